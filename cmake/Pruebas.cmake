@@ -1,0 +1,11 @@
+# vorta_prueba(NOMBRE SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest executable per folder's tests, run offscreen through the shared test main.
+function(vorta_prueba nombre)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${nombre} ${P_SOURCES})
+  target_link_libraries(${nombre} PRIVATE ${P_LIBS} pruebas_main)
+  gtest_discover_tests(${nombre}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

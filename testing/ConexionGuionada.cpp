@@ -1,0 +1,152 @@
+#include "testing/ConexionGuionada.h"
+
+#include <algorithm>
+
+namespace pruebas {
+
+void ConexionGuionada::Encole(RespuestaGuionada respuesta) { cola_.push_back(std::move(respuesta)); }
+
+void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
+                                   std::vector<std::vector<std::string>> filas) {
+  RespuestaGuionada r;
+  r.resultados.push_back({std::move(columnas), std::move(filas)});
+  Encole(std::move(r));
+}
+
+void ConexionGuionada::EncoleMensaje(long numero, int severidad, const std::string& texto) {
+  RespuestaGuionada r;
+  plataforma::MensajeServidor m;
+  m.numero = numero;
+  m.severidad = severidad;
+  m.texto = texto;
+  r.mensajes.push_back(m);
+  r.estadoEspera = severidad > 10 ? 0 : 1;
+  Encole(std::move(r));
+}
+
+void ConexionGuionada::Lance(const std::vector<plataforma::MensajeServidor>& mensajes,
+                             const std::vector<ErrorClienteGuionado>& errores) {
+  if (!control_) return;
+  for (const auto& m : mensajes) control_->MensajeDelServidor(m);
+  for (const auto& e : errores) {
+    int respuesta = plataforma::kAbortar;
+    control_->ErrorDelCliente(e.numero, e.severidad, e.texto, respuesta);
+    respuestas_.push_back(respuesta);
+  }
+}
+
+bool ConexionGuionada::Conecte() {
+  ++conexiones;
+  Lance(mensajesAlConectar, erroresAlConectar);
+  viva_ = conecteOk;
+  return viva_;
+}
+
+void ConexionGuionada::Cierre() {
+  ++cierres;
+  viva_ = false;
+  hayActual_ = false;
+}
+
+int ConexionGuionada::UseBaseDatos(const std::string& base) {
+  basesUsadas.push_back(base);
+  if (std::find(basesRechazadas.begin(), basesRechazadas.end(), base) != basesRechazadas.end()) {
+    plataforma::MensajeServidor m;
+    m.numero = 911;
+    m.severidad = 16;
+    m.texto = "Could not locate entry in sysdatabases for database '" + base + "'.";
+    Lance({m}, {});
+    return 0;
+  }
+  return 1;
+}
+
+int ConexionGuionada::AgregueTexto(const std::string& texto) {
+  if (!viva_) return 0;
+  buffer_ += texto;
+  return 1;
+}
+
+int ConexionGuionada::Envie() {
+  if (!viva_) return 0;
+  lotes_.push_back(buffer_);
+  if (cola_.empty()) {
+    actual_ = RespuestaGuionada{};
+    actual_.resultados.push_back({});
+  } else {
+    actual_ = std::move(cola_.front());
+    cola_.pop_front();
+  }
+  hayActual_ = true;
+  indiceResultado_ = -1;
+  indiceFila_ = -1;
+  if (actual_.muereAlEnviar) {
+    viva_ = false;
+    hayActual_ = false;
+    return 0;
+  }
+  return 1;
+}
+
+int ConexionGuionada::Espere() {
+  if (!hayActual_) return 0;
+  Lance(actual_.mensajes, actual_.errores);
+  return actual_.estadoEspera;
+}
+
+int ConexionGuionada::SiguienteResultado() {
+  if (!hayActual_) return 0;
+  ++indiceResultado_;
+  indiceFila_ = -1;
+  return indiceResultado_ < static_cast<int>(actual_.resultados.size()) ? 1 : 2;
+}
+
+int ConexionGuionada::SiguienteFila() {
+  if (!hayActual_ || indiceResultado_ < 0 ||
+      indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
+    return -2;
+  const auto& filas = actual_.resultados[indiceResultado_].filas;
+  if (indiceFila_ + 1 >= static_cast<int>(filas.size())) {
+    indiceFila_ = static_cast<int>(filas.size());
+    return -2;
+  }
+  ++indiceFila_;
+  return -1;
+}
+
+std::string ConexionGuionada::ValorColumna(int columna) const {
+  if (!hayActual_ || indiceResultado_ < 0 ||
+      indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
+    return {};
+  const auto& filas = actual_.resultados[indiceResultado_].filas;
+  if (indiceFila_ < 0 || indiceFila_ >= static_cast<int>(filas.size())) return {};
+  const auto& fila = filas[indiceFila_];
+  if (columna < 1 || columna > static_cast<int>(fila.size())) return {};
+  return fila[columna - 1];
+}
+
+int ConexionGuionada::CantidadColumnas() const {
+  if (!hayActual_ || indiceResultado_ < 0 ||
+      indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
+    return 0;
+  return static_cast<int>(actual_.resultados[indiceResultado_].columnas.size());
+}
+
+std::string ConexionGuionada::NombreColumna(int columna) const {
+  if (columna < 1 || columna > CantidadColumnas()) return {};
+  return actual_.resultados[indiceResultado_].columnas[columna - 1];
+}
+
+int ConexionGuionada::CanceleResultados() {
+  ++cancelaciones;
+  hayActual_ = false;
+  return viva_ ? 1 : 0;
+}
+
+int ConexionGuionada::CanceleConsulta() {
+  if (!hayActual_) return 1;
+  indiceFila_ = 1 << 30;
+  return 1;
+}
+
+}  // namespace pruebas

@@ -1,0 +1,30 @@
+// The test main: an offscreen QApplication with a private runtime folder, so screen tests run
+// on machines without a display and print nothing alarming.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+QtMessageHandler gManejadorPrevio = nullptr;
+
+// Qt 6.4's offscreen platform warns for every message box and fixed-size dialog.
+void FiltreMensajesQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (texto.contains(QStringLiteral("This plugin does not support propagateSizeHints()"))) return;
+  if (gManejadorPrevio) gManejadorPrevio(tipo, contexto, texto);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  gManejadorPrevio = qInstallMessageHandler(FiltreMensajesQt);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
