@@ -1,0 +1,168 @@
+#include "foundation/ModUtil_Sesion.h"
+
+#include "foundation/ModUtil_Errores.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "platform/db/FabricaConexiones.h"
+#include "platform/ui/FinPrograma.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Portapapeles.h"
+#include "platform/ui/Puntero.h"
+
+namespace ModUtil {
+namespace {
+
+std::function<std::unique_ptr<plataforma::Conexion>()>& Fabrica() {
+  static std::function<std::unique_ptr<plataforma::Conexion>()> fabrica = [] {
+    return plataforma::CreeConexion();
+  };
+  return fabrica;
+}
+
+std::unique_ptr<plataforma::Conexion>& Compartida() {
+  static std::unique_ptr<plataforma::Conexion> conexion;
+  return conexion;
+}
+
+std::function<void()>& LoginReconexion() {
+  static std::function<void()> login;
+  return login;
+}
+
+std::string Utf8(const QString& texto) { return texto.toStdString(); }
+
+// A dead connection shows the login again; answers whether the connection is usable now.
+bool AsegureConexion() {
+  if (!ConexionCompartida().EstaMuerta()) return true;
+  if (LoginReconexion()) LoginReconexion()();
+  if (!ConexionCompartida().EstaMuerta()) return true;
+  gResultado = 0;
+  return false;
+}
+
+}  // namespace
+
+plataforma::Conexion& ConexionCompartida() {
+  if (!Compartida()) FijeConexionCompartida(Fabrica()());
+  return *Compartida();
+}
+
+void FijeConexionCompartida(std::unique_ptr<plataforma::Conexion> conexion) {
+  Compartida() = std::move(conexion);
+  if (Compartida()) Compartida()->FijeControlErrores(&ControlErroresPrograma());
+}
+
+std::unique_ptr<plataforma::Conexion> CreeConexionNueva() {
+  auto conexion = Fabrica()();
+  conexion->FijeControlErrores(&ControlErroresPrograma());
+  return conexion;
+}
+
+void FijeFabricaConexiones(std::function<std::unique_ptr<plataforma::Conexion>()> fabrica) {
+  Fabrica() = std::move(fabrica);
+}
+
+void FijeLoginReconexion(std::function<void()> login) { LoginReconexion() = std::move(login); }
+
+bool AbraSesion(const QString& servidor, const QString& usuario, const QString& clave,
+                const QString& estacion, const QString& baseDatos, const QString& compania,
+                const QString& tituloAplicacion) {
+  if (servidor.isEmpty() || usuario.isEmpty()) return false;
+  gServidor = servidor;
+  gUsuario = usuario;
+  gClave = clave;
+  gEstacion = estacion;
+  gCompania = compania;
+  gBaseDatos = baseDatos;
+  plataforma::FijePuntero(plataforma::vbHourglass);
+
+  plataforma::Conexion& c = ConexionCompartida();
+  c.FijeTiempoEspera(LeaParametroNumerico(QStringLiteral("LoginTime")));
+  c.FijeServidor(Utf8(servidor));
+  c.FijeUsuario(Utf8(usuario));
+  c.FijeClave(Utf8(clave));
+  c.FijeNombreAplicacion(Utf8(tituloAplicacion.left(30)));
+  c.FijeEstacion(Utf8(estacion));
+
+  InicieColeccionMensajes();
+  gResultado = c.Conecte() ? -1 : 0;
+  TermineColeccionMensajes();
+
+  if (!c.EstaMuerta()) {
+    c.FijeTiempoEspera(LeaParametroNumerico(QStringLiteral("timeout")));
+    if (!baseDatos.isEmpty()) {
+      c.CanceleResultados();
+      gResultado = static_cast<std::int16_t>(c.UseBaseDatos(Utf8(baseDatos)));
+      if (gResultado != 1) c.Cierre();
+    }
+  }
+  gCompania = compania;
+  plataforma::FijePuntero(plataforma::vbDefault);
+  return !c.EstaMuerta();
+}
+
+void EjecuteSql(const QString& texto) {
+  plataforma::Conexion& c = ConexionCompartida();
+  if (texto.isEmpty() && c.LargoBuffer() == 0) return;
+  if (!AsegureConexion()) return;
+  plataforma::Conexion& viva = ConexionCompartida();  // the login may have replaced it
+  const int puntero = plataforma::PunteroActual();
+  gResultado = static_cast<std::int16_t>(viva.CanceleResultados());
+  gResultado = static_cast<std::int16_t>(viva.AgregueTexto(Utf8(texto)));
+  if (gVerSql) MuestreSql();
+  plataforma::FijePuntero(plataforma::vbHourglass);
+  gResultado = static_cast<std::int16_t>(viva.Envie());
+  gResultado = static_cast<std::int16_t>(viva.Espere());
+  viva.LimpieBuffer();
+  if (gResultado == 1) gResultado = static_cast<std::int16_t>(viva.SiguienteResultado());
+  plataforma::FijePuntero(puntero);
+  ++gEjecuciones;
+}
+
+void AgregueComando(const QString& texto) {
+  if (texto.isEmpty()) return;
+  if (!AsegureConexion()) return;
+  gResultado = static_cast<std::int16_t>(
+      ConexionCompartida().AgregueTexto(Utf8(texto) + "\r\n"));
+}
+
+void CanceleResultados() {
+  gResultado = static_cast<std::int16_t>(ConexionCompartida().CanceleResultados());
+}
+
+void CanceleConsulta() {
+  gResultado = static_cast<std::int16_t>(ConexionCompartida().CanceleConsulta());
+  gResultado = static_cast<std::int16_t>(ConexionCompartida().SiguienteResultado());
+}
+
+QString DevuelvaValor(const QString& texto) {
+  EjecuteSql(texto);
+  QString valor;
+  if (ConexionCompartida().SiguienteFila() == -1)
+    valor = QString::fromStdString(ConexionCompartida().ValorColumna(1));
+  CanceleResultados();
+  return valor;
+}
+
+void TermineAplicacion() {
+  plataforma::Conexion& c = ConexionCompartida();
+  if (!c.EstaMuerta()) {
+    c.CanceleResultados();
+    c.Cierre();
+  }
+  plataforma::TermineProceso(0);
+}
+
+std::int32_t CuenteEjecuciones() { return gEjecuciones; }
+
+void ActiveVerSql(bool activo) { FijeVerSql(activo); }
+void FijeVerSql(bool activo) { gVerSql = activo; }
+
+void MuestreSql() {
+  const QString texto = QString::fromStdString(ConexionCompartida().TextoBuffer());
+  const int r = plataforma::MsgBox(
+      texto, plataforma::vbYesNo + plataforma::vbInformation + plataforma::vbDefaultButton2,
+      QStringLiteral("¿ Copiar ?"));
+  if (r == plataforma::vbYes) plataforma::CopieAlPortapapeles(texto);
+}
+
+}  // namespace ModUtil

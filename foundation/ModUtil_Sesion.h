@@ -1,0 +1,44 @@
+// The one shared connection and the one routine that sends SQL on it.
+//
+// Every screen builds its text, calls EjecuteSql, tests gResultado where it cares, then reads
+// rows with Funciones_Varias::HayFila and DevuelvaColumna. Failures are not reported here: they
+// arrive through the connection's error control and ModUtil_Errores shows them.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "foundation/Globales.h"
+#include "platform/db/Conexion.h"
+
+namespace ModUtil {
+
+// The shared connection, created on first use through the connection factory.
+plataforma::Conexion& ConexionCompartida();
+// Replaces the shared connection (tests; the error control is attached to it here).
+void FijeConexionCompartida(std::unique_ptr<plataforma::Conexion> conexion);
+// A private connection of the same kind (password change, authorising user), with the
+// program's error control attached.
+std::unique_ptr<plataforma::Conexion> CreeConexionNueva();
+void FijeFabricaConexiones(std::function<std::unique_ptr<plataforma::Conexion>()> fabrica);
+
+// The login shown when a batch finds the connection dead; until one is registered nothing is
+// shown and the batch is not sent.
+void FijeLoginReconexion(std::function<void()> login);
+
+bool AbraSesion(const QString& servidor, const QString& usuario, const QString& clave,
+                const QString& estacion, const QString& baseDatos, const QString& compania,
+                const QString& tituloAplicacion);
+void EjecuteSql(const QString& texto);
+void AgregueComando(const QString& texto);
+void CanceleResultados();
+void CanceleConsulta();
+QString DevuelvaValor(const QString& texto);  // empty when no row comes
+[[noreturn]] void TermineAplicacion();
+std::int32_t CuenteEjecuciones();
+void ActiveVerSql(bool activo);
+void FijeVerSql(bool activo);
+void MuestreSql();
+
+}  // namespace ModUtil

@@ -1,0 +1,38 @@
+#include "platform/os/Carpetas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtGlobal>
+
+namespace plataforma {
+namespace {
+QString Casa() { return QDir::homePath(); }
+}  // namespace
+
+QString VariableEntorno(const char* nombre) { return qEnvironmentVariable(nombre); }
+
+QString CarpetaConfiguracion() {
+  if (const QString v = VariableEntorno("VORTA_CONFIG_DIR"); !v.isEmpty()) return v;
+  if (const QString v = VariableEntorno("XDG_CONFIG_HOME"); !v.isEmpty()) return v + "/vorta";
+  if (!Casa().isEmpty() && QFileInfo(Casa()).isDir()) return Casa() + "/.config/vorta";
+  return QStringLiteral("/etc/vorta");
+}
+
+QString CarpetaTemporal() {
+  if (const QString v = VariableEntorno("TEMP"); !v.isEmpty()) return v;
+  if (const QString v = VariableEntorno("TMPDIR"); !v.isEmpty()) return v;
+  return QStringLiteral("/tmp");
+}
+
+QString CarpetaDatos() {
+  if (const QString v = VariableEntorno("VORTA_DATA_DIR"); !v.isEmpty()) return v;
+  if (const QString v = VariableEntorno("XDG_DATA_HOME"); !v.isEmpty()) return v + "/vorta";
+  return Casa() + "/.local/share/vorta";
+}
+
+QString RutaArchivoConfiguracion(const QString& archivo) {
+  if (archivo.contains(QLatin1Char('/'))) return archivo;
+  return CarpetaConfiguracion() + QLatin1Char('/') + archivo;
+}
+
+}  // namespace plataforma

@@ -1,0 +1,25 @@
+// Where the programs keep their files on this platform, and the environment they read.
+#pragma once
+
+#include <QString>
+
+namespace plataforma {
+
+// An environment variable's value, empty when unset.
+QString VariableEntorno(const char* nombre);
+
+// The configuration folder (where sistemas.ini lives): $VORTA_CONFIG_DIR, else
+// $XDG_CONFIG_HOME/vorta, else ~/.config/vorta, else /etc/vorta.
+QString CarpetaConfiguracion();
+
+// The temporary folder: $TEMP, else $TMPDIR, else /tmp.
+QString CarpetaTemporal();
+
+// The embedded server's data folder: $VORTA_DATA_DIR, else $XDG_DATA_HOME/vorta, else
+// ~/.local/share/vorta.
+QString CarpetaDatos();
+
+// A settings file named without a folder is looked up in the configuration folder.
+QString RutaArchivoConfiguracion(const QString& archivo);
+
+}  // namespace plataforma

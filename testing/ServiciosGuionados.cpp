@@ -1,0 +1,43 @@
+#include "testing/ServiciosGuionados.h"
+
+#include <QDialog>
+
+namespace pruebas {
+
+MensajesGuionados::MensajesGuionados() { plataforma::InstaleServicioMensajes(this); }
+MensajesGuionados::~MensajesGuionados() { plataforma::InstaleServicioMensajes(nullptr); }
+
+std::vector<QString> MensajesGuionados::Textos() const {
+  std::vector<QString> textos;
+  for (const auto& c : cajas_) textos.push_back(c.texto);
+  return textos;
+}
+
+int MensajesGuionados::Muestre(const plataforma::CajaMensaje& caja) {
+  cajas_.push_back(caja);
+  if (alMostrar) alMostrar(caja);
+  if (respuestas_.empty()) return plataforma::RespuestaDefecto(caja);
+  const int r = respuestas_.front();
+  respuestas_.pop_front();
+  return r;
+}
+
+EjecutorModalGuionado::EjecutorModalGuionado() { plataforma::InstaleEjecutorModal(this); }
+EjecutorModalGuionado::~EjecutorModalGuionado() { plataforma::InstaleEjecutorModal(nullptr); }
+
+int EjecutorModalGuionado::Ejecute(QDialog& forma) {
+  mostradas_.push_back(forma.objectName());
+  const auto guion = guiones_.find(forma.objectName());
+  if (guion == guiones_.end()) return QDialog::Rejected;
+  return guion->second(forma);
+}
+
+FinGuionado::FinGuionado() { plataforma::InstaleServicioFin(this); }
+FinGuionado::~FinGuionado() { plataforma::InstaleServicioFin(nullptr); }
+
+void FinGuionado::Termine(int codigo) {
+  ++veces;
+  throw ProgramaTerminado(codigo);
+}
+
+}  // namespace pruebas
