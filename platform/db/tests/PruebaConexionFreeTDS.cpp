@@ -6,39 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/db/FabricaConexiones.h"
+#include "platform/db/tests/ControlGrabador.h"
 
 namespace plataforma {
 namespace {
 
-struct ErrorRecibido {
-  long numero;
-  int severidad;
-  std::string texto;
-};
-
-class ControlGrabador : public ControlErrores {
- public:
-  void MensajeDelServidor(const MensajeServidor& mensaje) override { mensajes.push_back(mensaje); }
-  void ErrorDelCliente(long numero, int severidad, const std::string& texto,
-                       int& respuesta) override {
-    errores.push_back({numero, severidad, texto});
-    if (alRecibirError) alRecibirError(respuesta);
-  }
-  bool Recibio(long numero) const {
-    for (const ErrorRecibido& error : errores)
-      if (error.numero == numero) return true;
-    return false;
-  }
-
-  std::vector<MensajeServidor> mensajes;
-  std::vector<ErrorRecibido> errores;
-  std::function<void(int&)> alRecibirError;
-};
+using pruebas::ControlGrabador;
+using pruebas::ErrorRecibido;
 
 // A port nobody listens on: bound to learn a free number, then closed.
 std::string ServidorSinEscucha() {
