@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <sybfront.h>
+#include <sybdb.h>
 
 #include "platform/db/ConexionFreeTDS.h"
 #include "platform/db/tests/ControlGrabador.h"
@@ -34,7 +38,10 @@ Bytes DuplicadoEnAlta() {
 class ConexionFreeTDSConServidor : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("TDSVER", "7.0", 1); }
-  void SetUp() override { Conecte(conexion_, control_); }
+  void SetUp() override {
+    Conecte(conexion_, control_);
+    control_.mensajes.clear();
+  }
 
   void Conecte(ConexionFreeTDS& conexion, ControlGrabador& control) {
     conexion.FijeControlErrores(&control);
@@ -87,6 +94,15 @@ class ConexionFreeTDSConServidor : public ::testing::Test {
            .Error(5701, 2, 0, u"Changed database context to 'seguridad'.", u"SRV1", u"", 1)
            .Hecho(0)
            .Contenido()},
+      {"select saldo from CECUENTA compute sum(saldo)",
+       Fichas()
+           .Metadatos({{Tipos::Moneda(), u"saldo"}})
+           .Fila({Valores::Moneda(15000)})
+           .Fila({Valores::Moneda(22500)})
+           .MetadatosComputo(1, SYBAOPSUM, 1, Tipos::Moneda())
+           .FilaComputo(1, Valores::Moneda(37500))
+           .Hecho(kHechoCuenta, 2)
+           .Contenido()},
       {"insert CEMONEDA values ('USD')", DuplicadoEnAlta()},
       {"waitfor delay '00:01'", Bytes{}},
   })};
@@ -104,6 +120,30 @@ TEST_F(ConexionFreeTDSConServidor, ElLoginLlevaLasPropiedadesFijadas) {
 
   conexion_.Cierre();
   EXPECT_TRUE(conexion_.EstaMuerta());
+}
+
+TEST_F(ConexionFreeTDSConServidor, LosMensajesDelLoginLleganALaConexionQueConecta) {
+  ConexionFreeTDS otra;
+  ControlGrabador controlOtra;
+  Conecte(otra, controlOtra);
+
+  ASSERT_EQ(controlOtra.mensajes.size(), 1u);
+  EXPECT_EQ(controlOtra.mensajes[0].numero, 5701);
+  EXPECT_EQ(controlOtra.mensajes[0].servidor, "SRV1");
+  EXPECT_TRUE(control_.mensajes.empty());
+}
+
+TEST_F(ConexionFreeTDSConServidor, UnaFilaDeComputoSeLeeComoLasDemas) {
+  ASSERT_EQ(Ejecute(conexion_, "select saldo from CECUENTA compute sum(saldo)"), 1);
+  std::vector<std::string> leidos;
+  while (conexion_.SiguienteFila() == -1) {
+    EXPECT_EQ(conexion_.CantidadColumnas(), 1);
+    EXPECT_EQ(conexion_.NombreColumna(1), "saldo");
+    leidos.push_back(conexion_.ValorColumna(1));
+  }
+
+  EXPECT_EQ(leidos, (std::vector<std::string>{"1.50", "2.25", "3.75"}));
+  EXPECT_EQ(conexion_.SiguienteResultado(), 2);
 }
 
 TEST_F(ConexionFreeTDSConServidor, LeeCadaTipoEnSuFormaDeTexto) {
@@ -190,6 +230,7 @@ TEST_F(ConexionFreeTDSConServidor, CadaConexionRecibeSusPropiosMensajes) {
   ConexionFreeTDS segunda;
   ControlGrabador controlSegunda;
   Conecte(segunda, controlSegunda);
+  controlSegunda.mensajes.clear();
 
   Ejecute(segunda, "insert CEMONEDA values ('USD')");
 

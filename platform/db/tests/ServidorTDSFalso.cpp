@@ -113,7 +113,10 @@ Bytes AceptacionDeLogin() {
   ficha.push_back(0xE3);
   Le16(ficha, static_cast<std::uint16_t>(juego.size()));
   Agregue(ficha, juego);
-  Bytes hecho = Fichas().Hecho(0).Contenido();
+  Bytes hecho = Fichas()
+                    .Error(5701, 2, 0, u"Changed database context to 'master'.", u"SRV1", u"", 1)
+                    .Hecho(0)
+                    .Contenido();
   Agregue(ficha, hecho);
   return ficha;
 }
@@ -135,6 +138,28 @@ Fichas& Fichas::Metadatos(const std::vector<Columna>& columnas) {
 Fichas& Fichas::Fila(const std::vector<Bytes>& valores) {
   bytes_.push_back(0xD1);
   for (const Bytes& valor : valores) Agregue(bytes_, valor);
+  return *this;
+}
+
+Fichas& Fichas::MetadatosComputo(std::uint16_t id, std::uint8_t operacion,
+                                 std::uint16_t columna, const Bytes& tipo) {
+  bytes_.push_back(0x88);
+  Le16(bytes_, 1);  // one aggregate
+  Le16(bytes_, id);
+  bytes_.push_back(0);  // no "by" columns
+  bytes_.push_back(operacion);
+  Le16(bytes_, columna);
+  Le16(bytes_, 0);       // user type
+  Le16(bytes_, 0x0001);  // nullable
+  Agregue(bytes_, tipo);
+  bytes_.push_back(0);  // no name
+  return *this;
+}
+
+Fichas& Fichas::FilaComputo(std::uint16_t id, const Bytes& valor) {
+  bytes_.push_back(0xD3);
+  Le16(bytes_, id);
+  Agregue(bytes_, valor);
   return *this;
 }
 

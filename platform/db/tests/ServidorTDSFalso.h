@@ -26,6 +26,10 @@ class Fichas {
   };
   Fichas& Metadatos(const std::vector<Columna>& columnas);
   Fichas& Fila(const std::vector<Bytes>& valores);
+  // A compute clause `id` with one aggregate (operator `operacion`) per column of the select.
+  Fichas& MetadatosComputo(std::uint16_t id, std::uint8_t operacion, std::uint16_t columna,
+                           const Bytes& tipo);
+  Fichas& FilaComputo(std::uint16_t id, const Bytes& valor);
   Fichas& Hecho(std::uint16_t estado, std::uint32_t filas = 0);
   Fichas& Error(std::uint32_t numero, std::uint8_t estado, std::uint8_t severidad,
                 const std::u16string& texto, const std::u16string& servidor,
