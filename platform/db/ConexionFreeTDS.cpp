@@ -1,6 +1,5 @@
 #include "platform/db/ConexionFreeTDS.h"
 
-#include <sybfront.h>
 #include <sybdb.h>
 
 #include <algorithm>
@@ -46,8 +45,8 @@ ConexionFreeTDS* Duenia(DBPROCESS* proceso) {
 
 std::string Texto(const char* texto) { return texto ? texto : ""; }
 
-int ManejeError(DBPROCESS* proceso, int severidad, int numero, int /*numeroSistema*/,
-                char* texto, char* textoSistema) {
+int ManejeError(DBPROCESS* proceso, int severidad, int numero, int /*numeroSistema*/, char* texto,
+                char* textoSistema) {
   ConexionFreeTDS* conexion = Duenia(proceso);
   return conexion ? conexion->AtiendaError(severidad, numero, texto, textoSistema) : INT_CANCEL;
 }
@@ -72,8 +71,14 @@ void InicieDbLibrary() {
 
 bool EsFechaNueva(int tipo) {
   switch (tipo) {
-    case SYBMSDATE: case SYBMSTIME: case SYBMSDATETIME2: case SYBMSDATETIMEOFFSET:
-    case SYBDATE: case SYBTIME: case SYBBIGDATETIME: case SYBBIGTIME:
+    case SYBMSDATE:
+    case SYBMSTIME:
+    case SYBMSDATETIME2:
+    case SYBMSDATETIMEOFFSET:
+    case SYBDATE:
+    case SYBTIME:
+    case SYBBIGDATETIME:
+    case SYBBIGTIME:
       return true;
     default:
       return false;

@@ -85,10 +85,10 @@ class ConexionFreeTDS : public Conexion {
   std::string aplicacion_, servidor_, estacion_, usuario_, clave_;
   int tiempoLogin_ = 0;
   Proceso* proceso_ = nullptr;
-  std::string buffer_;           // our copy of db-library's command buffer
-  bool bufferEnviado_ = false;   // db-library empties its buffer at the next dbcmd
-  int fila_ = 0;                 // last row read: 0 none, -1 regular, else its compute id
-  bool cierrePendiente_ = false; // Cierre came while a handler was running
+  std::string buffer_;            // our copy of db-library's command buffer
+  bool bufferEnviado_ = false;    // db-library empties its buffer at the next dbcmd
+  int fila_ = 0;                  // last row read: 0 none, -1 regular, else its compute id
+  bool cierrePendiente_ = false;  // Cierre came while a handler was running
 };
 
 }  // namespace plataforma

@@ -24,19 +24,24 @@ T Lea(const unsigned char* datos) {
 
 std::string TextoEntero(const unsigned char* datos, int largo) {
   switch (largo) {
-    case 1: return std::to_string(Lea<std::uint8_t>(datos));  // tinyint has no sign
-    case 2: return std::to_string(Lea<std::int16_t>(datos));
-    case 4: return std::to_string(Lea<std::int32_t>(datos));
-    case 8: return std::to_string(Lea<std::int64_t>(datos));
-    default: return {};
+    case 1:
+      return std::to_string(Lea<std::uint8_t>(datos));  // tinyint has no sign
+    case 2:
+      return std::to_string(Lea<std::int16_t>(datos));
+    case 4:
+      return std::to_string(Lea<std::int32_t>(datos));
+    case 8:
+      return std::to_string(Lea<std::int64_t>(datos));
+    default:
+      return {};
   }
 }
 
 // std::to_chars, not printf: the program's locale may write a decimal comma.
 std::string TextoGeneral(double valor, int precision) {
   char texto[64];
-  auto fin = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general,
-                           precision).ptr;
+  auto fin =
+      std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general, precision).ptr;
   return std::string(texto, fin);
 }
 
@@ -129,8 +134,16 @@ std::string TextoHexadecimal(const unsigned char* datos, int largo) {
 
 bool EsTexto(int tipo) {
   switch (tipo) {
-    case SYBCHAR: case SYBVARCHAR: case SYBTEXT: case SYBNTEXT: case SYBNVARCHAR:
-    case kXVarchar: case kXChar: case kXNVarchar: case kXNChar: case kXml:
+    case SYBCHAR:
+    case SYBVARCHAR:
+    case SYBTEXT:
+    case SYBNTEXT:
+    case SYBNVARCHAR:
+    case kXVarchar:
+    case kXChar:
+    case kXNVarchar:
+    case kXNChar:
+    case kXml:
       return true;
     default:
       return false;
@@ -139,7 +152,11 @@ bool EsTexto(int tipo) {
 
 bool EsBinario(int tipo) {
   switch (tipo) {
-    case SYBBINARY: case SYBVARBINARY: case SYBIMAGE: case kXVarBinario: case kXBinario:
+    case SYBBINARY:
+    case SYBVARBINARY:
+    case SYBIMAGE:
+    case kXVarBinario:
+    case kXBinario:
       return true;
     default:
       return false;
@@ -155,8 +172,8 @@ std::string TextoMoneda(std::int64_t diezMilesimas) {
                                           : static_cast<std::uint64_t>(diezMilesimas);
   const std::uint64_t centavos = (magnitud + 50) / 100;
   const std::string fraccion = std::to_string(centavos % 100);
-  return std::string(negativo && centavos != 0 ? "-" : "") + std::to_string(centavos / 100) +
-         "." + (fraccion.size() < 2 ? "0" : "") + fraccion;
+  return std::string(negativo && centavos != 0 ? "-" : "") + std::to_string(centavos / 100) + "." +
+         (fraccion.size() < 2 ? "0" : "") + fraccion;
 }
 
 std::string TextoFechaHora(std::int64_t dias, std::int64_t tresCentesimas) {
@@ -189,17 +206,29 @@ std::string TextoFechaHora(std::int64_t dias, std::int64_t tresCentesimas) {
 std::optional<std::string> TextoDelValor(int tipo, const unsigned char* datos, int largo) {
   if (datos == nullptr || largo < 0) return std::string();
   switch (tipo) {
-    case SYBINT1: case SYBINT2: case SYBINT4: case SYBINT8: case SYBINTN:
+    case SYBINT1:
+    case SYBINT2:
+    case SYBINT4:
+    case SYBINT8:
+    case SYBINTN:
       return TextoEntero(datos, largo);
-    case SYBBIT: case SYBBITN:
+    case SYBBIT:
+    case SYBBITN:
       return std::string(largo > 0 && datos[0] != 0 ? "1" : "0");
-    case SYBREAL: case SYBFLT8: case SYBFLTN:
+    case SYBREAL:
+    case SYBFLT8:
+    case SYBFLTN:
       return TextoFlotante(datos, largo);
-    case SYBMONEY: case SYBMONEY4: case SYBMONEYN:
+    case SYBMONEY:
+    case SYBMONEY4:
+    case SYBMONEYN:
       return TextoMonedaCruda(datos, largo);
-    case SYBDATETIME: case SYBDATETIME4: case SYBDATETIMN:
+    case SYBDATETIME:
+    case SYBDATETIME4:
+    case SYBDATETIMN:
       return TextoFechaCruda(datos, largo);
-    case SYBNUMERIC: case SYBDECIMAL:
+    case SYBNUMERIC:
+    case SYBDECIMAL:
       return TextoNumerico(datos, largo);
     default:
       break;

@@ -1,5 +1,3 @@
-#include "platform/db/ConexionFreeTDS.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -8,6 +6,7 @@
 
 #include <string>
 
+#include "platform/db/ConexionFreeTDS.h"
 #include "platform/db/FabricaConexiones.h"
 #include "platform/db/tests/ControlGrabador.h"
 

@@ -2,14 +2,12 @@
 // texts of the values as they come off the wire, messages, time-outs and closing from inside
 // a handler.
 #include <gtest/gtest.h>
+#include <sybdb.h>
 
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <sybfront.h>
-#include <sybdb.h>
 
 #include "platform/db/ConexionFreeTDS.h"
 #include "platform/db/tests/ControlGrabador.h"
@@ -79,9 +77,9 @@ class ConexionFreeTDSConServidor : public ::testing::Test {
                        {Tipos::Entero(), u"vacio"}})
            .Fila({Valores::Entero(7), Valores::Texto("ab   "), Valores::Texto("Col\xF3n"),
                   Valores::Numerico(10, true, 1250), Valores::Moneda(12345678),
-                  Valores::FechaHora(46368, (8 * 3600 + 23 * 60 + 24) * 300),
-                  Valores::Bit(true), Valores::Binario({0x00, 0xAB, 0x1F}),
-                  Valores::TextoNacional(u"año"), Valores::NuloFijo()})
+                  Valores::FechaHora(46368, (8 * 3600 + 23 * 60 + 24) * 300), Valores::Bit(true),
+                  Valores::Binario({0x00, 0xAB, 0x1F}), Valores::TextoNacional(u"año"),
+                  Valores::NuloFijo()})
            .Fila({Valores::NuloFijo(), Valores::NuloVariable(), Valores::NuloVariable(),
                   Valores::NuloFijo(), Valores::NuloFijo(), Valores::NuloFijo(),
                   Valores::NuloFijo(), Valores::NuloVariable(), Valores::NuloVariable(),
@@ -163,8 +161,9 @@ TEST_F(ConexionFreeTDSConServidor, LeeCadaTipoEnSuFormaDeTexto) {
   EXPECT_EQ(conexion_.NombreColumna(11), "");
 
   ASSERT_EQ(conexion_.SiguienteFila(), -1);
-  const char* esperados[] = {"7",     "ab   ", "Colón", "-12.50", "1234.57",
-                             "Dec 14 2026  8:23:24:000AM", "1", "00AB1F", "año", ""};
+  const char* esperados[] = {
+      "7", "ab   ",  "Colón", "-12.50", "1234.57", "Dec 14 2026  8:23:24:000AM",
+      "1", "00AB1F", "año",   ""};
   for (int columna = 1; columna <= 10; ++columna)
     EXPECT_EQ(conexion_.ValorColumna(columna), esperados[columna - 1]) << columna;
   EXPECT_EQ(conexion_.ValorColumna(0), "");
@@ -219,10 +218,10 @@ TEST_F(ConexionFreeTDSConServidor, UnErrorDelServidorLlegaCompletoYNoComoFatal) 
   EXPECT_EQ(mensaje.servidor, "SRV1");
   EXPECT_EQ(mensaje.procedimiento, "sp_alta_cemoneda");
   EXPECT_EQ(mensaje.linea, 12);
-  for (const ErrorRecibido& error : control_.errores) {
-    EXPECT_EQ(error.numero, ErroresCliente::kMensajeServidor);
-    EXPECT_LE(error.severidad, 8);
-  }
+  // db-library also reports it as its error 20018, which must not look fatal.
+  ASSERT_EQ(control_.errores.size(), 1u);
+  EXPECT_EQ(control_.errores[0].numero, ErroresCliente::kMensajeServidor);
+  EXPECT_EQ(control_.errores[0].severidad, 1);
   EXPECT_FALSE(conexion_.EstaMuerta());
 }
 

@@ -1,11 +1,9 @@
-#include "platform/db/ErroresFreeTDS.h"
-
 #include <gtest/gtest.h>
-#include <sybfront.h>
 #include <sybdb.h>
 #include <syberror.h>
 
 #include "platform/db/Conexion.h"
+#include "platform/db/ErroresFreeTDS.h"
 
 namespace plataforma {
 namespace {
@@ -37,7 +35,8 @@ TEST(TraduccionDeErrores, LlevaCadaNumeroDeFreeTDSAlDelComponente) {
       {SYBECOFL, EXCONVERSION, SYBECOFL, EXCONVERSION},
   };
   for (const Traduccion& caso : casos) {
-    const auto error = ErroresFreeTDS::Traduzca(caso.freetds, caso.severidadFreetds, "texto", nullptr);
+    const auto error =
+        ErroresFreeTDS::Traduzca(caso.freetds, caso.severidadFreetds, "texto", nullptr);
     EXPECT_EQ(error.numero, caso.numero) << caso.freetds;
     EXPECT_EQ(error.severidad, caso.severidad) << caso.freetds;
     EXPECT_EQ(error.texto, "texto") << caso.freetds;
@@ -45,8 +44,9 @@ TEST(TraduccionDeErrores, LlevaCadaNumeroDeFreeTDSAlDelComponente) {
 }
 
 TEST(TraduccionDeErrores, AgregaElTextoDelSistema) {
-  EXPECT_EQ(ErroresFreeTDS::Traduzca(SYBECONN, EXCOMM, "Unable to connect", "Connection refused").texto,
-            "Unable to connect (Connection refused)");
+  EXPECT_EQ(
+      ErroresFreeTDS::Traduzca(SYBECONN, EXCOMM, "Unable to connect", "Connection refused").texto,
+      "Unable to connect (Connection refused)");
   EXPECT_EQ(ErroresFreeTDS::Traduzca(SYBECONN, EXCOMM, nullptr, "").texto, "");
 }
 

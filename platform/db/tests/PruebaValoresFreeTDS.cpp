@@ -1,5 +1,3 @@
-#include "platform/db/ValoresFreeTDS.h"
-
 #include <gtest/gtest.h>
 #include <sybdb.h>
 
@@ -9,6 +7,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/db/ValoresFreeTDS.h"
 
 namespace plataforma {
 namespace {
@@ -45,7 +45,9 @@ Bytes Moneda(std::int64_t diezMilesimas) {
   return BytesDe(dinero);
 }
 
-Bytes FechaHora(DBINT dias, DBINT tresCentesimas) { return BytesDe(DBDATETIME{dias, tresCentesimas}); }
+Bytes FechaHora(DBINT dias, DBINT tresCentesimas) {
+  return BytesDe(DBDATETIME{dias, tresCentesimas});
+}
 
 Bytes FechaCorta(int dias, int minutos) {
   return BytesDe(DBDATETIME4{static_cast<DBUSMALLINT>(dias), static_cast<DBUSMALLINT>(minutos)});
@@ -61,7 +63,7 @@ struct Caso {
 };
 
 constexpr DBINT kTicsHora = 3600 * 300;
-constexpr DBINT k2000 = 36524;          // 1 Jan 2000, counted from 1 Jan 1900
+constexpr DBINT k2000 = 36524;  // 1 Jan 2000, counted from 1 Jan 1900
 constexpr DBINT k14Dic2026 = 46368;
 
 void PrintTo(const Caso& caso, std::ostream* salida) { *salida << caso.nombre; }
@@ -94,30 +96,31 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"cero con signo", SYBNUMERIC, Numerico(1, 0, true, 0, 0, 1), "0"},
         Caso{"mas de 64 bits", SYBNUMERIC, Numerico(38, 10, false, 1, 0, 16),
              "1844674407.3709551616"},
-        Caso{"precision 19", SYBNUMERIC,
-             Numerico(19, 2, true, 0, 9223372036854775807ULL, 8), "-92233720368547758.07"}),
+        Caso{"precision 19", SYBNUMERIC, Numerico(19, 2, true, 0, 9223372036854775807ULL, 8),
+             "-92233720368547758.07"}),
     NombreDelCaso);
 
 INSTANTIATE_TEST_SUITE_P(
     Monedas, TextoDelValor,
-    ::testing::Values(
-        Caso{"redondea arriba", SYBMONEY, Moneda(12345678), "1234.57"},
-        Caso{"redondea abajo negativo", SYBMONEY, Moneda(-12345), "-1.23"},
-        Caso{"mitad se aleja del cero", SYBMONEY, Moneda(150), "0.02"},
-        Caso{"mitad negativa se aleja del cero", SYBMONEY, Moneda(-150), "-0.02"},
-        Caso{"negativo que redondea a cero", SYBMONEY, Moneda(-40), "0.00"},
-        Caso{"usa la parte alta", SYBMONEY, Moneda(5000000000000LL), "500000000.00"},
-        Caso{"el menor posible", SYBMONEY, Moneda(INT64_MIN), "-922337203685477.58"},
-        Caso{"nula de 8 bytes", SYBMONEYN, Moneda(10000), "1.00"},
-        Caso{"smallmoney", SYBMONEY4, BytesDe(DBMONEY4{12345}), "1.23"},
-        Caso{"smallmoney mitad", SYBMONEY4, BytesDe(DBMONEY4{12350}), "1.24"},
-        Caso{"smallmoney mitad negativa", SYBMONEYN, BytesDe(DBMONEY4{-12350}), "-1.24"}),
+    ::testing::Values(Caso{"redondea arriba", SYBMONEY, Moneda(12345678), "1234.57"},
+                      Caso{"redondea abajo negativo", SYBMONEY, Moneda(-12345), "-1.23"},
+                      Caso{"mitad se aleja del cero", SYBMONEY, Moneda(150), "0.02"},
+                      Caso{"mitad negativa se aleja del cero", SYBMONEY, Moneda(-150), "-0.02"},
+                      Caso{"negativo que redondea a cero", SYBMONEY, Moneda(-40), "0.00"},
+                      Caso{"usa la parte alta", SYBMONEY, Moneda(5000000000000LL), "500000000.00"},
+                      Caso{"el menor posible", SYBMONEY, Moneda(INT64_MIN), "-922337203685477.58"},
+                      Caso{"nula de 8 bytes", SYBMONEYN, Moneda(10000), "1.00"},
+                      Caso{"smallmoney", SYBMONEY4, BytesDe(DBMONEY4{12345}), "1.23"},
+                      Caso{"smallmoney mitad", SYBMONEY4, BytesDe(DBMONEY4{12350}), "1.24"},
+                      Caso{"smallmoney mitad negativa", SYBMONEYN, BytesDe(DBMONEY4{-12350}),
+                           "-1.24"}),
     NombreDelCaso);
 
 INSTANTIATE_TEST_SUITE_P(
     Fechas, TextoDelValor,
     ::testing::Values(
-        Caso{"medianoche del primer dia", SYBDATETIME, FechaHora(0, 0), "Jan  1 1900 12:00:00:000AM"},
+        Caso{"medianoche del primer dia", SYBDATETIME, FechaHora(0, 0),
+             "Jan  1 1900 12:00:00:000AM"},
         Caso{"mediodia", SYBDATETIME, FechaHora(0, 12 * kTicsHora), "Jan  1 1900 12:00:00:000PM"},
         Caso{"un tic son 3 ms", SYBDATETIME, FechaHora(k2000, 1), "Jan  1 2000 12:00:00:003AM"},
         Caso{"dos tics son 7 ms", SYBDATETIME, FechaHora(k2000, 2), "Jan  1 2000 12:00:00:007AM"},
@@ -140,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Otros, TextoDelValor,
     ::testing::Values(
-        Caso{"bit uno", SYBBIT, Bytes{1}, "1"},
-        Caso{"bit cero", SYBBITN, Bytes{0}, "0"},
+        Caso{"bit uno", SYBBIT, Bytes{1}, "1"}, Caso{"bit cero", SYBBITN, Bytes{0}, "0"},
         Caso{"binario en mayusculas", SYBBINARY, Bytes{0x00, 0xAB, 0x1F}, "00AB1F"},
         Caso{"timestamp", SYBVARBINARY, Bytes{0, 0, 0, 0, 0, 0, 0x07, 0xD1}, "00000000000007D1"},
         Caso{"imagen vacia", SYBIMAGE, Bytes{}, ""},
@@ -177,8 +179,8 @@ TEST(TextoDelValorDesconocido, NoDaTexto) {
 TEST(TextoDelValorNumerico, RechazaUnaPrecisionImposible) {
   Bytes datos = Numerico(10, 2, false, 0, 1, 5);
   datos[1] = 11;  // scale above precision
-  EXPECT_EQ(*ValoresFreeTDS::TextoDelValor(SYBNUMERIC, datos.data(), static_cast<int>(datos.size())),
-            "");
+  EXPECT_EQ(
+      *ValoresFreeTDS::TextoDelValor(SYBNUMERIC, datos.data(), static_cast<int>(datos.size())), "");
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ Fichas& Fichas::Fila(const std::vector<Bytes>& valores) {
   return *this;
 }
 
-Fichas& Fichas::MetadatosComputo(std::uint16_t id, std::uint8_t operacion,
-                                 std::uint16_t columna, const Bytes& tipo) {
+Fichas& Fichas::MetadatosComputo(std::uint16_t id, std::uint8_t operacion, std::uint16_t columna,
+                                 const Bytes& tipo) {
   bytes_.push_back(0x88);
   Le16(bytes_, 1);  // one aggregate
   Le16(bytes_, id);
@@ -201,17 +201,25 @@ Fichas& Fichas::CambioDeBase(const std::u16string& base) {
 
 namespace Tipos {
 Bytes Entero() { return {0x26, 4}; }
-Bytes Varchar(std::uint16_t largo) { return {0xA7, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)}; }
-Bytes Char(std::uint16_t largo) { return {0xAF, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)}; }
+Bytes Varchar(std::uint16_t largo) {
+  return {0xA7, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)};
+}
+Bytes Char(std::uint16_t largo) {
+  return {0xAF, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)};
+}
 Bytes NVarchar(std::uint16_t largo) {
   const std::uint16_t bytes = static_cast<std::uint16_t>(2 * largo);
   return {0xE7, static_cast<std::uint8_t>(bytes), static_cast<std::uint8_t>(bytes >> 8)};
 }
-Bytes Numerico(std::uint8_t precision, std::uint8_t escala) { return {0x6C, 17, precision, escala}; }
+Bytes Numerico(std::uint8_t precision, std::uint8_t escala) {
+  return {0x6C, 17, precision, escala};
+}
 Bytes Moneda() { return {0x6E, 8}; }
 Bytes FechaHora() { return {0x6F, 8}; }
 Bytes Bit() { return {0x68, 1}; }
-Bytes VarBinario(std::uint16_t largo) { return {0xA5, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)}; }
+Bytes VarBinario(std::uint16_t largo) {
+  return {0xA5, static_cast<std::uint8_t>(largo), static_cast<std::uint8_t>(largo >> 8)};
+}
 }  // namespace Tipos
 
 namespace Valores {
@@ -300,9 +308,7 @@ ServidorTDSFalso::~ServidorTDSFalso() {
   for (int cliente : clientes_) close(cliente);
 }
 
-std::string ServidorTDSFalso::Direccion() const {
-  return "127.0.0.1:" + std::to_string(puerto_);
-}
+std::string ServidorTDSFalso::Direccion() const { return "127.0.0.1:" + std::to_string(puerto_); }
 
 std::vector<std::string> ServidorTDSFalso::Lotes() const {
   std::lock_guard<std::mutex> candado(mutex_);
@@ -358,9 +364,14 @@ void ServidorTDSFalso::Conteste(int enchufe, const Bytes& fichas) {
     const std::size_t parte = std::min(fichas.size() - enviado, kLargoPaquete - 8);
     const bool ultimo = enviado + parte == fichas.size();
     const std::size_t largo = parte + 8;
-    Bytes paquete{kPaqueteRespuesta, static_cast<std::uint8_t>(ultimo ? 1 : 0),
-                  static_cast<std::uint8_t>(largo >> 8), static_cast<std::uint8_t>(largo),
-                  0, 0, numero++, 0};
+    Bytes paquete{kPaqueteRespuesta,
+                  static_cast<std::uint8_t>(ultimo ? 1 : 0),
+                  static_cast<std::uint8_t>(largo >> 8),
+                  static_cast<std::uint8_t>(largo),
+                  0,
+                  0,
+                  numero++,
+                  0};
     paquete.insert(paquete.end(), fichas.begin() + enviado, fichas.begin() + enviado + parte);
     send(enchufe, paquete.data(), paquete.size(), MSG_NOSIGNAL);
     enviado += parte;

@@ -46,10 +46,10 @@ constexpr std::uint16_t kHechoMas = 0x0001, kHechoError = 0x0002, kHechoCuenta =
 
 // Column types and values, as a TDS 7.0 row carries them.
 namespace Tipos {
-Bytes Entero();                        // intn(4)
-Bytes Varchar(std::uint16_t largo);    // varchar(n)
-Bytes Char(std::uint16_t largo);       // char(n)
-Bytes NVarchar(std::uint16_t largo);   // nvarchar(n), n in characters
+Bytes Entero();                       // intn(4)
+Bytes Varchar(std::uint16_t largo);   // varchar(n)
+Bytes Char(std::uint16_t largo);      // char(n)
+Bytes NVarchar(std::uint16_t largo);  // nvarchar(n), n in characters
 Bytes Numerico(std::uint8_t precision, std::uint8_t escala);
 Bytes Moneda();
 Bytes FechaHora();
@@ -59,9 +59,9 @@ Bytes VarBinario(std::uint16_t largo);
 
 namespace Valores {
 Bytes Entero(std::int32_t valor);
-Bytes NuloFijo();                      // null of an intn, moneyn, datetimn, bitn, numericn
-Bytes Texto(const std::string& texto); // varchar and char
-Bytes NuloVariable();                  // null of a varchar, char, nvarchar, varbinary
+Bytes NuloFijo();                       // null of an intn, moneyn, datetimn, bitn, numericn
+Bytes Texto(const std::string& texto);  // varchar and char
+Bytes NuloVariable();                   // null of a varchar, char, nvarchar, varbinary
 Bytes TextoNacional(const std::u16string& texto);
 Bytes Numerico(std::uint8_t precision, bool negativo, std::uint64_t magnitud);
 Bytes Moneda(std::int64_t diezMilesimas);
