@@ -158,12 +158,14 @@ bool ConexionFreeTDS::Conecte() {
   registro.conectando = nullptr;
   dbloginfree(login);
 
-  // The program may have closed this connection from a handler while it was opening.
-  if (proceso && cierrePendiente_) {
+  // The program may have closed this connection, or another, from a handler of the login.
+  const bool cerradaAlAbrir = cierrePendiente_;
+  cierrePendiente_ = false;
+  TermineCierresPendientes();
+  if (proceso && cerradaAlAbrir) {
     dbclose(proceso);
     proceso = nullptr;
   }
-  cierrePendiente_ = false;
   if (!proceso) return false;
   proceso_ = proceso;
   registro.porProceso[proceso_] = this;

@@ -290,5 +290,18 @@ TEST_F(ConexionFreeTDSConServidor, CerrarDesdeElManejadorEsperaAQueDbLibraryVuel
   EXPECT_EQ(Ejecute(conexion_, "select 1"), 1);
 }
 
+TEST_F(ConexionFreeTDSConServidor, CerrarOtraConexionDesdeUnManejadorTambienEspera) {
+  ConexionFreeTDS segunda;
+  ControlGrabador controlSegunda;
+  Conecte(segunda, controlSegunda);
+  controlSegunda.alRecibirMensaje = [&] { conexion_.Cierre(); };
+
+  Ejecute(segunda, "insert CEMONEDA values ('USD')");
+
+  EXPECT_TRUE(conexion_.EstaMuerta());
+  EXPECT_FALSE(segunda.EstaMuerta());
+  EXPECT_EQ(Ejecute(segunda, "select 1"), 1);
+}
+
 }  // namespace
 }  // namespace plataforma
