@@ -163,6 +163,24 @@ bool EsBinario(int tipo) {
   }
 }
 
+struct FechaCivil {
+  int anio, mes, dia;
+};
+
+// Calendar date of a day counted from 1 Jan 1900, through days counted from 1 Mar of year 0
+// in 400-year eras.
+FechaCivil FechaDesde1900(std::int64_t dias) {
+  const std::int64_t z = dias - 25567 + 719468;  // 1 Jan 1900 is 25567 days before 1970
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t diaEra = z - era * 146097;
+  const std::int64_t anioEra = (diaEra - diaEra / 1460 + diaEra / 36524 - diaEra / 146096) / 365;
+  const std::int64_t diaAnio = diaEra - (365 * anioEra + anioEra / 4 - anioEra / 100);
+  const std::int64_t mesMarzo = (5 * diaAnio + 2) / 153;
+  const int dia = static_cast<int>(diaAnio - (153 * mesMarzo + 2) / 5 + 1);
+  const int mes = static_cast<int>(mesMarzo < 10 ? mesMarzo + 3 : mesMarzo - 9);
+  return {static_cast<int>(anioEra + era * 400 + (mes <= 2 ? 1 : 0)), mes, dia};
+}
+
 }  // namespace
 
 std::string TextoMoneda(std::int64_t diezMilesimas) {
@@ -177,27 +195,16 @@ std::string TextoMoneda(std::int64_t diezMilesimas) {
 }
 
 std::string TextoFechaHora(std::int64_t dias, std::int64_t tresCentesimas) {
-  // Civil date from a day count (days from 1 Mar of year 0, in 400-year eras).
-  const std::int64_t z = dias - 25567 + 719468;  // 1 Jan 1900 is 25567 days before 1970
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t dia_era = z - era * 146097;
-  const std::int64_t anio_era =
-      (dia_era - dia_era / 1460 + dia_era / 36524 - dia_era / 146096) / 365;
-  const std::int64_t dia_anio = dia_era - (365 * anio_era + anio_era / 4 - anio_era / 100);
-  const std::int64_t mes_marzo = (5 * dia_anio + 2) / 153;
-  const std::int64_t dia = dia_anio - (153 * mes_marzo + 2) / 5 + 1;
-  const std::int64_t mes = mes_marzo < 10 ? mes_marzo + 3 : mes_marzo - 9;
-  const std::int64_t anio = anio_era + era * 400 + (mes <= 2 ? 1 : 0);
-
   static constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const FechaCivil fecha = FechaDesde1900(dias);
   const std::int64_t segundos = tresCentesimas / 300;
   const std::int64_t milesimas = (tresCentesimas % 300 * 1000 + 150) / 300;
   const std::int64_t hora = segundos / 3600;
   const std::int64_t hora12 = hora % 12 == 0 ? 12 : hora % 12;
   char texto[64];
-  std::snprintf(texto, sizeof texto, "%s %2d %04d %2d:%02d:%02d:%03d%s", kMeses[mes - 1],
-                static_cast<int>(dia), static_cast<int>(anio), static_cast<int>(hora12),
+  std::snprintf(texto, sizeof texto, "%s %2d %04d %2d:%02d:%02d:%03d%s", kMeses[fecha.mes - 1],
+                fecha.dia, fecha.anio, static_cast<int>(hora12),
                 static_cast<int>(segundos / 60 % 60), static_cast<int>(segundos % 60),
                 static_cast<int>(milesimas), hora < 12 ? "AM" : "PM");
   return texto;
