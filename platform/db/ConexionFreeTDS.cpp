@@ -169,7 +169,18 @@ bool ConexionFreeTDS::Conecte() {
   if (!proceso) return false;
   proceso_ = proceso;
   registro.porProceso[proceso_] = this;
-  return true;
+  ApagueIdentificadoresEntreComillas();
+  return !EstaMuerta();
+}
+
+// Audit texts travel between double quotes: they must read as strings, not as names.
+void ConexionFreeTDS::ApagueIdentificadoresEntreComillas() {
+  if (dbcmd(proceso_, "set quoted_identifier off") != SUCCEED || dbsqlexec(proceso_) != SUCCEED)
+    return;
+  RETCODE r;
+  while ((r = dbresults(proceso_)) != NO_MORE_RESULTS && r != FAIL)
+    while (dbnextrow(proceso_) != NO_MORE_ROWS) {
+    }
 }
 
 void ConexionFreeTDS::Cierre() {

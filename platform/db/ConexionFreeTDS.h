@@ -80,6 +80,7 @@ class ConexionFreeTDS : public Conexion {
   template <typename Llamada>
   auto Llame(Llamada llamada);
   void CierreAhora();
+  void ApagueIdentificadoresEntreComillas();
   static void TermineCierresPendientes();
 
   std::string aplicacion_, servidor_, estacion_, usuario_, clave_;

@@ -115,6 +115,8 @@ TEST_F(ConexionFreeTDSConServidor, ElLoginLlevaLasPropiedadesFijadas) {
   EXPECT_EQ(login.usuario, "operador");
   EXPECT_EQ(login.clave, "s3creta");
   EXPECT_EQ(login.aplicacion, "Pruebas VORTA");
+  ASSERT_FALSE(servidor_.Lotes().empty());
+  EXPECT_EQ(servidor_.Lotes().front(), "set quoted_identifier off");
 
   conexion_.Cierre();
   EXPECT_TRUE(conexion_.EstaMuerta());
