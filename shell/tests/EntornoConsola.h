@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "foundation/ModUtil_Parametros.h"
+#include "platform/db/FabricaConexiones.h"
 #include "shell/GlobalesConsola.h"
 #include "shell/Programa.h"
 #include "testing/EntornoFundacion.h"
@@ -34,6 +35,7 @@ class EntornoConsola : public EntornoFundacion {
   }
 
   void TearDown() override {
+    ModUtil::FijeFabricaConexiones([] { return plataforma::CreeConexion(); });
     ModUtil::FijeIdentidadDelIngreso(false);
     EntornoFundacion::TearDown();
   }
@@ -42,6 +44,14 @@ class EntornoConsola : public EntornoFundacion {
   void EncoleVacio() { conexion_->EncoleFilas({}, {}); }
   void EncoleValor(const std::string& valor) { conexion_->EncoleFilas({"c"}, {{valor}}); }
   void EncoleFallo() { conexion_->EncoleMensaje(50000, 16, "fallo"); }
+
+  // The private connection the next dialog will open as another user.
+  ConexionGuionada* InstalePrivada(bool conecta = true) {
+    auto* privada = new ConexionGuionada;
+    privada->conecteOk = conecta;
+    ModUtil::FijeFabricaConexiones([privada] { return std::unique_ptr<plataforma::Conexion>(privada); });
+    return privada;
+  }
 
   std::vector<std::string> Lotes() const { return conexion_->Lotes(); }
 

@@ -6,7 +6,6 @@
 #include "EntornoConsola.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
-#include "platform/db/FabricaConexiones.h"
 
 namespace {
 
@@ -32,10 +31,6 @@ class CambioClave : public pruebas::EntornoConsola {
     gClave = Sistemas::ClaveServidor("VIEJA1");
     gServidor = "SRV";
   }
-  void TearDown() override {
-    ModUtil::FijeFabricaConexiones([] { return plataforma::CreeConexion(); });
-    EntornoConsola::TearDown();
-  }
 
   std::unique_ptr<SEPASSWO> Dialogo(const QString& usuario = {}) {
     auto d = std::make_unique<SEPASSWO>("VORTA");
@@ -52,13 +47,6 @@ class CambioClave : public pruebas::EntornoConsola {
   }
   void EncoleHistoria(std::vector<std::vector<std::string>> filas = {}) {
     conexion_->EncoleFilas({"cla_usu"}, std::move(filas));
-  }
-  // A private connection the dialog will open as another user.
-  pruebas::ConexionGuionada* InstalePrivada(bool conecta = true) {
-    auto* privada = new pruebas::ConexionGuionada;
-    privada->conecteOk = conecta;
-    ModUtil::FijeFabricaConexiones([privada] { return std::unique_ptr<plataforma::Conexion>(privada); });
-    return privada;
   }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
 
