@@ -28,6 +28,9 @@ class EntornoConsola : public EntornoFundacion {
     gBaseDatosTrabajo = QStringLiteral("custodia");
     gUsuarioIngreso.clear();
     gClaveIngreso.clear();
+    gFechaServidor.clear();
+    gHoraServidor.clear();
+    gDescriptorLiquidacion.clear();
     modales_.Guione(QStringLiteral("SEULTING"), [this](QDialog& aviso) {
       avisos_ << aviso.findChild<QLabel*>(QStringLiteral("LEYENDA"))->text();
       return static_cast<int>(QDialog::Accepted);
