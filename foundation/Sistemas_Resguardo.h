@@ -1,7 +1,7 @@
 // The stored form of a password (seguridad..SEUSUARI.cla_usu and the history SECLAHIS): a salted
 // one-way hash, so that a copy of the security tables gives no password back.
 //
-// Encoding, for the administrators of a real server (fits a varchar(255) column; 113 characters):
+// Encoding, for the administrators of a real server (fits a varchar(255) column; 117 characters):
 //   pbkdf2-sha256$<iterations>$<salt: 32 lower-case hex digits>$<hash: 64 lower-case hex digits>
 // The hash is PBKDF2-HMAC-SHA256 of the typed password (trimmed, upper case, UTF-8) with the
 // 16-byte salt. A row still in the older coded form (at most 7 characters of the coded alphabet,
