@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testing/ImpresionQt.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
