@@ -4,4 +4,5 @@ vorta_prueba(pruebas_ayudas
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TeclasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ControlesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Funciones_VariasTest.cpp
   LIBS fundacion pruebas Qt6::Test)
