@@ -1,0 +1,5 @@
+vorta_prueba(pruebas_ayudas2
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/RegistrosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/claTiposDePersonaTest.cpp
+  LIBS fundacion pruebas)
