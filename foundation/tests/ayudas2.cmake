@@ -2,4 +2,6 @@ vorta_prueba(pruebas_ayudas2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RegistrosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/claTiposDePersonaTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NombresTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Int_FuncionesTest.cpp
   LIBS fundacion pruebas)

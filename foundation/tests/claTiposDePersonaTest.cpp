@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ModUtil_Sesion.h"
 #include "foundation/claTiposDePersona.h"
-#include "testing/ConexionGuionada.h"
+#include "foundation/tests/ConexionDePrueba.h"
 
 namespace {
 
@@ -10,14 +9,8 @@ const char* kCarga =
     "select tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, "
     "largo_maximo\r\nfrom custodia..GEN_TIPO_PERSONA\r\norder by tipo";
 
-class TiposDePersona : public ::testing::Test {
+class TiposDePersona : public ConexionDePrueba {
  protected:
-  void SetUp() override {
-    auto c = std::make_unique<pruebas::ConexionGuionada>();
-    con = c.get();
-    ModUtil::FijeConexionCompartida(std::move(c));
-    con->Conecte();
-  }
   void EncoleTipos() {
     con->EncoleFilas({"tipo", "descripcion", "formato", "tipo_persona", "nacionalidad", "usable",
                       "largo_minimo", "largo_maximo"},
@@ -28,7 +21,6 @@ class TiposDePersona : public ::testing::Test {
                       {"032", "No residente", "####################", "F", "E", "1", "1", "20"},
                       {"040", "Jurídica ext", "####################", "J", "E", "1", "1", "20"}});
   }
-  pruebas::ConexionGuionada* con = nullptr;
 };
 
 }  // namespace
