@@ -4,4 +4,5 @@ vorta_prueba(pruebas_ayudas2
     ${CMAKE_CURRENT_LIST_DIR}/claTiposDePersonaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NombresTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Int_FuncionesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_ServiciosTest.cpp
   LIBS fundacion pruebas)
