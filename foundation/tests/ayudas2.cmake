@@ -5,4 +5,5 @@ vorta_prueba(pruebas_ayudas2
     ${CMAKE_CURRENT_LIST_DIR}/NombresTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Int_FuncionesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_ServiciosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_BonosTest.cpp
   LIBS fundacion pruebas)
