@@ -6,4 +6,5 @@ vorta_prueba(pruebas_ayudas2
     ${CMAKE_CURRENT_LIST_DIR}/Int_FuncionesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_ServiciosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_BonosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ConValTest.cpp
   LIBS fundacion pruebas)
