@@ -1,21 +1,13 @@
-// A fixture that installs a scripted connection as the shared one and scripted message boxes.
+// The foundation fixture with short answers for lookups that read one column.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "testing/EntornoFundacion.h"
 
-#include <memory>
-
-#include "foundation/ModUtil_Sesion.h"
-#include "testing/ConexionGuionada.h"
-#include "testing/ServiciosGuionados.h"
-
-class ConexionDePrueba : public ::testing::Test {
+class ConexionDePrueba : public pruebas::EntornoFundacion {
  protected:
   void SetUp() override {
-    auto c = std::make_unique<pruebas::ConexionGuionada>();
-    con = c.get();
-    ModUtil::FijeConexionCompartida(std::move(c));
-    con->Conecte();
+    EntornoFundacion::SetUp();
+    con = conexion_;
   }
   // One row of one column for the next batch.
   void Responda(const std::string& valor) { con->EncoleFilas({"c1"}, {{valor}}); }
@@ -23,5 +15,5 @@ class ConexionDePrueba : public ::testing::Test {
   std::vector<std::string> Lotes() const { return con->Lotes(); }
 
   pruebas::ConexionGuionada* con = nullptr;
-  pruebas::MensajesGuionados cajas;
+  pruebas::MensajesGuionados& cajas = mensajes_;
 };
