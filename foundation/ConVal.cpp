@@ -7,6 +7,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ConVal {
@@ -18,20 +19,10 @@ const QString kCodigoIncorrecto = QStringLiteral("*Código incorrecto*");
 
 bool Vacia(const QLineEdit& caja) { return caja.text().trimmed().isEmpty(); }
 
-// The leading whole number of a text, as the boxes' numeric value; 0 when there is none.
-std::int32_t ValorEntero(const QString& texto) {
-  const QString t = texto.trimmed();
-  qsizetype fin = 0;
-  if (fin < t.size() && (t[fin] == QLatin1Char('-') || t[fin] == QLatin1Char('+'))) ++fin;
-  while (fin < t.size() && t[fin].isDigit()) ++fin;
-  return t.left(fin).toInt();
-}
+using TextoCampos::ValorEntero;
 
-// The trimmed text padded on the left with "0" to `ancho`; a zero value becomes blanks.
 QString RellenoCeros(const QString& texto, int ancho) {
-  const QString t = texto.trimmed().left(ancho);
-  if (ValorEntero(t) == 0) return QString(ancho, QLatin1Char(' '));
-  return t.rightJustified(ancho, QLatin1Char('0'));
+  return TextoCampos::Rellene(texto, ancho, QLatin1Char('0'), false, true);
 }
 
 bool EsBolsaORegulador() {

@@ -1,10 +1,9 @@
 #include "foundation/Funciones_Varias_Nombres.h"
 
-#include <QDate>
-
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
 namespace Funciones_Varias {
@@ -13,31 +12,10 @@ namespace {
 using ModUtil::EncierreEnComillas;
 using ModUtil::LeaPrimeraFila;
 
-// A screen date (D/M/YYYY, DD/MM/YYYY or DDMMYYYY) as the server's 'YYYYMMDD' literal, or
-// nothing when it is no date.
-std::optional<QString> LiteralFecha(const QString& fecha) {
-  const QString t = fecha.trimmed();
-  int dia = 0, mes = 0, anio = 0;
-  if (t.contains(QLatin1Char('/'))) {
-    const QStringList partes = t.split(QLatin1Char('/'));
-    dia = partes.value(0).trimmed().toInt();
-    if (partes.size() > 2) {
-      mes = partes.value(1).trimmed().toInt();
-      anio = partes.value(2).trimmed().toInt();
-    }
-    if (partes.value(2).trimmed().size() <= 2 && anio >= 0) anio += anio < 30 ? 2000 : 1900;
-  } else if (t.size() == 8) {
-    dia = t.left(2).toInt();
-    mes = t.mid(2, 2).toInt();
-    anio = t.mid(4, 4).toInt();
-  }
-  const QDate d(anio, mes, dia);
-  if (dia < 1 || mes < 1 || !d.isValid()) return std::nullopt;
-  return QLatin1Char('\'') + d.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('\'');
-}
+using TextoCampos::LiteralFechaSql;
 
 QString FechaONull(const QString& fecha) {
-  return LiteralFecha(fecha).value_or(QStringLiteral("null"));
+  return LiteralFechaSql(fecha).value_or(QStringLiteral("null"));
 }
 
 // Runs a one-column lookup: the value (cut to `largo` when given), and whether a row came.
@@ -125,7 +103,7 @@ QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad, const QS
 
 QString CalculeProximaFecha(const QString& fechaInicio, const QString& fechaVencimiento,
                             std::int32_t plazo, std::int32_t periodicidad, const QString& codCal) {
-  const std::optional<QString> inicio = LiteralFecha(fechaInicio);
+  const std::optional<QString> inicio = LiteralFechaSql(fechaInicio);
   if (!inicio) return QString();
   return Nombre(QStringLiteral("execute custodia..sp_UTIL_ProximaFecha @llamada='e'") +
                 QStringLiteral("\r\n,@fecha_inicio=") + *inicio +
@@ -140,8 +118,8 @@ std::int32_t CalculeNumeroPagos(const QString& fechaPago, const QString& proximo
                                 const QString& fechaVencimiento, std::int32_t periodicidad,
                                 const QString& calculo, std::int32_t& tipo) {
   tipo = 0;
-  const std::optional<QString> pago = LiteralFecha(fechaPago);
-  const std::optional<QString> vencimiento = LiteralFecha(fechaVencimiento);
+  const std::optional<QString> pago = LiteralFechaSql(fechaPago);
+  const std::optional<QString> vencimiento = LiteralFechaSql(fechaVencimiento);
   if (!pago || !vencimiento) return -1;
   const std::optional<QStringList> fila = LeaPrimeraFila(
       QStringLiteral("execute custodia..sp_UTIL_NumeroDePagos @llamada='e'") +

@@ -7,4 +7,5 @@ vorta_prueba(pruebas_ayudas2
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_ServiciosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_BonosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConValTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextoCamposTest.cpp
   LIBS fundacion pruebas)
