@@ -16,6 +16,9 @@ TEST(TextoCampos, Rellene) {
   EXPECT_EQ(Rellene("abc", 4, '0', false, true), "    ");  // no number counts as zero
   EXPECT_EQ(Rellene("4711", 12, '0', false, true), "000000004711");
   EXPECT_EQ(Rellene("12345678", 6, '0', false, false), "123456");
+  EXPECT_EQ(Rellene("0.00", 6, '0', false, true), "      ");
+  EXPECT_EQ(Rellene("0.5", 6, '0', false, true), "0000.5");
+  EXPECT_EQ(Rellene("99999999999999", 14, '0', false, true), "99999999999999");
 }
 
 TEST(TextoCampos, LiteralFechaSql) {

@@ -8,4 +8,5 @@ vorta_prueba(pruebas_ayudas2
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_BonosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConValTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextoCamposTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogosTest.cpp
   LIBS fundacion pruebas)
