@@ -11,6 +11,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "platform/fin/Financiera.h"
 #include "platform/ui/FinPrograma.h"
 #include "platform/ui/Mensajes.h"
 
@@ -18,11 +19,6 @@ namespace ModUtil {
 namespace {
 
 const QString kMarca = QStringLiteral("KTL");
-
-std::function<bool()>& Sonda() {
-  static std::function<bool()> sonda = [] { return true; };
-  return sonda;
-}
 
 // The digits after the first "KTL" of a caption, as two digits; empty when there are none.
 QString NumeroEnTitulo(const QString& titulo) {
@@ -196,14 +192,12 @@ void IntenteIngresoAutomatico(QWidget* ventanaPrincipal) {
 
 void VerifiqueAmbiente() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  if (!Sonda()()) {
+  if (!plataforma::SondeeBibliotecaFinanciera()) {
     plataforma::MsgBox(QStringLiteral("Debe instalar el MSAFINX.DLL en el directorio SYSTEM"),
                        plataforma::vbCritical);
     plataforma::TermineProceso(0);
   }
   gErroresDetallados = LeaParametroNumerico(QStringLiteral("ErrorInfo")) != 0;
 }
-
-void FijeSondaBibliotecaFinanciera(std::function<bool()> sonda) { Sonda() = std::move(sonda); }
 
 }  // namespace ModUtil

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "platform/ui/RegistroVentanas.h"
 
@@ -27,8 +26,5 @@ void IntenteIngresoAutomatico(QWidget* ventanaPrincipal);
 
 // Start-up check: the financial-function library answers, detailed-errors mode from settings.
 void VerifiqueAmbiente();
-// The probe of the financial-function library (true when it answered); until the library layer
-// registers its own, the probe answers true.
-void FijeSondaBibliotecaFinanciera(std::function<bool()> sonda);
 
 }  // namespace ModUtil

@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Ingreso.h"
+#include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -270,13 +271,8 @@ void FormaIngreso::CargueCompanias() {
     Cbo_Cia->addItem(compania);
     basesCompanias_ << ModUtil::LeaSistemasIni(QStringLiteral("Basedatos%1").arg(n));
   }
-  int elegida = 0;
-  for (int i = 0; i < Cbo_Cia->count() && !gCompania.isEmpty(); ++i)
-    if (Cbo_Cia->itemText(i).startsWith(gCompania)) {
-      elegida = i;
-      break;
-    }
-  if (Cbo_Cia->count() > 0) Cbo_Cia->setCurrentIndex(elegida);
+  ModUtil::ValorCombo(Cbo_Cia, gCompania);
+  if (Cbo_Cia->currentIndex() < 0 && Cbo_Cia->count() > 0) Cbo_Cia->setCurrentIndex(0);
 }
 
 QString FormaIngreso::BaseDeCompania() const { return basesCompanias_.value(Cbo_Cia->currentIndex()); }

@@ -2,7 +2,6 @@
 
 QString gSiglaEmpresa;
 QString gBaseDatosTrabajo;
-QString gPuertoImpresora;
 QString gDescriptorLiquidacion;
 QString gUsuarioIngreso;
 QString gClaveIngreso;

@@ -4,9 +4,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "foundation/PuertoImpresora.h"
+
 extern QString gSiglaEmpresa;           // "KTL", the exchange's own mnemonic
 extern QString gBaseDatosTrabajo;       // the working database the rights step selects
-extern QString gPuertoImpresora;        // "LPT1" until the printer-port dialog changes it
 extern QString gDescriptorLiquidacion;  // settlement descriptor of custodia..INTER_DESCRIPTORES
 extern QString gUsuarioIngreso;         // the user code as the security database holds it
 extern QString gClaveIngreso;           // the typed password, upper case (account screen lookups)

@@ -26,6 +26,9 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/RegistroVentanas.h"
+#include "foundation/CETBAR.h"
+#include "foundation/TQCONFIG.h"
+#include "platform/ui/BarraEstado.h"
 #include "shell/CEACCESS.h"
 #include "shell/CusAbout.h"
 #include "shell/EstadosIngreso.h"
@@ -56,7 +59,7 @@ struct ItemMenu {
 const ItemMenu kMenu[] = {
     {"&Sistema", "&Probar conexión", "mnusis_conexion", Tipo::Sistema},
     {"&Sistema", "&Cambiar Contraseña", "mnusis_contraseña", Tipo::Sistema},
-    {"&Sistema", "Configurar &Impresora", "mnutqconfig", Tipo::Pendiente},
+    {"&Sistema", "Configurar &Impresora", "mnutqconfig", Tipo::Sistema},
     {"&Sistema", "&Salir", "mnusis_salir", Tipo::Sistema},
     {"&Procesos/Instrucciones", "Importar de Clearstream", "mnuClear", Tipo::Pendiente},
     {"&Procesos/Instrucciones", "Instrucciones", "mnuCIMAINST", Tipo::Pendiente},
@@ -168,6 +171,7 @@ void MNUCUSTO::CreeMenu() {
   const std::map<QString, std::function<void()>> acciones = {
       {QStringLiteral("mnusis_conexion"), [this] { AbraConexion(); }},
       {QStringLiteral("mnusis_contraseña"), [this] { AbraContrasena(); }},
+      {QStringLiteral("mnutqconfig"), [this] { AbraConfiguracionImpresora(); }},
       {QStringLiteral("mnusis_salir"), [this] { close(); }},
   };
   for (const ItemMenu& item : kMenu) {
@@ -192,15 +196,17 @@ void MNUCUSTO::CreeBarras() {
   QAction* salir = TBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"));
   salir->setObjectName(QStringLiteral("Salir"));
   connect(salir, &QAction::triggered, this, [this] { ProceseTecla(QStringLiteral("Salir")); });
-  StatusBar1 = statusBar();
+  StatusBar1 = new plataforma::BarraEstado(0, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  setStatusBar(StatusBar1);
   for (const char* nombre : kPaneles) {
-    auto* panel = new QLabel(StatusBar1);
-    panel->setObjectName(QString::fromLatin1(nombre));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMinimumWidth(90);
-    StatusBar1->addPermanentWidget(panel);
-    paneles_ << panel;
+    StatusBar1->AgreguePanel(QString(), 90);
+    auto etiquetas = StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QLabel* panel : etiquetas)
+      if (!paneles_.contains(panel)) {
+        panel->setObjectName(QString::fromLatin1(nombre));
+        paneles_ << panel;
+      }
   }
   for (int i = 4; i <= 8; ++i) paneles_[i - 1]->hide();  // the alert poll would show them
   paneles_.last()->setToolTip(QStringLiteral("Llamada a Mercado"));
@@ -261,6 +267,17 @@ void MNUCUSTO::AbraCambioClave() {
   cambio->resize(4245 / 15, 2655 / 15);
   cambio->Cargue();
   cambio->show();
+}
+
+void MNUCUSTO::AbraConfiguracionImpresora() {
+  static QPointer<TQCONFIG> abierta;
+  if (!abierta) {
+    abierta = new TQCONFIG(this);
+    abierta->setAttribute(Qt::WA_DeleteOnClose);
+    abierta->resize(6855 / 15, 3135 / 15);
+  }
+  abierta->show();
+  abierta->raise();
 }
 
 void MNUCUSTO::AbraConexion() {
@@ -368,6 +385,7 @@ void MNUCUSTO::InstaleLoginReconexion() {
 }
 
 void MNUCUSTO::Cargue() {
+  CETBAR::AplaneBarra(TBar);
   InicieTotales();
   gTitulo = QStringLiteral("Sistema de Custodia");
   gSiglaEmpresa = QStringLiteral("KTL");

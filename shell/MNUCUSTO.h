@@ -9,6 +9,9 @@ class QLabel;
 class QMdiArea;
 class QTimer;
 class QToolBar;
+namespace plataforma {
+class BarraEstado;
+}
 
 class MNUCUSTO : public QMainWindow {
  public:
@@ -22,6 +25,7 @@ class MNUCUSTO : public QMainWindow {
   void EscojaFuente();
   void AbraCusAbout();
   void AbraCambioClave();
+  void AbraConfiguracionImpresora();
   void OrdeneCascada();
   void OrdeneHorizontal();
   void OrdeneVertical();
@@ -31,7 +35,7 @@ class MNUCUSTO : public QMainWindow {
   QLabel* Panel(int numero) const;  // from 1
 
   QToolBar* TBar;
-  QStatusBar* StatusBar1;
+  plataforma::BarraEstado* StatusBar1;
   QTimer* Timer1;
   QMdiArea* Escritorio;
 

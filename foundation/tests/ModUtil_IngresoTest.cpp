@@ -1,8 +1,10 @@
 #include "foundation/ModUtil_Ingreso.h"
 
 #include <QWidget>
+#include <cmath>
 
 #include "foundation/ModUtil_Parametros.h"
+#include "platform/fin/Financiera.h"
 #include "testing/EntornoFundacion.h"
 
 namespace {
@@ -28,7 +30,7 @@ class Automatico : public pruebas::EntornoFundacion {
     plataforma::RegistreVentana(&principal_);
   }
   void TearDown() override {
-    ModUtil::FijeSondaBibliotecaFinanciera([] { return true; });
+    plataforma::InstaleBibliotecaFinanciera(nullptr);
     ModUtil::FijeIdentidadDelIngreso(false);
     EntornoFundacion::TearDown();
   }
@@ -205,7 +207,10 @@ TEST_F(Automatico, EstiloVisibleYConBorde) {
 }
 
 TEST_F(Automatico, AmbienteSinBibliotecaFinancieraTermina) {
-  ModUtil::FijeSondaBibliotecaFinanciera([] { return false; });
+  struct Rota : plataforma::BibliotecaFinanciera {
+    double ValorPresente(double, double, double) const override { return std::nan(""); }
+  } rota;
+  plataforma::InstaleBibliotecaFinanciera(&rota);
   EXPECT_THROW(ModUtil::VerifiqueAmbiente(), ProgramaTerminado);
   ASSERT_EQ(mensajes_.Cajas().size(), 1u);
   EXPECT_EQ(mensajes_.Cajas()[0].texto, "Debe instalar el MSAFINX.DLL en el directorio SYSTEM");

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 
 #include "EntornoConsola.h"
+#include "foundation/CETBAR.h"
+#include "foundation/TQCONFIG.h"
 #include "shell/CusAbout.h"
 #include "shell/SqlConnectionBox.h"
 
@@ -87,12 +89,12 @@ TEST_F(Principal, ArranqueConIngresoInteractivo) {
   EXPECT_TRUE(Activo(v, "mnuRECONGAR"));
   EXPECT_FALSE(Activo(v, "mnuCIMACUEN")) << "no screen yet";
   EXPECT_FALSE(v.Item("mnuCIMACURE")->isVisible());
-  for (const char* sistema : {"mnusis_conexion", "mnusis_contraseña", "mnusis_salir"})
+  for (const char* sistema : {"mnusis_conexion", "mnusis_contraseña", "mnutqconfig", "mnusis_salir"})
     EXPECT_TRUE(Activo(v, sistema)) << sistema;
   int activos = 0;
   for (QAction* a : v.findChildren<QAction*>())
     if (a->objectName().startsWith("mnu", Qt::CaseInsensitive) && a->isEnabled()) ++activos;
-  EXPECT_EQ(activos, 4);
+  EXPECT_EQ(activos, 5);
 }
 
 TEST_F(Principal, ElMenuEnSuOrden) {
@@ -302,6 +304,26 @@ TEST_F(Principal, AcercaDe) {
   EXPECT_EQ(acerca.lblTitle->text(), "VORTA");
   acerca.StartSysInfo();
   EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"System Information Is Unavailable At This Time"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Principal, ConfigurarImpresoraEsUnaSolaVentana) {
+  MNUCUSTO v;
+  v.Item("mnutqconfig")->trigger();
+  v.Item("mnutqconfig")->trigger();
+  EXPECT_EQ(v.findChildren<TQCONFIG*>().size(), 1);
+}
+
+TEST_F(Principal, LaBarraQuedaPlana) {
+  GuioneIngreso();
+  EncoleHastaDerechos({});
+  EncoleVersionYSesion();
+  MNUCUSTO v;
+  v.Cargue();
+  EXPECT_TRUE(CETBAR::EsBarraPlana(v.TBar));
 }
 
 }  // namespace
