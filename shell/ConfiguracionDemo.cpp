@@ -17,8 +17,8 @@ void EscribaSiFalta() {
   archivo.write(QStringLiteral(
                     "[sistemas]\n"
                     "server=(local)\n"
-                    "ServidorBolsa=(local)\n"
-                    "ServidorDeposito=(local)\n"
+                    "ServidorBolsa=BOLSA\n"
+                    "ServidorDeposito=DEPOSITO\n"
                     "Compañía1=KTL Kastelia\n"
                     "Basedatos1=custodia\n"
                     "Compañía2=SENTO Sentoria\n"
