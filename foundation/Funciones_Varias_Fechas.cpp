@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include "foundation/CERUTINA_Servicios.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Fechas.h"
@@ -30,6 +31,14 @@ void Escriba(QWidget* control, const QString& texto) {
 QString ConviertaFechaPantalla(const QString& fechaSql, bool conSeparador) {
   const QString separador = conSeparador ? QStringLiteral("/") : QString();
   return fechaSql.mid(6, 2) + separador + fechaSql.mid(4, 2) + separador + fechaSql.left(4);
+}
+
+QString EscribaFechaLarga(const QString& fecha, bool permiteVacia) {
+  QString normal = fecha;
+  if (!NormaliceFecha(normal, permiteVacia)) return QStringLiteral("*FECHA INCORRECTA*");
+  if (normal.trimmed() == QLatin1String("/  /")) return QString();
+  const QString de = QStringLiteral(" DE ");
+  return normal.left(2) + de + CERUTINA::DevuelvaNombreMes(normal.mid(3, 2).toInt()) + de + normal.mid(6, 4);
 }
 
 QVariant ConviertaTextoFecha(const QString& texto) {

@@ -11,6 +11,9 @@ namespace Funciones_Varias {
 
 // YYYYMMDD as DD/MM/YYYY, or DDMMYYYY without separator.
 QString ConviertaFechaPantalla(const QString& fechaSql, bool conSeparador = true);
+// The date in words: "15 DE MARZO DE 2024"; "*FECHA INCORRECTA*" for an invalid date; empty
+// for an empty date when allowed.
+QString EscribaFechaLarga(const QString& fecha, bool permiteVacia);
 // The date a text stands for (a QDate); null when the text is empty or no date.
 QVariant ConviertaTextoFecha(const QString& texto);
 // Checks the date typed in a text or masked box and writes it back DD/MM/YYYY. An empty date
