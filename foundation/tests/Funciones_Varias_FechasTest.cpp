@@ -166,3 +166,54 @@ TEST(Textos, EsVacio) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Funciones_Varias;
+
+TEST(Textos, CorteLineaPorPalabras) {
+  QString texto = "el monto total de la operacion";
+  EXPECT_EQ(CorteLinea(texto, 12), "el monto");
+  EXPECT_EQ(texto, "total de la operacion");
+  EXPECT_EQ(CorteLinea(texto, 12), "total de la");
+  EXPECT_EQ(CorteLinea(texto, 12), "operacion");
+  EXPECT_EQ(texto, "");
+  EXPECT_EQ(CorteLinea(texto, 12), "");
+  QString larga = "supercalifragilistico";
+  EXPECT_EQ(CorteLinea(larga, 5), "super");
+  EXPECT_EQ(larga, "califragilistico");
+}
+
+TEST(Literales, LiteralSegunTipo) {
+  struct Caso {
+    const char* valor;
+    const char* tipo;
+    bool mostrar;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {" O'Neil ", "C", false, "'O''Neil'"},
+      {" 12.5 ", "N", false, "12.5"},
+      {"1", "L", false, "1"},
+      {"15/03/2024", "F", false, "'20240315'"},
+      {"15/03/2024", "F", true, "'15/03/2024'"},
+      {"0124", "F", false, "'202401  '"},
+      {"x", "TS", false, ""},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(LiteralSegunTipo(c.valor, c.tipo, c.mostrar), c.esperado) << c.valor << " " << c.tipo;
+}
+
+TEST(Preguntas, PregunteArmaLaPreguntaYLeeLaRespuesta) {
+  pruebas::MensajesGuionados mensajes;
+  mensajes.Responda(plataforma::vbYes);
+  mensajes.Responda(plataforma::vbNo);
+  EXPECT_TRUE(Pregunte(" El registro cambió ", " desea grabarlo ", "Confirmación"));
+  EXPECT_FALSE(Pregunte("x", "y", "z"));
+  ASSERT_EQ(mensajes.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes.Cajas()[0].texto, "El registro cambió, ¿desea grabarlo?");
+  EXPECT_EQ(mensajes.Cajas()[0].titulo, "Confirmación");
+  EXPECT_EQ(mensajes.Cajas()[0].estilo, plataforma::vbYesNo + plataforma::vbQuestion);
+}
+
+}  // namespace
