@@ -608,8 +608,9 @@ void IDiv(sqlite3_context* c, int, sqlite3_value** v) {
 }
 
 // exact sum of decimals: the values scaled to integers of their scale
+// (the aggregate context is only 8-byte aligned: the 128-bit total is copied in and out)
 struct Suma {
-  __int128 total;
+  unsigned char totalBytes[16];
   int escala;
   long long cuenta;
   bool flotante;
@@ -627,30 +628,37 @@ void SumaPaso(sqlite3_context* c, int, sqlite3_value** v) {
   if (s->cuenta == 0 && !s->flotante) s->escala = std::min(sqlite3_value_int(v[1]), 12);
   if (EsNulo(v[0])) return;
   ++s->cuenta;
+  __int128 total;
+  std::memcpy(&total, s->totalBytes, sizeof total);
   if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
-    s->total += static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
+    total += static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
   } else {
-    s->total += static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+    total += static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
   }
+  std::memcpy(s->totalBytes, &total, sizeof total);
 }
 
 void SumaInversa(sqlite3_context* c, int, sqlite3_value** v) {
   auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
   if (!s || EsNulo(v[0])) return;
   --s->cuenta;
+  __int128 total;
+  std::memcpy(&total, s->totalBytes, sizeof total);
   if (sqlite3_value_type(v[0]) == SQLITE_INTEGER)
-    s->total -= static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
+    total -= static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
   else
-    s->total -= static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+    total -= static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+  std::memcpy(s->totalBytes, &total, sizeof total);
 }
 
 void SumaValor(sqlite3_context* c) {
   auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
   if (!s || s->cuenta == 0) return sqlite3_result_null(c);
-  if (s->escala == 0 && s->total < (static_cast<__int128>(1) << 62) && s->total > -(static_cast<__int128>(1) << 62))
-    return sqlite3_result_int64(c, static_cast<long long>(s->total));
+  __int128 t;
+  std::memcpy(&t, s->totalBytes, sizeof t);
+  if (s->escala == 0 && t < (static_cast<__int128>(1) << 62) && t > -(static_cast<__int128>(1) << 62))
+    return sqlite3_result_int64(c, static_cast<long long>(t));
   // exact decimal text -> nearest double
-  __int128 t = s->total;
   const bool neg = t < 0;
   if (neg) t = -t;
   std::string dig;
