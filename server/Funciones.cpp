@@ -50,7 +50,7 @@ bool Fecha(sqlite3_context* c, sqlite3_value* v, FechaHora& f, int estilo = 0) {
     return true;
   }
   std::string_view s = Texto(v);
-  if (LeaFechaCanonica(s, f) && (s.size() == 23 || s.size() == 19 || s.size() == 10)) return true;
+  if (LeaFechaCanonica(s, f) && (s.size() == 23 || s.size() == 19 || s.size() == 10) && FechaValida(f)) return true;
   if (LeaFechaTexto(s, f, estilo)) return true;
   Falle(c, 241, 16, "Conversion failed when converting date and/or time from character string.");
   return false;

@@ -554,11 +554,12 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
   sqlite3_stmt* st = e_.Prepare(sc.sql);
   Vincule(st, sc, vars);
   auto r = std::make_shared<ResultadoSql>();
-  const int n = static_cast<int>(sc.columnas.size());
+  const int n = sc.columnas.empty() ? sqlite3_column_count(st) : static_cast<int>(sc.columnas.size());
   r->nombres.reserve(n);
-  for (const auto& c : sc.columnas) {
-    r->nombres.push_back(c.nombre);
-    r->tipos.push_back(c.tipo);
+  for (int i = 0; i < n; ++i) {
+    const bool conocida = i < static_cast<int>(sc.columnas.size());
+    r->nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
+    r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
   int rc;
   std::string& buf = r->Buffer();

@@ -95,7 +95,9 @@ static int DiasDelMes(int a, int m) {
   return m == 2 && Bisiesto(a) ? 29 : d[m - 1];
 }
 
-static bool Valida(const FechaHora& f) {
+bool FechaValida(const FechaHora& f);
+static bool Valida(const FechaHora& f) { return FechaValida(f); }
+bool FechaValida(const FechaHora& f) {
   return f.anio >= 1753 && f.anio <= 9999 && f.mes >= 1 && f.mes <= 12 && f.dia >= 1 &&
          f.dia <= DiasDelMes(f.anio, f.mes) && f.hora >= 0 && f.hora < 24 && f.minuto >= 0 &&
          f.minuto < 60 && f.segundo >= 0 && f.segundo < 60 && f.milis >= 0 && f.milis < 1000;

@@ -61,6 +61,7 @@ struct FechaHora {
 // Canonical stored form "YYYY-MM-DD hh:mm:ss.mmm".
 std::string FechaCanonica(const FechaHora& f);
 bool LeaFechaCanonica(std::string_view s, FechaHora& f);
+bool FechaValida(const FechaHora& f);
 // Text the server accepts where a datetime is expected: 'YYYYMMDD', 'YYYYMMDD hh:mm[:ss[.mmm]]',
 // 'MM/DD/YYYY [time]', 'YYYY-MM-DD[ hh:mm:ss[.mmm]]', 'Mon dd yyyy hh:mi[:ss:mmm]AM', time alone.
 // With a style (103, 105...) the day-first forms are read as that style says.
