@@ -51,6 +51,9 @@ class CatalogoSqlite : public dialecto::Catalogo {
         t->sqlVista = s.sql;
         t->columnas.clear();
         for (const auto& c : s.columnas) t->columnas.push_back({c.nombre, c.tipo, true, "", false});
+      } catch (const Ocupado&) {
+        --compilando_;
+        throw;
       } catch (...) {
         --compilando_;
         return nullptr;
@@ -67,14 +70,16 @@ class CatalogoSqlite : public dialecto::Catalogo {
 
  private:
   void Cargue(const std::string& base) {
-    cargadas_.insert(base);
     auto& m = tablas_[base];
+    m.clear();
     const std::string esq = "\"" + Esquema(base) + "\"";
     sqlite3_stmt* st = nullptr;
     const std::string sql = "SELECT tabla, columna, tipo, largo, prec, escala, nulo, defecto, identidad FROM " +
                             esq + ".\"_tsql_columnas\" ORDER BY tabla, orden";
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+    if (rc == SQLITE_OK) {
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const std::string tabla = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         auto& t = m[dialecto::Minusculas(tabla)];
         if (!t) {
@@ -97,6 +102,10 @@ class CatalogoSqlite : public dialecto::Catalogo {
       }
     }
     sqlite3_finalize(st);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+      m.clear();
+      throw Ocupado{};
+    }
     const std::string sqlV = "SELECT nombre, texto FROM " + esq + ".\"_tsql_vistas\"";
     st = nullptr;
     if (sqlite3_prepare_v2(db_, sqlV.c_str(), -1, &st, nullptr) == SQLITE_OK) {
@@ -110,6 +119,7 @@ class CatalogoSqlite : public dialecto::Catalogo {
       }
     }
     sqlite3_finalize(st);
+    cargadas_.insert(base);
   }
 
   sqlite3* db_;
