@@ -183,7 +183,7 @@ void Formatee(sqlite3_stmt* st, int i, const Tipo& t, std::string& buf) {
     case Clase::SmallDatetime: {
       FechaHora f;
       const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-      if (LeaFechaCanonica(s, f)) buf += FormateeFecha(f, 109);
+      if (LeaFechaCanonica(s, f)) AgregueFecha109(f, buf);
       else texto();
       return;
     }
@@ -581,10 +581,9 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
   int rc;
-  std::string& buf = r->Buffer();
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
-      Formatee(st, i, r->tipos[i], buf);
+      Formatee(st, i, r->tipos[i], r->AbraValor());
       r->Cierre();
     }
     r->FinFila();
