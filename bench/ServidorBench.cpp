@@ -176,13 +176,8 @@ std::string Pantalla(int n) {
 void BM_TraduccionFallo(benchmark::State& state) {
   auto s = D().srv->SesionAdministrador("marbo");
   s->Traduzca(Pantalla(-1));  // loads the catalog
-  std::vector<std::string> textos;
-  for (int i = 0; i < 1500; ++i) textos.push_back(Pantalla(i));
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s->Traduzca(textos[i % textos.size()] + std::to_string(i / textos.size())));
-    ++i;
-  }
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(s->Traduzca(Pantalla(i++)));  // a new text each time
 }
 BENCHMARK(BM_TraduccionFallo)->Unit(benchmark::kMicrosecond);
 

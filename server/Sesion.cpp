@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <unordered_map>
@@ -459,6 +460,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
     tr->error->servidor = Servidor::kNombre;
     if (tr->error->linea == 0) tr->error->linea = 1;
   }
+  // the tree is kept only for statements compiled when they run
+  if (tr->lote && std::find(tr->diferida.begin(), tr->diferida.end(), true) == tr->diferida.end()) tr->lote.reset();
   if (e_->cache.size() > 2000) e_->cache.clear();
   e_->cache.emplace(std::move(clave), tr);
   return tr;

@@ -9,55 +9,55 @@
 
 namespace servidor::dialecto {
 
+static inline char Bajo(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string Minusculas(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : r) c = Bajo(c);
   return r;
 }
 
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (Bajo(a[i]) != Bajo(b[i])) return false;
   return true;
 }
 
-bool Token::EsPalabra(std::string_view p) const {
-  return tipo == Ficha::Palabra && IgualesSinCaso(texto, p);
-}
 
 bool EsReservada(std::string_view palabra) {
-  static const std::array<const char*, 85> kReservadas = {
+  // sorted, for a binary search without allocating
+  static const std::array<std::string_view, 88> kReservadas = {
       "add", "all", "alter", "and", "any", "as", "asc", "begin", "between", "break", "by",
       "case", "check", "close", "commit", "compute", "constraint", "continue", "create",
       "cross", "current", "declare", "default", "delete", "desc", "distinct", "drop", "else",
       "end", "escape", "exec", "execute", "exists", "fetch", "for", "foreign", "from", "full",
       "goto", "grant", "group", "having", "holdlock", "if", "in", "index", "inner", "insert",
       "into", "is", "join", "key", "kill", "left", "like", "not", "null", "of", "on", "or",
-      "order", "outer", "primary", "print", "procedure", "proc", "raiserror", "references",
+      "order", "outer", "primary", "print", "proc", "procedure", "raiserror", "references",
       "return", "right", "rollback", "select", "set", "table", "then", "top", "tran",
-      "transaction", "truncate", "union", "unique", "update", "use", "values", "view"};
-  static const std::array<const char*, 3> kMas = {"when", "where", "while"};
-  const std::string p = Minusculas(palabra);
-  for (const char* r : kReservadas)
-    if (p == r) return true;
-  for (const char* r : kMas)
-    if (p == r) return true;
-  return false;
+      "transaction", "truncate", "union", "unique", "update", "use", "values", "view", "when",
+      "where", "while"};
+  if (palabra.size() < 2 || palabra.size() > 11) return false;
+  char b[12];
+  for (std::size_t i = 0; i < palabra.size(); ++i) {
+    const char ch = palabra[i];
+    b[i] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  }
+  const std::string_view p(b, palabra.size());
+  return std::binary_search(kReservadas.begin(), kReservadas.end(), p);
 }
 
 static bool InicioNombre(unsigned char c) {
-  return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '#' || c >= 0x80;
 }
 static bool RestoNombre(unsigned char c) {
-  return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c >= 0x80;
+  return InicioNombre(c) || (c >= '0' && c <= '9') || c == '$';
 }
 
 std::vector<Token> Tokenice(std::string_view s) {
   std::vector<Token> v;
-  v.reserve(s.size() / 4 + 4);
+  v.reserve(s.size() / 3 + 8);
   std::size_t i = 0;
   int linea = 1;
   const std::size_t n = s.size();
@@ -71,7 +71,7 @@ std::vector<Token> Tokenice(std::string_view s) {
       ++i;
       continue;
     }
-    if (std::isspace(c)) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
       ++i;
       continue;
     }
@@ -196,6 +196,10 @@ std::vector<Token> Tokenice(std::string_view s) {
       while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
       t.tipo = Ficha::Palabra;
       t.texto = std::string(s.substr(i, j - i));
+      t.minusculas = t.texto;
+      for (char& ch : t.minusculas)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+      t.reservada = EsReservada(t.minusculas);
       i = j;
       v.push_back(std::move(t));
       continue;
@@ -222,6 +226,9 @@ std::vector<Token> Tokenice(std::string_view s) {
       t.texto = std::string(1, static_cast<char>(c));
       ++i;
     }
+    t.simbolo = static_cast<unsigned short>(
+        t.texto.size() == 1 ? static_cast<unsigned char>(t.texto[0])
+                            : (static_cast<unsigned char>(t.texto[0]) << 8) | static_cast<unsigned char>(t.texto[1]));
     v.push_back(std::move(t));
   }
   Token fin;

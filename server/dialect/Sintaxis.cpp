@@ -70,7 +70,7 @@ class Analizador {
     if (!Simbolo(s)) Error();
   }
   bool EsIdentificador(const Token& t) const {
-    return t.tipo == Ficha::NombreDelimitado || (t.tipo == Ficha::Palabra && !EsReservada(t.texto));
+    return t.tipo == Ficha::NombreDelimitado || (t.tipo == Ficha::Palabra && !t.reservada);
   }
   std::string Identificador() {
     if (!EsIdentificador(Ver())) Error();
@@ -243,7 +243,7 @@ class Analizador {
       e->literal = Literal::Nulo;
       return e;
     }
-    if (t.tipo == Ficha::Palabra && !EsReservada(t.texto) && !Ver(1).EsSimbolo("(")) {
+    if (t.tipo == Ficha::Palabra && !t.reservada && !Ver(1).EsSimbolo("(")) {
       // a bare word is a text argument
       ++i_;
       auto e = Nuevo(KExpr::Literal, t);
@@ -853,7 +853,7 @@ class Analizador {
     if (t.tipo == Ficha::Palabra && Ver(1).EsSimbolo("(")) {
       if (t.EsPalabra("convert")) return Convertir();
       if (t.EsPalabra("cast")) return Cast();
-      if (EsReservada(t.texto) && !t.EsPalabra("left") && !t.EsPalabra("right")) Error();
+      if (t.reservada && !t.EsPalabra("left") && !t.EsPalabra("right")) Error();
       i_ += 2;
       auto e = Nuevo(KExpr::Funcion, t);
       e->texto = Minusculas(t.texto);
