@@ -42,7 +42,7 @@ insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_pu
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('CDP$', 'CERTIFICADO DE DEPOSITO A PLAZO DOLARES', '02', 'T', 'R', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('BIC1', 'BONO INSTITUCIONAL SERIE 1', '01', 'C', 'P', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('BFEN', 'BONO CORPORATIVO FENIX', '02', 'T', 'P', 'S')
-insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('ACC', 'ACCIONES COMUNES', '01', 'T', 'A', 'S')
+insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('ACOM', 'ACCIONES COMUNES', '01', 'T', 'A', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('PART', 'PARTICIPACIONES DE FONDO CERRADO', '02', 'T', 'A', 'S')
 go
 insert into bursatil..GEPUESTO (nemo_pue, nom_pue) values ('KTL', 'QUADRIS SENTORIA S.A.')

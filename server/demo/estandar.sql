@@ -15,7 +15,7 @@ insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('ICEL', 'BIC1', 'I300615', 'KTICEL014447', 'A', 'N', 7.4000, '20300615', '20261104', '20270202', '01', 0.0000, 4, 100000.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F290901', 'KTFENI014814', 'A', 'N', 6.2500, '20290901', '20261104', '20270202', '02', 0.0000, 2, 1000.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F311201', 'KTFENI015183', 'A', 'N', 6.2500, '20311201', '20261104', '20270202', '02', 0.0000, 2, 1000.00, 'DOREZ')
-insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('ALIMS', 'ACC', 'ALIMS', 'KTALIM015552', 'A', 'S', 0.0000, null, null, null, '01', 0.0000, 0, 1.00, 'DOREZ')
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('ALIMS', 'ACOM', 'ALIMS', 'KTALIM015552', 'A', 'S', 0.0000, null, null, null, '01', 0.0000, 0, 1.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('HORIZ', 'PART', 'HORIZ1', 'KTHORI015920', 'A', 'N', 0.0000, null, null, null, '02', 0.0000, 0, 1.00, 'DOREZ')
 go
 
@@ -62,9 +62,9 @@ insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) valu
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('FENIX', 'BFEN', 'F311201', '20261214', 99.100000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('FENIX', 'BFEN', 'F311201', '20261213', 99.050000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('FENIX', 'BFEN', 'F311201', '20261212', 99.000000)
-insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACC', 'ALIMS', '20261214', 98.500000)
-insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACC', 'ALIMS', '20261213', 98.450000)
-insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACC', 'ALIMS', '20261212', 98.400000)
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACOM', 'ALIMS', '20261214', 98.500000)
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACOM', 'ALIMS', '20261213', 98.450000)
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('ALIMS', 'ACOM', 'ALIMS', '20261212', 98.400000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261214', 98.800000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261213', 98.750000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261212', 98.700000)

@@ -276,7 +276,6 @@ create table CEOPENDI (
   nem_lug char(5) null,
   fec_emi datetime null,
   timestamp timestamp,
-  cod_ori char(3) null,
   primary key (num_ope))
 go
 -- Denominations of a pending operation: quantity and face value per account and custody.

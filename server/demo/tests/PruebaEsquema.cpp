@@ -86,7 +86,6 @@ const Esperada kEsperadas[] = {
      "pue_com suc_com pue_ven suc_ven mon_liq cus_sal sub_sal gar_rec dia_rec ind_paq des_tit ind_flu ind_amo "
      "est_ope ind_fue ope_ant nem_lug fec_emi timestamp",
      true},
-    {"marbo", "CEOPENDI", "cod_ori"},
     {"marbo", "CEOPEDEN", "num_ope con_ope can_tit val_fa tit_dig ind_exe ind_exi cus_ent sub_ent cod_cta cod_sub"},
     {"marbo", "CETITULO",
      "num_ope con_ope num_tit num_cup num_amo conse val_fa fec_ven ind_exi ind_ext ind_imp est_tit num_lot num_ent "
@@ -317,6 +316,62 @@ TEST(Esquema, TablesHaveDistinctColumnsKnownTypesAndKeysOfTheirOwnColumns) {
       const guiones::Columna* columna = tabla.Busque(llave);
       ASSERT_NE(columna, nullptr) << "key column " << llave << " is not a column";
       EXPECT_FALSE(columna->nula) << "key column " << llave << " accepts null";
+    }
+  }
+}
+
+// Joins the screens send with columns named without a table prefix: each such column must
+// belong to exactly one of the joined tables, or the server refuses the statement as ambiguous.
+struct Union {
+  const char* tablas;  // base..TABLA separated by blanks
+  const char* columnasSinPrefijo;
+};
+
+const Union kUniones[] = {
+    // pending-sale origin
+    {"marbo..CEINSVAL marbo..CEOPENDI", "cod_ori"},
+    // denominations of operations from other sources
+    {"marbo..CEOPEDEN marbo..CEOPENDI", "est_ope ind_fue"},
+    // guarantee screen, current and earlier
+    {"bursatil..MSGAROPE bursatil..GEMONEDA bursatil..FACTMULT custodia..vwInformation_warranty "
+     "estandar..vista_EMISION",
+     "des_mone valor_garantia_actualizado valor_garantia_requerido valor_transado_actualizado"},
+    {"bursatil..MSGAROPE bursatil..GEMONEDA bursatil..FACTMULT", "garan_min garan_mar des_mone"},
+    // settlement and adjustment of guarantees
+    {"bursatil..MSGAROPE bursatil..RECONMON estandar..VEPREMER marbo..vwCEDEPOSI",
+     "monto_liq_hoy monto_cob_hoy monto_ope valor_transado_actualizado monto_dia1 garan_mar"},
+    // titles held in international custody
+    {"custodia..INT_TITULO marbo..CECUENTA custodia..INT_LOTE_VALOR custodia..INT_LOTE", "monto_anotado"},
+    // clients of a securities loan
+    {"estandar..MEPREOPE estandar..MEPRECLI marbo..CECUENTA", "cod_cli des_cta monto"},
+    // monthly history: header and titles of an operation, with the instrument or the custody
+    {"historico..CEME2611 historico..CEMD2611 marbo..CEINSTRU",
+     "nem_emi nem_ava tas_fac precio perio ind_fluc ind_amo por_pre fec_int can_amo fec_pri mon_ins man_val "
+     "for_puja fec_emi nem_dep nem_suc"},
+    {"historico..CEME2611 historico..CEMD2611 marbo..CECUSTOD",
+     "val_fa fec_ven cod_cta cod_sub nem_lug pig_bol pig_dep dia_ven ope_sal fec_inc est_tit num_isi nem_dep nem_suc "
+     "nem_emi nem_ins"},
+    {"historico..CMOE2611 historico..CMOD2611", "fec_ven val_fa cod_cta cod_sub fec_inc nom_ope num_isi nem_dep"},
+};
+
+TEST(Esquema, UnqualifiedColumnsOfTheScreensJoinsBelongToOneTable) {
+  for (const Union& union_ : kUniones) {
+    SCOPED_TRACE(union_.tablas);
+    std::vector<const Tabla*> tablas;
+    for (const std::string& nombre : Palabras(union_.tablas)) {
+      const auto encontrada = CatalogoEsquemas().find(nombre);
+      ASSERT_NE(encontrada, CatalogoEsquemas().end()) << nombre;
+      tablas.push_back(&encontrada->second);
+    }
+    for (const std::string& columna : Palabras(union_.columnasSinPrefijo)) {
+      std::string duenos;
+      int cuantas = 0;
+      for (const Tabla* tabla : tablas) {
+        if (!tabla->Busque(columna)) continue;
+        ++cuantas;
+        duenos += " " + tabla->nombre;
+      }
+      EXPECT_EQ(cuantas, 1) << columna << " found in:" << duenos;
     }
   }
 }
