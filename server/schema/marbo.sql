@@ -139,7 +139,9 @@ create table CACCIEMI (
   primary key (num_acc, nem_emi))
 go
 -- Securities accounts of the depositants' clients. cuenta is the 15-digit number with its
--- mod-11 check digit; cod_cta and cod_sub are its digits 9-11 and 12-14.
+-- mod-11 check digit; cod_cta and cod_sub are its digits 9-11 and 12-14; estado A active,
+-- I inactive, S suspended, P pending; num_ofi/fec_ven_ofi the letter of a tax exemption;
+-- fec_mod the last adjustment.
 create table CECUENTA (
   nem_dep char(5) not null,
   nem_suc char(5) not null,
@@ -152,9 +154,13 @@ create table CECUENTA (
   des_cta varchar(60) not null,
   des_suc varchar(60) null,
   estado char(1) not null default 'A',
-  cta_exe char(1) null,
-  residente char(1) null,
-  extranjero char(1) null,
+  cta_exe bit not null default 0,
+  residente bit not null default 1,
+  extranjero bit not null default 0,
+  email varchar(60) null,
+  num_ofi varchar(20) null,
+  fec_ven_ofi datetime null,
+  fec_mod datetime null,
   timestamp timestamp,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub))
 go

@@ -245,6 +245,9 @@ const Referencia kReferencias[] = {
     {"marbo", "CEMISION", "nem_emi nem_ins", "marbo", "CEINSVAL", "nem_emi nem_ins"},
     {"marbo", "CECUENTA", "nem_dep nem_suc", "marbo", "CEDEPOSI", "nem_dep nem_suc"},
     {"marbo", "CECUENTA", "num_acc", "marbo", "CACCIONI", "num_acc"},
+    {"marbo", "CUENTAS_EMISORES_EXENTOS", "nem_dep nem_suc cod_cta cod_sub", "marbo", "CECUENTA",
+     "nem_dep nem_suc cod_cta cod_sub"},
+    {"marbo", "CUENTAS_EMISORES_EXENTOS", "nem_emi", "marbo", "CEMISORE", "nem_emi"},
     {"marbo", "CACCIONI", "tip_per", "custodia", "GEN_TIPO_PERSONA", "tipo"},
     {"marbo", "CACCIONI", "cod_pai", "marbo", "CEPAISES", "cod_pai"},
     {"marbo", "CACCIEMI", "num_acc", "marbo", "CACCIONI", "num_acc"},
@@ -324,6 +327,24 @@ TEST(DatosDemo, RowsPointAtRowsThatExist) {
       for (const std::string& parte : clave) texto += parte + " ";
       EXPECT_TRUE(destinos.count(clave)) << "nothing for " << texto;
     }
+  }
+}
+
+// The code tables the pick lists and lookups read: each needs rows to choose from.
+TEST(DatosDemo, EveryCodeTableOfTheLookupsHasRows) {
+  const char* const tablas[] = {
+      "marbo..CEMONEDA", "marbo..CEPAISES", "marbo..CEBANCAN", "marbo..CETASTIP", "marbo..CETASAS",
+      "marbo..CEDEPOSI", "marbo..CECUENTA", "marbo..CECUSTOD", "marbo..CEMISORE", "marbo..CEINSTRU",
+      "marbo..CEINSVAL", "marbo..CEMISION", "marbo..CACCIONI", "marbo..CELUCUST", "marbo..CEMOTIDE",
+      "marbo..CEBASCAL", "custodia..GEN_TIPO_PERSONA", "custodia..INTER_DESCRIPTORES", "custodia..INT_PARAMETRO",
+      "custodia..INT_CUSTODIO", "custodia..INT_CUENTA_CUSTODIO", "custodia..INT_CONTRAPARTE",
+      "custodia..INT_BANCO_INTERNACIONAL", "custodia..INT_CUENTA_CORR_INT", "custodia..INT_BENEFICIARIO",
+      "custodia..INT_CUENTA_CORR_LOC", "custodia..INT_TIPO_INSTRUCCION", "custodia..INT_TIPO_ANOTACION",
+      "custodia..INT_RELACION_TIPO_DEPOSITANTE", "bursatil..GEMONEDA", "bursatil..GEEMISOR", "bursatil..GEINSTRU",
+      "bursatil..GEPUESTO", "estandar..MEMISION", "estandar..MEPUESTO", "liquid..LIMOTINO"};
+  for (const std::string tabla : tablas) {
+    const size_t puntos = tabla.find("..");
+    EXPECT_FALSE(Filas(tabla.substr(0, puntos), tabla.substr(puntos + 2)).empty()) << tabla;
   }
 }
 
