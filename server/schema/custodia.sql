@@ -631,3 +631,10 @@ go
 create view vwInformation_warranty as
   select NumeroContratoHoy, Posicion, Cuenta from custodia..INFORMATION_WARRANTY
 go
+-- The lending screens read the standardised issues without naming a database, that is from
+-- the working database custodia.
+create view MEMISION as
+  select nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda,
+         premio, perio, multiplos, cenac
+  from estandar..MEMISION
+go

@@ -241,6 +241,9 @@ class Lector {
       ++pos_;
     }
     vista.columnas.push_back(ColumnaDeVista(ultimo));
+    Espere("from");
+    const auto [base, tabla] = LeaNombre();
+    vista.origen = base + ".." + tabla;
     while (!Fin() && !Es("go")) ++pos_;
     guion_.tablas.push_back(std::move(vista));
   }

@@ -25,6 +25,7 @@ struct Tabla {
   bool esVista = false;
   std::vector<Columna> columnas;  // a view's columns carry only their names
   std::vector<std::string> llave;
+  std::string origen;  // a view's first source, "base..TABLA"
 
   const Columna* Busque(const std::string& columna) const;
 };

@@ -186,6 +186,8 @@ const Esperada kEsperadas[] = {
     {"custodia", "ISINSALDOREPORTOENCUENTA", "IdSaldo IdReporto"},
     {"custodia", "vwSaldoReportosCuenta", "SaldoDisponible SaldoSobreGiro Id FechaSaldo"},
     {"custodia", "vwInformation_warranty", "Cuenta NumeroContratoHoy Posicion"},
+    // read without a database name, from the working database
+    {"custodia", "MEMISION", "nemo_emi nemo_ins serie est_emi ind_pre"},
 
     {"bursatil", "GEBITACO", "sistema cod_pro fecha hora nemo_emp usuario datos", true},
     {"bursatil", "GEMONEDA", "cod_mone des_mone"},
@@ -373,6 +375,17 @@ TEST(Esquema, UnqualifiedColumnsOfTheScreensJoinsBelongToOneTable) {
       }
       EXPECT_EQ(cuantas, 1) << columna << " found in:" << duenos;
     }
+  }
+}
+
+TEST(Esquema, ViewsSelectColumnsTheirTablesHave) {
+  for (const auto& [nombre, vista] : CatalogoEsquemas()) {
+    if (!vista.esVista) continue;
+    SCOPED_TRACE(nombre);
+    const auto origen = CatalogoEsquemas().find(vista.origen);
+    ASSERT_NE(origen, CatalogoEsquemas().end()) << "no table " << vista.origen;
+    for (const guiones::Columna& columna : vista.columnas)
+      EXPECT_NE(origen->second.Busque(columna.nombre), nullptr) << columna.nombre;
   }
 }
 
