@@ -99,6 +99,7 @@ insert into bursatil..APORTES_EXTRAORDINARIOS (ContratoNegociacionHoy, Consecuti
 insert into bursatil..APORTES_EXTRAORDINARIOS (ContratoNegociacionHoy, Consecutivo, FechaPlazo, FechaAporte, Custodio, Facial, Estado, Emisor, Instrumento, Serie, Isin, Cuenta, OperacionOrigen, OperacionEntrada, OperacionSalida, TipoTitulo, RegistradoPor, AutorizadoPor, TraspasoIngreso, TraspasoEgreso, REGISTRO, Confirmacion, Devolucion, CuentaValor) values ('0002612015', 6, '20270118', '20261209', 'RUZAD', 225000.00, 'RECHAZADO', null, null, null, '', '023010000000006', null, '000000300005', null, null, 'OPERADOR', 'FIRMANTE', 'TI000005', null, 'DOREZ', '20261209', null, '023010000000006')
 go
 
--- An earlier audit row.
+-- Audit rows: an earlier contribution and the end of today's revaluation of guarantees.
 insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('VORTA', 'REMANGAR', '20261205', '101530', 'KTL', 'OPERADOR', 'APORTE DE VALORES A LA OPERACION 0002612000')
+insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('ZUB', 'REVALGAR', '20261214', '063000', 'KTL', 'PROCESO', '[Fin][Valoracion Recompras]')
 go

@@ -379,10 +379,10 @@ go
 insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) values (1, 7003, 'TK00045003', '20261212')
 insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) values (2, 7004, 'TK00045004', '20261212')
 go
-insert into custodia..INT_DETALLE_COMPRAS (instruccion, cod_cta, cod_sub, facial, operacion) values (1, '000', '112', 12500.00, null)
-insert into custodia..INT_DETALLE_COMPRAS (instruccion, cod_cta, cod_sub, facial, operacion) values (1, '000', '240', 12500.00, null)
-insert into custodia..INT_DETALLE_COMPRAS (instruccion, cod_cta, cod_sub, facial, operacion) values (2, '000', '174', 15000.00, null)
-insert into custodia..INT_DETALLE_COMPRAS (instruccion, cod_cta, cod_sub, facial, operacion) values (2, '000', '205', 15000.00, null)
+insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (1, 'ALDEB', 'ALDEB', '000', '112', 12500.00, null)
+insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (1, 'ALDEB', 'ALDEB', '000', '240', 12500.00, null)
+insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (2, 'BOREA', 'BOREA', '000', '174', 15000.00, null)
+insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (2, 'BOREA', 'BOREA', '000', '205', 15000.00, null)
 go
 
 -- Lines imported from a Clearstream file.

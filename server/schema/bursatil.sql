@@ -3,7 +3,8 @@ go
 -- Exchange database: the audit trail, the exchange's code tables and the guarantees of
 -- repurchase operations with their contributions to the trust.
 
--- Audit rows written by the processing screens; hora is hhmmss.
+-- Audit rows written by the processing screens; hora is hhmmss. The daily revaluation of
+-- guarantees marks its end here too (sistema ZUB, cod_pro REVALGAR).
 create table GEBITACO (
   sistema char(5) null,
   cod_pro char(10) null,
@@ -56,7 +57,8 @@ create table GEPUESTO (
 go
 -- Guarantee rows of repurchase operations: one per consecutive cons of an operation,
 -- cons 1 being the initial guarantee. nemo_pue/nemo_sucur the seller, pue_com/sucur_com the
--- buyer; mone_liq the settlement currency.
+-- buyer; mone_liq the settlement currency; for_pago 'P' for term operations, whose margin
+-- rows may carry no issue.
 create table MSGAROPE (
   num_ope char(10) not null,
   cons smallint not null,
@@ -64,10 +66,10 @@ create table MSGAROPE (
   nemo_sucur char(5) not null,
   pue_com char(5) not null,
   sucur_com char(5) not null,
-  nemo_emi char(5) not null,
-  nemo_ins char(5) not null,
-  serie char(10) not null,
-  num_isi char(12) not null,
+  nemo_emi char(5) null,
+  nemo_ins char(5) null,
+  serie char(10) null,
+  num_isi char(12) null,
   cod_mone char(2) not null,
   mone_liq char(2) not null,
   perio smallint not null default 0,

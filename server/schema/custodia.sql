@@ -191,6 +191,8 @@ go
 -- Client distribution of a purchase and of a sale.
 create table INT_DETALLE_COMPRAS (
   instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
   cod_cta char(3) not null,
   cod_sub char(3) not null,
   facial numeric(18,2) not null,
@@ -198,6 +200,8 @@ create table INT_DETALLE_COMPRAS (
 go
 create table INT_DETALLE_VENTAS (
   instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
   cod_cta char(3) not null,
   cod_sub char(3) not null,
   facial numeric(18,2) not null,

@@ -276,6 +276,8 @@ const Referencia kReferencias[] = {
     {"custodia", "INT_INSTRUCCION", "cod_custodio num_cuenta", "custodia", "INT_CUENTA_CUSTODIO",
      "cod_custodio num_cuenta"},
     {"custodia", "INT_INTERNAS_COMPRAS", "nem_emi nem_ins cod_emi", "marbo", "CEMISION", "nem_emi nem_ins cod_emi"},
+    {"custodia", "INT_DETALLE_COMPRAS", "nem_dep nem_suc cod_cta cod_sub", "marbo", "CECUENTA",
+     "nem_dep nem_suc cod_cta cod_sub"},
     {"custodia", "INT_INTERNAS_VENTAS", "nem_emi nem_ins cod_emi", "marbo", "CEMISION", "nem_emi nem_ins cod_emi"},
     {"custodia", "INT_INST_CLEARSTREAM", "ISIN", "marbo", "CEMISION", "num_isi"},
     {"custodia", "INT_LOTE_VALOR", "lote", "custodia", "INT_LOTE", "lote"},
