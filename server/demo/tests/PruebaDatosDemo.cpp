@@ -350,6 +350,57 @@ TEST(DatosDemo, EveryCodeTableOfTheLookupsHasRows) {
   }
 }
 
+// Dates of a row that must come in order (YYYYMMDD texts compare as dates); "HOY" is the
+// demo's today, 14 December 2026.
+struct Orden {
+  const char* base;
+  const char* tabla;
+  const char* antes;
+  const char* despues;
+};
+
+const Orden kOrdenes[] = {
+    {"marbo", "CEMISION", "fec_emi", "fec_ven"},          {"marbo", "CEMISION", "fec_emi", "HOY"},
+    {"marbo", "CEOPENDI", "fec_ope", "HOY"},              {"marbo", "CEOPENDI", "HOY", "fec_ven"},
+    {"custodia", "INT_CUSTODIA", "fecha_ingreso", "HOY"}, {"custodia", "INT_INSTRUCCION", "fecha", "HOY"},
+    {"custodia", "INT_LOTE_VALOR", "fecha_pago", "fecha_vencim"},
+    {"custodia", "INT_TRASPASO_DIRECTO", "fecha_inclusion", "HOY"},
+    {"bursatil", "MSGAROPE", "fec_ope", "fec_pla"},       {"estandar", "MEPREOPE", "fec_ope", "fec_pla"},
+    {"seguridad", "SEUSUARI", "HOY", "fec_exp"},
+};
+
+TEST(DatosDemo, DatesComeInOrder) {
+  for (const Orden& orden : kOrdenes) {
+    SCOPED_TRACE(std::string(orden.base) + ".." + orden.tabla + ": " + orden.antes + " before " + orden.despues);
+    const auto filas = Filas(orden.base, orden.tabla);
+    EXPECT_FALSE(filas.empty());
+    for (const Fila& fila : filas) {
+      const auto fecha = [&fila](const std::string& columna) {
+        return columna == "HOY" ? std::optional<std::string>("20261214") : fila.Valor(columna);
+      };
+      const auto antes = fecha(orden.antes), despues = fecha(orden.despues);
+      if (antes && despues) {
+        EXPECT_LE(*antes, *despues);
+      }
+    }
+  }
+}
+
+// Positions, pending operations and sales are of issues that have not matured.
+TEST(DatosDemo, HeldIssuesHaveNotMatured) {
+  std::map<std::vector<std::string>, std::string> vencimientos;
+  for (const Fila& e : Filas("marbo", "CEMISION"))
+    vencimientos[{e.Texto("nem_emi"), e.Texto("nem_ins"), e.Texto("cod_emi")}] = e.Texto("fec_ven");
+  for (const char* tabla : {"INT_CUSTODIA", "INT_OPERACION_VENTA"}) {
+    for (const Fila& p : Filas("custodia", tabla)) {
+      const std::string vence = vencimientos[{p.Texto("nem_emi"), p.Texto("nem_ins"), p.Texto("cod_emi")}];
+      if (!vence.empty()) {
+        EXPECT_GT(vence, "20261214") << tabla << " " << p.Texto("cod_emi");
+      }
+    }
+  }
+}
+
 TEST(DatosDemo, PendingOperationsAddUpTheirDenominations) {
   std::map<std::string, double> denominado;
   for (const Fila& d : Filas("marbo", "CEOPEDEN")) denominado[d.Texto("num_ope")] += Numero(d, "can_tit") * Numero(d, "val_fa");
