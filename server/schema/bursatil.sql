@@ -4,7 +4,8 @@ go
 -- repurchase operations with their contributions to the trust.
 
 -- Audit rows written by the processing screens; hora is hhmmss. The daily revaluation of
--- guarantees marks its end here too (sistema ZUB, cod_pro REVALGAR).
+-- guarantees marks its end here too (sistema ZUB, cod_pro REVALGAR); datos is compared
+-- with = by that check, so it is varchar, not text.
 create table GEBITACO (
   sistema char(5) null,
   cod_pro char(10) null,
@@ -12,7 +13,7 @@ create table GEBITACO (
   hora char(6) not null,
   nemo_emp char(5) null,
   usuario char(10) null,
-  datos text null)
+  datos varchar(255) null)
 go
 -- Currencies of the exchange ('01' local, '02' dollars).
 create table GEMONEDA (
