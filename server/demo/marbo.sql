@@ -437,8 +437,8 @@ insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206000', 1, 3, 5000.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '597')
 go
 
--- Titles typed for some of them.
-insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601200100', null, null, 'ALDEB', 'NORTE', 'MHAC', 'ALDEB', '02', 'TP', 'N')
+-- Titles typed for some of them; the first delivery came back from the issuer.
+insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601200100', null, null, 'ALDEB', 'NORTE', 'MHAC', 'ALDEB', '02', 'TP', 'S')
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601200500', null, null, 'ALDEB', 'NORTE', 'MHAC', 'ALDEB', '02', 'TP$', 'N')
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601200900', null, null, 'BOREA', 'BOREA', 'BCNAL', 'ALDEB', '02', 'CDP', 'N')
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601201300', null, null, 'BOREA', 'BOREA', 'FENIX', 'ALDEB', '02', 'BFEN', 'N')

@@ -51,8 +51,12 @@ insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, 
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('APROBADO', 'RUZAD', 'RUZAD', 'Aprobador del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('FIDUCIA', 'RUZAD', 'RUZAD', 'Firmante del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
 go
+
+-- Agency of the user who works from one.
 insert into seguridad..SEUSUAGE (cod_usu, cod_age) values ('CORREDOR', 'AGCEN')
 go
+
+-- Profile of each user in each system.
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('OPERADOR', 'VORTA', 'OPERA')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('OPERADOR', 'SELKA', 'OPERA')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('FIRMANTE', 'VORTA', 'FIRMA')
