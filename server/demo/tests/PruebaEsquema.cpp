@@ -332,6 +332,8 @@ struct Union {
 const Union kUniones[] = {
     // login: the user with its company
     {"seguridad..SEUSUARI seguridad..SEMPRESA", "cod_usu cla_usu fec_exp est_usu ind_imp ult_ing ind_age tip_emp"},
+    // guarantee custody of a transfer's titles
+    {"marbo..CEDETTRA marbo..CECUSTOD", "pig_bol pig_dep ind_neg"},
     // pending-sale origin
     {"marbo..CEINSVAL marbo..CEOPENDI", "cod_ori"},
     // denominations of operations from other sources
