@@ -34,12 +34,13 @@ insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (
 insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (3, 'CUSTODIA REGIONAL DEL ISTMO', 1)
 go
 
--- Accounts of the depository at each custodian and the company that uses them.
+-- Accounts of the depository at each custodian and the company that uses them; an account of nobody serves depositants without one of their own.
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71234', 'CUENTA PROPIA QVD', 1, 'KTL')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71235', 'CLIENTES ALDEBARAN', 1, 'ALDEB')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71236', 'CLIENTES BOREALIS', 1, 'BOREA')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55001', 'CLIENTES DEPOSITARIA ALTIPLANO', 1, 'DEPAL')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55002', 'CLIENTES BANCO NACIONAL', 1, 'BCNAL')
+insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55000', 'CUENTA GENERAL DE CLIENTES', 1, null)
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (3, 'REG0001', 'CUENTA REGIONAL QVD', 1, 'KTL')
 go
 
@@ -342,8 +343,8 @@ insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_cust
 go
 
 -- Annotations to outside institutions and the positions they take.
-insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (1, 'GAR', '20261104', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA DE LINEA DE CREDITO', 'A')
-insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (2, 'EMB', '20260925', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'ORDEN JUDICIAL 2026-114', 'A')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (1, 'GAR', '20261104', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA DE LINEA DE CREDITO', 'I')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (2, 'EMB', '20260925', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'ORDEN JUDICIAL 2026-114', 'I')
 go
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600000028', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '000', '000', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600000035', 1, '71235', 'TESUS', 'TBILL', 'T270318', '000', '000', 10000.00, 0.00, 0.00)
@@ -352,7 +353,7 @@ insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000056', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000063', 1, '71235', 'TESUS', 'TBILL', 'T270318', '000', '112', 10000.00, 0.00, 0.00)
 go
-insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (1, 'I', 'INCLUSION DE GARANTIA', '20261104')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (1, 'C', 'INCLUSION DE GARANTIA', '20261104')
 go
 
 -- Instructions to the custodians: two purchases, a sale, a deposit, a withdrawal and an exchange.
@@ -390,8 +391,8 @@ insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIE
 insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71235', 'CEDEL67890', '20261216', '20261213', 'USTESU016662', 50000.00000, 49937.50000, 'I')
 go
 
--- Entry lots (I included, C confirmed) with their value groups and titles.
-insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('ALDEB', 'ALDEB', 3, 1, '20261124', 'C', '02', '02', 4, 400000.00)
+-- Entry lots (I included, A applied) with their value groups and titles.
+insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('ALDEB', 'ALDEB', 3, 1, '20261124', 'A', '02', '02', 4, 400000.00)
 insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('BOREA', 'BOREA', 3, 2, '20261204', 'I', '02', '02', 4, 400000.00)
 go
 insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('ALDEB', 'ALDEB', 1, '000', '112', 1, 'MHAC', 'TP', null, '20260715', '20280715', null, '20270115', 2, 0, 5.5000, 4, 100000.00, 100000.00, 400000.00, 400000.00, 1.0000, '02')
@@ -417,9 +418,9 @@ insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, f
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002002', '000000000004', '20280112', '20280712', 2750.00)
 go
 
--- Direct transfers between depositants (I included, R received, N annulled).
+-- Direct transfers between depositants (I included, A accepted, N annulled).
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (1, '20261204', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'I', 'INT', 'CORREDOR', null, null, 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
-insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (2, '20261205', null, '20261208', 'ALDEB', 'NORTE', 'DEPAL', 'DEPAL', 'R', 'INT', 'CORREDOR', null, 'DEPOSITA', 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
+insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (2, '20261205', null, '20261208', 'ALDEB', 'NORTE', 'DEPAL', 'DEPAL', 'A', 'INT', 'CORREDOR', null, 'DEPOSITA', 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (3, '20261206', '20261209', null, 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', 'N', 'INT', 'CORREDOR', 'OPERADOR', null, 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
 go
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (1, '202600000070', 1, '71235', 'TESUS', 'BONO$', 'UST301115', '000', '112', 5000.00)

@@ -278,7 +278,8 @@ create table INT_RELACION_TIPO_DEPOSITANTE (
   nem_suc char(5) not null,
   primary key (tipo_anotacion, nem_dep, nem_suc))
 go
--- Annotations of securities to outside institutions and the operations annotated.
+-- Annotations of securities to outside institutions (estado I included, N annulled) and the
+-- operations annotated.
 create table INT_ANOTACION (
   anotacion int not null,
   tipo_anotacion char(3) not null,
@@ -308,7 +309,7 @@ create table INT_ANOTACION_CUSTODIA (
   timestamp timestamp,
   primary key (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
 go
--- Movements of annotations.
+-- Movements of annotations: tipo_movimiento D debit, C credit.
 create table INT_MOVIMIENTO_ANOTACION (
   mov_anotacion int not null,
   tipo_movimiento char(1) not null,
@@ -318,7 +319,7 @@ create table INT_MOVIMIENTO_ANOTACION (
   primary key (mov_anotacion))
 go
 -- Entry lots of securities entering international custody; estado_lot I included,
--- C confirmed, N annulled.
+-- A applied (confirmed), N annulled.
 create table INT_LOTE (
   nem_dep char(5) not null,
   nem_suc char(5) not null,
@@ -398,8 +399,8 @@ create table INT_TITULO (
   monto_anotado numeric(18,2) not null default 0,
   primary key (lote, consecutivo, num_titulo))
 go
--- Direct transfers between depositants; estado I included, R received, N annulled;
--- origen INT international custody, REG regional.
+-- Direct transfers between depositants; estado I included, N annulled, A accepted, C closed;
+-- origen INT international custody, REG regional, AES shares.
 create table INT_TRASPASO_DIRECTO (
   traspaso int not null,
   fecha_inclusion datetime not null,

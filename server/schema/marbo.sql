@@ -129,7 +129,8 @@ create table CACCIONI (
   timestamp timestamp,
   primary key (num_acc))
 go
--- Issuers a holder is registered with and how dividends are paid.
+-- Issuers a holder is registered with and how dividends are paid (pago_dividendos 1 to 4;
+-- 3 is a transfer to the account cuenta at the local bank banco).
 create table CACCIEMI (
   num_acc char(10) not null,
   nem_emi char(5) not null,
