@@ -284,29 +284,35 @@ insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('RUZAD', 'RUZAD', '000', '279', '023010000002795', 'A000000045', '030', '184004712805', 'SALAZAR CORDERO ANDRES', '', 'A', 0, 0, 1, 'cliente045@correo.example')
 go
 
--- Holders registered with the share and fund issuers.
+-- Holders registered with the issuers (the issuer's user sees those of its own).
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000003', 'ALIMS', '3', '000003000009', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000005', 'HORIZ', '3', '000010000015', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000006', 'ALIMS', '4', null, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000007', 'FENIX', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000009', 'ALIMS', '3', '000009000027', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000010', 'HORIZ', '3', '000020000030', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000012', 'ALIMS', '4', null, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000014', 'FENIX', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000015', 'ALIMS', '3', '000015000045', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000015', 'HORIZ', '3', '000030000045', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000019', 'ALIMS', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000021', 'HORIZ', '3', '000040000060', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000022', 'ALIMS', '3', '000021000063', 'BCNAL')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000022', 'FENIX', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000025', 'ALIMS', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000026', 'HORIZ', '3', '000050000075', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000028', 'ALIMS', '3', '000027000081', 'BCNAL')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000029', 'FENIX', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000031', 'ALIMS', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000031', 'HORIZ', '3', '000060000090', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000035', 'ALIMS', '3', '000033000099', 'BCNAL')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000037', 'FENIX', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000037', 'HORIZ', '3', '000070000105', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000038', 'ALIMS', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000041', 'ALIMS', '3', '000039000117', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000042', 'HORIZ', '3', '000080000120', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000044', 'ALIMS', '4', null, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000044', 'FENIX', '4', null, null)
 go
 
 -- Accounts exempt from tax for an issuer.
