@@ -34,7 +34,7 @@ insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (
 insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (3, 'CUSTODIA REGIONAL DEL ISTMO', 1)
 go
 
--- Accounts of the depository at each custodian and the company that uses them; an account of nobody serves depositants without one of their own.
+-- Accounts of the depository at each custodian and who uses them (one of nobody for the rest).
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71234', 'CUENTA PROPIA QVD', 1, 'KTL')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71235', 'CLIENTES ALDEBARAN', 1, 'ALDEB')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71236', 'CLIENTES BOREALIS', 1, 'BOREA')
