@@ -498,10 +498,29 @@ TEST(DatosDemo, HoldTheIdentitiesTheScreensBranchOn) {
   for (const auto& sitio : conAutorizador) parejaCompleta = parejaCompleta || conOperador.count(sitio);
   EXPECT_TRUE(parejaCompleta) << "no authorising user shares company and branch with an operator";
 
-  bool descriptorLocal = false;
-  for (const Fila& d : Filas("custodia", "INTER_DESCRIPTORES"))
-    descriptorLocal = descriptorLocal || (d.Texto("Category") == "10" && d.Texto("DescriptorId") == "1");
-  EXPECT_TRUE(descriptorLocal) << "the custody-place descriptor is missing";
+}
+
+// The descriptors the screens read before they open: the local annotation centre, the approving
+// entity (a depositant), the two detail states of repo in account and the repo accounts.
+TEST(DatosDemo, HoldTheDescriptorsTheScreensNeed) {
+  std::set<std::string> depositantes;
+  for (const Fila& d : Filas("marbo", "CEDEPOSI")) depositantes.insert(d.Texto("nem_dep"));
+  std::map<std::pair<std::string, std::string>, std::string> porId, porEnum;
+  for (const Fila& d : Filas("custodia", "INTER_DESCRIPTORES")) {
+    porId[{d.Texto("Category"), d.Texto("DescriptorId")}] = d.Texto("DescriptorEnum");
+    porEnum[{d.Texto("Category"), d.Texto("DescriptorEnum")}] = d.Texto("Description");
+  }
+  const auto enumerado = [&porId](const char* categoria, const char* id) { return porId[{categoria, id}]; };
+  const auto descripcion = [&porEnum](const char* categoria, const char* valor) {
+    return porEnum[{categoria, valor}];
+  };
+  EXPECT_NE(enumerado("10", "1"), "") << "local annotation centre";
+  EXPECT_TRUE(depositantes.count(enumerado("34", "1"))) << "approving entity";
+  EXPECT_NE(descripcion("21", "INCL"), "");
+  EXPECT_NE(descripcion("21", "PENDDEV"), "");
+  bool cuentasReporto = false;
+  for (const auto& [clave, valor] : porId) cuentasReporto = cuentasReporto || clave.first == "22";
+  EXPECT_TRUE(cuentasReporto) << "repo accounts";
 }
 
 }  // namespace
