@@ -643,3 +643,10 @@ create view MEMISION as
          premio, perio, multiplos, cenac
   from estandar..MEMISION
 go
+-- The delivery screens look issuers and depositants up without naming a database as well.
+create view CEMISORE as
+  select nem_emi, nom_emi, estado from marbo..CEMISORE
+go
+create view CEDEPOSI as
+  select nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado from marbo..CEDEPOSI
+go

@@ -188,6 +188,8 @@ const Esperada kEsperadas[] = {
     {"custodia", "vwInformation_warranty", "Cuenta NumeroContratoHoy Posicion"},
     // read without a database name, from the working database
     {"custodia", "MEMISION", "nemo_emi nemo_ins serie est_emi ind_pre"},
+    {"custodia", "CEMISORE", "nem_emi"},
+    {"custodia", "CEDEPOSI", "nem_dep nem_suc"},
 
     {"bursatil", "GEBITACO", "sistema cod_pro fecha hora nemo_emp usuario datos", true},
     {"bursatil", "GEMONEDA", "cod_mone des_mone"},
