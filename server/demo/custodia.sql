@@ -45,28 +45,28 @@ insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta,
 go
 
 -- Counterparties.
-insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CEDEL12345', 'BANCO DE INVERSION ATLANTICO')
-insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('DTC00987', 'CORREDORA NORTEAMERICANA DE VALORES')
-insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('EUROC4455', 'BANCO EUROPEO DE CUSTODIA')
-insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CEDEL67890', 'GESTORA IBERICA DE VALORES')
+insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0012345', 'BANCO DE INVERSION ATLANTICO')
+insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0000987', 'CORREDORA NORTEAMERICANA DE VALORES')
+insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0004455', 'BANCO EUROPEO DE CUSTODIA')
+insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0067890', 'GESTORA IBERICA DE VALORES')
 go
 
 -- International banks, current accounts and beneficiaries.
-insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('US', 'CITI', '33', 'XXX', 'BANCO INTERNACIONAL DE NUEVA YORK')
-insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('LU', 'CEDE', 'LL', 'XXX', 'BANCO DE COMPENSACION DE LUXEMBURGO')
-insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('DE', 'DEUT', 'FF', '100', 'BANCO COMERCIAL DE FRANCFORT')
+insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('US', 'ATLB', '33', 'XXX', 'BANCO INTERNACIONAL DE NUEVA YORK')
+insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('LU', 'LUXC', 'LL', 'XXX', 'BANCO DE COMPENSACION DE LUXEMBURGO')
+insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('DE', 'FRNK', 'FF', '100', 'BANCO COMERCIAL DE FRANCFORT')
 go
-insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('US', 'CITI', '33', 'XXX', '3600120045', 'QUADRIS SENTORIA S.A.')
+insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('US', 'ATLB', '33', 'XXX', '3600120045', 'QUADRIS SENTORIA S.A.')
 go
-insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('US', 'CITI', '33', 'XXX', '3600120045', 1, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
+insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('US', 'ATLB', '33', 'XXX', '3600120045', 1, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 go
-insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('LU', 'CEDE', 'LL', 'XXX', '3600121156', 'QUADRIS SENTORIA S.A.')
+insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('LU', 'LUXC', 'LL', 'XXX', '3600121156', 'QUADRIS SENTORIA S.A.')
 go
-insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('LU', 'CEDE', 'LL', 'XXX', '3600121156', 2, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
+insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('LU', 'LUXC', 'LL', 'XXX', '3600121156', 2, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 go
-insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('DE', 'DEUT', 'FF', '100', '3600122267', 'QUADRIS SENTORIA S.A.')
+insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('DE', 'FRNK', 'FF', '100', '3600122267', 'QUADRIS SENTORIA S.A.')
 go
-insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('DE', 'DEUT', 'FF', '100', '3600122267', 3, 'BOREALIS CORREDORES DE BOLSA S.A.')
+insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('DE', 'FRNK', 'FF', '100', '3600122267', 3, 'BOREALIS CORREDORES DE BOLSA S.A.')
 go
 
 -- Depositants' current accounts at local banks.
@@ -357,9 +357,9 @@ insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, 
 go
 
 -- Instructions to the custodians: two purchases, a sale, a deposit, a withdrawal and an exchange.
-insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (1, '20261208', 1, '71235', 'CEDEL12345', '02', 'COMPR', 'N', null, 25000.00, 25.00, '20261217', 0, 'CORREDOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 1', 'N')
-insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (2, '20261209', 1, '71236', 'CEDEL12345', '02', 'COMPR', 'N', null, 30000.00, 25.00, '20261217', 0, 'OPERADOR', 'FIRMANTE', null, null, 'A', 'INSTRUCCION DE DEMOSTRACION 2', 'N')
-insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (3, '20261210', 1, '71235', 'CEDEL12345', '02', 'VENTA', 'N', 7003, 35000.00, 25.00, '20261217', 0, 'CORREDOR', 'FIRMANTE', 'OPERADOR', null, 'E', 'INSTRUCCION DE DEMOSTRACION 3', 'N')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (1, '20261208', 1, '71235', 'CPT0012345', '02', 'COMPR', 'N', null, 25000.00, 25.00, '20261217', 0, 'CORREDOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 1', 'N')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (2, '20261209', 1, '71236', 'CPT0012345', '02', 'COMPR', 'N', null, 30000.00, 25.00, '20261217', 0, 'OPERADOR', 'FIRMANTE', null, null, 'A', 'INSTRUCCION DE DEMOSTRACION 2', 'N')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (3, '20261210', 1, '71235', 'CPT0012345', '02', 'VENTA', 'N', 7003, 35000.00, 25.00, '20261217', 0, 'CORREDOR', 'FIRMANTE', 'OPERADOR', null, 'E', 'INSTRUCCION DE DEMOSTRACION 3', 'N')
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (4, '20261211', 2, 'NY55001', null, '02', 'INGRE', null, 7004, 40000.00, 25.00, '20261217', 0, 'OPERADOR', 'FIRMANTE', 'OPERADOR', null, 'C', 'INSTRUCCION DE DEMOSTRACION 4', 'N')
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (5, '20261212', 1, '71235', null, '02', 'RETIR', null, null, 45000.00, 25.00, '20261217', 0, 'CORREDOR', 'FIRMANTE', null, 'OPERADOR', 'N', 'INSTRUCCION DE DEMOSTRACION 5', 'N')
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (6, '20261213', 2, 'NY55001', null, '02', 'CAMBI', null, null, 50000.00, 25.00, '20261217', 0, 'OPERADOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 6', 'N')
@@ -387,8 +387,8 @@ insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_ct
 go
 
 -- Lines imported from a Clearstream file.
-insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('41', '71235', 'CEDEL67890', '20261216', '20261213', 'USTESU016290', 50000.00000, 49937.50000, 'I')
-insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71235', 'CEDEL67890', '20261216', '20261213', 'USTESU016662', 50000.00000, 49937.50000, 'I')
+insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('41', '71235', 'CPT0067890', '20261216', '20261213', 'USTESU016290', 50000.00000, 49937.50000, 'I')
+insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71235', 'CPT0067890', '20261216', '20261213', 'USTESU016662', 50000.00000, 49937.50000, 'I')
 go
 
 -- Entry lots (I included, A applied) with their value groups and titles.
