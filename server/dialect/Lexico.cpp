@@ -1,0 +1,235 @@
+// Tokenizer of the dialect (see Lexico.h).
+#include "server/dialect/Lexico.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "server/dialect/Errores.h"
+
+namespace servidor::dialecto {
+
+std::string Minusculas(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool IgualesSinCaso(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool Token::EsPalabra(std::string_view p) const {
+  return tipo == Ficha::Palabra && IgualesSinCaso(texto, p);
+}
+
+bool EsReservada(std::string_view palabra) {
+  static const std::array<const char*, 85> kReservadas = {
+      "add", "all", "alter", "and", "any", "as", "asc", "begin", "between", "break", "by",
+      "case", "check", "close", "commit", "compute", "constraint", "continue", "create",
+      "cross", "current", "declare", "default", "delete", "desc", "distinct", "drop", "else",
+      "end", "escape", "exec", "execute", "exists", "fetch", "for", "foreign", "from", "full",
+      "goto", "grant", "group", "having", "holdlock", "if", "in", "index", "inner", "insert",
+      "into", "is", "join", "key", "kill", "left", "like", "not", "null", "of", "on", "or",
+      "order", "outer", "primary", "print", "procedure", "proc", "raiserror", "references",
+      "return", "right", "rollback", "select", "set", "table", "then", "top", "tran",
+      "transaction", "truncate", "union", "unique", "update", "use", "values", "view"};
+  static const std::array<const char*, 3> kMas = {"when", "where", "while"};
+  const std::string p = Minusculas(palabra);
+  for (const char* r : kReservadas)
+    if (p == r) return true;
+  for (const char* r : kMas)
+    if (p == r) return true;
+  return false;
+}
+
+static bool InicioNombre(unsigned char c) {
+  return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80;
+}
+static bool RestoNombre(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c >= 0x80;
+}
+
+std::vector<Token> Tokenice(std::string_view s) {
+  std::vector<Token> v;
+  v.reserve(s.size() / 4 + 4);
+  std::size_t i = 0;
+  int linea = 1;
+  const std::size_t n = s.size();
+  auto error = [&](std::size_t pos, const std::string& cerca) {
+    throw ErrorSql(MensajeSintaxis(cerca, linea), pos);
+  };
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '\n') {
+      ++linea;
+      ++i;
+      continue;
+    }
+    if (std::isspace(c)) {
+      ++i;
+      continue;
+    }
+    if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      while (i < n && s[i] != '\n') ++i;
+      continue;
+    }
+    if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      const std::size_t inicio = i;
+      int nivel = 1;
+      i += 2;
+      while (i < n && nivel > 0) {
+        if (s[i] == '\n') ++linea;
+        if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
+          ++nivel;
+          i += 2;
+        } else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
+          --nivel;
+          i += 2;
+        } else {
+          ++i;
+        }
+      }
+      if (nivel > 0) {
+        ErrorSql e(MensajeSql{113, 15, 1, "Missing end comment mark '*/'.", "", "", linea}, inicio);
+        throw e;
+      }
+      continue;
+    }
+    Token t;
+    t.pos = i;
+    t.linea = linea;
+    if (c == '\'' || c == '"') {
+      const char q = static_cast<char>(c);
+      ++i;
+      std::string val;
+      bool cerrada = false;
+      while (i < n) {
+        if (s[i] == q) {
+          if (i + 1 < n && s[i + 1] == q) {
+            val += q;
+            i += 2;
+            continue;
+          }
+          ++i;
+          cerrada = true;
+          break;
+        }
+        if (s[i] == '\n') ++linea;
+        val += s[i++];
+      }
+      if (!cerrada) {
+        throw ErrorSql(MensajeSql{105, 15, 1,
+                                  "Unclosed quotation mark after the character string '" + val +
+                                      "'.",
+                                  "", "", linea},
+                       t.pos);
+      }
+      t.tipo = Ficha::Cadena;
+      t.texto = std::move(val);
+      v.push_back(std::move(t));
+      continue;
+    }
+    if (c == '[') {
+      const std::size_t f = s.find(']', i + 1);
+      if (f == std::string_view::npos) error(i, std::string(s.substr(i, 20)));
+      t.tipo = Ficha::NombreDelimitado;
+      t.texto = std::string(s.substr(i + 1, f - i - 1));
+      i = f + 1;
+      v.push_back(std::move(t));
+      continue;
+    }
+    if (c == '0' && i + 1 < n && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+      std::size_t j = i + 2;
+      while (j < n && std::isxdigit(static_cast<unsigned char>(s[j]))) ++j;
+      t.tipo = Ficha::Hex;
+      t.texto = std::string(s.substr(i, j - i));
+      i = j;
+      v.push_back(std::move(t));
+      continue;
+    }
+    if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+      std::size_t j = i;
+      bool punto = false, exp = false;
+      while (j < n) {
+        const char d = s[j];
+        if (std::isdigit(static_cast<unsigned char>(d))) {
+          ++j;
+        } else if (d == '.' && !punto && !exp) {
+          punto = true;
+          ++j;
+        } else if ((d == 'e' || d == 'E') && !exp && j + 1 < n &&
+                   (std::isdigit(static_cast<unsigned char>(s[j + 1])) ||
+                    ((s[j + 1] == '+' || s[j + 1] == '-') && j + 2 < n &&
+                     std::isdigit(static_cast<unsigned char>(s[j + 2]))))) {
+          exp = true;
+          j += 2;
+        } else {
+          break;
+        }
+      }
+      t.tipo = exp ? Ficha::Flotante : (punto ? Ficha::Decimal : Ficha::Entero);
+      t.texto = std::string(s.substr(i, j - i));
+      i = j;
+      v.push_back(std::move(t));
+      continue;
+    }
+    if (c == '@') {
+      std::size_t j = i + 1;
+      const bool global = j < n && s[j] == '@';
+      if (global) ++j;
+      while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
+      t.tipo = global ? Ficha::Global : Ficha::Variable;
+      t.texto = std::string(s.substr(i, j - i));
+      if (t.texto.size() <= (global ? 2u : 1u)) error(i, t.texto);
+      i = j;
+      v.push_back(std::move(t));
+      continue;
+    }
+    if (InicioNombre(c)) {
+      std::size_t j = i + 1;
+      while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
+      t.tipo = Ficha::Palabra;
+      t.texto = std::string(s.substr(i, j - i));
+      i = j;
+      v.push_back(std::move(t));
+      continue;
+    }
+    // symbols, longest first
+    static const char* const kDobles[] = {"<>", "!=", "<=", ">=", "!<", "!>", "*=", "=*", "||"};
+    t.tipo = Ficha::Simbolo;
+    bool hecho = false;
+    if (i + 1 < n) {
+      for (const char* d : kDobles) {
+        if (s[i] == d[0] && s[i + 1] == d[1]) {
+          // "=*" only as the outer join when what follows is a name, not "= *"-like arithmetic
+          t.texto = d;
+          i += 2;
+          hecho = true;
+          break;
+        }
+      }
+    }
+    if (!hecho) {
+      if (std::string_view("(),.;=<>+-*/%&|^~!").find(static_cast<char>(c)) == std::string_view::npos) {
+        error(i, std::string(1, static_cast<char>(c)));
+      }
+      t.texto = std::string(1, static_cast<char>(c));
+      ++i;
+    }
+    v.push_back(std::move(t));
+  }
+  Token fin;
+  fin.tipo = Ficha::Fin;
+  fin.pos = n;
+  fin.linea = linea;
+  v.push_back(fin);
+  return v;
+}
+
+}  // namespace servidor::dialecto
