@@ -5,14 +5,12 @@
 insert into bursatil..GEMONEDA (cod_mone, des_mone) values ('01', 'COLONES')
 insert into bursatil..GEMONEDA (cod_mone, des_mone) values ('02', 'DOLARES')
 insert into bursatil..GEMONEDA (cod_mone, des_mone) values ('03', 'EUROS')
-go
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('01', '01', 1.000000)
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('01', '02', 0.001979)
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('02', '01', 505.250000)
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('02', '02', 1.000000)
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('03', '01', 548.100000)
 insert into bursatil..FACTMULT (cod_mon, cod_liq, factor) values ('03', '02', 1.084810)
-go
 insert into bursatil..GETIPCAM (cod_mone, fecha, compra, venta) values ('02', '20261214', 499.2500, 505.2500)
 insert into bursatil..GETIPCAM (cod_mone, fecha, compra, venta) values ('02', '20261213', 499.6000, 505.6000)
 insert into bursatil..GETIPCAM (cod_mone, fecha, compra, venta) values ('02', '20261212', 499.9500, 505.9500)
@@ -33,7 +31,6 @@ insert into bursatil..GEEMISOR (nemo_emi, nom_emi) values ('ICEL', 'INSTITUTO KA
 insert into bursatil..GEEMISOR (nemo_emi, nom_emi) values ('FENIX', 'COMPAÑIA FENIX S.A.')
 insert into bursatil..GEEMISOR (nemo_emi, nom_emi) values ('ALIMS', 'ALIMENTOS DEL VALLE S.A.')
 insert into bursatil..GEEMISOR (nemo_emi, nom_emi) values ('HORIZ', 'HORIZONTE SOCIEDAD DE FONDOS DE INVERSION')
-go
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('TP', 'TITULO DE PROPIEDAD TASA FIJA', '01', 'T', 'P', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('TP$', 'TITULO DE PROPIEDAD EN DOLARES', '02', 'T', 'P', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('TPTBA', 'TITULO DE PROPIEDAD TASA BASICA', '01', 'C', 'P', 'S')
@@ -44,7 +41,6 @@ insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_pu
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('BFEN', 'BONO CORPORATIVO FENIX', '02', 'T', 'P', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('ACOM', 'ACCIONES COMUNES', '01', 'T', 'A', 'S')
 insert into bursatil..GEINSTRU (nemo_ins, nom_ins, cod_mone, ind_tit_cup, for_puja, fechas) values ('PART', 'PARTICIPACIONES DE FONDO CERRADO', '02', 'T', 'A', 'S')
-go
 insert into bursatil..GEPUESTO (nemo_pue, nom_pue) values ('KTL', 'QUADRIS SENTORIA S.A.')
 insert into bursatil..GEPUESTO (nemo_pue, nom_pue) values ('ALDEB', 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 insert into bursatil..GEPUESTO (nemo_pue, nom_pue) values ('BOREA', 'BOREALIS CORREDORES DE BOLSA S.A.')
@@ -83,7 +79,6 @@ insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAport
 insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, MontoGarantia, Puesto, Sucursal) values ('0002612018', 1, 'VALORES', 'KTBCNA013703', '20261205', 250000.00, 'ALDEB', 'ALDEB')
 insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, MontoGarantia, Puesto, Sucursal) values ('0002612018', 2, 'EFECTIVO', '', '20261213', 40000.00, 'ALDEB', 'ALDEB')
 insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, MontoGarantia, Puesto, Sucursal) values ('0002612021', 1, 'VALORES', 'KTBCNA014073', '20261205', 250000.00, 'BOREA', 'BOREA')
-go
 insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, cod_custodio) values ('0002612000', 1, '20261205', 'MHAC', 'TP$', 'G$270523', 250000.00, 246875.00, 'PROCESADO', null, 'ALDEB')
 insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, cod_custodio) values ('0002612003', 1, '20261205', 'MHAC', 'TP$', 'G$301126', 250000.00, 246875.00, 'PENDIENTE', null, 'BOREA')
 insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, cod_custodio) values ('0002612006', 1, '20261205', 'MHAC', 'TPTBA', 'GTBA290126', 250000.00, 246875.00, 'PROCESADO', null, 'ALDEB')

@@ -55,17 +55,11 @@ go
 insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('US', 'ATLB', '33', 'XXX', 'BANCO INTERNACIONAL DE NUEVA YORK')
 insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('LU', 'LUXC', 'LL', 'XXX', 'BANCO DE COMPENSACION DE LUXEMBURGO')
 insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('DE', 'FRNK', 'FF', '100', 'BANCO COMERCIAL DE FRANCFORT')
-go
 insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('US', 'ATLB', '33', 'XXX', '3600120045', 'QUADRIS SENTORIA S.A.')
-go
 insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('US', 'ATLB', '33', 'XXX', '3600120045', 1, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
-go
 insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('LU', 'LUXC', 'LL', 'XXX', '3600121156', 'QUADRIS SENTORIA S.A.')
-go
 insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('LU', 'LUXC', 'LL', 'XXX', '3600121156', 2, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
-go
 insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('DE', 'FRNK', 'FF', '100', '3600122267', 'QUADRIS SENTORIA S.A.')
-go
 insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('DE', 'FRNK', 'FF', '100', '3600122267', 3, 'BOREALIS CORREDORES DE BOLSA S.A.')
 go
 
@@ -99,7 +93,6 @@ go
 insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('GAR', 'GARANTIA DE OPERACIONES')
 insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('PIG', 'PIGNORACION A FAVOR DE TERCEROS')
 insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('EMB', 'EMBARGO JUDICIAL')
-go
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('GAR', null, 'ALDEB', 'ALDEB')
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('GAR', null, 'BOREA', 'BOREA')
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('PIG', null, 'ALDEB', 'ALDEB')
@@ -345,14 +338,12 @@ go
 -- Annotations to outside institutions and the positions they take.
 insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (1, 'GAR', '20261104', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA DE LINEA DE CREDITO', 'I')
 insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (2, 'EMB', '20260925', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'ORDEN JUDICIAL 2026-114', 'I')
-go
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600000028', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '000', '000', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600000035', 1, '71235', 'TESUS', 'TBILL', 'T270318', '000', '000', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600000042', 1, '71235', 'TESUS', 'BONO$', 'UST301115', '000', '000', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000049', 1, '71235', 'TESUS', 'TBILL', 'T270617', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000056', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000063', 1, '71235', 'TESUS', 'TBILL', 'T270318', '000', '112', 10000.00, 0.00, 0.00)
-go
 insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (1, 'C', 'INCLUSION DE GARANTIA', '20261104')
 go
 
@@ -363,23 +354,17 @@ insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cue
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (4, '20261211', 2, 'NY55001', null, '02', 'INGRE', null, 7004, 40000.00, 25.00, '20261217', 0, 'OPERADOR', 'FIRMANTE', 'OPERADOR', null, 'C', 'INSTRUCCION DE DEMOSTRACION 4', 'N')
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (5, '20261212', 1, '71235', null, '02', 'RETIR', null, null, 45000.00, 25.00, '20261217', 0, 'CORREDOR', 'FIRMANTE', null, 'OPERADOR', 'N', 'INSTRUCCION DE DEMOSTRACION 5', 'N')
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (6, '20261213', 2, 'NY55001', null, '02', 'CAMBI', null, null, 50000.00, 25.00, '20261217', 0, 'OPERADOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 6', 'N')
-go
 insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (1, 25000.00, 99.8750, '20261207', 1, 0, 0, 0, '', '')
 insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (2, 30000.00, 99.8750, '20261207', 1, 0, 0, 0, '', '')
 insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (3, 35000.00, 99.8750, '20261207', 1, 0, 0, 0, '', '')
-go
 insert into custodia..INT_INTERNAS_COMPRAS (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (1, 'ALDEB', 'ALDEB', null, 'TESUS', 'TBILL', 'T270318')
 insert into custodia..INT_INTERNAS_COMPRAS (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (2, 'BOREA', 'BOREA', null, 'TESUS', 'TBILL', 'T270617')
-go
 insert into custodia..INT_INTERNAS_VENTAS (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (3, 'ALDEB', 'ALDEB', null, 'TESUS', 'BONO$', 'UST301115')
-go
 insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (4, 'DEPAL', 'DEPAL', null, null, null, null, null, null, null, null, null, null, ' ')
 insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (5, 'ALDEB', 'ALDEB', null, null, 'BCNAL', '100-01-001-004521', null, null, null, null, null, null, ' ')
 insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (6, 'DEPAL', 'DEPAL', '02', '03', null, null, null, null, null, null, null, null, 'C')
-go
 insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) values (1, 7003, 'TK00045003', '20261212')
 insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) values (2, 7004, 'TK00045004', '20261212')
-go
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (1, 'ALDEB', 'ALDEB', '000', '112', 12500.00, null)
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (1, 'ALDEB', 'ALDEB', '000', '240', 12500.00, null)
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (2, 'BOREA', 'BOREA', '000', '174', 15000.00, null)
@@ -394,20 +379,16 @@ go
 -- Entry lots (I included, A applied) with their value groups and titles.
 insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('ALDEB', 'ALDEB', 3, 1, '20261124', 'A', '02', '02', 4, 400000.00)
 insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('BOREA', 'BOREA', 3, 2, '20261204', 'I', '02', '02', 4, 400000.00)
-go
 insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('ALDEB', 'ALDEB', 1, '000', '112', 1, 'MHAC', 'TP', null, '20260715', '20280715', null, '20270115', 2, 0, 5.5000, 4, 100000.00, 100000.00, 400000.00, 400000.00, 1.0000, '02')
 insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('BOREA', 'BOREA', 2, '000', '174', 1, 'MHAC', 'TP', null, '20260715', '20280715', null, '20270115', 2, 0, 5.5000, 4, 100000.00, 100000.00, 400000.00, 400000.00, 1.0000, '02')
-go
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (1, 1, '000000001001', 'ALDEB', 'ALDEB', '000', '112', '202612000000', '20280715', 100000.00, 0.00, 0.00, 0.00)
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (1, 1, '000000001002', 'ALDEB', 'ALDEB', '000', '112', '202612000001', '20280715', 100000.00, 0.00, 0.00, 0.00)
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (1, 1, '000000001003', 'ALDEB', 'ALDEB', '000', '112', '202612000002', '20280715', 100000.00, 0.00, 0.00, 0.00)
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (1, 1, '000000001004', 'ALDEB', 'ALDEB', '000', '112', '202612000003', '20280715', 100000.00, 0.00, 0.00, 0.00)
-go
 insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (2, 1, '000000002001', '20280715', 100000.00)
 insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (2, 1, '000000002002', '20280715', 100000.00)
 insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (2, 1, '000000002003', '20280715', 100000.00)
 insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (2, 1, '000000002004', '20280715', 100000.00)
-go
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002001', '000000000001', '20260715', '20270113', 2750.00)
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002001', '000000000002', '20270113', '20270714', 2750.00)
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002001', '000000000003', '20270714', '20280112', 2750.00)
@@ -422,16 +403,13 @@ go
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (1, '20261204', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'I', 'INT', 'CORREDOR', null, null, 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (2, '20261205', null, '20261208', 'ALDEB', 'NORTE', 'DEPAL', 'DEPAL', 'A', 'INT', 'CORREDOR', null, 'DEPOSITA', 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (3, '20261206', '20261209', null, 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', 'N', 'INT', 'CORREDOR', 'OPERADOR', null, 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
-go
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (1, '202600000070', 1, '71235', 'TESUS', 'BONO$', 'UST301115', '000', '112', 5000.00)
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (1, '202600000077', 3, 'REG0001', 'GERMA', 'BUND', 'DBR340215', '000', '112', 5000.00)
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (2, '202600000539', 3, 'REG0001', 'TESUS', 'TBILL', 'T270617', '050', '104', 5000.00)
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (2, '202600000546', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '050', '104', 5000.00)
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (3, '202600000714', 1, '71236', 'TESUS', 'TBILL', 'T270617', '000', '000', 5000.00)
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (3, '202600000721', 1, '71236', 'BMUND', 'BONO$', 'IBRD290710', '000', '000', 5000.00)
-go
 insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado) values (2, '202600000539', 3, 'REG0001', 'TESUS', 'TBILL', 'T270617', 5000.00, 5000.00)
-go
 insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcuenta, facial) values (2, '202600000539', '000', '187', 5000.00)
 go
 
@@ -461,11 +439,9 @@ go
 -- Shareholders' assemblies, their financial events and beneficiaries.
 insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion) values (1, 'ALIMS', '20260320', 'ASAMBLEA ORDINARIA 2026')
 insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion) values (2, 'HORIZ', '20260610', 'ASAMBLEA DE INVERSIONISTAS 2026')
-go
 insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota) values (1, 1, 'DI', '99', 'AES', '20260325', '20260415', '20260401', 'DIVIDENDO EN EFECTIVO')
 insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota) values (1, 2, 'SP', '05', 'AES', '20260325', null, '20260401', 'DESDOBLAMIENTO 2 POR 1')
 insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota) values (2, 1, 'DI', '15', 'FCE', '20260615', null, '20260630', 'DIVIDENDO EN EFECTIVO')
-go
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000001', 'ALDEB', 'ALDEB', '000', '112', 1, '71234', 'ACOM', 'ALIMS', 1000.00, 0.00, 0.00, 0.00, 12500.00, 0.00, 1875.00, 0.00, 0.000000, 0.00, 'A')
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000002', 'ALDEB', 'ALDEB', '000', '240', 1, '71234', 'ACOM', 'ALIMS', 2000.00, 0.00, 0.00, 0.00, 25000.00, 0.00, 3750.00, 0.00, 0.000000, 0.00, 'A')
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000003', 'ALDEB', 'ALDEB', '000', '344', 1, '71234', 'ACOM', 'ALIMS', 3000.00, 0.00, 0.00, 0.00, 37500.00, 0.00, 5625.00, 0.00, 0.000000, 0.00, 'A')
@@ -479,17 +455,11 @@ insert into custodia..CORREOSREPORTOCUENTA (Entidad, Correo) values ('ALDEB', 'r
 insert into custodia..CORREOSREPORTOCUENTA (Entidad, Correo) values ('BOREA', 'reportos@borea.example')
 insert into custodia..CORREOSREPORTOCUENTA (Entidad, Correo) values ('DEPAL', 'reportos@depal.example')
 insert into custodia..CORREOSREPORTOCUENTA (Entidad, Correo) values ('RUZAD', 'reportos@ruzad.example')
-go
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro) values (1, '20261214', 'ALDEB', '023010000000006', 250000.00, 0.00)
-go
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (1, 100)
-go
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro) values (2, '20261214', 'BOREA', '023010000000006', 500000.00, 0.00)
-go
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (2, 101)
-go
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro) values (3, '20261214', 'DEPAL', '023010000000006', 750000.00, 0.00)
-go
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (3, 102)
 go
 

@@ -81,14 +81,11 @@ insert into estandar..MEPREOPE (num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, s
 insert into estandar..MEPREOPE (num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol) values ('0000012346', '20261119', '20270217', 'MHAC', 'TP', 'G280925', 'ALDEB', 'ALDEB', 'ALDEB', 'NORTE', 500000.00, 492500.00, 250.00)
 insert into estandar..MEPREOPE (num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol) values ('0000012347', '20261109', '20270207', 'MHAC', 'TP', 'G300626', 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', 500000.00, 492500.00, 250.00)
 insert into estandar..MEPREOPE (num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol) values ('0000012348', '20261030', '20270128', 'BCCEN', 'BEM', 'B270324', 'ALDEB', 'ALDEB', 'ALDEB', 'NORTE', 500000.00, 492500.00, 250.00)
-go
 insert into estandar..MEREPOPE (num_ope) values ('0000012346')
-go
 insert into estandar..MEPRENOT (num_ope, fec_ope, num_not, fec_not, fec_apl, nemo_pue, monto, cod_mone, ind_cred_deb, observacion) values ('0000012345', '20261129', 1, '20261229', '20261230', 'BOREA', 1850.00, '01', 'D', 'PREMIO MENSUAL DEL PRESTAMO')
 insert into estandar..MEPRENOT (num_ope, fec_ope, num_not, fec_not, fec_apl, nemo_pue, monto, cod_mone, ind_cred_deb, observacion) values ('0000012346', '20261119', 1, '20261219', '20261220', 'ALDEB', 1850.00, '01', 'D', 'PREMIO MENSUAL DEL PRESTAMO')
 insert into estandar..MEPRENOT (num_ope, fec_ope, num_not, fec_not, fec_apl, nemo_pue, monto, cod_mone, ind_cred_deb, observacion) values ('0000012347', '20261109', 1, '20261209', '20261210', 'BOREA', 1850.00, '01', 'D', 'PREMIO MENSUAL DEL PRESTAMO')
 insert into estandar..MEPRENOT (num_ope, fec_ope, num_not, fec_not, fec_apl, nemo_pue, monto, cod_mone, ind_cred_deb, observacion) values ('0000012348', '20261030', 1, '20261129', '20261130', 'ALDEB', 1850.00, '01', 'D', 'PREMIO MENSUAL DEL PRESTAMO')
-go
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012345', '20261129', 'C', '000174', 500000.00)
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012345', '20261129', 'V', '000112', 500000.00)
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012346', '20261119', 'C', '000112', 500000.00)
@@ -97,7 +94,6 @@ insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) value
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012347', '20261109', 'V', '000112', 500000.00)
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012348', '20261030', 'C', '000112', 500000.00)
 insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) values ('0000012348', '20261030', 'V', '050104', 500000.00)
-go
 insert into estandar..MEPREPAG (num_ope, fec_ope, tip_pag, num_doc, monto, fec_pag, descripcion) values ('0000012345', '20261129', 'C', 'CUP-G270121-03', 11500.00, '20261219', 'PAGO DE CUPON DURANTE EL PRESTAMO')
 insert into estandar..MEPREPAG (num_ope, fec_ope, tip_pag, num_doc, monto, fec_pag, descripcion) values ('0000012346', '20261119', 'C', 'CUP-G280925-03', 11500.00, '20261209', 'PAGO DE CUPON DURANTE EL PRESTAMO')
 go

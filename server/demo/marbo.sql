@@ -61,7 +61,6 @@ go
 insert into marbo..CETASTIP (nem_tas, des_tas) values ('TBP', 'TASA BASICA PASIVA')
 insert into marbo..CETASTIP (nem_tas, des_tas) values ('TED', 'TASA EFECTIVA EN DOLARES')
 insert into marbo..CETASTIP (nem_tas, des_tas) values ('LIB6', 'TASA INTERBANCARIA 6 MESES')
-go
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('TBP', '20260901', 4.2500)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('TBP', '20260929', 4.3000)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('TBP', '20261027', 4.3500)
@@ -380,7 +379,6 @@ insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_av
 insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601205800', '20261127', 'P', 'MHAC', 'TP', null, 9.2000, 98.75, 4, '20280925', '20260918', null, 300000.00, 300000.00, 'ALDEB', 'NORTE', 'BOREA', 'BOREA', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '1', null, 'DOREZ', '20250915')
 insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601205900', '20261126', 'S', 'MHAC', 'TP', null, 9.2000, 99.00, 4, '20300626', '20260917', null, 800000.00, 800000.00, 'BOREA', 'BOREA', 'DEPAL', 'DEPAL', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '1', null, 'DOREZ', '20260528')
 insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206000', '20261125', 'S', 'MHAC', 'TP$', null, 5.5200, 99.25, 2, '20270523', '20260916', null, 15000.00, 15000.00, 'DEPAL', 'DEPAL', 'ALDEB', 'ALDEB', '02', null, null, null, null, 'N', '02', 'N', 'N', '000', '1', null, 'DOREZ', '20240512')
-go
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601200100', 1, 1, 100000.00, 1, 'N', 'N', 'QVD', 'QVD', '000', '112')
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601200200', 1, 2, 200000.00, 0, 'N', 'N', 'QVD', 'QVD', '050', '216')
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601200300', 1, 3, 300000.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '367')
@@ -459,7 +457,6 @@ insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_em
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601204900', null, null, 'DEPAL', 'DEPAL', 'BCCEN', 'ALDEB', '02', 'BEM', 'N')
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601205300', null, null, 'BOREA', 'BOREA', 'BCNAL', 'ALDEB', '02', 'CDP$', 'N')
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601205700', null, null, 'ALDEB', 'NORTE', 'MHAC', 'ALDEB', '02', 'TP', 'N')
-go
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601200100', 1, '000000500010', '000000000000', '000000000000', 1, 100000.00, '20270121', 'N', 'N', '0', '000', null, null, null)
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601200500', 1, '000000500050', '000000000000', '000000000000', 1, 5000.00, '20301126', 'N', 'N', '0', '000', null, null, null)
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601200500', 1, '000000500051', '000000000000', '000000000000', 2, 5000.00, '20301126', 'N', 'N', '0', '000', null, null, null)
@@ -498,37 +495,26 @@ go
 
 -- Macro-titles held for depositants and their client accounts.
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000000', '20250310', 'ALDEB', 'ALDEB')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800000', 1, '000', '112')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800001', 2, '000', '240')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800002', 3, '000', '344')
-go
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000100', '20250410', 'ALDEB', 'NORTE')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000100', '20250410', '000000800010', 1, '050', '104')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000100', '20250410', '000000800011', 2, '050', '216')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000100', '20250410', '000000800012', 3, '050', '479')
-go
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000200', '20250510', 'BOREA', 'BOREA')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000200', '20250510', '000000800020', 1, '000', '174')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000200', '20250510', '000000800021', 2, '000', '205')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000200', '20250510', '000000800022', 3, '000', '367')
-go
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000300', '20250610', 'DEPAL', 'DEPAL')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000300', '20250610', '000000800030', 1, '000', '187')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000300', '20250610', '000000800031', 2, '000', '267')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000300', '20250610', '000000800032', 3, '000', '381')
-go
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000400', '20250710', 'ALDEB', 'ALDEB')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000400', '20250710', '000000800040', 1, '000', '112')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000400', '20250710', '000000800041', 2, '000', '240')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000400', '20250710', '000000800042', 3, '000', '344')
-go
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000500', '20250810', 'ALDEB', 'NORTE')
-go
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800050', 1, '050', '104')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800051', 2, '050', '216')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800052', 3, '050', '479')

@@ -14,20 +14,20 @@ create table GEBITACO (
   nemo_emp char(5) null,
   usuario char(10) null,
   datos varchar(255) null)
-go
+
 -- Currencies of the exchange ('01' local, '02' dollars).
 create table GEMONEDA (
   cod_mone char(2) not null,
   des_mone varchar(40) not null,
   primary key (cod_mone))
-go
+
 -- Conversion factor from an instrument currency to a settlement currency.
 create table FACTMULT (
   cod_mon char(2) not null,
   cod_liq char(2) not null,
   factor numeric(14,6) not null,
   primary key (cod_mon, cod_liq))
-go
+
 -- Exchange rates by day.
 create table GETIPCAM (
   cod_mone char(2) not null,
@@ -35,13 +35,13 @@ create table GETIPCAM (
   compra numeric(14,4) not null,
   venta numeric(14,4) not null,
   primary key (cod_mone, fecha))
-go
+
 -- Issuers, instruments and brokers as the exchange knows them.
 create table GEEMISOR (
   nemo_emi char(5) not null,
   nom_emi varchar(60) not null,
   primary key (nemo_emi))
-go
+
 create table GEINSTRU (
   nemo_ins char(5) not null,
   nom_ins varchar(60) not null,
@@ -50,12 +50,12 @@ create table GEINSTRU (
   for_puja char(1) null,
   fechas char(1) null,
   primary key (nemo_ins))
-go
+
 create table GEPUESTO (
   nemo_pue char(5) not null,
   nom_pue varchar(60) not null,
   primary key (nemo_pue))
-go
+
 -- Guarantee rows of repurchase operations: one per consecutive cons of an operation,
 -- cons 1 being the initial guarantee. nemo_pue/nemo_sucur the seller, pue_com/sucur_com the
 -- buyer; mone_liq the settlement currency; for_pago 'P' for term operations, whose margin
@@ -104,7 +104,7 @@ create table MSGAROPE (
   por_descubierto numeric(9,4) null,
   monto_fal numeric(18,2) null,
   primary key (num_ope, cons))
-go
+
 -- Amounts of the day of operations under revaluation.
 create table RECONMON (
   num_ope char(10) not null,
@@ -113,7 +113,7 @@ create table RECONMON (
   monto_cob_hoy numeric(18,2) null,
   monto_dia1 numeric(18,2) null,
   primary key (num_ope))
-go
+
 -- Transfer instructions of securities contributed to the trust.
 create table TRASAPOR (
   num_ope char(10) not null,
@@ -128,7 +128,7 @@ create table TRASAPOR (
   observacion varchar(255) null,
   cod_custodio char(5) not null,
   primary key (num_ope, cons))
-go
+
 -- Contributions to the guarantees of a repurchase operation.
 create table APORTES (
   NumeroContratoNegociacion char(10) not null,

@@ -16,7 +16,7 @@ create table GEN_TIPO_PERSONA (
   largo_minimo smallint not null,
   largo_maximo smallint not null,
   primary key (tipo))
-go
+
 -- Coded values by category: 10 local annotation centre, 21 detail states of repo in account,
 -- 22 repo accounts, 34 the approving entity's depositant.
 create table INTER_DESCRIPTORES (
@@ -25,7 +25,7 @@ create table INTER_DESCRIPTORES (
   DescriptorId varchar(10) not null,
   Description varchar(100) null,
   primary key (Category, DescriptorId))
-go
+
 -- Working parameters (one row, llave 0).
 create table INT_PARAMETRO (
   llave int not null,
@@ -34,14 +34,14 @@ create table INT_PARAMETRO (
   maximo_regional numeric(18,2) null,
   pais_trabajo char(2) null,
   primary key (llave))
-go
+
 -- Foreign custodians; estado 1 active.
 create table INT_CUSTODIO (
   cod_custodio int not null,
   nom_custodio varchar(60) not null,
   estado tinyint not null default 1,
   primary key (cod_custodio))
-go
+
 -- Accounts of the depository at each custodian; depositante is the company that uses it.
 create table INT_CUENTA_CUSTODIO (
   cod_custodio int not null,
@@ -50,13 +50,13 @@ create table INT_CUENTA_CUSTODIO (
   estado tinyint not null default 1,
   depositante char(5) null,
   primary key (cod_custodio, num_cuenta))
-go
+
 -- Counterparties of purchases and sales abroad.
 create table INT_CONTRAPARTE (
   contraparte varchar(12) not null,
   nombre varchar(60) not null,
   primary key (contraparte))
-go
+
 -- International banks by their four code parts (country, bank, location, branch).
 create table INT_BANCO_INTERNACIONAL (
   cod_pai char(2) not null,
@@ -65,7 +65,7 @@ create table INT_BANCO_INTERNACIONAL (
   branch_code char(3) not null,
   nom_banco varchar(60) not null,
   primary key (cod_pai, cod_banco, localizacion, branch_code))
-go
+
 -- Current accounts at international banks and their holders.
 create table INT_CUENTA_CORR_INT (
   cod_pai char(2) not null,
@@ -75,7 +75,7 @@ create table INT_CUENTA_CORR_INT (
   num_cuenta varchar(34) not null,
   titular varchar(60) not null,
   primary key (cod_pai, cod_banco, localizacion, branch_code, num_cuenta))
-go
+
 -- Beneficiaries of those accounts.
 create table INT_BENEFICIARIO (
   cod_pai char(2) not null,
@@ -86,7 +86,7 @@ create table INT_BENEFICIARIO (
   cod_beneficiario int not null,
   nombre varchar(60) not null,
   primary key (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario))
-go
+
 -- Depositants' current accounts at local banks.
 create table INT_CUENTA_CORR_LOC (
   nem_dep char(5) not null,
@@ -94,7 +94,7 @@ create table INT_CUENTA_CORR_LOC (
   nem_ban char(5) not null,
   num_cuenta_local varchar(20) not null,
   primary key (nem_dep, nem_suc, nem_ban, num_cuenta_local))
-go
+
 -- Instruction codes of each custodian; the last two characters of tipo are the kind
 -- (41/4F purchase, 51/5F sale, 10/1C/1R/1D/1F deposit, 90 withdrawal, 9E/9Z exchange).
 create table INT_TIPO_INSTRUCCION (
@@ -104,7 +104,7 @@ create table INT_TIPO_INSTRUCCION (
   tipo varchar(6) not null,
   explicacion varchar(255) null,
   primary key (cod_custodio, cod_instruccion))
-go
+
 -- Instructions to the custodians: the part common to every kind. estado I/A/E/N/C.
 create table INT_INSTRUCCION (
   instruccion int not null,
@@ -129,7 +129,7 @@ create table INT_INSTRUCCION (
   impresa char(1) not null default 'N',
   timestamp timestamp,
   primary key (instruccion))
-go
+
 -- Cash side of deposit, withdrawal and exchange instructions.
 create table INT_TRANS_EFECTIVO (
   instruccion int not null,
@@ -148,7 +148,7 @@ create table INT_TRANS_EFECTIVO (
   tipo_tran char(1) not null default ' ',
   timestamp timestamp,
   primary key (instruccion))
-go
+
 -- Securities side of purchase and sale instructions.
 create table INT_TRANS_VALORES (
   instruccion int not null,
@@ -163,7 +163,7 @@ create table INT_TRANS_VALORES (
   cod_sub char(3) not null default '',
   timestamp timestamp,
   primary key (instruccion))
-go
+
 -- Depositant and issue of a sale instruction.
 create table INT_INTERNAS_VENTAS (
   instruccion int not null,
@@ -175,7 +175,7 @@ create table INT_INTERNAS_VENTAS (
   cod_emi char(10) not null,
   timestamp timestamp,
   primary key (instruccion))
-go
+
 -- Depositant and issue of a purchase instruction.
 create table INT_INTERNAS_COMPRAS (
   instruccion int not null,
@@ -187,7 +187,7 @@ create table INT_INTERNAS_COMPRAS (
   cod_emi char(10) not null,
   timestamp timestamp,
   primary key (instruccion))
-go
+
 -- Client distribution of a purchase and of a sale.
 create table INT_DETALLE_COMPRAS (
   instruccion int not null,
@@ -197,7 +197,7 @@ create table INT_DETALLE_COMPRAS (
   cod_sub char(3) not null,
   facial numeric(18,2) not null,
   operacion char(12) null)
-go
+
 create table INT_DETALLE_VENTAS (
   instruccion int not null,
   nem_dep char(5) not null,
@@ -206,7 +206,7 @@ create table INT_DETALLE_VENTAS (
   cod_sub char(3) not null,
   facial numeric(18,2) not null,
   operacion char(12) null)
-go
+
 -- Tickets of the instructions sent to a custodian.
 create table INT_INSTRUCCION_ENVIADA (
   cod_custodio int not null,
@@ -214,7 +214,7 @@ create table INT_INSTRUCCION_ENVIADA (
   tiquete varchar(20) not null,
   fecha datetime null,
   primary key (cod_custodio, instr_custodio))
-go
+
 -- Working rows of the client distribution and of the batch actions on instructions.
 create table INT_DETALLE_COMPRAS_TMP (
   llave int not null,
@@ -223,14 +223,14 @@ create table INT_DETALLE_COMPRAS_TMP (
   subcuenta char(3) not null,
   saldo numeric(18,2) null,
   monto numeric(18,2) not null)
-go
+
 create table INT_INSTRUCCION_TMP (
   llave int not null,
   instruccion int not null,
   usuario char(10) not null,
   accion char(1) not null,
   tiquete varchar(20) null)
-go
+
 -- Lines imported from Clearstream files, waiting to become instructions (ESTATUS 'I').
 create table INT_INST_CLEARSTREAM (
   TIPO varchar(10) not null,
@@ -242,7 +242,7 @@ create table INT_INST_CLEARSTREAM (
   NOMINAL numeric(28,5) not null,
   NEGOCIADO numeric(28,5) not null,
   ESTATUS char(1) not null)
-go
+
 -- International custody positions, one row per operation of a client at a custodian account.
 create table INT_CUSTODIA (
   nem_dep char(5) not null,
@@ -264,20 +264,20 @@ create table INT_CUSTODIA (
   facial_anotado numeric(18,2) not null default 0,
   timestamp timestamp,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, operacion))
-go
+
 -- Annotation types and the depositants that may use each.
 create table INT_TIPO_ANOTACION (
   tipo_anotacion char(3) not null,
   descripcion varchar(60) not null,
   primary key (tipo_anotacion))
-go
+
 create table INT_RELACION_TIPO_DEPOSITANTE (
   tipo_anotacion char(3) not null,
   descripcion varchar(60) null,
   nem_dep char(5) not null,
   nem_suc char(5) not null,
   primary key (tipo_anotacion, nem_dep, nem_suc))
-go
+
 -- Annotations of securities to outside institutions (estado I included, N annulled) and the
 -- operations annotated.
 create table INT_ANOTACION (
@@ -292,7 +292,7 @@ create table INT_ANOTACION (
   estado char(1) not null,
   timestamp timestamp,
   primary key (anotacion))
-go
+
 create table INT_ANOTACION_CUSTODIA (
   anotacion int not null,
   operacion char(12) not null,
@@ -308,7 +308,7 @@ create table INT_ANOTACION_CUSTODIA (
   agregado numeric(18,2) not null default 0,
   timestamp timestamp,
   primary key (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
-go
+
 -- Movements of annotations: tipo_movimiento D debit, C credit.
 create table INT_MOVIMIENTO_ANOTACION (
   mov_anotacion int not null,
@@ -317,7 +317,7 @@ create table INT_MOVIMIENTO_ANOTACION (
   fecha datetime not null,
   timestamp timestamp,
   primary key (mov_anotacion))
-go
+
 -- Entry lots of securities entering international custody; estado_lot I included,
 -- A applied (confirmed), N annulled.
 create table INT_LOTE (
@@ -333,7 +333,7 @@ create table INT_LOTE (
   monto numeric(18,2) not null default 0,
   timestamp timestamp,
   primary key (lote))
-go
+
 -- Value groups of a lot.
 create table INT_LOTE_VALOR (
   nem_dep char(5) not null,
@@ -361,7 +361,7 @@ create table INT_LOTE_VALOR (
   tip_cal char(2) null,
   timestamp timestamp,
   primary key (lote, consecutivo))
-go
+
 -- Titles generated for a value group, before and after the lot is confirmed.
 create table INT_TMP_TITULO (
   lote int not null,
@@ -371,7 +371,7 @@ create table INT_TMP_TITULO (
   monto numeric(18,2) not null,
   timestamp timestamp,
   primary key (lote, consecutivo, num_titulo))
-go
+
 create table INT_TMP_CUPON (
   lote int not null,
   consecutivo int not null,
@@ -382,7 +382,7 @@ create table INT_TMP_CUPON (
   monto numeric(18,2) not null,
   timestamp timestamp,
   primary key (lote, consecutivo, num_titulo, num_cupon))
-go
+
 create table INT_TITULO (
   lote int not null,
   consecutivo int not null,
@@ -398,7 +398,7 @@ create table INT_TITULO (
   monto_proceso numeric(18,2) not null default 0,
   monto_anotado numeric(18,2) not null default 0,
   primary key (lote, consecutivo, num_titulo))
-go
+
 -- Direct transfers between depositants; estado I included, N annulled, A accepted, C closed;
 -- origen INT international custody, REG regional, AES shares.
 create table INT_TRASPASO_DIRECTO (
@@ -420,7 +420,7 @@ create table INT_TRASPASO_DIRECTO (
   timestamp timestamp,
   IdMotivo int null,
   primary key (traspaso))
-go
+
 -- Operations and titles sent by a direct transfer.
 create table INT_DETALLE_TRASPASO_INT (
   traspaso int not null,
@@ -435,7 +435,7 @@ create table INT_DETALLE_TRASPASO_INT (
   facial numeric(18,2) not null,
   timestamp timestamp,
   primary key (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
-go
+
 create table INT_DETALLE_TRASPASO_REG (
   traspaso int not null,
   operacion char(12) not null,
@@ -445,7 +445,7 @@ create table INT_DETALLE_TRASPASO_REG (
   facial numeric(18,2) not null,
   timestamp timestamp,
   primary key (traspaso, operacion, titulo, cod_cta, cod_sub))
-go
+
 -- What the receiving depositant got and how it assigned it to its clients.
 create table INT_DETALLE_RECIBO_INT (
   traspaso int not null,
@@ -458,7 +458,7 @@ create table INT_DETALLE_RECIBO_INT (
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
   primary key (traspaso, operacion))
-go
+
 create table INT_CLIENTE_RECIBO_INT (
   traspaso int not null,
   operacion char(12) not null,
@@ -467,7 +467,7 @@ create table INT_CLIENTE_RECIBO_INT (
   facial numeric(18,2) not null,
   timestamp timestamp,
   primary key (traspaso, operacion, cuenta, subcuenta))
-go
+
 create table INT_DETALLE_RECIBO_REG (
   traspaso int not null,
   operacion char(12) not null,
@@ -480,7 +480,7 @@ create table INT_DETALLE_RECIBO_REG (
   nem_ins char(5) not null,
   cod_custodio int null,
   primary key (traspaso, operacion))
-go
+
 create table INT_TITULO_RECIBO_REG (
   traspaso int not null,
   operacion char(12) not null,
@@ -488,7 +488,7 @@ create table INT_TITULO_RECIBO_REG (
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
   primary key (traspaso, operacion, titulo))
-go
+
 create table INT_CLIENTE_RECIBO_REG (
   traspaso int not null,
   operacion char(12) not null,
@@ -498,7 +498,7 @@ create table INT_CLIENTE_RECIBO_REG (
   facial numeric(18,2) not null,
   timestamp timestamp,
   primary key (traspaso, operacion, titulo, cuenta, subcuenta))
-go
+
 -- Local-market operations between depositants (sale venta from nem_dep to pue_com).
 -- recompra ' ' normal, H/P repo, V sale after repo; estado P pending, L settled;
 -- origen INT/REG/AES/FCE; tipo_operacion H/O/P; aceptado S/N.
@@ -529,7 +529,7 @@ create table INT_OPERACION_VENTA (
   aceptado char(1) not null default 'N',
   timestamp timestamp,
   primary key (venta))
-go
+
 -- Working rows of the sale assignment.
 create table INT_OFERTA_VENTA_TMP (
   llave int not null,
@@ -542,18 +542,18 @@ create table INT_OFERTA_VENTA_TMP (
   venta char(12) null,
   custodia char(5) null,
   subcustodia char(5) null)
-go
+
 create table INT_DENOMINACIONES_TMP (
   llave int not null,
   operacion char(12) not null,
   cantidad int not null,
   facial numeric(18,2) not null)
-go
+
 -- Billing period of the custody fees.
 create table INT_FACTURA_PERIODO (
   desde datetime not null,
   hasta datetime not null)
-go
+
 -- Shareholders' assemblies and their financial events. tipo_suceso SP/CA/DI/AU/DE;
 -- estado 01/05/10/15/99; origen AES shares, FCE closed funds.
 create table AES_ASAMBLEA_ACCIONISTA (
@@ -562,7 +562,7 @@ create table AES_ASAMBLEA_ACCIONISTA (
   fecha_asamblea datetime not null,
   descripcion varchar(100) null,
   primary key (asamblea))
-go
+
 create table AES_SUCESO_FINANCIERO (
   asamblea int not null,
   suceso int not null,
@@ -574,7 +574,7 @@ create table AES_SUCESO_FINANCIERO (
   fecha_corte_suceso datetime null,
   nota varchar(255) null,
   primary key (asamblea, suceso))
-go
+
 -- Beneficiaries of a financial event, per holder, account and issue.
 create table AES_SUCESO_BENEFICIARIO (
   asamblea int not null,
@@ -601,18 +601,18 @@ create table AES_SUCESO_BENEFICIARIO (
   pago_dividendos char(1) null,
   timestamp timestamp,
   primary key (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision))
-go
+
 -- Repo in account: notice addresses of each entity and the balances of the repo entries.
 create table CORREOSREPORTOCUENTA (
   Entidad char(5) not null,
   Correo varchar(255) not null,
   primary key (Entidad))
-go
+
 create table ISINSALDOREPORTOENCUENTA (
   IdSaldo int not null,
   IdReporto int not null,
   primary key (IdReporto))
-go
+
 create table SALDOREPORTOCUENTA (
   Id int not null,
   FechaSaldo datetime not null,

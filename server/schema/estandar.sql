@@ -35,14 +35,14 @@ create table VEPREMER (
   fec_vec datetime not null,
   precio numeric(14,6) not null,
   primary key (nemo_emi, nemo_ins, serie, fec_vec))
-go
+
 -- Brokers and branches of the securities-lending market.
 create table MEPUESTO (
   nemo_pue char(5) not null,
   nemo_sucur char(5) not null,
   nom_pue varchar(60) not null,
   primary key (nemo_pue, nemo_sucur))
-go
+
 -- Securities loans: lender nemo_pue/nemo_sucur, borrower pue_com/sucur_com.
 create table MEPREOPE (
   num_ope char(10) not null,
@@ -59,12 +59,12 @@ create table MEPREOPE (
   val_tran numeric(18,2) not null,
   ing_bol numeric(18,2) null,
   primary key (num_ope, fec_ope))
-go
+
 -- Repurchase operations that came from a loan.
 create table MEREPOPE (
   num_ope char(10) not null,
   primary key (num_ope))
-go
+
 -- Debit and credit notes of a loan.
 create table MEPRENOT (
   num_ope char(10) not null,
@@ -78,7 +78,7 @@ create table MEPRENOT (
   ind_cred_deb char(1) not null,
   observacion varchar(255) null,
   primary key (num_ope, fec_ope, num_not))
-go
+
 -- Clients of the borrower (tip_par 'C') and of the lender (tip_par 'V'); cod_cli is the
 -- six-digit account.
 create table MEPRECLI (
@@ -88,7 +88,7 @@ create table MEPRECLI (
   cod_cli char(6) not null,
   monto numeric(18,2) not null,
   primary key (num_ope, fec_ope, tip_par, cod_cli))
-go
+
 -- Economic rights (coupons, amortisations, dividends) paid because of a loan.
 create table MEPREPAG (
   num_ope char(10) not null,

@@ -26,7 +26,7 @@ create table CEME2609 (
   fec_emi datetime null,
   man_val char(1) null,
   primary key (num_ope, fec_ope))
-go
+
 create table CEMD2609 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -48,7 +48,7 @@ create table CEMD2609 (
   ind_exe char(1) null,
   dia_ven smallint null,
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
-go
+
 create table CMOE2609 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -65,7 +65,7 @@ create table CMOE2609 (
   precio numeric(14,2) null,
   perio smallint null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
-go
+
 create table CMOD2609 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -87,7 +87,7 @@ create table CMOD2609 (
   nom_ope char(10) null,
   num_isi char(12) null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp, num_tit, num_amo, num_cup, conse))
-go
+
 create table CEME2610 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -108,7 +108,7 @@ create table CEME2610 (
   fec_emi datetime null,
   man_val char(1) null,
   primary key (num_ope, fec_ope))
-go
+
 create table CEMD2610 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -130,7 +130,7 @@ create table CEMD2610 (
   ind_exe char(1) null,
   dia_ven smallint null,
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
-go
+
 create table CMOE2610 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -147,7 +147,7 @@ create table CMOE2610 (
   precio numeric(14,2) null,
   perio smallint null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
-go
+
 create table CMOD2610 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -169,7 +169,7 @@ create table CMOD2610 (
   nom_ope char(10) null,
   num_isi char(12) null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp, num_tit, num_amo, num_cup, conse))
-go
+
 create table CEME2611 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -190,7 +190,7 @@ create table CEME2611 (
   fec_emi datetime null,
   man_val char(1) null,
   primary key (num_ope, fec_ope))
-go
+
 create table CEMD2611 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -212,7 +212,7 @@ create table CEMD2611 (
   ind_exe char(1) null,
   dia_ven smallint null,
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
-go
+
 create table CMOE2611 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -229,7 +229,7 @@ create table CMOE2611 (
   precio numeric(14,2) null,
   perio smallint null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
-go
+
 create table CMOD2611 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -251,7 +251,7 @@ create table CMOD2611 (
   nom_ope char(10) null,
   num_isi char(12) null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp, num_tit, num_amo, num_cup, conse))
-go
+
 create table CEME2612 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -272,7 +272,7 @@ create table CEME2612 (
   fec_emi datetime null,
   man_val char(1) null,
   primary key (num_ope, fec_ope))
-go
+
 create table CEMD2612 (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -294,7 +294,7 @@ create table CEMD2612 (
   ind_exe char(1) null,
   dia_ven smallint null,
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
-go
+
 create table CMOE2612 (
   con_mov int not null,
   fec_mov datetime not null,
@@ -311,7 +311,7 @@ create table CMOE2612 (
   precio numeric(14,2) null,
   perio smallint null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
-go
+
 create table CMOD2612 (
   con_mov int not null,
   fec_mov datetime not null,

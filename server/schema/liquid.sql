@@ -17,7 +17,7 @@ create table LIRETREC (
   pre_imp_bru numeric(18,2) not null,
   num_nota int null,
   primary key (num_ope, fec_liq))
-go
+
 create table LIRETREC_HIS (
   nemo_pue char(5) not null,
   nemo_suc char(5) not null,
@@ -32,7 +32,7 @@ create table LIRETREC_HIS (
   pre_imp_bru numeric(18,2) not null,
   num_nota int null,
   primary key (num_ope, fec_liq))
-go
+
 -- Debit ('D') and credit ('C') notes to brokers; ind_imp 'S' once printed.
 create table LINOTAS (
   consec_nota int not null,
@@ -44,7 +44,7 @@ create table LINOTAS (
   observa varchar(255) null,
   ind_imp char(1) not null default 'N',
   primary key (consec_nota))
-go
+
 -- Lines of a note, by motive.
 create table LIDENOTA (
   consec int not null,
@@ -54,7 +54,7 @@ create table LIDENOTA (
   cod_mot char(3) not null,
   monto numeric(18,2) not null,
   primary key (consec_nota, consec))
-go
+
 create table LIMOTINO (
   cod_mot char(3) not null,
   des_mot varchar(60) not null,

@@ -10,27 +10,27 @@ create table CEBANCAN (
   nem_ban char(5) not null,
   des_ban varchar(60) not null,
   primary key (nem_ban))
-go
+
 -- Countries, by two-letter code.
 create table CEPAISES (
   cod_pai char(2) not null,
   nom_pai varchar(60) not null,
   primary key (cod_pai))
-go
+
 -- Currencies: '01' local currency, '02' US dollars; codigo_internacional is the ISO code.
 create table CEMONEDA (
   cod_mon char(2) not null,
   des_mon varchar(40) not null,
   codigo_internacional char(3) null,
   primary key (cod_mon))
-go
+
 -- Issuers; estado 'A' active.
 create table CEMISORE (
   nem_emi char(5) not null,
   nom_emi varchar(60) not null,
   estado char(1) not null default 'A',
   primary key (nem_emi))
-go
+
 -- Instruments. ind_tit 'T' titles, 'C' coupons kept as their own rows; for_puja the bidding
 -- form; ind_cap, ind_pre and ind_fec the capture indicators of the title screens.
 create table CEINSTRU (
@@ -44,7 +44,7 @@ create table CEINSTRU (
   ind_fec char(1) null,
   for_puja char(1) null,
   primary key (nem_ins))
-go
+
 -- Instruments registered for each issuer; gen_tit 'S' when titles are generated;
 -- cod_ori the origin of the securities (AES, FCE, INT, REG).
 create table CEINSVAL (
@@ -54,21 +54,21 @@ create table CEINSVAL (
   gen_tit char(1) null,
   cod_ori char(3) null,
   primary key (nem_emi, nem_ins))
-go
+
 -- Denomination multiples of an issuer's instrument.
 create table CEMULT (
   nem_emi char(5) not null,
   nem_ins char(5) not null,
   multiplos numeric(18,2) not null,
   primary key (nem_emi, nem_ins))
-go
+
 -- Periodicity of floating-rate instruments.
 create table CEINSFLU (
   nem_emi char(5) not null,
   nem_ins char(5) not null,
   perio smallint not null,
   primary key (nem_emi, nem_ins))
-go
+
 -- Issues (series) with their ISIN. est_emi 'I' issued; tip_est 'I'/'A' standardised.
 create table CEMISION (
   cod_emi char(10) not null,
@@ -84,7 +84,7 @@ create table CEMISION (
   negociable char(1) null,
   mon_con char(2) null,
   primary key (cod_emi, nem_emi, nem_ins))
-go
+
 -- Depositants and their branches; entidad is the three-digit code inside account numbers;
 -- tip_dep 'PTO' for brokers.
 create table CEDEPOSI (
@@ -128,7 +128,7 @@ create table CACCIONI (
   fecha_nacimiento datetime null,
   timestamp timestamp,
   primary key (num_acc))
-go
+
 -- Issuers a holder is registered with and how dividends are paid (pago_dividendos 1 to 4;
 -- 3 is a transfer to the account cuenta at the local bank banco).
 create table CACCIEMI (
@@ -138,7 +138,7 @@ create table CACCIEMI (
   cuenta varchar(30) null,
   banco char(5) null,
   primary key (num_acc, nem_emi))
-go
+
 -- Securities accounts of the depositants' clients. cuenta is the 15-digit number with its
 -- mod-11 check digit; cod_cta and cod_sub are its digits 9-11 and 12-14; estado A active,
 -- I inactive, S suspended, P pending; num_ofi/fec_ven_ofi the letter of a tax exemption;
@@ -164,7 +164,7 @@ create table CECUENTA (
   fec_mod datetime null,
   timestamp timestamp,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub))
-go
+
 -- Accounts exempt from tax for an issuer and currency.
 create table CUENTAS_EMISORES_EXENTOS (
   nem_dep char(5) not null,
@@ -174,7 +174,7 @@ create table CUENTAS_EMISORES_EXENTOS (
   nem_emi char(5) not null,
   cod_mon char(2) not null,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon))
-go
+
 -- Account adjustments read from files, waiting to be applied.
 create table AJUSTES_CUENTAS (
   nem_dep char(5) not null,
@@ -191,7 +191,7 @@ create table AJUSTES_CUENTAS (
   detalleVQ varchar(255) null,
   ultima char(1) null,
   fechaReg datetime null)
-go
+
 -- Custodies and sub-custodies; ind_cus the kind of custody; pig_bol/pig_dep 'S' when the
 -- custody holds guarantees for the exchange or for participants; ope_sal 'N' when an exit
 -- needs no operation.
@@ -206,32 +206,32 @@ create table CECUSTOD (
   pig_dep char(1) null,
   ope_sal char(1) null,
   primary key (nem_cus, sub_cus))
-go
+
 -- Floating-rate references and their history.
 create table CETASTIP (
   nem_tas char(5) not null,
   des_tas varchar(60) not null,
   primary key (nem_tas))
-go
+
 create table CETASAS (
   nem_tas char(5) not null,
   fec_inc datetime not null,
   por_tas numeric(9,4) not null,
   primary key (nem_tas, fec_inc))
-go
+
 -- Custody places.
 create table CELUCUST (
   nem_lug char(5) not null,
   nom_lug varchar(60) not null,
   primary key (nem_lug))
-go
+
 -- Rejection motives; origen 1 for those of deliveries.
 create table CEMOTIDE (
   nem_dev char(3) not null,
   des_dev varchar(60) not null,
   origen tinyint not null default 1,
   primary key (nem_dev))
-go
+
 -- Day-count bases for interest.
 create table CEBASCAL (
   cod_cal char(2) not null,
@@ -239,13 +239,13 @@ create table CEBASCAL (
   base_dia smallint not null,
   base_ano smallint not null,
   primary key (cod_cal))
-go
+
 -- Process dates of the depository.
 create table CECONPRO (
   nem_pro char(10) not null,
   fec_par datetime not null,
   primary key (nem_pro))
-go
+
 -- Pending operations. Columns 1 to 33 are the record of the pending-operation screen, in its
 -- order; est_ope '000' new; ind_fue 1 exchange, 2 ORV, 3 other; des_tit 01 buyer, 02 depository,
 -- 03 seller.
@@ -284,7 +284,7 @@ create table CEOPENDI (
   fec_emi datetime null,
   timestamp timestamp,
   primary key (num_ope))
-go
+
 -- Denominations of a pending operation: quantity and face value per account and custody.
 create table CEOPEDEN (
   num_ope char(12) not null,
@@ -299,7 +299,7 @@ create table CEOPEDEN (
   cod_cta char(3) null,
   cod_sub char(3) null,
   primary key (num_ope, con_ope))
-go
+
 -- Typed titles, coupons and amortisations of pending operations.
 create table CETITULO (
   num_ope char(12) not null,
@@ -319,7 +319,7 @@ create table CETITULO (
   con_dev smallint null,
   timestamp timestamp,
   primary key (num_ope, num_tit, num_cup, num_amo, conse))
-go
+
 -- Header data of the typed titles of an operation.
 create table CEDETITU (
   num_ope char(12) not null,
@@ -333,13 +333,13 @@ create table CEDETITU (
   nem_ins char(5) null,
   ind_dev char(1) null,
   primary key (num_ope))
-go
+
 -- Observations of returned deliveries.
 create table CEOBSEDE (
   num_ope char(12) not null,
   nem_dev char(3) not null,
   observa varchar(255) null)
-go
+
 -- Macro-titles: header and detail.
 create table CEMAENCA (
   num_ope char(12) not null,
@@ -347,7 +347,7 @@ create table CEMAENCA (
   nem_dep char(5) not null,
   nem_suc char(5) not null,
   primary key (num_ope, fec_ope))
-go
+
 create table CEMADETA (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -356,7 +356,7 @@ create table CEMADETA (
   cod_cta char(3) not null,
   cod_sub char(3) not null,
   primary key (num_ope, fec_ope, num_tit, conse))
-go
+
 -- Titles of a transfer order.
 create table CEDETTRA (
   num_ope char(12) not null,
@@ -369,7 +369,7 @@ create table CEDETTRA (
   cod_cta char(3) not null,
   cod_sub char(3) not null,
   primary key (num_ope, fec_ope, num_tit, conse))
-go
+
 -- Movements of the current month, before ('A') and after ('P') each movement.
 create table CEHISENC (
   con_mov int not null,

@@ -15,7 +15,7 @@ create table SEMPRESA (
   est_emp char(1) not null default 'A',
   ter_aut smallint not null default 10,
   primary key (nemo_emp, nemo_suc))
-go
+
 -- Users. est_usu 'A' active; ult_ing 19670407 means the user never logged in;
 -- ind_age 'S' when the user works from an agency (SEUSUAGE).
 create table SEUSUARI (
@@ -30,13 +30,13 @@ create table SEUSUARI (
   ult_ing datetime not null,
   ind_age char(1) not null default 'N',
   primary key (cod_usu))
-go
+
 -- Agency of a user whose ind_age is 'S'.
 create table SEUSUAGE (
   cod_usu char(10) not null,
   cod_age char(5) not null,
   primary key (cod_usu, cod_age))
-go
+
 -- Systems: the version the programs compare with their own and the program file name.
 create table SESISTEM (
   nemo_sis char(5) not null,
@@ -47,28 +47,28 @@ create table SESISTEM (
   fec_mod datetime null,
   bytes int null,
   primary key (nemo_sis))
-go
+
 -- Profiles; est_per 'A' when the profile may be used.
 create table SEPERFIL (
   nemo_per char(5) not null,
   des_per varchar(60) not null,
   est_per char(1) not null default 'A',
   primary key (nemo_per))
-go
+
 -- The one profile of a user in each system.
 create table SEUSSIPE (
   cod_usu char(10) not null,
   nemo_sis char(5) not null,
   nemo_per char(5) not null,
   primary key (cod_usu, nemo_sis))
-go
+
 -- Rights: the processes (menu codes) a profile may run in a system.
 create table SEPERPRO (
   nemo_sis char(5) not null,
   nemo_per char(5) not null,
   nom_pro char(10) not null,
   primary key (nemo_sis, nemo_per, nom_pro))
-go
+
 -- Earlier passwords of each user (at most six), so that none is used twice.
 create table SECLAHIS (
   cod_usu char(10) not null,
