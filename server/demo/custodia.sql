@@ -11,7 +11,6 @@ insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('060', 'FONDO DE PENSIONES', '#-###-######', 'FP', 'L', 1, 10, 10)
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('070', 'FIDEICOMISO', '#-###-######', 'FD', 'L', 1, 10, 10)
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('080', 'PERSONA JURIDICA EXTRANJERA', '', 'J', 'E', 1, 5, 20)
-go
 
 -- Descriptors: local annotation centre, repo states and accounts, approving entity.
 insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId, Description) values ('DOREZ', 10, '1', 'CENTRAL DE ANOTACION LOCAL')
@@ -22,17 +21,14 @@ insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId
 insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId, Description) values ('RCTA1', 22, '301', 'REPORTO EN CUENTA COLONES')
 insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId, Description) values ('RCTA2', 22, '302', 'REPORTO EN CUENTA DOLARES')
 insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId, Description) values ('RUZAD', 34, '1', 'FIDEICOMISO DE GARANTIAS RUZAD')
-go
 
 -- Working parameters.
 insert into custodia..INT_PARAMETRO (llave, cod_custodio, num_cuenta, maximo_regional, pais_trabajo) values (0, 1, '71234', 5000000.00, 'KT')
-go
 
 -- Foreign custodians (1 is the international central custody).
 insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (1, 'CLEARSTREAM BANKING S.A.', 1)
 insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (2, 'CUSTODIA GLOBAL NUEVA YORK', 1)
 insert into custodia..INT_CUSTODIO (cod_custodio, nom_custodio, estado) values (3, 'CUSTODIA REGIONAL DEL ISTMO', 1)
-go
 
 -- Accounts of the depository at each custodian and who uses them (one of nobody for the rest).
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (1, '71234', 'CUENTA PROPIA QVD', 1, 'KTL')
@@ -42,14 +38,12 @@ insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta,
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55002', 'CLIENTES BANCO NACIONAL', 1, 'BCNAL')
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55000', 'CUENTA GENERAL DE CLIENTES', 1, null)
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (3, 'REG0001', 'CUENTA REGIONAL QVD', 1, 'KTL')
-go
 
 -- Counterparties.
 insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0012345', 'BANCO DE INVERSION ATLANTICO')
 insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0000987', 'CORREDORA NORTEAMERICANA DE VALORES')
 insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0004455', 'BANCO EUROPEO DE CUSTODIA')
 insert into custodia..INT_CONTRAPARTE (contraparte, nombre) values ('CPT0067890', 'GESTORA IBERICA DE VALORES')
-go
 
 -- International banks, current accounts and beneficiaries.
 insert into custodia..INT_BANCO_INTERNACIONAL (cod_pai, cod_banco, localizacion, branch_code, nom_banco) values ('US', 'ATLB', '33', 'XXX', 'BANCO INTERNACIONAL DE NUEVA YORK')
@@ -61,14 +55,12 @@ insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, bra
 insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('LU', 'LUXC', 'LL', 'XXX', '3600121156', 2, 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('DE', 'FRNK', 'FF', '100', '3600122267', 'QUADRIS SENTORIA S.A.')
 insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('DE', 'FRNK', 'FF', '100', '3600122267', 3, 'BOREALIS CORREDORES DE BOLSA S.A.')
-go
 
 -- Depositants' current accounts at local banks.
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'ALDEB', 'BCNAL', '100-01-001-004521')
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'NORTE', 'BCCEN', '100-01-002-004598')
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('BOREA', 'BOREA', 'BPOPU', '100-01-003-004675')
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('DEPAL', 'DEPAL', 'BCNAL', '100-01-004-004752')
-go
 
 -- Instruction codes of each custodian.
 insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, 'COMPR', 'COMPRA CONTRA PAGO', 'T41', 'INSTRUCCION DE COMPRA CONTRA PAGO ANTE CLEARSTREAM BANKING S.A.')
@@ -87,7 +79,6 @@ insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descr
 insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, 'INCUP', 'INGRESO POR CUPONES', 'T1C', 'INSTRUCCION DE INGRESO POR CUPONES ANTE CUSTODIA GLOBAL NUEVA YORK')
 insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, 'RETIR', 'RETIRO DE FONDOS', 'T90', 'INSTRUCCION DE RETIRO DE FONDOS ANTE CUSTODIA GLOBAL NUEVA YORK')
 insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, 'CAMBI', 'CAMBIO DE DIVISAS', 'T9E', 'INSTRUCCION DE CAMBIO DE DIVISAS ANTE CUSTODIA GLOBAL NUEVA YORK')
-go
 
 -- Annotation types and the depositants that use them.
 insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('GAR', 'GARANTIA DE OPERACIONES')
@@ -97,7 +88,6 @@ insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('GAR', null, 'BOREA', 'BOREA')
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('PIG', null, 'ALDEB', 'ALDEB')
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('EMB', null, 'DEPAL', 'DEPAL')
-go
 
 -- International custody positions of the clients.
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('KTL', 'KTL', '000', '000', 1, '71234', 'TESUS', 'TBILL', 'T270318', 100001, '202600000007', '20261124', 42000.00, 40320.00, 0.00, 0.00, 0.00)
@@ -333,7 +323,6 @@ insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_cust
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('RUZAD', 'RUZAD', '000', '279', 3, 'REG0001', 'TESUS', 'BONO$', 'UST301115', 100231, '202600001617', '20251010', 152000.00, 155040.00, 0.00, 0.00, 0.00)
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('RUZAD', 'RUZAD', '000', '279', 1, '71234', 'GERMA', 'BUND', 'DBR340215', 100232, '202600001624', '20250923', 189000.00, 179550.00, 1000.00, 0.00, 0.00)
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('RUZAD', 'RUZAD', '000', '279', 1, '71234', 'TESUS', 'TBILL', 'T270617', 100233, '202600001631', '20250906', 26000.00, 24960.00, 0.00, 0.00, 0.00)
-go
 
 -- Annotations to outside institutions and the positions they take.
 insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (1, 'GAR', '20261104', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA DE LINEA DE CREDITO', 'I')
@@ -345,7 +334,6 @@ insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000056', 1, '71235', 'BMUND', 'BONO$', 'IBRD290710', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000063', 1, '71235', 'TESUS', 'TBILL', 'T270318', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (1, 'C', 'INCLUSION DE GARANTIA', '20261104')
-go
 
 -- Instructions to the custodians: two purchases, a sale, a deposit, a withdrawal and an exchange.
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (1, '20261208', 1, '71235', 'CPT0012345', '02', 'COMPR', 'N', null, 25000.00, 25.00, '20261217', 0, 'CORREDOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 1', 'N')
@@ -369,12 +357,10 @@ insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_ct
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (1, 'ALDEB', 'ALDEB', '000', '240', 12500.00, null)
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (2, 'BOREA', 'BOREA', '000', '174', 15000.00, null)
 insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (2, 'BOREA', 'BOREA', '000', '205', 15000.00, null)
-go
 
 -- Lines imported from a Clearstream file.
 insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('41', '71235', 'CPT0067890', '20261216', '20261213', 'USTESU016290', 50000.00000, 49937.50000, 'I')
 insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71235', 'CPT0067890', '20261216', '20261213', 'USTESU016662', 50000.00000, 49937.50000, 'I')
-go
 
 -- Entry lots (I included, A applied) with their value groups and titles.
 insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('ALDEB', 'ALDEB', 3, 1, '20261124', 'A', '02', '02', 4, 400000.00)
@@ -397,7 +383,6 @@ insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, f
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002002', '000000000002', '20270113', '20270714', 2750.00)
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002002', '000000000003', '20270714', '20280112', 2750.00)
 insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (2, 1, '000000002002', '000000000004', '20280112', '20280712', 2750.00)
-go
 
 -- Direct transfers between depositants (I included, A accepted, N annulled).
 insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (1, '20261204', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'I', 'INT', 'CORREDOR', null, null, 'TRASPASO POR CAMBIO DE CUSTODIO', 'N', 1)
@@ -411,7 +396,6 @@ insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodi
 insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (3, '202600000721', 1, '71236', 'BMUND', 'BONO$', 'IBRD290710', '000', '000', 5000.00)
 insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado) values (2, '202600000539', 3, 'REG0001', 'TESUS', 'TBILL', 'T270617', 5000.00, 5000.00)
 insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcuenta, facial) values (2, '202600000539', '000', '187', 5000.00)
-go
 
 -- Local-market operations between depositants (P pending, L settled).
 insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, asignado, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado) values ('000260000000', '20261214', null, '20261214', null, '20270318', 'ALDEB', 'ALDEB', 'ALDEB', 'NORTE', 'TESUS', 'TBILL', 'T270318', 4.3000, 0, 10000.00, 5000.00, 10000.00, 99.5000, ' ', 'P', 'INT', 'O', 'N')
@@ -430,11 +414,9 @@ insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fech
 insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, asignado, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado) values ('000260000169', '20261209', null, '20261215', null, '20340215', 'ALDEB', 'NORTE', 'BOREA', 'BOREA', 'GERMA', 'BUND', 'DBR340215', 2.5000, 1, 20000.00, 0.00, 20000.00, 99.6250, 'H', 'P', 'INT', 'H', 'S')
 insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, asignado, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado) values ('000260000182', '20261208', '20270113', '20261216', null, '20270121', 'BOREA', 'BOREA', 'DEPAL', 'DEPAL', 'MHAC', 'TP', 'G270121', 9.2000, 4, 30000.00, 0.00, 30000.00, 99.7500, 'P', 'L', 'REG', 'P', 'N')
 insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, asignado, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado) values ('000260000195', '20261207', null, '20261214', null, '20280925', 'DEPAL', 'DEPAL', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'G280925', 9.2000, 4, 40000.00, 20000.00, 40000.00, 99.8750, 'V', 'P', 'REG', 'O', 'S')
-go
 
 -- Billing period.
 insert into custodia..INT_FACTURA_PERIODO (desde, hasta) values ('20261101', '20261130')
-go
 
 -- Shareholders' assemblies, their financial events and beneficiaries.
 insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion) values (1, 'ALIMS', '20260320', 'ASAMBLEA ORDINARIA 2026')
@@ -448,7 +430,6 @@ insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_de
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000004', 'ALDEB', 'ALDEB', '000', '410', 1, '71234', 'ACOM', 'ALIMS', 4000.00, 0.00, 0.00, 0.00, 50000.00, 0.00, 7500.00, 0.00, 0.000000, 0.00, 'A')
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000005', 'ALDEB', 'ALDEB', '000', '505', 1, '71234', 'ACOM', 'ALIMS', 5000.00, 0.00, 0.00, 0.00, 62500.00, 0.00, 9375.00, 0.00, 0.000000, 0.00, 'A')
 insert into custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos) values (1, 1, 'A000000006', 'ALDEB', 'ALDEB', '000', '631', 1, '71234', 'ACOM', 'ALIMS', 6000.00, 0.00, 0.00, 0.00, 75000.00, 0.00, 11250.00, 0.00, 0.000000, 0.00, 'A')
-go
 
 -- Repo in account: notice addresses and the balances of the repo entries.
 insert into custodia..CORREOSREPORTOCUENTA (Entidad, Correo) values ('ALDEB', 'reportos@aldeb.example')
@@ -461,7 +442,6 @@ insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, cuenta, Saldo
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (2, 101)
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro) values (3, '20261214', 'DEPAL', '023010000000006', 750000.00, 0.00)
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (3, 102)
-go
 
 -- Guarantor account of each repurchase operation in the trust.
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612000', 'Garante', '023010000000006')

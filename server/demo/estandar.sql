@@ -17,7 +17,6 @@ insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F311201', 'KTFENI015183', 'A', 'N', 6.2500, '20311201', '20261104', '20270202', '02', 0.0000, 2, 1000.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('ALIMS', 'ACOM', 'ALIMS', 'KTALIM015552', 'A', 'S', 0.0000, null, null, null, '01', 0.0000, 0, 1.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('HORIZ', 'PART', 'HORIZ1', 'KTHORI015920', 'A', 'N', 0.0000, null, null, null, '02', 0.0000, 0, 1.00, 'DOREZ')
-go
 
 -- Price vector of the last three days.
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('MHAC', 'TP', 'G270121', '20261214', 99.100000)
@@ -68,13 +67,11 @@ insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) valu
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261214', 98.800000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261213', 98.750000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('HORIZ', 'PART', 'HORIZ1', '20261212', 98.700000)
-go
 
 -- Brokers of the lending market.
 insert into estandar..MEPUESTO (nemo_pue, nemo_sucur, nom_pue) values ('ALDEB', 'ALDEB', 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 insert into estandar..MEPUESTO (nemo_pue, nemo_sucur, nom_pue) values ('ALDEB', 'NORTE', 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
 insert into estandar..MEPUESTO (nemo_pue, nemo_sucur, nom_pue) values ('BOREA', 'BOREA', 'BOREALIS CORREDORES DE BOLSA S.A.')
-go
 
 -- Securities loans with their notes, clients and economic rights.
 insert into estandar..MEPREOPE (num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol) values ('0000012345', '20261129', '20270227', 'MHAC', 'TP', 'G270121', 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', 500000.00, 492500.00, 250.00)

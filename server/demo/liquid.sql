@@ -4,7 +4,6 @@
 insert into liquid..LIMOTINO (cod_mot, des_mot) values ('001', 'RETENCION SOBRE RENDIMIENTO')
 insert into liquid..LIMOTINO (cod_mot, des_mot) values ('002', 'COMISION DE CUSTODIA')
 insert into liquid..LIMOTINO (cod_mot, des_mot) values ('003', 'PREMIO DE PRESTAMO DE VALORES')
-go
 
 -- Debit and credit notes and their lines.
 insert into liquid..LINOTAS (consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp) values (1, 5000, '20261214', 'D', '01', 'ALDEB', 'NOTA DE DEMOSTRACION', 'S')
@@ -13,7 +12,6 @@ insert into liquid..LINOTAS (consec_nota, num_nota, fec_nota, ind_deb_cre, cod_m
 insert into liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (1, 1, '0002612000', '20261204', '001', 12500.00)
 insert into liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (1, 2, '0002612003', '20261203', '002', 13500.00)
 insert into liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (1, 3, '0002612006', '20261202', '003', 14500.00)
-go
 
 -- Retention of settled repurchases, current and earlier.
 insert into liquid..LIRETREC (nemo_pue, nemo_suc, nemo_sis, num_ope, fec_liq, fec_ope, dias_reco, val_tran, rend_reco, imp_bru, pre_imp_bru, num_nota) values ('ALDEB', 'ALDEB', 'VORTA', '0002600100', '20261212', '20261112', 30, 800000.00, 5.2500, 3500.00, 280.00, 5000)

@@ -5,7 +5,6 @@
 insert into marbo..CEMONEDA (cod_mon, des_mon, codigo_internacional) values ('01', 'COLONES', 'KTC')
 insert into marbo..CEMONEDA (cod_mon, des_mon, codigo_internacional) values ('02', 'DOLARES', 'USD')
 insert into marbo..CEMONEDA (cod_mon, des_mon, codigo_internacional) values ('03', 'EUROS', 'EUR')
-go
 
 -- Countries.
 insert into marbo..CEPAISES (cod_pai, nom_pai) values ('KT', 'KASTELIA')
@@ -16,14 +15,12 @@ insert into marbo..CEPAISES (cod_pai, nom_pai) values ('ES', 'ESPAÑA')
 insert into marbo..CEPAISES (cod_pai, nom_pai) values ('GB', 'REINO UNIDO')
 insert into marbo..CEPAISES (cod_pai, nom_pai) values ('PA', 'PANAMA')
 insert into marbo..CEPAISES (cod_pai, nom_pai) values ('MX', 'MEXICO')
-go
 
 -- Local banks.
 insert into marbo..CEBANCAN (nem_ban, des_ban) values ('BCNAL', 'BANCO NACIONAL DE KASTELIA')
 insert into marbo..CEBANCAN (nem_ban, des_ban) values ('BCCEN', 'BANCO CENTRAL DE KASTELIA')
 insert into marbo..CEBANCAN (nem_ban, des_ban) values ('BPOPU', 'BANCO POPULAR DE DESARROLLO')
 insert into marbo..CEBANCAN (nem_ban, des_ban) values ('BAGRI', 'BANCO AGRICOLA DEL VALLE')
-go
 
 -- Custodies: the depository's own, the brokers' guarantee custodies, administration.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('QVD', 'CUSTODIA QVD', 'QVD', 'CUSTODIA GENERAL', 'C', 'A', 'N', 'N', 'S')
@@ -31,7 +28,6 @@ insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('QVD', 'CUSTODIA QVD', 'GARDE', 'GARANTIAS DEPOSITANTES', 'G', 'A', 'N', 'S', 'S')
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('ADMIN', 'ADMINISTRACION', 'ADMIN', 'EN TRAMITE', 'T', 'A', 'N', 'N', 'N')
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('DEPOS', 'DEPOSITO DE TERCEROS', 'DEPOS', 'DEPOSITO', 'D', 'A', 'N', 'N', 'S')
-go
 
 -- Custody places (PV/PC/OP/EP/CL are the places a denomination may name).
 insert into marbo..CELUCUST (nem_lug, nom_lug) values ('DOREZ', 'CENTRAL DE ANOTACION LOCAL')
@@ -40,7 +36,6 @@ insert into marbo..CELUCUST (nem_lug, nom_lug) values ('PC', 'PUESTO COMPRADOR')
 insert into marbo..CELUCUST (nem_lug, nom_lug) values ('OP', 'OTRO PUESTO')
 insert into marbo..CELUCUST (nem_lug, nom_lug) values ('EP', 'EN PODER DEL EMISOR')
 insert into marbo..CELUCUST (nem_lug, nom_lug) values ('CL', 'CLEARSTREAM')
-go
 
 -- Rejection motives of deliveries (origen 1) and of transfers (origen 2).
 insert into marbo..CEMOTIDE (nem_dev, des_dev, origen) values ('001', 'TITULO CON ENDOSO INCORRECTO', 1)
@@ -48,14 +43,12 @@ insert into marbo..CEMOTIDE (nem_dev, des_dev, origen) values ('002', 'FALTA DE 
 insert into marbo..CEMOTIDE (nem_dev, des_dev, origen) values ('003', 'MONTO NO COINCIDE', 1)
 insert into marbo..CEMOTIDE (nem_dev, des_dev, origen) values ('004', 'TITULO DETERIORADO', 1)
 insert into marbo..CEMOTIDE (nem_dev, des_dev, origen) values ('010', 'CUENTA DESTINO INACTIVA', 2)
-go
 
 -- Day-count bases.
 insert into marbo..CEBASCAL (cod_cal, des_cal, base_dia, base_ano) values ('01', 'REAL/365', 365, 365)
 insert into marbo..CEBASCAL (cod_cal, des_cal, base_dia, base_ano) values ('02', '30/360', 30, 360)
 insert into marbo..CEBASCAL (cod_cal, des_cal, base_dia, base_ano) values ('03', 'REAL/360', 365, 360)
 insert into marbo..CEBASCAL (cod_cal, des_cal, base_dia, base_ano) values ('04', 'REAL/REAL', 365, 366)
-go
 
 -- Floating-rate references and their recent values.
 insert into marbo..CETASTIP (nem_tas, des_tas) values ('TBP', 'TASA BASICA PASIVA')
@@ -73,12 +66,10 @@ insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20260901
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20260929', 4.9000)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261027', 4.9500)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261124', 5.0000)
-go
 
 -- Process dates.
 insert into marbo..CECONPRO (nem_pro, fec_par) values ('CIERRE', '20261211')
 insert into marbo..CECONPRO (nem_pro, fec_par) values ('FACTURA', '20261130')
-go
 
 -- Issuers.
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('MHAC', 'MINISTERIO DE HACIENDA DE KASTELIA', 'A')
@@ -91,7 +82,6 @@ insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('HORIZ', 'HORIZON
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('TESUS', 'TESORO DE LOS ESTADOS UNIDOS', 'A')
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('BMUND', 'BANCO MUNDIAL', 'A')
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('GERMA', 'REPUBLICA FEDERAL DE ALEMANIA', 'A')
-go
 
 -- Instruments (ind_tit T: titles; C: coupons kept as rows of their own).
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TP', 'TITULO DE PROPIEDAD TASA FIJA', '01', 'A', 'S', 'T', 'N', 'S', 'P')
@@ -107,7 +97,6 @@ insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TBILL', 'LETRA DEL TESORO', '02', 'A', 'S', 'T', 'N', 'S', 'R')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BONO$', 'BONO GLOBAL EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BUND', 'BONO FEDERAL EN EUROS', '03', 'A', 'S', 'T', 'N', 'S', 'P')
-go
 
 -- Instruments registered for each issuer.
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TP', 'A', 'S', null)
@@ -124,7 +113,6 @@ insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values 
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('TESUS', 'BONO$', 'A', 'N', 'INT')
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('BMUND', 'BONO$', 'A', 'N', 'INT')
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('GERMA', 'BUND', 'A', 'N', 'INT')
-go
 
 -- Denomination multiples.
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('MHAC', 'TP', 100000.00)
@@ -141,11 +129,9 @@ insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'TBILL'
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'BONO$', 1000.00)
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('BMUND', 'BONO$', 1000.00)
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('GERMA', 'BUND', 1000.00)
-go
 
 -- Periodicity of the floating-rate instruments.
 insert into marbo..CEINSFLU (nem_emi, nem_ins, perio) values ('MHAC', 'TPTBA', 4)
-go
 
 -- Issues with their ISIN (ISO 6166 check digit).
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('G270121', 'MHAC', 'TP', 'KTMHAC010373', '20240111', '20270121', 'I', 'I', 0, 9.2000, 'S', '01')
@@ -169,7 +155,6 @@ insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ve
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('UST301115', 'TESUS', 'BONO$', 'USTESU017033', '20260528', '20301115', 'I', 'A', 0, 4.1250, 'S', '02')
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('IBRD290710', 'BMUND', 'BONO$', 'XSBMUN017407', '20260630', '20290710', 'I', 'A', 0, 3.8750, 'S', '02')
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('DBR340215', 'GERMA', 'BUND', 'DEGERM017770', '20260528', '20340215', 'I', 'A', 0, 2.5000, 'S', '03')
-go
 
 -- Depositants and their branches (tip_dep PTO: brokers).
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('KTL', 'KTL', 'QUADRIS SENTORIA S.A.', 'OFICINAS CENTRALES', 'BOL', '100', 'A')
@@ -179,7 +164,6 @@ insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entida
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('DEPAL', 'DEPAL', 'DEPOSITARIA DEL ALTIPLANO S.A.', 'OFICINA PRINCIPAL', 'DEP', '201', 'A')
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('BCNAL', 'BCNAL', 'BANCO NACIONAL DE KASTELIA', 'OFICINA CENTRAL', 'BAN', '202', 'A')
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('RUZAD', 'RUZAD', 'FIDEICOMISO DE GARANTIAS RUZAD', 'ADMINISTRACION', 'FID', '301', 'A')
-go
 
 -- Shareholders and investors: the holders of the clients' accounts.
 insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('010', '100007649', null, 'A000000001', 'ROJAS UGALDE JOSE', 'PUERTO NORTE, AVENIDA 2, CALLE 3', '1001-1000', '2001-0037', '2003-0053', null, null, '8001-0071', null, 'KT', 'ROJAS', 'UGALDE', 'JOSE', 'A', '20200207', 0, null, null, '19510202')
@@ -227,7 +211,6 @@ insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, 
 insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('010', '100328907', null, 'A000000043', 'PIEDRA CAMPOS RAFAEL', 'SAN ISIDRO, AVENIDA 8, CALLE 15', '1043-1000', '2043-1591', '2129-2279', null, null, '8043-3053', null, 'KT', 'PIEDRA', 'CAMPOS', 'RAFAEL', 'A', '20220930', 0, null, null, '19930817')
 insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('020', '3101348436', null, 'A000000044', 'HOTELERA BAHIA AZUL S.A.', 'CIUDAD CAPITAL, AVENIDA 9, CALLE 16', '1044-1000', null, '2132-2332', null, null, null, null, 'KT', null, null, null, 'A', '20221023', 0, null, null, null)
 insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('030', '184004712805', null, 'A000000045', 'SALAZAR CORDERO ANDRES', 'PUERTO NORTE, AVENIDA 10, CALLE 17', '1045-1000', '2045-1665', '2135-2385', null, null, '8045-3195', null, 'MX', 'SALAZAR', 'CORDERO', 'ANDRES', 'A', '20221115', 0, null, null, '19501019')
-go
 
 -- Securities accounts: 02 + entity + 000 + account + mod-11 check digit.
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('KTL', 'KTL', '000', '000', '021000000000001', null, '020', '3101099700', 'CUENTA PROPIA QUADRIS SENTORIA S.A.', '', 'A', 0, 1, 0, null)
@@ -281,7 +264,6 @@ insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('RUZAD', 'RUZAD', '000', '000', '023010000000006', null, '020', '3101300097', 'CUENTA PROPIA FIDEICOMISO DE GARANTIAS RUZAD', '', 'A', 0, 1, 0, null)
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('RUZAD', 'RUZAD', '000', '189', '023010000001896', 'A000000044', '020', '3101348436', 'HOTELERA BAHIA AZUL S.A.', '', 'A', 0, 1, 0, 'cliente044@correo.example')
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('RUZAD', 'RUZAD', '000', '279', '023010000002795', 'A000000045', '030', '184004712805', 'SALAZAR CORDERO ANDRES', '', 'A', 0, 0, 1, 'cliente045@correo.example')
-go
 
 -- Holders registered with the issuers (the issuer's user sees those of its own).
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000003', 'ALIMS', '3', '000003000009', 'BCNAL')
@@ -312,11 +294,9 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000042', 'HORIZ', '3', '000080000120', 'BPOPU')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000044', 'ALIMS', '4', null, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000044', 'FENIX', '4', null, null)
-go
 
 -- Accounts exempt from tax for an issuer.
 insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values ('ALDEB', 'ALDEB', '000', '888', 'MHAC', '01')
-go
 
 -- Pending operations of the local market and their denominations.
 insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601200100', '20261214', 'P', 'MHAC', 'TP', null, 9.2000, 98.50, 4, '20270121', '20261114', null, 100000.00, 0.00, 'ALDEB', 'ALDEB', 'ALDEB', 'NORTE', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '3', null, 'DOREZ', '20240111')
@@ -439,7 +419,6 @@ insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601205800', 1, 1, 300000.00, 0, 'N', 'N', 'QVD', 'QVD', '050', '479')
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601205900', 1, 2, 400000.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '924')
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206000', 1, 3, 5000.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '597')
-go
 
 -- Titles typed for some of them; the first delivery came back from the issuer.
 insert into marbo..CEDETITU (num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev) values ('202601200100', null, null, 'ALDEB', 'NORTE', 'MHAC', 'ALDEB', '02', 'TP', 'S')
@@ -487,11 +466,9 @@ insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse,
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601205700', 1, '000000500570', '000000000000', '000000000000', 1, 200000.00, '20270121', 'N', 'N', '0', '000', null, null, null)
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601205700', 1, '000000500571', '000000000000', '000000000000', 2, 200000.00, '20270121', 'N', 'N', '0', '000', null, null, null)
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601205700', 1, '000000500572', '000000000000', '000000000000', 3, 200000.00, '20270121', 'N', 'N', '0', '000', null, null, null)
-go
 
 -- A returned delivery with its observation.
 insert into marbo..CEOBSEDE (num_ope, nem_dev, observa) values ('202601200100', '002', 'FALTAN LOS CUPONES 3 Y 4')
-go
 
 -- Macro-titles held for depositants and their client accounts.
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509000000', '20250310', 'ALDEB', 'ALDEB')
@@ -518,12 +495,10 @@ insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc) values ('202509
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800050', 1, '050', '104')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800051', 2, '050', '216')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800052', 3, '050', '479')
-go
 
 -- Titles of a transfer order.
 insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800000', 1, 'QVD', 'QVD', 'N', '000', '112')
 insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800001', 2, 'QVD', 'QVD', 'N', '000', '240')
-go
 
 -- Movements of the current month, before (A) and after (P).
 insert into marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc) values (1, '20261202', 'TRA', 'A', '202509000000', '20250310', 'ALDEB', 'ALDEB')

@@ -12,12 +12,10 @@ insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, 
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('DEPAL', 'DEPAL', 'Depositaria del Altiplano S.A.', 'Oficina principal', 'DEPOS', 'A', 6)
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('RUZAD', 'RUZAD', 'Fideicomiso de Garantías Ruzad', 'Administración', 'DEPOS', 'A', 6)
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('FENIX', 'FENIX', 'Compañía Fénix S.A.', 'Oficina principal', 'EMISO', 'A', 3)
-go
 
 -- Systems: the versions the programs compare with their own.
 insert into seguridad..SESISTEM (nemo_sis, nom_sis, est_sis, nom_exe, num_ver, fec_mod, bytes) values ('VORTA', 'Sistema de Custodia', 'A', 'vorta', '3.31', '20230206', 0)
 insert into seguridad..SESISTEM (nemo_sis, nom_sis, est_sis, nom_exe, num_ver, fec_mod, bytes) values ('SELKA', 'Administración del Fideicomiso de Garantías', 'A', 'selka', '1.00', '20230206', 0)
-go
 
 -- Profiles: FIRMA, QVDGE and QVDDI authorise; GCONS, COSUG and CONTA only consult.
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('OPERA', 'Operador de custodia', 'A')
@@ -33,7 +31,6 @@ insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('QVDDI', 'A
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('GCONS', 'Consulta general', 'A')
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('COSUG', 'Consulta de supervisión', 'A')
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('CONTA', 'Contabilidad', 'A')
-go
 
 -- Users. All active, never logged in, password valid until mid 2027.
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('OPERADOR', 'KTL', 'KTL', 'Operador de custodia', '', '20270630', 'A', 'N', '19670407', 'N')
@@ -50,11 +47,9 @@ insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, 
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('EMISOR', 'FENIX', 'FENIX', 'Usuario de Compañía Fénix', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('APROBADO', 'RUZAD', 'RUZAD', 'Aprobador del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('FIDUCIA', 'RUZAD', 'RUZAD', 'Firmante del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
-go
 
 -- Agency of the user who works from one.
 insert into seguridad..SEUSUAGE (cod_usu, cod_age) values ('CORREDOR', 'AGCEN')
-go
 
 -- Profile of each user in each system.
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('OPERADOR', 'VORTA', 'OPERA')
@@ -77,7 +72,6 @@ insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('APROBADO'
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('APROBADO', 'SELKA', 'APROB')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('FIDUCIA', 'VORTA', 'QVDDI')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('FIDUCIA', 'SELKA', 'QVDDI')
-go
 
 -- A few rights; the menu rights of every profile come with the rights procedure.
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CIPRASCO')
