@@ -496,9 +496,9 @@ insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub)
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800051', 2, '050', '216')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub) values ('202509000500', '20250810', '000000800052', 3, '050', '479')
 
--- Titles of a transfer order.
+-- Titles of a transfer order; the second stands in the exchange's guarantee custody.
 insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800000', 1, 'QVD', 'QVD', 'N', '000', '112')
-insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800001', 2, 'QVD', 'QVD', 'N', '000', '240')
+insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) values ('202509000000', '20250310', '000000800001', 2, 'QVD', 'GARBO', 'N', '000', '240')
 
 -- Movements of the current month, before (A) and after (P).
 insert into marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc) values (1, '20261202', 'TRA', 'A', '202509000000', '20250310', 'ALDEB', 'ALDEB')

@@ -10,7 +10,7 @@ create table GEN_TIPO_PERSONA (
   tipo char(3) not null,
   descripcion varchar(60) not null,
   formato varchar(23) not null,
-  tipo_persona char(2) not null,
+  tipo_persona varchar(2) not null,
   nacionalidad char(1) not null,
   usable bit not null default 1,
   largo_minimo smallint not null,

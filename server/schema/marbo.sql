@@ -102,6 +102,8 @@ create view vwCEDEPOSI as
   select distinct nem_dep, nom_dep from marbo..CEDEPOSI
 go
 -- Shareholders and fund investors. Column order is the order of the register screen's record.
+-- estado IA/MA holder and IR/MR representative included or modified, A confirmed; the screen
+-- sends the code with the blank that follows it in its list.
 create table CACCIONI (
   tip_per char(3) not null,
   num_ced varchar(23) not null,
@@ -120,7 +122,7 @@ create table CACCIONI (
   apellido1 varchar(30) null,
   apellido2 varchar(30) null,
   nombres varchar(40) null,
-  estado char(2) null,
+  estado varchar(3) null,
   fecha_ingreso datetime null,
   exento bit null,
   oficio_exento varchar(20) null,

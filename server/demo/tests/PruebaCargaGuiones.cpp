@@ -181,6 +181,48 @@ const Consulta kConsultas[] = {
      "select a.nom_acc, a.tip_per, a.num_ced, a.num_acc from marbo..CACCIONI a where exists (select 1 from "
      "marbo..CACCIEMI r where r.num_acc=a.num_acc and r.nem_emi='FENIX') order by a.nom_acc",
      1, 50},
+    {"client accounts pick list",
+     "select c.nem_dep, c.nem_suc, c.cod_cta+c.cod_sub, c.des_cta, d.nom_dep from marbo..CECUENTA c, "
+     "marbo..CEDEPOSI d where c.nem_dep=d.nem_dep and c.nem_suc=d.nem_suc and c.estado = 'A' order by 4",
+     40, 100},
+    {"annotated operations pick list",
+     "select c.nem_dep, c.cod_cta+c.cod_sub, e.num_isi, c.operacion, da.anotacion, sum(da.monto+da.agregado-"
+     "da.devuelto) from marbo..CEMISION e, custodia..INT_CUSTODIA c, marbo..CECUENTA u, "
+     "custodia..INT_ANOTACION_CUSTODIA da, custodia..INT_ANOTACION a where e.nem_emi=c.nem_emi and "
+     "e.nem_ins=c.nem_ins and e.cod_emi=c.cod_emi and e.est_emi='I' and c.nem_dep=u.nem_dep and "
+     "c.nem_suc=u.nem_suc and c.cod_cta=u.cod_cta and c.cod_sub=u.cod_sub and da.cod_cta=c.cod_cta and "
+     "da.cod_sub=c.cod_sub and da.cod_custodio=c.cod_custodio and da.num_cuenta=c.num_cuenta and "
+     "da.nem_emi=c.nem_emi and da.nem_ins=c.nem_ins and da.cod_emi=c.cod_emi and da.operacion=c.operacion and "
+     "c.nem_dep=a.nem_dep and c.nem_suc=a.nem_suc and da.anotacion=a.anotacion and "
+     "da.monto+da.agregado-da.devuelto>0 group by c.nem_dep, c.cod_cta, c.cod_sub, e.num_isi, c.operacion, "
+     "da.anotacion, e.fec_ven, c.nem_emi, c.nem_ins, c.cod_custodio, c.num_cuenta, c.nem_suc, e.cod_emi",
+     6, 6},
+    {"financial events pick list",
+     "select convert(varchar,a.asamblea)+'.'+convert(varchar,a.suceso), e.emisor, a.tipo_suceso, a.estado from "
+     "custodia..AES_SUCESO_FINANCIERO a, custodia..AES_ASAMBLEA_ACCIONISTA e where a.asamblea=e.asamblea order by "
+     "a.asamblea,a.suceso",
+     3, 3},
+    {"local-market operations search",
+     "select v.venta, convert(char(10),v.fecha_venta,103) from custodia..INT_OPERACION_VENTA v, marbo..CEDEPOSI dc, "
+     "marbo..CEDEPOSI dv, marbo..CEINSTRU i, marbo..CEMISORE e where v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc "
+     "and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi order by "
+     "v.venta",
+     16, 16},
+    {"transfer titles held in a guarantee custody",
+     "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.cus_sal = c.nem_cus and m.sub_sal = "
+     "c.sub_cus and (pig_bol = 'S' or pig_dep = 'S')",
+     1, 1},
+    {"extraordinary contributions of the demo's today",
+     "select ContratoNegociacionHoy, Consecutivo, Custodio, Facial, Estado from bursatil..vista_APORTES_EXTRAORDINARIOS "
+     "a where Custodio = Custodio and ((FechaAporte >= '20261214 00:00:00' and FechaAporte <= '20261214 23:59:59') "
+     "or (FechaPlazo >= '20261214 00:00:00' and FechaPlazo <= '20261214 23:59:59')) order by Custodio",
+     1, 1},
+    {"person types", "select tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, "
+     "largo_maximo from custodia..GEN_TIPO_PERSONA order by tipo", 8, 8},
+    {"this month's movements of an operation",
+     "select e.nem_dep, e.nem_suc from marbo..CEHISENC e where e.num_ope = '202509000000' and e.ind_esp = 'A' group "
+     "by e.nem_dep, e.nem_suc",
+     1, 1},
     {"monthly history: titles of an operation with their custody",
      "select d.num_tit, val_fa, convert(char(10),fec_ven,103), cod_cta, cod_sub, nem_lug, pig_bol, pig_dep, "
      "dia_ven, ope_sal, est_tit, num_isi from historico..CEME2611 m, historico..CEMD2611 d, marbo..CECUSTOD c where "
