@@ -516,64 +516,88 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, s);
 }
 
-// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks
-bool Como(const char* s, const char* se, const char* p, const char* pe, int esc) {
-  while (p < pe) {
-    const char pc = *p;
-    if (esc >= 0 && pc == static_cast<char>(esc) && p + 1 < pe) {
-      if (s >= se || *s != p[1]) return false;
-      ++s;
-      p += 2;
-      continue;
-    }
-    if (pc == '%') {
-      while (p < pe && *p == '%') ++p;
-      if (p == pe) return true;
-      for (const char* t = s; t <= se; ++t)
-        if (Como(t, se, p, pe, esc)) return true;
-      return false;
-    }
-    if (s >= se) return false;
-    if (pc == '_') {
-      ++s;
-      while (s < se && (static_cast<unsigned char>(*s) & 0xC0) == 0x80) ++s;
-      ++p;
-      continue;
-    }
-    if (pc == '[') {
-      const char* cierre = p + 1;
-      if (cierre < pe && *cierre == '^') ++cierre;
-      if (cierre < pe && *cierre == ']') ++cierre;
-      while (cierre < pe && *cierre != ']') ++cierre;
-      if (cierre < pe) {
-        const char* q = p + 1;
-        bool negado = false;
-        if (*q == '^') {
-          negado = true;
+// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks.
+// Backtracking only to the last %, so any pattern runs in O(text x pattern).
+const char* SiguienteCaracter(const char* s, const char* se) {
+  ++s;
+  while (s < se && (static_cast<unsigned char>(*s) & 0xC0) == 0x80) ++s;
+  return s;
+}
+
+// One element of the pattern (a character, _, [set], an escaped character) against the text.
+bool UnoCoincide(const char*& s, const char* se, const char*& p, const char* pe, int esc) {
+  if (s >= se || p >= pe) return false;
+  const char pc = *p;
+  if (esc >= 0 && pc == static_cast<char>(esc) && p + 1 < pe) {
+    if (*s != p[1]) return false;
+    ++s;
+    p += 2;
+    return true;
+  }
+  if (pc == '_') {
+    s = SiguienteCaracter(s, se);
+    ++p;
+    return true;
+  }
+  if (pc == '[') {
+    const char* cierre = p + 1;
+    if (cierre < pe && *cierre == '^') ++cierre;
+    if (cierre < pe && *cierre == ']') ++cierre;
+    while (cierre < pe && *cierre != ']') ++cierre;
+    if (cierre < pe) {
+      const char* q = p + 1;
+      bool negado = false;
+      if (*q == '^') {
+        negado = true;
+        ++q;
+      }
+      bool dentro = false;
+      const unsigned char ch = static_cast<unsigned char>(*s);
+      while (q < cierre) {
+        if (q + 2 < cierre && q[1] == '-') {
+          if (ch >= static_cast<unsigned char>(q[0]) && ch <= static_cast<unsigned char>(q[2])) dentro = true;
+          q += 3;
+        } else {
+          if (ch == static_cast<unsigned char>(*q)) dentro = true;
           ++q;
         }
-        bool dentro = false;
-        const unsigned char ch = static_cast<unsigned char>(*s);
-        while (q < cierre) {
-          if (q + 2 < cierre && q[1] == '-') {
-            if (ch >= static_cast<unsigned char>(q[0]) && ch <= static_cast<unsigned char>(q[2])) dentro = true;
-            q += 3;
-          } else {
-            if (ch == static_cast<unsigned char>(*q)) dentro = true;
-            ++q;
-          }
-        }
-        if (dentro == negado) return false;
-        ++s;
-        p = cierre + 1;
-        continue;
       }
+      if (dentro == negado) return false;
+      s = SiguienteCaracter(s, se);
+      p = cierre + 1;
+      return true;
     }
-    if (*s != pc) return false;
-    ++s;
-    ++p;
   }
-  return s == se;
+  if (*s != pc) return false;
+  ++s;
+  ++p;
+  return true;
+}
+
+bool Como(const char* s, const char* se, const char* p, const char* pe, int esc) {
+  const char* estrellaP = nullptr;
+  const char* estrellaS = nullptr;
+  while (s < se) {
+    if (p < pe && *p == '%' && !(esc == '%')) {
+      while (p < pe && *p == '%') ++p;
+      estrellaP = p;
+      estrellaS = s;
+      continue;
+    }
+    const char* s2 = s;
+    const char* p2 = p;
+    if (UnoCoincide(s2, se, p2, pe, esc)) {
+      s = s2;
+      p = p2;
+      continue;
+    }
+    if (!estrellaP) return false;
+    estrellaS = SiguienteCaracter(estrellaS, se);
+    s = estrellaS;
+    p = estrellaP;
+  }
+  while (p < pe && *p == '%') ++p;
+  return p == pe;
 }
 
 void Like(sqlite3_context* c, int n, sqlite3_value** v) {

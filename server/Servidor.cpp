@@ -96,6 +96,37 @@ const ResultadoSql* SalidaLote::Resultado(std::size_t n) const {
   return nullptr;
 }
 
+namespace {
+// Blocks of finished result sets, kept for the next ones (fresh memory costs page faults).
+std::mutex gPoolMutex;
+std::vector<std::string>& Pool() {
+  static std::vector<std::string> p;
+  return p;
+}
+}  // namespace
+
+void ResultadoSql::NuevoBloque() {
+  {
+    std::lock_guard<std::mutex> l(gPoolMutex);
+    if (!Pool().empty()) {
+      bloques_.push_back(std::move(Pool().back()));
+      Pool().pop_back();
+      return;
+    }
+  }
+  bloques_.emplace_back();
+  bloques_.back().reserve(kBloque + 65536);
+}
+
+ResultadoSql::~ResultadoSql() {
+  std::lock_guard<std::mutex> l(gPoolMutex);
+  for (auto& b : bloques_) {
+    if (Pool().size() >= 16 || b.capacity() < kBloque) break;
+    b.clear();
+    Pool().push_back(std::move(b));
+  }
+}
+
 std::vector<std::vector<std::string>> ResultadoSql::Tabla() const {
   std::vector<std::vector<std::string>> t;
   for (std::size_t f = 0; f < Filas(); ++f) {

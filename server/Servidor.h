@@ -15,6 +15,8 @@
 // Sessions: srv->Conecte(datos, mensajes) checks the login; Sesion::EjecuteLote runs a batch.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,31 +38,62 @@ namespace dialecto {
 struct SentenciaCompilada;
 }
 
-// One result set: column names and types, and every value already in its text form.
+// One result set: column names and types, and every value already in its text form. Rows are
+// laid out one after another in large blocks (each value: 4-byte length, then its text); the
+// blocks never move once written and go back to a pool for the next result set.
 class ResultadoSql {
  public:
+  ResultadoSql() = default;
+  ResultadoSql(const ResultadoSql&) = delete;
+  ResultadoSql& operator=(const ResultadoSql&) = delete;
+  ~ResultadoSql();
+
   std::vector<std::string> nombres;
   std::vector<Tipo> tipos;
   int Columnas() const { return static_cast<int>(nombres.size()); }
-  std::size_t Filas() const { return filas_; }
+  std::size_t Filas() const { return filas_.size(); }
   std::string_view Valor(std::size_t fila, int columna) const {  // columna from 0
-    const std::size_t k = fila * nombres.size() + static_cast<std::size_t>(columna);
-    const std::size_t desde = k == 0 ? 0 : fin_[k - 1];
-    return std::string_view(datos_).substr(desde, fin_[k] - desde);
+    const std::uint64_t e = filas_[fila];
+    const char* p = bloques_[e >> 40].data() + (e & 0xFFFFFFFFFFull);
+    std::uint32_t largo;
+    for (int c = 0;; ++c) {
+      std::memcpy(&largo, p, 4);
+      if (c == columna) return std::string_view(p + 4, largo);
+      p += 4 + largo;
+    }
+  }
+  // Writing: AbraValor(), append the value's text to the buffer it returns, Cierre(); after
+  // the row's last value FinFila().
+  std::string& AbraValor() {
+    if (enFila_ == 0) {
+      if (bloques_.empty() || bloques_.back().size() >= kBloque) NuevoBloque();
+      filas_.push_back((static_cast<std::uint64_t>(bloques_.size() - 1) << 40) | bloques_.back().size());
+    }
+    ++enFila_;
+    std::string& b = bloques_.back();
+    valor_ = b.size();
+    b.append(4, '\0');
+    return b;
+  }
+  void Cierre() {
+    std::string& b = bloques_.back();
+    const std::uint32_t largo = static_cast<std::uint32_t>(b.size() - valor_ - 4);
+    std::memcpy(&b[valor_], &largo, 4);
   }
   void Agregue(std::string_view v) {
-    datos_.append(v.data(), v.size());
-    fin_.push_back(static_cast<std::uint32_t>(datos_.size()));
+    AbraValor().append(v.data(), v.size());
+    Cierre();
   }
-  std::string& Buffer() { return datos_; }  // append a value's text, then Cierre()
-  void Cierre() { fin_.push_back(static_cast<std::uint32_t>(datos_.size())); }
-  void FinFila() { ++filas_; }
+  void FinFila() { enFila_ = 0; }
   std::vector<std::vector<std::string>> Tabla() const;  // for tests
 
  private:
-  std::string datos_;
-  std::vector<std::uint32_t> fin_;
-  std::size_t filas_ = 0;
+  static constexpr std::size_t kBloque = 4u << 20;
+  void NuevoBloque();
+  std::vector<std::string> bloques_;
+  std::vector<std::uint64_t> filas_;  // block << 40 | offset of each row
+  std::size_t valor_ = 0;
+  int enFila_ = 0;
 };
 
 // One result of a batch as the component sees it: the messages raised before it is ready, its

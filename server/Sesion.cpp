@@ -183,7 +183,7 @@ void Formatee(sqlite3_stmt* st, int i, const Tipo& t, std::string& buf) {
     case Clase::SmallDatetime: {
       FechaHora f;
       const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-      if (LeaFechaCanonica(s, f)) buf += FormateeFecha(f, 109);
+      if (LeaFechaCanonica(s, f)) AgregueFecha109(f, buf);
       else texto();
       return;
     }
@@ -413,6 +413,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
     tr->lote = std::make_shared<dialecto::Lote>(dialecto::Analice(texto));
   } catch (const ErrorSql& err) {
     tr->error = err.mensaje;
+  } catch (const std::exception& ex) {
+    tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
   }
   if (!tr->error) {
     std::string base = e_->info.base;
@@ -434,6 +436,12 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         tr->sentencias.push_back(em.Compile(s));
       } catch (const ErrorSql& err) {
         tr->error = err.mensaje;
+        break;
+      } catch (const std::out_of_range& ex) {
+        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+        break;
+      } catch (const std::invalid_argument& ex) {
+        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
         break;
       }
       const auto& sc = tr->sentencias.back();
@@ -542,7 +550,8 @@ MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
   const std::string texto = sqlite3_errmsg(e_.db);
   if (texto.rfind("TSQL|", 0) == 0) {
     const auto a = texto.find('|', 5), b = texto.find('|', a + 1);
-    return Mensaje(std::stol(texto.substr(5, a - 5)), std::stoi(texto.substr(a + 1, b - a - 1)), texto.substr(b + 1));
+    return Mensaje(std::strtol(texto.substr(5, a - 5).c_str(), nullptr, 10),
+                   static_cast<int>(std::strtol(texto.substr(a + 1, b - a - 1).c_str(), nullptr, 10)), texto.substr(b + 1));
   }
   const int ext = sqlite3_extended_errcode(e_.db);
   const std::string objeto = sc.base + ".dbo." + sc.objeto;
@@ -572,10 +581,9 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
   int rc;
-  std::string& buf = r->Buffer();
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
-      Formatee(st, i, r->tipos[i], buf);
+      Formatee(st, i, r->tipos[i], r->AbraValor());
       r->Cierre();
     }
     r->FinFila();
@@ -894,6 +902,11 @@ SalidaLote Sesion::EjecuteLote(std::string_view texto) {
     if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
     e_->enTransaccion = false;
     ej.Mensaje_(err.mensaje);
+    c.Resultado(nullptr, true, 0);
+  } catch (const std::exception& ex) {
+    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    e_->enTransaccion = false;
+    ej.Mensaje_(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
     c.Resultado(nullptr, true, 0);
   }
   out.finales = std::move(c.pendientes);

@@ -297,7 +297,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
         Trad s = E(*e.args[1]);
         if (!s.literal || s.clase != Literal::Entero)
           throw ErrorSql(MensajeSintaxis(",", e.linea));
-        estilo = std::stoi(s.valor);
+        estilo = static_cast<int>(std::min(100000L, std::strtol(s.valor.c_str(), nullptr, 10)));
       }
       Trad r = Convierta(x, e.tipoDestino, estilo);
       r.columna = false;
@@ -1296,7 +1296,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         const Expr& x = *o.expr;
         std::string clave;
         if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
-          const long n = std::stol(x.texto);
+          const long n = std::strtol(x.texto.c_str(), nullptr, 10);
           if (n < 1 || n > static_cast<long>(items.size()))
             throw ErrorSql(MensajeSql{108, 16, 1, "The ORDER BY position number " + x.texto +
                                       " is out of range of the number of items in the select list.",
@@ -1439,7 +1439,7 @@ Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
       const Expr& x = *c.orden[i].expr;
       long pos = 0;
       if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
-        pos = std::stol(x.texto);
+        pos = std::strtol(x.texto.c_str(), nullptr, 10);
       } else if (x.k == KExpr::Columna) {
         for (std::size_t k = 0; k < total.columnas.size() && !pos; ++k)
           if (IgualesSinCaso(total.columnas[k].nombre, x.texto)) pos = static_cast<long>(k + 1);

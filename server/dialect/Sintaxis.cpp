@@ -368,6 +368,12 @@ class Analizador {
     Error();
   }
 
+  int Tamano(const Token& t) {
+    const long v = std::strtol(t.texto.c_str(), nullptr, 10);
+    if (t.texto.size() > 5 || v > 8000) Error(t);
+    return static_cast<int>(v);
+  }
+
   Tipo TipoSql_() {
     const Token& t = Ver();
     if (t.tipo != Ficha::Palabra && t.tipo != Ficha::NombreDelimitado) Error();
@@ -376,10 +382,10 @@ class Analizador {
     if (Ver().EsSimbolo("(")) {
       ++i_;
       if (Ver().tipo != Ficha::Entero) Error();
-      a = std::stoi(Tome().texto);
+      a = Tamano(Tome());
       if (Simbolo(",")) {
         if (Ver().tipo != Ficha::Entero) Error();
-        b = std::stoi(Tome().texto);
+        b = Tamano(Tome());
       }
       ExijaSimbolo(")");
     }
@@ -430,6 +436,7 @@ class Analizador {
 
   // ------------------------------------------------------------------------------------------
   std::shared_ptr<Consulta> Consulta_() {
+    Nivel n(profundidad_, Ver(), *this);
     auto c = std::make_shared<Consulta>();
     c->partes.push_back(ParteUnion());
     while (Palabra("union")) {
@@ -608,7 +615,23 @@ class Analizador {
   }
 
   // ------------------------------------------------------------------------------------------
-  ExprP Expr_() { return O(); }
+  struct Nivel {
+    int& n;
+    explicit Nivel(int& x, const Token& t, Analizador& a) : n(x) {
+      if (++n > 150) {
+        --n;
+        throw ErrorSql(MensajeSql{191, 15, 1, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.", "", "", t.linea}, t.pos);
+      }
+      (void)a;
+    }
+    ~Nivel() { --n; }
+  };
+  int profundidad_ = 0;
+
+  ExprP Expr_() {
+    Nivel n(profundidad_, Ver(), *this);
+    return O();
+  }
 
   ExprP Binario(const std::string& op, ExprP a, ExprP b, const Token& t) {
     auto e = Nuevo(KExpr::Binario, t);
@@ -635,6 +658,7 @@ class Analizador {
     return a;
   }
   ExprP No() {
+    Nivel n(profundidad_, Ver(), *this);
     if (Ver().EsPalabra("not")) {
       const Token& t = Tome();
       auto e = Nuevo(KExpr::Unario, t);
@@ -751,6 +775,7 @@ class Analizador {
   }
   ExprP Unario() {
     const Token& t = Ver();
+    Nivel n(profundidad_, t, *this);
     if (t.EsSimbolo("-") || t.EsSimbolo("+") || t.EsSimbolo("~")) {
       ++i_;
       ExprP a = Unario();

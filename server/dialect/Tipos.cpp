@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <charconv>
 #include <cstring>
 
 namespace servidor {
@@ -340,7 +341,48 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   return Valida(f);
 }
 
+// Style 109 without printf: "Mon dd yyyy hh:mi:ss:mmmAM", day and hour padded with a blank.
+static void Fecha109(const FechaHora& f, std::string& out) {
+  char b[26];
+  const char* m = kMeses[(f.mes - 1) % 12];
+  b[0] = m[0];
+  b[1] = m[1];
+  b[2] = m[2];
+  b[3] = ' ';
+  b[4] = f.dia >= 10 ? static_cast<char>('0' + f.dia / 10) : ' ';
+  b[5] = static_cast<char>('0' + f.dia % 10);
+  b[6] = ' ';
+  b[7] = static_cast<char>('0' + f.anio / 1000 % 10);
+  b[8] = static_cast<char>('0' + f.anio / 100 % 10);
+  b[9] = static_cast<char>('0' + f.anio / 10 % 10);
+  b[10] = static_cast<char>('0' + f.anio % 10);
+  b[11] = ' ';
+  const int h = f.hora % 12 == 0 ? 12 : f.hora % 12;
+  b[12] = h >= 10 ? '1' : ' ';
+  b[13] = static_cast<char>('0' + h % 10);
+  b[14] = ':';
+  b[15] = static_cast<char>('0' + f.minuto / 10);
+  b[16] = static_cast<char>('0' + f.minuto % 10);
+  b[17] = ':';
+  b[18] = static_cast<char>('0' + f.segundo / 10);
+  b[19] = static_cast<char>('0' + f.segundo % 10);
+  b[20] = ':';
+  b[21] = static_cast<char>('0' + f.milis / 100);
+  b[22] = static_cast<char>('0' + f.milis / 10 % 10);
+  b[23] = static_cast<char>('0' + f.milis % 10);
+  b[24] = f.hora < 12 ? 'A' : 'P';
+  b[25] = 'M';
+  out.append(b, 26);
+}
+
+void AgregueFecha109(const FechaHora& f, std::string& out) { Fecha109(f, out); }
+
 std::string FormateeFecha(const FechaHora& f, int estilo) {
+  if (estilo == 9 || estilo == 109) {
+    std::string s;
+    Fecha109(f, s);
+    return s;
+  }
   char b[64];
   const int a2 = f.anio % 100;
   const int h12 = f.hora % 12 == 0 ? 12 : f.hora % 12;
@@ -411,19 +453,35 @@ void FormateeDecimal(double x, int decimales, std::string& out) {
     return;
   }
   if (decimales < 0) decimales = 0;
-  // Fast path: whole numbers.
-  if (x == std::trunc(x) && std::fabs(x) < 1e15) {
-    char b[40];
-    const int n = std::snprintf(b, sizeof b, "%lld", static_cast<long long>(x));
-    out.append(b, n);
-    if (decimales > 0) {
-      out += '.';
-      out.append(static_cast<std::size_t>(decimales), '0');
+  // Fast path: a value already exact to the scale (what numeric and money columns hold).
+  static const double kPot[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimales <= 9 && std::fabs(x) < 1e12) {
+    const double y = x * kPot[decimales];
+    const double r = std::nearbyint(y);
+    if (std::fabs(y - r) < 1e-6) {
+      long long v = static_cast<long long>(r);
+      const bool neg = v < 0;
+      if (neg) v = -v;
+      char b[40];
+      char* p = b + sizeof b;
+      int d = 0;
+      do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+        if (++d == decimales) *--p = '.';
+      } while (v > 0 || d <= decimales);
+      if (*p == '.') *--p = '0';
+      if (neg && !(r == 0)) *--p = '-';
+      out.append(p, static_cast<std::size_t>(b + sizeof b - p));
+      return;
     }
-    return;
   }
   char b[40];
-  std::snprintf(b, sizeof b, "%.15e", x);  // d.ddddddddddddddde±XX: 16 significant digits
+  // d.ddddddddddddddde±XX: 16 significant digits
+  {
+    auto res = std::to_chars(b, b + sizeof b - 1, x, std::chars_format::scientific, 15);
+    *res.ptr = '\0';
+  }
   const bool negativo = b[0] == '-';
   const char* p = b + (negativo ? 1 : 0);
   char dig[20];
@@ -489,8 +547,8 @@ double RedondeeDecimal(double x, int decimales) {
 
 void FormateeFlotante(double x, std::string& out) {
   char b[40];
-  const int n = std::snprintf(b, sizeof b, "%.15g", x);
-  out.append(b, n);
+  auto res = std::to_chars(b, b + sizeof b, x, std::chars_format::general, 15);
+  out.append(b, static_cast<std::size_t>(res.ptr - b));
 }
 
 bool LeaNumero(std::string_view s, double& valor, bool& esEntero, long long& entero) {

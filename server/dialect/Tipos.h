@@ -68,6 +68,7 @@ bool FechaValida(const FechaHora& f);
 bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo = 0);
 // A datetime in one of the server's convert styles (0/100, 1/101, 3/103, 8/108, 9/109, 12/112...).
 std::string FormateeFecha(const FechaHora& f, int estilo);
+void AgregueFecha109(const FechaHora& f, std::string& salida);
 // Days since 1900-01-01 and back.
 long DiasDesde1900(int anio, int mes, int dia);
 void FechaDeDias(long dias, int& anio, int& mes, int& dia);

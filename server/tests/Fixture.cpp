@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "server/Funciones.h"
@@ -214,14 +216,24 @@ std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
     return f;
   });
   RegistreProcedimientosPrueba();
-  const std::string carpeta = ::testing::TempDir() + "/servidor_" + nombre;
+  // the scripts run once per test program into a template folder; each fixture is a copy
+  static const std::string plantilla = [] {
+    const std::string c = ::testing::TempDir() + "/servidor_plantilla_" + std::to_string(::getpid());
+    std::filesystem::remove_all(c);
+    auto srv = Servidor::Abra(c);
+    for (const char* guion : {kEsquema, kDatos}) {
+      ResultadoGuion r = srv->EjecuteTextoGuion(guion);
+      for (const auto& m : r.mensajes) ADD_FAILURE() << "fixture: " << m.numero << " " << m.texto;
+    }
+    return c;
+  }();
+  const std::string carpeta = ::testing::TempDir() + "/servidor_" + nombre + "_" + std::to_string(::getpid());
   std::filesystem::remove_all(carpeta);
+  std::filesystem::create_directories(carpeta);
+  for (const auto& f : std::filesystem::directory_iterator(plantilla))
+    std::filesystem::copy_file(f.path(), carpeta + "/" + f.path().filename().string());
   auto srv = Servidor::Abra(carpeta);
   srv->FijeCostoClaves(true);
-  for (const char* guion : {kEsquema, kDatos}) {
-    ResultadoGuion r = srv->EjecuteTextoGuion(guion);
-    for (const auto& m : r.mensajes) ADD_FAILURE() << "fixture: " << m.numero << " " << m.texto;
-  }
   return srv;
 }
 
