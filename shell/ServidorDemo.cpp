@@ -23,14 +23,11 @@ bool EjecuteGuion(servidor::Servidor& srv, const QString& ruta) {
   return r.Ok();
 }
 
-// One script per database in that order, then any further script of the folder (extra demo
-// rows) by name.
+// One script per database, in that order.
 bool EjecuteCarpeta(servidor::Servidor& srv, const QString& carpeta) {
   const QDir dir(QStringLiteral(VORTA_CARPETA_SERVIDOR) + QLatin1Char('/') + carpeta);
   bool ok = true;
   for (const QString& base : kOrdenBases) ok = EjecuteGuion(srv, dir.filePath(base + ".sql")) && ok;
-  for (const QString& guion : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-    if (!kOrdenBases.contains(guion.chopped(4))) ok = EjecuteGuion(srv, dir.filePath(guion)) && ok;
   return ok;
 }
 
