@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "EntornoConsola.h"
+#include "foundation/Funciones_Varias.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "server/Servidor.h"
@@ -177,6 +178,48 @@ TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
   segunda.Cargue();
   EXPECT_EQ(segunda.windowTitle().right(6), marca);
   plataforma::FijeLineaComandosReal(QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Demo, ConexionPerdidaVuelveConLogin32SoloParaElMismoUsuario) {
+  // The company's database is not the working one, so going back to the latter matters.
+  EscribaSistemasIni("[sistemas]\nserver=(local)\nCompañía1=KTL Kastelia\nBasedatos1=marbo\n");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  const QString titulo = v.windowTitle();
+  ModUtil::EjecuteSql("select @@spid");
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  const int spid = Funciones_Varias::DevuelvaColumna(1).toInt();
+  ModUtil::CanceleResultados();
+  ASSERT_TRUE(servidor::Servidor::Abra(datos_->path().toStdString())->TermineProceso(spid));
+
+  QStringList vistos;
+  modales_.Guione("login32", [&vistos](QDialog& d) {
+    auto& forma = static_cast<FormaIngreso&>(d);
+    vistos << forma.Txt_user->text();
+    for (const char* usuario : {"consulta", "operador"}) {
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText("clave1");
+      forma.Cmd_Aceptar_Click();
+    }
+    return forma.result();
+  });
+  // The statement that finds the connection lost reports it (Cancel goes on); the next one
+  // shows the login first.
+  mensajes_.Responda(plataforma::vbCancel);
+  ModUtil::EjecuteSql("select 1");
+  EXPECT_TRUE(vistos.isEmpty());
+  ModUtil::EjecuteSql("select count(*) from INT_CUSTODIO");  // unqualified: in the working database
+  EXPECT_EQ(vistos, QStringList{"OPERADOR"});
+  EXPECT_TRUE(avisos_.contains("Sólo el usuario OPERADOR puede ingresar de nuevo en esta sesión"));
+  EXPECT_EQ(gResultado, 1);
+  EXPECT_EQ(ModUtil::BaseDatosActual(), "custodia");
+  EXPECT_EQ(v.windowTitle().left(titulo.size()), titulo);
+  EXPECT_TRUE(v.windowTitle().size() > titulo.size());
 }
 
 }  // namespace
