@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/Int_Funciones.h"
 #include "foundation/ModUtil_Literales.h"
-#include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
@@ -22,12 +22,7 @@ bool Vacia(const QLineEdit& caja) { return caja.text().trimmed().isEmpty(); }
 using TextoCampos::ValorEntero;
 
 QString RellenoCeros(const QString& texto, int ancho) {
-  return TextoCampos::Rellene(texto, ancho, QLatin1Char('0'), false, true);
-}
-
-bool EsBolsaORegulador() {
-  const QString tipo = ModUtil::DevuelvaParametro("i");
-  return tipo == QLatin1String("BOLSA") || tipo == QLatin1String("REGUL");
+  return Funciones_Varias::Rellene(texto, ancho, QStringLiteral("0"), false, true);
 }
 
 // Writes a looked-up name, or the marker (with a beep) when the code does not exist and the
@@ -157,7 +152,7 @@ void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit&
   if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return;
   QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
                                                          cuenta.text(), encontrado);
-  if (encontrado && EsBolsaORegulador()) valor = QStringLiteral("* Acceso restringido *");
+  if (encontrado && Funciones_Varias::EsBolsaORegulador()) valor = QStringLiteral("* Acceso restringido *");
   EscribaNombre(nombre, valor, encontrado, avise);
 }
 

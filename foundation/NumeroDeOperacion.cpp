@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ObjetoGeneral.h"
-#include "foundation/TextoCampos.h"
+#include "foundation/Funciones_Varias_Textos.h"
 #include "platform/ui/EjecutorModal.h"
 
 namespace {
@@ -76,7 +76,8 @@ bool NumeroDeOperacion::eventFilter(QObject* objeto, QEvent* evento) {
 
 void NumeroDeOperacion::RellenoOperacion() {
   txOperacion->setText(
-      TextoCampos::Rellene(txOperacion->text(), kAnchoOperacion, QLatin1Char('0'), false, true));
+      Funciones_Varias::Rellene(txOperacion->text(), kAnchoOperacion, QStringLiteral("0"), false,
+                                true));
 }
 
 void NumeroDeOperacion::Acepte() {

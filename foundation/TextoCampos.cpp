@@ -1,37 +1,17 @@
 #include "foundation/TextoCampos.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include "foundation/ModUtil_Fechas.h"
+#include "foundation/ModUtil_Formatos.h"
 
 namespace TextoCampos {
 
 std::int32_t ValorEntero(const QString& texto) {
-  const QString t = texto.trimmed();
-  qsizetype fin = 0;
-  if (fin < t.size() && (t[fin] == QLatin1Char('-') || t[fin] == QLatin1Char('+'))) ++fin;
-  while (fin < t.size() && t[fin].isDigit()) ++fin;
-  return t.left(fin).toInt();
-}
-
-namespace {
-
-// Whether the leading number of a text is zero; a text without one counts as zero. Read as
-// digits, so that numbers wider than any integer are not taken for zero.
-bool ValeCero(const QString& texto) {
-  static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d*)(\\.(\\d*))?"));
-  const QRegularExpressionMatch m = kNumero.match(texto.trimmed());
-  const QString cifras = m.captured(1) + m.captured(3);
-  return !cifras.contains(QRegularExpression(QStringLiteral("[1-9]")));
-}
-
-}  // namespace
-
-QString Rellene(const QString& texto, int ancho, QChar relleno, bool aLaDerecha,
-                bool ceroComoBlancos) {
-  const QString t = texto.trimmed().left(ancho);
-  if (ceroComoBlancos && ValeCero(t)) return QString(ancho, QLatin1Char(' '));
-  return aLaDerecha ? t.leftJustified(ancho, relleno) : t.rightJustified(ancho, relleno);
+  const ModUtil::NumeroDecimal n = ModUtil::LeaNumeroInicial(texto.trimmed());
+  const std::int32_t valor = n.enteros.toInt();
+  return n.negativo ? -valor : valor;
 }
 
 std::optional<QString> LiteralFechaSql(const QString& fecha) {
@@ -43,7 +23,7 @@ std::optional<QString> LiteralFechaSql(const QString& fecha) {
     dia = partes[0].trimmed().toInt();
     mes = partes[1].trimmed().toInt();
     anio = partes[2].trimmed().toInt();
-    if (partes[2].trimmed().size() <= 2) anio += anio < 30 ? 2000 : 1900;
+    if (partes[2].trimmed().size() <= 2) anio = ModUtil::AnioCompleto(anio);
   } else if (t.size() == 8) {
     dia = t.left(2).toInt();
     mes = t.mid(2, 2).toInt();
