@@ -7,6 +7,7 @@
 #include "foundation/Int_Funciones.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
@@ -25,16 +26,37 @@ QString RellenoCeros(const QString& texto, int ancho) {
   return Funciones_Varias::Rellene(texto, ancho, QStringLiteral("0"), false, true);
 }
 
-// Writes a looked-up name, or the marker (with a beep) when the code does not exist and the
-// caller asked to be warned.
+// The text for the name box: the looked-up name, or the marker (with a beep) when the code
+// does not exist and the caller asked to be warned.
+QString TextoNombre(const QString& valor, bool encontrado, bool avise,
+                    const QString& marca = kCodigoIncorrecto) {
+  if (encontrado) return valor;
+  if (!avise) return QString();
+  plataforma::Beep();
+  return marca;
+}
+
 void EscribaNombre(QLineEdit& nombre, const QString& valor, bool encontrado, bool avise,
                    const QString& marca = kCodigoIncorrecto) {
-  if (!encontrado && avise) {
-    plataforma::Beep();
-    nombre.setText(marca);
-    return;
-  }
-  nombre.setText(encontrado ? valor : QString());
+  nombre.setText(TextoNombre(valor, encontrado, avise, marca));
+}
+
+// Normalises the account box; the name to show, or nothing when a value is missing.
+std::optional<QString> NombreCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal,
+                                           QLineEdit& cuenta, bool avise, bool& encontrado) {
+  encontrado = false;
+  if (cuenta.text().isEmpty())
+    cuenta.setText(QString(6, QLatin1Char(' ')));
+  else if (ValorEntero(cuenta.text()) != 0)
+    cuenta.setText(RellenoCeros(cuenta.text(), 6));
+  else
+    cuenta.setText(QStringLiteral("000000"));
+  if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return std::nullopt;
+  QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
+                                                         cuenta.text(), encontrado);
+  if (encontrado && Funciones_Varias::EsBolsaORegulador())
+    valor = QStringLiteral("* Acceso restringido *");
+  return TextoNombre(valor, encontrado, avise);
 }
 
 }  // namespace
@@ -88,6 +110,10 @@ void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizaci
 
 void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise) {
   bool encontrado = false;
+  ValideTipoAnotacion(tipo, nombre, avise, encontrado);
+}
+
+void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise, bool& encontrado) {
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select descripcion from custodia..INT_TIPO_ANOTACION\r\n"
                      "where tipo_anotacion=") +
@@ -142,18 +168,14 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
 
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado) {
-  encontrado = false;
-  if (cuenta.text().isEmpty())
-    cuenta.setText(QString(6, QLatin1Char(' ')));
-  else if (ValorEntero(cuenta.text()) != 0)
-    cuenta.setText(RellenoCeros(cuenta.text(), 6));
-  else
-    cuenta.setText(QStringLiteral("000000"));
-  if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return;
-  QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
-                                                         cuenta.text(), encontrado);
-  if (encontrado && Funciones_Varias::EsBolsaORegulador()) valor = QStringLiteral("* Acceso restringido *");
-  EscribaNombre(nombre, valor, encontrado, avise);
+  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+    nombre.setText(*texto);
+}
+
+void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
+                         ObjetoGeneral& nombre, bool avise, bool& encontrado) {
+  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+    nombre.Text = *texto;
 }
 
 void LleneDatosIsin(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie,
