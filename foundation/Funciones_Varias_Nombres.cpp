@@ -92,6 +92,13 @@ QString DevuelvaNombreDepositante(const QString& depositante, const QString& suc
   return nombreDepositante.trimmed() + QStringLiteral(" / ") + nombreSucursal.trimmed();
 }
 
+QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
+                                  std::int16_t modo, bool& encontrado) {
+  QString nombreDepositante, nombreSucursal;
+  return DevuelvaNombreDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, modo,
+                                   encontrado);
+}
+
 QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,
                          const QString& fechaVencimiento, const QString& codCal) {
   return Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +

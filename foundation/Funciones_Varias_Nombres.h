@@ -20,6 +20,8 @@ QString DevuelvaNombreCuenta(const QString& depositante, const QString& sucursal
 QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
                                   QString& nombreDepositante, QString& nombreSucursal,
                                   std::int16_t modo, bool& encontrado);
+QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
+                                  std::int16_t modo, bool& encontrado);
 
 // Dates are screen dates (DD/MM/YYYY or DDMMYYYY).
 QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,

@@ -98,6 +98,9 @@ TEST_F(Nombres, DepositanteYSucursal) {
   EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "01", dep, suc, 0, e), "");
   EXPECT_TRUE(e);
 
+  con->EncoleFilas({"nom_dep", "nom_suc"}, {{"Banco Uno", "Norte"}});
+  EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "02", 2, e), "Banco Uno / Norte");
+
   con->EncoleFilas({"nom_dep", "nom_suc"}, {});
   dep = "viejo";
   EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "01", dep, suc, 0, e), "");
