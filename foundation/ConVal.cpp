@@ -64,7 +64,10 @@ std::optional<QString> NombreCuentaCliente(QLineEdit& depositante, QLineEdit& su
 void ValideEmisor(QLineEdit& emisor, QLineEdit& nombre, bool avise, bool& encontrado,
                   bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(emisor)) return nombre.clear();
+  if (vacioPermitido && Vacia(emisor)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = Funciones_Varias::DevuelvaNombreEmisor(emisor.text(), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
 }
@@ -84,7 +87,10 @@ void ValideMoneda(QLineEdit& moneda, QLineEdit& nombre, bool avise, bool& encont
 void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& encontrado,
                     bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio)) return nombre.clear();
+  if (vacioPermitido && Vacia(custodio)) {
+    nombre.clear();
+    return;
+  }
   const QString valor =
       Int_Funciones::DevuelvaNombreCustodio(ValorEntero(custodio.text()), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
@@ -93,7 +99,10 @@ void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& en
 void ValideCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, QLineEdit& nombre, bool avise,
                           bool& encontrado, bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) return nombre.clear();
+  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = Int_Funciones::DevuelvaNombreCuentaCustodio(
       ValorEntero(custodio.text()), cuenta.text(), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
@@ -125,7 +134,10 @@ void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise, bool& e
 void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool& encontrado,
                       bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(accionista)) return nombre.clear();
+  if (vacioPermitido && Vacia(accionista)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select nom_acc from marbo..CACCIONI where num_acc=") +
           EncierreEnComillas(accionista.text()),

@@ -1,7 +1,8 @@
 #include "foundation/Int_Funciones.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
 
@@ -28,15 +29,20 @@ QString CondicionBanco(const QString& pais, const QString& banco, const QString&
          QStringLiteral(" and branch_code=") + EncierreEnComillas(branchCode);
 }
 
-// Rounds to 2 decimals, halves to the even digit, on the decimal text the server sent.
+// Rounds to 2 decimals, halves to the even digit, on the exact decimal text the server sent.
 double RedondeeMonto(const QString& texto) {
-  const double valor = texto.trimmed().toDouble();
-  const double centavos = valor * 100.0;
-  const double piso = std::floor(centavos);
-  const double resto = centavos - piso;
-  double r = std::round(centavos);
-  if (std::fabs(resto - 0.5) < 1e-9) r = std::fmod(piso, 2.0) == 0.0 ? piso : piso + 1.0;
-  return r / 100.0;
+  ModUtil::NumeroDecimal n = ModUtil::LeaNumeroInicial(texto);
+  if (n.fraccion.size() > 2) {
+    const QChar siguiente = n.fraccion.at(2);
+    const bool restoCero = !n.fraccion.mid(3).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const QChar ultimo = n.fraccion.at(1);
+    const bool arriba = siguiente > QLatin1Char('5') ||
+                        (siguiente == QLatin1Char('5') && (!restoCero || ultimo.digitValue() % 2));
+    // Away from zero on a forced half rounds up; without it the digits are cut.
+    n.fraccion = n.fraccion.left(2) + (arriba ? QStringLiteral("5") : QString());
+    n = ModUtil::RedondeeDecimal(n, 2);
+  }
+  return n.Texto().toDouble();
 }
 
 }  // namespace
