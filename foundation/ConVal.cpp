@@ -7,6 +7,7 @@
 #include "foundation/Int_Funciones.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/ObjetoGeneral.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
@@ -156,7 +157,7 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
     return;
   }
   if (Vacia(sucursal)) {
-    const QString menor = ModUtil::LeaValor(
+    const QString menor = ModUtil::DevuelvaValor(
         QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
         EncierreEnComillas(depositante.text()));
     if (!menor.trimmed().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
@@ -23,7 +24,7 @@ QString Nombre(const QString& sql, bool& encontrado, int largo = -1) {
   return ModUtil::LeaValor(sql, encontrado).left(largo);
 }
 
-QString Nombre(const QString& sql) { return ModUtil::LeaValor(sql); }
+QString Nombre(const QString& sql) { return ModUtil::DevuelvaValor(sql); }
 
 }  // namespace
 

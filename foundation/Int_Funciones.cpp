@@ -5,6 +5,7 @@
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
 
 namespace Int_Funciones {
 namespace {
@@ -64,21 +65,21 @@ QString DevuelvaNombreCuentaCustodio(std::int32_t custodio, const QString& cuent
 }
 
 QString DevuelvaNombreContraparte(const QString& contraparte) {
-  return ModUtil::LeaValor(
+  return ModUtil::DevuelvaValor(
       QStringLiteral("select nombre from custodia..INT_CONTRAPARTE where contraparte=") +
       EncierreEnComillas(contraparte));
 }
 
 QString DevuelvaNombreBancoInternacional(const QString& pais, const QString& banco,
                                          const QString& localizacion, const QString& branchCode) {
-  return ModUtil::LeaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
                   CondicionBanco(pais, banco, localizacion, branchCode));
 }
 
 QString DevuelvaTitularCuenta(const QString& pais, const QString& banco,
                               const QString& localizacion, const QString& branchCode,
                               const QString& cuenta) {
-  return ModUtil::LeaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
                   CondicionBanco(pais, banco, localizacion, branchCode) +
                   QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta));
 }
@@ -106,7 +107,7 @@ QString DevuelvaTipoInstruccion(std::int32_t custodio, const QString& instruccio
 }
 
 QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString& instrumento) {
-  return ModUtil::LeaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
                   EncierreEnComillas(serie) + QStringLiteral(" and nem_emi=") +
                   EncierreEnComillas(emisor) + QStringLiteral(" and nem_ins=") +
                   EncierreEnComillas(instrumento))
@@ -114,7 +115,7 @@ QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString&
 }
 
 QString DevuelvaFechaTrabajo() {
-  return ModUtil::LeaValor(QStringLiteral("execute custodia..sp_UTIL_FechaTrabajo"));
+  return ModUtil::DevuelvaValor(QStringLiteral("execute custodia..sp_UTIL_FechaTrabajo"));
 }
 
 std::int32_t CuenteAmortizaciones(std::int32_t lote, std::int32_t consecutivo) {
