@@ -464,8 +464,11 @@ void Emisor::Unifique(Trad& a, Trad& b) {
       y = Convierta(y, EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
-    } else if (EsNumero(x.tipo) && y.tipo.clase == Clase::Desconocido) {
+    } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
+      // the server converts the text side to the number's type
       y.sql = "tsql_num(" + y.sql + ")";
+      y.tipo = Tipo::De(Clase::Float);
+      y.columna = false;
     }
   };
   paso(a, b);
