@@ -353,15 +353,16 @@ void Sesion::FijeTiempoEspera(int segundos) {
 bool Sesion::EstaMuerta() {
   if (e_->muerta) return true;
   if (e_->administrador || spid_ == 0) return false;
-  sqlite3_stmt* st = nullptr;
   bool viva = true;
-  if (sqlite3_prepare_v2(e_->db, "SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
+  try {
+    sqlite3_stmt* st = e_->Prepare("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
     sqlite3_bind_int(st, 1, spid_);
     sqlite3_bind_int64(st, 2, e_->clave);
     const int rc = sqlite3_step(st);
-    viva = rc == SQLITE_ROW || rc == SQLITE_BUSY;
+    viva = rc == SQLITE_ROW || rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    sqlite3_reset(st);
+  } catch (...) {
   }
-  sqlite3_finalize(st);
   if (!viva) e_->muerta = true;
   return !viva;
 }

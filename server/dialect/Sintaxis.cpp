@@ -684,7 +684,7 @@ class Analizador {
     if (t.tipo == Ficha::Simbolo) {
       static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "!<", "!>", "*=", "=*"};
       for (const char* op : ops) {
-        if (t.texto == op) {
+        if (t.EsSimbolo(op)) {
           ++i_;
           return Binario(op, std::move(a), Aditivo(), t);
         }
