@@ -1739,6 +1739,16 @@ SentenciaCompilada Emisor::Exec(const Sentencia& s) {
   return sc;
 }
 
+SentenciaCompilada Emisor::CompileCondicion(const Expr& condicion) {
+  SentenciaCompilada sc;
+  sc.k = KSentencia::SaltoSiFalso;
+  sc.linea = condicion.linea;
+  sc.sql = "SELECT CASE WHEN " + Condicion(condicion) + " THEN 1 ELSE 0 END";
+  sc.parametros = parametros_;
+  sc.leeProcesos = leeProcesos_;
+  return sc;
+}
+
 SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   linea_ = s.linea;
   SentenciaCompilada sc;
@@ -1851,6 +1861,40 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Retorne:
       if (!s.valores.empty()) sc.sql = "SELECT " + E(*s.valores[0]).sql;
       break;
+    case KSentencia::Declare: {
+      std::string sql;
+      for (std::size_t i = 0; i < s.variables.size(); ++i) {
+        const auto& [nombre, tipo] = s.variables[i];
+        sc.declaradas.push_back(nombre);
+        op_.tiposVariables[nombre] = tipo;
+        if (i < s.valores.size() && s.valores[i]) {
+          sql += (sql.empty() ? "SELECT " : ", ") + Convierta(E(*s.valores[i]), tipo, -1, true).sql;
+          sc.variablesDestino.push_back(nombre);
+          sc.columnas.push_back({"", tipo});
+        }
+      }
+      sc.sql = sql;
+      break;
+    }
+    case KSentencia::Asigne: {
+      const std::string& nombre = s.objeto.objeto;
+      Trad v = E(*s.valores[0]);
+      auto it = op_.tiposVariables.find(nombre);
+      Tipo tipo = v.tipo;
+      if (it != op_.tiposVariables.end()) {
+        tipo = it->second;
+        v = Convierta(v, tipo, -1, true);
+      }
+      sc.sql = "SELECT " + v.sql;
+      sc.variablesDestino.push_back(nombre);
+      sc.columnas.push_back({"", tipo});
+      break;
+    }
+    case KSentencia::Si:
+    case KSentencia::Mientras:
+    case KSentencia::Bloque:
+    case KSentencia::SaltoSiFalso:
+    case KSentencia::Salto:
     case KSentencia::Nada:
       break;
   }
