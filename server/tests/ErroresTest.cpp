@@ -223,6 +223,19 @@ TEST_F(Errores, RaiserrorNoDetieneElLote) {
   ASSERT_NE(out.Resultado(), nullptr);
 }
 
+TEST_F(Errores, DdlYUsoEnElMismoLote) {
+  auto out = Corra("use custodia\r\ncreate table NUEVA (id int not null, nombre char(4) null, primary key (id))\r\n"
+                   "insert into NUEVA values (1, 'ab')\r\ncreate view vwNueva as select nombre + '|' n from NUEVA\r\n"
+                   "select n from vwNueva");
+  for (const auto& m : out.Mensajes()) ADD_FAILURE() << m.texto;
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0), "ab  |");
+  auto otra = srv_->SesionAdministrador("custodia");
+  auto r = otra->EjecuteLote("select name, type from sysobjects where name in ('NUEVA', 'vwNueva') order by name");
+  ASSERT_NE(r.Resultado(), nullptr);
+  EXPECT_EQ(r.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"NUEVA", "U "}, {"vwNueva", "V "}}));
+}
+
 // --- control of flow -----------------------------------------------------------------------------
 
 TEST_F(Errores, DeclareSetIfElse) {
