@@ -141,7 +141,7 @@ class Emisor {
   Opciones op_;
   std::vector<Ambito*> ambitos_;
   std::vector<std::string> parametros_;
-  std::set<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced
+  std::vector<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced
   int dentroAgregado_ = 0;
   bool hayAgregado_ = false;
   std::vector<std::string>* columnasSueltas_ = nullptr;  // column SQL outside aggregates
