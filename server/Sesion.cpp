@@ -648,7 +648,12 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
-      Formatee(st, i, r->tipos[i], r->AbraValor());
+      std::string& buf = r->AbraValor();
+      if (sqlite3_column_type(st, i) == SQLITE_NULL) {
+        r->CierreNulo();
+        continue;
+      }
+      Formatee(st, i, r->tipos[i], buf);
       r->Cierre();
     }
     r->FinFila();

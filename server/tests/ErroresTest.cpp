@@ -223,6 +223,20 @@ TEST_F(Errores, RaiserrorNoDetieneElLote) {
   ASSERT_NE(out.Resultado(), nullptr);
 }
 
+TEST_F(Errores, NulosDistinguibles) {
+  RegistreProcedimiento("marbo", "sp_nulos_prueba", {}, [](ContextoProc& c) {
+    auto r = c.Consulte("select des_suc, des_cta from CECUENTA where cod_cta = '003'");
+    c.Devuelva({"", ""}, {{r.EsNulo(0, 0) ? "nulo" : "no", r.EsNulo(0, 1) ? "nulo" : r.Valor(0, 1)}});
+  });
+  auto out = Corra("exec marbo..sp_nulos_prueba");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"nulo", "Cuenta tres"}}));
+  auto r = Corra("select des_suc, '' from marbo..CECUENTA where cod_cta = '003'");
+  EXPECT_TRUE(r.Resultado()->EsNulo(0, 0));
+  EXPECT_FALSE(r.Resultado()->EsNulo(0, 1));
+  EXPECT_EQ(r.Resultado()->Valor(0, 0), "");
+}
+
 TEST_F(Errores, DdlYUsoEnElMismoLote) {
   auto out = Corra("use custodia\r\ncreate table NUEVA (id int not null, nombre char(4) null, primary key (id))\r\n"
                    "insert into NUEVA values (1, 'ab')\r\ncreate view vwNueva as select nombre + '|' n from NUEVA\r\n"
