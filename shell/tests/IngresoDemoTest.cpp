@@ -223,3 +223,30 @@ TEST_F(Demo, ConexionPerdidaVuelveConLogin32SoloParaElMismoUsuario) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user of the exchange may hold several connections; a depositant's operator may not.
+TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
+  auto otra = ModUtil::CreeConexionNueva();
+  otra->FijeServidor("(local)");
+  otra->FijeUsuario("DEPOSITA");
+  otra->FijeClave(Sistemas::ClaveServidor("CLAVE1").toStdString());
+  otra->FijeNombreAplicacion("VORTA");
+  otra->FijeEstacion("03VORTA");
+  ASSERT_TRUE(otra->Conecte());
+  mensajes_.Responda(plataforma::vbYes);
+  GuioneIngreso({{"deposita", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  ASSERT_FALSE(mensajes_.Textos().empty());
+  EXPECT_EQ(mensajes_.Textos().front(),
+            "Existe una conexion previa para este usuario y este sistema, desea eliminar esa conexion previa");
+  EXPECT_EQ(v.Panel(2)->text(), "DEPOSITA");
+  // Its first statement finds the earlier connection ended.
+  otra->AgregueTexto("select 1");
+  otra->Envie();
+  EXPECT_TRUE(otra->EstaMuerta());
+}
+
+}  // namespace
