@@ -8,9 +8,7 @@
 #include "shell/ConfiguracionDemo.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/Programa.h"
-#if VORTA_CON_SERVIDOR_DEMO
 #include "shell/ServidorDemo.h"
-#endif
 
 int main(int argc, char** argv) {
   plataforma::CaptureLineaComandos(argc, argv);  // before Qt takes its own options
@@ -19,9 +17,7 @@ int main(int argc, char** argv) {
   plataforma::FijeTituloProgramaMensajes(QStringLiteral("VORTA"));
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   ConfiguracionDemo::EscribaSiFalta();
-#if VORTA_CON_SERVIDOR_DEMO
   ServidorDemo::Instale(plataforma::CarpetaDatos());
-#endif
   MNUCUSTO ventana;
   ventana.Cargue();
   ventana.show();
