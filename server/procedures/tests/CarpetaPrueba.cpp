@@ -42,4 +42,22 @@ CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   fs::remove_all(ruta_, ignorado);
 }
 
+CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
+
+std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& sql) {
+  auto out = Ejecute(base, sql);
+  const auto* r = out.Resultado();
+  if (!r || r->Filas() == 0) return "-";
+  std::string t;
+  for (int i = 0; i < r->Columnas(); ++i) t += (i ? "|" : "") + std::string(r->Valor(0, i));
+  return t;
+}
+
+std::string PruebaConCarpeta::Errores(const servidor::SalidaLote& out) {
+  std::string t;
+  for (const auto& m : out.Mensajes())
+    if (m.severidad > 10) t += m.texto + "\n";
+  return t;
+}
+
 }  // namespace pruebas

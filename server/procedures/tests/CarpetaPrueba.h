@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "server/Servidor.h"
 
 namespace pruebas {
@@ -25,6 +27,25 @@ class CarpetaServidorPrueba {
   std::filesystem::path ruta_;
   std::shared_ptr<servidor::Servidor> servidor_;
   std::string fallas_;
+};
+
+// A test suite sharing one such folder; batches run as the administrator.
+class PruebaConCarpeta : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }
+  static void TearDownTestSuite() {
+    delete carpeta_;
+    carpeta_ = nullptr;
+  }
+  servidor::SalidaLote Ejecute(const std::string& base, const std::string& sql) {
+    return carpeta_->servidor().SesionAdministrador(base)->EjecuteLote(sql);
+  }
+  // The first row of the first result set, its values joined by "|"; "-" when no row came.
+  std::string Fila(const std::string& base, const std::string& sql);
+  // The severe messages of a batch, one a line.
+  static std::string Errores(const servidor::SalidaLote& out);
+
+  static CarpetaServidorPrueba* carpeta_;
 };
 
 }  // namespace pruebas

@@ -8,37 +8,16 @@
 
 namespace {
 
-using pruebas::CarpetaServidorPrueba;
-
-class Mantenimiento : public ::testing::Test {
+class Mantenimiento : public pruebas::PruebaConCarpeta {
  protected:
-  static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }
-  static void TearDownTestSuite() {
-    delete carpeta_;
-    carpeta_ = nullptr;
-  }
-
-  servidor::SalidaLote Ejecute(const std::string& base, const std::string& sql) {
-    return carpeta_->servidor().SesionAdministrador(base)->EjecuteLote(sql);
-  }
   // The first value of the first result set, "" when none came.
   std::string Valor(const std::string& base, const std::string& sql) {
     auto out = Ejecute(base, sql);
     const auto* r = out.Resultado();
     return r && r->Filas() ? std::string(r->Valor(0, 0)) : std::string();
   }
-  static std::string Errores(const servidor::SalidaLote& out) {
-    std::string t;
-    for (const auto& m : out.Mensajes())
-      if (m.severidad > 10) t += m.texto + "\n";
-    return t;
-  }
   int FilasBitacora() { return std::stoi(Valor("bursatil", "select count(*) from bursatil..GEBITACO")); }
-
-  static CarpetaServidorPrueba* carpeta_;
 };
-
-CarpetaServidorPrueba* Mantenimiento::carpeta_ = nullptr;
 
 TEST_F(Mantenimiento, ScriptsLoad) { EXPECT_EQ(carpeta_->Fallas(), ""); }
 

@@ -6,35 +6,14 @@
 
 namespace {
 
-using pruebas::CarpetaServidorPrueba;
-
-class Utilidades : public ::testing::Test {
+class Utilidades : public pruebas::PruebaConCarpeta {
  protected:
-  static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }
-  static void TearDownTestSuite() {
-    delete carpeta_;
-    carpeta_ = nullptr;
-  }
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 9, 5, 7, 0}; }); }
   void TearDown() override { servidor::FijeReloj({}); }
 
-  servidor::SalidaLote Ejecute(const std::string& sql) {
-    return carpeta_->servidor().SesionAdministrador("custodia")->EjecuteLote(sql);
-  }
-  // The first row of the first result set, its values joined by "|"; "-" when no row came.
-  std::string Fila(const std::string& sql) {
-    auto out = Ejecute(sql);
-    const auto* r = out.Resultado();
-    if (!r || r->Filas() == 0) return "-";
-    std::string t;
-    for (int i = 0; i < r->Columnas(); ++i) t += (i ? "|" : "") + std::string(r->Valor(0, i));
-    return t;
-  }
-
-  static CarpetaServidorPrueba* carpeta_;
+  servidor::SalidaLote Ejecute(const std::string& sql) { return PruebaConCarpeta::Ejecute("custodia", sql); }
+  std::string Fila(const std::string& sql) { return PruebaConCarpeta::Fila("custodia", sql); }
 };
-
-CarpetaServidorPrueba* Utilidades::carpeta_ = nullptr;
 
 TEST_F(Utilidades, AnswerWhatTheirCallersRead) {
   ASSERT_EQ(carpeta_->Fallas(), "");
