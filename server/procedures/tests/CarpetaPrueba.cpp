@@ -4,8 +4,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "server/procedures/Mantenimiento.h"
-#include "server/procedures/Utilidades.h"
+#include "server/procedures/Registro.h"
 
 namespace pruebas {
 
@@ -32,8 +31,7 @@ CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
       for (const auto& m : r.mensajes)
         if (m.severidad > 10) fallas_ += std::string(carpeta) + base + ": " + m.texto + "\n";
     }
-  procedimientos::RegistreUtilidades();
-  procedimientos::RegistreMantenimientoGenerico(*servidor_);
+  procedimientos::RegistreProcedimientos(*servidor_);
 }
 
 CarpetaServidorPrueba::~CarpetaServidorPrueba() {
