@@ -40,6 +40,8 @@ TEST_F(Utilidades, AnswerWhatTheirCallersRead) {
        "2750.00"},
       {"execute custodia..sp_INT_MontoCupon @lote=999,@consecutivo=1,@cual=1,@principal=100000,@llamada ='e'", "-"},
       {"execute custodia..sp_obtiene_estado_liquidacion", "0"},
+      {"execute sp_INT_ProximoBeneficiario 'US','ATLB','33','XXX','3600120045'", "2"},
+      {"execute sp_INT_ProximoBeneficiario 'US','ATLB','33','XXX','NUEVA'", "1"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sql);
