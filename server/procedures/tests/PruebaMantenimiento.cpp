@@ -165,4 +165,29 @@ TEST_F(Mantenimiento, AScreenProcedureRegisteredLaterWins) {
   EXPECT_EQ(Valor("marbo", "execute marbo..sp_alta_CEPAISES @cod_pai='ZZ'"), "propio");
 }
 
+// The screens of direct transfers spell two of the names otherwise; they reach the same table.
+TEST_F(Mantenimiento, AliasesReachTheirTable) {
+  const std::string llave =
+      "@traspaso=1, @operacion='202699999999', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
+      "@nem_ins='BONO$', @cod_emi='UST301115', @cod_cta='000', @cod_sub='112'";
+  const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202699999999'";
+  auto alta = Ejecute("custodia", "execute custodia..sp_alta_INT_DETALLE_TRASPASO_I " + llave + ", @facial=100, @timestamp=0x0");
+  ASSERT_EQ(Errores(alta), "");
+  const std::string version = "0x" + Valor("custodia", "select timestamp" + donde);
+
+  auto cambio = Ejecute("custodia", "execute custodia..sp_cambio_INT_DETALLE_TRA_INT " + llave +
+                                        ", @facial=250, @timestamp=" + version);
+  ASSERT_EQ(Errores(cambio), "");
+  EXPECT_EQ(Valor("custodia", "select facial" + donde), "250.00");
+
+  auto vieja = Ejecute("custodia", "execute custodia..sp_baja_INT_DETALLE_TRA_INT " + llave + ", @timestamp=" + version);
+  EXPECT_NE(Errores(vieja), "");
+  EXPECT_EQ(Valor("custodia", "select count(*)" + donde), "1");
+
+  auto baja = Ejecute("custodia", "execute custodia..sp_baja_INT_DETALLE_TRA_INT " + llave + ", @timestamp=0x" +
+                                      Valor("custodia", "select timestamp" + donde));
+  ASSERT_EQ(Errores(baja), "");
+  EXPECT_EQ(Valor("custodia", "select count(*)" + donde), "0");
+}
+
 }  // namespace
