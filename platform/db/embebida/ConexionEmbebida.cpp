@@ -79,7 +79,7 @@ bool ConexionEmbebida::EstaMuerta() const { return muerta_ || !sesion_; }
 
 int ConexionEmbebida::UseBaseDatos(const std::string& base) {
   if (EstaMuerta()) {
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   CanceleResultados();
@@ -105,12 +105,12 @@ void ConexionEmbebida::Descarte() {
 
 int ConexionEmbebida::Envie() {
   if (EstaMuerta()) {
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   if (sesion_->EstaMuerta()) {
     muerta_ = true;
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   CanceleResultados();
@@ -127,7 +127,7 @@ int ConexionEmbebida::Espere() {
     if (salida_.muerta) {
       muerta_ = true;
       Descarte();
-      ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+      ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
       return 0;
     }
     if (salida_.falloEscritura) {
