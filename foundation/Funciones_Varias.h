@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace Funciones_Varias {
 
@@ -9,5 +10,23 @@ namespace Funciones_Varias {
 bool HayFila();
 // Column n (from 1) of the current row, as text.
 QString DevuelvaColumna(int n);
+
+// Dates: DD/MM/YYYY on screen, YYYYMMDD to the server.
+bool NormaliceFecha(QString& fecha, bool permiteVacia);
+QString ConviertaFechaSql(const QString& fecha);
+QString CompleteFecha(const QString& fecha);
+
+// Texts.
+bool EsVacio(const QVariant& valor);
+QString CorteLinea(QString& texto, int ancho);
+QString ArmeLineaTresPartes(const QString& izquierda, const QString& centro,
+                            const QString& derecha, int ancho);
+
+// The SQL literal of a typed value by its field type (C, N, L, F); for display, dates stay
+// DD/MM/YYYY.
+QString LiteralSegunTipo(const QString& valor, const QString& tipo, bool paraMostrar = false);
+
+// A yes/no box: the message + ", ¿" + the question + "?"; true on yes.
+bool Pregunte(const QString& mensaje, const QString& pregunta, const QString& titulo);
 
 }  // namespace Funciones_Varias
