@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/tests/ImprimaQString.h"
+
 #include "foundation/Funciones_Varias_Busqueda.h"
 
 namespace {

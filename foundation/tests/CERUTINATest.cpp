@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/tests/ImprimaQString.h"
+
 #include <QBuffer>
 
 #include "foundation/CERUTINA.h"

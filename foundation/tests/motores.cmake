@@ -4,4 +4,5 @@ vorta_prueba(pruebas_motores
     ${CMAKE_CURRENT_LIST_DIR}/BusquedaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINATest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CEREPORTTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/claInformeTest.cpp
   LIBS fundacion pruebas)

@@ -22,6 +22,7 @@ bool Impresora::Abra() {
   pintor_.setFont(letra_);
   y_ = 0;
   paginas_ = 1;
+  paginaPendiente_ = false;
   return true;
 }
 
@@ -31,17 +32,19 @@ bool Impresora::ImprimaLinea(const QString& linea) {
   const QFontMetricsF medidas(letra_, printer_.get());
   const qreal alto = medidas.lineSpacing();
   const qreal altoPagina = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-  if (y_ > 0 && y_ + alto > altoPagina) NuevaPagina();
+  if (paginaPendiente_ || (y_ > 0 && y_ + alto > altoPagina)) {
+    printer_->newPage();
+    y_ = 0;
+    ++paginas_;
+    paginaPendiente_ = false;
+  }
   pintor_.drawText(QPointF(0, y_ + medidas.ascent()), linea);
   y_ += alto;
   return true;
 }
 
 void Impresora::NuevaPagina() {
-  if (!Abra()) return;
-  printer_->newPage();
-  y_ = 0;
-  ++paginas_;
+  if (Abra()) paginaPendiente_ = true;
 }
 
 bool Impresora::Termine() {
@@ -52,6 +55,7 @@ bool Impresora::Termine() {
 void Impresora::Reinicie() {
   if (pintor_.isActive()) pintor_.end();
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  paginaPendiente_ = false;
   y_ = 0;
   paginas_ = 0;
 }

@@ -23,6 +23,8 @@ class Impresora {
 
   // The first line opens the document. False when the printer cannot be opened.
   bool ImprimaLinea(const QString& linea);
+  // The new sheet starts with the next line, so ending the document right after a page break
+  // leaves no blank sheet.
   void NuevaPagina();
   // Ends the document; false when it could not be written.
   bool Termine();
@@ -37,6 +39,7 @@ class Impresora {
   QPainter pintor_;
   QFont letra_;
   qreal y_ = 0;
+  bool paginaPendiente_ = false;
   int paginas_ = 0;
 };
 
