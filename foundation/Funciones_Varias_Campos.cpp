@@ -1,0 +1,236 @@
+#include "foundation/Funciones_Varias_Campos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/PanelesEstado.h"
+#include "platform/ui/Cuadricula.h"
+
+namespace Funciones_Varias {
+
+namespace {
+
+const QLineEdit* CajaConMascara(const QWidget* control) {
+  const auto* caja = qobject_cast<const QLineEdit*>(control);
+  return caja && !caja->inputMask().isEmpty() ? caja : nullptr;
+}
+
+constexpr int kFilasPorBloque = 8192;
+const QString kLocalizados = QStringLiteral(" registros localizados ...");
+
+}  // namespace
+
+QString TextoControl(const QWidget* control) {
+  if (const auto* l = qobject_cast<const QLineEdit*>(control)) return l->text();
+  if (const auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->toPlainText();
+  if (const auto* t = qobject_cast<const QTextEdit*>(control)) return t->toPlainText();
+  if (const auto* e = qobject_cast<const QLabel*>(control)) return e->text();
+  if (const auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+  return {};
+}
+
+void FijeTextoControl(QWidget* control, const QString& texto) {
+  if (auto* l = qobject_cast<QLineEdit*>(control)) l->setText(texto);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->setPlainText(texto);
+  else if (auto* t = qobject_cast<QTextEdit*>(control)) t->setPlainText(texto);
+  else if (auto* e = qobject_cast<QLabel*>(control)) e->setText(texto);
+  else if (auto* c = qobject_cast<QComboBox*>(control)) c->setEditText(texto);
+}
+
+QString TextoSinMascara(const QWidget* control) {
+  const QLineEdit* caja = CajaConMascara(control);
+  if (!caja) return TextoControl(control);
+  const QString mascara = caja->inputMask().section(QLatin1Char(';'), 0, 0);
+  static const QString kMarcas = QStringLiteral("AaNnXx9D0dHhBb#");
+  const QString mostrado = caja->displayText();
+  const QString blanco = caja->inputMask().section(QLatin1Char(';'), 1, 1);
+  const QChar relleno = blanco.isEmpty() ? QLatin1Char(' ') : blanco.front();
+  QString r;
+  int posicion = 0;
+  for (int i = 0; i < mascara.size() && posicion < mostrado.size(); ++i) {
+    const QChar m = mascara[i];
+    if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!') ||
+        m == QLatin1Char('[') || m == QLatin1Char(']') || m == QLatin1Char('{') ||
+        m == QLatin1Char('}'))
+      continue;
+    if (m == QLatin1Char('\\')) {
+      ++i;  // an escaped literal
+    } else if (kMarcas.contains(m) && mostrado[posicion] != relleno) {
+      r += mostrado[posicion];
+    }
+    ++posicion;
+  }
+  return r.trimmed();
+}
+
+QString DevuelvaValorCampo(const CampoMotor& campo) {
+  const QWidget* o = campo.Objeto;
+  if (const auto* c = qobject_cast<const QComboBox*>(o))
+    return c->currentIndex() < 0 && !c->isEditable() ? QString() : c->currentText();
+  if (const auto* k = qobject_cast<const QCheckBox*>(o))
+    return k->checkState() == Qt::PartiallyChecked ? QString() : QString::number(k->checkState() == Qt::Checked ? 1 : 0);
+  if (qobject_cast<const QLabel*>(o)) return {};
+  return TextoControl(o).trimmed();
+}
+
+bool TieneValorCampo(const CampoMotor& campo) {
+  QString v = DevuelvaValorCampo(campo);
+  if (campo.Tipo() == QLatin1String("F")) v.remove(QLatin1Char('/'));
+  return !v.trimmed().isEmpty();
+}
+
+bool EsCampoVacio(const CampoMotor& campo) {
+  const QWidget* o = campo.Objeto;
+  if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentIndex() < 0;
+  if (const auto* k = qobject_cast<const QCheckBox*>(o)) return k->checkState() == Qt::Unchecked;
+  if (CajaConMascara(o)) return TextoSinMascara(o).isEmpty();
+  return TextoControl(o).isEmpty();
+}
+
+QString AsigneValorCampo(const CampoMotor& campo, const QVariant& valor) {
+  QWidget* o = campo.Objeto;
+  if (auto* c = qobject_cast<QComboBox*>(o)) {
+    int i = -1;
+    if (!valor.isNull()) {
+      i = c->findData(valor);
+      if (i < 0) i = c->findText(valor.toString().trimmed());
+    }
+    c->setCurrentIndex(i);
+    return QString::number(c->currentIndex());
+  }
+  if (auto* k = qobject_cast<QCheckBox*>(o)) {
+    const int v = valor.isNull() ? 2 : valor.toString().trimmed().toInt();
+    k->setTristate(k->isTristate() || v == 2);
+    k->setCheckState(v == 2 ? Qt::PartiallyChecked : v == 0 ? Qt::Unchecked : Qt::Checked);
+    return QString::number(k->checkState() == Qt::PartiallyChecked ? 2 : k->isChecked() ? 1 : 0);
+  }
+  FijeTextoControl(o, valor.isNull() ? QString() : valor.toString());
+  return TextoControl(o);
+}
+
+void LimpieControl(const CampoMotor& campo, const QString& texto) {
+  QWidget* o = campo.Objeto;
+  if (auto* c = qobject_cast<QComboBox*>(o)) {
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(QString());
+  } else if (auto* k = qobject_cast<QCheckBox*>(o)) {
+    k->setCheckState(Qt::Unchecked);
+  } else if (auto* l = qobject_cast<QLineEdit*>(o); l && !l->inputMask().isEmpty()) {
+    const QString mascara = l->inputMask();
+    l->setInputMask(QString());
+    l->clear();
+    l->setInputMask(mascara);
+  } else if (auto* e = qobject_cast<QLabel*>(o)) {
+    e->clear();
+  } else {
+    FijeTextoControl(o, texto);
+  }
+}
+
+bool ControlHabilitado(const CampoMotor& campo) { return campo.Objeto && campo.Objeto->isEnabled(); }
+
+bool EsNumeroBienFormado(const QString& texto) {
+  static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  return kNumero.match(texto.trimmed()).hasMatch();
+}
+
+QString NumeroPlano(const QString& texto) {
+  QString t = texto.trimmed();
+  if (!EsNumeroBienFormado(t)) return {};
+  const bool negativo = t.startsWith(QLatin1Char('-'));
+  if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+  QString entero = t.section(QLatin1Char('.'), 0, 0);
+  QString fraccion = t.section(QLatin1Char('.'), 1, 1);
+  while (entero.size() > 1 && entero.startsWith(QLatin1Char('0'))) entero.remove(0, 1);
+  if (entero.isEmpty()) entero = QStringLiteral("0");
+  while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
+  QString r = fraccion.isEmpty() ? entero : entero + QLatin1Char('.') + fraccion;
+  if (negativo && r != QLatin1String("0")) r.prepend(QLatin1Char('-'));
+  return r;
+}
+
+QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
+  const QString& tipo = campo.Tipo();
+  if (tipo == QLatin1String("E")) return {};
+  if (tipo == QLatin1String("L")) return DevuelvaValorCampo(campo);
+  const QString texto = TextoControl(campo.Objeto);
+  if (campo.Nulo()) {
+    QString v = texto;
+    if (tipo == QLatin1String("F")) v.remove(QLatin1Char('/'));
+    if (EsVacio(v)) return QStringLiteral("NULL");
+  }
+  const bool mascara = CajaConMascara(campo.Objeto) != nullptr;
+  if (tipo == QLatin1String("TS")) {
+    const QString hex = texto.trimmed();
+    static const QRegularExpression kHex(QStringLiteral("^[0-9A-Fa-f]*$"));
+    if (!kHex.match(hex).hasMatch()) return QStringLiteral("NULL");  // never raw text in a batch
+    return QStringLiteral("0x") + (hex.isEmpty() ? QStringLiteral("0") : hex);
+  }
+  if (tipo == QLatin1String("N")) {
+    QString n = texto;  // a masked box's text keeps its decimal point; its commas go
+    if (mascara) n.remove(QLatin1Char(','));
+    if (n.trimmed().isEmpty()) return QStringLiteral("0");
+    const QString plano = NumeroPlano(n);
+    return plano.isEmpty() ? QStringLiteral("NULL") : plano;
+  }
+  QString valor = tipo == QLatin1String("F") ? ConviertaFechaSql(texto.trimmed())
+                  : mascara                  ? TextoSinMascara(campo.Objeto)
+                                             : texto;
+  if (sinApostrofes) return valor;
+  return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
+}
+
+int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna,
+                       const QString& valor, bool ordenada) {
+  for (int f = 0; f < cuadricula.CantidadFilas(); ++f) {
+    const QString& celda = cuadricula.Modelo().Texto(f, columna);
+    if (celda == valor) return f;
+    if (ordenada && celda > valor) return -1;
+  }
+  return -1;
+}
+
+void AjusteAnchoCuadricula(plataforma::Cuadricula& cuadricula) {
+  int ancho = 0;
+  for (int c = 0; c < cuadricula.CantidadColumnas(); ++c)
+    if (!cuadricula.isColumnHidden(c)) ancho += cuadricula.columnWidth(c) + 65 / 15;
+  cuadricula.setFixedWidth(ancho);
+}
+
+int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, QStatusBar* barra) {
+  plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
+  cuadricula.Limpie();
+  const int columnas = conexion.CantidadColumnas();
+  if (cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
+  int total = 0;
+  std::vector<plataforma::ModeloCuadricula::Fila> bloque;
+  bloque.reserve(kFilasPorBloque);
+  auto entregue = [&] {
+    total += static_cast<int>(bloque.size());
+    cuadricula.AgregueFilas(std::move(bloque));
+    bloque.clear();
+    bloque.reserve(kFilasPorBloque);
+    PanelesEstado::Anuncie(barra, QString::number(total) + kLocalizados);
+  };
+  while (conexion.SiguienteFila() == -1) {
+    plataforma::ModeloCuadricula::Fila fila;
+    fila.reserve(columnas);
+    for (int c = 1; c <= columnas; ++c)
+      fila.push_back(QString::fromStdString(conexion.ValorColumna(c)));
+    bloque.push_back(std::move(fila));
+    if (static_cast<int>(bloque.size()) == kFilasPorBloque) entregue();
+  }
+  if (!bloque.empty()) entregue();
+  return total;
+}
+
+}  // namespace Funciones_Varias
