@@ -1,4 +1,8 @@
 vorta_prueba(pruebas_nucleo
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_SesionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ErroresTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ParametrosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModUtil_LiteralesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SistemasTest.cpp
   LIBS fundacion pruebas)

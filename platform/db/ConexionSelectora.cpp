@@ -20,7 +20,15 @@ bool ConexionSelectora::Conecte() {
   real_.reset();
   std::unique_ptr<Conexion> nueva = EsServidorEmbebido(servidor_) ? nullptr : CreeConexionFreeTDS();
   if (!nueva) nueva = CreeConexionEmbebida();
-  if (!nueva) return false;
+  if (!nueva) {
+    if (control_) {
+      int respuesta = kAbortar;
+      control_->ErrorDelCliente(ErroresCliente::kNoConecta, 9,
+                                "Unable to connect: no backend for server '" + servidor_ + "'",
+                                respuesta);
+    }
+    return false;
+  }
   nueva->FijeControlErrores(control_);
   nueva->FijeTiempoEspera(tiempo_);
   nueva->FijeServidor(servidor_);

@@ -1,0 +1,19 @@
+// SELKA: the trust-administration program.
+#include <QApplication>
+#include <QLabel>
+
+#include "foundation/ModUtil_Parametros.h"
+#include "platform/os/LineaComandos.h"
+#include "platform/ui/Mensajes.h"
+
+int main(int argc, char** argv) {
+  plataforma::CaptureLineaComandos(argc, argv);  // before Qt takes its own options
+  QApplication app(argc, argv);
+  ModUtil::FijeTituloAplicacionPrograma(QStringLiteral("SELKA"));
+  plataforma::FijeTituloProgramaMensajes(QStringLiteral("SELKA"));
+  QLabel ventana(QStringLiteral("SELKA"));
+  ventana.setWindowTitle(QStringLiteral("SELKA"));
+  ventana.resize(640, 400);
+  ventana.show();
+  return app.exec();
+}

@@ -1,0 +1,231 @@
+#include "foundation/ModUtil_Errores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "testing/EntornoFundacion.h"
+
+namespace {
+
+using namespace plataforma;
+
+class Errores : public pruebas::EntornoFundacion {
+ protected:
+  void Servidor(long numero, const QString& texto, int severidad = 14, int estado = 1,
+                const QString& srv = "SRV", const QString& proc = "", long linea = 1) {
+    ModUtil::ProceseMensajeServidor(numero, severidad, texto, estado, srv, proc, linea);
+  }
+  int Cliente(long numero, int severidad, const QString& texto) {
+    int respuesta = kAbortar;
+    ModUtil::ProceseErrorCliente(numero, severidad, texto, respuesta);
+    return respuesta;
+  }
+};
+
+TEST_F(Errores, LlaveDuplicadaSeRegistraYSeMuestra) {
+  Servidor(2601, "Cannot insert duplicate key row in object 'T' with unique index 'I'.");
+  const QString log = LeaErrorLog();
+  static const QRegularExpression kLinea(
+      "^\\d\\d/(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)/\\d\\d \\d\\d:\\d\\d:\\d\\d "
+      "SERVER: 2601 : Cannot insert duplicate key row in object 'T' with unique index 'I'\\.; "
+      "Error=2601 : Cannot insert duplicate key row in object 'T' with unique index 'I'\\.\n$");
+  EXPECT_TRUE(kLinea.match(log).hasMatch()) << log.toStdString();
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Error: 2601\nYa hay un registro con esa llave");
+  EXPECT_EQ(mensajes_.Cajas()[0].Icono(), vbExclamation);
+}
+
+TEST_F(Errores, ElLogSeAgregaNuncaSeTrunca) {
+  Servidor(5701, "Changed database context to 'marbo'.");
+  Servidor(5701, "Changed database context to 'custodia'.");
+  EXPECT_EQ(LeaErrorLog().count('\n'), 2);
+  EXPECT_EQ(QFile(Carpeta() + "/ERRORLOG.TXT").permissions() &
+                (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+}
+
+TEST_F(Errores, LogEnOtraRutaOInescribibleNoDetieneNada) {
+  EscribaSistemasIni("[Sistemas]\r\nERRORLOG=" + (Carpeta() + "/no/existe/log.txt").toUtf8() + "\r\n");
+  Servidor(2601, "dup");
+  EXPECT_EQ(mensajes_.Cajas().size(), 1u);
+  EscribaSistemasIni("[sistemas]\r\nErrorlog=" + (Carpeta() + "/propio.log").toUtf8() + "\r\n");
+  Servidor(2601, "dup");
+  EXPECT_TRUE(QFile::exists(Carpeta() + "/propio.log"));
+}
+
+TEST_F(Errores, ElLogNoSigueUnEnlace) {
+  const QString destino = Carpeta() + "/ajeno.txt";
+  QFile(destino).open(QIODevice::WriteOnly);
+  QFile::link(destino, Carpeta() + "/ERRORLOG.TXT");
+  Servidor(2601, "dup");
+  QFile ajeno(destino);
+  ajeno.open(QIODevice::ReadOnly);
+  EXPECT_TRUE(ajeno.readAll().isEmpty());
+}
+
+TEST_F(Errores, ErrorDeClienteSeRegistraConSeveridad) {
+  Cliente(10007, 1, "General SQL Server error");
+  EXPECT_TRUE(LeaErrorLog().contains(
+      "SnapSQ: 10007 : (severity=1)General SQL Server error; Error=10007 : "
+      "(severity=1)General SQL Server error"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(Errores, MensajesQueNoSeMuestran) {
+  for (bool detallado : {false, true}) {
+    gErroresDetallados = detallado;
+    Servidor(5701, "context", 10);
+    Servidor(3621, "The statement has been terminated.", 10);
+  }
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  Servidor(5703, "Changed language setting to us_english.", 10);  // detailed: nothing
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  gErroresDetallados = false;
+  Servidor(5703, "Changed language setting to us_english.", 10);
+  EXPECT_EQ(mensajes_.Cajas().size(), 1u);
+}
+
+TEST_F(Errores, TextosFijosDelServidor) {
+  struct Caso {
+    long numero;
+    QString texto, esperado;
+  };
+  const Caso casos[] = {
+      {1105, "Can't allocate space", "Error: 1105\nNo hay espacio, informar al administrador de "
+                                     "su base de datos lo siguiente:\nCan't allocate space"},
+      {4022, "expired", "Error: 4022\nYa expiró su contraseña. Deberá cambiarla antes de "
+                        "proseguir con su trabajo"},
+      {5702, "closed", "Error: 5702\nEl servidor cerró la conexión"},
+  };
+  for (const Caso& c : casos) Servidor(c.numero, c.texto);
+  ASSERT_EQ(mensajes_.Cajas().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(mensajes_.Cajas()[i].texto, casos[i].esperado);
+}
+
+TEST_F(Errores, OtroMensajeDelServidorLlevaHoraYOrigen) {
+  Servidor(208, "Invalid object name 'X'.", 16, 1, "SRV", "sp_algo", 12);
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  static const QRegularExpression kTexto(
+      "^Error: 208\n\\d\\d:\\d\\d:\\d\\d (AM|PM): Server:  16, 208: SRV/sp_algo/ 12: "
+      "Invalid object name 'X'\\.$");
+  EXPECT_TRUE(kTexto.match(mensajes_.Cajas()[0].texto).hasMatch())
+      << mensajes_.Cajas()[0].texto.toStdString();
+}
+
+TEST_F(Errores, ErroresDeClienteEnModoNormal) {
+  struct Caso {
+    long numero;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {10004, "Error: 10004\nNo hay comunicación con el servidor."},
+      {10026, "Error: 10026\nNo hay comunicación con el servidor."},
+      {10010, "Error: 10010\nLa comunicación fue interrumpida."},
+      {10025, "Error: 10025\nLa comunicación fue interrumpida."},
+      {10037, "Error: 10037\nLa comunicación fue interrumpida."},
+      {10099, "Error: 10099\ntexto propio"},
+  };
+  for (const Caso& c : casos) Cliente(c.numero, 5, "texto propio");
+  Cliente(10001, 5, "sin memoria");
+  ASSERT_EQ(mensajes_.Cajas().size(), std::size(casos));
+  for (std::size_t i = 0; i < std::size(casos); ++i)
+    EXPECT_EQ(mensajes_.Cajas()[i].texto, casos[i].esperado);
+}
+
+TEST_F(Errores, ProcesoDeshabilitadoCierraLaConexion) {
+  gResultado = 1;
+  Cliente(10005, 5, "dead");
+  EXPECT_TRUE(conexion_->EstaMuerta());
+  EXPECT_EQ(gResultado, 0);
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"Error: 10005\nProceso deshabilitado"});
+}
+
+TEST_F(Errores, TiempoAgotadoPreguntaYDevuelveLaRespuesta) {
+  mensajes_.Responda(vbRetry);
+  EXPECT_EQ(Cliente(10024, 6, "timeout"), kReintentar);
+  mensajes_.Responda(vbAbort);
+  EXPECT_EQ(Cliente(10024, 6, "timeout"), kAbortar);
+  mensajes_.Responda(vbIgnore);
+  EXPECT_EQ(Cliente(10024, 6, "timeout"), kIgnorar);
+  ASSERT_EQ(mensajes_.Cajas().size(), 3u);
+  const auto& caja = mensajes_.Cajas()[0];
+  EXPECT_EQ(caja.texto, "Se alcanzó el tiempo máximo de espera.");
+  EXPECT_EQ(caja.estilo, vbAbortRetryIgnore + vbExclamation + vbDefaultButton2);
+}
+
+TEST_F(Errores, TiempoAgotadoDetalladoAbortaYFijaValorDefecto) {
+  gErroresDetallados = true;
+  mensajes_.Responda(vbAbort);
+  EXPECT_EQ(Cliente(10024, 6, "Timeout expired"), kAbortar);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Timeout expired");
+  EXPECT_EQ(conexion_->ValorDefecto(), 0);
+}
+
+TEST_F(Errores, SeveridadAltaPreguntaPrimeroYCancelarSigue) {
+  mensajes_.Responda(vbCancel);
+  Cliente(10004, 9, "refused");
+  ASSERT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto,
+            "Imposible continuar debido a error en comunicación.\nEl programa debe ser abortado.");
+  EXPECT_EQ(mensajes_.Cajas()[0].estilo, vbOKCancel + vbCritical);
+  EXPECT_EQ(mensajes_.Cajas()[1].texto, "Error: 10004\nNo hay comunicación con el servidor.");
+}
+
+TEST_F(Errores, SeveridadAltaAceptarTerminaElPrograma) {
+  mensajes_.Responda(vbOK);
+  EXPECT_THROW(Cliente(10004, 9, "refused"), pruebas::ProgramaTerminado);
+  gErroresDetallados = true;
+  Cliente(10004, 9, "refused");  // no offer in detailed mode
+  EXPECT_EQ(fin_.veces, 1);
+}
+
+TEST_F(Errores, ModoDetalladoMuestraTodosLosDatos) {
+  gErroresDetallados = true;
+  Servidor(2601, "Cannot insert duplicate key.", 14, 3, "SRV", "sp_alta_T", 27);
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto,
+            "Mensaje: 2601 - Cannot insert duplicate key.\nServidor: SRV\n"
+            "Procedimiento: sp_alta_T\nLínea: 27\nSeveridad: 14\nEstado: 3\n");
+  Servidor(0, "", 0, 0, "", "", 0);
+  Cliente(10004, 9, "Unable to connect");
+  EXPECT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[1].texto,
+            "Mensaje: 10004 - Unable to connect\nSeveridad: 9\n");
+}
+
+TEST_F(Errores, UnaCajaALaVez) {
+  mensajes_.alMostrar = [this](const CajaMensaje&) {
+    if (mensajes_.Cajas().size() == 1) Servidor(2601, "second");
+  };
+  Servidor(2601, "first");
+  EXPECT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(LeaErrorLog().count('\n'), 2);
+  Servidor(2601, "third");
+  EXPECT_EQ(mensajes_.Cajas().size(), 2u);
+}
+
+TEST_F(Errores, ColeccionGuardaYRecorreCadaMensajeUnaVez) {
+  ModUtil::InicieColeccionMensajes();
+  Servidor(4002, "Login failed.");
+  Cliente(10004, 9, "refused");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_EQ(ModUtil::gCantidadMensajes, 2);
+  EXPECT_EQ(ModUtil::gMensajesColeccionados[1].tipo, 2);
+  int vistos = 0;
+  while (ModUtil::SiguienteMensaje()) ++vistos;
+  EXPECT_EQ(vistos, 2);
+  ModUtil::TermineColeccionMensajes();
+  EXPECT_EQ(ModUtil::gCantidadMensajes, 0);
+  EXPECT_FALSE(ModUtil::SiguienteMensaje());
+}
+
+TEST_F(Errores, ErrorInterno) {
+  ModUtil::MuestreErrorInterno("Modo inválido en llamada a SP");
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Modo inválido en llamada a SP\nFavor reportarlo a TERVO");
+  EXPECT_EQ(mensajes_.Cajas()[0].titulo, "Error");
+  EXPECT_EQ(mensajes_.Cajas()[0].Icono(), vbCritical);
+}
+
+}  // namespace
