@@ -185,11 +185,12 @@ TEST_F(MotorInforme, ArchivoQueNoSePuedeEscribirMuestraErrorYNoExito) {
 
 TEST_F(MotorInforme, DialogoCanceladoEsImpresionCancelada) {
   for (const char* boton : {"imprimir", "copia", "ascii"}) {
-    pruebas::MensajesGuionados cajas;
+    const std::size_t antes = mensajes.Cajas().size();
     InformeMuestra f;
     UnaFila();
     f.motor.OpcionMenu(QString::fromLatin1(boton));
-    EXPECT_EQ(cajas.Textos(), std::vector<QString>{QStringLiteral("Impresión fue cancelada")}) << boton;
+    ASSERT_EQ(mensajes.Cajas().size(), antes + 1) << boton;
+    EXPECT_EQ(mensajes.Cajas().back().texto, QStringLiteral("Impresión fue cancelada")) << boton;
   }
 }
 
@@ -206,13 +207,14 @@ TEST_F(MotorInforme, SinDatos) {
                        "                          Muchas Gracias.                          ")}},
   };
   for (const auto& c : casos) {
-    pruebas::MensajesGuionados cajas;
+    const std::size_t antes = mensajes.Cajas().size();
     InformeMuestra f(QString::fromLatin1(c.forma));
     auto* num = new QLineEdit(&f);
     num->setObjectName(QStringLiteral("txtNum_acc"));
     num->setText(QString::fromLatin1(c.accionista));
     f.motor.OpcionMenu(QStringLiteral("visualizar"));
-    EXPECT_EQ(cajas.Textos(), c.cajas) << c.forma << c.accionista;
+    const std::vector<QString> textos = mensajes.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + antes, textos.end()), c.cajas) << c.forma << c.accionista;
   }
 }
 

@@ -7,4 +7,5 @@ vorta_prueba(pruebas_motores
     ${CMAKE_CURRENT_LIST_DIR}/claInformeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/claConsultaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CamposTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/claPantallaTest.cpp
   LIBS fundacion pruebas)
