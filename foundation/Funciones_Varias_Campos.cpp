@@ -6,22 +6,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTextEdit>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Cuadricula.h"
 
 namespace Funciones_Varias {
 
 namespace {
 
-const QLineEdit* CajaConMascara(const QWidget* control) {
-  const auto* caja = qobject_cast<const QLineEdit*>(control);
-  return caja && !caja->inputMask().isEmpty() ? caja : nullptr;
+const plataforma::CajaMascara* CajaConMascara(const QWidget* control) {
+  return qobject_cast<const plataforma::CajaMascara*>(control);
 }
 
 constexpr int kFilasPorBloque = 8192;
@@ -30,6 +30,7 @@ const QString kLocalizados = QStringLiteral(" registros localizados ...");
 }  // namespace
 
 QString TextoControl(const QWidget* control) {
+  if (const auto* m = CajaConMascara(control)) return m->Texto();
   if (const auto* l = qobject_cast<const QLineEdit*>(control)) return l->text();
   if (const auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->toPlainText();
   if (const auto* t = qobject_cast<const QTextEdit*>(control)) return t->toPlainText();
@@ -39,7 +40,8 @@ QString TextoControl(const QWidget* control) {
 }
 
 void FijeTextoControl(QWidget* control, const QString& texto) {
-  if (auto* l = qobject_cast<QLineEdit*>(control)) l->setText(texto);
+  if (auto* m = qobject_cast<plataforma::CajaMascara*>(control)) m->FijeTexto(texto);
+  else if (auto* l = qobject_cast<QLineEdit*>(control)) l->setText(texto);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->setPlainText(texto);
   else if (auto* t = qobject_cast<QTextEdit*>(control)) t->setPlainText(texto);
   else if (auto* e = qobject_cast<QLabel*>(control)) e->setText(texto);
@@ -47,38 +49,28 @@ void FijeTextoControl(QWidget* control, const QString& texto) {
 }
 
 QString TextoSinMascara(const QWidget* control) {
-  const QLineEdit* caja = CajaConMascara(control);
-  if (!caja) return TextoControl(control);
-  const QString mascara = caja->inputMask().section(QLatin1Char(';'), 0, 0);
-  static const QString kMarcas = QStringLiteral("AaNnXx9D0dHhBb#");
-  const QString mostrado = caja->displayText();
-  const QString blanco = caja->inputMask().section(QLatin1Char(';'), 1, 1);
-  const QChar relleno = blanco.isEmpty() ? QLatin1Char(' ') : blanco.front();
-  QString r;
-  int posicion = 0;
-  for (int i = 0; i < mascara.size() && posicion < mostrado.size(); ++i) {
-    const QChar m = mascara[i];
-    if (m == QLatin1Char('>') || m == QLatin1Char('<') || m == QLatin1Char('!') ||
-        m == QLatin1Char('[') || m == QLatin1Char(']') || m == QLatin1Char('{') ||
-        m == QLatin1Char('}'))
-      continue;
-    if (m == QLatin1Char('\\')) {
-      ++i;  // an escaped literal
-    } else if (kMarcas.contains(m) && mostrado[posicion] != relleno) {
-      r += mostrado[posicion];
-    }
-    ++posicion;
-  }
-  return r.trimmed();
+  const plataforma::CajaMascara* caja = CajaConMascara(control);
+  return caja ? caja->TextoSinMascara() : TextoControl(control);
+}
+
+QString TextoNumero(const QWidget* control) {
+  const plataforma::CajaMascara* caja = CajaConMascara(control);
+  if (!caja) return TextoControl(control).trimmed();
+  QString t = caja->Texto();
+  t.remove(caja->CaracterVacio()).remove(QLatin1Char(','));
+  return t.trimmed();
 }
 
 QString DevuelvaValorCampo(const CampoMotor& campo) {
   const QWidget* o = campo.Objeto;
   if (const auto* c = qobject_cast<const QComboBox*>(o))
     return c->currentIndex() < 0 && !c->isEditable() ? QString() : c->currentText();
-  if (const auto* k = qobject_cast<const QCheckBox*>(o))
-    return k->checkState() == Qt::PartiallyChecked ? QString() : QString::number(k->checkState() == Qt::Checked ? 1 : 0);
+  if (const auto* k = qobject_cast<const QCheckBox*>(o)) {
+    const int v = plataforma::ValorCasilla(k);
+    return v == plataforma::vbGrayed ? QString() : QString::number(v);
+  }
   if (qobject_cast<const QLabel*>(o)) return {};
+  if (const auto* m = CajaConMascara(o)) return QString(m->Texto()).replace(m->CaracterVacio(), QLatin1Char(' ')).trimmed();
   return TextoControl(o).trimmed();
 }
 
@@ -91,7 +83,7 @@ bool TieneValorCampo(const CampoMotor& campo) {
 bool EsCampoVacio(const CampoMotor& campo) {
   const QWidget* o = campo.Objeto;
   if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentIndex() < 0;
-  if (const auto* k = qobject_cast<const QCheckBox*>(o)) return k->checkState() == Qt::Unchecked;
+  if (const auto* k = qobject_cast<const QCheckBox*>(o)) return plataforma::ValorCasilla(k) == plataforma::vbUnchecked;
   if (CajaConMascara(o)) return TextoSinMascara(o).isEmpty();
   return TextoControl(o).isEmpty();
 }
@@ -108,10 +100,8 @@ QString AsigneValorCampo(const CampoMotor& campo, const QVariant& valor) {
     return QString::number(c->currentIndex());
   }
   if (auto* k = qobject_cast<QCheckBox*>(o)) {
-    const int v = valor.isNull() ? 2 : valor.toString().trimmed().toInt();
-    k->setTristate(k->isTristate() || v == 2);
-    k->setCheckState(v == 2 ? Qt::PartiallyChecked : v == 0 ? Qt::Unchecked : Qt::Checked);
-    return QString::number(k->checkState() == Qt::PartiallyChecked ? 2 : k->isChecked() ? 1 : 0);
+    plataforma::FijeValorCasilla(k, valor.isNull() ? plataforma::vbGrayed : valor.toString().trimmed().toInt());
+    return QString::number(plataforma::ValorCasilla(k));
   }
   FijeTextoControl(o, valor.isNull() ? QString() : valor.toString());
   return TextoControl(o);
@@ -123,12 +113,9 @@ void LimpieControl(const CampoMotor& campo, const QString& texto) {
     c->setCurrentIndex(-1);
     if (c->isEditable()) c->setEditText(QString());
   } else if (auto* k = qobject_cast<QCheckBox*>(o)) {
-    k->setCheckState(Qt::Unchecked);
-  } else if (auto* l = qobject_cast<QLineEdit*>(o); l && !l->inputMask().isEmpty()) {
-    const QString mascara = l->inputMask();
-    l->setInputMask(QString());
-    l->clear();
-    l->setInputMask(mascara);
+    plataforma::FijeValorCasilla(k, plataforma::vbUnchecked);
+  } else if (auto* m = qobject_cast<plataforma::CajaMascara*>(o)) {
+    m->FijeTexto(QString());
   } else if (auto* e = qobject_cast<QLabel*>(o)) {
     e->clear();
   } else {
@@ -168,7 +155,6 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
     if (tipo == QLatin1String("F")) v.remove(QLatin1Char('/'));
     if (EsVacio(v)) return QStringLiteral("NULL");
   }
-  const bool mascara = CajaConMascara(campo.Objeto) != nullptr;
   if (tipo == QLatin1String("TS")) {
     const QString hex = texto.trimmed();
     static const QRegularExpression kHex(QStringLiteral("^[0-9A-Fa-f]*$"));
@@ -176,15 +162,13 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
     return QStringLiteral("0x") + (hex.isEmpty() ? QStringLiteral("0") : hex);
   }
   if (tipo == QLatin1String("N")) {
-    QString n = texto;  // a masked box's text keeps its decimal point; its commas go
-    if (mascara) n.remove(QLatin1Char(','));
+    const QString n = TextoNumero(campo.Objeto);
     if (n.trimmed().isEmpty()) return QStringLiteral("0");
     const QString plano = NumeroPlano(n);
     return plano.isEmpty() ? QStringLiteral("NULL") : plano;
   }
   QString valor = tipo == QLatin1String("F") ? ConviertaFechaSql(texto.trimmed())
-                  : mascara                  ? TextoSinMascara(campo.Objeto)
-                                             : texto;
+                                             : TextoSinMascara(campo.Objeto);
   if (sinApostrofes) return valor;
   return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
 }
@@ -206,7 +190,7 @@ void AjusteAnchoCuadricula(plataforma::Cuadricula& cuadricula) {
   cuadricula.setFixedWidth(ancho);
 }
 
-int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, QStatusBar* barra) {
+int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, plataforma::BarraEstado* barra) {
   plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
   cuadricula.Limpie();
   const int columnas = conexion.CantidadColumnas();

@@ -9,10 +9,10 @@
 
 #include "foundation/CampoMotor.h"
 
-class QStatusBar;
 namespace plataforma {
+class BarraEstado;
 class Cuadricula;
-}
+}  // namespace plataforma
 
 namespace Funciones_Varias {
 
@@ -30,6 +30,8 @@ void LimpieCampos(const Campos& campos, bool soloHabilitados, bool ceros);
 QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes = false);
 // The text of a masked box without its mask's literal characters (other controls: the text).
 QString TextoSinMascara(const QWidget* control);
+// A number field's text: a masked box's without its prompt characters and commas.
+QString TextoNumero(const QWidget* control);
 // The control's text as a text box, masked box or label holds it.
 QString TextoControl(const QWidget* control);
 void FijeTextoControl(QWidget* control, const QString& texto);
@@ -45,7 +47,7 @@ int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna,
 void AjusteAnchoCuadricula(plataforma::Cuadricula& cuadricula);
 // Empties the grid and adds every row of the current result, every column as text; the
 // status shows the count as it grows. Answers the rows added.
-int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, QStatusBar* barra);
+int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, plataforma::BarraEstado* barra);
 
 template <typename Campos>
 void LimpieCampos(const Campos& campos, bool soloHabilitados, bool ceros) {

@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QMessageBox>
 
+#include "foundation/CETBAR.h"
 #include "foundation/FormaConsulta.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Busqueda.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -32,6 +35,7 @@ claCampoConsulta& claConsulta::AgregueCampo() {
 
 void claConsulta::InicioClase() {
   if (Cuadricula) Cuadricula->FijeColoresSeleccion(QColor(0x80, 0xFF, 0xFF), QColor(0xFF, 0, 0));
+  if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, forma ? forma->objectName() : QString(),
                                            kAnchoPanelForma);
 }

@@ -9,12 +9,13 @@
 
 #include "foundation/claCampoConsulta.h"
 
-class QStatusBar;
-class QToolBar;
 class FormaConsulta;
 namespace plataforma {
+class BarraEstado;
+class BarraHerramientas;
 class Cuadricula;
-}
+class ListaImagenes;
+}  // namespace plataforma
 
 class claConsulta {
  public:
@@ -29,9 +30,9 @@ class claConsulta {
   QString Sql_ultima_consulta;
   bool InicieConBusqueda = false;
   FormaConsulta* forma = nullptr;
-  QToolBar* BarraMenu = nullptr;
+  plataforma::BarraHerramientas* BarraMenu = nullptr;
   plataforma::Cuadricula* Cuadricula = nullptr;
-  QStatusBar* BarraEstado = nullptr;
+  plataforma::BarraEstado* BarraEstado = nullptr;
   std::vector<std::unique_ptr<claCampoConsulta>> Campo;
   bool IgnorarTipoLetra = true;
 

@@ -7,9 +7,12 @@
 #include <QWidget>
 
 #include "foundation/CEREPORT.h"
+#include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Impresora.h"
@@ -50,6 +53,7 @@ QString claInforme::NombreForma() const {
 QString claInforme::CarpetaUsuario() const { return QDir::homePath(); }
 
 void claInforme::InicioClase() {
+  if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, NombreForma(), kAnchoPanelInforme);
 }
 

@@ -11,9 +11,11 @@
 
 #include "foundation/CERUTINA.h"
 
-class QStatusBar;
-class QToolBar;
 class QWidget;
+namespace plataforma {
+class BarraEstado;
+class BarraHerramientas;
+}  // namespace plataforma
 
 // What a report form provides to the engine; every report form implements all of it.
 class FormaInforme {
@@ -47,8 +49,8 @@ class claInforme {
   std::int16_t CantidadColumnas = 130;
   std::int16_t Sangria = 0;
   DestinoInforme Destino = QStringLiteral("IMPRESORA");
-  QToolBar* BarraMenu = nullptr;
-  QStatusBar* BarraEstado = nullptr;
+  plataforma::BarraHerramientas* BarraMenu = nullptr;
+  plataforma::BarraEstado* BarraEstado = nullptr;
   FormaInforme* forma = nullptr;
   bool InformeTradicional = true;
   QString Titulo, SubTitulo;

@@ -5,13 +5,19 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolBar>
+#include <QMap>
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias_Campos.h"
+#include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CasillaVerificacion.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -54,8 +60,15 @@ bool claPantalla::EsDeLaTabla(const claCampo& campo) const {
   return campo.tabla.compare(tabla, Qt::CaseInsensitive) == 0;
 }
 
+void claPantalla::PongaImagenVer(const QString& claveImagen) {
+  if (!BarraMenu || !JuegoImagenes) return;
+  const int i = Funciones_Varias::IndiceBoton(BarraMenu, QStringLiteral("vernover"));
+  if (i > 0) BarraMenu->Boton(i)->setIcon(JuegoImagenes->Imagen(claveImagen));
+}
+
 void claPantalla::InicioClase() {
   if (Cuadricula) Cuadricula->FijeColoresSeleccion(QColor(0x80, 0xFF, 0xFF), QColor(0xFF, 0, 0));
+  if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   const QString nombre = forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre, kAnchoPanelForma);
   CambieModo(QStringLiteral("X"));
@@ -83,10 +96,8 @@ void claPantalla::PrepareObjetos(const ModoPantalla& parModo) {
                             (parModo == QLatin1String("B") && c->Consultable);
     c->Objeto->setEnabled(habilitado);
     if (parModo == QLatin1String("B"))
-      if (auto* marca = qobject_cast<QCheckBox*>(c->Objeto)) {
-        marca->setTristate(true);
-        marca->setCheckState(Qt::PartiallyChecked);
-      }
+      if (auto* marca = qobject_cast<QCheckBox*>(c->Objeto))
+        plataforma::FijeValorCasilla(marca, plataforma::vbGrayed);
   }
 }
 
@@ -175,8 +186,7 @@ void claPantalla::Menu(const QString& Button) {
     CambieModo(QStringLiteral("X"));
     Ver = !Ver;
     Funciones_Varias::CambieAyudaBoton(BarraMenu, clave, Ver ? kNoVerDatos : kVerDatos);
-    if (QAction* boton = Funciones_Varias::BotonDeClave(BarraMenu, clave); boton && JuegoImagenes)
-      boton->setIcon(JuegoImagenes->value(Ver ? QStringLiteral("nover") : QStringLiteral("ver")));
+    PongaImagenVer(Ver ? QStringLiteral("nover") : QStringLiteral("ver"));
     UltimaAccionExitosa = true;
   } else if (clave == QLatin1String("mtodos") || clave == QLatin1String("mninguno")) {
     if (clave == QLatin1String("mtodos"))
@@ -192,9 +202,7 @@ void claPantalla::Menu(const QString& Button) {
       return;
     Ver = false;
     Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("vernover"), kVerDatos);
-    if (QAction* boton = Funciones_Varias::BotonDeClave(BarraMenu, QStringLiteral("vernover"));
-        boton && JuegoImagenes)
-      boton->setIcon(JuegoImagenes->value(QStringLiteral("ver")));
+    PongaImagenVer(QStringLiteral("ver"));
     Campo.clear();
     PartesSQL.clear();
     UltimaAccionExitosa = true;
@@ -318,9 +326,9 @@ void claPantalla::PongaValoresLeidos() {
     if (!EsDeLaTabla(*c) || !c->Pertenece()) continue;
     if (i >= static_cast<int>(valores_.size())) break;
     const QString& valor = valores_[i++];
-    if (auto* caja = qobject_cast<QLineEdit*>(c->Objeto); caja && !caja->inputMask().isEmpty()) {
-      caja->setInputMask(QString());
-      caja->setText(valor);
+    if (auto* caja = qobject_cast<plataforma::CajaMascara*>(c->Objeto)) {
+      caja->FijeMascara(QString());  // the value is shown as read; the mask is not put back
+      caja->FijeTexto(valor);
     } else if (qobject_cast<QCheckBox*>(c->Objeto)) {
       Funciones_Varias::AsigneValorCampo(*c, valor.trimmed().toInt());
     } else if (c->Objeto) {

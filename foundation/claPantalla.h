@@ -5,8 +5,6 @@
 // arguments. It calls the form back through FormaPantalla.
 #pragma once
 
-#include <QIcon>
-#include <QMap>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -15,12 +13,13 @@
 #include "foundation/claCampo.h"
 #include "foundation/claPartes.h"
 
-class QStatusBar;
-class QToolBar;
 class QWidget;
 namespace plataforma {
+class BarraEstado;
+class BarraHerramientas;
 class Cuadricula;
-}
+class ListaImagenes;
+}  // namespace plataforma
 
 using ModoPantalla = QString;  // X browse, I insert, M modify, B search, E delete
 
@@ -59,9 +58,9 @@ class claPantalla {
   bool Hay_error = false;
   QString Mensaje_error;
   FormaPantalla* forma = nullptr;
-  QToolBar* BarraMenu = nullptr;
+  plataforma::BarraHerramientas* BarraMenu = nullptr;
   plataforma::Cuadricula* Cuadricula = nullptr;
-  const QMap<QString, QIcon>* JuegoImagenes = nullptr;  // "ver" and "nover"
+  const plataforma::ListaImagenes* JuegoImagenes = nullptr;  // "ver" and "nover"
   QString SP_alta, SP_baja, SP_cambio;
   QString SP_obtencion;
   std::vector<std::unique_ptr<claCampo>> Campo;
@@ -69,7 +68,7 @@ class claPantalla {
   bool Ver = false;
   bool AvisarBorrado = false;
   QString proceso = QStringLiteral("nodefinido");
-  QStatusBar* BarraEstado = nullptr;
+  plataforma::BarraEstado* BarraEstado = nullptr;
   bool PreguntarAntesBorrar = true;
   bool IgnorarTipoLetra = true;
   bool UltimaAccionExitosa = false;
@@ -112,6 +111,7 @@ class claPantalla {
   void ArmeAntes(const std::vector<QString>& otrosValores);
   void PongaValoresLeidos();
   void EnfoquePrimerCampo();
+  void PongaImagenVer(const QString& claveImagen);
   bool EsDeLaTabla(const claCampo& campo) const;
   QString Titulo() const;
 

@@ -3,7 +3,6 @@
 #include "foundation/claPantalla.h"
 
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "foundation/Funciones_Varias.h"
@@ -37,9 +36,7 @@ bool claPantalla::ValideCampos() {
     if (!c->Objeto) continue;
     const QString& tipo = c->Tipo();
     if (tipo == QLatin1String("N")) {
-      QString texto = Funciones_Varias::TextoControl(c->Objeto).trimmed();
-      if (auto* caja = qobject_cast<QLineEdit*>(c->Objeto); caja && !caja->inputMask().isEmpty())
-        texto.remove(QLatin1Char(','));
+      const QString texto = Funciones_Varias::TextoNumero(c->Objeto);
       // Only a whole number is accepted: "1-2" or "12.345.678" would otherwise be sent in part.
       if (!texto.isEmpty() && !Funciones_Varias::EsNumeroBienFormado(texto)) {
         Mensaje_error = QStringLiteral("El dato [") + c->descripcion +

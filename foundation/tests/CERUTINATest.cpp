@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/tests/ImprimaQString.h"
+#include "testing/ImpresionQt.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/tests/ImprimaQString.h"
+#include "testing/ImpresionQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,19 +9,21 @@
 
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/claCampo.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Cuadricula.h"
 
 namespace {
 
 struct Campo {
-  QLineEdit caja;
+  plataforma::CajaMascara caja;
   claCampo c;
   Campo(const char* tipo, bool nulo, const QString& texto, const QString& mascara = QString()) {
     c.Objeto = &caja;
     c.FijeTipo(QString::fromLatin1(tipo));
     c.FijeNulo(nulo);
-    caja.setInputMask(mascara);
-    caja.setText(texto);
+    caja.FijeMascara(mascara);
+    caja.FijeTexto(texto);
   }
 };
 
@@ -40,7 +42,8 @@ TEST(CamposMotor, ValorSqlPorTipo) {
       {"C", false, "", "", "''"},
       {"C", true, "  ", "", "NULL"},
       {"C", false, "O'Brien", "", "'O''Brien'"},
-      {"N", false, "1,234.50", "9,999.99", "1234.5"},
+      {"N", false, "1,234.50", "#,###.##", "1234.5"},
+      {"C", false, "AB-12", "?" "?-##", "'AB12'"},
       {"N", false, "-007.100", "", "-7.1"},
       {"N", false, "", "", "0"},
       {"N", false, "1-2", "", "NULL"},
@@ -93,8 +96,7 @@ TEST(CamposMotor, ValorDeCadaClaseDeControl) {
   Funciones_Varias::AsigneValorCampo(c, QVariant());
   EXPECT_EQ(combo.currentIndex(), -1);
 
-  QCheckBox marca;
-  marca.setTristate(true);
+  plataforma::CasillaVerificacion marca;
   c.Objeto = &marca;
   c.FijeTipo(QStringLiteral("L"));
   Funciones_Varias::AsigneValorCampo(c, QVariant());
@@ -110,16 +112,16 @@ TEST(CamposMotor, ValorDeCadaClaseDeControl) {
   c.Objeto = &etiqueta;
   EXPECT_EQ(Funciones_Varias::DevuelvaValorCampo(c), QString());
 
-  QLineEdit fecha;
-  fecha.setInputMask(QStringLiteral("99/99/9999;_"));
+  plataforma::CajaMascara fecha;
+  fecha.FijeMascara(QStringLiteral("##/##/####"));
   c.Objeto = &fecha;
   c.FijeTipo(QStringLiteral("F"));
   EXPECT_FALSE(Funciones_Varias::TieneValorCampo(c));
   EXPECT_TRUE(Funciones_Varias::EsCampoVacio(c));
-  fecha.setText(QStringLiteral("15012023"));
+  fecha.FijeTexto(QStringLiteral("15012023"));
   EXPECT_TRUE(Funciones_Varias::TieneValorCampo(c));
   Funciones_Varias::LimpieControl(c, QString());
-  EXPECT_EQ(fecha.inputMask(), QStringLiteral("99/99/9999;_"));
+  EXPECT_EQ(fecha.Mascara(), QStringLiteral("##/##/####"));
   EXPECT_FALSE(Funciones_Varias::TieneValorCampo(c));
 }
 

@@ -1,18 +1,19 @@
-// A scripted connection installed as the shared connection for the life of a test.
+// The foundation fixture with short answers for lookups that read one column.
 #pragma once
 
-#include <memory>
+#include "testing/EntornoFundacion.h"
 
-#include "foundation/ModUtil_Sesion.h"
-#include "testing/ConexionGuionada.h"
-
-struct ConexionDePrueba {
-  ConexionDePrueba() {
-    auto c = std::make_unique<pruebas::ConexionGuionada>();
-    conexion = c.get();
-    ModUtil::FijeConexionCompartida(std::move(c));
-    conexion->Conecte();
+class ConexionDePrueba : public pruebas::EntornoFundacion {
+ protected:
+  void SetUp() override {
+    EntornoFundacion::SetUp();
+    con = conexion_;
   }
-  pruebas::ConexionGuionada* operator->() const { return conexion; }
-  pruebas::ConexionGuionada* conexion = nullptr;
+  // One row of one column for the next batch.
+  void Responda(const std::string& valor) { con->EncoleFilas({"c1"}, {{valor}}); }
+  void RespondaNada() { con->EncoleFilas({"c1"}, {}); }
+  std::vector<std::string> Lotes() const { return con->Lotes(); }
+
+  pruebas::ConexionGuionada* con = nullptr;
+  pruebas::MensajesGuionados& cajas = mensajes_;
 };

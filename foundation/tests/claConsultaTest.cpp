@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "foundation/tests/ImprimaQString.h"
+#include "testing/ImpresionQt.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QStatusBar>
-#include <QToolBar>
 
 #include "foundation/FormaConsulta.h"
 #include "foundation/ModUtil_Sesion.h"
-#include "foundation/PanelesEstado.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/ConexionGuionada.h"
 #include "testing/ServiciosGuionados.h"
@@ -25,7 +23,7 @@ class ListaBancos : public FormaConsulta {
     txtCodigo = new QLineEdit(this);
     txtMonto = new QLineEdit(this);
     grdBancos = new plataforma::Cuadricula(this);
-    barra = new QStatusBar(this);
+    barra = new plataforma::BarraEstado(1, this);
     auto& m = fConsulta;
     m.Sql_columnas = QStringLiteral("b.nem_ban,b.des_ban");
     m.Sql_fuente = QStringLiteral("marbo..CEBANCAN b");
@@ -46,7 +44,7 @@ class ListaBancos : public FormaConsulta {
   QLineEdit* txtCodigo;
   QLineEdit* txtMonto;
   plataforma::Cuadricula* grdBancos;
-  QStatusBar* barra;
+  plataforma::BarraEstado* barra;
   QString elegido;
 
  private:
@@ -89,8 +87,8 @@ TEST_F(MotorConsulta, BusquedaArmaLaSentenciaYLlenaLaCuadricula) {
   EXPECT_EQ(lista.grdBancos->CantidadFilas(), 2);
   EXPECT_EQ(lista.grdBancos->Texto(1, 1), QStringLiteral("Banco ABD"));
   EXPECT_TRUE(mensajes.Cajas().empty());
-  EXPECT_EQ(PanelesEstado::Texto(lista.barra, 1), QString());
-  EXPECT_EQ(PanelesEstado::Texto(lista.barra, 2), QStringLiteral("ciaybanc"));
+  EXPECT_EQ(lista.barra->TextoPanel(1), QString());
+  EXPECT_EQ(lista.barra->TextoPanel(2), QStringLiteral("ciaybanc"));
 }
 
 TEST_F(MotorConsulta, AgrupadoTeniendoYSinCondiciones) {

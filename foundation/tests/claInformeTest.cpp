@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "foundation/tests/ImprimaQString.h"
+#include "testing/ImpresionQt.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
-#include "foundation/PanelesEstado.h"
 #include "foundation/claInforme.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Impresora.h"
 #include "testing/ConexionGuionada.h"
 #include "testing/ServiciosGuionados.h"
@@ -27,7 +26,7 @@ class InformeMuestra : public QWidget, public FormaInforme {
   explicit InformeMuestra(const QString& nombre = QStringLiteral("CIINPRUE")) {
     setObjectName(nombre);
     setWindowTitle(QStringLiteral("Informe de prueba"));
-    barra = new QStatusBar(this);
+    barra = new plataforma::BarraEstado(1, this);
     motor.forma = this;
     motor.BarraEstado = barra;
     motor.InformeTradicional = false;
@@ -61,7 +60,7 @@ class InformeMuestra : public QWidget, public FormaInforme {
   void infLleneEncabezado() override { gEncabezado1 = QStringLiteral("ENCABEZADO"); }
 
   claInforme motor;
-  QStatusBar* barra;
+  plataforma::BarraEstado* barra;
   int lineas = 0;
   bool finOk = false;
   QString hileraDatos;
@@ -119,8 +118,8 @@ TEST_F(MotorInforme, RangoDePaginasCuentaTodoYEscribeSoloSuRango) {
   EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 2")));
   EXPECT_EQ(f.motor.NombreArchivo, ruta);
   EXPECT_TRUE(mensajes.Cajas().empty());
-  EXPECT_EQ(PanelesEstado::Texto(f.barra, 1), QString());
-  EXPECT_EQ(PanelesEstado::Texto(f.barra, 2), QStringLiteral("ciinprue"));
+  EXPECT_EQ(f.barra->TextoPanel(1), QString());
+  EXPECT_EQ(f.barra->TextoPanel(2), QStringLiteral("ciinprue"));
 }
 
 TEST_F(MotorInforme, SaltoDePaginaDespuesDeLineasPorPaginaMasUna) {

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "foundation/tests/ImprimaQString.h"
+#include "testing/ImpresionQt.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
-#include <QToolBar>
 
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
-#include "foundation/PanelesEstado.h"
 #include "foundation/claPantalla.h"
-#include "foundation/tests/ConexionDePrueba.h"
+#include "foundation/tests/ConexionInstalada.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -31,17 +31,17 @@ class PantallaLotes : public QWidget, public FormaPantalla {
     txtNombre = Caja("txtNombre");
     txtFecha = Caja("txtFecha");
     txtMonto = Caja("txtMonto");
-    chkActivo = new QCheckBox(this);
+    chkActivo = new plataforma::CasillaVerificacion(QString(), this);
     chkActivo->setObjectName(QStringLiteral("chkActivo"));
     txtMarca = Caja("txtMarca");
     lblDescripcion = new QLabel(this);
     grdLotes = new plataforma::Cuadricula(this);
-    barraMenu = new QToolBar(this);
+    barraMenu = new plataforma::BarraHerramientas(this);
     for (const char* clave : {"agregar", "modificar", "borrar", "buscar", "grabar", "vernover", "salir"})
-      barraMenu->addAction(QString::fromLatin1(clave))->setObjectName(QString::fromLatin1(clave));
-    if (conBarraEstado) barraEstado = new QStatusBar(this);
-    imagenes.insert(QStringLiteral("ver"), QIcon());
-    imagenes.insert(QStringLiteral("nover"), QIcon());
+      barraMenu->AgregueBoton(QString::fromLatin1(clave), QString());
+    if (conBarraEstado) barraEstado = new plataforma::BarraEstado(1, this);
+    imagenes.Agregue(QStringLiteral("ver"), QIcon());
+    imagenes.Agregue(QStringLiteral("nover"), QIcon());
 
     auto& m = motor;
     m.forma = this;
@@ -96,9 +96,9 @@ class PantallaLotes : public QWidget, public FormaPantalla {
   QCheckBox* chkActivo;
   QLabel* lblDescripcion;
   plataforma::Cuadricula* grdLotes;
-  QToolBar* barraMenu;
-  QStatusBar* barraEstado = nullptr;
-  QMap<QString, QIcon> imagenes;
+  plataforma::BarraHerramientas* barraMenu;
+  plataforma::BarraEstado* barraEstado = nullptr;
+  plataforma::ListaImagenes imagenes;
   QStringList llamadas;
   QString errorValidar;
 
@@ -140,7 +140,7 @@ struct MotorPantalla : ::testing::Test {
     p.grdLotes->FijeFilaActual(fila);
   }
 
-  ConexionDePrueba conexion;
+  ConexionInstalada conexion;
   pruebas::MensajesGuionados mensajes;
   PantallaLotes p;
 };
@@ -200,8 +200,8 @@ TEST_F(MotorPantalla, CambieAtributoAplicaLasReglas) {
 TEST_F(MotorPantalla, InicioYBarraDeEstado) {
   EXPECT_EQ(p.motor.modo, QStringLiteral("X"));
   EXPECT_FALSE(p.txtNombre->isEnabled());
-  EXPECT_EQ(PanelesEstado::Cantidad(p.barraEstado), 2);
-  EXPECT_EQ(PanelesEstado::Texto(p.barraEstado, 2), QStringLiteral("cimaprue"));
+  EXPECT_EQ(p.barraEstado->CantidadPaneles(), 2);
+  EXPECT_EQ(p.barraEstado->TextoPanel(2), QStringLiteral("cimaprue"));
   EXPECT_EQ(p.barraMenu->actions()[3]->toolTip(), QStringLiteral("Definir una búsqueda"));
   PantallaLotes sinBarra(false);
   sinBarra.motor.Anuncie(QStringLiteral("nada"));
@@ -296,7 +296,7 @@ TEST_F(MotorPantalla, BusquedaSimpleConCriterio) {
   EXPECT_EQ(p.motor.modo, QStringLiteral("X"));
   EXPECT_TRUE(p.motor.UltimaAccionExitosa);
   EXPECT_EQ(p.grdLotes->CantidadFilas(), 1);
-  EXPECT_EQ(PanelesEstado::Texto(p.barraEstado, 1), QString());
+  EXPECT_EQ(p.barraEstado->TextoPanel(1), QString());
 }
 
 TEST_F(MotorPantalla, BusquedaSinFilasOConValorMalo) {

@@ -14,7 +14,8 @@
 //   numeric(p,s)    plain decimal with exactly s decimals ("-12.50", "0.05"; no point when s is 0)
 //   money           decimal with exactly 2 decimals, rounded half away from zero (as db-library)
 //   float, real     shortest decimal that reads back to the same value ("%.15g")
-//   datetime        "Mon dd yyyy hh:mi:ss:mmmAM" (the server's style 109, day padded with a blank)
+//   datetime        "Mon dd yyyy hh:mi:ss:mmmAM" (the server's style 109: day and hour padded with
+//                   a blank, "Dec  4 2026  8:05:09:120AM")
 //   binary, timestamp   upper-case hexadecimal digits, two per byte, without "0x"
 #pragma once
 

@@ -1,0 +1,85 @@
+#include "foundation/CERUTINA_Bonos.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/fin/Financiera.h"
+
+namespace CERUTINA {
+namespace {
+
+constexpr std::int32_t kPeriodoUnico = 84;
+
+struct Flujo {
+  std::int32_t dias;
+  double monto;
+};
+
+// The whole part of 10^d x + 0.5, over 10^d.
+double Redondee(double x, int decimales) {
+  const double escala = std::pow(10.0, decimales);
+  return std::floor(x * escala + 0.5) / escala;
+}
+
+std::int32_t Periodo(const BonoPeriodico& b) {
+  return b.periodo == kPeriodoUnico ? b.diasVencimiento : b.periodo;
+}
+
+std::optional<std::vector<Flujo>> Flujos(const BonoPeriodico& b) {
+  const std::int32_t periodo = Periodo(b);
+  if (periodo <= 0 || b.diasVencimiento <= 0 || b.baseAnual <= 0) return std::nullopt;
+  const double cupon = kNominalBono * b.tasaCupon / 100.0 * periodo / b.baseAnual;
+  std::vector<Flujo> flujos;
+  std::int32_t dias = b.periodo == kPeriodoUnico ? b.diasVencimiento : b.diasProximoCupon;
+  for (; dias < b.diasVencimiento; dias += periodo) {
+    if (dias > 0) flujos.push_back({dias, cupon});
+    if (static_cast<int>(flujos.size()) >= kMaximoFlujos) return std::nullopt;
+  }
+  flujos.push_back({b.diasVencimiento, cupon + kNominalBono});
+  return flujos;
+}
+
+double PrecioSinRedondeo(const BonoPeriodico& b, const std::vector<Flujo>& flujos,
+                         double rendimiento) {
+  const double periodo = Periodo(b);
+  const double tasa = rendimiento / 100.0 * periodo / b.baseAnual;
+  double suma = 0;
+  for (const Flujo& f : flujos)
+    suma += plataforma::Financiera().ValorPresente(tasa, f.dias / periodo, f.monto);
+  return suma / kNominalBono * 100.0;
+}
+
+}  // namespace
+
+std::optional<PrecioBono> CalculePrecioBono(const BonoPeriodico& bono, double rendimiento) {
+  const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
+  if (!flujos) return std::nullopt;
+  const double precio = PrecioSinRedondeo(bono, *flujos, rendimiento);
+  return PrecioBono{Redondee(precio, 2), Redondee(100.0 - precio, 3)};
+}
+
+std::optional<double> CalculeRendimientoBono(const BonoPeriodico& bono, double precio) {
+  const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
+  if (!flujos) return std::nullopt;
+  const double objetivo = Redondee(precio, 2);
+  double tasa = bono.tasaCupon;
+  double paso = 0.25;
+  int direccionAnterior = 0;
+  bool cambio = false;
+  for (int ronda = 0; ronda < 10000; ++ronda) {
+    const double calculado = Redondee(PrecioSinRedondeo(bono, *flujos, tasa), 2);
+    if (calculado == objetivo) break;
+    // A price above the target calls for a higher rate.
+    const int direccion = calculado > objetivo ? 1 : -1;
+    if (direccionAnterior != 0) {
+      cambio = cambio || direccion != direccionAnterior;
+      paso = cambio ? paso / 2 : paso * 2;
+    }
+    if (paso / 2 < 0.002) break;
+    tasa += direccion * paso;
+    direccionAnterior = direccion;
+  }
+  return Redondee(tasa, 2);
+}
+
+}  // namespace CERUTINA

@@ -1,0 +1,25 @@
+// Shows a text file read-only. The caller sets pNombreArchivo and pTitulo and runs Muestre().
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QTextEdit;
+class QToolBar;
+
+class CIUTVIAT : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CIUTVIAT(QWidget* padre = nullptr);
+
+  QString pNombreArchivo;
+  QString pTitulo;
+
+  int Muestre();
+
+ private:
+  void CargueArchivo();
+
+  QToolBar* Toolbar1;
+  QTextEdit* Texto;
+};

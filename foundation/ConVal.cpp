@@ -1,0 +1,195 @@
+#include "foundation/ConVal.h"
+
+#include <QLineEdit>
+
+#include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/Int_Funciones.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/TextoCampos.h"
+#include "platform/ui/Mensajes.h"
+
+namespace ConVal {
+namespace {
+
+using ModUtil::EncierreEnComillas;
+
+const QString kCodigoIncorrecto = QStringLiteral("*Código incorrecto*");
+
+bool Vacia(const QLineEdit& caja) { return caja.text().trimmed().isEmpty(); }
+
+using TextoCampos::ValorEntero;
+
+QString RellenoCeros(const QString& texto, int ancho) {
+  return TextoCampos::Rellene(texto, ancho, QLatin1Char('0'), false, true);
+}
+
+bool EsBolsaORegulador() {
+  const QString tipo = ModUtil::DevuelvaParametro("i");
+  return tipo == QLatin1String("BOLSA") || tipo == QLatin1String("REGUL");
+}
+
+// Writes a looked-up name, or the marker (with a beep) when the code does not exist and the
+// caller asked to be warned.
+void EscribaNombre(QLineEdit& nombre, const QString& valor, bool encontrado, bool avise,
+                   const QString& marca = kCodigoIncorrecto) {
+  if (!encontrado && avise) {
+    plataforma::Beep();
+    nombre.setText(marca);
+    return;
+  }
+  nombre.setText(encontrado ? valor : QString());
+}
+
+}  // namespace
+
+void ValideEmisor(QLineEdit& emisor, QLineEdit& nombre, bool avise, bool& encontrado,
+                  bool vacioPermitido) {
+  encontrado = false;
+  if (vacioPermitido && Vacia(emisor)) return nombre.clear();
+  const QString valor = Funciones_Varias::DevuelvaNombreEmisor(emisor.text(), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideInstrumento(QLineEdit& instrumento, QLineEdit& nombre, bool avise, bool& encontrado) {
+  const QString valor =
+      Funciones_Varias::DevuelvaNombreInstrumento(instrumento.text(), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideMoneda(QLineEdit& moneda, QLineEdit& nombre, bool avise, bool& encontrado) {
+  moneda.setText(RellenoCeros(moneda.text(), 2));
+  const QString valor = Funciones_Varias::DevuelvaNombreMoneda(moneda.text(), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& encontrado,
+                    bool vacioPermitido) {
+  encontrado = false;
+  if (vacioPermitido && Vacia(custodio)) return nombre.clear();
+  const QString valor =
+      Int_Funciones::DevuelvaNombreCustodio(ValorEntero(custodio.text()), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, QLineEdit& nombre, bool avise,
+                          bool& encontrado, bool vacioPermitido) {
+  encontrado = false;
+  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) return nombre.clear();
+  const QString valor = Int_Funciones::DevuelvaNombreCuentaCustodio(
+      ValorEntero(custodio.text()), cuenta.text(), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizacion,
+                        QLineEdit& branchCode, QLineEdit& cuenta, QLineEdit& beneficiario,
+                        QLineEdit& nombre, bool avise, bool& encontrado) {
+  const QString valor = Int_Funciones::DevuelvaNombreBeneficiario(
+      pais.text(), banco.text(), localizacion.text(), branchCode.text(), cuenta.text(),
+      ValorEntero(beneficiario.text()), encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise) {
+  bool encontrado = false;
+  const QString valor = ModUtil::LeaValor(
+      QStringLiteral("select descripcion from custodia..INT_TIPO_ANOTACION\r\n"
+                     "where tipo_anotacion=") +
+          EncierreEnComillas(tipo.text()),
+      encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise, QStringLiteral("*CÓDIGO INCORRECTO*2"));
+}
+
+void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool& encontrado,
+                      bool vacioPermitido) {
+  encontrado = false;
+  if (vacioPermitido && Vacia(accionista)) return nombre.clear();
+  const QString valor = ModUtil::LeaValor(
+      QStringLiteral("select nom_acc from marbo..CACCIONI where num_acc=") +
+          EncierreEnComillas(accionista.text()),
+      encontrado);
+  EscribaNombre(nombre, valor, encontrado, avise,
+                QStringLiteral("* Código de accionista incorrecto *"));
+}
+
+void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                       QLineEdit& nombreSucursal, bool avise, std::int16_t modo,
+                       bool& encontrado, bool vacioPermitido) {
+  encontrado = false;
+  if (vacioPermitido && Vacia(depositante) && Vacia(sucursal)) {
+    nombreDepositante.clear();
+    nombreSucursal.clear();
+    return;
+  }
+  if (Vacia(sucursal)) {
+    const QString menor = ModUtil::LeaValor(
+        QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+        EncierreEnComillas(depositante.text()));
+    if (!menor.trimmed().isEmpty()) {
+      sucursal.setText(menor);
+    } else {
+      sucursal.setText(QStringLiteral("?????"));
+      if (avise) plataforma::Beep();
+    }
+  }
+  QString depositanteNombre, sucursalNombre;
+  Funciones_Varias::DevuelvaNombreDepositante(depositante.text(), sucursal.text(),
+                                              depositanteNombre, sucursalNombre, modo,
+                                              encontrado);
+  if (!encontrado && avise) {
+    depositanteNombre = sucursalNombre = kCodigoIncorrecto;
+    plataforma::Beep();
+  }
+  nombreDepositante.setText(depositanteNombre);
+  nombreSucursal.setText(sucursalNombre);
+}
+
+void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
+                         QLineEdit& nombre, bool avise, bool& encontrado) {
+  encontrado = false;
+  if (cuenta.text().isEmpty())
+    cuenta.setText(QString(6, QLatin1Char(' ')));
+  else if (ValorEntero(cuenta.text()) != 0)
+    cuenta.setText(RellenoCeros(cuenta.text(), 6));
+  else
+    cuenta.setText(QStringLiteral("000000"));
+  if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return;
+  QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
+                                                         cuenta.text(), encontrado);
+  if (encontrado && EsBolsaORegulador()) valor = QStringLiteral("* Acceso restringido *");
+  EscribaNombre(nombre, valor, encontrado, avise);
+}
+
+void LleneDatosIsin(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie,
+                    QLineEdit& moneda, QLineEdit& fechaEmision, QLineEdit& fechaVencimiento) {
+  const std::optional<QStringList> fila = ModUtil::LeaPrimeraFila(
+      QStringLiteral("select e.nem_emi, e.nem_ins, e.cod_emi, i.mon_ins, "
+                     "convert(char(10),e.fec_emi,103), convert(char(10),e.fec_ven,103) "
+                     "from marbo..CEMISION e, marbo..CEINSTRU i where e.num_isi=") +
+          EncierreEnComillas(isin.text()) +
+          QStringLiteral(" and e.est_emi='I' and e.nem_ins=i.nem_ins"),
+      6);
+  if (!fila) return;
+  QLineEdit* cajas[] = {&emisor, &instrumento, &serie, &moneda, &fechaEmision, &fechaVencimiento};
+  for (int i = 0; i < 6; ++i) cajas[i]->setText(fila->at(i));
+}
+
+void LleneDatosEmision(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento,
+                       QLineEdit& serie, QLineEdit& moneda, QLineEdit& fechaEmision,
+                       QLineEdit& fechaVencimiento) {
+  const std::optional<QStringList> fila = ModUtil::LeaPrimeraFila(
+      QStringLiteral("select e.num_isi, i.mon_ins, convert(char(10),e.fec_emi,103), "
+                     "convert(char(10),e.fec_ven,103) from marbo..CEMISION e, marbo..CEINSTRU i "
+                     "where e.cod_emi=") +
+          EncierreEnComillas(serie.text()) + QStringLiteral(" and e.nem_emi=") +
+          EncierreEnComillas(emisor.text()) + QStringLiteral(" and e.nem_ins=") +
+          EncierreEnComillas(instrumento.text()) +
+          QStringLiteral(" and e.est_emi='I' and e.nem_ins=i.nem_ins"),
+      4);
+  if (!fila) return;
+  QLineEdit* cajas[] = {&isin, &moneda, &fechaEmision, &fechaVencimiento};
+  for (int i = 0; i < 4; ++i) cajas[i]->setText(fila->at(i));
+}
+
+}  // namespace ConVal

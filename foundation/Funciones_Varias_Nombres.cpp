@@ -1,0 +1,180 @@
+#include "foundation/Funciones_Varias_Nombres.h"
+
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/TextoCampos.h"
+#include "platform/ui/Mensajes.h"
+
+namespace Funciones_Varias {
+namespace {
+
+using ModUtil::EncierreEnComillas;
+using ModUtil::LeaPrimeraFila;
+
+using TextoCampos::LiteralFechaSql;
+
+QString FechaONull(const QString& fecha) {
+  return LiteralFechaSql(fecha).value_or(QStringLiteral("null"));
+}
+
+// Runs a one-column lookup: the value (cut to `largo` when given), and whether a row came.
+QString Nombre(const QString& sql, bool& encontrado, int largo = -1) {
+  return ModUtil::LeaValor(sql, encontrado).left(largo);
+}
+
+QString Nombre(const QString& sql) { return ModUtil::LeaValor(sql); }
+
+}  // namespace
+
+QString DevuelvaNombreBanco(const QString& banco) {
+  return Nombre(QStringLiteral("select des_ban from marbo..CEBANCAN where nem_ban=") +
+                EncierreEnComillas(banco));
+}
+
+QString DevuelvaNombrePais(const QString& pais) {
+  return Nombre(QStringLiteral("select nom_pai from marbo..CEPAISES where cod_pai=") +
+                EncierreEnComillas(pais));
+}
+
+QString DevuelvaNombreMoneda(const QString& moneda, bool& encontrado) {
+  return Nombre(QStringLiteral("select des_mon from marbo..CEMONEDA where cod_mon=") +
+                    EncierreEnComillas(moneda),
+                encontrado);
+}
+
+QString DevuelvaNombreEmisor(const QString& emisor, bool& encontrado) {
+  return Nombre(QStringLiteral("select nom_emi from marbo..CEMISORE where nem_emi=") +
+                    EncierreEnComillas(emisor),
+                encontrado, 40);
+}
+
+QString DevuelvaNombreInstrumento(const QString& instrumento, bool& encontrado) {
+  return Nombre(QStringLiteral("select nom_ins from marbo..CEINSTRU where nem_ins=") +
+                    EncierreEnComillas(instrumento),
+                encontrado, 40);
+}
+
+QString DevuelvaNombreCuenta(const QString& depositante, const QString& sucursal,
+                             const QString& cuenta, bool& encontrado) {
+  encontrado = false;
+  if (depositante.isEmpty() || sucursal.isEmpty() || cuenta.isEmpty()) return QString();
+  return Nombre(QStringLiteral("select des_cta+des_suc from marbo..CECUENTA where nem_dep=") +
+                    EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
+                    EncierreEnComillas(sucursal) + QStringLiteral(" and cod_cta+cod_sub=") +
+                    EncierreEnComillas(cuenta) + QStringLiteral(" and estado in('A','S')"),
+                encontrado, 60);
+}
+
+QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
+                                  QString& nombreDepositante, QString& nombreSucursal,
+                                  std::int16_t modo, bool& encontrado) {
+  nombreDepositante.clear();
+  nombreSucursal.clear();
+  if (modo == 1) {
+    const QString nombre =
+        Nombre(QStringLiteral("select distinct nom_dep from marbo..CEDEPOSI where nem_dep=") +
+                   EncierreEnComillas(depositante),
+               encontrado);
+    nombreDepositante = nombre;
+    return nombre;
+  }
+  const std::optional<QStringList> fila = LeaPrimeraFila(
+      QStringLiteral("select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep=") +
+          EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
+          EncierreEnComillas(sucursal),
+      2);
+  encontrado = fila.has_value();
+  if (!fila) return QString();
+  nombreDepositante = fila->at(0);
+  nombreSucursal = fila->at(1);
+  if (nombreDepositante.trimmed().isEmpty() && nombreSucursal.trimmed().isEmpty()) return QString();
+  return nombreDepositante.trimmed() + QStringLiteral(" / ") + nombreSucursal.trimmed();
+}
+
+QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad, const QString& codCal,
+                         const QString& fechaVencimiento) {
+  return Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +
+                QStringLiteral("\r\n,@hoy=") + FechaONull(hoy) +
+                QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
+                QStringLiteral("\r\n,@cod_cal=") + EncierreEnComillas(codCal) +
+                QStringLiteral("\r\n,@fecha_vencim=") + FechaONull(fechaVencimiento));
+}
+
+QString CalculeProximaFecha(const QString& fechaInicio, const QString& fechaVencimiento,
+                            std::int32_t plazo, std::int32_t periodicidad, const QString& codCal) {
+  const std::optional<QString> inicio = LiteralFechaSql(fechaInicio);
+  if (!inicio) return QString();
+  return Nombre(QStringLiteral("execute custodia..sp_UTIL_ProximaFecha @llamada='e'") +
+                QStringLiteral("\r\n,@fecha_inicio=") + *inicio +
+                QStringLiteral("\r\n,@fecha_vencim=") + FechaONull(fechaVencimiento) +
+                QStringLiteral("\r\n,@plazo=") + QString::number(plazo) +
+                QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
+                QStringLiteral("\r\n,@cod_cal=") + EncierreEnComillas(codCal) +
+                QStringLiteral("\r\n,@proxima_fecha=null"));
+}
+
+std::int32_t CalculeNumeroPagos(const QString& fechaPago, const QString& proximoPago,
+                                const QString& fechaVencimiento, std::int32_t periodicidad,
+                                const QString& calculo, std::int32_t& tipo) {
+  tipo = 0;
+  const std::optional<QString> pago = LiteralFechaSql(fechaPago);
+  const std::optional<QString> vencimiento = LiteralFechaSql(fechaVencimiento);
+  if (!pago || !vencimiento) return -1;
+  const std::optional<QStringList> fila = LeaPrimeraFila(
+      QStringLiteral("execute custodia..sp_UTIL_NumeroDePagos @llamada='e'") +
+          QStringLiteral("\r\n,@fecha_pago=") + *pago + QStringLiteral("\r\n,@proximo_pago=") +
+          FechaONull(proximoPago) + QStringLiteral("\r\n,@fecha_vencim=") + *vencimiento +
+          QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
+          QStringLiteral("\r\n,@calculo=") + EncierreEnComillas(calculo),
+      2);
+  if (!fila) return -1;
+  tipo = fila->at(1).trimmed().toInt();
+  return fila->at(0).trimmed().toInt();
+}
+
+QString ConsultePerfil(const QString& usuario, const QString& sistema) {
+  return Nombre(QStringLiteral("execute custodia..sp_UTIL_Perfil @usuario=") +
+                EncierreEnComillas(usuario.toUpper()) + QStringLiteral("\r\n,@sistema=") +
+                EncierreEnComillas(sistema.toUpper()) + QStringLiteral("\r\n,@perfil=null") +
+                QStringLiteral("\r\n,@llamada='e'") + QStringLiteral("\r\n,@tipo_empresa=") +
+                EncierreEnComillas(ModUtil::DevuelvaParametro("i")));
+}
+
+bool ConsulteEstadoLiquidacion() {
+  const std::optional<QStringList> fila =
+      LeaPrimeraFila(QStringLiteral("execute custodia..sp_obtiene_estado_liquidacion"));
+  if (!fila) {
+    plataforma::MsgBox(QStringLiteral("No hay comunicación con el servidor"));
+    return true;
+  }
+  return fila->front().trimmed().toShort() != 0;
+}
+
+void AviseLiquidacionEnCurso() {
+  plataforma::MsgBox(QStringLiteral("Se está ejecutando el bloqueo de valores o la liquidación. "
+                                    "Por favor espere."),
+                     plataforma::vbExclamation, QStringLiteral("CLEARING"));
+}
+
+QString DescribaErrorAsignacion(std::int32_t codigo) {
+  switch (codigo) {
+    case 501: return QStringLiteral("La operación no se encuentra registrada");
+    case 502: return QStringLiteral("La operación no corresponde al puesto como comprador");
+    case 503: return QStringLiteral("La operación está fuera de horario de asignación");
+    case 504:
+      return QStringLiteral(
+          "Una oferta de venta no coincide en valor facial con ninguna denominación");
+    case 505: return QStringLiteral("Venta en cadena inconsistente con datos de las denominaciones");
+    case 506:
+      return QStringLiteral("Operación tiene registros como garantia en Mercado de Liquidez, favor "
+                            "eliminar oferta para asignar clientes");
+    case 507: return QStringLiteral("Operación asignada totalmente a otros depositantes");
+    case 508:
+      return QStringLiteral("La operación tiene destino Puesto comprador/vendedor.  No ingresará a "
+                            "la custodia, por lo tanto, No puede ser asignada.");
+    default: return QStringLiteral("Número de error desconocido, error: ") + QString::number(codigo);
+  }
+}
+
+}  // namespace Funciones_Varias

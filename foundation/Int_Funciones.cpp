@@ -1,0 +1,151 @@
+#include "foundation/Int_Funciones.h"
+
+#include <cmath>
+
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_PrimeraFila.h"
+
+namespace Int_Funciones {
+namespace {
+
+using ModUtil::EncierreEnComillas;
+using ModUtil::LeaPrimeraFila;
+
+const QString kLlamada = QStringLiteral(",@llamada ='e'");
+
+std::int32_t Entero(const QString& sql, std::int32_t sinFila) {
+  bool encontrado = false;
+  const QString valor = ModUtil::LeaValor(sql, encontrado);
+  return encontrado ? valor.trimmed().toInt() : sinFila;
+}
+
+// The condition on the four columns that name an international bank branch.
+QString CondicionBanco(const QString& pais, const QString& banco, const QString& localizacion,
+                       const QString& branchCode) {
+  return QStringLiteral(" where cod_pai=") + EncierreEnComillas(pais) +
+         QStringLiteral(" and cod_banco=") + EncierreEnComillas(banco) +
+         QStringLiteral(" and localizacion=") + EncierreEnComillas(localizacion) +
+         QStringLiteral(" and branch_code=") + EncierreEnComillas(branchCode);
+}
+
+// Rounds to 2 decimals, halves to the even digit, on the decimal text the server sent.
+double RedondeeMonto(const QString& texto) {
+  const double valor = texto.trimmed().toDouble();
+  const double centavos = valor * 100.0;
+  const double piso = std::floor(centavos);
+  const double resto = centavos - piso;
+  double r = std::round(centavos);
+  if (std::fabs(resto - 0.5) < 1e-9) r = std::fmod(piso, 2.0) == 0.0 ? piso : piso + 1.0;
+  return r / 100.0;
+}
+
+}  // namespace
+
+QString DevuelvaNombreCustodio(std::int32_t custodio, bool& encontrado) {
+  return ModUtil::LeaValor(
+      QStringLiteral("select nom_custodio from custodia..INT_CUSTODIO where cod_custodio=") +
+          QString::number(custodio),
+      encontrado);
+}
+
+QString DevuelvaNombreCuentaCustodio(std::int32_t custodio, const QString& cuenta,
+                                     bool& encontrado) {
+  return ModUtil::LeaValor(QStringLiteral("select nom_cuenta from custodia..INT_CUENTA_CUSTODIO where "
+                                 "cod_custodio=") +
+                      QString::number(custodio) + QStringLiteral(" and num_cuenta=") +
+                      EncierreEnComillas(cuenta.trimmed()),
+                  encontrado);
+}
+
+QString DevuelvaNombreContraparte(const QString& contraparte) {
+  return ModUtil::LeaValor(
+      QStringLiteral("select nombre from custodia..INT_CONTRAPARTE where contraparte=") +
+      EncierreEnComillas(contraparte));
+}
+
+QString DevuelvaNombreBancoInternacional(const QString& pais, const QString& banco,
+                                         const QString& localizacion, const QString& branchCode) {
+  return ModUtil::LeaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
+                  CondicionBanco(pais, banco, localizacion, branchCode));
+}
+
+QString DevuelvaTitularCuenta(const QString& pais, const QString& banco,
+                              const QString& localizacion, const QString& branchCode,
+                              const QString& cuenta) {
+  return ModUtil::LeaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
+                  CondicionBanco(pais, banco, localizacion, branchCode) +
+                  QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta));
+}
+
+QString DevuelvaNombreBeneficiario(const QString& pais, const QString& banco,
+                                   const QString& localizacion, const QString& branchCode,
+                                   const QString& cuenta, std::int32_t beneficiario,
+                                   bool& encontrado) {
+  return ModUtil::LeaValor(QStringLiteral("select nombre from custodia..INT_BENEFICIARIO") +
+                      CondicionBanco(pais, banco, localizacion, branchCode) +
+                      QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta) +
+                      QStringLiteral(" and cod_beneficiario=") + QString::number(beneficiario),
+                  encontrado);
+}
+
+QString DevuelvaTipoInstruccion(std::int32_t custodio, const QString& instruccion, QString& tipo) {
+  const std::optional<QStringList> fila = LeaPrimeraFila(
+      QStringLiteral("select descripcion,tipo from custodia..INT_TIPO_INSTRUCCION where "
+                     "cod_custodio=") +
+          QString::number(custodio) + QStringLiteral(" and cod_instruccion=") +
+          EncierreEnComillas(instruccion),
+      2);
+  tipo = fila ? fila->at(1) : QString();
+  return fila ? fila->at(0) : QString();
+}
+
+QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString& instrumento) {
+  return ModUtil::LeaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
+                  EncierreEnComillas(serie) + QStringLiteral(" and nem_emi=") +
+                  EncierreEnComillas(emisor) + QStringLiteral(" and nem_ins=") +
+                  EncierreEnComillas(instrumento))
+      .left(40);
+}
+
+QString DevuelvaFechaTrabajo() {
+  return ModUtil::LeaValor(QStringLiteral("execute custodia..sp_UTIL_FechaTrabajo"));
+}
+
+std::int32_t CuenteAmortizaciones(std::int32_t lote, std::int32_t consecutivo) {
+  return Entero(QStringLiteral("execute custodia..sp_INT_CantAmortizaciones @lote=") +
+                    QString::number(lote) + QStringLiteral("\r\n,@consecutivo=") +
+                    QString::number(consecutivo) + QStringLiteral("\r\n") + kLlamada,
+                0);
+}
+
+std::int32_t CuenteCantidadDiferente(std::int32_t lote, std::int32_t consecutivo) {
+  return Entero(QStringLiteral("execute custodia..sp_INT_CantidadDiferente @lote=") +
+                    QString::number(lote) + QStringLiteral(",@consecutivo=") +
+                    QString::number(consecutivo) + kLlamada,
+                0);
+}
+
+double CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32_t cual,
+                         const QString& principal) {
+  bool encontrado = false;
+  const QString valor =
+      ModUtil::LeaValor(QStringLiteral("execute custodia..sp_INT_MontoCupon @lote=") +
+                   QString::number(lote) + QStringLiteral(",@consecutivo=") +
+                   QString::number(consecutivo) + QStringLiteral(",@cual=") +
+                   QString::number(cual) + QStringLiteral(",@principal=") +
+                   ModUtil::FormateeNumeroSql(principal) + kLlamada,
+               encontrado);
+  return encontrado ? RedondeeMonto(valor) : 0.0;
+}
+
+std::int32_t CalculeProximoBeneficiario(const QString& pais, const QString& banco,
+                                        const QString& localizacion, const QString& branchCode,
+                                        const QString& cuenta) {
+  return Entero(QStringLiteral("execute sp_INT_ProximoBeneficiario ") + EncierreEnComillas(pais) +
+                    QLatin1Char(',') + EncierreEnComillas(banco) + QLatin1Char(',') +
+                    EncierreEnComillas(localizacion) + QLatin1Char(',') +
+                    EncierreEnComillas(branchCode) + QLatin1Char(',') + EncierreEnComillas(cuenta),
+                -1);
+}
+
+}  // namespace Int_Funciones

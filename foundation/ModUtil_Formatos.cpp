@@ -1,0 +1,309 @@
+#include "foundation/ModUtil_Formatos.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "platform/ui/Mensajes.h"
+
+namespace ModUtil {
+namespace {
+
+// A line edit's maximum length when none was set.
+constexpr int kSinLargoMaximo = 32767;
+
+NumeroDecimal Normalice(bool negativo, QString enteros, QString fraccion) {
+  while (enteros.size() > 1 && enteros.startsWith(QLatin1Char('0'))) enteros.remove(0, 1);
+  if (enteros.isEmpty()) enteros = QStringLiteral("0");
+  while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
+  NumeroDecimal n{negativo, enteros, fraccion};
+  if (n.EsCero()) n.negativo = false;
+  return n;
+}
+
+// The number times 10^exponente.
+NumeroDecimal MuevaPunto(const NumeroDecimal& n, int exponente) {
+  QString enteros = n.enteros, fraccion = n.fraccion;
+  for (; exponente > 0; --exponente) {
+    enteros += fraccion.isEmpty() ? QLatin1Char('0') : fraccion.at(0);
+    if (!fraccion.isEmpty()) fraccion.remove(0, 1);
+  }
+  for (; exponente < 0; ++exponente) {
+    fraccion.prepend(enteros.at(enteros.size() - 1));
+    enteros.chop(1);
+    if (enteros.isEmpty()) enteros = QStringLiteral("0");
+  }
+  const bool negativo = n.negativo;
+  return Normalice(negativo, enteros, fraccion);
+}
+
+NumeroDecimal DesdePartes(const QString& signo, QString enteros, const QString& fraccion,
+                          const QString& exponente) {
+  enteros.remove(QLatin1Char(','));
+  const NumeroDecimal n = Normalice(signo == QLatin1String("-"), enteros, fraccion);
+  return exponente.isEmpty() ? n : MuevaPunto(n, exponente.toInt());
+}
+
+QString Agrupe(const QString& digitos) {
+  QString agrupado;
+  for (int i = 0; i < digitos.size(); ++i) {
+    if (i > 0 && (digitos.size() - i) % 3 == 0) agrupado += QLatin1Char(',');
+    agrupado += digitos.at(i);
+  }
+  return agrupado;
+}
+
+// One element of a mask section.
+struct Pieza {
+  enum Tipo { Cero, Almohadilla, Punto, Coma, Literal } tipo;
+  QString texto;
+  bool EsDigito() const { return tipo == Cero || tipo == Almohadilla; }
+};
+
+std::vector<Pieza> Piezas(const QString& seccion) {
+  std::vector<Pieza> piezas;
+  for (int i = 0; i < seccion.size(); ++i) {
+    const QChar c = seccion.at(i);
+    if (c == QLatin1Char('0')) piezas.push_back({Pieza::Cero, {}});
+    else if (c == QLatin1Char('#')) piezas.push_back({Pieza::Almohadilla, {}});
+    else if (c == QLatin1Char('.')) piezas.push_back({Pieza::Punto, {}});
+    else if (c == QLatin1Char(',')) piezas.push_back({Pieza::Coma, {}});
+    else if (c == QLatin1Char('\\') && i + 1 < seccion.size()) piezas.push_back({Pieza::Literal, QString(seccion.at(++i))});
+    else if (c == QLatin1Char('"')) {
+      const int fin = seccion.indexOf(QLatin1Char('"'), i + 1);
+      const int hasta = fin < 0 ? seccion.size() : fin;
+      piezas.push_back({Pieza::Literal, seccion.mid(i + 1, hasta - i - 1)});
+      i = hasta;
+    } else piezas.push_back({Pieza::Literal, QString(c)});
+  }
+  return piezas;
+}
+
+std::vector<QString> Secciones(const QString& mascara) {
+  std::vector<QString> secciones(1);
+  bool entreComillas = false;
+  for (int i = 0; i < mascara.size(); ++i) {
+    const QChar c = mascara.at(i);
+    if (c == QLatin1Char('"')) entreComillas = !entreComillas;
+    if (c == QLatin1Char(';') && !entreComillas) {
+      secciones.emplace_back();
+      continue;
+    }
+    secciones.back() += c;
+    if (c == QLatin1Char('\\') && i + 1 < mascara.size()) secciones.back() += mascara.at(++i);
+  }
+  return secciones;
+}
+
+// How one section shapes the digits.
+struct Forma {
+  int lugaresEnteros = 0, minimoEnteros = 0;
+  int lugaresDecimales = 0, minimoDecimales = 0;
+  bool agrupa = false, porcentaje = false;
+  int escala = 0;  // commas right before the point: thousands each
+  int punto = -1;  // index of the point piece
+};
+
+Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
+  Forma f;
+  const int n = static_cast<int>(piezas.size());
+  for (int i = 0; i < n; ++i) {
+    if (piezas[i].tipo == Pieza::Punto) { f.punto = i; break; }
+  }
+  const int finEnteros = f.punto < 0 ? n : f.punto;
+  int ultimoEntero = -1;
+  bool desdeCero = false;  // every place from the first "0" on is always written
+  for (int i = 0; i < finEnteros; ++i) {
+    const Pieza& p = piezas[i];
+    if (p.EsDigito()) {
+      ++f.lugaresEnteros;
+      desdeCero = desdeCero || p.tipo == Pieza::Cero;
+      if (desdeCero) ++f.minimoEnteros;
+      ultimoEntero = i;
+    }
+    if (p.tipo == Pieza::Literal && p.texto == QLatin1String("%")) f.porcentaje = true;
+  }
+  for (int i = 0; i < finEnteros; ++i) {
+    if (piezas[i].tipo != Pieza::Coma || ultimoEntero < 0) continue;
+    if (i > ultimoEntero) ++f.escala;
+    else if (i > 0) f.agrupa = true;
+  }
+  for (int i = finEnteros + 1; i < n; ++i) {
+    const Pieza& p = piezas[i];
+    if (p.EsDigito()) {
+      ++f.lugaresDecimales;
+      if (p.tipo == Pieza::Cero) f.minimoDecimales = f.lugaresDecimales;
+    }
+    if (p.tipo == Pieza::Literal && p.texto == QLatin1String("%")) f.porcentaje = true;
+  }
+  return f;
+}
+
+QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSigno) {
+  const std::vector<Pieza> piezas = Piezas(seccion);
+  const Forma f = AnaliceSeccion(piezas);
+  if (f.porcentaje) valor = MuevaPunto(valor, 2);
+  if (f.escala > 0) valor = MuevaPunto(valor, -3 * f.escala);
+  const bool negativo = valor.negativo;
+  const NumeroDecimal r = RedondeeDecimal(valor, f.lugaresDecimales);
+  QString enteros = r.enteros == QLatin1String("0") ? QString() : r.enteros;
+  while (enteros.size() < f.minimoEnteros) enteros.prepend(QLatin1Char('0'));
+  if (f.agrupa) enteros = Agrupe(enteros);
+  QString fraccion = r.fraccion;
+  while (fraccion.size() < f.minimoDecimales) fraccion += QLatin1Char('0');
+
+  QString salida;
+  if (conSigno && negativo) salida += QLatin1Char('-');
+  bool enterosPuestos = false, fraccionPuesta = false;
+  for (int i = 0; i < static_cast<int>(piezas.size()); ++i) {
+    const Pieza& p = piezas[i];
+    const bool enFraccion = f.punto >= 0 && i > f.punto;
+    if (p.tipo == Pieza::Literal) salida += p.texto;
+    else if (p.tipo == Pieza::Punto && i == f.punto) {
+      if (!enterosPuestos) salida += enteros;
+      enterosPuestos = true;
+      salida += QLatin1Char('.');
+    } else if (p.EsDigito() && !enFraccion && !enterosPuestos) {
+      salida += enteros;
+      enterosPuestos = true;
+    } else if (p.EsDigito() && enFraccion && !fraccionPuesta) {
+      salida += fraccion;
+      fraccionPuesta = true;
+    }
+  }
+  return salida;
+}
+
+}  // namespace
+
+QString NumeroDecimal::Texto() const {
+  QString t = negativo ? QStringLiteral("-") : QString();
+  t += enteros;
+  if (!fraccion.isEmpty()) t += QLatin1Char('.') + fraccion;
+  return t;
+}
+
+std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
+  static const QRegularExpression kNumero(QStringLiteral(
+      "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
+  const QRegularExpressionMatch m = kNumero.match(texto);
+  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
+  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
+NumeroDecimal LeaNumeroInicial(const QString& texto) {
+  static const QRegularExpression kInicio(
+      QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eEdD]([-+]?\\d+))?"));
+  QString sinBlancos = texto;
+  sinBlancos.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+  const QRegularExpressionMatch m = kInicio.match(sinBlancos);
+  if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {};
+  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
+NumeroDecimal NumeroDeDoble(double valor) {
+  if (!std::isfinite(valor)) return {};
+  char memoria[64];
+  const auto r = std::to_chars(memoria, memoria + sizeof memoria, valor);
+  return LeaNumero(QString::fromLatin1(memoria, static_cast<int>(r.ptr - memoria))).value_or(NumeroDecimal{});
+}
+
+NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales) {
+  if (numero.fraccion.size() <= decimales) return numero;
+  QString digitos = numero.enteros + numero.fraccion.left(decimales);
+  if (numero.fraccion.at(decimales) >= QLatin1Char('5')) {
+    int i = digitos.size() - 1;
+    for (; i >= 0 && digitos.at(i) == QLatin1Char('9'); --i) digitos[i] = QLatin1Char('0');
+    if (i < 0) digitos.prepend(QLatin1Char('1'));
+    else digitos[i] = QChar(digitos.at(i).unicode() + 1);
+  }
+  const int nEnteros = digitos.size() - decimales;
+  // A number that rounds to zero keeps its sign, as the original formatting wrote "-0.00".
+  NumeroDecimal r = Normalice(false, digitos.left(nEnteros), digitos.mid(nEnteros));
+  r.negativo = numero.negativo;
+  return r;
+}
+
+QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
+  const std::vector<QString> secciones = Secciones(mascara);
+  if (valor.negativo && secciones.size() >= 2 && !secciones[1].isEmpty())
+    return FormateeSeccion(NumeroDecimal{false, valor.enteros, valor.fraccion}, secciones[1], false);
+  if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].isEmpty())
+    return FormateeSeccion(valor, secciones[2], false);
+  return FormateeSeccion(valor, secciones[0], true);
+}
+
+QString FormateeConMascara(const QString& valor, const QString& mascara) {
+  const std::optional<NumeroDecimal> numero = LeaNumero(valor);
+  return numero ? FormateeConMascara(*numero, mascara) : valor;
+}
+
+QString FormateeConMascara(double valor, const QString& mascara) {
+  return FormateeConMascara(NumeroDeDoble(valor), mascara);
+}
+
+QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control) {
+  QString mascara = QString(std::max(ancho - decimales - 1, 0), QLatin1Char('#')) + QLatin1Char('0');
+  if (decimales > 0) mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+  texto = FormateeConMascara(texto, mascara).replace(QLatin1Char(','), QLatin1Char('.'));
+  auto* caja = qobject_cast<QLineEdit*>(control);
+  auto* etiqueta = qobject_cast<QLabel*>(control);
+  if (!caja && !etiqueta) {
+    plataforma::MsgBox(QStringLiteral("Otro tipo que no es TextBox/Label llamó a FmtNum"));
+    return texto;
+  }
+  int libre = 0;
+  if (caja && caja->maxLength() < kSinLargoMaximo) {
+    libre = caja->maxLength() - static_cast<int>(texto.size());
+  } else {
+    const QFontMetrics metricas(control->font());
+    libre = (control->width() - metricas.horizontalAdvance(texto)) /
+            std::max(metricas.horizontalAdvance(QLatin1Char(' ')), 1);
+  }
+  if (libre > 2) texto.prepend(QString(libre - 2, QLatin1Char(' ')));
+  return texto;
+}
+
+QString FormateeNumero(const QString& texto, int decimales) {
+  QString mascara = QStringLiteral("###########0");
+  if (decimales > 0) mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+  return FormateeConMascara(LeaNumeroInicial(texto), mascara);
+}
+
+void FormateeCajaNumero(QLineEdit* caja, int decimales) {
+  caja->setText(FormateeNumero(caja->text(), decimales));
+}
+
+QString FormateeAncho(const QString& texto, int ancho, int decimales) {
+  QString mascara;
+  if (decimales >= 1)
+    mascara = QString(std::max(ancho - decimales, 0), QLatin1Char('#')) + QLatin1Char('.') +
+              QString(decimales, QLatin1Char('0'));
+  else if (ancho == 1)
+    mascara = QStringLiteral("0");
+  else
+    mascara = QString(std::max(ancho - 1, 0), QLatin1Char('#')) + QLatin1Char('0');
+  return FormateeConMascara(texto, mascara).rightJustified(ancho, QLatin1Char(' '));
+}
+
+QString AlineeTexto(const QString& texto, int ancho, int alineacion) {
+  if (texto.size() > ancho) return texto.left(ancho);
+  const int blancos = ancho - static_cast<int>(texto.size());
+  if (alineacion == 2)
+    return QString(blancos / 2, QLatin1Char(' ')) + texto + QString(blancos - blancos / 2, QLatin1Char(' '));
+  if (alineacion == -1) return texto.rightJustified(ancho, QLatin1Char(' '));
+  return texto.leftJustified(ancho, QLatin1Char(' '));
+}
+
+double Redondee(double valor, double paso) {
+  return paso == 0 ? valor : std::floor(valor / paso) * paso;
+}
+
+double Maximo(double a, double b) { return a > b ? a : b; }
+double Minimo(double a, double b) { return a < b ? a : b; }
+
+}  // namespace ModUtil

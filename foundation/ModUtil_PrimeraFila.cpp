@@ -1,0 +1,30 @@
+#include "foundation/ModUtil_PrimeraFila.h"
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
+
+namespace ModUtil {
+
+std::optional<QStringList> LeaPrimeraFila(const QString& sql, int columnas) {
+  EjecuteSql(sql);
+  std::optional<QStringList> fila;
+  if (Funciones_Varias::HayFila()) {
+    fila.emplace();
+    for (int i = 1; i <= columnas; ++i) fila->append(Funciones_Varias::DevuelvaColumna(i));
+  }
+  CanceleResultados();
+  return fila;
+}
+
+QString LeaValor(const QString& sql, bool& encontrado) {
+  const std::optional<QStringList> fila = LeaPrimeraFila(sql);
+  encontrado = fila.has_value();
+  return fila ? fila->front() : QString();
+}
+
+QString LeaValor(const QString& sql) {
+  bool encontrado = false;
+  return LeaValor(sql, encontrado);
+}
+
+}  // namespace ModUtil

@@ -1,0 +1,63 @@
+#include "foundation/Pila.h"
+
+#include <array>
+
+#include "platform/ui/Mensajes.h"
+
+namespace Pila {
+namespace {
+
+struct Estado {
+  std::array<QVariant, kCeldas> celdas;
+  int tope = 0;  // cells in use
+  int errores = 0;
+};
+
+Estado& Actual() {
+  static Estado estado;
+  return estado;
+}
+
+void AviseError(const char* que) {
+  ++Actual().errores;
+  plataforma::MsgBox(QStringLiteral("Pila %1 (%2 errores)").arg(QString::fromUtf8(que)).arg(Actual().errores));
+}
+
+}  // namespace
+
+void Empuje(const QVariant& valor) {
+  Estado& p = Actual();
+  if (p.tope >= kCeldas) {
+    AviseError("llena");
+    return;
+  }
+  p.celdas[static_cast<std::size_t>(p.tope++)] = valor;
+  p.errores = 0;
+}
+
+QVariant Saque() {
+  Estado& p = Actual();
+  if (p.tope == 0) {
+    AviseError("vacía");
+    return kValorPilaVacia;
+  }
+  p.errores = 0;
+  return p.celdas[static_cast<std::size_t>(--p.tope)];
+}
+
+void EmpujeArreglo(const std::vector<QVariant>& arreglo) {
+  for (const QVariant& v : arreglo) Empuje(v);
+}
+
+void SaqueArreglo(std::vector<QVariant>& arreglo) {
+  for (auto it = arreglo.rbegin(); it != arreglo.rend(); ++it) *it = Saque();
+}
+
+int Altura() { return Actual().tope; }
+
+void Vacie() {
+  Actual().tope = 0;
+  Actual().errores = 0;
+}
+
+}  // namespace Pila

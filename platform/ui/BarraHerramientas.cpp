@@ -1,0 +1,61 @@
+#include "platform/ui/BarraHerramientas.h"
+
+#include <QAction>
+
+namespace plataforma {
+
+int ListaImagenes::Agregue(const QString& clave, const QIcon& imagen) {
+  imagenes_.emplace_back(clave, imagen);
+  return Cantidad();
+}
+
+QString ListaImagenes::Clave(int indice) const {
+  return indice >= 1 && indice <= Cantidad() ? imagenes_[static_cast<std::size_t>(indice - 1)].first
+                                             : QString();
+}
+
+QIcon ListaImagenes::Imagen(int indice) const {
+  return indice >= 1 && indice <= Cantidad() ? imagenes_[static_cast<std::size_t>(indice - 1)].second
+                                             : QIcon();
+}
+
+QIcon ListaImagenes::Imagen(const QString& clave) const {
+  for (const auto& [c, imagen] : imagenes_)
+    if (c == clave) return imagen;
+  return QIcon();
+}
+
+BarraHerramientas::BarraHerramientas(QWidget* padre) : QToolBar(padre) {}
+
+QAction* BarraHerramientas::AgregueBoton(const QString& clave, const QString& ayuda,
+                                         const QString& claveImagen, bool alterna) {
+  QAction* boton = addAction(ayuda);
+  boton->setObjectName(clave);
+  boton->setData(clave);
+  boton->setToolTip(ayuda);
+  boton->setCheckable(alterna);
+  if (imagenes_ && !claveImagen.isEmpty()) boton->setIcon(imagenes_->Imagen(claveImagen));
+  connect(boton, &QAction::triggered, this, [this, clave] { emit BotonPulsado(clave); });
+  botones_.push_back(boton);
+  return boton;
+}
+
+void BarraHerramientas::AgregueSeparador() { addSeparator(); }
+
+QAction* BarraHerramientas::Boton(int indice) const {
+  return indice >= 1 && indice <= CantidadBotones() ? botones_[static_cast<std::size_t>(indice - 1)]
+                                                    : nullptr;
+}
+
+QAction* BarraHerramientas::Boton(const QString& clave) const {
+  for (QAction* boton : botones_)
+    if (boton->data().toString() == clave) return boton;
+  return nullptr;
+}
+
+QString BarraHerramientas::ClaveBoton(int indice) const {
+  const QAction* boton = Boton(indice);
+  return boton ? boton->data().toString() : QString();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,29 @@
+#include "platform/ui/CasillaVerificacion.h"
+
+namespace plataforma {
+
+CasillaVerificacion::CasillaVerificacion(const QString& texto, QWidget* padre)
+    : QCheckBox(texto, padre) {}
+
+void CasillaVerificacion::nextCheckState() {
+  setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+int ValorCasilla(const QCheckBox* casilla) {
+  switch (casilla->checkState()) {
+    case Qt::Checked: return vbChecked;
+    case Qt::PartiallyChecked: return vbGrayed;
+    default: return vbUnchecked;
+  }
+}
+
+void FijeValorCasilla(QCheckBox* casilla, int valor) {
+  if (valor == vbGrayed) {
+    casilla->setTristate(true);
+    casilla->setCheckState(Qt::PartiallyChecked);
+    return;
+  }
+  casilla->setCheckState(valor == vbUnchecked ? Qt::Unchecked : Qt::Checked);
+}
+
+}  // namespace plataforma

@@ -1,0 +1,59 @@
+#include "platform/ui/Controles.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+
+namespace plataforma {
+namespace {
+
+const char* const kExtension = "extensionHorizontal";
+
+// Every row is as wide as the extent, so the list scrolls over it.
+class DelegadoExtension : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QSize tamano = QStyledItemDelegate::sizeHint(opcion, indice);
+    const QObject* lista = parent();
+    if (lista) tamano.setWidth(std::max(tamano.width(), lista->property(kExtension).toInt()));
+    return tamano;
+  }
+};
+
+}  // namespace
+
+bool FijeSoloLectura(QWidget* control, bool soloLectura) {
+  if (auto* caja = qobject_cast<QLineEdit*>(control)) {
+    caja->setReadOnly(soloLectura);
+    return true;
+  }
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+    combo->lineEdit()->setReadOnly(soloLectura);
+    return true;
+  }
+  if (auto* texto = qobject_cast<QPlainTextEdit*>(control)) {
+    texto->setReadOnly(soloLectura);
+    return true;
+  }
+  if (auto* rico = qobject_cast<QTextEdit*>(control)) {
+    rico->setReadOnly(soloLectura);
+    return true;
+  }
+  return false;
+}
+
+void FijeExtensionHorizontal(QListWidget* lista, int pixeles) {
+  lista->setProperty(kExtension, std::max(pixeles, 0));
+  if (!dynamic_cast<DelegadoExtension*>(lista->itemDelegate()))
+    lista->setItemDelegate(new DelegadoExtension(lista));
+  lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  lista->doItemsLayout();
+}
+
+int ExtensionHorizontal(const QListWidget* lista) { return lista->property(kExtension).toInt(); }
+
+}  // namespace plataforma

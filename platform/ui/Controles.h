@@ -1,0 +1,17 @@
+// Small behaviours of the classic controls that Qt spells differently.
+#pragma once
+
+class QListWidget;
+class QWidget;
+
+namespace plataforma {
+
+// Locks a text box, the edit part of an editable combo box or a multi-line box against typing
+// (the text can still be selected and copied). Answers false for any other control.
+bool FijeSoloLectura(QWidget* control, bool soloLectura);
+
+// The width in pixels the list's items may scroll sideways over; 0 removes it.
+void FijeExtensionHorizontal(QListWidget* lista, int pixeles);
+int ExtensionHorizontal(const QListWidget* lista);
+
+}  // namespace plataforma

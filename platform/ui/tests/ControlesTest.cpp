@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "testing/ImpresionQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/CasillaVerificacion.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Listas.h"
+
+namespace {
+
+using namespace plataforma;
+
+TEST(CajaMascara, FechaVaciaSeLeeVaciaYMuestraElRelleno) {
+  CajaMascara caja;
+  caja.FijeMascara("99/99/9999");
+  EXPECT_EQ(caja.Texto(), "__/__/____");
+  EXPECT_EQ(caja.TextoSinMascara(), "");
+  caja.FijeTexto("12/03/2024");
+  EXPECT_EQ(caja.Texto(), "12/03/2024");
+  EXPECT_EQ(caja.TextoSinMascara(), "12032024");
+  caja.FijeTexto("__/__/____");
+  EXPECT_EQ(caja.TextoSinMascara(), "");
+}
+
+TEST(CajaMascara, ValorParcialYLetrasDeLaMascara) {
+  CajaMascara caja;
+  caja.FijeMascara("99/99/9999");
+  QTest::keyClicks(&caja, "1203");
+  EXPECT_EQ(caja.Texto(), "12/03/____");
+  EXPECT_EQ(caja.TextoSinMascara(), "1203");
+
+  CajaMascara codigo;
+  codigo.FijeMascara(">AAA-999");
+  QTest::keyClicks(&codigo, "ab1x42");
+  EXPECT_EQ(codigo.Texto(), "AB1-42_");
+  EXPECT_EQ(codigo.TextoSinMascara(), "AB142");
+
+  CajaMascara libre;
+  libre.FijeTexto("texto");
+  EXPECT_EQ(libre.Texto(), "texto");
+  EXPECT_EQ(libre.TextoSinMascara(), "texto");
+}
+
+TEST(CasillaVerificacion, TresValoresYElClicNoLlevaAlGris) {
+  CasillaVerificacion casilla("x");
+  EXPECT_EQ(ValorCasilla(&casilla), vbUnchecked);
+  FijeValorCasilla(&casilla, vbGrayed);
+  EXPECT_EQ(ValorCasilla(&casilla), vbGrayed);
+  casilla.click();
+  EXPECT_EQ(ValorCasilla(&casilla), vbChecked);
+  casilla.click();
+  EXPECT_EQ(ValorCasilla(&casilla), vbUnchecked);
+  casilla.click();
+  EXPECT_EQ(ValorCasilla(&casilla), vbChecked);
+  FijeValorCasilla(&casilla, vbUnchecked);
+  EXPECT_EQ(ValorCasilla(&casilla), vbUnchecked);
+}
+
+TEST(Listas, ComboSimpleYEditableConDatos) {
+  std::unique_ptr<QComboBox> lista(CreeCombo(vbComboDropdownList));
+  std::unique_ptr<QComboBox> editable(CreeCombo(vbComboDropdown));
+  EXPECT_EQ(EstiloCombo(lista.get()), vbComboDropdownList);
+  EXPECT_EQ(EstiloCombo(editable.get()), vbComboDropdown);
+  for (QComboBox* c : {lista.get(), editable.get()}) {
+    EXPECT_EQ(AgregueItem(c, "uno", 10), 0);
+    EXPECT_EQ(AgregueItem(c, "dos", 20), 1);
+    EXPECT_EQ(IndiceElegido(c), -1) << "adding items chooses none";
+    EXPECT_EQ(DatoItem(c, 1), 20);
+    ElijaIndice(c, 1);
+    EXPECT_EQ(c->currentText(), "dos");
+    ElijaIndice(c, -1);
+    EXPECT_EQ(IndiceElegido(c), -1);
+    EXPECT_EQ(c->currentText(), "");
+  }
+}
+
+TEST(Listas, ListaConDatosYSinEleccion) {
+  QListWidget lista;
+  AgregueItem(&lista, "a", 7);
+  AgregueItem(&lista, "b", 8);
+  EXPECT_EQ(IndiceElegido(&lista), -1);
+  ElijaIndice(&lista, 1);
+  EXPECT_EQ(IndiceElegido(&lista), 1);
+  EXPECT_EQ(DatoItem(&lista, IndiceElegido(&lista)), 8);
+  EXPECT_EQ(DatoItem(&lista, 5), 0);
+  ElijaIndice(&lista, -1);
+  EXPECT_EQ(IndiceElegido(&lista), -1);
+}
+
+TEST(BarraHerramientas, BotonesConClaveAyudaEImagen) {
+  ListaImagenes imagenes;
+  QPixmap punto(4, 4);
+  punto.fill(Qt::red);
+  EXPECT_EQ(imagenes.Agregue("buscar", QIcon(punto)), 1);
+  BarraHerramientas barra;
+  barra.FijeImagenes(&imagenes);
+  barra.AgregueBoton("buscar", "Buscar", "buscar");
+  barra.AgregueSeparador();
+  barra.AgregueBoton("grabar", "Grabar");
+  EXPECT_EQ(barra.CantidadBotones(), 2);
+  EXPECT_EQ(barra.ClaveBoton(2), "grabar");
+  EXPECT_EQ(barra.Boton("buscar")->toolTip(), "Buscar");
+  EXPECT_FALSE(barra.Boton("buscar")->icon().isNull());
+  EXPECT_TRUE(barra.Boton("grabar")->icon().isNull());
+  EXPECT_EQ(barra.Boton("nada"), nullptr);
+  EXPECT_EQ(barra.Boton(3), nullptr);
+  QSignalSpy pulsados(&barra, &BarraHerramientas::BotonPulsado);
+  barra.Boton("grabar")->trigger();
+  ASSERT_EQ(pulsados.count(), 1);
+  EXPECT_EQ(pulsados.at(0).at(0).toString(), "grabar");
+}
+
+TEST(BarraEstado, PanelesNumeradosDesdeUno) {
+  BarraEstado barra(3);
+  barra.FijeTextoPanel(1, "Listo");
+  barra.FijeTextoPanel(3, "forma");
+  barra.FijeTextoPanel(4, "ignorado");
+  EXPECT_EQ(barra.TextoPanel(1), "Listo");
+  EXPECT_EQ(barra.TextoPanel(2), "");
+  EXPECT_EQ(barra.TextoPanel(3), "forma");
+  EXPECT_EQ(barra.TextoPanel(0), "");
+  EXPECT_EQ(barra.AgreguePanel("nuevo"), 4);
+}
+
+TEST(Controles, SoloLecturaEnCajasYComboEditable) {
+  QLineEdit caja;
+  std::unique_ptr<QComboBox> editable(CreeCombo(vbComboDropdown));
+  std::unique_ptr<QComboBox> lista(CreeCombo(vbComboDropdownList));
+  QListWidget otra;
+  EXPECT_TRUE(FijeSoloLectura(&caja, true));
+  EXPECT_TRUE(caja.isReadOnly());
+  QTest::keyClicks(&caja, "x");
+  EXPECT_EQ(caja.text(), "");
+  EXPECT_TRUE(FijeSoloLectura(editable.get(), true));
+  EXPECT_TRUE(editable->lineEdit()->isReadOnly());
+  EXPECT_FALSE(FijeSoloLectura(lista.get(), true));
+  EXPECT_FALSE(FijeSoloLectura(&otra, true));
+  FijeSoloLectura(&caja, false);
+  EXPECT_FALSE(caja.isReadOnly());
+}
+
+TEST(Controles, ExtensionHorizontalDeLaLista) {
+  QListWidget lista;
+  lista.resize(100, 80);
+  AgregueItem(&lista, "corto");
+  FijeExtensionHorizontal(&lista, 400);
+  lista.show();
+  QApplication::processEvents();
+  EXPECT_EQ(ExtensionHorizontal(&lista), 400);
+  EXPECT_GT(lista.horizontalScrollBar()->maximum(), 250);
+  FijeExtensionHorizontal(&lista, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(lista.horizontalScrollBar()->maximum(), 0);
+}
+
+}  // namespace
