@@ -1,6 +1,8 @@
 #include "foundation/Funciones_Varias.h"
 
+#include <QAction>
 #include <QDate>
+#include <QToolBar>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/ModUtil_Literales.h"
@@ -115,6 +117,24 @@ QString LiteralSegunTipo(const QString& valor, const QString& tipo, bool paraMos
     return ModUtil::EncierreEnComillas(paraMostrar ? completa : ConviertaFechaSql(completa));
   }
   return {};
+}
+
+int IndiceBoton(const QToolBar* barra, const QString& clave) {
+  if (!barra) return 0;
+  const QString buscada = clave.trimmed().toLower();
+  const QList<QAction*> acciones = barra->actions();
+  for (int i = 0; i < acciones.size(); ++i)
+    if (acciones[i]->objectName().trimmed().toLower() == buscada) return i + 1;
+  return -1;
+}
+
+QAction* BotonDeClave(const QToolBar* barra, const QString& clave) {
+  const int i = IndiceBoton(barra, clave);
+  return i > 0 ? barra->actions()[i - 1] : nullptr;
+}
+
+void CambieAyudaBoton(const QToolBar* barra, const QString& clave, const QString& ayuda) {
+  if (QAction* a = BotonDeClave(barra, clave)) a->setToolTip(ayuda);
 }
 
 bool Pregunte(const QString& mensaje, const QString& pregunta, const QString& titulo) {

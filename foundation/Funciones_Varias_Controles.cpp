@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <functional>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Controles.h"
@@ -25,17 +24,6 @@ QLineEdit* EdicionDe(QWidget* control) {
 }
 
 QString Normalizada(const QString& clave) { return clave.trimmed().toLower(); }
-
-int IndiceClave(int cantidad, const std::function<QString(int)>& claveDe, const QString& clave) {
-  for (int i = 1; i <= cantidad; ++i)
-    if (Normalizada(claveDe(i)) == Normalizada(clave)) return i;
-  return -1;
-}
-
-QAction* BotonDeClave(plataforma::BarraHerramientas* barra, const QString& clave) {
-  const int i = IndiceBoton(barra, clave);
-  return i > 0 ? barra->Boton(i) : nullptr;
-}
 
 }  // namespace
 
@@ -113,23 +101,15 @@ void CopieCodigoCombo(QLineEdit* caja, const QComboBox* combo, const QString& se
   caja->setText((corte < 0 ? elegido : elegido.left(corte)).trimmed());
 }
 
-int IndiceBoton(const plataforma::BarraHerramientas* barra, const QString& clave) {
-  if (!barra) return 0;
-  return IndiceClave(barra->CantidadBotones(), [barra](int i) { return barra->ClaveBoton(i); }, clave);
-}
-
 int IndiceImagen(const plataforma::ListaImagenes* imagenes, const QString& clave) {
   if (!imagenes) return -1;
-  return IndiceClave(imagenes->Cantidad(), [imagenes](int i) { return imagenes->Clave(i); }, clave);
+  for (int i = 1; i <= imagenes->Cantidad(); ++i)
+    if (Normalizada(imagenes->Clave(i)) == Normalizada(clave)) return i;
+  return -1;
 }
 
-void MuestreBoton(plataforma::BarraHerramientas* barra, const QString& clave, bool visible) {
+void MuestreBoton(const QToolBar* barra, const QString& clave, bool visible) {
   if (QAction* boton = BotonDeClave(barra, clave)) boton->setVisible(visible);
-}
-
-void CambieAyudaBoton(plataforma::BarraHerramientas* barra, const QString& clave,
-                      const QString& ayuda) {
-  if (QAction* boton = BotonDeClave(barra, clave)) boton->setToolTip(ayuda);
 }
 
 }  // namespace Funciones_Varias

@@ -7,8 +7,8 @@
 class QComboBox;
 class QLineEdit;
 class QWidget;
+class QToolBar;
 namespace plataforma {
-class BarraHerramientas;
 class ListaImagenes;
 }  // namespace plataforma
 
@@ -41,13 +41,9 @@ void VacieColeccion(Coleccion& coleccion) {
   coleccion.clear();
 }
 
-// Index (from 1) of the button whose key matches, trimmed and case aside; -1 when none;
-// 0 without a toolbar.
-int IndiceBoton(const plataforma::BarraHerramientas* barra, const QString& clave);
-// The same over an image list; -1 when none or without an image list.
+// Index (from 1) of the image whose key matches, trimmed and case aside, as IndiceBoton does
+// for buttons; -1 when none or without an image list.
 int IndiceImagen(const plataforma::ListaImagenes* imagenes, const QString& clave);
-void MuestreBoton(plataforma::BarraHerramientas* barra, const QString& clave, bool visible);
-void CambieAyudaBoton(plataforma::BarraHerramientas* barra, const QString& clave,
-                      const QString& ayuda);
+void MuestreBoton(const QToolBar* barra, const QString& clave, bool visible);
 
 }  // namespace Funciones_Varias

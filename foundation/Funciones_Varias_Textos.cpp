@@ -112,7 +112,7 @@ std::int64_t ConviertaHexadecimal(const QString& texto) {
   return ok ? valor : 0;
 }
 
-double Minimo(double a, double b) { return a < b ? a : b; }
+double Minimo(double a, double b) { return ModUtil::Minimo(a, b); }
 
 bool EstaEntre(double valor, double bajo, double alto) { return bajo <= valor && valor <= alto; }
 

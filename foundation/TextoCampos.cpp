@@ -1,8 +1,9 @@
 #include "foundation/TextoCampos.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include "foundation/Funciones_Varias_Textos.h"
 
 namespace TextoCampos {
 
@@ -14,24 +15,9 @@ std::int32_t ValorEntero(const QString& texto) {
   return t.left(fin).toInt();
 }
 
-namespace {
-
-// Whether the leading number of a text is zero; a text without one counts as zero. Read as
-// digits, so that numbers wider than any integer are not taken for zero.
-bool ValeCero(const QString& texto) {
-  static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d*)(\\.(\\d*))?"));
-  const QRegularExpressionMatch m = kNumero.match(texto.trimmed());
-  const QString cifras = m.captured(1) + m.captured(3);
-  return !cifras.contains(QRegularExpression(QStringLiteral("[1-9]")));
-}
-
-}  // namespace
-
 QString Rellene(const QString& texto, int ancho, QChar relleno, bool aLaDerecha,
                 bool ceroComoBlancos) {
-  const QString t = texto.trimmed().left(ancho);
-  if (ceroComoBlancos && ValeCero(t)) return QString(ancho, QLatin1Char(' '));
-  return aLaDerecha ? t.leftJustified(ancho, relleno) : t.rightJustified(ancho, relleno);
+  return Funciones_Varias::Rellene(texto, ancho, QString(relleno), aLaDerecha, ceroComoBlancos);
 }
 
 std::optional<QString> LiteralFechaSql(const QString& fecha) {

@@ -10,7 +10,6 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias_Campos.h"
-#include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
@@ -62,8 +61,8 @@ bool claPantalla::EsDeLaTabla(const claCampo& campo) const {
 
 void claPantalla::PongaImagenVer(const QString& claveImagen) {
   if (!BarraMenu || !JuegoImagenes) return;
-  const int i = Funciones_Varias::IndiceBoton(BarraMenu, QStringLiteral("vernover"));
-  if (i > 0) BarraMenu->Boton(i)->setIcon(JuegoImagenes->Imagen(claveImagen));
+  if (QAction* boton = Funciones_Varias::BotonDeClave(BarraMenu, QStringLiteral("vernover")))
+    boton->setIcon(JuegoImagenes->Imagen(claveImagen));
 }
 
 void claPantalla::InicioClase() {

@@ -7,7 +7,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Busqueda.h"
 #include "foundation/Funciones_Varias_Campos.h"
-#include "foundation/Funciones_Varias_Controles.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 

@@ -12,6 +12,7 @@
 #include <list>
 #include <memory>
 
+#include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Archivos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
@@ -245,8 +246,9 @@ TEST(Botones, IndiceMuestreYAyudaPorClave) {
   imagenes.Agregue("grabar", QIcon());
   plataforma::BarraHerramientas barra;
   barra.AgregueBoton("buscar", "Buscar");
+  barra.AgregueSeparador();
   barra.AgregueBoton("Grabar ", "Grabar");
-  EXPECT_EQ(IndiceBoton(&barra, " GRABAR"), 2);
+  EXPECT_EQ(IndiceBoton(&barra, " GRABAR"), 3);
   EXPECT_EQ(IndiceBoton(&barra, "buscar"), 1);
   EXPECT_EQ(IndiceBoton(&barra, "borrar"), -1);
   EXPECT_EQ(IndiceBoton(nullptr, "buscar"), 0);
@@ -254,11 +256,14 @@ TEST(Botones, IndiceMuestreYAyudaPorClave) {
   EXPECT_EQ(IndiceImagen(&imagenes, "ver"), -1);
   EXPECT_EQ(IndiceImagen(nullptr, "ver"), -1);
   MuestreBoton(&barra, "grabar", false);
-  EXPECT_FALSE(barra.Boton(2)->isVisible());
+  EXPECT_FALSE(barra.Boton(3)->isVisible());
+  MuestreBoton(&barra, "grabar", true);
+  EXPECT_TRUE(barra.Boton(3)->isVisible());
   CambieAyudaBoton(&barra, "buscar", "Buscar registros");
   EXPECT_EQ(barra.Boton(1)->toolTip(), "Buscar registros");
   CambieAyudaBoton(&barra, "nada", "x");
   MuestreBoton(&barra, "nada", false);
+  MuestreBoton(nullptr, "nada", false);
 }
 
 TEST(Teclas, FiltreTecla) {

@@ -31,31 +31,29 @@ QAction* BarraHerramientas::AgregueBoton(const QString& clave, const QString& ay
                                          const QString& claveImagen, bool alterna) {
   QAction* boton = addAction(ayuda);
   boton->setObjectName(clave);
-  boton->setData(clave);
   boton->setToolTip(ayuda);
   boton->setCheckable(alterna);
   if (imagenes_ && !claveImagen.isEmpty()) boton->setIcon(imagenes_->Imagen(claveImagen));
   connect(boton, &QAction::triggered, this, [this, clave] { emit BotonPulsado(clave); });
-  botones_.push_back(boton);
   return boton;
 }
 
 void BarraHerramientas::AgregueSeparador() { addSeparator(); }
 
 QAction* BarraHerramientas::Boton(int indice) const {
-  return indice >= 1 && indice <= CantidadBotones() ? botones_[static_cast<std::size_t>(indice - 1)]
-                                                    : nullptr;
+  return indice >= 1 && indice <= CantidadBotones() ? actions().at(indice - 1) : nullptr;
 }
 
 QAction* BarraHerramientas::Boton(const QString& clave) const {
-  for (QAction* boton : botones_)
-    if (boton->data().toString() == clave) return boton;
+  if (clave.isEmpty()) return nullptr;
+  for (QAction* boton : actions())
+    if (boton->objectName() == clave) return boton;
   return nullptr;
 }
 
 QString BarraHerramientas::ClaveBoton(int indice) const {
   const QAction* boton = Boton(indice);
-  return boton ? boton->data().toString() : QString();
+  return boton ? boton->objectName() : QString();
 }
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 // A toolbar of keyed buttons ("buscar", "grabar", "ver" ...) and the keyed image list its
-// pictures come from. Buttons are numbered from 1 in the order added; a click reports the key.
+// pictures come from. A button is an action whose object name is its key; buttons are
+// numbered from 1 in the order added, separators included, as the classic toolbars numbered
+// them. A click reports the key.
 #pragma once
 
 #include <QIcon>
@@ -37,7 +39,7 @@ class BarraHerramientas : public QToolBar {
                         const QString& claveImagen = QString(), bool alterna = false);
   void AgregueSeparador();
 
-  int CantidadBotones() const { return static_cast<int>(botones_.size()); }
+  int CantidadBotones() const { return static_cast<int>(actions().size()); }
   QAction* Boton(int indice) const;  // index from 1; null when out of range
   QAction* Boton(const QString& clave) const;  // exact key; null when absent
   QString ClaveBoton(int indice) const;
@@ -46,7 +48,6 @@ class BarraHerramientas : public QToolBar {
   void BotonPulsado(const QString& clave);
 
  private:
-  std::vector<QAction*> botones_;
   const ListaImagenes* imagenes_ = nullptr;
 };
 

@@ -40,7 +40,7 @@ int TeclaDeCaracter(QChar c) {
 
 TeclaEnviada Arme(int tecla, Qt::KeyboardModifiers mod, QChar caracter = QChar()) {
   if (tecla == Qt::Key_Tab && (mod & Qt::ShiftModifier)) tecla = Qt::Key_Backtab;
-  QString texto = TextoDeTecla(tecla, caracter);
+  QString texto = TextoDeTecla(tecla, (mod & Qt::ShiftModifier) ? caracter.toUpper() : caracter);
   if (mod & (Qt::ControlModifier | Qt::AltModifier)) texto.clear();
   if (tecla == Qt::Key_Backtab) texto.clear();
   return {tecla, mod, texto};

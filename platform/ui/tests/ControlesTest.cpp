@@ -110,13 +110,15 @@ TEST(BarraHerramientas, BotonesConClaveAyudaEImagen) {
   barra.AgregueBoton("buscar", "Buscar", "buscar");
   barra.AgregueSeparador();
   barra.AgregueBoton("grabar", "Grabar");
-  EXPECT_EQ(barra.CantidadBotones(), 2);
-  EXPECT_EQ(barra.ClaveBoton(2), "grabar");
+  EXPECT_EQ(barra.CantidadBotones(), 3);  // the separator counts as a button
+  EXPECT_EQ(barra.ClaveBoton(2), "");
+  EXPECT_EQ(barra.ClaveBoton(3), "grabar");
+  EXPECT_EQ(barra.Boton(""), nullptr);
   EXPECT_EQ(barra.Boton("buscar")->toolTip(), "Buscar");
   EXPECT_FALSE(barra.Boton("buscar")->icon().isNull());
   EXPECT_TRUE(barra.Boton("grabar")->icon().isNull());
   EXPECT_EQ(barra.Boton("nada"), nullptr);
-  EXPECT_EQ(barra.Boton(3), nullptr);
+  EXPECT_EQ(barra.Boton(4), nullptr);
   QSignalSpy pulsados(&barra, &BarraHerramientas::BotonPulsado);
   barra.Boton("grabar")->trigger();
   ASSERT_EQ(pulsados.count(), 1);

@@ -35,6 +35,9 @@ TEST(EnvioTeclas, InterpretaLaSintaxisClasica) {
         {Qt::Key_Plus, Qt::NoModifier, "+"},
         {Qt::Key_Left, Qt::NoModifier, ""},
         {Qt::Key_Left, Qt::NoModifier, ""}}},
+      {"+a^c", {{Qt::Key_A, Qt::ShiftModifier, "A"}, {Qt::Key_C, Qt::ControlModifier, ""}}},
+      {"+(ab)c",
+       {{Qt::Key_A, Qt::ShiftModifier, "A"}, {Qt::Key_B, Qt::ShiftModifier, "B"}, {Qt::Key_C, Qt::NoModifier, "c"}}},
       {"{NOEXISTE}", {}},
   };
   for (const Caso& c : casos) EXPECT_EQ(InterpreteTeclas(c.texto), c.teclas) << c.texto;

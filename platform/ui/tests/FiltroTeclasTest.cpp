@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -46,6 +48,26 @@ TEST(FiltroTeclas, LaTeclaDeFocoNoPasaPorElFiltro) {
   EXPECT_EQ(plataforma::CodigoTecla(tab), 0);
   EXPECT_EQ(plataforma::CodigoTecla(enter), 13);
   EXPECT_EQ(plataforma::CodigoTecla(ctrlC), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiltroTeclas, EnUnComboEditable) {
+  QComboBox combo;
+  combo.setEditable(true);
+  plataforma::InstaleFiltroTeclas(&combo, [](int& k) {
+    if (k == 'x') k = 0;
+    else if (k == 'a') k = 'A';
+  });
+  combo.show();
+  QApplication::setActiveWindow(&combo);
+  combo.setFocus();
+  QApplication::processEvents();
+  // Typed keys reach whichever widget holds the focus.
+  QTest::keyClicks(QApplication::focusWidget(), "axb");
+  EXPECT_EQ(combo.currentText(), "Ab");
 }
 
 }  // namespace

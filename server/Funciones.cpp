@@ -1,0 +1,808 @@
+// SQLite functions of the dialect (see Funciones.h).
+#include "server/Funciones.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+#include "server/dialect/Lexico.h"
+
+namespace servidor {
+
+namespace {
+
+std::mutex gRelojMutex;
+std::function<FechaHora()> gReloj;
+
+void Falle(sqlite3_context* c, long numero, int severidad, const std::string& texto) {
+  const std::string m = "TSQL|" + std::to_string(numero) + "|" + std::to_string(severidad) + "|" + texto;
+  sqlite3_result_error(c, m.c_str(), static_cast<int>(m.size()));
+}
+
+std::string_view Texto(sqlite3_value* v) {
+  const unsigned char* t = sqlite3_value_text(v);
+  return t ? std::string_view(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string_view();
+}
+
+bool EsNulo(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+
+void ResultadoTexto(sqlite3_context* c, const std::string& s) {
+  sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+// a value as a datetime; false (and the 241 error) when it is not one
+bool Fecha(sqlite3_context* c, sqlite3_value* v, FechaHora& f, int estilo = 0) {
+  const int t = sqlite3_value_type(v);
+  if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) {
+    const double d = sqlite3_value_double(v);
+    const long dias = static_cast<long>(std::floor(d));
+    FechaDeDias(dias, f.anio, f.mes, f.dia);
+    long ms = std::lround((d - dias) * 86400000.0);
+    f.hora = static_cast<int>(ms / 3600000);
+    f.minuto = static_cast<int>(ms / 60000 % 60);
+    f.segundo = static_cast<int>(ms / 1000 % 60);
+    f.milis = static_cast<int>(ms % 1000);
+    return true;
+  }
+  std::string_view s = Texto(v);
+  if (LeaFechaCanonica(s, f) && (s.size() == 23 || s.size() == 19 || s.size() == 10) && FechaValida(f)) return true;
+  if (LeaFechaTexto(s, f, estilo)) return true;
+  Falle(c, 241, 16, "Conversion failed when converting date and/or time from character string.");
+  return false;
+}
+
+int CompareTsql(void*, int n1, const void* a, int n2, const void* b) {
+  return CompareTexto(std::string_view(static_cast<const char*>(a), n1),
+                      std::string_view(static_cast<const char*>(b), n2));
+}
+
+void Cat(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) && EsNulo(v[1])) {
+    sqlite3_result_null(c);
+    return;
+  }
+  std::string r(Texto(v[0]));
+  r += Texto(v[1]);
+  ResultadoTexto(c, r);
+}
+
+void Mas(sqlite3_context* c, int, sqlite3_value** v) {
+  const int a = sqlite3_value_type(v[0]), b = sqlite3_value_type(v[1]);
+  if (a == SQLITE_TEXT || b == SQLITE_TEXT) {
+    Cat(c, 2, v);
+    return;
+  }
+  if (a == SQLITE_NULL || b == SQLITE_NULL) {
+    sqlite3_result_null(c);
+    return;
+  }
+  if (a == SQLITE_INTEGER && b == SQLITE_INTEGER)
+    sqlite3_result_int64(c, sqlite3_value_int64(v[0]) + sqlite3_value_int64(v[1]));
+  else
+    sqlite3_result_double(c, sqlite3_value_double(v[0]) + sqlite3_value_double(v[1]));
+}
+
+void Char(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  ResultadoTexto(c, RellenoChar(Texto(v[0]), sqlite3_value_int(v[1])));
+}
+
+void Varchar(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  ResultadoTexto(c, CorteVarchar(Texto(v[0]), sqlite3_value_int(v[1])));
+}
+
+void FmtFecha(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[0], f)) return;
+  ResultadoTexto(c, FormateeFecha(f, sqlite3_value_int(v[1])));
+}
+
+void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  ResultadoTexto(c, TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
+}
+
+void FmtFloat(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  std::string s;
+  FormateeFlotante(sqlite3_value_double(v[0]), s);
+  ResultadoTexto(c, s);
+}
+
+void Hex(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  if (sqlite3_value_type(v[0]) == SQLITE_BLOB) {
+    const auto* p = static_cast<const unsigned char*>(sqlite3_value_blob(v[0]));
+    std::string s;
+    char b[3];
+    for (int i = 0; i < sqlite3_value_bytes(v[0]); ++i) {
+      std::snprintf(b, sizeof b, "%02X", p[i]);
+      s += b;
+    }
+    return ResultadoTexto(c, s);
+  }
+  ResultadoTexto(c, HexTimestamp(sqlite3_value_int64(v[0])));
+}
+
+void TextoGenerico(sqlite3_context* c, int, sqlite3_value** v) {
+  switch (sqlite3_value_type(v[0])) {
+    case SQLITE_NULL: return sqlite3_result_null(c);
+    case SQLITE_FLOAT: return FmtFloat(c, 1, v);
+    default: ResultadoTexto(c, std::string(Texto(v[0])));
+  }
+}
+
+void Int(sqlite3_context* c, int n, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t == SQLITE_NULL) return sqlite3_result_null(c);
+  if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  if (t == SQLITE_FLOAT) return sqlite3_result_int64(c, static_cast<long long>(std::trunc(sqlite3_value_double(v[0]))));
+  double d;
+  bool entero;
+  long long ll;
+  const std::string_view s = Texto(v[0]);
+  if (LeaNumero(s, d, entero, ll) && entero) return sqlite3_result_int64(c, ll);
+  Falle(c, 245, 16, "Conversion failed when converting the varchar value '" + std::string(s) +
+                        "' to data type " + (n > 1 ? std::string(Texto(v[1])) : "int") + ".");
+}
+
+void Dec(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t == SQLITE_NULL) return sqlite3_result_null(c);
+  if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  double d;
+  bool entero;
+  long long ll;
+  if (t == SQLITE_FLOAT) {
+    d = sqlite3_value_double(v[0]);
+  } else if (!LeaNumero(Texto(v[0]), d, entero, ll)) {
+    return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
+  }
+  sqlite3_result_double(c, RedondeeDecimal(d, sqlite3_value_int(v[1])));
+}
+
+void RDec(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t == SQLITE_NULL) return sqlite3_result_null(c);
+  if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  if (t == SQLITE_TEXT) return Dec(c, 2, v);
+  sqlite3_result_double(c, RedondeeDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
+}
+
+void Float(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t == SQLITE_NULL) return sqlite3_result_null(c);
+  double d;
+  bool entero;
+  long long ll;
+  if (t != SQLITE_TEXT) return sqlite3_result_double(c, sqlite3_value_double(v[0]));
+  if (!LeaNumero(Texto(v[0]), d, entero, ll))
+    return Falle(c, 8114, 16, "Error converting data type varchar to float.");
+  sqlite3_result_double(c, d);
+}
+
+void Num(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t != SQLITE_TEXT) return sqlite3_result_value(c, v[0]);
+  double d;
+  bool entero;
+  long long ll;
+  if (!LeaNumero(Texto(v[0]), d, entero, ll))
+    return Falle(c, 245, 16, "Conversion failed when converting the varchar value '" +
+                                 std::string(Texto(v[0])) + "' to data type int.");
+  if (entero) sqlite3_result_int64(c, ll);
+  else sqlite3_result_double(c, d);
+}
+
+void FechaF(sqlite3_context* c, int n, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[0], f, n > 1 ? sqlite3_value_int(v[1]) : 0)) return;
+  ResultadoTexto(c, FechaCanonica(f));
+}
+
+void FechaNum(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[0], f)) return;
+  ResultadoTexto(c, FechaCanonica(f));
+}
+
+void SmallDt(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[0], f)) return;
+  f.segundo = f.milis = 0;
+  ResultadoTexto(c, FechaCanonica(f));
+}
+
+void HexNum(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  if (t == SQLITE_NULL) return sqlite3_result_null(c);
+  if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  unsigned long long x;
+  if (!LeaHexadecimal(Texto(v[0]), x))
+    return Falle(c, 8114, 16, "Error converting data type varchar to timestamp.");
+  sqlite3_result_int64(c, static_cast<long long>(x));
+}
+
+void GetDate(sqlite3_context* c, int, sqlite3_value**) { ResultadoTexto(c, FechaCanonica(Ahora())); }
+
+// date parts
+enum Parte { kAnio, kTrimestre, kMes, kDiaAnio, kDia, kSemana, kDiaSemana, kHora, kMinuto, kSegundo, kMilis, kNinguna };
+
+Parte ParteDe(std::string_view p) {
+  const std::string s = dialecto::Minusculas(p);
+  if (s == "year" || s == "yy" || s == "yyyy") return kAnio;
+  if (s == "quarter" || s == "qq" || s == "q") return kTrimestre;
+  if (s == "month" || s == "mm" || s == "m") return kMes;
+  if (s == "dayofyear" || s == "dy" || s == "y") return kDiaAnio;
+  if (s == "day" || s == "dd" || s == "d") return kDia;
+  if (s == "week" || s == "wk" || s == "ww") return kSemana;
+  if (s == "weekday" || s == "dw") return kDiaSemana;
+  if (s == "hour" || s == "hh") return kHora;
+  if (s == "minute" || s == "mi" || s == "n") return kMinuto;
+  if (s == "second" || s == "ss" || s == "s") return kSegundo;
+  if (s == "millisecond" || s == "ms") return kMilis;
+  return kNinguna;
+}
+
+long long MilisDe(const FechaHora& f) {
+  return static_cast<long long>(DiasDesde1900(f.anio, f.mes, f.dia)) * 86400000LL +
+         f.hora * 3600000LL + f.minuto * 60000LL + f.segundo * 1000LL + f.milis;
+}
+
+FechaHora DeMilis(long long ms) {
+  FechaHora f;
+  long long dias = ms >= 0 ? ms / 86400000LL : -((-ms + 86399999LL) / 86400000LL);
+  long long resto = ms - dias * 86400000LL;
+  FechaDeDias(static_cast<long>(dias), f.anio, f.mes, f.dia);
+  f.hora = static_cast<int>(resto / 3600000);
+  f.minuto = static_cast<int>(resto / 60000 % 60);
+  f.segundo = static_cast<int>(resto / 1000 % 60);
+  f.milis = static_cast<int>(resto % 1000);
+  return f;
+}
+
+void DateDiff(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
+  FechaHora a, b;
+  if (!Fecha(c, v[1], a) || !Fecha(c, v[2], b)) return;
+  const Parte p = ParteDe(Texto(v[0]));
+  const long da = DiasDesde1900(a.anio, a.mes, a.dia), db = DiasDesde1900(b.anio, b.mes, b.dia);
+  long long r = 0;
+  switch (p) {
+    case kAnio: r = b.anio - a.anio; break;
+    case kTrimestre: r = (b.anio * 4 + (b.mes - 1) / 3) - (a.anio * 4 + (a.mes - 1) / 3); break;
+    case kMes: r = (b.anio * 12 + b.mes) - (a.anio * 12 + a.mes); break;
+    case kDia:
+    case kDiaAnio:
+    case kDiaSemana: r = db - da; break;
+    case kSemana: {
+      // weeks start on Sunday; 1900-01-01 was a Monday
+      auto semana = [](long d) { return (d + 1 >= 0 ? (d + 1) / 7 : (d + 1 - 6) / 7); };
+      r = semana(db) - semana(da);
+      break;
+    }
+    case kHora: r = (db * 24LL + b.hora) - (da * 24LL + a.hora); break;
+    case kMinuto: r = (db * 1440LL + b.hora * 60 + b.minuto) - (da * 1440LL + a.hora * 60 + a.minuto); break;
+    case kSegundo: r = (MilisDe(b) / 1000) - (MilisDe(a) / 1000); break;
+    case kMilis: r = MilisDe(b) - MilisDe(a); break;
+    default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized datediff option.");
+  }
+  sqlite3_result_int64(c, r);
+}
+
+void DateAdd(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[2], f)) return;
+  const long long n = static_cast<long long>(std::trunc(sqlite3_value_double(v[1])));
+  const Parte p = ParteDe(Texto(v[0]));
+  auto meses = [&](long long m) {
+    long long total = f.anio * 12LL + (f.mes - 1) + m;
+    f.anio = static_cast<int>(total / 12);
+    f.mes = static_cast<int>(total % 12) + 1;
+    static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int maximo = d[f.mes - 1];
+    if (f.mes == 2 && ((f.anio % 4 == 0 && f.anio % 100 != 0) || f.anio % 400 == 0)) maximo = 29;
+    if (f.dia > maximo) f.dia = maximo;
+  };
+  switch (p) {
+    case kAnio: meses(n * 12); break;
+    case kTrimestre: meses(n * 3); break;
+    case kMes: meses(n); break;
+    case kDia:
+    case kDiaAnio:
+    case kDiaSemana: f = DeMilis(MilisDe(f) + n * 86400000LL); break;
+    case kSemana: f = DeMilis(MilisDe(f) + n * 7 * 86400000LL); break;
+    case kHora: f = DeMilis(MilisDe(f) + n * 3600000LL); break;
+    case kMinuto: f = DeMilis(MilisDe(f) + n * 60000LL); break;
+    case kSegundo: f = DeMilis(MilisDe(f) + n * 1000LL); break;
+    case kMilis: f = DeMilis(MilisDe(f) + n); break;
+    default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized dateadd option.");
+  }
+  if (f.anio < 1753 || f.anio > 9999)
+    return Falle(c, 517, 16, "Adding a value to a 'datetime' column caused an overflow.");
+  ResultadoTexto(c, FechaCanonica(f));
+}
+
+void DatePart(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[1])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[1], f)) return;
+  const long dias = DiasDesde1900(f.anio, f.mes, f.dia);
+  long long r = 0;
+  switch (ParteDe(Texto(v[0]))) {
+    case kAnio: r = f.anio; break;
+    case kTrimestre: r = (f.mes - 1) / 3 + 1; break;
+    case kMes: r = f.mes; break;
+    case kDiaAnio: r = dias - DiasDesde1900(f.anio, 1, 1) + 1; break;
+    case kDia: r = f.dia; break;
+    case kSemana: {
+      const long inicio = DiasDesde1900(f.anio, 1, 1);
+      const long dowInicio = ((inicio % 7) + 7 + 1) % 7;  // 0 = Sunday
+      r = (dias - inicio + dowInicio) / 7 + 1;
+      break;
+    }
+    case kDiaSemana: r = (((dias % 7) + 7 + 1) % 7) + 1; break;
+    case kHora: r = f.hora; break;
+    case kMinuto: r = f.minuto; break;
+    case kSegundo: r = f.segundo; break;
+    case kMilis: r = f.milis; break;
+    default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized datepart option.");
+  }
+  sqlite3_result_int64(c, r);
+}
+
+void DateName(sqlite3_context* c, int n, sqlite3_value** v) {
+  static const char* const meses[] = {"January", "February", "March", "April", "May", "June", "July",
+                                      "August", "September", "October", "November", "December"};
+  static const char* const dias[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  if (EsNulo(v[1])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[1], f)) return;
+  const Parte p = ParteDe(Texto(v[0]));
+  if (p == kMes) return ResultadoTexto(c, meses[f.mes - 1]);
+  if (p == kDiaSemana) {
+    const long d = DiasDesde1900(f.anio, f.mes, f.dia);
+    return ResultadoTexto(c, dias[((d % 7) + 7 + 1) % 7]);
+  }
+  DatePart(c, n, v);
+}
+
+void Right(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const std::string_view s = Texto(v[0]);
+  long n = sqlite3_value_int(v[1]);
+  if (n < 0) return sqlite3_result_null(c);
+  const std::size_t largo = LargoUtf8(s);
+  if (static_cast<std::size_t>(n) >= largo) return ResultadoTexto(c, std::string(s));
+  std::size_t saltar = largo - n, i = 0, vistos = 0;
+  while (i < s.size()) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (vistos == saltar) break;
+      ++vistos;
+    }
+    ++i;
+  }
+  ResultadoTexto(c, std::string(s.substr(i)));
+}
+
+void CharIndex(sqlite3_context* c, int n, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const std::string_view a = Texto(v[0]), b = Texto(v[1]);
+  long inicio = n > 2 ? sqlite3_value_int(v[2]) : 1;
+  if (inicio < 1) inicio = 1;
+  if (a.empty()) return sqlite3_result_int(c, 0);
+  // positions in characters
+  std::size_t byteInicio = 0, car = 1;
+  while (byteInicio < b.size() && static_cast<long>(car) < inicio) {
+    ++byteInicio;
+    while (byteInicio < b.size() && (static_cast<unsigned char>(b[byteInicio]) & 0xC0) == 0x80) ++byteInicio;
+    ++car;
+  }
+  const auto p = b.find(a, byteInicio);
+  if (p == std::string_view::npos) return sqlite3_result_int(c, 0);
+  sqlite3_result_int64(c, static_cast<long long>(LargoUtf8(b.substr(0, p)) + 1));
+}
+
+// upper/lower over ASCII and the Latin-1 letters (UTF-8 C3 80..C3 BF)
+std::string Caso(std::string_view s, bool mayus) {
+  std::string r(s);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    unsigned char ch = static_cast<unsigned char>(r[i]);
+    if (ch < 0x80) {
+      r[i] = static_cast<char>(mayus ? std::toupper(ch) : std::tolower(ch));
+    } else if (ch == 0xC3 && i + 1 < r.size()) {
+      unsigned char d = static_cast<unsigned char>(r[i + 1]);
+      if (mayus && d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+      if (!mayus && d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return r;
+}
+
+void Upper(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  ResultadoTexto(c, Caso(Texto(v[0]), true));
+}
+void Lower(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  ResultadoTexto(c, Caso(Texto(v[0]), false));
+}
+
+void Round(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  const int n = sqlite3_value_int(v[1]);
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER && n >= 0) return sqlite3_result_value(c, v[0]);
+  const double x = sqlite3_value_double(v[0]);
+  if (n >= 0) return sqlite3_result_double(c, RedondeeDecimal(x, n));
+  const double m = std::pow(10.0, -n);
+  const double r = std::round(x / m) * m;
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) sqlite3_result_int64(c, static_cast<long long>(r));
+  else sqlite3_result_double(c, r);
+}
+
+void Ceiling(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) return sqlite3_result_value(c, v[0]);
+  sqlite3_result_double(c, std::ceil(sqlite3_value_double(v[0])));
+}
+void Floor(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) return sqlite3_result_value(c, v[0]);
+  sqlite3_result_double(c, std::floor(sqlite3_value_double(v[0])));
+}
+void Sign(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  const double x = sqlite3_value_double(v[0]);
+  sqlite3_result_int(c, x > 0 ? 1 : (x < 0 ? -1 : 0));
+}
+
+template <double (*F)(double)>
+void Mate(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  sqlite3_result_double(c, F(sqlite3_value_double(v[0])));
+}
+void Power(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  sqlite3_result_double(c, std::pow(sqlite3_value_double(v[0]), sqlite3_value_double(v[1])));
+}
+double Log(double x) { return std::log(x); }
+double Log10(double x) { return std::log10(x); }
+double Sqrt(double x) { return std::sqrt(x); }
+double Exp(double x) { return std::exp(x); }
+
+void Replicate(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const int n = sqlite3_value_int(v[1]);
+  if (n < 0) return sqlite3_result_null(c);
+  std::string r;
+  const std::string_view s = Texto(v[0]);
+  for (int i = 0; i < n && r.size() < 16000; ++i) r += s;
+  ResultadoTexto(c, r);
+}
+
+void Reverse(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  std::string s(Texto(v[0]));
+  std::string r;
+  std::size_t i = s.size();
+  while (i > 0) {
+    std::size_t j = i - 1;
+    while (j > 0 && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) --j;
+    r += s.substr(j, i - j);
+    i = j;
+  }
+  ResultadoTexto(c, r);
+}
+
+void Str(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  const int largo = sqlite3_value_int(v[1]);
+  const int dec = sqlite3_value_int(v[2]);
+  std::string s = TextoDecimal(sqlite3_value_double(v[0]), dec);
+  if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
+  else s = std::string(largo - s.size(), ' ') + s;
+  ResultadoTexto(c, s);
+}
+
+// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks.
+// Backtracking only to the last %, so any pattern runs in O(text x pattern).
+const char* SiguienteCaracter(const char* s, const char* se) {
+  ++s;
+  while (s < se && (static_cast<unsigned char>(*s) & 0xC0) == 0x80) ++s;
+  return s;
+}
+
+// One element of the pattern (a character, _, [set], an escaped character) against the text.
+bool UnoCoincide(const char*& s, const char* se, const char*& p, const char* pe, int esc) {
+  if (s >= se || p >= pe) return false;
+  const char pc = *p;
+  if (esc >= 0 && pc == static_cast<char>(esc) && p + 1 < pe) {
+    if (*s != p[1]) return false;
+    ++s;
+    p += 2;
+    return true;
+  }
+  if (pc == '_') {
+    s = SiguienteCaracter(s, se);
+    ++p;
+    return true;
+  }
+  if (pc == '[') {
+    const char* cierre = p + 1;
+    if (cierre < pe && *cierre == '^') ++cierre;
+    if (cierre < pe && *cierre == ']') ++cierre;
+    while (cierre < pe && *cierre != ']') ++cierre;
+    if (cierre < pe) {
+      const char* q = p + 1;
+      bool negado = false;
+      if (*q == '^') {
+        negado = true;
+        ++q;
+      }
+      bool dentro = false;
+      const unsigned char ch = static_cast<unsigned char>(*s);
+      while (q < cierre) {
+        if (q + 2 < cierre && q[1] == '-') {
+          if (ch >= static_cast<unsigned char>(q[0]) && ch <= static_cast<unsigned char>(q[2])) dentro = true;
+          q += 3;
+        } else {
+          if (ch == static_cast<unsigned char>(*q)) dentro = true;
+          ++q;
+        }
+      }
+      if (dentro == negado) return false;
+      s = SiguienteCaracter(s, se);
+      p = cierre + 1;
+      return true;
+    }
+  }
+  if (*s != pc) return false;
+  ++s;
+  ++p;
+  return true;
+}
+
+bool Como(const char* s, const char* se, const char* p, const char* pe, int esc) {
+  const char* estrellaP = nullptr;
+  const char* estrellaS = nullptr;
+  while (s < se) {
+    if (p < pe && *p == '%' && !(esc == '%')) {
+      while (p < pe && *p == '%') ++p;
+      estrellaP = p;
+      estrellaS = s;
+      continue;
+    }
+    const char* s2 = s;
+    const char* p2 = p;
+    if (UnoCoincide(s2, se, p2, pe, esc)) {
+      s = s2;
+      p = p2;
+      continue;
+    }
+    if (!estrellaP) return false;
+    estrellaS = SiguienteCaracter(estrellaS, se);
+    s = estrellaS;
+    p = estrellaP;
+  }
+  while (p < pe && *p == '%') ++p;
+  return p == pe;
+}
+
+void Like(sqlite3_context* c, int n, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  std::string_view s = Texto(v[0]);
+  std::string_view p = Texto(v[1]);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  int esc = -1;
+  if (n > 2 && !EsNulo(v[2]) && sqlite3_value_bytes(v[2]) > 0) esc = Texto(v[2])[0];
+  bool r = Como(s.data(), s.data() + s.size(), p.data(), p.data() + p.size(), esc);
+  if (!r) {
+    // a pattern with trailing blanks still matches a char value padded less
+    std::string_view p2 = p;
+    while (!p2.empty() && p2.back() == ' ') p2.remove_suffix(1);
+    if (p2.size() != p.size()) r = Como(s.data(), s.data() + s.size(), p2.data(), p2.data() + p2.size(), esc);
+  }
+  sqlite3_result_int(c, r ? 1 : 0);
+}
+
+void Div(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const double b = sqlite3_value_double(v[1]);
+  if (b == 0) return Falle(c, 8134, 16, "Divide by zero error encountered.");
+  sqlite3_result_double(c, sqlite3_value_double(v[0]) / b);
+}
+
+void IDiv(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const long long b = sqlite3_value_int64(v[1]);
+  if (b == 0) return Falle(c, 8134, 16, "Divide by zero error encountered.");
+  sqlite3_result_int64(c, sqlite3_value_int64(v[0]) / b);
+}
+
+// exact sum of decimals: the values scaled to integers of their scale
+// (the aggregate context is only 8-byte aligned: the 128-bit total is copied in and out)
+struct Suma {
+  unsigned char totalBytes[16];
+  int escala;
+  long long cuenta;
+  bool flotante;
+  double totalFlotante;
+};
+
+double Potencia10(int s) {
+  static const double p[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  return s >= 0 && s <= 12 ? p[s] : std::pow(10.0, s);
+}
+
+void SumaPaso(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
+  if (!s) return;
+  if (s->cuenta == 0 && !s->flotante) s->escala = std::min(sqlite3_value_int(v[1]), 12);
+  if (EsNulo(v[0])) return;
+  ++s->cuenta;
+  __int128 total;
+  std::memcpy(&total, s->totalBytes, sizeof total);
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
+    total += static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
+  } else {
+    total += static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+  }
+  std::memcpy(s->totalBytes, &total, sizeof total);
+}
+
+void SumaInversa(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
+  if (!s || EsNulo(v[0])) return;
+  --s->cuenta;
+  __int128 total;
+  std::memcpy(&total, s->totalBytes, sizeof total);
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER)
+    total -= static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
+  else
+    total -= static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+  std::memcpy(s->totalBytes, &total, sizeof total);
+}
+
+void SumaValor(sqlite3_context* c) {
+  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
+  if (!s || s->cuenta == 0) return sqlite3_result_null(c);
+  __int128 t;
+  std::memcpy(&t, s->totalBytes, sizeof t);
+  if (s->escala == 0 && t < (static_cast<__int128>(1) << 62) && t > -(static_cast<__int128>(1) << 62))
+    return sqlite3_result_int64(c, static_cast<long long>(t));
+  // exact decimal text -> nearest double
+  const bool neg = t < 0;
+  if (neg) t = -t;
+  std::string dig;
+  do {
+    dig.insert(dig.begin(), static_cast<char>('0' + static_cast<int>(t % 10)));
+    t /= 10;
+  } while (t > 0);
+  while (static_cast<int>(dig.size()) <= s->escala) dig.insert(dig.begin(), '0');
+  if (s->escala > 0) dig.insert(dig.end() - s->escala, '.');
+  if (neg) dig.insert(dig.begin(), '-');
+  sqlite3_result_double(c, std::strtod(dig.c_str(), nullptr));
+}
+
+void SumaFinal(sqlite3_context* c) { SumaValor(c); }
+
+void Ts(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, NuevoTimestamp()); }
+
+void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* info = static_cast<InfoSesion*>(sqlite3_user_data(c));
+  const std::string_view k = Texto(v[0]);
+  if (!info) return sqlite3_result_null(c);
+  if (k == "login") return ResultadoTexto(c, info->login);
+  if (k == "suid") return sqlite3_result_int64(c, info->suid);
+  if (k == "db") return ResultadoTexto(c, info->base);
+  if (k == "host") return ResultadoTexto(c, info->estacion);
+  if (k == "app") return ResultadoTexto(c, info->aplicacion);
+  sqlite3_result_null(c);
+}
+
+void Vivo(sqlite3_context* c, int, sqlite3_value** v) {
+  const long long pid = sqlite3_value_int64(v[0]);
+  const bool vivo = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+  sqlite3_result_int(c, vivo ? 1 : 0);
+}
+
+void ObjectId(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_null(c); }
+
+}  // namespace
+
+FechaHora Ahora() {
+  {
+    std::lock_guard<std::mutex> l(gRelojMutex);
+    if (gReloj) return gReloj();
+  }
+  const auto ahora = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(ahora);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  FechaHora f;
+  f.anio = tm.tm_year + 1900;
+  f.mes = tm.tm_mon + 1;
+  f.dia = tm.tm_mday;
+  f.hora = tm.tm_hour;
+  f.minuto = tm.tm_min;
+  f.segundo = tm.tm_sec;
+  f.milis = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() % 1000);
+  return f;
+}
+
+void FijeReloj(std::function<FechaHora()> reloj) {
+  std::lock_guard<std::mutex> l(gRelojMutex);
+  gReloj = std::move(reloj);
+}
+
+long long NuevoTimestamp() {
+  static std::atomic<long long> ultimo{0};
+  const long long ahora = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+  long long previo = ultimo.load();
+  long long nuevo;
+  do {
+    nuevo = ahora > previo ? ahora : previo + 1;
+  } while (!ultimo.compare_exchange_weak(previo, nuevo));
+  return nuevo;
+}
+
+void RegistreFunciones(sqlite3* db, InfoSesion* info) {
+  sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, CompareTsql);
+  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  struct F {
+    const char* nombre;
+    int args;
+    void (*f)(sqlite3_context*, int, sqlite3_value**);
+    bool determinista;
+  };
+  static const F fs[] = {
+      {"tsql_cat", 2, Cat, true},           {"tsql_mas", 2, Mas, true},
+      {"tsql_char", 2, Char, true},         {"tsql_varchar", 2, Varchar, true},
+      {"tsql_fmtfecha", 2, FmtFecha, true}, {"tsql_fmtnum", 2, FmtNum, true},
+      {"tsql_fmtfloat", 1, FmtFloat, true}, {"tsql_hex", 1, Hex, true},
+      {"tsql_texto", 1, TextoGenerico, true}, {"tsql_int", 2, Int, true},
+      {"tsql_int", 1, Int, true},           {"tsql_dec", 2, Dec, true},
+      {"tsql_rdec", 2, RDec, true},         {"tsql_float", 1, Float, true},
+      {"tsql_num", 1, Num, true},           {"tsql_fecha", 2, FechaF, true},
+      {"tsql_fecha", 1, FechaF, true},      {"tsql_fechanum", 1, FechaNum, true},
+      {"tsql_smalldt", 1, SmallDt, true},   {"tsql_hexnum", 1, HexNum, true},
+      {"tsql_getdate", 0, GetDate, false},  {"tsql_datediff", 3, DateDiff, true},
+      {"tsql_dateadd", 3, DateAdd, true},   {"tsql_datepart", 2, DatePart, true},
+      {"tsql_datename", 2, DateName, true}, {"tsql_right", 2, Right, true},
+      {"tsql_charindex", 2, CharIndex, true}, {"tsql_charindex", 3, CharIndex, true},
+      {"tsql_upper", 1, Upper, true},       {"tsql_lower", 1, Lower, true},
+      {"tsql_round", 2, Round, true},       {"tsql_ceiling", 1, Ceiling, true},
+      {"tsql_floor", 1, Floor, true},       {"tsql_sign", 1, Sign, true},
+      {"tsql_power", 2, Power, true},       {"tsql_sqrt", 1, Mate<Sqrt>, true},
+      {"tsql_exp", 1, Mate<Exp>, true},     {"tsql_log", 1, Mate<Log>, true},
+      {"tsql_log10", 1, Mate<Log10>, true}, {"tsql_replicate", 2, Replicate, true},
+      {"tsql_reverse", 1, Reverse, true},   {"tsql_str", 3, Str, true},
+      {"tsql_like", 2, Like, true},         {"tsql_like", 3, Like, true},
+      {"tsql_div", 2, Div, true},           {"tsql_idiv", 2, IDiv, true},
+      {"tsql_ts", 0, Ts, false},            {"tsql_vivo", 1, Vivo, false},
+      {"tsql_object_id", 1, ObjectId, false},
+  };
+  for (const F& f : fs)
+    sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
+                            nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, Sesion, nullptr, nullptr);
+  sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, SumaPaso, SumaFinal, SumaValor,
+                                 SumaInversa, nullptr);
+}
+
+}  // namespace servidor

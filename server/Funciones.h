@@ -1,0 +1,34 @@
+// The SQLite functions and the collation the emitted SQL calls (tsql_*, COLLATE TSQL), and the
+// clock behind getdate(). Registered on every connection the engine opens. A function that
+// meets a value it cannot convert fails with a text "TSQL|number|severity|message" that the
+// engine turns into that server message.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "server/dialect/Tipos.h"
+
+namespace servidor {
+
+// What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers.
+struct InfoSesion {
+  std::string login;
+  long suid = 0;
+  std::string base;
+  std::string estacion;
+  std::string aplicacion;
+};
+
+void RegistreFunciones(sqlite3* db, InfoSesion* info);
+
+// getdate(): the machine's local time, or what a test set.
+FechaHora Ahora();
+void FijeReloj(std::function<FechaHora()> reloj);  // empty: the real clock again
+
+// A new row-version value: strictly increasing within the machine's writers.
+long long NuevoTimestamp();
+
+}  // namespace servidor

@@ -1,0 +1,111 @@
+// Procedure registry and master's own procedures (see Procedimientos.h).
+#include "server/Procedimientos.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "server/dialect/Lexico.h"
+
+namespace servidor {
+
+namespace {
+std::mutex gMutex;
+std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
+  static std::map<std::string, std::shared_ptr<Procedimiento>> r;
+  return r;
+}
+std::string Clave(const std::string& base, const std::string& nombre) {
+  return dialecto::Minusculas(base) + ".." + dialecto::Minusculas(nombre);
+}
+}  // namespace
+
+void RegistreProcedimiento(const std::string& base, const std::string& nombre,
+                           std::vector<ParametroProc> parametros, FuncionProc funcion) {
+  auto p = std::make_shared<Procedimiento>();
+  p->base = dialecto::Minusculas(base);
+  p->nombre = nombre;
+  p->parametros = std::move(parametros);
+  p->funcion = std::move(funcion);
+  std::lock_guard<std::mutex> l(gMutex);
+  Registro()[Clave(base, nombre)] = std::move(p);
+}
+
+void RegistreProcedimientoSql(const std::string& base, const std::string& nombre,
+                              std::vector<ParametroProc> parametros, std::string textoSql) {
+  RegistreProcedimiento(base, nombre, std::move(parametros),
+                        [texto = std::move(textoSql)](ContextoProc& c) { c.DevuelvaConsulta(texto); });
+}
+
+bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {
+  return BusqueProcedimiento(base, nombre) != nullptr;
+}
+
+const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre) {
+  std::lock_guard<std::mutex> l(gMutex);
+  auto it = Registro().find(Clave(base, nombre));
+  return it == Registro().end() ? nullptr : it->second.get();
+}
+
+long long Valor::Entero(long long siNulo) const {
+  if (nulo) return siNulo;
+  double d;
+  bool entero;
+  long long ll;
+  if (!LeaNumero(texto, d, entero, ll)) return siNulo;
+  return entero ? ll : static_cast<long long>(std::trunc(d));
+}
+
+double Valor::Numero(double siNulo) const {
+  if (nulo) return siNulo;
+  double d;
+  bool entero;
+  long long ll;
+  return LeaNumero(texto, d, entero, ll) ? d : siNulo;
+}
+
+std::optional<FechaHora> Valor::Fecha() const {
+  if (nulo) return std::nullopt;
+  FechaHora f;
+  if (LeaFechaCanonica(texto, f) && texto.size() >= 19) return f;
+  if (LeaFechaTexto(texto, f)) return f;
+  return std::nullopt;
+}
+
+std::optional<long long> Valor::Timestamp() const {
+  if (nulo) return std::nullopt;
+  unsigned long long v;
+  if (!LeaHexadecimal(texto, v)) return std::nullopt;
+  return static_cast<long long>(v);
+}
+
+void RegistreProcedimientosSistema() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    // sp_password 'old', 'new' [, login]: changes the caller's password.
+    RegistreProcedimiento(
+        "master", "sp_password",
+        {ParametroProc::Opcional("@caller_pwd"), ParametroProc::Requerido("@new_pwd"),
+         ParametroProc::Opcional("@loginame")},
+        [](ContextoProc& c) {
+          auto srv = c.sesion().servidor();
+          const std::string login = c.Arg("@loginame").EsNulo() ? c.sesion().Login() : c.Arg("@loginame").Texto();
+          c.FijeVariable("@_login", Valor::DeTexto(login));
+          auto r = c.Consulte("select password from master..syslogins where name = @_login");
+          if (r.Filas() == 0 || !ClaveCorresponde(r.Valor(0, 0), c.Arg("@caller_pwd").Texto())) {
+            c.Mensaje(15211, 16, "Old (current) password incorrect for user. The password was not changed.");
+            return;
+          }
+          c.FijeVariable("@_hash", Valor::DeTexto(srv->HashClave(c.Arg("@new_pwd").Texto())));
+          c.Consulte("update master..syslogins set password = @_hash where name = @_login");
+          c.Mensaje(15478, 10, "Password changed.");
+        });
+    RegistreProcedimiento("master", "sp_who", {ParametroProc::Opcional("@loginame")}, [](ContextoProc& c) {
+      c.DevuelvaConsulta(
+          "select spid, status, loginame, hostname, program_name, cmd from master..sysprocesses order by spid");
+    });
+  });
+}
+
+}  // namespace servidor

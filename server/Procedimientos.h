@@ -1,0 +1,24 @@
+// The registry of procedures behind RegistreProcedimiento (Servidor.h), and the procedures of
+// master every server has (sp_password).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/Servidor.h"
+
+namespace servidor {
+
+struct Procedimiento {
+  std::string base;    // lower case
+  std::string nombre;  // as registered
+  std::vector<ParametroProc> parametros;
+  FuncionProc funcion;
+};
+
+// The procedure `nombre` of database `base`, or null; without regard to case.
+const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre);
+
+void RegistreProcedimientosSistema();
+
+}  // namespace servidor

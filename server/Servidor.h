@@ -1,0 +1,303 @@
+// The embedded stand-in server: a Transact-SQL dialect engine on SQLite (Qt-free).
+//
+// A data folder holds one SQLite file per database (master.db, marbo.db, ...). Every session
+// (connection) opens master.db as SQLite's main database and attaches the others under their
+// names, so `marbo..CEBANCAN` is `"marbo"."CEBANCAN"`. The rollback journal keeps a batch's
+// writes in several databases atomic together; a busy time-out lets several programs share the
+// folder.
+//
+// Administrator API (no login):
+//   auto srv = servidor::Servidor::Abra("/path/to/data");
+//   srv->EjecuteGuion("server/schema/marbo.sql");   // batches split on lines holding only `go`;
+//                                                   // `use X` of a missing database creates it
+//   srv->CreeLogin("usuario", "clave");             // salted slow hash (libsodium)
+//   servidor::RegistreProcedimiento("marbo", "sp_x", {...}, [](servidor::ContextoProc& c) {...});
+// Sessions: srv->Conecte(datos, mensajes) checks the login; Sesion::EjecuteLote runs a batch.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/dialect/Errores.h"
+#include "server/dialect/Tipos.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace servidor {
+
+namespace dialecto {
+struct SentenciaCompilada;
+}
+
+// One result set: column names and types, and every value already in its text form. Rows are
+// laid out one after another in large blocks (each value: 4-byte length, then its text); the
+// blocks never move once written and go back to a pool for the next result set.
+class ResultadoSql {
+ public:
+  ResultadoSql() = default;
+  ResultadoSql(const ResultadoSql&) = delete;
+  ResultadoSql& operator=(const ResultadoSql&) = delete;
+  ~ResultadoSql();
+
+  std::vector<std::string> nombres;
+  std::vector<Tipo> tipos;
+  int Columnas() const { return static_cast<int>(nombres.size()); }
+  std::size_t Filas() const { return filas_.size(); }
+  std::string_view Valor(std::size_t fila, int columna) const {  // columna from 0
+    const std::uint64_t e = filas_[fila];
+    const char* p = bloques_[e >> 40].data() + (e & 0xFFFFFFFFFFull);
+    std::uint32_t largo;
+    for (int c = 0;; ++c) {
+      std::memcpy(&largo, p, 4);
+      if (c == columna) return std::string_view(p + 4, largo);
+      p += 4 + largo;
+    }
+  }
+  // Writing: AbraValor(), append the value's text to the buffer it returns, Cierre(); after
+  // the row's last value FinFila().
+  std::string& AbraValor() {
+    if (enFila_ == 0) {
+      if (bloques_.empty() || bloques_.back().size() >= kBloque) NuevoBloque();
+      filas_.push_back((static_cast<std::uint64_t>(bloques_.size() - 1) << 40) | bloques_.back().size());
+    }
+    ++enFila_;
+    std::string& b = bloques_.back();
+    valor_ = b.size();
+    b.append(4, '\0');
+    return b;
+  }
+  void Cierre() {
+    std::string& b = bloques_.back();
+    const std::uint32_t largo = static_cast<std::uint32_t>(b.size() - valor_ - 4);
+    std::memcpy(&b[valor_], &largo, 4);
+  }
+  void Agregue(std::string_view v) {
+    AbraValor().append(v.data(), v.size());
+    Cierre();
+  }
+  void FinFila() { enFila_ = 0; }
+  std::vector<std::vector<std::string>> Tabla() const;  // for tests
+
+ private:
+  static constexpr std::size_t kBloque = 4u << 20;
+  void NuevoBloque();
+  std::vector<std::string> bloques_;
+  std::vector<std::uint64_t> filas_;  // block << 40 | offset of each row
+  std::size_t valor_ = 0;
+  int enFila_ = 0;
+};
+
+// One result of a batch as the component sees it: the messages raised before it is ready, its
+// rows (null for a statement without a result set) and whether the statement failed.
+struct Elemento {
+  std::vector<MensajeSql> mensajes;
+  std::shared_ptr<ResultadoSql> resultado;
+  bool fallo = false;
+};
+
+struct SalidaLote {
+  std::vector<Elemento> elementos;
+  std::vector<MensajeSql> finales;  // raised after the last result
+  bool ocupado = false;        // a database stayed busy past the time-out: nothing was kept
+  bool muerta = false;         // the connection had been ended (kill, sp_EliminaConexionPrevia)
+  bool falloEscritura = false; // the disk refused a write
+  std::vector<MensajeSql> Mensajes() const;  // all, in order
+  const ResultadoSql* Resultado(std::size_t n = 0) const;  // n-th result with columns
+};
+
+// A procedure argument or variable value.
+struct Valor {
+  bool nulo = true;
+  std::string texto;  // as written: 'text' without quotes, numbers, 0x...
+  enum class Clase { Texto, Entero, Decimal, Hex } clase = Clase::Texto;
+  static Valor Nulo() { return Valor{}; }
+  static Valor DeTexto(std::string t) { return Valor{false, std::move(t), Clase::Texto}; }
+  static Valor DeEntero(long long v) { return Valor{false, std::to_string(v), Clase::Entero}; }
+  bool EsNulo() const { return nulo; }
+  const std::string& Texto() const { return texto; }
+  long long Entero(long long siNulo = 0) const;
+  double Numero(double siNulo = 0) const;
+  std::optional<FechaHora> Fecha() const;       // 'YYYYMMDD', 'MM/DD/YYYY' ...
+  std::optional<long long> Timestamp() const;   // "0x...", "0x0", " 0x..."
+};
+
+// A parameter a procedure declares.
+struct ParametroProc {
+  std::string nombre;                  // "@cuenta"
+  bool requerido = true;
+  std::optional<std::string> defecto;  // text of the default when not required; none = null
+  static ParametroProc Requerido(std::string n) { return {std::move(n), true, std::nullopt}; }
+  static ParametroProc Opcional(std::string n, std::optional<std::string> d = std::nullopt) {
+    return {std::move(n), false, std::move(d)};
+  }
+};
+
+class Sesion;
+class Servidor;
+
+// What a procedure sees while it runs.
+class ContextoProc {
+ public:
+  // Arguments by declared name ("@x", without regard to case) or position (from 0), with the
+  // declared defaults applied.
+  const Valor& Arg(std::string_view nombre) const;
+  const Valor& Arg(std::size_t i) const;
+  const std::string& Base() const { return base_; }
+  const std::string& Nombre() const { return nombre_; }
+  Sesion& sesion() { return sesion_; }
+
+  // Runs Transact-SQL in the session, in the procedure's database, with the arguments as
+  // @variables. Consulte keeps the first result set for the procedure; DevuelvaConsulta sends
+  // every result set to the client. Messages always reach the client. `ok` is false when a
+  // statement failed.
+  struct Consulta {
+    bool ok = true;
+    std::shared_ptr<ResultadoSql> resultado;  // may be null
+    long filasAfectadas = 0;
+    std::size_t Filas() const { return resultado ? resultado->Filas() : 0; }
+    std::string Valor(std::size_t fila, int columna) const {
+      return resultado && fila < resultado->Filas() ? std::string(resultado->Valor(fila, columna)) : std::string();
+    }
+  };
+  Consulta Consulte(const std::string& sql);
+  bool Ejecute(const std::string& sql) { return Consulte(sql).ok; }
+  bool DevuelvaConsulta(const std::string& sql);
+  // A result set of text columns built by the procedure.
+  void Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas);
+  void Devuelva(std::shared_ptr<ResultadoSql> r);
+  // raiserror: does not stop the procedure.
+  void Mensaje(long numero, int severidad, const std::string& texto, int estado = 1);
+  // Ends another connection (its owner then finds it dead); false if there is none.
+  bool TermineConexion(int spid);
+  void FijeVariable(const std::string& nombre, Valor v) { variables_[nombre] = std::move(v); }
+
+ // The engine's own state (Sesion.cpp), not for procedures.
+  ContextoProc(Sesion& s, std::string base, std::string nombre) : sesion_(s), base_(std::move(base)), nombre_(std::move(nombre)) {}
+  Sesion& sesion_;
+  std::string base_, nombre_;
+  std::vector<ParametroProc> parametros_;
+  std::map<std::string, Valor> variables_;  // lower-case "@x" -> value
+  bool fallo_ = false;
+  bool devolvio_ = false;
+};
+
+using FuncionProc = std::function<void(ContextoProc&)>;
+
+// The procedure registry, shared by every server of the process. Names resolve without regard
+// to case. A procedure written as Transact-SQL text runs that text with its arguments as
+// @variables and returns its result sets.
+void RegistreProcedimiento(const std::string& base, const std::string& nombre,
+                           std::vector<ParametroProc> parametros, FuncionProc funcion);
+void RegistreProcedimientoSql(const std::string& base, const std::string& nombre,
+                              std::vector<ParametroProc> parametros, std::string textoSql);
+bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
+
+// Whether a password matches a hash made by Servidor::HashClave.
+bool ClaveCorresponde(const std::string& hash, const std::string& clave);
+
+struct DatosLogin {
+  std::string usuario, clave, aplicacion, estacion;
+};
+
+struct ResultadoGuion {
+  int lotes = 0;
+  int errores = 0;
+  std::vector<MensajeSql> mensajes;  // every message, in order
+  bool Ok() const { return errores == 0; }
+};
+
+class Servidor : public std::enable_shared_from_this<Servidor> {
+ public:
+  // The server of a data folder, shared within the process; creates the folder and master.db.
+  static std::shared_ptr<Servidor> Abra(const std::string& carpeta);
+  ~Servidor();
+
+  const std::string& Carpeta() const { return carpeta_; }
+  std::string RutaBase(const std::string& base) const;
+
+  // --- administrator API (no login) ---
+  ResultadoGuion EjecuteGuion(const std::string& ruta);
+  ResultadoGuion EjecuteTextoGuion(const std::string& texto);
+  bool ExisteBaseDatos(const std::string& nombre);
+  void CreeBaseDatos(const std::string& nombre);  // no-op when it exists
+  // Logins: passwords kept only as salted slow hashes (crypto_pwhash_str).
+  void CreeLogin(const std::string& nombre, const std::string& clave,
+                 const std::string& baseDefecto = "master");
+  bool CambieClave(const std::string& nombre, const std::string& nueva);
+  bool VerifiqueClave(const std::string& nombre, const std::string& clave);
+  std::unique_ptr<Sesion> SesionAdministrador(const std::string& base = "master");
+
+  // --- connections ---
+  // Checks the login; on refusal answers null and leaves the server's messages in `mensajes`.
+  std::unique_ptr<Sesion> Conecte(const DatosLogin& datos, std::vector<MensajeSql>& mensajes);
+  // Ends a connection of any program on this folder; false when there is none.
+  bool TermineProceso(int spid);
+
+  // Names under which `SERVER.db..proc` still runs here.
+  void FijeServidoresEnlazados(std::vector<std::string> nombres);
+  bool EsServidorEnlazado(const std::string& nombre) const;
+  // Cost of new password hashes: interactive by default; tests may choose the minimum.
+  void FijeCostoClaves(bool minimo) { costoMinimo_ = minimo; }
+
+  static constexpr const char* kNombre = "LOCAL";
+  std::string HashClave(const std::string& clave) const;  // salted slow hash, as stored
+
+ private:
+  explicit Servidor(std::string carpeta);
+  void Inicialice();
+  void CreeArchivo(const std::string& nombre);
+
+  std::string carpeta_;
+  std::vector<std::string> enlazados_;
+  mutable std::mutex mutex_;
+  bool costoMinimo_ = false;
+  friend class Sesion;
+};
+
+// One connection to the stand-in server.
+class Sesion {
+ public:
+  ~Sesion();
+  Sesion(const Sesion&) = delete;
+  Sesion& operator=(const Sesion&) = delete;
+
+  SalidaLote EjecuteLote(std::string_view texto);
+  // use-database: false (with message 911 in `mensajes`) when it does not exist.
+  bool UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes);
+  const std::string& BaseActual() const;
+  int Spid() const { return spid_; }
+  const std::string& Login() const;
+  bool EstaMuerta();  // ended by kill or by another program
+  void Cierre();
+  void FijeTiempoEspera(int segundos);
+  std::shared_ptr<Servidor> servidor() const { return servidor_; }
+
+  // The translation of a batch (parse + emit), cached by text; for the benchmark and tests.
+  struct Traduccion;
+  struct Estado;  // private to the engine (Sesion.cpp)
+  std::shared_ptr<const Traduccion> Traduzca(std::string_view texto);
+  std::string SqlDe(std::string_view texto);  // SQLite SQL of each statement, ";\n"-joined
+
+ private:
+  friend class Servidor;
+  friend class ContextoProc;
+  Sesion(std::shared_ptr<Servidor> srv, bool administrador);
+  sqlite3* Db();
+  void e_info_login(const std::string& login, long suid);
+  void e_info_programa(const std::string& aplicacion, const std::string& estacion);
+  void e_clave(long long clave);
+  std::unique_ptr<Estado> e_;
+  std::shared_ptr<Servidor> servidor_;
+  int spid_ = 0;
+};
+
+}  // namespace servidor

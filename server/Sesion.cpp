@@ -1,0 +1,1032 @@
+// One connection of the stand-in server: translation cache, batch execution, result sets and
+// messages, procedures. See Servidor.h.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+
+#include "server/Funciones.h"
+#include "server/Procedimientos.h"
+#include "server/Servidor.h"
+#include "server/dialect/Emisor.h"
+#include "server/dialect/Lexico.h"
+#include "server/dialect/Sintaxis.h"
+
+namespace servidor {
+
+using dialecto::KSentencia;
+using dialecto::SentenciaCompilada;
+
+namespace {
+
+struct Ocupado {};
+struct FalloEscritura {};
+
+// The catalog over the attached files: each database's `_tsql_columnas` and `_tsql_vistas`.
+class CatalogoSqlite : public dialecto::Catalogo {
+ public:
+  explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
+  std::set<std::string> bases;
+
+  bool ExisteBase(const std::string& b) override { return bases.count(b) > 0; }
+  std::string Esquema(const std::string& b) override { return b == "master" ? "main" : b; }
+
+  const dialecto::TablaInfo* Tabla(const std::string& base0, const std::string& nombre) override {
+    const std::string base = dialecto::Minusculas(base0);
+    if (!bases.count(base)) return nullptr;
+    if (!cargadas_.count(base)) Cargue(base);
+    auto& m = tablas_[base];
+    auto it = m.find(dialecto::Minusculas(nombre));
+    if (it == m.end()) return nullptr;
+    dialecto::TablaInfo* t = it->second.get();
+    if (t->vista && t->sqlVista.empty()) {
+      if (compilando_ > 8) return nullptr;
+      ++compilando_;
+      try {
+        dialecto::Lote l = dialecto::Analice(t->textoVista);
+        dialecto::Emisor em(*this, dialecto::Opciones{base, {}});
+        auto s = em.CompileConsulta(*l.sentencias.at(0).consulta);
+        t->sqlVista = s.sql;
+        t->columnas.clear();
+        for (const auto& c : s.columnas) t->columnas.push_back({c.nombre, c.tipo, true, "", false});
+      } catch (const Ocupado&) {
+        --compilando_;
+        throw;
+      } catch (...) {
+        --compilando_;
+        return nullptr;
+      }
+      --compilando_;
+    }
+    return t;
+  }
+
+  void Limpie() {
+    tablas_.clear();
+    cargadas_.clear();
+  }
+
+ private:
+  void Cargue(const std::string& base) {
+    auto& m = tablas_[base];
+    m.clear();
+    const std::string esq = "\"" + Esquema(base) + "\"";
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT tabla, columna, tipo, largo, prec, escala, nulo, defecto, identidad FROM " +
+                            esq + ".\"_tsql_columnas\" ORDER BY tabla, orden";
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+    if (rc == SQLITE_OK) {
+      while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const std::string tabla = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        auto& t = m[dialecto::Minusculas(tabla)];
+        if (!t) {
+          t = std::make_unique<dialecto::TablaInfo>();
+          t->base = base;
+          t->nombre = tabla;
+        }
+        dialecto::ColumnaInfo c;
+        c.nombre = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        const std::string tipo = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        const int largo = sqlite3_column_int(st, 3), prec = sqlite3_column_int(st, 4),
+                  escala = sqlite3_column_int(st, 5);
+        const bool decimal = tipo == "numeric" || tipo == "decimal";
+        c.tipo = TipoDeNombre(tipo, decimal ? prec : (largo > 0 ? largo : -1), escala).value_or(Tipo{});
+        c.nulo = sqlite3_column_int(st, 6) != 0;
+        const unsigned char* d = sqlite3_column_text(st, 7);
+        c.defecto = d ? reinterpret_cast<const char*>(d) : "";
+        c.identidad = sqlite3_column_int(st, 8) != 0;
+        t->columnas.push_back(std::move(c));
+      }
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+      m.clear();
+      throw Ocupado{};
+    }
+    const std::string sqlV = "SELECT nombre, texto FROM " + esq + ".\"_tsql_vistas\"";
+    st = nullptr;
+    if (sqlite3_prepare_v2(db_, sqlV.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        auto t = std::make_unique<dialecto::TablaInfo>();
+        t->base = base;
+        t->nombre = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        t->vista = true;
+        t->textoVista = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        m[dialecto::Minusculas(t->nombre)] = std::move(t);
+      }
+    }
+    sqlite3_finalize(st);
+    cargadas_.insert(base);
+  }
+
+  sqlite3* db_;
+  std::map<std::string, std::map<std::string, std::unique_ptr<dialecto::TablaInfo>>> tablas_;
+  std::set<std::string> cargadas_;
+  int compilando_ = 0;
+};
+
+// Collects the results and messages of a batch in the order the component reads them.
+struct Constructor {
+  SalidaLote* out = nullptr;
+  std::vector<MensajeSql> pendientes;
+  std::vector<std::shared_ptr<ResultadoSql>>* captura = nullptr;
+
+  void Resultado(std::shared_ptr<ResultadoSql> r, bool fallo, int profundidad) {
+    if (r && captura) {
+      captura->push_back(std::move(r));
+      return;
+    }
+    if (!r && profundidad > 0) return;  // statements inside procedures are not results
+    Elemento e;
+    e.mensajes = std::move(pendientes);
+    pendientes.clear();
+    e.resultado = std::move(r);
+    e.fallo = fallo;
+    out->elementos.push_back(std::move(e));
+  }
+};
+
+void Formatee(sqlite3_stmt* st, int i, const Tipo& t, std::string& buf) {
+  const int ty = sqlite3_column_type(st, i);
+  if (ty == SQLITE_NULL) return;
+  auto texto = [&]() {
+    buf.append(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+               static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+  };
+  switch (t.clase) {
+    case Clase::Numeric:
+    case Clase::Money:
+    case Clase::SmallMoney: {
+      const int dec = DecimalesVisibles(t);
+      if (ty == SQLITE_INTEGER) {
+        char b[32];
+        const int n = std::snprintf(b, sizeof b, "%lld", static_cast<long long>(sqlite3_column_int64(st, i)));
+        buf.append(b, n);
+        if (dec > 0) {
+          buf += '.';
+          buf.append(static_cast<std::size_t>(dec), '0');
+        }
+      } else {
+        FormateeDecimal(sqlite3_column_double(st, i), dec, buf);
+      }
+      return;
+    }
+    case Clase::Float:
+    case Clase::Real:
+      if (ty == SQLITE_INTEGER) return texto();
+      FormateeFlotante(sqlite3_column_double(st, i), buf);
+      return;
+    case Clase::Datetime:
+    case Clase::SmallDatetime: {
+      FechaHora f;
+      const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      if (LeaFechaCanonica(s, f)) AgregueFecha109(f, buf);
+      else texto();
+      return;
+    }
+    case Clase::Timestamp:
+    case Clase::Binary:
+      if (ty == SQLITE_INTEGER) {
+        buf += HexTimestamp(sqlite3_column_int64(st, i));
+      } else if (ty == SQLITE_BLOB) {
+        const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
+        char b[3];
+        for (int k = 0; k < sqlite3_column_bytes(st, i); ++k) {
+          std::snprintf(b, sizeof b, "%02X", p[k]);
+          buf += b;
+        }
+      } else {
+        texto();
+      }
+      return;
+    case Clase::Int:
+    case Clase::SmallInt:
+    case Clase::TinyInt:
+    case Clase::Bit:
+      if (ty == SQLITE_FLOAT) {
+        buf += std::to_string(static_cast<long long>(sqlite3_column_double(st, i)));
+        return;
+      }
+      return texto();
+    default:
+      if (ty == SQLITE_FLOAT) {
+        FormateeFlotante(sqlite3_column_double(st, i), buf);
+        return;
+      }
+      return texto();
+  }
+}
+
+MensajeSql Mensaje(long n, int sev, std::string texto) {
+  MensajeSql m;
+  m.numero = n;
+  m.severidad = sev;
+  m.texto = std::move(texto);
+  return m;
+}
+
+}  // namespace
+
+struct Sesion::Traduccion {
+  std::shared_ptr<dialecto::Lote> lote;
+  std::vector<SentenciaCompilada> sentencias;
+  std::vector<bool> diferida;        // compile at run time (after DDL in the same batch)
+  std::optional<MensajeSql> error;   // compile error: nothing runs
+  bool escribe = false;
+  bool leeProcesos = false;
+  bool crearBase = false;
+};
+
+struct Sesion::Estado {
+  sqlite3* db = nullptr;
+  InfoSesion info;
+  bool administrador = false;
+  bool muerta = false;
+  bool cerrada = false;
+  long long clave = 0;
+  long rowcount = 0;
+  long ultimoError = 0;
+  long long version = -1;
+  std::unique_ptr<CatalogoSqlite> catalogo;
+  std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
+  std::unordered_map<std::string, sqlite3_stmt*> stmts;
+  std::set<std::string> adjuntas;
+  Constructor* salida = nullptr;
+  ContextoProc* ctx = nullptr;
+  int profundidad = 0;
+  bool enTransaccion = false;
+
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    auto it = stmts.find(sql);
+    if (it != stmts.end()) {
+      sqlite3_reset(it->second);
+      sqlite3_clear_bindings(it->second);
+      return it->second;
+    }
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(st);
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      throw ErrorSql(Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
+    }
+    if (stmts.size() > 500) {
+      for (auto& [k, v] : stmts) sqlite3_finalize(v);
+      stmts.clear();
+    }
+    stmts.emplace(sql, st);
+    return st;
+  }
+
+  void Ejecute(const char* sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    std::string texto = err ? err : "";
+    sqlite3_free(err);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+    if (rc == SQLITE_IOERR || rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) throw FalloEscritura{};
+    if (rc != SQLITE_OK) throw ErrorSql(Mensaje(50000, 16, texto));
+  }
+
+  void FinaliceTodo() {
+    for (auto& [k, v] : stmts) sqlite3_finalize(v);
+    stmts.clear();
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make_unique<Estado>()), servidor_(std::move(srv)) {
+  e_->administrador = administrador;
+  const std::string ruta = servidor_->RutaBase("master");
+  if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    throw std::runtime_error("cannot open " + ruta);
+  RegistreFunciones(e_->db, &e_->info);
+  sqlite3_busy_timeout(e_->db, 20000);
+  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF;", nullptr, nullptr, nullptr);
+  e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
+  e_->info.base = "master";
+}
+
+Sesion::~Sesion() { Cierre(); }
+
+sqlite3* Sesion::Db() { return e_->db; }
+void Sesion::e_info_login(const std::string& login, long suid) {
+  e_->info.login = login;
+  e_->info.suid = suid;
+}
+void Sesion::e_info_programa(const std::string& aplicacion, const std::string& estacion) {
+  e_->info.aplicacion = aplicacion;
+  e_->info.estacion = estacion;
+}
+void Sesion::e_clave(long long clave) { e_->clave = clave; }
+
+void Sesion::Cierre() {
+  if (e_->cerrada) return;
+  e_->cerrada = true;
+  if (spid_ > 0 && !e_->muerta) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(e_->db, "DELETE FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_int(st, 1, spid_);
+      sqlite3_bind_int64(st, 2, e_->clave);
+      sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+  }
+  e_->muerta = true;
+  e_->FinaliceTodo();
+  sqlite3_close_v2(e_->db);
+  e_->db = nullptr;
+}
+
+const std::string& Sesion::BaseActual() const { return e_->info.base; }
+const std::string& Sesion::Login() const { return e_->info.login; }
+
+void Sesion::FijeTiempoEspera(int segundos) {
+  if (e_->db) sqlite3_busy_timeout(e_->db, segundos > 0 ? segundos * 1000 : 600000);
+}
+
+bool Sesion::EstaMuerta() {
+  if (e_->muerta) return true;
+  if (e_->administrador || spid_ == 0) return false;
+  sqlite3_stmt* st = nullptr;
+  bool viva = true;
+  if (sqlite3_prepare_v2(e_->db, "SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_int(st, 1, spid_);
+    sqlite3_bind_int64(st, 2, e_->clave);
+    const int rc = sqlite3_step(st);
+    viva = rc == SQLITE_ROW || rc == SQLITE_BUSY;
+  }
+  sqlite3_finalize(st);
+  if (!viva) e_->muerta = true;
+  return !viva;
+}
+
+// Re-reads the catalog when any program changed a schema, and attaches new databases.
+static void Refresque(Sesion::Estado& e, Servidor& srv) {
+  sqlite3_stmt* st = e.Prepare("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
+  long long v = -1;
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
+  sqlite3_reset(st);
+  if (rc == SQLITE_BUSY) throw Ocupado{};
+  if (v == e.version) return;
+  e.version = v;
+  e.catalogo->Limpie();
+  e.cache.clear();
+  std::vector<std::string> nombres;
+  st = e.Prepare("SELECT name FROM main.sysdatabases ORDER BY dbid");
+  while (sqlite3_step(st) == SQLITE_ROW)
+    nombres.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+  sqlite3_reset(st);
+  e.catalogo->bases.clear();
+  for (const auto& n : nombres) {
+    if (n != "master" && !e.adjuntas.count(n) && !e.enTransaccion) {
+      sqlite3_stmt* a = nullptr;
+      sqlite3_prepare_v2(e.db, "ATTACH DATABASE ? AS ?", -1, &a, nullptr);
+      const std::string ruta = srv.RutaBase(n);
+      sqlite3_bind_text(a, 1, ruta.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(a, 2, n.c_str(), -1, SQLITE_TRANSIENT);
+      const int r = sqlite3_step(a);
+      sqlite3_finalize(a);
+      if (r == SQLITE_DONE) {
+        e.adjuntas.insert(n);
+        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL; PRAGMA \"" + n + "\".journal_mode=DELETE;";
+        sqlite3_exec(e.db, p.c_str(), nullptr, nullptr, nullptr);
+      }
+    }
+    if (n == "master" || e.adjuntas.count(n)) e.catalogo->bases.insert(n);
+  }
+}
+
+std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
+  std::string clave = e_->info.base;
+  clave += '\x01';
+  clave.append(texto.data(), texto.size());
+  auto it = e_->cache.find(clave);
+  if (it != e_->cache.end()) return it->second;
+  auto tr = std::make_shared<Traduccion>();
+  try {
+    tr->lote = std::make_shared<dialecto::Lote>(dialecto::Analice(texto));
+  } catch (const ErrorSql& err) {
+    tr->error = err.mensaje;
+  } catch (const std::exception& ex) {
+    tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+  }
+  if (!tr->error) {
+    std::string base = e_->info.base;
+    bool huboDdl = false;
+    for (const auto& s : tr->lote->sentencias) {
+      if (s.k == KSentencia::CrearBase) tr->crearBase = true;
+      if (huboDdl) {
+        // after DDL or use in the same batch, compile when the statement runs
+        tr->sentencias.emplace_back();
+        tr->sentencias.back().k = s.k;
+        tr->sentencias.back().escribe = true;
+        tr->diferida.push_back(true);
+        tr->escribe = true;
+        if (s.k == KSentencia::Use) continue;
+        continue;
+      }
+      try {
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, {}});
+        tr->sentencias.push_back(em.Compile(s));
+      } catch (const ErrorSql& err) {
+        tr->error = err.mensaje;
+        break;
+      } catch (const std::out_of_range& ex) {
+        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+        break;
+      } catch (const std::invalid_argument& ex) {
+        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+        break;
+      }
+      const auto& sc = tr->sentencias.back();
+      tr->diferida.push_back(false);
+      tr->escribe = tr->escribe || sc.escribe;
+      tr->leeProcesos = tr->leeProcesos || sc.leeProcesos;
+      if (sc.ddl || s.k == KSentencia::CrearBase) huboDdl = true;
+      if (s.k == KSentencia::Use) {
+        if (e_->catalogo->ExisteBase(sc.objeto)) base = sc.objeto;
+        else huboDdl = true;
+      }
+    }
+  }
+  if (tr->error) {
+    tr->error->servidor = Servidor::kNombre;
+    if (tr->error->linea == 0) tr->error->linea = 1;
+  }
+  // the tree is kept only for statements compiled when they run
+  if (tr->lote && std::find(tr->diferida.begin(), tr->diferida.end(), true) == tr->diferida.end()) tr->lote.reset();
+  if (e_->cache.size() > 2000) e_->cache.clear();
+  e_->cache.emplace(std::move(clave), tr);
+  return tr;
+}
+
+std::string Sesion::SqlDe(std::string_view texto) {
+  auto tr = Traduzca(texto);
+  if (tr->error) return "error " + std::to_string(tr->error->numero) + ": " + tr->error->texto;
+  std::string r;
+  for (const auto& s : tr->sentencias) {
+    if (!r.empty()) r += ";\n";
+    r += s.sql;
+  }
+  return r;
+}
+
+// --- execution --------------------------------------------------------------------------------
+
+namespace {
+
+// The execution of one batch or procedure body on a session.
+class Ejecutor {
+ public:
+  Ejecutor(Sesion& s, Sesion::Estado& e, Servidor& srv) : s_(s), e_(e), srv_(srv) {}
+
+  // Runs the statements; false when a `return` ended them.
+  bool Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo);
+  void Mensaje_(MensajeSql m) {
+    if (m.servidor.empty()) m.servidor = Servidor::kNombre;
+    if (e_.ctx && m.procedimiento.empty()) m.procedimiento = e_.ctx->Nombre();
+    if (m.severidad > 10) e_.ultimoError = m.numero;
+    e_.salida->pendientes.push_back(std::move(m));
+  }
+
+ private:
+  bool Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  void Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
+  std::shared_ptr<ResultadoSql> Consulta(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
+  long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
+  void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
+
+  Sesion& s_;
+  Sesion::Estado& e_;
+  Servidor& srv_;
+};
+
+void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
+  for (std::size_t i = 0; i < sc.parametros.size(); ++i) {
+    const std::string& n = sc.parametros[i];
+    const int k = static_cast<int>(i + 1);
+    if (n.rfind("@@", 0) == 0) {
+      if (n == "@@rowcount") sqlite3_bind_int64(st, k, e_.rowcount);
+      else if (n == "@@error") sqlite3_bind_int64(st, k, e_.ultimoError);
+      else if (n == "@@spid") sqlite3_bind_int(st, k, s_.Spid());
+      else if (n == "@@trancount") sqlite3_bind_int(st, k, 0);
+      else if (n == "@@servername") sqlite3_bind_text(st, k, Servidor::kNombre, -1, SQLITE_STATIC);
+      else if (n == "@@version") sqlite3_bind_text(st, k, "Embedded stand-in server (Transact-SQL on SQLite)", -1, SQLITE_STATIC);
+      continue;
+    }
+    if (!vars) continue;
+    auto it = vars->find(n);
+    if (it == vars->end() || it->second.nulo) continue;
+    const Valor& v = it->second;
+    double d;
+    bool entero;
+    long long ll;
+    switch (v.clase) {
+      case Valor::Clase::Entero:
+        if (LeaNumero(v.texto, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
+        else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
+        break;
+      case Valor::Clase::Decimal:
+        if (LeaNumero(v.texto, d, entero, ll)) sqlite3_bind_double(st, k, d);
+        else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
+        break;
+      case Valor::Clase::Hex: {
+        unsigned long long h;
+        if (LeaHexadecimal(v.texto, h)) sqlite3_bind_int64(st, k, static_cast<long long>(h));
+        break;
+      }
+      default:
+        sqlite3_bind_text(st, k, v.texto.c_str(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
+  const std::string texto = sqlite3_errmsg(e_.db);
+  if (texto.rfind("TSQL|", 0) == 0) {
+    const auto a = texto.find('|', 5), b = texto.find('|', a + 1);
+    return Mensaje(std::strtol(texto.substr(5, a - 5).c_str(), nullptr, 10),
+                   static_cast<int>(std::strtol(texto.substr(a + 1, b - a - 1).c_str(), nullptr, 10)), texto.substr(b + 1));
+  }
+  const int ext = sqlite3_extended_errcode(e_.db);
+  const std::string objeto = sc.base + ".dbo." + sc.objeto;
+  if (ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_UNIQUE) {
+    return Mensaje(2601, 14, "Cannot insert duplicate key row in object 'dbo." + sc.objeto +
+                                 "' with unique index '" + sc.objeto + "_pk'.");
+  }
+  if (ext == SQLITE_CONSTRAINT_NOTNULL) {
+    std::string col = texto.substr(texto.rfind('.') == std::string::npos ? 0 : texto.rfind('.') + 1);
+    return Mensaje(515, 16, "Cannot insert the value NULL into column '" + col + "', table '" + objeto +
+                                "'; column does not allow nulls. " +
+                                (sc.k == KSentencia::Update ? "UPDATE" : "INSERT") + " fails.");
+  }
+  if (rc == SQLITE_FULL) return Mensaje(1105, 17, "Could not allocate space: the disk is full.");
+  return Mensaje(50000, 16, "The stand-in server failed: " + texto);
+}
+
+std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
+  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  Vincule(st, sc, vars);
+  auto r = std::make_shared<ResultadoSql>();
+  const int n = sc.columnas.empty() ? sqlite3_column_count(st) : static_cast<int>(sc.columnas.size());
+  r->nombres.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const bool conocida = i < static_cast<int>(sc.columnas.size());
+    r->nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
+    r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (int i = 0; i < n; ++i) {
+      Formatee(st, i, r->tipos[i], r->AbraValor());
+      r->Cierre();
+    }
+    r->FinFila();
+  }
+  if (rc != SQLITE_DONE) {
+    const MensajeSql m = ErrorDe(rc, sc);
+    sqlite3_reset(st);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+    throw ErrorSql(m);
+  }
+  sqlite3_reset(st);
+  return r;
+}
+
+long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
+  long filas = 0;
+  if (!sc.sql.empty()) {
+    sqlite3_stmt* st = e_.Prepare(sc.sql);
+    Vincule(st, sc, vars);
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+      const MensajeSql m = ErrorDe(rc, sc);
+      sqlite3_reset(st);
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      if (rc == SQLITE_IOERR || rc == SQLITE_READONLY) throw FalloEscritura{};
+      throw ErrorSql(m);
+    }
+    sqlite3_reset(st);
+    filas = sqlite3_changes(e_.db);
+  }
+  for (const auto& extra : sc.sqlDespues) e_.Ejecute(extra.c_str());
+  if (sc.ddl) {
+    e_.catalogo->Limpie();
+    e_.cache.clear();
+  }
+  return filas;
+}
+
+bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo) {
+  const std::string baseAntes = e_.info.base;
+  e_.info.base = base;
+  for (std::size_t i = 0; i < tr.sentencias.size(); ++i) {
+    const SentenciaCompilada* sc = &tr.sentencias[i];
+    SentenciaCompilada diferida;
+    if (tr.diferida[i]) {
+      try {
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, {}});
+        diferida = em.Compile(tr.lote->sentencias[i]);
+        sc = &diferida;
+      } catch (const ErrorSql& err) {
+        Mensaje_(err.mensaje);
+        fallo = true;
+        e_.salida->Resultado(nullptr, true, e_.profundidad);
+        break;  // a compile error ends the batch
+      }
+    }
+    bool f = false;
+    const bool sigue = Sentencia(*sc, vars, f);
+    fallo = fallo || f;
+    if (!sigue) break;
+  }
+  if (e_.profundidad > 0) e_.info.base = baseAntes;
+  return true;
+}
+
+bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
+  const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
+  const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
+  if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
+  try {
+    switch (sc.k) {
+      case KSentencia::Select: {
+        auto r = Consulta(sc, vars);
+        e_.rowcount = static_cast<long>(r->Filas());
+        if (!sc.variablesDestino.empty()) {
+          if (vars && r->Filas() > 0)
+            for (std::size_t c = 0; c < sc.variablesDestino.size() && static_cast<int>(c) < r->Columnas(); ++c)
+              (*vars)[sc.variablesDestino[c]] = Valor::DeTexto(std::string(r->Valor(r->Filas() - 1, static_cast<int>(c))));
+          e_.salida->Resultado(nullptr, false, e_.profundidad);
+        } else {
+          e_.salida->Resultado(std::move(r), false, e_.profundidad);
+        }
+        break;
+      }
+      case KSentencia::Insert:
+      case KSentencia::Update:
+      case KSentencia::Delete:
+      case KSentencia::Truncar:
+      case KSentencia::CrearTabla:
+      case KSentencia::CrearVista:
+      case KSentencia::CrearIndice:
+      case KSentencia::Eliminar:
+        e_.rowcount = Modifique(sc, vars);
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      case KSentencia::Use:
+        if (!e_.catalogo->ExisteBase(sc.objeto)) throw ErrorSql(MensajeBaseNoExiste(sc.objeto));
+        e_.info.base = sc.objeto;
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      case KSentencia::Exec:
+        Proc(sc, vars, fallo);
+        break;
+      case KSentencia::Imprima:
+      case KSentencia::Raiserror:
+      case KSentencia::Mate: {
+        auto r = Consulta(sc, vars);
+        if (r->Filas() == 0) break;
+        if (sc.k == KSentencia::Imprima) {
+          Mensaje_(Mensaje(0, 0, std::string(r->Valor(0, 0))));
+        } else if (sc.k == KSentencia::Raiserror) {
+          MensajeSql m = Mensaje(std::atol(std::string(r->Valor(0, 0)).c_str()),
+                                 std::atoi(std::string(r->Valor(0, 2)).c_str()), std::string(r->Valor(0, 1)));
+          m.estado = std::atoi(std::string(r->Valor(0, 3)).c_str());
+          if (m.severidad > 10) fallo = true;
+          if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado);
+          else Mensaje_(m);
+        } else {
+          const int spid = std::atoi(std::string(r->Valor(0, 0)).c_str());
+          if (!e_.ctx && spid == s_.Spid()) throw ErrorSql(Mensaje(6104, 16, "Cannot use KILL to kill your own process."));
+          sqlite3_stmt* st = e_.Prepare("DELETE FROM main.sysprocesses WHERE spid = ?");
+          sqlite3_bind_int(st, 1, spid);
+          sqlite3_step(st);
+          sqlite3_reset(st);
+          if (sqlite3_changes(e_.db) == 0)
+            throw ErrorSql(Mensaje(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID."));
+        }
+        e_.salida->Resultado(nullptr, fallo, e_.profundidad);
+        break;
+      }
+      case KSentencia::Retorne:
+        if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        return false;
+      case KSentencia::CrearBase:
+        if (!srv_.ExisteBaseDatos(sc.objeto))
+          throw ErrorSql(Mensaje(226, 16, "CREATE DATABASE statement not allowed within multi-statement batch."));
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      case KSentencia::Nada:
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+    }
+  } catch (const ErrorSql& err) {
+    if (punto) {
+      e_.Ejecute(("ROLLBACK TO " + nombrePunto).c_str());
+      e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+    }
+    MensajeSql m = err.mensaje;
+    if (m.linea == 0) m.linea = sc.linea;
+    Mensaje_(m);
+    if (sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete)
+      Mensaje_(MensajeTerminada());
+    fallo = m.severidad > 10;
+    if (e_.ctx && fallo) e_.ctx->Mensaje(0, -1, "");  // marks the procedure failed
+    e_.salida->Resultado(nullptr, fallo, e_.profundidad);
+    return true;
+  }
+  if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+  return true;
+}
+
+void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
+  if (!sc.servidorEnlazado.empty() && !srv_.EsServidorEnlazado(sc.servidorEnlazado))
+    throw ErrorSql(Mensaje(7202, 11, "Could not find server '" + sc.servidorEnlazado +
+                                         "' in sysservers. Execute sp_addlinkedserver to add the server to sysservers."));
+  std::string base = sc.baseExplicita ? sc.base : e_.info.base;
+  const Procedimiento* p = BusqueProcedimiento(base, sc.objeto);
+  if (!p && !sc.baseExplicita && dialecto::Minusculas(sc.objeto).rfind("sp_", 0) == 0)
+    p = BusqueProcedimiento("master", sc.objeto);
+  if (!p) {
+    std::string nombre = sc.baseExplicita ? sc.base + ".." + sc.objeto : sc.objeto;
+    throw ErrorSql(MensajeProcedimientoNoExiste(nombre));
+  }
+  ContextoProc ctx(s_, p->base, p->nombre);
+  ctx.parametros_ = p->parametros;
+  // arguments: positional first, then by name; the declared defaults for the rest
+  std::vector<bool> dado(p->parametros.size(), false);
+  bool nombrados = false;
+  for (std::size_t i = 0; i < sc.args.size(); ++i) {
+    const auto& a = sc.args[i];
+    std::size_t k;
+    if (a.nombre.empty()) {
+      if (nombrados)
+        throw ErrorSql(Mensaje(119, 15, "Must pass parameter number " + std::to_string(i + 1) +
+                                            " and subsequent parameters as '@name = value'. After the form '@name = value' has been used, all subsequent parameters must be passed in the form '@name = value'."));
+      k = i;
+      if (k >= p->parametros.size())
+        throw ErrorSql(Mensaje(8144, 16, "Procedure or function " + p->nombre + " has too many arguments specified."));
+    } else {
+      nombrados = true;
+      k = 0;
+      while (k < p->parametros.size() && !dialecto::IgualesSinCaso(p->parametros[k].nombre, a.nombre)) ++k;
+      if (k == p->parametros.size())
+        throw ErrorSql(Mensaje(8145, 16, a.nombre + " is not a parameter for procedure " + p->nombre + "."));
+    }
+    if (a.porDefecto) continue;
+    Valor v;
+    if (!a.variable.empty()) {
+      if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(a.variable == "@@rowcount" ? e_.rowcount : 0);
+      else if (vars && vars->count(a.variable)) v = vars->at(a.variable);
+      else throw ErrorSql(MensajeVariableNoDeclarada(a.variable, sc.linea));
+    } else if (!a.nulo) {
+      v.nulo = false;
+      v.texto = a.texto;
+      switch (a.clase) {
+        case dialecto::Literal::Entero: v.clase = Valor::Clase::Entero; break;
+        case dialecto::Literal::Decimal:
+        case dialecto::Literal::Flotante: v.clase = Valor::Clase::Decimal; break;
+        case dialecto::Literal::Hex: v.clase = Valor::Clase::Hex; break;
+        default: v.clase = Valor::Clase::Texto;
+      }
+    }
+    ctx.variables_[dialecto::Minusculas(p->parametros[k].nombre)] = std::move(v);
+    dado[k] = true;
+  }
+  for (std::size_t k = 0; k < p->parametros.size(); ++k) {
+    if (dado[k]) continue;
+    const auto& par = p->parametros[k];
+    if (par.requerido)
+      throw ErrorSql(Mensaje(201, 16, "Procedure or function '" + p->nombre + "' expects parameter '" +
+                                          par.nombre + "', which was not supplied."));
+    Valor v;
+    if (par.defecto && dialecto::Minusculas(*par.defecto) != "null") v = Valor::DeTexto(*par.defecto);
+    ctx.variables_[dialecto::Minusculas(par.nombre)] = std::move(v);
+  }
+  ContextoProc* previo = e_.ctx;
+  const std::string basePrevia = e_.info.base;
+  e_.ctx = &ctx;
+  ++e_.profundidad;
+  try {
+    p->funcion(ctx);
+  } catch (const ErrorSql& err) {
+    ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
+  } catch (const Ocupado&) {
+    --e_.profundidad;
+    e_.ctx = previo;
+    e_.info.base = basePrevia;
+    throw;
+  } catch (const FalloEscritura&) {
+    --e_.profundidad;
+    e_.ctx = previo;
+    e_.info.base = basePrevia;
+    throw;
+  } catch (const std::exception& ex) {
+    ctx.Mensaje(50000, 16, ex.what());
+  }
+  --e_.profundidad;
+  e_.ctx = previo;
+  e_.info.base = basePrevia;
+  fallo = ctx.fallo_;
+  if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
+}
+
+}  // namespace
+
+// --- the batch ------------------------------------------------------------------------------
+
+SalidaLote Sesion::EjecuteLote(std::string_view texto) {
+  SalidaLote out;
+  if (EstaMuerta()) {
+    out.muerta = true;
+    return out;
+  }
+  Constructor c;
+  c.out = &out;
+  e_->salida = &c;
+  Ejecutor ej(*this, *e_, *servidor_);
+  try {
+    Refresque(*e_, *servidor_);
+    auto tr = Traduzca(texto);
+    if (tr->error) {
+      ej.Mensaje_(*tr->error);
+      c.Resultado(nullptr, true, 0);
+      e_->salida = nullptr;
+      return out;
+    }
+    // variables need a procedure
+    for (std::size_t i = 0; i < tr->sentencias.size(); ++i) {
+      for (const auto& p : tr->sentencias[i].parametros) {
+        if (p.rfind("@@", 0) != 0) {
+          ej.Mensaje_(MensajeVariableNoDeclarada(p, tr->sentencias[i].linea));
+          c.Resultado(nullptr, true, 0);
+          e_->salida = nullptr;
+          return out;
+        }
+      }
+    }
+    if (tr->crearBase) {
+      if (tr->sentencias.size() == 1) {
+        servidor_->CreeBaseDatos(tr->sentencias[0].objeto);
+        e_->version = -1;
+        Refresque(*e_, *servidor_);
+      }
+    }
+    if (tr->leeProcesos) {
+      sqlite3_exec(e_->db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
+    }
+    e_->Ejecute(tr->escribe ? "BEGIN IMMEDIATE" : "BEGIN");
+    e_->enTransaccion = true;
+    bool fallo = false;
+    ej.Corra(*tr, nullptr, e_->info.base, fallo);
+    e_->Ejecute("COMMIT");
+    e_->enTransaccion = false;
+  } catch (const Ocupado&) {
+    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    e_->enTransaccion = false;
+    out = SalidaLote{};
+    out.ocupado = true;
+  } catch (const FalloEscritura&) {
+    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    e_->enTransaccion = false;
+    out = SalidaLote{};
+    out.falloEscritura = true;
+  } catch (const ErrorSql& err) {
+    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    e_->enTransaccion = false;
+    ej.Mensaje_(err.mensaje);
+    c.Resultado(nullptr, true, 0);
+  } catch (const std::exception& ex) {
+    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    e_->enTransaccion = false;
+    ej.Mensaje_(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
+    c.Resultado(nullptr, true, 0);
+  }
+  out.finales = std::move(c.pendientes);
+  e_->salida = nullptr;
+  return out;
+}
+
+bool Sesion::UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes) {
+  try {
+    Refresque(*e_, *servidor_);
+  } catch (...) {
+  }
+  const std::string b = dialecto::Minusculas(base);
+  if (!e_->catalogo->ExisteBase(b)) {
+    MensajeSql m = MensajeBaseNoExiste(base);
+    m.servidor = Servidor::kNombre;
+    mensajes.push_back(m);
+    return false;
+  }
+  e_->info.base = b;
+  return true;
+}
+
+// --- procedures' context --------------------------------------------------------------------
+
+const Valor& ContextoProc::Arg(std::string_view nombre) const {
+  static const Valor kNulo;
+  auto it = variables_.find(dialecto::Minusculas(nombre));
+  return it == variables_.end() ? kNulo : it->second;
+}
+
+const Valor& ContextoProc::Arg(std::size_t i) const {
+  static const Valor kNulo;
+  if (i >= parametros_.size()) return kNulo;
+  return Arg(parametros_[i].nombre);
+}
+
+void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto, int estado) {
+  if (severidad < 0) {  // internal: a statement of the procedure failed
+    fallo_ = true;
+    return;
+  }
+  MensajeSql m;
+  m.numero = numero;
+  m.severidad = severidad;
+  m.estado = estado;
+  m.texto = texto;
+  m.servidor = Servidor::kNombre;
+  m.procedimiento = nombre_;
+  if (severidad > 10) fallo_ = true;
+  sesion_.e_->salida->pendientes.push_back(std::move(m));
+}
+
+void ContextoProc::Devuelva(std::shared_ptr<ResultadoSql> r) {
+  devolvio_ = true;
+  sesion_.e_->salida->Resultado(std::move(r), false, 0);
+}
+
+void ContextoProc::Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas) {
+  auto r = std::make_shared<ResultadoSql>();
+  r->nombres = std::move(columnas);
+  r->tipos.assign(r->nombres.size(), Tipo::De(Clase::Varchar, 255));
+  for (const auto& f : filas) {
+    for (std::size_t i = 0; i < r->nombres.size(); ++i) r->Agregue(i < f.size() ? f[i] : std::string());
+    r->FinFila();
+  }
+  Devuelva(std::move(r));
+}
+
+ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
+  Consulta res;
+  auto& e = *sesion_.e_;
+  e.info.base = base_;  // the procedure's database (restored when the procedure ends)
+  auto tr = sesion_.Traduzca(sql);
+  std::vector<std::shared_ptr<ResultadoSql>> capturados;
+  auto* capturaPrevia = e.salida->captura;
+  e.salida->captura = &capturados;
+  Ejecutor ej(sesion_, e, *sesion_.servidor_);
+  bool fallo = false;
+  if (tr->error) {
+    ej.Mensaje_(*tr->error);
+    fallo = true;
+  } else {
+    ej.Corra(*tr, &variables_, base_, fallo);
+  }
+  e.salida->captura = capturaPrevia;
+  res.ok = !fallo;
+  res.filasAfectadas = e.rowcount;
+  if (!capturados.empty()) res.resultado = capturados.front();
+  if (fallo) fallo_ = true;
+  return res;
+}
+
+bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
+  auto& e = *sesion_.e_;
+  e.info.base = base_;
+  auto tr = sesion_.Traduzca(sql);
+  Ejecutor ej(sesion_, e, *sesion_.servidor_);
+  bool fallo = false;
+  const std::size_t antes = e.salida->out->elementos.size();
+  if (tr->error) {
+    ej.Mensaje_(*tr->error);
+    fallo = true;
+  } else {
+    ej.Corra(*tr, &variables_, base_, fallo);
+  }
+  if (e.salida->out->elementos.size() > antes) devolvio_ = true;
+  if (fallo) fallo_ = true;
+  return !fallo;
+}
+
+bool ContextoProc::TermineConexion(int spid) {
+  sqlite3_stmt* st = sesion_.e_->Prepare("DELETE FROM main.sysprocesses WHERE spid = ?");
+  sqlite3_bind_int(st, 1, spid);
+  sqlite3_step(st);
+  sqlite3_reset(st);
+  return sqlite3_changes(sesion_.e_->db) > 0;
+}
+
+}  // namespace servidor

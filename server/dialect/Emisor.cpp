@@ -1,0 +1,1860 @@
+// The emitter: syntax tree -> SQLite SQL with the server's semantics (see Emisor.h).
+#include "server/dialect/Emisor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "server/dialect/Lexico.h"
+#include "server/dialect/Sintaxis.h"
+
+namespace servidor::dialecto {
+
+std::string Q(std::string_view n) {
+  std::string r = "\"";
+  for (char c : n) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+std::string LiteralSql(std::string_view t) {
+  std::string r = "'";
+  for (char c : t) {
+    if (c == '\'') r += '\'';
+    r += c;
+  }
+  return r + "'";
+}
+
+int TablaInfo::Busque(std::string_view c) const {
+  for (std::size_t i = 0; i < columnas.size(); ++i)
+    if (IgualesSinCaso(columnas[i].nombre, c)) return static_cast<int>(i);
+  return -1;
+}
+
+namespace {
+
+MensajeSql Error16(long n, const std::string& texto, int linea) {
+  MensajeSql m;
+  m.numero = n;
+  m.severidad = 16;
+  m.texto = texto;
+  m.linea = linea;
+  return m;
+}
+
+bool EsAgregado(const std::string& f) {
+  return f == "count" || f == "sum" || f == "avg" || f == "min" || f == "max";
+}
+
+// Splits a condition into its AND-ed parts.
+void Conjunciones(const Expr* e, std::vector<const Expr*>& v) {
+  if (e->k == KExpr::Binario && e->texto == "and") {
+    Conjunciones(e->args[0].get(), v);
+    Conjunciones(e->args[1].get(), v);
+  } else {
+    v.push_back(e);
+  }
+}
+
+struct Pila {
+  std::vector<void*>& v;
+  explicit Pila(std::vector<void*>& vv, void* x) : v(vv) { v.push_back(x); }
+  ~Pila() { v.pop_back(); }
+};
+
+}  // namespace
+
+Emisor::Emisor(Catalogo& catalogo, Opciones opciones) : cat_(catalogo), op_(std::move(opciones)) {
+  op_.baseActual = Minusculas(op_.baseActual);
+}
+
+std::string Emisor::Base(const Nombre& n) const {
+  return n.base.empty() ? op_.baseActual : Minusculas(n.base);
+}
+
+std::string Emisor::Esquema(const std::string& base) { return Q(cat_.Esquema(base)); }
+
+const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
+  const std::string base = Base(n);
+  const TablaInfo* t = cat_.ExisteBase(base) ? cat_.Tabla(base, n.objeto) : nullptr;
+  if (!t) throw ErrorSql(MensajeObjetoInvalido(n.Texto(), linea));
+  if (base == "master" && IgualesSinCaso(n.objeto, "sysprocesses")) leeProcesos_ = true;
+  return *t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names
+
+Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
+  Enlace en;
+  if (f.derivada) {
+    Salida s = CompileConsulta(*f.derivada);
+    en.derivadas = s.columnas;
+    en.sqlFuente = "(" + s.sql + ")";
+    en.alias = f.alias;
+    en.tieneAlias = true;
+  } else {
+    const TablaInfo& t = TablaExigida(f.tabla, linea);
+    en.info = &t;
+    en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
+    en.tablaMin = Minusculas(t.nombre);
+    en.baseMin = t.base;
+    en.alias = f.alias.empty() ? f.tabla.objeto : f.alias;
+    en.tieneAlias = !f.alias.empty();
+  }
+  en.aliasMin = Minusculas(en.alias);
+  en.sqlAlias = Q(en.alias);
+  return en;
+}
+
+bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados) {
+  const auto& cal = e.calificador;
+  bool hallado = false;
+  for (std::size_t i = 0; i < a.enlaces.size(); ++i) {
+    Enlace& en = a.enlaces[i];
+    if (!cal.empty()) {
+      const std::string tabla = Minusculas(cal.back());
+      bool coincide;
+      if (cal.size() == 1) {
+        coincide = en.aliasMin == tabla || (!en.tieneAlias && en.tablaMin == tabla);
+      } else {
+        const std::string base = cal.size() >= 3 && !cal[cal.size() - 3].empty()
+                                     ? Minusculas(cal[cal.size() - 3])
+                                     : op_.baseActual;
+        coincide = (en.tablaMin == tabla && (en.baseMin == base || en.info == nullptr)) ||
+                   en.aliasMin == tabla;
+      }
+      if (!coincide) continue;
+    }
+    Tipo tipo;
+    std::string nombre;
+    if (en.info) {
+      const int c = en.info->Busque(e.texto);
+      if (c < 0) {
+        if (!cal.empty()) throw ErrorSql(MensajeColumnaInvalida(e.texto, e.linea));
+        continue;
+      }
+      tipo = en.info->columnas[c].tipo;
+      nombre = en.info->columnas[c].nombre;
+    } else {
+      int c = -1;
+      for (std::size_t k = 0; k < en.derivadas.size(); ++k)
+        if (IgualesSinCaso(en.derivadas[k].nombre, e.texto)) c = static_cast<int>(k);
+      if (c < 0) {
+        if (!cal.empty()) throw ErrorSql(MensajeColumnaInvalida(e.texto, e.linea));
+        continue;
+      }
+      tipo = en.derivadas[c].tipo;
+      nombre = en.derivadas[c].nombre;
+    }
+    ++encontrados;
+    if (!hallado) {
+      t.sql = en.sqlAlias + "." + Q(nombre);
+      t.tipo = tipo;
+      t.columna = true;
+      hallado = true;
+      if (usados_) usados_->insert({nivel, static_cast<int>(i)});
+    }
+    if (!cal.empty()) break;  // a qualified name binds to the first matching source
+  }
+  return hallado;
+}
+
+Emisor::Trad Emisor::Columna(const Expr& e) {
+  for (int nivel = static_cast<int>(ambitos_.size()) - 1; nivel >= 0; --nivel) {
+    Trad t;
+    int n = 0;
+    if (BusqueEn(*ambitos_[nivel], nivel, e, t, n)) {
+      if (n > 1) throw ErrorSql(MensajeColumnaAmbigua(e.texto, e.linea));
+      if (columnasSueltas_ && dentroAgregado_ == 0 &&
+          nivel == static_cast<int>(ambitos_.size()) - 1)
+        columnasSueltas_->push_back(t.sql);
+      return t;
+    }
+  }
+  if (!e.calificador.empty()) {
+    std::string nombre;
+    for (const auto& p : e.calificador) nombre += p + ".";
+    throw ErrorSql(Error16(4104, "The multi-part identifier \"" + nombre + e.texto +
+                                     "\" could not be bound.", e.linea));
+  }
+  throw ErrorSql(MensajeColumnaInvalida(e.texto, e.linea));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Expressions
+
+Emisor::Trad Emisor::Literal_(const Expr& e) {
+  Trad t;
+  t.literal = true;
+  t.clase = e.literal;
+  t.valor = e.texto;
+  switch (e.literal) {
+    case Literal::Cadena:
+      t.sql = LiteralSql(e.texto);
+      t.tipo = Tipo::De(Clase::Varchar, std::max<int>(1, static_cast<int>(LargoUtf8(e.texto))));
+      break;
+    case Literal::Entero: {
+      double v;
+      bool entero;
+      long long ll;
+      LeaNumero(e.texto, v, entero, ll);
+      if (entero) {
+        t.sql = std::to_string(ll);
+        t.tipo = (ll >= -2147483648LL && ll <= 2147483647LL)
+                     ? Tipo::De(Clase::Int)
+                     : Tipo::De(Clase::Numeric, 0, 19, 0);
+      } else {
+        t.sql = e.texto;
+        t.tipo = Tipo::De(Clase::Float);
+      }
+      t.valor = t.sql;
+      break;
+    }
+    case Literal::Decimal: {
+      const auto punto = e.texto.find('.');
+      const int s = static_cast<int>(e.texto.size() - punto - 1);
+      int p = 0;
+      for (char c : e.texto)
+        if (c >= '0' && c <= '9') ++p;
+      t.sql = e.texto;
+      if (t.sql[0] == '.' || (t.sql[0] == '-' && t.sql[1] == '.'))
+        t.sql.insert(t.sql[0] == '-' ? 1 : 0, "0");
+      if (t.sql.back() == '.') t.sql += "0";
+      t.tipo = Tipo::De(Clase::Numeric, 0, std::max(p, 1), s);
+      break;
+    }
+    case Literal::Flotante:
+      t.sql = e.texto;
+      t.tipo = Tipo::De(Clase::Float);
+      break;
+    case Literal::Hex: {
+      unsigned long long v = 0;
+      if (!LeaHexadecimal(e.texto, v)) throw ErrorSql(MensajeSintaxis(e.texto, e.linea));
+      t.sql = std::to_string(static_cast<long long>(v));
+      t.tipo = Tipo::De(Clase::Timestamp, 8);
+      break;
+    }
+    case Literal::Nulo:
+      t.sql = "NULL";
+      t.tipo = Tipo::De(Clase::Nulo);
+      break;
+  }
+  return t;
+}
+
+Emisor::Trad Emisor::E(const Expr& e) {
+  linea_ = e.linea;
+  switch (e.k) {
+    case KExpr::Literal:
+      return Literal_(e);
+    case KExpr::Columna:
+      return Columna(e);
+    case KExpr::Variable:
+    case KExpr::Global: {
+      const std::string nombre = Minusculas(e.texto);
+      std::size_t i = 0;
+      while (i < parametros_.size() && parametros_[i] != nombre) ++i;
+      if (i == parametros_.size()) parametros_.push_back(nombre);
+      Trad t;
+      t.sql = "?" + std::to_string(i + 1);
+      auto it = op_.tiposVariables.find(nombre);
+      if (it != op_.tiposVariables.end()) {
+        t.tipo = it->second;
+      } else if (e.k == KExpr::Global) {
+        t.tipo = (nombre == "@@servername" || nombre == "@@version")
+                     ? Tipo::De(Clase::Varchar, 255)
+                     : Tipo::De(Clase::Int);
+      }
+      return t;
+    }
+    case KExpr::Unario: {
+      if (e.texto == "not") {
+        Trad t;
+        t.sql = "(NOT " + Condicion(*e.args[0]) + ")";
+        t.tipo = Tipo::De(Clase::Booleano);
+        return t;
+      }
+      Trad a = E(*e.args[0]);
+      if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
+      a.sql = "(" + e.texto + a.sql + ")";
+      a.literal = false;
+      a.columna = false;
+      if (a.tipo.clase == Clase::Bit || a.tipo.clase == Clase::TinyInt) a.tipo = Tipo::De(Clase::Int);
+      return a;
+    }
+    case KExpr::Binario:
+      return Binario(e);
+    case KExpr::Funcion:
+      return Funcion(e);
+    case KExpr::Convertir: {
+      Trad x = E(*e.args[0]);
+      int estilo = -1;
+      if (e.args.size() > 1) {
+        Trad s = E(*e.args[1]);
+        if (!s.literal || s.clase != Literal::Entero)
+          throw ErrorSql(MensajeSintaxis(",", e.linea));
+        estilo = static_cast<int>(std::min(100000L, std::strtol(s.valor.c_str(), nullptr, 10)));
+      }
+      Trad r = Convierta(x, e.tipoDestino, estilo);
+      r.columna = false;
+      return r;
+    }
+    case KExpr::Caso: {
+      Trad r;
+      std::string sql = "(CASE";
+      std::size_t i = 0;
+      Trad operando;
+      if (e.tieneOperando) {
+        operando = E(*e.args[0]);
+        sql += " " + operando.sql;
+        i = 1;
+      }
+      const std::size_t fin = e.args.size() - (e.tieneElse ? 1 : 0);
+      bool tipado = false;
+      std::vector<Trad> resultados;
+      for (; i + 1 < fin + 1 && i < fin; i += 2) {
+        std::string cuando;
+        if (e.tieneOperando) {
+          Trad w = E(*e.args[i]);
+          Trad o = operando;
+          Unifique(o, w);
+          cuando = w.sql;
+        } else {
+          cuando = Condicion(*e.args[i]);
+        }
+        Trad entonces = E(*e.args[i + 1]);
+        if (!tipado && entonces.tipo.clase != Clase::Nulo) {
+          r.tipo = entonces.tipo;
+          tipado = true;
+        }
+        sql += " WHEN " + cuando + " THEN " + entonces.sql;
+      }
+      if (e.tieneElse) {
+        Trad otro = E(*e.args.back());
+        if (!tipado) r.tipo = otro.tipo;
+        sql += " ELSE " + otro.sql;
+      }
+      r.sql = sql + " END)";
+      if (EsTexto(r.tipo)) r.tipo = Tipo::De(Clase::Varchar, std::max(r.tipo.largo, 255));
+      return r;
+    }
+    case KExpr::Subconsulta: {
+      Tipo tipo;
+      Trad t = Subconsulta(*e.sub, &tipo);
+      t.tipo = tipo;
+      return t;
+    }
+    case KExpr::Existe: {
+      Trad t = Subconsulta(*e.sub, nullptr);
+      t.sql = "(EXISTS " + t.sql + ")";
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+    case KExpr::EnSub: {
+      Trad a = E(*e.args[0]);
+      Tipo tipo;
+      Trad s = Subconsulta(*e.sub, &tipo);
+      if (EsTexto(a.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      if (EsFecha(tipo) && !EsFecha(a.tipo)) a = Convierta(a, tipo);
+      Trad t;
+      t.sql = "(" + a.sql + (e.negado ? " NOT IN " : " IN ") + s.sql + ")";
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+    case KExpr::EnLista: {
+      Trad a = E(*e.args[0]);
+      std::string lista;
+      for (std::size_t i = 1; i < e.args.size(); ++i) {
+        Trad b = E(*e.args[i]);
+        Trad aa = a;
+        Unifique(aa, b);
+        if (i > 1) lista += ", ";
+        lista += b.sql;
+      }
+      if (EsTexto(a.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      Trad t;
+      t.sql = "(" + a.sql + (e.negado ? " NOT IN (" : " IN (") + lista + "))";
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+    case KExpr::Entre: {
+      Trad a = E(*e.args[0]);
+      Trad b = E(*e.args[1]);
+      Trad c = E(*e.args[2]);
+      Trad a2 = a;
+      Unifique(a, b);
+      Unifique(a2, c);
+      if (EsTexto(a.tipo) && EsTexto(b.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      Trad t;
+      t.sql = "(" + a.sql + (e.negado ? " NOT BETWEEN " : " BETWEEN ") + b.sql + " AND " + c.sql + ")";
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+    case KExpr::Como: {
+      Trad a = ComoTexto(E(*e.args[0]));
+      Trad p = ComoTexto(E(*e.args[1]));
+      std::string sql = "tsql_like(" + a.sql + ", " + p.sql;
+      if (e.args.size() > 2) sql += ", " + ComoTexto(E(*e.args[2])).sql;
+      sql += ")";
+      Trad t;
+      t.sql = e.negado ? "(NOT " + sql + ")" : sql;
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+    case KExpr::EsNulo: {
+      Trad a = E(*e.args[0]);
+      Trad t;
+      t.sql = "(" + a.sql + (e.negado ? " IS NOT NULL)" : " IS NULL)");
+      t.tipo = Tipo::De(Clase::Booleano);
+      return t;
+    }
+  }
+  throw ErrorSql(MensajeSintaxis("?", e.linea));
+}
+
+std::string Emisor::Condicion(const Expr& e) {
+  Trad t = E(e);
+  if (t.tipo.clase != Clase::Booleano) {
+    throw ErrorSql(MensajeSql{4145, 15, 1,
+                              "An expression of non-boolean type specified in a context where a "
+                              "condition is expected.", "", "", e.linea});
+  }
+  return t.sql;
+}
+
+Emisor::Trad Emisor::Subconsulta(const Consulta& c, Tipo* tipo) {
+  // a subquery has its own grouping state
+  auto sueltas = columnasSueltas_;
+  const bool ventana = modoVentana_;
+  const std::string particion = particion_;
+  const bool agregado = hayAgregado_;
+  const int dentro = dentroAgregado_;
+  columnasSueltas_ = nullptr;
+  modoVentana_ = false;
+  particion_.clear();
+  dentroAgregado_ = 0;
+  Salida s = CompileConsulta(c);
+  columnasSueltas_ = sueltas;
+  modoVentana_ = ventana;
+  particion_ = particion;
+  hayAgregado_ = agregado;
+  dentroAgregado_ = dentro;
+  if (tipo) {
+    if (s.columnas.size() != 1)
+      throw ErrorSql(MensajeSql{116, 16, 1,
+                                "Only one expression can be specified in the select list when "
+                                "the subquery is not introduced with EXISTS.", "", "", linea_});
+    *tipo = s.columnas[0].tipo;
+  }
+  Trad t;
+  t.sql = "(" + s.sql + ")";
+  return t;
+}
+
+void Emisor::Unifique(Trad& a, Trad& b) {
+  auto paso = [&](Trad& x, Trad& y) {
+    if (x.tipo.clase == Clase::Nulo || y.tipo.clase == Clase::Nulo) return;
+    if (EsFecha(x.tipo) && !EsFecha(y.tipo)) {
+      y = Convierta(y, x.tipo);
+    } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
+      y = Convierta(y, EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
+    } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
+      y = Convierta(y, x.tipo);
+    } else if (EsNumero(x.tipo) && y.tipo.clase == Clase::Desconocido) {
+      y.sql = "tsql_num(" + y.sql + ")";
+    }
+  };
+  paso(a, b);
+  paso(b, a);
+}
+
+Emisor::Trad Emisor::Comparacion(const std::string& op0, Trad a, Trad b) {
+  std::string op = op0;
+  if (op == "!=") op = "<>";
+  if (op == "!<") op = ">=";
+  if (op == "!>") op = "<=";
+  if (op == "*=" || op == "=*") op = "=";
+  Trad t;
+  t.tipo = Tipo::De(Clase::Booleano);
+  const bool nulA = a.literal && a.clase == Literal::Nulo;
+  const bool nulB = b.literal && b.clase == Literal::Nulo;
+  if (nulA || nulB) {
+    // the server's old rule: = null is "is null"
+    const Trad& x = nulA ? b : a;
+    if (op == "=") t.sql = "(" + x.sql + " IS NULL)";
+    else if (op == "<>") t.sql = "(" + x.sql + " IS NOT NULL)";
+    else t.sql = "(NULL)";
+    return t;
+  }
+  Unifique(a, b);
+  if (EsTexto(a.tipo) || EsTexto(b.tipo) || a.tipo.clase == Clase::Desconocido) {
+    if (!a.columna && !b.columna && !(EsNumero(a.tipo) || EsNumero(b.tipo)))
+      a.sql += " COLLATE TSQL";
+  }
+  t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+  return t;
+}
+
+Emisor::Trad Emisor::Binario(const Expr& e) {
+  const std::string& op = e.texto;
+  if (op == "and" || op == "or") {
+    Trad t;
+    t.sql = "(" + Condicion(*e.args[0]) + (op == "and" ? " AND " : " OR ") +
+            Condicion(*e.args[1]) + ")";
+    t.tipo = Tipo::De(Clase::Booleano);
+    return t;
+  }
+  Trad a = E(*e.args[0]);
+  Trad b = E(*e.args[1]);
+  if (op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" ||
+      op == ">=" || op == "!<" || op == "!>" || op == "*=" || op == "=*")
+    return Comparacion(op, std::move(a), std::move(b));
+  if (op == "+") return Mas(std::move(a), std::move(b));
+  if (op == "&" || op == "|" || op == "^") {
+    Trad t;
+    if (op == "^") t.sql = "((" + a.sql + " | " + b.sql + ") - (" + a.sql + " & " + b.sql + "))";
+    else t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  return Aritmetica(op, std::move(a), std::move(b));
+}
+
+Emisor::Trad Emisor::Mas(Trad a, Trad b) {
+  const Clase ca = a.tipo.clase, cb = b.tipo.clase;
+  Trad t;
+  if (ca == Clase::Nulo && cb == Clase::Nulo) {
+    t.sql = "NULL";
+    t.tipo = Tipo::De(Clase::Nulo);
+    return t;
+  }
+  const bool textoA = EsTexto(a.tipo) || ca == Clase::Nulo;
+  const bool textoB = EsTexto(b.tipo) || cb == Clase::Nulo;
+  if ((textoA && textoB) || (ca == Clase::Desconocido && textoB) ||
+      (cb == Clase::Desconocido && textoA)) {
+    t.sql = "tsql_cat(" + a.sql + ", " + b.sql + ")";
+    const int largo = std::min(8000, a.tipo.largo + b.tipo.largo);
+    if (ca == Clase::Char && cb == Clase::Char) t.tipo = Tipo::De(Clase::Char, largo);
+    else if (ca == Clase::Text || cb == Clase::Text) t.tipo = Tipo::De(Clase::Text);
+    else t.tipo = Tipo::De(Clase::Varchar, std::max(1, largo));
+    return t;
+  }
+  if (ca == Clase::Desconocido && cb == Clase::Desconocido) {
+    t.sql = "tsql_mas(" + a.sql + ", " + b.sql + ")";
+    return t;
+  }
+  if (EsFecha(a.tipo) && (EsNumero(b.tipo) || cb == Clase::Desconocido)) {
+    t.sql = "tsql_dateadd('dd', " + b.sql + ", " + a.sql + ")";
+    t.tipo = a.tipo;
+    return t;
+  }
+  if (EsFecha(b.tipo) && (EsNumero(a.tipo) || ca == Clase::Desconocido)) {
+    t.sql = "tsql_dateadd('dd', " + a.sql + ", " + b.sql + ")";
+    t.tipo = b.tipo;
+    return t;
+  }
+  return Aritmetica("+", std::move(a), std::move(b));
+}
+
+Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
+  if (EsTexto(a.tipo)) a = Convierta(a, EsNumero(b.tipo) ? b.tipo : Tipo::De(Clase::Float));
+  if (EsTexto(b.tipo)) b = Convierta(b, EsNumero(a.tipo) ? a.tipo : Tipo::De(Clase::Float));
+  Trad t;
+  const Clase ca = a.tipo.clase, cb = b.tipo.clase;
+  if (EsFecha(a.tipo) && op == "-" && EsNumero(b.tipo)) {
+    t.sql = "tsql_dateadd('dd', -(" + b.sql + "), " + a.sql + ")";
+    t.tipo = a.tipo;
+    return t;
+  }
+  const bool desconocido = ca == Clase::Desconocido || cb == Clase::Desconocido ||
+                           ca == Clase::Nulo || cb == Clase::Nulo;
+  const bool flotante = ca == Clase::Float || ca == Clase::Real || cb == Clase::Float || cb == Clase::Real;
+  const bool decimal = EsDecimal(a.tipo) || EsDecimal(b.tipo);
+  const bool divisorLiteral = b.literal && b.valor != "0" && b.valor.find_first_not_of("0.-") != std::string::npos;
+  std::string nucleo;
+  if (op == "/") {
+    if (flotante || decimal || desconocido) nucleo = "tsql_div(" + a.sql + ", " + b.sql + ")";
+    else if (divisorLiteral) nucleo = "(" + a.sql + " / " + b.sql + ")";
+    else nucleo = "tsql_idiv(" + a.sql + ", " + b.sql + ")";
+  } else if (op == "%") {
+    nucleo = "(" + a.sql + " % " + b.sql + ")";
+  } else {
+    nucleo = "(" + a.sql + " " + op + " " + b.sql + ")";
+  }
+  if (desconocido) {
+    t.sql = nucleo;
+    t.tipo = ca == Clase::Desconocido || ca == Clase::Nulo ? b.tipo : a.tipo;
+    if (t.tipo.clase == Clase::Nulo) t.tipo = Tipo::De(Clase::Desconocido);
+    return t;
+  }
+  if (flotante) {
+    t.sql = nucleo;
+    t.tipo = Tipo::De(Clase::Float);
+    return t;
+  }
+  if (!decimal) {
+    t.sql = nucleo;
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  // decimal result: the server's precision and scale rules, exact to the scale
+  const int s1 = EscalaDe(a.tipo), s2 = EscalaDe(b.tipo);
+  const int p1 = EsDecimal(a.tipo) ? a.tipo.precision : 10;
+  const int p2 = EsDecimal(b.tipo) ? b.tipo.precision : 10;
+  int p, s;
+  if (op == "*") {
+    s = s1 + s2;
+    p = p1 + p2 + 1;
+  } else if (op == "/") {
+    s = std::max(6, s1 + p2 + 1);
+    p = p1 - s1 + s2 + s;
+  } else {
+    s = std::max(s1, s2);
+    p = std::max(p1 - s1, p2 - s2) + s + 1;
+  }
+  if (p > 38) {
+    s = std::max(std::min(s, 6), s - (p - 38));
+    p = 38;
+  }
+  const bool dinero = (EsDinero(a.tipo) || EsEntero(a.tipo)) && (EsDinero(b.tipo) || EsEntero(b.tipo));
+  if (dinero) {
+    t.tipo = Tipo::De(Clase::Money, 0, 19, 4);
+    s = 4;
+  } else {
+    t.tipo = Tipo::De(Clase::Numeric, 0, p, s);
+  }
+  t.sql = "tsql_rdec(" + nucleo + ", " + std::to_string(s) + ")";
+  return t;
+}
+
+// Text form of any value, without padding or cutting.
+Emisor::Trad Emisor::ComoTexto(Trad x) {
+  if (EsTexto(x.tipo) || x.tipo.clase == Clase::Nulo) return x;
+  return Convierta(x, Tipo::De(Clase::Varchar, 0));  // largo 0: no cut
+}
+
+Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
+  (void)asignacion;
+  Trad r;
+  r.tipo = d;
+  const Clase o = x.tipo.clase;
+  if (o == Clase::Nulo) {
+    r.sql = "NULL";
+    r.literal = true;
+    r.clase = Literal::Nulo;
+    return r;
+  }
+  if (EsTexto(d)) {
+    std::string texto;  // SQL of the text before padding
+    bool esLiteral = false;
+    std::string valor;
+    if (x.literal && (x.clase == Literal::Cadena || x.clase == Literal::Entero)) {
+      esLiteral = true;
+      valor = x.valor;
+    } else if (EsTexto(x.tipo)) {
+      texto = x.sql;
+    } else if (EsFecha(x.tipo)) {
+      texto = "tsql_fmtfecha(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
+    } else if (EsDecimal(x.tipo)) {
+      texto = "tsql_fmtnum(" + x.sql + ", " + std::to_string(DecimalesVisibles(x.tipo)) + ")";
+    } else if (EsEntero(x.tipo)) {
+      texto = "CAST(" + x.sql + " AS TEXT)";
+    } else if (o == Clase::Float || o == Clase::Real) {
+      texto = "tsql_fmtfloat(" + x.sql + ")";
+    } else if (o == Clase::Timestamp || o == Clase::Binary) {
+      texto = "tsql_hex(" + x.sql + ")";
+    } else {
+      texto = "tsql_texto(" + x.sql + ")";
+    }
+    const int n = d.largo;
+    if (esLiteral) {
+      std::string v = valor;
+      if (d.clase == Clase::Char) v = RellenoChar(v, n > 0 ? n : 30);
+      else if (n > 0) v = CorteVarchar(v, n);
+      r.sql = LiteralSql(v);
+      r.literal = true;
+      r.clase = Literal::Cadena;
+      r.valor = v;
+      if (r.tipo.largo == 0) r.tipo.largo = std::max<int>(1, static_cast<int>(LargoUtf8(v)));
+      return r;
+    }
+    if (d.clase == Clase::Char) {
+      const int largo = n > 0 ? n : 30;
+      r.tipo.largo = largo;
+      if (o == Clase::Char && x.tipo.largo == largo) r.sql = texto;
+      else r.sql = "tsql_char(" + texto + ", " + std::to_string(largo) + ")";
+    } else if (d.clase == Clase::Varchar && n > 0 && !(EsTexto(x.tipo) && x.tipo.largo > 0 && x.tipo.largo <= n)) {
+      r.sql = "tsql_varchar(" + texto + ", " + std::to_string(n) + ")";
+    } else {
+      r.sql = texto;
+      if (r.tipo.largo == 0) r.tipo.largo = EsTexto(x.tipo) ? x.tipo.largo : 30;
+    }
+    r.columna = x.columna && r.sql == x.sql;
+    return r;
+  }
+  if (EsEntero(d)) {
+    r.tipo = d;
+    if (x.literal && (x.clase == Literal::Cadena || x.clase == Literal::Entero || x.clase == Literal::Decimal)) {
+      double v;
+      bool entero;
+      long long ll;
+      if (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena)) {
+        r.sql = std::to_string(entero ? ll : static_cast<long long>(std::trunc(v)));
+        if (d.clase == Clase::Bit) r.sql = (entero ? ll : v) != 0 ? "1" : "0";
+        r.literal = true;
+        r.clase = Literal::Entero;
+        r.valor = r.sql;
+        return r;
+      }
+      r.sql = "tsql_int(" + x.sql + ", " + LiteralSql(NombreTipo(d)) + ")";
+      return r;
+    }
+    if (EsEntero(x.tipo)) r.sql = x.sql;
+    else if (EsNumero(x.tipo)) r.sql = "CAST(" + x.sql + " AS INTEGER)";
+    else r.sql = "tsql_int(" + x.sql + ", " + LiteralSql(NombreTipo(d)) + ")";
+    if (d.clase == Clase::Bit) r.sql = "(" + r.sql + " <> 0)";
+    r.columna = x.columna && r.sql == x.sql;
+    return r;
+  }
+  if (EsDecimal(d)) {
+    const int s = EscalaDe(d);
+    if (x.literal && x.clase != Literal::Hex) {
+      double v;
+      bool entero;
+      long long ll;
+      if (LeaNumero(x.valor, v, entero, ll)) {
+        r.sql = entero ? std::to_string(ll) : TextoDecimal(v, s);
+        r.literal = true;
+        r.clase = entero ? Literal::Entero : Literal::Decimal;
+        r.valor = r.sql;
+        return r;
+      }
+      r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+      return r;
+    }
+    if (EsEntero(x.tipo)) r.sql = x.sql;
+    else if (EsDecimal(x.tipo) && EscalaDe(x.tipo) <= s) r.sql = x.sql;
+    else if (EsNumero(x.tipo)) r.sql = "tsql_rdec(" + x.sql + ", " + std::to_string(s) + ")";
+    else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+    r.columna = x.columna && r.sql == x.sql;
+    return r;
+  }
+  if (d.clase == Clase::Float || d.clase == Clase::Real) {
+    if (x.literal && x.clase != Literal::Cadena && x.clase != Literal::Hex) {
+      r.sql = x.sql;
+      r.literal = true;
+      r.clase = Literal::Flotante;
+      r.valor = x.valor;
+      return r;
+    }
+    if (EsNumero(x.tipo)) r.sql = "CAST(" + x.sql + " AS REAL)";
+    else r.sql = "tsql_float(" + x.sql + ")";
+    return r;
+  }
+  if (EsFecha(d)) {
+    if (EsFecha(x.tipo)) {
+      r.sql = x.sql;
+      r.columna = x.columna;
+      if (d.clase == Clase::SmallDatetime && o == Clase::Datetime) r.sql = "tsql_smalldt(" + x.sql + ")";
+      return r;
+    }
+    if (x.literal && x.clase == Literal::Cadena) {
+      FechaHora f;
+      if (LeaFechaTexto(x.valor, f, estilo)) {
+        if (d.clase == Clase::SmallDatetime) {
+          f.segundo = 0;
+          f.milis = 0;
+        }
+        r.valor = FechaCanonica(f);
+        r.sql = LiteralSql(r.valor);
+        r.literal = true;
+        r.clase = Literal::Cadena;
+        return r;
+      }
+    }
+    if (EsNumero(x.tipo)) {
+      r.sql = "tsql_fechanum(" + x.sql + ")";
+    } else {
+      r.sql = "tsql_fecha(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
+    }
+    return r;
+  }
+  if (d.clase == Clase::Timestamp || d.clase == Clase::Binary) {
+    if (x.literal && x.clase == Literal::Cadena) {
+      unsigned long long v;
+      if (LeaHexadecimal(x.valor, v)) {
+        r.sql = std::to_string(static_cast<long long>(v));
+        r.literal = true;
+        r.clase = Literal::Hex;
+        r.valor = r.sql;
+        return r;
+      }
+    }
+    if (o == Clase::Timestamp || o == Clase::Binary || EsEntero(x.tipo)) r.sql = x.sql;
+    else r.sql = "tsql_hexnum(" + x.sql + ")";
+    return r;
+  }
+  r.sql = x.sql;
+  return r;
+}
+
+Emisor::Trad Emisor::Agregado(const Expr& e) {
+  const std::string& f = e.texto;
+  Trad t;
+  hayAgregado_ = true;
+  std::string sobre = modoVentana_ ? " OVER (" + particion_ + ")" : "";
+  if (f == "count") {
+    t.tipo = Tipo::De(Clase::Int);
+    if (e.estrella || e.args.empty()) {
+      t.sql = "count(*)" + sobre;
+      return t;
+    }
+    ++dentroAgregado_;
+    Trad a = E(*e.args[0]);
+    --dentroAgregado_;
+    t.sql = std::string("count(") + (e.distinto ? "DISTINCT " : "") + a.sql + ")" + sobre;
+    return t;
+  }
+  if (e.args.size() != 1)
+    throw ErrorSql(MensajeSql{174, 15, 1, "The " + f + " function requires 1 argument(s).", "",
+                              "", e.linea});
+  ++dentroAgregado_;
+  Trad a = E(*e.args[0]);
+  --dentroAgregado_;
+  const std::string distinto = e.distinto ? "DISTINCT " : "";
+  if (f == "min" || f == "max") {
+    t.sql = f + "(" + distinto + a.sql + ")" + sobre;
+    t.tipo = a.tipo;
+    return t;
+  }
+  if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
+  if (f == "sum") {
+    if (EsDecimal(a.tipo)) {
+      const int s = EscalaDe(a.tipo);
+      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ")" + sobre
+                               : "tsql_rdec(sum(DISTINCT " + a.sql + "), " + std::to_string(s) + ")";
+      t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
+    } else {
+      t.sql = "sum(" + distinto + a.sql + ")" + sobre;
+      t.tipo = EsEntero(a.tipo) ? Tipo::De(Clase::Int) : a.tipo;
+    }
+    return t;
+  }
+  // avg
+  if (EsEntero(a.tipo)) {
+    t.sql = "CAST(avg(" + distinto + a.sql + ")" + sobre + " AS INTEGER)";
+    t.tipo = Tipo::De(Clase::Int);
+  } else if (EsDecimal(a.tipo)) {
+    const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
+    t.sql = "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
+    t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
+  } else {
+    t.sql = "avg(" + distinto + a.sql + ")" + sobre;
+    t.tipo = Tipo::De(Clase::Float);
+  }
+  return t;
+}
+
+Emisor::Trad Emisor::Funcion(const Expr& e) {
+  const std::string& f = e.texto;
+  if (EsAgregado(f)) return Agregado(e);
+  auto exija = [&](std::size_t minimo, std::size_t maximo) {
+    if (e.args.size() < minimo || e.args.size() > maximo)
+      throw ErrorSql(MensajeSql{174, 15, 1,
+                                "The " + f + " function requires " + std::to_string(minimo) +
+                                    " argument(s).", "", "", e.linea});
+  };
+  auto arg = [&](std::size_t i) { return E(*e.args[i]); };
+  Trad t;
+  auto simple = [&](const std::string& nombre, Tipo tipo, bool texto) {
+    std::string sql = nombre + "(";
+    for (std::size_t i = 0; i < e.args.size(); ++i) {
+      Trad a = arg(i);
+      if (texto && i == 0) a = ComoTexto(a);
+      sql += (i ? ", " : "") + a.sql;
+    }
+    t.sql = sql + ")";
+    t.tipo = tipo;
+    return t;
+  };
+  if (f == "isnull" || f == "coalesce") {
+    exija(2, f == "isnull" ? 2 : 64);
+    Trad a = arg(0);
+    Tipo tipo = a.tipo;
+    std::string sql = "coalesce(" + a.sql;
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+      Trad b = arg(i);
+      if (tipo.clase == Clase::Nulo || tipo.clase == Clase::Desconocido) tipo = b.tipo;
+      else b = Convierta(b, tipo);
+      sql += ", " + b.sql;
+    }
+    t.sql = sql + ")";
+    t.tipo = tipo;
+    return t;
+  }
+  if (f == "nullif") {
+    exija(2, 2);
+    Trad a = arg(0), b = arg(1);
+    Unifique(a, b);
+    t.sql = "nullif(" + a.sql + ", " + b.sql + ")";
+    t.tipo = a.tipo;
+    return t;
+  }
+  if (f == "getdate" || f == "current_timestamp") {
+    exija(0, 0);
+    t.sql = "tsql_getdate()";
+    t.tipo = Tipo::De(Clase::Datetime);
+    return t;
+  }
+  const Tipo fecha = Tipo::De(Clase::Datetime);
+  if (f == "datediff") {
+    exija(3, 3);
+    Trad p = arg(0);
+    t.sql = "tsql_datediff(" + p.sql + ", " + Convierta(arg(1), fecha).sql + ", " +
+            Convierta(arg(2), fecha).sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  if (f == "dateadd") {
+    exija(3, 3);
+    Trad p = arg(0);
+    Trad n = arg(1);
+    t.sql = "tsql_dateadd(" + p.sql + ", " + n.sql + ", " + Convierta(arg(2), fecha).sql + ")";
+    t.tipo = fecha;
+    return t;
+  }
+  if (f == "datepart" || f == "datename") {
+    exija(2, 2);
+    Trad p = arg(0);
+    t.sql = "tsql_" + f + "(" + p.sql + ", " + Convierta(arg(1), fecha).sql + ")";
+    t.tipo = f == "datepart" ? Tipo::De(Clase::Int) : Tipo::De(Clase::Varchar, 30);
+    return t;
+  }
+  if (f == "year" || f == "month" || f == "day") {
+    exija(1, 1);
+    const char* p = f == "year" ? "'yy'" : (f == "month" ? "'mm'" : "'dd'");
+    t.sql = std::string("tsql_datepart(") + p + ", " + Convierta(arg(0), fecha).sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  if (f == "substring") {
+    exija(3, 3);
+    Trad s = ComoTexto(arg(0));
+    t.sql = "substr(" + s.sql + ", " + arg(1).sql + ", " + arg(2).sql + ")";
+    t.tipo = Tipo::De(Clase::Varchar, s.tipo.largo > 0 ? s.tipo.largo : 255);
+    return t;
+  }
+  if (f == "left" || f == "right") {
+    exija(2, 2);
+    Trad s = ComoTexto(arg(0));
+    t.sql = (f == "left" ? "substr(" + s.sql + ", 1, " : "tsql_right(" + s.sql + ", ") + arg(1).sql + ")";
+    t.tipo = Tipo::De(Clase::Varchar, s.tipo.largo > 0 ? s.tipo.largo : 255);
+    return t;
+  }
+  if (f == "charindex") {
+    exija(2, 3);
+    std::string sql = "tsql_charindex(" + ComoTexto(arg(0)).sql + ", " + ComoTexto(arg(1)).sql;
+    if (e.args.size() == 3) sql += ", " + arg(2).sql;
+    t.sql = sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  if (f == "ltrim" || f == "rtrim") {
+    exija(1, 1);
+    Trad s = ComoTexto(arg(0));
+    t.sql = f + "(" + s.sql + ", ' ')";
+    t.tipo = Tipo::De(Clase::Varchar, s.tipo.largo > 0 ? s.tipo.largo : 255);
+    return t;
+  }
+  if (f == "upper" || f == "lower") {
+    exija(1, 1);
+    Trad s = ComoTexto(arg(0));
+    t.sql = "tsql_" + f + "(" + s.sql + ")";
+    t.tipo = EsTexto(s.tipo) ? s.tipo : Tipo::De(Clase::Varchar, 255);
+    if (t.tipo.clase == Clase::Char) t.tipo.clase = Clase::Char;
+    return t;
+  }
+  if (f == "len" || f == "char_length" || f == "datalength") {
+    exija(1, 1);
+    Trad s = ComoTexto(arg(0));
+    if (f == "len") t.sql = "length(rtrim(" + s.sql + ", ' '))";
+    else if (f == "datalength") t.sql = "length(CAST(" + s.sql + " AS BLOB))";
+    else t.sql = "length(" + s.sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  if (f == "round") {
+    exija(2, 3);
+    Trad x = arg(0);
+    if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
+    t.sql = "tsql_round(" + x.sql + ", " + arg(1).sql + ")";
+    t.tipo = x.tipo;
+    return t;
+  }
+  if (f == "abs" || f == "ceiling" || f == "floor" || f == "sign") {
+    exija(1, 1);
+    Trad x = arg(0);
+    if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
+    t.sql = (f == "abs" ? std::string("abs(") : "tsql_" + f + "(") + x.sql + ")";
+    t.tipo = f == "sign" ? Tipo::De(Clase::Int) : x.tipo;
+    return t;
+  }
+  if (f == "power" || f == "sqrt" || f == "exp" || f == "log" || f == "log10") {
+    return simple("tsql_" + f, Tipo::De(Clase::Float), false);
+  }
+  if (f == "replicate") {
+    exija(2, 2);
+    return simple("tsql_replicate", Tipo::De(Clase::Varchar, 255), true);
+  }
+  if (f == "space") {
+    exija(1, 1);
+    t.sql = "tsql_replicate(' ', " + arg(0).sql + ")";
+    t.tipo = Tipo::De(Clase::Varchar, 255);
+    return t;
+  }
+  if (f == "replace") {
+    exija(3, 3);
+    t.sql = "replace(" + ComoTexto(arg(0)).sql + ", " + ComoTexto(arg(1)).sql + ", " +
+            ComoTexto(arg(2)).sql + ")";
+    t.tipo = Tipo::De(Clase::Varchar, 255);
+    return t;
+  }
+  if (f == "reverse") {
+    exija(1, 1);
+    return simple("tsql_reverse", Tipo::De(Clase::Varchar, 255), true);
+  }
+  if (f == "str") {
+    exija(1, 3);
+    Trad x = arg(0);
+    std::string sql = "tsql_str(" + x.sql;
+    sql += ", " + (e.args.size() > 1 ? arg(1).sql : std::string("10"));
+    sql += ", " + (e.args.size() > 2 ? arg(2).sql : std::string("0"));
+    t.sql = sql + ")";
+    t.tipo = Tipo::De(Clase::Varchar, 30);
+    return t;
+  }
+  if (f == "ascii") {
+    exija(1, 1);
+    return simple("unicode", Tipo::De(Clase::Int), true);
+  }
+  if (f == "char") {
+    exija(1, 1);
+    return simple("char", Tipo::De(Clase::Char, 1), false);
+  }
+  if (f == "suser_name" || f == "user_name" || f == "db_name" || f == "host_name" ||
+      f == "app_name" || f == "suser_id" || f == "user") {
+    if (f == "suser_name" && !e.args.empty()) {
+      Trad x = arg(0);
+      t.sql = "(SELECT \"name\" FROM \"main\".\"syslogins\" WHERE \"suid\" = " + x.sql + ")";
+      t.tipo = Tipo::De(Clase::Varchar, 30);
+      return t;
+    }
+    if (f == "db_name" && !e.args.empty()) {
+      t.sql = "(SELECT \"name\" FROM \"main\".\"sysdatabases\" WHERE \"dbid\" = " + arg(0).sql + ")";
+      t.tipo = Tipo::De(Clase::Varchar, 30);
+      return t;
+    }
+    if (f == "user_name" || f == "user") {
+      t.sql = "'dbo'";
+      t.tipo = Tipo::De(Clase::Varchar, 30);
+      return t;
+    }
+    const char* clave = f == "suser_name" ? "login" : f == "db_name" ? "db" : f == "host_name" ? "host"
+                        : f == "app_name" ? "app" : "suid";
+    t.sql = std::string("tsql_sesion('") + clave + "')";
+    t.tipo = f == "suser_id" ? Tipo::De(Clase::Int) : Tipo::De(Clase::Varchar, 30);
+    return t;
+  }
+  if (f == "object_id") {
+    exija(1, 1);
+    t.sql = "tsql_object_id(" + ComoTexto(arg(0)).sql + ")";
+    t.tipo = Tipo::De(Clase::Int);
+    return t;
+  }
+  if (f == "newid" || f == "rand") {
+    t.sql = f == "rand" ? "(abs(random()) / 9223372036854775807.0)" : "lower(hex(randomblob(16)))";
+    t.tipo = f == "rand" ? Tipo::De(Clase::Float) : Tipo::De(Clase::Varchar, 36);
+    return t;
+  }
+  throw ErrorSql(MensajeFuncionDesconocida(f, e.linea));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& fuentes,
+                             const Expr* where, std::vector<std::string>& conds) {
+  Ambito& amb = *ambitos_.back();
+  const int nivel = static_cast<int>(ambitos_.size()) - 1;
+  std::map<int, std::vector<std::string>> onExtra;
+  std::map<int, std::set<int>> dependencias;
+  std::set<int> interiores;
+  std::set<int> propios;
+  for (const auto& f : fuentes) propios.insert(f.first);
+  std::vector<const Expr*> partes;
+  if (where) Conjunciones(where, partes);
+  std::vector<bool> hecha(partes.size(), false);
+  auto refs = [&](const std::set<std::pair<int, int>>& u) {
+    std::set<int> r;
+    for (const auto& p : u)
+      if (p.first == nivel) r.insert(p.second);
+    return r;
+  };
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    const Expr* c = partes[i];
+    if (c->k != KExpr::Binario || (c->texto != "*=" && c->texto != "=*")) continue;
+    std::set<std::pair<int, int>> ua, ub;
+    auto* previo = usados_;
+    usados_ = &ua;
+    Trad a = E(*c->args[0]);
+    usados_ = &ub;
+    Trad b = E(*c->args[1]);
+    usados_ = previo;
+    if (previo) {
+      previo->insert(ua.begin(), ua.end());
+      previo->insert(ub.begin(), ub.end());
+    }
+    std::set<int> ra = refs(ua), rb = refs(ub);
+    std::set<int>& interior = c->texto == "*=" ? rb : ra;
+    std::set<int>& exterior = c->texto == "*=" ? ra : rb;
+    const std::string sql = Comparacion("=", std::move(a), std::move(b)).sql;
+    hecha[i] = true;
+    if (interior.size() == 1 && propios.count(*interior.begin()) &&
+        !exterior.count(*interior.begin())) {
+      const int k = *interior.begin();
+      interiores.insert(k);
+      onExtra[k].push_back(sql);
+      dependencias[k].insert(exterior.begin(), exterior.end());
+    } else {
+      conds.push_back(sql);
+    }
+  }
+  for (std::size_t i = 0; i < partes.size(); ++i) {
+    if (hecha[i]) continue;
+    std::set<std::pair<int, int>> u;
+    auto* previo = usados_;
+    usados_ = &u;
+    const std::string sql = Condicion(*partes[i]);
+    usados_ = previo;
+    if (previo) previo->insert(u.begin(), u.end());
+    std::set<int> r = refs(u);
+    if (r.size() == 1 && interiores.count(*r.begin())) onExtra[*r.begin()].push_back(sql);
+    else conds.push_back(sql);
+  }
+  // ANSI join conditions
+  std::map<int, std::string> onAnsi;
+  for (const auto& f : fuentes)
+    if (f.second && f.second->on) onAnsi[f.first] = Condicion(*f.second->on);
+  std::string sql;
+  bool primero = true;
+  auto fuenteSql = [&](int k) { return amb.enlaces[k].sqlFuente + " AS " + amb.enlaces[k].sqlAlias; };
+  for (const auto& f : fuentes) {
+    const int k = f.first;
+    if (interiores.count(k)) continue;
+    const Union u = f.second ? f.second->union_ : Union::Coma;
+    if (primero) {
+      sql += fuenteSql(k);
+      primero = false;
+      continue;
+    }
+    switch (u) {
+      case Union::Coma: sql += ", " + fuenteSql(k); break;
+      case Union::Cross: sql += " CROSS JOIN " + fuenteSql(k); break;
+      case Union::Inner: sql += " JOIN " + fuenteSql(k) + " ON " + onAnsi[k]; break;
+      case Union::Left: sql += " LEFT JOIN " + fuenteSql(k) + " ON " + onAnsi[k]; break;
+      case Union::Right: sql += " RIGHT JOIN " + fuenteSql(k) + " ON " + onAnsi[k]; break;
+      case Union::Full: sql += " FULL JOIN " + fuenteSql(k) + " ON " + onAnsi[k]; break;
+    }
+  }
+  // inner tables of the old outer joins, each after the tables it depends on
+  std::set<int> puestos;
+  for (const auto& f : fuentes)
+    if (!interiores.count(f.first)) puestos.insert(f.first);
+  std::vector<int> pendientes(interiores.begin(), interiores.end());
+  // keep FROM order among them
+  std::vector<int> ordenFrom;
+  for (const auto& f : fuentes)
+    if (interiores.count(f.first)) ordenFrom.push_back(f.first);
+  pendientes = ordenFrom;
+  while (!pendientes.empty()) {
+    bool avance = false;
+    for (std::size_t i = 0; i < pendientes.size(); ++i) {
+      const int k = pendientes[i];
+      bool listo = true;
+      for (int d : dependencias[k])
+        if (propios.count(d) && !puestos.count(d)) listo = false;
+      if (!listo) continue;
+      std::string on;
+      for (const auto& c : onExtra[k]) on += (on.empty() ? "" : " AND ") + c;
+      if (primero) {
+        sql += fuenteSql(k);
+        conds.push_back(on);
+        primero = false;
+      } else {
+        sql += " LEFT JOIN " + fuenteSql(k) + " ON " + on;
+      }
+      puestos.insert(k);
+      pendientes.erase(pendientes.begin() + static_cast<long>(i));
+      avance = true;
+      break;
+    }
+    if (!avance) {
+      // a cycle: join the rest plainly
+      for (int k : pendientes) {
+        sql += (primero ? "" : ", ") + fuenteSql(k);
+        primero = false;
+        for (const auto& c : onExtra[k]) conds.push_back(c);
+      }
+      break;
+    }
+  }
+  return sql;
+}
+
+Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* orden) {
+  const bool posicional = aliasPosicional_;
+  aliasPosicional_ = false;
+  if (s.tieneInto) throw ErrorSql(MensajeSintaxis("into", linea_));
+  Ambito amb;
+  ambitos_.push_back(&amb);
+  struct Saca {
+    std::vector<Ambito*>& v;
+    ~Saca() { v.pop_back(); }
+  } saca{ambitos_};
+  std::vector<std::pair<int, const Fuente*>> fuentes;
+  for (const auto& f : s.from) {
+    amb.enlaces.push_back(EnlaceDe(f, linea_));
+    fuentes.emplace_back(static_cast<int>(amb.enlaces.size()) - 1, &f);
+  }
+  std::vector<std::string> conds;
+  std::string from;
+  if (!s.from.empty()) {
+    from = ArmeFrom(fuentes, s.where.get(), conds);
+  } else if (s.where) {
+    conds.push_back(Condicion(*s.where));
+  }
+  std::vector<std::string> grupos;
+  for (const auto& g : s.groupBy) grupos.push_back(E(*g).sql);
+
+  Salida salida;
+  struct ItemTrad {
+    std::string sql;
+    std::string nombre;
+  };
+  std::vector<ItemTrad> items;
+  std::string having;
+  std::vector<std::string> claves;  // order by
+  std::vector<std::string> sueltas;
+
+  auto emita = [&]() {
+    items.clear();
+    salida.columnas.clear();
+    claves.clear();
+    having.clear();
+    for (const auto& it : s.items) {
+      if (it.estrella) {
+        bool alguno = false;
+        for (std::size_t k = 0; k < amb.enlaces.size(); ++k) {
+          const Enlace& en = amb.enlaces[k];
+          if (!it.calificadorEstrella.empty() &&
+              !(en.aliasMin == Minusculas(it.calificadorEstrella) ||
+                (!en.tieneAlias && en.tablaMin == Minusculas(it.calificadorEstrella))))
+            continue;
+          alguno = true;
+          auto agregue = [&](const std::string& nombre, const Tipo& tipo) {
+            ItemTrad i{en.sqlAlias + "." + Q(nombre), nombre};
+            if (columnasSueltas_) columnasSueltas_->push_back(i.sql);
+            items.push_back(i);
+            salida.columnas.push_back({nombre, tipo});
+          };
+          if (en.info) for (const auto& c : en.info->columnas) agregue(c.nombre, c.tipo);
+          else for (const auto& c : en.derivadas) agregue(c.nombre, c.tipo);
+        }
+        if (!alguno) {
+          if (it.calificadorEstrella.empty())
+            throw ErrorSql(MensajeSql{263, 16, 1, "Must specify table to select from.", "", "", linea_});
+          throw ErrorSql(Error16(4104, "The multi-part identifier \"" + it.calificadorEstrella +
+                                           "\" could not be bound.", linea_));
+        }
+        continue;
+      }
+      Trad t = E(*it.expr);
+      if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
+      std::string nombre;
+      if (it.tieneAlias) nombre = it.alias;
+      else if (it.expr->k == KExpr::Columna) nombre = it.expr->texto;
+      items.push_back({t.sql, nombre});
+      salida.columnas.push_back({nombre, t.tipo});
+    }
+    if (s.having) having = Condicion(*s.having);
+    if (orden) {
+      for (const auto& o : *orden) {
+        const Expr& x = *o.expr;
+        std::string clave;
+        if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
+          const long n = std::strtol(x.texto.c_str(), nullptr, 10);
+          if (n < 1 || n > static_cast<long>(items.size()))
+            throw ErrorSql(MensajeSql{108, 16, 1, "The ORDER BY position number " + x.texto +
+                                      " is out of range of the number of items in the select list.",
+                                      "", "", x.linea});
+          clave = "#" + std::to_string(n);
+        } else if (x.k == KExpr::Columna && x.calificador.empty()) {
+          for (std::size_t i = 0; i < s.items.size() && clave.empty(); ++i)
+            if (s.items[i].tieneAlias && IgualesSinCaso(s.items[i].alias, x.texto))
+              clave = "#" + std::to_string(i + 1);
+        }
+        if (clave.empty()) clave = E(x).sql;
+        if (o.descendente) clave += " DESC";
+        claves.push_back(clave);
+      }
+    }
+  };
+
+  auto* sueltasPrevias = columnasSueltas_;
+  const bool agregadoPrevio = hayAgregado_;
+  columnasSueltas_ = &sueltas;
+  hayAgregado_ = false;
+  emita();
+  bool extension = false;
+  if (hayAgregado_ || !grupos.empty()) {
+    std::set<std::string> g(grupos.begin(), grupos.end());
+    for (const auto& c : sueltas)
+      if (!g.count(c)) extension = true;
+  }
+  if (extension) {
+    modoVentana_ = true;
+    particion_.clear();
+    if (!grupos.empty()) {
+      particion_ = "PARTITION BY ";
+      for (std::size_t i = 0; i < grupos.size(); ++i) particion_ += (i ? ", " : "") + grupos[i];
+    }
+    emita();
+    modoVentana_ = false;
+    particion_.clear();
+  }
+  columnasSueltas_ = sueltasPrevias;
+  hayAgregado_ = agregadoPrevio;
+
+  std::string where;
+  for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+  std::string sql;
+  std::string limite;
+  if (s.top) limite = " LIMIT " + E(*s.top).sql;
+  auto nombreSql = [&](std::size_t i) {
+    if (posicional) return Q("_c" + std::to_string(i + 1));
+    return items[i].nombre.empty() ? std::string() : Q(items[i].nombre);
+  };
+  if (!extension) {
+    sql = s.distinto ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      sql += (i ? ", " : "") + items[i].sql;
+      const std::string n = nombreSql(i);
+      if (!n.empty()) sql += " AS " + n;
+    }
+    if (!from.empty()) sql += " FROM " + from;
+    if (!where.empty()) sql += " WHERE " + where;
+    if (!grupos.empty()) {
+      sql += " GROUP BY ";
+      for (std::size_t i = 0; i < grupos.size(); ++i) sql += (i ? ", " : "") + grupos[i];
+    }
+    if (!having.empty()) sql += " HAVING " + having;
+    if (!claves.empty()) {
+      sql += " ORDER BY ";
+      for (std::size_t i = 0; i < claves.size(); ++i) {
+        std::string c = claves[i];
+        if (c[0] == '#') c = c.substr(1);
+        sql += (i ? ", " : "") + c;
+      }
+    }
+    sql += limite;
+  } else {
+    std::string interior = "SELECT ";
+    for (std::size_t i = 0; i < items.size(); ++i)
+      interior += (i ? ", " : "") + items[i].sql + " AS \"_c" + std::to_string(i + 1) + "\"";
+    interior += ", " + (having.empty() ? std::string("1") : having) + " AS \"_h\"";
+    for (std::size_t i = 0; i < claves.size(); ++i) {
+      if (claves[i][0] == '#') continue;
+      std::string c = claves[i];
+      const bool desc = c.size() > 5 && c.compare(c.size() - 5, 5, " DESC") == 0;
+      if (desc) c.resize(c.size() - 5);
+      interior += ", " + c + " AS \"_o" + std::to_string(i + 1) + "\"";
+    }
+    if (!from.empty()) interior += " FROM " + from;
+    if (!where.empty()) interior += " WHERE " + where;
+    sql = s.distinto ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      sql += (i ? ", " : "") + std::string("\"_c") + std::to_string(i + 1) + "\"";
+      const std::string n = nombreSql(i);
+      if (!n.empty()) sql += " AS " + n;
+    }
+    sql += " FROM (" + interior + ") WHERE \"_h\"";
+    if (!claves.empty()) {
+      sql += " ORDER BY ";
+      for (std::size_t i = 0; i < claves.size(); ++i) {
+        std::string c = claves[i];
+        const bool desc = c.size() > 5 && c.compare(c.size() - 5, 5, " DESC") == 0;
+        if (c[0] == '#') c = "\"_c" + c.substr(1, desc ? c.size() - 6 : std::string::npos) + "\"";
+        else c = "\"_o" + std::to_string(i + 1) + "\"";
+        sql += (i ? ", " : "") + c + (desc ? " DESC" : "");
+      }
+    }
+    sql += limite;
+  }
+  salida.sql = std::move(sql);
+  return salida;
+}
+
+Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
+  if (c.partes.size() == 1 && !c.partes[0].parentesis) return Select(c.partes[0], &c.orden);
+  Salida total;
+  std::string sql;
+  for (std::size_t i = 0; i < c.partes.size(); ++i) {
+    const SelectSimple& p = c.partes[i];
+    Salida s;
+    bool envolver = false;
+    if (p.parentesis) {
+      s = CompileConsulta(*p.parentesis);
+      envolver = p.parentesis->partes.size() > 1 || !p.parentesis->orden.empty() ||
+                 p.parentesis->partes[0].top != nullptr;
+    } else {
+      s = Select(p, nullptr);
+      envolver = p.top != nullptr;
+    }
+    if (i == 0) total.columnas = s.columnas;
+    else if (s.columnas.size() != total.columnas.size())
+      throw ErrorSql(MensajeSql{205, 16, 1,
+                                "All queries combined using a UNION, INTERSECT or EXCEPT operator "
+                                "must have an equal number of expressions in their target lists.",
+                                "", "", linea_});
+    if (i > 0) sql += c.todas[i - 1] ? " UNION ALL " : " UNION ";
+    sql += envolver ? "SELECT * FROM (" + s.sql + ")" : s.sql;
+  }
+  if (!c.orden.empty()) {
+    sql += " ORDER BY ";
+    for (std::size_t i = 0; i < c.orden.size(); ++i) {
+      const Expr& x = *c.orden[i].expr;
+      long pos = 0;
+      if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
+        pos = std::strtol(x.texto.c_str(), nullptr, 10);
+      } else if (x.k == KExpr::Columna) {
+        for (std::size_t k = 0; k < total.columnas.size() && !pos; ++k)
+          if (IgualesSinCaso(total.columnas[k].nombre, x.texto)) pos = static_cast<long>(k + 1);
+      }
+      if (pos < 1 || pos > static_cast<long>(total.columnas.size()))
+        throw ErrorSql(MensajeSql{104, 16, 1,
+                                  "ORDER BY items must appear in the select list if the statement "
+                                  "contains a UNION, INTERSECT or EXCEPT operator.", "", "", x.linea});
+      sql += (i ? ", " : "") + std::to_string(pos) + (c.orden[i].descendente ? " DESC" : "");
+    }
+  }
+  total.sql = std::move(sql);
+  return total;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+std::string Emisor::ValorAsignado(const ColumnaInfo& c, const Expr& e) {
+  Trad t = E(e);
+  return Convierta(t, c.tipo, -1, true).sql;
+}
+
+std::string Emisor::Defecto(const ColumnaInfo& c) {
+  Lote l = Analice("select " + c.defecto);
+  const Expr& e = *l.sentencias.at(0).consulta->partes.at(0).items.at(0).expr;
+  return ValorAsignado(c, e);
+}
+
+SentenciaCompilada Emisor::Insert(const Sentencia& s) {
+  SentenciaCompilada sc;
+  sc.k = s.k;
+  sc.escribe = true;
+  const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+  if (t.vista) throw ErrorSql(Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
+  sc.base = t.base;
+  sc.objeto = t.nombre;
+  std::vector<int> cols;
+  if (s.columnas.empty()) {
+    for (std::size_t i = 0; i < t.columnas.size(); ++i)
+      if (t.columnas[i].tipo.clase != Clase::Timestamp && !t.columnas[i].identidad)
+        cols.push_back(static_cast<int>(i));
+  } else {
+    for (const auto& n : s.columnas) {
+      const int i = t.Busque(n);
+      if (i < 0) throw ErrorSql(MensajeColumnaInvalida(n, s.linea));
+      cols.push_back(i);
+    }
+  }
+  std::vector<std::string> extraNombres, extraValores;
+  std::vector<int> usadas = cols;
+  for (std::size_t i = 0; i < t.columnas.size(); ++i) {
+    const ColumnaInfo& c = t.columnas[i];
+    if (std::find(cols.begin(), cols.end(), static_cast<int>(i)) != cols.end()) continue;
+    if (c.tipo.clase == Clase::Timestamp) {
+      extraNombres.push_back(Q(c.nombre));
+      extraValores.push_back("tsql_ts()");
+    } else if (c.identidad) {
+      extraNombres.push_back(Q(c.nombre));
+      extraValores.push_back("(SELECT coalesce(max(" + Q(c.nombre) + "), 0) + 1 FROM " +
+                             Esquema(t.base) + "." + Q(t.nombre) + ")");
+    } else if (!c.defecto.empty()) {
+      extraNombres.push_back(Q(c.nombre));
+      extraValores.push_back(Defecto(c));
+    }
+  }
+  std::string sql = "INSERT INTO " + Esquema(t.base) + "." + Q(t.nombre) + " (";
+  bool primero = true;
+  for (int i : cols) {
+    sql += (primero ? "" : ", ") + Q(t.columnas[i].nombre);
+    primero = false;
+  }
+  for (const auto& n : extraNombres) {
+    sql += (primero ? "" : ", ") + n;
+    primero = false;
+  }
+  sql += ") ";
+  auto desajuste = [&]() {
+    return ErrorSql(Error16(213, "Column name or number of supplied values does not match table definition.", s.linea));
+  };
+  if (!s.filas.empty()) {
+    sql += "VALUES ";
+    for (std::size_t f = 0; f < s.filas.size(); ++f) {
+      const auto& fila = s.filas[f];
+      if (fila.size() != cols.size()) throw desajuste();
+      sql += f ? ", (" : "(";
+      for (std::size_t i = 0; i < fila.size(); ++i) {
+        const ColumnaInfo& c = t.columnas[cols[i]];
+        sql += (i ? ", " : "") + (c.tipo.clase == Clase::Timestamp ? std::string("tsql_ts()") : ValorAsignado(c, *fila[i]));
+      }
+      for (std::size_t i = 0; i < extraValores.size(); ++i) sql += (fila.empty() && i == 0 ? "" : ", ") + extraValores[i];
+      sql += ")";
+    }
+  } else {
+    aliasPosicional_ = true;
+    Salida sub = CompileConsulta(*s.consulta);
+    aliasPosicional_ = false;
+    if (sub.columnas.size() != cols.size()) throw desajuste();
+    sql += "SELECT ";
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      Trad x;
+      x.sql = "\"_s\".\"_c" + std::to_string(i + 1) + "\"";
+      x.tipo = sub.columnas[i].tipo;
+      sql += (i ? ", " : "") + Convierta(x, t.columnas[cols[i]].tipo, -1, true).sql;
+    }
+    for (std::size_t i = 0; i < extraValores.size(); ++i) sql += ", " + extraValores[i];
+    sql += " FROM (" + sub.sql + ") AS \"_s\"";
+  }
+  sc.sql = std::move(sql);
+  return sc;
+}
+
+SentenciaCompilada Emisor::Update(const Sentencia& s) {
+  SentenciaCompilada sc;
+  sc.k = s.k;
+  sc.escribe = true;
+  Ambito amb;
+  ambitos_.push_back(&amb);
+  struct Saca {
+    std::vector<Ambito*>& v;
+    ~Saca() { v.pop_back(); }
+  } saca{ambitos_};
+  const bool esDelete = s.k == KSentencia::Delete;
+  // The target binds to its copy in FROM (by alias or by name) when there is one.
+  int objetivo = -1;
+  std::vector<std::pair<int, const Fuente*>> fuentes;
+  const std::string nombreObj = Minusculas(s.objeto.objeto);
+  const TablaInfo* tabla = nullptr;
+  bool objetivoEsAlias = false;
+  if (s.objeto.base.empty() && s.objeto.duenio.empty()) {
+    for (std::size_t i = 0; i < s.from.size(); ++i)
+      if (Minusculas(s.from[i].alias) == nombreObj) {
+        objetivo = static_cast<int>(i);
+        objetivoEsAlias = true;
+        break;
+      }
+  }
+  if (!objetivoEsAlias) tabla = &TablaExigida(s.objeto, s.linea);
+  for (std::size_t i = 0; i < s.from.size(); ++i) {
+    Enlace en = EnlaceDe(s.from[i], s.linea);
+    if (objetivo < 0 && tabla && en.info == tabla) objetivo = static_cast<int>(i);
+    amb.enlaces.push_back(std::move(en));
+  }
+  if (objetivoEsAlias) tabla = amb.enlaces[objetivo].info;
+  if (!tabla || tabla->vista) throw ErrorSql(MensajeObjetoInvalido(s.objeto.Texto(), s.linea));
+  sc.base = tabla->base;
+  sc.objeto = tabla->nombre;
+  int idxObjetivo = objetivo;
+  if (objetivo < 0) {
+    Fuente f;
+    f.tabla = s.objeto;
+    f.alias = s.nombreExtra;
+    amb.enlaces.push_back(EnlaceDe(f, s.linea));
+    idxObjetivo = static_cast<int>(amb.enlaces.size()) - 1;
+  }
+  const std::string tablaSql = Esquema(tabla->base) + "." + Q(tabla->nombre);
+  std::vector<std::string> conds;
+  std::string from;
+  if (esDelete) {
+    std::vector<std::pair<int, const Fuente*>> todas;
+    if (objetivo < 0) todas.emplace_back(idxObjetivo, nullptr);
+    for (std::size_t i = 0; i < s.from.size(); ++i) todas.emplace_back(static_cast<int>(i), &s.from[i]);
+    from = ArmeFrom(todas, s.where.get(), conds);
+    std::string where;
+    for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+    if (s.from.empty()) {
+      sc.sql = "DELETE FROM " + tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias;
+      if (!where.empty()) sc.sql += " WHERE " + where;
+    } else {
+      sc.sql = "DELETE FROM " + tablaSql + " WHERE rowid IN (SELECT " +
+               amb.enlaces[idxObjetivo].sqlAlias + ".rowid FROM " + from +
+               (where.empty() ? "" : " WHERE " + where) + ")";
+    }
+    return sc;
+  }
+  for (std::size_t i = 0; i < s.from.size(); ++i)
+    if (static_cast<int>(i) != objetivo) fuentes.emplace_back(static_cast<int>(i), &s.from[i]);
+  std::string sets;
+  for (const auto& [col, expr] : s.asignaciones) {
+    const int c = tabla->Busque(col->texto);
+    if (c < 0) throw ErrorSql(MensajeColumnaInvalida(col->texto, s.linea));
+    const ColumnaInfo& ci = tabla->columnas[c];
+    if (ci.tipo.clase == Clase::Timestamp) continue;
+    sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = " + ValorAsignado(ci, *expr);
+  }
+  for (const auto& ci : tabla->columnas)
+    if (ci.tipo.clase == Clase::Timestamp) sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = tsql_ts()";
+  if (!fuentes.empty()) from = ArmeFrom(fuentes, s.where.get(), conds);
+  else if (s.where) conds.push_back(Condicion(*s.where));
+  std::string where;
+  for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+  sc.sql = "UPDATE " + tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias + " SET " + sets;
+  if (!from.empty()) sc.sql += " FROM " + from;
+  if (!where.empty()) sc.sql += " WHERE " + where;
+  return sc;
+}
+
+static std::string Incremente() {
+  return "UPDATE \"main\".\"_tsql_meta\" SET \"valor\" = \"valor\" + 1 WHERE \"clave\" = 'esquema'";
+}
+
+SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
+  SentenciaCompilada sc;
+  sc.k = s.k;
+  sc.escribe = true;
+  sc.ddl = true;
+  const std::string base = Base(s.objeto);
+  if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+  if (cat_.Tabla(base, s.objeto.objeto))
+    throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" + s.objeto.objeto +
+                                               "' in the database.", "", "", s.linea});
+  sc.base = base;
+  sc.objeto = s.objeto.objeto;
+  const std::string esq = Esquema(base);
+  std::vector<std::string> clave = s.columnas;
+  for (const auto& d : s.defs)
+    if (d.clavePrimaria) clave.push_back(d.nombre);
+  std::string sql = "CREATE TABLE " + esq + "." + Q(s.objeto.objeto) + " (";
+  int orden = 0;
+  for (const auto& d : s.defs) {
+    std::string tipo;
+    if (EsTexto(d.tipo)) tipo = "TEXT COLLATE TSQL";
+    else if (EsEntero(d.tipo) || d.tipo.clase == Clase::Timestamp) tipo = "INTEGER";
+    else if (EsDecimal(d.tipo)) tipo = "NUMERIC";
+    else if (d.tipo.clase == Clase::Float || d.tipo.clase == Clase::Real) tipo = "REAL";
+    else if (d.tipo.clase == Clase::Binary) tipo = "BLOB";
+    else tipo = "TEXT";
+    bool nulo = d.nulo;
+    for (const auto& k : clave)
+      if (IgualesSinCaso(k, d.nombre)) nulo = false;
+    sql += (orden ? ", " : "") + Q(d.nombre) + " " + tipo + (nulo ? "" : " NOT NULL");
+    ++orden;
+    std::string defecto;
+    if (d.defecto) {
+      // keep the default's text as the dialect writes it
+      const Expr& x = *d.defecto;
+      if (x.k == KExpr::Literal) {
+        if (x.literal == Literal::Cadena) defecto = LiteralSql(x.texto);
+        else if (x.literal == Literal::Nulo) defecto = "null";
+        else defecto = x.texto;
+      } else if (x.k == KExpr::Funcion) {
+        defecto = x.texto + "()";
+      }
+    }
+    sc.sqlDespues.push_back(
+        "INSERT INTO " + esq + ".\"_tsql_columnas\" VALUES (" + LiteralSql(s.objeto.objeto) + ", " +
+        std::to_string(orden) + ", " + LiteralSql(d.nombre) + ", " +
+        LiteralSql(Minusculas(NombreTipo(Tipo::De(d.tipo.clase)).substr(0, NombreTipo(Tipo::De(d.tipo.clase)).find('(')))) +
+        ", " + std::to_string(d.tipo.largo) + ", " + std::to_string(d.tipo.precision) + ", " +
+        std::to_string(d.tipo.escala) + ", " + (nulo ? "1" : "0") + ", " + LiteralSql(defecto) +
+        ", " + (d.identidad ? "1" : "0") + ")");
+  }
+  if (!clave.empty()) {
+    sql += ", PRIMARY KEY (";
+    for (std::size_t i = 0; i < clave.size(); ++i) sql += (i ? ", " : "") + Q(clave[i]);
+    sql += ")";
+  }
+  sql += ")";
+  sc.sql = sql;
+  sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
+                          LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'U ', 1, tsql_getdate() FROM " +
+                          esq + ".\"sysobjects\"");
+  sc.sqlDespues.push_back(Incremente());
+  return sc;
+}
+
+SentenciaCompilada Emisor::Exec(const Sentencia& s) {
+  SentenciaCompilada sc;
+  sc.k = s.k;
+  sc.escribe = true;
+  sc.objeto = s.objeto.objeto;
+  sc.base = Minusculas(s.objeto.base);
+  sc.baseExplicita = !s.objeto.base.empty();
+  sc.servidorEnlazado = s.objeto.servidor;
+  for (const auto& a : s.args) {
+    ArgCompilado ac;
+    ac.nombre = Minusculas(a.nombre);
+    ac.salida = a.salida;
+    ac.porDefecto = a.porDefecto;
+    if (a.valor) {
+      const Expr& v = *a.valor;
+      if (v.k == KExpr::Literal) {
+        ac.clase = v.literal;
+        ac.nulo = v.literal == Literal::Nulo;
+        ac.texto = v.texto;
+      } else if (v.k == KExpr::Variable || v.k == KExpr::Global) {
+        ac.variable = Minusculas(v.texto);
+      } else {
+        throw ErrorSql(MensajeSintaxis(v.texto.empty() ? "(" : v.texto, v.linea));
+      }
+    }
+    sc.args.push_back(std::move(ac));
+  }
+  return sc;
+}
+
+SentenciaCompilada Emisor::Compile(const Sentencia& s) {
+  linea_ = s.linea;
+  SentenciaCompilada sc;
+  sc.k = s.k;
+  sc.linea = s.linea;
+  switch (s.k) {
+    case KSentencia::Select: {
+      Salida sal = CompileConsulta(*s.consulta);
+      sc.sql = std::move(sal.sql);
+      sc.columnas = std::move(sal.columnas);
+      if (s.consulta->partes.size() == 1)
+        for (const auto& it : s.consulta->partes[0].items)
+          if (!it.variableDestino.empty()) sc.variablesDestino.push_back(Minusculas(it.variableDestino));
+      break;
+    }
+    case KSentencia::Insert:
+      sc = Insert(s);
+      break;
+    case KSentencia::Update:
+    case KSentencia::Delete:
+      sc = Update(s);
+      break;
+    case KSentencia::Exec:
+      sc = Exec(s);
+      break;
+    case KSentencia::Use:
+    case KSentencia::CrearBase:
+      sc.objeto = Minusculas(s.objeto.objeto);
+      sc.escribe = s.k == KSentencia::CrearBase;
+      break;
+    case KSentencia::CrearTabla:
+      sc = CrearTabla(s);
+      break;
+    case KSentencia::CrearVista: {
+      const std::string base = Base(s.objeto);
+      if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+      if (cat_.Tabla(base, s.objeto.objeto))
+        throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" +
+                                                   s.objeto.objeto + "' in the database.", "", "", s.linea});
+      Emisor sub(cat_, Opciones{base, {}});
+      sub.CompileConsulta(*s.consulta);  // validates names now
+      const std::string esq = Esquema(base);
+      sc.escribe = sc.ddl = true;
+      sc.base = base;
+      sc.objeto = s.objeto.objeto;
+      sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"_tsql_vistas\" VALUES (" +
+                              LiteralSql(s.objeto.objeto) + ", " + LiteralSql(s.texto) + ")");
+      sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
+                              LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'V ', 1, tsql_getdate() FROM " +
+                              esq + ".\"sysobjects\"");
+      sc.sqlDespues.push_back(Incremente());
+      break;
+    }
+    case KSentencia::CrearIndice: {
+      const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      sc.escribe = sc.ddl = true;
+      sc.base = t.base;
+      std::string sql = std::string("CREATE ") + (s.unico ? "UNIQUE " : "") + "INDEX " +
+                        Esquema(t.base) + "." + Q(t.nombre + "_" + s.nombreExtra) + " ON " +
+                        Q(t.nombre) + " (";
+      for (std::size_t i = 0; i < s.columnas.size(); ++i) {
+        if (t.Busque(s.columnas[i]) < 0) throw ErrorSql(MensajeColumnaInvalida(s.columnas[i], s.linea));
+        sql += (i ? ", " : "") + Q(s.columnas[i]);
+      }
+      sc.sql = sql + ")";
+      break;
+    }
+    case KSentencia::Eliminar: {
+      const std::string base = Base(s.objeto);
+      sc.escribe = sc.ddl = true;
+      sc.base = base;
+      if (s.nombreExtra == "procedure" || s.nombreExtra == "proc" || s.nombreExtra == "index") break;
+      const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      const std::string esq = Esquema(t.base);
+      if (!t.vista) sc.sql = "DROP TABLE " + esq + "." + Q(t.nombre);
+      sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
+      sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_vistas\" WHERE \"nombre\" = " + LiteralSql(t.nombre));
+      sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"sysobjects\" WHERE \"name\" = " + LiteralSql(t.nombre));
+      sc.sqlDespues.push_back(Incremente());
+      break;
+    }
+    case KSentencia::Truncar: {
+      const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      sc.escribe = true;
+      sc.base = t.base;
+      sc.sql = "DELETE FROM " + Esquema(t.base) + "." + Q(t.nombre);
+      break;
+    }
+    case KSentencia::Imprima:
+      sc.sql = "SELECT " + ComoTexto(E(*s.valores[0])).sql;
+      break;
+    case KSentencia::Raiserror: {
+      const Expr& a = *s.valores[0];
+      std::string sql = "SELECT ";
+      if (a.k == KExpr::Literal && a.literal == Literal::Entero) {
+        sql += a.texto + ", " + (s.valores.size() > 1 ? ComoTexto(E(*s.valores[1])).sql : "''") + ", 16, 1";
+        if (s.valores.size() > 2) sql = "SELECT " + a.texto + ", " + ComoTexto(E(*s.valores[1])).sql + ", " + E(*s.valores[2]).sql + ", 1";
+      } else {
+        sql += "50000, " + ComoTexto(E(a)).sql + ", " +
+               (s.valores.size() > 1 ? E(*s.valores[1]).sql : std::string("16")) + ", " +
+               (s.valores.size() > 2 ? E(*s.valores[2]).sql : std::string("1"));
+      }
+      sc.sql = sql;
+      break;
+    }
+    case KSentencia::Mate:
+      sc.sql = "SELECT " + E(*s.valores[0]).sql;
+      sc.escribe = true;
+      break;
+    case KSentencia::Retorne:
+      if (!s.valores.empty()) sc.sql = "SELECT " + E(*s.valores[0]).sql;
+      break;
+    case KSentencia::Nada:
+      break;
+  }
+  sc.linea = s.linea;
+  sc.parametros = parametros_;
+  sc.leeProcesos = leeProcesos_;
+  return sc;
+}
+
+}  // namespace servidor::dialecto

@@ -1,0 +1,155 @@
+// The emitter: resolves the names of a parsed statement against the catalog (current database,
+// db..object, aliases, unqualified columns by uniqueness, correlated subqueries), infers each
+// expression's server type, and writes the SQLite SQL that runs it, with the server's
+// semantics made explicit: + as concatenation or addition by type, char padding, decimal
+// rounding to scale, datetime text conversion, comparisons that ignore trailing blanks, the old
+// outer joins *= / =*, the old group-by extension, update/delete with a join.
+//
+// The SQL it writes calls the engine's SQLite functions (tsql_*, Funciones.h) and the collation
+// TSQL. Parameters: each @variable becomes ?N, N from `parametros` (1-based).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/dialect/Arbol.h"
+#include "server/dialect/Catalogo.h"
+#include "server/dialect/Errores.h"
+
+namespace servidor::dialecto {
+
+struct ColumnaSalida {
+  std::string nombre;
+  Tipo tipo;
+};
+
+struct ArgCompilado {
+  std::string nombre;   // "@x" or empty
+  bool nulo = false;
+  bool porDefecto = false;
+  bool salida = false;
+  std::string texto;    // literal text as written (strings without quotes)
+  Literal clase = Literal::Cadena;
+  std::string variable; // when the argument is a variable
+};
+
+struct SentenciaCompilada {
+  KSentencia k = KSentencia::Nada;
+  int linea = 1;
+  std::string sql;                     // the statement for SQLite (may be empty)
+  std::vector<std::string> sqlDespues; // catalog upkeep after a DDL statement
+  std::vector<ColumnaSalida> columnas; // select output
+  std::vector<std::string> variablesDestino;  // select @x = ...
+  std::vector<std::string> parametros; // @names bound as ?1, ?2...
+  std::string base;                    // target database (lower case) of DML / DDL / exec / use
+  std::string objeto;                  // target table / procedure / database name
+  std::string servidorEnlazado;        // exec SERVER.db..proc
+  bool baseExplicita = false;
+  std::vector<ArgCompilado> args;
+  bool escribe = false;
+  bool leeProcesos = false;            // reads master..sysprocesses
+  bool ddl = false;
+};
+
+struct Opciones {
+  std::string baseActual = "master";
+  std::map<std::string, Tipo> tiposVariables;  // declared types of known variables
+};
+
+class Emisor {
+ public:
+  Emisor(Catalogo& catalogo, Opciones opciones);
+
+  SentenciaCompilada Compile(const Sentencia& s);
+  // A query alone (views, derived tables): SQL and its columns.
+  struct Salida {
+    std::string sql;
+    std::vector<ColumnaSalida> columnas;
+  };
+  Salida CompileConsulta(const Consulta& c);
+
+  const std::vector<std::string>& Parametros() const { return parametros_; }
+
+ private:
+  struct Trad {
+    std::string sql;
+    Tipo tipo;
+    bool literal = false;      // a literal whose value is `valor`
+    Literal clase = Literal::Nulo;
+    std::string valor;
+    bool columna = false;      // a plain column reference (it carries its collation)
+    bool agregado = false;
+  };
+  struct Enlace {
+    std::string alias;       // as written, or the table name
+    std::string tablaMin, baseMin, aliasMin;
+    bool tieneAlias = false;
+    const TablaInfo* info = nullptr;
+    std::vector<ColumnaSalida> derivadas;  // columns of a derived table
+    std::string sqlFuente;   // "schema"."table" or (select ...)
+    std::string sqlAlias;    // quoted alias used in the SQL
+  };
+  struct Ambito {
+    std::vector<Enlace> enlaces;
+  };
+
+  // names
+  std::string Base(const Nombre& n) const;
+  std::string Esquema(const std::string& base);
+  const TablaInfo& TablaExigida(const Nombre& n, int linea);
+  Enlace EnlaceDe(const Fuente& f, int linea);
+  Trad Columna(const Expr& e);
+  bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);
+
+  // expressions
+  Trad E(const Expr& e);
+  Trad Literal_(const Expr& e);
+  Trad Binario(const Expr& e);
+  Trad Comparacion(const std::string& op, Trad a, Trad b);
+  Trad Mas(Trad a, Trad b);
+  Trad Aritmetica(const std::string& op, Trad a, Trad b);
+  Trad Funcion(const Expr& e);
+  Trad Agregado(const Expr& e);
+  Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false);
+  Trad ComoTexto(Trad x);
+  Trad Subconsulta(const Consulta& c, Tipo* tipo);
+  std::string Condicion(const Expr& e);
+  void Unifique(Trad& a, Trad& b);
+
+  // statements
+  Salida Select(const SelectSimple& s, const std::vector<Orden>* orden);
+  SentenciaCompilada Insert(const Sentencia& s);
+  SentenciaCompilada Update(const Sentencia& s);
+  SentenciaCompilada Delete(const Sentencia& s);
+  SentenciaCompilada CrearTabla(const Sentencia& s);
+  SentenciaCompilada Exec(const Sentencia& s);
+  // FROM text for the bindings `indices` (already in the current scope, in FROM order), with
+  // the old outer joins of `where` turned into LEFT JOINs; the rest of `where` goes to conds.
+  std::string ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& fuentes,
+                       const Expr* where, std::vector<std::string>& conds);
+  std::string ValorAsignado(const ColumnaInfo& c, const Expr& e);
+  std::string Defecto(const ColumnaInfo& c);
+
+  Catalogo& cat_;
+  Opciones op_;
+  std::vector<Ambito*> ambitos_;
+  std::vector<std::string> parametros_;
+  std::set<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced
+  int dentroAgregado_ = 0;
+  bool hayAgregado_ = false;
+  std::vector<std::string>* columnasSueltas_ = nullptr;  // column SQL outside aggregates
+  std::string particion_;   // set while emitting aggregates as windows
+  bool modoVentana_ = false;
+  bool leeProcesos_ = false;
+  bool aliasPosicional_ = false;  // the next select names its columns _c1, _c2...
+  int linea_ = 1;
+};
+
+// Quotes a name for SQLite ("a""b") and a text literal ('it''s').
+std::string Q(std::string_view nombre);
+std::string LiteralSql(std::string_view texto);
+
+}  // namespace servidor::dialecto

@@ -1,0 +1,652 @@
+use custodia
+go
+-- International-custody database: foreign custodians, instructions to them, custody
+-- positions, direct transfers, annotations, entry lots, local-market sales, the
+-- shareholders' financial events and repo in account.
+
+-- Identification types of persons: the mask of the number and its length limits.
+-- tipo_persona F natural person, J legal person, FI/FP/FD funds and trusts; nacionalidad L/E.
+create table GEN_TIPO_PERSONA (
+  tipo char(3) not null,
+  descripcion varchar(60) not null,
+  formato varchar(23) not null,
+  tipo_persona varchar(2) not null,
+  nacionalidad char(1) not null,
+  usable bit not null default 1,
+  largo_minimo smallint not null,
+  largo_maximo smallint not null,
+  primary key (tipo))
+
+-- Coded values by category: 10 local annotation centre, 21 detail states of repo in account,
+-- 22 repo accounts, 34 the approving entity's depositant.
+create table INTER_DESCRIPTORES (
+  DescriptorEnum varchar(20) not null,
+  Category int not null,
+  DescriptorId varchar(10) not null,
+  Description varchar(100) null,
+  primary key (Category, DescriptorId))
+
+-- Working parameters (one row, llave 0).
+create table INT_PARAMETRO (
+  llave int not null,
+  cod_custodio int null,
+  num_cuenta varchar(15) null,
+  maximo_regional numeric(18,2) null,
+  pais_trabajo char(2) null,
+  primary key (llave))
+
+-- Foreign custodians; estado 1 active.
+create table INT_CUSTODIO (
+  cod_custodio int not null,
+  nom_custodio varchar(60) not null,
+  estado tinyint not null default 1,
+  primary key (cod_custodio))
+
+-- Accounts of the depository at each custodian; depositante is the company that uses it.
+create table INT_CUENTA_CUSTODIO (
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  nom_cuenta varchar(60) not null,
+  estado tinyint not null default 1,
+  depositante char(5) null,
+  primary key (cod_custodio, num_cuenta))
+
+-- Counterparties of purchases and sales abroad.
+create table INT_CONTRAPARTE (
+  contraparte varchar(12) not null,
+  nombre varchar(60) not null,
+  primary key (contraparte))
+
+-- International banks by their four code parts (country, bank, location, branch).
+create table INT_BANCO_INTERNACIONAL (
+  cod_pai char(2) not null,
+  cod_banco char(4) not null,
+  localizacion char(2) not null,
+  branch_code char(3) not null,
+  nom_banco varchar(60) not null,
+  primary key (cod_pai, cod_banco, localizacion, branch_code))
+
+-- Current accounts at international banks and their holders.
+create table INT_CUENTA_CORR_INT (
+  cod_pai char(2) not null,
+  cod_banco char(4) not null,
+  localizacion char(2) not null,
+  branch_code char(3) not null,
+  num_cuenta varchar(34) not null,
+  titular varchar(60) not null,
+  primary key (cod_pai, cod_banco, localizacion, branch_code, num_cuenta))
+
+-- Beneficiaries of those accounts.
+create table INT_BENEFICIARIO (
+  cod_pai char(2) not null,
+  cod_banco char(4) not null,
+  localizacion char(2) not null,
+  branch_code char(3) not null,
+  num_cuenta varchar(34) not null,
+  cod_beneficiario int not null,
+  nombre varchar(60) not null,
+  primary key (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario))
+
+-- Depositants' current accounts at local banks.
+create table INT_CUENTA_CORR_LOC (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nem_ban char(5) not null,
+  num_cuenta_local varchar(20) not null,
+  primary key (nem_dep, nem_suc, nem_ban, num_cuenta_local))
+
+-- Instruction codes of each custodian; the last two characters of tipo are the kind
+-- (41/4F purchase, 51/5F sale, 10/1C/1R/1D/1F deposit, 90 withdrawal, 9E/9Z exchange).
+create table INT_TIPO_INSTRUCCION (
+  cod_custodio int not null,
+  cod_instruccion char(5) not null,
+  descripcion varchar(60) not null,
+  tipo varchar(6) not null,
+  explicacion varchar(255) null,
+  primary key (cod_custodio, cod_instruccion))
+
+-- Instructions to the custodians: the part common to every kind. estado I/A/E/N/C.
+create table INT_INSTRUCCION (
+  instruccion int not null,
+  fecha datetime not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  contraparte varchar(12) null,
+  cod_mon char(2) not null,
+  cod_instruccion char(5) not null,
+  tiempo_proceso char(1) null,
+  instr_custodio int null,
+  valor_negociado numeric(18,2) not null default 0,
+  tarifa_cli numeric(18,2) not null default 0,
+  fecha_est_cierre datetime null,
+  asiento int not null default 0,
+  incluido char(10) not null,
+  autorizado char(10) null,
+  procesado char(10) null,
+  anulado char(10) null,
+  estado char(1) not null default 'I',
+  comentario varchar(255) not null default '',
+  impresa char(1) not null default 'N',
+  timestamp timestamp,
+  primary key (instruccion))
+
+-- Cash side of deposit, withdrawal and exchange instructions.
+create table INT_TRANS_EFECTIVO (
+  instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_mon_com char(2) null,
+  cod_mon_ven char(2) null,
+  nem_ban char(5) null,
+  num_cuenta_local varchar(20) null,
+  cod_pai char(2) null,
+  cod_banco char(4) null,
+  localizacion char(2) null,
+  branch_code char(3) null,
+  num_cuenta_banco varchar(34) null,
+  cod_beneficiario int null,
+  tipo_tran char(1) not null default ' ',
+  timestamp timestamp,
+  primary key (instruccion))
+
+-- Securities side of purchase and sale instructions.
+create table INT_TRANS_VALORES (
+  instruccion int not null,
+  facial numeric(18,2) null,
+  precio numeric(14,4) not null default 0,
+  fecha_negociacion datetime null,
+  fungible bit not null default 0,
+  sfa bit null,
+  envio_garantizado bit null,
+  prioritario bit null,
+  cod_cta char(3) not null default '',
+  cod_sub char(3) not null default '',
+  timestamp timestamp,
+  primary key (instruccion))
+
+-- Depositant and issue of a sale instruction.
+create table INT_INTERNAS_VENTAS (
+  instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  operacion char(12) null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  timestamp timestamp,
+  primary key (instruccion))
+
+-- Depositant and issue of a purchase instruction.
+create table INT_INTERNAS_COMPRAS (
+  instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  operacion char(12) null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  timestamp timestamp,
+  primary key (instruccion))
+
+-- Client distribution of a purchase and of a sale.
+create table INT_DETALLE_COMPRAS (
+  instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  facial numeric(18,2) not null,
+  operacion char(12) null)
+
+create table INT_DETALLE_VENTAS (
+  instruccion int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  facial numeric(18,2) not null,
+  operacion char(12) null)
+
+-- Tickets of the instructions sent to a custodian.
+create table INT_INSTRUCCION_ENVIADA (
+  cod_custodio int not null,
+  instr_custodio int not null,
+  tiquete varchar(20) not null,
+  fecha datetime null,
+  primary key (cod_custodio, instr_custodio))
+
+-- Working rows of the client distribution and of the batch actions on instructions.
+create table INT_DETALLE_COMPRAS_TMP (
+  llave int not null,
+  operacion char(12) null,
+  cuenta char(3) not null,
+  subcuenta char(3) not null,
+  saldo numeric(18,2) null,
+  monto numeric(18,2) not null)
+
+create table INT_INSTRUCCION_TMP (
+  llave int not null,
+  instruccion int not null,
+  usuario char(10) not null,
+  accion char(1) not null,
+  tiquete varchar(20) null)
+
+-- Lines imported from Clearstream files, waiting to become instructions (ESTATUS 'I').
+create table INT_INST_CLEARSTREAM (
+  TIPO varchar(10) not null,
+  CUENTA varchar(15) not null,
+  CONTRAPARTE varchar(12) not null,
+  FECHA_CIERRE datetime null,
+  FECHA_NEGOCIACION datetime null,
+  ISIN char(12) not null,
+  NOMINAL numeric(28,5) not null,
+  NEGOCIADO numeric(28,5) not null,
+  ESTATUS char(1) not null)
+
+-- International custody positions, one row per operation of a client at a custodian account.
+create table INT_CUSTODIA (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  asiento int null,
+  operacion char(12) not null,
+  fecha_ingreso datetime not null,
+  facial numeric(18,2) not null,
+  costo numeric(18,2) not null default 0,
+  facial_liquidado numeric(18,2) not null default 0,
+  facial_proceso numeric(18,2) not null default 0,
+  facial_anotado numeric(18,2) not null default 0,
+  timestamp timestamp,
+  primary key (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, operacion))
+
+-- Annotation types and the depositants that may use each.
+create table INT_TIPO_ANOTACION (
+  tipo_anotacion char(3) not null,
+  descripcion varchar(60) not null,
+  primary key (tipo_anotacion))
+
+create table INT_RELACION_TIPO_DEPOSITANTE (
+  tipo_anotacion char(3) not null,
+  descripcion varchar(60) null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  primary key (tipo_anotacion, nem_dep, nem_suc))
+
+-- Annotations of securities to outside institutions (estado I included, N annulled) and the
+-- operations annotated.
+create table INT_ANOTACION (
+  anotacion int not null,
+  tipo_anotacion char(3) not null,
+  fecha datetime not null,
+  dep_anota char(5) not null,
+  suc_anota char(5) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  comentario varchar(255) null,
+  estado char(1) not null,
+  timestamp timestamp,
+  primary key (anotacion))
+
+create table INT_ANOTACION_CUSTODIA (
+  anotacion int not null,
+  operacion char(12) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  devuelto numeric(18,2) not null default 0,
+  agregado numeric(18,2) not null default 0,
+  timestamp timestamp,
+  primary key (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
+
+-- Movements of annotations: tipo_movimiento D debit, C credit.
+create table INT_MOVIMIENTO_ANOTACION (
+  mov_anotacion int not null,
+  tipo_movimiento char(1) not null,
+  comentario varchar(255) null,
+  fecha datetime not null,
+  timestamp timestamp,
+  primary key (mov_anotacion))
+
+-- Entry lots of securities entering international custody; estado_lot I included,
+-- A applied (confirmed), N annulled.
+create table INT_LOTE (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_custodio int not null,
+  lote int not null,
+  fecha datetime not null,
+  estado_lot char(1) not null default 'I',
+  cod_mon_ori char(2) not null,
+  cod_mon_con char(2) not null,
+  ultimo_asignado int not null default 0,
+  monto numeric(18,2) not null default 0,
+  timestamp timestamp,
+  primary key (lote))
+
+-- Value groups of a lot.
+create table INT_LOTE_VALOR (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  lote int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  consecutivo int not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  nem_tas char(5) null,
+  fecha_pago datetime null,
+  fecha_vencim datetime null,
+  fecha_amortizacion datetime null,
+  proximo_pago datetime null,
+  periodicidad smallint null,
+  perio_amor smallint null,
+  tasa numeric(9,4) null,
+  num_pagos smallint null,
+  denominacion numeric(18,2) null,
+  minimo numeric(18,2) null,
+  monto_original numeric(18,2) not null,
+  monto_convertido numeric(18,2) not null,
+  tipo_cambio numeric(14,4) not null default 1,
+  tip_cal char(2) null,
+  timestamp timestamp,
+  primary key (lote, consecutivo))
+
+-- Titles generated for a value group, before and after the lot is confirmed.
+create table INT_TMP_TITULO (
+  lote int not null,
+  consecutivo int not null,
+  num_titulo char(12) not null,
+  fecha_vencim datetime not null,
+  monto numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (lote, consecutivo, num_titulo))
+
+create table INT_TMP_CUPON (
+  lote int not null,
+  consecutivo int not null,
+  num_titulo char(12) not null,
+  num_cupon char(12) not null,
+  fecha_inicio datetime not null,
+  fecha_vencim datetime not null,
+  monto numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (lote, consecutivo, num_titulo, num_cupon))
+
+create table INT_TITULO (
+  lote int not null,
+  consecutivo int not null,
+  num_titulo char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  fecha_vencim datetime not null,
+  monto numeric(18,2) not null,
+  monto_liquidado numeric(18,2) not null default 0,
+  monto_proceso numeric(18,2) not null default 0,
+  monto_anotado numeric(18,2) not null default 0,
+  primary key (lote, consecutivo, num_titulo))
+
+-- Direct transfers between depositants; estado I included, N annulled, A accepted, C closed;
+-- origen INT international custody, REG regional, AES shares.
+create table INT_TRASPASO_DIRECTO (
+  traspaso int not null,
+  fecha_inclusion datetime not null,
+  fecha_anulacion datetime null,
+  fecha_recibo datetime null,
+  dep_ent char(5) not null,
+  suc_ent char(5) not null,
+  dep_rec char(5) not null,
+  suc_rec char(5) not null,
+  estado char(1) not null,
+  origen char(3) not null,
+  usuario_incluye char(10) not null,
+  usuario_anula char(10) null,
+  usuario_recibe char(10) null,
+  comentario varchar(255) null,
+  bolsa char(1) null,
+  timestamp timestamp,
+  IdMotivo int null,
+  primary key (traspaso))
+
+-- Operations and titles sent by a direct transfer.
+create table INT_DETALLE_TRASPASO_INT (
+  traspaso int not null,
+  operacion char(12) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  facial numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
+
+create table INT_DETALLE_TRASPASO_REG (
+  traspaso int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  facial numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (traspaso, operacion, titulo, cod_cta, cod_sub))
+
+-- What the receiving depositant got and how it assigned it to its clients.
+create table INT_DETALLE_RECIBO_INT (
+  traspaso int not null,
+  operacion char(12) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  facial numeric(18,2) not null,
+  asignado numeric(18,2) not null default 0,
+  primary key (traspaso, operacion))
+
+create table INT_CLIENTE_RECIBO_INT (
+  traspaso int not null,
+  operacion char(12) not null,
+  cuenta char(3) not null,
+  subcuenta char(3) not null,
+  facial numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (traspaso, operacion, cuenta, subcuenta))
+
+create table INT_DETALLE_RECIBO_REG (
+  traspaso int not null,
+  operacion char(12) not null,
+  tasa numeric(9,4) null,
+  nem_tas char(5) null,
+  periodicidad smallint null,
+  fecha_vencim datetime null,
+  fecha_pago datetime null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_custodio int null,
+  primary key (traspaso, operacion))
+
+create table INT_TITULO_RECIBO_REG (
+  traspaso int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  facial numeric(18,2) not null,
+  asignado numeric(18,2) not null default 0,
+  primary key (traspaso, operacion, titulo))
+
+create table INT_CLIENTE_RECIBO_REG (
+  traspaso int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  cuenta char(3) not null,
+  subcuenta char(3) not null,
+  facial numeric(18,2) not null,
+  timestamp timestamp,
+  primary key (traspaso, operacion, titulo, cuenta, subcuenta))
+
+-- Local-market operations between depositants (sale venta from nem_dep to pue_com).
+-- recompra ' ' normal, H/P repo, V sale after repo; estado P pending, L settled;
+-- origen INT/REG/AES/FCE; tipo_operacion H/O/P; aceptado S/N.
+create table INT_OPERACION_VENTA (
+  venta char(12) not null,
+  fecha_venta datetime not null,
+  fecha_pacto datetime null,
+  fecha_cumplimiento datetime not null,
+  fecha_pago datetime null,
+  fecha_vencim datetime null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  pue_com char(5) not null,
+  suc_com char(5) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) null,
+  tasa numeric(9,4) not null default 0,
+  periodicidad smallint not null default 0,
+  facial numeric(18,2) not null,
+  asignado numeric(18,2) not null default 0,
+  facial_negociado numeric(18,2) not null,
+  precio numeric(14,4) not null,
+  recompra char(1) not null default ' ',
+  estado char(1) not null default 'P',
+  origen char(3) not null,
+  tipo_operacion char(1) not null,
+  aceptado char(1) not null default 'N',
+  timestamp timestamp,
+  primary key (venta))
+
+-- Working rows of the sale assignment.
+create table INT_OFERTA_VENTA_TMP (
+  llave int not null,
+  operacion char(12) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cantidad int not null,
+  facial numeric(18,2) not null,
+  num_ofe int null,
+  venta char(12) null,
+  custodia char(5) null,
+  subcustodia char(5) null)
+
+create table INT_DENOMINACIONES_TMP (
+  llave int not null,
+  operacion char(12) not null,
+  cantidad int not null,
+  facial numeric(18,2) not null)
+
+-- Billing period of the custody fees.
+create table INT_FACTURA_PERIODO (
+  desde datetime not null,
+  hasta datetime not null)
+
+-- Shareholders' assemblies and their financial events. tipo_suceso SP/CA/DI/AU/DE;
+-- estado 01/05/10/15/99; origen AES shares, FCE closed funds.
+create table AES_ASAMBLEA_ACCIONISTA (
+  asamblea int not null,
+  emisor char(5) not null,
+  fecha_asamblea datetime not null,
+  descripcion varchar(100) null,
+  primary key (asamblea))
+
+create table AES_SUCESO_FINANCIERO (
+  asamblea int not null,
+  suceso int not null,
+  tipo_suceso char(2) not null,
+  estado char(2) not null,
+  origen char(3) not null,
+  fecha_registro datetime not null,
+  fecha_ejecucion datetime null,
+  fecha_corte_suceso datetime null,
+  nota varchar(255) null,
+  primary key (asamblea, suceso))
+
+-- Beneficiaries of a financial event, per holder, account and issue.
+create table AES_SUCESO_BENEFICIARIO (
+  asamblea int not null,
+  suceso int not null,
+  num_acc char(10) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  instrumento char(5) not null,
+  emision char(10) not null,
+  cantidad_ceb numeric(18,2) not null default 0,
+  cantidad_cfb numeric(18,2) not null default 0,
+  aumento_ceb numeric(18,2) not null default 0,
+  aumento_cfb numeric(18,2) not null default 0,
+  monto_div_ceb numeric(18,2) not null default 0,
+  monto_div_cfb numeric(18,2) not null default 0,
+  monto_isr_ceb numeric(18,2) not null default 0,
+  monto_isr_cfb numeric(18,2) not null default 0,
+  fraccion numeric(18,6) not null default 0,
+  monto_fraccion numeric(18,2) not null default 0,
+  pago_dividendos char(1) null,
+  timestamp timestamp,
+  primary key (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision))
+
+-- Repo in account: notice addresses of each entity and the balances of the repo entries.
+create table CORREOSREPORTOCUENTA (
+  Entidad char(5) not null,
+  Correo varchar(255) not null,
+  primary key (Entidad))
+
+create table ISINSALDOREPORTOENCUENTA (
+  IdSaldo int not null,
+  IdReporto int not null,
+  primary key (IdReporto))
+
+create table SALDOREPORTOCUENTA (
+  Id int not null,
+  FechaSaldo datetime not null,
+  nem_dep char(5) not null,
+  cuenta char(15) not null,
+  SaldoDisponible numeric(18,2) not null,
+  SaldoSobreGiro numeric(18,2) not null default 0,
+  primary key (Id, FechaSaldo))
+go
+create view vwSaldoReportosCuenta as
+  select Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro
+  from custodia..SALDOREPORTOCUENTA
+go
+-- Guarantor account of each repurchase operation in the trust.
+create table INFORMATION_WARRANTY (
+  NumeroContratoHoy char(10) not null,
+  Posicion varchar(10) not null,
+  Cuenta char(15) not null,
+  primary key (NumeroContratoHoy, Posicion))
+go
+create view vwInformation_warranty as
+  select NumeroContratoHoy, Posicion, Cuenta from custodia..INFORMATION_WARRANTY
+go
+-- The lending screens read the standardised issues without naming a database, that is from
+-- the working database custodia.
+create view MEMISION as
+  select nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda,
+         premio, perio, multiplos, cenac
+  from estandar..MEMISION
+go
+-- The delivery screens look issuers and depositants up without naming a database as well.
+create view CEMISORE as
+  select nem_emi, nom_emi, estado from marbo..CEMISORE
+go
+create view CEDEPOSI as
+  select nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado from marbo..CEDEPOSI
+go

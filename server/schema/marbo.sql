@@ -1,0 +1,386 @@
+use marbo
+go
+-- Depository database: code tables, issuers and issues, depositants and their accounts,
+-- shareholders, pending operations and the titles of local custody.
+-- Zero-padded numbers (operations, titles, coupons, amortisations) are text: paging keys
+-- are built by concatenating them.
+
+-- Local banks.
+create table CEBANCAN (
+  nem_ban char(5) not null,
+  des_ban varchar(60) not null,
+  primary key (nem_ban))
+
+-- Countries, by two-letter code.
+create table CEPAISES (
+  cod_pai char(2) not null,
+  nom_pai varchar(60) not null,
+  primary key (cod_pai))
+
+-- Currencies: '01' local currency, '02' US dollars; codigo_internacional is the ISO code.
+create table CEMONEDA (
+  cod_mon char(2) not null,
+  des_mon varchar(40) not null,
+  codigo_internacional char(3) null,
+  primary key (cod_mon))
+
+-- Issuers; estado 'A' active.
+create table CEMISORE (
+  nem_emi char(5) not null,
+  nom_emi varchar(60) not null,
+  estado char(1) not null default 'A',
+  primary key (nem_emi))
+
+-- Instruments. ind_tit 'T' titles, 'C' coupons kept as their own rows; for_puja the bidding
+-- form; ind_cap, ind_pre and ind_fec the capture indicators of the title screens.
+create table CEINSTRU (
+  nem_ins char(5) not null,
+  nom_ins varchar(60) not null,
+  mon_ins char(2) not null,
+  estado char(1) not null default 'A',
+  ind_cap char(1) null,
+  ind_tit char(1) not null default 'T',
+  ind_pre char(1) null,
+  ind_fec char(1) null,
+  for_puja char(1) null,
+  primary key (nem_ins))
+
+-- Instruments registered for each issuer; gen_tit 'S' when titles are generated;
+-- cod_ori the origin of the securities (AES, FCE, INT, REG).
+create table CEINSVAL (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  estado char(1) not null default 'A',
+  gen_tit char(1) null,
+  cod_ori char(3) null,
+  primary key (nem_emi, nem_ins))
+
+-- Denomination multiples of an issuer's instrument.
+create table CEMULT (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  multiplos numeric(18,2) not null,
+  primary key (nem_emi, nem_ins))
+
+-- Periodicity of floating-rate instruments.
+create table CEINSFLU (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  perio smallint not null,
+  primary key (nem_emi, nem_ins))
+
+-- Issues (series) with their ISIN. est_emi 'I' issued; tip_est 'I'/'A' standardised.
+create table CEMISION (
+  cod_emi char(10) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  num_isi char(12) not null,
+  fec_emi datetime not null,
+  fec_ven datetime null,
+  est_emi char(1) not null default 'I',
+  tip_est char(1) null,
+  num_tit int null,
+  tas_nom numeric(9,4) null,
+  negociable char(1) null,
+  mon_con char(2) null,
+  primary key (cod_emi, nem_emi, nem_ins))
+
+-- Depositants and their branches; entidad is the three-digit code inside account numbers;
+-- tip_dep 'PTO' for brokers.
+create table CEDEPOSI (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nom_dep varchar(60) not null,
+  nom_suc varchar(60) null,
+  tip_dep char(3) not null,
+  entidad char(3) not null,
+  estado char(1) not null default 'A',
+  primary key (nem_dep, nem_suc))
+go
+-- One row per depositant, for the entity lists.
+create view vwCEDEPOSI as
+  select distinct nem_dep, nom_dep from marbo..CEDEPOSI
+go
+-- Shareholders and fund investors. Column order is the order of the register screen's record.
+-- estado IA/MA holder and IR/MR representative included or modified, A confirmed; the screen
+-- sends the code with the blank that follows it in its list.
+create table CACCIONI (
+  tip_per char(3) not null,
+  num_ced varchar(23) not null,
+  representante char(10) null,
+  num_acc char(10) not null,
+  nom_acc varchar(100) not null,
+  dir_acc varchar(150) not null,
+  apa_pos varchar(20) null,
+  tel_hab varchar(20) null,
+  tel_ofi1 varchar(20) null,
+  tel_ofi2 varchar(20) null,
+  num_fax1 varchar(20) null,
+  num_fax2 varchar(20) null,
+  dir_int varchar(60) null,
+  cod_pai char(2) not null,
+  apellido1 varchar(30) null,
+  apellido2 varchar(30) null,
+  nombres varchar(40) null,
+  estado varchar(3) null,
+  fecha_ingreso datetime null,
+  exento bit null,
+  oficio_exento varchar(20) null,
+  fecha_ven_oficio datetime null,
+  fecha_nacimiento datetime null,
+  timestamp timestamp,
+  primary key (num_acc))
+
+-- Issuers a holder is registered with and how dividends are paid (pago_dividendos 1 to 4;
+-- 3 is a transfer to the account cuenta at the local bank banco).
+create table CACCIEMI (
+  num_acc char(10) not null,
+  nem_emi char(5) not null,
+  pago_dividendos char(1) null,
+  cuenta varchar(30) null,
+  banco char(5) null,
+  primary key (num_acc, nem_emi))
+
+-- Securities accounts of the depositants' clients. cuenta is the 15-digit number with its
+-- mod-11 check digit; cod_cta and cod_sub are its digits 9-11 and 12-14; estado A active,
+-- I inactive, S suspended, P pending; num_ofi/fec_ven_ofi the letter of a tax exemption;
+-- fec_mod the last adjustment.
+create table CECUENTA (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cuenta char(15) not null,
+  num_acc char(10) null,
+  tip_per char(3) null,
+  num_ced varchar(23) null,
+  des_cta varchar(60) not null,
+  des_suc varchar(60) null,
+  estado char(1) not null default 'A',
+  cta_exe bit not null default 0,
+  residente bit not null default 1,
+  extranjero bit not null default 0,
+  email varchar(60) null,
+  num_ofi varchar(20) null,
+  fec_ven_ofi datetime null,
+  fec_mod datetime null,
+  timestamp timestamp,
+  primary key (nem_dep, nem_suc, cod_cta, cod_sub))
+
+-- Accounts exempt from tax for an issuer and currency.
+create table CUENTAS_EMISORES_EXENTOS (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  nem_emi char(5) not null,
+  cod_mon char(2) not null,
+  primary key (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon))
+
+-- Account adjustments read from files, waiting to be applied.
+create table AJUSTES_CUENTAS (
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cuenta char(15) not null,
+  tip_per char(3) null,
+  num_ced varchar(23) null,
+  descripcion varchar(60) null,
+  residente char(1) null,
+  extranjero char(1) null,
+  estadoLeg char(1) null,
+  estadoVQ char(1) null,
+  detalleLeg varchar(255) null,
+  detalleVQ varchar(255) null,
+  ultima char(1) null,
+  fechaReg datetime null)
+
+-- Custodies and sub-custodies; ind_cus the kind of custody; pig_bol/pig_dep 'S' when the
+-- custody holds guarantees for the exchange or for participants; ope_sal 'N' when an exit
+-- needs no operation.
+create table CECUSTOD (
+  nem_cus char(5) not null,
+  des_cus varchar(60) not null,
+  sub_cus char(5) not null,
+  des_sub varchar(60) null,
+  ind_cus char(1) null,
+  estado char(1) not null default 'A',
+  pig_bol char(1) null,
+  pig_dep char(1) null,
+  ope_sal char(1) null,
+  primary key (nem_cus, sub_cus))
+
+-- Floating-rate references and their history.
+create table CETASTIP (
+  nem_tas char(5) not null,
+  des_tas varchar(60) not null,
+  primary key (nem_tas))
+
+create table CETASAS (
+  nem_tas char(5) not null,
+  fec_inc datetime not null,
+  por_tas numeric(9,4) not null,
+  primary key (nem_tas, fec_inc))
+
+-- Custody places.
+create table CELUCUST (
+  nem_lug char(5) not null,
+  nom_lug varchar(60) not null,
+  primary key (nem_lug))
+
+-- Rejection motives; origen 1 for those of deliveries.
+create table CEMOTIDE (
+  nem_dev char(3) not null,
+  des_dev varchar(60) not null,
+  origen tinyint not null default 1,
+  primary key (nem_dev))
+
+-- Day-count bases for interest.
+create table CEBASCAL (
+  cod_cal char(2) not null,
+  des_cal varchar(40) not null,
+  base_dia smallint not null,
+  base_ano smallint not null,
+  primary key (cod_cal))
+
+-- Process dates of the depository.
+create table CECONPRO (
+  nem_pro char(10) not null,
+  fec_par datetime not null,
+  primary key (nem_pro))
+
+-- Pending operations. Columns 1 to 33 are the record of the pending-operation screen, in its
+-- order; est_ope '000' new; ind_fue 1 exchange, 2 ORV, 3 other; des_tit 01 buyer, 02 depository,
+-- 03 seller.
+create table CEOPENDI (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  ind_mer char(1) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  nem_ava char(5) null,
+  tas_fac numeric(9,4) null,
+  precio numeric(14,2) null,
+  perio smallint null,
+  fec_ven datetime null,
+  fec_int datetime null,
+  fec_pla datetime null,
+  val_fa numeric(18,2) not null,
+  sal_pen numeric(18,2) not null,
+  pue_com char(5) not null,
+  suc_com char(5) not null,
+  pue_ven char(5) not null,
+  suc_ven char(5) not null,
+  mon_liq char(2) null,
+  cus_sal char(5) null,
+  sub_sal char(5) null,
+  gar_rec numeric(9,3) null,
+  dia_rec varchar(4) null,
+  ind_paq char(1) not null default 'N',
+  des_tit char(2) not null,
+  ind_flu char(1) not null default 'N',
+  ind_amo char(1) not null default 'N',
+  est_ope char(3) not null default '000',
+  ind_fue char(1) not null,
+  ope_ant char(12) null,
+  nem_lug char(5) null,
+  fec_emi datetime null,
+  timestamp timestamp,
+  primary key (num_ope))
+
+-- Denominations of a pending operation: quantity and face value per account and custody.
+create table CEOPEDEN (
+  num_ope char(12) not null,
+  con_ope smallint not null,
+  can_tit int not null,
+  val_fa numeric(18,2) not null,
+  tit_dig int not null default 0,
+  ind_exe char(1) null,
+  ind_exi char(1) null,
+  cus_ent char(5) null,
+  sub_ent char(5) null,
+  cod_cta char(3) null,
+  cod_sub char(3) null,
+  primary key (num_ope, con_ope))
+
+-- Typed titles, coupons and amortisations of pending operations.
+create table CETITULO (
+  num_ope char(12) not null,
+  con_ope smallint not null,
+  num_tit char(12) not null,
+  num_cup char(12) not null,
+  num_amo char(12) not null,
+  conse smallint not null,
+  val_fa numeric(18,2) not null,
+  fec_ven datetime null,
+  ind_exi char(1) null,
+  ind_ext char(1) null,
+  ind_imp char(1) not null default '0',
+  est_tit char(3) null,
+  num_lot int null,
+  num_ent int null,
+  con_dev smallint null,
+  timestamp timestamp,
+  primary key (num_ope, num_tit, num_cup, num_amo, conse))
+
+-- Header data of the typed titles of an operation.
+create table CEDETITU (
+  num_ope char(12) not null,
+  fec_pri datetime null,
+  por_pre numeric(9,4) null,
+  pue_ven char(5) null,
+  suc_ven char(5) null,
+  nem_emi char(5) null,
+  pue_com char(5) null,
+  des_tit char(2) null,
+  nem_ins char(5) null,
+  ind_dev char(1) null,
+  primary key (num_ope))
+
+-- Observations of returned deliveries.
+create table CEOBSEDE (
+  num_ope char(12) not null,
+  nem_dev char(3) not null,
+  observa varchar(255) null)
+
+-- Macro-titles: header and detail.
+create table CEMAENCA (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  primary key (num_ope, fec_ope))
+
+create table CEMADETA (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  num_tit char(12) not null,
+  conse smallint not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  primary key (num_ope, fec_ope, num_tit, conse))
+
+-- Titles of a transfer order.
+create table CEDETTRA (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  num_tit char(12) not null,
+  conse smallint not null,
+  cus_sal char(5) null,
+  sub_sal char(5) null,
+  ind_neg char(1) null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  primary key (num_ope, fec_ope, num_tit, conse))
+
+-- Movements of the current month, before ('A') and after ('P') each movement.
+create table CEHISENC (
+  con_mov int not null,
+  fec_mov datetime not null,
+  tip_mov char(3) not null,
+  ind_esp char(1) not null,
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  primary key (con_mov, fec_mov, tip_mov, ind_esp))
+go
