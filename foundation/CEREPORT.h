@@ -32,6 +32,8 @@ class CEREPORT : public QDialog {
   QPushButton* Avanza;
   QPushButton* Final;
 
+  // Appends one line, as writing it into `Linea` does, without the round trip through the box.
+  void AgregueLinea(const QString& linea);
   void cambia_fuente();
   void FijeLetra(const QFont& letra);
 
@@ -51,7 +53,6 @@ class CEREPORT : public QDialog {
   };
   void ConstruyaControles();
   void CambioLinea(const QString& texto);
-  void AgregueLinea(const QString& linea);
   void MuestrePagina(int pagina);
   void ActualiceControl();
   void IrAPagina();

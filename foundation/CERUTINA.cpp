@@ -29,7 +29,7 @@ void EscribaLinea(const QString& linea, const DestinoInforme& destino) {
   if (destino == QLatin1String("IMPRESORA")) {
     plataforma::ImpresoraPrograma().ImprimaLinea(linea);
   } else if (destino == QLatin1String("PANTALLA")) {
-    CEREPORT::Cargue().Linea->setText(linea);
+    CEREPORT::Cargue().AgregueLinea(linea);
   } else if (gArchivoInforme) {
     gArchivoInforme->write(linea.toUtf8());
     gArchivoInforme->write("\r\n", 2);

@@ -41,9 +41,10 @@ TEST_F(VisorDePrueba, PaginasSegunElLargoDeLasLineas) {
 
 TEST_F(VisorDePrueba, LineaCortaTerminaUnaPaginaLarga) {
   Escriba(70, 100);
-  Escriba(1, 10);
+  Visor().Linea->setText(QStringLiteral("corta"));  // the box a report writes into
   EXPECT_EQ(Visor().CantidadPaginas(), 2);
   EXPECT_EQ(Visor().LineasPagina(0), 71);
+  EXPECT_TRUE(Visor().TextoPagina(0).endsWith(QStringLiteral("corta\r\n")));
   EXPECT_EQ(Visor().Linea->text(), QStringLiteral("##"));
 }
 

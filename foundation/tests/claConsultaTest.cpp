@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "foundation/FormaConsulta.h"
-#include "foundation/ModUtil_Sesion.h"
+#include "foundation/tests/ConexionInstalada.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/ConexionGuionada.h"
@@ -59,13 +59,7 @@ class ListaBancos : public FormaConsulta {
 };
 
 struct MotorConsulta : ::testing::Test {
-  MotorConsulta() {
-    auto c = std::make_unique<pruebas::ConexionGuionada>();
-    conexion = c.get();
-    ModUtil::FijeConexionCompartida(std::move(c));
-    conexion->Conecte();
-  }
-  pruebas::ConexionGuionada* conexion = nullptr;
+  ConexionInstalada conexion;
   pruebas::MensajesGuionados mensajes;
   ListaBancos lista;
 };

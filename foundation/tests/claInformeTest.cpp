@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -14,7 +15,7 @@
 #include "foundation/claInforme.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Impresora.h"
-#include "testing/ConexionGuionada.h"
+#include "foundation/tests/ConexionInstalada.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -68,13 +69,7 @@ class InformeMuestra : public QWidget, public FormaInforme {
 };
 
 struct MotorInforme : ::testing::Test {
-  MotorInforme() {
-    auto c = std::make_unique<pruebas::ConexionGuionada>();
-    conexion = c.get();
-    ModUtil::FijeConexionCompartida(std::move(c));
-    conexion->Conecte();
-    gNombreEmpresa = QStringLiteral("EMPRESA");
-  }
+  MotorInforme() { gNombreEmpresa = QStringLiteral("EMPRESA"); }
   ~MotorInforme() override { CEREPORT::Descargue(); }
   void UnaFila() { conexion->EncoleFilas({"a"}, {{"1"}}); }
   void EligeArchivo(const QString& ruta) {
@@ -89,7 +84,7 @@ struct MotorInforme : ::testing::Test {
     return QString::fromUtf8(f.readAll());
   }
 
-  pruebas::ConexionGuionada* conexion = nullptr;
+  ConexionInstalada conexion;
   pruebas::MensajesGuionados mensajes;
   pruebas::EjecutorModalGuionado modales;
   QTemporaryDir dir;
@@ -286,4 +281,24 @@ TEST_F(MotorInforme, MemoCortadoEnBlancos) {
   f.motor.LineasPorPagina = 0;
   ASSERT_TRUE(f.motor.FinInforme());
   EXPECT_TRUE(Leido(ruta).startsWith(QStringLiteral("  uno dos\r\n  tres\r\n  cuatro\r\n")));
+}
+
+TEST_F(MotorInforme, InformeLargoAlVisor) {
+  InformeMuestra f;
+  f.lineas = 10000;
+  f.motor.CantidadColumnas = 90;
+  int paginas = 0;
+  QString mostrada;
+  modales.Guione(QStringLiteral("CEREPORT"), [&](QDialog& d) {
+    d.show();
+    auto& visor = static_cast<CEREPORT&>(d);
+    paginas = visor.CantidadPaginas();
+    mostrada = visor.Texto->toPlainText();
+    return int(QDialog::Accepted);
+  });
+  UnaFila();
+  f.motor.OpcionMenu(QStringLiteral("visualizar"));
+  EXPECT_GT(paginas, 160);
+  EXPECT_LE(mostrada.count(QLatin1Char('\n')), 90);  // only the page shown is on screen
+  EXPECT_TRUE(f.finOk);
 }
