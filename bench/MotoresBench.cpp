@@ -9,7 +9,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -20,6 +19,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/ConexionGuionada.h"
+#include "testing/DocumentosGuionados.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -142,10 +142,6 @@ void InformeVisorYCopia(benchmark::State& estado) {
   pruebas::EjecutorModalGuionado modales;
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("informe.txt"));
-  modales.Guione(QStringLiteral("DialogoArchivo"), [ruta](QDialog& d) {
-    static_cast<QFileDialog&>(d).selectFile(ruta);
-    return int(QDialog::Accepted);
-  });
   int paginas = 0;
   modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
     d.show();  // the page shown is put on screen
@@ -153,8 +149,10 @@ void InformeVisorYCopia(benchmark::State& estado) {
     d.hide();
     return int(QDialog::Accepted);
   });
+  pruebas::DocumentosGuionados documentos;
   double visor = 0, copia = 0;
   for (auto _ : estado) {
+    documentos.Elija(ruta);
     InformeBanco informe;
     auto inicio = std::chrono::steady_clock::now();
     informe.motor.OpcionMenu(QStringLiteral("visualizar"));

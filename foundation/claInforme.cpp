@@ -13,7 +13,7 @@
 #include "foundation/PanelesEstado.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
-#include "platform/ui/DialogoArchivo.h"
+#include "platform/ui/Documentos.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
@@ -51,6 +51,17 @@ QString claInforme::NombreForma() const {
 }
 
 QString claInforme::CarpetaUsuario() const { return QDir::homePath(); }
+
+QString claInforme::EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
+                                            const QString& nombre, const QString& filtro) const {
+  plataforma::PedidoArchivo pedido;
+  pedido.guardar = true;
+  pedido.titulo = titulo;
+  pedido.nombreInicial = QDir(carpeta).filePath(nombre);
+  pedido.filtro = filtro;
+  pedido.confirmeSobreescribir = true;
+  return plataforma::Documentos().EscojaArchivo(pedido);
+}
 
 void claInforme::InicioClase() {
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
@@ -120,9 +131,9 @@ bool claInforme::AbraImpresora() {
 }
 
 bool claInforme::AbraCopia() {
-  const QString elegido = plataforma::PidaArchivoParaGrabar(
-      QStringLiteral("Escriba el nombre del archivo texto"), CarpetaUsuario(),
-      QStringLiteral("Informe.txt"), QStringLiteral("Archivos texto (*.txt)"));
+  const QString elegido = EscojaArchivoParaGrabar(QStringLiteral("Escriba el nombre del archivo texto"),
+                                                  CarpetaUsuario(), QStringLiteral("Informe.txt"),
+                                                  QStringLiteral("Archivos texto (*.txt)|*.txt"));
   if (elegido.isEmpty()) {
     ErrorInforme e{kImpresionCancelada, QString()};
     ProceseError(e);
@@ -290,7 +301,7 @@ bool claInforme::FinInforme() {
 bool claInforme::GenereArchivo(const QString& NotaUsuario, const QString& NombreArchivo,
                                const QString& HileraDatos, const QString& Directorio) {
   const QString carpeta = Directorio.isEmpty() ? CarpetaUsuario() : Directorio;
-  const QString elegido = plataforma::PidaArchivoParaGrabar(NotaUsuario, carpeta, NombreArchivo);
+  const QString elegido = EscojaArchivoParaGrabar(NotaUsuario, carpeta, NombreArchivo, QString());
   if (elegido.isEmpty()) {
     ErrorInforme e{kImpresionCancelada, QString()};
     ProceseError(e);

@@ -89,6 +89,8 @@ class claInforme {
   int AnchoTitulo() const { return orientacion_ == 2 ? 130 : 96; }
   QString NombreForma() const;
   QString CarpetaUsuario() const;
+  QString EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
+                                  const QString& nombre, const QString& filtro) const;
   QFont LetraInforme() const;
   bool AbraImpresora();
   bool AbraCopia();

@@ -2,8 +2,8 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Impresora.h"
 #include "foundation/tests/ConexionInstalada.h"
+#include "testing/DocumentosGuionados.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -72,12 +73,7 @@ struct MotorInforme : ::testing::Test {
   MotorInforme() { gNombreEmpresa = QStringLiteral("EMPRESA"); }
   ~MotorInforme() override { CEREPORT::Descargue(); }
   void UnaFila() { conexion->EncoleFilas({"a"}, {{"1"}}); }
-  void EligeArchivo(const QString& ruta) {
-    modales.Guione(QStringLiteral("DialogoArchivo"), [ruta](QDialog& d) {
-      static_cast<QFileDialog&>(d).selectFile(ruta);
-      return int(QDialog::Accepted);
-    });
-  }
+  void EligeArchivo(const QString& ruta) { documentos.Elija(ruta); }
   QString Leido(const QString& ruta) {
     QFile f(ruta);
     f.open(QIODevice::ReadOnly);
@@ -87,6 +83,7 @@ struct MotorInforme : ::testing::Test {
   ConexionInstalada conexion;
   pruebas::MensajesGuionados mensajes;
   pruebas::EjecutorModalGuionado modales;
+  pruebas::DocumentosGuionados documentos;
   QTemporaryDir dir;
 };
 
@@ -112,6 +109,10 @@ TEST_F(MotorInforme, RangoDePaginasCuentaTodoYEscribeSoloSuRango) {
   EXPECT_EQ(texto.count(QLatin1Char('\f')), 2);
   EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 2")));
   EXPECT_EQ(f.motor.NombreArchivo, ruta);
+  ASSERT_EQ(documentos.Pedidos().size(), 1u);
+  EXPECT_EQ(documentos.Pedidos()[0].titulo, QStringLiteral("Escriba el nombre del archivo texto"));
+  EXPECT_EQ(documentos.Pedidos()[0].nombreInicial, QDir::home().filePath(QStringLiteral("Informe.txt")));
+  EXPECT_TRUE(documentos.Pedidos()[0].guardar);
   EXPECT_TRUE(mensajes.Cajas().empty());
   EXPECT_EQ(f.barra->TextoPanel(1), QString());
   EXPECT_EQ(f.barra->TextoPanel(2), QStringLiteral("ciinprue"));
@@ -162,6 +163,8 @@ TEST_F(MotorInforme, ArchivoDeDatosConColumnasElegidasYValoresCitados) {
                                         "b1,\"x,\"\"y\"\"\",b4,b5,b6,b7,b8,b9,\r\n"));
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{QStringLiteral("2 registros transferidos exitosamente")});
   EXPECT_EQ(f.motor.Destino, QStringLiteral("ARCHIVO"));
+  EXPECT_EQ(documentos.Pedidos()[0].titulo, QStringLiteral("Archivo de datos"));
+  EXPECT_EQ(documentos.Pedidos()[0].nombreInicial, dir.filePath(QStringLiteral("datos.csv")));
 }
 
 TEST_F(MotorInforme, ArchivoQueNoSePuedeEscribirMuestraErrorYNoExito) {
