@@ -64,6 +64,12 @@ QString ArmeCondicion(const QString& valor, const QString& tipo, const QString& 
   return QLatin1Char('=') + literal(v);
 }
 
+QString UnaCondiciones(const QString& primera, const QString& segunda) {
+  if (primera.isEmpty()) return segunda;
+  if (segunda.isEmpty()) return primera;
+  return primera + QStringLiteral(" and ") + segunda;
+}
+
 QString ArmeColumna(const QString& letra, const QString& columna, const QString& condicion,
                     const QString& tipo, bool ignorarTipoLetra) {
   QString c = letra.isEmpty() ? columna : letra + QLatin1Char('.') + columna;

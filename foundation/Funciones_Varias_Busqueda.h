@@ -21,6 +21,9 @@ QString ArmeCondicion(const QString& valor, const QString& tipo, const QString& 
 QString ArmeColumna(const QString& letra, const QString& columna, const QString& condicion,
                     const QString& tipo, bool ignorarTipoLetra);
 
+// Two conditions joined with " and ", or whichever is not empty.
+QString UnaCondiciones(const QString& primera, const QString& segunda);
+
 // How a typed value reads: the operator form it takes once a lone tilde became "<".
 enum class FormaCondicion { Igual, Patron, Entre, Mayor, Menor };
 struct LecturaCondicion {

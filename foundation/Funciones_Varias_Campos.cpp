@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
@@ -40,12 +41,18 @@ QString TextoControl(const QWidget* control) {
 }
 
 void FijeTextoControl(QWidget* control, const QString& texto) {
-  if (auto* m = qobject_cast<plataforma::CajaMascara*>(control)) m->FijeTexto(texto);
-  else if (auto* l = qobject_cast<QLineEdit*>(control)) l->setText(texto);
-  else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) p->setPlainText(texto);
-  else if (auto* t = qobject_cast<QTextEdit*>(control)) t->setPlainText(texto);
-  else if (auto* e = qobject_cast<QLabel*>(control)) e->setText(texto);
-  else if (auto* c = qobject_cast<QComboBox*>(control)) c->setEditText(texto);
+  if (auto* m = qobject_cast<plataforma::CajaMascara*>(control))
+    m->FijeTexto(texto);
+  else if (auto* l = qobject_cast<QLineEdit*>(control))
+    l->setText(texto);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+    p->setPlainText(texto);
+  else if (auto* t = qobject_cast<QTextEdit*>(control))
+    t->setPlainText(texto);
+  else if (auto* e = qobject_cast<QLabel*>(control))
+    e->setText(texto);
+  else if (auto* c = qobject_cast<QComboBox*>(control))
+    c->setEditText(texto);
 }
 
 QString TextoSinMascara(const QWidget* control) {
@@ -70,7 +77,8 @@ QString DevuelvaValorCampo(const CampoMotor& campo) {
     return v == plataforma::vbGrayed ? QString() : QString::number(v);
   }
   if (qobject_cast<const QLabel*>(o)) return {};
-  if (const auto* m = CajaConMascara(o)) return QString(m->Texto()).replace(m->CaracterVacio(), QLatin1Char(' ')).trimmed();
+  if (const auto* m = CajaConMascara(o))
+    return QString(m->Texto()).replace(m->CaracterVacio(), QLatin1Char(' ')).trimmed();
   return TextoControl(o).trimmed();
 }
 
@@ -83,7 +91,8 @@ bool TieneValorCampo(const CampoMotor& campo) {
 bool EsCampoVacio(const CampoMotor& campo) {
   const QWidget* o = campo.Objeto;
   if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentIndex() < 0;
-  if (const auto* k = qobject_cast<const QCheckBox*>(o)) return plataforma::ValorCasilla(k) == plataforma::vbUnchecked;
+  if (const auto* k = qobject_cast<const QCheckBox*>(o))
+    return plataforma::ValorCasilla(k) == plataforma::vbUnchecked;
   if (CajaConMascara(o)) return TextoSinMascara(o).isEmpty();
   return TextoControl(o).isEmpty();
 }
@@ -100,7 +109,8 @@ QString AsigneValorCampo(const CampoMotor& campo, const QVariant& valor) {
     return QString::number(c->currentIndex());
   }
   if (auto* k = qobject_cast<QCheckBox*>(o)) {
-    plataforma::FijeValorCasilla(k, valor.isNull() ? plataforma::vbGrayed : valor.toString().trimmed().toInt());
+    plataforma::FijeValorCasilla(
+        k, valor.isNull() ? plataforma::vbGrayed : valor.toString().trimmed().toInt());
     return QString::number(plataforma::ValorCasilla(k));
   }
   FijeTextoControl(o, valor.isNull() ? QString() : valor.toString());
@@ -123,26 +133,18 @@ void LimpieControl(const CampoMotor& campo, const QString& texto) {
   }
 }
 
-bool ControlHabilitado(const CampoMotor& campo) { return campo.Objeto && campo.Objeto->isEnabled(); }
+bool ControlHabilitado(const CampoMotor& campo) {
+  return campo.Objeto && campo.Objeto->isEnabled();
+}
 
 bool EsNumeroBienFormado(const QString& texto) {
-  static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
-  return kNumero.match(texto.trimmed()).hasMatch();
+  static const QRegularExpression kCaracteres(QStringLiteral("^[0-9.+-]+$"));
+  return kCaracteres.match(texto.trimmed()).hasMatch() && ModUtil::LeaNumero(texto).has_value();
 }
 
 QString NumeroPlano(const QString& texto) {
-  QString t = texto.trimmed();
-  if (!EsNumeroBienFormado(t)) return {};
-  const bool negativo = t.startsWith(QLatin1Char('-'));
-  if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
-  QString entero = t.section(QLatin1Char('.'), 0, 0);
-  QString fraccion = t.section(QLatin1Char('.'), 1, 1);
-  while (entero.size() > 1 && entero.startsWith(QLatin1Char('0'))) entero.remove(0, 1);
-  if (entero.isEmpty()) entero = QStringLiteral("0");
-  while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
-  QString r = fraccion.isEmpty() ? entero : entero + QLatin1Char('.') + fraccion;
-  if (negativo && r != QLatin1String("0")) r.prepend(QLatin1Char('-'));
-  return r;
+  if (!EsNumeroBienFormado(texto)) return {};
+  return ModUtil::LeaNumero(texto)->Texto();
 }
 
 QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
@@ -173,8 +175,8 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
   return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
 }
 
-int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna,
-                       const QString& valor, bool ordenada) {
+int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna, const QString& valor,
+                       bool ordenada) {
   for (int f = 0; f < cuadricula.CantidadFilas(); ++f) {
     const QString& celda = cuadricula.Modelo().Texto(f, columna);
     if (celda == valor) return f;
@@ -190,7 +192,8 @@ void AjusteAnchoCuadricula(plataforma::Cuadricula& cuadricula) {
   cuadricula.setFixedWidth(ancho);
 }
 
-int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula, plataforma::BarraEstado* barra) {
+int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
+                                plataforma::BarraEstado* barra) {
   plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
   cuadricula.Limpie();
   const int columnas = conexion.CantidadColumnas();

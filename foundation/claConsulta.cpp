@@ -17,14 +17,10 @@
 
 namespace {
 
+using Funciones_Varias::UnaCondiciones;
+
 constexpr int kAnchoPanelForma = 1000;
 const QString kSaltoLinea = QStringLiteral("\r\n");
-
-QString Una(const QString& a, const QString& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return a + QStringLiteral(" and ") + b;
-}
 
 }  // namespace
 
@@ -67,10 +63,11 @@ void claConsulta::EjecuteBusqueda(bool& AviseNoHay) {
       return;
     }
     if (IgnorarTipoLetra) condicion = condicion.toLower();
-    condiciones = Una(condiciones, Funciones_Varias::ArmeColumna(c->letra, c->Campo, condicion,
-                                                                 c->Tipo(), IgnorarTipoLetra));
+    condiciones = UnaCondiciones(
+        condiciones,
+        Funciones_Varias::ArmeColumna(c->letra, c->Campo, condicion, c->Tipo(), IgnorarTipoLetra));
   }
-  Sql_condicion = Una(Una(Sql_condicion_fija, condiciones), Sql_join);
+  Sql_condicion = UnaCondiciones(UnaCondiciones(Sql_condicion_fija, condiciones), Sql_join);
 
   QString sql = QStringLiteral("select ") + Sql_columnas + kSaltoLinea + QStringLiteral(" from ") +
                 Sql_fuente + kSaltoLinea;

@@ -79,10 +79,14 @@ void claInforme::OpcionMenu(const QString& Button) {
     return;
   }
   Anuncie(QString());
-  if (clave == QLatin1String("imprimir")) Destino = kImpresora;
-  else if (clave == QLatin1String("visualizar")) Destino = kPantalla;
-  else if (clave == QLatin1String("ascii")) Destino = kArchivo;
-  else if (clave == QLatin1String("copia")) Destino = kCopia;
+  if (clave == QLatin1String("imprimir"))
+    Destino = kImpresora;
+  else if (clave == QLatin1String("visualizar"))
+    Destino = kPantalla;
+  else if (clave == QLatin1String("ascii"))
+    Destino = kArchivo;
+  else if (clave == QLatin1String("copia"))
+    Destino = kCopia;
   Anuncie(QStringLiteral("Obteniendo la información para el informe..."));
   if (forma->infObtieneDatosInforme()) {
     Anuncie(QStringLiteral("Generando el informe ..."));
@@ -131,9 +135,9 @@ bool claInforme::AbraImpresora() {
 }
 
 bool claInforme::AbraCopia() {
-  const QString elegido = EscojaArchivoParaGrabar(QStringLiteral("Escriba el nombre del archivo texto"),
-                                                  CarpetaUsuario(), QStringLiteral("Informe.txt"),
-                                                  QStringLiteral("Archivos texto (*.txt)|*.txt"));
+  const QString elegido = EscojaArchivoParaGrabar(
+      QStringLiteral("Escriba el nombre del archivo texto"), CarpetaUsuario(),
+      QStringLiteral("Informe.txt"), QStringLiteral("Archivos texto (*.txt)|*.txt"));
   if (elegido.isEmpty()) {
     ErrorInforme e{kImpresionCancelada, QString()};
     ProceseError(e);
@@ -204,8 +208,10 @@ void claInforme::AvancePagina(bool SoloElPie) {
     if (InformeTradicional) {
       Escriba(QString());
     } else {
-      const QString fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-      const QString pagina = QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
+      const QString fecha =
+          QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      const QString pagina =
+          QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
       Escriba(Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
     }
     if (Destino == kImpresora)
@@ -219,10 +225,10 @@ void claInforme::AvancePagina(bool SoloElPie) {
     return;
   }
   forma->infLleneEncabezado();
-  CERUTINA::ImprimaEncabezado(NombreForma(), gEncabezado1, gEncabezado2, gEncabezado3,
-                              gEncabezado4, gEncabezado5, gEncabezado6, gEncabezado7,
-                              gEncabezado8, gEncabezado9, gEncabezado10, CantidadColumnas,
-                              Destino, ContadorPaginas, ContadorLineas);
+  CERUTINA::ImprimaEncabezado(NombreForma(), gEncabezado1, gEncabezado2, gEncabezado3, gEncabezado4,
+                              gEncabezado5, gEncabezado6, gEncabezado7, gEncabezado8, gEncabezado9,
+                              gEncabezado10, CantidadColumnas, Destino, ContadorPaginas,
+                              ContadorLineas);
 }
 
 void claInforme::EncabezadoGeneral() {
@@ -237,7 +243,7 @@ void claInforme::EncabezadoGeneral() {
     printer.FijeLetra(letra);
   }
   ImprimaLinea(Funciones_Varias::ArmeLineaTresPartes(gNombreEmpresa, QString(),
-                                                    NombreForma().toUpper(), CantidadColumnas),
+                                                     NombreForma().toUpper(), CantidadColumnas),
                1, false);
   if (impresora) {
     QFont titulo(QStringLiteral("Courier New"), 10);
@@ -347,7 +353,8 @@ QString claInforme::HileraArchivo(const QString& Indices) {
     }
   }
   QString linea;
-  for (int c : elegidas) linea += ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
+  for (int c : elegidas)
+    linea += ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
   return linea;
 }
 

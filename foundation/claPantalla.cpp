@@ -7,16 +7,16 @@
 #include <QLineEdit>
 #include <QMap>
 
-#include "foundation/Funciones_Varias.h"
 #include "foundation/CETBAR.h"
+#include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
-#include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/CajaMascara.h"
+#include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -106,7 +106,8 @@ void claPantalla::CambieModo(const ModoPantalla& NuevoModo) {
   if (QWidget* v = forma ? forma->Ventana() : nullptr) {
     const QString titulo = v->windowTitle().section(QLatin1Char('['), 0, 0).trimmed();
     const QString nombre = NombreModo(modo);
-    v->setWindowTitle(nombre.isEmpty() ? titulo : titulo + QStringLiteral(" [") + nombre + QLatin1Char(']'));
+    v->setWindowTitle(nombre.isEmpty() ? titulo
+                                       : titulo + QStringLiteral(" [") + nombre + QLatin1Char(']'));
   }
   if (modo == QLatin1String("X")) {
     PrepareObjetos(modo);
@@ -127,11 +128,12 @@ void claPantalla::CambieModo(const ModoPantalla& NuevoModo) {
       return;
     }
     if (Cuadricula->FilaActual() < 0) {
-      plataforma::MsgBox(borrado && PermitirBorradoMasivo
-                             ? QStringLiteral("Deberá escoger el (los) registro(s) a eliminar en la cuadrícula")
-                             : QStringLiteral("Deberá escoger el registro a ") +
-                                   (borrado ? QStringLiteral("eliminar") : QStringLiteral("modificar")) +
-                                   QStringLiteral(" en la cuadrícula"));
+      plataforma::MsgBox(
+          borrado && PermitirBorradoMasivo
+              ? QStringLiteral("Deberá escoger el (los) registro(s) a eliminar en la cuadrícula")
+              : QStringLiteral("Deberá escoger el registro a ") +
+                    (borrado ? QStringLiteral("eliminar") : QStringLiteral("modificar")) +
+                    QStringLiteral(" en la cuadrícula"));
       CambieModo(QStringLiteral("X"));
       Cuadricula->setFocus();
       return;
@@ -228,7 +230,8 @@ QString claPantalla::ValorCeldaLlave(const claCampo& campo) const {
 QString claPantalla::LiteralLlave(const claCampo& campo) const {
   const QString valor = ValorCeldaLlave(campo);
   const QString& tipo = campo.Tipo();
-  if (tipo == QLatin1String("N") || tipo == QLatin1String("L")) return ModUtil::FormateeNumeroSql(valor);
+  if (tipo == QLatin1String("N") || tipo == QLatin1String("L"))
+    return ModUtil::FormateeNumeroSql(valor);
   if (tipo == QLatin1String("F")) return Funciones_Varias::LiteralSegunTipo(valor, tipo);
   return ModUtil::EncierreEnComillas(valor.trimmed());
 }
@@ -242,12 +245,13 @@ claPantalla::ResultadoLectura claPantalla::LeaPorSelect() {
   for (const auto& c : Campo) {
     if (!EsDeLaTabla(*c)) continue;
     if (c->llave())
-      condiciones += (condiciones.isEmpty() ? QString() : QStringLiteral(" and ")) +
-                     c->Campo + QLatin1Char('=') + LiteralLlave(*c);
+      condiciones += (condiciones.isEmpty() ? QString() : QStringLiteral(" and ")) + c->Campo +
+                     QLatin1Char('=') + LiteralLlave(*c);
     if (c->Pertenece()) {
-      const QString columna = c->Tipo() == QLatin1String("F")
-                                  ? QStringLiteral("convert(char(10),") + c->Campo + QStringLiteral(",103)")
-                                  : c->Campo;
+      const QString columna =
+          c->Tipo() == QLatin1String("F")
+              ? QStringLiteral("convert(char(10),") + c->Campo + QStringLiteral(",103)")
+              : c->Campo;
       columnas += (columnas.isEmpty() ? QString() : QStringLiteral(",")) + columna;
     }
   }
@@ -339,12 +343,15 @@ void claPantalla::PongaValoresLeidos() {
 bool claPantalla::LleneCampos(bool EnCuadricula, bool DesHabilitados) {
   switch (LeaRegistro(EnCuadricula)) {
     case kNoExiste:
-      plataforma::MsgBox(QStringLiteral("Registro ya no existe en la tabla"), plataforma::vbOKOnly, Titulo());
+      plataforma::MsgBox(QStringLiteral("Registro ya no existe en la tabla"), plataforma::vbOKOnly,
+                         Titulo());
       return false;
     case kSinLlave:
-      plataforma::MsgBox(QStringLiteral("No hay ningún campo definido como llave"), plataforma::vbOKOnly, Titulo());
+      plataforma::MsgBox(QStringLiteral("No hay ningún campo definido como llave"),
+                         plataforma::vbOKOnly, Titulo());
       return false;
-    case kLeido: break;
+    case kLeido:
+      break;
   }
   if (TipoConsulta == 0) PongaValoresLeidos();
   forma->manCalculeOtrosValores();
@@ -374,21 +381,30 @@ void claPantalla::ActualiceLinea(bool LeaPrimero) {
   }
   for (const auto& c : Campo)
     if (c->Orden_arreglo > 0 && c->Objeto)
-      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1, Funciones_Varias::TextoControl(c->Objeto));
+      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1,
+                            Funciones_Varias::TextoControl(c->Objeto));
 }
 
 bool claPantalla::CambieAtributo(const QString& campo, const QString& atributo, bool valor) {
   for (const auto& c : Campo) {
     if (c->Campo.compare(campo, Qt::CaseInsensitive) != 0) continue;
     const QString a = atributo.toLower();
-    if (a == QLatin1String("incluible")) c->Incluible = valor;
-    else if (a == QLatin1String("modificable")) c->Modificable = valor;
-    else if (a == QLatin1String("consultable")) c->Consultable = valor;
-    else if (a == QLatin1String("obligatorio")) c->Obligatorio = valor;
-    else if (a == QLatin1String("llave")) c->FijeLlave(valor);
-    else if (a == QLatin1String("pertenece")) c->FijePertenece(valor);
-    else if (a == QLatin1String("nulo")) c->FijeNulo(valor);
-    else return false;
+    if (a == QLatin1String("incluible"))
+      c->Incluible = valor;
+    else if (a == QLatin1String("modificable"))
+      c->Modificable = valor;
+    else if (a == QLatin1String("consultable"))
+      c->Consultable = valor;
+    else if (a == QLatin1String("obligatorio"))
+      c->Obligatorio = valor;
+    else if (a == QLatin1String("llave"))
+      c->FijeLlave(valor);
+    else if (a == QLatin1String("pertenece"))
+      c->FijePertenece(valor);
+    else if (a == QLatin1String("nulo"))
+      c->FijeNulo(valor);
+    else
+      return false;
     return true;
   }
   return false;

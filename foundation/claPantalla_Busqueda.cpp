@@ -1,25 +1,20 @@
 // The search of a maintenance screen: query-by-example conditions, the statement (single
 // query or union of parts) and the criterion worded for people.
-#include "foundation/claPantalla.h"
-
 #include <QWidget>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Busqueda.h"
 #include "foundation/Funciones_Varias_Campos.h"
+#include "foundation/claPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
 
-const QString kSaltoLinea = QStringLiteral("\r\n");
+using Funciones_Varias::UnaCondiciones;
 
-QString Una(const QString& a, const QString& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return a + QStringLiteral(" and ") + b;
-}
+const QString kSaltoLinea = QStringLiteral("\r\n");
 
 bool TomaParte(const claCampo& c) {
   return c.Objeto && !c.Campo.isEmpty() && c.Tipo() != QLatin1String("TS") &&
@@ -37,13 +32,22 @@ void claPantalla::DescribaCriterio(const claCampo& campo, const QString& valor, 
   const Funciones_Varias::LecturaCondicion l = Funciones_Varias::LeaCondicion(valor);
   QString palabras;
   switch (l.forma) {
-    case FormaCondicion::Patron: palabras = QStringLiteral(" PARECIDO A ") + mostrado(l.valor); break;
-    case FormaCondicion::Entre:
-      palabras = QStringLiteral(" ENTRE ") + mostrado(l.valor) + QStringLiteral(" Y ") + mostrado(l.valor2);
+    case FormaCondicion::Patron:
+      palabras = QStringLiteral(" PARECIDO A ") + mostrado(l.valor);
       break;
-    case FormaCondicion::Mayor: palabras = QStringLiteral(" MAYOR QUE ") + mostrado(l.valor); break;
-    case FormaCondicion::Menor: palabras = QStringLiteral(" MENOR QUE ") + mostrado(l.valor); break;
-    case FormaCondicion::Igual: palabras = QStringLiteral(" IGUAL A ") + mostrado(l.valor); break;
+    case FormaCondicion::Entre:
+      palabras = QStringLiteral(" ENTRE ") + mostrado(l.valor) + QStringLiteral(" Y ") +
+                 mostrado(l.valor2);
+      break;
+    case FormaCondicion::Mayor:
+      palabras = QStringLiteral(" MAYOR QUE ") + mostrado(l.valor);
+      break;
+    case FormaCondicion::Menor:
+      palabras = QStringLiteral(" MENOR QUE ") + mostrado(l.valor);
+      break;
+    case FormaCondicion::Igual:
+      palabras = QStringLiteral(" IGUAL A ") + mostrado(l.valor);
+      break;
   }
   if (!criterio.isEmpty()) criterio += separador;
   criterio += campo.descripcion + palabras;
@@ -51,7 +55,8 @@ void claPantalla::DescribaCriterio(const claCampo& campo, const QString& valor, 
 
 // The user's conditions over the fields (of one part, when a name is given). False with the
 // message shown when a typed value is not acceptable.
-bool claPantalla::ArmeCondiciones(const QString& nombreParte, QString& condiciones, QString& criterio) {
+bool claPantalla::ArmeCondiciones(const QString& nombreParte, QString& condiciones,
+                                  QString& criterio) {
   const bool porPartes = !nombreParte.isNull();
   const QString separador = porPartes ? QStringLiteral(" Y ") : QStringLiteral(", ");
   for (const auto& c : Campo) {
@@ -66,15 +71,16 @@ bool claPantalla::ArmeCondiciones(const QString& nombreParte, QString& condicion
     const QString valor = Funciones_Varias::DevuelvaValorCampo(*c);
     for (const QString& columna : columnas) {
       QString mensaje;
-      QString condicion = Funciones_Varias::ArmeCondicion(valor, c->Tipo(), c->descripcion, mensaje, UseComodin);
+      QString condicion =
+          Funciones_Varias::ArmeCondicion(valor, c->Tipo(), c->descripcion, mensaje, UseComodin);
       if (!mensaje.isEmpty()) {
         plataforma::MsgBox(mensaje);
         return false;
       }
       if (IgnorarTipoLetra) condicion = condicion.toLower();
-      condiciones = Una(condiciones, Funciones_Varias::ArmeColumna(porPartes ? QString() : c->letra,
-                                                                   columna, condicion, c->Tipo(),
-                                                                   IgnorarTipoLetra));
+      condiciones = UnaCondiciones(
+          condiciones, Funciones_Varias::ArmeColumna(porPartes ? QString() : c->letra, columna,
+                                                     condicion, c->Tipo(), IgnorarTipoLetra));
       DescribaCriterio(*c, valor, criterio, separador);
     }
   }
@@ -90,7 +96,8 @@ QString claPantalla::ArmeConsultaPartes(QString& criterio, bool& error) {
       error = true;
       return {};
     }
-    parte->SQLCondicion = Una(Una(parte->SQLCondicionFija, condiciones), parte->SQLJoin);
+    parte->SQLCondicion =
+        UnaCondiciones(UnaCondiciones(parte->SQLCondicionFija, condiciones), parte->SQLJoin);
     QString consulta = QStringLiteral("select ") + parte->SQLColumnas + kSaltoLinea +
                        QStringLiteral(" from ") + parte->SQLTablas;
     if (!parte->SQLCondicion.isEmpty())
@@ -101,8 +108,9 @@ QString claPantalla::ArmeConsultaPartes(QString& criterio, bool& error) {
     if (sentencia.isEmpty())
       sentencia = consulta;
     else
-      sentencia += kSaltoLinea + QStringLiteral(" union ") + (parte->todos ? QStringLiteral("all ") : QString()) +
-                   QLatin1Char('(') + kSaltoLinea + consulta + QLatin1Char(')');
+      sentencia += kSaltoLinea + QStringLiteral(" union ") +
+                   (parte->todos ? QStringLiteral("all ") : QString()) + QLatin1Char('(') +
+                   kSaltoLinea + consulta + QLatin1Char(')');
   }
   return sentencia;
 }
@@ -116,8 +124,9 @@ void claPantalla::EjecuteBusqueda(bool& Avise) {
   } else {
     QString condiciones;
     error = !ArmeCondiciones(QString(), condiciones, criterio);
-    Sql_condicion = Una(Sql_condicion_fija, condiciones);
-    sentencia = QStringLiteral("select ") + Sql_consulta_original + QStringLiteral(" from ") + Sql_fuente;
+    Sql_condicion = UnaCondiciones(Sql_condicion_fija, condiciones);
+    sentencia =
+        QStringLiteral("select ") + Sql_consulta_original + QStringLiteral(" from ") + Sql_fuente;
     if (!Sql_condicion.isEmpty()) sentencia += QStringLiteral(" where ") + Sql_condicion;
   }
   if (error) {

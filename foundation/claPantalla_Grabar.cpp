@@ -1,7 +1,5 @@
 // Save and delete of a maintenance screen: the checks, the form's callbacks, the execute text
 // of the table's procedures with the audit arguments, and what the grid and the mode become.
-#include "foundation/claPantalla.h"
-
 #include <QItemSelectionModel>
 #include <QWidget>
 
@@ -11,6 +9,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "foundation/claPantalla.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -24,7 +23,8 @@ QString SinSaltos(QString texto) {
 }
 
 QString EntreComillasDobles(QString texto) {
-  return QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+  return QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+         QLatin1Char('"');
 }
 
 }  // namespace
@@ -95,15 +95,17 @@ QString claPantalla::TextoDespues() const {
     if (EsDeLaTabla(*c) && !c->llave() && c->Pertenece() && c->Tipo() != QLatin1String("TS") &&
         c->Objeto)
       agregue(*c);
-  return EntreComillasDobles(tabla + QLatin1Char(',') + modo + QLatin1Char(',') + valores.join(QLatin1Char(',')));
+  return EntreComillasDobles(tabla + QLatin1Char(',') + modo + QLatin1Char(',') +
+                             valores.join(QLatin1Char(',')));
 }
 
 QString claPantalla::ArgumentosBitacora(const QString& antes) const {
-  QString texto = kSaltoLinea + QStringLiteral(", @sistema=") + ModUtil::EncierreEnComillas(gCodigoSistema) +
-                  kSaltoLinea + QStringLiteral(", @cod_pro=") + ModUtil::EncierreEnComillas(proceso) +
-                  kSaltoLinea + QStringLiteral(", @usuario=") +
-                  ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + kSaltoLinea +
-                  QStringLiteral(", @nem_emp=") + ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"));
+  QString texto =
+      kSaltoLinea + QStringLiteral(", @sistema=") + ModUtil::EncierreEnComillas(gCodigoSistema) +
+      kSaltoLinea + QStringLiteral(", @cod_pro=") + ModUtil::EncierreEnComillas(proceso) +
+      kSaltoLinea + QStringLiteral(", @usuario=") +
+      ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + kSaltoLinea +
+      QStringLiteral(", @nem_emp=") + ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"));
   if (ConstruyaHileraBitacora)
     texto += kSaltoLinea + QStringLiteral(", @datos_antes=") + antes + kSaltoLinea +
              QStringLiteral(", @datos_despues=") + TextoDespues();
@@ -178,8 +180,9 @@ void claPantalla::TermineInclusion(const Respuesta& respuesta) {
 }
 
 QString claPantalla::SentenciaBaja() const {
-  return QStringLiteral("execute ") + BaseDatos + QStringLiteral("..") + SP_baja + QLatin1Char(' ') +
-         ArgumentosTabla(true) + QLatin1Char(' ') + ArgumentosBitacora(QStringLiteral("null"));
+  return QStringLiteral("execute ") + BaseDatos + QStringLiteral("..") + SP_baja +
+         QLatin1Char(' ') + ArgumentosTabla(true) + QLatin1Char(' ') +
+         ArgumentosBitacora(QStringLiteral("null"));
 }
 
 // Answers whether the screen goes back to browse mode.
@@ -213,7 +216,8 @@ void claPantalla::BorreVarios() {
                                  QStringLiteral("desea proceder"),
                                  QStringLiteral("Eliminación de registros"))) {
     std::vector<std::uint64_t> identidades;
-    for (int fila : Cuadricula->FilasSeleccionadas()) identidades.push_back(Cuadricula->IdentidadFila(fila));
+    for (int fila : Cuadricula->FilasSeleccionadas())
+      identidades.push_back(Cuadricula->IdentidadFila(fila));
     const int n = static_cast<int>(identidades.size());
     for (int i = 1; i <= n; ++i) {
       const int fila = Cuadricula->FilaDeIdentidad(identidades[i - 1]);

@@ -25,7 +25,8 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
   switch (rol) {
     case Qt::DisplayRole:
       return marca ? QVariant() : QVariant(filas_[f][c]);
-    case Qt::EditRole: return filas_[f][c];
+    case Qt::EditRole:
+      return filas_[f][c];
     case Qt::CheckStateRole:
       if (!marca) return {};
       return filas_[f][c].trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
@@ -36,7 +37,8 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
       const QColor& color = rol == Qt::BackgroundRole ? k.fondo : k.letra;
       return color.isValid() ? QVariant(color) : QVariant();
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
