@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "foundation/ModUtil_Teclas.h"
+#include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
@@ -63,7 +64,7 @@ void CEREPORT::ConstruyaControles() {
   (new QHBoxLayout(marco))->addWidget(Control);
   PagIrA = new QLineEdit(this);
   PagIrA->setObjectName(QStringLiteral("PagIrA"));
-  PagIrA->setValidator(new QIntValidator(0, 99999, PagIrA));
+  plataforma::InstaleFiltroTeclas(PagIrA, [this](int& tecla) { ModUtil::AD(PagIrA, tecla, 0); });
   PagIrA->setMaximumWidth(60);
   IrA = boton("IrA", QStringLiteral("Ir a"));
   Inicio = boton("Inicio", QStringLiteral("|<"));

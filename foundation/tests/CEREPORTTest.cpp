@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,4 +95,14 @@ TEST_F(VisorDePrueba, ZoomCiclicoSeAplicaAlCambiarDePagina) {
   EXPECT_EQ(tamanos, (std::vector<int>{8, 11, 18, 26, 72, 8}));
   Visor().Final->click();
   EXPECT_EQ(Visor().Texto->font().pointSize(), 8);
+}
+
+TEST_F(VisorDePrueba, PaginaAIrSoloAceptaDigitos) {
+  pruebas::MensajesGuionados mensajes;
+  Visor().show();
+  for (const QString& t : {QStringLiteral("a"), QStringLiteral("3"), QStringLiteral(".")}) {
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, t);
+    QCoreApplication::sendEvent(Visor().PagIrA, &tecla);
+  }
+  EXPECT_EQ(Visor().PagIrA->text(), QStringLiteral("3"));
 }
