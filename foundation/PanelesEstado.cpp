@@ -4,16 +4,11 @@
 
 namespace PanelesEstado {
 
-namespace {
-constexpr int kTwipsPorPixel = 15;
-}
-
-bool Prepare(plataforma::BarraEstado* barra, const QString& nombreForma, int anchoUltimo) {
+bool Prepare(plataforma::BarraEstado* barra, const QString& nombreForma) {
   if (!barra) return false;
   while (barra->CantidadPaneles() < 2) barra->AgreguePanel();
   const int ultimo = barra->CantidadPaneles();
   barra->FijeTextoPanel(ultimo, nombreForma.toLower());
-  barra->setMinimumWidth(anchoUltimo / kTwipsPorPixel);
   return true;
 }
 

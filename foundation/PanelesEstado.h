@@ -10,9 +10,9 @@ class BarraEstado;
 
 namespace PanelesEstado {
 
-// Gives the bar at least two panels; the last one, `anchoUltimo` twips wide, shows the form's
-// name in lower case. False when there is no bar.
-bool Prepare(plataforma::BarraEstado* barra, const QString& nombreForma, int anchoUltimo);
+// Gives the bar at least two panels; the last one shows the form's name in lower case (the bar
+// shares the width among its panels). False when there is no bar.
+bool Prepare(plataforma::BarraEstado* barra, const QString& nombreForma);
 void Anuncie(plataforma::BarraEstado* barra, const QString& mensaje);
 
 }  // namespace PanelesEstado

@@ -19,7 +19,6 @@ namespace {
 
 using Funciones_Varias::UnaCondiciones;
 
-constexpr int kAnchoPanelForma = 1000;
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
 }  // namespace
@@ -32,8 +31,7 @@ claCampoConsulta& claConsulta::AgregueCampo() {
 void claConsulta::InicioClase() {
   if (Cuadricula) Cuadricula->FijeColoresSeleccion(QColor(0x80, 0xFF, 0xFF), QColor(0xFF, 0, 0));
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
-  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, forma ? forma->objectName() : QString(),
-                                           kAnchoPanelForma);
+  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, forma ? forma->objectName() : QString());
 }
 
 void claConsulta::Anuncie(const QString& MENSAJE) {
@@ -49,6 +47,7 @@ void claConsulta::EnfoquePrimerCampo() {
 }
 
 void claConsulta::EjecuteBusqueda(bool& AviseNoHay) {
+  if (!Cuadricula) return;
   Anuncie(QStringLiteral("Ejecutando la búsqueda..."));
   QString condiciones;
   for (const auto& c : Campo) {
@@ -92,6 +91,7 @@ void claConsulta::EjecuteBusqueda(bool& AviseNoHay) {
 }
 
 void claConsulta::Menu(const QString& Button) {
+  if (!forma || !Cuadricula) return;  // the engine works for a form with its grid
   const QString clave = Button.toLower();
   if (clave == QLatin1String("limpiar")) {
     Funciones_Varias::LimpieCampos(Campo, true, true);

@@ -25,7 +25,6 @@ const QString kPantalla = QStringLiteral("PANTALLA");
 const QString kArchivo = QStringLiteral("ARCHIVO");
 const QString kCopia = QStringLiteral("COPIA");
 const QString kTransferidos = QStringLiteral(" registros transferidos exitosamente");
-constexpr int kAnchoPanelInforme = 1200;
 constexpr int kFilasPorAviso = 500;
 
 // A data-file value that holds a comma, a quote or a line break is quoted, so that it stays
@@ -65,7 +64,7 @@ QString claInforme::EscojaArchivoParaGrabar(const QString& titulo, const QString
 
 void claInforme::InicioClase() {
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
-  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, NombreForma(), kAnchoPanelInforme);
+  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, NombreForma());
 }
 
 void claInforme::Anuncie(const QString& MENSAJE) {
@@ -73,9 +72,10 @@ void claInforme::Anuncie(const QString& MENSAJE) {
 }
 
 void claInforme::OpcionMenu(const QString& Button) {
+  if (!forma || !forma->Ventana()) return;  // the engine works for a report form
   const QString clave = Button.toLower();
   if (clave == QLatin1String("salir")) {
-    if (forma && forma->Ventana()) forma->Ventana()->close();
+    forma->Ventana()->close();
     return;
   }
   Anuncie(QString());

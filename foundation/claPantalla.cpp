@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kAnchoPanelForma = 1000;
 const QString kVerDatos = QStringLiteral("VER datos al moverse en la cuadrícula");
 const QString kNoVerDatos = QStringLiteral("NO VER datos al moverse en la cuadrícula");
 const QString kDefinirBusqueda = QStringLiteral("Definir una búsqueda");
@@ -69,7 +68,7 @@ void claPantalla::InicioClase() {
   if (Cuadricula) Cuadricula->FijeColoresSeleccion(QColor(0x80, 0xFF, 0xFF), QColor(0xFF, 0, 0));
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   const QString nombre = forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
-  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre, kAnchoPanelForma);
+  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre);
   CambieModo(QStringLiteral("X"));
 }
 
@@ -157,6 +156,7 @@ void claPantalla::CambieModo(const ModoPantalla& NuevoModo) {
 
 void claPantalla::Menu(const QString& Button) {
   UltimaAccionExitosa = false;
+  if (!forma || !Cuadricula) return;  // the engine works for a form with its grid
   const QString clave = Button.toLower();
   if (clave == QLatin1String("agregar") || clave == QLatin1String("importar")) {
     UltimaAccionExitosa = true;
@@ -212,7 +212,7 @@ void claPantalla::Menu(const QString& Button) {
 }
 
 bool claPantalla::RefresqueCuadricula(const QString& Consulta) {
-  if (Consulta.isEmpty()) return false;
+  if (Consulta.isEmpty() || !Cuadricula) return false;
   Anuncie(QStringLiteral("Ejecutando la búsqueda..."));
   ModUtil::EjecuteSql(Consulta);
   const int filas = Funciones_Varias::LleneCuadriculaConResultado(
