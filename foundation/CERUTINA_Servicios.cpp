@@ -5,6 +5,8 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/EnvioTeclas.h"
 #include "platform/ui/Mensajes.h"
 
 QString gSqlFechaHora;
@@ -26,6 +28,12 @@ QString SentenciaFechaHora(const QString& estilo) {
 bool EsFechaCalendario(const QString& fecha) {
   return fecha.size() == 10 &&
          QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+// Empties a masked date box, keeping the separator it shows.
+void VacieFechaMascara(plataforma::CajaMascara& caja, const QString& mostrado) {
+  caja.FijeTexto(mostrado.contains(QLatin1Char('-')) ? QStringLiteral("__-__-____")
+                                                     : QStringLiteral("__/__/____"));
 }
 
 }  // namespace
@@ -71,6 +79,30 @@ bool ValideFechaTexto(QString& fecha) {
   return true;
 }
 
+void ValideFechaMascara(plataforma::CajaMascara& caja) {
+  if (caja.TextoSinMascara().isEmpty()) return;
+  const QString mostrado = caja.Texto();
+  const QString anio = mostrado.mid(6, 4);
+  if (anio == QLatin1String("0000") || anio == QLatin1String("1900")) {
+    plataforma::Beep();
+    plataforma::MsgBox(QStringLiteral("Formato de fecha Incorrecto ") + mostrado,
+                       plataforma::vbQuestion);
+    caja.FijeTexto(QStringLiteral("__-__-____"));
+    caja.setFocus();
+  } else if (mostrado.contains(QLatin1Char('_'))) {
+    plataforma::Beep();
+    VacieFechaMascara(caja, mostrado);
+    plataforma::MsgBox(QStringLiteral("Formato fecha incorrecto"), plataforma::vbCritical);
+    caja.setFocus();
+  } else if (!EsFechaCalendario(QString(mostrado).replace(QLatin1Char('-'), QLatin1Char('/')))) {
+    plataforma::Beep();
+    plataforma::MsgBox(QStringLiteral("Fecha no Valida !"), plataforma::vbQuestion,
+                       QStringLiteral("Sentoria "));
+    caja.setFocus();
+    VacieFechaMascara(caja, mostrado);
+  }
+}
+
 QString DevuelvaNombreMes(int mes) {
   static const char* const kMeses[] = {"ENERO",  "FEBRERO",   "MARZO",   "ABRIL",
                                        "MAYO",   "JUNIO",     "JULIO",   "AGOSTO",
@@ -90,5 +122,7 @@ void FiltreTeclaFecha(int& tecla) {
   if (tecla == '/' || tecla <= 12 || (tecla >= '0' && tecla <= '9')) return;
   tecla = 0;
 }
+
+void EnvieTeclas(const QString& teclas, bool espere) { plataforma::EnvieTeclas(teclas, espere); }
 
 }  // namespace CERUTINA

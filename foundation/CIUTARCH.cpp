@@ -1,21 +1,21 @@
 #include "foundation/CIUTARCH.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
+#include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ObjetoGeneral.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
@@ -39,7 +39,7 @@ QGroupBox* Marco(const QString& titulo, QWidget* padre) {
 
 CIUTARCH::CIUTARCH(QWidget* padre)
     : QDialog(padre),
-      Toolbar1(new QToolBar(this)),
+      Toolbar1(new plataforma::BarraHerramientas(this)),
       Discos(new QComboBox(this)),
       Directorios(new QListWidget(this)),
       txPatron(new QLineEdit(this)),
@@ -56,7 +56,8 @@ CIUTARCH::CIUTARCH(QWidget* padre)
   ArmeBarra();
   ArmeMarcos();
 
-  Discos->installEventFilter(this);
+  plataforma::InstaleFiltroTeclas(
+      Discos, [this](int& tecla) { Funciones_Varias::AvanceConEnter(Discos, tecla); });
   connect(Discos, &QComboBox::activated, this, &CIUTARCH::CambieDisco);
   connect(Directorios, &QListWidget::itemActivated, this, &CIUTARCH::EntreCarpeta);
   connect(txPatron, &QLineEdit::textChanged, this, &CIUTARCH::LleneArchivos);
@@ -64,13 +65,9 @@ CIUTARCH::CIUTARCH(QWidget* padre)
 }
 
 void CIUTARCH::ArmeBarra() {
-  for (const auto& [llave, titulo] : {std::pair{"procesar", "Procesar"}, {"salir", "Salir"}}) {
-    const QString clave = QString::fromLatin1(llave);
-    QAction* accion = Toolbar1->addAction(QString::fromLatin1(titulo));
-    accion->setObjectName(clave);
-    accion->setToolTip(QString::fromLatin1(titulo));
-    connect(accion, &QAction::triggered, this, [this, clave] { AccionBarra(clave); });
-  }
+  Toolbar1->AgregueBoton(QStringLiteral("procesar"), QStringLiteral("Procesar"));
+  Toolbar1->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Salir"));
+  connect(Toolbar1, &plataforma::BarraHerramientas::BotonPulsado, this, &CIUTARCH::AccionBarra);
 }
 
 void CIUTARCH::ArmeMarcos() {
@@ -152,17 +149,6 @@ void CIUTARCH::EscojaArchivo(QListWidgetItem* item) {
 QString CIUTARCH::RutaEnCarpeta(const QString& nombre) const {
   return carpeta_.endsWith(QLatin1Char('/')) ? carpeta_ + nombre
                                              : carpeta_ + QLatin1Char('/') + nombre;
-}
-
-bool CIUTARCH::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == Discos && evento->type() == QEvent::KeyPress) {
-    const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(objeto, evento);
 }
 
 void CIUTARCH::AccionBarra(const QString& llave) {

@@ -14,7 +14,9 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QToolBar;
+namespace plataforma {
+class BarraHerramientas;
+}
 
 class CIUTARCH : public QDialog {
   Q_OBJECT
@@ -29,9 +31,6 @@ class CIUTARCH : public QDialog {
   int Muestre();
   QString CarpetaActual() const { return carpeta_; }
 
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
-
  private:
   void ArmeBarra();
   void ArmeMarcos();
@@ -45,7 +44,7 @@ class CIUTARCH : public QDialog {
   void Procese();
   QString RutaEnCarpeta(const QString& nombre) const;
 
-  QToolBar* Toolbar1;
+  plataforma::BarraHerramientas* Toolbar1;
   QComboBox* Discos;
   QListWidget* Directorios;
   QLineEdit* txPatron;

@@ -1,24 +1,24 @@
 #include "foundation/CIUTVIAT.h"
 
-#include <QAction>
 #include <QFile>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EjecutorModal.h"
 
 CIUTVIAT::CIUTVIAT(QWidget* padre)
-    : QDialog(padre), Toolbar1(new QToolBar(this)), Texto(new QTextEdit(this)) {
+    : QDialog(padre), Toolbar1(new plataforma::BarraHerramientas(this)), Texto(new QTextEdit(this)) {
   setObjectName(QStringLiteral("CIUTVIAT"));
   setWindowTitle(QStringLiteral("Visualización de archivo texto"));
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   Texto->setObjectName(QStringLiteral("Texto"));
   Texto->setReadOnly(true);
   Texto->setLineWrapMode(QTextEdit::NoWrap);
-  QAction* salir = Toolbar1->addAction(QStringLiteral("Salir"), this, &QDialog::accept);
-  salir->setObjectName(QStringLiteral("salir"));
-  salir->setToolTip(QStringLiteral("Salir"));
+  Toolbar1->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Salir"));
+  connect(Toolbar1, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& clave) {
+    if (clave == QLatin1String("salir")) accept();
+  });
 
   auto* columna = new QVBoxLayout(this);
   columna->addWidget(Toolbar1);

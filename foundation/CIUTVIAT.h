@@ -3,9 +3,10 @@
 
 #include <QDialog>
 
-class QAction;
 class QTextEdit;
-class QToolBar;
+namespace plataforma {
+class BarraHerramientas;
+}
 
 class CIUTVIAT : public QDialog {
   Q_OBJECT
@@ -20,6 +21,6 @@ class CIUTVIAT : public QDialog {
  private:
   void CargueArchivo();
 
-  QToolBar* Toolbar1;
+  plataforma::BarraHerramientas* Toolbar1;
   QTextEdit* Texto;
 };

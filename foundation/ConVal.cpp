@@ -3,10 +3,12 @@
 #include <QLineEdit>
 
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/Int_Funciones.h"
 #include "foundation/ModUtil_Literales.h"
-#include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
@@ -22,24 +24,40 @@ bool Vacia(const QLineEdit& caja) { return caja.text().trimmed().isEmpty(); }
 using TextoCampos::ValorEntero;
 
 QString RellenoCeros(const QString& texto, int ancho) {
-  return TextoCampos::Rellene(texto, ancho, QLatin1Char('0'), false, true);
+  return Funciones_Varias::Rellene(texto, ancho, QStringLiteral("0"), false, true);
 }
 
-bool EsBolsaORegulador() {
-  const QString tipo = ModUtil::DevuelvaParametro("i");
-  return tipo == QLatin1String("BOLSA") || tipo == QLatin1String("REGUL");
+// The text for the name box: the looked-up name, or the marker (with a beep) when the code
+// does not exist and the caller asked to be warned.
+QString TextoNombre(const QString& valor, bool encontrado, bool avise,
+                    const QString& marca = kCodigoIncorrecto) {
+  if (encontrado) return valor;
+  if (!avise) return QString();
+  plataforma::Beep();
+  return marca;
 }
 
-// Writes a looked-up name, or the marker (with a beep) when the code does not exist and the
-// caller asked to be warned.
 void EscribaNombre(QLineEdit& nombre, const QString& valor, bool encontrado, bool avise,
                    const QString& marca = kCodigoIncorrecto) {
-  if (!encontrado && avise) {
-    plataforma::Beep();
-    nombre.setText(marca);
-    return;
-  }
-  nombre.setText(encontrado ? valor : QString());
+  nombre.setText(TextoNombre(valor, encontrado, avise, marca));
+}
+
+// Normalises the account box; the name to show, or nothing when a value is missing.
+std::optional<QString> NombreCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal,
+                                           QLineEdit& cuenta, bool avise, bool& encontrado) {
+  encontrado = false;
+  if (cuenta.text().isEmpty())
+    cuenta.setText(QString(6, QLatin1Char(' ')));
+  else if (ValorEntero(cuenta.text()) != 0)
+    cuenta.setText(RellenoCeros(cuenta.text(), 6));
+  else
+    cuenta.setText(QStringLiteral("000000"));
+  if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return std::nullopt;
+  QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
+                                                         cuenta.text(), encontrado);
+  if (encontrado && Funciones_Varias::EsBolsaORegulador())
+    valor = QStringLiteral("* Acceso restringido *");
+  return TextoNombre(valor, encontrado, avise);
 }
 
 }  // namespace
@@ -47,7 +65,10 @@ void EscribaNombre(QLineEdit& nombre, const QString& valor, bool encontrado, boo
 void ValideEmisor(QLineEdit& emisor, QLineEdit& nombre, bool avise, bool& encontrado,
                   bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(emisor)) return nombre.clear();
+  if (vacioPermitido && Vacia(emisor)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = Funciones_Varias::DevuelvaNombreEmisor(emisor.text(), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
 }
@@ -67,7 +88,10 @@ void ValideMoneda(QLineEdit& moneda, QLineEdit& nombre, bool avise, bool& encont
 void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& encontrado,
                     bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio)) return nombre.clear();
+  if (vacioPermitido && Vacia(custodio)) {
+    nombre.clear();
+    return;
+  }
   const QString valor =
       Int_Funciones::DevuelvaNombreCustodio(ValorEntero(custodio.text()), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
@@ -76,7 +100,10 @@ void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& en
 void ValideCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, QLineEdit& nombre, bool avise,
                           bool& encontrado, bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) return nombre.clear();
+  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = Int_Funciones::DevuelvaNombreCuentaCustodio(
       ValorEntero(custodio.text()), cuenta.text(), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
@@ -93,6 +120,10 @@ void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizaci
 
 void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise) {
   bool encontrado = false;
+  ValideTipoAnotacion(tipo, nombre, avise, encontrado);
+}
+
+void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise, bool& encontrado) {
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select descripcion from custodia..INT_TIPO_ANOTACION\r\n"
                      "where tipo_anotacion=") +
@@ -104,7 +135,10 @@ void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise) {
 void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool& encontrado,
                       bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(accionista)) return nombre.clear();
+  if (vacioPermitido && Vacia(accionista)) {
+    nombre.clear();
+    return;
+  }
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select nom_acc from marbo..CACCIONI where num_acc=") +
           EncierreEnComillas(accionista.text()),
@@ -123,7 +157,7 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
     return;
   }
   if (Vacia(sucursal)) {
-    const QString menor = ModUtil::LeaValor(
+    const QString menor = ModUtil::DevuelvaValor(
         QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
         EncierreEnComillas(depositante.text()));
     if (!menor.trimmed().isEmpty()) {
@@ -147,18 +181,14 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
 
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado) {
-  encontrado = false;
-  if (cuenta.text().isEmpty())
-    cuenta.setText(QString(6, QLatin1Char(' ')));
-  else if (ValorEntero(cuenta.text()) != 0)
-    cuenta.setText(RellenoCeros(cuenta.text(), 6));
-  else
-    cuenta.setText(QStringLiteral("000000"));
-  if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return;
-  QString valor = Funciones_Varias::DevuelvaNombreCuenta(depositante.text(), sucursal.text(),
-                                                         cuenta.text(), encontrado);
-  if (encontrado && EsBolsaORegulador()) valor = QStringLiteral("* Acceso restringido *");
-  EscribaNombre(nombre, valor, encontrado, avise);
+  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+    nombre.setText(*texto);
+}
+
+void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
+                         ObjetoGeneral& nombre, bool avise, bool& encontrado) {
+  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+    nombre.Text = *texto;
 }
 
 void LleneDatosIsin(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+class ObjetoGeneral;
 class QLineEdit;
 
 namespace ConVal {
@@ -25,6 +26,7 @@ void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizaci
                         QLineEdit& branchCode, QLineEdit& cuenta, QLineEdit& beneficiario,
                         QLineEdit& nombre, bool avise, bool& encontrado);
 void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise);
+void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise, bool& encontrado);
 void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool& encontrado,
                       bool vacioPermitido = false);
 // An empty branch receives the depositor's lowest branch, or "?????" when it has none.
@@ -34,6 +36,9 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
 // The account box is normalised to six characters before the lookup.
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado);
+// The same, with the name handed back through a value holder.
+void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
+                         ObjetoGeneral& nombre, bool avise, bool& encontrado);
 
 void LleneDatosIsin(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie,
                     QLineEdit& moneda, QLineEdit& fechaEmision, QLineEdit& fechaVencimiento);

@@ -3,6 +3,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/TextoCampos.h"
 #include "platform/ui/Mensajes.h"
 
@@ -23,7 +24,7 @@ QString Nombre(const QString& sql, bool& encontrado, int largo = -1) {
   return ModUtil::LeaValor(sql, encontrado).left(largo);
 }
 
-QString Nombre(const QString& sql) { return ModUtil::LeaValor(sql); }
+QString Nombre(const QString& sql) { return ModUtil::DevuelvaValor(sql); }
 
 }  // namespace
 
@@ -92,8 +93,15 @@ QString DevuelvaNombreDepositante(const QString& depositante, const QString& suc
   return nombreDepositante.trimmed() + QStringLiteral(" / ") + nombreSucursal.trimmed();
 }
 
-QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad, const QString& codCal,
-                         const QString& fechaVencimiento) {
+QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
+                                  std::int16_t modo, bool& encontrado) {
+  QString nombreDepositante, nombreSucursal;
+  return DevuelvaNombreDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, modo,
+                                   encontrado);
+}
+
+QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,
+                         const QString& fechaVencimiento, const QString& codCal) {
   return Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +
                 QStringLiteral("\r\n,@hoy=") + FechaONull(hoy) +
                 QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
@@ -101,9 +109,10 @@ QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad, const QS
                 QStringLiteral("\r\n,@fecha_vencim=") + FechaONull(fechaVencimiento));
 }
 
-QString CalculeProximaFecha(const QString& fechaInicio, const QString& fechaVencimiento,
-                            std::int32_t plazo, std::int32_t periodicidad, const QString& codCal) {
-  const std::optional<QString> inicio = LiteralFechaSql(fechaInicio);
+QString CalculeProximaFecha(const QString& ultimoPago, std::int32_t plazo,
+                            std::int32_t periodicidad, const QString& fechaVencimiento,
+                            const QString& codCal) {
+  const std::optional<QString> inicio = LiteralFechaSql(ultimoPago);
   if (!inicio) return QString();
   return Nombre(QStringLiteral("execute custodia..sp_UTIL_ProximaFecha @llamada='e'") +
                 QStringLiteral("\r\n,@fecha_inicio=") + *inicio +
@@ -114,11 +123,11 @@ QString CalculeProximaFecha(const QString& fechaInicio, const QString& fechaVenc
                 QStringLiteral("\r\n,@proxima_fecha=null"));
 }
 
-std::int32_t CalculeNumeroPagos(const QString& fechaPago, const QString& proximoPago,
+std::int32_t CalculeNumeroPagos(const QString& ultimoPago, const QString& proximoPago,
                                 const QString& fechaVencimiento, std::int32_t periodicidad,
-                                const QString& calculo, std::int32_t& tipo) {
+                                std::int32_t& tipo, const QString& calculo) {
   tipo = 0;
-  const std::optional<QString> pago = LiteralFechaSql(fechaPago);
+  const std::optional<QString> pago = LiteralFechaSql(ultimoPago);
   const std::optional<QString> vencimiento = LiteralFechaSql(fechaVencimiento);
   if (!pago || !vencimiento) return -1;
   const std::optional<QStringList> fila = LeaPrimeraFila(

@@ -20,16 +20,21 @@ QString DevuelvaNombreCuenta(const QString& depositante, const QString& sucursal
 QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
                                   QString& nombreDepositante, QString& nombreSucursal,
                                   std::int16_t modo, bool& encontrado);
+QString DevuelvaNombreDepositante(const QString& depositante, const QString& sucursal,
+                                  std::int16_t modo, bool& encontrado);
 
 // Dates are screen dates (DD/MM/YYYY or DDMMYYYY).
-QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad, const QString& codCal,
-                         const QString& fechaVencimiento);
-QString CalculeProximaFecha(const QString& fechaInicio, const QString& fechaVencimiento,
-                            std::int32_t plazo, std::int32_t periodicidad, const QString& codCal);
-// The number of payments, and their kind into `tipo`; -1 and 0 when a date is invalid.
-std::int32_t CalculeNumeroPagos(const QString& fechaPago, const QString& proximoPago,
+QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,
+                         const QString& fechaVencimiento, const QString& codCal);
+// Empty, without asking, when the last payment date is no date.
+QString CalculeProximaFecha(const QString& ultimoPago, std::int32_t plazo,
+                            std::int32_t periodicidad, const QString& fechaVencimiento,
+                            const QString& codCal);
+// The number of payments, and their kind into `tipo`; -1 and 0 when the last payment or the
+// maturity is no date, or no row comes.
+std::int32_t CalculeNumeroPagos(const QString& ultimoPago, const QString& proximoPago,
                                 const QString& fechaVencimiento, std::int32_t periodicidad,
-                                const QString& calculo, std::int32_t& tipo);
+                                std::int32_t& tipo, const QString& calculo);
 
 // The user's profile for a system; empty when the server answers nothing.
 QString ConsultePerfil(const QString& usuario, const QString& sistema);

@@ -1,9 +1,11 @@
 #include "foundation/Int_Funciones.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
+#include "foundation/ModUtil_Sesion.h"
 
 namespace Int_Funciones {
 namespace {
@@ -28,15 +30,20 @@ QString CondicionBanco(const QString& pais, const QString& banco, const QString&
          QStringLiteral(" and branch_code=") + EncierreEnComillas(branchCode);
 }
 
-// Rounds to 2 decimals, halves to the even digit, on the decimal text the server sent.
+// Rounds to 2 decimals, halves to the even digit, on the exact decimal text the server sent.
 double RedondeeMonto(const QString& texto) {
-  const double valor = texto.trimmed().toDouble();
-  const double centavos = valor * 100.0;
-  const double piso = std::floor(centavos);
-  const double resto = centavos - piso;
-  double r = std::round(centavos);
-  if (std::fabs(resto - 0.5) < 1e-9) r = std::fmod(piso, 2.0) == 0.0 ? piso : piso + 1.0;
-  return r / 100.0;
+  ModUtil::NumeroDecimal n = ModUtil::LeaNumeroInicial(texto);
+  if (n.fraccion.size() > 2) {
+    const QChar siguiente = n.fraccion.at(2);
+    const bool restoCero = !n.fraccion.mid(3).contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const QChar ultimo = n.fraccion.at(1);
+    const bool arriba = siguiente > QLatin1Char('5') ||
+                        (siguiente == QLatin1Char('5') && (!restoCero || ultimo.digitValue() % 2));
+    // Away from zero on a forced half rounds up; without it the digits are cut.
+    n.fraccion = n.fraccion.left(2) + (arriba ? QStringLiteral("5") : QString());
+    n = ModUtil::RedondeeDecimal(n, 2);
+  }
+  return n.Texto().toDouble();
 }
 
 }  // namespace
@@ -58,21 +65,21 @@ QString DevuelvaNombreCuentaCustodio(std::int32_t custodio, const QString& cuent
 }
 
 QString DevuelvaNombreContraparte(const QString& contraparte) {
-  return ModUtil::LeaValor(
+  return ModUtil::DevuelvaValor(
       QStringLiteral("select nombre from custodia..INT_CONTRAPARTE where contraparte=") +
       EncierreEnComillas(contraparte));
 }
 
 QString DevuelvaNombreBancoInternacional(const QString& pais, const QString& banco,
                                          const QString& localizacion, const QString& branchCode) {
-  return ModUtil::LeaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
                   CondicionBanco(pais, banco, localizacion, branchCode));
 }
 
 QString DevuelvaTitularCuenta(const QString& pais, const QString& banco,
                               const QString& localizacion, const QString& branchCode,
                               const QString& cuenta) {
-  return ModUtil::LeaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
                   CondicionBanco(pais, banco, localizacion, branchCode) +
                   QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta));
 }
@@ -100,7 +107,7 @@ QString DevuelvaTipoInstruccion(std::int32_t custodio, const QString& instruccio
 }
 
 QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString& instrumento) {
-  return ModUtil::LeaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
+  return ModUtil::DevuelvaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
                   EncierreEnComillas(serie) + QStringLiteral(" and nem_emi=") +
                   EncierreEnComillas(emisor) + QStringLiteral(" and nem_ins=") +
                   EncierreEnComillas(instrumento))
@@ -108,7 +115,7 @@ QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString&
 }
 
 QString DevuelvaFechaTrabajo() {
-  return ModUtil::LeaValor(QStringLiteral("execute custodia..sp_UTIL_FechaTrabajo"));
+  return ModUtil::DevuelvaValor(QStringLiteral("execute custodia..sp_UTIL_FechaTrabajo"));
 }
 
 std::int32_t CuenteAmortizaciones(std::int32_t lote, std::int32_t consecutivo) {

@@ -22,9 +22,4 @@ QString LeaValor(const QString& sql, bool& encontrado) {
   return fila ? fila->front() : QString();
 }
 
-QString LeaValor(const QString& sql) {
-  bool encontrado = false;
-  return LeaValor(sql, encontrado);
-}
-
 }  // namespace ModUtil

@@ -13,6 +13,5 @@ namespace ModUtil {
 std::optional<QStringList> LeaPrimeraFila(const QString& sql, int columnas = 1);
 // Column 1 of the first row, and whether a row came; empty when none.
 QString LeaValor(const QString& sql, bool& encontrado);
-QString LeaValor(const QString& sql);
 
 }  // namespace ModUtil

@@ -2,16 +2,17 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ObjetoGeneral.h"
-#include "foundation/TextoCampos.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/FiltroTeclas.h"
 
 namespace {
 constexpr int kAnchoOperacion = 12;
@@ -43,6 +44,8 @@ NumeroDeOperacion::NumeroDeOperacion(QWidget* padre)
   columna->addLayout(botones);
 
   txOperacion->installEventFilter(this);
+  plataforma::InstaleFiltroTeclas(
+      txOperacion, [this](int& tecla) { Funciones_Varias::AvanceConEnter(txOperacion, tecla); });
   connect(boAceptar, &QPushButton::clicked, this, &NumeroDeOperacion::Acepte);
   connect(boCancelar, &QPushButton::clicked, this, &NumeroDeOperacion::Cancele);
 }
@@ -59,14 +62,6 @@ bool NumeroDeOperacion::eventFilter(QObject* objeto, QEvent* evento) {
       case QEvent::FocusOut:
         RellenoOperacion();
         break;
-      case QEvent::KeyPress: {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-          focusNextChild();
-          return true;
-        }
-        break;
-      }
       default:
         break;
     }
@@ -76,7 +71,8 @@ bool NumeroDeOperacion::eventFilter(QObject* objeto, QEvent* evento) {
 
 void NumeroDeOperacion::RellenoOperacion() {
   txOperacion->setText(
-      TextoCampos::Rellene(txOperacion->text(), kAnchoOperacion, QLatin1Char('0'), false, true));
+      Funciones_Varias::Rellene(txOperacion->text(), kAnchoOperacion, QStringLiteral("0"), false,
+                                true));
 }
 
 void NumeroDeOperacion::Acepte() {

@@ -1,5 +1,5 @@
-// Small text rules the lookups, validators and dialogs of this folder share: a box's numeric
-// value, fixed-width padding, and a screen date as the server's literal.
+// Small text rules the lookups and validators of this folder share: a box's whole-number
+// value and a screen date as the server's literal.
 #pragma once
 
 #include <QString>
@@ -10,10 +10,6 @@ namespace TextoCampos {
 
 // The leading whole number of a text (sign allowed, blanks around ignored); 0 when none.
 std::int32_t ValorEntero(const QString& texto);
-// The trimmed text cut to `ancho` and padded with `relleno` (on the right or the left); with
-// `ceroComoBlancos`, a text whose value is 0 becomes `ancho` blanks.
-QString Rellene(const QString& texto, int ancho, QChar relleno, bool aLaDerecha,
-                bool ceroComoBlancos);
 // A screen date (D/M/YYYY, DD/MM/YYYY or DDMMYYYY; two-digit years 00-29 are 20xx) as the
 // server's 'YYYYMMDD' literal; nothing when it is no calendar date.
 std::optional<QString> LiteralFechaSql(const QString& fecha);

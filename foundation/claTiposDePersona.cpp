@@ -1,6 +1,8 @@
 #include "foundation/claTiposDePersona.h"
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 
@@ -8,9 +10,7 @@ namespace {
 
 constexpr int kAnchoIdentificacion = 23;
 
-QString Ajuste(const QString& texto, int ancho) {
-  return texto.left(ancho).leftJustified(ancho, QLatin1Char(' '));
-}
+QString Ajuste(const QString& texto, int ancho) { return ModUtil::AlineeTexto(texto, ancho, 0); }
 
 }  // namespace
 
@@ -50,11 +50,8 @@ QString claTiposDePersona::NoRegistrado(const QString& tipo) {
 }
 
 QString claTiposDePersona::ApliqueFormato(const QString& formato, const QString& numero) {
-  const QString mascara = Ajuste(formato.trimmed(), kAnchoIdentificacion);
-  QString r = numero.trimmed();
-  for (int i = 0; i < kAnchoIdentificacion; ++i)
-    if (mascara[i] == QLatin1Char('-') && r.size() > i) r.insert(i, QLatin1Char('-'));
-  return Ajuste(r, kAnchoIdentificacion);
+  return Funciones_Varias::FormateeIdentificacion(
+      numero.trimmed(), Ajuste(formato.trimmed(), kAnchoIdentificacion));
 }
 
 // Natural persons form one group; every other kind of person forms the other.

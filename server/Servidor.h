@@ -52,14 +52,31 @@ class ResultadoSql {
   std::vector<Tipo> tipos;
   int Columnas() const { return static_cast<int>(nombres.size()); }
   std::size_t Filas() const { return filas_.size(); }
-  std::string_view Valor(std::size_t fila, int columna) const {  // columna from 0
-    const std::uint64_t e = filas_[fila];
-    const char* p = bloques_[e >> 40].data() + (e & 0xFFFFFFFFFFull);
+  std::string_view Valor(std::size_t fila, int columna) const {  // columna from 0; null is ""
+    const char* p = Celda(fila, columna);
     std::uint32_t largo;
-    for (int c = 0;; ++c) {
+    std::memcpy(&largo, p, 4);
+    return largo == kNulo ? std::string_view() : std::string_view(p + 4, largo);
+  }
+  bool EsNulo(std::size_t fila, int columna) const {
+    std::uint32_t largo;
+    std::memcpy(&largo, Celda(fila, columna), 4);
+    return largo == kNulo;
+  }
+  // Every value of a row in one pass (null as "").
+  void Fila(std::size_t fila, std::vector<std::string_view>& valores) const {
+    valores.resize(nombres.size());
+    const char* p = Celda(fila, 0);
+    std::uint32_t largo;
+    for (std::size_t c = 0; c < nombres.size(); ++c) {
       std::memcpy(&largo, p, 4);
-      if (c == columna) return std::string_view(p + 4, largo);
-      p += 4 + largo;
+      if (largo == kNulo) {
+        valores[c] = std::string_view();
+        p += 4;
+      } else {
+        valores[c] = std::string_view(p + 4, largo);
+        p += 4 + largo;
+      }
     }
   }
   // Writing: AbraValor(), append the value's text to the buffer it returns, Cierre(); after
@@ -80,6 +97,11 @@ class ResultadoSql {
     const std::uint32_t largo = static_cast<std::uint32_t>(b.size() - valor_ - 4);
     std::memcpy(&b[valor_], &largo, 4);
   }
+  void CierreNulo() {  // the value just opened is null
+    std::string& b = bloques_.back();
+    b.resize(valor_ + 4);
+    std::memcpy(&b[valor_], &kNulo, 4);
+  }
   void Agregue(std::string_view v) {
     AbraValor().append(v.data(), v.size());
     Cierre();
@@ -89,7 +111,18 @@ class ResultadoSql {
 
  private:
   static constexpr std::size_t kBloque = 4u << 20;
+  static constexpr std::uint32_t kNulo = 0xFFFFFFFFu;
   void NuevoBloque();
+  const char* Celda(std::size_t fila, int columna) const {
+    const std::uint64_t e = filas_[fila];
+    const char* p = bloques_[e >> 40].data() + (e & 0xFFFFFFFFFFull);
+    std::uint32_t largo;
+    for (int c = 0; c < columna; ++c) {
+      std::memcpy(&largo, p, 4);
+      p += 4 + (largo == kNulo ? 0 : largo);
+    }
+    return p;
+  }
   std::vector<std::string> bloques_;
   std::vector<std::uint64_t> filas_;  // block << 40 | offset of each row
   std::size_t valor_ = 0;
@@ -166,6 +199,9 @@ class ContextoProc {
     std::size_t Filas() const { return resultado ? resultado->Filas() : 0; }
     std::string Valor(std::size_t fila, int columna) const {
       return resultado && fila < resultado->Filas() ? std::string(resultado->Valor(fila, columna)) : std::string();
+    }
+    bool EsNulo(std::size_t fila, int columna) const {
+      return !resultado || fila >= resultado->Filas() || resultado->EsNulo(fila, columna);
     }
   };
   Consulta Consulte(const std::string& sql);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -233,8 +234,12 @@ MensajeSql Mensaje(long n, int sev, std::string texto) {
 
 struct Sesion::Traduccion {
   std::shared_ptr<dialecto::Lote> lote;
-  std::vector<SentenciaCompilada> sentencias;
+  std::vector<SentenciaCompilada> sentencias;  // the flattened program (if/while become jumps)
   std::vector<bool> diferida;        // compile at run time (after DDL in the same batch)
+  std::vector<const dialecto::Sentencia*> fuentes;     // the statement of each instruction
+  std::vector<const dialecto::Expr*> condiciones;      // the condition of each conditional jump
+  std::set<std::string> declaradas;  // variables the batch declares
+  std::map<std::string, Tipo> tipos; // and their types
   std::optional<MensajeSql> error;   // compile error: nothing runs
   bool escribe = false;
   bool leeProcesos = false;
@@ -353,15 +358,16 @@ void Sesion::FijeTiempoEspera(int segundos) {
 bool Sesion::EstaMuerta() {
   if (e_->muerta) return true;
   if (e_->administrador || spid_ == 0) return false;
-  sqlite3_stmt* st = nullptr;
   bool viva = true;
-  if (sqlite3_prepare_v2(e_->db, "SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
+  try {
+    sqlite3_stmt* st = e_->Prepare("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
     sqlite3_bind_int(st, 1, spid_);
     sqlite3_bind_int64(st, 2, e_->clave);
     const int rc = sqlite3_step(st);
-    viva = rc == SQLITE_ROW || rc == SQLITE_BUSY;
+    viva = rc == SQLITE_ROW || rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    sqlite3_reset(st);
+  } catch (...) {
   }
-  sqlite3_finalize(st);
   if (!viva) e_->muerta = true;
   return !viva;
 }
@@ -418,23 +424,78 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
     tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
   }
   if (!tr->error) {
+    // flatten: if / while / begin ... end become jumps over a linear program
+    struct Instr {
+      const dialecto::Sentencia* s;
+      KSentencia k;
+      const dialecto::Expr* cond;
+      int salto;
+    };
+    std::vector<Instr> v;
+    std::function<void(const dialecto::Sentencia&)> aplane = [&](const dialecto::Sentencia& st) {
+      switch (st.k) {
+        case KSentencia::Bloque:
+          for (const auto& h : st.hijos) aplane(h);
+          break;
+        case KSentencia::Si: {
+          const std::size_t i = v.size();
+          v.push_back({&st, KSentencia::SaltoSiFalso, st.where.get(), -1});
+          aplane(st.hijos[0]);
+          if (st.hijos.size() > 1) {
+            const std::size_t j = v.size();
+            v.push_back({&st, KSentencia::Salto, nullptr, -1});
+            v[i].salto = static_cast<int>(v.size());
+            aplane(st.hijos[1]);
+            v[j].salto = static_cast<int>(v.size());
+          } else {
+            v[i].salto = static_cast<int>(v.size());
+          }
+          break;
+        }
+        case KSentencia::Mientras: {
+          const std::size_t inicio = v.size();
+          v.push_back({&st, KSentencia::SaltoSiFalso, st.where.get(), -1});
+          aplane(st.hijos[0]);
+          v.push_back({&st, KSentencia::Salto, nullptr, static_cast<int>(inicio)});
+          v[inicio].salto = static_cast<int>(v.size());
+          break;
+        }
+        default:
+          v.push_back({&st, st.k, nullptr, -1});
+      }
+    };
+    for (const auto& st : tr->lote->sentencias) aplane(st);
     std::string base = e_->info.base;
     bool huboDdl = false;
-    for (const auto& s : tr->lote->sentencias) {
-      if (s.k == KSentencia::CrearBase) tr->crearBase = true;
-      if (huboDdl) {
+    for (const Instr& in : v) {
+      const dialecto::Sentencia& s = *in.s;
+      tr->fuentes.push_back(in.s);
+      tr->condiciones.push_back(in.cond);
+      if (in.k == KSentencia::CrearBase) tr->crearBase = true;
+      if (in.k == KSentencia::Declare)
+        for (const auto& [n, t] : s.variables) {
+          tr->declaradas.insert(n);
+          tr->tipos[n] = t;
+        }
+      if (in.k == KSentencia::Salto || (huboDdl && in.k != KSentencia::Declare)) {
         // after DDL or use in the same batch, compile when the statement runs
-        tr->sentencias.emplace_back();
-        tr->sentencias.back().k = s.k;
-        tr->sentencias.back().escribe = true;
-        tr->diferida.push_back(true);
-        tr->escribe = true;
-        if (s.k == KSentencia::Use) continue;
+        SentenciaCompilada sc;
+        sc.k = in.k;
+        sc.salto = in.salto;
+        sc.escribe = in.k != KSentencia::Salto;
+        tr->sentencias.push_back(std::move(sc));
+        tr->diferida.push_back(in.k != KSentencia::Salto);
+        tr->escribe = tr->escribe || in.k != KSentencia::Salto;
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, {}});
-        tr->sentencias.push_back(em.Compile(s));
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos});
+        if (in.k == KSentencia::SaltoSiFalso) {
+          tr->sentencias.push_back(em.CompileCondicion(*in.cond));
+          tr->sentencias.back().salto = in.salto;
+        } else {
+          tr->sentencias.push_back(em.Compile(s));
+        }
       } catch (const ErrorSql& err) {
         tr->error = err.mensaje;
         break;
@@ -450,7 +511,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
       tr->escribe = tr->escribe || sc.escribe;
       tr->leeProcesos = tr->leeProcesos || sc.leeProcesos;
       if (sc.ddl || s.k == KSentencia::CrearBase) huboDdl = true;
-      if (s.k == KSentencia::Use) {
+      if (in.k == KSentencia::Use) {
         if (e_->catalogo->ExisteBase(sc.objeto)) base = sc.objeto;
         else huboDdl = true;
       }
@@ -501,6 +562,7 @@ class Ejecutor {
   void Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   std::shared_ptr<ResultadoSql> Consulta(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
+  void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
 
@@ -586,7 +648,12 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
-      Formatee(st, i, r->tipos[i], r->AbraValor());
+      std::string& buf = r->AbraValor();
+      if (sqlite3_column_type(st, i) == SQLITE_NULL) {
+        r->CierreNulo();
+        continue;
+      }
+      Formatee(st, i, r->tipos[i], buf);
       r->Cierre();
     }
     r->FinFila();
@@ -628,13 +695,15 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
 bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo) {
   const std::string baseAntes = e_.info.base;
   e_.info.base = base;
-  for (std::size_t i = 0; i < tr.sentencias.size(); ++i) {
+  long saltos = 0;
+  for (std::size_t i = 0; i < tr.sentencias.size();) {
     const SentenciaCompilada* sc = &tr.sentencias[i];
     SentenciaCompilada diferida;
     if (tr.diferida[i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, {}});
-        diferida = em.Compile(tr.lote->sentencias[i]);
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos});
+        diferida = tr.condiciones[i] ? em.CompileCondicion(*tr.condiciones[i]) : em.Compile(*tr.fuentes[i]);
+        diferida.salto = sc->salto;
         sc = &diferida;
       } catch (const ErrorSql& err) {
         Mensaje_(err.mensaje);
@@ -643,13 +712,71 @@ bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>*
         break;  // a compile error ends the batch
       }
     }
+    if (sc->k == KSentencia::Salto || sc->k == KSentencia::SaltoSiFalso) {
+      if (++saltos > 100000) {
+        Mensaje_(Mensaje(50000, 16, "The stand-in server stopped a loop that ran 100,000 times."));
+        fallo = true;
+        break;
+      }
+      bool cierto = false;
+      if (sc->k == KSentencia::SaltoSiFalso) {
+        try {
+          auto r = Consulta(*sc, vars);
+          cierto = r->Filas() > 0 && r->Valor(0, 0) == "1";
+        } catch (const ErrorSql& err) {
+          Mensaje_(err.mensaje);
+          fallo = fallo || err.mensaje.severidad > 10;
+        }
+      }
+      i = cierto ? i + 1 : static_cast<std::size_t>(sc->salto);
+      continue;
+    }
     bool f = false;
     const bool sigue = Sentencia(*sc, vars, f);
     fallo = fallo || f;
     if (!sigue) break;
+    ++i;
   }
   if (e_.profundidad > 0) e_.info.base = baseAntes;
   return true;
+}
+
+// Assigns the last row of a select to variables (select @x = ..., set @x = ..., declare ... = ...).
+void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
+  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  Vincule(st, sc, vars);
+  int rc;
+  long filas = 0;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    ++filas;
+    if (!vars) continue;
+    for (std::size_t c = 0; c < sc.variablesDestino.size() && static_cast<int>(c) < sqlite3_column_count(st); ++c) {
+      Valor v;
+      const Tipo t = c < sc.columnas.size() ? sc.columnas[c].tipo : Tipo{};
+      const int ty = sqlite3_column_type(st, static_cast<int>(c));
+      if (ty != SQLITE_NULL) {
+        v.nulo = false;
+        if (EsFecha(t) || EsTexto(t)) v.texto = reinterpret_cast<const char*>(sqlite3_column_text(st, static_cast<int>(c)));
+        else Formatee(st, static_cast<int>(c), t, v.texto);
+        if (EsEntero(t)) v.clase = Valor::Clase::Entero;
+        else if (EsNumero(t)) v.clase = Valor::Clase::Decimal;
+        else if (t.clase == Clase::Timestamp || t.clase == Clase::Binary) v.clase = Valor::Clase::Hex;
+        else if (t.clase == Clase::Desconocido)
+          v.clase = ty == SQLITE_INTEGER ? Valor::Clase::Entero : (ty == SQLITE_FLOAT ? Valor::Clase::Decimal : Valor::Clase::Texto);
+      }
+      (*vars)[sc.variablesDestino[c]] = std::move(v);
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    const MensajeSql m = ErrorDe(rc, sc);
+    sqlite3_reset(st);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+    throw ErrorSql(m);
+  }
+  sqlite3_reset(st);
+  if (filas == 0 && sc.k == KSentencia::Asigne && vars)
+    for (const auto& n : sc.variablesDestino) (*vars)[n] = Valor::Nulo();
+  e_.rowcount = filas;
 }
 
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
@@ -659,18 +786,30 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   try {
     switch (sc.k) {
       case KSentencia::Select: {
+        if (!sc.variablesDestino.empty()) {
+          Asigne(sc, vars);
+          e_.salida->Resultado(nullptr, false, e_.profundidad);
+          break;
+        }
         auto r = Consulta(sc, vars);
         e_.rowcount = static_cast<long>(r->Filas());
-        if (!sc.variablesDestino.empty()) {
-          if (vars && r->Filas() > 0)
-            for (std::size_t c = 0; c < sc.variablesDestino.size() && static_cast<int>(c) < r->Columnas(); ++c)
-              (*vars)[sc.variablesDestino[c]] = Valor::DeTexto(std::string(r->Valor(r->Filas() - 1, static_cast<int>(c))));
-          e_.salida->Resultado(nullptr, false, e_.profundidad);
-        } else {
-          e_.salida->Resultado(std::move(r), false, e_.profundidad);
-        }
+        e_.salida->Resultado(std::move(r), false, e_.profundidad);
         break;
       }
+      case KSentencia::Declare:
+        if (vars)
+          for (const auto& n : sc.declaradas) (*vars)[n] = Valor::Nulo();
+        if (!sc.sql.empty()) Asigne(sc, vars);
+        break;
+      case KSentencia::Asigne:
+        Asigne(sc, vars);
+        break;
+      case KSentencia::Si:
+      case KSentencia::Mientras:
+      case KSentencia::Bloque:
+      case KSentencia::SaltoSiFalso:
+      case KSentencia::Salto:
+        break;
       case KSentencia::Insert:
       case KSentencia::Update:
       case KSentencia::Delete:
@@ -864,10 +1003,10 @@ SalidaLote Sesion::EjecuteLote(std::string_view texto) {
       e_->salida = nullptr;
       return out;
     }
-    // variables need a procedure
+    // variables must be declared in the batch
     for (std::size_t i = 0; i < tr->sentencias.size(); ++i) {
       for (const auto& p : tr->sentencias[i].parametros) {
-        if (p.rfind("@@", 0) != 0) {
+        if (p.rfind("@@", 0) != 0 && !tr->declaradas.count(p)) {
           ej.Mensaje_(MensajeVariableNoDeclarada(p, tr->sentencias[i].linea));
           c.Resultado(nullptr, true, 0);
           e_->salida = nullptr;
@@ -888,7 +1027,8 @@ SalidaLote Sesion::EjecuteLote(std::string_view texto) {
     e_->Ejecute(tr->escribe ? "BEGIN IMMEDIATE" : "BEGIN");
     e_->enTransaccion = true;
     bool fallo = false;
-    ej.Corra(*tr, nullptr, e_->info.base, fallo);
+    std::map<std::string, Valor> locales;
+    ej.Corra(*tr, &locales, e_->info.base, fallo);
     e_->Ejecute("COMMIT");
     e_->enTransaccion = false;
   } catch (const Ocupado&) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+
 #include "foundation/CERUTINA_Servicios.h"
+#include "platform/ui/CajaMascara.h"
 #include "foundation/tests/ConexionDePrueba.h"
 
 using ServiciosInforme = ConexionDePrueba;
@@ -128,4 +132,77 @@ TEST(FiltrosDeTecla, Fecha) {
     EXPECT_EQ(t, 0) << cae;
   }
   EXPECT_EQ(m.Beeps(), 0);
+}
+
+namespace {
+
+struct CasoMascara {
+  const char* mascara;
+  const char* tecleado;
+  std::vector<QString> cajas;
+  int estilo;
+  bool vaciada;
+};
+
+}  // namespace
+
+TEST(ValideFechaMascara, CadaFallaConSuCaja) {
+  const CasoMascara casos[] = {
+      {"99/99/9999", "", {}, 0, false},
+      {"99/99/9999", "15/01/2023", {}, 0, false},
+      {"99-99-9999", "29-02-2024", {}, 0, false},
+      {"99/99/9999", "15/01/0000", {"Formato de fecha Incorrecto 15/01/0000"}, 32, true},
+      {"99/99/9999", "15/01/1900", {"Formato de fecha Incorrecto 15/01/1900"}, 32, true},
+      {"99/99/9999", "15/01/20", {"Formato fecha incorrecto"}, 16, true},
+      {"99-99-9999", "15-0", {"Formato fecha incorrecto"}, 16, true},
+      {"99/99/9999", "31/02/2024", {"Fecha no Valida !"}, 32, true},
+      {"99-99-9999", "29-02-2023", {"Fecha no Valida !"}, 32, true},
+  };
+  for (const CasoMascara& k : casos) {
+    pruebas::MensajesGuionados m;
+    plataforma::CajaMascara caja;
+    caja.FijeMascara(k.mascara);
+    caja.FijeTexto(k.tecleado);
+    CERUTINA::ValideFechaMascara(caja);
+    EXPECT_EQ(m.Textos(), k.cajas) << k.tecleado;
+    EXPECT_EQ(m.Beeps(), k.cajas.empty() ? 0 : 1) << k.tecleado;
+    if (!k.cajas.empty()) {
+      EXPECT_EQ(m.Cajas()[0].estilo, k.estilo) << k.tecleado;
+    }
+    EXPECT_EQ(caja.TextoSinMascara().isEmpty(), k.vaciada || !*k.tecleado) << k.tecleado;
+    if (k.vaciada) {
+      EXPECT_EQ(caja.Texto(), QString(k.mascara).replace('9', '_')) << k.tecleado;
+    }
+  }
+}
+
+TEST(ValideFechaMascara, FechaInvalidaTituladaYConElFoco) {
+  QWidget ventana;
+  auto* caja = new plataforma::CajaMascara(&ventana);
+  auto* otra = new QLineEdit(&ventana);
+  caja->FijeMascara("99/99/9999");
+  ventana.show();
+  otra->setFocus();
+  pruebas::MensajesGuionados m;
+  caja->FijeTexto("30/02/2024");
+  CERUTINA::ValideFechaMascara(*caja);
+  ASSERT_EQ(m.Cajas().size(), 1u);
+  EXPECT_EQ(m.Cajas()[0].titulo, "Sentoria ");
+  EXPECT_EQ(ventana.focusWidget(), caja);
+}
+
+TEST(EnvieTeclas, TabSinEsperarMueveElFocoDespues) {
+  QWidget ventana;
+  auto* primera = new QLineEdit(&ventana);
+  auto* segunda = new QLineEdit(&ventana);
+  ventana.show();
+  QApplication::setActiveWindow(&ventana);
+  primera->setFocus();
+  QCoreApplication::processEvents();
+  CERUTINA::EnvieTeclas("{TAB}");
+  EXPECT_EQ(ventana.focusWidget(), primera);  // not inside the caller
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ventana.focusWidget(), segunda);
+  CERUTINA::EnvieTeclas("+{TAB}", true);
+  EXPECT_EQ(ventana.focusWidget(), primera);
 }

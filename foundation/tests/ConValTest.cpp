@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "foundation/ConVal.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/tests/ConexionDePrueba.h"
 #include "platform/os/LineaComandos.h"
 
@@ -238,6 +239,34 @@ TEST_F(Validadores, CuentaClienteRestringidaParaBolsaYRegulador) {
                               nombre, true, e);
   EXPECT_EQ(nombre.text(), "*Código incorrecto*");
   EXPECT_EQ(cajas.Beeps(), 1);
+}
+
+TEST_F(Validadores, CuentaClienteEnUnHolder) {
+  ObjetoGeneral holder;
+  Responda("Cuenta de Ana");
+  bool e = false;
+  ConVal::ValideCuentaCliente(*Caja(codigo, "BU"), *Caja(sucursal, "01"), *Caja(cuenta, "7"),
+                              holder, true, e);
+  EXPECT_TRUE(e);
+  EXPECT_EQ(holder.Text, "Cuenta de Ana");
+  EXPECT_EQ(cuenta.text(), "000007");
+  RespondaNada();
+  ConVal::ValideCuentaCliente(codigo, sucursal, cuenta, holder, true, e);
+  EXPECT_EQ(holder.Text, "*Código incorrecto*");
+  holder.Text = "queda";
+  ConVal::ValideCuentaCliente(codigo, *Caja(sucursal, ""), cuenta, holder, true, e);
+  EXPECT_EQ(holder.Text, "queda");
+}
+
+TEST_F(Validadores, TipoDeAnotacionDiceSiExiste) {
+  Responda("Prenda");
+  bool e = false;
+  ConVal::ValideTipoAnotacion(*Caja(codigo, "PR"), nombre, false, e);
+  EXPECT_TRUE(e);
+  RespondaNada();
+  ConVal::ValideTipoAnotacion(codigo, nombre, false, e);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(nombre.text(), "");
 }
 
 TEST_F(Validadores, LleneDatosIsin) {

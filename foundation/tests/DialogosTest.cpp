@@ -243,6 +243,23 @@ TEST_F(SelectorArchivo, SubirUnaCarpeta) {
   forma.Muestre();
 }
 
+TEST_F(SelectorArchivo, EnterEnLaUnidadAvanzaComoTab) {
+  modales.Guione("CIUTARCH", [](QDialog& f) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* discos = Control<QComboBox>(f, "Discos");
+    discos->setFocus();
+    QCoreApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(discos, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_NE(f.focusWidget(), discos);
+    EXPECT_TRUE(f.isVisible());
+    return QDialog::Rejected;
+  });
+  forma.Muestre();
+}
+
 TEST_F(SelectorArchivo, UnidadIlegible) {
   const QByteArray casa = qgetenv("HOME");
   qputenv("HOME", "/no/existe/esta/casa");

@@ -95,7 +95,8 @@ TEST_F(InternacionalTest, MontoDeCuponRedondeadoAlPar) {
     const char* servidor;
     double esperado;
   } casos[] = {{"10.125", 10.12}, {"10.135", 10.14}, {"10.1251", 10.13}, {"7", 7.0},
-               {"-2.345", -2.34}};
+               {"-2.345", -2.34}, {"0.005", 0.0},     {"0.015", 0.02},
+               {"123456789012.125", 123456789012.12}, {"9.995", 10.0}};
   for (const auto& k : casos) {
     Responda(k.servidor);
     EXPECT_DOUBLE_EQ(IF::CalculeMontoCupon(9, 2, 1, "1000000.50"), k.esperado) << k.servidor;

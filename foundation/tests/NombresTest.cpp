@@ -98,6 +98,9 @@ TEST_F(Nombres, DepositanteYSucursal) {
   EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "01", dep, suc, 0, e), "");
   EXPECT_TRUE(e);
 
+  con->EncoleFilas({"nom_dep", "nom_suc"}, {{"Banco Uno", "Norte"}});
+  EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "02", 2, e), "Banco Uno / Norte");
+
   con->EncoleFilas({"nom_dep", "nom_suc"}, {});
   dep = "viejo";
   EXPECT_EQ(FV::DevuelvaNombreDepositante("BU", "01", dep, suc, 0, e), "");
@@ -107,36 +110,36 @@ TEST_F(Nombres, DepositanteYSucursal) {
 
 TEST_F(Nombres, FechaDePago) {
   Responda("15/03/2024");
-  EXPECT_EQ(FV::CalculeFechaPago("", 3, "A", "1/2/2025"), "15/03/2024");
+  EXPECT_EQ(FV::CalculeFechaPago("", 3, "1/2/2025", "A"), "15/03/2024");
   EXPECT_EQ(con->UltimoLote(),
             "execute custodia..sp_UTIL_FechaPago @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=3"
             "\r\n,@cod_cal='A'\r\n,@fecha_vencim='20250201'");
-  FV::CalculeFechaPago("31/02/2024", 1, "B", "");
+  FV::CalculeFechaPago("31/02/2024", 1, "", "B");
   EXPECT_EQ(con->UltimoLote(),
             "execute custodia..sp_UTIL_FechaPago @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=1"
             "\r\n,@cod_cal='B'\r\n,@fecha_vencim=null");
-  FV::CalculeFechaPago("29022024", 1, "B", "");
+  FV::CalculeFechaPago("29022024", 1, "", "B");
   EXPECT_NE(con->UltimoLote().find("@hoy='20240229'"), std::string::npos);
 }
 
 TEST_F(Nombres, ProximaFecha) {
   Responda("01/06/2024");
-  EXPECT_EQ(FV::CalculeProximaFecha("01/03/2024", "", 90, 4, "X"), "01/06/2024");
+  EXPECT_EQ(FV::CalculeProximaFecha("01/03/2024", 90, 4, "", "X"), "01/06/2024");
   EXPECT_EQ(con->UltimoLote(),
             "execute custodia..sp_UTIL_ProximaFecha @llamada='e'\r\n,@fecha_inicio='20240301'"
             "\r\n,@fecha_vencim=null\r\n,@plazo=90\r\n,@periodicidad=4\r\n,@cod_cal='X'"
             "\r\n,@proxima_fecha=null");
   const auto antes = Lotes().size();
-  EXPECT_EQ(FV::CalculeProximaFecha("29/02/2023", "", 90, 4, "X"), "");
+  EXPECT_EQ(FV::CalculeProximaFecha("29/02/2023", 90, 4, "", "X"), "");
   EXPECT_EQ(Lotes().size(), antes);  // an invalid start date asks nothing
   RespondaNada();
-  EXPECT_EQ(FV::CalculeProximaFecha("01/03/2024", "", 90, 4, "X"), "");
+  EXPECT_EQ(FV::CalculeProximaFecha("01/03/2024", 90, 4, "", "X"), "");
 }
 
 TEST_F(Nombres, NumeroDePagos) {
   con->EncoleFilas({"n", "t"}, {{"12", "3"}});
   std::int32_t tipo = -5;
-  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "", "01/01/2027", 4, "ACT", tipo), 12);
+  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "", "01/01/2027", 4, tipo, "ACT"), 12);
   EXPECT_EQ(tipo, 3);
   EXPECT_EQ(con->UltimoLote(),
             "execute custodia..sp_UTIL_NumeroDePagos @llamada='e'\r\n,@fecha_pago='20240101'"
@@ -144,12 +147,12 @@ TEST_F(Nombres, NumeroDePagos) {
             "\r\n,@calculo='ACT'");
   const auto antes = Lotes().size();
   tipo = 9;
-  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "", "31/02/2027", 4, "ACT", tipo), -1);
+  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "", "31/02/2027", 4, tipo, "ACT"), -1);
   EXPECT_EQ(tipo, 0);
-  EXPECT_EQ(FV::CalculeNumeroPagos("", "", "01/01/2027", 4, "ACT", tipo), -1);
+  EXPECT_EQ(FV::CalculeNumeroPagos("", "", "01/01/2027", 4, tipo, "ACT"), -1);
   EXPECT_EQ(Lotes().size(), antes);
   con->EncoleFilas({"n", "t"}, {});
-  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "01/04/2024", "01/01/2027", 4, "A", tipo), -1);
+  EXPECT_EQ(FV::CalculeNumeroPagos("01/01/2024", "01/04/2024", "01/01/2027", 4, tipo, "A"), -1);
   EXPECT_NE(con->UltimoLote().find("@proximo_pago='20240401'"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/TextoCampos.h"
 
 TEST(TextoCampos, ValorEntero) {
@@ -8,8 +9,10 @@ TEST(TextoCampos, ValorEntero) {
   for (auto [texto, valor] : casos) EXPECT_EQ(TextoCampos::ValorEntero(texto), valor) << texto;
 }
 
-TEST(TextoCampos, Rellene) {
-  using TextoCampos::Rellene;
+TEST(TextoCampos, RelleneDeCodigos) {
+  const auto Rellene = [](const char* t, int ancho, char c, bool derecha, bool cero) {
+    return Funciones_Varias::Rellene(t, ancho, QString(QLatin1Char(c)), derecha, cero);
+  };
   EXPECT_EQ(Rellene("123", 6, '0', false, false), "000123");
   EXPECT_EQ(Rellene(" 123 ", 6, '0', true, false), "123000");
   EXPECT_EQ(Rellene("0", 12, '0', false, true), QString(12, ' '));

@@ -42,7 +42,8 @@ enum RespuestaErrorCliente { kAbortar = 0, kReintentar = 1, kIgnorar = 2 };
 namespace ErroresCliente {
 constexpr long kSinMemoria = 10001;
 constexpr long kNoConecta = 10004;        // cannot connect to the server
-constexpr long kProcesoMuerto = 10005;    // connection ended, process disabled
+constexpr long kProcesoMuerto = 10005;    // connection ended, process disabled (severity 7:
+                                          // the next batch offers the login again)
 constexpr long kMensajeServidor = 10007;  // a server message also reported as an error
 constexpr long kLecturaFallida = 10010;
 constexpr long kTiempoAgotado = 10024;    // time-out waiting for the server

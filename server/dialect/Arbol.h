@@ -121,7 +121,11 @@ struct DefColumna {
 
 enum class KSentencia {
   Select, Insert, Update, Delete, Exec, Use, CrearTabla, CrearVista, CrearIndice, Eliminar,
-  Imprima, Raiserror, Truncar, Mate, Retorne, CrearBase, Nada
+  Imprima, Raiserror, Truncar, Mate, Retorne, CrearBase, Nada,
+  // control of flow: declare @x type [= v], set @x = v, if ... [else ...], begin ... end, while
+  Declare, Asigne, Si, Bloque, Mientras,
+  // the flattened program: jumps
+  SaltoSiFalso, Salto
 };
 
 struct Sentencia {
@@ -140,8 +144,10 @@ struct Sentencia {
   std::vector<DefColumna> defs;
   bool unico = false;
   std::string texto;                    // source text (view)
-  std::vector<ExprP> valores;           // print / raiserror / kill / return args
+  std::vector<ExprP> valores;           // print / raiserror / kill / return args; declare inits
   bool sinExec = false;                 // procedure call without exec
+  std::vector<Sentencia> hijos;         // if: then [, else]; begin ... end; while: body
+  std::vector<std::pair<std::string, Tipo>> variables;  // declare
 };
 
 struct Lote {

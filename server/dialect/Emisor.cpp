@@ -113,10 +113,10 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
 bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados) {
   const auto& cal = e.calificador;
   bool hallado = false;
+  const std::string tabla = cal.empty() ? std::string() : Minusculas(cal.back());
   for (std::size_t i = 0; i < a.enlaces.size(); ++i) {
     Enlace& en = a.enlaces[i];
     if (!cal.empty()) {
-      const std::string tabla = Minusculas(cal.back());
       bool coincide;
       if (cal.size() == 1) {
         coincide = en.aliasMin == tabla || (!en.tieneAlias && en.tablaMin == tabla);
@@ -156,7 +156,7 @@ bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontr
       t.tipo = tipo;
       t.columna = true;
       hallado = true;
-      if (usados_) usados_->insert({nivel, static_cast<int>(i)});
+      if (usados_) usados_->emplace_back(nivel, static_cast<int>(i));
     }
     if (!cal.empty()) break;  // a qualified name binds to the first matching source
   }
@@ -464,8 +464,11 @@ void Emisor::Unifique(Trad& a, Trad& b) {
       y = Convierta(y, EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
-    } else if (EsNumero(x.tipo) && y.tipo.clase == Clase::Desconocido) {
+    } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
+      // the server converts the text side to the number's type
       y.sql = "tsql_num(" + y.sql + ")";
+      y.tipo = Tipo::De(Clase::Float);
+      y.columna = false;
     }
   };
   paso(a, b);
@@ -1098,7 +1101,7 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
   std::vector<const Expr*> partes;
   if (where) Conjunciones(where, partes);
   std::vector<bool> hecha(partes.size(), false);
-  auto refs = [&](const std::set<std::pair<int, int>>& u) {
+  auto refs = [&](const std::vector<std::pair<int, int>>& u) {
     std::set<int> r;
     for (const auto& p : u)
       if (p.first == nivel) r.insert(p.second);
@@ -1107,7 +1110,7 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
   for (std::size_t i = 0; i < partes.size(); ++i) {
     const Expr* c = partes[i];
     if (c->k != KExpr::Binario || (c->texto != "*=" && c->texto != "=*")) continue;
-    std::set<std::pair<int, int>> ua, ub;
+    std::vector<std::pair<int, int>> ua, ub;
     auto* previo = usados_;
     usados_ = &ua;
     Trad a = E(*c->args[0]);
@@ -1115,8 +1118,8 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
     Trad b = E(*c->args[1]);
     usados_ = previo;
     if (previo) {
-      previo->insert(ua.begin(), ua.end());
-      previo->insert(ub.begin(), ub.end());
+      previo->insert(previo->end(), ua.begin(), ua.end());
+      previo->insert(previo->end(), ub.begin(), ub.end());
     }
     std::set<int> ra = refs(ua), rb = refs(ub);
     std::set<int>& interior = c->texto == "*=" ? rb : ra;
@@ -1135,12 +1138,12 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
   }
   for (std::size_t i = 0; i < partes.size(); ++i) {
     if (hecha[i]) continue;
-    std::set<std::pair<int, int>> u;
+    std::vector<std::pair<int, int>> u;
     auto* previo = usados_;
     usados_ = &u;
     const std::string sql = Condicion(*partes[i]);
     usados_ = previo;
-    if (previo) previo->insert(u.begin(), u.end());
+    if (previo) previo->insert(previo->end(), u.begin(), u.end());
     std::set<int> r = refs(u);
     if (r.size() == 1 && interiores.count(*r.begin())) onExtra[*r.begin()].push_back(sql);
     else conds.push_back(sql);
@@ -1736,6 +1739,16 @@ SentenciaCompilada Emisor::Exec(const Sentencia& s) {
   return sc;
 }
 
+SentenciaCompilada Emisor::CompileCondicion(const Expr& condicion) {
+  SentenciaCompilada sc;
+  sc.k = KSentencia::SaltoSiFalso;
+  sc.linea = condicion.linea;
+  sc.sql = "SELECT CASE WHEN " + Condicion(condicion) + " THEN 1 ELSE 0 END";
+  sc.parametros = parametros_;
+  sc.leeProcesos = leeProcesos_;
+  return sc;
+}
+
 SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   linea_ = s.linea;
   SentenciaCompilada sc;
@@ -1848,6 +1861,40 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Retorne:
       if (!s.valores.empty()) sc.sql = "SELECT " + E(*s.valores[0]).sql;
       break;
+    case KSentencia::Declare: {
+      std::string sql;
+      for (std::size_t i = 0; i < s.variables.size(); ++i) {
+        const auto& [nombre, tipo] = s.variables[i];
+        sc.declaradas.push_back(nombre);
+        op_.tiposVariables[nombre] = tipo;
+        if (i < s.valores.size() && s.valores[i]) {
+          sql += (sql.empty() ? "SELECT " : ", ") + Convierta(E(*s.valores[i]), tipo, -1, true).sql;
+          sc.variablesDestino.push_back(nombre);
+          sc.columnas.push_back({"", tipo});
+        }
+      }
+      sc.sql = sql;
+      break;
+    }
+    case KSentencia::Asigne: {
+      const std::string& nombre = s.objeto.objeto;
+      Trad v = E(*s.valores[0]);
+      auto it = op_.tiposVariables.find(nombre);
+      Tipo tipo = v.tipo;
+      if (it != op_.tiposVariables.end()) {
+        tipo = it->second;
+        v = Convierta(v, tipo, -1, true);
+      }
+      sc.sql = "SELECT " + v.sql;
+      sc.variablesDestino.push_back(nombre);
+      sc.columnas.push_back({"", tipo});
+      break;
+    }
+    case KSentencia::Si:
+    case KSentencia::Mientras:
+    case KSentencia::Bloque:
+    case KSentencia::SaltoSiFalso:
+    case KSentencia::Salto:
     case KSentencia::Nada:
       break;
   }

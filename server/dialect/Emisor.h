@@ -52,6 +52,8 @@ struct SentenciaCompilada {
   bool escribe = false;
   bool leeProcesos = false;            // reads master..sysprocesses
   bool ddl = false;
+  int salto = -1;                      // jumps: the statement to go to
+  std::vector<std::string> declaradas; // declare: every variable it declares
 };
 
 struct Opciones {
@@ -64,6 +66,8 @@ class Emisor {
   Emisor(Catalogo& catalogo, Opciones opciones);
 
   SentenciaCompilada Compile(const Sentencia& s);
+  // The condition of if / while: SELECT 1 when it holds, else 0.
+  SentenciaCompilada CompileCondicion(const Expr& condicion);
   // A query alone (views, derived tables): SQL and its columns.
   struct Salida {
     std::string sql;
@@ -137,7 +141,7 @@ class Emisor {
   Opciones op_;
   std::vector<Ambito*> ambitos_;
   std::vector<std::string> parametros_;
-  std::set<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced
+  std::vector<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced
   int dentroAgregado_ = 0;
   bool hayAgregado_ = false;
   std::vector<std::string>* columnasSueltas_ = nullptr;  // column SQL outside aggregates

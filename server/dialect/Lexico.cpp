@@ -44,8 +44,24 @@ bool EsReservada(std::string_view palabra) {
     const char ch = palabra[i];
     b[i] = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
   }
-  const std::string_view p(b, palabra.size());
-  return std::binary_search(kReservadas.begin(), kReservadas.end(), p);
+  const std::size_t n = palabra.size();
+  auto menor = [](std::string_view x, const char* y, std::size_t ny) {  // x < y, no library call
+    const std::size_t m = x.size() < ny ? x.size() : ny;
+    for (std::size_t i = 0; i < m; ++i)
+      if (x[i] != y[i]) return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+    return x.size() < ny;
+  };
+  std::size_t lo = 0, hi = kReservadas.size();
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi) / 2;
+    const std::string_view r = kReservadas[mid];
+    if (menor(r, b, n)) lo = mid + 1;
+    else hi = mid;
+  }
+  if (lo == kReservadas.size() || kReservadas[lo].size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (kReservadas[lo][i] != b[i]) return false;
+  return true;
 }
 
 static bool InicioNombre(unsigned char c) {
@@ -196,10 +212,7 @@ std::vector<Token> Tokenice(std::string_view s) {
       while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
       t.tipo = Ficha::Palabra;
       t.texto = std::string(s.substr(i, j - i));
-      t.minusculas = t.texto;
-      for (char& ch : t.minusculas)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-      t.reservada = EsReservada(t.minusculas);
+      t.reservada = EsReservada(t.texto);
       i = j;
       v.push_back(std::move(t));
       continue;

@@ -15,16 +15,17 @@ enum class Ficha { Palabra, NombreDelimitado, Cadena, Entero, Decimal, Flotante,
 struct Token {
   Ficha tipo = Ficha::Fin;
   std::string texto;    // literal value (quotes removed), word as written, symbol
-  std::string minusculas;  // a word in lower case
   std::size_t pos = 0;  // byte offset in the batch
   int linea = 1;
   bool reservada = false;
   unsigned short simbolo = 0;  // a symbol's characters, first in the high byte
   // Keyword test without regard to case; `p` is given in lower case.
   bool EsPalabra(std::string_view p) const {
-    if (tipo != Ficha::Palabra || minusculas.size() != p.size()) return false;
-    for (std::size_t i = 0; i < p.size(); ++i)
-      if (minusculas[i] != p[i]) return false;
+    if (tipo != Ficha::Palabra || texto.size() != p.size()) return false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const char c = texto[i];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != p[i]) return false;
+    }
     return true;
   }
   bool EsSimbolo(std::string_view s) const {

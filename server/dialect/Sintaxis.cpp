@@ -88,6 +88,12 @@ class Analizador {
     return false;
   }
 
+  // what may follow a statement without starting one: the end of the batch, ";", else, end
+  bool FinDeSentencia() const {
+    return Ver().tipo == Ficha::Fin || Ver().EsSimbolo(";") || InicioSentencia(Ver()) ||
+           Ver().EsPalabra("else") || Ver().EsPalabra("end");
+  }
+
   ExprP Nuevo(KExpr k, const Token& t) {
     auto e = std::make_unique<Expr>();
     e->k = k;
@@ -165,7 +171,7 @@ class Analizador {
         if (Palabra("with")) Identificador();
       } else {
         s.valores.push_back(Expr_());  // raiserror 50001 'text'
-        if (!(Ver().tipo == Ficha::Fin || InicioSentencia(Ver()) || Ver().EsSimbolo(";"))) {
+        if (!FinDeSentencia()) {
           Simbolo(",");
           s.valores.push_back(Expr_());
         }
@@ -182,14 +188,51 @@ class Analizador {
     } else if (t.EsPalabra("return")) {
       ++i_;
       s.k = KSentencia::Retorne;
-      if (!(Ver().tipo == Ficha::Fin || InicioSentencia(Ver()) || Ver().EsSimbolo(";")))
-        s.valores.push_back(Expr_());
+      if (!FinDeSentencia()) s.valores.push_back(Expr_());
+    } else if (t.EsPalabra("set") && Ver(1).tipo == Ficha::Variable) {
+      ++i_;
+      s.k = KSentencia::Asigne;
+      s.objeto.objeto = Minusculas(Tome().texto);
+      ExijaSimbolo("=");
+      s.valores.push_back(Expr_());
+    } else if (t.EsPalabra("declare")) {
+      ++i_;
+      s.k = KSentencia::Declare;
+      do {
+        if (Ver().tipo != Ficha::Variable) Error();
+        const std::string nombre = Minusculas(Tome().texto);
+        Palabra("as");
+        s.variables.emplace_back(nombre, TipoSql_());
+        if (Simbolo("=")) s.valores.push_back(Expr_());
+        else s.valores.push_back(nullptr);
+      } while (Simbolo(","));
+    } else if (t.EsPalabra("if")) {
+      ++i_;
+      s.k = KSentencia::Si;
+      s.where = Expr_();
+      s.hijos.push_back(Sentencia_(false));
+      if (Palabra("else")) s.hijos.push_back(Sentencia_(false));
+    } else if (t.EsPalabra("while")) {
+      ++i_;
+      s.k = KSentencia::Mientras;
+      s.where = Expr_();
+      s.hijos.push_back(Sentencia_(false));
+    } else if (t.EsPalabra("begin") && !Ver(1).EsPalabra("tran") && !Ver(1).EsPalabra("transaction")) {
+      ++i_;
+      s.k = KSentencia::Bloque;
+      while (true) {
+        while (Simbolo(";")) {
+        }
+        if (Palabra("end")) break;
+        if (Ver().tipo == Ficha::Fin) Error();
+        s.hijos.push_back(Sentencia_(false));
+      }
     } else if (t.EsPalabra("set")) {
       ++i_;
       s.k = KSentencia::Nada;  // session options (nocount, dateformat...) have no effect here
       if (!EsIdentificador(Ver()) && Ver().tipo != Ficha::Palabra) Error();
       Tome();
-      if (Ver().tipo != Ficha::Fin && !InicioSentencia(Ver())) Tome();
+      if (!FinDeSentencia()) Tome();
     } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback")) {
       ++i_;
       s.k = KSentencia::Nada;  // each batch already runs as one atomic unit
@@ -205,7 +248,7 @@ class Analizador {
     }
     s.fin = Ver().pos;
     if (Ver().tipo != Ficha::Fin && !Ver().EsSimbolo(";") && !InicioSentencia(Ver()) &&
-        !Ver().EsSimbolo("("))
+        !Ver().EsSimbolo("(") && !Ver().EsPalabra("end") && !Ver().EsPalabra("else"))
       Error();
     return s;
   }
@@ -216,7 +259,7 @@ class Analizador {
       i_ += 2;  // exec @status = proc
     }
     s.objeto = Nombre_();
-    if (Ver().tipo == Ficha::Fin || Ver().EsSimbolo(";") || InicioSentencia(Ver())) return;
+    if (FinDeSentencia()) return;
     while (true) {
       ArgProc a;
       if (Ver().tipo == Ficha::Variable && Ver(1).EsSimbolo("=")) {
@@ -684,7 +727,7 @@ class Analizador {
     if (t.tipo == Ficha::Simbolo) {
       static const char* const ops[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "!<", "!>", "*=", "=*"};
       for (const char* op : ops) {
-        if (t.texto == op) {
+        if (t.EsSimbolo(op)) {
           ++i_;
           return Binario(op, std::move(a), Aditivo(), t);
         }

@@ -280,7 +280,10 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     if (c == 0) return false;
     l.Es(',');
     l.Blancos();
-    f.anio = Anio2(l.Entero(c), c);
+    {
+      const int anio = l.Entero(c);
+      f.anio = Anio2(anio, c);
+    }
     if (c == 0) return false;
     if (!LeaHora(l, f)) return false;
     return Valida(f);
@@ -332,7 +335,10 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     int c = 0;
     f.dia = n1;
     f.mes = m;
-    f.anio = Anio2(l.Entero(c), c);
+    {
+      const int anio = l.Entero(c);
+      f.anio = Anio2(anio, c);
+    }
     if (c == 0) return false;
   } else {
     return false;

@@ -200,6 +200,17 @@ const Caso kCasos[] = {
      {""}, {{"2"}}},
     {"delete_con_join", "delete marbo..CEDETITU from marbo..CEDETITU a, marbo..CETITULO b where b.num_ope = a.num_ope and convert(int, b.est_tit) = 2\r\n"
      "select num_ope from marbo..CEDETITU", {"num_ope"}, {{"000000000123"}}},
+    {"char_contra_numero", "select count(*) from marbo..CETITULO where conse = 1", {""}, {{"2"}}},
+    {"between_fechas", "select count(*) from custodia..INT_INSTRUCCION where fecha between '20240301' and '20240302'", {""}, {{"1"}}},
+    {"convert_varchar_numeric", "select convert(varchar(10), monto) + '|' from custodia..INT_INSTRUCCION where instruccion = 7", {""}, {{"0.10|"}}},
+    {"top", "select top 2 nem_ban from marbo..CEBANCAN order by nem_ban desc", {"nem_ban"}, {{"OBR  "}, {"BNCR "}}},
+    {"tabla_derivada", "select x.n from (select count(*) n from marbo..CEBANCAN) x", {"n"}, {{"4"}}},
+    {"count_distinct", "select count(distinct nem_dep) from marbo..CEDEPOSI", {""}, {{"2"}}},
+    {"estrella_calificada", "select b.* from marbo..CEBANCAN b where b.nem_ban = 'BAC'", {"nem_ban", "des_ban"}, {{"BAC  ", "BAC San José"}}},
+    {"subconsulta_en_lista", "select c.nom_custodio, (select count(*) from custodia..INT_INSTRUCCION i where i.cod_custodio = c.cod_custodio) "
+     "from custodia..INT_CUSTODIO c order by c.cod_custodio", {"nom_custodio", ""}, {{"Clearstream", "2"}, {"Euroclear", "1"}, {"Inactivo", "0"}}},
+    {"insert_select", "insert into marbo..CEPAISES (cod_pai, nom_pai) select 'X' + nem_dep, nom_dep from marbo..CEDEPOSI where nem_suc = '002'\r\n"
+     "select cod_pai, nom_pai from marbo..CEPAISES where cod_pai like 'X%'", {"cod_pai", "nom_pai"}, {{"XAB", "Depositante ABC"}}},
     {"delete_from", "delete from marbo..CEPAISES where cod_pai = 'ARG'\r\nselect count(*) from marbo..CEPAISES", {""}, {{"2"}}},
 };
 

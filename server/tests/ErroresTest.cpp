@@ -223,6 +223,76 @@ TEST_F(Errores, RaiserrorNoDetieneElLote) {
   ASSERT_NE(out.Resultado(), nullptr);
 }
 
+TEST_F(Errores, NulosDistinguibles) {
+  RegistreProcedimiento("marbo", "sp_nulos_prueba", {}, [](ContextoProc& c) {
+    auto r = c.Consulte("select des_suc, des_cta from CECUENTA where cod_cta = '003'");
+    c.Devuelva({"", ""}, {{r.EsNulo(0, 0) ? "nulo" : "no", r.EsNulo(0, 1) ? "nulo" : r.Valor(0, 1)}});
+  });
+  auto out = Corra("exec marbo..sp_nulos_prueba");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"nulo", "Cuenta tres"}}));
+  auto r = Corra("select des_suc, '' from marbo..CECUENTA where cod_cta = '003'");
+  EXPECT_TRUE(r.Resultado()->EsNulo(0, 0));
+  EXPECT_FALSE(r.Resultado()->EsNulo(0, 1));
+  EXPECT_EQ(r.Resultado()->Valor(0, 0), "");
+}
+
+TEST_F(Errores, DdlYUsoEnElMismoLote) {
+  auto out = Corra("use custodia\r\ncreate table NUEVA (id int not null, nombre char(4) null, primary key (id))\r\n"
+                   "insert into NUEVA values (1, 'ab')\r\ncreate view vwNueva as select nombre + '|' n from NUEVA\r\n"
+                   "select n from vwNueva");
+  for (const auto& m : out.Mensajes()) ADD_FAILURE() << m.texto;
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0), "ab  |");
+  auto otra = srv_->SesionAdministrador("custodia");
+  auto r = otra->EjecuteLote("select name, type from sysobjects where name in ('NUEVA', 'vwNueva') order by name");
+  ASSERT_NE(r.Resultado(), nullptr);
+  EXPECT_EQ(r.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"NUEVA", "U "}, {"vwNueva", "V "}}));
+}
+
+// --- control of flow -----------------------------------------------------------------------------
+
+TEST_F(Errores, DeclareSetIfElse) {
+  auto out = Corra("declare @n int, @s varchar(10)\r\nselect @n = count(*) from marbo..CEBANCAN\r\n"
+                   "set @s = 'x' + convert(varchar, @n)\r\nif @n > 3 select @s, @n else select 'no'");
+  for (const auto& m : out.Mensajes()) ADD_FAILURE() << m.texto;
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"x4", "4"}}));
+  EXPECT_EQ(out.Resultado(1), nullptr);
+}
+
+TEST_F(Errores, WhileConBloque) {
+  auto out = Corra("declare @i int, @suma numeric(10,2)\r\nselect @i = 0, @suma = 0\r\n"
+                   "while @i < 5\r\nbegin\r\n  set @i = @i + 1\r\n  set @suma = @suma + 0.25\r\nend\r\nselect @i, @suma");
+  for (const auto& m : out.Mensajes()) ADD_FAILURE() << m.texto;
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"5", "1.25"}}));
+}
+
+TEST_F(Errores, IfExistsPrint) {
+  auto out = Corra("if exists (select 1 from marbo..CEBANCAN where nem_ban = 'BCR') print 'si' else print 'no'");
+  ASSERT_EQ(out.Mensajes().size(), 1u);
+  EXPECT_EQ(out.Mensajes()[0].texto, "si");
+  EXPECT_EQ(out.Mensajes()[0].numero, 0);
+}
+
+TEST_F(Errores, ProcedimientoEnTransactSql) {
+  RegistreProcedimientoSql("marbo", "sp_banco_prueba", {ParametroProc::Requerido("@ban")},
+                           "if not exists (select 1 from CEBANCAN where nem_ban = @ban)\n"
+                           "begin\n  raiserror('El banco no existe', 16, 1)\n  return\nend\n"
+                           "select des_ban from CEBANCAN where nem_ban = @ban");
+  auto bien = Corra("exec marbo..sp_banco_prueba 'BCR'");
+  ASSERT_NE(bien.Resultado(), nullptr);
+  EXPECT_EQ(bien.Resultado()->Valor(0, 0), "Banco de Costa Rica");
+  auto mal = Corra("exec marbo..sp_banco_prueba @ban = 'ZZZ'");
+  EXPECT_EQ(mal.Resultado(), nullptr);
+  ASSERT_EQ(mal.Mensajes().size(), 1u);
+  EXPECT_EQ(mal.Mensajes()[0].texto, "El banco no existe");
+  EXPECT_EQ(mal.Mensajes()[0].procedimiento, "sp_banco_prueba");
+  ASSERT_EQ(mal.elementos.size(), 1u);
+  EXPECT_TRUE(mal.elementos[0].fallo);
+}
+
 // --- row versions and decimals ------------------------------------------------------------------
 
 TEST_F(Errores, TimestampCambiaConCadaUpdate) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "server/Funciones.h"
@@ -201,6 +202,23 @@ void RegistreProcedimientosPrueba() {
   });
 }
 
+// Folders this test program made, removed when it ends.
+std::vector<std::string>& Creadas() {
+  static std::vector<std::string> v;
+  return v;
+}
+
+void Recuerde(const std::string& carpeta) {
+  if (Creadas().empty())
+    std::atexit([] {
+      for (const auto& c : Creadas()) {
+        std::error_code ec;
+        std::filesystem::remove_all(c, ec);
+      }
+    });
+  Creadas().push_back(carpeta);
+}
+
 }  // namespace
 
 std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
@@ -220,6 +238,7 @@ std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
   static const std::string plantilla = [] {
     const std::string c = ::testing::TempDir() + "/servidor_plantilla_" + std::to_string(::getpid());
     std::filesystem::remove_all(c);
+    Recuerde(c);
     auto srv = Servidor::Abra(c);
     for (const char* guion : {kEsquema, kDatos}) {
       ResultadoGuion r = srv->EjecuteTextoGuion(guion);
@@ -230,6 +249,7 @@ std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
   const std::string carpeta = ::testing::TempDir() + "/servidor_" + nombre + "_" + std::to_string(::getpid());
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
+  Recuerde(carpeta);
   for (const auto& f : std::filesystem::directory_iterator(plantilla))
     std::filesystem::copy_file(f.path(), carpeta + "/" + f.path().filename().string());
   auto srv = Servidor::Abra(carpeta);

@@ -79,7 +79,7 @@ bool ConexionEmbebida::EstaMuerta() const { return muerta_ || !sesion_; }
 
 int ConexionEmbebida::UseBaseDatos(const std::string& base) {
   if (EstaMuerta()) {
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   CanceleResultados();
@@ -105,12 +105,12 @@ void ConexionEmbebida::Descarte() {
 
 int ConexionEmbebida::Envie() {
   if (EstaMuerta()) {
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   if (sesion_->EstaMuerta()) {
     muerta_ = true;
-    ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+    ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
   CanceleResultados();
@@ -127,7 +127,7 @@ int ConexionEmbebida::Espere() {
     if (salida_.muerta) {
       muerta_ = true;
       Descarte();
-      ErrorCliente(ErroresCliente::kProcesoMuerto, 9, "DBPROCESS is dead or not enabled.");
+      ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
       return 0;
     }
     if (salida_.falloEscritura) {
@@ -187,6 +187,7 @@ int ConexionEmbebida::SiguienteFila() {
   if (!r) return -2;
   if (fila_ + 1 < static_cast<long>(r->Filas())) {
     ++fila_;
+    r->Fila(static_cast<std::size_t>(fila_), valores_);
     return -1;
   }
   fila_ = static_cast<long>(r->Filas());
@@ -195,9 +196,10 @@ int ConexionEmbebida::SiguienteFila() {
 
 std::string ConexionEmbebida::ValorColumna(int columna) const {
   const servidor::ResultadoSql* r = Actual();
-  if (!r || fila_ < 0 || fila_ >= static_cast<long>(r->Filas()) || columna < 1 || columna > r->Columnas())
+  if (!r || fila_ < 0 || fila_ >= static_cast<long>(r->Filas()) || columna < 1 ||
+      columna > static_cast<int>(valores_.size()))
     return std::string();
-  return std::string(r->Valor(static_cast<std::size_t>(fila_), columna - 1));
+  return std::string(valores_[static_cast<std::size_t>(columna - 1)]);
 }
 
 int ConexionEmbebida::CantidadColumnas() const {

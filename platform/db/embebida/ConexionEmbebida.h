@@ -69,6 +69,7 @@ class ConexionEmbebida : public Conexion {
   std::size_t siguiente_ = 0;
   long actual_ = -1;
   long fila_ = -1;
+  std::vector<std::string_view> valores_;  // the current row
 };
 
 // Registers the embedded backend for the server name "(local)" on this data folder; creates

@@ -292,6 +292,52 @@ TEST_F(Embebida, BaseOcupadaIgnorada) {
   EXPECT_EQ(Filas(*a, "select des_ban from marbo..CEBANCAN where nem_ban = 'BAC'")[0][0], "BAC San José");
 }
 
+TEST_F(Embebida, BaseOcupadaAbortada) {
+  Registro r;
+  auto a = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(a->Conecte());
+  a->FijeTiempoEspera(1);
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta_ + "/marbo.db").c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  r.respuestas = {kAbortar};
+  int estado = -9;
+  Filas(*a, "update marbo..CEBANCAN set des_ban = 'x' where nem_ban = 'BAC'", &estado);
+  sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+  EXPECT_EQ(estado, 0);
+  EXPECT_TRUE(a->EstaMuerta());
+  EXPECT_EQ(a->ValorDefecto(), 0);
+}
+
+TEST_F(Embebida, DosProgramasEscribenALaVez) {
+  const int kLotes = 60;
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    auto s = srv_->SesionAdministrador("marbo");
+    int fallos = 0;
+    for (int i = 0; i < kLotes; ++i) {
+      auto out = s->EjecuteLote("insert into MONTOS (id, monto) values (" + std::to_string(1000 + i) + ", 1)");
+      if (out.ocupado || !out.Mensajes().empty()) ++fallos;
+    }
+    _exit(fallos == 0 ? 0 : 1);
+  }
+  Registro r;
+  auto a = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(a->Conecte());
+  for (int i = 0; i < kLotes; ++i) {
+    int estado = -9;
+    Filas(*a, "insert into marbo..MONTOS (id, monto) values (" + std::to_string(5000 + i) + ", 2)", &estado);
+    ASSERT_EQ(estado, 1);
+  }
+  int salida = 0;
+  waitpid(hijo, &salida, 0);
+  EXPECT_EQ(WEXITSTATUS(salida), 0);
+  EXPECT_TRUE(r.errores.empty());
+  EXPECT_EQ(Filas(*a, "select count(*), sum(monto) from marbo..MONTOS where id >= 1000")[0],
+            (std::vector<std::string>{"120", "180.00"}));
+}
+
 TEST_F(Embebida, ProgramaMuertoALaMitadNoDejaNadaAMedias) {
   servidor::RegistreProcedimiento("marbo", "sp_muere_a_la_mitad", {}, [](servidor::ContextoProc& c) {
     c.Ejecute("insert into marbo..CEBANCAN values ('MUER', 'a medias')");
