@@ -305,3 +305,20 @@ TEST_F(MotorInforme, InformeLargoAlVisor) {
   EXPECT_LE(mostrada.count(QLatin1Char('\n')), 90);  // only the page shown is on screen
   EXPECT_TRUE(f.finOk);
 }
+
+TEST_F(MotorInforme, ImpresoraQueNoAbreSeInformaComoApagada) {
+  InformeMuestra f;
+  f.lineas = 5;
+  modales.Guione(QStringLiteral("DialogoImpresora"), [&](QDialog&) {
+    auto& p = plataforma::ImpresoraPrograma().Printer();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(dir.filePath(QStringLiteral("no/existe/informe.pdf")));
+    return int(QDialog::Accepted);
+  });
+  UnaFila();
+  f.motor.OpcionMenu(QStringLiteral("imprimir"));
+  EXPECT_FALSE(f.finOk);
+  ASSERT_EQ(mensajes.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes.Cajas()[0].texto, QStringLiteral("Impresora aparentemente apagada, revísela"));
+  EXPECT_EQ(mensajes.Cajas()[0].titulo, QStringLiteral("Error en impresión"));
+}

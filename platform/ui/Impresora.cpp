@@ -18,7 +18,10 @@ void Impresora::FijeOrientacion(bool horizontal) {
 
 bool Impresora::Abra() {
   if (pintor_.isActive()) return true;
-  if (!pintor_.begin(printer_.get())) return false;
+  if (!pintor_.begin(printer_.get())) {
+    fallo_ = true;
+    return false;
+  }
   pintor_.setFont(letra_);
   y_ = 0;
   paginas_ = 1;
@@ -48,14 +51,16 @@ void Impresora::NuevaPagina() {
 }
 
 bool Impresora::Termine() {
-  if (!pintor_.isActive()) return true;
-  return pintor_.end();
+  const bool bien = !fallo_ && (!pintor_.isActive() || pintor_.end());
+  fallo_ = false;
+  return bien;
 }
 
 void Impresora::Reinicie() {
   if (pintor_.isActive()) pintor_.end();
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   paginaPendiente_ = false;
+  fallo_ = false;
   y_ = 0;
   paginas_ = 0;
 }

@@ -26,7 +26,7 @@ class Impresora {
   // The new sheet starts with the next line, so ending the document right after a page break
   // leaves no blank sheet.
   void NuevaPagina();
-  // Ends the document; false when it could not be written.
+  // Ends the document; false when it could not be written or the printer never opened.
   bool Termine();
   bool Abierta() const { return pintor_.isActive(); }
   int PaginasImpresas() const { return paginas_; }
@@ -40,6 +40,7 @@ class Impresora {
   QFont letra_;
   qreal y_ = 0;
   bool paginaPendiente_ = false;
+  bool fallo_ = false;
   int paginas_ = 0;
 };
 
