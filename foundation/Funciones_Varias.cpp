@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QToolBar>
 
+#include "foundation/CERUTINA.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
@@ -93,6 +94,16 @@ QString CorteLinea(QString& texto, int ancho) {
     while (!parte.endsWith(QLatin1Char(' '))) parte.chop(1);
   texto.remove(0, parte.size());
   return parte.trimmed();
+}
+
+QString ArmeLineaTresPartes(const QString& izquierda, const QString& centro,
+                            const QString& derecha, int ancho) {
+  QString linea = CERUTINA::Centre(centro, static_cast<std::int16_t>(ancho));
+  const QString i = izquierda.left(ancho);
+  linea.replace(0, i.size(), i);
+  const QString d = derecha.right(ancho);
+  linea.replace(linea.size() - d.size(), d.size(), d);
+  return linea;
 }
 
 QString LiteralSegunTipo(const QString& valor, const QString& tipo, bool paraMostrar) {

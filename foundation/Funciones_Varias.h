@@ -22,6 +22,8 @@ QString CompleteFecha(const QString& fecha);
 // Texts.
 bool EsVacio(const QVariant& valor);
 QString CorteLinea(QString& texto, int ancho);
+QString ArmeLineaTresPartes(const QString& izquierda, const QString& centro,
+                            const QString& derecha, int ancho);
 
 // The SQL literal of a typed value by its field type (C, N, L, F); for display, dates stay
 // DD/MM/YYYY.

@@ -16,3 +16,5 @@ QString gTerminal;
 QString gTituloAplicacion;
 
 bool gErroresDetallados = false;
+
+QString gCodigoSistema = QStringLiteral("VORTA");

@@ -22,3 +22,6 @@ extern QString gTerminal;       // two-digit terminal number followed by the app
 extern QString gTituloAplicacion;
 
 extern bool gErroresDetallados;  // detailed-errors mode
+
+// The program's system code, sent with every audit ('VORTA'; SELKA's build sets 'SELKA').
+extern QString gCodigoSistema;

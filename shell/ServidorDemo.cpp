@@ -5,9 +5,8 @@
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "platform/db/embebida/ConexionEmbebida.h"
-#include "server/Procedimientos.h"
 #include "server/Servidor.h"
-#include "server/procedures/Seguridad.h"
+#include "server/procedures/Registro.h"
 
 namespace ServidorDemo {
 namespace {
@@ -53,8 +52,7 @@ QString ClaveDemo() { return QStringLiteral("CLAVE1"); }
 bool Prepare(const QString& carpetaDatos) {
   QDir().mkpath(carpetaDatos);
   auto srv = servidor::Servidor::Abra(carpetaDatos.toStdString());
-  servidor::RegistreProcedimientosSistema();
-  servidor::RegistreProcedimientosSeguridad();
+  procedimientos::RegistreProcedimientos(*srv);
   if (srv->ExisteBaseDatos("seguridad")) return true;
   for (const QString& base : kOrdenBases) srv->CreeBaseDatos(base.toStdString());
   const bool ok = EjecuteCarpeta(*srv, QStringLiteral("schema")) && EjecuteCarpeta(*srv, QStringLiteral("demo"));

@@ -1243,6 +1243,16 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
   std::vector<std::string> grupos;
   for (const auto& g : s.groupBy) grupos.push_back(E(*g).sql);
 
+  // An expression that is itself a grouping expression keeps its columns grouped
+  // (`convert(char(8), fec, 112)` grouped by the same expression is not an ungrouped `fec`).
+  auto EAgrupada = [&](const Expr& x) {
+    const std::size_t antes = columnasSueltas_ ? columnasSueltas_->size() : 0;
+    Trad t = E(x);
+    if (columnasSueltas_ && std::find(grupos.begin(), grupos.end(), t.sql) != grupos.end())
+      columnasSueltas_->resize(antes);
+    return t;
+  };
+
   Salida salida;
   struct ItemTrad {
     std::string sql;
@@ -1285,7 +1295,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         }
         continue;
       }
-      Trad t = E(*it.expr);
+      Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
       std::string nombre;
       if (it.tieneAlias) nombre = it.alias;
@@ -1310,7 +1320,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
             if (s.items[i].tieneAlias && IgualesSinCaso(s.items[i].alias, x.texto))
               clave = "#" + std::to_string(i + 1);
         }
-        if (clave.empty()) clave = E(x).sql;
+        if (clave.empty()) clave = EAgrupada(x).sql;
         if (o.descendente) clave += " DESC";
         claves.push_back(clave);
       }

@@ -7,8 +7,14 @@
 #include "server/Servidor.h"
 #include "server/dialect/Tipos.h"
 
-namespace servidor {
+namespace procedimientos {
 namespace {
+
+using servidor::ContextoProc;
+using servidor::FechaHora;
+using servidor::ParametroProc;
+using servidor::RegistreProcedimiento;
+using servidor::RegistreProcedimientoSql;
 
 // The processes (menu codes) the user's profile may run in the system; the code stands in the
 // third column, as the main window reads it.
@@ -50,8 +56,8 @@ void RegistreEliminaConexion() {
 void RegistreFechaHora() {
   RegistreProcedimiento("marbo", "sp_CUST_fecha_hora", {ParametroProc::Requerido("@estilo")}, [](ContextoProc& c) {
     const int estilo = static_cast<int>(c.Arg("@estilo").Entero(112));
-    const FechaHora f = Ahora();
-    c.Devuelva({"fecha", "hora"}, {{FormateeFecha(f, estilo), FormateeFecha(f, 108)}});
+    const FechaHora f = servidor::Ahora();
+    c.Devuelva({"fecha", "hora"}, {{servidor::FormateeFecha(f, estilo), servidor::FormateeFecha(f, 108)}});
   });
 }
 
@@ -65,7 +71,7 @@ void RegistreHorario() {
 
 }  // namespace
 
-void RegistreProcedimientosSeguridad() {
+void RegistreSeguridad() {
   static std::once_flag una;
   std::call_once(una, [] {
     RegistreAcceso();
@@ -76,4 +82,4 @@ void RegistreProcedimientosSeguridad() {
   });
 }
 
-}  // namespace servidor
+}  // namespace procedimientos

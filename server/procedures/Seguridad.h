@@ -4,8 +4,8 @@
 // and whether a process may run now.
 #pragma once
 
-namespace servidor {
+namespace procedimientos {
 
-void RegistreProcedimientosSeguridad();
+void RegistreSeguridad();
 
-}  // namespace servidor
+}  // namespace procedimientos

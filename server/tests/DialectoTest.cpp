@@ -122,6 +122,9 @@ const Caso kCasos[] = {
     {"group_by_extension", "select num_ope, con_ope, convert(char(8),fec_asi,112) from marbohis..CEOPEDENHIS group by num_ope "
      "having fec_asi=max(fec_asi) order by fec_asi, num_ope",
      {"num_ope", "con_ope", ""}, {{"000000000124", "001", "20240103"}, {"000000000123", "002", "20240106"}}},
+    {"group_by_expresion", "select num_ope, convert(char(6),fec_asi,112), sum(can_tit) from marbohis..CEOPEDENHIS "
+     "group by num_ope, convert(char(6),fec_asi,112) order by num_ope, convert(char(6),fec_asi,112)",
+     {"num_ope", "", ""}, {{"000000000123", "202401", "8"}, {"000000000124", "202401", "7"}}},
     {"group_by_min", "select min(nem_suc), tip_dep from marbo..CEDEPOSI where nem_dep='ABC' group by tip_dep", {"", "tip_dep"}, {{"001", "PTO"}}},
     {"agregados", "select max(instruccion),sum(monto),min(monto), count(*), avg(monto) from custodia..INT_INSTRUCCION", {"", "", "", "", ""},
      {{"7", "1250.60", "0.10", "3", "416.866667"}}},

@@ -1,0 +1,99 @@
+// vorta-sql end to end: the built command against a data folder built from the scripts.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "CarpetaPrueba.h"
+
+namespace {
+
+struct Corrida {
+  int estado = -1;
+  std::string salida, errores;
+};
+
+class VortaSql : public pruebas::PruebaConCarpeta {
+ protected:
+  static void SetUpTestSuite() {
+    PruebaConCarpeta::SetUpTestSuite();
+    carpeta_->servidor().CreeLogin("PRUEBASQL", "clave7", "marbo");
+  }
+
+  Corrida Corra(const QStringList& argumentos, const QString& clave = {}, const QByteArray& entrada = {}) {
+    QProcess p;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("VORTA_DATA_DIR", QString::fromStdString(carpeta_->Ruta().string()));
+    entorno.remove("VORTA_SQL_PASSWORD");
+    if (!clave.isEmpty()) entorno.insert("VORTA_SQL_PASSWORD", clave);
+    p.setProcessEnvironment(entorno);
+    p.start(PROGRAMA_VORTA_SQL, argumentos);
+    p.write(entrada);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+  }
+  Corrida Consulte(const QString& lote) {
+    return Corra({"-S", "(local)", "-U", "PRUEBASQL", "-P", "clave7", "-d", "marbo", "-Q", lote});
+  }
+};
+
+TEST_F(VortaSql, PrintsEachResultSetWithItsColumnNames) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  auto r = Consulte("select nem_ban, des_ban from CEBANCAN where nem_ban = (select min(nem_ban) from CEBANCAN)\n"
+                    "select count(*) cuantos from marbo..CEBASCAL where cod_cal in ('01', '02')");
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  const std::string banco = Fila("marbo", "select nem_ban + char(9) + des_ban from CEBANCAN where nem_ban = "
+                                          "(select min(nem_ban) from CEBANCAN)");
+  EXPECT_EQ(r.salida, "nem_ban\tdes_ban\n" + banco + "\n(1 fila)\n\ncuantos\n2\n(1 fila)\n\n");
+}
+
+TEST_F(VortaSql, RunsTheProceduresOfTheServer) {
+  auto r = Consulte("execute custodia..sp_UTIL_Perfil @usuario='NADIE', @sistema='VORTA', @llamada='e'");
+  EXPECT_EQ(r.estado, 0) << r.errores;
+  EXPECT_EQ(r.salida, "nemo_per\n(0 filas)\n\n");
+}
+
+TEST_F(VortaSql, ServerMessagesAndAFailedBatch) {
+  auto informativo = Consulte("print 'hola'");
+  EXPECT_EQ(informativo.estado, 0);
+  EXPECT_EQ(informativo.salida, "hola\n");
+
+  auto fallido = Consulte("select * from NOEXISTE");
+  EXPECT_EQ(fallido.estado, 1);
+  EXPECT_NE(fallido.errores.find("Msg 208, Level 16"), std::string::npos) << fallido.errores;
+  EXPECT_NE(fallido.errores.find("NOEXISTE"), std::string::npos);
+}
+
+TEST_F(VortaSql, PasswordFromTheEnvironmentOrStandardInput) {
+  const QStringList sinClave = {"-S", "(local)", "-U", "PRUEBASQL", "-Q", "select 1 uno"};
+  auto entorno = Corra(sinClave, "clave7");
+  EXPECT_EQ(entorno.estado, 0) << entorno.errores;
+  EXPECT_EQ(entorno.salida, "uno\n1\n(1 fila)\n\n");
+
+  auto entrada = Corra(sinClave, {}, "clave7\n");
+  EXPECT_EQ(entrada.estado, 0) << entrada.errores;
+  EXPECT_EQ(entrada.salida, "uno\n1\n(1 fila)\n\n");
+
+  auto mala = Corra(sinClave, "otra");
+  EXPECT_EQ(mala.estado, 1);
+  EXPECT_NE(mala.errores.find("18456"), std::string::npos) << mala.errores;
+}
+
+TEST_F(VortaSql, AWrongCommandLineShowsHowToUseIt) {
+  for (const QStringList& args : {QStringList{"-U", "PRUEBASQL"}, QStringList{"-Q", "select 1"},
+                                  QStringList{"-U", "PRUEBASQL", "-Q"}, QStringList{"-X", "1", "-U", "A", "-Q", "q"}}) {
+    auto r = Corra(args);
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_EQ(r.errores.rfind("Uso: vorta-sql", 0), 0u);
+  }
+}
+
+TEST_F(VortaSql, AMissingDatabaseFails) {
+  auto r = Corra({"-U", "PRUEBASQL", "-P", "clave7", "-d", "nohay", "-Q", "select 1"});
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_NE(r.errores.find("911"), std::string::npos) << r.errores;
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "foundation/CERUTINA.h"
+
+#include <QIODevice>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "foundation/CEREPORT.h"
+#include "platform/ui/Impresora.h"
+
+DestinoInforme gDestino;
+QIODevice* gArchivoInforme = nullptr;
+std::int16_t gAnchoInforme = 0;
+QString gLinea;
+std::int16_t gContadorLineas = 0;
+std::int16_t gContadorPaginas = 0;
+QString gEncabezado1, gEncabezado2, gEncabezado3, gEncabezado4, gEncabezado5, gEncabezado6,
+    gEncabezado7, gEncabezado8, gEncabezado9, gEncabezado10;
+QString gLetraInforme = QStringLiteral("Courier New");
+std::int16_t gTamanoLetra = 7;
+bool gNegrita = false, gCursiva = false, gTachada = false, gSubrayada = false;
+QString gNombreEmpresa;
+QString gTitulo;
+QString gFechaServidor;
+QString gHoraServidor;
+
+namespace CERUTINA {
+
+void EscribaLinea(const QString& linea, const DestinoInforme& destino) {
+  if (destino == QLatin1String("IMPRESORA")) {
+    plataforma::ImpresoraPrograma().ImprimaLinea(linea);
+  } else if (destino == QLatin1String("PANTALLA")) {
+    CEREPORT::Cargue().AgregueLinea(linea);
+  } else if (gArchivoInforme) {
+    gArchivoInforme->write(linea.toUtf8());
+    gArchivoInforme->write("\r\n", 2);
+  }
+}
+
+void ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {
+  linea.clear();
+  EscribaLinea(linea, destino);
+}
+
+QString AjusteIzquierda(const QString& texto, std::int16_t ancho) {
+  const int n = std::max<int>(0, ancho);
+  return texto.left(n).leftJustified(n, QLatin1Char(' '));
+}
+
+QString AjusteDerecha(const QString& texto, std::int16_t ancho) {
+  const int n = std::max<int>(0, ancho);
+  return texto.left(n).rightJustified(n, QLatin1Char(' '));
+}
+
+QString Centre(const QString& texto, std::int16_t ancho) {
+  const int n = std::max<int>(0, ancho);
+  if (texto.size() >= n) return texto.left(n);
+  const int antes = (n - static_cast<int>(texto.size())) / 2;
+  return (QString(antes, QLatin1Char(' ')) + texto).leftJustified(n, QLatin1Char(' '));
+}
+
+namespace {
+
+QString FechaServidorPantalla() {
+  return gFechaServidor.mid(6, 2) + QLatin1Char('/') + gFechaServidor.mid(4, 2) +
+         QLatin1Char('/') + gFechaServidor.left(4);
+}
+
+QString HoraServidorEncabezado() {
+  return gHoraServidor.mid(0, 2) + QLatin1Char(':') + gHoraServidor.mid(2, 2) +
+         gHoraServidor.mid(6, 2);
+}
+
+// Three characters; a page beyond 999 is written whole rather than cut.
+QString NumeroPagina(std::int16_t pagina) {
+  const QString n = QString::number(pagina);
+  return n.size() > 3 ? n : AjusteDerecha(n, 3);
+}
+
+}  // namespace
+
+void ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
+                       const QString& h3, const QString& h4, const QString& h5,
+                       const QString& h6, const QString& h7, const QString& h8,
+                       const QString& h9, const QString& h10, std::int16_t ancho,
+                       const DestinoInforme& destino, std::int16_t& contadorPaginas,
+                       std::int16_t& contadorLineas) {
+  const int w = ancho;
+  auto escriba = [&](const QString& linea) {
+    EscribaLinea(linea, destino);
+    ++contadorLineas;
+  };
+  ++contadorPaginas;
+  contadorLineas = 0;
+  escriba(AjusteIzquierda(gNombreEmpresa, static_cast<std::int16_t>(w - 10)) +
+          FechaServidorPantalla());
+
+  QString linea2 = Centre(gTitulo, ancho);
+  const QString forma = nombreForma.trimmed();
+  linea2.replace(0, std::min<int>(forma.size(), linea2.size()), forma.left(linea2.size()));
+  escriba(linea2.left(std::max(0, w - 7)) + HoraServidorEncabezado());
+
+  escriba(Centre(h1, ancho).left(std::max(0, w - 8)) + QStringLiteral("PAG: ") +
+          NumeroPagina(contadorPaginas));
+  if (!h2.isEmpty()) escriba(Centre(h2, ancho));
+  escriba(QString());
+  for (const QString* h : {&h3, &h4, &h5, &h6, &h7, &h8})
+    if (!h->isEmpty()) escriba(*h);
+  const QString regla(std::max(0, w), QLatin1Char('_'));
+  if (!h9.isEmpty()) {
+    escriba(regla);
+    escriba(h9);
+  }
+  if (!h10.isEmpty()) {
+    escriba(h10);
+    escriba(regla);
+  }
+}
+
+}  // namespace CERUTINA

@@ -1,0 +1,382 @@
+#include "foundation/claInforme.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QWidget>
+
+#include "foundation/CEREPORT.h"
+#include "foundation/CETBAR.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/PanelesEstado.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Documentos.h"
+#include "platform/ui/EjecutorModal.h"
+#include "platform/ui/Impresora.h"
+#include "platform/ui/Mensajes.h"
+
+namespace {
+
+const QString kImpresora = QStringLiteral("IMPRESORA");
+const QString kPantalla = QStringLiteral("PANTALLA");
+const QString kArchivo = QStringLiteral("ARCHIVO");
+const QString kCopia = QStringLiteral("COPIA");
+const QString kTransferidos = QStringLiteral(" registros transferidos exitosamente");
+constexpr int kFilasPorAviso = 500;
+
+// A data-file value that holds a comma, a quote or a line break is quoted, so that it stays
+// one value for whoever reads the file.
+QString ValorArchivo(const QString& valor) {
+  if (!valor.contains(QLatin1Char(',')) && !valor.contains(QLatin1Char('"')) &&
+      !valor.contains(QLatin1Char('\n')) && !valor.contains(QLatin1Char('\r')))
+    return valor;
+  QString v = valor;
+  v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+}  // namespace
+
+claInforme::claInforme() = default;
+claInforme::~claInforme() {
+  if (gArchivoInforme == copia_.get()) gArchivoInforme = nullptr;
+}
+
+QString claInforme::NombreForma() const {
+  return forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
+}
+
+QString claInforme::CarpetaUsuario() const { return QDir::homePath(); }
+
+QString claInforme::EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
+                                            const QString& nombre, const QString& filtro) const {
+  plataforma::PedidoArchivo pedido;
+  pedido.guardar = true;
+  pedido.titulo = titulo;
+  pedido.nombreInicial = QDir(carpeta).filePath(nombre);
+  pedido.filtro = filtro;
+  pedido.confirmeSobreescribir = true;
+  return plataforma::Documentos().EscojaArchivo(pedido);
+}
+
+void claInforme::InicioClase() {
+  if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
+  hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, NombreForma());
+}
+
+void claInforme::Anuncie(const QString& MENSAJE) {
+  if (hayBarraEstado_) PanelesEstado::Anuncie(BarraEstado, MENSAJE);
+}
+
+void claInforme::OpcionMenu(const QString& Button) {
+  if (!forma || !forma->Ventana()) return;  // the engine works for a report form
+  const QString clave = Button.toLower();
+  if (clave == QLatin1String("salir")) {
+    forma->Ventana()->close();
+    return;
+  }
+  Anuncie(QString());
+  if (clave == QLatin1String("imprimir"))
+    Destino = kImpresora;
+  else if (clave == QLatin1String("visualizar"))
+    Destino = kPantalla;
+  else if (clave == QLatin1String("ascii"))
+    Destino = kArchivo;
+  else if (clave == QLatin1String("copia"))
+    Destino = kCopia;
+  Anuncie(QStringLiteral("Obteniendo la información para el informe..."));
+  if (forma->infObtieneDatosInforme()) {
+    Anuncie(QStringLiteral("Generando el informe ..."));
+    forma->infGeneraInforme();
+  } else {
+    MuestreSinDatos();
+  }
+  Anuncie(QString());
+}
+
+void claInforme::MuestreSinDatos() {
+  if (NombreForma() != QLatin1String("CIINMOAC")) {
+    plataforma::MsgBox(QStringLiteral("No existe información para mostrar en el informe."));
+    return;
+  }
+  const auto* accionista = forma->Ventana()->findChild<QLineEdit*>(QStringLiteral("txtNum_acc"));
+  if (!accionista || accionista->text().isEmpty()) return;
+  plataforma::MsgBox(
+      QStringLiteral("Este cliente no tiene acciones con las condiciones consultadas. ") +
+      QLatin1Char('\n') +
+      QStringLiteral("                          Muchas Gracias.                          "));
+}
+
+QFont claInforme::LetraInforme() const {
+  QFont letra(NombreLetra, TamañoLetra);
+  letra.setStyleHint(QFont::TypeWriter);
+  letra.setBold(Negrita);
+  letra.setItalic(Itálica);
+  letra.setStrikeOut(Sobre);
+  letra.setUnderline(Subrayada);
+  return letra;
+}
+
+bool claInforme::AbraImpresora() {
+  plataforma::Impresora& impresora = plataforma::ImpresoraPrograma();
+  impresora.Termine();
+  impresora.FijeOrientacion(orientacion_ == 2);
+  impresora.FijeLetra(LetraInforme());
+  impresora.Printer().setCopyCount(1);
+  if (!plataforma::MuestreDialogoImpresora(impresora.Printer())) {
+    ErrorInforme e{kImpresionCancelada, QString()};
+    ProceseError(e);
+    return false;
+  }
+  return true;
+}
+
+bool claInforme::AbraCopia() {
+  const QString elegido = EscojaArchivoParaGrabar(
+      QStringLiteral("Escriba el nombre del archivo texto"), CarpetaUsuario(),
+      QStringLiteral("Informe.txt"), QStringLiteral("Archivos texto (*.txt)|*.txt"));
+  if (elegido.isEmpty()) {
+    ErrorInforme e{kImpresionCancelada, QString()};
+    ProceseError(e);
+    return false;
+  }
+  NombreArchivo = elegido;
+  copia_ = std::make_unique<QSaveFile>(NombreArchivo);
+  if (!copia_->open(QIODevice::WriteOnly)) {
+    ErrorInforme e{kErrorArchivo, copia_->errorString()};
+    copia_.reset();
+    ProceseError(e);
+    return false;
+  }
+  gArchivoInforme = copia_.get();
+  return true;
+}
+
+bool claInforme::InicioInforme() {
+  if (Destino == kImpresora) return AbraImpresora();
+  if (Destino == kCopia) return AbraCopia();
+  if (Destino == kPantalla) {
+    CEREPORT::Descargue();
+    CEREPORT::Cargue().FijeLetra(LetraInforme());
+  }
+  return true;
+}
+
+void claInforme::encabezado(std::int16_t Indices, const QString& Hilera) {
+  if (Indices >= 1 && Indices <= 8) encabezados_[Indices - 1] = Hilera;
+}
+
+bool claInforme::PaginaEnRango() const {
+  return (PaginaDesde <= 0 || ContadorPaginas >= PaginaDesde) &&
+         (PaginaHasta <= 0 || ContadorPaginas <= PaginaHasta);
+}
+
+void claInforme::Escriba(const QString& linea) {
+  if (Destino != kArchivo) CERUTINA::EscribaLinea(linea, Destino);
+}
+
+void claInforme::EscribaLineasEnBlanco(int cantidad) {
+  for (int i = 0; i < cantidad; ++i) Escriba(QString());
+}
+
+void claInforme::ImprimaLinea(const QString& Linea, std::int16_t Cantidad, bool ControlePosicion) {
+  for (int i = 0; i < Cantidad; ++i) {
+    if (ControlePosicion && ContadorLineas > LineasPorPagina) AvancePagina(false);
+    if (PaginaEnRango()) {
+      ImprimioAlgo = true;
+      Escriba(QString(Sangria, QLatin1Char(' ')) + Linea);
+    }
+    ++ContadorLineas;
+  }
+}
+
+void claInforme::ImprimaMemo(const QString& Comentario) {
+  QString resto = Comentario;
+  while (!resto.isEmpty()) ImprimaLinea(Funciones_Varias::CorteLinea(resto, CantidadColumnas));
+}
+
+void claInforme::AvancePagina(bool SoloElPie) {
+  if (PaginaEnRango()) {
+    if (Destino == kImpresora || Destino == kCopia)
+      EscribaLineasEnBlanco(LineasPorPagina - ContadorLineas - 1);
+    else if (Destino == kPantalla)
+      EscribaLineasEnBlanco(3);
+    Escriba(QString(CantidadColumnas, QLatin1Char('-')));
+    if (InformeTradicional) {
+      Escriba(QString());
+    } else {
+      const QString fecha =
+          QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      const QString pagina =
+          QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
+      Escriba(Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
+    }
+    if (Destino == kImpresora)
+      plataforma::ImpresoraPrograma().NuevaPagina();
+    else if (Destino == kCopia && copia_)
+      copia_->write("\f", 1);
+  }
+  if (SoloElPie) return;
+  if (!InformeTradicional) {
+    EncabezadoGeneral();
+    return;
+  }
+  forma->infLleneEncabezado();
+  CERUTINA::ImprimaEncabezado(NombreForma(), gEncabezado1, gEncabezado2, gEncabezado3, gEncabezado4,
+                              gEncabezado5, gEncabezado6, gEncabezado7, gEncabezado8, gEncabezado9,
+                              gEncabezado10, CantidadColumnas, Destino, ContadorPaginas,
+                              ContadorLineas);
+}
+
+void claInforme::EncabezadoGeneral() {
+  ++ContadorPaginas;
+  ContadorLineas = 0;
+  ImprimaLinea(QString(), 2, false);
+  const bool impresora = Destino == kImpresora && PaginaEnRango();
+  plataforma::Impresora& printer = plataforma::ImpresoraPrograma();
+  QFont letra = LetraInforme();
+  if (impresora) {
+    letra.setBold(false);
+    printer.FijeLetra(letra);
+  }
+  ImprimaLinea(Funciones_Varias::ArmeLineaTresPartes(gNombreEmpresa, QString(),
+                                                     NombreForma().toUpper(), CantidadColumnas),
+               1, false);
+  if (impresora) {
+    QFont titulo(QStringLiteral("Courier New"), 10);
+    titulo.setBold(true);
+    printer.FijeLetra(titulo);
+    const auto ancho = static_cast<std::int16_t>(AnchoTitulo());
+    printer.ImprimaLinea(CERUTINA::Centre(Titulo, ancho));
+    if (!SubTitulo.isEmpty()) printer.ImprimaLinea(CERUTINA::Centre(SubTitulo, ancho));
+    letra.setBold(true);
+    printer.FijeLetra(letra);
+  } else {
+    ImprimaLinea(CERUTINA::Centre(Titulo, CantidadColumnas), 1, false);
+    if (!SubTitulo.isEmpty()) ImprimaLinea(CERUTINA::Centre(SubTitulo, CantidadColumnas), 1, false);
+  }
+  for (int i = 0; i < 6; ++i)
+    if (!encabezados_[i].isEmpty()) ImprimaLinea(encabezados_[i], 1, false);
+  if (!encabezados_[6].isEmpty() || !encabezados_[7].isEmpty()) {
+    const QString regla(CantidadColumnas, QLatin1Char('-'));
+    ImprimaLinea(regla, 1, false);
+    for (int i = 6; i < 8; ++i)
+      if (!encabezados_[i].isEmpty()) ImprimaLinea(encabezados_[i], 1, false);
+    ImprimaLinea(regla, 1, false);
+  }
+  if (impresora) {
+    letra.setBold(Negrita);
+    printer.FijeLetra(letra);
+  }
+}
+
+bool claInforme::CierreCopia() {
+  if (!copia_) return true;
+  if (gArchivoInforme == copia_.get()) gArchivoInforme = nullptr;
+  const bool ok = copia_->commit();
+  ErrorInforme e{kErrorArchivo, copia_->errorString()};
+  copia_.reset();
+  if (!ok) ProceseError(e);
+  return ok;
+}
+
+bool claInforme::FinInforme() {
+  AvancePagina(true);
+  if (Destino == kImpresora) {
+    if (!plataforma::ImpresoraPrograma().Termine()) {
+      ErrorInforme e{kImpresoraApagada, QString()};
+      ProceseError(e);
+      return false;
+    }
+  } else if (Destino == kCopia) {
+    return CierreCopia();
+  } else if (Destino == kPantalla) {
+    if (ImprimioAlgo) {
+      plataforma::MuestreModal(CEREPORT::Cargue());
+      CEREPORT::Descargue();
+    } else {
+      plataforma::MsgBox(QStringLiteral("No hay páginas para presentar"));
+    }
+  }
+  return true;
+}
+
+bool claInforme::GenereArchivo(const QString& NotaUsuario, const QString& NombreArchivo,
+                               const QString& HileraDatos, const QString& Directorio) {
+  const QString carpeta = Directorio.isEmpty() ? CarpetaUsuario() : Directorio;
+  const QString elegido = EscojaArchivoParaGrabar(NotaUsuario, carpeta, NombreArchivo, QString());
+  if (elegido.isEmpty()) {
+    ErrorInforme e{kImpresionCancelada, QString()};
+    ProceseError(e);
+    return false;
+  }
+  QSaveFile archivo(elegido);
+  if (!archivo.open(QIODevice::WriteOnly)) {
+    ErrorInforme e{kErrorArchivo, archivo.errorString()};
+    ProceseError(e);
+    return false;
+  }
+  ContadorLineas = 0;
+  if (forma && forma->Ventana()) forma->Ventana()->repaint();
+  do {
+    ++ContadorLineas;
+    if (ContadorLineas % kFilasPorAviso == 0)
+      Anuncie(QString::number(ContadorLineas) + kTransferidos);
+    archivo.write(HileraArchivo(HileraDatos).toUtf8());
+    archivo.write("\r\n", 2);
+  } while (Funciones_Varias::HayFila());
+  Anuncie(QString::number(ContadorLineas) + kTransferidos);
+  if (!archivo.commit()) {
+    ErrorInforme e{kErrorArchivo, archivo.errorString()};
+    ProceseError(e);
+    return false;
+  }
+  plataforma::MsgBox(QString::number(ContadorLineas) + kTransferidos);
+  return true;
+}
+
+QString claInforme::HileraArchivo(const QString& Indices) {
+  const int columnas = ModUtil::ConexionCompartida().CantidadColumnas();
+  std::vector<int> elegidas;
+  if (Indices.trimmed().isEmpty()) {
+    for (int c = 1; c <= columnas; ++c) elegidas.push_back(c);
+  } else {
+    for (const QString& parte : Indices.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const QStringList rango = parte.split(QLatin1Char('-'));
+      const int desde = rango.value(0).trimmed().toInt();
+      const int hasta = rango.size() > 1 ? rango.value(1).trimmed().toInt() : desde;
+      for (int c = desde; c <= hasta; ++c)
+        if (c >= 1 && c <= columnas) elegidas.push_back(c);
+    }
+  }
+  QString linea;
+  for (int c : elegidas)
+    linea += ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
+  return linea;
+}
+
+void claInforme::ProceseError(ErrorInforme& RegistroError) {
+  QString texto;
+  if (RegistroError.numero == kImpresoraApagada)
+    texto = QStringLiteral("Impresora aparentemente apagada, revísela");
+  else if (RegistroError.numero == kImpresionCancelada)
+    texto = QStringLiteral("Impresión fue cancelada");
+  else
+    texto = QStringLiteral("Error [") + QString::number(RegistroError.numero) + QLatin1Char(' ') +
+            RegistroError.descripcion.trimmed() +
+            QStringLiteral("] durante la impresión del informe, favor notifique a MARBO/KTL");
+  plataforma::MsgBox(texto, plataforma::vbQuestion, QStringLiteral("Error en impresión"));
+  RegistroError = {};
+}
+
+QString claInforme::Regla(int n) {
+  QString regla(std::max(0, n), QLatin1Char('.'));
+  for (int fin = 10; fin <= n; fin += 10) {
+    const QString numero = QString::number(fin);
+    regla.replace(fin - numero.size(), numero.size(), numero);
+  }
+  return regla;
+}

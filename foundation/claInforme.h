@@ -1,0 +1,104 @@
+// The report engine of the newer report forms. The form's toolbar picks the destination
+// (printer, viewer, a text copy of the printed pages, or a comma data file); the engine calls
+// the form back to fetch and print its rows and keeps the page model itself: lines per page,
+// counters, page range, headings, footers, the report font and the output channel.
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "foundation/CERUTINA.h"
+
+class QWidget;
+namespace plataforma {
+class BarraEstado;
+class BarraHerramientas;
+}  // namespace plataforma
+
+// What a report form provides to the engine; every report form implements all of it.
+class FormaInforme {
+ public:
+  virtual ~FormaInforme() = default;
+  virtual QWidget* Ventana() = 0;
+  // Runs the report's query; true when a first row is current.
+  virtual bool infObtieneDatosInforme() = 0;
+  virtual void infGeneraInforme() = 0;
+  // Fills gEncabezado1..gEncabezado10 (traditional reports).
+  virtual void infLleneEncabezado() = 0;
+};
+
+// An error of printing or writing a report file, as the engine shows it.
+struct ErrorInforme {
+  int numero = 0;
+  QString descripcion;
+};
+
+class claInforme {
+ public:
+  static constexpr int kImpresoraApagada = 57;
+  static constexpr int kImpresionCancelada = 32755;
+  static constexpr int kErrorArchivo = 75;
+
+  bool ImprimioAlgo = false;
+  std::int16_t LineasPorPagina = 85;
+  std::int16_t ContadorLineas = 0;
+  std::int16_t ContadorPaginas = 0;
+  QString NombreArchivo;
+  std::int16_t CantidadColumnas = 130;
+  std::int16_t Sangria = 0;
+  DestinoInforme Destino = QStringLiteral("IMPRESORA");
+  plataforma::BarraHerramientas* BarraMenu = nullptr;
+  plataforma::BarraEstado* BarraEstado = nullptr;
+  FormaInforme* forma = nullptr;
+  bool InformeTradicional = true;
+  QString Titulo, SubTitulo;
+  std::int16_t PaginaDesde = 0, PaginaHasta = 0;
+  QString NombreLetra = QStringLiteral("Courier New");
+  std::int16_t TamañoLetra = 7;
+  bool Negrita = false, Itálica = false, Sobre = false, Subrayada = false;
+
+  claInforme();
+  ~claInforme();
+
+  std::int16_t Orientación() const { return orientacion_; }
+  void FijeOrientación(std::int16_t valor) { orientacion_ = valor == 2 ? 2 : 1; }
+
+  void InicioClase();
+  void Anuncie(const QString& MENSAJE);
+  void OpcionMenu(const QString& Button);
+  bool InicioInforme();
+  void encabezado(std::int16_t Indices, const QString& Hilera);
+  void EncabezadoGeneral();
+  void AvancePagina(bool SoloElPie);
+  void ImprimaLinea(const QString& Linea, std::int16_t Cantidad = 1, bool ControlePosicion = true);
+  void ImprimaMemo(const QString& Comentario);
+  bool FinInforme();
+  bool GenereArchivo(const QString& NotaUsuario, const QString& NombreArchivo,
+                     const QString& HileraDatos, const QString& Directorio);
+  QString HileraArchivo(const QString& Indices);
+  void ProceseError(ErrorInforme& RegistroError);
+  // A ruler of n characters: dots, with each tenth column's number ending on it.
+  static QString Regla(int n);
+
+ private:
+  bool PaginaEnRango() const;
+  void Escriba(const QString& linea);
+  void EscribaLineasEnBlanco(int cantidad);
+  int AnchoTitulo() const { return orientacion_ == 2 ? 130 : 96; }
+  QString NombreForma() const;
+  QString CarpetaUsuario() const;
+  QString EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
+                                  const QString& nombre, const QString& filtro) const;
+  QFont LetraInforme() const;
+  bool AbraImpresora();
+  bool AbraCopia();
+  bool CierreCopia();
+  void MuestreSinDatos();
+
+  std::int16_t orientacion_ = 1;
+  QString encabezados_[8];
+  std::unique_ptr<QSaveFile> copia_;
+  bool hayBarraEstado_ = false;
+};

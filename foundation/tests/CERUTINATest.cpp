@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "testing/ImpresionQt.h"
+
+#include <QBuffer>
+
+#include "foundation/CERUTINA.h"
+
+TEST(CERUTINA, Ajustes) {
+  EXPECT_EQ(CERUTINA::AjusteDerecha("12345", 3), QStringLiteral("123"));
+  EXPECT_EQ(CERUTINA::AjusteDerecha("7", 3), QStringLiteral("  7"));
+  EXPECT_EQ(CERUTINA::AjusteIzquierda("AB", 4), QStringLiteral("AB  "));
+  EXPECT_EQ(CERUTINA::AjusteIzquierda("ABCDEF", 4), QStringLiteral("ABCD"));
+  EXPECT_EQ(CERUTINA::Centre("ABC", 6), QStringLiteral(" ABC  "));
+  EXPECT_EQ(CERUTINA::Centre("ABCDEFG", 6), QStringLiteral("ABCDEF"));
+  EXPECT_EQ(CERUTINA::AjusteIzquierda("AB", -1), QString());
+}
+
+namespace {
+
+struct ArchivoEnMemoria {
+  QBuffer buffer;
+  ArchivoEnMemoria() {
+    buffer.open(QIODevice::WriteOnly);
+    gArchivoInforme = &buffer;
+  }
+  ~ArchivoEnMemoria() { gArchivoInforme = nullptr; }
+  QStringList Lineas() const {
+    QStringList l = QString::fromUtf8(buffer.data()).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+  }
+};
+
+}  // namespace
+
+TEST(CERUTINA, EncabezadoDePagina) {
+  ArchivoEnMemoria archivo;
+  gNombreEmpresa = QStringLiteral("ACME");
+  gTitulo = QStringLiteral("Sistema");
+  gFechaServidor = QStringLiteral("20230115");
+  gHoraServidor = QStringLiteral("093500AM");
+  std::int16_t paginas = 0, lineas = 7;
+  CERUTINA::ImprimaEncabezado("CIINX", "TITULO", "", "H3", "", "", "", "", "", "", "", 40,
+                              "ARCHIVO", paginas, lineas);
+  const QStringList l = archivo.Lineas();
+  ASSERT_EQ(l.size(), 5);
+  EXPECT_EQ(l[0], QStringLiteral("ACME").leftJustified(30) + QStringLiteral("15/01/2023"));
+  EXPECT_TRUE(l[1].startsWith(QStringLiteral("CIINX")));
+  EXPECT_TRUE(l[1].endsWith(QStringLiteral("09:35AM")));
+  EXPECT_EQ(l[1].size(), 40);
+  EXPECT_EQ(l[2], QStringLiteral("                 TITULO         PAG:   1"));
+  EXPECT_EQ(l[3], QString());
+  EXPECT_EQ(l[4], QStringLiteral("H3"));
+  EXPECT_EQ(paginas, 1);
+  EXPECT_EQ(lineas, 5);
+}
+
+TEST(CERUTINA, EncabezadoConReglasYEmpresaLarga) {
+  ArchivoEnMemoria archivo;
+  gNombreEmpresa = QString(50, QLatin1Char('E'));
+  gFechaServidor = QStringLiteral("20231231");
+  gHoraServidor = QStringLiteral("110000PM");
+  std::int16_t paginas = 998, lineas = 0;
+  CERUTINA::ImprimaEncabezado("F", "T", "SUB", "", "", "", "", "", "", "NOVENA", "DECIMA", 40,
+                              "ARCHIVO", paginas, lineas);
+  const QStringList l = archivo.Lineas();
+  ASSERT_EQ(l.size(), 9);
+  EXPECT_EQ(l[0], QString(30, QLatin1Char('E')) + QStringLiteral("31/12/2023"));
+  EXPECT_TRUE(l[2].endsWith(QStringLiteral("PAG: 999")));
+  EXPECT_EQ(l[3].trimmed(), QStringLiteral("SUB"));
+  EXPECT_EQ(l[5], QString(40, QLatin1Char('_')));
+  EXPECT_EQ(l[6], QStringLiteral("NOVENA"));
+  EXPECT_EQ(l[7], QStringLiteral("DECIMA"));
+  EXPECT_EQ(l[8], QString(40, QLatin1Char('_')));
+  EXPECT_EQ(lineas, 9);
+  CERUTINA::ImprimaEncabezado("F", "T", "", "", "", "", "", "", "", "", "", 40, "ARCHIVO",
+                              paginas, lineas);
+  EXPECT_TRUE(archivo.Lineas()[11].endsWith(QStringLiteral("PAG: 1000")));
+}
+
+TEST(CERUTINA, LineaVaciaVaciaLaVariable) {
+  ArchivoEnMemoria archivo;
+  QString linea = QStringLiteral("algo");
+  CERUTINA::ImprimaLineaVacia(linea, "ARCHIVO");
+  EXPECT_TRUE(linea.isEmpty());
+  EXPECT_EQ(archivo.Lineas(), QStringList{QString()});
+}

@@ -1,0 +1,84 @@
+#include "platform/ui/Impresora.h"
+
+#include <QPageLayout>
+#include <QPrintDialog>
+
+#include "platform/ui/EjecutorModal.h"
+
+namespace plataforma {
+
+Impresora::Impresora() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  letra_ = QFont(QStringLiteral("Courier New"), 7);
+  letra_.setStyleHint(QFont::TypeWriter);
+}
+
+void Impresora::FijeOrientacion(bool horizontal) {
+  printer_->setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool Impresora::Abra() {
+  if (pintor_.isActive()) return true;
+  if (!pintor_.begin(printer_.get())) {
+    fallo_ = true;
+    return false;
+  }
+  pintor_.setFont(letra_);
+  y_ = 0;
+  paginas_ = 1;
+  paginaPendiente_ = false;
+  return true;
+}
+
+bool Impresora::ImprimaLinea(const QString& linea) {
+  if (!Abra()) return false;
+  pintor_.setFont(letra_);
+  const QFontMetricsF medidas(letra_, printer_.get());
+  const qreal alto = medidas.lineSpacing();
+  const qreal altoPagina = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+  if (paginaPendiente_ || (y_ > 0 && y_ + alto > altoPagina)) {
+    printer_->newPage();
+    y_ = 0;
+    ++paginas_;
+    paginaPendiente_ = false;
+  }
+  pintor_.drawText(QPointF(0, y_ + medidas.ascent()), linea);
+  y_ += alto;
+  return true;
+}
+
+void Impresora::NuevaPagina() {
+  if (Abra()) paginaPendiente_ = true;
+}
+
+bool Impresora::Termine() {
+  const bool bien = !fallo_ && (!pintor_.isActive() || pintor_.end());
+  fallo_ = false;
+  return bien;
+}
+
+void Impresora::Reinicie() {
+  if (pintor_.isActive()) pintor_.end();
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  paginaPendiente_ = false;
+  fallo_ = false;
+  y_ = 0;
+  paginas_ = 0;
+}
+
+Impresora& ImpresoraPrograma() {
+  static Impresora impresora;
+  return impresora;
+}
+
+bool MuestreDialogoImpresora(QPrinter& printer) {
+  QPrintDialog dialogo(&printer);
+  dialogo.setObjectName(QStringLiteral("DialogoImpresora"));
+  dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialogo.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  return MuestreModal(dialogo) == QDialog::Accepted;
+}
+
+}  // namespace plataforma

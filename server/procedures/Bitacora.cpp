@@ -1,0 +1,59 @@
+// Writes the audit trail (see Bitacora.h).
+#include "server/procedures/Bitacora.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace procedimientos {
+
+namespace {
+
+constexpr std::size_t kLargoDatos = 255;  // GEBITACO.datos
+
+// Cuts at most `largo` bytes without splitting a UTF-8 character.
+std::size_t Corte(const std::string& s, std::size_t desde, std::size_t largo) {
+  std::size_t fin = std::min(s.size(), desde + largo);
+  while (fin < s.size() && fin > desde && (static_cast<unsigned char>(s[fin]) & 0xC0) == 0x80) --fin;
+  return fin;
+}
+
+std::string Recorte(const std::string& s, std::size_t largo) { return s.substr(0, Corte(s, 0, largo)); }
+
+std::vector<std::string> Trozos(const std::string& datos) {
+  std::vector<std::string> trozos;
+  for (std::size_t i = 0; i < datos.size();) {
+    const std::size_t fin = Corte(datos, i, kLargoDatos);
+    trozos.push_back(datos.substr(i, fin - i));
+    i = fin;
+  }
+  if (trozos.empty()) trozos.emplace_back();
+  return trozos;
+}
+
+servidor::Valor TextoONulo(const std::string& s, std::size_t largo) {
+  return s.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(Recorte(s, largo));
+}
+
+}  // namespace
+
+bool EscribaBitacora(servidor::ContextoProc& c, const EntradaBitacora& e) {
+  auto hora = c.Consulte("select convert(char(8), getdate(), 108)");
+  std::string hhmmss = hora.Valor(0, 0);
+  hhmmss.erase(std::remove(hhmmss.begin(), hhmmss.end(), ':'), hhmmss.end());
+  // Widths of the trail's columns: a long code must not cost the caller its write.
+  c.FijeVariable("@_bit_sistema", TextoONulo(e.sistema, 5));
+  c.FijeVariable("@_bit_proceso", TextoONulo(e.proceso, 10));
+  c.FijeVariable("@_bit_empresa", TextoONulo(e.empresa, 5));
+  c.FijeVariable("@_bit_usuario", TextoONulo(e.usuario, 10));
+  c.FijeVariable("@_bit_hora", servidor::Valor::DeTexto(hhmmss));
+  for (const auto& trozo : Trozos(e.datos)) {
+    c.FijeVariable("@_bit_datos", TextoONulo(trozo, kLargoDatos));
+    if (!c.Ejecute("insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) "
+                   "values (@_bit_sistema, @_bit_proceso, getdate(), @_bit_hora, @_bit_empresa, @_bit_usuario, "
+                   "@_bit_datos)"))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace procedimientos

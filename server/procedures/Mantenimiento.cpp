@@ -1,0 +1,227 @@
+// The generic maintenance procedures (see Mantenimiento.h).
+#include "server/procedures/Mantenimiento.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "server/dialect/Lexico.h"
+#include "server/procedures/Bitacora.h"
+#include "server/procedures/CatalogoTablas.h"
+
+namespace procedimientos {
+
+namespace {
+
+using servidor::ContextoProc;
+using servidor::ParametroProc;
+using servidor::Valor;
+
+// The default of every argument: tells an argument not sent from one sent as null, so that a
+// change keeps the columns it was not sent.
+const char* const kNoEnviado = "\x1f<no enviado>";
+
+const char* const kAuditoria[] = {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"};
+
+// Names that do not follow the 30-character rule, as the screens send them.
+struct Alias {
+  const char* base;
+  const char* nombre;
+  const char* tabla;
+};
+const Alias kAlias[] = {
+    {"custodia", "sp_cambio_INT_DETALLE_TRA_INT", "INT_DETALLE_TRASPASO_INT"},
+    {"custodia", "sp_baja_INT_DETALLE_TRA_INT", "INT_DETALLE_TRASPASO_INT"},
+    {"custodia", "sp_alta_INT_DETALLE_TRA_REG", "INT_DETALLE_TRASPASO_REG"},
+    {"custodia", "sp_cambio_INT_DETALLE_TRA_REG", "INT_DETALLE_TRASPASO_REG"},
+    {"custodia", "sp_baja_INT_DETALLE_TRA_REG", "INT_DETALLE_TRASPASO_REG"},
+    {"custodia", "sp_alta_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
+    {"custodia", "sp_cambio_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
+    {"custodia", "sp_baja_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
+};
+
+enum class Accion { Alta, Cambio, Baja };
+
+bool Enviado(const Valor& v) { return v.EsNulo() || v.Texto() != kNoEnviado; }
+std::string Variable(const std::string& columna) { return "@" + servidor::dialecto::Minusculas(columna); }
+std::string Columna(const std::string& columna) { return "[" + columna + "]"; }
+
+// Audit texts: an argument not sent, or null, is empty.
+std::string TextoAuditoria(const ContextoProc& c, const char* nombre) {
+  const Valor& v = c.Arg(nombre);
+  return v.EsNulo() || !Enviado(v) ? std::string() : v.Texto();
+}
+
+class Mantenimiento {
+ public:
+  Mantenimiento(ContextoProc& c, const TablaMantenimiento& t) : c_(c), t_(t) {}
+
+  void Alta() {
+    std::string columnas, valores;
+    for (const auto& col : t_.columnas) {
+      if (col.version || col.identidad) continue;  // the server's; @timestamp=0x0 is ignored
+      const Valor& v = c_.Arg(Variable(col.nombre));
+      if (!Enviado(v) || v.EsNulo()) continue;  // the column's default
+      columnas += (columnas.empty() ? "" : ", ") + Columna(col.nombre);
+      valores += (valores.empty() ? "" : ", ") + Variable(col.nombre);
+    }
+    if (columnas.empty()) return Falle("No se recibió ningún dato para incluir en " + t_.nombre + ".");
+    if (!c_.Ejecute("insert into " + Tabla() + " (" + columnas + ") values (" + valores + ")")) return;
+    Termine('I', "Registro incluido");
+  }
+
+  void Cambio() {
+    if (!LlaveCompleta() || !RegistroVigente()) return;
+    std::string asignaciones;
+    for (const auto& col : t_.columnas) {
+      if (col.version || col.identidad || EsLlave(col.nombre)) continue;
+      if (!Enviado(c_.Arg(Variable(col.nombre)))) continue;  // kept as it is
+      asignaciones += (asignaciones.empty() ? "" : ", ") + Columna(col.nombre) + " = " + Variable(col.nombre);
+    }
+    if (!asignaciones.empty() && !Escriba("update " + Tabla() + " set " + asignaciones + Condicion())) return;
+    Termine('M', "Registro modificado");
+  }
+
+  void Baja() {
+    if (!LlaveCompleta() || !RegistroVigente()) return;
+    if (!Escriba("delete " + Tabla() + Condicion())) return;
+    Termine('E', "Registro eliminado");
+  }
+
+ private:
+  std::string Tabla() const { return t_.base + ".." + t_.nombre; }
+
+  bool EsLlave(const std::string& columna) const {
+    for (const auto& k : t_.llave)
+      if (servidor::dialecto::IgualesSinCaso(k, columna)) return true;
+    return false;
+  }
+
+  // The row version the caller read, when it sent one; 0x0 means it had none.
+  bool HayVersion() const {
+    const ColumnaTabla* ver = t_.Version();
+    if (!ver) return false;
+    const Valor& v = c_.Arg(Variable(ver->nombre));
+    return Enviado(v) && v.Timestamp().value_or(0) != 0;
+  }
+
+  std::string CondicionLlave() const {
+    std::string w;
+    for (const auto& k : t_.llave) w += (w.empty() ? " where " : " and ") + Columna(k) + " = " + Variable(k);
+    return w;
+  }
+
+  std::string Condicion() const {
+    std::string w = CondicionLlave();
+    if (HayVersion()) w += " and " + Columna(t_.Version()->nombre) + " = " + Variable(t_.Version()->nombre);
+    return w;
+  }
+
+  bool LlaveCompleta() {
+    for (const auto& k : t_.llave) {
+      const Valor& v = c_.Arg(Variable(k));
+      if (!Enviado(v) || v.EsNulo()) {
+        Falle("Falta el dato " + k + " de la llave de " + t_.nombre + ".");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The row exists and, when a version was sent, is still the one the caller read.
+  bool RegistroVigente() {
+    auto existe = c_.Consulte("select count(*) from " + Tabla() + CondicionLlave());
+    if (!existe.ok) return false;
+    if (existe.Valor(0, 0) == "0") {
+      Falle("El registro no existe en " + t_.nombre + "; pudo haber sido eliminado por otro usuario.");
+      return false;
+    }
+    if (!HayVersion()) return true;
+    auto vigente = c_.Consulte("select count(*) from " + Tabla() + Condicion());
+    if (!vigente.ok) return false;
+    if (vigente.Valor(0, 0) == "0") {
+      Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+      return false;
+    }
+    return true;
+  }
+
+  bool Escriba(const std::string& sql) {
+    auto r = c_.Consulte(sql);
+    if (!r.ok) return false;
+    if (r.filasAfectadas == 0) {  // changed between the check and the write
+      Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+      return false;
+    }
+    return true;
+  }
+
+  void Termine(char modo, const std::string& mensaje) {
+    EntradaBitacora e{TextoAuditoria(c_, "@sistema"), TextoAuditoria(c_, "@cod_pro"),
+                      TextoAuditoria(c_, "@nem_emp"), TextoAuditoria(c_, "@usuario"), {}};
+    const std::string antes = TextoAuditoria(c_, "@datos_antes");
+    const std::string despues = TextoAuditoria(c_, "@datos_despues");
+    if (!antes.empty()) {
+      e.datos = antes;
+      if (!EscribaBitacora(c_, e)) return;
+    }
+    e.datos = despues.empty() ? t_.nombre + "," + modo : despues;
+    if (!EscribaBitacora(c_, e)) return;
+    c_.Devuelva({"resultado", "mensaje"}, {{"0", mensaje}});
+  }
+
+  void Falle(const std::string& texto) { c_.Mensaje(50000, 16, texto); }
+
+  ContextoProc& c_;
+  const TablaMantenimiento& t_;
+};
+
+std::vector<ParametroProc> Parametros(const TablaMantenimiento& t) {
+  std::vector<ParametroProc> ps;
+  auto agregue = [&ps](const std::string& nombre) {
+    for (const auto& p : ps)
+      if (servidor::dialecto::IgualesSinCaso(p.nombre, nombre)) return;  // a column named like an audit argument
+    ps.push_back(ParametroProc::Opcional(nombre, std::string(kNoEnviado)));
+  };
+  for (const auto& col : t.columnas) agregue("@" + col.nombre);
+  for (const char* a : kAuditoria) agregue(a);
+  return ps;
+}
+
+void Registre(const std::string& nombre, const std::shared_ptr<const TablaMantenimiento>& t, Accion a) {
+  if (servidor::ExisteProcedimiento(t->base, nombre)) return;  // a screen's own procedure
+  servidor::RegistreProcedimiento(t->base, nombre, Parametros(*t), [t, a](ContextoProc& c) {
+    Mantenimiento m(c, *t);
+    switch (a) {
+      case Accion::Alta: m.Alta(); break;
+      case Accion::Cambio: m.Cambio(); break;
+      case Accion::Baja: m.Baja(); break;
+    }
+  });
+}
+
+}  // namespace
+
+std::string NombreMantenimiento(const std::string& prefijo, const std::string& tabla) {
+  return (prefijo + tabla).substr(0, 30);
+}
+
+void RegistreMantenimientoGenerico(servidor::Servidor& srv) {
+  std::map<std::string, std::shared_ptr<const TablaMantenimiento>> porNombre;
+  for (auto& t : LeaTablasConLlave(srv)) {
+    auto tabla = std::make_shared<const TablaMantenimiento>(std::move(t));
+    porNombre[tabla->base + ".." + servidor::dialecto::Minusculas(tabla->nombre)] = tabla;
+    Registre(NombreMantenimiento("sp_alta_", tabla->nombre), tabla, Accion::Alta);
+    Registre(NombreMantenimiento("sp_cambio_", tabla->nombre), tabla, Accion::Cambio);
+    Registre(NombreMantenimiento("sp_baja_", tabla->nombre), tabla, Accion::Baja);
+  }
+  for (const Alias& a : kAlias) {
+    auto it = porNombre.find(std::string(a.base) + ".." + servidor::dialecto::Minusculas(a.tabla));
+    if (it == porNombre.end()) continue;
+    const std::string n = servidor::dialecto::Minusculas(a.nombre);
+    const Accion accion = n.rfind("sp_alta_", 0) == 0 ? Accion::Alta : n.rfind("sp_cambio_", 0) == 0 ? Accion::Cambio : Accion::Baja;
+    Registre(a.nombre, it->second, accion);
+  }
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,23 @@
+// The generic maintenance procedures: for every table with a primary key, sp_alta_<TABLE>,
+// sp_cambio_<TABLE> and sp_baja_<TABLE> in the table's database (names cut to 30 characters),
+// plus the few names the screens spell otherwise. Each takes one argument per column and the
+// audit arguments (@sistema, @cod_pro, @usuario, @nem_emp, @datos_antes, @datos_despues), all
+// optional; it answers a row "0", message, or raises a server message and writes nothing.
+//
+// A screen's own procedure of the same name wins: names already registered are skipped here,
+// and a registration made afterwards replaces the generic one.
+#pragma once
+
+#include <string>
+
+#include "server/Servidor.h"
+
+namespace procedimientos {
+
+// The name a maintenance procedure of `tabla` takes: prefijo "sp_alta_" + tabla, cut to 30.
+std::string NombreMantenimiento(const std::string& prefijo, const std::string& tabla);
+
+// Registers the three procedures of every keyed table of the server's databases.
+void RegistreMantenimientoGenerico(servidor::Servidor& srv);
+
+}  // namespace procedimientos

@@ -1,0 +1,18 @@
+// Registers every procedure (see Registro.h).
+#include "server/procedures/Registro.h"
+
+#include "server/Procedimientos.h"
+#include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Seguridad.h"
+#include "server/procedures/Utilidades.h"
+
+namespace procedimientos {
+
+void RegistreProcedimientos(servidor::Servidor& srv) {
+  servidor::RegistreProcedimientosSistema();
+  RegistreUtilidades();
+  RegistreSeguridad();
+  RegistreMantenimientoGenerico(srv);
+}
+
+}  // namespace procedimientos

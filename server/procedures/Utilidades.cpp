@@ -1,0 +1,222 @@
+// The shared utility procedures (see Utilidades.h).
+#include "server/procedures/Utilidades.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/Bitacora.h"
+#include "server/procedures/CalculoFechas.h"
+
+namespace procedimientos {
+
+namespace {
+
+using servidor::ContextoProc;
+using servidor::ParametroProc;
+using fechas::Fecha;
+
+ParametroProc Opcional(const char* nombre) { return ParametroProc::Opcional(nombre); }
+ParametroProc Llamada() { return ParametroProc::Opcional("@llamada", "e"); }
+
+// The server's date and time (its clock may be set by tests).
+Fecha Ahora(ContextoProc& c) {
+  Fecha f;
+  auto r = c.Consulte("select convert(char(23), getdate(), 121)");
+  servidor::LeaFechaCanonica(r.Valor(0, 0), f);
+  return f;
+}
+
+std::optional<Fecha> ArgFecha(const ContextoProc& c, const char* nombre) { return c.Arg(nombre).Fecha(); }
+int ArgEntero(const ContextoProc& c, const char* nombre) { return static_cast<int>(c.Arg(nombre).Entero()); }
+
+std::string FechaPantalla(const Fecha& f) { return servidor::FormateeFecha(f, 103); }
+
+std::string Monto(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+void FechaInvalida(ContextoProc& c, const char* argumento) {
+  c.Mensaje(50000, 16, std::string("La fecha ") + argumento + " no es válida.");
+}
+
+// --- marbo ---
+
+void PistaBitacora(ContextoProc& c) {
+  EscribaBitacora(c, {c.Arg(0).Texto(), c.Arg(1).Texto(), c.Arg(2).Texto(), c.Arg(3).Texto(), c.Arg(4).Texto()});
+}
+
+// The alert poll: the server time and three alert flags, none raised here.
+void Hora(ContextoProc& c) {
+  const Fecha f = Ahora(c);
+  char hhmmss[16];
+  std::snprintf(hhmmss, sizeof hhmmss, "%02d%02d%02d", f.hora % 100, f.minuto % 100, f.segundo % 100);
+  c.Devuelva({"hora", "aviso1", "aviso2", "aviso3"}, {{hhmmss, "0", "0", "0"}});
+}
+
+// --- custodia: dates ---
+
+void FechaTrabajo(ContextoProc& c) { c.Devuelva({"fecha"}, {{FechaPantalla(Ahora(c))}}); }
+
+void FechaPago(ContextoProc& c) {
+  const auto vencimiento = ArgFecha(c, "@fecha_vencim");
+  if (!vencimiento) return;  // nothing to count back from: no row
+  const Fecha hoy = ArgFecha(c, "@hoy").value_or(Ahora(c));
+  if (auto f = fechas::FechaPago(hoy, ArgEntero(c, "@periodicidad"), *vencimiento))
+    c.Devuelva({"fecha_pago"}, {{FechaPantalla(*f)}});
+}
+
+void ProximaFecha(ContextoProc& c) {
+  const auto inicio = ArgFecha(c, "@fecha_inicio");
+  if (!inicio) return FechaInvalida(c, "de inicio");
+  if (auto f = fechas::ProximaFecha(*inicio, ArgFecha(c, "@fecha_vencim"), ArgEntero(c, "@plazo"),
+                                    ArgEntero(c, "@periodicidad")))
+    c.Devuelva({"proxima_fecha"}, {{FechaPantalla(*f)}});
+}
+
+void NumeroDePagos(ContextoProc& c) {
+  const auto pago = ArgFecha(c, "@fecha_pago");
+  const auto vencimiento = ArgFecha(c, "@fecha_vencim");
+  if (!pago) return FechaInvalida(c, "de pago");
+  if (!vencimiento) return FechaInvalida(c, "de vencimiento");
+  const auto p = fechas::NumeroDePagos(*pago, ArgFecha(c, "@proximo_pago"), *vencimiento, ArgEntero(c, "@periodicidad"));
+  c.Devuelva({"num_pagos", "tipo"}, {{std::to_string(p.numero), std::to_string(p.tipo)}});
+}
+
+// --- custodia: a lot's value group ---
+
+// The value group's coupon data; false (with a message) when it does not exist.
+bool LeaGrupo(ContextoProc& c, fechas::Cupones& cupones, std::optional<Fecha>& amortizacion, int& perioAmor) {
+  auto r = c.Consulte(
+      "select convert(char(8), v.fecha_pago, 112), convert(char(8), v.proximo_pago, 112), "
+      "convert(char(8), v.fecha_vencim, 112), v.periodicidad, v.tasa, b.base_dia, b.base_ano, "
+      "convert(char(8), v.fecha_amortizacion, 112), v.perio_amor "
+      "from custodia..INT_LOTE_VALOR v, marbo..CEBASCAL b "
+      "where v.lote = @lote and v.consecutivo = @consecutivo and b.cod_cal =* v.tip_cal");
+  if (!r.ok) return false;
+  if (r.Filas() == 0) {
+    c.Mensaje(50000, 16, "El grupo de valores no existe en el lote.");
+    return false;
+  }
+  auto fecha = [&r](int col) {
+    Fecha f;
+    return servidor::LeaFechaTexto(r.Valor(0, col), f) ? std::optional<Fecha>(f) : std::nullopt;
+  };
+  const auto vencimiento = fecha(2);
+  if (!vencimiento) {
+    c.Mensaje(50000, 16, "El grupo de valores no tiene fecha de vencimiento.");
+    return false;
+  }
+  cupones.vencimiento = *vencimiento;
+  cupones.fechaPago = fecha(0).value_or(*vencimiento);
+  cupones.periodicidad = std::atoi(r.Valor(0, 3).c_str());
+  cupones.proximoPago = fecha(1).value_or(
+      fechas::ProximaFecha(cupones.fechaPago, vencimiento, 0, cupones.periodicidad).value_or(*vencimiento));
+  cupones.tasa = std::atof(r.Valor(0, 4).c_str());
+  if (!r.Valor(0, 5).empty()) cupones.baseDia = std::atoi(r.Valor(0, 5).c_str());
+  if (!r.Valor(0, 6).empty()) cupones.baseAno = std::max(1, std::atoi(r.Valor(0, 6).c_str()));
+  amortizacion = fecha(7);
+  perioAmor = std::atoi(r.Valor(0, 8).c_str());
+  return true;
+}
+
+template <typename F>
+void ConGrupo(ContextoProc& c, F&& f) {
+  fechas::Cupones cupones;
+  std::optional<Fecha> amortizacion;
+  int perioAmor = 0;
+  if (LeaGrupo(c, cupones, amortizacion, perioAmor)) f(cupones, amortizacion, perioAmor);
+}
+
+void CantAmortizaciones(ContextoProc& c) {
+  ConGrupo(c, [&c](const fechas::Cupones& k, const std::optional<Fecha>& amortizacion, int perioAmor) {
+    c.Devuelva({"cantidad"}, {{std::to_string(fechas::CantAmortizaciones(amortizacion, k.vencimiento, perioAmor))}});
+  });
+}
+
+void CantidadDiferente(ContextoProc& c) {
+  ConGrupo(c, [&c](const fechas::Cupones& k, const std::optional<Fecha>&, int) {
+    c.Devuelva({"cantidad"}, {{std::to_string(fechas::CantidadDiferente(k))}});
+  });
+}
+
+void MontoCupon(ContextoProc& c) {
+  const int cual = ArgEntero(c, "@cual");
+  if (cual < 1 || cual > 3) return c.Mensaje(50000, 16, "El tipo de cupón debe ser 1, 2 o 3.");
+  const double principal = c.Arg("@principal").Numero();
+  ConGrupo(c, [&c, cual, principal](const fechas::Cupones& k, const std::optional<Fecha>&, int) {
+    c.Devuelva({"monto"}, {{Monto(fechas::MontoCupon(k, cual, principal))}});
+  });
+}
+
+// The next free beneficiary number of an account.
+void ProximoBeneficiario(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select isnull(max(cod_beneficiario), 0) + 1 from custodia..INT_BENEFICIARIO "
+      "where cod_pai = @cod_pai and cod_banco = @cod_banco and localizacion = @localizacion "
+      "and branch_code = @branch_code and num_cuenta = @num_cuenta");
+}
+
+// --- custodia: session checks ---
+
+void Perfil(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select nemo_per from seguridad..SEUSSIPE where cod_usu = upper(@usuario) and nemo_sis = upper(@sistema)");
+}
+
+// Running while a process row BLOQUEO (blocking of securities) or LIQUIDA (settlement) of
+// marbo..CECONPRO carries the server's date.
+void EstadoLiquidacion(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select count(*) from marbo..CECONPRO where nem_pro in ('BLOQUEO', 'LIQUIDA') "
+      "and convert(char(8), fec_par, 112) = convert(char(8), getdate(), 112)");
+}
+
+}  // namespace
+
+void RegistreUtilidades() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    using servidor::RegistreProcedimiento;
+    RegistreProcedimiento("marbo", "sp_CUST_pista_bitacora",
+                          {Opcional("@sistema"), Opcional("@cod_pro"), Opcional("@sucursal"), Opcional("@usuario"),
+                           Opcional("@datos")},
+                          PistaBitacora);
+    RegistreProcedimiento("marbo", "sp_CUST_Time", {Opcional("@usuario")}, Hora);
+    RegistreProcedimiento("custodia", "sp_UTIL_FechaTrabajo", {Llamada()}, FechaTrabajo);
+    RegistreProcedimiento("custodia", "sp_UTIL_FechaPago",
+                          {Llamada(), Opcional("@hoy"), Opcional("@periodicidad"), Opcional("@cod_cal"),
+                           Opcional("@fecha_vencim")},
+                          FechaPago);
+    RegistreProcedimiento("custodia", "sp_UTIL_ProximaFecha",
+                          {Llamada(), Opcional("@fecha_inicio"), Opcional("@fecha_vencim"), Opcional("@plazo"),
+                           Opcional("@periodicidad"), Opcional("@cod_cal"), Opcional("@proxima_fecha")},
+                          ProximaFecha);
+    RegistreProcedimiento("custodia", "sp_UTIL_NumeroDePagos",
+                          {Llamada(), Opcional("@fecha_pago"), Opcional("@proximo_pago"), Opcional("@fecha_vencim"),
+                           Opcional("@periodicidad"), Opcional("@calculo")},
+                          NumeroDePagos);
+    const std::vector<ParametroProc> grupo = {Opcional("@lote"), Opcional("@consecutivo"), Llamada()};
+    RegistreProcedimiento("custodia", "sp_INT_CantAmortizaciones", grupo, CantAmortizaciones);
+    RegistreProcedimiento("custodia", "sp_INT_CantidadDiferente", grupo, CantidadDiferente);
+    RegistreProcedimiento("custodia", "sp_INT_MontoCupon",
+                          {Opcional("@lote"), Opcional("@consecutivo"), Opcional("@cual"), Opcional("@principal"),
+                           Llamada()},
+                          MontoCupon);
+    RegistreProcedimiento("custodia", "sp_INT_ProximoBeneficiario",
+                          {Opcional("@cod_pai"), Opcional("@cod_banco"), Opcional("@localizacion"),
+                           Opcional("@branch_code"), Opcional("@num_cuenta"), Llamada()},
+                          ProximoBeneficiario);
+    RegistreProcedimiento("custodia", "sp_UTIL_Perfil",
+                          {Opcional("@usuario"), Opcional("@sistema"), Opcional("@perfil"), Llamada(),
+                           Opcional("@tipo_empresa")},
+                          Perfil);
+    RegistreProcedimiento("custodia", "sp_obtiene_estado_liquidacion", {Llamada()}, EstadoLiquidacion);
+  });
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,61 @@
+// Builds a test data folder from the scripts (see CarpetaPrueba.h).
+#include "CarpetaPrueba.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "server/procedures/Registro.h"
+
+namespace pruebas {
+
+namespace {
+namespace fs = std::filesystem;
+
+// Views read other databases, so those load first.
+const char* const kOrdenBases[] = {"seguridad", "marbo", "estandar", "bursatil", "liquid", "historico", "marbohis", "custodia"};
+
+fs::path CarpetaNueva() {
+  static std::atomic<int> n{0};
+  const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
+  return fs::temp_directory_path() / ("procedimientos_" + std::to_string(t) + "_" + std::to_string(n++));
+}
+}  // namespace
+
+CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
+  fs::create_directories(ruta_);
+  servidor_ = servidor::Servidor::Abra(ruta_.string());
+  servidor_->FijeCostoClaves(true);
+  for (const char* carpeta : {"/schema/", "/demo/"})
+    for (const char* base : kOrdenBases) {
+      const auto r = servidor_->EjecuteGuion(std::string(CARPETA_SERVIDOR) + carpeta + base + ".sql");
+      for (const auto& m : r.mensajes)
+        if (m.severidad > 10) fallas_ += std::string(carpeta) + base + ": " + m.texto + "\n";
+    }
+  procedimientos::RegistreProcedimientos(*servidor_);
+}
+
+CarpetaServidorPrueba::~CarpetaServidorPrueba() {
+  servidor_.reset();
+  std::error_code ignorado;
+  fs::remove_all(ruta_, ignorado);
+}
+
+CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
+
+std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& sql) {
+  auto out = Ejecute(base, sql);
+  const auto* r = out.Resultado();
+  if (!r || r->Filas() == 0) return "-";
+  std::string t;
+  for (int i = 0; i < r->Columnas(); ++i) t += (i ? "|" : "") + std::string(r->Valor(0, i));
+  return t;
+}
+
+std::string PruebaConCarpeta::Errores(const servidor::SalidaLote& out) {
+  std::string t;
+  for (const auto& m : out.Mensajes())
+    if (m.severidad > 10) t += m.texto + "\n";
+  return t;
+}
+
+}  // namespace pruebas
