@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "foundation/CERUTINA.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -13,9 +14,6 @@ QString gSqlFechaHora;
 
 namespace CERUTINA {
 namespace {
-
-// The title of the invalid-date box: the company's name once the report globals exist.
-QString NombreEmpresa() { return QString(); }
 
 QString SentenciaFechaHora(const QString& estilo) {
   static const char* const kEstilos[] = {"111", "103", "112", "3", "105", "5"};
@@ -73,7 +71,7 @@ bool ValideFechaTexto(QString& fecha) {
   if (!EsFechaCalendario(fecha) || fecha.mid(6, 4).toInt() < 1900) {
     fecha.clear();
     plataforma::MsgBox(QStringLiteral("Fecha digitada es inválida"), plataforma::vbQuestion,
-                       NombreEmpresa());
+                       gNombreEmpresa);
     return false;
   }
   return true;

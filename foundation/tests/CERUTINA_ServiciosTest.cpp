@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
 #include "platform/ui/CajaMascara.h"
 #include "foundation/tests/ConexionDePrueba.h"
@@ -87,12 +88,15 @@ TEST_F(ServiciosInforme, ValideFechaTexto) {
 
 TEST_F(ServiciosInforme, FormatoCortoSuenaYMuestraDosCajas) {
   pruebas::MensajesGuionados m;
+  gNombreEmpresa = "EMPRESA DE PRUEBA S.A.";
   QString fecha = "1501";
   CERUTINA::ValideFechaTexto(fecha);
   EXPECT_EQ(m.Beeps(), 1);
   ASSERT_EQ(m.Cajas().size(), 2u);
   EXPECT_EQ(m.Cajas()[0].estilo, plataforma::vbCritical);
   EXPECT_EQ(m.Cajas()[1].estilo, plataforma::vbQuestion);
+  EXPECT_EQ(m.Cajas()[1].titulo, "EMPRESA DE PRUEBA S.A.");
+  gNombreEmpresa.clear();
 }
 
 TEST(DevuelvaNombreMes, Meses) {
