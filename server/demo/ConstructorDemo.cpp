@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "server/Funciones.h"
 #include "server/Servidor.h"
@@ -51,6 +52,9 @@ fs::path ConSufijo(const fs::path& carpeta, const std::string& sufijo) {
 
 enum class Salud { Sana, Ocupada, Danada };
 
+// How long the check waits for a database another program is committing to (milliseconds).
+constexpr int kEsperaOcupada = 1000;
+
 // Runs one statement and keeps the first column of its first row.
 int Consulte(sqlite3* db, const char* sql, std::string& primera) {
   sqlite3_stmt* st = nullptr;
@@ -79,7 +83,7 @@ Salud ReviseBase(const fs::path& archivo, const std::string& consultaPropia, con
     return Salud::Danada;
   }
   RegistreFunciones(db, nullptr);  // indexes and views name the server's collation
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, kEsperaOcupada);
   Salud salud = Salud::Sana;
   std::string valor;
   int rc = Consulte(db, "PRAGMA quick_check(1)", valor);
@@ -171,11 +175,10 @@ std::string Aparte(const fs::path& carpeta, const std::string& motivo) {
 void BorreTemporalesHuerfanos(const fs::path& carpeta) {
   const std::string prefijo = carpeta.filename().string() + ".tmp-";
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(carpeta.parent_path(), ec)) {
-    if (e.path().filename().string().rfind(prefijo, 0) != 0) continue;
-    std::error_code ignorado;
-    fs::remove_all(e.path(), ignorado);
-  }
+  std::vector<fs::path> huerfanos;
+  for (fs::directory_iterator it(carpeta.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().rfind(prefijo, 0) == 0) huerfanos.push_back(it->path());
+  for (const auto& h : huerfanos) fs::remove_all(h, ec);
 }
 
 void Sincronice(const fs::path& ruta) {
@@ -236,7 +239,7 @@ ResultadoConstruccion Construya(const fs::path& carpeta, const IdentidadesDemo& 
   try {
     error = Cargue(tmp, hook);
   } catch (const std::exception& e) {
-    error = e.what();
+    error = std::string("error inesperado: ") + e.what();
   }
   ResultadoConstruccion r;
   if (error.empty() && fs::exists(carpeta, ec)) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -170,6 +171,16 @@ TEST_F(ConstructorDemo, TheCheckRefusesEveryHalfBuiltOrDamagedFolder) {
     EXPECT_FALSE(servidor::CarpetaDatosCompleta(copia.string())) << caso.nombre;
   }
   EXPECT_FALSE(servidor::CarpetaDatosCompleta((raiz_ / "no-existe").string()));
+}
+
+TEST_F(ConstructorDemo, ADatabaseAnotherProgramHoldsBusyIsNotDamage) {
+  const fs::path carpeta = Construida();
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "marbo.db").c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
 }
 
 TEST_F(ConstructorDemo, HalfBuiltAndDamagedFoldersAreMovedAsideKeptAndRebuilt) {
