@@ -65,13 +65,21 @@ QStringList ClavesEnBuffer(const QString& archivo, const QString& seccion) {
   return dentro;
 }
 
+bool& IdentidadDelIngreso() {
+  static bool activa = false;
+  return activa;
+}
+
 }  // namespace
+
+void FijeIdentidadDelIngreso(bool activa) { IdentidadDelIngreso() = activa; }
 
 QString DevuelvaParametro(QString& letra) {
   if (letra.isEmpty()) return {};
   letra = letra.right(1).toUpper();
   const QString real = plataforma::LineaComandosReal().trimmed();
-  const QString& linea = real.size() > 40 ? real : gLineaComandos;
+  const bool identidad = IdentidadDelIngreso() && QStringLiteral("UTEGIP").contains(letra);
+  const QString& linea = real.size() > 40 && !identidad ? real : gLineaComandos;
   const int inicio = linea.indexOf(QLatin1Char('-') + letra, 0, Qt::CaseInsensitive);
   if (inicio < 0) return {};
   const int desde = inicio + 2;

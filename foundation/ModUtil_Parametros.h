@@ -15,6 +15,9 @@ namespace ModUtil {
 // gLineaComandos.
 QString DevuelvaParametro(QString& letra);
 QString DevuelvaParametro(const char* letra);
+// After an interactive login whose real command line named another identity, the identity
+// switches (u, t, e, g, i, p) are read from gLineaComandos, the login's own values.
+void FijeIdentidadDelIngreso(bool activa);
 
 QString LeaIni(const QString& archivo, const QString& seccion, const QString& clave,
                const QString& defecto);

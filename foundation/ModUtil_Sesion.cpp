@@ -1,5 +1,7 @@
 #include "foundation/ModUtil_Sesion.h"
 
+#include <QStringList>
+
 #include "foundation/ModUtil_Errores.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "platform/db/FabricaConexiones.h"
@@ -29,6 +31,18 @@ std::function<void()>& LoginReconexion() {
 }
 
 std::string Utf8(const QString& texto) { return texto.toStdString(); }
+
+QString& BaseActual() {
+  static QString base;
+  return base;
+}
+
+// A batch that is only "use <database>" changes the current database once it succeeds.
+void SigaBaseDatos(const QString& texto) {
+  const QStringList palabras = texto.simplified().split(QLatin1Char(' '));
+  if (palabras.size() == 2 && palabras[0].compare(QLatin1String("use"), Qt::CaseInsensitive) == 0)
+    BaseActual() = palabras[1];
+}
 
 // A dead connection shows the login again; answers whether the connection is usable now.
 bool AsegureConexion() {
@@ -93,6 +107,7 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
       c.CanceleResultados();
       gResultado = static_cast<std::int16_t>(c.UseBaseDatos(Utf8(baseDatos)));
       if (gResultado != 1) c.Cierre();
+      BaseActual() = baseDatos;
     }
   }
   gCompania = compania;
@@ -114,6 +129,7 @@ void EjecuteSql(const QString& texto) {
   gResultado = static_cast<std::int16_t>(viva.Espere());
   viva.LimpieBuffer();
   if (gResultado == 1) gResultado = static_cast<std::int16_t>(viva.SiguienteResultado());
+  if (gResultado == 1) SigaBaseDatos(texto);
   plataforma::FijePuntero(puntero);
   ++gEjecuciones;
 }
@@ -142,6 +158,8 @@ QString DevuelvaValor(const QString& texto) {
   CanceleResultados();
   return valor;
 }
+
+QString BaseDatosActual() { return BaseActual(); }
 
 void TermineAplicacion() {
   plataforma::Conexion& c = ConexionCompartida();

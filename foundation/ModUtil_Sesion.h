@@ -35,6 +35,8 @@ void AgregueComando(const QString& texto);
 void CanceleResultados();
 void CanceleConsulta();
 QString DevuelvaValor(const QString& texto);  // empty when no row comes
+// The database the shared connection is in: the one opened with, then each "use" sent.
+QString BaseDatosActual();
 [[noreturn]] void TermineAplicacion();
 std::int32_t CuenteEjecuciones();
 void ActiveVerSql(bool activo);

@@ -3,6 +3,7 @@
 
 #include "server/Procedimientos.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Seguridad.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -10,6 +11,7 @@ namespace procedimientos {
 void RegistreProcedimientos(servidor::Servidor& srv) {
   servidor::RegistreProcedimientosSistema();
   RegistreUtilidades();
+  RegistreSeguridad();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -1,0 +1,25 @@
+// The stored form of a password (seguridad..SEUSUARI.cla_usu and the history SECLAHIS): a salted
+// one-way hash, so that a copy of the security tables gives no password back.
+//
+// Encoding, for the administrators of a real server (fits a varchar(255) column; 117 characters):
+//   pbkdf2-sha256$<iterations>$<salt: 32 lower-case hex digits>$<hash: 64 lower-case hex digits>
+// The hash is PBKDF2-HMAC-SHA256 of the typed password (trimmed, upper case, UTF-8) with the
+// 16-byte salt. A row still in the older coded form (at most 7 characters of the coded alphabet,
+// never lower case) is verified in that form; the password change writes a hash in its place.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Sistemas {
+
+// A new stored form of a typed password, with a fresh random salt.
+QString ResguardeClave(const QString& tecleada);
+// The stored form with a given salt and iteration count.
+QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int iteraciones);
+// True when the stored text is a hash (not the older coded form).
+bool EsResguardo(const QString& almacenada);
+// Whether a typed password is the one a stored form (hash or older coded form) was made from.
+bool ClaveCorresponde(const QString& tecleada, const QString& almacenada);
+
+}  // namespace Sistemas

@@ -1,0 +1,252 @@
+// VORTA's start on the embedded server with the demo data: the real login form, the real
+// security procedures and the real main window; only the message boxes, the modal runner and
+// the end of the program are scripted.
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "EntornoConsola.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Sistemas.h"
+#include "foundation/Sistemas_Resguardo.h"
+#include "server/Servidor.h"
+#include "shell/FormaIngreso.h"
+#include "shell/MNUCUSTO.h"
+#include "shell/SEPASSWO.h"
+#include "shell/ServidorDemo.h"
+
+namespace {
+
+using pruebas::ProgramaTerminado;
+
+class Demo : public pruebas::EntornoConsola {
+ protected:
+  static void SetUpTestSuite() {
+    datos_ = new QTemporaryDir;
+    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
+    ASSERT_TRUE(ServidorDemo::Instale(datos_->path()));
+  }
+  static void TearDownTestSuite() {
+    delete datos_;
+    datos_ = nullptr;
+  }
+
+  void SetUp() override {
+    EntornoConsola::SetUp();
+    EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
+                       "Compañía1=KTL Kastelia\nBasedatos1=custodia\n");
+    ModUtil::FijeConexionCompartida(nullptr);
+  }
+  void TearDown() override {
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    ModUtil::FijeConexionCompartida(nullptr);
+    EntornoConsola::TearDown();
+  }
+
+  // The login form as a person uses it: types, clicks, and as often as the script says.
+  void GuioneIngreso(std::vector<std::pair<QString, QString>> intentos) {
+    modales_.Guione("loginQD32", [intentos](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      for (const auto& [usuario, clave] : intentos) {
+        forma.Txt_user->setText(usuario);
+        forma.Txt_Pword->setText(clave);
+        forma.Cmd_Aceptar_Click();
+        if (forma.result() == QDialog::Accepted) break;
+      }
+      return forma.result();
+    });
+  }
+  static void Administre(const std::string& sql) {
+    auto sesion = servidor::Servidor::Abra(datos_->path().toStdString())->SesionAdministrador("seguridad");
+    sesion->EjecuteLote(sql);
+  }
+  static std::vector<std::string> Consulte(const std::string& sql) {
+    auto sesion = servidor::Servidor::Abra(datos_->path().toStdString())->SesionAdministrador("seguridad");
+    const auto salida = sesion->EjecuteLote(sql);
+    std::vector<std::string> valores;
+    if (const auto* r = salida.Resultado())
+      for (std::size_t i = 0; i < r->Filas(); ++i) valores.emplace_back(r->Valor(i, 0));
+    return valores;
+  }
+  QStringList Activos(const MNUCUSTO& v) {
+    QStringList activos;
+    for (QAction* a : v.findChildren<QAction*>())
+      if (a->objectName().startsWith("mnu", Qt::CaseInsensitive) && a->isEnabled() && a->isVisible())
+        activos << a->objectName();
+    activos.sort();
+    return activos;
+  }
+
+  static inline QTemporaryDir* datos_ = nullptr;
+};
+
+TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
+  GuioneIngreso({{"aprobado", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  EXPECT_TRUE(v.windowTitle().contains(QRegularExpression(" KTL\\d\\d$"))) << v.windowTitle().toStdString();
+  EXPECT_EQ(v.Panel(1)->text(), "RUZAD");
+  EXPECT_EQ(v.Panel(2)->text(), "APROBADO");
+  EXPECT_EQ(v.Panel(3)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  // The approver's profile grants repo screens; of those only the contributions item opens
+  // nothing by design, so it is the one enabled besides the system items.
+  EXPECT_EQ(Activos(v), (QStringList{"mnuRECONGAR", "mnusis_conexion", "mnusis_contraseña", "mnusis_salir",
+                                     "mnutqconfig"}));
+  EXPECT_EQ(ModUtil::BaseDatosActual(), "custodia");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(Demo, OtroPerfilOtrosDerechos) {
+  GuioneIngreso({{"contador", "clave1"}});
+  Administre("insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, "
+             "ind_imp, ult_ing, ind_age) values ('CONTADOR', 'KTL', 'KTL', 'Contador', '', '20991231', 'A', 'N', "
+             "'19670407', 'N')");
+  Administre("insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('CONTADOR', 'VORTA', 'CONTA')");
+  servidor::Servidor::Abra(datos_->path().toStdString())
+      ->CreeLogin("CONTADOR", Sistemas::ClaveServidor("CLAVE1").toStdString());
+  MNUCUSTO v;
+  v.Cargue();
+  EXPECT_EQ(Activos(v), (QStringList{"mnuCISALGAR", "mnusis_conexion", "mnusis_contraseña", "mnusis_salir",
+                                     "mnutqconfig"}));
+}
+
+TEST_F(Demo, TresClavesIncorrectasTerminan) {
+  GuioneIngreso({{"operador", "malo1"}, {"operador", "malo2"}, {"operador", "malo3"}});
+  MNUCUSTO v;
+  EXPECT_THROW(v.Cargue(), ProgramaTerminado);
+  EXPECT_EQ(fin_.veces, 1);
+}
+
+TEST_F(Demo, ClaveVencidaSeCambiaYLaNuevaSirve) {
+  Administre("update seguridad..SEUSUARI set fec_exp = '20200101' where cod_usu = 'CONSULTA'");
+  modales_.Guione("SEPASSWO", [](QDialog& d) {
+    auto& cambio = static_cast<SEPASSWO&>(d);
+    cambio.txtOldPasswd->setText("clave1");
+    cambio.SalgaAnterior();
+    cambio.txtNewPasswd->setText("nueva7");
+    cambio.txtVerify->setText("nueva7");
+    cambio.GP3OK_Click();
+    return cambio.result();
+  });
+  GuioneIngreso({{"consulta", "clave1"}, {"consulta", "nueva7"}});
+  MNUCUSTO v;
+  // The changed password is valid for 30 days, so the second attempt logs in.
+  v.Cargue();
+  EXPECT_EQ(v.Panel(2)->text(), "CONSULTA");
+  const auto textos = mensajes_.Textos();
+  EXPECT_NE(std::find(textos.begin(), textos.end(),
+                      "La contraseña ha sido modificada, si está entrando al sistema se desplegará nuevamente la "
+                      "pantalla de identificación"),
+            textos.end());
+  const auto guardada = Consulte("select cla_usu from seguridad..SEUSUARI where cod_usu = 'CONSULTA'");
+  ASSERT_EQ(guardada.size(), 1u);
+  EXPECT_TRUE(Sistemas::ClaveCorresponde("NUEVA7", QString::fromStdString(guardada[0])));
+  EXPECT_EQ(Consulte("select count(*) from seguridad..SECLAHIS where cod_usu = 'CONSULTA'"),
+            std::vector<std::string>{"1"});
+}
+
+TEST_F(Demo, VersionDistintaTermina) {
+  Administre("update seguridad..SESISTEM set num_ver = '3.30' where nemo_sis = 'VORTA'");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  EXPECT_THROW(v.Cargue(), ProgramaTerminado);
+  Administre("update seguridad..SESISTEM set num_ver = '3.31' where nemo_sis = 'VORTA'");
+  EXPECT_EQ(mensajes_.Textos(), (std::vector<QString>{
+                                    "La versión del Sistema de Custodia es  3.3",
+                                    "Versión del sistema Sistema de Custodia no Actualizada ",
+                                    " Imposible continuar debido a irregularidades en el ejecutable del sistema"}));
+}
+
+TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
+  const QString clave = Sistemas::ClaveServidor("CLAVE1");
+  plataforma::FijeLineaComandosReal("-autologin -s(local) -uFIRMANTE -tKTL -eKTL -iBOLSA -p" + clave + " -wPC1");
+  MNUCUSTO primera;
+  primera.Cargue();
+  primera.show();
+  EXPECT_TRUE(modales_.Mostradas().empty());
+  const QString marca = primera.windowTitle().right(6);
+  EXPECT_TRUE(marca.startsWith(" KTL")) << primera.windowTitle().toStdString();
+  EXPECT_NE(marca, " KTL00");
+  EXPECT_EQ(primera.Panel(2)->text(), "FIRMANTE");
+
+  ModUtil::FijeConexionCompartida(nullptr);
+  gServidor.clear();
+  MNUCUSTO segunda;
+  segunda.Cargue();
+  EXPECT_EQ(segunda.windowTitle().right(6), marca);
+  plataforma::FijeLineaComandosReal(QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Demo, ConexionPerdidaVuelveConLogin32SoloParaElMismoUsuario) {
+  // The company's database is not the working one, so going back to the latter matters.
+  EscribaSistemasIni("[sistemas]\nserver=(local)\nCompañía1=KTL Kastelia\nBasedatos1=marbo\n");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  const QString titulo = v.windowTitle();
+  ModUtil::EjecuteSql("select @@spid");
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  const int spid = Funciones_Varias::DevuelvaColumna(1).toInt();
+  ModUtil::CanceleResultados();
+  ASSERT_TRUE(servidor::Servidor::Abra(datos_->path().toStdString())->TermineProceso(spid));
+
+  QStringList vistos;
+  modales_.Guione("login32", [&vistos](QDialog& d) {
+    auto& forma = static_cast<FormaIngreso&>(d);
+    vistos << forma.Txt_user->text();
+    for (const char* usuario : {"consulta", "operador"}) {
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText("clave1");
+      forma.Cmd_Aceptar_Click();
+    }
+    return forma.result();
+  });
+  // The statement that finds the connection lost reports it (Cancel goes on); the next one
+  // shows the login first.
+  mensajes_.Responda(plataforma::vbCancel);
+  ModUtil::EjecuteSql("select 1");
+  EXPECT_TRUE(vistos.isEmpty());
+  ModUtil::EjecuteSql("select count(*) from INT_CUSTODIO");  // unqualified: in the working database
+  EXPECT_EQ(vistos, QStringList{"OPERADOR"});
+  EXPECT_TRUE(avisos_.contains("Sólo el usuario OPERADOR puede ingresar de nuevo en esta sesión"));
+  EXPECT_EQ(gResultado, 1);
+  EXPECT_EQ(ModUtil::BaseDatosActual(), "custodia");
+  EXPECT_EQ(v.windowTitle().left(titulo.size()), titulo);
+  EXPECT_TRUE(v.windowTitle().size() > titulo.size());
+}
+
+}  // namespace
+
+namespace {
+
+// A user of the exchange may hold several connections; a depositant's operator may not.
+TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
+  auto otra = ModUtil::CreeConexionNueva();
+  otra->FijeServidor("(local)");
+  otra->FijeUsuario("DEPOSITA");
+  otra->FijeClave(Sistemas::ClaveServidor("CLAVE1").toStdString());
+  otra->FijeNombreAplicacion("VORTA");
+  otra->FijeEstacion("03VORTA");
+  ASSERT_TRUE(otra->Conecte());
+  mensajes_.Responda(plataforma::vbYes);
+  GuioneIngreso({{"deposita", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  ASSERT_FALSE(mensajes_.Textos().empty());
+  EXPECT_EQ(mensajes_.Textos().front(),
+            "Existe una conexion previa para este usuario y este sistema, desea eliminar esa conexion previa");
+  EXPECT_EQ(v.Panel(2)->text(), "DEPOSITA");
+  // Its first statement finds the earlier connection ended.
+  otra->AgregueTexto("select 1");
+  otra->Envie();
+  EXPECT_TRUE(otra->EstaMuerta());
+}
+
+}  // namespace
