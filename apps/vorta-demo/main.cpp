@@ -1,0 +1,46 @@
+// vorta-demo: builds a fresh demo data folder for the stand-in server in one command. The
+// current folder is moved aside (kept, never deleted) and a new one takes its place; close the
+// programs that use it first.
+//
+//   vorta-demo [-c carpeta]
+//
+// Without -c the folder is the programs' own ($VORTA_DATA_DIR, else $XDG_DATA_HOME/vorta).
+// The demo logins come from the hook registered with servidor::FijeIdentidadesDemo (see
+// server/demo/ConstructorDemo.h); with none registered the folder is built without them.
+// Exit status: 0 built, 1 failed, 2 wrong command line.
+#include <iostream>
+#include <string>
+
+#include "platform/os/Carpetas.h"
+#include "server/demo/ConstructorDemo.h"
+
+namespace {
+
+constexpr int kBien = 0, kFallo = 1, kUso = 2;
+
+const char* const kUsoTexto =
+    "Uso: vorta-demo [-c carpeta]\n"
+    "Construye de nuevo los datos de demostración; la carpeta actual se aparta sin borrarla.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string carpeta;
+  if (argc == 3 && std::string(argv[1]) == "-c" && argv[2][0] != '\0') {
+    carpeta = argv[2];
+  } else if (argc != 1) {
+    std::cerr << kUsoTexto;
+    return kUso;
+  }
+  if (carpeta.empty()) carpeta = plataforma::CarpetaDatos().toStdString();
+  if (!servidor::IdentidadesRegistradas())
+    std::cerr << "Aviso: no hay quien cree los usuarios de demostración; la carpeta queda sin ellos.\n";
+  const auto r = servidor::ReconstruyaCarpetaDatos(carpeta);
+  if (!r.apartada.empty()) std::cout << "Carpeta anterior apartada en " << r.apartada << "\n";
+  if (!r.Ok()) {
+    std::cerr << r.mensaje << "\n";
+    return kFallo;
+  }
+  std::cout << "Datos de demostración construidos en " << carpeta << "\n";
+  return kBien;
+}

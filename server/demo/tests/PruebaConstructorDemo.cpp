@@ -1,0 +1,268 @@
+// The demo data builder: a folder is built from the embedded scripts, used as it is once
+// complete, moved aside (never deleted) when damaged, and never left half-built in place.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "server/Servidor.h"
+#include "server/demo/ConstructorDemo.h"
+#include "server/demo/GuionesEmbebidos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using servidor::ResultadoConstruccion;
+using Estado = ResultadoConstruccion::Estado;
+
+const std::string kCarpetaServidor = CARPETA_SERVIDOR;
+
+std::string LeaArchivo(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// A login made the way the shell's hook makes them, cheaply; each call leaves a line in `bitacora`
+// so a test can count the builds that reached it.
+servidor::IdentidadesDemo Identidades(const fs::path& bitacora) {
+  return [bitacora](servidor::Servidor& srv) {
+    srv.FijeCostoClaves(true);
+    srv.CreeLogin("DEMO", "clave1", "marbo");
+    const int fd = ::open(bitacora.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const bool escrito = fd >= 0 && ::write(fd, "x\n", 2) == 2;
+    if (fd >= 0) ::close(fd);
+    return escrito;
+  };
+}
+
+int Lineas(const fs::path& archivo) {
+  const std::string t = LeaArchivo(archivo);
+  return static_cast<int>(std::count(t.begin(), t.end(), '\n'));
+}
+
+// The names beside the data folder, without the folder itself.
+std::set<std::string> Vecinos(const fs::path& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& e : fs::directory_iterator(carpeta.parent_path()))
+    if (e.path() != carpeta) nombres.insert(e.path().filename().string());
+  return nombres;
+}
+
+class ConstructorDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz_ = fs::temp_directory_path() /
+            ("constructor_demo_" + std::to_string(::getpid()) + "_" +
+             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(raiz_);
+  }
+  void TearDown() override {
+    std::error_code ignorado;
+    fs::remove_all(raiz_, ignorado);
+  }
+
+  // A complete folder, built once per test that asks for one; copies of it are cheap.
+  fs::path Construida() {
+    if (construida_.empty()) {
+      construida_ = raiz_ / "base" / "datos";
+      const auto r = servidor::PrepareCarpetaDatos(construida_.string(), Identidades(raiz_ / "base.log"));
+      EXPECT_EQ(r.estado, Estado::Construida) << r.mensaje;
+    }
+    return construida_;
+  }
+  fs::path Copia(const std::string& nombre) {
+    const fs::path destino = raiz_ / nombre / "datos";
+    fs::create_directories(destino.parent_path());
+    fs::copy(Construida(), destino, fs::copy_options::recursive);
+    return destino;
+  }
+
+  fs::path raiz_, construida_;
+};
+
+TEST(GuionesEmbebidos, EqualTheScriptsOfTheSourceTreeSecurityFirstSchemaBeforeData) {
+  const auto& guiones = servidor::GuionesEmbebidos();
+  std::set<std::string> embebidos;
+  for (const auto& g : guiones) {
+    const std::string carpeta = g.clase == "esquema" ? "/schema/" : "/demo/";
+    const std::string ruta = kCarpetaServidor + carpeta + std::string(g.base) + ".sql";
+    embebidos.insert(ruta);
+    EXPECT_TRUE(g.texto == LeaArchivo(ruta)) << ruta;
+  }
+  for (const char* carpeta : {"/schema", "/demo"})
+    for (const auto& e : fs::directory_iterator(kCarpetaServidor + carpeta))
+      if (e.path().extension() == ".sql") {
+        EXPECT_EQ(embebidos.count(e.path().string()), 1u) << e.path();
+      }
+  ASSERT_EQ(guiones.size(), 16u);
+  EXPECT_EQ(guiones[0].clase, "esquema");
+  EXPECT_EQ(guiones[0].base, "seguridad");
+  EXPECT_EQ(guiones[7].clase, "esquema");
+  EXPECT_EQ(guiones[8].clase, "datos");
+  EXPECT_EQ(guiones[8].base, "seguridad");
+}
+
+TEST_F(ConstructorDemo, BuildsFromNothingThenUsesTheFolderAsItIs) {
+  const fs::path carpeta = Construida();
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  EXPECT_EQ(Lineas(raiz_ / "base.log"), 1);
+  EXPECT_EQ(LeaArchivo(carpeta / servidor::kMarcaDatosDemo), "vorta-demo 1\n");
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+  {
+    auto srv = servidor::Servidor::Abra(carpeta.string());
+    EXPECT_TRUE(srv->VerifiqueClave("DEMO", "clave1"));
+    auto s = srv->SesionAdministrador("seguridad");
+    auto salida = s->EjecuteLote("select count(*) from SEUSUARI where nemo_emp = 'KTL'");
+    ASSERT_NE(salida.Resultado(), nullptr);
+    EXPECT_NE(salida.Resultado()->Valor(0, 0), "0");
+  }
+  const auto antes = fs::last_write_time(carpeta / "marbo.db");
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.string() + "/", Identidades(raiz_ / "base.log"));
+  EXPECT_EQ(r.estado, Estado::Lista) << r.mensaje;
+  EXPECT_TRUE(r.apartada.empty());
+  EXPECT_EQ(Lineas(raiz_ / "base.log"), 1);
+  EXPECT_EQ(fs::last_write_time(carpeta / "marbo.db"), antes);
+}
+
+TEST_F(ConstructorDemo, TheCheckRefusesEveryHalfBuiltOrDamagedFolder) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const fs::path&)> dane;
+  };
+  const Caso casos[] = {
+      {"sin marca", [](const fs::path& c) { fs::remove(c / servidor::kMarcaDatosDemo); }},
+      {"marca de otra versión",
+       [](const fs::path& c) { std::ofstream(c / servidor::kMarcaDatosDemo) << "vorta-demo 0\n"; }},
+      {"falta una base", [](const fs::path& c) { fs::remove(c / "liquid.db"); }},
+      {"base vacía", [](const fs::path& c) { fs::resize_file(c / "estandar.db", 0); }},
+      {"base cortada a la mitad",
+       [](const fs::path& c) { fs::resize_file(c / "marbo.db", fs::file_size(c / "marbo.db") / 2); }},
+      {"base con basura", [](const fs::path& c) { std::ofstream(c / "custodia.db") << std::string(8192, 'z'); }},
+      {"seguridad sin usuarios",
+       [](const fs::path& c) {
+         auto srv = servidor::Servidor::Abra(c.string());
+         srv->SesionAdministrador("seguridad")->EjecuteLote("drop table SEUSUARI");
+       }},
+      {"master sin una base",
+       [](const fs::path& c) {
+         auto srv = servidor::Servidor::Abra(c.string());
+         srv->SesionAdministrador("master")->EjecuteLote("delete from sysdatabases where name = 'historico'");
+       }},
+      {"no es una carpeta", [](const fs::path& c) {
+         fs::remove_all(c);
+         std::ofstream(c) << "x";
+       }}};
+  int n = 0;
+  for (const auto& caso : casos) {
+    const fs::path copia = Copia("caso" + std::to_string(++n));
+    ASSERT_TRUE(servidor::CarpetaDatosCompleta(copia.string())) << caso.nombre;
+    caso.dane(copia);
+    EXPECT_FALSE(servidor::CarpetaDatosCompleta(copia.string())) << caso.nombre;
+  }
+  EXPECT_FALSE(servidor::CarpetaDatosCompleta((raiz_ / "no-existe").string()));
+}
+
+TEST_F(ConstructorDemo, ADatabaseAnotherProgramHoldsBusyIsNotDamage) {
+  const fs::path carpeta = Construida();
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "marbo.db").c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+}
+
+TEST_F(ConstructorDemo, HalfBuiltAndDamagedFoldersAreMovedAsideKeptAndRebuilt) {
+  const fs::path mitad = Copia("mitad");
+  fs::remove(mitad / servidor::kMarcaDatosDemo);
+  const fs::path danada = Copia("danada");
+  std::ofstream(danada / "custodia.db", std::ios::trunc) << "basura";
+
+  for (const fs::path& carpeta : {mitad, danada}) {
+    const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "rehechas.log"));
+    ASSERT_EQ(r.estado, Estado::Construida) << r.mensaje;
+    EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+    ASSERT_FALSE(r.apartada.empty());
+    EXPECT_EQ(fs::path(r.apartada).parent_path(), carpeta.parent_path());
+    EXPECT_EQ(fs::path(r.apartada).filename().string().rfind("datos.danado-", 0), 0u) << r.apartada;
+    EXPECT_EQ(fs::path(r.apartada).filename().string().size(), std::string("datos.danado-YYYYMMDD-HHMMSS").size());
+    EXPECT_TRUE(fs::exists(fs::path(r.apartada) / "marbo.db"));
+    EXPECT_EQ(Vecinos(carpeta), (std::set<std::string>{"datos.lock", fs::path(r.apartada).filename().string()}));
+  }
+  EXPECT_EQ(Lineas(raiz_ / "rehechas.log"), 2);
+  // What the user had is still there as it was.
+  for (const auto& e : fs::directory_iterator(danada.parent_path()))
+    if (e.path().filename().string().rfind("datos.danado-", 0) == 0) {
+      EXPECT_EQ(LeaArchivo(e.path() / "custodia.db"), "basura");
+    }
+}
+
+TEST_F(ConstructorDemo, AnEmptyFolderIsSimplyFilled) {
+  const fs::path carpeta = raiz_ / "vacia" / "datos";
+  fs::create_directories(carpeta);
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "vacia.log"));
+  ASSERT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  EXPECT_TRUE(r.apartada.empty());
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+}
+
+TEST_F(ConstructorDemo, TwoProgramsStartingTogetherEndWithOneSoundFolder) {
+  const fs::path carpeta = raiz_ / "juntos" / "datos";
+  const fs::path bitacora = raiz_ / "juntos.log";
+  pid_t hijos[2];
+  for (pid_t& hijo : hijos) {
+    hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(bitacora));
+      ::_exit(r.Ok() ? 0 : 1);
+    }
+  }
+  for (pid_t hijo : hijos) {
+    int estado = -1;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  }
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  EXPECT_EQ(Lineas(bitacora), 1);  // the second waited, then used the first one's folder
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+}
+
+TEST_F(ConstructorDemo, AFailedBuildLeavesNothingInPlaceAndSaysWhy) {
+  const fs::path carpeta = raiz_ / "falla" / "datos";
+  // A temporary folder of a builder that died is cleared away too.
+  fs::create_directories(raiz_ / "falla" / "datos.tmp-999999");
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), [](servidor::Servidor&) { return false; });
+  EXPECT_EQ(r.estado, Estado::Fallo);
+  EXPECT_EQ(r.mensaje, "No se pudo preparar la carpeta de datos " + carpeta.string() +
+                           ":\nno se pudieron crear los usuarios de demostración.");
+  EXPECT_FALSE(fs::exists(carpeta));
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+}
+
+TEST_F(ConstructorDemo, RebuildMovesTheCurrentFolderAsideAndUsesTheRegisteredHook) {
+  const fs::path carpeta = Copia("rehecha");
+  const fs::path bitacora = raiz_ / "registrada.log";
+  servidor::FijeIdentidadesDemo(Identidades(bitacora));
+  const auto r = servidor::ReconstruyaCarpetaDatos(carpeta.string());
+  servidor::FijeIdentidadesDemo({});
+  ASSERT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  EXPECT_EQ(Lineas(bitacora), 1);
+  EXPECT_EQ(fs::path(r.apartada).filename().string().rfind("datos.anterior-", 0), 0u) << r.apartada;
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(r.apartada));
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+}
+
+}  // namespace
