@@ -5,14 +5,15 @@
 //   vorta-demo [-c carpeta]
 //
 // Without -c the folder is the programs' own ($VORTA_DATA_DIR, else $XDG_DATA_HOME/vorta).
-// The demo logins come from the hook registered with servidor::FijeIdentidadesDemo (see
-// server/demo/ConstructorDemo.h); with none registered the folder is built without them.
+// The demo logins and password hashes come from the programs' own hook (ServidorDemo), registered
+// here with servidor::FijeIdentidadesDemo (see server/demo/ConstructorDemo.h).
 // Exit status: 0 built, 1 failed, 2 wrong command line.
 #include <iostream>
 #include <string>
 
 #include "platform/os/Carpetas.h"
 #include "server/demo/ConstructorDemo.h"
+#include "shell/ServidorDemo.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
     return kUso;
   }
   if (carpeta.empty()) carpeta = plataforma::CarpetaDatos().toStdString();
-  if (!servidor::IdentidadesRegistradas())
-    std::cerr << "Aviso: no hay quien cree los usuarios de demostración; la carpeta queda sin ellos.\n";
+  servidor::FijeIdentidadesDemo(&ServidorDemo::CreeIdentidades);
   const auto r = servidor::ReconstruyaCarpetaDatos(carpeta);
   if (!r.apartada.empty()) std::cout << "Carpeta anterior apartada en " << r.apartada << "\n";
   if (!r.Ok()) {

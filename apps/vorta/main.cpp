@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
   plataforma::FijeTituloProgramaMensajes(QStringLiteral("VORTA"));
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   ConfiguracionDemo::EscribaSiFalta();
-  ServidorDemo::Instale(plataforma::CarpetaDatos());
+  // Without demo data a real server can still be used: say why and go on to the login.
+  if (const QString error = ServidorDemo::Instale(plataforma::CarpetaDatos()); !error.isEmpty())
+    plataforma::MsgBox(error, plataforma::vbExclamation);
   MNUCUSTO ventana;
   ventana.Cargue();
   ventana.show();

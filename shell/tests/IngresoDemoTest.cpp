@@ -27,7 +27,7 @@ class Demo : public pruebas::EntornoConsola {
   static void SetUpTestSuite() {
     datos_ = new QTemporaryDir;
     servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_TRUE(ServidorDemo::Instale(datos_->path()));
+    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
   }
   static void TearDownTestSuite() {
     delete datos_;

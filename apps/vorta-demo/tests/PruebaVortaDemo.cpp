@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/Sistemas.h"
+#include "server/Servidor.h"
 #include "server/demo/ConstructorDemo.h"
+#include "shell/ServidorDemo.h"
 
 namespace {
 
@@ -37,6 +40,16 @@ TEST(VortaDemo, BuildsTheProgramsFolderThenRebuildsItKeepingTheOldOne) {
   EXPECT_EQ(primera.estado, 0) << primera.errores;
   EXPECT_EQ(primera.salida, "Datos de demostración construidos en " + carpeta + "\n");
   EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta));
+  {
+    // The demo users can log in: a server login and a stored hash each.
+    auto srv = servidor::Servidor::Abra(carpeta);
+    EXPECT_TRUE(srv->VerifiqueClave(
+        "OPERADOR", Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()).toStdString()));
+    const auto salida = srv->SesionAdministrador("seguridad")->EjecuteLote(
+        "select count(*) from SEUSUARI where cla_usu like 'pbkdf2-sha256$%'");
+    ASSERT_NE(salida.Resultado(), nullptr);
+    EXPECT_NE(std::string(salida.Resultado()->Valor(0, 0)), "0");
+  }
 
   const auto segunda = Corra({}, QString::fromStdString(carpeta));
   EXPECT_EQ(segunda.estado, 0) << segunda.errores;
