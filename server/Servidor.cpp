@@ -232,7 +232,11 @@ std::string Servidor::HashClave(const std::string& clave) const {
 }
 
 void Servidor::CreeLogin(const std::string& nombre, const std::string& clave, const std::string& baseDefecto) {
-  const std::string hash = HashClave(clave);
+  CreeLoginConHash(nombre, HashClave(clave), baseDefecto);
+}
+
+void Servidor::CreeLoginConHash(const std::string& nombre, const std::string& hash,
+                                const std::string& baseDefecto) {
   Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db,

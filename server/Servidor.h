@@ -268,6 +268,9 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   // Logins: passwords kept only as salted slow hashes (crypto_pwhash_str).
   void CreeLogin(const std::string& nombre, const std::string& clave,
                  const std::string& baseDefecto = "master");
+  // The same with a hash already made by HashClave (many logins sharing one password).
+  void CreeLoginConHash(const std::string& nombre, const std::string& hash,
+                        const std::string& baseDefecto = "master");
   bool CambieClave(const std::string& nombre, const std::string& nueva);
   bool VerifiqueClave(const std::string& nombre, const std::string& clave);
   std::unique_ptr<Sesion> SesionAdministrador(const std::string& base = "master");

@@ -27,12 +27,13 @@ bool CreeIdentidades(servidor::Servidor& srv) {
   const auto salida = sesion->EjecuteLote("select cod_usu from seguridad..SEUSUARI");
   const servidor::ResultadoSql* usuarios = salida.Resultado();
   if (!usuarios) return false;
-  const std::string claveServidor = Sistemas::ClaveServidor(ClaveDemo()).toStdString();
+  // Every demo user has the same password: each slow hash is made once.
+  const std::string hashLogin = srv.HashClave(Sistemas::ClaveServidor(ClaveDemo()).toStdString());
+  const QString resguardo = ModUtil::EncierreEnComillas(Sistemas::ResguardeClave(ClaveDemo()));
   for (std::size_t i = 0; i < usuarios->Filas(); ++i) {
     const QString usuario = QString::fromStdString(std::string(usuarios->Valor(i, 0))).trimmed();
-    srv.CreeLogin(usuario.toStdString(), claveServidor);
-    const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") +
-                           ModUtil::EncierreEnComillas(Sistemas::ResguardeClave(ClaveDemo())) +
+    srv.CreeLoginConHash(usuario.toStdString(), hashLogin);
+    const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") + resguardo +
                            QStringLiteral(" where cod_usu = ") + ModUtil::EncierreEnComillas(usuario);
     if (!SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
   }
