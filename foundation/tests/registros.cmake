@@ -1,4 +1,4 @@
-vorta_prueba(pruebas_ayudas2
+vorta_prueba(pruebas_registros
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RegistrosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/claTiposDePersonaTest.cpp
