@@ -6,18 +6,35 @@
 #include <QByteArray>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 
+#include "testing/SilencioQt.h"
+
 namespace {
 QtMessageHandler gManejadorPrevio = nullptr;
+QStringList gSilenciados;
 
-// Qt 6.4's offscreen platform warns for every message box and fixed-size dialog.
+// Qt 6.4's offscreen platform warns for every message box and fixed-size dialog, and for every
+// window raised.
 void FiltreMensajesQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
   if (texto.contains(QStringLiteral("This plugin does not support propagateSizeHints()"))) return;
+  if (texto.contains(QStringLiteral("This plugin does not support raise()"))) return;
+  if (pruebas::EstaSilenciado(texto)) return;
   if (gManejadorPrevio) gManejadorPrevio(tipo, contexto, texto);
 }
 }  // namespace
+
+namespace pruebas {
+SilencioQt::SilencioQt(QString texto) : texto_(std::move(texto)) { gSilenciados << texto_; }
+SilencioQt::~SilencioQt() { gSilenciados.removeOne(texto_); }
+bool EstaSilenciado(const QString& mensaje) {
+  for (const QString& t : gSilenciados)
+    if (mensaje.contains(t)) return true;
+  return false;
+}
+}  // namespace pruebas
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "testing/SilencioQt.h"
+
 #include "testing/ImpresionQt.h"
 
 #include <QDir>
@@ -307,6 +309,7 @@ TEST_F(MotorInforme, InformeLargoAlVisor) {
 }
 
 TEST_F(MotorInforme, ImpresoraQueNoAbreSeInformaComoApagada) {
+  pruebas::SilencioQt silencio(QStringLiteral("QPainter::begin(): Returned false"));
   InformeMuestra f;
   f.lineas = 5;
   modales.Guione(QStringLiteral("DialogoImpresora"), [&](QDialog&) {

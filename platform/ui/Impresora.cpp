@@ -18,6 +18,7 @@ void Impresora::FijeOrientacion(bool horizontal) {
 
 bool Impresora::Abra() {
   if (pintor_.isActive()) return true;
+  if (fallo_) return false;  // a printer that would not open is not tried again for every line
   if (!pintor_.begin(printer_.get())) {
     fallo_ = true;
     return false;
