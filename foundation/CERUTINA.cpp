@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/CEREPORT.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "platform/ui/Impresora.h"
 
 DestinoInforme gDestino;
@@ -42,20 +43,15 @@ void ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {
 }
 
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho) {
-  const int n = std::max<int>(0, ancho);
-  return texto.left(n).leftJustified(n, QLatin1Char(' '));
+  return ModUtil::AlineeTexto(texto, std::max<int>(0, ancho), 0);
 }
 
 QString AjusteDerecha(const QString& texto, std::int16_t ancho) {
-  const int n = std::max<int>(0, ancho);
-  return texto.left(n).rightJustified(n, QLatin1Char(' '));
+  return ModUtil::AlineeTexto(texto, std::max<int>(0, ancho), -1);
 }
 
 QString Centre(const QString& texto, std::int16_t ancho) {
-  const int n = std::max<int>(0, ancho);
-  if (texto.size() >= n) return texto.left(n);
-  const int antes = (n - static_cast<int>(texto.size())) / 2;
-  return (QString(antes, QLatin1Char(' ')) + texto).leftJustified(n, QLatin1Char(' '));
+  return ModUtil::AlineeTexto(texto, std::max<int>(0, ancho), 2);
 }
 
 namespace {

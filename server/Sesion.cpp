@@ -565,6 +565,7 @@ class Ejecutor {
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
+  void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
 
   Sesion& s_;
   Sesion::Estado& e_;
@@ -609,6 +610,20 @@ void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<
         sqlite3_bind_text(st, k, v.texto.c_str(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
     }
   }
+}
+
+// Resets the statement after its last step; a step that failed becomes a busy database, a
+// failed write (only for statements that write) or the server's message.
+void Ejecutor::TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura) {
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+    sqlite3_reset(st);
+    return;
+  }
+  const MensajeSql m = ErrorDe(rc, sc);
+  sqlite3_reset(st);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+  if (escritura && (rc == SQLITE_IOERR || rc == SQLITE_READONLY)) throw FalloEscritura{};
+  throw ErrorSql(m);
 }
 
 MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
@@ -658,13 +673,7 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     }
     r->FinFila();
   }
-  if (rc != SQLITE_DONE) {
-    const MensajeSql m = ErrorDe(rc, sc);
-    sqlite3_reset(st);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
-    throw ErrorSql(m);
-  }
-  sqlite3_reset(st);
+  TermineSentencia(st, rc, sc, false);
   return r;
 }
 
@@ -674,14 +683,7 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
     sqlite3_stmt* st = e_.Prepare(sc.sql);
     Vincule(st, sc, vars);
     const int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-      const MensajeSql m = ErrorDe(rc, sc);
-      sqlite3_reset(st);
-      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
-      if (rc == SQLITE_IOERR || rc == SQLITE_READONLY) throw FalloEscritura{};
-      throw ErrorSql(m);
-    }
-    sqlite3_reset(st);
+    TermineSentencia(st, rc, sc, true);
     filas = sqlite3_changes(e_.db);
   }
   for (const auto& extra : sc.sqlDespues) e_.Ejecute(extra.c_str());
@@ -767,13 +769,7 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
       (*vars)[sc.variablesDestino[c]] = std::move(v);
     }
   }
-  if (rc != SQLITE_DONE) {
-    const MensajeSql m = ErrorDe(rc, sc);
-    sqlite3_reset(st);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
-    throw ErrorSql(m);
-  }
-  sqlite3_reset(st);
+  TermineSentencia(st, rc, sc, false);
   if (filas == 0 && sc.k == KSentencia::Asigne && vars)
     for (const auto& n : sc.variablesDestino) (*vars)[n] = Valor::Nulo();
   e_.rowcount = filas;
