@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
-#include "platform/ui/Mensajes.h"
 #include "shell/ConfiguracionDemo.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/Programa.h"
@@ -23,8 +21,6 @@ int main(int argc, char** argv) {
   plataforma::FijeLineaComandosReal(QStringLiteral("-autologin -s(local) -u") + usuario +
                                     QStringLiteral(" -tKTL -eKTL -iBOLSA -wDEMO -p") +
                                     Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()));
-  ModUtil::FijeTituloAplicacionPrograma(QStringLiteral("VORTA"));
-  plataforma::FijeTituloProgramaMensajes(QStringLiteral("VORTA"));
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   ConfiguracionDemo::EscribaSiFalta();
   ServidorDemo::Instale(plataforma::CarpetaDatos());

@@ -1,7 +1,6 @@
 // VORTA: the custody program.
 #include <QApplication>
 
-#include "foundation/ModUtil_Parametros.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Mensajes.h"
@@ -13,8 +12,6 @@
 int main(int argc, char** argv) {
   plataforma::CaptureLineaComandos(argc, argv);  // before Qt takes its own options
   QApplication app(argc, argv);
-  ModUtil::FijeTituloAplicacionPrograma(QStringLiteral("VORTA"));
-  plataforma::FijeTituloProgramaMensajes(QStringLiteral("VORTA"));
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   ConfiguracionDemo::EscribaSiFalta();
   // Without demo data a real server can still be used: say why and go on to the login.
