@@ -53,6 +53,12 @@ bool AsegureConexion() {
   return false;
 }
 
+void CierreSiViva(plataforma::Conexion& c) {
+  if (c.EstaMuerta()) return;
+  c.CanceleResultados();
+  c.Cierre();
+}
+
 }  // namespace
 
 plataforma::Conexion& ConexionCompartida() {
@@ -162,12 +168,13 @@ QString DevuelvaValor(const QString& texto) {
 QString BaseDatosActual() { return BaseActual(); }
 
 void TermineAplicacion() {
-  plataforma::Conexion& c = ConexionCompartida();
-  if (!c.EstaMuerta()) {
-    c.CanceleResultados();
-    c.Cierre();
-  }
+  CierreSiViva(ConexionCompartida());
   plataforma::TermineProceso(0);
+}
+
+void CierreConexionCompartida() {
+  const auto conexion = std::move(Compartida());
+  if (conexion) CierreSiViva(*conexion);
 }
 
 std::int32_t CuenteEjecuciones() { return gEjecuciones; }

@@ -38,6 +38,9 @@ QString DevuelvaValor(const QString& texto);  // empty when no row comes
 // The database the shared connection is in: the one opened with, then each "use" sent.
 QString BaseDatosActual();
 [[noreturn]] void TermineAplicacion();
+// Closes and destroys the shared connection. The programs call it when their event loop ends,
+// so that no connection is left to be destroyed among the statics, in no known order.
+void CierreConexionCompartida();
 std::int32_t CuenteEjecuciones();
 void ActiveVerSql(bool activo);
 void FijeVerSql(bool activo);

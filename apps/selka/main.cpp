@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Mensajes.h"
 
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
   ventana.setWindowTitle(QStringLiteral("SELKA"));
   ventana.resize(640, 400);
   ventana.show();
-  return app.exec();
+  const int codigo = app.exec();
+  ModUtil::CierreConexionCompartida();  // before the statics the connection's backend relies on
+  return codigo;
 }

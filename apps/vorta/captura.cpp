@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   ventana.show();
   QTimer::singleShot(1500, &ventana, [&] {
     const bool guardada = ventana.grab().save(destino);
-    ModUtil::ConexionCompartida().Cierre();
+    ModUtil::CierreConexionCompartida();
     std::exit(guardada ? 0 : 1);
   });
   return app.exec();

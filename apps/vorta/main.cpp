@@ -1,6 +1,7 @@
 // VORTA: the custody program.
 #include <QApplication>
 
+#include "foundation/ModUtil_Sesion.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Mensajes.h"
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
   MNUCUSTO ventana;
   ventana.Cargue();
   ventana.show();
-  return app.exec();
+  const int codigo = app.exec();
+  ModUtil::CierreConexionCompartida();  // before the statics the connection's backend relies on
+  return codigo;
 }

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/db/FabricaConexiones.h"
 #include "testing/EntornoFundacion.h"
 
@@ -35,6 +37,18 @@ TEST_F(ConexionReal, PuertoCerradoLlegaAlManejadorYAlLog) {
   EXPECT_TRUE(ModUtil::ConexionCompartida().EstaMuerta());
   EXPECT_TRUE(mensajes_.Cajas().empty());  // collected while connecting, not shown
   EXPECT_TRUE(LeaErrorLog().contains("SnapSQ: 10004 : (severity=")) << LeaErrorLog().toStdString();
+}
+
+// A program that ends while the shared connection is still a real-server one: the connection
+// is destroyed with the statics, and must not touch what its backend has already let go.
+TEST_F(ConexionReal, TerminarConLaConexionCompartidaVivaSaleLimpio) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ModUtil::FijeConexionCompartida(plataforma::CreeConexionFreeTDS());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

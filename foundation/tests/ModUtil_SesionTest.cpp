@@ -146,6 +146,24 @@ TEST_F(Sesion, ConexionRechazadaSoloSeRegistra) {
   EXPECT_FALSE(ModUtil::gColeccionando);
 }
 
+// Tells, when it is destroyed, how many times it had been closed.
+struct ConexionObservada : ConexionGuionada {
+  int* cierresAlDestruirse = nullptr;
+  ~ConexionObservada() override { *cierresAlDestruirse = cierres; }
+};
+
+TEST_F(Sesion, CierreConexionCompartidaLaCierraYLaDestruye) {
+  int cierres = -1;
+  auto observada = std::make_unique<ConexionObservada>();
+  observada->cierresAlDestruirse = &cierres;
+  observada->Conecte();
+  ModUtil::FijeConexionCompartida(std::move(observada));
+  ModUtil::CierreConexionCompartida();
+  EXPECT_EQ(cierres, 1);
+  ModUtil::CierreConexionCompartida();  // none left: nothing to do
+  EXPECT_EQ(cierres, 1);
+}
+
 TEST_F(Sesion, TermineAplicacionCierraYTermina) {
   EXPECT_THROW(ModUtil::TermineAplicacion(), pruebas::ProgramaTerminado);
   EXPECT_TRUE(conexion_->EstaMuerta());

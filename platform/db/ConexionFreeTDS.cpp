@@ -22,8 +22,10 @@ struct Registro {
   int manejadoresEnCurso = 0;  // a handler of any connection is running
 };
 
+// Never destroyed: a connection held by a static of the program may end after this file's
+// statics, and its destructor still takes itself out of the registry.
 Registro& ElRegistro() {
-  static Registro registro;
+  static Registro& registro = *new Registro;
   return registro;
 }
 

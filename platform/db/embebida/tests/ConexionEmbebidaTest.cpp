@@ -35,6 +35,11 @@ struct Registro : ControlErrores {
   }
 };
 
+// Like the program's shared connection: held by a global, so destroyed after the statics the
+// server made for itself once the program had started.
+Registro gControlRetenido;
+std::unique_ptr<Conexion> gRetenida;
+
 class Embebida : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -375,6 +380,19 @@ TEST_F(Embebida, FabricaLocal) {
   EXPECT_EQ(Filas(*c, "PRODUCCION.seguridad..sp_cuales_terminales 'EMP','SUC'")[0][0], "1EMPSUC");
   c->Cierre();
   RegistreServidorEmbebido(nullptr);
+}
+
+// The program ends (static destruction) with a connection still open and a result still held.
+TEST_F(Embebida, TerminarConLaConexionVivaSaleLimpio) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        gRetenida = Abra("ANA", "clave1", gControlRetenido);
+        gRetenida->Conecte();
+        Filas(*gRetenida, "select db_name(), suser_name()");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
