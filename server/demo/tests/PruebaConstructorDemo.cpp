@@ -117,7 +117,8 @@ TEST_F(ConstructorDemo, BuildsFromNothingThenUsesTheFolderAsItIs) {
   const fs::path carpeta = Construida();
   EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
   EXPECT_EQ(Lineas(raiz_ / "base.log"), 1);
-  EXPECT_EQ(LeaArchivo(carpeta / servidor::kMarcaDatosDemo), "vorta-demo 1\n");
+  EXPECT_EQ(LeaArchivo(carpeta / servidor::kMarcaDatosDemo),
+            "vorta-demo " + std::to_string(servidor::kVersionDatosDemo) + "\n");
   EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
   {
     auto srv = servidor::Servidor::Abra(carpeta.string());
