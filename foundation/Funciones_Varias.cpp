@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDate>
 #include <QToolBar>
+#include <algorithm>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/ModUtil_Literales.h"
@@ -84,7 +85,8 @@ bool EsVacio(const QVariant& valor) {
   if (valor.typeId() != QMetaType::QString) return false;
   QString t = valor.toString();
   t.remove(QStringLiteral("\r\n"));
-  return t.trimmed().isEmpty();
+  // Only blanks are trimmed: a tab or a lone line feed is content.
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 QString CorteLinea(QString& texto, int ancho) {

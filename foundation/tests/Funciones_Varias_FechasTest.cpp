@@ -161,6 +161,10 @@ TEST(Literales, ConviertaLiteral) {
 TEST(Textos, EsVacio) {
   EXPECT_TRUE(EsVacio(QVariant()));
   EXPECT_TRUE(EsVacio(QString(" \r\n ")));
+  EXPECT_TRUE(EsVacio(QString("\r\n\r\n  ")));
+  EXPECT_FALSE(EsVacio(QString("\t")));       // only blanks are trimmed
+  EXPECT_FALSE(EsVacio(QString(" \n\r ")));  // not a CR LF pair
+  EXPECT_FALSE(EsVacio(QString("\n")));
   EXPECT_FALSE(EsVacio(QString("a")));
   EXPECT_FALSE(EsVacio(0));
 }
