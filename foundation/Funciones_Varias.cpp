@@ -110,7 +110,13 @@ QString ArmeLineaTresPartes(const QString& izquierda, const QString& centro,
 
 QString LiteralSegunTipo(const QString& valor, const QString& tipo, bool paraMostrar) {
   if (tipo == QLatin1String("C")) return ModUtil::EncierreEnComillas(valor.trimmed());
-  if (tipo == QLatin1String("N") || tipo == QLatin1String("L")) return valor.trimmed();
+  if (tipo == QLatin1String("N")) return valor.trimmed();
+  if (tipo == QLatin1String("L")) {
+    // A logical value goes into a statement only as 0 or 1.
+    const QString v = valor.trimmed();
+    if (paraMostrar || v == QLatin1String("0") || v == QLatin1String("1")) return v;
+    return QStringLiteral("null");
+  }
   if (tipo == QLatin1String("F")) {
     // A date that reads as one (D/M/YYYY, DDMMYYYY ...) is taken whole; other shapes are
     // completed by their length.

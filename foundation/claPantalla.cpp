@@ -244,9 +244,9 @@ QString claPantalla::ValorCeldaLlave(const claCampo& campo) const {
 QString claPantalla::LiteralLlave(const claCampo& campo) const {
   const QString valor = ValorCeldaLlave(campo);
   const QString& tipo = campo.Tipo();
-  if (tipo == QLatin1String("N") || tipo == QLatin1String("L"))
-    return ModUtil::FormateeNumeroSql(valor);
-  if (tipo == QLatin1String("F")) return Funciones_Varias::LiteralSegunTipo(valor, tipo);
+  if (tipo == QLatin1String("N")) return ModUtil::FormateeNumeroSql(valor);
+  if (tipo == QLatin1String("F") || tipo == QLatin1String("L"))
+    return Funciones_Varias::LiteralSegunTipo(valor, tipo);
   return ModUtil::EncierreEnComillas(valor.trimmed());
 }
 
