@@ -120,11 +120,19 @@ bool SubeUno(const Digitos& cociente, const Digitos& resto, const Digitos& divis
   return modo == Redondeo::MitadLejosDeCero || (cociente.back() - '0') % 2 == 1;
 }
 
-NumeroDecimal DesdePartes(const QString& signo, QString enteros, const QString& fraccion,
-                          const QString& exponente) {
+// Beyond any number a server column or a binary float can hold; a larger exponent would only
+// spell out a text of that many zeros.
+constexpr int kMaximoExponente = 400;
+
+std::optional<NumeroDecimal> DesdePartes(const QString& signo, QString enteros,
+                                         const QString& fraccion, const QString& exponente) {
   enteros.remove(QLatin1Char(','));
   const NumeroDecimal n = NumeroDecimal::Desde(signo == QLatin1String("-"), enteros, fraccion);
-  return exponente.isEmpty() ? n : n.PorPotenciaDeDiez(exponente.toInt());
+  if (exponente.isEmpty()) return n;
+  bool bien = false;
+  const int e = exponente.toInt(&bien);
+  if (!bien || e > kMaximoExponente || e < -kMaximoExponente) return std::nullopt;
+  return n.PorPotenciaDeDiez(e);
 }
 
 }  // namespace
@@ -175,6 +183,7 @@ NumeroDecimal NumeroDecimal::Redondeado(int decimales, Redondeo modo) const {
 std::optional<NumeroDecimal> NumeroDecimal::Divida(const NumeroDecimal& divisor, int decimales,
                                                    Redondeo modo) const {
   if (divisor.EsCero()) return std::nullopt;
+  decimales = std::max(decimales, 0);
   const Escalado a = Escale(*this), b = Escale(divisor);
   // a/b to `decimales` places is (A * 10^(decimales + escala b - escala a)) / B.
   const int k = decimales + b.escala - a.escala;
@@ -238,7 +247,8 @@ NumeroDecimal LeaNumeroInicial(const QString& texto) {
   sinBlancos.remove(kBlancos);
   const QRegularExpressionMatch m = kInicio.match(sinBlancos);
   if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {};
-  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4))
+      .value_or(NumeroDecimal{});
 }
 
 NumeroDecimal NumeroDeDoble(double valor) {

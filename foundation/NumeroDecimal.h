@@ -35,8 +35,9 @@ struct NumeroDecimal {
   QString Texto() const;
   // The number times 10^exponente.
   NumeroDecimal PorPotenciaDeDiez(int exponente) const;
+  // To `decimales` places (0 or more).
   NumeroDecimal Redondeado(int decimales, Redondeo modo = Redondeo::MitadLejosDeCero) const;
-  // The quotient to `decimales` places; nothing when the divisor is zero.
+  // The quotient to `decimales` places (0 or more); nothing when the divisor is zero.
   std::optional<NumeroDecimal> Divida(const NumeroDecimal& divisor, int decimales,
                                       Redondeo modo = Redondeo::MitadLejosDeCero) const;
   NumeroDecimal Absoluto() const;
@@ -59,7 +60,8 @@ struct NumeroDecimal {
 // The whole text of a box or cell as a number: blanks around it, a sign, "," grouping the
 // integer digits by three and "." as decimal point are accepted; anything else is no number.
 std::optional<NumeroDecimal> LeaNumero(const QString& texto);
-// The leading number of a text, blanks inside it skipped (0 when the text starts otherwise).
+// The leading number of a text, blanks inside it skipped (0 when the text starts otherwise
+// or its exponent passes any real number's).
 NumeroDecimal LeaNumeroInicial(const QString& texto);
 // For a value that arrives as a binary floating number from outside: its shortest exact form.
 NumeroDecimal NumeroDeDoble(double valor);

@@ -382,7 +382,7 @@ bool claPantalla::LleneCampos(bool EnCuadricula, bool DesHabilitados) {
 }
 
 bool claPantalla::MuestreRegistro(bool EnCuadricula, bool DesHabilitados) {
-  if (!Cuadricula || Cuadricula->CantidadFilas() == 0 || Fila_actual < 0) return false;
+  if (!Cuadricula || Fila_actual < 0 || Fila_actual >= Cuadricula->CantidadFilas()) return false;
   if (!LleneCampos(EnCuadricula, DesHabilitados)) return false;
   UltimaAccionExitosa = true;
   return true;

@@ -109,6 +109,7 @@ TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
       {"+5", "5"},                      {"0012.300", "12.3"},       {".5", "0.5"},
       {"1e3", "1000"},                  {"1,23", nullptr},          {"12,3456", nullptr},
       {"1.2.3", nullptr},               {"", nullptr},              {"$5", nullptr},
+      {"1e999999999", nullptr},         {"2.5e-3", "0.0025"},
   };
   for (const auto& k : casos) {
     const auto n = ModUtil::LeaNumero(QString::fromLatin1(k.texto));
@@ -119,6 +120,8 @@ TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
     ASSERT_TRUE(n.has_value()) << k.texto;
     EXPECT_EQ(n->Texto(), k.sql) << k.texto;
   }
+  EXPECT_TRUE(ModUtil::LeaNumeroInicial("9e99999999 kg").EsCero());
+  EXPECT_EQ(N("1.25").Redondeado(-1).Texto(), "1");  // no places below the units
   // An amount handed over as a value reaches SQL exactly.
   const QVariant monto = QVariant::fromValue(N("123456789012345678.91"));
   EXPECT_EQ(Funciones_Varias::ConviertaValorSql(monto, true), "123456789012345678.91");

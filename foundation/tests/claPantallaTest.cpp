@@ -659,6 +659,8 @@ TEST_F(MotorPantalla, MuestreRegistroSinFilaNoHaceNada) {
   p.Filas({{"7", "a"}});
   p.motor.Fila_actual = -1;
   EXPECT_FALSE(p.motor.MuestreRegistro(false, true));
+  p.motor.Fila_actual = 1;  // past the last row
+  EXPECT_FALSE(p.motor.MuestreRegistro(false, true));
   EXPECT_TRUE(conexion->Lotes().empty());
   EXPECT_TRUE(mensajes.Cajas().empty());
   EXPECT_FALSE(p.motor.UltimaAccionExitosa);
