@@ -128,15 +128,11 @@ void FormaCodigos::Cargue() {
 }
 
 void FormaCodigos::ConecteMotor() {
-  // The list routes its own toolbar (see Boton), so the engine is linked without it.
+  // The engine is linked before it knows the toolbar: the list routes its own buttons (Boton),
+  // so that a member can step in before the engine.
+  fConsulta.ConecteForma();
   connect(BarraMenu_, &plataforma::BarraHerramientas::BotonPulsado, this,
           [this](const QString& clave) { Boton(clave); });
-  // TODO: fConsulta.ConecteForma() in place of the two steps below once the engine has it.
-  connect(grdConsulta_, &plataforma::Cuadricula::DobleClic, this, [this](int fila) {
-    if (fila >= 0 && pAcepteDblClick) fConsulta.Menu(QStringLiteral("escoger"));
-  });
-  bool avise = false;
-  if (fConsulta.InicieConBusqueda) fConsulta.EjecuteBusqueda(avise);
 }
 
 QString FormaCodigos::Celda(int columna) const {

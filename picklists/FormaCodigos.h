@@ -49,9 +49,6 @@ class FormaCodigos : public FormaConsulta {
 
   void setVisible(bool visible) override;
 
-  // TODO: drop once FormaConsulta carries it.
-  bool pAcepteDblClick = true;
-
   QLineEdit* Caja(const char* nombre) const;
   plataforma::Cuadricula* Cuadricula() const { return grdConsulta_; }
   plataforma::BarraHerramientas* BarraMenu() const { return BarraMenu_; }

@@ -5,6 +5,8 @@
 #include "testing/ImpresionQt.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "picklists/CICDPAIS.h"
 #include "picklists/CICDSUBCUS.h"
 #include "picklists/CICDTASVAR.h"
+#include "foundation/ObjetoGeneral.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
@@ -339,6 +342,182 @@ TEST_F(ListasCodigos, CadaListaBuscaMuestraYDevuelveComoSuTabla) {
     EXPECT_EQ(forma->result(), QDialog::Accepted);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(l.caja[i].text(), QString::fromUtf8(k.devuelto[i])) << i;
   }
+}
+
+TEST_F(ListasCodigos, LaCargaCorreAlMostrarseUnaVezYBuscaSoloSiSePidio) {
+  QLineEdit moneda;
+  CICDMONEDA lista;
+  lista.pCod_Moneda = &moneda;
+  lista.fConsulta.InicieConBusqueda = true;
+  EXPECT_TRUE(conexion_->Lotes().empty());
+  EXPECT_TRUE(lista.fConsulta.Sql_fuente.isEmpty());  // not loaded by the constructor
+  lista.show();
+  lista.hide();
+  lista.show();
+  EXPECT_EQ(conexion_->Lotes(), std::vector<std::string>{
+                                    "select cod_mon, des_mon\r\n from marbo..CEMONEDA\r\n order by des_mon\r\n"});
+  EXPECT_TRUE(mensajes_.Cajas().empty());  // no rows at the first search: no box
+  EXPECT_EQ(lista.fConsulta.Campo.size(), 2u);
+}
+
+TEST_F(ListasCodigos, CuentasSinDatosNoBuscaYElParInexistenteDejaLasCajasLibres) {
+  QLineEdit dep, suc, cta;
+  dep.setText("ALDEB");
+  suc.setText("SUR");
+  CICDCUENTA lista;
+  lista.pDepositante = &dep;
+  lista.pSucursal = &suc;
+  lista.pCuenta = &cta;
+  lista.show();  // the pair is asked for and not found
+  ASSERT_EQ(conexion_->Lotes().size(), 1u);
+  EXPECT_EQ(conexion_->UltimoLote(),
+            "select nem_dep, nem_suc from marbo..CEDEPOSI where nem_dep='ALDEB' and nem_suc='SUR'");
+  for (const char* caja : {"txNem_dep", "txNem_suc", "txNombreCuenta"}) {
+    EXPECT_TRUE(lista.Caja(caja)->isEnabled()) << caja;
+    EXPECT_EQ(lista.Caja(caja)->text(), QString()) << caja;
+  }
+  lista.Caja("txNem_suc")->setText("   ");  // blanks are no value
+  Pulse(lista, "buscar");
+  EXPECT_EQ(conexion_->Lotes().size(), 1u);
+  EXPECT_EQ(mensajes_.Textos(),
+            std::vector<QString>{QStringLiteral(
+                "Por favor escriba algún valor en alguno de los campos para delimitar la búsqueda")});
+  lista.Caja("txCod_cuenta")->setText("000112");
+  Pulse(lista, "buscar");
+  EXPECT_EQ(conexion_->Lotes().size(), 2u);
+}
+
+TEST_F(ListasCodigos, CuentasEscogeConDobleClicSalvoQueElLlamadorLoApague) {
+  for (const bool acepta : {true, false}) {
+    QLineEdit cta;
+    CICDCUENTA lista;
+    lista.pCuenta = &cta;
+    if (!acepta) lista.pAcepteDblClick = false;
+    lista.show();
+    lista.Caja("txNem_dep")->setText("ALDEB");
+    conexion_->EncoleFilas(Columnas(4), {{"ALDEB", "ALDEB", "000112", "ROJAS UGALDE JOSE"}});
+    Pulse(lista, "buscar");
+    lista.Cuadricula()->FijeFilaActual(0);
+    emit lista.Cuadricula()->DobleClic(0);
+    EXPECT_EQ(cta.text(), acepta ? QStringLiteral("000112") : QString()) << acepta;
+    EXPECT_EQ(lista.result(), acepta ? QDialog::Accepted : QDialog::Rejected) << acepta;
+  }
+}
+
+TEST_F(ListasCodigos, ElReguladorNoBuscaPorDescripcion) {
+  gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
+  CICDCUENTA lista;
+  lista.show();
+  EXPECT_FALSE(lista.Caja("txNombreCuenta")->isEnabled());
+  EXPECT_TRUE(lista.Caja("txNem_dep")->isEnabled());
+}
+
+TEST_F(ListasCodigos, LimpiarDejaLosValoresFijadosPorElLlamador) {
+  QLineEdit dep, banco;
+  dep.setText("ALDEB");
+  banco.setText("BCNAL");
+  CICDCUEBAC lista;
+  lista.pDepositante = &dep;
+  lista.pBanco = &banco;
+  lista.show();
+  lista.Caja("txNom_dep")->setText("ALDE");
+  lista.Caja("txNum_cuenta")->setText("100");
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(lista.Caja("txNem_dep")->text(), QStringLiteral("ALDEB"));
+  EXPECT_EQ(lista.Caja("txNem_ban")->text(), QStringLiteral("BCNAL"));
+  EXPECT_EQ(lista.Caja("txNom_dep")->text(), QString());
+  EXPECT_EQ(lista.Caja("txNum_cuenta")->text(), QString());
+  EXPECT_TRUE(conexion_->Lotes().empty());
+}
+
+TEST_F(ListasCodigos, AccionistasTomanElTipoDelComboAlSalirYAntesDeCadaBoton) {
+  conexion_->EncoleFilas({"tipo", "descripcion", "formato", "tipo_persona", "nacionalidad", "usable",
+                          "largo_minimo", "largo_maximo"},
+                         {{"010", "CEDULA DE IDENTIDAD NACIONAL", "#-####-####", "F", "L", "1", "9", "9"},
+                          {"020", "CEDULA JURIDICA", "#-###-######", "J", "L", "1", "10", "10"}});
+  CICDACCI lista;
+  lista.show();
+  ASSERT_EQ(lista.coTip_per->count(), 2);
+  EXPECT_EQ(lista.coTip_per->itemText(0), QStringLiteral("010 - CEDULA DE IDENTIDAD NACIONAL"));
+  EXPECT_EQ(lista.coTip_per->itemText(1), QStringLiteral("020 - CEDULA JURIDICA"));
+  EXPECT_EQ(lista.fConsulta.Sql_join, QString());  // no issuer: every shareholder
+  QLineEdit* tipo = lista.Caja("txTip_per");
+
+  const struct {
+    const char* combo;
+    const char* buscado;
+  } casos[] = {{"020 - CEDULA JURIDICA", "020"}, {">010", ">010"},    {"0%", "0%"},
+               {"~010,030", "~010,030"},         {"01_", "01_"},      {"<020", "<020"},
+               {"0100", "010"},                  {"", ""}};
+  for (const auto& k : casos) {
+    lista.coTip_per->setEditText(QString::fromUtf8(k.combo));
+    tipo->clear();
+    QFocusEvent alDesplegar(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(lista.coTip_per, &alDesplegar);
+    EXPECT_EQ(tipo->text(), QString()) << k.combo;  // its own drop-down is no leave
+    QFocusEvent alSalir(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(lista.coTip_per, &alSalir);
+    EXPECT_EQ(tipo->text(), QString::fromUtf8(k.buscado)) << k.combo;
+  }
+
+  lista.coTip_per->setCurrentIndex(1);
+  tipo->setText("xxx");  // whatever the box held, the button takes the combo's
+  Pulse(lista, "buscar");
+  EXPECT_NE(conexion_->UltimoLote().find(" where lower(tip_per)='020'\r\n"), std::string::npos);
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(lista.coTip_per->currentText(), QString());
+  EXPECT_EQ(tipo->text(), QString());
+}
+
+TEST_F(ListasCodigos, AccionistasDelEmisorYElNumeroDelLlamadorTrasLaPrimeraBusqueda) {
+  QLineEdit numero;
+  numero.setText("A000000009");
+  CICDACCI lista;
+  lista.pNum_acc = &numero;
+  lista.pEmisor = QStringLiteral("O'BRIE");
+  lista.fConsulta.InicieConBusqueda = true;
+  conexion_->EncoleFilas({"tipo"}, {});
+  conexion_->EncoleFilas(Columnas(3), {{"A000000002", "ALFARO QUESADA ANA", "100015298"}});
+  lista.show();
+  ASSERT_EQ(conexion_->Lotes().size(), 2u);
+  EXPECT_EQ(conexion_->UltimoLote(),
+            "select a.num_acc,a.nom_acc,a.num_ced\r\n from marbo..CACCIONI a\r\n"
+            " where exists (select 1 from marbo..CACCIEMI e where e.nem_emi='O''BRIE' and "
+            "e.num_acc=a.num_acc)\r\n order by a.nom_acc\r\n");
+  EXPECT_EQ(lista.Caja("txNum_acc")->text(), QStringLiteral("A000000009"));
+  EXPECT_EQ(lista.txEmisor->text(), QStringLiteral("O'BRIE"));
+  EXPECT_EQ(lista.Cuadricula()->CantidadFilas(), 1);
+}
+
+TEST_F(ListasCodigos, CustodiasDeDenominacionesYSoloLaCustodiaDelLlamador) {
+  gLlamadorDenominaciones = QStringLiteral("CEDENOMI");
+  ObjetoGeneral custodia;
+  CICDCUSTOD lista;
+  lista.pCustodia = &custodia;  // no sub-custody holder
+  lista.fConsulta.InicieConBusqueda = true;
+  conexion_->EncoleFilas(Columnas(4), {{"EXTRA", "CUSTODIA EXTERNA", "CLEAR", "CLEARSTREAM BANKING"}});
+  lista.show();
+  EXPECT_EQ(conexion_->UltimoLote(),
+            "select distinct nem_cus,des_cus,sub_cus,des_sub\r\n from marbo..CECUSTOD\r\n"
+            " where ind_cus = 'S' and estado = 'A'\r\n order by des_cus\r\n");
+  lista.Cuadricula()->FijeFilaActual(0);
+  Pulse(lista, "escoger");
+  EXPECT_EQ(custodia.Text, QStringLiteral("EXTRA"));
+  EXPECT_TRUE(custodia.hilera.isEmpty());
+}
+
+TEST_F(ListasCodigos, UnaCajaDelLlamadorDestruidaNoSeEscribe) {
+  auto moneda = std::make_unique<QLineEdit>();
+  CICDMONEDA lista;
+  lista.pCod_Moneda = moneda.get();
+  moneda.reset();
+  lista.show();
+  conexion_->EncoleFilas(Columnas(2), {{"01", "COLONES"}});
+  Pulse(lista, "buscar");
+  lista.Cuadricula()->FijeFilaActual(0);
+  Pulse(lista, "escoger");
+  EXPECT_EQ(lista.result(), QDialog::Accepted);
+  EXPECT_FALSE(lista.pCod_Moneda.Presente());
 }
 
 }  // namespace
