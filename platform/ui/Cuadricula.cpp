@@ -300,6 +300,9 @@ Cuadricula::Cuadricula(QWidget* padre) : QTableView(padre) {
   ConecteEventos();
 }
 
+// The focus moves while the widgets below are taken down; the grid no longer listens by then.
+Cuadricula::~Cuadricula() { disconnect(foco_); }
+
 void Cuadricula::ConecteEventos() {
   connect(&modelo_, &ModeloCuadricula::CeldaPorAceptar, this, &Cuadricula::CeldaPorAceptar);
   connect(&modelo_, &ModeloCuadricula::CeldaCambio, this, &Cuadricula::CeldaCambio);
@@ -321,7 +324,7 @@ void Cuadricula::ConecteEventos() {
           [this](int columna) { emit ClicEn(kZonaTitulo, -1, columna); });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int columna) { emit DobleClicEn(kZonaTitulo, -1, columna); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+  foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
     const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
     if (dentro(ahora) && !dentro(antes)) emit Enfocada();
   });

@@ -97,6 +97,7 @@ class Cuadricula : public QTableView {
   Q_OBJECT
  public:
   explicit Cuadricula(QWidget* padre = nullptr);
+  ~Cuadricula() override;
 
   ModeloCuadricula& Modelo() { return modelo_; }
   const ModeloCuadricula& Modelo() const { return modelo_; }
@@ -188,6 +189,7 @@ class Cuadricula : public QTableView {
   int filaAnterior_ = -1;
   bool lineasDelUsuario_ = false;
   bool teclaYaFiltrada_ = false;  // the key the view passes on to the editor it opens
+  QMetaObject::Connection foco_;
 };
 
 }  // namespace plataforma
