@@ -1008,7 +1008,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
   if (sc.escribe) e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
-  e_.ultimoError = 0;
+  long error = 0;  // @@error after this statement (exec sets it from the procedure)
   try {
     switch (sc.k) {
       case KSentencia::Select: {
@@ -1072,7 +1072,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
           m.estado = std::atoi(std::string(r->Valor(0, 3)).c_str());
           if (m.severidad > 10) {
             fallo = true;
-            e_.ultimoError = m.numero;
+            error = m.numero;
           }
           if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado);
           else Mensaje_(m);
@@ -1091,6 +1091,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       }
       case KSentencia::Retorne:
         if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+        e_.ultimoError = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         return false;
       case KSentencia::CrearBase:
@@ -1127,6 +1128,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     return true;
   }
   if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+  if (sc.k != KSentencia::Exec) e_.ultimoError = error;
   return true;
 }
 
