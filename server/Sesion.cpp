@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -210,12 +211,16 @@ void Formatee(sqlite3_stmt* st, int i, int ty, const Tipo& t, std::string& buf) 
     case Clase::Int:
     case Clase::SmallInt:
     case Clase::TinyInt:
-    case Clase::Bit:
-      if (ty == SQLITE_FLOAT) {
-        buf += std::to_string(static_cast<long long>(sqlite3_column_double(st, i)));
-        return;
-      }
-      return texto();
+    case Clase::Bit: {
+      if (ty != SQLITE_INTEGER && ty != SQLITE_FLOAT) return texto();
+      // the integer itself (SQLite's own text form of it would allocate for every value)
+      const long long v = ty == SQLITE_INTEGER ? sqlite3_column_int64(st, i)
+                                               : static_cast<long long>(sqlite3_column_double(st, i));
+      char b[24];
+      const auto r = std::to_chars(b, b + sizeof b, v);
+      buf.append(b, static_cast<std::size_t>(r.ptr - b));
+      return;
+    }
     default:
       if (ty == SQLITE_FLOAT) {
         FormateeFlotante(sqlite3_column_double(st, i), buf);
@@ -304,6 +309,21 @@ struct LoteActivo {
 
 struct Sesion::Estado {
   sqlite3* db = nullptr;
+  // A second handle on master for the checks before each batch (is the connection alive, did
+  // a schema change): a transaction left open never holds master for them, so other programs
+  // still log in while it stays open.
+  sqlite3* control = nullptr;
+  std::map<std::string, sqlite3_stmt*> stmtsControl;
+  sqlite3_stmt* Control(const char* sql) {
+    auto& st = stmtsControl[sql];
+    if (!st && sqlite3_prepare_v3(control, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      st = nullptr;
+      throw Ocupado{};
+    }
+    sqlite3_reset(st);
+    return st;
+  }
   InfoSesion info;
   bool administrador = false;
   bool soloLectura = false;  // a folder that cannot be written: not listed in sysprocesses
@@ -448,7 +468,16 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
     throw std::runtime_error("no se puede abrir " + ruta);
   RegistreFunciones(e_->db, &e_->info);
   sqlite3_busy_timeout(e_->db, 20000);
-  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF;", nullptr, nullptr, nullptr);
+  // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
+  // their exclusive lock, and every new connection reads each file's schema when it starts)
+  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF; "
+               "PRAGMA cache_spill=OFF;", nullptr, nullptr, nullptr);
+  if (sqlite3_open_v2(ruta.c_str(), &e_->control, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(e_->control);
+    sqlite3_close_v2(e_->db);
+    throw std::runtime_error("no se puede abrir " + ruta);
+  }
+  sqlite3_busy_timeout(e_->control, 20000);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
 }
@@ -483,6 +512,10 @@ void Sesion::Cierre() {
   }
   e_->muerta = true;
   e_->FinaliceTodo();
+  for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
+  e_->stmtsControl.clear();
+  sqlite3_close_v2(e_->control);
+  e_->control = nullptr;
   sqlite3_close_v2(e_->db);
   e_->db = nullptr;
 }
@@ -492,6 +525,7 @@ const std::string& Sesion::Login() const { return e_->info.login; }
 
 void Sesion::FijeTiempoEspera(int segundos) {
   if (e_->db) sqlite3_busy_timeout(e_->db, segundos > 0 ? segundos * 1000 : 600000);
+  if (e_->control) sqlite3_busy_timeout(e_->control, segundos > 0 ? segundos * 1000 : 600000);
 }
 
 bool Sesion::EstaMuerta() {
@@ -499,7 +533,7 @@ bool Sesion::EstaMuerta() {
   if (e_->administrador || e_->soloLectura || spid_ == 0) return false;
   bool viva = true;
   try {
-    sqlite3_stmt* st = e_->Prepare("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
+    sqlite3_stmt* st = e_->Control("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
     sqlite3_bind_int(st, 1, spid_);
     sqlite3_bind_int64(st, 2, e_->clave);
     const int rc = sqlite3_step(st);
@@ -517,7 +551,7 @@ bool Sesion::EstaMuerta() {
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
 static void Refresque(Sesion::Estado& e, Servidor& srv) {
-  sqlite3_stmt* st = e.Prepare("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
+  sqlite3_stmt* st = e.Control("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
   long long v = -1;
   const int rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
@@ -528,7 +562,7 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
   e.catalogo->Limpie();
   e.cache.clear();
   std::vector<std::string> nombres;
-  st = e.Prepare("SELECT name FROM main.sysdatabases ORDER BY dbid");
+  st = e.Control("SELECT name FROM main.sysdatabases ORDER BY dbid");
   while (sqlite3_step(st) == SQLITE_ROW)
     nombres.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
   sqlite3_reset(st);
@@ -544,7 +578,8 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
       sqlite3_finalize(a);
       if (r == SQLITE_DONE) {
         e.adjuntas.insert(n);
-        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL; PRAGMA \"" + n + "\".journal_mode=DELETE;";
+        // synchronous only: asking for the journal mode would wait for a writer of that file
+        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL;";
         sqlite3_exec(e.db, p.c_str(), nullptr, nullptr, nullptr);
       }
     }

@@ -514,7 +514,9 @@ TEST_F(Flujo, UnEscritorLargoEnMarboNoDetieneAOtroProgramaQueLeeSeguridad) {
     if (!a->Conecte()) _exit(1);
     int estado = -9;
     Filas(*a, "begin tran\nupdate marbo..MONTOS set monto = monto + 1", &estado);
-    char x = estado == 1 ? 's' : 'n';
+    int segundo = -9;  // a later batch of the same transaction
+    Filas(*a, "update marbo..MONTOS set monto = monto + 1 where id > 1000", &segundo);
+    char x = estado == 1 && segundo == 1 ? 's' : 'n';
     if (write(listo[1], &x, 1) != 1) _exit(2);
     if (read(fin[0], &x, 1) != 1) _exit(2);
     Filas(*a, "rollback tran", &estado);
