@@ -156,19 +156,12 @@ std::size_t LeaDirecto(sqlite3* db) {
   return suma;
 }
 
-// Peak resident memory since the last reset (VmHWM), in MB.
-double PicoMb() {
+// A memory line of /proc/self/status in MB: "VmHWM:" the peak since the last reset, "VmRSS:" now.
+double MemoriaMb(const std::string& clave) {
   std::ifstream f("/proc/self/status");
   std::string linea;
   while (std::getline(f, linea))
-    if (linea.rfind("VmHWM:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
-  return 0;
-}
-double ResidenteMb() {
-  std::ifstream f("/proc/self/status");
-  std::string linea;
-  while (std::getline(f, linea))
-    if (linea.rfind("VmRSS:", 0) == 0) return std::stod(linea.substr(6)) / 1024.0;
+    if (linea.rfind(clave, 0) == 0) return std::stod(linea.substr(clave.size())) / 1024.0;
   return 0;
 }
 void ReinicieePico() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -241,12 +234,12 @@ void BM_LecturaGrande(benchmark::State& state) {
   auto c = Conexion();
   double primera = 0, total = 0, pico = 0;
   for (auto _ : state) {
-    const double base = ResidenteMb();
+    const double base = MemoriaMb("VmRSS:");
     ReinicieePico();
     const auto t0 = Reloj::now();
     benchmark::DoNotOptimize(LeaComponente(*c, tabla, &primera));
     total = std::chrono::duration<double>(Reloj::now() - t0).count();
-    pico = std::max(pico, PicoMb() - base);
+    pico = std::max(pico, MemoriaMb("VmHWM:") - base);
   }
   state.counters["ms_primera_fila"] = primera * 1000;
   state.counters["ms_total"] = total * 1000;
