@@ -195,7 +195,7 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
 int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna, const QString& valor,
                        bool ordenada) {
   for (int f = 0; f < cuadricula.CantidadFilas(); ++f) {
-    const QString& celda = cuadricula.Modelo().Texto(f, columna);
+    const QString celda = cuadricula.Modelo().Texto(f, columna);
     if (celda == valor) return f;
     if (ordenada && celda > valor) return -1;
   }
@@ -213,8 +213,9 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
                                 plataforma::BarraEstado* barra) {
   plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
   cuadricula.Limpie();
+  // A failed statement answers no columns: the grid keeps its own, with their widths and headings.
   const int columnas = conexion.CantidadColumnas();
-  if (cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
+  if (columnas > 0 && cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
   int total = 0;
   std::vector<plataforma::ModeloCuadricula::Fila> bloque;
   bloque.reserve(kFilasPorBloque);
@@ -229,7 +230,7 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
     plataforma::ModeloCuadricula::Fila fila;
     fila.reserve(columnas);
     for (int c = 1; c <= columnas; ++c)
-      fila.push_back(QString::fromStdString(conexion.ValorColumna(c)));
+      fila.push_back(conexion.ValorColumna(c));
     bloque.push_back(std::move(fila));
     if (static_cast<int>(bloque.size()) == kFilasPorBloque) entregue();
   }

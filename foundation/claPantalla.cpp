@@ -34,6 +34,15 @@ QString NombreModo(const ModoPantalla& modo) {
   return {};
 }
 
+// What a field's control puts back into its grid cell: a check box its value, as a check-box
+// cell reads it; any other control its text.
+QString TextoParaCelda(const QWidget* control) {
+  if (const auto* casilla = qobject_cast<const QCheckBox*>(control))
+    return plataforma::ValorCasilla(casilla) == plataforma::vbChecked ? QStringLiteral("1")
+                                                                      : QStringLiteral("0");
+  return Funciones_Varias::TextoControl(control);
+}
+
 }  // namespace
 
 QString claPantalla::NombreProcedimiento(const QString& prefijo, const QString& tabla) {
@@ -405,8 +414,7 @@ void claPantalla::ActualiceLinea(bool LeaPrimero) {
   }
   for (const auto& c : Campo)
     if (c->Orden_arreglo > 0 && c->Objeto)
-      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1,
-                            Funciones_Varias::TextoControl(c->Objeto));
+      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1, TextoParaCelda(c->Objeto));
 }
 
 bool claPantalla::CambieAtributo(const QString& campo, const QString& atributo, bool valor) {

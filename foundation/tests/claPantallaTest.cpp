@@ -701,3 +701,51 @@ TEST_F(MotorPantalla, ConecteFormaLlevaLaBarraYLaCuadriculaAlMotor) {
   EXPECT_FALSE(p.isVisible());
   EXPECT_TRUE(p.motor.Campo.empty());
 }
+
+TEST_F(MotorPantalla, BusquedaFallidaConservaAnchosTitulosYColumnasOcultas) {
+  auto& g = *p.grdLotes;
+  g.FijeColumnas(6);
+  g.FijeTituloColumna(0, QStringLiteral("Lote"));
+  g.FijeTituloColumna(3, QStringLiteral("Monto"), QStringLiteral("en colones"));
+  g.FijeAnchoColumna(1, 171);
+  g.FijeColumnaOculta(5, true);
+  const auto sinCambios = [&g] {
+    EXPECT_EQ(g.CantidadColumnas(), 6);
+    EXPECT_EQ(g.Modelo().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Lote"));
+    EXPECT_EQ(g.Modelo().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Monto\nen colones"));
+    EXPECT_EQ(g.columnWidth(1), 171);
+    EXPECT_TRUE(g.isColumnHidden(5));
+  };
+  const std::vector<std::string> fila = {"12", "uno", "15/01/2023", "10.00", "1", "AA"};
+  conexion->EncoleFilas(kColumnasLote, {fila});
+  EXPECT_TRUE(p.motor.RefresqueCuadricula(QStringLiteral("select 1")));
+  sinCambios();
+  conexion->EncoleMensaje(208, 16, "Invalid object name 'INT_LOTE'.");
+  EXPECT_FALSE(p.motor.RefresqueCuadricula(QStringLiteral("select 2")));
+  EXPECT_EQ(g.CantidadFilas(), 0);
+  sinCambios();
+  conexion->EncoleFilas(kColumnasLote, {fila, fila});
+  EXPECT_TRUE(p.motor.RefresqueCuadricula(QStringLiteral("select 3")));
+  EXPECT_EQ(g.CantidadFilas(), 2);
+  sinCambios();
+}
+
+// The save puts the fields back into the grid line; a check box cell keeps its mark.
+TEST_F(MotorPantalla, GrabarRefrescaLaLineaConLaMarcaDeLaCasilla) {
+  for (const char* activo : {"1", "0"}) {
+    p.Filas({{"7", "viejo", "15/01/2023", "5.00", activo, "AB"}});
+    p.grdLotes->FijeColumnaMarca(4, true);
+    LeaFila(p, 0, {"7", "viejo", "15/01/2023", "5.00", activo, "00000000000000AB"});
+    p.motor.Menu(QStringLiteral("modificar"));
+    p.txtNombre->setText(QStringLiteral("nuevo"));
+    conexion->EncoleFilas({"r"}, {{"0"}});
+    p.motor.Menu(QStringLiteral("grabar"));
+    ASSERT_TRUE(p.motor.UltimaAccionExitosa) << activo;
+    EXPECT_EQ(p.grdLotes->Texto(0, 1), QStringLiteral("nuevo"));
+    EXPECT_EQ(p.grdLotes->Texto(0, 4), QString::fromLatin1(activo));
+    const auto& m = p.grdLotes->Modelo();
+    EXPECT_EQ(m.data(m.index(0, 4), Qt::CheckStateRole).toInt(),
+              activo[0] == '1' ? Qt::Checked : Qt::Unchecked);
+  }
+}

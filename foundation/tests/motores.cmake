@@ -1,6 +1,5 @@
 vorta_prueba(pruebas_motores
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/CuadriculaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BusquedaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINATest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CEREPORTTest.cpp

@@ -1907,6 +1907,12 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Salto:
     case KSentencia::Nada:
       break;
+    case KSentencia::IniciarTran:
+    case KSentencia::ConfirmeTran:
+    case KSentencia::DeshagaTran:
+    case KSentencia::GuardeTran:
+      sc.objeto = s.objeto.objeto;  // the transaction or savepoint name
+      break;
   }
   sc.linea = s.linea;
   sc.parametros = parametros_;

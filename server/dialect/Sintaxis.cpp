@@ -80,7 +80,7 @@ class Analizador {
   bool InicioSentencia(const Token& t) const {
     static const char* const k[] = {"select", "insert", "update", "delete", "exec", "execute",
                                     "use", "create", "drop", "print", "raiserror", "truncate",
-                                    "kill", "return", "set", "begin", "commit", "rollback",
+                                    "kill", "return", "set", "begin", "commit", "rollback", "save",
                                     "declare", "if", "while", "go"};
     if (t.tipo != Ficha::Palabra) return false;
     for (const char* p : k)
@@ -233,13 +233,16 @@ class Analizador {
       if (!EsIdentificador(Ver()) && Ver().tipo != Ficha::Palabra) Error();
       Tome();
       if (!FinDeSentencia()) Tome();
-    } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback")) {
+    } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback") || t.EsPalabra("save")) {
       ++i_;
-      s.k = KSentencia::Nada;  // each batch already runs as one atomic unit
-      if (!(Palabra("tran") || Palabra("transaction"))) {
-        if (!t.EsPalabra("commit") && !t.EsPalabra("rollback")) Error(t);
-      }
-      if (EsIdentificador(Ver()) && !InicioSentencia(Ver())) Tome();
+      s.k = t.EsPalabra("begin")    ? KSentencia::IniciarTran
+            : t.EsPalabra("commit") ? KSentencia::ConfirmeTran
+            : t.EsPalabra("save")   ? KSentencia::GuardeTran
+                                    : KSentencia::DeshagaTran;
+      const bool tran = Palabra("tran") || Palabra("transaction") || (s.k == KSentencia::ConfirmeTran && Palabra("work"));
+      if (!tran && (s.k == KSentencia::IniciarTran || s.k == KSentencia::GuardeTran)) Error(t);
+      if (tran && EsIdentificador(Ver()) && !InicioSentencia(Ver())) s.objeto.objeto = Minusculas(Tome().texto);
+      if (s.k == KSentencia::GuardeTran && s.objeto.objeto.empty()) Error();
     } else if (primera && EsIdentificador(t)) {
       s.sinExec = true;
       Exec_(s);
