@@ -22,8 +22,7 @@ const DisenoConsulta kDiseno{
     "",
     "",
     "a.nom_acc",
-    // TODO: two-line headings through the grid's own call once it has one.
-    {"Número de\naccionista", "Nombre accionista", "Número de\ndocumento"},
+    {"Número de accionista", "Nombre accionista", "Número de documento"},
     {
         {"txNum_acc", "num_acc", "", "Código de accionista"},
         {"txNom_acc", "nom_acc", "", "Nombre del accionista"},
@@ -37,6 +36,9 @@ constexpr int kLargoTipo = 3;
 }  // namespace
 
 CICDACCI::CICDACCI(QWidget* padre) : FormaCodigos(kDiseno, padre) {
+  Cuadricula()->FijeTituloColumna(0, QStringLiteral("Número de"), QStringLiteral("accionista"));
+  Cuadricula()->FijeTituloColumna(2, QStringLiteral("Número de"), QStringLiteral("documento"));
+
   // The combo stands where the type's box would: the box is only what the engine reads.
   QLineEdit* tipo = Caja("txTip_per");
   int fila = 0, columna = 0, filas = 0, columnas = 0;
