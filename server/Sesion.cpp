@@ -277,6 +277,8 @@ struct Sesion::Estado {
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
+        throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
     }
     if (stmts.size() > 500) {

@@ -283,6 +283,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
       a.sql = "(" + e.texto + a.sql + ")";
       a.literal = false;
       a.columna = false;
+      a.cadena = a.suma = false;
       if (a.tipo.clase == Clase::Bit || a.tipo.clase == Clase::TinyInt) a.tipo = Tipo::De(Clase::Int);
       return a;
     }
@@ -469,6 +470,7 @@ void Emisor::Unifique(Trad& a, Trad& b) {
       y.sql = "tsql_num(" + y.sql + ")";
       y.tipo = Tipo::De(Clase::Float);
       y.columna = false;
+      y.cadena = y.suma = false;
     }
   };
   paso(a, b);
@@ -505,9 +507,18 @@ Emisor::Trad Emisor::Comparacion(const std::string& op0, Trad a, Trad b) {
 Emisor::Trad Emisor::Binario(const Expr& e) {
   const std::string& op = e.texto;
   if (op == "and" || op == "or") {
+    // a chain a or b or c is one flat list: SQLite's parser refuses about 100 nested parentheses
+    std::vector<const Expr*> derechos;
+    const Expr* x = &e;
+    while (x->k == KExpr::Binario && x->texto == op) {
+      derechos.push_back(x->args[1].get());
+      x = x->args[0].get();
+    }
     Trad t;
-    t.sql = "(" + Condicion(*e.args[0]) + (op == "and" ? " AND " : " OR ") +
-            Condicion(*e.args[1]) + ")";
+    t.sql = "(" + Condicion(*x);
+    for (auto it = derechos.rbegin(); it != derechos.rend(); ++it)
+      t.sql += (op == "and" ? " AND " : " OR ") + Condicion(**it);
+    t.sql += ")";
     t.tipo = Tipo::De(Clase::Booleano);
     return t;
   }
@@ -539,7 +550,9 @@ Emisor::Trad Emisor::Mas(Trad a, Trad b) {
   const bool textoB = EsTexto(b.tipo) || cb == Clase::Nulo;
   if ((textoA && textoB) || (ca == Clase::Desconocido && textoB) ||
       (cb == Clase::Desconocido && textoA)) {
-    t.sql = "tsql_cat(" + a.sql + ", " + b.sql + ")";
+    t.sql = a.cadena && a.sql.rfind("tsql_cat(", 0) == 0 ? a.sql.substr(0, a.sql.size() - 1) + ", " + b.sql + ")"
+                     : "tsql_cat(" + a.sql + ", " + b.sql + ")";
+    t.cadena = true;
     const int largo = std::min(8000, a.tipo.largo + b.tipo.largo);
     if (ca == Clase::Char && cb == Clase::Char) t.tipo = Tipo::De(Clase::Char, largo);
     else if (ca == Clase::Text || cb == Clase::Text) t.tipo = Tipo::De(Clase::Text);
@@ -585,9 +598,12 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     else nucleo = "tsql_idiv(" + a.sql + ", " + b.sql + ")";
   } else if (op == "%") {
     nucleo = "(" + a.sql + " % " + b.sql + ")";
+  } else if (a.suma && a.sql[0] == '(' && (op == "+" || op == "-")) {
+    nucleo = a.sql.substr(0, a.sql.size() - 1) + " " + op + " " + b.sql + ")";  // flat chain
   } else {
     nucleo = "(" + a.sql + " " + op + " " + b.sql + ")";
   }
+  const bool suma = op == "+" || op == "-";
   if (desconocido) {
     t.sql = nucleo;
     t.tipo = ca == Clase::Desconocido || ca == Clase::Nulo ? b.tipo : a.tipo;
@@ -597,11 +613,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   if (flotante) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Float);
+    t.suma = suma;
     return t;
   }
   if (!decimal) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Int);
+    t.suma = suma;
     return t;
   }
   // decimal result: the server's precision and scale rules, exact to the scale

@@ -86,6 +86,8 @@ class Emisor {
     std::string valor;
     bool columna = false;      // a plain column reference (it carries its collation)
     bool agregado = false;
+    bool cadena = false;       // sql is one tsql_cat(...) call: a further + joins it
+    bool suma = false;         // sql is "(x + y ...)" of plain numbers: a further + or - joins it
   };
   struct Enlace {
     std::string alias;       // as written, or the table name
