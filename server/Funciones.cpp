@@ -524,7 +524,7 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, s);
 }
 
-// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks.
+// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks but one.
 // Backtracking only to the last %, so any pattern runs in O(text x pattern).
 const char* SiguienteCaracter(const char* s, const char* se) {
   ++s;
@@ -612,7 +612,8 @@ void Like(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
   std::string_view s = Texto(v[0]);
   std::string_view p = Texto(v[1]);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  // a blank value keeps one blank (the server's empty text): '% %' finds a blank code
+  while (s.size() > 1 && s.back() == ' ') s.remove_suffix(1);
   int esc = -1;
   if (n > 2 && !EsNulo(v[2]) && sqlite3_value_bytes(v[2]) > 0) esc = Texto(v[2])[0];
   bool r = Como(s.data(), s.data() + s.size(), p.data(), p.data() + p.size(), esc);

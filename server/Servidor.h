@@ -294,6 +294,7 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   explicit Servidor(std::string carpeta);
   void Inicialice();
   void CreeArchivo(const std::string& nombre);
+  static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
 
   std::string carpeta_;
   std::vector<std::string> enlazados_;

@@ -32,12 +32,15 @@ class CatalogoSqlite : public dialecto::Catalogo {
   explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
   std::set<std::string> bases;
 
-  bool ExisteBase(const std::string& b) override { return bases.count(b) > 0; }
-  std::string Esquema(const std::string& b) override { return b == "master" ? "main" : b; }
+  // tempdb is the connection's SQLite temp schema: its #tables are nobody else's
+  bool ExisteBase(const std::string& b) override { return b == "tempdb" || bases.count(b) > 0; }
+  std::string Esquema(const std::string& b) override {
+    return b == "master" ? "main" : b == "tempdb" ? "temp" : b;
+  }
 
   const dialecto::TablaInfo* Tabla(const std::string& base0, const std::string& nombre) override {
     const std::string base = dialecto::Minusculas(base0);
-    if (!bases.count(base)) return nullptr;
+    if (!ExisteBase(base)) return nullptr;
     if (!cargadas_.count(base)) Cargue(base);
     auto& m = tablas_[base];
     auto it = m.find(dialecto::Minusculas(nombre));
@@ -254,6 +257,7 @@ struct Sesion::Estado {
   bool cerrada = false;
   long long clave = 0;
   long rowcount = 0;
+  long limiteFilas = 0;  // set rowcount: rows a select returns at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
   std::unique_ptr<CatalogoSqlite> catalogo;
@@ -315,6 +319,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   RegistreFunciones(e_->db, &e_->info);
   sqlite3_busy_timeout(e_->db, 20000);
   sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF;", nullptr, nullptr, nullptr);
+  Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
 }
@@ -662,8 +667,9 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     r->nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
     r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  const std::size_t limite = sc.k == KSentencia::Select && e_.limiteFilas > 0 ? static_cast<std::size_t>(e_.limiteFilas) : 0;
+  int rc = SQLITE_DONE;
+  while ((limite == 0 || r->Filas() < limite) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
       std::string& buf = r->AbraValor();
       if (sqlite3_column_type(st, i) == SQLITE_NULL) {
@@ -681,6 +687,7 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
 
 long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   long filas = 0;
+  for (const auto& antes : sc.sqlAntes) e_.Ejecute(antes.c_str());
   if (!sc.sql.empty()) {
     sqlite3_stmt* st = e_.Prepare(sc.sql);
     Vincule(st, sc, vars);
@@ -866,6 +873,13 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::Nada:
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
+      case KSentencia::FilasMaximas: {
+        auto r = Consulta(sc, vars);
+        const long n = r->Filas() ? std::atol(std::string(r->Valor(0, 0)).c_str()) : 0;
+        e_.limiteFilas = n > 0 ? n : 0;
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      }
     }
   } catch (const ErrorSql& err) {
     if (punto) {

@@ -72,6 +72,7 @@ Emisor::Emisor(Catalogo& catalogo, Opciones opciones) : cat_(catalogo), op_(std:
 }
 
 std::string Emisor::Base(const Nombre& n) const {
+  if (!n.objeto.empty() && n.objeto[0] == '#') return "tempdb";  // the connection's own tables
   return n.base.empty() ? op_.baseActual : Minusculas(n.base);
 }
 
@@ -673,7 +674,13 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     std::string texto;  // SQL of the text before padding
     bool esLiteral = false;
     std::string valor;
-    if (x.literal && (x.clase == Literal::Cadena || x.clase == Literal::Entero)) {
+    FechaHora f;
+    if (x.literal && EsFecha(x.tipo) && LeaFechaCanonica(x.valor, f)) {
+      // a date converted from a literal: the style applies to it
+      esLiteral = true;
+      valor = FormateeFecha(f, estilo < 0 ? 0 : estilo);
+    } else if (x.literal && ((x.clase == Literal::Cadena && EsTexto(x.tipo)) ||
+                             (x.clase == Literal::Entero && EsEntero(x.tipo)))) {
       esLiteral = true;
       valor = x.valor;
     } else if (EsTexto(x.tipo)) {
@@ -1239,7 +1246,9 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
 Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* orden) {
   const bool posicional = aliasPosicional_;
   aliasPosicional_ = false;
-  if (s.tieneInto) throw ErrorSql(MensajeSintaxis("into", linea_));
+  const bool into = intoPermitido_;
+  intoPermitido_ = false;
+  if (s.tieneInto && !into) throw ErrorSql(MensajeSintaxis("into", linea_));
   Ambito amb;
   ambitos_.push_back(&amb);
   struct Saca {
@@ -1733,7 +1742,52 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                           LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'U ', 1, tsql_getdate() FROM " +
                           esq + ".\"sysobjects\"");
-  sc.sqlDespues.push_back(Incremente());
+  if (base != "tempdb") sc.sqlDespues.push_back(Incremente());  // tempdb is this connection's alone
+  return sc;
+}
+
+// select ... into T: T made with the select's columns and types, then filled by it.
+SentenciaCompilada Emisor::SelectInto(const Sentencia& s) {
+  const SelectSimple& parte = s.consulta->partes[0];
+  Sentencia crear;
+  crear.k = KSentencia::CrearTabla;
+  crear.linea = s.linea;
+  crear.objeto = parte.into;
+  const std::string base = Base(parte.into);
+  if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+  if (cat_.Tabla(base, parte.into.objeto))
+    throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" + parte.into.objeto +
+                                               "' in the database.", "", "", s.linea});
+  intoPermitido_ = true;
+  Salida sal = CompileConsulta(*s.consulta);
+  intoPermitido_ = false;
+  for (const auto& c : sal.columnas) {
+    if (c.nombre.empty())
+      throw ErrorSql(MensajeSql{1038, 15, 1, "An object or column name is missing or empty. For SELECT INTO "
+                                "statements, verify each column has a name.", "", "", s.linea});
+    for (const auto& d : crear.defs)
+      if (IgualesSinCaso(d.nombre, c.nombre))
+        throw ErrorSql(MensajeSql{2705, 16, 1, "Column names in each table must be unique. Column name '" +
+                                  c.nombre + "' in table '" + parte.into.objeto + "' is specified more than once.",
+                                  "", "", s.linea});
+    DefColumna d;
+    d.nombre = c.nombre;
+    d.tipo = c.tipo;
+    if (EsTexto(d.tipo) && d.tipo.clase != Clase::Text && d.tipo.largo <= 0) d.tipo.largo = 255;
+    if (d.tipo.clase == Clase::Desconocido || d.tipo.clase == Clase::Nulo) d.tipo = Tipo::De(Clase::Varchar, 255);
+    if (d.tipo.clase == Clase::Booleano) d.tipo = Tipo::De(Clase::Int);
+    d.nulo = true;
+    crear.defs.push_back(std::move(d));
+  }
+  SentenciaCompilada tabla = CrearTabla(crear);
+  SentenciaCompilada sc;
+  sc.k = KSentencia::Insert;
+  sc.escribe = sc.ddl = true;
+  sc.base = tabla.base;
+  sc.objeto = tabla.objeto;
+  sc.sqlAntes.push_back(tabla.sql);
+  sc.sqlAntes.insert(sc.sqlAntes.end(), tabla.sqlDespues.begin(), tabla.sqlDespues.end());
+  sc.sql = "INSERT INTO " + Esquema(base) + "." + Q(parte.into.objeto) + " " + sal.sql;
   return sc;
 }
 
@@ -1784,6 +1838,10 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   sc.linea = s.linea;
   switch (s.k) {
     case KSentencia::Select: {
+      if (s.consulta->partes.size() == 1 && s.consulta->partes[0].tieneInto) {
+        sc = SelectInto(s);
+        break;
+      }
       Salida sal = CompileConsulta(*s.consulta);
       sc.sql = std::move(sal.sql);
       sc.columnas = std::move(sal.columnas);
@@ -1855,7 +1913,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_vistas\" WHERE \"nombre\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"sysobjects\" WHERE \"name\" = " + LiteralSql(t.nombre));
-      sc.sqlDespues.push_back(Incremente());
+      if (t.base != "tempdb") sc.sqlDespues.push_back(Incremente());
       break;
     }
     case KSentencia::Truncar: {
@@ -1885,6 +1943,9 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Mate:
       sc.sql = "SELECT " + E(*s.valores[0]).sql;
       sc.escribe = true;
+      break;
+    case KSentencia::FilasMaximas:
+      sc.sql = "SELECT " + Convierta(E(*s.valores[0]), Tipo::De(Clase::Int)).sql;
       break;
     case KSentencia::Retorne:
       if (!s.valores.empty()) sc.sql = "SELECT " + E(*s.valores[0]).sql;

@@ -40,6 +40,7 @@ struct SentenciaCompilada {
   KSentencia k = KSentencia::Nada;
   int linea = 1;
   std::string sql;                     // the statement for SQLite (may be empty)
+  std::vector<std::string> sqlAntes;   // select into: the new table, made before `sql` runs
   std::vector<std::string> sqlDespues; // catalog upkeep after a DDL statement
   std::vector<ColumnaSalida> columnas; // select output
   std::vector<std::string> variablesDestino;  // select @x = ...
@@ -131,6 +132,7 @@ class Emisor {
   SentenciaCompilada Update(const Sentencia& s);
   SentenciaCompilada Delete(const Sentencia& s);
   SentenciaCompilada CrearTabla(const Sentencia& s);
+  SentenciaCompilada SelectInto(const Sentencia& s);
   SentenciaCompilada Exec(const Sentencia& s);
   // FROM text for the bindings `indices` (already in the current scope, in FROM order), with
   // the old outer joins of `where` turned into LEFT JOINs; the rest of `where` goes to conds.
@@ -150,6 +152,7 @@ class Emisor {
   std::string particion_;   // set while emitting aggregates as windows
   bool modoVentana_ = false;
   bool leeProcesos_ = false;
+  bool intoPermitido_ = false;  // the next select is the one of select ... into
   bool aliasPosicional_ = false;  // the next select names its columns _c1, _c2...
   int linea_ = 1;
 };

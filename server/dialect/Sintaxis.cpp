@@ -228,6 +228,10 @@ class Analizador {
         if (Ver().tipo == Ficha::Fin) Error();
         s.hijos.push_back(Sentencia_(false));
       }
+    } else if (t.EsPalabra("set") && Ver(1).EsPalabra("rowcount")) {
+      i_ += 2;
+      s.k = KSentencia::FilasMaximas;
+      s.valores.push_back(Primario());
     } else if (t.EsPalabra("set")) {
       ++i_;
       s.k = KSentencia::Nada;  // session options (nocount, dateformat...) have no effect here
@@ -418,7 +422,8 @@ class Analizador {
     return static_cast<int>(v);
   }
 
-  Tipo TipoSql_() {
+  // enConversion: convert and cast give char and varchar without a length 30 characters
+  Tipo TipoSql_(bool enConversion = false) {
     const Token& t = Ver();
     if (t.tipo != Ficha::Palabra && t.tipo != Ficha::NombreDelimitado) Error();
     std::string nombre = Tome().texto;
@@ -438,6 +443,9 @@ class Analizador {
       throw ErrorSql(MensajeSql{2715, 16, 1, "Column, parameter, or variable #1: Cannot find "
                                 "data type " + nombre + ".", "", "", t.linea}, t.pos);
     }
+    if (enConversion && a < 0 &&
+        (tipo->clase == Clase::Char || tipo->clase == Clase::Varchar || tipo->clase == Clase::Binary))
+      tipo->largo = 30;
     return *tipo;
   }
 
@@ -996,7 +1004,7 @@ class Analizador {
     const Token& t = Tome();
     ++i_;  // (
     auto e = Nuevo(KExpr::Convertir, t);
-    e->tipoDestino = TipoSql_();
+    e->tipoDestino = TipoSql_(true);
     ExijaSimbolo(",");
     e->args.push_back(Expr_());
     if (Simbolo(",")) e->args.push_back(Expr_());
@@ -1010,7 +1018,7 @@ class Analizador {
     auto e = Nuevo(KExpr::Convertir, t);
     e->args.push_back(Expr_());
     Exija("as");
-    e->tipoDestino = TipoSql_();
+    e->tipoDestino = TipoSql_(true);
     ExijaSimbolo(")");
     return e;
   }
