@@ -379,6 +379,11 @@ bool Sesion::EstaMuerta() {
   return !viva;
 }
 
+// The administrator, and the system procedures of master for any caller, see the password hashes.
+static bool Privilegiada(const Sesion::Estado& e) {
+  return e.administrador || (e.ctx && e.ctx->Base() == "master");
+}
+
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
 static void Refresque(Sesion::Estado& e, Servidor& srv) {
   sqlite3_stmt* st = e.Prepare("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
@@ -417,8 +422,9 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
 }
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
+  const bool privilegiada = Privilegiada(*e_);
   std::string clave = e_->info.base;
-  clave += '\x01';
+  clave += privilegiada ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -496,7 +502,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos, privilegiada});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -712,7 +718,7 @@ bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>*
     SentenciaCompilada diferida;
     if (tr.diferida[i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos});
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos, Privilegiada(e_)});
         diferida = tr.condiciones[i] ? em.CompileCondicion(*tr.condiciones[i]) : em.Compile(*tr.fuentes[i]);
         diferida.salto = sc->salto;
         sc = &diferida;

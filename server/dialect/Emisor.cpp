@@ -86,6 +86,15 @@ const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
   return *t;
 }
 
+static bool EsSyslogins(const TablaInfo& t) { return t.base == "master" && IgualesSinCaso(t.nombre, "syslogins"); }
+
+// The logins and their password hashes are the administrator's alone.
+void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
+  if (op_.administrador || !EsSyslogins(t)) return;
+  throw ErrorSql(MensajeSql{229, 14, 5, std::string(sentencia) + " permission denied on object '" + t.nombre +
+                                            "', database 'master', owner 'dbo'.", "", "", linea});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Names
 
@@ -101,6 +110,8 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
     const TablaInfo& t = TablaExigida(f.tabla, linea);
     en.info = &t;
     en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
+    if (EsSyslogins(t) && !op_.administrador)  // others read the hashes as null
+      en.sqlFuente = "(SELECT \"suid\", \"name\", \"dbname\", NULL AS \"password\" FROM \"main\".\"syslogins\")";
     en.tablaMin = Minusculas(t.nombre);
     en.baseMin = t.base;
     en.alias = f.alias.empty() ? f.tabla.objeto : f.alias;
@@ -1514,6 +1525,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   sc.k = s.k;
   sc.escribe = true;
   const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+  ExijaEscritura(t, "INSERT", s.linea);
   if (t.vista) throw ErrorSql(Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
@@ -1625,6 +1637,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   }
   if (objetivoEsAlias) tabla = amb.enlaces[objetivo].info;
   if (!tabla || tabla->vista) throw ErrorSql(MensajeObjetoInvalido(s.objeto.Texto(), s.linea));
+  ExijaEscritura(*tabla, esDelete ? "DELETE" : "UPDATE", s.linea);
   sc.base = tabla->base;
   sc.objeto = tabla->nombre;
   int idxObjetivo = objetivo;
@@ -1908,6 +1921,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.base = base;
       if (s.nombreExtra == "procedure" || s.nombreExtra == "proc" || s.nombreExtra == "index") break;
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaEscritura(t, "DROP", s.linea);
       const std::string esq = Esquema(t.base);
       if (!t.vista) sc.sql = "DROP TABLE " + esq + "." + Q(t.nombre);
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
@@ -1918,6 +1932,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     }
     case KSentencia::Truncar: {
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaEscritura(t, "TRUNCATE TABLE", s.linea);
       sc.escribe = true;
       sc.base = t.base;
       sc.sql = "DELETE FROM " + Esquema(t.base) + "." + Q(t.nombre);

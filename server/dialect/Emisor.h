@@ -60,6 +60,7 @@ struct SentenciaCompilada {
 struct Opciones {
   std::string baseActual = "master";
   std::map<std::string, Tipo> tiposVariables;  // declared types of known variables
+  bool administrador = false;  // may read and change the logins' password hashes
 };
 
 class Emisor {
@@ -107,6 +108,7 @@ class Emisor {
   std::string Base(const Nombre& n) const;
   std::string Esquema(const std::string& base);
   const TablaInfo& TablaExigida(const Nombre& n, int linea);
+  void ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const;
   Enlace EnlaceDe(const Fuente& f, int linea);
   Trad Columna(const Expr& e);
   bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);

@@ -257,6 +257,39 @@ TEST_F(Embebida, CambioDeClaveDesdeCualquierBase) {
   EXPECT_FALSE(c->Conecte());
 }
 
+// The password hashes are the administrator's: a program's login reads them as null and may
+// not change them; sp_password refuses an empty new password.
+TEST_F(Embebida, ClavesSoloDelAdministrador) {
+  Registro r;
+  auto a = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(a->Conecte());
+  EXPECT_EQ(Filas(*a, "select name, isnull(password, 'nulo') from master..syslogins where name = 'ANA'"),
+            (std::vector<std::vector<std::string>>{{"ANA", "nulo"}}));
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins s where s.password is not null")[0][0], "0");
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins where password like '$%'")[0][0], "0");
+  for (const char* sql : {"update master..syslogins set password = 'x' where name = 'ANA'",
+                          "delete master..syslogins where name = 'LUIS'",
+                          "insert into master..syslogins (suid, name) values (99, 'OTRO')"}) {
+    r.mensajes.clear();
+    Filas(*a, sql);
+    EXPECT_EQ(r.Numeros(), (std::vector<long>{229})) << sql;
+  }
+  for (const char* sql : {"sp_password 'clave1', ''", "sp_password 'clave1', null", "exec sp_password @caller_pwd = 'clave1'"}) {
+    r.mensajes.clear();
+    int estado = -9;
+    Filas(*a, sql, &estado);
+    EXPECT_EQ(estado, 0) << sql;
+    EXPECT_FALSE(r.Numeros().empty()) << sql;
+  }
+  Registro r2;
+  auto b = Abra("ANA", "clave1", r2);
+  EXPECT_TRUE(b->Conecte());
+  auto admin = srv_->SesionAdministrador("master");
+  auto out = admin->EjecuteLote("select password from master..syslogins where name = 'ANA'");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0).substr(0, 9), "$argon2id");
+}
+
 TEST_F(Embebida, BaseOcupadaConReintento) {
   Registro r;
   auto a = Abra("ANA", "clave1", r);
