@@ -292,7 +292,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
       }
       Trad a = E(*e.args[0]);
       if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
-      a.sql = "(" + e.texto + a.sql + ")";
+      a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
       a.literal = false;
       a.columna = false;
       a.cadena = a.suma = false;
@@ -534,11 +534,27 @@ Emisor::Trad Emisor::Binario(const Expr& e) {
     t.tipo = Tipo::De(Clase::Booleano);
     return t;
   }
-  Trad a = E(*e.args[0]);
-  Trad b = E(*e.args[1]);
-  if (op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" ||
-      op == ">=" || op == "!<" || op == "!>" || op == "*=" || op == "=*")
-    return Comparacion(op, std::move(a), std::move(b));
+  const auto comparacion = [](const std::string& o) {
+    return o == "=" || o == "<>" || o == "!=" || o == "<" || o == ">" || o == "<=" || o == ">=" ||
+           o == "!<" || o == "!>" || o == "*=" || o == "=*";
+  };
+  if (comparacion(op)) {
+    Trad a = E(*e.args[0]);
+    return Comparacion(op, std::move(a), E(*e.args[1]));
+  }
+  // a chain a + b - c * d: its left side one step at a time, not one call deeper per operator
+  std::vector<const Expr*> cadena;
+  const Expr* x = &e;
+  while (x->k == KExpr::Binario && x->texto != "and" && x->texto != "or" && !comparacion(x->texto)) {
+    cadena.push_back(x);
+    x = x->args[0].get();
+  }
+  Trad a = E(*x);
+  for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) a = Opere((*it)->texto, std::move(a), E(*(*it)->args[1]));
+  return a;
+}
+
+Emisor::Trad Emisor::Opere(const std::string& op, Trad a, Trad b) {
   if (op == "+") return Mas(std::move(a), std::move(b));
   if (op == "&" || op == "|" || op == "^") {
     Trad t;

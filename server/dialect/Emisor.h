@@ -117,6 +117,7 @@ class Emisor {
   Trad E(const Expr& e);
   Trad Literal_(const Expr& e);
   Trad Binario(const Expr& e);
+  Trad Opere(const std::string& op, Trad a, Trad b);
   Trad Comparacion(const std::string& op, Trad a, Trad b);
   Trad Mas(Trad a, Trad b);
   Trad Aritmetica(const std::string& op, Trad a, Trad b);

@@ -167,6 +167,7 @@ const Caso kCasos[] = {
     {"where_1_igual_2", "select * from custodia..INT_CUSTODIO where 1 = 2", {"cod_custodio", "nom_custodio", "estado"}, {}},
     {"vista", "select cuenta from custodia..vwCuentas where nem_dep='XYZ'", {"cuenta"}, {{"001001"}}},
     {"sin_from", "select 'x', 1 + 2, 'a' + 'b'", {"", "", ""}, {{"x", "3", "ab"}}},
+    {"menos_menos", "select - -1, -(-2), - - - 3", {"", "", ""}, {{"1", "2", "-3"}}},
     {"comillas_dobles", "select \"texto entre comillas\"", {""}, {{"texto entre comillas"}}},
     // numbers
     {"numeric_escala", "select monto, tasa, activo from marbo..MONTOS order by id", {"monto", "tasa", "activo"},

@@ -154,11 +154,19 @@ TEST(Fuzz, PatronesDeLikeNoExplotan) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 5.0);
 }
 
+// AddressSanitizer makes every frame several times larger (red zones, no reuse of slots): the
+// same depth needs a proportionally larger stack there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kPila = std::size_t{16} << 20;
+#else
+constexpr std::size_t kPila = std::size_t{1} << 20;
+#endif
+
 // Runs f on a thread with a 1 MB stack, as small as the programs' worker threads may have.
 void EnPilaDe1MB(const std::function<void()>& f) {
   pthread_attr_t atributos;
   pthread_attr_init(&atributos);
-  ASSERT_EQ(pthread_attr_setstacksize(&atributos, 1 << 20), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&atributos, kPila), 0);
   pthread_t hilo;
   auto cuerpo = [](void* p) -> void* {
     (*static_cast<const std::function<void()>*>(p))();
@@ -248,6 +256,25 @@ TEST(Fuzz, AnidamientoRazonableCorre) {
     EXPECT_EQ(r->Valor(0, 0), c.valor) << c.nombre;
   }
   // the deepest shapes below the limit: rows or 191, never a crash
+  std::vector<std::string> limite;
+  for (int n : {48, 100, 140, 149}) {
+    limite.push_back("select " + Veces("- ", n) + "1");
+    limite.push_back("select 1 where " + Veces("not ", n) + "1=1");
+    limite.push_back("select " + Veces("abs(", n / 3) + "1" + Veces(")", n / 3));
+    limite.push_back("select " + Veces("case when 1=1 then ", n / 3) + "1" + Veces(" end", n / 3));
+    limite.push_back(Veces("if 1=1 ", n) + "select 1");
+    limite.push_back(Veces("begin ", n) + "select 1" + Veces(" end", n));
+    limite.push_back("select 1 where " + Veces("exists (select 1 where ", n / 4) + "1=1" + Veces(")", n / 4));
+    limite.push_back("select 1" + Veces(" + (1", n / 2) + Veces(")", n / 2));
+  }
+  for (const auto& sql : limite) {
+    SalidaLote out;
+    EnPilaDe1MB([&] { out = s->EjecuteLote(sql); });
+    if (out.Resultado() == nullptr) {
+      ASSERT_FALSE(out.Mensajes().empty()) << sql.substr(0, 60);
+      EXPECT_EQ(out.Mensajes()[0].numero, 191) << sql.substr(0, 60) << ": " << out.Mensajes()[0].texto;
+    }
+  }
   for (int parentesis : {10, 30, 45}) {
     for (int cadena : {50, 100, 140}) {
       const std::string sql = "select 1 where " + Veces("(", parentesis) + "1=1" + Veces(")", parentesis) +
