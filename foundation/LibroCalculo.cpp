@@ -11,20 +11,22 @@
 #include <QTime>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
+#include "foundation/NumeroDecimal.h"
 #include "platform/ui/Documentos.h"
 
 namespace {
 
 const char* const kFormatoFecha = "dd/mm/yyyy";
 
+// The amount read as the system reads every amount; the cell is the one place it becomes a
+// binary floating number.
 bool LeaNumero(const QString& texto, double& numero) {
-  static const QRegularExpression kMiles(QStringLiteral("^[-+]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
-  QString t = texto.trimmed();
-  if (kMiles.match(t).hasMatch()) t.remove(QLatin1Char(','));
-  bool bien = false;
-  numero = QLocale::c().toDouble(t, &bien);
-  return bien;
+  const std::optional<ModUtil::NumeroDecimal> exacto = ModUtil::LeaNumero(texto);
+  if (!exacto) return false;
+  numero = QLocale::c().toDouble(exacto->Texto());
+  return true;
 }
 
 bool LeaFecha(const QString& texto, lxw_datetime& fecha) {
