@@ -72,6 +72,12 @@ const char* kInterno =
     "CREATE TABLE IF NOT EXISTS sysobjects (name TEXT COLLATE TSQL NOT NULL, id INTEGER, "
     "type TEXT COLLATE TSQL, uid INTEGER, crdate TEXT);";
 
+std::string CatalogoSysobjects() {
+  return Catalogue("sysobjects", {{"name", "varchar", 255, false}, {"id", "int", 0, true},
+                                  {"type", "char", 2, true}, {"uid", "int", 0, true},
+                                  {"crdate", "datetime", 0, true}});
+}
+
 const char* kMaster =
     "CREATE TABLE IF NOT EXISTS _tsql_meta (clave TEXT PRIMARY KEY, valor INTEGER);"
     "INSERT OR IGNORE INTO _tsql_meta VALUES ('esquema', 1);"
@@ -178,9 +184,7 @@ void Servidor::CreeArchivo(const std::string& nombre) {
   Archivo a(RutaBase(nombre));
   a.Ejecute("BEGIN IMMEDIATE");
   a.Ejecute(kInterno);
-  a.Ejecute(Catalogue("sysobjects", {{"name", "varchar", 255, false}, {"id", "int", 0, true},
-                                     {"type", "char", 2, true}, {"uid", "int", 0, true},
-                                     {"crdate", "datetime", 0, true}}));
+  a.Ejecute(CatalogoSysobjects());
   if (nombre == "master") {
     a.Ejecute(kMaster);
     a.Ejecute(Catalogue("sysdatabases", {{"name", "varchar", 30, false}, {"dbid", "smallint", 0, true},
@@ -218,6 +222,17 @@ bool Servidor::MasterHecho() const {
   sqlite3_finalize(st);
   if (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) throw CarpetaOcupada("la carpeta de datos sigue ocupada por otro programa");
   return hecho;
+}
+
+// SQLite's temp schema, created for the connection and gone with it, holds its #tables with the
+// same catalog tables as a database file (unqualified names below resolve to temp first).
+void Servidor::PrepareTempdb(sqlite3* db) {
+  std::string sql = kInterno;
+  const std::string crear = "CREATE TABLE ";
+  for (std::size_t p = sql.find(crear); p != std::string::npos; p = sql.find(crear, p + 1))
+    sql.replace(p, crear.size(), "CREATE TEMP TABLE ");
+  sql += CatalogoSysobjects();
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 void Servidor::Inicialice() {

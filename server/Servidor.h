@@ -150,6 +150,7 @@ class CursorSql {
   bool pendiente_ = false;  // the first row was stepped when the select started
   bool fin_ = true;
   long leidas_ = 0;
+  long limite_ = 0;  // set rowcount: rows handed out at most, 0 for all
   std::optional<MensajeSql> error_;
 };
 
@@ -330,6 +331,7 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   void Inicialice();
   bool MasterHecho() const;
   void CreeArchivo(const std::string& nombre);
+  static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
 
   std::string carpeta_;
   std::vector<std::string> enlazados_;

@@ -37,12 +37,15 @@ class CatalogoSqlite : public dialecto::Catalogo {
   explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
   std::set<std::string> bases;
 
-  bool ExisteBase(const std::string& b) override { return bases.count(b) > 0; }
-  std::string Esquema(const std::string& b) override { return b == "master" ? "main" : b; }
+  // tempdb is the connection's SQLite temp schema: its #tables are nobody else's
+  bool ExisteBase(const std::string& b) override { return b == "tempdb" || bases.count(b) > 0; }
+  std::string Esquema(const std::string& b) override {
+    return b == "master" ? "main" : b == "tempdb" ? "temp" : b;
+  }
 
   const dialecto::TablaInfo* Tabla(const std::string& base0, const std::string& nombre) override {
     const std::string base = dialecto::Minusculas(base0);
-    if (!bases.count(base)) return nullptr;
+    if (!ExisteBase(base)) return nullptr;
     if (!cargadas_.count(base)) Cargue(base);
     auto& m = tablas_[base];
     auto it = m.find(dialecto::Minusculas(nombre));
@@ -331,6 +334,7 @@ struct Sesion::Estado {
   bool cerrada = false;
   long long clave = 0;
   long rowcount = 0;
+  long limiteFilas = 0;  // set rowcount: rows a select returns at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
   std::unique_ptr<CatalogoSqlite> catalogo;
@@ -364,6 +368,8 @@ struct Sesion::Estado {
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
+        throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
     }
     if (stmts.size() > 500) {
@@ -478,6 +484,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
     throw std::runtime_error("no se puede abrir " + ruta);
   }
   sqlite3_busy_timeout(e_->control, 20000);
+  Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
 }
@@ -549,6 +556,11 @@ bool Sesion::EstaMuerta() {
   return !viva;
 }
 
+// The administrator, and the system procedures of master for any caller, see the password hashes.
+static bool Privilegiada(const Sesion::Estado& e) {
+  return e.administrador || (e.ctx && e.ctx->Base() == "master");
+}
+
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
 static void Refresque(Sesion::Estado& e, Servidor& srv) {
   sqlite3_stmt* st = e.Control("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
@@ -588,8 +600,9 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
 }
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
+  const bool privilegiada = Privilegiada(*e_);
   std::string clave = e_->info.base;
-  clave += '\x01';
+  clave += privilegiada ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -667,7 +680,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos, privilegiada});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -840,6 +853,7 @@ bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Va
   c.pendiente_ = true;
   c.fin_ = false;
   c.leidas_ = 0;
+  c.limite_ = sc.k == KSentencia::Select ? e_.limiteFilas : 0;
   c.error_.reset();
   e_.sentenciaCursor.k = sc.k;
   e_.sentenciaCursor.base = sc.base;
@@ -912,8 +926,9 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     r->nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
     r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  const std::size_t limite = sc.k == KSentencia::Select && e_.limiteFilas > 0 ? static_cast<std::size_t>(e_.limiteFilas) : 0;
+  int rc = SQLITE_DONE;
+  while ((limite == 0 || r->Filas() < limite) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
       std::string& buf = r->AbraValor();
       const int ty = sqlite3_column_type(st, i);
@@ -932,6 +947,7 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
 
 long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   long filas = 0;
+  for (const auto& antes : sc.sqlAntes) e_.Ejecute(antes.c_str());
   if (!sc.sql.empty()) {
     sqlite3_stmt* st = e_.Prepare(sc.sql);
     Vincule(st, sc, vars);
@@ -963,7 +979,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     SentenciaCompilada diferida;
     if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos});
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos, Privilegiada(e_)});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;
@@ -1144,6 +1160,13 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
         Transaccion(sc);
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
+      case KSentencia::FilasMaximas: {
+        auto r = Consulta(sc, vars);
+        const long n = r->Filas() ? std::atol(std::string(r->Valor(0, 0)).c_str()) : 0;
+        e_.limiteFilas = n > 0 ? n : 0;
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      }
     }
   } catch (const ErrorSql& err) {
     if (punto) {
@@ -1515,6 +1538,10 @@ SalidaLote Sesion::EjecuteLote(std::string_view texto) {
 
 bool CursorSql::Siguiente() {
   if (fin_) return false;
+  if (limite_ > 0 && leidas_ >= limite_) {
+    fin_ = true;
+    return false;
+  }
   if (pendiente_) {
     pendiente_ = false;
     ++leidas_;

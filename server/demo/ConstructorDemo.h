@@ -11,7 +11,10 @@
 // finds the folder complete), a fresh data set is built in `<carpeta>.tmp-<pid>` from the
 // scripts compiled into the program and renamed into place. A folder that was there and failed
 // the check is moved aside to `<carpeta>.danado-<YYYYMMDD-HHMMSS>` and kept for the user; it is
-// never deleted. A failed build removes its temporary folder and leaves nothing in place.
+// never deleted. A failed build removes its temporary folder and leaves nothing in place. A
+// folder whose sysprocesses shows a live program is never moved aside (that program's later
+// commits would land in the folder moved): the build is refused and the message names them.
+// The demo's dates follow the day of the build (FechasDemo.h).
 //
 // Identities seam: the demo logins and password hashes are made by the caller's hook, which
 // runs on the new server after the scripts. The programs' shell owns that hook (it needs the

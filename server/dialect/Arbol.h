@@ -124,6 +124,7 @@ enum class KSentencia {
   Imprima, Raiserror, Truncar, Mate, Retorne, CrearBase, Nada,
   // transactions: begin tran [name], commit [tran], rollback [tran [name]], save tran name
   IniciarTran, ConfirmeTran, DeshagaTran, GuardeTran,
+  FilasMaximas,  // set rowcount n
   // control of flow: declare @x type [= v], set @x = v, if ... [else ...], begin ... end, while
   Declare, Asigne, Si, Bloque, Mientras,
   // the flattened program: jumps

@@ -14,8 +14,10 @@
 #include <set>
 #include <sstream>
 
+#include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/demo/ConstructorDemo.h"
+#include "server/demo/FechasDemo.h"
 #include "server/demo/GuionesEmbebidos.h"
 
 namespace {
@@ -66,8 +68,10 @@ class ConstructorDemo : public ::testing::Test {
             ("constructor_demo_" + std::to_string(::getpid()) + "_" +
              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(raiz_);
+    servidor::FijeReloj([] { return servidor::kHoyDemo; });  // the day the demo data is written for
   }
   void TearDown() override {
+    servidor::FijeReloj({});
     std::error_code ignorado;
     fs::remove_all(raiz_, ignorado);
   }
@@ -251,6 +255,84 @@ TEST_F(ConstructorDemo, AFailedBuildLeavesNothingInPlaceAndSaysWhy) {
                            ":\nno se pudieron crear los usuarios de demostración.");
   EXPECT_FALSE(fs::exists(carpeta));
   EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+}
+
+// Rows for sysprocesses of the folder: a program whose process lives or has ended.
+void AgregueProceso(const fs::path& carpeta, int spid, long long kpid) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "master.db").c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT INTO sysprocesses (spid, kpid, status, suid, program_name, loginame, clave) VALUES (" +
+                          std::to_string(spid) + ", " + std::to_string(kpid) + ", 'runnable', 1, 'vorta', 'DEMO', 1)";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(ConstructorDemo, AFolderALiveProgramUsesIsNotMovedAside) {
+  const fs::path carpeta = Copia("en_uso");
+  const pid_t muerto = ::fork();
+  if (muerto == 0) ::_exit(0);
+  ASSERT_GT(muerto, 0);
+  ::waitpid(muerto, nullptr, 0);
+  AgregueProceso(carpeta, 7, muerto);
+  AgregueProceso(carpeta, 9, ::getpid());
+  auto r = servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "en_uso.log"));
+  EXPECT_EQ(r.estado, Estado::Fallo);
+  EXPECT_TRUE(r.apartada.empty());
+  EXPECT_EQ(r.mensaje, "No se pudo preparar la carpeta de datos " + carpeta.string() +
+                           ":\nla están usando programas abiertos: vorta (proceso " + std::to_string(::getpid()) +
+                           "). Ciérrelos y vuelva a intentarlo; la carpeta no se apartó.");
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});  // nothing moved aside, nothing built beside
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  EXPECT_FALSE(fs::exists(raiz_ / "en_uso.log"));  // nothing was built
+  // once only ended programs remain there, the rebuild goes ahead
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "master.db").c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "DELETE FROM sysprocesses WHERE spid = 9", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  r = servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "en_uso.log"));
+  EXPECT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  EXPECT_FALSE(r.apartada.empty());
+}
+
+// Built on another day, the demo's today is that day: every date moves by the days between.
+TEST_F(ConstructorDemo, TheDemoDatesFollowTheDayOfTheBuild) {
+  servidor::FijeReloj([] { return servidor::FechaHora{2027, 3, 1, 9, 30}; });
+  const fs::path carpeta = raiz_ / "otro_dia" / "datos";
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "otro_dia.log"));
+  ASSERT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  auto srv = servidor::Servidor::Abra(carpeta.string());
+  auto s = srv->SesionAdministrador("custodia");
+  auto salida = s->EjecuteLote("select convert(char(8), fecha_venta, 112), convert(char(8), fecha_cumplimiento, 112), "
+                               "convert(char(8), fecha_vencim, 112) from INT_OPERACION_VENTA where venta = '000260000000'");
+  ASSERT_NE(salida.Resultado(), nullptr);
+  EXPECT_EQ(salida.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"20270301", "20270301", "20270603"}}));
+  // the settlement day's rows are today's, whatever today is
+  salida = s->EjecuteLote("select count(*) from INT_OPERACION_VENTA where convert(char(8), fecha_cumplimiento, 112) = "
+                          "convert(char(8), getdate(), 112)");
+  ASSERT_NE(salida.Resultado(), nullptr);
+  EXPECT_NE(salida.Resultado()->Valor(0, 0), "0");
+}
+
+TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::kHoyDemo), 0);
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::FechaHora{2027, 3, 1}), 77);
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::FechaHora{2026, 12, 1}), -13);
+  struct Caso {
+    const char* guion;
+    long dias;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"values ('20261214', 'x')", 1, "values ('20261215', 'x')"},
+      {"values ('20261231 23:59:59')", 1, "values ('20270101 23:59:59')"},
+      {"values ('20240229','20240301')", 365, "values ('20250228','20250301')"},
+      {"values ('20261214')", -14, "values ('20261130')"},
+      {"values ('20261345', '202509000200', '2026121', 20261214, 'a20261214')", 30,
+       "values ('20261345', '202509000200', '2026121', 20261214, 'a20261214')"},
+      {"values ('20261214')", 0, "values ('20261214')"},
+      {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
 }
 
 TEST_F(ConstructorDemo, RebuildMovesTheCurrentFolderAsideAndUsesTheRegisteredHook) {

@@ -258,6 +258,39 @@ TEST_F(Embebida, CambioDeClaveDesdeCualquierBase) {
   EXPECT_FALSE(c->Conecte());
 }
 
+// The password hashes are the administrator's: a program's login reads them as null and may
+// not change them; sp_password refuses an empty new password.
+TEST_F(Embebida, ClavesSoloDelAdministrador) {
+  Registro r;
+  auto a = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(a->Conecte());
+  EXPECT_EQ(Filas(*a, "select name, isnull(password, 'nulo') from master..syslogins where name = 'ANA'"),
+            (std::vector<std::vector<std::string>>{{"ANA", "nulo"}}));
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins s where s.password is not null")[0][0], "0");
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins where password like '$%'")[0][0], "0");
+  for (const char* sql : {"update master..syslogins set password = 'x' where name = 'ANA'",
+                          "delete master..syslogins where name = 'LUIS'",
+                          "insert into master..syslogins (suid, name) values (99, 'OTRO')"}) {
+    r.mensajes.clear();
+    Filas(*a, sql);
+    EXPECT_EQ(r.Numeros(), (std::vector<long>{229})) << sql;
+  }
+  for (const char* sql : {"sp_password 'clave1', ''", "sp_password 'clave1', null", "exec sp_password @caller_pwd = 'clave1'"}) {
+    r.mensajes.clear();
+    int estado = -9;
+    Filas(*a, sql, &estado);
+    EXPECT_EQ(estado, 0) << sql;
+    EXPECT_FALSE(r.Numeros().empty()) << sql;
+  }
+  Registro r2;
+  auto b = Abra("ANA", "clave1", r2);
+  EXPECT_TRUE(b->Conecte());
+  auto admin = srv_->SesionAdministrador("master");
+  auto out = admin->EjecuteLote("select password from master..syslogins where name = 'ANA'");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0).substr(0, 9), "$argon2id");
+}
+
 TEST_F(Embebida, BaseOcupadaConReintento) {
   Registro r;
   auto a = Abra("ANA", "clave1", r);
@@ -452,6 +485,20 @@ TEST_F(Flujo, UnaConsultaSeguidaDeUnUpdate) {
   // the rows the client left unread still count; the update ran once the client moved on
   EXPECT_EQ(resto, (std::vector<std::string>{"50", "50", "2.00"}));
   EXPECT_TRUE(r.mensajes.empty());
+}
+
+// set rowcount also holds for a select whose rows stream, and for the @@rowcount after it.
+TEST_F(Flujo, SetRowcountLimitaLasFilasQueFluyen) {
+  Registro r;
+  auto c = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(c->Conecte());
+  Lote(*c, "set rowcount 3\nselect id from marbo..MONTOS where id > 1000 order by id\nselect @@rowcount");
+  std::vector<std::string> visto;
+  while (c->SiguienteResultado() != 2)
+    while (c->SiguienteFila() == -1) visto.push_back(c->ValorColumna(1));
+  EXPECT_EQ(visto, (std::vector<std::string>{"1001", "1002", "1003", "3"}));
+  Lote(*c, "set rowcount 0");
+  EXPECT_EQ(Filas(*c, "select id from marbo..MONTOS where id > 1000").size(), 50u);
 }
 
 TEST_F(Flujo, UnaConexionTerminadaOCerradaDeshaceSuTransaccion) {
