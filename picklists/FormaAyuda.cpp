@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/CERUTINA_Servicios.h"
+#include "foundation/COMUNES.h"
 #include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
@@ -21,7 +22,6 @@
 namespace {
 
 const QColor kFilaActual(0x80, 0x80, 0x80);  // 8421504
-constexpr int kTwipsPorPixel = 15;
 constexpr int kEnter = 13;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
@@ -108,9 +108,9 @@ void FormaAyuda::ArmeFiltros() {
 
 void FormaAyuda::Coloque() {
   if (diseno_.alto > 0 && diseno_.ancho > 0)
-    resize(diseno_.ancho / kTwipsPorPixel, diseno_.alto / kTwipsPorPixel);
+    resize(diseno_.ancho / COMUNES::kTwipsPorPixel, diseno_.alto / COMUNES::kTwipsPorPixel);
   if (diseno_.arriba >= 0 && diseno_.izquierda >= 0)
-    move(diseno_.izquierda / kTwipsPorPixel, diseno_.arriba / kTwipsPorPixel);
+    move(diseno_.izquierda / COMUNES::kTwipsPorPixel, diseno_.arriba / COMUNES::kTwipsPorPixel);
   if (diseno_.barraPlana) CETBAR::AplaneBarra(Tbar2);
 }
 
