@@ -1,6 +1,7 @@
 #include "shell/MNUCUSTO.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -281,20 +282,31 @@ TEST_F(Principal, ConexionMuertaMuestraLogin32YVuelveALaBase) {
 
 TEST_F(Principal, PruebaDeConexion) {
   SqlConnectionBox caja;
-  caja.PruebeConexion();  // dead: nothing is sent and the login is not shown
+  caja.PruebeConexion();  // dead, and no login registered to bring it back: nothing is sent
   EXPECT_TRUE(caja.Lbl_Vivo->isHidden());
   EXPECT_FALSE(caja.Lbl_Muerto->isHidden());
   EXPECT_FALSE(caja.Pic_Muerto->isHidden());
   EXPECT_TRUE(Lotes().empty());
-  EXPECT_TRUE(modales_.Mostradas().empty());
-  conexion_->Conecte();
+  // The test's query goes through the one routine, which brings up the login on a dead connection.
+  int logins = 0;
+  ModUtil::FijeLoginReconexion([&] {
+    ++logins;
+    conexion_->Conecte();
+  });
   caja.PruebeConexion();
+  ModUtil::FijeLoginReconexion({});
+  EXPECT_EQ(logins, 1);
   EXPECT_EQ(Lotes(), std::vector<std::string>{"select @@rowcount"});
   EXPECT_FALSE(caja.Lbl_Vivo->isHidden());
+  EXPECT_FALSE(caja.Pic_Vivo->isHidden());
   EXPECT_TRUE(caja.Lbl_Muerto->isHidden());
   EXPECT_EQ(caja.windowTitle(), "Conexión con el servidor");
   EXPECT_EQ(caja.Lbl_Vivo->text(), "La conexión está bien");
   EXPECT_EQ(caja.Lbl_Muerto->text(), "La conexión está dañada");
+  // Wide enough for its caption beside the title bar's icon and buttons.
+  QFont negrita = caja.font();
+  negrita.setBold(true);
+  EXPECT_GE(caja.minimumWidth(), QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + 120);
 }
 
 TEST_F(Principal, AcercaDe) {
