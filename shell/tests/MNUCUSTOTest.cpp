@@ -13,6 +13,13 @@
 #include "foundation/TQCONFIG.h"
 #include "shell/CusAbout.h"
 #include "shell/SqlConnectionBox.h"
+#include "foundation/CIUTARCH.h"
+#include "foundation/NumeroDeOperacion.h"
+#include "shell/GeUsuMan.h"
+#include "shell/SEPASSWO.h"
+#include "shell/SEULTING.h"
+#include "shell/login32.h"
+#include "shell/loginQD32.h"
 
 namespace {
 
@@ -307,6 +314,28 @@ TEST_F(Principal, PruebaDeConexion) {
   QFont negrita = caja.font();
   negrita.setBold(true);
   EXPECT_GE(caja.minimumWidth(), QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + 120);
+}
+
+// A label shows an "&" as such unless it has a buddy: then it is the access key to that box.
+TEST_F(Principal, NingunRotuloMuestraUnAmpersand) {
+  std::vector<std::unique_ptr<QWidget>> formas;
+  formas.push_back(std::make_unique<MNUCUSTO>());
+  formas.push_back(std::make_unique<SEPASSWO>("VORTA"));
+  formas.push_back(std::make_unique<GeUsuMan>("VORTA"));
+  formas.push_back(std::make_unique<loginQD32>(nullptr));
+  formas.push_back(std::make_unique<login32>(nullptr));
+  formas.push_back(std::make_unique<SqlConnectionBox>());
+  formas.push_back(std::make_unique<SEULTING>());
+  formas.push_back(std::make_unique<CusAbout>());
+  formas.push_back(std::make_unique<TQCONFIG>());
+  formas.push_back(std::make_unique<NumeroDeOperacion>());
+  formas.push_back(std::make_unique<CIUTARCH>());
+  for (const auto& forma : formas)
+    for (QLabel* rotulo : forma->findChildren<QLabel*>()) {
+      if (!QString(rotulo->text()).remove("&&").contains('&')) continue;
+      EXPECT_NE(rotulo->buddy(), nullptr) << forma->objectName().toStdString() << ": "
+                                          << rotulo->text().toStdString();
+    }
 }
 
 TEST_F(Principal, AcercaDe) {
