@@ -163,6 +163,17 @@ TEST_F(Demo, VersionDistintaTermina) {
                                     " Imposible continuar debido a irregularidades en el ejecutable del sistema"}));
 }
 
+TEST_F(Demo, IngresoAutomaticoFallidoYLuegoLaFormaDejanUnaSolaMarca) {
+  plataforma::FijeLineaComandosReal("-autologin -s(local) -uOPERADOR -tKTL -eKTL -iBOLSA -pERRADA -wPC1");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  plataforma::FijeLineaComandosReal(QString());
+  EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{"loginQD32"});
+  EXPECT_EQ(v.windowTitle().count(" KTL"), 1) << v.windowTitle().toStdString();
+  EXPECT_TRUE(v.windowTitle().contains(QRegularExpression(" KTL\\d\\d$"))) << v.windowTitle().toStdString();
+}
+
 TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
   const QString clave = Sistemas::ClaveServidor("CLAVE1");
   plataforma::FijeLineaComandosReal("-autologin -s(local) -uFIRMANTE -tKTL -eKTL -iBOLSA -p" + clave + " -wPC1");
