@@ -1,18 +1,22 @@
 // Speed of the engines on large data: filling the grid from a search of 100,000 rows of 12
 // columns (against reading the same rows into a bare vector, and the memory a cell costs), and
-// a 10,000-line report written to the viewer and to a text copy.
+// a 10,000-line report written to the viewer and to a text copy, by the report engine and by a
+// classic report run. The viewer's time includes painting the page it shows.
 //
 // Targets: grid fill at most 2 times the bare read and at most 150 bytes a cell; the viewer at
-// most 5 times the text copy. The counters "proporcion", "bytes_por_celda" and
-// "proporcion_visor" carry them.
+// most 5 times the text copy. The counters "proporcion", "bytes_por_celda",
+// "proporcion_visor" and "proporcion_visor_clasico" carry them.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "foundation/CEREPORT.h"
+#include "foundation/CorridaClasica.h"
+#include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/claInforme.h"
 #include "foundation/claPantalla.h"
@@ -136,6 +140,18 @@ class InformeBanco : public QWidget, public FormaInforme {
   claInforme motor;
 };
 
+// The viewer as a user gets it: shown, with the page it shows painted.
+void GuioneVisorPintado(pruebas::EjecutorModalGuionado& modales, int& paginas) {
+  modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
+    d.show();
+    QImage imagen(d.size(), QImage::Format_ARGB32_Premultiplied);
+    d.render(&imagen);
+    paginas = static_cast<CEREPORT&>(d).CantidadPaginas();
+    d.hide();
+    return int(QDialog::Accepted);
+  });
+}
+
 void InformeVisorYCopia(benchmark::State& estado) {
   InstaleConexion();
   pruebas::MensajesGuionados mensajes;
@@ -143,12 +159,7 @@ void InformeVisorYCopia(benchmark::State& estado) {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("informe.txt"));
   int paginas = 0;
-  modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
-    d.show();  // the page shown is put on screen
-    paginas = static_cast<CEREPORT&>(d).CantidadPaginas();
-    d.hide();
-    return int(QDialog::Accepted);
-  });
+  GuioneVisorPintado(modales, paginas);
   pruebas::DocumentosGuionados documentos;
   double visor = 0, copia = 0;
   for (auto _ : estado) {
@@ -168,6 +179,62 @@ void InformeVisorYCopia(benchmark::State& estado) {
   estado.counters["paginas"] = paginas;
 }
 BENCHMARK(InformeVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A classic run of 10,000 rows: heading, a page break every 90 lines, one line a row.
+bool CorridaClasicaBanco(pruebas::ConexionGuionada& conexion, const DestinoInforme& destino,
+                         const QString& copia) {
+  std::vector<std::vector<std::string>> filas(kLineasInforme);
+  for (int f = 0; f < kLineasInforme; ++f) filas[f] = {"C" + std::to_string(f), std::to_string(f * 7)};
+  conexion.EncoleFilas({"cod", "val"}, std::move(filas));
+  ModUtil::EjecuteSql(QStringLiteral("select cod, val from marbo..PRUEBA"));
+  if (!Funciones_Varias::HayFila()) return false;
+  CorridaClasica corrida(destino);
+  corrida.LleneEncabezado = [] { gEncabezado1 = QStringLiteral("INFORME DE PRUEBA"); };
+  return corrida.Ejecute([&] {
+    if (copia.isEmpty())
+      corrida.PrepareDestino();
+    else
+      corrida.AbraCopia(CorridaClasica::kArchivoDestino, copia);
+    gAnchoInforme = 130;
+    gContadorPaginas = 0;
+    gContadorLineas = 0;
+    corrida.Encabece(QStringLiteral("CIINBANC"));
+    do {
+      if (gContadorLineas >= 90) corrida.NuevaPagina(QStringLiteral("CIINBANC"));
+      corrida.Escriba(CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 20) +
+                      CERUTINA::AjusteDerecha(Funciones_Varias::DevuelvaColumna(2), 20) +
+                      QString(90, QLatin1Char('x')));
+    } while (Funciones_Varias::HayFila());
+    corrida.Termine();
+  });
+}
+
+void CorridaClasicaVisorYCopia(benchmark::State& estado) {
+  pruebas::ConexionGuionada* conexion = InstaleConexion();
+  pruebas::MensajesGuionados mensajes;
+  pruebas::EjecutorModalGuionado modales;
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir carpeta;
+  int paginas = 0;
+  GuioneVisorPintado(modales, paginas);
+  double visor = 0, copia = 0;
+  bool bien = true;
+  for (auto _ : estado) {
+    documentos.Elija(carpeta.filePath(QStringLiteral("clasico.txt")));
+    auto inicio = std::chrono::steady_clock::now();
+    bien = CorridaClasicaBanco(*conexion, QStringLiteral("PANTALLA"), QString()) && bien;
+    visor = Segundos(inicio);
+    inicio = std::chrono::steady_clock::now();
+    bien = CorridaClasicaBanco(*conexion, QStringLiteral("COPIA"), QStringLiteral("CIINBANC.TXT")) && bien;
+    copia = Segundos(inicio);
+  }
+  if (!bien || paginas < 100) estado.SkipWithError("la corrida no llegó a su fin");
+  estado.counters["visor_s"] = visor;
+  estado.counters["copia_s"] = copia;
+  estado.counters["proporcion_visor_clasico"] = visor / copia;
+  estado.counters["paginas"] = paginas;
+}
+BENCHMARK(CorridaClasicaVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // VORTA: the custody program.
+#include "apps/vorta/PantallasVorta.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/AplicacionProtegida.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   plataforma::AplicacionProtegida app(argc, argv);
   plataforma::InstaleTraduccionQt();
   return plataforma::EjecuteProtegido([&app] {
+    PantallasVorta::Registre();
     Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
     ConfiguracionDemo::EscribaSiFalta();
     if (!ServidorDemo::InstaleAlArrancar(plataforma::CarpetaDatos())) return 1;

@@ -1,6 +1,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 vorta_prueba(pruebas_ayudas
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/NumeroDecimalTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TeclasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ControlesTest.cpp

@@ -15,6 +15,7 @@
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "server/Servidor.h"
+#include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/SEPASSWO.h"
@@ -44,6 +45,7 @@ class Demo : public pruebas::EntornoConsola {
     ModUtil::FijeConexionCompartida(nullptr);
   }
   void TearDown() override {
+    AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
     EntornoConsola::TearDown();
@@ -94,12 +96,42 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_EQ(v.Panel(1)->text(), "RUZAD");
   EXPECT_EQ(v.Panel(2)->text(), "APROBADO");
   EXPECT_EQ(v.Panel(3)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-  // The approver's profile grants repo screens; of those only the contributions item opens
-  // nothing by design, so it is the one enabled besides the system items.
+  // The approver's profile grants repo screens; none of them has an opener yet, so only the
+  // contributions item, which opens nothing by design, is enabled besides the system items.
   EXPECT_EQ(Activos(v), (QStringList{"mnuRECONGAR", "mnusis_conexion", "mnusis_contraseña", "mnusis_salir",
                                      "mnutqconfig"}));
   EXPECT_EQ(ModUtil::BaseDatosActual(), "custodia");
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// With an opener for every item, a profile's menu is exactly its rights (and the system items).
+TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
+  const struct {
+    const char* usuario;
+    QStringList codigos;
+  } casos[] = {
+      {"aprobado", {"REPORCTA", "REPCTACD", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE", "REPUERES",
+                    "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
+      {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
+                    "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
+                    "CIMAVALO", "CIMADESF"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.usuario);
+    GuioneIngreso({{caso.usuario, "clave1"}});
+    MNUCUSTO v;
+    for (QAction* a : v.findChildren<QAction*>())
+      if (a->objectName().startsWith("mnu", Qt::CaseInsensitive))
+        AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
+    v.Cargue();
+    QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
+    for (const QString& codigo : caso.codigos) esperados << "mnu" + codigo;
+    esperados.sort();
+    EXPECT_EQ(Activos(v), esperados);
+    AbridoresMenu::OlvideTodos();
+    ModUtil::ConexionCompartida().Cierre();
+    ModUtil::FijeConexionCompartida(nullptr);
+  }
 }
 
 TEST_F(Demo, OtroPerfilOtrosDerechos) {
