@@ -284,7 +284,8 @@ TEST_F(ArranqueAutomatico, ConexionRechazadaMuestraElLogin) {
   MNUCUSTO v;
   EXPECT_THROW(v.Cargue(), ProgramaTerminado);
   EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{"loginQD32"});
-  EXPECT_TRUE(v.windowTitle().endsWith(" KTL00"));
+  // Only a login that succeeds marks the caption; the form's login would give the one mark.
+  EXPECT_FALSE(v.windowTitle().contains(" KTL"));
 }
 
 TEST_F(Principal, ConexionMuertaMuestraLogin32YVuelveALaBase) {
