@@ -127,6 +127,53 @@ bool Completa(const fs::path& carpeta) {
   return true;
 }
 
+// --- can the folder be written --------------------------------------------------------------
+
+std::string PorQueNo(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "no hay permiso de escritura";
+    case EROFS: return "está en un medio de sólo lectura";
+    case ENOSPC: return "no queda espacio";
+    default: return "no se puede escribir (error " + std::to_string(error) + ")";
+  }
+}
+
+// A file created and removed again: what the server and the builder need of the folder.
+int PruebeCrear(const fs::path& carpeta) {
+  const fs::path prueba = carpeta / (".vorta-prueba-" + std::to_string(::getpid()));
+  const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(prueba.c_str());
+  return 0;
+}
+
+// Every file in the folder opened for writing (nothing written).
+std::string ArchivoSinEscritura(const fs::path& carpeta) {
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const int fd = ::open(it->path().c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return "el archivo " + it->path().filename().string() + ": " + PorQueNo(errno);
+    ::close(fd);
+  }
+  return {};
+}
+
+std::string SinEscritura(const fs::path& carpeta) {
+  std::error_code ec;
+  fs::path existente = carpeta;
+  while (!fs::exists(existente, ec) && existente.has_parent_path() && existente != existente.parent_path())
+    existente = existente.parent_path();
+  if (fs::exists(existente, ec) && !fs::is_directory(existente, ec))
+    return existente.string() + " no es una carpeta";
+  if (const int error = PruebeCrear(existente); error != 0)
+    return existente == carpeta ? PorQueNo(error) + " en la carpeta"
+                                : "no se puede crear la carpeta: " + PorQueNo(error) + " en " + existente.string();
+  return existente == carpeta ? ArchivoSinEscritura(carpeta) : std::string();
+}
+
 // --- lock, moves and the build -----------------------------------------------------------------
 
 class Cerrojo {
@@ -296,6 +343,8 @@ ResultadoConstruccion Construya(const fs::path& carpeta, const IdentidadesDemo& 
 }
 
 ResultadoConstruccion ConCerrojo(const fs::path& carpeta, const IdentidadesDemo& identidades, bool siempre) {
+  // What the user may not write is not the builder's to replace or move aside.
+  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty()) return Falla(carpeta, motivo);
   std::error_code ec;
   fs::create_directories(carpeta.parent_path(), ec);
   Cerrojo cerrojo(ConSufijo(carpeta, ".lock"));
@@ -321,6 +370,8 @@ IdentidadesDemo IdentidadesRegistradas() {
 }
 
 bool CarpetaDatosCompleta(const std::string& carpeta) { return Completa(Normalice(carpeta)); }
+
+std::string MotivoSinEscritura(const std::string& carpeta) { return SinEscritura(Normalice(carpeta)); }
 
 ResultadoConstruccion PrepareCarpetaDatos(const std::string& carpeta, const IdentidadesDemo& identidades) {
   const fs::path ruta = Normalice(carpeta);

@@ -15,6 +15,8 @@
 // folder whose sysprocesses shows a live program is never moved aside (that program's later
 // commits would land in the folder moved): the build is refused and the message names them.
 // The demo's dates follow the day of the build (FechasDemo.h).
+// A folder the user may not write (no permission, read-only medium) is reported as such and left
+// exactly as it is: it is neither filled, nor replaced, nor moved aside.
 //
 // Identities seam: the demo logins and password hashes are made by the caller's hook, which
 // runs on the new server after the scripts. The programs' shell owns that hook (it needs the
@@ -57,5 +59,10 @@ ResultadoConstruccion ReconstruyaCarpetaDatos(const std::string& carpeta, const 
 
 // The cheap check: marker of this version, every database sound, security readable.
 bool CarpetaDatosCompleta(const std::string& carpeta);
+
+// Why the folder (or, when it does not exist yet, the nearest folder above it) cannot be
+// written, in the users' language; empty when it can. Tried for real, so that permissions,
+// read-only media and immutable files all count.
+std::string MotivoSinEscritura(const std::string& carpeta);
 
 }  // namespace servidor

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "EntornoConsola.h"
 #include "foundation/Funciones_Varias.h"
@@ -18,6 +20,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/SEPASSWO.h"
 #include "shell/ServidorDemo.h"
+#include "shell/SqlConnectionBox.h"
 
 namespace {
 
@@ -192,6 +195,17 @@ TEST_F(Demo, VersionDistintaTermina) {
                                     " Imposible continuar debido a irregularidades en el ejecutable del sistema"}));
 }
 
+TEST_F(Demo, IngresoAutomaticoFallidoYLuegoLaFormaDejanUnaSolaMarca) {
+  plataforma::FijeLineaComandosReal("-autologin -s(local) -uOPERADOR -tKTL -eKTL -iBOLSA -pERRADA -wPC1");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  plataforma::FijeLineaComandosReal(QString());
+  EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{"loginQD32"});
+  EXPECT_EQ(v.windowTitle().count(" KTL"), 1) << v.windowTitle().toStdString();
+  EXPECT_TRUE(v.windowTitle().contains(QRegularExpression(" KTL\\d\\d$"))) << v.windowTitle().toStdString();
+}
+
 TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
   const QString clave = Sistemas::ClaveServidor("CLAVE1");
   plataforma::FijeLineaComandosReal("-autologin -s(local) -uFIRMANTE -tKTL -eKTL -iBOLSA -p" + clave + " -wPC1");
@@ -279,6 +293,67 @@ TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
   otra->AgregueTexto("select 1");
   otra->Envie();
   EXPECT_TRUE(otra->EstaMuerta());
+}
+
+}  // namespace
+
+namespace {
+
+// Two logins of one broker: the second removes the first's connection; the first's connection
+// test brings up login32, the broker logs back in, and the first's next statement works.
+TEST_F(Demo, PruebaDeConexionVuelveDespuesDeUnaConexionEliminada) {
+  GuioneIngreso({{"corredor", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  const std::string programa = Programa::Sistema().toStdString();
+  const std::string clave = Sistemas::ClaveServidor("CLAVE1").toStdString();
+  {
+    // The second program, as its login sends it once the broker answers Yes.
+    auto segunda = ModUtil::CreeConexionNueva();
+    segunda->FijeServidor("(local)");
+    segunda->FijeUsuario("CORREDOR");
+    segunda->FijeClave(clave);
+    segunda->FijeNombreAplicacion(programa);
+    segunda->FijeEstacion("02" + programa);
+    ASSERT_TRUE(segunda->Conecte());
+    segunda->AgregueTexto("exec seguridad..sp_EliminaConexionPrevia '" + programa + "','CORREDOR','loginQD','TRUSK'");
+    ASSERT_EQ(segunda->Envie(), 1);
+    ASSERT_EQ(segunda->Espere(), 1);
+    segunda->CanceleResultados();
+    segunda->Cierre();  // and that program ends before the first one logs back in
+  }
+  int relogins = 0;
+  modales_.Guione("login32", [&relogins](QDialog& d) {
+    auto& forma = static_cast<FormaIngreso&>(d);
+    ++relogins;
+    forma.Txt_Pword->setText("clave1");
+    forma.Cmd_Aceptar_Click();
+    return forma.result();
+  });
+  mensajes_.Responda(plataforma::vbCancel);  // the lost connection's report
+  SqlConnectionBox prueba(&v);
+  prueba.PruebeConexion();
+  bool bien = !prueba.Lbl_Vivo->isHidden();
+  if (!bien) {  // the statement that found it lost said "dañada": covering and uncovering tests again
+    EXPECT_FALSE(prueba.Lbl_Muerto->isHidden());
+    QEvent activa(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&prueba, &activa);
+    QCoreApplication::processEvents();
+    bien = !prueba.Lbl_Vivo->isHidden();
+  }
+  EXPECT_TRUE(bien);
+  EXPECT_TRUE(prueba.Lbl_Muerto->isHidden());
+  EXPECT_EQ(relogins, 1);
+  ModUtil::EjecuteSql("select nom_usu from seguridad..SEUSUARI where cod_usu = 'CORREDOR'");
+  EXPECT_EQ(gResultado, 1);
+  EXPECT_TRUE(Funciones_Varias::HayFila());
+  ModUtil::CanceleResultados();
+  // Covering and uncovering again keeps saying so, without another login.
+  QEvent activa(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&prueba, &activa);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(prueba.Lbl_Vivo->isHidden());
+  EXPECT_EQ(relogins, 1);
 }
 
 }  // namespace

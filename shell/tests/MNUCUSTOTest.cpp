@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,6 +19,13 @@
 #include "shell/CEACCESS.h"
 #include "shell/CusAbout.h"
 #include "shell/SqlConnectionBox.h"
+#include "foundation/CIUTARCH.h"
+#include "foundation/NumeroDeOperacion.h"
+#include "shell/GeUsuMan.h"
+#include "shell/SEPASSWO.h"
+#include "shell/SEULTING.h"
+#include "shell/login32.h"
+#include "shell/loginQD32.h"
 
 namespace {
 
@@ -276,7 +284,8 @@ TEST_F(ArranqueAutomatico, ConexionRechazadaMuestraElLogin) {
   MNUCUSTO v;
   EXPECT_THROW(v.Cargue(), ProgramaTerminado);
   EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{"loginQD32"});
-  EXPECT_TRUE(v.windowTitle().endsWith(" KTL00"));
+  // Only a login that succeeds marks the caption; the form's login would give the one mark.
+  EXPECT_FALSE(v.windowTitle().contains(" KTL"));
 }
 
 TEST_F(Principal, ConexionMuertaMuestraLogin32YVuelveALaBase) {
@@ -301,20 +310,53 @@ TEST_F(Principal, ConexionMuertaMuestraLogin32YVuelveALaBase) {
 
 TEST_F(Principal, PruebaDeConexion) {
   SqlConnectionBox caja;
-  caja.PruebeConexion();  // dead: nothing is sent and the login is not shown
+  caja.PruebeConexion();  // dead, and no login registered to bring it back: nothing is sent
   EXPECT_TRUE(caja.Lbl_Vivo->isHidden());
   EXPECT_FALSE(caja.Lbl_Muerto->isHidden());
   EXPECT_FALSE(caja.Pic_Muerto->isHidden());
   EXPECT_TRUE(Lotes().empty());
-  EXPECT_TRUE(modales_.Mostradas().empty());
-  conexion_->Conecte();
+  // The test's query goes through the one routine, which brings up the login on a dead connection.
+  int logins = 0;
+  ModUtil::FijeLoginReconexion([&] {
+    ++logins;
+    conexion_->Conecte();
+  });
   caja.PruebeConexion();
+  ModUtil::FijeLoginReconexion({});
+  EXPECT_EQ(logins, 1);
   EXPECT_EQ(Lotes(), std::vector<std::string>{"select @@rowcount"});
   EXPECT_FALSE(caja.Lbl_Vivo->isHidden());
+  EXPECT_FALSE(caja.Pic_Vivo->isHidden());
   EXPECT_TRUE(caja.Lbl_Muerto->isHidden());
   EXPECT_EQ(caja.windowTitle(), "Conexión con el servidor");
   EXPECT_EQ(caja.Lbl_Vivo->text(), "La conexión está bien");
   EXPECT_EQ(caja.Lbl_Muerto->text(), "La conexión está dañada");
+  // Wide enough for its caption beside the title bar's icon and buttons.
+  QFont negrita = caja.font();
+  negrita.setBold(true);
+  EXPECT_GE(caja.minimumWidth(), QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + 120);
+}
+
+// A label shows an "&" as such unless it has a buddy: then it is the access key to that box.
+TEST_F(Principal, NingunRotuloMuestraUnAmpersand) {
+  std::vector<std::unique_ptr<QWidget>> formas;
+  formas.push_back(std::make_unique<MNUCUSTO>());
+  formas.push_back(std::make_unique<SEPASSWO>("VORTA"));
+  formas.push_back(std::make_unique<GeUsuMan>("VORTA"));
+  formas.push_back(std::make_unique<loginQD32>(nullptr));
+  formas.push_back(std::make_unique<login32>(nullptr));
+  formas.push_back(std::make_unique<SqlConnectionBox>());
+  formas.push_back(std::make_unique<SEULTING>());
+  formas.push_back(std::make_unique<CusAbout>());
+  formas.push_back(std::make_unique<TQCONFIG>());
+  formas.push_back(std::make_unique<NumeroDeOperacion>());
+  formas.push_back(std::make_unique<CIUTARCH>());
+  for (const auto& forma : formas)
+    for (QLabel* rotulo : forma->findChildren<QLabel*>()) {
+      if (!QString(rotulo->text()).remove("&&").contains('&')) continue;
+      EXPECT_NE(rotulo->buddy(), nullptr) << forma->objectName().toStdString() << ": "
+                                          << rotulo->text().toStdString();
+    }
 }
 
 TEST_F(Principal, AcercaDe) {

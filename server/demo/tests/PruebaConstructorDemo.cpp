@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "server/demo/ConstructorDemo.h"
 #include "server/demo/FechasDemo.h"
 #include "server/demo/GuionesEmbebidos.h"
+#include "testing/SinPermisos.h"
 
 namespace {
 
@@ -333,6 +335,76 @@ TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
       {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
   };
   for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
+}
+
+// Everything below the path, with its mode and contents, to see that nothing was touched.
+std::map<std::string, std::string> Huella(const fs::path& raiz) {
+  std::map<std::string, std::string> huella;
+  for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+    const auto modo = static_cast<unsigned>(fs::status(e.path()).permissions());
+    huella[e.path().string()] = std::to_string(modo) + (e.is_regular_file() ? ":" + LeaArchivo(e.path()) : "");
+  }
+  return huella;
+}
+
+void QuiteEscritura(const fs::path& raiz, bool quitar) {
+  const auto w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto op = quitar ? fs::perm_options::remove : fs::perm_options::add;
+  std::vector<fs::path> rutas{raiz};
+  if (fs::is_directory(raiz))
+    for (const auto& e : fs::recursive_directory_iterator(raiz)) rutas.push_back(e.path());
+  for (const auto& r : rutas) fs::permissions(r, w, op);
+}
+
+// A folder the user may not write is reported and left exactly as it was: not filled, not
+// replaced, not moved aside. Each case: the folder, what to make read-only, the builder's call,
+// the answer expected and the reason the message gives.
+TEST_F(ConstructorDemo, AFolderThatCannotBeWrittenIsReportedAndLeftAsItIs) {
+  struct Caso {
+    const char* nombre;
+    std::function<fs::path()> prepare;  // answers the folder to make read-only
+    bool reconstruya;
+    Estado esperado;
+    std::string motivo;
+  };
+  const fs::path vacia = raiz_ / "vacia" / "datos";
+  const fs::path buena = raiz_ / "buena" / "datos";
+  const fs::path mitad = raiz_ / "mitad" / "datos";
+  const fs::path nueva = raiz_ / "cerrada" / "datos";
+  const std::vector<Caso> casos = {
+      {"empty folder", [&] { fs::create_directories(vacia); return vacia; }, false, Estado::Fallo,
+       "no hay permiso de escritura en la carpeta"},
+      {"good folder, used as it is", [&] { Copia("buena"); return buena; }, false, Estado::Lista, ""},
+      {"good folder, rebuild asked", [&] { return buena; }, true, Estado::Fallo,
+       "no hay permiso de escritura en la carpeta"},
+      {"half-built folder", [&] { fs::remove(Copia("mitad") / servidor::kMarcaDatosDemo); return mitad; }, false,
+       Estado::Fallo, "no hay permiso de escritura en la carpeta"},
+      {"no folder, its parent closed", [&] { fs::create_directories(nueva.parent_path()); return nueva.parent_path(); },
+       false, Estado::Fallo,
+       "no se puede crear la carpeta: no hay permiso de escritura en " + nueva.parent_path().string()},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const fs::path cerrada = caso.prepare();
+    const fs::path carpeta = cerrada.filename() == "datos" ? cerrada : cerrada / "datos";
+    QuiteEscritura(cerrada, true);
+    const auto antes = Huella(carpeta.parent_path());
+    ResultadoConstruccion r;
+    {
+      pruebas::SinPermisosDeAdministrador sinPermisos;
+      EXPECT_FALSE(servidor::MotivoSinEscritura(carpeta.string()).empty());
+      r = caso.reconstruya ? servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "ro.log"))
+                           : servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "ro.log"));
+    }
+    EXPECT_EQ(Huella(carpeta.parent_path()), antes);
+    QuiteEscritura(cerrada, false);
+    EXPECT_EQ(r.estado, caso.esperado);
+    EXPECT_TRUE(r.apartada.empty());
+    if (!caso.motivo.empty()) {
+      EXPECT_EQ(r.mensaje, "No se pudo preparar la carpeta de datos " + carpeta.string() + ":\n" + caso.motivo + ".");
+    }
+  }
+  EXPECT_FALSE(fs::exists(raiz_ / "ro.log"));
 }
 
 TEST_F(ConstructorDemo, RebuildMovesTheCurrentFolderAsideAndUsesTheRegisteredHook) {
