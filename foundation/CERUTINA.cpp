@@ -1,11 +1,14 @@
 #include "foundation/CERUTINA.h"
 
+#include <QDir>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QLineEdit>
 #include <algorithm>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "platform/ui/Documentos.h"
 #include "platform/ui/Impresora.h"
 
 DestinoInforme gDestino;
@@ -26,20 +29,59 @@ QString gHoraServidor;
 
 namespace CERUTINA {
 
-void EscribaLinea(const QString& linea, const DestinoInforme& destino) {
-  if (destino == QLatin1String("IMPRESORA")) {
-    plataforma::ImpresoraPrograma().ImprimaLinea(linea);
-  } else if (destino == QLatin1String("PANTALLA")) {
+bool EscribaLinea(const QString& linea, const DestinoInforme& destino) {
+  if (destino == QLatin1String("IMPRESORA")) return plataforma::ImpresoraPrograma().ImprimaLinea(linea);
+  if (destino == QLatin1String("PANTALLA")) {
     CEREPORT::Cargue().AgregueLinea(linea);
-  } else if (gArchivoInforme) {
-    gArchivoInforme->write(linea.toUtf8());
-    gArchivoInforme->write("\r\n", 2);
+    return true;
   }
+  if (!gArchivoInforme) return false;
+  const QByteArray bytes = linea.toUtf8() + "\r\n";
+  return gArchivoInforme->write(bytes) == bytes.size();
 }
 
-void ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {
+bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {
   linea.clear();
-  EscribaLinea(linea, destino);
+  return EscribaLinea(linea, destino);
+}
+
+QFont LetraReporte(const QString& nombre, int tamano, bool negrita, bool cursiva, bool tachada,
+                   bool subrayada) {
+  QFont letra(nombre, tamano);
+  letra.setStyleHint(QFont::TypeWriter);
+  letra.setBold(negrita);
+  letra.setItalic(cursiva);
+  letra.setStrikeOut(tachada);
+  letra.setUnderline(subrayada);
+  return letra;
+}
+
+QFont LetraReporteGlobal() {
+  return LetraReporte(gLetraInforme, gTamanoLetra, gNegrita, gCursiva, gTachada, gSubrayada);
+}
+
+QString CarpetaInformes() { return QDir::homePath(); }
+
+QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, const QString& nombre,
+                             const QString& filtro) {
+  plataforma::PedidoArchivo pedido;
+  pedido.guardar = true;
+  pedido.titulo = titulo;
+  pedido.nombreInicial = QDir(carpeta).filePath(nombre);
+  pedido.filtro = filtro;
+  pedido.confirmeSobreescribir = true;
+  return plataforma::Documentos().EscojaArchivo(pedido);
+}
+
+ErrorInforme ErrorDeArchivo(const QFileDevice& archivo) {
+  int numero = ErrorInforme::kAccesoArchivo;
+  if (archivo.error() == QFileDevice::PermissionsError)
+    numero = ErrorInforme::kAccesoDenegado;
+  else if (archivo.error() == QFileDevice::ResourceError)
+    numero = ErrorInforme::kDiscoLleno;
+  else if (archivo.error() == QFileDevice::WriteError)
+    numero = ErrorInforme::kDispositivo;
+  return {numero, archivo.errorString()};
 }
 
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho) {
@@ -74,15 +116,16 @@ QString NumeroPagina(std::int16_t pagina) {
 
 }  // namespace
 
-void ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
+bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
                        const QString& h3, const QString& h4, const QString& h5,
                        const QString& h6, const QString& h7, const QString& h8,
                        const QString& h9, const QString& h10, std::int16_t ancho,
                        const DestinoInforme& destino, std::int16_t& contadorPaginas,
                        std::int16_t& contadorLineas) {
   const int w = ancho;
+  bool bien = true;
   auto escriba = [&](const QString& linea) {
-    EscribaLinea(linea, destino);
+    bien = EscribaLinea(linea, destino) && bien;
     ++contadorLineas;
   };
   ++contadorPaginas;
@@ -110,6 +153,7 @@ void ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QStr
     escriba(h10);
     escriba(regla);
   }
+  return bien;
 }
 
 }  // namespace CERUTINA

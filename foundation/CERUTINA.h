@@ -3,9 +3,11 @@
 // the classic page heading. Report forms set the report globals below before they print.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <cstdint>
 
+class QFileDevice;
 class QIODevice;
 
 using DestinoInforme = QString;  // "IMPRESORA", "PANTALLA", or any other value: the open file
@@ -28,18 +30,48 @@ extern QString gTitulo;
 extern QString gFechaServidor;  // YYYYMMDD
 extern QString gHoraServidor;   // HHMMSS + AM/PM mark
 
+// An error of printing or writing a report file, with the classic error number the report
+// forms' error words are keyed by.
+struct ErrorInforme {
+  static constexpr int kDispositivo = 57;      // printer off or a device that failed
+  static constexpr int kCancelado = 32755;     // a printer or file dialog cancelled
+  static constexpr int kAccesoArchivo = 75;    // the file cannot be created there
+  static constexpr int kAccesoDenegado = 70;
+  static constexpr int kDiscoLleno = 61;
+  int numero = 0;
+  QString descripcion;
+};
+
 namespace CERUTINA {
 
-void EscribaLinea(const QString& linea, const DestinoInforme& destino);
-void ImprimaLineaVacia(QString& linea, const DestinoInforme& destino);
+// False when the line did not reach its destination (printer that failed, no open file or a
+// file that would not take it).
+bool EscribaLinea(const QString& linea, const DestinoInforme& destino);
+bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino);
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho);
 QString AjusteDerecha(const QString& texto, std::int16_t ancho);
 QString Centre(const QString& texto, std::int16_t ancho);
-void ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
+// False when a heading line could not be written.
+bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
                        const QString& h3, const QString& h4, const QString& h5,
                        const QString& h6, const QString& h7, const QString& h8,
                        const QString& h9, const QString& h10, std::int16_t ancho,
                        const DestinoInforme& destino, std::int16_t& contadorPaginas,
                        std::int16_t& contadorLineas);
+
+// The report font: a fixed-pitch face of the given name and size with its styles.
+QFont LetraReporte(const QString& nombre, int tamano, bool negrita, bool cursiva, bool tachada,
+                   bool subrayada);
+// The report font of the report globals.
+QFont LetraReporteGlobal();
+// The folder a report file is first proposed in: the user's own folder, where a report may be
+// written (the program's folder is not the user's to write in).
+QString CarpetaInformes();
+// The save chooser of a report file, opened in `carpeta` on `nombre`; asks before replacing a
+// file. Empty when the user cancels.
+QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, const QString& nombre,
+                             const QString& filtro = QString());
+// The error a file gave, under the classic number its kind has.
+ErrorInforme ErrorDeArchivo(const QFileDevice& archivo);
 
 }  // namespace CERUTINA

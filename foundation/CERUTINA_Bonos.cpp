@@ -1,6 +1,5 @@
 #include "foundation/CERUTINA_Bonos.h"
 
-#include <cmath>
 #include <vector>
 
 #include "platform/fin/Financiera.h"
@@ -15,10 +14,10 @@ struct Flujo {
   double monto;
 };
 
-// The whole part of 10^d x + 0.5, over 10^d.
-double Redondee(double x, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  return std::floor(x * escala + 0.5) / escala;
+using ModUtil::NumeroDecimal;
+
+NumeroDecimal Redondee(double x, int decimales) {
+  return ModUtil::NumeroDeDoble(x).Redondeado(decimales);
 }
 
 std::int32_t Periodo(const BonoPeriodico& b) {
@@ -54,20 +53,21 @@ double PrecioSinRedondeo(const BonoPeriodico& b, const std::vector<Flujo>& flujo
 std::optional<PrecioBono> CalculePrecioBono(const BonoPeriodico& bono, double rendimiento) {
   const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
   if (!flujos) return std::nullopt;
-  const double precio = PrecioSinRedondeo(bono, *flujos, rendimiento);
-  return PrecioBono{Redondee(precio, 2), Redondee(100.0 - precio, 3)};
+  const NumeroDecimal precio = ModUtil::NumeroDeDoble(PrecioSinRedondeo(bono, *flujos, rendimiento));
+  return PrecioBono{precio.Redondeado(2), (NumeroDecimal(100) - precio).Redondeado(3)};
 }
 
-std::optional<double> CalculeRendimientoBono(const BonoPeriodico& bono, double precio) {
+std::optional<NumeroDecimal> CalculeRendimientoBono(const BonoPeriodico& bono,
+                                                    const NumeroDecimal& precio) {
   const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
   if (!flujos) return std::nullopt;
-  const double objetivo = Redondee(precio, 2);
+  const NumeroDecimal objetivo = precio.Redondeado(2);
   double tasa = bono.tasaCupon;
   double paso = 0.25;
   int direccionAnterior = 0;
   bool cambio = false;
   for (int ronda = 0; ronda < 10000; ++ronda) {
-    const double calculado = Redondee(PrecioSinRedondeo(bono, *flujos, tasa), 2);
+    const NumeroDecimal calculado = Redondee(PrecioSinRedondeo(bono, *flujos, tasa), 2);
     if (calculado == objetivo) break;
     // A price above the target calls for a higher rate.
     const int direccion = calculado > objetivo ? 1 : -1;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "foundation/NumeroDecimal.h"
+
 namespace CERUTINA {
 
 struct BonoPeriodico {
@@ -22,9 +24,11 @@ struct BonoPeriodico {
   std::int32_t baseAnual = 360;
 };
 
+// The discounting runs in binary floating point, as the financial library computes; the
+// price and discount are rounded on its exact decimal text, halves away from zero.
 struct PrecioBono {
-  double precio = 0;      // per 100, two decimals
-  double descuento = 0;   // 100 - price, three decimals
+  ModUtil::NumeroDecimal precio;     // per 100, two decimals
+  ModUtil::NumeroDecimal descuento;  // 100 - price, three decimals
 };
 
 constexpr double kNominalBono = 1000000.0;
@@ -33,6 +37,7 @@ constexpr int kMaximoFlujos = 300;
 // Nothing when the bond has no period or maturity, or more than kMaximoFlujos flows remain.
 std::optional<PrecioBono> CalculePrecioBono(const BonoPeriodico& bono, double rendimiento);
 // The annual yield, two decimals, at which the bond's price is `precio`.
-std::optional<double> CalculeRendimientoBono(const BonoPeriodico& bono, double precio);
+std::optional<ModUtil::NumeroDecimal> CalculeRendimientoBono(const BonoPeriodico& bono,
+                                                             const ModUtil::NumeroDecimal& precio);
 
 }  // namespace CERUTINA

@@ -85,7 +85,7 @@ void ValideFechaMascara(plataforma::CajaMascara& caja) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral("Formato de fecha Incorrecto ") + mostrado,
                        plataforma::vbQuestion);
-    caja.FijeTexto(QStringLiteral("__-__-____"));
+    VacieFechaMascara(caja, mostrado);
     caja.setFocus();
   } else if (mostrado.contains(QLatin1Char('_'))) {
     plataforma::Beep();

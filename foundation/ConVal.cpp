@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/Int_Funciones.h"
@@ -23,8 +24,8 @@ bool Vacia(const QLineEdit& caja) { return caja.text().trimmed().isEmpty(); }
 
 using TextoCampos::ValorEntero;
 
-QString RellenoCeros(const QString& texto, int ancho) {
-  return Funciones_Varias::Rellene(texto, ancho, QStringLiteral("0"), false, true);
+void RellenoCeros(QLineEdit& caja, int ancho) {
+  Funciones_Varias::RelleneCampo(&caja, ancho, QStringLiteral("0"), false, true);
 }
 
 // The text for the name box: the looked-up name, or the marker (with a beep) when the code
@@ -49,7 +50,7 @@ std::optional<QString> NombreCuentaCliente(QLineEdit& depositante, QLineEdit& su
   if (cuenta.text().isEmpty())
     cuenta.setText(QString(6, QLatin1Char(' ')));
   else if (ValorEntero(cuenta.text()) != 0)
-    cuenta.setText(RellenoCeros(cuenta.text(), 6));
+    RellenoCeros(cuenta, 6);
   else
     cuenta.setText(QStringLiteral("000000"));
   if (Vacia(depositante) || Vacia(sucursal) || Vacia(cuenta)) return std::nullopt;
@@ -80,7 +81,7 @@ void ValideInstrumento(QLineEdit& instrumento, QLineEdit& nombre, bool avise, bo
 }
 
 void ValideMoneda(QLineEdit& moneda, QLineEdit& nombre, bool avise, bool& encontrado) {
-  moneda.setText(RellenoCeros(moneda.text(), 2));
+  RellenoCeros(moneda, 2);
   const QString valor = Funciones_Varias::DevuelvaNombreMoneda(moneda.text(), encontrado);
   EscribaNombre(nombre, valor, encontrado, avise);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDate>
 #include <QToolBar>
+#include <algorithm>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/ModUtil_Literales.h"
@@ -84,7 +85,8 @@ bool EsVacio(const QVariant& valor) {
   if (valor.typeId() != QMetaType::QString) return false;
   QString t = valor.toString();
   t.remove(QStringLiteral("\r\n"));
-  return t.trimmed().isEmpty();
+  // Only blanks are trimmed: a tab or a lone line feed is content.
+  return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
 QString CorteLinea(QString& texto, int ancho) {
@@ -108,7 +110,13 @@ QString ArmeLineaTresPartes(const QString& izquierda, const QString& centro,
 
 QString LiteralSegunTipo(const QString& valor, const QString& tipo, bool paraMostrar) {
   if (tipo == QLatin1String("C")) return ModUtil::EncierreEnComillas(valor.trimmed());
-  if (tipo == QLatin1String("N") || tipo == QLatin1String("L")) return valor.trimmed();
+  if (tipo == QLatin1String("N")) return valor.trimmed();
+  if (tipo == QLatin1String("L")) {
+    // A logical value goes into a statement only as 0 or 1.
+    const QString v = valor.trimmed();
+    if (paraMostrar || v == QLatin1String("0") || v == QLatin1String("1")) return v;
+    return QStringLiteral("null");
+  }
   if (tipo == QLatin1String("F")) {
     // A date that reads as one (D/M/YYYY, DDMMYYYY ...) is taken whole; other shapes are
     // completed by their length.

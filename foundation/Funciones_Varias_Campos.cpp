@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -55,6 +56,12 @@ void FijeTextoControl(QWidget* control, const QString& texto) {
     c->setEditText(texto);
 }
 
+void RelleneCampo(QWidget* control, int ancho, const QString& relleno, bool aLaDerecha,
+                  bool ceroComoBlancos) {
+  FijeTextoControl(control,
+                   Rellene(TextoControl(control), ancho, relleno, aLaDerecha, ceroComoBlancos));
+}
+
 QString TextoSinMascara(const QWidget* control) {
   const plataforma::CajaMascara* caja = CajaConMascara(control);
   return caja ? caja->TextoSinMascara() : TextoControl(control);
@@ -71,7 +78,7 @@ QString TextoNumero(const QWidget* control) {
 QString DevuelvaValorCampo(const CampoMotor& campo) {
   const QWidget* o = campo.Objeto;
   if (const auto* c = qobject_cast<const QComboBox*>(o))
-    return c->currentIndex() < 0 && !c->isEditable() ? QString() : c->currentText();
+    return c->currentIndex() < 0 ? QString() : c->currentText();
   if (const auto* k = qobject_cast<const QCheckBox*>(o)) {
     const int v = plataforma::ValorCasilla(k);
     return v == plataforma::vbGrayed ? QString() : QString::number(v);
@@ -138,7 +145,7 @@ bool ControlHabilitado(const CampoMotor& campo) {
 }
 
 bool EsNumeroBienFormado(const QString& texto) {
-  static const QRegularExpression kCaracteres(QStringLiteral("^[0-9.+-]+$"));
+  static const QRegularExpression kCaracteres(QStringLiteral("^[0-9.-]+$"));
   return kCaracteres.match(texto.trimmed()).hasMatch() && ModUtil::LeaNumero(texto).has_value();
 }
 
@@ -150,7 +157,12 @@ QString NumeroPlano(const QString& texto) {
 QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
   const QString& tipo = campo.Tipo();
   if (tipo == QLatin1String("E")) return {};
-  if (tipo == QLatin1String("L")) return DevuelvaValorCampo(campo);
+  if (tipo == QLatin1String("L")) {
+    // Only 0 or 1 goes into the batch, whatever control holds the field; grey is no value.
+    const QString valor = DevuelvaValorCampo(campo);
+    return valor == QLatin1String("0") || valor == QLatin1String("1") ? valor
+                                                                      : QStringLiteral("NULL");
+  }
   const QString texto = TextoControl(campo.Objeto);
   if (campo.Nulo()) {
     QString v = texto;
@@ -169,8 +181,13 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
     const QString plano = NumeroPlano(n);
     return plano.isEmpty() ? QStringLiteral("NULL") : plano;
   }
-  QString valor = tipo == QLatin1String("F") ? ConviertaFechaSql(texto.trimmed())
-                                             : TextoSinMascara(campo.Objeto);
+  if (tipo == QLatin1String("F")) {
+    const QString fecha = ConviertaFechaSql(texto.trimmed());
+    static const QRegularExpression kOchoDigitos(QStringLiteral("^[0-9]{8}$"));
+    if (!kOchoDigitos.match(fecha).hasMatch()) return QStringLiteral("NULL");
+    return sinApostrofes ? fecha : QLatin1Char('\'') + fecha + QLatin1Char('\'');
+  }
+  const QString valor = TextoSinMascara(campo.Objeto);
   if (sinApostrofes) return valor;
   return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
 }
@@ -178,7 +195,7 @@ QString ValorSqlCampo(const CampoMotor& campo, bool sinApostrofes) {
 int BusqueEnCuadricula(const plataforma::Cuadricula& cuadricula, int columna, const QString& valor,
                        bool ordenada) {
   for (int f = 0; f < cuadricula.CantidadFilas(); ++f) {
-    const QString& celda = cuadricula.Modelo().Texto(f, columna);
+    const QString celda = cuadricula.Modelo().Texto(f, columna);
     if (celda == valor) return f;
     if (ordenada && celda > valor) return -1;
   }
@@ -196,8 +213,9 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
                                 plataforma::BarraEstado* barra) {
   plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
   cuadricula.Limpie();
+  // A failed statement answers no columns: the grid keeps its own, with their widths and headings.
   const int columnas = conexion.CantidadColumnas();
-  if (cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
+  if (columnas > 0 && cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
   int total = 0;
   std::vector<plataforma::ModeloCuadricula::Fila> bloque;
   bloque.reserve(kFilasPorBloque);
@@ -212,7 +230,7 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
     plataforma::ModeloCuadricula::Fila fila;
     fila.reserve(columnas);
     for (int c = 1; c <= columnas; ++c)
-      fila.push_back(QString::fromStdString(conexion.ValorColumna(c)));
+      fila.push_back(conexion.ValorColumna(c));
     bloque.push_back(std::move(fila));
     if (static_cast<int>(bloque.size()) == kFilasPorBloque) entregue();
   }

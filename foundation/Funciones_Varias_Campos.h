@@ -35,7 +35,10 @@ QString TextoNumero(const QWidget* control);
 // The control's text as a text box, masked box or label holds it.
 QString TextoControl(const QWidget* control);
 void FijeTextoControl(QWidget* control, const QString& texto);
-// A number as typed, checked: an optional sign, digits, at most one point, no grouping. Written
+// The control's text replaced by Rellene of it.
+void RelleneCampo(QWidget* control, int ancho, const QString& relleno, bool aLaDerecha,
+                  bool ceroComoBlancos);
+// A number as typed, checked: an optional minus, digits, at most one point, no grouping. Written
 // in plain decimal form without superfluous zeros, never through a binary floating value.
 bool EsNumeroBienFormado(const QString& texto);
 QString NumeroPlano(const QString& texto);

@@ -21,8 +21,11 @@ QString LiteralFecha(const QVariant& fecha) {
   return ModUtil::EncierreEnComillas(ConviertaFechaSql(fecha.toDate().toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
-// A value that is not text as the classic conversion to text wrote it.
+// A value that is not text as the classic conversion to text wrote it; an amount as its exact
+// plain text.
 QString TextoPlano(const QVariant& valor) {
+  if (valor.typeId() == qMetaTypeId<ModUtil::NumeroDecimal>())
+    return valor.value<ModUtil::NumeroDecimal>().Texto();
   switch (valor.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: return ModUtil::NumeroDeDoble(valor.toDouble()).Texto();

@@ -112,9 +112,14 @@ std::int64_t ConviertaHexadecimal(const QString& texto) {
   return ok ? valor : 0;
 }
 
-double Minimo(double a, double b) { return ModUtil::Minimo(a, b); }
+ModUtil::NumeroDecimal Minimo(const ModUtil::NumeroDecimal& a, const ModUtil::NumeroDecimal& b) {
+  return ModUtil::Minimo(a, b);
+}
 
-bool EstaEntre(double valor, double bajo, double alto) { return bajo <= valor && valor <= alto; }
+bool EstaEntre(const ModUtil::NumeroDecimal& valor, const ModUtil::NumeroDecimal& bajo,
+               const ModUtil::NumeroDecimal& alto) {
+  return bajo <= valor && valor <= alto;
+}
 
 bool EsBolsaORegulador() {
   const QString tipo = ModUtil::DevuelvaParametro("i");

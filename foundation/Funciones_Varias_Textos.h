@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "foundation/NumeroDecimal.h"
+
 namespace Funciones_Varias {
 
 // Replaces again and again until the sought text no longer occurs; unchanged when the
@@ -30,8 +32,9 @@ QString IncrementeNumero(const QString& texto, int ancho, const QString& relleno
 // The digits with a "-" wherever the mask has one, left-aligned in the mask's width.
 QString FormateeIdentificacion(const QString& digitos, const QString& mascara);
 std::int64_t ConviertaHexadecimal(const QString& texto);
-double Minimo(double a, double b);
-bool EstaEntre(double valor, double bajo, double alto);
+ModUtil::NumeroDecimal Minimo(const ModUtil::NumeroDecimal& a, const ModUtil::NumeroDecimal& b);
+bool EstaEntre(const ModUtil::NumeroDecimal& valor, const ModUtil::NumeroDecimal& bajo,
+               const ModUtil::NumeroDecimal& alto);
 bool EsBolsaORegulador();
 
 }  // namespace Funciones_Varias

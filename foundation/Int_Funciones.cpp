@@ -1,7 +1,5 @@
 #include "foundation/Int_Funciones.h"
 
-#include <QRegularExpression>
-
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_PrimeraFila.h"
@@ -28,22 +26,6 @@ QString CondicionBanco(const QString& pais, const QString& banco, const QString&
          QStringLiteral(" and cod_banco=") + EncierreEnComillas(banco) +
          QStringLiteral(" and localizacion=") + EncierreEnComillas(localizacion) +
          QStringLiteral(" and branch_code=") + EncierreEnComillas(branchCode);
-}
-
-// Rounds to 2 decimals, halves to the even digit, on the exact decimal text the server sent.
-double RedondeeMonto(const QString& texto) {
-  ModUtil::NumeroDecimal n = ModUtil::LeaNumeroInicial(texto);
-  if (n.fraccion.size() > 2) {
-    const QChar siguiente = n.fraccion.at(2);
-    const bool restoCero = !n.fraccion.mid(3).contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const QChar ultimo = n.fraccion.at(1);
-    const bool arriba = siguiente > QLatin1Char('5') ||
-                        (siguiente == QLatin1Char('5') && (!restoCero || ultimo.digitValue() % 2));
-    // Away from zero on a forced half rounds up; without it the digits are cut.
-    n.fraccion = n.fraccion.left(2) + (arriba ? QStringLiteral("5") : QString());
-    n = ModUtil::RedondeeDecimal(n, 2);
-  }
-  return n.Texto().toDouble();
 }
 
 }  // namespace
@@ -132,7 +114,7 @@ std::int32_t CuenteCantidadDiferente(std::int32_t lote, std::int32_t consecutivo
                 0);
 }
 
-double CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32_t cual,
+ModUtil::NumeroDecimal CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32_t cual,
                          const QString& principal) {
   bool encontrado = false;
   const QString valor =
@@ -142,7 +124,9 @@ double CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32
                    QString::number(cual) + QStringLiteral(",@principal=") +
                    ModUtil::FormateeNumeroSql(principal) + kLlamada,
                encontrado);
-  return encontrado ? RedondeeMonto(valor) : 0.0;
+  // Rounded on the exact decimal text the server sent.
+  return encontrado ? ModUtil::LeaNumeroInicial(valor).Redondeado(2, ModUtil::Redondeo::MitadAlPar)
+                    : ModUtil::NumeroDecimal();
 }
 
 std::int32_t CalculeProximoBeneficiario(const QString& pais, const QString& banco,

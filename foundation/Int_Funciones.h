@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "foundation/NumeroDecimal.h"
+
 namespace Int_Funciones {
 
 QString DevuelvaNombreCustodio(std::int32_t custodio, bool& encontrado);
@@ -30,7 +32,7 @@ std::int32_t CuenteAmortizaciones(std::int32_t lote, std::int32_t consecutivo);
 std::int32_t CuenteCantidadDiferente(std::int32_t lote, std::int32_t consecutivo);
 // `principal` is a decimal number written with "."; the answer is rounded to 2 decimals, halves
 // to the even digit.
-double CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32_t cual,
+ModUtil::NumeroDecimal CalculeMontoCupon(std::int32_t lote, std::int32_t consecutivo, std::int32_t cual,
                          const QString& principal);
 std::int32_t CalculeProximoBeneficiario(const QString& pais, const QString& banco,
                                         const QString& localizacion, const QString& branchCode,

@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <charconv>
-#include <cmath>
 #include <vector>
 
 #include "platform/ui/Mensajes.h"
@@ -15,38 +13,6 @@ namespace {
 
 // A line edit's maximum length when none was set.
 constexpr int kSinLargoMaximo = 32767;
-
-NumeroDecimal Normalice(bool negativo, QString enteros, QString fraccion) {
-  while (enteros.size() > 1 && enteros.startsWith(QLatin1Char('0'))) enteros.remove(0, 1);
-  if (enteros.isEmpty()) enteros = QStringLiteral("0");
-  while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
-  NumeroDecimal n{negativo, enteros, fraccion};
-  if (n.EsCero()) n.negativo = false;
-  return n;
-}
-
-// The number times 10^exponente.
-NumeroDecimal MuevaPunto(const NumeroDecimal& n, int exponente) {
-  QString enteros = n.enteros, fraccion = n.fraccion;
-  for (; exponente > 0; --exponente) {
-    enteros += fraccion.isEmpty() ? QLatin1Char('0') : fraccion.at(0);
-    if (!fraccion.isEmpty()) fraccion.remove(0, 1);
-  }
-  for (; exponente < 0; ++exponente) {
-    fraccion.prepend(enteros.at(enteros.size() - 1));
-    enteros.chop(1);
-    if (enteros.isEmpty()) enteros = QStringLiteral("0");
-  }
-  const bool negativo = n.negativo;
-  return Normalice(negativo, enteros, fraccion);
-}
-
-NumeroDecimal DesdePartes(const QString& signo, QString enteros, const QString& fraccion,
-                          const QString& exponente) {
-  enteros.remove(QLatin1Char(','));
-  const NumeroDecimal n = Normalice(signo == QLatin1String("-"), enteros, fraccion);
-  return exponente.isEmpty() ? n : MuevaPunto(n, exponente.toInt());
-}
 
 QString Agrupe(const QString& digitos) {
   QString agrupado;
@@ -146,8 +112,8 @@ Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
 QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSigno) {
   const std::vector<Pieza> piezas = Piezas(seccion);
   const Forma f = AnaliceSeccion(piezas);
-  if (f.porcentaje) valor = MuevaPunto(valor, 2);
-  if (f.escala > 0) valor = MuevaPunto(valor, -3 * f.escala);
+  if (f.porcentaje) valor = valor.PorPotenciaDeDiez(2);
+  if (f.escala > 0) valor = valor.PorPotenciaDeDiez(-3 * f.escala);
   const bool negativo = valor.negativo;
   const NumeroDecimal r = RedondeeDecimal(valor, f.lugaresDecimales);
   QString enteros = r.enteros == QLatin1String("0") ? QString() : r.enteros;
@@ -180,58 +146,10 @@ QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSig
 
 }  // namespace
 
-QString NumeroDecimal::Texto() const {
-  QString t = negativo ? QStringLiteral("-") : QString();
-  t += enteros;
-  if (!fraccion.isEmpty()) t += QLatin1Char('.') + fraccion;
-  return t;
-}
-
-std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
-  static const QRegularExpression kNumero(QStringLiteral(
-      "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
-  const QRegularExpressionMatch m = kNumero.match(texto);
-  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
-}
-
-NumeroDecimal LeaNumeroInicial(const QString& texto) {
-  static const QRegularExpression kInicio(
-      QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eEdD]([-+]?\\d+))?"));
-  QString sinBlancos = texto;
-  sinBlancos.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
-  const QRegularExpressionMatch m = kInicio.match(sinBlancos);
-  if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {};
-  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
-}
-
-NumeroDecimal NumeroDeDoble(double valor) {
-  if (!std::isfinite(valor)) return {};
-  char memoria[64];
-  const auto r = std::to_chars(memoria, memoria + sizeof memoria, valor);
-  return LeaNumero(QString::fromLatin1(memoria, static_cast<int>(r.ptr - memoria))).value_or(NumeroDecimal{});
-}
-
-NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales) {
-  if (numero.fraccion.size() <= decimales) return numero;
-  QString digitos = numero.enteros + numero.fraccion.left(decimales);
-  if (numero.fraccion.at(decimales) >= QLatin1Char('5')) {
-    int i = digitos.size() - 1;
-    for (; i >= 0 && digitos.at(i) == QLatin1Char('9'); --i) digitos[i] = QLatin1Char('0');
-    if (i < 0) digitos.prepend(QLatin1Char('1'));
-    else digitos[i] = QChar(digitos.at(i).unicode() + 1);
-  }
-  const int nEnteros = digitos.size() - decimales;
-  // A number that rounds to zero keeps its sign, as the original formatting wrote "-0.00".
-  NumeroDecimal r = Normalice(false, digitos.left(nEnteros), digitos.mid(nEnteros));
-  r.negativo = numero.negativo;
-  return r;
-}
-
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
   const std::vector<QString> secciones = Secciones(mascara);
   if (valor.negativo && secciones.size() >= 2 && !secciones[1].isEmpty())
-    return FormateeSeccion(NumeroDecimal{false, valor.enteros, valor.fraccion}, secciones[1], false);
+    return FormateeSeccion(valor.Absoluto(), secciones[1], false);
   if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].isEmpty())
     return FormateeSeccion(valor, secciones[2], false);
   return FormateeSeccion(valor, secciones[0], true);
@@ -240,10 +158,6 @@ QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
 QString FormateeConMascara(const QString& valor, const QString& mascara) {
   const std::optional<NumeroDecimal> numero = LeaNumero(valor);
   return numero ? FormateeConMascara(*numero, mascara) : valor;
-}
-
-QString FormateeConMascara(double valor, const QString& mascara) {
-  return FormateeConMascara(NumeroDeDoble(valor), mascara);
 }
 
 QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control) {
@@ -299,11 +213,15 @@ QString AlineeTexto(const QString& texto, int ancho, int alineacion) {
   return texto.leftJustified(ancho, QLatin1Char(' '));
 }
 
-double Redondee(double valor, double paso) {
-  return paso == 0 ? valor : std::floor(valor / paso) * paso;
+NumeroDecimal Redondee(const NumeroDecimal& valor, const NumeroDecimal& paso) {
+  if (paso.EsCero()) return valor;
+  NumeroDecimal veces = *valor.Divida(paso, 0, Redondeo::Trunque);
+  // Truncation goes toward zero; a negative quotient with a remainder takes the whole below.
+  if (valor.negativo != paso.negativo && veces * paso != valor) veces -= 1;
+  return veces * paso;
 }
 
-double Maximo(double a, double b) { return a > b ? a : b; }
-double Minimo(double a, double b) { return a < b ? a : b; }
+NumeroDecimal Maximo(const NumeroDecimal& a, const NumeroDecimal& b) { return a > b ? a : b; }
+NumeroDecimal Minimo(const NumeroDecimal& a, const NumeroDecimal& b) { return a < b ? a : b; }
 
 }  // namespace ModUtil

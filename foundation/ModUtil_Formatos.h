@@ -4,32 +4,13 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+
+#include "foundation/NumeroDecimal.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace ModUtil {
-
-// A number as exact decimal digits.
-struct NumeroDecimal {
-  bool negativo = false;
-  QString enteros = QStringLiteral("0");  // no leading zeros, at least one digit
-  QString fraccion;                       // no trailing zeros
-
-  bool EsCero() const { return enteros == QLatin1String("0") && fraccion.isEmpty(); }
-  // Plain decimal form: "-1234.5", "0.25", "7".
-  QString Texto() const;
-};
-
-// The whole text as a number: blanks around it, a sign, "," as thousands grouping and "." as
-// decimal point are accepted; anything else is not a number.
-std::optional<NumeroDecimal> LeaNumero(const QString& texto);
-// The leading number of a text, blanks inside it skipped (0 when the text starts otherwise).
-NumeroDecimal LeaNumeroInicial(const QString& texto);
-NumeroDecimal NumeroDeDoble(double valor);
-// Rounded to `decimales` places, halves away from zero.
-NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales);
 
 // A value written with a mask of "#" and "0" digit places, "." and ","; other characters are
 // literals, "%" multiplies by 100, "\" quotes the next character, and up to three sections
@@ -38,7 +19,6 @@ NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales);
 // A value wider than the mask overflows; a text that is no number comes back unchanged.
 QString FormateeConMascara(const QString& valor, const QString& mascara);
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara);
-QString FormateeConMascara(double valor, const QString& mascara);
 
 // The value written right-aligned for a text box or label of the given width.
 QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control);
@@ -46,8 +26,9 @@ QString FormateeNumero(const QString& texto, int decimales);
 void FormateeCajaNumero(QLineEdit* caja, int decimales);
 QString FormateeAncho(const QString& texto, int ancho, int decimales);
 QString AlineeTexto(const QString& texto, int ancho, int alineacion);
-double Redondee(double valor, double paso);
-double Maximo(double a, double b);
-double Minimo(double a, double b);
+// The largest multiple of the step not above the value; the value when the step is 0.
+NumeroDecimal Redondee(const NumeroDecimal& valor, const NumeroDecimal& paso);
+NumeroDecimal Maximo(const NumeroDecimal& a, const NumeroDecimal& b);
+NumeroDecimal Minimo(const NumeroDecimal& a, const NumeroDecimal& b);
 
 }  // namespace ModUtil

@@ -185,8 +185,8 @@ void IntenteIngresoAutomatico(QWidget* ventanaPrincipal) {
   CompleteGlobalesIngreso();
   gTerminal = BusqueNumeroTerminal(ventanaPrincipal) + DevuelvaTituloAplicacion();
   AbraConTerminal();
-  if (gTerminal.left(2) == QLatin1String("00") && !ConexionCompartida().EstaMuerta())
-    AsigneTerminal();
+  if (ConexionCompartida().EstaMuerta()) return;  // the form login that follows marks the window
+  if (gTerminal.left(2) == QLatin1String("00")) AsigneTerminal();
   AgregueMarcaTerminal(ventanaPrincipal);
 }
 

@@ -21,7 +21,8 @@ bool EsVentanaVisible(const plataforma::VentanaRegistrada& ventana);
 QString BusqueNumeroTerminal(const QWidget* desde);
 // Appends " KTL" and the first two characters of gTerminal to the window's caption.
 void AgregueMarcaTerminal(QWidget* ventanaPrincipal);
-// Opens the shared connection from the command line when it asks for automatic login.
+// Opens the shared connection from the command line when it asks for automatic login; only a
+// login that succeeded marks the window, so one the form login follows leaves one mark.
 void IntenteIngresoAutomatico(QWidget* ventanaPrincipal);
 
 // Start-up check: the financial-function library answers, detailed-errors mode from settings.

@@ -2,9 +2,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <cmath>
+#include <optional>
 
 #include "foundation/Globales.h"
+#include "foundation/NumeroDecimal.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/os/PerfilPrivado.h"
@@ -40,10 +41,12 @@ std::int16_t NumeroDeTexto(const QString& texto) {
     if (t[i] == '.' && numero.contains('.')) break;
     numero += t[i++];
   }
-  bool ok = false;
-  const double valor = numero.toDouble(&ok);
-  if (!ok) return 0;
-  return static_cast<std::int16_t>(std::clamp(std::lround(valor), -32768L, 32767L));
+  const std::optional<NumeroDecimal> valor = LeaNumero(numero);
+  if (!valor) return 0;
+  const NumeroDecimal redondeado = valor->Redondeado(0);
+  if (redondeado > 32767) return 32767;
+  if (redondeado < -32768) return -32768;
+  return static_cast<std::int16_t>(redondeado.Texto().toInt());
 }
 
 std::int16_t DefectoNumerico(const QString& claveMayusculas) {

@@ -26,7 +26,7 @@ bool EsHijaDeLaPrincipal(QWidget* forma) { return qobject_cast<QMdiSubWindow*>(f
 
 QString Twips(int pixeles) {
   const int t = pixeles * COMUNES::kTwipsPorPixel;
-  return QString::number(static_cast<long long>(Redondee(t, COMUNES::kTwipsPorPixel)));
+  return Redondee(t, COMUNES::kTwipsPorPixel).Texto();
 }
 
 int Pixeles(const QString& twips) { return twips.trimmed().toInt() / COMUNES::kTwipsPorPixel; }

@@ -35,7 +35,7 @@ bool CumpleReglas(const QString& texto, int largoMaximo, int decimales, bool neg
   if (decimales > 0 && conLargo && p > largoMaximo - decimales) return false;
   for (qsizetype i = 0; i < texto.size(); ++i) {
     const QChar c = texto.at(i);
-    const bool valido = c.isDigit() || (c == QLatin1Char('.') && i + 1 == p) ||
+    const bool valido = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c == QLatin1Char('.') && i + 1 == p) ||
                         (c == QLatin1Char('-') && i == 0 && negativo);
     if (!valido) return false;
   }

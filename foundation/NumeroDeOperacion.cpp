@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/Funciones_Varias_Controles.h"
-#include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ObjetoGeneral.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -70,9 +70,7 @@ bool NumeroDeOperacion::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void NumeroDeOperacion::RellenoOperacion() {
-  txOperacion->setText(
-      Funciones_Varias::Rellene(txOperacion->text(), kAnchoOperacion, QStringLiteral("0"), false,
-                                true));
+  Funciones_Varias::RelleneCampo(txOperacion, kAnchoOperacion, QStringLiteral("0"), false, true);
 }
 
 void NumeroDeOperacion::Acepte() {

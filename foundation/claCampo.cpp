@@ -24,3 +24,22 @@ void claCampo::FijeLlave(bool valor) {
   Modificable = false;
   nulo_ = false;
 }
+
+void claCampo::Defina(const FilaCampo& fila, const QString& tablaPantalla) {
+  const auto tiene = [&fila](Bandera b) { return (fila.banderas & b) != 0; };
+  Objeto = fila.Objeto;
+  letra = fila.letra;
+  Campo = fila.Campo;
+  descripcion = fila.descripcion;
+  Orden_arreglo = fila.Orden_arreglo;
+  Parte = fila.Parte;
+  tabla = fila.Campo.isEmpty() || tiene(kSinTabla) ? QString() : tablaPantalla;
+  FijeLlave(tiene(kLlave));
+  FijePertenece(tiene(kPropio));
+  FijeNulo(tiene(kNulo));
+  FijeTipo(fila.Tipo);  // last: an excluded field takes no part, a row timestamp is nullable
+  Incluible = tiene(kIncluible);
+  Modificable = tiene(kModificable);
+  Consultable = tiene(kConsultable);
+  Obligatorio = tiene(kObligatorio);
+}

@@ -9,8 +9,22 @@
 #include "foundation/CampoMotor.h"
 #include "foundation/claCampoParte.h"
 
+struct FilaCampo;
+
 class claCampo : public CampoMotor {
  public:
+  // The flags of a row of a screen's field table (FilaCampo).
+  enum Bandera : unsigned {
+    kLlave = 1u << 0,
+    kPropio = 1u << 1,  // Pertenece: a column of the screen's table, sent to its procedures
+    kIncluible = 1u << 2,
+    kModificable = 1u << 3,
+    kConsultable = 1u << 4,
+    kNulo = 1u << 5,
+    kObligatorio = 1u << 6,
+    kSinTabla = 1u << 7,  // a column of another table, shown or searched only
+  };
+
   QString tabla;
   bool Incluible = false;
   bool Modificable = false;
@@ -25,8 +39,27 @@ class claCampo : public CampoMotor {
   bool Pertenece() const { return pertenece_; }
   void FijePertenece(bool valor) { pertenece_ = valor || llave_; }
   void FijeNulo(bool valor) { nulo_ = !llave_ && (valor || tipo_ == QLatin1String("TS")); }
+  // Every property from a table row, the rules applied in one order: key, belongs, null,
+  // type; then the plain flags as the row gives them, so a row states the final flags.
+  void Defina(const FilaCampo& fila, const QString& tablaPantalla);
 
  private:
   bool llave_ = false;
   bool pertenece_ = false;
+};
+
+// One row of a screen's field table, as the screen's description lists its fields:
+// {control, alias letter, column, type, flags, grid column, description}. Flags are those of
+// claCampo::Bandera joined with "|", the final ones after the rules (a key is listed as not
+// modifiable unless the screen lets it change). A row without column, or with kSinTabla,
+// belongs to no table.
+struct FilaCampo {
+  QWidget* Objeto = nullptr;
+  QString letra;
+  QString Campo;
+  TipoCampo Tipo = QStringLiteral("C");
+  unsigned banderas = 0;
+  std::int16_t Orden_arreglo = 0;
+  QString descripcion;
+  std::vector<claCampoParte> Parte = {};
 };

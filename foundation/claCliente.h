@@ -3,9 +3,11 @@
 
 #include <QString>
 
+#include "foundation/NumeroDecimal.h"
+
 class claCliente {
  public:
   QString Cliente;
-  double Monto = 0.0;
+  ModUtil::NumeroDecimal Monto;
   QString operacion;
 };

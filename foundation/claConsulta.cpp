@@ -1,6 +1,7 @@
 #include "foundation/claConsulta.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QMessageBox>
 
 #include "foundation/CETBAR.h"
@@ -21,11 +22,45 @@ using Funciones_Varias::UnaCondiciones;
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
+// The first search of a list the caller asked to open filled, once the form is first shown,
+// after the form and the caller have set it up.
+class BusquedaAlMostrar : public QObject {
+ public:
+  explicit BusquedaAlMostrar(claConsulta& motor) : motor_(motor) {}
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show && !mostrada_) {
+      mostrada_ = true;
+      bool avise = false;
+      if (motor_.InicieConBusqueda) motor_.EjecuteBusqueda(avise);
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  claConsulta& motor_;
+  bool mostrada_ = false;
+};
+
 }  // namespace
 
 claCampoConsulta& claConsulta::AgregueCampo() {
   Campo.push_back(std::make_unique<claCampoConsulta>());
   return *Campo.back();
+}
+
+void claConsulta::ConecteForma() {
+  if (!forma) return;
+  enlaces_ = std::make_unique<BusquedaAlMostrar>(*this);
+  forma->installEventFilter(enlaces_.get());
+  if (BarraMenu)
+    QObject::connect(BarraMenu, &plataforma::BarraHerramientas::BotonPulsado, enlaces_.get(),
+                     [this](const QString& clave) { Menu(clave); });
+  if (Cuadricula)
+    QObject::connect(Cuadricula, &plataforma::Cuadricula::DobleClic, enlaces_.get(),
+                     [this](int fila) {
+                       if (fila >= 0 && forma->pAcepteDblClick) Menu(QStringLiteral("escoger"));
+                     });
 }
 
 void claConsulta::InicioClase() {

@@ -3,6 +3,7 @@
 // back to hand the chosen row to whoever opened it.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -37,6 +38,10 @@ class claConsulta {
   bool IgnorarTipoLetra = true;
 
   claCampoConsulta& AgregueCampo();
+  // Routes the toolbar's buttons to Menu ("salir" closes the form), a double click on a row to
+  // "escoger" while the form's pAcepteDblClick holds, and, when InicieConBusqueda is on as the
+  // form is first shown, runs the search without the no-rows box. The links end with the engine.
+  void ConecteForma();
   void InicioClase();
   void EjecuteBusqueda(bool& AviseNoHay);
   void Menu(const QString& Button);
@@ -45,4 +50,5 @@ class claConsulta {
  private:
   void EnfoquePrimerCampo();
   bool hayBarraEstado_ = false;
+  std::unique_ptr<QObject> enlaces_;  // context of the form's signal links
 };

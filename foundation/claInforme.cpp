@@ -1,19 +1,18 @@
 #include "foundation/claInforme.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/CETBAR.h"
+#include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
-#include "platform/ui/Documentos.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
@@ -42,24 +41,11 @@ QString ValorArchivo(const QString& valor) {
 
 claInforme::claInforme() = default;
 claInforme::~claInforme() {
-  if (gArchivoInforme == copia_.get()) gArchivoInforme = nullptr;
+  if (copia_ && gArchivoInforme == copia_->Dispositivo()) gArchivoInforme = nullptr;
 }
 
 QString claInforme::NombreForma() const {
   return forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
-}
-
-QString claInforme::CarpetaUsuario() const { return QDir::homePath(); }
-
-QString claInforme::EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
-                                            const QString& nombre, const QString& filtro) const {
-  plataforma::PedidoArchivo pedido;
-  pedido.guardar = true;
-  pedido.titulo = titulo;
-  pedido.nombreInicial = QDir(carpeta).filePath(nombre);
-  pedido.filtro = filtro;
-  pedido.confirmeSobreescribir = true;
-  return plataforma::Documentos().EscojaArchivo(pedido);
 }
 
 void claInforme::InicioClase() {
@@ -90,7 +76,12 @@ void claInforme::OpcionMenu(const QString& Button) {
   Anuncie(QStringLiteral("Obteniendo la información para el informe..."));
   if (forma->infObtieneDatosInforme()) {
     Anuncie(QStringLiteral("Generando el informe ..."));
-    forma->infGeneraInforme();
+    try {
+      forma->infGeneraInforme();
+    } catch (ErrorInforme& error) {
+      DescarteSalida();
+      ProceseError(error);
+    }
   } else {
     MuestreSinDatos();
   }
@@ -111,13 +102,7 @@ void claInforme::MuestreSinDatos() {
 }
 
 QFont claInforme::LetraInforme() const {
-  QFont letra(NombreLetra, TamañoLetra);
-  letra.setStyleHint(QFont::TypeWriter);
-  letra.setBold(Negrita);
-  letra.setItalic(Itálica);
-  letra.setStrikeOut(Sobre);
-  letra.setUnderline(Subrayada);
-  return letra;
+  return CERUTINA::LetraReporte(NombreLetra, TamañoLetra, Negrita, Itálica, Sobre, Subrayada);
 }
 
 bool claInforme::AbraImpresora() {
@@ -135,8 +120,8 @@ bool claInforme::AbraImpresora() {
 }
 
 bool claInforme::AbraCopia() {
-  const QString elegido = EscojaArchivoParaGrabar(
-      QStringLiteral("Escriba el nombre del archivo texto"), CarpetaUsuario(),
+  const QString elegido = CERUTINA::EscojaArchivoInforme(
+      QStringLiteral("Escriba el nombre del archivo texto"), CERUTINA::CarpetaInformes(),
       QStringLiteral("Informe.txt"), QStringLiteral("Archivos texto (*.txt)|*.txt"));
   if (elegido.isEmpty()) {
     ErrorInforme e{kImpresionCancelada, QString()};
@@ -144,14 +129,13 @@ bool claInforme::AbraCopia() {
     return false;
   }
   NombreArchivo = elegido;
-  copia_ = std::make_unique<QSaveFile>(NombreArchivo);
-  if (!copia_->open(QIODevice::WriteOnly)) {
-    ErrorInforme e{kErrorArchivo, copia_->errorString()};
-    copia_.reset();
+  try {
+    copia_ = std::make_unique<ArchivoInforme>(NombreArchivo);
+  } catch (ErrorInforme& e) {
     ProceseError(e);
     return false;
   }
-  gArchivoInforme = copia_.get();
+  gArchivoInforme = copia_->Dispositivo();
   return true;
 }
 
@@ -175,7 +159,22 @@ bool claInforme::PaginaEnRango() const {
 }
 
 void claInforme::Escriba(const QString& linea) {
-  if (Destino != kArchivo) CERUTINA::EscribaLinea(linea, Destino);
+  if (Destino == kArchivo || CERUTINA::EscribaLinea(linea, Destino)) return;
+  if (Destino == kCopia && copia_) throw copia_->Falla();
+  throw ErrorInforme{Destino == kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
+}
+
+void claInforme::EscribaConSangria(const QString& linea) {
+  Escriba(QString(Sangria, QLatin1Char(' ')) + linea);
+}
+
+void claInforme::DescarteSalida() {
+  if (copia_) {
+    if (gArchivoInforme == copia_->Dispositivo()) gArchivoInforme = nullptr;
+    copia_.reset();
+  }
+  if (Destino == kImpresora) plataforma::ImpresoraPrograma().Descarte();
+  if (Destino == kPantalla) CEREPORT::Descargue();
 }
 
 void claInforme::EscribaLineasEnBlanco(int cantidad) {
@@ -187,7 +186,7 @@ void claInforme::ImprimaLinea(const QString& Linea, std::int16_t Cantidad, bool 
     if (ControlePosicion && ContadorLineas > LineasPorPagina) AvancePagina(false);
     if (PaginaEnRango()) {
       ImprimioAlgo = true;
-      Escriba(QString(Sangria, QLatin1Char(' ')) + Linea);
+      EscribaConSangria(Linea);
     }
     ++ContadorLineas;
   }
@@ -204,7 +203,7 @@ void claInforme::AvancePagina(bool SoloElPie) {
       EscribaLineasEnBlanco(LineasPorPagina - ContadorLineas - 1);
     else if (Destino == kPantalla)
       EscribaLineasEnBlanco(3);
-    Escriba(QString(CantidadColumnas, QLatin1Char('-')));
+    EscribaConSangria(QString(CantidadColumnas, QLatin1Char('-')));
     if (InformeTradicional) {
       Escriba(QString());
     } else {
@@ -212,12 +211,13 @@ void claInforme::AvancePagina(bool SoloElPie) {
           QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
       const QString pagina =
           QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
-      Escriba(Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
+      EscribaConSangria(
+          Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
     }
     if (Destino == kImpresora)
       plataforma::ImpresoraPrograma().NuevaPagina();
     else if (Destino == kCopia && copia_)
-      copia_->write("\f", 1);
+      copia_->EscribaBytes("\f");
   }
   if (SoloElPie) return;
   if (!InformeTradicional) {
@@ -275,16 +275,26 @@ void claInforme::EncabezadoGeneral() {
 
 bool claInforme::CierreCopia() {
   if (!copia_) return true;
-  if (gArchivoInforme == copia_.get()) gArchivoInforme = nullptr;
-  const bool ok = copia_->commit();
-  ErrorInforme e{kErrorArchivo, copia_->errorString()};
+  if (gArchivoInforme == copia_->Dispositivo()) gArchivoInforme = nullptr;
+  try {
+    copia_->Confirme();
+  } catch (ErrorInforme& e) {
+    copia_.reset();
+    ProceseError(e);
+    return false;
+  }
   copia_.reset();
-  if (!ok) ProceseError(e);
-  return ok;
+  return true;
 }
 
 bool claInforme::FinInforme() {
-  AvancePagina(true);
+  try {
+    AvancePagina(true);
+  } catch (ErrorInforme& e) {
+    DescarteSalida();
+    ProceseError(e);
+    return false;
+  }
   if (Destino == kImpresora) {
     if (!plataforma::ImpresoraPrograma().Termine()) {
       ErrorInforme e{kImpresoraApagada, QString()};
@@ -306,35 +316,26 @@ bool claInforme::FinInforme() {
 
 bool claInforme::GenereArchivo(const QString& NotaUsuario, const QString& NombreArchivo,
                                const QString& HileraDatos, const QString& Directorio) {
-  const QString carpeta = Directorio.isEmpty() ? CarpetaUsuario() : Directorio;
-  const QString elegido = EscojaArchivoParaGrabar(NotaUsuario, carpeta, NombreArchivo, QString());
-  if (elegido.isEmpty()) {
-    ErrorInforme e{kImpresionCancelada, QString()};
+  const QString carpeta = Directorio.isEmpty() ? CERUTINA::CarpetaInformes() : Directorio;
+  const QString elegido = CERUTINA::EscojaArchivoInforme(NotaUsuario, carpeta, NombreArchivo);
+  try {
+    if (elegido.isEmpty()) throw ErrorInforme{kImpresionCancelada, QString()};
+    ArchivoInforme archivo(elegido);
+    ContadorLineas = 0;
+    if (forma && forma->Ventana()) forma->Ventana()->repaint();
+    do {
+      ++ContadorLineas;
+      if (ContadorLineas % kFilasPorAviso == 0)
+        Anuncie(QString::number(ContadorLineas) + kTransferidos);
+      archivo.Escriba(HileraArchivo(HileraDatos));
+    } while (Funciones_Varias::HayFila());
+    Anuncie(QString::number(ContadorLineas) + kTransferidos);
+    archivo.Confirme();
+  } catch (ErrorInforme& e) {
     ProceseError(e);
     return false;
   }
-  QSaveFile archivo(elegido);
-  if (!archivo.open(QIODevice::WriteOnly)) {
-    ErrorInforme e{kErrorArchivo, archivo.errorString()};
-    ProceseError(e);
-    return false;
-  }
-  ContadorLineas = 0;
-  if (forma && forma->Ventana()) forma->Ventana()->repaint();
-  do {
-    ++ContadorLineas;
-    if (ContadorLineas % kFilasPorAviso == 0)
-      Anuncie(QString::number(ContadorLineas) + kTransferidos);
-    archivo.write(HileraArchivo(HileraDatos).toUtf8());
-    archivo.write("\r\n", 2);
-  } while (Funciones_Varias::HayFila());
-  Anuncie(QString::number(ContadorLineas) + kTransferidos);
-  if (!archivo.commit()) {
-    ErrorInforme e{kErrorArchivo, archivo.errorString()};
-    ProceseError(e);
-    return false;
-  }
-  plataforma::MsgBox(QString::number(ContadorLineas) + kTransferidos);
+  CorridaClasica::AviseTransferidos(ContadorLineas);
   return true;
 }
 
@@ -373,10 +374,9 @@ void claInforme::ProceseError(ErrorInforme& RegistroError) {
 }
 
 QString claInforme::Regla(int n) {
+  // Each tenth column's number starts on that column: nine dots, then 10.
   QString regla(std::max(0, n), QLatin1Char('.'));
-  for (int fin = 10; fin <= n; fin += 10) {
-    const QString numero = QString::number(fin);
-    regla.replace(fin - numero.size(), numero.size(), numero);
-  }
-  return regla;
+  for (int columna = 10; columna <= n; columna += 10)
+    regla.replace(columna - 1, QString::number(columna).size(), QString::number(columna));
+  return regla.left(std::max(0, n));
 }

@@ -4,11 +4,11 @@
 // counters, page range, headings, footers, the report font and the output channel.
 #pragma once
 
-#include <QSaveFile>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
+#include "foundation/ArchivoInforme.h"
 #include "foundation/CERUTINA.h"
 
 class QWidget;
@@ -17,7 +17,10 @@ class BarraEstado;
 class BarraHerramientas;
 }  // namespace plataforma
 
-// What a report form provides to the engine; every report form implements all of it.
+// What a report form provides to the engine; every report form implements all of it. A run-time
+// error inside infGeneraInforme ends the run: the form throws ErrorInforme (the engine's own
+// lines throw it when a printer or file write fails) and OpcionMenu drops the output and shows
+// the error with ProceseError.
 class FormaInforme {
  public:
   virtual ~FormaInforme() = default;
@@ -29,17 +32,10 @@ class FormaInforme {
   virtual void infLleneEncabezado() = 0;
 };
 
-// An error of printing or writing a report file, as the engine shows it.
-struct ErrorInforme {
-  int numero = 0;
-  QString descripcion;
-};
-
 class claInforme {
  public:
-  static constexpr int kImpresoraApagada = 57;
-  static constexpr int kImpresionCancelada = 32755;
-  static constexpr int kErrorArchivo = 75;
+  static constexpr int kImpresoraApagada = ErrorInforme::kDispositivo;
+  static constexpr int kImpresionCancelada = ErrorInforme::kCancelado;
 
   bool ImprimioAlgo = false;
   std::int16_t LineasPorPagina = 85;
@@ -84,13 +80,13 @@ class claInforme {
 
  private:
   bool PaginaEnRango() const;
+  // Throws ErrorInforme when the line does not reach its destination.
   void Escriba(const QString& linea);
   void EscribaLineasEnBlanco(int cantidad);
+  void EscribaConSangria(const QString& linea);
+  void DescarteSalida();
   int AnchoTitulo() const { return orientacion_ == 2 ? 130 : 96; }
   QString NombreForma() const;
-  QString CarpetaUsuario() const;
-  QString EscojaArchivoParaGrabar(const QString& titulo, const QString& carpeta,
-                                  const QString& nombre, const QString& filtro) const;
   QFont LetraInforme() const;
   bool AbraImpresora();
   bool AbraCopia();
@@ -99,6 +95,6 @@ class claInforme {
 
   std::int16_t orientacion_ = 1;
   QString encabezados_[8];
-  std::unique_ptr<QSaveFile> copia_;
+  std::unique_ptr<ArchivoInforme> copia_;
   bool hayBarraEstado_ = false;
 };

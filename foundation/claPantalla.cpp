@@ -34,6 +34,15 @@ QString NombreModo(const ModoPantalla& modo) {
   return {};
 }
 
+// What a field's control puts back into its grid cell: a check box its value, as a check-box
+// cell reads it; any other control its text.
+QString TextoParaCelda(const QWidget* control) {
+  if (const auto* casilla = qobject_cast<const QCheckBox*>(control))
+    return plataforma::ValorCasilla(casilla) == plataforma::vbChecked ? QStringLiteral("1")
+                                                                      : QStringLiteral("0");
+  return Funciones_Varias::TextoControl(control);
+}
+
 }  // namespace
 
 QString claPantalla::NombreProcedimiento(const QString& prefijo, const QString& tabla) {
@@ -43,6 +52,20 @@ QString claPantalla::NombreProcedimiento(const QString& prefijo, const QString& 
 claCampo& claPantalla::AgregueCampo() {
   Campo.push_back(std::make_unique<claCampo>());
   return *Campo.back();
+}
+
+void claPantalla::AgregueCampos(std::initializer_list<FilaCampo> filas) {
+  for (const FilaCampo& fila : filas) AgregueCampo().Defina(fila, tabla);
+}
+
+void claPantalla::ConecteForma() {
+  enlaces_ = std::make_unique<QObject>();
+  if (BarraMenu)
+    QObject::connect(BarraMenu, &plataforma::BarraHerramientas::BotonPulsado, enlaces_.get(),
+                     [this](const QString& clave) { Menu(clave); });
+  if (Cuadricula)
+    QObject::connect(Cuadricula, &plataforma::Cuadricula::CambioDeFila, enlaces_.get(),
+                     [this] { CambioDeFila(); });
 }
 
 claPartes& claPantalla::AgreguePartes() {
@@ -196,7 +219,7 @@ void claPantalla::Menu(const QString& Button) {
       Cuadricula->DeseleccioneTodo();
     UltimaAccionExitosa = true;
   } else if (clave == QLatin1String("salir")) {
-    if ((modo == QLatin1String("I") || modo == QLatin1String("M")) &&
+    if (I_o_M() &&
         !Funciones_Varias::Pregunte(QStringLiteral("Perderá los cambios realizados"),
                                     QStringLiteral("desea abandonar este programa"),
                                     QStringLiteral("Abandonar la aplicación")))
@@ -230,10 +253,17 @@ QString claPantalla::ValorCeldaLlave(const claCampo& campo) const {
 QString claPantalla::LiteralLlave(const claCampo& campo) const {
   const QString valor = ValorCeldaLlave(campo);
   const QString& tipo = campo.Tipo();
-  if (tipo == QLatin1String("N") || tipo == QLatin1String("L"))
-    return ModUtil::FormateeNumeroSql(valor);
-  if (tipo == QLatin1String("F")) return Funciones_Varias::LiteralSegunTipo(valor, tipo);
+  if (tipo == QLatin1String("N")) return ModUtil::FormateeNumeroSql(valor);
+  if (tipo == QLatin1String("F") || tipo == QLatin1String("L"))
+    return Funciones_Varias::LiteralSegunTipo(valor, tipo);
   return ModUtil::EncierreEnComillas(valor.trimmed());
+}
+
+// A date key compares as YYYYMMDD text, so a key column that also holds a time is found.
+QString claPantalla::ColumnaLlave(const claCampo& campo) {
+  if (campo.Tipo() == QLatin1String("F"))
+    return QStringLiteral("convert(char(8),") + campo.Campo + QStringLiteral(",112)");
+  return campo.Campo;
 }
 
 claPantalla::ResultadoLectura claPantalla::LeaRegistro(bool EnCuadricula) {
@@ -245,8 +275,8 @@ claPantalla::ResultadoLectura claPantalla::LeaPorSelect() {
   for (const auto& c : Campo) {
     if (!EsDeLaTabla(*c)) continue;
     if (c->llave())
-      condiciones += (condiciones.isEmpty() ? QString() : QStringLiteral(" and ")) + c->Campo +
-                     QLatin1Char('=') + LiteralLlave(*c);
+      condiciones += (condiciones.isEmpty() ? QString() : QStringLiteral(" and ")) +
+                     ColumnaLlave(*c) + QLatin1Char('=') + LiteralLlave(*c);
     if (c->Pertenece()) {
       const QString columna =
           c->Tipo() == QLatin1String("F")
@@ -361,13 +391,16 @@ bool claPantalla::LleneCampos(bool EnCuadricula, bool DesHabilitados) {
 }
 
 bool claPantalla::MuestreRegistro(bool EnCuadricula, bool DesHabilitados) {
-  return LleneCampos(EnCuadricula, DesHabilitados);
+  if (!Cuadricula || Fila_actual < 0 || Fila_actual >= Cuadricula->CantidadFilas()) return false;
+  if (!LleneCampos(EnCuadricula, DesHabilitados)) return false;
+  UltimaAccionExitosa = true;
+  return true;
 }
 
 void claPantalla::CambioDeFila() {
   if (modo != QLatin1String("X") || !Ver) return;
   Fila_actual = Cuadricula->FilaActual();
-  if (Fila_actual < 0 || !LleneCampos(false, true)) return;
+  if (!MuestreRegistro(false, true)) return;
   const ModoPantalla guardado = modo;
   modo = QStringLiteral("E");
   forma->manLleneCamposVisibles();
@@ -377,12 +410,11 @@ void claPantalla::CambioDeFila() {
 void claPantalla::ActualiceLinea(bool LeaPrimero) {
   if (LeaPrimero) {
     Fila_actual = Cuadricula->FilaActual();
-    if (!LleneCampos(false, false)) return;
+    if (!MuestreRegistro(false, false)) return;
   }
   for (const auto& c : Campo)
     if (c->Orden_arreglo > 0 && c->Objeto)
-      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1,
-                            Funciones_Varias::TextoControl(c->Objeto));
+      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1, TextoParaCelda(c->Objeto));
 }
 
 bool claPantalla::CambieAtributo(const QString& campo, const QString& atributo, bool valor) {

@@ -5,8 +5,10 @@
 // arguments. It calls the form back through FormaPantalla.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -82,9 +84,18 @@ class claPantalla {
   // "sp_alta_" (or another prefix) followed by the table's name in capitals, cut to 30.
   static QString NombreProcedimiento(const QString& prefijo, const QString& tabla);
 
+  // The status of a mass delete: "Eliminando registro 1 de 200 (.50%)".
+  static QString AvanceBorrado(int i, int n);
+
   claCampo& AgregueCampo();
+  // The screen's field table, one row a field in the order added; call it once `tabla` is set.
+  void AgregueCampos(std::initializer_list<FilaCampo> filas);
   claPartes& AgreguePartes();
+  // Routes the toolbar's buttons to Menu and the grid's row changes to CambioDeFila; "salir"
+  // then closes the form. The links end with the engine.
+  void ConecteForma();
   void InicioClase();
+  bool I_o_M() const { return modo == QLatin1String("I") || modo == QLatin1String("M"); }
   void Anuncie(const QString& MENSAJE);
   void CambieModo(const ModoPantalla& NuevoModo);
   void PrepareObjetos(const ModoPantalla& parModo);
@@ -107,6 +118,7 @@ class claPantalla {
   ResultadoLectura LeaPorSelect();
   ResultadoLectura LeaPorProcedimiento(bool EnCuadricula);
   QString LiteralLlave(const claCampo& campo) const;
+  static QString ColumnaLlave(const claCampo& campo);
   QString ValorCeldaLlave(const claCampo& campo) const;
   void ArmeAntes(const std::vector<QString>& otrosValores);
   void PongaValoresLeidos();
@@ -139,6 +151,7 @@ class claPantalla {
   void TermineInclusion(const Respuesta& respuesta);
 
   bool hayBarraEstado_ = false;
+  std::unique_ptr<QObject> enlaces_;  // context of the form's signal links
   std::vector<QString> valores_;  // the record just read, one per column selected
   QString antes_;                 // its before-image text
 };

@@ -6,6 +6,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Globales.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -130,7 +131,7 @@ claPantalla::Respuesta claPantalla::EjecuteMantenimiento(const QString& sentenci
 bool claPantalla::AccionGrabar() {
   UltimaAccionExitosa = false;
   const bool inclusion = modo == QLatin1String("I");
-  if (!inclusion && modo != QLatin1String("M")) {
+  if (!I_o_M()) {
     plataforma::MsgBox(QStringLiteral("Opción de grabar no disponible"), plataforma::vbOKOnly,
                        QStringLiteral("Programa de mantenimiento"));
     return false;
@@ -206,6 +207,14 @@ bool claPantalla::BorreUno() {
   return true;
 }
 
+QString claPantalla::AvanceBorrado(int i, int n) {
+  return QStringLiteral("Eliminando registro %1 de %2 (%3)")
+      .arg(i)
+      .arg(n)
+      .arg(ModUtil::FormateeConMascara(*ModUtil::NumeroDecimal(i).Divida(n, 4),
+                                       QStringLiteral("###.00%")));
+}
+
 // Walks the chosen rows by their identities, since positions shift as rows go.
 void claPantalla::BorreVarios() {
   if (Cuadricula->CantidadSeleccionadas() == 0) {
@@ -225,10 +234,7 @@ void claPantalla::BorreVarios() {
       Cuadricula->FijeFilaActual(fila);
       Fila_actual = fila;
       if (!MuestreRegistro(TipoConsulta == 1, false)) break;
-      Anuncie(QStringLiteral("Eliminando registro %1 de %2 (%3%)")
-                  .arg(i)
-                  .arg(n)
-                  .arg(100.0 * i / n, 0, 'f', 2));
+      Anuncie(AvanceBorrado(i, n));
       const Respuesta r = EjecuteMantenimiento(SentenciaBaja());
       if (!r.exito) break;
       Cuadricula->ElimineFila(Cuadricula->FilaDeIdentidad(identidades[i - 1]));

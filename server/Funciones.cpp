@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -61,13 +62,17 @@ int CompareTsql(void*, int n1, const void* a, int n2, const void* b) {
                       std::string_view(static_cast<const char*>(b), n2));
 }
 
-void Cat(sqlite3_context* c, int, sqlite3_value** v) {
-  if (EsNulo(v[0]) && EsNulo(v[1])) {
-    sqlite3_result_null(c);
-    return;
+// a + b + c of texts in one call (a chain of nested calls would overflow SQLite's parser);
+// null only when every part is
+void Cat(sqlite3_context* c, int n, sqlite3_value** v) {
+  std::string r;
+  bool nulo = true;
+  for (int i = 0; i < n; ++i) {
+    if (EsNulo(v[i])) continue;
+    nulo = false;
+    r += Texto(v[i]);
   }
-  std::string r(Texto(v[0]));
-  r += Texto(v[1]);
+  if (nulo) return sqlite3_result_null(c);
   ResultadoTexto(c, r);
 }
 
@@ -508,15 +513,18 @@ void Reverse(sqlite3_context* c, int, sqlite3_value** v) {
 
 void Str(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
-  const int largo = sqlite3_value_int(v[1]);
-  const int dec = sqlite3_value_int(v[2]);
+  // as replicate, no longer than 8,000; the server gives null for a length below 1
+  const sqlite3_int64 pedido = sqlite3_value_int64(v[1]);
+  if (pedido < 1) return sqlite3_result_null(c);
+  const int largo = static_cast<int>(std::min<sqlite3_int64>(pedido, 8000));
+  const int dec = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[2]), 0, 16));
   std::string s = TextoDecimal(sqlite3_value_double(v[0]), dec);
   if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
   else s = std::string(largo - s.size(), ' ') + s;
   ResultadoTexto(c, s);
 }
 
-// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks.
+// like with %, _, [abc], [a-z], [^a]; the matched text ignores its trailing blanks but one.
 // Backtracking only to the last %, so any pattern runs in O(text x pattern).
 const char* SiguienteCaracter(const char* s, const char* se) {
   ++s;
@@ -604,7 +612,8 @@ void Like(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
   std::string_view s = Texto(v[0]);
   std::string_view p = Texto(v[1]);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  // a blank value keeps one blank (the server's empty text): '% %' finds a blank code
+  while (s.size() > 1 && s.back() == ' ') s.remove_suffix(1);
   int esc = -1;
   if (n > 2 && !EsNulo(v[2]) && sqlite3_value_bytes(v[2]) > 0) esc = Texto(v[2])[0];
   bool r = Como(s.data(), s.data() + s.size(), p.data(), p.data() + p.size(), esc);
@@ -771,7 +780,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
     bool determinista;
   };
   static const F fs[] = {
-      {"tsql_cat", 2, Cat, true},           {"tsql_mas", 2, Mas, true},
+      {"tsql_cat", -1, Cat, true},           {"tsql_mas", 2, Mas, true},
       {"tsql_char", 2, Char, true},         {"tsql_varchar", 2, Varchar, true},
       {"tsql_fmtfecha", 2, FmtFecha, true}, {"tsql_fmtnum", 2, FmtNum, true},
       {"tsql_fmtfloat", 1, FmtFloat, true}, {"tsql_hex", 1, Hex, true},

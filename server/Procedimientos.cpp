@@ -89,6 +89,11 @@ void RegistreProcedimientosSistema() {
         {ParametroProc::Opcional("@caller_pwd"), ParametroProc::Requerido("@new_pwd"),
          ParametroProc::Opcional("@loginame")},
         [](ContextoProc& c) {
+          if (c.Arg("@new_pwd").EsNulo() || c.Arg("@new_pwd").Texto().empty()) {
+            c.Mensaje(15116, 16, "Password validation failed. The password does not meet policy requirements "
+                                 "because it is too short.");
+            return;
+          }
           auto srv = c.sesion().servidor();
           const std::string login = c.Arg("@loginame").EsNulo() ? c.sesion().Login() : c.Arg("@loginame").Texto();
           c.FijeVariable("@_login", Valor::DeTexto(login));

@@ -23,9 +23,9 @@ namespace {
 // A short-lived connection to one file, for administration.
 struct Archivo {
   sqlite3* db = nullptr;
-  explicit Archivo(const std::string& ruta) {
-    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot open " + ruta);
+  explicit Archivo(const std::string& ruta, int modo = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    if (const int rc = sqlite3_open_v2(ruta.c_str(), &db, modo, nullptr); rc != SQLITE_OK)
+      throw std::runtime_error("no se puede abrir " + ruta + " (" + sqlite3_errstr(rc) + ")");
     RegistreFunciones(db, nullptr);
     sqlite3_busy_timeout(db, 30000);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
@@ -33,9 +33,13 @@ struct Archivo {
   ~Archivo() { sqlite3_close_v2(db); }
   void Ejecute(const std::string& sql) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
       std::string t = err ? err : "?";
       sqlite3_free(err);
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw CarpetaOcupada("la carpeta de datos sigue ocupada por otro programa");
+      if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN)
+        throw std::runtime_error("la carpeta de datos es de solo lectura y su base master no está hecha");
       throw std::runtime_error("stand-in server: " + t + " in " + sql);
     }
   }
@@ -67,6 +71,12 @@ const char* kInterno =
     "CREATE TABLE IF NOT EXISTS _tsql_vistas (nombre TEXT COLLATE NOCASE PRIMARY KEY, texto TEXT);"
     "CREATE TABLE IF NOT EXISTS sysobjects (name TEXT COLLATE TSQL NOT NULL, id INTEGER, "
     "type TEXT COLLATE TSQL, uid INTEGER, crdate TEXT);";
+
+std::string CatalogoSysobjects() {
+  return Catalogue("sysobjects", {{"name", "varchar", 255, false}, {"id", "int", 0, true},
+                                  {"type", "char", 2, true}, {"uid", "int", 0, true},
+                                  {"crdate", "datetime", 0, true}});
+}
 
 const char* kMaster =
     "CREATE TABLE IF NOT EXISTS _tsql_meta (clave TEXT PRIMARY KEY, valor INTEGER);"
@@ -151,8 +161,12 @@ Servidor::~Servidor() = default;
 std::shared_ptr<Servidor> Servidor::Abra(const std::string& carpeta) {
   static std::mutex m;
   static std::map<std::string, std::weak_ptr<Servidor>> abiertos;
-  std::filesystem::create_directories(carpeta);
-  const std::string ruta = std::filesystem::canonical(carpeta).string();
+  std::error_code ec;
+  std::filesystem::create_directories(carpeta, ec);
+  if (!std::filesystem::is_directory(carpeta, ec))
+    throw std::runtime_error("no se puede crear la carpeta (" + (ec ? ec.message() : std::string("no es una carpeta")) + ")");
+  const std::string ruta = std::filesystem::canonical(carpeta, ec).string();
+  if (ec) throw std::runtime_error("no se puede leer la carpeta (" + ec.message() + ")");
   std::lock_guard<std::mutex> l(m);
   if (auto s = abiertos[ruta].lock()) return s;
   std::shared_ptr<Servidor> s(new Servidor(ruta));
@@ -170,9 +184,7 @@ void Servidor::CreeArchivo(const std::string& nombre) {
   Archivo a(RutaBase(nombre));
   a.Ejecute("BEGIN IMMEDIATE");
   a.Ejecute(kInterno);
-  a.Ejecute(Catalogue("sysobjects", {{"name", "varchar", 255, false}, {"id", "int", 0, true},
-                                     {"type", "char", 2, true}, {"uid", "int", 0, true},
-                                     {"crdate", "datetime", 0, true}}));
+  a.Ejecute(CatalogoSysobjects());
   if (nombre == "master") {
     a.Ejecute(kMaster);
     a.Ejecute(Catalogue("sysdatabases", {{"name", "varchar", 30, false}, {"dbid", "smallint", 0, true},
@@ -193,9 +205,39 @@ void Servidor::CreeArchivo(const std::string& nombre) {
   a.Ejecute("COMMIT");
 }
 
+// Whether master already holds the server's catalog: then opening the folder only reads it
+// (another program's long write never holds a new program's start).
+bool Servidor::MasterHecho() const {
+  const std::string ruta = RutaBase("master");
+  if (!std::filesystem::exists(ruta)) return false;
+  Archivo a(ruta, SQLITE_OPEN_READONLY);
+  sqlite3_stmt* st = nullptr;
+  const int rc = sqlite3_prepare_v2(a.db,
+                                    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('_tsql_meta', "
+                                    "'_tsql_columnas', '_tsql_vistas', 'sysobjects', 'sysdatabases', 'syslogins', "
+                                    "'sysprocesses')",
+                                    -1, &st, nullptr);
+  const int paso = rc == SQLITE_OK ? sqlite3_step(st) : rc;
+  const bool hecho = paso == SQLITE_ROW && sqlite3_column_int(st, 0) == 7;
+  sqlite3_finalize(st);
+  if (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) throw CarpetaOcupada("la carpeta de datos sigue ocupada por otro programa");
+  return hecho;
+}
+
+// SQLite's temp schema, created for the connection and gone with it, holds its #tables with the
+// same catalog tables as a database file (unqualified names below resolve to temp first).
+void Servidor::PrepareTempdb(sqlite3* db) {
+  std::string sql = kInterno;
+  const std::string crear = "CREATE TABLE ";
+  for (std::size_t p = sql.find(crear); p != std::string::npos; p = sql.find(crear, p + 1))
+    sql.replace(p, crear.size(), "CREATE TEMP TABLE ");
+  sql += CatalogoSysobjects();
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
 void Servidor::Inicialice() {
-  if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-  CreeArchivo("master");
+  if (sodium_init() < 0) throw std::runtime_error("libsodium no arranca");
+  if (!MasterHecho()) CreeArchivo("master");
 }
 
 bool Servidor::ExisteBaseDatos(const std::string& nombre) {
@@ -299,13 +341,19 @@ bool Servidor::EsServidorEnlazado(const std::string& nombre) const {
 
 std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<MensajeSql>& mensajes) {
   std::unique_ptr<Sesion> s(new Sesion(shared_from_this(), false));
+  if (d.segundosEspera > 0) s->FijeTiempoEspera(d.segundosEspera);
   sqlite3* db = s->Db();
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "SELECT suid, password, dbname FROM main.syslogins WHERE name = ?", -1, &st, nullptr);
   sqlite3_bind_text(st, 1, d.usuario.c_str(), -1, SQLITE_TRANSIENT);
   long suid = 0;
   std::string hash, base;
-  if (sqlite3_step(st) == SQLITE_ROW) {
+  const int paso = sqlite3_step(st);
+  if (paso == SQLITE_BUSY || paso == SQLITE_LOCKED) {
+    sqlite3_finalize(st);
+    throw CarpetaOcupada("la base master sigue ocupada por otro programa");
+  }
+  if (paso == SQLITE_ROW) {
     suid = sqlite3_column_int(st, 0);
     if (sqlite3_column_text(st, 1)) hash = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     if (sqlite3_column_text(st, 2)) base = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
@@ -325,8 +373,11 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
   // register the process (spid) for master..sysprocesses
   std::random_device rd;
   const long long clave = (static_cast<long long>(rd()) << 31) ^ rd();
-  sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  sqlite3_exec(db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
+  const int inicio = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (inicio == SQLITE_BUSY || inicio == SQLITE_LOCKED) throw CarpetaOcupada("la base master sigue ocupada por otro programa");
+  const bool soloLectura = inicio != SQLITE_OK || sqlite3_db_readonly(db, "main") == 1;
+  if (!soloLectura)
+    sqlite3_exec(db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
   int spid = 0;
   sqlite3_prepare_v2(db,
                      "SELECT min(s.spid + 1) FROM (SELECT 0 AS spid UNION ALL SELECT spid FROM main.sysprocesses) s "
@@ -348,16 +399,14 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
   sqlite3_bind_text(st, 6, pid.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(st, 7, d.usuario.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_int64(st, 8, clave);
-  const int rc = sqlite3_step(st);
+  int rc = soloLectura ? SQLITE_READONLY : sqlite3_step(st);
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (rc == SQLITE_DONE) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_DONE && rc != SQLITE_OK) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    MensajeSql m;
-    m.numero = 10024;
-    m.severidad = 6;
-    m.texto = "The master database stayed busy.";
-    mensajes.push_back(m);
-    return nullptr;
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw CarpetaOcupada("la base master sigue ocupada por otro programa");
+    // a folder that cannot be written: the connection only reads (not listed among the processes)
+    s->e_solo_lectura();
   }
   s->spid_ = spid;
   s->e_clave(clave);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,12 +130,38 @@ class ResultadoSql {
   int enFila_ = 0;
 };
 
+// The rows of a select read as SQLite steps them, while the batch waits at that statement:
+// nothing is built ahead, so the first row costs the same whatever the size of the set. Each
+// value is read once, by its declared server type, and put in its text form only when asked.
+class CursorSql {
+ public:
+  std::vector<std::string> nombres;
+  std::vector<Tipo> tipos;
+  int Columnas() const { return static_cast<int>(nombres.size()); }
+  bool Siguiente();  // false at the end, or when a step failed (then Error() says why)
+  bool EsNulo(int columna) const;                          // columna from 0
+  void Valor(int columna, std::string& salida) const;      // appends the text form; null adds nothing
+  long Leidas() const { return leidas_; }
+  const std::optional<MensajeSql>& Error() const { return error_; }
+
+  // The engine's own state (Sesion.cpp), not for the component.
+  sqlite3_stmt* st_ = nullptr;
+  sqlite3* db_ = nullptr;
+  bool pendiente_ = false;  // the first row was stepped when the select started
+  bool fin_ = true;
+  long leidas_ = 0;
+  long limite_ = 0;  // set rowcount: rows handed out at most, 0 for all
+  std::optional<MensajeSql> error_;
+};
+
 // One result of a batch as the component sees it: the messages raised before it is ready, its
-// rows (null for a statement without a result set) and whether the statement failed.
+// rows (null for a statement without a result set; on the component's road a select's rows
+// stream from Sesion::Cursor() instead) and whether the statement failed.
 struct Elemento {
   std::vector<MensajeSql> mensajes;
   std::shared_ptr<ResultadoSql> resultado;
   bool fallo = false;
+  bool flujo = false;  // the rows come from Sesion::Cursor()
 };
 
 struct SalidaLote {
@@ -223,6 +250,7 @@ class ContextoProc {
   std::vector<ParametroProc> parametros_;
   std::map<std::string, Valor> variables_;  // lower-case "@x" -> value
   bool fallo_ = false;
+  long error_ = 0;  // the number of its last failure, for @@error after exec
   bool devolvio_ = false;
 };
 
@@ -242,6 +270,12 @@ bool ClaveCorresponde(const std::string& hash, const std::string& clave);
 
 struct DatosLogin {
   std::string usuario, clave, aplicacion, estacion;
+  int segundosEspera = 0;  // how long a busy master may hold the login (0: the default)
+};
+
+// The data folder stayed busy (another program holds it) past the wait: the caller may try again.
+struct CarpetaOcupada : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 struct ResultadoGuion {
@@ -277,6 +311,8 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
 
   // --- connections ---
   // Checks the login; on refusal answers null and leaves the server's messages in `mensajes`.
+  // A busy master throws CarpetaOcupada; a folder that cannot be written gives a session that
+  // only reads (its writes fail as a failed write).
   std::unique_ptr<Sesion> Conecte(const DatosLogin& datos, std::vector<MensajeSql>& mensajes);
   // Ends a connection of any program on this folder; false when there is none.
   bool TermineProceso(int spid);
@@ -293,7 +329,9 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
  private:
   explicit Servidor(std::string carpeta);
   void Inicialice();
+  bool MasterHecho() const;
   void CreeArchivo(const std::string& nombre);
+  static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
 
   std::string carpeta_;
   std::vector<std::string> enlazados_;
@@ -309,7 +347,24 @@ class Sesion {
   Sesion(const Sesion&) = delete;
   Sesion& operator=(const Sesion&) = delete;
 
+  // Runs a whole batch; every result set built in memory (administration, scripts, tests).
   SalidaLote EjecuteLote(std::string_view texto);
+
+  // The component's road: Inicie runs a batch up to its first select with rows (or its end);
+  // Siguiente hands its results over in order, finishing the select being read (its rows
+  // drained, as the server sends them all) and running the batch on to its next result.
+  enum class Inicio { Listo, Ocupado, Muerta, FalloEscritura };
+  enum class Paso { Elemento, Fin, Ocupado, FalloEscritura };
+  Inicio Inicie(std::string_view texto, bool flujo = true);
+  Paso Siguiente(Elemento& e, std::vector<MensajeSql>& finales);
+  CursorSql* Cursor();  // the rows of the result just handed over, when they stream
+  // Stops the select being read; `restoDelLote` also skips the rows of the selects after it
+  // (the rest of the batch still runs when Siguiente is called).
+  void CanceleCursor(bool restoDelLote);
+  // Once the select being read has given its last row (or was stopped) the batch runs on at
+  // once, so that a batch read to its end holds no lock; its results wait for Siguiente.
+  void Prosiga();
+  int Transacciones() const;     // @@trancount
   // use-database: false (with message 911 in `mensajes`) when it does not exist.
   bool UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes);
   const std::string& BaseActual() const;
@@ -334,6 +389,7 @@ class Sesion {
   void e_info_login(const std::string& login, long suid);
   void e_info_programa(const std::string& aplicacion, const std::string& estacion);
   void e_clave(long long clave);
+  void e_solo_lectura();
   std::unique_ptr<Estado> e_;
   std::shared_ptr<Servidor> servidor_;
   int spid_ = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -25,6 +26,10 @@ namespace {
 
 struct Ocupado {};
 struct FalloEscritura {};
+// The loop limit stopped the batch, at any depth of procedures.
+struct LoteDetenido {
+  MensajeSql mensaje;
+};
 
 // The catalog over the attached files: each database's `_tsql_columnas` and `_tsql_vistas`.
 class CatalogoSqlite : public dialecto::Catalogo {
@@ -32,12 +37,15 @@ class CatalogoSqlite : public dialecto::Catalogo {
   explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
   std::set<std::string> bases;
 
-  bool ExisteBase(const std::string& b) override { return bases.count(b) > 0; }
-  std::string Esquema(const std::string& b) override { return b == "master" ? "main" : b; }
+  // tempdb is the connection's SQLite temp schema: its #tables are nobody else's
+  bool ExisteBase(const std::string& b) override { return b == "tempdb" || bases.count(b) > 0; }
+  std::string Esquema(const std::string& b) override {
+    return b == "master" ? "main" : b == "tempdb" ? "temp" : b;
+  }
 
   const dialecto::TablaInfo* Tabla(const std::string& base0, const std::string& nombre) override {
     const std::string base = dialecto::Minusculas(base0);
-    if (!bases.count(base)) return nullptr;
+    if (!ExisteBase(base)) return nullptr;
     if (!cargadas_.count(base)) Cargue(base);
     auto& m = tablas_[base];
     auto it = m.find(dialecto::Minusculas(nombre));
@@ -151,9 +159,8 @@ struct Constructor {
   }
 };
 
-void Formatee(sqlite3_stmt* st, int i, const Tipo& t, std::string& buf) {
-  const int ty = sqlite3_column_type(st, i);
-  if (ty == SQLITE_NULL) return;
+// The text form of a value not null whose storage class `ty` the caller read once.
+void Formatee(sqlite3_stmt* st, int i, int ty, const Tipo& t, std::string& buf) {
   auto texto = [&]() {
     buf.append(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
                static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
@@ -207,12 +214,16 @@ void Formatee(sqlite3_stmt* st, int i, const Tipo& t, std::string& buf) {
     case Clase::Int:
     case Clase::SmallInt:
     case Clase::TinyInt:
-    case Clase::Bit:
-      if (ty == SQLITE_FLOAT) {
-        buf += std::to_string(static_cast<long long>(sqlite3_column_double(st, i)));
-        return;
-      }
-      return texto();
+    case Clase::Bit: {
+      if (ty != SQLITE_INTEGER && ty != SQLITE_FLOAT) return texto();
+      // the integer itself (SQLite's own text form of it would allocate for every value)
+      const long long v = ty == SQLITE_INTEGER ? sqlite3_column_int64(st, i)
+                                               : static_cast<long long>(sqlite3_column_double(st, i));
+      char b[24];
+      const auto r = std::to_chars(b, b + sizeof b, v);
+      buf.append(b, static_cast<std::size_t>(r.ptr - b));
+      return;
+    }
     default:
       if (ty == SQLITE_FLOAT) {
         FormateeFlotante(sqlite3_column_double(st, i), buf);
@@ -228,6 +239,31 @@ MensajeSql Mensaje(long n, int sev, std::string texto) {
   m.severidad = sev;
   m.texto = std::move(texto);
   return m;
+}
+
+// The server's message for a step that failed: one raised by our functions ("TSQL|n|sev|text"),
+// a broken key or null, a full disk, else the engine's own text.
+MensajeSql MensajeDeSqlite(sqlite3* db, int rc, const SentenciaCompilada& sc) {
+  const std::string texto = sqlite3_errmsg(db);
+  if (texto.rfind("TSQL|", 0) == 0) {
+    const auto a = texto.find('|', 5), b = texto.find('|', a + 1);
+    return Mensaje(std::strtol(texto.substr(5, a - 5).c_str(), nullptr, 10),
+                   static_cast<int>(std::strtol(texto.substr(a + 1, b - a - 1).c_str(), nullptr, 10)), texto.substr(b + 1));
+  }
+  const int ext = sqlite3_extended_errcode(db);
+  const std::string objeto = sc.base + ".dbo." + sc.objeto;
+  if (ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_UNIQUE) {
+    return Mensaje(2601, 14, "Cannot insert duplicate key row in object 'dbo." + sc.objeto +
+                                 "' with unique index '" + sc.objeto + "_pk'.");
+  }
+  if (ext == SQLITE_CONSTRAINT_NOTNULL) {
+    std::string col = texto.substr(texto.rfind('.') == std::string::npos ? 0 : texto.rfind('.') + 1);
+    return Mensaje(515, 16, "Cannot insert the value NULL into column '" + col + "', table '" + objeto +
+                                "'; column does not allow nulls. " +
+                                (sc.k == KSentencia::Update ? "UPDATE" : "INSERT") + " fails.");
+  }
+  if (rc == SQLITE_FULL) return Mensaje(1105, 17, "Could not allocate space: the disk is full.");
+  return Mensaje(50000, 16, "The stand-in server failed: " + texto);
 }
 
 }  // namespace
@@ -246,14 +282,59 @@ struct Sesion::Traduccion {
   bool crearBase = false;
 };
 
+// Where a batch or a procedure body is in its flattened program.
+struct Marcha {
+  std::size_t i = 0;
+  long saltos = 0;
+  bool fallo = false;
+  bool detenido = false;  // a compile error at run time ended the batch
+  bool terminada = false;
+};
+
+// The batch a connection is running: its program, where it waits, and its results not yet
+// handed over.
+struct LoteActivo {
+  std::shared_ptr<const Sesion::Traduccion> tr;
+  std::map<std::string, Valor> locales;
+  Marcha marcha;
+  SalidaLote out;
+  Constructor salida;
+  std::size_t entregados = 0;
+  bool activo = false;
+  bool flujo = false;     // top-level selects stream
+  bool descarte = false;  // the client cancelled: later selects are run through unread
+  bool comenzo = false;   // this batch began the SQLite transaction
+  bool corriendo = false; // it began (or took its savepoint in the open transaction)
+  int parada = 0;         // a stop met while running on unasked, told by the next Siguiente
+  int trancountAntes = 0;
+  std::vector<std::string> puntosAntes;
+};
+
 struct Sesion::Estado {
   sqlite3* db = nullptr;
+  // A second handle on master for the checks before each batch (is the connection alive, did
+  // a schema change): a transaction left open never holds master for them, so other programs
+  // still log in while it stays open.
+  sqlite3* control = nullptr;
+  std::map<std::string, sqlite3_stmt*> stmtsControl;
+  sqlite3_stmt* Control(const char* sql) {
+    auto& st = stmtsControl[sql];
+    if (!st && sqlite3_prepare_v3(control, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(st);
+      st = nullptr;
+      throw Ocupado{};
+    }
+    sqlite3_reset(st);
+    return st;
+  }
   InfoSesion info;
   bool administrador = false;
+  bool soloLectura = false;  // a folder that cannot be written: not listed in sysprocesses
   bool muerta = false;
   bool cerrada = false;
   long long clave = 0;
   long rowcount = 0;
+  long limiteFilas = 0;  // set rowcount: rows a select returns at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
   std::unique_ptr<CatalogoSqlite> catalogo;
@@ -263,7 +344,17 @@ struct Sesion::Estado {
   Constructor* salida = nullptr;
   ContextoProc* ctx = nullptr;
   int profundidad = 0;
-  bool enTransaccion = false;
+  bool enTransaccion = false;  // a SQLite transaction is open (a batch runs, or @@trancount > 0)
+  // begin tran / save tran: the open transaction's nesting and the savepoints it named
+  int trancount = 0;
+  std::vector<std::string> puntos;
+  std::string nombreTran;
+  bool puntoLote = false;  // the savepoint a batch takes inside a transaction still stands
+  std::set<std::string> bloqueadas;  // databases this transaction holds for writing
+  LoteActivo lote;
+  CursorSql cursor;
+  bool cursorAbierto = false;
+  SentenciaCompilada sentenciaCursor;  // what a failed step of the cursor is reported as
 
   sqlite3_stmt* Prepare(const std::string& sql) {
     auto it = stmts.find(sql);
@@ -277,6 +368,8 @@ struct Sesion::Estado {
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
+        throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
     }
     if (stmts.size() > 500) {
@@ -297,6 +390,75 @@ struct Sesion::Estado {
     if (rc != SQLITE_OK) throw ErrorSql(Mensaje(50000, 16, texto));
   }
 
+  // Takes the write lock of one database before a statement writes it: a batch holds only the
+  // databases it writes, so readers and writers of the others go on.
+  void AsegureEscritura(const std::string& base) {
+    if (base.empty() || bloqueadas.count(base) || !catalogo->ExisteBase(base)) return;
+    Ejecute(("DELETE FROM \"" + catalogo->Esquema(base) + "\".\"_tsql_columnas\" WHERE 0").c_str());
+    bloqueadas.insert(base);
+  }
+
+  // Ends the open SQLite transaction, undoing it; the transaction of the session ends with it.
+  void DeshagaTodo() {
+    CierreCursor(false);
+    if (enTransaccion) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    enTransaccion = false;
+    trancount = 0;
+    puntos.clear();
+    puntoLote = false;
+    bloqueadas.clear();
+    catalogo->Limpie();
+    cache.clear();
+  }
+
+  // Undoes what the running batch did. Inside a transaction begun by an earlier batch the
+  // transaction stays as it was before the batch when `conservar` (a busy database: the batch
+  // may run again); otherwise it is undone whole.
+  void DeshagaLote(bool conservar) {
+    CierreCursor(false);
+    if (!lote.corriendo) return;  // it stopped before it began: nothing of it to undo
+    if (!lote.comenzo && conservar && puntoLote && enTransaccion) {
+      sqlite3_exec(db, "ROLLBACK TO tsql_lote; RELEASE tsql_lote", nullptr, nullptr, nullptr);
+      puntoLote = false;
+      trancount = lote.trancountAntes;
+      puntos = lote.puntosAntes;
+      catalogo->Limpie();
+      cache.clear();
+      return;
+    }
+    DeshagaTodo();
+  }
+
+  // Undoes the open transaction since its outermost begin tran (what ran before it stays).
+  void DeshagaTransaccion() {
+    Ejecute("ROLLBACK TO tsql_tran; RELEASE tsql_tran");
+    trancount = 0;
+    puntos.clear();
+    puntoLote = false;  // it was inside the transaction's savepoint
+    catalogo->Limpie();
+    cache.clear();
+  }
+
+  // Finishes the select being read: `drene` steps through its other rows (@@rowcount counts
+  // every row, as the server sends them all); otherwise it just stops.
+  void CierreCursor(bool drene) {
+    if (!cursorAbierto) return;
+    cursorAbierto = false;
+    if (drene && !cursor.fin_) {
+      if (cursor.pendiente_) {
+        cursor.pendiente_ = false;
+        ++cursor.leidas_;
+      }
+      int rc;
+      while ((rc = sqlite3_step(cursor.st_)) == SQLITE_ROW) ++cursor.leidas_;
+      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(MensajeDeSqlite(db, rc, sentenciaCursor));
+    }
+    cursor.fin_ = true;
+    cursor.pendiente_ = false;
+    sqlite3_reset(cursor.st_);
+    rowcount = cursor.leidas_;
+  }
+
   void FinaliceTodo() {
     for (auto& [k, v] : stmts) sqlite3_finalize(v);
     stmts.clear();
@@ -309,10 +471,20 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->administrador = administrador;
   const std::string ruta = servidor_->RutaBase("master");
   if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-    throw std::runtime_error("cannot open " + ruta);
+    throw std::runtime_error("no se puede abrir " + ruta);
   RegistreFunciones(e_->db, &e_->info);
   sqlite3_busy_timeout(e_->db, 20000);
-  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF;", nullptr, nullptr, nullptr);
+  // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
+  // their exclusive lock, and every new connection reads each file's schema when it starts)
+  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF; "
+               "PRAGMA cache_spill=OFF;", nullptr, nullptr, nullptr);
+  if (sqlite3_open_v2(ruta.c_str(), &e_->control, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(e_->control);
+    sqlite3_close_v2(e_->db);
+    throw std::runtime_error("no se puede abrir " + ruta);
+  }
+  sqlite3_busy_timeout(e_->control, 20000);
+  Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
 }
@@ -329,11 +501,14 @@ void Sesion::e_info_programa(const std::string& aplicacion, const std::string& e
   e_->info.estacion = estacion;
 }
 void Sesion::e_clave(long long clave) { e_->clave = clave; }
+void Sesion::e_solo_lectura() { e_->soloLectura = true; }
 
 void Sesion::Cierre() {
   if (e_->cerrada) return;
   e_->cerrada = true;
-  if (spid_ > 0 && !e_->muerta) {
+  e_->lote.activo = false;
+  e_->DeshagaTodo();  // a transaction left open is undone with the connection
+  if (spid_ > 0 && !e_->muerta && !e_->soloLectura) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(e_->db, "DELETE FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
       sqlite3_bind_int(st, 1, spid_);
@@ -344,6 +519,10 @@ void Sesion::Cierre() {
   }
   e_->muerta = true;
   e_->FinaliceTodo();
+  for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
+  e_->stmtsControl.clear();
+  sqlite3_close_v2(e_->control);
+  e_->control = nullptr;
   sqlite3_close_v2(e_->db);
   e_->db = nullptr;
 }
@@ -353,14 +532,15 @@ const std::string& Sesion::Login() const { return e_->info.login; }
 
 void Sesion::FijeTiempoEspera(int segundos) {
   if (e_->db) sqlite3_busy_timeout(e_->db, segundos > 0 ? segundos * 1000 : 600000);
+  if (e_->control) sqlite3_busy_timeout(e_->control, segundos > 0 ? segundos * 1000 : 600000);
 }
 
 bool Sesion::EstaMuerta() {
   if (e_->muerta) return true;
-  if (e_->administrador || spid_ == 0) return false;
+  if (e_->administrador || e_->soloLectura || spid_ == 0) return false;
   bool viva = true;
   try {
-    sqlite3_stmt* st = e_->Prepare("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
+    sqlite3_stmt* st = e_->Control("SELECT 1 FROM main.sysprocesses WHERE spid = ? AND clave = ?");
     sqlite3_bind_int(st, 1, spid_);
     sqlite3_bind_int64(st, 2, e_->clave);
     const int rc = sqlite3_step(st);
@@ -368,13 +548,22 @@ bool Sesion::EstaMuerta() {
     sqlite3_reset(st);
   } catch (...) {
   }
-  if (!viva) e_->muerta = true;
+  if (!viva) {
+    e_->muerta = true;
+    e_->lote.activo = false;
+    e_->DeshagaTodo();  // ended by another: its open transaction is undone
+  }
   return !viva;
+}
+
+// The administrator, and the system procedures of master for any caller, see the password hashes.
+static bool Privilegiada(const Sesion::Estado& e) {
+  return e.administrador || (e.ctx && e.ctx->Base() == "master");
 }
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
 static void Refresque(Sesion::Estado& e, Servidor& srv) {
-  sqlite3_stmt* st = e.Prepare("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
+  sqlite3_stmt* st = e.Control("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
   long long v = -1;
   const int rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
@@ -385,7 +574,7 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
   e.catalogo->Limpie();
   e.cache.clear();
   std::vector<std::string> nombres;
-  st = e.Prepare("SELECT name FROM main.sysdatabases ORDER BY dbid");
+  st = e.Control("SELECT name FROM main.sysdatabases ORDER BY dbid");
   while (sqlite3_step(st) == SQLITE_ROW)
     nombres.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
   sqlite3_reset(st);
@@ -401,7 +590,8 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
       sqlite3_finalize(a);
       if (r == SQLITE_DONE) {
         e.adjuntas.insert(n);
-        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL; PRAGMA \"" + n + "\".journal_mode=DELETE;";
+        // synchronous only: asking for the journal mode would wait for a writer of that file
+        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL;";
         sqlite3_exec(e.db, p.c_str(), nullptr, nullptr, nullptr);
       }
     }
@@ -410,8 +600,9 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
 }
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
+  const bool privilegiada = Privilegiada(*e_);
   std::string clave = e_->info.base;
-  clave += '\x01';
+  clave += privilegiada ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -489,7 +680,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos, privilegiada});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -548,14 +739,16 @@ class Ejecutor {
  public:
   Ejecutor(Sesion& s, Sesion::Estado& e, Servidor& srv) : s_(s), e_(e), srv_(srv) {}
 
-  // Runs the statements; false when a `return` ended them.
+  // Runs a procedure body's statements to their end.
   bool Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo);
+  // Runs a program from where it stands until its end, or until a select streams its rows.
+  void Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, Marcha& m);
   void Mensaje_(MensajeSql m) {
     if (m.servidor.empty()) m.servidor = Servidor::kNombre;
     if (e_.ctx && m.procedimiento.empty()) m.procedimiento = e_.ctx->Nombre();
-    if (m.severidad > 10) e_.ultimoError = m.numero;
     e_.salida->pendientes.push_back(std::move(m));
   }
+  long long Global(const std::string& nombre) const;
 
  private:
   bool Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
@@ -566,21 +759,29 @@ class Ejecutor {
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
+  bool AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
+  void Transaccion(const SentenciaCompilada& sc);
+  bool Transmite() const { return e_.lote.flujo && e_.profundidad == 0 && !e_.ctx && !e_.salida->captura; }
 
   Sesion& s_;
   Sesion::Estado& e_;
   Servidor& srv_;
 };
 
+long long Ejecutor::Global(const std::string& n) const {
+  if (n == "@@rowcount") return e_.rowcount;
+  if (n == "@@error") return e_.ultimoError;
+  if (n == "@@spid") return s_.Spid();
+  if (n == "@@trancount") return e_.trancount;
+  return 0;
+}
+
 void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   for (std::size_t i = 0; i < sc.parametros.size(); ++i) {
     const std::string& n = sc.parametros[i];
     const int k = static_cast<int>(i + 1);
     if (n.rfind("@@", 0) == 0) {
-      if (n == "@@rowcount") sqlite3_bind_int64(st, k, e_.rowcount);
-      else if (n == "@@error") sqlite3_bind_int64(st, k, e_.ultimoError);
-      else if (n == "@@spid") sqlite3_bind_int(st, k, s_.Spid());
-      else if (n == "@@trancount") sqlite3_bind_int(st, k, 0);
+      if (n == "@@rowcount" || n == "@@error" || n == "@@spid" || n == "@@trancount") sqlite3_bind_int64(st, k, Global(n));
       else if (n == "@@servername") sqlite3_bind_text(st, k, Servidor::kNombre, -1, SQLITE_STATIC);
       else if (n == "@@version") sqlite3_bind_text(st, k, "Embedded stand-in server (Transact-SQL on SQLite)", -1, SQLITE_STATIC);
       continue;
@@ -626,27 +827,92 @@ void Ejecutor::TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompila
   throw ErrorSql(m);
 }
 
-MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
-  const std::string texto = sqlite3_errmsg(e_.db);
-  if (texto.rfind("TSQL|", 0) == 0) {
-    const auto a = texto.find('|', 5), b = texto.find('|', a + 1);
-    return Mensaje(std::strtol(texto.substr(5, a - 5).c_str(), nullptr, 10),
-                   static_cast<int>(std::strtol(texto.substr(a + 1, b - a - 1).c_str(), nullptr, 10)), texto.substr(b + 1));
+MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) { return MensajeDeSqlite(e_.db, rc, sc); }
+
+// Starts a select whose rows stream: its first step runs now (an error there ends the statement
+// as usual); false when it has no rows (then it is answered as an empty set).
+bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
+  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  Vincule(st, sc, vars);
+  const int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) {
+    TermineSentencia(st, rc, sc, false);
+    return false;
   }
-  const int ext = sqlite3_extended_errcode(e_.db);
-  const std::string objeto = sc.base + ".dbo." + sc.objeto;
-  if (ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_UNIQUE) {
-    return Mensaje(2601, 14, "Cannot insert duplicate key row in object 'dbo." + sc.objeto +
-                                 "' with unique index '" + sc.objeto + "_pk'.");
+  CursorSql& c = e_.cursor;
+  const int n = sc.columnas.empty() ? sqlite3_column_count(st) : static_cast<int>(sc.columnas.size());
+  c.nombres.clear();
+  c.tipos.clear();
+  for (int i = 0; i < n; ++i) {
+    const bool conocida = i < static_cast<int>(sc.columnas.size());
+    c.nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
+    c.tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
-  if (ext == SQLITE_CONSTRAINT_NOTNULL) {
-    std::string col = texto.substr(texto.rfind('.') == std::string::npos ? 0 : texto.rfind('.') + 1);
-    return Mensaje(515, 16, "Cannot insert the value NULL into column '" + col + "', table '" + objeto +
-                                "'; column does not allow nulls. " +
-                                (sc.k == KSentencia::Update ? "UPDATE" : "INSERT") + " fails.");
+  c.st_ = st;
+  c.db_ = e_.db;
+  c.pendiente_ = true;
+  c.fin_ = false;
+  c.leidas_ = 0;
+  c.limite_ = sc.k == KSentencia::Select ? e_.limiteFilas : 0;
+  c.error_.reset();
+  e_.sentenciaCursor.k = sc.k;
+  e_.sentenciaCursor.base = sc.base;
+  e_.sentenciaCursor.objeto = sc.objeto;
+  e_.cursorAbierto = true;
+  Elemento el;
+  el.mensajes = std::move(e_.salida->pendientes);
+  e_.salida->pendientes.clear();
+  el.flujo = true;
+  e_.salida->out->elementos.push_back(std::move(el));
+  return true;
+}
+
+// begin tran / commit / rollback / save tran. The outermost begin takes a savepoint: commit
+// releases it (the batch's end makes it last), rollback goes back to it.
+void Ejecutor::Transaccion(const SentenciaCompilada& sc) {
+  switch (sc.k) {
+    case KSentencia::IniciarTran:
+      if (e_.trancount == 0) {
+        e_.Ejecute("SAVEPOINT tsql_tran");
+        e_.puntos.clear();
+        e_.nombreTran = sc.objeto;
+      }
+      ++e_.trancount;
+      return;
+    case KSentencia::ConfirmeTran:
+      if (e_.trancount == 0)
+        throw ErrorSql(Mensaje(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+      if (--e_.trancount == 0) {
+        e_.Ejecute("RELEASE tsql_tran");
+        e_.puntos.clear();
+        e_.puntoLote = false;  // it was inside the transaction's savepoint
+      }
+      return;
+    case KSentencia::GuardeTran:
+      if (e_.trancount == 0)
+        throw ErrorSql(Mensaje(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction."));
+      e_.Ejecute(("SAVEPOINT \"u_" + sc.objeto + "\"").c_str());
+      e_.puntos.push_back(sc.objeto);
+      return;
+    default:
+      break;
   }
-  if (rc == SQLITE_FULL) return Mensaje(1105, 17, "Could not allocate space: the disk is full.");
-  return Mensaje(50000, 16, "The stand-in server failed: " + texto);
+  if (!sc.objeto.empty()) {
+    auto it = std::find(e_.puntos.rbegin(), e_.puntos.rend(), sc.objeto);
+    if (it != e_.puntos.rend()) {
+      e_.Ejecute(("ROLLBACK TO \"u_" + sc.objeto + "\"").c_str());
+      e_.puntos.erase(it.base(), e_.puntos.end());  // later savepoints are gone; this one stays
+      e_.catalogo->Limpie();
+      e_.cache.clear();
+      return;
+    }
+    if (e_.trancount == 0 || sc.objeto != e_.nombreTran)
+      throw ErrorSql(Mensaje(6401, 16, "Cannot roll back " + sc.objeto +
+                                           ". No transaction or savepoint of that name was found."));
+  }
+  if (e_.trancount == 0)
+    throw ErrorSql(Mensaje(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+  e_.DeshagaTransaccion();
 }
 
 std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
@@ -660,15 +926,17 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
     r->nombres.push_back(conocida ? sc.columnas[i].nombre : std::string());
     r->tipos.push_back(conocida ? sc.columnas[i].tipo : Tipo{});
   }
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  const std::size_t limite = sc.k == KSentencia::Select && e_.limiteFilas > 0 ? static_cast<std::size_t>(e_.limiteFilas) : 0;
+  int rc = SQLITE_DONE;
+  while ((limite == 0 || r->Filas() < limite) && (rc = sqlite3_step(st)) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
       std::string& buf = r->AbraValor();
-      if (sqlite3_column_type(st, i) == SQLITE_NULL) {
+      const int ty = sqlite3_column_type(st, i);
+      if (ty == SQLITE_NULL) {
         r->CierreNulo();
         continue;
       }
-      Formatee(st, i, r->tipos[i], buf);
+      Formatee(st, i, ty, r->tipos[i], buf);
       r->Cierre();
     }
     r->FinFila();
@@ -679,6 +947,7 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
 
 long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   long filas = 0;
+  for (const auto& antes : sc.sqlAntes) e_.Ejecute(antes.c_str());
   if (!sc.sql.empty()) {
     sqlite3_stmt* st = e_.Prepare(sc.sql);
     Vincule(st, sc, vars);
@@ -697,50 +966,60 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
 bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo) {
   const std::string baseAntes = e_.info.base;
   e_.info.base = base;
-  long saltos = 0;
-  for (std::size_t i = 0; i < tr.sentencias.size();) {
-    const SentenciaCompilada* sc = &tr.sentencias[i];
+  Marcha m;
+  Avance(tr, vars, m);
+  fallo = fallo || m.fallo;
+  if (e_.profundidad > 0) e_.info.base = baseAntes;
+  return true;
+}
+
+void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, Marcha& m) {
+  while (m.i < tr.sentencias.size()) {
+    const SentenciaCompilada* sc = &tr.sentencias[m.i];
     SentenciaCompilada diferida;
-    if (tr.diferida[i]) {
+    if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos});
-        diferida = tr.condiciones[i] ? em.CompileCondicion(*tr.condiciones[i]) : em.Compile(*tr.fuentes[i]);
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos, Privilegiada(e_)});
+        diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;
       } catch (const ErrorSql& err) {
         Mensaje_(err.mensaje);
-        fallo = true;
+        m.fallo = true;
+        m.detenido = true;
         e_.salida->Resultado(nullptr, true, e_.profundidad);
         break;  // a compile error ends the batch
       }
     }
     if (sc->k == KSentencia::Salto || sc->k == KSentencia::SaltoSiFalso) {
-      if (++saltos > 100000) {
-        Mensaje_(Mensaje(50000, 16, "The stand-in server stopped a loop that ran 100,000 times."));
-        fallo = true;
-        break;
-      }
+      if (++m.saltos > 100000)
+        throw LoteDetenido{Mensaje(50000, 16, "The stand-in server stopped a loop that ran 100,000 times.")};
       bool cierto = false;
       if (sc->k == KSentencia::SaltoSiFalso) {
         try {
           auto r = Consulta(*sc, vars);
           cierto = r->Filas() > 0 && r->Valor(0, 0) == "1";
+          e_.ultimoError = 0;
         } catch (const ErrorSql& err) {
           Mensaje_(err.mensaje);
-          fallo = fallo || err.mensaje.severidad > 10;
+          m.fallo = m.fallo || err.mensaje.severidad > 10;
+          e_.ultimoError = err.mensaje.severidad > 10 ? err.mensaje.numero : 0;
         }
       }
-      i = cierto ? i + 1 : static_cast<std::size_t>(sc->salto);
+      m.i = cierto ? m.i + 1 : static_cast<std::size_t>(sc->salto);
       continue;
     }
     bool f = false;
     const bool sigue = Sentencia(*sc, vars, f);
-    fallo = fallo || f;
-    if (!sigue) break;
-    ++i;
+    m.fallo = m.fallo || f;
+    ++m.i;
+    if (!sigue) {
+      m.i = tr.sentencias.size();
+      break;
+    }
+    if (e_.cursorAbierto && e_.profundidad == 0) return;  // the client reads its rows first
   }
-  if (e_.profundidad > 0) e_.info.base = baseAntes;
-  return true;
+  m.terminada = true;
 }
 
 // Assigns the last row of a select to variables (select @x = ..., set @x = ..., declare ... = ...).
@@ -759,7 +1038,7 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
       if (ty != SQLITE_NULL) {
         v.nulo = false;
         if (EsFecha(t) || EsTexto(t)) v.texto = reinterpret_cast<const char*>(sqlite3_column_text(st, static_cast<int>(c)));
-        else Formatee(st, static_cast<int>(c), t, v.texto);
+        else Formatee(st, static_cast<int>(c), ty, t, v.texto);
         if (EsEntero(t)) v.clase = Valor::Clase::Entero;
         else if (EsNumero(t)) v.clase = Valor::Clase::Decimal;
         else if (t.clase == Clase::Timestamp || t.clase == Clase::Binary) v.clase = Valor::Clase::Hex;
@@ -778,13 +1057,19 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
+  if (sc.escribe) e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
+  long error = 0;  // @@error after this statement (exec sets it from the procedure)
   try {
     switch (sc.k) {
       case KSentencia::Select: {
         if (!sc.variablesDestino.empty()) {
           Asigne(sc, vars);
           e_.salida->Resultado(nullptr, false, e_.profundidad);
+          break;
+        }
+        if (Transmite() && AbraCursor(sc, vars)) {
+          if (e_.lote.descarte) e_.CierreCursor(true);  // the client cancelled: run through unread
           break;
         }
         auto r = Consulta(sc, vars);
@@ -836,7 +1121,10 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
           MensajeSql m = Mensaje(std::atol(std::string(r->Valor(0, 0)).c_str()),
                                  std::atoi(std::string(r->Valor(0, 2)).c_str()), std::string(r->Valor(0, 1)));
           m.estado = std::atoi(std::string(r->Valor(0, 3)).c_str());
-          if (m.severidad > 10) fallo = true;
+          if (m.severidad > 10) {
+            fallo = true;
+            error = m.numero;
+          }
           if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado);
           else Mensaje_(m);
         } else {
@@ -854,6 +1142,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       }
       case KSentencia::Retorne:
         if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+        e_.ultimoError = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         return false;
       case KSentencia::CrearBase:
@@ -864,6 +1153,20 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::Nada:
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
+      case KSentencia::IniciarTran:
+      case KSentencia::ConfirmeTran:
+      case KSentencia::DeshagaTran:
+      case KSentencia::GuardeTran:
+        Transaccion(sc);
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      case KSentencia::FilasMaximas: {
+        auto r = Consulta(sc, vars);
+        const long n = r->Filas() ? std::atol(std::string(r->Valor(0, 0)).c_str()) : 0;
+        e_.limiteFilas = n > 0 ? n : 0;
+        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        break;
+      }
     }
   } catch (const ErrorSql& err) {
     if (punto) {
@@ -876,11 +1179,14 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     if (sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete)
       Mensaje_(MensajeTerminada());
     fallo = m.severidad > 10;
+    if (fallo) e_.ultimoError = m.numero;
+    if (e_.ctx && fallo) e_.ctx->error_ = m.numero;
     if (e_.ctx && fallo) e_.ctx->Mensaje(0, -1, "");  // marks the procedure failed
     e_.salida->Resultado(nullptr, fallo, e_.profundidad);
     return true;
   }
   if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
+  if (sc.k != KSentencia::Exec) e_.ultimoError = error;
   return true;
 }
 
@@ -921,7 +1227,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     if (a.porDefecto) continue;
     Valor v;
     if (!a.variable.empty()) {
-      if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(a.variable == "@@rowcount" ? e_.rowcount : 0);
+      if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(Global(a.variable));
       else if (vars && vars->count(a.variable)) v = vars->at(a.variable);
       else throw ErrorSql(MensajeVariableNoDeclarada(a.variable, sc.linea));
     } else if (!a.nulo) {
@@ -966,6 +1272,11 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     e_.ctx = previo;
     e_.info.base = basePrevia;
     throw;
+  } catch (const LoteDetenido&) {
+    --e_.profundidad;
+    e_.ctx = previo;
+    e_.info.base = basePrevia;
+    throw;
   } catch (const std::exception& ex) {
     ctx.Mensaje(50000, 16, ex.what());
   }
@@ -973,6 +1284,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   e_.ctx = previo;
   e_.info.base = basePrevia;
   fallo = ctx.fallo_;
+  e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
 }
 
@@ -980,77 +1292,283 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
 
 // --- the batch ------------------------------------------------------------------------------
 
+namespace {
+
+// Everything that stops a batch before its end: nothing of it is kept (see DeshagaLote).
+enum class Parada { Ninguna, Ocupado, FalloEscritura };
+
+// Runs the batch on from where it waits; at its end, commits unless a transaction stays open.
+Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
+  LoteActivo& l = e.lote;
+  Ejecutor ej(s, e, srv);
+  try {
+    ej.Avance(*l.tr, &l.locales, l.marcha);
+    if (!l.marcha.terminada) return Parada::Ninguna;
+    // a batch ended by a compile error never keeps the work of a transaction it leaves open
+    if (l.marcha.detenido && e.trancount > 0) e.DeshagaTransaccion();
+    if (e.trancount == 0) {
+      e.Ejecute("COMMIT");
+      e.enTransaccion = false;
+      e.bloqueadas.clear();
+      e.puntoLote = false;
+    } else if (e.puntoLote) {
+      e.Ejecute("RELEASE tsql_lote");
+      e.puntoLote = false;
+    }
+  } catch (const Ocupado&) {
+    e.DeshagaLote(true);
+    return Parada::Ocupado;
+  } catch (const FalloEscritura&) {
+    e.DeshagaLote(false);
+    return Parada::FalloEscritura;
+  } catch (const LoteDetenido& d) {
+    e.CierreCursor(false);
+    if (e.trancount > 0) {
+      try {
+        e.DeshagaTransaccion();
+      } catch (...) {
+        e.DeshagaTodo();
+      }
+    }
+    ej.Mensaje_(d.mensaje);
+    l.salida.Resultado(nullptr, true, 0);
+    try {
+      if (e.trancount == 0 && e.enTransaccion) e.Ejecute("COMMIT");
+      e.enTransaccion = e.trancount > 0;
+    } catch (const Ocupado&) {
+      e.DeshagaLote(true);
+      return Parada::Ocupado;
+    } catch (...) {
+      e.DeshagaTodo();
+    }
+    if (!e.enTransaccion) e.bloqueadas.clear();
+  } catch (const ErrorSql& err) {
+    e.DeshagaLote(false);
+    ej.Mensaje_(err.mensaje);
+    l.salida.Resultado(nullptr, true, 0);
+  } catch (const std::exception& ex) {
+    e.DeshagaLote(false);
+    ej.Mensaje_(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
+    l.salida.Resultado(nullptr, true, 0);
+  }
+  l.marcha.terminada = true;
+  return Parada::Ninguna;
+}
+
+}  // namespace
+
+Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
+  Estado& e = *e_;
+  if (e.lote.activo) {  // a batch not read to its end: its rest runs first, unread
+    CanceleCursor(true);
+    Elemento x;
+    std::vector<MensajeSql> f;
+    while (Siguiente(x, f) == Paso::Elemento) {
+    }
+  }
+  if (EstaMuerta()) {
+    e.DeshagaTodo();  // a connection ended by another loses its open transaction
+    return Inicio::Muerta;
+  }
+  LoteActivo& l = e.lote;
+  l = LoteActivo{};
+  l.activo = true;
+  l.flujo = flujo;
+  l.salida.out = &l.out;
+  e.salida = &l.salida;
+  Ejecutor ej(*this, e, *servidor_);
+  auto falle = [&](const MensajeSql& m) {
+    // a batch stopped before it runs leaves no transaction open
+    if (e.trancount > 0) e.DeshagaTodo();
+    ej.Mensaje_(m);
+    l.salida.Resultado(nullptr, true, 0);
+    l.marcha.terminada = true;
+    return Inicio::Listo;
+  };
+  try {
+    Refresque(e, *servidor_);
+    l.tr = Traduzca(texto);
+    const Traduccion& tr = *l.tr;
+    if (tr.error) return falle(*tr.error);
+    // variables must be declared in the batch
+    for (const auto& sc : tr.sentencias)
+      for (const auto& p : sc.parametros)
+        if (p.rfind("@@", 0) != 0 && !tr.declaradas.count(p)) return falle(MensajeVariableNoDeclarada(p, sc.linea));
+    if (tr.crearBase && tr.sentencias.size() == 1) {
+      servidor_->CreeBaseDatos(tr.sentencias[0].objeto);
+      e.version = -1;
+      Refresque(e, *servidor_);
+    }
+    if (tr.leeProcesos && !e.enTransaccion)
+      sqlite3_exec(e.db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
+    l.trancountAntes = e.trancount;
+    l.puntosAntes = e.puntos;
+    if (e.enTransaccion) {
+      e.Ejecute("SAVEPOINT tsql_lote");
+      e.puntoLote = true;
+    } else {
+      e.Ejecute("BEGIN");
+      e.enTransaccion = true;
+      l.comenzo = true;
+    }
+    l.corriendo = true;
+    // the databases the batch writes, taken in one order so two batches never wait on each other
+    std::set<std::string> escritas;
+    for (std::size_t i = 0; i < tr.sentencias.size(); ++i)
+      if (tr.sentencias[i].escribe && !tr.diferida[i]) escritas.insert(tr.sentencias[i].base);
+    for (const auto& b : escritas) e.AsegureEscritura(b);
+  } catch (const Ocupado&) {
+    e.DeshagaLote(true);
+    l.activo = false;
+    return Inicio::Ocupado;
+  } catch (const FalloEscritura&) {
+    e.DeshagaLote(false);
+    l.activo = false;
+    return Inicio::FalloEscritura;
+  } catch (const ErrorSql& err) {
+    e.DeshagaLote(false);
+    return falle(err.mensaje);
+  } catch (const std::exception& ex) {
+    e.DeshagaLote(false);
+    return falle(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
+  }
+  switch (Continue(*this, e, *servidor_)) {
+    case Parada::Ocupado:
+      l.activo = false;
+      return Inicio::Ocupado;
+    case Parada::FalloEscritura:
+      l.activo = false;
+      return Inicio::FalloEscritura;
+    case Parada::Ninguna:
+      break;
+  }
+  return Inicio::Listo;
+}
+
+Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
+  Estado& e = *e_;
+  LoteActivo& l = e.lote;
+  while (l.activo) {
+    if (l.entregados < l.out.elementos.size()) {
+      el = std::move(l.out.elementos[l.entregados++]);
+      if (l.entregados == l.out.elementos.size()) {
+        l.out.elementos.clear();
+        l.entregados = 0;
+      }
+      return Paso::Elemento;
+    }
+    if (l.parada != 0) {
+      l.activo = false;
+      return l.parada == 1 ? Paso::Ocupado : Paso::FalloEscritura;
+    }
+    if (l.marcha.terminada) {
+      l.activo = false;
+      finales = std::move(l.salida.pendientes);
+      l.salida.pendientes.clear();
+      return Paso::Fin;
+    }
+    e.salida = &l.salida;
+    e.CierreCursor(true);
+    switch (Continue(*this, e, *servidor_)) {
+      case Parada::Ocupado:
+        l.activo = false;
+        return Paso::Ocupado;
+      case Parada::FalloEscritura:
+        l.activo = false;
+        return Paso::FalloEscritura;
+      case Parada::Ninguna:
+        break;
+    }
+  }
+  return Paso::Fin;
+}
+
+CursorSql* Sesion::Cursor() { return e_->cursorAbierto ? &e_->cursor : nullptr; }
+
+void Sesion::CanceleCursor(bool restoDelLote) {
+  e_->CierreCursor(false);
+  if (restoDelLote) e_->lote.descarte = true;
+  Prosiga();
+}
+
+void Sesion::Prosiga() {
+  Estado& e = *e_;
+  LoteActivo& l = e.lote;
+  if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.cursorAbierto && !e.cursor.fin_)) return;
+  e.salida = &l.salida;
+  e.CierreCursor(true);
+  switch (Continue(*this, e, *servidor_)) {
+    case Parada::Ocupado: l.parada = 1; break;
+    case Parada::FalloEscritura: l.parada = 2; break;
+    case Parada::Ninguna: break;
+  }
+}
+
+int Sesion::Transacciones() const { return e_->trancount; }
+
 SalidaLote Sesion::EjecuteLote(std::string_view texto) {
   SalidaLote out;
-  if (EstaMuerta()) {
-    out.muerta = true;
-    return out;
+  switch (Inicie(texto, false)) {
+    case Inicio::Muerta: out.muerta = true; return out;
+    case Inicio::Ocupado: out.ocupado = true; return out;
+    case Inicio::FalloEscritura: out.falloEscritura = true; return out;
+    case Inicio::Listo: break;
   }
-  Constructor c;
-  c.out = &out;
-  e_->salida = &c;
-  Ejecutor ej(*this, *e_, *servidor_);
-  try {
-    Refresque(*e_, *servidor_);
-    auto tr = Traduzca(texto);
-    if (tr->error) {
-      ej.Mensaje_(*tr->error);
-      c.Resultado(nullptr, true, 0);
-      e_->salida = nullptr;
-      return out;
+  Elemento el;
+  while (true) {
+    switch (Siguiente(el, out.finales)) {
+      case Paso::Elemento:
+        out.elementos.push_back(std::move(el));
+        continue;
+      case Paso::Fin:
+        return out;
+      case Paso::Ocupado:
+        out = SalidaLote{};
+        out.ocupado = true;
+        return out;
+      case Paso::FalloEscritura:
+        out = SalidaLote{};
+        out.falloEscritura = true;
+        return out;
     }
-    // variables must be declared in the batch
-    for (std::size_t i = 0; i < tr->sentencias.size(); ++i) {
-      for (const auto& p : tr->sentencias[i].parametros) {
-        if (p.rfind("@@", 0) != 0 && !tr->declaradas.count(p)) {
-          ej.Mensaje_(MensajeVariableNoDeclarada(p, tr->sentencias[i].linea));
-          c.Resultado(nullptr, true, 0);
-          e_->salida = nullptr;
-          return out;
-        }
-      }
-    }
-    if (tr->crearBase) {
-      if (tr->sentencias.size() == 1) {
-        servidor_->CreeBaseDatos(tr->sentencias[0].objeto);
-        e_->version = -1;
-        Refresque(*e_, *servidor_);
-      }
-    }
-    if (tr->leeProcesos) {
-      sqlite3_exec(e_->db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
-    }
-    e_->Ejecute(tr->escribe ? "BEGIN IMMEDIATE" : "BEGIN");
-    e_->enTransaccion = true;
-    bool fallo = false;
-    std::map<std::string, Valor> locales;
-    ej.Corra(*tr, &locales, e_->info.base, fallo);
-    e_->Ejecute("COMMIT");
-    e_->enTransaccion = false;
-  } catch (const Ocupado&) {
-    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    e_->enTransaccion = false;
-    out = SalidaLote{};
-    out.ocupado = true;
-  } catch (const FalloEscritura&) {
-    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    e_->enTransaccion = false;
-    out = SalidaLote{};
-    out.falloEscritura = true;
-  } catch (const ErrorSql& err) {
-    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    e_->enTransaccion = false;
-    ej.Mensaje_(err.mensaje);
-    c.Resultado(nullptr, true, 0);
-  } catch (const std::exception& ex) {
-    if (e_->enTransaccion) sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
-    e_->enTransaccion = false;
-    ej.Mensaje_(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
-    c.Resultado(nullptr, true, 0);
   }
-  out.finales = std::move(c.pendientes);
-  e_->salida = nullptr;
-  return out;
+}
+
+// --- the rows of a select as they stream ---------------------------------------------------------
+
+bool CursorSql::Siguiente() {
+  if (fin_) return false;
+  if (limite_ > 0 && leidas_ >= limite_) {
+    fin_ = true;
+    return false;
+  }
+  if (pendiente_) {
+    pendiente_ = false;
+    ++leidas_;
+    return true;
+  }
+  const int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) {
+    ++leidas_;
+    return true;
+  }
+  fin_ = true;
+  if (rc != SQLITE_DONE) {
+    SentenciaCompilada sc;
+    error_ = MensajeDeSqlite(db_, rc, sc);
+    error_->servidor = Servidor::kNombre;
+  }
+  return false;
+}
+
+bool CursorSql::EsNulo(int columna) const {
+  return fin_ || columna < 0 || columna >= Columnas() || sqlite3_column_type(st_, columna) == SQLITE_NULL;
+}
+
+void CursorSql::Valor(int columna, std::string& salida) const {
+  if (fin_ || pendiente_ || columna < 0 || columna >= Columnas()) return;
+  const int ty = sqlite3_column_type(st_, columna);
+  if (ty != SQLITE_NULL) Formatee(st_, columna, ty, tipos[static_cast<std::size_t>(columna)], salida);
 }
 
 bool Sesion::UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes) {
@@ -1095,7 +1613,10 @@ void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto,
   m.texto = texto;
   m.servidor = Servidor::kNombre;
   m.procedimiento = nombre_;
-  if (severidad > 10) fallo_ = true;
+  if (severidad > 10) {
+    fallo_ = true;
+    error_ = numero;
+  }
   sesion_.e_->salida->pendientes.push_back(std::move(m));
 }
 

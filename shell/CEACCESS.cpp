@@ -11,6 +11,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
+#include "shell/AbridoresMenu.h"
 #include "shell/GlobalesConsola.h"
 
 namespace CEACCESS {
@@ -37,12 +38,18 @@ QString DescripcionProceso(const QString& proceso) {
   return {};
 }
 
+// A granted item without an opener would do nothing, so it stays disabled; an item that opens
+// nothing by design is the exception.
+bool TieneAccion(const QAction& item) {
+  return item.property(AbridoresMenu::kSinAccion).toBool() || AbridoresMenu::Busque(item.objectName());
+}
+
 void HabiliteItem(QWidget& ventana, const QString& codigo) {
   const QString nombre = QStringLiteral("MNU") + codigo.trimmed().toUpper();
   for (QAction* item : ventana.findChildren<QAction*>()) {
     if (item->menu() || item->isSeparator()) continue;
     if (item->objectName().trimmed().toUpper() != nombre) continue;
-    if (!item->property("sinPantalla").toBool()) item->setEnabled(true);
+    if (TieneAccion(*item)) item->setEnabled(true);
     return;
   }
 }

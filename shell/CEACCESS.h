@@ -10,7 +10,7 @@ class QWidget;
 namespace CEACCESS {
 
 // Enables the menu items of `ventana` whose codes sp_acceso grants the user for `sistema`, then
-// selects gBaseDatosTrabajo. Items marked as having no screen yet stay disabled.
+// selects gBaseDatosTrabajo. A granted item with no opener (AbridoresMenu) stays disabled.
 void HabiliteMenus(QWidget& ventana, const QString& sistema);
 // 0 when the version registered for `sistema` equals `version`, else 1 (after its messages).
 int VerifiqueVersion(const QString& sistema, const QString& version);

@@ -25,6 +25,7 @@
 #include "foundation/Sistemas.h"
 #include "platform/os/ConfiguracionRegional.h"
 #include "platform/os/LineaComandos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/RegistroVentanas.h"
@@ -106,6 +107,10 @@ void FormaIngreso::CreeControles() {
   const bool l32 = variante_ == Variante::L32;
   Frame1 = new QFrame(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
+  // A message hides only the frame: the rest of the form stays where it was.
+  QSizePolicy politica = Frame1->sizePolicy();
+  politica.setRetainSizeWhenHidden(true);
+  Frame1->setSizePolicy(politica);
   auto nombre = [](QWidget* w, const char* n) { w->setObjectName(QString::fromLatin1(n)); };
   Txt_user = new QLineEdit(Frame1);
   nombre(Txt_user, "Txt_user");
@@ -113,7 +118,7 @@ void FormaIngreso::CreeControles() {
   Txt_Pword = new QLineEdit(Frame1);
   nombre(Txt_Pword, "Txt_Pword");
   Txt_Pword->setMaxLength(7);
-  Txt_Pword->setEchoMode(QLineEdit::Password);
+  plataforma::FijeCajaClave(Txt_Pword);
   Cmd_Aceptar = new QPushButton(QStringLiteral("Ingresar"), Frame1);
   nombre(Cmd_Aceptar, "Cmd_Aceptar");
   CmdSalir = new QPushButton(QStringLiteral("Salir"), Frame1);

@@ -14,6 +14,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/DibujosIngreso.h"
@@ -41,7 +42,7 @@ void GeUsuMan::CreeControles() {
   txtpassword = new QLineEdit(this);
   txtpassword->setObjectName(QStringLiteral("txtpassword"));
   txtpassword->setMaxLength(7);
-  txtpassword->setEchoMode(QLineEdit::Password);
+  plataforma::FijeCajaClave(txtpassword);
   BarraMenu = new QToolBar(this);
   BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
   QAction* aceptar = BarraMenu->addAction(QStringLiteral("Verificar"));

@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -18,6 +17,7 @@
 #include <functional>
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Ingreso.h"
 #include "foundation/ModUtil_Literales.h"
@@ -29,6 +29,7 @@
 #include "foundation/CETBAR.h"
 #include "foundation/TQCONFIG.h"
 #include "platform/ui/BarraEstado.h"
+#include "shell/AbridoresMenu.h"
 #include "shell/CEACCESS.h"
 #include "shell/CusAbout.h"
 #include "shell/EstadosIngreso.h"
@@ -44,101 +45,138 @@ namespace {
 const QString kCaption = QStringLiteral("Sistema de Custodia (Depositantes)");
 const QString kFechaCompilacion = QStringLiteral("06/febrero/2023");
 
-// How an item acts. Pendiente: its screen is not built yet, so it stays disabled whatever the
-// rights say. Nada: enabled when granted, opens nothing. Oculto: never shown.
-enum class Tipo { Sistema, Pendiente, Nada, Oculto, Separador };
+// How an item acts. Pantalla: opens what its registered opener opens; without one it stays
+// disabled whatever the rights say. Nada: enabled when granted, opens nothing. Oculto: never shown.
+enum class Tipo { Sistema, Pantalla, Nada, Oculto, Separador };
+
+// What an item asks or checks before its opener runs.
+enum class Previo { Ninguno, PreguntaClearstream, LiquidacionEnCurso };
 
 struct ItemMenu {
   const char* ruta;  // top menu and groups, separated by "/"
   const char* texto;
   const char* nombre;
   Tipo tipo;
+  Previo previo = Previo::Ninguno;
 };
 
-// The menu, in order.
+// The menu, in order. The items named after a process code (mnuCIMAVALO, mnuCIMADESF,
+// mnuCIMODCTA, the local-market group, mnuCRISIREC, mnuTBNOTAS) reach the screens that otherwise
+// only a routine of this window would open; the process code is their right.
 const ItemMenu kMenu[] = {
     {"&Sistema", "&Probar conexión", "mnusis_conexion", Tipo::Sistema},
     {"&Sistema", "&Cambiar Contraseña", "mnusis_contraseña", Tipo::Sistema},
     {"&Sistema", "Configurar &Impresora", "mnutqconfig", Tipo::Sistema},
     {"&Sistema", "&Salir", "mnusis_salir", Tipo::Sistema},
-    {"&Procesos/Instrucciones", "Importar de Clearstream", "mnuClear", Tipo::Pendiente},
-    {"&Procesos/Instrucciones", "Instrucciones", "mnuCIMAINST", Tipo::Pendiente},
-    {"&Procesos/Anotaciones", "Anotaciones", "mnuCIMAANOT", Tipo::Pendiente},
-    {"&Procesos/Anotaciones", "Movimientos a anotaciones", "mnuCIMAMOAN", Tipo::Pendiente},
-    {"&Procesos", "Traspasos directos", "mnuCIMATRDI", Tipo::Pendiente},
+    {"&Procesos/Instrucciones", "Importar de Clearstream", "mnuClear", Tipo::Pantalla, Previo::PreguntaClearstream},
+    {"&Procesos/Instrucciones", "Instrucciones", "mnuCIMAINST", Tipo::Pantalla},
+    {"&Procesos/Anotaciones", "Anotaciones", "mnuCIMAANOT", Tipo::Pantalla, Previo::LiquidacionEnCurso},
+    {"&Procesos/Anotaciones", "Movimientos a anotaciones", "mnuCIMAMOAN", Tipo::Pantalla},
+    {"&Procesos", "Traspasos directos", "mnuCIMATRDI", Tipo::Pantalla},
+    {"&Procesos", "Lotes de entrada de valores a la custodia", "mnuCIMAVALO", Tipo::Pantalla},
     {"&Procesos/Acciones y fondos de inversión", "Mantenimiento accionistas/inversionistas",
-     "mnuCIMAACCI", Tipo::Pendiente},
-    {"&Procesos", "Mantenimiento de Cuentas", "mnuCIMACUEN", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso", "mnuCETRASPA", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso directo", "mnuCETRADEP", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso por Isin", "mnuCETRAISI", Tipo::Pendiente},
+     "mnuCIMAACCI", Tipo::Pantalla},
+    {"&Procesos/Acciones y fondos de inversión", "Detalle de beneficiarios sucesos financieros",
+     "mnuCIMADESF", Tipo::Pantalla},
+    {"&Procesos", "Mantenimiento de Cuentas", "mnuCIMACUEN", Tipo::Pantalla},
+    {"&Procesos", "Ajustes a cuentas", "mnuCIMODCTA", Tipo::Pantalla},
+    {"&Procesos/Mercado local", "Operaciones realizadas (mercado local)", "mnuCIMAOPPE", Tipo::Pantalla},
+    {"&Procesos/Mercado local", "Asignación de clientes a una compra pendiente", "mnuCIPRASCO", Tipo::Pantalla},
+    {"&Procesos/Mercado local", "Asignación de operaciones a las ventas", "mnuCIPRASVE", Tipo::Pantalla},
+    {"&Procesos/Mercado local", "Asignación de ventas de posición de recompra", "mnuCIPRVEPO", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso", "mnuCETRASPA", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso directo", "mnuCETRADEP", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso por Isin", "mnuCETRAISI", Tipo::Pantalla},
     {"&Procesos/Custodia Local/Movimientos", "-", "", Tipo::Separador},
-    {"&Procesos/Custodia Local/Movimientos", "Orden de Salida", "mnuCESALIDA", Tipo::Pendiente},
+    {"&Procesos/Custodia Local/Movimientos", "Orden de Salida", "mnuCESALIDA", Tipo::Pantalla},
     {"&Procesos/Custodia Local/Movimientos", "-", "", Tipo::Separador},
-    {"&Procesos/Custodia Local/Movimientos", "Fraccionamiento de Macrotitulos", "mnuCEFRAMAC", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Incluye Operación Pendiente", "mnuCEMODPEN", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Captura de Titulos y Cupones", "mnuCETITULO", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Borra Títulos y Cupones Digitados", "mnuCEBOROPE", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Transfiere Títulos Digitados a TRUSK", "mnuCEBOLPUE", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Reversa títulos a entregar a TRUSK", "mnuCEREVERS", Tipo::Pendiente},
-    {"&Procesos/Custodia Local/Entregas Operaciones", "Aceptar titulos Emisor", "mnuCEAPRENT", Tipo::Pendiente},
-    {"&Procesos/Reportos", "Reporto en Cuenta", "mnuREPORCTA", Tipo::Pendiente},
-    {"&Consultas", "Custodia internacional", "mnuCIMAOPCU", Tipo::Pendiente},
+    {"&Procesos/Custodia Local/Movimientos", "Fraccionamiento de Macrotitulos", "mnuCEFRAMAC", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Incluye Operación Pendiente", "mnuCEMODPEN", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Captura de Titulos y Cupones", "mnuCETITULO", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Borra Títulos y Cupones Digitados", "mnuCEBOROPE", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Transfiere Títulos Digitados a TRUSK", "mnuCEBOLPUE", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Reversa títulos a entregar a TRUSK", "mnuCEREVERS", Tipo::Pantalla},
+    {"&Procesos/Custodia Local/Entregas Operaciones", "Aceptar titulos Emisor", "mnuCEAPRENT", Tipo::Pantalla},
+    {"&Procesos/Reportos", "Reporto en Cuenta", "mnuREPORCTA", Tipo::Pantalla},
+    {"&Consultas", "Custodia internacional", "mnuCIMAOPCU", Tipo::Pantalla},
     {"&Consultas", "Custodia regional", "mnuCIMACURE", Tipo::Oculto},
     {"&Consultas", "Movimientos a la custodia", "mnuCIMAMOCU", Tipo::Oculto},
     {"&Consultas", "Movimientos de efectivo", "mnuCIMAMOEF", Tipo::Oculto},
-    {"&Consultas", "Isines Disponibles", "mnuCRCONOPE", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Gestión de Aportes", "mnuREMANGAR", Tipo::Pendiente},
+    {"&Consultas", "Isines Disponibles", "mnuCRCONOPE", Tipo::Pantalla},
+    {"&Consultas", "Consulta de Isines en Recompra", "mnuCRISIREC", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Gestión de Aportes", "mnuREMANGAR", Tipo::Pantalla},
     {"&Consultas/Recompras", "Garantías Aportadas", "mnuRECONGAR", Tipo::Nada},
-    {"&Consultas/Recompras", "Liquidación y Ajuste de Garantías", "mnuREOPREP", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Garantías Insuficientes", "mnuRELISGAR", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Detallado de Garantías", "mnuREGARPUE", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Resumen por Puesto", "mnuREPUERES", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Aporte Op. a Plazo", "mnuLIOPEPLA", Tipo::Pendiente},
-    {"&Consultas/Recompras", "Aportes extraordinarios", "mnuREOEXTR", Tipo::Pendiente},
-    {"&Consultas/Recompras/Reportos en Cuenta", "Consulta Reportos en Cuenta", "mnuREPCTACD", Tipo::Pendiente},
-    {"&Consultas/Custodia Local", "Consulta por operación", "mnuCECONOPE", Tipo::Pendiente},
-    {"&Consultas/Custodia Local", "Movimientos por Operación", "mnuCECONMOV", Tipo::Pendiente},
-    {"&Consultas/Custodia Local", "Tasas Variables", "mnuCECONTAS", Tipo::Pendiente},
-    {"&Informes", "Operaciones pendientes", "mnuCIINOPPE", Tipo::Pendiente},
-    {"&Informes", "Ventas pendientes de asignar", "mnuCIINVENP", Tipo::Pendiente},
-    {"&Informes", "Informe consolidado de custodia", "mnuCIINCUST", Tipo::Pendiente},
-    {"&Informes", "Custodia internacional a nivel de ISIN", "mnuCIINCUIS", Tipo::Pendiente},
-    {"&Informes", "Informe Saldos Netos", "mnuCIINSALD", Tipo::Pendiente},
-    {"&Informes", "Movimientos de valores", "mnuCIINMOCU", Tipo::Pendiente},
+    {"&Consultas/Recompras", "Liquidación y Ajuste de Garantías", "mnuREOPREP", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Garantías Insuficientes", "mnuRELISGAR", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Detallado de Garantías", "mnuREGARPUE", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Resumen por Puesto", "mnuREPUERES", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Aporte Op. a Plazo", "mnuLIOPEPLA", Tipo::Pantalla},
+    {"&Consultas/Recompras", "Aportes extraordinarios", "mnuREOEXTR", Tipo::Pantalla},
+    {"&Consultas/Recompras/Reportos en Cuenta", "Consulta Reportos en Cuenta", "mnuREPCTACD", Tipo::Pantalla},
+    {"&Consultas/Custodia Local", "Consulta por operación", "mnuCECONOPE", Tipo::Pantalla},
+    {"&Consultas/Custodia Local", "Movimientos por Operación", "mnuCECONMOV", Tipo::Pantalla},
+    {"&Consultas/Custodia Local", "Tasas Variables", "mnuCECONTAS", Tipo::Pantalla},
+    {"&Informes", "Operaciones pendientes", "mnuCIINOPPE", Tipo::Pantalla},
+    {"&Informes", "Ventas pendientes de asignar", "mnuCIINVENP", Tipo::Pantalla},
+    {"&Informes", "Informe consolidado de custodia", "mnuCIINCUST", Tipo::Pantalla},
+    {"&Informes", "Custodia internacional a nivel de ISIN", "mnuCIINCUIS", Tipo::Pantalla},
+    {"&Informes", "Informe Saldos Netos", "mnuCIINSALD", Tipo::Pantalla},
+    {"&Informes", "Movimientos de valores", "mnuCIINMOCU", Tipo::Pantalla},
     {"&Informes", "Movimientos de efectivo", "mnuCIINMOEF", Tipo::Oculto},
     {"&Informes", "Instrucciones", "mnuCIININSD", Tipo::Oculto},
-    {"&Informes", "Facturación", "mnuCIINREFA", Tipo::Pendiente},
-    {"&Informes/Vencimientos", "Informe diario", "mnuCIINVEDI", Tipo::Pendiente},
-    {"&Informes/Vencimientos", "Proyección de vencimientos", "mnuCIINPRVE", Tipo::Pendiente},
-    {"&Informes/Libro de accionistas", "Libro de accionistas", "mnuCIINLIAR", Tipo::Pendiente},
-    {"&Informes/Libro de accionistas", "Informe movimientos accionista", "mnuCIINMOAC", Tipo::Pendiente},
-    {"&Informes/Libro de accionistas", "Informe movimientos emisor", "mnuCIINMOEM", Tipo::Pendiente},
+    {"&Informes", "Facturación", "mnuCIINREFA", Tipo::Pantalla},
+    {"&Informes/Vencimientos", "Informe diario", "mnuCIINVEDI", Tipo::Pantalla},
+    {"&Informes/Vencimientos", "Proyección de vencimientos", "mnuCIINPRVE", Tipo::Pantalla},
+    {"&Informes/Libro de accionistas", "Libro de accionistas", "mnuCIINLIAR", Tipo::Pantalla},
+    {"&Informes/Libro de accionistas", "Informe movimientos accionista", "mnuCIINMOAC", Tipo::Pantalla},
+    {"&Informes/Libro de accionistas", "Informe movimientos emisor", "mnuCIINMOEM", Tipo::Pantalla},
     {"&Informes/Libro de accionistas", "-", "", Tipo::Separador},
-    {"&Informes/Libro de accionistas", "Accionistas con derecho a voto", "mnuCIINASAC", Tipo::Pendiente},
+    {"&Informes/Libro de accionistas", "Accionistas con derecho a voto", "mnuCIINASAC", Tipo::Pantalla},
     {"&Informes/Libro de accionistas", "-", "", Tipo::Separador},
-    {"&Informes/Libro de accionistas", "Pago dividendo en efectivo", "mnuCIINPADE", Tipo::Pendiente},
-    {"&Informes/Libro de accionistas", "Pago dividendo en acciones", "mnuCIINPADA", Tipo::Pendiente},
-    {"&Informes/Libro de accionistas", "Detalle de pago por \"split\"", "mnuCIINSPLI", Tipo::Pendiente},
-    {"&Informes/Fondos de inversión", "Libro de inversionistas", "mnuCIINLIIN", Tipo::Pendiente},
-    {"&Informes/Fondos de inversión", "Libro de Inversionistas Detallado", "mnuCIINLIIR", Tipo::Pendiente},
-    {"&Informes/Fondos de inversión", "Informe movimientos inversionista", "mnuCIINMOIN", Tipo::Pendiente},
-    {"&Informes/Fondos de inversión", "Informe movimientos por fondo", "mnuCIINMOSA", Tipo::Pendiente},
+    {"&Informes/Libro de accionistas", "Pago dividendo en efectivo", "mnuCIINPADE", Tipo::Pantalla},
+    {"&Informes/Libro de accionistas", "Pago dividendo en acciones", "mnuCIINPADA", Tipo::Pantalla},
+    {"&Informes/Libro de accionistas", "Detalle de pago por \"split\"", "mnuCIINSPLI", Tipo::Pantalla},
+    {"&Informes/Fondos de inversión", "Libro de inversionistas", "mnuCIINLIIN", Tipo::Pantalla},
+    {"&Informes/Fondos de inversión", "Libro de Inversionistas Detallado", "mnuCIINLIIR", Tipo::Pantalla},
+    {"&Informes/Fondos de inversión", "Informe movimientos inversionista", "mnuCIINMOIN", Tipo::Pantalla},
+    {"&Informes/Fondos de inversión", "Informe movimientos por fondo", "mnuCIINMOSA", Tipo::Pantalla},
     {"&Informes/Fondos de inversión", "-", "", Tipo::Separador},
-    {"&Informes/Fondos de inversión", "Pago dividendo en efectivo", "mnuCIINPAPE", Tipo::Pendiente},
-    {"&Informes/Fondos de inversión", "Pago dividendo en participaciones", "mnuCIINPADP", Tipo::Pendiente},
-    {"&Informes", "Reporte de Retencion", "mnuTBCONRET", Tipo::Pendiente},
-    {"&Informes", "Reporte Prestamo de Valores", "mnuMEPREINF", Tipo::Pendiente},
+    {"&Informes/Fondos de inversión", "Pago dividendo en efectivo", "mnuCIINPAPE", Tipo::Pantalla},
+    {"&Informes/Fondos de inversión", "Pago dividendo en participaciones", "mnuCIINPADP", Tipo::Pantalla},
+    {"&Informes", "Reporte de Retencion", "mnuTBCONRET", Tipo::Pantalla},
+    {"&Informes", "Reporte Prestamo de Valores", "mnuMEPREINF", Tipo::Pantalla},
+    {"&Informes", "Notas de débito y crédito", "mnuTBNOTAS", Tipo::Pantalla},
     {"&Informes", "Saldos en Garantía", "mnuCISALGAR", Tipo::Nada},
-    {"&Informes/Informes Emisiones Anotacion", "Informe Saldos Emisión", "mnuCISALEMI", Tipo::Pendiente},
-    {"&Informes/Custodia Local", "Estructura de la Cartera", "mnuCESTCADE", Tipo::Pendiente},
-    {"&Informes/Custodia Local", "Certificados de Custodia", "MNUCERTIMAC", Tipo::Pendiente},
-    {"&Informes/Custodia Local", "Estado de Cuenta Mensual", "mnuCEESTMES", Tipo::Pendiente},
+    {"&Informes/Informes Emisiones Anotacion", "Informe Saldos Emisión", "mnuCISALEMI", Tipo::Pantalla},
+    {"&Informes/Custodia Local", "Estructura de la Cartera", "mnuCESTCADE", Tipo::Pantalla},
+    {"&Informes/Custodia Local", "Certificados de Custodia", "MNUCERTIMAC", Tipo::Pantalla},
+    {"&Informes/Custodia Local", "Estado de Cuenta Mensual", "mnuCEESTMES", Tipo::Pantalla},
 };
 
 const char* const kPaneles[] = {"Empresa", "Usuario", "Fecha", "Hora", "BOLSA", "USUARIOS", "MP", "LLAMADA"};
 
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
+
+// False when the item's question is declined or its check says not now.
+bool PuedeSeguir(Previo previo) {
+  switch (previo) {
+    case Previo::PreguntaClearstream:
+      return plataforma::MsgBox(QStringLiteral("El siguiente proceso importa las instrucciones ingresadas en "
+                                               "Clearstream, ¿desea continuar?"),
+                                plataforma::vbOKCancel) == plataforma::vbOK;
+    case Previo::LiquidacionEnCurso:
+      if (!Funciones_Varias::ConsulteEstadoLiquidacion()) return true;
+      Funciones_Varias::AviseLiquidacionEnCurso();
+      return false;
+    case Previo::Ninguno: break;
+  }
+  return true;
+}
+
+void AbraPantalla(QMdiArea& escritorio, const QString& item, Previo previo) {
+  const AbridoresMenu::Abridor* abridor = AbridoresMenu::Busque(item);
+  if (abridor && PuedeSeguir(previo)) (*abridor)(escritorio);
+}
 
 }  // namespace
 
@@ -147,6 +185,12 @@ MNUCUSTO::MNUCUSTO() {
   setWindowTitle(kCaption);
   Escritorio = new QMdiArea(this);
   setCentralWidget(Escritorio);
+  acerca_ = AbridoresMenu::VentanaUnica<CusAbout>();
+  impresora_ = AbridoresMenu::VentanaUnica([] {
+    auto* configuracion = new TQCONFIG;
+    configuracion->resize(6855 / 15, 3135 / 15);
+    return static_cast<QWidget*>(configuracion);
+  });
   CreeMenu();
   CreeBarras();
   Timer1 = new QTimer(this);  // the alert poll: disabled at design, nothing enables it
@@ -184,9 +228,13 @@ void MNUCUSTO::CreeMenu() {
     accion->setObjectName(QString::fromUtf8(item.nombre));
     accion->setEnabled(item.tipo == Tipo::Sistema);
     accion->setVisible(item.tipo != Tipo::Oculto);
-    accion->setProperty("sinPantalla", item.tipo == Tipo::Pendiente);
+    accion->setProperty(AbridoresMenu::kSinAccion, item.tipo == Tipo::Nada);
     if (auto a = acciones.find(accion->objectName()); a != acciones.end())
       connect(accion, &QAction::triggered, this, a->second);
+    if (item.tipo == Tipo::Pantalla)
+      connect(accion, &QAction::triggered, this, [this, nombre = accion->objectName(), previo = item.previo] {
+        AbraPantalla(*Escritorio, nombre, previo);
+      });
   }
 }
 
@@ -254,12 +302,7 @@ void MNUCUSTO::EscojaFuente() {
   gSubrayada = letra.underline();
 }
 
-void MNUCUSTO::AbraCusAbout() {
-  static QPointer<CusAbout> abierta;
-  if (!abierta) abierta = new CusAbout(this);
-  abierta->show();
-  abierta->raise();
-}
+void MNUCUSTO::AbraCusAbout() { acerca_(*Escritorio); }
 
 void MNUCUSTO::AbraCambioClave() {
   auto* cambio = new SEPASSWO(Programa::Sistema(), this);
@@ -269,16 +312,7 @@ void MNUCUSTO::AbraCambioClave() {
   cambio->show();
 }
 
-void MNUCUSTO::AbraConfiguracionImpresora() {
-  static QPointer<TQCONFIG> abierta;
-  if (!abierta) {
-    abierta = new TQCONFIG(this);
-    abierta->setAttribute(Qt::WA_DeleteOnClose);
-    abierta->resize(6855 / 15, 3135 / 15);
-  }
-  abierta->show();
-  abierta->raise();
-}
+void MNUCUSTO::AbraConfiguracionImpresora() { impresora_(*Escritorio); }
 
 void MNUCUSTO::AbraConexion() {
   SqlConnectionBox prueba(this);

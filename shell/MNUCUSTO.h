@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "shell/AbridoresMenu.h"
+
 class QLabel;
 class QMdiArea;
 class QTimer;
@@ -57,4 +59,6 @@ class MNUCUSTO : public QMainWindow {
   void AbraContrasena();
 
   QList<QLabel*> paneles_;
+  AbridoresMenu::Abridor acerca_;
+  AbridoresMenu::Abridor impresora_;
 };

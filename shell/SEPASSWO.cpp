@@ -18,6 +18,7 @@
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "platform/os/LineaComandos.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/EstadosIngreso.h"
@@ -38,7 +39,7 @@ void Avise(const QString& texto, QLineEdit* foco, bool limpie) {
 QLineEdit* CajaClave(QWidget* padre, const char* nombre) {
   auto* caja = new QLineEdit(padre);
   caja->setObjectName(QString::fromLatin1(nombre));
-  caja->setEchoMode(QLineEdit::Password);
+  plataforma::FijeCajaClave(caja);
   caja->setMaxLength(7);
   return caja;
 }
@@ -58,7 +59,13 @@ void SEPASSWO::CreeControles() {
   txtOldPasswd = CajaClave(this, "txtOldPasswd");
   txtNewPasswd = CajaClave(this, "txtNewPasswd");
   txtVerify = CajaClave(this, "txtVerify");
-  lblTitLogin = new QLabel(QStringLiteral("&Usuario"), this);
+  // Each label's access key moves to its box.
+  auto etiqueta = [this](const QString& texto, QLineEdit* caja) {
+    auto* l = new QLabel(texto, this);
+    l->setBuddy(caja);
+    return l;
+  };
+  lblTitLogin = etiqueta(QStringLiteral("&Usuario"), txtLoginID);
   lblTitLogin->setObjectName(QStringLiteral("lblTitLogin"));
   auto boton = [this](const char* nombre, QStyle::StandardPixmap icono) {
     auto* b = new QToolButton(this);
@@ -80,11 +87,11 @@ void SEPASSWO::CreeControles() {
   auto* rejilla = new QGridLayout(this);
   rejilla->addWidget(lblTitLogin, 0, 0);
   rejilla->addWidget(txtLoginID, 0, 1);
-  rejilla->addWidget(new QLabel(QStringLiteral("Digite clave &anterior"), this), 1, 0);
+  rejilla->addWidget(etiqueta(QStringLiteral("Digite clave &anterior"), txtOldPasswd), 1, 0);
   rejilla->addWidget(txtOldPasswd, 1, 1);
-  rejilla->addWidget(new QLabel(QStringLiteral("Digite &clave nueva"), this), 2, 0);
+  rejilla->addWidget(etiqueta(QStringLiteral("Digite &clave nueva"), txtNewPasswd), 2, 0);
   rejilla->addWidget(txtNewPasswd, 2, 1);
-  rejilla->addWidget(new QLabel(QStringLiteral("&Repita clave nueva"), this), 3, 0);
+  rejilla->addWidget(etiqueta(QStringLiteral("&Repita clave nueva"), txtVerify), 3, 0);
   rejilla->addWidget(txtVerify, 3, 1);
   auto* botones = new QHBoxLayout;
   botones->addWidget(GP3OK);

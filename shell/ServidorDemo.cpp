@@ -3,10 +3,13 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
+#include "platform/db/FabricaConexiones.h"
 #include "platform/db/embebida/ConexionEmbebida.h"
+#include "platform/ui/Mensajes.h"
 #include "server/Servidor.h"
 #include "server/demo/ConstructorDemo.h"
 #include "server/procedures/Registro.h"
+#include "shell/ServidorIngreso.h"
 
 namespace ServidorDemo {
 namespace {
@@ -16,6 +19,18 @@ bool SinErrores(const servidor::SalidaLote& salida) {
   for (const auto& m : salida.Mensajes())
     if (m.severidad > 10) return false;
   return true;
+}
+
+QString MensajeCarpeta(const QString& carpeta, const std::string& motivo) {
+  return QStringLiteral("No se pudo abrir la carpeta de datos ") + carpeta + QStringLiteral(":\n") +
+         QString::fromStdString(motivo) + QLatin1Char('.');
+}
+
+// What the server threw, told by the folder when the folder explains it.
+QString MensajeExcepcion(const QString& carpeta, const std::exception& e) {
+  const std::string motivo = servidor::MotivoSinEscritura(carpeta.toStdString());
+  return MensajeCarpeta(carpeta, motivo.empty() ? std::string("error inesperado del servidor (") + e.what() + ")"
+                                                : motivo);
 }
 
 }  // namespace
@@ -41,17 +56,37 @@ bool CreeIdentidades(servidor::Servidor& srv) {
 }
 
 QString Prepare(const QString& carpetaDatos) {
-  const auto r = servidor::PrepareCarpetaDatos(carpetaDatos.toStdString(), &CreeIdentidades);
-  if (!r.Ok()) return QString::fromStdString(r.mensaje);
-  auto srv = servidor::Servidor::Abra(carpetaDatos.toStdString());
-  procedimientos::RegistreProcedimientos(*srv);
-  return {};
+  try {
+    const auto r = servidor::PrepareCarpetaDatos(carpetaDatos.toStdString(), &CreeIdentidades);
+    if (!r.Ok()) return QString::fromStdString(r.mensaje);
+    // Every login writes its date: a folder the program may not write fails the first user.
+    if (const std::string motivo = servidor::MotivoSinEscritura(carpetaDatos.toStdString()); !motivo.empty())
+      return MensajeCarpeta(carpetaDatos, motivo);
+    auto srv = servidor::Servidor::Abra(carpetaDatos.toStdString());
+    procedimientos::RegistreProcedimientos(*srv);
+    return {};
+  } catch (const std::exception& e) {
+    return MensajeExcepcion(carpetaDatos, e);
+  }
 }
 
 QString Instale(const QString& carpetaDatos) {
-  const QString error = Prepare(carpetaDatos);
-  plataforma::InstaleServidorEmbebido(carpetaDatos.toStdString(), {"BOLSA", "DEPOSITO"});
+  QString error = Prepare(carpetaDatos);
+  try {
+    plataforma::InstaleServidorEmbebido(carpetaDatos.toStdString(), {"BOLSA", "DEPOSITO"});
+  } catch (const std::exception& e) {
+    if (error.isEmpty()) error = MensajeExcepcion(carpetaDatos, e);
+  }
   return error;
+}
+
+bool InstaleAlArrancar(const QString& carpetaDatos) {
+  const QString error = Instale(carpetaDatos);
+  if (error.isEmpty()) return true;
+  // Without demo data a real server can still be used.
+  const bool embebido = plataforma::EsServidorEmbebido(ServidorIngreso::ServidorDeInicio().toStdString());
+  plataforma::MsgBox(error, embebido ? plataforma::vbCritical : plataforma::vbExclamation);
+  return !embebido;
 }
 
 }  // namespace ServidorDemo

@@ -18,10 +18,13 @@ QString ClaveDemo();
 // The builder's identity hook: a login and a stored hash for each user of SEUSUARI.
 bool CreeIdentidades(servidor::Servidor& srv);
 
-// Makes sure the folder holds a complete demo data set; answers an empty text when it does,
-// otherwise why it could not be built.
+// Makes sure the folder holds a complete demo data set the program may write; answers an empty
+// text when it does, otherwise the folder and what is wrong with it. Never throws.
 QString Prepare(const QString& carpetaDatos);
 // Prepare, then the embedded server answers "(local)" and the demo's linked-server names.
 QString Instale(const QString& carpetaDatos);
+// Instale at start-up: a folder that cannot be used is reported in a box; answers false when the
+// program cannot go on, that is when the embedded server is the one it would log in to.
+bool InstaleAlArrancar(const QString& carpetaDatos);
 
 }  // namespace ServidorDemo

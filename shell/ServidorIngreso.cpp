@@ -32,14 +32,18 @@ QStringList AliasServidores() {
 
 QString AliasDesarrollo() { return ModUtil::LeaSistemasIni(QStringLiteral("ServidorDesarrollo")); }
 
-void CompleteServidorYEstacion() {
+QString ServidorDeInicio() {
   const QString candidatos[] = {ModUtil::DevuelvaParametro("s"),
                                 ModUtil::LeaSistemasIni(QStringLiteral("server")),
                                 qEnvironmentVariable("DSQUERY"),
-                                ModUtil::LeaSistemasIni(QStringLiteral("ServidorDefecto")),
-                                QStringLiteral("(local)")};
+                                ModUtil::LeaSistemasIni(QStringLiteral("ServidorDefecto"))};
   for (const QString& s : candidatos)
-    if (gServidor.isEmpty()) gServidor = s;
+    if (!s.isEmpty()) return s;
+  return QStringLiteral("(local)");
+}
+
+void CompleteServidorYEstacion() {
+  if (gServidor.isEmpty()) gServidor = ServidorDeInicio();
   if (gEstacion.isEmpty()) gEstacion = ModUtil::DevuelvaParametro("w");
   if (gEstacion.isEmpty()) gEstacion = ModUtil::LeaSistemasIni(QStringLiteral("workstation"));
 }

@@ -14,6 +14,9 @@ QString ServidorElegido(const QStringList& alias, const QString& servidor);
 // Settings: the server aliases of the login forms, and the development server's alias.
 QStringList AliasServidores();
 QString AliasDesarrollo();
+// The server a login would go to when nothing set it yet: the switch s, the setting server,
+// DSQUERY, the setting ServidorDefecto, else the embedded server "(local)".
+QString ServidorDeInicio();
 // gServidor, when empty, from the switch s, the setting server, DSQUERY, the setting
 // ServidorDefecto, else the embedded server "(local)"; gEstacion, when empty, from the switch w,
 // else the setting workstation.

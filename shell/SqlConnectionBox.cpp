@@ -1,6 +1,7 @@
 #include "shell/SqlConnectionBox.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,12 @@ SqlConnectionBox::SqlConnectionBox(QWidget* padre) : QDialog(padre) {
   rejilla->addWidget(Pic_Muerto, 1, 0);
   rejilla->addWidget(Lbl_Muerto, 1, 1);
   rejilla->addWidget(Cmd_Aprete, 2, 0, 1, 2, Qt::AlignCenter);
+  // Room for the caption (title bars often use bold) beside the title bar's icon and buttons,
+  // which the layout knows nothing of.
+  constexpr int kMarcoTitulo = 120;
+  QFont letraTitulo = font();
+  letraTitulo.setBold(true);
+  setMinimumWidth(QFontMetrics(letraTitulo).horizontalAdvance(windowTitle()) + kMarcoTitulo);
 }
 
 bool SqlConnectionBox::event(QEvent* evento) {
@@ -45,13 +52,10 @@ bool SqlConnectionBox::event(QEvent* evento) {
 void SqlConnectionBox::PruebeConexion() {
   const int puntero = plataforma::PunteroActual();
   plataforma::FijePuntero(plataforma::vbHourglass);
-  // A dead connection is reported as such; the test must not bring up the login.
-  bool viva = false;
-  if (!ModUtil::ConexionCompartida().EstaMuerta()) {
-    ModUtil::EjecuteSql(QStringLiteral("select @@rowcount"));
-    viva = gResultado != 0;
-    ModUtil::CanceleResultados();
-  }
+  // Through the one routine, so a dead connection brings up the login and the user gets back in.
+  ModUtil::EjecuteSql(QStringLiteral("select @@rowcount"));
+  const bool viva = gResultado != 0;
+  if (viva) ModUtil::CanceleResultados();
   Lbl_Vivo->setVisible(viva);
   Pic_Vivo->setVisible(viva);
   Lbl_Muerto->setVisible(!viva);

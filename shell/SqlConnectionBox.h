@@ -1,5 +1,6 @@
 // "Conexión con el servidor": tests the shared connection each time it is shown or activated,
-// through a queued call (never inside a paint event), and shows whether it is alive.
+// through a queued call (never inside a paint event), and shows whether it is alive. The test
+// query goes through ModUtil::EjecuteSql, so a dead connection brings up the login first.
 #pragma once
 
 #include <QDialog>

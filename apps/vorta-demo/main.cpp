@@ -1,6 +1,6 @@
 // vorta-demo: builds a fresh demo data folder for the stand-in server in one command. The
-// current folder is moved aside (kept, never deleted) and a new one takes its place; close the
-// programs that use it first.
+// current folder is moved aside (kept, never deleted) and a new one takes its place, dated for
+// today. While a program still uses the folder it is refused, and the message names the programs.
 //
 //   vorta-demo [-c carpeta]
 //

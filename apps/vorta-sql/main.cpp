@@ -5,7 +5,8 @@
 //   vorta-sql -S '(local)' -U user [-P password] [-d database] -Q "select ..."
 //
 // The password may also come from VORTA_SQL_PASSWORD or, failing both, from a prompt that does
-// not echo, so that it need not stand in the process list. The server "(local)" (the default)
+// not echo, so that it need not stand in the process list; a -P value is blanked there as soon
+// as it is read, as the programs do. The server "(local)" (the default)
 // is the stand-in server on the data folder of the programs. Exit status: 0 when the batch ran
 // without errors, 1 when it failed, 2 when the command line was wrong.
 #include <termios.h>
@@ -22,6 +23,7 @@
 #include "platform/db/FabricaConexiones.h"
 #include "platform/db/embebida/ConexionEmbebida.h"
 #include "platform/os/Carpetas.h"
+#include "platform/os/LineaComandos.h"
 #include "server/procedures/Registro.h"
 
 namespace {
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsoTexto;
     return kUso;
   }
+  plataforma::CaptureLineaComandos(argc, argv);  // the options are read: blank the password
   if (o.servidor.empty() || plataforma::EsServidorEmbebido(o.servidor)) InstaleServidorLocal();
   Informe informe;
   auto conexion = plataforma::CreeConexion();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
 #include "platform/os/Carpetas.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   ConfiguracionDemo::EscribaSiFalta();
   ServidorDemo::Instale(plataforma::CarpetaDatos());
+  PantallasVorta::Registre();
   MNUCUSTO ventana;
   ventana.Cargue();
   ventana.resize(1100, 640);

@@ -1,10 +1,10 @@
 // VORTA: the custody program.
-#include <QApplication>
-
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/os/Carpetas.h"
 #include "platform/os/LineaComandos.h"
-#include "platform/ui/Mensajes.h"
+#include "platform/ui/AplicacionProtegida.h"
+#include "platform/ui/Traduccion.h"
 #include "shell/ConfiguracionDemo.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/Programa.h"
@@ -12,16 +12,18 @@
 
 int main(int argc, char** argv) {
   plataforma::CaptureLineaComandos(argc, argv);  // before Qt takes its own options
-  QApplication app(argc, argv);
-  Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
-  ConfiguracionDemo::EscribaSiFalta();
-  // Without demo data a real server can still be used: say why and go on to the login.
-  if (const QString error = ServidorDemo::Instale(plataforma::CarpetaDatos()); !error.isEmpty())
-    plataforma::MsgBox(error, plataforma::vbExclamation);
-  MNUCUSTO ventana;
-  ventana.Cargue();
-  ventana.show();
-  const int codigo = app.exec();
-  ModUtil::CierreConexionCompartida();  // before the statics the connection's backend relies on
-  return codigo;
+  plataforma::AplicacionProtegida app(argc, argv);
+  plataforma::InstaleTraduccionQt();
+  return plataforma::EjecuteProtegido([&app] {
+    PantallasVorta::Registre();
+    Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+    ConfiguracionDemo::EscribaSiFalta();
+    if (!ServidorDemo::InstaleAlArrancar(plataforma::CarpetaDatos())) return 1;
+    MNUCUSTO ventana;
+    ventana.Cargue();
+    ventana.show();
+    const int codigo = app.exec();
+    ModUtil::CierreConexionCompartida();  // before the statics the connection's backend relies on
+    return codigo;
+  });
 }

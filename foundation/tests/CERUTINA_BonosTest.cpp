@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "foundation/CERUTINA_Bonos.h"
+#include "foundation/tests/ImpresionDecimal.h"
+#include "testing/ImpresionQt.h"
 
 using CERUTINA::BonoPeriodico;
 
@@ -11,8 +13,8 @@ TEST(Bonos, ALaParElPrecioEsCien) {
   const BonoPeriodico bono{8.0, 180, 180, 1800, 360};
   const auto p = CERUTINA::CalculePrecioBono(bono, 8.0);
   ASSERT_TRUE(p);
-  EXPECT_DOUBLE_EQ(p->precio, 100.0);
-  EXPECT_DOUBLE_EQ(p->descuento, 0.0);
+  EXPECT_EQ(p->precio, 100);
+  EXPECT_EQ(p->descuento, 0);
 }
 
 TEST(Bonos, RendimientoMayorBajaElPrecio) {
@@ -20,14 +22,14 @@ TEST(Bonos, RendimientoMayorBajaElPrecio) {
   const auto caro = CERUTINA::CalculePrecioBono(bono, 6.0);
   const auto barato = CERUTINA::CalculePrecioBono(bono, 10.0);
   ASSERT_TRUE(caro && barato);
-  EXPECT_GT(caro->precio, 100.0);
-  EXPECT_LT(barato->precio, 100.0);
+  EXPECT_GT(caro->precio, 100);
+  EXPECT_LT(barato->precio, 100);
   // Ten semiannual flows of 40,000 and the nominal at 5% a period.
   double esperado = 0;
   for (int k = 1; k <= 10; ++k) esperado += (k == 10 ? 1040000.0 : 40000.0) / std::pow(1.05, k);
   esperado = esperado / 1e6 * 100;
-  EXPECT_DOUBLE_EQ(barato->precio, std::floor(esperado * 100 + 0.5) / 100);
-  EXPECT_DOUBLE_EQ(barato->descuento, std::floor((100 - esperado) * 1000 + 0.5) / 1000);
+  EXPECT_EQ(barato->precio.Texto(), QString::number(esperado, 'f', 2));
+  EXPECT_EQ(barato->descuento.Texto(), QString::number(100 - esperado, 'f', 3));
 }
 
 TEST(Bonos, PeriodoUnicoAlVencimiento) {
@@ -35,7 +37,7 @@ TEST(Bonos, PeriodoUnicoAlVencimiento) {
   const BonoPeriodico bono{0.0, 84, 0, 90, 360};
   const auto p = CERUTINA::CalculePrecioBono(bono, 12.0);
   ASSERT_TRUE(p);
-  EXPECT_DOUBLE_EQ(p->precio, std::floor(100 / 1.03 * 100 + 0.5) / 100);
+  EXPECT_EQ(p->precio.Texto(), "97.09");  // 100 / 1.03 = 97.087...
 }
 
 TEST(Bonos, DatosImposiblesNoDanPrecio) {
@@ -43,7 +45,7 @@ TEST(Bonos, DatosImposiblesNoDanPrecio) {
   EXPECT_FALSE(CERUTINA::CalculePrecioBono({8.0, 30, 10, 0, 360}, 8.0));
   EXPECT_FALSE(CERUTINA::CalculePrecioBono({8.0, 1, 1, 400, 360}, 8.0));  // beyond 300 flows
   EXPECT_TRUE(CERUTINA::CalculePrecioBono({8.0, 1, 1, 300, 360}, 8.0));
-  EXPECT_FALSE(CERUTINA::CalculeRendimientoBono({8.0, 0, 10, 100, 360}, 100.0));
+  EXPECT_FALSE(CERUTINA::CalculeRendimientoBono({8.0, 0, 10, 100, 360}, 100));
 }
 
 TEST(Bonos, RendimientoDevuelveLaTasaDelPrecio) {
@@ -53,7 +55,7 @@ TEST(Bonos, RendimientoDevuelveLaTasaDelPrecio) {
     ASSERT_TRUE(p);
     const auto r = CERUTINA::CalculeRendimientoBono(bono, p->precio);
     ASSERT_TRUE(r);
-    EXPECT_NEAR(*r, tasa, 0.011) << tasa;
-    EXPECT_DOUBLE_EQ(*r, std::floor(*r * 100 + 0.5) / 100);
+    EXPECT_LE((*r - ModUtil::NumeroDeDoble(tasa)).Absoluto(), *ModUtil::LeaNumero("0.011")) << tasa;
+    EXPECT_LE(r->fraccion.size(), 2) << tasa;
   }
 }

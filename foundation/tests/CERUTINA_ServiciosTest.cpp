@@ -157,6 +157,8 @@ TEST(ValideFechaMascara, CadaFallaConSuCaja) {
       {"99-99-9999", "29-02-2024", {}, 0, false},
       {"99/99/9999", "15/01/0000", {"Formato de fecha Incorrecto 15/01/0000"}, 32, true},
       {"99/99/9999", "15/01/1900", {"Formato de fecha Incorrecto 15/01/1900"}, 32, true},
+      {"99-99-9999", "15-01-0000", {"Formato de fecha Incorrecto 15-01-0000"}, 32, true},
+      {"99-99-9999", "15-01-1900", {"Formato de fecha Incorrecto 15-01-1900"}, 32, true},
       {"99/99/9999", "15/01/20", {"Formato fecha incorrecto"}, 16, true},
       {"99-99-9999", "15-0", {"Formato fecha incorrecto"}, 16, true},
       {"99/99/9999", "31/02/2024", {"Fecha no Valida !"}, 32, true},

@@ -39,6 +39,13 @@ TEST(CamposMotor, ValorSqlPorTipo) {
   } casos[] = {
       {"F", true, "  /  /    ", "", "NULL"},
       {"F", false, "15/01/2023", "", "'20230115'"},
+      {"F", false, "  /  /    ", "", "NULL"},  // never a broken date literal
+      {"F", false, "15/01/20", "", "NULL"},
+      {"F", false, "1x/01/2023", "", "NULL"},
+      {"L", false, "1", "", "1"},
+      {"L", false, "0", "", "0"},
+      {"L", false, "S", "", "NULL"},
+      {"L", false, "1; drop", "", "NULL"},
       {"C", false, "", "", "''"},
       {"C", true, "  ", "", "NULL"},
       {"C", false, "O'Brien", "", "'O''Brien'"},
@@ -74,9 +81,9 @@ TEST(CamposMotor, TimestampNoNuloEnBlancoEsCeroHex) {
 }
 
 TEST(CamposMotor, NumerosBienFormados) {
-  for (const char* bueno : {"1", "-1.5", "+2", ".5", "10."})
+  for (const char* bueno : {"1", "-1.5", ".5", "10."})
     EXPECT_TRUE(Funciones_Varias::EsNumeroBienFormado(QString::fromLatin1(bueno))) << bueno;
-  for (const char* malo : {"", "1-2", "12.345.678", "1e5", "--1", "1,5"})
+  for (const char* malo : {"", "1-2", "12.345.678", "1e5", "--1", "1,5", "+2", "+5"})
     EXPECT_FALSE(Funciones_Varias::EsNumeroBienFormado(QString::fromLatin1(malo))) << malo;
   EXPECT_EQ(Funciones_Varias::NumeroPlano(QStringLiteral("123456789012345678.10")),
             QStringLiteral("123456789012345678.1"));
@@ -95,13 +102,17 @@ TEST(CamposMotor, ValorDeCadaClaseDeControl) {
   EXPECT_EQ(Funciones_Varias::DevuelvaValorCampo(c), QStringLiteral("B"));
   Funciones_Varias::AsigneValorCampo(c, QVariant());
   EXPECT_EQ(combo.currentIndex(), -1);
+  combo.setEditable(true);
+  combo.setEditText(QStringLiteral("escrito"));
+  EXPECT_EQ(combo.currentIndex(), -1);
+  EXPECT_EQ(Funciones_Varias::DevuelvaValorCampo(c), QString());  // no item chosen
 
   plataforma::CasillaVerificacion marca;
   c.Objeto = &marca;
   c.FijeTipo(QStringLiteral("L"));
   Funciones_Varias::AsigneValorCampo(c, QVariant());
   EXPECT_FALSE(Funciones_Varias::TieneValorCampo(c));
-  EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QString());
+  EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QStringLiteral("NULL"));  // grey: no value
   Funciones_Varias::AsigneValorCampo(c, QStringLiteral("1"));
   EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QStringLiteral("1"));
   Funciones_Varias::LimpieControl(c, QString());

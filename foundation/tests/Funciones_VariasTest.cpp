@@ -14,6 +14,7 @@
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Archivos.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Textos.h"
@@ -61,8 +62,12 @@ TEST(Textos, Rellene) {
       {"1234567", 4, "0", false, false, "1234"},
       {"7", 3, "", false, false, "  7"},
   };
-  for (const Caso& c : casos)
+  for (const Caso& c : casos) {
     EXPECT_EQ(Rellene(c.texto, c.ancho, c.relleno, c.derecha, c.ceroBlancos), c.esperado) << c.texto;
+    QLineEdit caja(QString::fromLatin1(c.texto));
+    RelleneCampo(&caja, c.ancho, c.relleno, c.derecha, c.ceroBlancos);
+    EXPECT_EQ(caja.text(), c.esperado) << c.texto;
+  }
 }
 
 TEST(Textos, CerosNombresYCampos) {

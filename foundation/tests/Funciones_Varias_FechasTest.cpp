@@ -161,6 +161,10 @@ TEST(Literales, ConviertaLiteral) {
 TEST(Textos, EsVacio) {
   EXPECT_TRUE(EsVacio(QVariant()));
   EXPECT_TRUE(EsVacio(QString(" \r\n ")));
+  EXPECT_TRUE(EsVacio(QString("\r\n\r\n  ")));
+  EXPECT_FALSE(EsVacio(QString("\t")));       // only blanks are trimmed
+  EXPECT_FALSE(EsVacio(QString(" \n\r ")));  // not a CR LF pair
+  EXPECT_FALSE(EsVacio(QString("\n")));
   EXPECT_FALSE(EsVacio(QString("a")));
   EXPECT_FALSE(EsVacio(0));
 }
@@ -195,6 +199,9 @@ TEST(Literales, LiteralSegunTipo) {
       {" O'Neil ", "C", false, "'O''Neil'"},
       {" 12.5 ", "N", false, "12.5"},
       {"1", "L", false, "1"},
+      {" 0 ", "L", false, "0"},
+      {"1 or 1=1", "L", false, "null"},  // only 0 or 1 reach a statement
+      {"S", "L", true, "S"},
       {"15/03/2024", "F", false, "'20240315'"},
       {"15/03/2024", "F", true, "'15/03/2024'"},
       {"0124", "F", false, "'202401  '"},

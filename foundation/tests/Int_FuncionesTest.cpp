@@ -93,19 +93,20 @@ TEST_F(InternacionalTest, CalculosDeLote) {
 TEST_F(InternacionalTest, MontoDeCuponRedondeadoAlPar) {
   struct {
     const char* servidor;
-    double esperado;
-  } casos[] = {{"10.125", 10.12}, {"10.135", 10.14}, {"10.1251", 10.13}, {"7", 7.0},
-               {"-2.345", -2.34}, {"0.005", 0.0},     {"0.015", 0.02},
-               {"123456789012.125", 123456789012.12}, {"9.995", 10.0}};
+    const char* esperado;
+  } casos[] = {{"10.125", "10.12"}, {"10.135", "10.14"}, {"10.1251", "10.13"}, {"7", "7"},
+               {"-2.345", "-2.34"}, {"0.005", "0"},      {"0.015", "0.02"},
+               {"123456789012.125", "123456789012.12"}, {"9.995", "10"},
+               {"123456789012345678.125", "123456789012345678.12"}};
   for (const auto& k : casos) {
     Responda(k.servidor);
-    EXPECT_DOUBLE_EQ(IF::CalculeMontoCupon(9, 2, 1, "1000000.50"), k.esperado) << k.servidor;
+    EXPECT_EQ(IF::CalculeMontoCupon(9, 2, 1, "1000000.50").Texto(), k.esperado) << k.servidor;
   }
   EXPECT_EQ(con->UltimoLote(),
             "execute custodia..sp_INT_MontoCupon @lote=9,@consecutivo=2,@cual=1,"
             "@principal=1000000.50,@llamada ='e'");
   RespondaNada();
-  EXPECT_EQ(IF::CalculeMontoCupon(9, 2, 3, "abc"), 0.0);
+  EXPECT_TRUE(IF::CalculeMontoCupon(9, 2, 3, "abc").EsCero());
   EXPECT_NE(con->UltimoLote().find("@principal=null"), std::string::npos);
 }
 

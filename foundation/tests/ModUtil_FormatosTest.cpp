@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/tests/ImpresionDecimal.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -196,10 +197,12 @@ TEST(FormateeConMascara, ReglasDelFormato) {
         << c.valor << " con " << c.mascara;
 }
 
-TEST(FormateeConMascara, DesdeUnDobleSinRuidoBinario) {
-  EXPECT_EQ(FormateeConMascara(2.675, "0.00"), "2.68");
-  EXPECT_EQ(FormateeConMascara(0.1 + 0.2, "0.0000000000"), "0.3000000000");
-  EXPECT_EQ(FormateeConMascara(1e20, "#,##0"), "100,000,000,000,000,000,000");
+TEST(FormateeConMascara, DesdeUnMontoExacto) {
+  EXPECT_EQ(FormateeConMascara(*LeaNumero("2.675"), "0.00"), "2.68");
+  EXPECT_EQ(FormateeConMascara(*LeaNumero("0.1") + *LeaNumero("0.2"), "0.0000000000"), "0.3000000000");
+  EXPECT_EQ(FormateeConMascara(NumeroDecimal(100000) * NumeroDecimal(1000000000000000), "#,##0"),
+            "100,000,000,000,000,000,000");
+  EXPECT_EQ(FormateeConMascara(*LeaNumero("-0.001"), "0.00"), "-0.00");
 }
 
 TEST(NumeroDecimal, LecturaDelTextoEnteroYDelNumeroInicial) {
@@ -261,7 +264,10 @@ TEST(FormatosDeTexto, AlineeRedondeeMaximoMinimo) {
   EXPECT_EQ(AlineeTexto("abcdef", 3, 2), "abc");
   EXPECT_EQ(Redondee(47, 15), 45);
   EXPECT_EQ(Redondee(-1, 15), -15);
+  EXPECT_EQ(Redondee(-30, 15), -30);
   EXPECT_EQ(Redondee(47, 0), 47);
+  EXPECT_EQ(Redondee(47, -15), 60);  // the whole part below -3.13 is -4
+  EXPECT_EQ(Redondee(*LeaNumero("1234567890123456.78"), *LeaNumero("0.05")).Texto(), "1234567890123456.75");
   EXPECT_EQ(Maximo(1, 2), 2);
   EXPECT_EQ(Minimo(1, 2), 1);
 }

@@ -188,14 +188,15 @@ TEST_F(Automatico, LaBusquedaSaltaLaVentanaDesdeLaQueCorre) {
   EXPECT_EQ(gTerminal, "05");
 }
 
-TEST_F(Automatico, ConexionRechazadaIgualMarcaLaVentana) {
+// The form login that follows a refused one marks the window; marking it here too gave two.
+TEST_F(Automatico, ConexionRechazadaNoMarcaLaVentana) {
   conexion_->conecteOk = false;
   plataforma::FijeLineaComandosReal(kLineaAutomatica);
   ModUtil::IntenteIngresoAutomatico(&principal_);
   EXPECT_TRUE(conexion_->EstaMuerta());
   EXPECT_TRUE(conexion_->Lotes().empty());
   EXPECT_TRUE(mensajes_.Cajas().empty());
-  EXPECT_EQ(principal_.windowTitle(), "Principal KTL00");
+  EXPECT_EQ(principal_.windowTitle(), "Principal");
 }
 
 TEST_F(Automatico, EstiloVisibleYConBorde) {

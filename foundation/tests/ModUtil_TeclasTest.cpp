@@ -47,6 +47,8 @@ TEST(AD, TablaDeTeclas) {
       {"1.5", 0, 2, '.', 0},        // a second point
       {"1", 0, 2, '+', 0},
       {"1", 0, 2, 'a', 0},
+      {"1", 0, 2, 0x0663, 0},       // a digit of another script
+      {"1", 0, 2, 0xFF15, 0},       // a full-width digit
       {"1", 0, 2, 13, 0},
       {"12", 0, 0, 8, 8},
       {"", 0, 0, 8, 8},

@@ -8,6 +8,11 @@
 #include <QWidget>
 #include <memory>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/ui/FinPrograma.h"
+
 namespace {
 
 std::vector<plataforma::VentanaRegistrada> Propias() {
@@ -40,20 +45,46 @@ TEST(RegistroVentanas, SigueTituloYVisibilidadYSeBorraAlCerrar) {
   EXPECT_TRUE(Propias().empty());
 }
 
-TEST(RegistroVentanas, ArchivoDeUnProcesoQueYaNoExisteSeIgnora) {
+TEST(RegistroVentanas, ArchivoDeUnProcesoQueYaNoExisteSeIgnoraYSeBorra) {
   QDir().mkpath(plataforma::CarpetaRegistroVentanas());
   QFile huerfano(plataforma::CarpetaRegistroVentanas() + "/999999999-1.ventana");
   ASSERT_TRUE(huerfano.open(QIODevice::WriteOnly));
   huerfano.write("3\nViejo KTL09");
   huerfano.close();
   for (const auto& v : plataforma::VentanasRegistradas()) EXPECT_NE(v.titulo, "Viejo KTL09");
-  huerfano.remove();
+  EXPECT_FALSE(huerfano.exists());
 }
 
-TEST(RegistroVentanas, SinCarpetaDeEjecucionUsaUnaPropia) {
+// A program ends at once, without destroying its windows; their files go with it all the same.
+TEST(RegistroVentanas, AlTerminarElProgramaSusArchivosSeBorran) {
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    plataforma::InstaleServicioFin(nullptr);
+    auto* ventana = new QWidget;
+    ventana->setWindowTitle("Hijo KTL06");
+    plataforma::RegistreVentana(ventana);
+    const bool escrito = QFile::exists(plataforma::CarpetaRegistroVentanas() + '/' +
+                                       plataforma::IdVentana(ventana) + ".ventana");
+    if (!escrito) ::_exit(3);
+    plataforma::TermineProceso(0);
+  }
+  int estado = -1;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 0);
+  const QStringList restos = QDir(plataforma::CarpetaRegistroVentanas()).entryList({QString::number(hijo) + "-*"});
+  EXPECT_TRUE(restos.isEmpty()) << restos.join(' ').toStdString();
+}
+
+TEST(RegistroVentanas, SinCarpetaDeEjecucionUsaLaTemporalDelPrograma) {
   const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+  const QByteArray temp = qgetenv("TEMP");
   qunsetenv("XDG_RUNTIME_DIR");
-  EXPECT_TRUE(plataforma::CarpetaRegistroVentanas().contains("/vorta-ventanas-"));
+  qputenv("TEMP", "/var/tmp/propia");
+  EXPECT_EQ(plataforma::CarpetaRegistroVentanas(), "/var/tmp/propia/vorta-ventanas-" + QString::number(::getuid()));
+  qputenv("TEMP", temp);
+  if (temp.isNull()) qunsetenv("TEMP");
   qputenv("XDG_RUNTIME_DIR", antes);
   EXPECT_EQ(plataforma::CarpetaRegistroVentanas(), QString::fromUtf8(antes) + "/vorta-ventanas");
 }

@@ -1,7 +1,9 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 vorta_prueba(pruebas_ayudas
   SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/NumeroDecimalTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosVisualesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TeclasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ControlesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Funciones_VariasTest.cpp

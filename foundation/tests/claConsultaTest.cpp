@@ -8,6 +8,7 @@
 #include "foundation/FormaConsulta.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "platform/ui/BarraEstado.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/ConexionGuionada.h"
 #include "testing/ServiciosGuionados.h"
@@ -24,6 +25,9 @@ class ListaBancos : public FormaConsulta {
     txtMonto = new QLineEdit(this);
     grdBancos = new plataforma::Cuadricula(this);
     barra = new plataforma::BarraEstado(1, this);
+    botones = new plataforma::BarraHerramientas(this);
+    for (const char* clave : {"limpiar", "buscar", "escoger", "salir"})
+      botones->AgregueBoton(QString::fromLatin1(clave), QString());
     auto& m = fConsulta;
     m.Sql_columnas = QStringLiteral("b.nem_ban,b.des_ban");
     m.Sql_fuente = QStringLiteral("marbo..CEBANCAN b");
@@ -33,9 +37,11 @@ class ListaBancos : public FormaConsulta {
     m.forma = this;
     m.Cuadricula = grdBancos;
     m.BarraEstado = barra;
+    m.BarraMenu = botones;
     Agregue(txtCodigo, "nem_ban", "C", "Código");
     Agregue(txtMonto, "monto", "N", "Monto");
     m.InicioClase();
+    m.ConecteForma();
   }
   void conDevuelvaValores() override {
     elegido = grdBancos->Texto(grdBancos->FilaActual(), 0);
@@ -45,6 +51,7 @@ class ListaBancos : public FormaConsulta {
   QLineEdit* txtMonto;
   plataforma::Cuadricula* grdBancos;
   plataforma::BarraEstado* barra;
+  plataforma::BarraHerramientas* botones;
   QString elegido;
 
  private:
@@ -156,4 +163,46 @@ TEST_F(MotorConsulta, TipoDeCampoDeConsulta) {
   c.FijeTipo(QStringLiteral("ts"));
   c.FijeNulo(false);
   EXPECT_TRUE(c.Nulo());
+}
+
+TEST_F(MotorConsulta, ConecteFormaLlevaLaBarraAlMotor) {
+  conexion->EncoleFilas({"nem_ban", "des_ban"}, {{"ABC", "Banco ABC"}});
+  lista.botones->Boton(QStringLiteral("buscar"))->trigger();
+  EXPECT_EQ(lista.grdBancos->CantidadFilas(), 1);
+  lista.show();
+  lista.botones->Boton(QStringLiteral("salir"))->trigger();
+  EXPECT_EQ(lista.result(), QDialog::Rejected);
+  EXPECT_FALSE(lista.isVisible());
+  EXPECT_TRUE(lista.elegido.isEmpty());
+}
+
+TEST_F(MotorConsulta, DobleClicEscogeSalvoQueSeApague) {
+  conexion->EncoleFilas({"nem_ban", "des_ban"}, {{"ABC", "Banco ABC"}, {"XYZ", "Banco XYZ"}});
+  lista.fConsulta.Menu(QStringLiteral("buscar"));
+  lista.grdBancos->FijeFilaActual(1);
+  lista.pAcepteDblClick = false;
+  emit lista.grdBancos->DobleClic(1);
+  EXPECT_TRUE(lista.elegido.isEmpty());
+  lista.pAcepteDblClick = true;
+  emit lista.grdBancos->DobleClic(1);
+  EXPECT_EQ(lista.elegido, QStringLiteral("XYZ"));
+  EXPECT_EQ(lista.result(), QDialog::Accepted);
+}
+
+TEST_F(MotorConsulta, BuscaAlMostrarseSoloSiSePidio) {
+  lista.show();
+  lista.hide();
+  EXPECT_TRUE(conexion->Lotes().empty());
+
+  ListaBancos pedida;
+  pedida.fConsulta.InicieConBusqueda = true;
+  pedida.txtCodigo->setText(QStringLiteral("ZZZ"));  // the caller's preset applies
+  conexion->EncoleFilas({"nem_ban", "des_ban"}, {});
+  pedida.show();
+  ASSERT_EQ(conexion->Lotes().size(), 1u);
+  EXPECT_NE(conexion->UltimoLote().find("lower(b.nem_ban)='zzz'"), std::string::npos);
+  EXPECT_TRUE(mensajes.Cajas().empty());  // no rows, no box
+  pedida.hide();
+  pedida.show();
+  EXPECT_EQ(conexion->Lotes().size(), 1u);  // once, on the first showing
 }

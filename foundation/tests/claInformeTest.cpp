@@ -4,6 +4,7 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "platform/ui/Impresora.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "testing/DocumentosGuionados.h"
+#include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -142,7 +144,9 @@ TEST_F(MotorInforme, OrientacionYRegla) {
   EXPECT_EQ(m.Orientación(), 2);
   m.FijeOrientación(3);
   EXPECT_EQ(m.Orientación(), 1);
-  EXPECT_EQ(claInforme::Regla(25), QStringLiteral("........10........20....."));
+  EXPECT_EQ(claInforme::Regla(21), QStringLiteral(".........10........20"));
+  EXPECT_EQ(claInforme::Regla(25), QStringLiteral(".........10........20...."));
+  EXPECT_EQ(claInforme::Regla(10), QStringLiteral(".........1"));
 }
 
 TEST_F(MotorInforme, ArchivoDeDatosConColumnasElegidasYValoresCitados) {
@@ -324,4 +328,62 @@ TEST_F(MotorInforme, ImpresoraQueNoAbreSeInformaComoApagada) {
   ASSERT_EQ(mensajes.Cajas().size(), 1u);
   EXPECT_EQ(mensajes.Cajas()[0].texto, QStringLiteral("Impresora aparentemente apagada, revísela"));
   EXPECT_EQ(mensajes.Cajas()[0].titulo, QStringLiteral("Error en impresión"));
+}
+
+TEST_F(MotorInforme, ImpresoraQueSeApagaAMitadTerminaLaCorridaConElError) {
+  pruebas::ImpresoraGuionada impresora;
+  impresora.fallaTrasLineas = 50;
+  modales.Guione(QStringLiteral("DialogoImpresora"), [](QDialog&) { return int(QDialog::Accepted); });
+  InformeMuestra f;
+  f.lineas = 200;
+  UnaFila();
+  f.motor.OpcionMenu(QStringLiteral("imprimir"));
+  EXPECT_FALSE(f.finOk);  // the form's run never reached its end
+  EXPECT_EQ(impresora.lineas.size(), 50);
+  EXPECT_TRUE(impresora.descartado);
+  EXPECT_FALSE(impresora.terminado);
+  ASSERT_EQ(mensajes.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes.Cajas()[0].texto, QStringLiteral("Impresora aparentemente apagada, revísela"));
+  EXPECT_EQ(mensajes.Cajas()[0].titulo, QStringLiteral("Error en impresión"));
+  EXPECT_EQ(f.barra->TextoPanel(1), QString());
+}
+
+TEST_F(MotorInforme, CopiaEnCarpetaQueNoSePuedeEscribirNoDejaNadaYLoDice) {
+  // A path under a regular file cannot be created, whoever runs the test.
+  const QString archivo = dir.filePath(QStringLiteral("archivo"));
+  QFile f(archivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EligeArchivo(archivo + QStringLiteral("/copia.txt"));
+  InformeMuestra forma;
+  forma.lineas = 5;
+  UnaFila();
+  forma.motor.OpcionMenu(QStringLiteral("copia"));
+  EXPECT_FALSE(forma.finOk);
+  ASSERT_EQ(mensajes.Cajas().size(), 1u);
+  EXPECT_TRUE(mensajes.Cajas()[0].texto.startsWith(QStringLiteral("Error [75 ")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("archivo")});
+  EXPECT_EQ(gArchivoInforme, nullptr);
+}
+
+TEST_F(MotorInforme, FinDePaginaConLaSangriaDelEncabezado) {
+  InformeMuestra f;
+  f.motor.CantidadColumnas = 30;
+  f.motor.Sangria = 3;
+  f.motor.LineasPorPagina = 8;
+  f.lineas = 1;
+  const QString ruta = dir.filePath(QStringLiteral("s.txt"));
+  EligeArchivo(ruta);
+  UnaFila();
+  f.motor.OpcionMenu(QStringLiteral("copia"));
+  ASSERT_TRUE(f.finOk);
+  const QStringList l = Leido(ruta).split(QStringLiteral("\r\n"));
+  ASSERT_GE(l.size(), 10);
+  EXPECT_TRUE(l[2].startsWith(QStringLiteral("   EMPRESA")));        // heading
+  EXPECT_EQ(l[4], QStringLiteral("   linea 1"));
+  EXPECT_EQ(l[7], QStringLiteral("   ") + QString(30, QLatin1Char('-')));  // page-end rule
+  EXPECT_TRUE(l[8].startsWith(QStringLiteral("   ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+  EXPECT_TRUE(l[8].endsWith(QStringLiteral("PÁGINA: 1")));
+  EXPECT_EQ(l[8].size(), 33);
 }

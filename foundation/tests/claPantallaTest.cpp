@@ -58,17 +58,19 @@ class PantallaLotes : public QWidget, public FormaPantalla {
     m.BarraMenu = barraMenu;
     m.BarraEstado = barraEstado;
     m.JuegoImagenes = &imagenes;
-    Campo(txtLote, "lote", "N", "Número de lote", 1).FijeLlave(true);
-    Campo(txtNombre, "nombre", "C", "Nombre", 2).Obligatorio = true;
-    Campo(txtFecha, "fecha", "F", "Fecha", 3).FijeNulo(true);
-    Campo(txtMonto, "monto", "N", "Monto", 4);
-    Campo(chkActivo, "activo", "L", "Activo", 5);
-    Campo(txtMarca, "marca", "TS", "Marca", 6);
-    claCampo& d = m.AgregueCampo();
-    d.Objeto = lblDescripcion;
-    d.descripcion = QStringLiteral("Descripción");
+    using enum claCampo::Bandera;
+    constexpr unsigned kEditable = kPropio | kIncluible | kModificable | kConsultable;
+    m.AgregueCampos({
+        {txtLote, "l", "lote", "N", kLlave | kPropio | kIncluible | kConsultable, 1, "Número de lote"},
+        {txtNombre, "l", "nombre", "C", kEditable | kObligatorio, 2, "Nombre"},
+        {txtFecha, "l", "fecha", "F", kEditable | kNulo, 3, "Fecha"},
+        {txtMonto, "l", "monto", "N", kEditable, 4, "Monto"},
+        {chkActivo, "l", "activo", "L", kEditable, 5, "Activo"},
+        {txtMarca, "l", "marca", "TS", kEditable | kNulo, 6, "Marca"},
+        {lblDescripcion, {}, {}, "C", 0, 0, "Descripción"},
+    });
     m.InicioClase();
-    connect(grdLotes, &plataforma::Cuadricula::CambioDeFila, this, [this] { motor.CambioDeFila(); });
+    m.ConecteForma();
   }
 
   QWidget* Ventana() override { return this; }
@@ -106,20 +108,6 @@ class PantallaLotes : public QWidget, public FormaPantalla {
   QLineEdit* Caja(const char* nombre) {
     auto* c = new QLineEdit(this);
     c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-  }
-  claCampo& Campo(QWidget* control, const char* columna, const char* tipo, const char* descripcion, int orden) {
-    claCampo& c = motor.AgregueCampo();
-    c.Objeto = control;
-    c.tabla = QStringLiteral("INT_LOTE");
-    c.Campo = QString::fromLatin1(columna);
-    c.letra = QStringLiteral("l");
-    c.FijeTipo(QString::fromLatin1(tipo));
-    c.descripcion = QString::fromUtf8(descripcion);
-    c.Orden_arreglo = static_cast<std::int16_t>(orden);
-    c.Incluible = c.Consultable = true;
-    c.FijePertenece(true);
-    c.Modificable = !c.llave();
     return c;
   }
 };
@@ -177,6 +165,71 @@ TEST(claCampo, ReglasDeLasPropiedades) {
   EXPECT_FALSE(c.llave());
   EXPECT_FALSE(c.Pertenece());
   EXPECT_FALSE(c.Nulo());
+}
+
+TEST(claPantallaPreparacion, TablaDeCamposDaLasBanderasFinales) {
+  using enum claCampo::Bandera;
+  QLineEdit a, b, c, d, e, f;
+  claPantalla m;
+  m.tabla = QStringLiteral("INT_LOTE");
+  m.AgregueCampos({
+      {&a, "l", "lote", "N", kLlave | kPropio | kIncluible | kConsultable, 1, "Lote"},
+      {&b, "l", "clave", "c", kLlave | kPropio | kModificable | kNulo, 2, "Clave que cambia"},
+      {&c, "u", "nom_custodio", "C", kSinTabla | kConsultable, 0, "Custodio"},
+      {&d, "l", "timestamp", "ts", kPropio, 0, "Marca"},
+      {&e, "l", "aparte", "e", kPropio | kNulo, 0, "Excluido"},
+      {&f, {}, {}, "C", 0, 0, "Sin columna"},
+  });
+  const struct {
+    const char* tabla;
+    const char* tipo;
+    bool llave, pertenece, nulo, incluible, modificable, consultable;
+  } esperados[] = {
+      {"INT_LOTE", "N", true, true, false, true, false, true},
+      {"INT_LOTE", "C", true, true, false, false, true, false},  // the row's modifiable holds
+      {"", "C", false, false, false, false, false, true},
+      {"INT_LOTE", "TS", false, true, true, false, false, false},
+      {"INT_LOTE", "E", false, false, false, false, false, false},
+      {"", "C", false, false, false, false, false, false},
+  };
+  ASSERT_EQ(m.Campo.size(), std::size(esperados));
+  for (std::size_t i = 0; i < std::size(esperados); ++i) {
+    const claCampo& k = *m.Campo[i];
+    const auto& x = esperados[i];
+    EXPECT_EQ(k.tabla, QString::fromLatin1(x.tabla)) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Tipo(), QString::fromLatin1(x.tipo)) << k.descripcion.toStdString();
+    EXPECT_EQ(k.llave(), x.llave) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Pertenece(), x.pertenece) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Nulo(), x.nulo) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Incluible, x.incluible) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Modificable, x.modificable) << k.descripcion.toStdString();
+    EXPECT_EQ(k.Consultable, x.consultable) << k.descripcion.toStdString();
+  }
+  EXPECT_EQ(m.Campo[0]->Objeto, &a);
+  EXPECT_EQ(m.Campo[0]->letra, QStringLiteral("l"));
+  EXPECT_EQ(m.Campo[1]->Orden_arreglo, 2);
+  EXPECT_EQ(m.Campo[2]->Campo, QStringLiteral("nom_custodio"));
+}
+
+TEST(claPantallaPreparacion, IncluirOModificar) {
+  claPantalla m;
+  for (const auto& [modo, esperado] : {std::pair{"I", true}, {"M", true}, {"X", false}, {"B", false}, {"E", false}}) {
+    m.modo = QString::fromLatin1(modo);
+    EXPECT_EQ(m.I_o_M(), esperado) << modo;
+  }
+}
+
+TEST(claPantallaPreparacion, AvanceDelBorradoMasivo) {
+  const std::pair<std::pair<int, int>, const char*> casos[] = {
+      {{1, 200}, "Eliminando registro 1 de 200 (.50%)"},
+      {{1, 2}, "Eliminando registro 1 de 2 (50.00%)"},
+      {{2, 3}, "Eliminando registro 2 de 3 (66.67%)"},
+      {{1, 3}, "Eliminando registro 1 de 3 (33.33%)"},
+      {{1, 8000}, "Eliminando registro 1 de 8000 (.01%)"},  // 0.0125%: the half goes up
+      {{7, 7}, "Eliminando registro 7 de 7 (100.00%)"},
+  };
+  for (const auto& [cuenta, texto] : casos)
+    EXPECT_EQ(claPantalla::AvanceBorrado(cuenta.first, cuenta.second), QString::fromLatin1(texto));
 }
 
 TEST(claPantallaPreparacion, NombresDeProcedimientos) {
@@ -445,6 +498,7 @@ TEST_F(MotorPantalla, ChequeosAntesDeGrabar) {
   } casos[] = {
       {"1-2", "", "x", "", "El dato [Monto] es numérico y contiene un caracter no válido (1-2)"},
       {"12.345.678", "", "x", "", "El dato [Monto] es numérico y contiene un caracter no válido (12.345.678)"},
+      {"+5", "", "x", "", "El dato [Monto] es numérico y contiene un caracter no válido (+5)"},
       {"1", "31/02/2023", "x", "", "La fecha en [Fecha] no es una fecha válida"},
       {"1", "", "", "", "El dato [Nombre] es OBLIGATORIO, debe llenarlo"},
       {"1", "", "x", "Falta el custodio", "Falta el custodio"},
@@ -597,4 +651,101 @@ TEST_F(MotorPantalla, CambioDeFilaSoloEnConsultaYConVer) {
   p.motor.CambioDeFila();
   EXPECT_TRUE(conexion->Lotes().empty());
   EXPECT_EQ(p.txtNombre->text(), QStringLiteral("escribiendo"));
+}
+
+TEST_F(MotorPantalla, MuestreRegistroSinFilaNoHaceNada) {
+  p.motor.UltimaAccionExitosa = false;
+  EXPECT_FALSE(p.motor.MuestreRegistro(false, true));  // empty grid
+  p.Filas({{"7", "a"}});
+  p.motor.Fila_actual = -1;
+  EXPECT_FALSE(p.motor.MuestreRegistro(false, true));
+  p.motor.Fila_actual = 1;  // past the last row
+  EXPECT_FALSE(p.motor.MuestreRegistro(false, true));
+  EXPECT_TRUE(conexion->Lotes().empty());
+  EXPECT_TRUE(mensajes.Cajas().empty());
+  EXPECT_FALSE(p.motor.UltimaAccionExitosa);
+  p.motor.Fila_actual = 0;
+  conexion->EncoleFilas(kColumnasLote, {{"7", "a", "15/01/2023", "5.00", "1", "00000000000000AB"}});
+  EXPECT_TRUE(p.motor.MuestreRegistro(false, true));
+  EXPECT_TRUE(p.motor.UltimaAccionExitosa);
+  EXPECT_EQ(p.txtNombre->text(), QStringLiteral("a"));
+}
+
+TEST_F(MotorPantalla, LlaveDeFechaSeComparaComoTexto) {
+  // A date key column that also holds a time is found by its day.
+  p.motor.Campo[2]->FijeLlave(true);
+  p.Filas({{"7", "a", "15/01/2023"}});
+  p.motor.Fila_actual = 0;
+  conexion->EncoleFilas(kColumnasLote, {{"7", "a", "15/01/2023", "5.00", "1", "00000000000000AB"}});
+  ASSERT_TRUE(p.motor.MuestreRegistro(false, true));
+  EXPECT_EQ(conexion->UltimoLote(),
+            "select lote,nombre,convert(char(10),fecha,103),monto,activo,marca from custodia..INT_LOTE "
+            "holdlock  where lote=7 and convert(char(8),fecha,112)='20230115'");
+}
+
+TEST_F(MotorPantalla, ConecteFormaLlevaLaBarraYLaCuadriculaAlMotor) {
+  p.show();
+  p.Filas({{"1", "a"}, {"2", "b"}});
+  p.barraMenu->Boton(QStringLiteral("vernover"))->trigger();
+  EXPECT_TRUE(p.motor.Ver);
+  conexion->EncoleFilas(kColumnasLote, {{"2", "b", "", "0", "0", "00000000000000AB"}});
+  p.grdLotes->FijeFilaActual(1);
+  EXPECT_EQ(conexion->UltimoLote(),
+            "select lote,nombre,convert(char(10),fecha,103),monto,activo,marca from custodia..INT_LOTE "
+            "holdlock  where lote=2");
+  EXPECT_EQ(p.txtNombre->text(), QStringLiteral("b"));
+  p.barraMenu->Boton(QStringLiteral("agregar"))->trigger();
+  EXPECT_EQ(p.motor.modo, QStringLiteral("I"));
+  mensajes.Responda(plataforma::vbYes);
+  p.barraMenu->Boton(QStringLiteral("salir"))->trigger();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_TRUE(p.motor.Campo.empty());
+}
+
+TEST_F(MotorPantalla, BusquedaFallidaConservaAnchosTitulosYColumnasOcultas) {
+  auto& g = *p.grdLotes;
+  g.FijeColumnas(6);
+  g.FijeTituloColumna(0, QStringLiteral("Lote"));
+  g.FijeTituloColumna(3, QStringLiteral("Monto"), QStringLiteral("en colones"));
+  g.FijeAnchoColumna(1, 171);
+  g.FijeColumnaOculta(5, true);
+  const auto sinCambios = [&g] {
+    EXPECT_EQ(g.CantidadColumnas(), 6);
+    EXPECT_EQ(g.Modelo().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Lote"));
+    EXPECT_EQ(g.Modelo().headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Monto\nen colones"));
+    EXPECT_EQ(g.columnWidth(1), 171);
+    EXPECT_TRUE(g.isColumnHidden(5));
+  };
+  const std::vector<std::string> fila = {"12", "uno", "15/01/2023", "10.00", "1", "AA"};
+  conexion->EncoleFilas(kColumnasLote, {fila});
+  EXPECT_TRUE(p.motor.RefresqueCuadricula(QStringLiteral("select 1")));
+  sinCambios();
+  conexion->EncoleMensaje(208, 16, "Invalid object name 'INT_LOTE'.");
+  EXPECT_FALSE(p.motor.RefresqueCuadricula(QStringLiteral("select 2")));
+  EXPECT_EQ(g.CantidadFilas(), 0);
+  sinCambios();
+  conexion->EncoleFilas(kColumnasLote, {fila, fila});
+  EXPECT_TRUE(p.motor.RefresqueCuadricula(QStringLiteral("select 3")));
+  EXPECT_EQ(g.CantidadFilas(), 2);
+  sinCambios();
+}
+
+// The save puts the fields back into the grid line; a check box cell keeps its mark.
+TEST_F(MotorPantalla, GrabarRefrescaLaLineaConLaMarcaDeLaCasilla) {
+  for (const char* activo : {"1", "0"}) {
+    p.Filas({{"7", "viejo", "15/01/2023", "5.00", activo, "AB"}});
+    p.grdLotes->FijeColumnaMarca(4, true);
+    LeaFila(p, 0, {"7", "viejo", "15/01/2023", "5.00", activo, "00000000000000AB"});
+    p.motor.Menu(QStringLiteral("modificar"));
+    p.txtNombre->setText(QStringLiteral("nuevo"));
+    conexion->EncoleFilas({"r"}, {{"0"}});
+    p.motor.Menu(QStringLiteral("grabar"));
+    ASSERT_TRUE(p.motor.UltimaAccionExitosa) << activo;
+    EXPECT_EQ(p.grdLotes->Texto(0, 1), QStringLiteral("nuevo"));
+    EXPECT_EQ(p.grdLotes->Texto(0, 4), QString::fromLatin1(activo));
+    const auto& m = p.grdLotes->Modelo();
+    EXPECT_EQ(m.data(m.index(0, 4), Qt::CheckStateRole).toInt(),
+              activo[0] == '1' ? Qt::Checked : Qt::Unchecked);
+  }
 }

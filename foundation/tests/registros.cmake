@@ -7,6 +7,7 @@ vorta_prueba(pruebas_registros
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_ServiciosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CERUTINA_BonosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConValTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PortadorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextoCamposTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogosTest.cpp
   LIBS fundacion pruebas)

@@ -11,7 +11,8 @@
 //   connections, 20012 server name not found, 20013 unknown host, 20014 login incorrect,
 //   20015/20016 interfaces file, 2500 port and instance  -> 10004 cannot connect, 9
 //   20003 time-out                                        -> 10024, 6
-//   20004 read failed, 20006 write failed                 -> 10025, 9
+//   20004 read failed                                     -> 10010, 9
+//   20006 write failed                                    -> 10025, 9
 //   20017 unexpected end from the server                  -> 10037, 9
 //   20047 dead or disabled process                        -> 10005, 7
 //   20018 a server message above severity 10 seen again   -> 10007, 1 (never the fatal box)

@@ -29,7 +29,7 @@ constexpr std::array kTraducciones{
     Traduccion{SYBEINLN, ErroresCliente::kNoConecta, 9},
     Traduccion{SYBEPORT, ErroresCliente::kNoConecta, 9},
     Traduccion{SYBETIME, ErroresCliente::kTiempoAgotado, 6},
-    Traduccion{SYBEREAD, ErroresCliente::kEscrituraFallida, 9},
+    Traduccion{SYBEREAD, ErroresCliente::kLecturaFallida, 9},
     Traduccion{SYBEWRIT, ErroresCliente::kEscrituraFallida, 9},
     Traduccion{SYBESEOF, ErroresCliente::kCerradaPorServidor, 9},
     Traduccion{SYBEDDNE, ErroresCliente::kProcesoMuerto, 7},

@@ -1,12 +1,15 @@
 #include "platform/ui/CajaMascara.h"
 
+#include <QSignalBlocker>
+
 namespace plataforma {
 namespace {
 
 // Qt's own letters for each classic one; all optional so a partial value stays readable.
+// Qt's "#" would also take a sign, so every digit position is Qt's "0": digits only.
 QChar LetraQt(QChar c) {
   switch (c.unicode()) {
-    case '#': return QLatin1Char('#');
+    case '#':
     case '9':
     case '0': return QLatin1Char('0');
     case '?': return QLatin1Char('a');
@@ -24,7 +27,35 @@ bool EsEspecialQt(QChar c) {
 
 }  // namespace
 
-CajaMascara::CajaMascara(QWidget* padre) : QLineEdit(padre) {}
+CajaMascara::CajaMascara(QWidget* padre) : QLineEdit(padre) {
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    if (!mostrando_) valor_ = texto;
+  });
+}
+
+void CajaMascara::FijeFormato(FormatoVisual formato) {
+  const QString valor = Texto();
+  formato_ = std::move(formato);
+  valor_ = valor;
+  if (Formatea() && !hasFocus()) Muestre(formato_.Muestre(valor_));
+}
+
+void CajaMascara::Muestre(const QString& texto) {
+  const QSignalBlocker bloqueo(this);
+  mostrando_ = true;
+  setText(texto);
+  mostrando_ = false;
+}
+
+void CajaMascara::focusInEvent(QFocusEvent* evento) {
+  if (Formatea()) Muestre(valor_);
+  QLineEdit::focusInEvent(evento);
+}
+
+void CajaMascara::focusOutEvent(QFocusEvent* evento) {
+  QLineEdit::focusOutEvent(evento);
+  if (Formatea()) Muestre(formato_.Muestre(valor_));
+}
 
 void CajaMascara::FijeMascara(const QString& mascara) {
   mascara_ = mascara;
@@ -56,11 +87,12 @@ void CajaMascara::FijeMascara(const QString& mascara) {
 }
 
 QString CajaMascara::Texto() const {
+  if (Formatea()) return valor_;
   return mascara_.isEmpty() ? text() : displayText();
 }
 
 QString CajaMascara::TextoSinMascara() const {
-  if (mascara_.isEmpty()) return text();
+  if (mascara_.isEmpty()) return Texto();
   const QString mostrado = displayText();
   QString tecleado;
   for (int i = 0; i < mostrado.size() && i < static_cast<int>(editable_.size()); ++i)
@@ -68,6 +100,16 @@ QString CajaMascara::TextoSinMascara() const {
   return tecleado;
 }
 
-void CajaMascara::FijeTexto(const QString& texto) { setText(texto); }
+// A change event sees the value, not its formatted look.
+void CajaMascara::FijeTexto(const QString& texto) {
+  if (!Formatea() || hasFocus()) {
+    setText(texto);
+    return;
+  }
+  valor_ = texto;
+  mostrando_ = true;
+  setText(formato_.Muestre(texto));
+  mostrando_ = false;
+}
 
 }  // namespace plataforma

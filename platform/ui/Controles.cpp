@@ -26,6 +26,11 @@ class DelegadoExtension : public QStyledItemDelegate {
 
 }  // namespace
 
+void FijeCajaClave(QLineEdit* caja) {
+  caja->setEchoMode(QLineEdit::Password);
+  caja->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
 bool FijeSoloLectura(QWidget* control, bool soloLectura) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) {
     caja->setReadOnly(soloLectura);

@@ -1,6 +1,7 @@
 // Small behaviours of the classic controls that Qt spells differently.
 #pragma once
 
+class QLineEdit;
 class QListWidget;
 class QWidget;
 
@@ -9,6 +10,9 @@ namespace plataforma {
 // Locks a text box, the edit part of an editable combo box or a multi-line box against typing
 // (the text can still be selected and copied). Answers false for any other control.
 bool FijeSoloLectura(QWidget* control, bool soloLectura);
+
+// A password box: every character shows as "*", whatever the style's own mark.
+void FijeCajaClave(QLineEdit* caja);
 
 // The width in pixels the list's items may scroll sideways over; 0 removes it.
 void FijeExtensionHorizontal(QListWidget* lista, int pixeles);

@@ -1,12 +1,22 @@
 #include "platform/ui/Cuadricula.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
 
+#include "platform/ui/FiltroTeclas.h"
+
 namespace plataforma {
+namespace {
+
+QString DesdeUtf8(const std::string& texto) { return QString::fromStdString(texto); }
+
+}  // namespace
 
 // ---- model ---------------------------------------------------------------------------------
 
@@ -22,14 +32,18 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
   if (!indice.isValid()) return {};
   const int f = indice.row(), c = indice.column();
   const bool marca = columnasMarca_.count(c) > 0;
+  const Columna* info = InfoColumna(c);
   switch (rol) {
     case Qt::DisplayRole:
-      return marca ? QVariant() : QVariant(filas_[f][c]);
+      if (marca) return {};
+      return info ? info->formato.Muestre(DesdeUtf8(filas_[f][c])) : DesdeUtf8(filas_[f][c]);
     case Qt::EditRole:
-      return filas_[f][c];
+      return DesdeUtf8(filas_[f][c]);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(info ? info->alineacion : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::CheckStateRole:
       if (!marca) return {};
-      return filas_[f][c].trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+      return DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
       if (f >= static_cast<int>(colores_.size()) || colores_[f].empty()) return {};
@@ -67,18 +81,40 @@ Qt::ItemFlags ModeloCuadricula::flags(const QModelIndex& indice) const {
 }
 
 QVariant ModeloCuadricula::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
-  if (rol != Qt::DisplayRole) return {};
-  if (orientacion == Qt::Vertical) return seccion + 1;
-  return seccion < static_cast<int>(titulos_.size()) ? titulos_[seccion] : QString();
+  if (orientacion == Qt::Vertical) return rol == Qt::DisplayRole ? QVariant(seccion + 1) : QVariant();
+  const Columna* info = InfoColumna(seccion);
+  if (rol == Qt::DisplayRole) return info ? info->titulo : QString();
+  if (rol == Qt::FontRole && info && info->letraTitulo) return *info->letraTitulo;
+  return {};
 }
 
 void ModeloCuadricula::sort(int columna, Qt::SortOrder orden) {
-  if (columna < 0 || columna >= columnas_) return;
+  Ordene({{columna, orden == Qt::AscendingOrder}});
+}
+
+void ModeloCuadricula::Ordene(const std::vector<CriterioOrden>& criterios) {
+  // Each key column is turned into its sort texts once, not at every comparison.
+  std::vector<std::vector<QString>> claves;
+  std::vector<bool> ascendentes;
+  for (const CriterioOrden& k : criterios) {
+    if (k.columna < 0 || k.columna >= columnas_) continue;
+    const Columna* info = InfoColumna(k.columna);
+    std::vector<QString> clave;
+    clave.reserve(filas_.size());
+    for (const Fila& f : filas_)
+      clave.push_back(info ? info->formato.Clave(DesdeUtf8(f[k.columna])) : DesdeUtf8(f[k.columna]));
+    claves.push_back(std::move(clave));
+    ascendentes.push_back(k.ascendente);
+  }
+  if (claves.empty()) return;
   std::vector<int> orden_(filas_.size());
   std::iota(orden_.begin(), orden_.end(), 0);
   std::stable_sort(orden_.begin(), orden_.end(), [&](int a, int b) {
-    const int r = QString::compare(filas_[a][columna], filas_[b][columna]);
-    return orden == Qt::AscendingOrder ? r < 0 : r > 0;
+    for (std::size_t k = 0; k < claves.size(); ++k) {
+      const int r = QString::compare(claves[k][a], claves[k][b]);
+      if (r != 0) return ascendentes[k] ? r < 0 : r > 0;
+    }
+    return false;
   });
   emit layoutAboutToBeChanged();
   std::vector<Fila> filas;
@@ -103,11 +139,40 @@ void ModeloCuadricula::FijeColumnas(int cantidad) {
   endResetModel();
 }
 
+const ModeloCuadricula::Columna* ModeloCuadricula::InfoColumna(int columna) const {
+  return columna >= 0 && columna < static_cast<int>(infoColumnas_.size()) ? &infoColumnas_[columna]
+                                                                          : nullptr;
+}
+
+ModeloCuadricula::Columna& ModeloCuadricula::ColumnaParaFijar(int columna) {
+  if (columna >= static_cast<int>(infoColumnas_.size())) infoColumnas_.resize(columna + 1);
+  return infoColumnas_[columna];
+}
+
 void ModeloCuadricula::FijeTitulo(int columna, const QString& titulo) {
   if (columna < 0) return;
-  if (columna >= static_cast<int>(titulos_.size())) titulos_.resize(columna + 1);
-  titulos_[columna] = titulo;
+  ColumnaParaFijar(columna).titulo = titulo;
   emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void ModeloCuadricula::FijeLetraTitulo(int columna, const QFont& letra) {
+  if (columna < 0) return;
+  ColumnaParaFijar(columna).letraTitulo = letra;
+  emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void ModeloCuadricula::FijeFormato(int columna, FormatoVisual formato) {
+  if (columna < 0) return;
+  ColumnaParaFijar(columna).formato = std::move(formato);
+  if (columna < columnas_ && !filas_.empty())
+    emit dataChanged(index(0, columna), index(rowCount() - 1, columna), {Qt::DisplayRole});
+}
+
+void ModeloCuadricula::FijeAlineacion(int columna, Qt::Alignment alineacion) {
+  if (columna < 0) return;
+  ColumnaParaFijar(columna).alineacion = alineacion;
+  if (columna < columnas_ && !filas_.empty())
+    emit dataChanged(index(0, columna), index(rowCount() - 1, columna), {Qt::TextAlignmentRole});
 }
 
 void ModeloCuadricula::Limpie() {
@@ -139,8 +204,11 @@ void ModeloCuadricula::AgregueFilas(std::vector<Fila> filas) {
   if (filas.empty()) return;
   const int n = static_cast<int>(filas_.size());
   beginInsertRows(QModelIndex(), n, n + static_cast<int>(filas.size()) - 1);
-  filas_.reserve(filas_.size() + filas.size());
-  identidades_.reserve(filas_.size() + filas.size());
+  // Grown by doubling, so that a search delivered in blocks moves each row a few times only.
+  const std::size_t total = filas_.size() + filas.size();
+  if (total > filas_.capacity()) filas_.reserve(std::max(total, 2 * filas_.capacity()));
+  if (total > identidades_.capacity())
+    identidades_.reserve(std::max(total, 2 * identidades_.capacity()));
   for (Fila& f : filas) {
     Ajuste(f);
     filas_.push_back(std::move(f));
@@ -158,17 +226,17 @@ void ModeloCuadricula::ElimineFila(int fila) {
   endRemoveRows();
 }
 
-const QString& ModeloCuadricula::Texto(int fila, int columna) const {
-  static const QString kVacio;
-  if (fila < 0 || fila >= static_cast<int>(filas_.size()) || columna < 0 || columna >= columnas_)
-    return kVacio;
-  return filas_[fila][columna];
+bool ModeloCuadricula::EnRango(int fila, int columna) const {
+  return fila >= 0 && fila < static_cast<int>(filas_.size()) && columna >= 0 && columna < columnas_;
+}
+
+QString ModeloCuadricula::Texto(int fila, int columna) const {
+  return EnRango(fila, columna) ? DesdeUtf8(filas_[fila][columna]) : QString();
 }
 
 void ModeloCuadricula::FijeTexto(int fila, int columna, const QString& texto) {
-  if (fila < 0 || fila >= static_cast<int>(filas_.size()) || columna < 0 || columna >= columnas_)
-    return;
-  filas_[fila][columna] = texto;
+  if (!EnRango(fila, columna)) return;
+  filas_[fila][columna] = texto.toStdString();
   const QModelIndex i = index(fila, columna);
   emit dataChanged(i, i);
 }
@@ -183,8 +251,7 @@ int ModeloCuadricula::FilaDeIdentidad(std::uint64_t identidad) const {
 }
 
 void ModeloCuadricula::FijeColor(int fila, int columna, const QColor& fondo, const QColor& letra) {
-  if (fila < 0 || fila >= static_cast<int>(filas_.size()) || columna < 0 || columna >= columnas_)
-    return;
+  if (!EnRango(fila, columna)) return;
   if (static_cast<int>(colores_.size()) <= fila) colores_.resize(fila + 1);
   if (colores_[fila].empty()) colores_[fila].resize(columnas_);
   colores_[fila][columna] = {fondo, letra};
@@ -201,12 +268,42 @@ void ModeloCuadricula::FijeColumnaMarca(int columna, bool esMarca) {
 
 // ---- view ----------------------------------------------------------------------------------
 
+// Gives each cell editor the grid's key filter.
+class DelegadoCuadricula : public QStyledItemDelegate {
+ public:
+  explicit DelegadoCuadricula(Cuadricula* cuadricula)
+      : QStyledItemDelegate(cuadricula), cuadricula_(cuadricula) {}
+
+  QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
+                        const QModelIndex& indice) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+    if (editor) {
+      Cuadricula* c = cuadricula_;
+      const QPersistentModelIndex celda(indice);
+      InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
+    }
+    return editor;
+  }
+
+ private:
+  Cuadricula* cuadricula_;
+};
+
 Cuadricula::Cuadricula(QWidget* padre) : QTableView(padre) {
   setModel(&modelo_);
+  setItemDelegate(new DelegadoCuadricula(this));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setSectionsClickable(true);
+  ConecteEventos();
+}
+
+// The focus moves while the widgets below are taken down; the grid no longer listens by then.
+Cuadricula::~Cuadricula() { disconnect(foco_); }
+
+void Cuadricula::ConecteEventos() {
   connect(&modelo_, &ModeloCuadricula::CeldaPorAceptar, this, &Cuadricula::CeldaPorAceptar);
   connect(&modelo_, &ModeloCuadricula::CeldaCambio, this, &Cuadricula::CeldaCambio);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -217,8 +314,20 @@ Cuadricula::Cuadricula(QWidget* padre) : QTableView(padre) {
             filaAnterior_ = nueva;
             emit CambioDeFila(anterior, nueva);
           });
-  connect(this, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { emit DobleClic(i.row()); });
+  connect(this, &QTableView::clicked, this,
+          [this](const QModelIndex& i) { emit ClicEn(kZonaCelda, i.row(), i.column()); });
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    emit DobleClic(i.row());
+    emit DobleClicEn(kZonaCelda, i.row(), i.column());
+  });
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int columna) { emit ClicEn(kZonaTitulo, -1, columna); });
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+          [this](int columna) { emit DobleClicEn(kZonaTitulo, -1, columna); });
+  foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+    if (dentro(ahora) && !dentro(antes)) emit Enfocada();
+  });
 }
 
 void Cuadricula::FijeEditable(bool editable) {
@@ -226,6 +335,18 @@ void Cuadricula::FijeEditable(bool editable) {
   setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed
                            : QAbstractItemView::NoEditTriggers);
+}
+
+void Cuadricula::FijeTituloColumna(int columna, const QString& arriba, const QString& abajo) {
+  modelo_.FijeTitulo(columna, arriba + QLatin1Char('\n') + abajo);
+}
+
+void Cuadricula::FijeFormatoColumna(int columna, FormatoVisual formato) {
+  modelo_.FijeFormato(columna, std::move(formato));
+}
+
+void Cuadricula::FijeAlineacionColumna(int columna, Qt::Alignment alineacion) {
+  modelo_.FijeAlineacion(columna, alineacion);
 }
 
 bool Cuadricula::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) {
@@ -238,19 +359,76 @@ bool Cuadricula::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* ev
   return QTableView::edit(indice, disparo, evento);
 }
 
+void Cuadricula::keyPressEvent(QKeyEvent* evento) {
+  if (!EnEdicion() && TeclaDeLineas(*evento)) return;
+  const int original = CodigoTecla(*evento);
+  int codigo = original;
+  if (original != 0 && currentIndex().isValid())
+    emit TeclaCelda(currentIndex().row(), currentIndex().column(), codigo);
+  if (codigo == 0 && original != 0) {
+    evento->accept();
+    return;
+  }
+  teclaYaFiltrada_ = true;  // an editor this key opens gets it already filtered
+  if (codigo == original) {
+    QTableView::keyPressEvent(evento);
+  } else {
+    QKeyEvent sustituta(QEvent::KeyPress, TeclaDeCodigo(codigo), Qt::NoModifier,
+                        QString(QChar(codigo)));
+    QTableView::keyPressEvent(&sustituta);
+  }
+  teclaYaFiltrada_ = false;
+}
+
+bool Cuadricula::TeclaDeLineas(const QKeyEvent& evento) {
+  if (!lineasDelUsuario_ || evento.modifiers() != Qt::NoModifier) return false;
+  if (evento.key() == Qt::Key_Insert) {
+    FijeFilaActual(AgregueLinea());
+    return true;
+  }
+  if (evento.key() == Qt::Key_Delete) {
+    BorreLinea(FilaActual());
+    return true;
+  }
+  return false;
+}
+
+void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
+  if (!teclaYaFiltrada_ && indice.isValid()) emit TeclaCelda(indice.row(), indice.column(), codigo);
+}
+
 void Cuadricula::Limpie() {
   modelo_.Limpie();
   filaAnterior_ = -1;
 }
 
 void Cuadricula::AgregueFila(const QStringList& valores, int posicion) {
-  modelo_.AgregueFila(ModeloCuadricula::Fila(valores.begin(), valores.end()), posicion);
+  ModeloCuadricula::Fila fila;
+  fila.reserve(valores.size());
+  for (const QString& v : valores) fila.push_back(v.toStdString());
+  modelo_.AgregueFila(std::move(fila), posicion);
 }
 
 void Cuadricula::ElimineFila(int fila) {
   if (fila < 0 || fila >= CantidadFilas()) return;
   modelo_.ElimineFila(fila);
   emit FilaEliminada(fila);
+}
+
+int Cuadricula::AgregueLinea(int posicion) {
+  if (posicion < 0 || posicion > CantidadFilas()) posicion = CantidadFilas();
+  modelo_.AgregueFila(ModeloCuadricula::Fila(), posicion);
+  emit LineaAgregada(posicion);
+  return posicion;
+}
+
+bool Cuadricula::BorreLinea(int fila) {
+  if (fila < 0 || fila >= CantidadFilas()) return false;
+  bool rechazar = false;
+  emit AntesDeBorrarLinea(fila, rechazar);
+  if (rechazar) return false;
+  ElimineFila(fila);
+  return true;
 }
 
 QString Cuadricula::Texto(int fila, int columna) const { return modelo_.Texto(fila, columna); }
@@ -263,8 +441,11 @@ void Cuadricula::FijeColorFila(int fila, const QColor& fondo, const QColor& letr
   for (int c = 0; c < CantidadColumnas(); ++c) modelo_.FijeColor(fila, c, fondo, letra);
 }
 
-void Cuadricula::Ordene(int columna, bool ascendente) {
-  modelo_.sort(columna, ascendente ? Qt::AscendingOrder : Qt::DescendingOrder);
+void Cuadricula::Ordene(int columna, bool ascendente) { modelo_.Ordene({{columna, ascendente}}); }
+
+void Cuadricula::MuestreCelda(int fila, int columna) {
+  const QModelIndex i = modelo_.index(fila, columna);
+  if (i.isValid()) scrollTo(i, QAbstractItemView::EnsureVisible);
 }
 
 int Cuadricula::FilaActual() const {
@@ -287,13 +468,13 @@ void Cuadricula::FijeFilaActual(int fila, int columna) {
 }
 
 QString Cuadricula::TextoEnEdicion() const {
-  if (state() != QAbstractItemView::EditingState) return Texto(FilaActual(), ColumnaActual());
+  if (!EnEdicion()) return Texto(FilaActual(), ColumnaActual());
   const auto* editor = viewport()->findChild<QLineEdit*>();
   return editor ? editor->text() : QString();
 }
 
 void Cuadricula::TermineEdicion() {
-  if (state() != QAbstractItemView::EditingState) return;
+  if (!EnEdicion()) return;
   if (auto* editor = viewport()->findChild<QLineEdit*>()) {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -301,12 +482,20 @@ void Cuadricula::TermineEdicion() {
 }
 
 void Cuadricula::SeleccioneFilas(int desde, int hasta) {
+  MarqueFilas(desde, hasta, QItemSelectionModel::Select);
+}
+
+void Cuadricula::DeseleccioneFilas(int desde, int hasta) {
+  MarqueFilas(desde, hasta, QItemSelectionModel::Deselect);
+}
+
+void Cuadricula::MarqueFilas(int desde, int hasta, QItemSelectionModel::SelectionFlag accion) {
   const int n = CantidadFilas();
   desde = std::max(0, desde);
   hasta = std::min(n - 1, hasta);
   if (n == 0 || desde > hasta || CantidadColumnas() == 0) return;
   const QItemSelection rango(modelo_.index(desde, 0), modelo_.index(hasta, CantidadColumnas() - 1));
-  selectionModel()->select(rango, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selectionModel()->select(rango, accion | QItemSelectionModel::Rows);
 }
 
 void Cuadricula::DeseleccioneTodo() { selectionModel()->clearSelection(); }
@@ -320,6 +509,12 @@ std::vector<int> Cuadricula::FilasSeleccionadas() const {
   for (const QModelIndex& i : selectionModel()->selectedRows()) filas.push_back(i.row());
   std::sort(filas.begin(), filas.end());
   return filas;
+}
+
+int Cuadricula::SiguienteSeleccionada(int despuesDe) const {
+  for (int f : FilasSeleccionadas())
+    if (f > despuesDe) return f;
+  return -1;
 }
 
 void Cuadricula::FijeColoresSeleccion(const QColor& fondo, const QColor& letra) {

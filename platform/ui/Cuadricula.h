@@ -1,23 +1,40 @@
 // The data-table grid of maintenance screens, pick lists and dialogs: rows of text cells over
-// a table view. Rows live in a plain vector of texts (no item object per cell) so that a search
-// of a hundred thousand rows stays fast and small. Rows are numbered from 0; each row also
-// carries an identity that survives the removal of the rows before it.
+// a table view. Rows live in a plain vector of UTF-8 texts as the server sent them (no item
+// object per cell, no conversion until a cell is drawn) so that a search of a hundred thousand
+// rows stays fast and small. Rows are numbered from 0; each row also carries an identity that
+// survives the removal of the rows before it. A column's display format and alignment apply
+// only when a cell is drawn: readers always get the stored text.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QItemSelectionModel>
 #include <QStringList>
 #include <QTableView>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "platform/ui/FormatoVisual.h"
+
 namespace plataforma {
+
+// One key of a sort.
+struct CriterioOrden {
+  int columna = 0;
+  bool ascendente = true;
+};
+
+// Where a click landed.
+enum ZonaCuadricula { kZonaCelda = 0, kZonaTitulo = 1 };
 
 class ModeloCuadricula : public QAbstractTableModel {
   Q_OBJECT
  public:
-  using Fila = std::vector<QString>;
+  using Fila = std::vector<std::string>;
 
   int rowCount(const QModelIndex& padre = QModelIndex()) const override;
   int columnCount(const QModelIndex& padre = QModelIndex()) const override;
@@ -29,13 +46,18 @@ class ModeloCuadricula : public QAbstractTableModel {
 
   void FijeColumnas(int cantidad);
   void FijeTitulo(int columna, const QString& titulo);
+  void FijeLetraTitulo(int columna, const QFont& letra);
+  void FijeFormato(int columna, FormatoVisual formato);
+  void FijeAlineacion(int columna, Qt::Alignment alineacion);
+  // Stable; ties of the first key go to the next one. Texts compare by their format's sort key.
+  void Ordene(const std::vector<CriterioOrden>& criterios);
   void Limpie();
   // Inserts at `posicion` (-1 or beyond the end: at the end). Extra cells are dropped and
   // missing ones left empty, so a row always has the grid's columns.
   void AgregueFila(Fila fila, int posicion = -1);
   void AgregueFilas(std::vector<Fila> filas);
   void ElimineFila(int fila);
-  const QString& Texto(int fila, int columna) const;
+  QString Texto(int fila, int columna) const;  // as stored; empty out of range
   void FijeTexto(int fila, int columna, const QString& texto);
   std::uint64_t Identidad(int fila) const;
   int FilaDeIdentidad(std::uint64_t identidad) const;  // -1 when the row is gone
@@ -50,12 +72,22 @@ class ModeloCuadricula : public QAbstractTableModel {
 
  private:
   void Ajuste(Fila& fila) const;
+  bool EnRango(int fila, int columna) const;
   struct Colores { QColor fondo, letra; };
+  // What the form set for a column; kept when the rows or the column count change.
+  struct Columna {
+    QString titulo;
+    std::optional<QFont> letraTitulo;
+    FormatoVisual formato;
+    Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+  };
+  const Columna* InfoColumna(int columna) const;
+  Columna& ColumnaParaFijar(int columna);
   int columnas_ = 0;
   std::vector<Fila> filas_;
   std::vector<std::uint64_t> identidades_;
   std::uint64_t siguienteIdentidad_ = 1;
-  std::vector<QString> titulos_;
+  std::vector<Columna> infoColumnas_;
   std::set<int> columnasMarca_;
   std::vector<std::vector<Colores>> colores_;  // only rows that were given a colour
   bool editable_ = false;
@@ -65,6 +97,7 @@ class Cuadricula : public QTableView {
   Q_OBJECT
  public:
   explicit Cuadricula(QWidget* padre = nullptr);
+  ~Cuadricula() override;
 
   ModeloCuadricula& Modelo() { return modelo_; }
   const ModeloCuadricula& Modelo() const { return modelo_; }
@@ -73,15 +106,28 @@ class Cuadricula : public QTableView {
   void FijeColumnas(int cantidad) { modelo_.FijeColumnas(cantidad); }
   int CantidadColumnas() const { return modelo_.columnCount(); }
   void FijeTituloColumna(int columna, const QString& titulo) { modelo_.FijeTitulo(columna, titulo); }
+  // A heading of two lines, one over the other.
+  void FijeTituloColumna(int columna, const QString& arriba, const QString& abajo);
+  void FijeLetraTitulo(int columna, const QFont& letra) { modelo_.FijeLetraTitulo(columna, letra); }
   void FijeAnchoColumna(int columna, int ancho) { setColumnWidth(columna, ancho); }
+  void FijeColumnaOculta(int columna, bool oculta) { setColumnHidden(columna, oculta); }
+  void FijeFormatoColumna(int columna, FormatoVisual formato);
+  void FijeAlineacionColumna(int columna, Qt::Alignment alineacion);
   void FijeColumnaMarca(int columna, bool esMarca) { modelo_.FijeColumnaMarca(columna, esMarca); }
   void FijeEditable(bool editable);
+  // Insert adds a line at the end and Delete removes the current one, through the same events
+  // as AgregueLinea and BorreLinea.
+  void FijeLineasDelUsuario(bool permitidas) { lineasDelUsuario_ = permitidas; }
 
   // Rows and cells.
   void Limpie();
   void AgregueFila(const QStringList& valores, int posicion = -1);
   void AgregueFilas(std::vector<ModeloCuadricula::Fila> filas) { modelo_.AgregueFilas(std::move(filas)); }
   void ElimineFila(int fila);
+  // A new empty line as the user adds it: LineaAgregada follows. Answers its row.
+  int AgregueLinea(int posicion = -1);
+  // Removes a line as the user does: AntesDeBorrarLinea may refuse it. Answers whether it went.
+  bool BorreLinea(int fila);
   int CantidadFilas() const { return modelo_.rowCount(); }
   QString Texto(int fila, int columna) const;
   void FijeTexto(int fila, int columna, const QString& texto) { modelo_.FijeTexto(fila, columna, texto); }
@@ -90,19 +136,24 @@ class Cuadricula : public QTableView {
   void FijeColorCelda(int fila, int columna, const QColor& fondo, const QColor& letra);
   void FijeColorFila(int fila, const QColor& fondo, const QColor& letra);
   void Ordene(int columna, bool ascendente);
+  void Ordene(const std::vector<CriterioOrden>& criterios) { modelo_.Ordene(criterios); }
+  void MuestreCelda(int fila, int columna);  // scrolls until the cell is in view
 
   // Current row and cell; -1 when none.
   int FilaActual() const;
   int ColumnaActual() const;
   void FijeFilaActual(int fila, int columna = -1);
+  bool EnEdicion() const { return state() == QAbstractItemView::EditingState; }
   QString TextoEnEdicion() const;
   void TermineEdicion();
 
   // Multi-select.
   void SeleccioneFilas(int desde, int hasta);
+  void DeseleccioneFilas(int desde, int hasta);
   void DeseleccioneTodo();
   int CantidadSeleccionadas() const;
   std::vector<int> FilasSeleccionadas() const;  // ascending
+  int SiguienteSeleccionada(int despuesDe) const;  // -1 for the first; -1 when none follows
   void FijeColoresSeleccion(const QColor& fondo, const QColor& letra);
 
  signals:
@@ -110,15 +161,35 @@ class Cuadricula : public QTableView {
   void CeldaPorAceptar(int fila, int columna, const QString& texto, bool& rechazar);
   void CeldaCambio(int fila, int columna);
   void FilaEliminada(int fila);
+  void LineaAgregada(int fila);
+  void AntesDeBorrarLinea(int fila, bool& rechazar);
   void DobleClic(int fila);
+  // A click or double click on a cell (row and column) or on a heading (row -1).
+  void ClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
+  void DobleClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
   void CambioDeFila(int filaAnterior, int filaNueva);
+  // Each typed key of the current cell, its editor open or not, as a character code: set to 0
+  // it is dropped, set to another code that one is typed instead.
+  void TeclaCelda(int fila, int columna, int& codigoTecla);
+  // The focus came to the grid from outside it (not back from a cell's editor).
+  void Enfocada();
 
  protected:
   bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
+  friend class DelegadoCuadricula;
+  bool TeclaDeLineas(const QKeyEvent& evento);
+  void MarqueFilas(int desde, int hasta, QItemSelectionModel::SelectionFlag accion);
+  void FiltreTeclaEditor(const QModelIndex& indice, int& codigo);
+  void ConecteEventos();
+
   ModeloCuadricula modelo_;
   int filaAnterior_ = -1;
+  bool lineasDelUsuario_ = false;
+  bool teclaYaFiltrada_ = false;  // the key the view passes on to the editor it opens
+  QMetaObject::Connection foco_;
 };
 
 }  // namespace plataforma

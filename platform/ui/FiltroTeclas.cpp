@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kRetroceso = 8, kEnter = 13, kEscape = 27;
 
-// The key a character is typed with, so a replaced key reads as if typed.
+}  // namespace
+
 int TeclaDeCodigo(int codigo) {
   switch (codigo) {
     case kRetroceso: return Qt::Key_Backspace;
@@ -20,8 +21,6 @@ int TeclaDeCodigo(int codigo) {
   const QChar c(codigo);
   return c.isLetter() ? QChar(c.toUpper()).unicode() : codigo;
 }
-
-}  // namespace
 
 int CodigoTecla(const QKeyEvent& evento) {
   switch (evento.key()) {

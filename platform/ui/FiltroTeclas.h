@@ -16,6 +16,8 @@ using ManejadorTecla = std::function<void(int& codigoTecla)>;
 
 // The character code a key event stands for, or 0 when it stands for none.
 int CodigoTecla(const QKeyEvent& evento);
+// The key a character code is typed with, so that a replaced key reads as if typed.
+int TeclaDeCodigo(int codigo);
 
 class FiltroTeclas : public QObject {
   Q_OBJECT

@@ -12,6 +12,8 @@ Impresora::Impresora() : printer_(std::make_unique<QPrinter>(QPrinter::HighResol
   letra_.setStyleHint(QFont::TypeWriter);
 }
 
+Impresora::~Impresora() = default;
+
 void Impresora::FijeOrientacion(bool horizontal) {
   printer_->setPageOrientation(horizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
@@ -57,6 +59,15 @@ bool Impresora::Termine() {
   return bien;
 }
 
+void Impresora::Descarte() {
+  if (pintor_.isActive()) {
+    printer_->abort();
+    pintor_.end();
+  }
+  fallo_ = false;
+  paginaPendiente_ = false;
+}
+
 void Impresora::Reinicie() {
   if (pintor_.isActive()) pintor_.end();
   printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -66,10 +77,17 @@ void Impresora::Reinicie() {
   paginas_ = 0;
 }
 
+namespace {
+Impresora* instalada = nullptr;
+}
+
 Impresora& ImpresoraPrograma() {
+  if (instalada) return *instalada;
   static Impresora impresora;
   return impresora;
 }
+
+void InstaleImpresora(Impresora* impresora) { instalada = impresora; }
 
 bool MuestreDialogoImpresora(QPrinter& printer) {
   QPrintDialog dialogo(&printer);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <vector>
 
 namespace plataforma {
@@ -31,6 +32,19 @@ QMessageBox::StandardButton BotonQt(int respuesta) {
   }
 }
 
+// The buttons' captions, whatever Qt's own language.
+QString TextoBoton(int respuesta) {
+  switch (respuesta) {
+    case vbOK: return QStringLiteral("Aceptar");
+    case vbCancel: return QStringLiteral("Cancelar");
+    case vbAbort: return QStringLiteral("Anular");
+    case vbRetry: return QStringLiteral("Reintentar");
+    case vbIgnore: return QStringLiteral("Ignorar");
+    case vbYes: return QStringLiteral("Sí");
+    default: return QStringLiteral("No");
+  }
+}
+
 QMessageBox::Icon IconoQt(int icono) {
   switch (icono) {
     case vbCritical: return QMessageBox::Critical;
@@ -44,16 +58,10 @@ QMessageBox::Icon IconoQt(int icono) {
 class MensajesQt : public ServicioMensajes {
  public:
   int Muestre(const CajaMensaje& caja) override {
-    QMessageBox box(IconoQt(caja.Icono()), caja.titulo, caja.texto, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    const std::vector<int> botones = BotonesDe(caja.Botones());
-    for (int b : botones) box.addButton(BotonQt(b));
-    box.setDefaultButton(BotonQt(RespuestaDefecto(caja)));
-    if (botones.size() == 1 || caja.Botones() == vbOKCancel || caja.Botones() == vbYesNoCancel)
-      box.setEscapeButton(BotonQt(botones.size() == 1 ? vbOK : vbCancel));
-    box.exec();
-    for (int b : botones)
-      if (box.clickedButton() == box.button(BotonQt(b))) return b;
+    const std::unique_ptr<QMessageBox> box = CreeCajaQt(caja);
+    box->exec();
+    for (int b : BotonesDe(caja.Botones()))
+      if (box->clickedButton() == box->button(BotonQt(b))) return b;
     return RespuestaDefecto(caja);
   }
   void Beep() override { QApplication::beep(); }
@@ -70,6 +78,17 @@ QString& Titulo() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja) {
+  auto box = std::make_unique<QMessageBox>(IconoQt(caja.Icono()), caja.titulo, caja.texto,
+                                           QMessageBox::NoButton, QApplication::activeWindow());
+  const std::vector<int> botones = BotonesDe(caja.Botones());
+  for (int b : botones) box->addButton(BotonQt(b))->setText(TextoBoton(b));
+  box->setDefaultButton(BotonQt(RespuestaDefecto(caja)));
+  if (botones.size() == 1 || caja.Botones() == vbOKCancel || caja.Botones() == vbYesNoCancel)
+    box->setEscapeButton(BotonQt(botones.size() == 1 ? vbOK : vbCancel));
+  return box;
+}
 
 void InstaleServicioMensajes(ServicioMensajes* servicio) { Instalado() = servicio; }
 

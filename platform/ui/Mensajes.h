@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 namespace plataforma {
 
@@ -46,6 +49,10 @@ void Beep();
 // The program's title, shown on boxes without a title of their own.
 void FijeTituloProgramaMensajes(const QString& titulo);
 QString TituloProgramaMensajes();
+
+// The real box the program shows for `caja`, not yet shown: Spanish buttons in the classic
+// order, its default and escape buttons set.
+std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja);
 
 // The answer a box gives when closed without choosing: its default button.
 int RespuestaDefecto(const CajaMensaje& caja);

@@ -15,6 +15,9 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/os/Carpetas.h"
+#include "platform/ui/FinPrograma.h"
+
 namespace plataforma {
 namespace {
 
@@ -71,18 +74,24 @@ bool ProcesoVivo(qint64 pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno =
 
 qint64 PidDeId(const QString& id) { return id.section(QLatin1Char('-'), 0, 0).toLongLong(); }
 
+// The files of this process's windows, when the program ends without destroying them.
+void BorrePropias() {
+  for (const auto& [ventana, vigia] : Vigias())
+    if (vigia) QFile::remove(CarpetaRegistroVentanas() + QLatin1Char('/') + vigia->Id() + kExtension);
+}
+
 }  // namespace
 
 QString CarpetaRegistroVentanas() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty()) return runtime + QStringLiteral("/vorta-ventanas");
-  QString temporal = qEnvironmentVariable("TMPDIR");
-  if (temporal.isEmpty()) temporal = QStringLiteral("/tmp");
-  return temporal + QStringLiteral("/vorta-ventanas-") + QString::number(::getuid());
+  return CarpetaTemporal() + QStringLiteral("/vorta-ventanas-") + QString::number(::getuid());
 }
 
 void RegistreVentana(QWidget* ventana) {
   if (!ventana || Vigias()[ventana]) return;
+  static const bool limpiezaInstalada = (AlTerminarProceso(&BorrePropias), true);
+  (void)limpiezaInstalada;
   static int siguiente = 0;
   const QString id = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
                      QString::number(++siguiente);
@@ -100,7 +109,10 @@ std::vector<VentanaRegistrada> VentanasRegistradas() {
   const QDir carpeta(CarpetaRegistroVentanas());
   for (const QFileInfo& info : carpeta.entryInfoList({QLatin1Char('*') + kExtension}, QDir::Files)) {
     const QString id = info.completeBaseName();
-    if (!ProcesoVivo(PidDeId(id))) continue;
+    if (!ProcesoVivo(PidDeId(id))) {
+      QFile::remove(info.filePath());  // left by a program that died
+      continue;
+    }
     QFile archivo(info.filePath());
     if (!archivo.open(QIODevice::ReadOnly)) continue;
     const QByteArray primera = archivo.readLine().trimmed();

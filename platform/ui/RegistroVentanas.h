@@ -2,7 +2,8 @@
 // SELKA on this machine, for the terminal search. Each registered window is one small file in
 // the runtime folder holding its style bits and caption; the file follows the window's caption
 // and visibility, is touched when the window is activated (so the newest comes first, as the
-// top of the z-order), is removed when the window goes, and is ignored once its process is gone.
+// top of the z-order), and is removed when the window goes or the program ends; a file whose
+// process is gone is removed by whoever finds it.
 #pragma once
 
 #include <QString>
@@ -27,8 +28,8 @@ void RegistreVentana(QWidget* ventana);
 QString IdVentana(const QWidget* ventana);
 // The registered windows of every live process, most recently activated first.
 std::vector<VentanaRegistrada> VentanasRegistradas();
-// The registry's folder: $XDG_RUNTIME_DIR/vorta-ventanas, else one of its own under the
-// temporary folder.
+// The registry's folder: $XDG_RUNTIME_DIR/vorta-ventanas, else vorta-ventanas-<uid> in the
+// program's temporary folder (the error log's: $TEMP, else $TMPDIR, else /tmp).
 QString CarpetaRegistroVentanas();
 
 }  // namespace plataforma

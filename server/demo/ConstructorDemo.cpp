@@ -17,6 +17,7 @@
 
 #include "server/Funciones.h"
 #include "server/Servidor.h"
+#include "server/demo/FechasDemo.h"
 #include "server/demo/GuionesEmbebidos.h"
 
 namespace servidor {
@@ -126,6 +127,53 @@ bool Completa(const fs::path& carpeta) {
   return true;
 }
 
+// --- can the folder be written --------------------------------------------------------------
+
+std::string PorQueNo(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "no hay permiso de escritura";
+    case EROFS: return "está en un medio de sólo lectura";
+    case ENOSPC: return "no queda espacio";
+    default: return "no se puede escribir (error " + std::to_string(error) + ")";
+  }
+}
+
+// A file created and removed again: what the server and the builder need of the folder.
+int PruebeCrear(const fs::path& carpeta) {
+  const fs::path prueba = carpeta / (".vorta-prueba-" + std::to_string(::getpid()));
+  const int fd = ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(prueba.c_str());
+  return 0;
+}
+
+// Every file in the folder opened for writing (nothing written).
+std::string ArchivoSinEscritura(const fs::path& carpeta) {
+  std::error_code ec;
+  for (fs::directory_iterator it(carpeta, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const int fd = ::open(it->path().c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return "el archivo " + it->path().filename().string() + ": " + PorQueNo(errno);
+    ::close(fd);
+  }
+  return {};
+}
+
+std::string SinEscritura(const fs::path& carpeta) {
+  std::error_code ec;
+  fs::path existente = carpeta;
+  while (!fs::exists(existente, ec) && existente.has_parent_path() && existente != existente.parent_path())
+    existente = existente.parent_path();
+  if (fs::exists(existente, ec) && !fs::is_directory(existente, ec))
+    return existente.string() + " no es una carpeta";
+  if (const int error = PruebeCrear(existente); error != 0)
+    return existente == carpeta ? PorQueNo(error) + " en la carpeta"
+                                : "no se puede crear la carpeta: " + PorQueNo(error) + " en " + existente.string();
+  return existente == carpeta ? ArchivoSinEscritura(carpeta) : std::string();
+}
+
 // --- lock, moves and the build -----------------------------------------------------------------
 
 class Cerrojo {
@@ -171,6 +219,32 @@ std::string Aparte(const fs::path& carpeta, const std::string& motivo) {
   return ec ? std::string() : destino.string();
 }
 
+// The programs the folder's sysprocesses shows alive ("vorta (proceso 1234), ..."); "" when none.
+// Moving the folder aside under them would send their later commits into the folder moved.
+std::string ProgramasVivos(const fs::path& carpeta) {
+  std::error_code ec;
+  if (!fs::is_regular_file(carpeta / "master.db", ec)) return {};
+  sqlite3* db = nullptr;
+  std::string vivos;
+  if (sqlite3_open_v2((carpeta / "master.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    RegistreFunciones(db, nullptr);
+    sqlite3_busy_timeout(db, kEsperaOcupada);
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT trim(program_name), kpid FROM sysprocesses WHERE tsql_vivo(kpid) = 1 ORDER BY spid",
+                                -1, &st, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const unsigned char* nombre = sqlite3_column_text(st, 0);
+      vivos += (vivos.empty() ? "" : ", ") + std::string(nombre && *nombre ? reinterpret_cast<const char*>(nombre) : "programa") +
+               " (proceso " + std::to_string(sqlite3_column_int64(st, 1)) + ")";
+      rc = SQLITE_OK;
+    }
+    if (EsOcupado(rc) && vivos.empty()) vivos = "un programa que está escribiendo en ella";
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return vivos;
+}
+
 // Temporary folders of builders that died: a live one would hold the lock we now hold.
 void BorreTemporalesHuerfanos(const fs::path& carpeta) {
   const std::string prefijo = carpeta.filename().string() + ".tmp-";
@@ -201,8 +275,9 @@ std::string Cargue(const fs::path& tmp, const IdentidadesDemo& identidades) {
     auto srv = Servidor::Abra(tmp.string());
     testigo = srv;
     for (const auto& b : Bases()) srv->CreeBaseDatos(b);
+    const long dias = DiasDesdeHoyDemo(Ahora());  // the demo's today becomes the day of the build
     for (const auto& g : GuionesEmbebidos()) {
-      const auto r = srv->EjecuteTextoGuion(std::string(g.texto));
+      const auto r = srv->EjecuteTextoGuion(g.clase == "datos" ? DesplaceFechas(g.texto, dias) : std::string(g.texto));
       if (!r.Ok())
         return "el guion de " + std::string(g.clase) + " de " + std::string(g.base) + " falló (" + PrimerError(r) + ")";
     }
@@ -229,6 +304,9 @@ ResultadoConstruccion Falla(const fs::path& carpeta, const std::string& motivo) 
 // Under the lock: builds beside the folder, then puts the new one in its place. `motivo` names
 // what the current folder is when it has to be moved aside ("danado", "anterior").
 ResultadoConstruccion Construya(const fs::path& carpeta, const IdentidadesDemo& identidades, const std::string& motivo) {
+  if (const std::string vivos = ProgramasVivos(carpeta); !vivos.empty())
+    return Falla(carpeta, "la están usando programas abiertos: " + vivos +
+                              ". Ciérrelos y vuelva a intentarlo; la carpeta no se apartó");
   BorreTemporalesHuerfanos(carpeta);
   const fs::path tmp = ConSufijo(carpeta, ".tmp-" + std::to_string(::getpid()));
   std::error_code ec;
@@ -265,6 +343,8 @@ ResultadoConstruccion Construya(const fs::path& carpeta, const IdentidadesDemo& 
 }
 
 ResultadoConstruccion ConCerrojo(const fs::path& carpeta, const IdentidadesDemo& identidades, bool siempre) {
+  // What the user may not write is not the builder's to replace or move aside.
+  if (const std::string motivo = SinEscritura(carpeta); !motivo.empty()) return Falla(carpeta, motivo);
   std::error_code ec;
   fs::create_directories(carpeta.parent_path(), ec);
   Cerrojo cerrojo(ConSufijo(carpeta, ".lock"));
@@ -290,6 +370,8 @@ IdentidadesDemo IdentidadesRegistradas() {
 }
 
 bool CarpetaDatosCompleta(const std::string& carpeta) { return Completa(Normalice(carpeta)); }
+
+std::string MotivoSinEscritura(const std::string& carpeta) { return SinEscritura(Normalice(carpeta)); }
 
 ResultadoConstruccion PrepareCarpetaDatos(const std::string& carpeta, const IdentidadesDemo& identidades) {
   const fs::path ruta = Normalice(carpeta);

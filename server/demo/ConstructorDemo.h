@@ -11,7 +11,12 @@
 // finds the folder complete), a fresh data set is built in `<carpeta>.tmp-<pid>` from the
 // scripts compiled into the program and renamed into place. A folder that was there and failed
 // the check is moved aside to `<carpeta>.danado-<YYYYMMDD-HHMMSS>` and kept for the user; it is
-// never deleted. A failed build removes its temporary folder and leaves nothing in place.
+// never deleted. A failed build removes its temporary folder and leaves nothing in place. A
+// folder whose sysprocesses shows a live program is never moved aside (that program's later
+// commits would land in the folder moved): the build is refused and the message names them.
+// The demo's dates follow the day of the build (FechasDemo.h).
+// A folder the user may not write (no permission, read-only medium) is reported as such and left
+// exactly as it is: it is neither filled, nor replaced, nor moved aside.
 //
 // Identities seam: the demo logins and password hashes are made by the caller's hook, which
 // runs on the new server after the scripts. The programs' shell owns that hook (it needs the
@@ -43,7 +48,7 @@ struct ResultadoConstruccion {
 };
 
 // The version written in the marker; a folder of another version is rebuilt.
-inline constexpr int kVersionDatosDemo = 1;
+inline constexpr int kVersionDatosDemo = 2;
 inline constexpr const char* kMarcaDatosDemo = "vorta-demo.ok";
 
 // Uses the folder when it is complete and sound; otherwise builds it (see above).
@@ -54,5 +59,10 @@ ResultadoConstruccion ReconstruyaCarpetaDatos(const std::string& carpeta, const 
 
 // The cheap check: marker of this version, every database sound, security readable.
 bool CarpetaDatosCompleta(const std::string& carpeta);
+
+// Why the folder (or, when it does not exist yet, the nearest folder above it) cannot be
+// written, in the users' language; empty when it can. Tried for real, so that permissions,
+// read-only media and immutable files all count.
+std::string MotivoSinEscritura(const std::string& carpeta);
 
 }  // namespace servidor

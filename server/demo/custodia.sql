@@ -453,3 +453,7 @@ insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta)
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612018', 'Garante', '023010000000006')
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612021', 'Garante', '023010000001896')
 go
+
+-- A second current account of ALDEB's head office, at another bank.
+insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'ALDEB', 'BPOPU', '200-02-001-007731')
+go

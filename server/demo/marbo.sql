@@ -510,3 +510,18 @@ insert into marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_op
 insert into marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc) values (4, '20261205', 'TRA', 'A', '202509000300', '20250610', 'DEPAL', 'DEPAL')
 insert into marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc) values (4, '20261205', 'TRA', 'P', '202609500300', '20261205', 'ALDEB', 'ALDEB')
 go
+
+-- Rows the code-table lookups and help lists show at their edges: custodies of denominations
+-- (ind_cus S), one of them closed; an issuer whose name holds an apostrophe and one retired;
+-- an inactive client account; shareholders of two issuers among ALDEB's clients.
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('EXTRA', 'CUSTODIA EXTERNA', 'CLEAR', 'CLEARSTREAM BANKING', 'S', 'A', 'N', 'N', 'S')
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('EXTRA', 'CUSTODIA EXTERNA', 'EUROC', 'EUROCLEAR BANK', 'S', 'A', 'N', 'N', 'S')
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('ANTIG', 'CUSTODIA ANTERIOR', 'ANTIG', 'CERRADA', 'S', 'I', 'N', 'N', 'N')
+insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('OBRIE', 'INVERSIONES O''BRIEN S.A.', 'A')
+insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('RETIR', 'EMISORA RETIRADA S.A.', 'I')
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('OBRIE', 'ACOM', 'A', 'N', 'AES')
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '777', '021010000007772', null, '020', '3101999001', 'CUENTA CERRADA INVERSIONES LIMA', '', 'I', 0, 1, 0, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000001', 'FENIX', '1', null, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'FENIX', '3', '000002000004', 'BCNAL')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'OBRIE', '4', null, null)
+go

@@ -109,6 +109,9 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CESTCADE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CERTIMAC')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CEESTMES')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CIMODCTA')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CIMAOPPE')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CIPRVEPO')
 
 -- CEDIR: Direction of custody: every screen
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'Clear')
@@ -171,6 +174,13 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CESTCADE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CERTIMAC')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CEESTMES')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIMAVALO')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIMADESF')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIMODCTA')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIMAOPPE')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIPRVEPO')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CRISIREC')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'TBNOTAS')
 
 -- CEINT: International custody
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'Clear')
@@ -189,6 +199,8 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIINVEDI')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIINPRVE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CISALEMI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIMAVALO')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIMADESF')
 
 -- CORRE: Broker
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIMAINST')
@@ -205,6 +217,7 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'REPCTACD')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIINOPPE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIINVEDI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIMAOPPE')
 
 -- OPDEP: Depositant's operator
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CETRASPA')
@@ -248,6 +261,7 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'APROB', 'REOEXTR')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'APROB', 'CRCONOPE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'APROB', 'TBCONRET')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'APROB', 'CRISIREC')
 
 -- FIRMA: Authorised signature
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'FIRMA', 'CIMAINST')
@@ -320,6 +334,8 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CESTCADE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CERTIMAC')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CEESTMES')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CIMAOPPE')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CRISIREC')
 
 -- COSUG: Supervision: queries and reports
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CIMAOPCU')
@@ -365,6 +381,8 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CESTCADE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CERTIMAC')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CEESTMES')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CIMAOPPE')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CRISIREC')
 
 -- CONTA: Accounting
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CONTA', 'CIINREFA')
@@ -372,4 +390,5 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CONTA', 'MEPREINF')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CONTA', 'TBCONRET')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CONTA', 'CISALGAR')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CONTA', 'TBNOTAS')
 go

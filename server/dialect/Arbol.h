@@ -122,6 +122,9 @@ struct DefColumna {
 enum class KSentencia {
   Select, Insert, Update, Delete, Exec, Use, CrearTabla, CrearVista, CrearIndice, Eliminar,
   Imprima, Raiserror, Truncar, Mate, Retorne, CrearBase, Nada,
+  // transactions: begin tran [name], commit [tran], rollback [tran [name]], save tran name
+  IniciarTran, ConfirmeTran, DeshagaTran, GuardeTran,
+  FilasMaximas,  // set rowcount n
   // control of flow: declare @x type [= v], set @x = v, if ... [else ...], begin ... end, while
   Declare, Asigne, Si, Bloque, Mientras,
   // the flattened program: jumps

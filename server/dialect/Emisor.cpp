@@ -72,6 +72,7 @@ Emisor::Emisor(Catalogo& catalogo, Opciones opciones) : cat_(catalogo), op_(std:
 }
 
 std::string Emisor::Base(const Nombre& n) const {
+  if (!n.objeto.empty() && n.objeto[0] == '#') return "tempdb";  // the connection's own tables
   return n.base.empty() ? op_.baseActual : Minusculas(n.base);
 }
 
@@ -83,6 +84,15 @@ const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
   if (!t) throw ErrorSql(MensajeObjetoInvalido(n.Texto(), linea));
   if (base == "master" && IgualesSinCaso(n.objeto, "sysprocesses")) leeProcesos_ = true;
   return *t;
+}
+
+static bool EsSyslogins(const TablaInfo& t) { return t.base == "master" && IgualesSinCaso(t.nombre, "syslogins"); }
+
+// The logins and their password hashes are the administrator's alone.
+void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
+  if (op_.administrador || !EsSyslogins(t)) return;
+  throw ErrorSql(MensajeSql{229, 14, 5, std::string(sentencia) + " permission denied on object '" + t.nombre +
+                                            "', database 'master', owner 'dbo'.", "", "", linea});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,6 +110,8 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
     const TablaInfo& t = TablaExigida(f.tabla, linea);
     en.info = &t;
     en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
+    if (EsSyslogins(t) && !op_.administrador)  // others read the hashes as null
+      en.sqlFuente = "(SELECT \"suid\", \"name\", \"dbname\", NULL AS \"password\" FROM \"main\".\"syslogins\")";
     en.tablaMin = Minusculas(t.nombre);
     en.baseMin = t.base;
     en.alias = f.alias.empty() ? f.tabla.objeto : f.alias;
@@ -280,9 +292,10 @@ Emisor::Trad Emisor::E(const Expr& e) {
       }
       Trad a = E(*e.args[0]);
       if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
-      a.sql = "(" + e.texto + a.sql + ")";
+      a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
       a.literal = false;
       a.columna = false;
+      a.cadena = a.suma = false;
       if (a.tipo.clase == Clase::Bit || a.tipo.clase == Clase::TinyInt) a.tipo = Tipo::De(Clase::Int);
       return a;
     }
@@ -469,6 +482,7 @@ void Emisor::Unifique(Trad& a, Trad& b) {
       y.sql = "tsql_num(" + y.sql + ")";
       y.tipo = Tipo::De(Clase::Float);
       y.columna = false;
+      y.cadena = y.suma = false;
     }
   };
   paso(a, b);
@@ -505,17 +519,42 @@ Emisor::Trad Emisor::Comparacion(const std::string& op0, Trad a, Trad b) {
 Emisor::Trad Emisor::Binario(const Expr& e) {
   const std::string& op = e.texto;
   if (op == "and" || op == "or") {
+    // a chain a or b or c is one flat list: SQLite's parser refuses about 100 nested parentheses
+    std::vector<const Expr*> derechos;
+    const Expr* x = &e;
+    while (x->k == KExpr::Binario && x->texto == op) {
+      derechos.push_back(x->args[1].get());
+      x = x->args[0].get();
+    }
     Trad t;
-    t.sql = "(" + Condicion(*e.args[0]) + (op == "and" ? " AND " : " OR ") +
-            Condicion(*e.args[1]) + ")";
+    t.sql = "(" + Condicion(*x);
+    for (auto it = derechos.rbegin(); it != derechos.rend(); ++it)
+      t.sql += (op == "and" ? " AND " : " OR ") + Condicion(**it);
+    t.sql += ")";
     t.tipo = Tipo::De(Clase::Booleano);
     return t;
   }
-  Trad a = E(*e.args[0]);
-  Trad b = E(*e.args[1]);
-  if (op == "=" || op == "<>" || op == "!=" || op == "<" || op == ">" || op == "<=" ||
-      op == ">=" || op == "!<" || op == "!>" || op == "*=" || op == "=*")
-    return Comparacion(op, std::move(a), std::move(b));
+  const auto comparacion = [](const std::string& o) {
+    return o == "=" || o == "<>" || o == "!=" || o == "<" || o == ">" || o == "<=" || o == ">=" ||
+           o == "!<" || o == "!>" || o == "*=" || o == "=*";
+  };
+  if (comparacion(op)) {
+    Trad a = E(*e.args[0]);
+    return Comparacion(op, std::move(a), E(*e.args[1]));
+  }
+  // a chain a + b - c * d: its left side one step at a time, not one call deeper per operator
+  std::vector<const Expr*> cadena;
+  const Expr* x = &e;
+  while (x->k == KExpr::Binario && x->texto != "and" && x->texto != "or" && !comparacion(x->texto)) {
+    cadena.push_back(x);
+    x = x->args[0].get();
+  }
+  Trad a = E(*x);
+  for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) a = Opere((*it)->texto, std::move(a), E(*(*it)->args[1]));
+  return a;
+}
+
+Emisor::Trad Emisor::Opere(const std::string& op, Trad a, Trad b) {
   if (op == "+") return Mas(std::move(a), std::move(b));
   if (op == "&" || op == "|" || op == "^") {
     Trad t;
@@ -539,7 +578,9 @@ Emisor::Trad Emisor::Mas(Trad a, Trad b) {
   const bool textoB = EsTexto(b.tipo) || cb == Clase::Nulo;
   if ((textoA && textoB) || (ca == Clase::Desconocido && textoB) ||
       (cb == Clase::Desconocido && textoA)) {
-    t.sql = "tsql_cat(" + a.sql + ", " + b.sql + ")";
+    t.sql = a.cadena && a.sql.rfind("tsql_cat(", 0) == 0 ? a.sql.substr(0, a.sql.size() - 1) + ", " + b.sql + ")"
+                     : "tsql_cat(" + a.sql + ", " + b.sql + ")";
+    t.cadena = true;
     const int largo = std::min(8000, a.tipo.largo + b.tipo.largo);
     if (ca == Clase::Char && cb == Clase::Char) t.tipo = Tipo::De(Clase::Char, largo);
     else if (ca == Clase::Text || cb == Clase::Text) t.tipo = Tipo::De(Clase::Text);
@@ -585,9 +626,12 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     else nucleo = "tsql_idiv(" + a.sql + ", " + b.sql + ")";
   } else if (op == "%") {
     nucleo = "(" + a.sql + " % " + b.sql + ")";
+  } else if (a.suma && a.sql[0] == '(' && (op == "+" || op == "-")) {
+    nucleo = a.sql.substr(0, a.sql.size() - 1) + " " + op + " " + b.sql + ")";  // flat chain
   } else {
     nucleo = "(" + a.sql + " " + op + " " + b.sql + ")";
   }
+  const bool suma = op == "+" || op == "-";
   if (desconocido) {
     t.sql = nucleo;
     t.tipo = ca == Clase::Desconocido || ca == Clase::Nulo ? b.tipo : a.tipo;
@@ -597,11 +641,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   if (flotante) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Float);
+    t.suma = suma;
     return t;
   }
   if (!decimal) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Int);
+    t.suma = suma;
     return t;
   }
   // decimal result: the server's precision and scale rules, exact to the scale
@@ -655,7 +701,13 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     std::string texto;  // SQL of the text before padding
     bool esLiteral = false;
     std::string valor;
-    if (x.literal && (x.clase == Literal::Cadena || x.clase == Literal::Entero)) {
+    FechaHora f;
+    if (x.literal && EsFecha(x.tipo) && LeaFechaCanonica(x.valor, f)) {
+      // a date converted from a literal: the style applies to it
+      esLiteral = true;
+      valor = FormateeFecha(f, estilo < 0 ? 0 : estilo);
+    } else if (x.literal && ((x.clase == Literal::Cadena && EsTexto(x.tipo)) ||
+                             (x.clase == Literal::Entero && EsEntero(x.tipo)))) {
       esLiteral = true;
       valor = x.valor;
     } else if (EsTexto(x.tipo)) {
@@ -1221,7 +1273,9 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
 Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* orden) {
   const bool posicional = aliasPosicional_;
   aliasPosicional_ = false;
-  if (s.tieneInto) throw ErrorSql(MensajeSintaxis("into", linea_));
+  const bool into = intoPermitido_;
+  intoPermitido_ = false;
+  if (s.tieneInto && !into) throw ErrorSql(MensajeSintaxis("into", linea_));
   Ambito amb;
   ambitos_.push_back(&amb);
   struct Saca {
@@ -1487,6 +1541,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   sc.k = s.k;
   sc.escribe = true;
   const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+  ExijaEscritura(t, "INSERT", s.linea);
   if (t.vista) throw ErrorSql(Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
@@ -1598,6 +1653,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   }
   if (objetivoEsAlias) tabla = amb.enlaces[objetivo].info;
   if (!tabla || tabla->vista) throw ErrorSql(MensajeObjetoInvalido(s.objeto.Texto(), s.linea));
+  ExijaEscritura(*tabla, esDelete ? "DELETE" : "UPDATE", s.linea);
   sc.base = tabla->base;
   sc.objeto = tabla->nombre;
   int idxObjetivo = objetivo;
@@ -1715,7 +1771,52 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                           LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'U ', 1, tsql_getdate() FROM " +
                           esq + ".\"sysobjects\"");
-  sc.sqlDespues.push_back(Incremente());
+  if (base != "tempdb") sc.sqlDespues.push_back(Incremente());  // tempdb is this connection's alone
+  return sc;
+}
+
+// select ... into T: T made with the select's columns and types, then filled by it.
+SentenciaCompilada Emisor::SelectInto(const Sentencia& s) {
+  const SelectSimple& parte = s.consulta->partes[0];
+  Sentencia crear;
+  crear.k = KSentencia::CrearTabla;
+  crear.linea = s.linea;
+  crear.objeto = parte.into;
+  const std::string base = Base(parte.into);
+  if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+  if (cat_.Tabla(base, parte.into.objeto))
+    throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" + parte.into.objeto +
+                                               "' in the database.", "", "", s.linea});
+  intoPermitido_ = true;
+  Salida sal = CompileConsulta(*s.consulta);
+  intoPermitido_ = false;
+  for (const auto& c : sal.columnas) {
+    if (c.nombre.empty())
+      throw ErrorSql(MensajeSql{1038, 15, 1, "An object or column name is missing or empty. For SELECT INTO "
+                                "statements, verify each column has a name.", "", "", s.linea});
+    for (const auto& d : crear.defs)
+      if (IgualesSinCaso(d.nombre, c.nombre))
+        throw ErrorSql(MensajeSql{2705, 16, 1, "Column names in each table must be unique. Column name '" +
+                                  c.nombre + "' in table '" + parte.into.objeto + "' is specified more than once.",
+                                  "", "", s.linea});
+    DefColumna d;
+    d.nombre = c.nombre;
+    d.tipo = c.tipo;
+    if (EsTexto(d.tipo) && d.tipo.clase != Clase::Text && d.tipo.largo <= 0) d.tipo.largo = 255;
+    if (d.tipo.clase == Clase::Desconocido || d.tipo.clase == Clase::Nulo) d.tipo = Tipo::De(Clase::Varchar, 255);
+    if (d.tipo.clase == Clase::Booleano) d.tipo = Tipo::De(Clase::Int);
+    d.nulo = true;
+    crear.defs.push_back(std::move(d));
+  }
+  SentenciaCompilada tabla = CrearTabla(crear);
+  SentenciaCompilada sc;
+  sc.k = KSentencia::Insert;
+  sc.escribe = sc.ddl = true;
+  sc.base = tabla.base;
+  sc.objeto = tabla.objeto;
+  sc.sqlAntes.push_back(tabla.sql);
+  sc.sqlAntes.insert(sc.sqlAntes.end(), tabla.sqlDespues.begin(), tabla.sqlDespues.end());
+  sc.sql = "INSERT INTO " + Esquema(base) + "." + Q(parte.into.objeto) + " " + sal.sql;
   return sc;
 }
 
@@ -1766,6 +1867,10 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   sc.linea = s.linea;
   switch (s.k) {
     case KSentencia::Select: {
+      if (s.consulta->partes.size() == 1 && s.consulta->partes[0].tieneInto) {
+        sc = SelectInto(s);
+        break;
+      }
       Salida sal = CompileConsulta(*s.consulta);
       sc.sql = std::move(sal.sql);
       sc.columnas = std::move(sal.columnas);
@@ -1832,16 +1937,18 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.base = base;
       if (s.nombreExtra == "procedure" || s.nombreExtra == "proc" || s.nombreExtra == "index") break;
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaEscritura(t, "DROP", s.linea);
       const std::string esq = Esquema(t.base);
       if (!t.vista) sc.sql = "DROP TABLE " + esq + "." + Q(t.nombre);
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_vistas\" WHERE \"nombre\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"sysobjects\" WHERE \"name\" = " + LiteralSql(t.nombre));
-      sc.sqlDespues.push_back(Incremente());
+      if (t.base != "tempdb") sc.sqlDespues.push_back(Incremente());
       break;
     }
     case KSentencia::Truncar: {
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaEscritura(t, "TRUNCATE TABLE", s.linea);
       sc.escribe = true;
       sc.base = t.base;
       sc.sql = "DELETE FROM " + Esquema(t.base) + "." + Q(t.nombre);
@@ -1867,6 +1974,9 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Mate:
       sc.sql = "SELECT " + E(*s.valores[0]).sql;
       sc.escribe = true;
+      break;
+    case KSentencia::FilasMaximas:
+      sc.sql = "SELECT " + Convierta(E(*s.valores[0]), Tipo::De(Clase::Int)).sql;
       break;
     case KSentencia::Retorne:
       if (!s.valores.empty()) sc.sql = "SELECT " + E(*s.valores[0]).sql;
@@ -1906,6 +2016,12 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::SaltoSiFalso:
     case KSentencia::Salto:
     case KSentencia::Nada:
+      break;
+    case KSentencia::IniciarTran:
+    case KSentencia::ConfirmeTran:
+    case KSentencia::DeshagaTran:
+    case KSentencia::GuardeTran:
+      sc.objeto = s.objeto.objeto;  // the transaction or savepoint name
       break;
   }
   sc.linea = s.linea;

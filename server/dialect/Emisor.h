@@ -40,6 +40,7 @@ struct SentenciaCompilada {
   KSentencia k = KSentencia::Nada;
   int linea = 1;
   std::string sql;                     // the statement for SQLite (may be empty)
+  std::vector<std::string> sqlAntes;   // select into: the new table, made before `sql` runs
   std::vector<std::string> sqlDespues; // catalog upkeep after a DDL statement
   std::vector<ColumnaSalida> columnas; // select output
   std::vector<std::string> variablesDestino;  // select @x = ...
@@ -59,6 +60,7 @@ struct SentenciaCompilada {
 struct Opciones {
   std::string baseActual = "master";
   std::map<std::string, Tipo> tiposVariables;  // declared types of known variables
+  bool administrador = false;  // may read and change the logins' password hashes
 };
 
 class Emisor {
@@ -86,6 +88,8 @@ class Emisor {
     std::string valor;
     bool columna = false;      // a plain column reference (it carries its collation)
     bool agregado = false;
+    bool cadena = false;       // sql is one tsql_cat(...) call: a further + joins it
+    bool suma = false;         // sql is "(x + y ...)" of plain numbers: a further + or - joins it
   };
   struct Enlace {
     std::string alias;       // as written, or the table name
@@ -104,6 +108,7 @@ class Emisor {
   std::string Base(const Nombre& n) const;
   std::string Esquema(const std::string& base);
   const TablaInfo& TablaExigida(const Nombre& n, int linea);
+  void ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const;
   Enlace EnlaceDe(const Fuente& f, int linea);
   Trad Columna(const Expr& e);
   bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);
@@ -112,6 +117,7 @@ class Emisor {
   Trad E(const Expr& e);
   Trad Literal_(const Expr& e);
   Trad Binario(const Expr& e);
+  Trad Opere(const std::string& op, Trad a, Trad b);
   Trad Comparacion(const std::string& op, Trad a, Trad b);
   Trad Mas(Trad a, Trad b);
   Trad Aritmetica(const std::string& op, Trad a, Trad b);
@@ -129,6 +135,7 @@ class Emisor {
   SentenciaCompilada Update(const Sentencia& s);
   SentenciaCompilada Delete(const Sentencia& s);
   SentenciaCompilada CrearTabla(const Sentencia& s);
+  SentenciaCompilada SelectInto(const Sentencia& s);
   SentenciaCompilada Exec(const Sentencia& s);
   // FROM text for the bindings `indices` (already in the current scope, in FROM order), with
   // the old outer joins of `where` turned into LEFT JOINs; the rest of `where` goes to conds.
@@ -148,6 +155,7 @@ class Emisor {
   std::string particion_;   // set while emitting aggregates as windows
   bool modoVentana_ = false;
   bool leeProcesos_ = false;
+  bool intoPermitido_ = false;  // the next select is the one of select ... into
   bool aliasPosicional_ = false;  // the next select names its columns _c1, _c2...
   int linea_ = 1;
 };

@@ -58,4 +58,9 @@ MensajeSql MensajeVariableNoDeclarada(const std::string& n, long linea) {
   return M(137, 15, "Must declare the scalar variable \"" + n + "\".", linea);
 }
 
+MensajeSql MensajeAnidamiento(long linea) {
+  return M(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or "
+                    "break it up into smaller queries.", linea);
+}
+
 }  // namespace servidor

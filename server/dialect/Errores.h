@@ -37,5 +37,6 @@ MensajeSql MensajeConversion(const std::string& valor, const std::string& tipo);
 MensajeSql MensajeConversionFecha();                                       // 241
 MensajeSql MensajeFuncionDesconocida(const std::string& nombre, long linea);  // 195
 MensajeSql MensajeVariableNoDeclarada(const std::string& nombre, long linea);  // 137
+MensajeSql MensajeAnidamiento(long linea = 0);                             // 191
 
 }  // namespace servidor

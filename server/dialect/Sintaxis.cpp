@@ -80,7 +80,7 @@ class Analizador {
   bool InicioSentencia(const Token& t) const {
     static const char* const k[] = {"select", "insert", "update", "delete", "exec", "execute",
                                     "use", "create", "drop", "print", "raiserror", "truncate",
-                                    "kill", "return", "set", "begin", "commit", "rollback",
+                                    "kill", "return", "set", "begin", "commit", "rollback", "save",
                                     "declare", "if", "while", "go"};
     if (t.tipo != Ficha::Palabra) return false;
     for (const char* p : k)
@@ -126,6 +126,7 @@ class Analizador {
   }
 
   Sentencia Sentencia_(bool primera) {
+    Nivel nivel(profundidad_, Ver());  // if, while and begin ... end nest statements
     Sentencia s;
     const Token& t = Ver();
     s.pos = t.pos;
@@ -227,19 +228,26 @@ class Analizador {
         if (Ver().tipo == Ficha::Fin) Error();
         s.hijos.push_back(Sentencia_(false));
       }
+    } else if (t.EsPalabra("set") && Ver(1).EsPalabra("rowcount")) {
+      i_ += 2;
+      s.k = KSentencia::FilasMaximas;
+      s.valores.push_back(Primario());
     } else if (t.EsPalabra("set")) {
       ++i_;
       s.k = KSentencia::Nada;  // session options (nocount, dateformat...) have no effect here
       if (!EsIdentificador(Ver()) && Ver().tipo != Ficha::Palabra) Error();
       Tome();
       if (!FinDeSentencia()) Tome();
-    } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback")) {
+    } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback") || t.EsPalabra("save")) {
       ++i_;
-      s.k = KSentencia::Nada;  // each batch already runs as one atomic unit
-      if (!(Palabra("tran") || Palabra("transaction"))) {
-        if (!t.EsPalabra("commit") && !t.EsPalabra("rollback")) Error(t);
-      }
-      if (EsIdentificador(Ver()) && !InicioSentencia(Ver())) Tome();
+      s.k = t.EsPalabra("begin")    ? KSentencia::IniciarTran
+            : t.EsPalabra("commit") ? KSentencia::ConfirmeTran
+            : t.EsPalabra("save")   ? KSentencia::GuardeTran
+                                    : KSentencia::DeshagaTran;
+      const bool tran = Palabra("tran") || Palabra("transaction") || (s.k == KSentencia::ConfirmeTran && Palabra("work"));
+      if (!tran && (s.k == KSentencia::IniciarTran || s.k == KSentencia::GuardeTran)) Error(t);
+      if (tran && EsIdentificador(Ver()) && !InicioSentencia(Ver())) s.objeto.objeto = Minusculas(Tome().texto);
+      if (s.k == KSentencia::GuardeTran && s.objeto.objeto.empty()) Error();
     } else if (primera && EsIdentificador(t)) {
       s.sinExec = true;
       Exec_(s);
@@ -417,7 +425,8 @@ class Analizador {
     return static_cast<int>(v);
   }
 
-  Tipo TipoSql_() {
+  // enConversion: convert and cast give char and varchar without a length 30 characters
+  Tipo TipoSql_(bool enConversion = false) {
     const Token& t = Ver();
     if (t.tipo != Ficha::Palabra && t.tipo != Ficha::NombreDelimitado) Error();
     std::string nombre = Tome().texto;
@@ -437,6 +446,9 @@ class Analizador {
       throw ErrorSql(MensajeSql{2715, 16, 1, "Column, parameter, or variable #1: Cannot find "
                                 "data type " + nombre + ".", "", "", t.linea}, t.pos);
     }
+    if (enConversion && a < 0 &&
+        (tipo->clase == Clase::Char || tipo->clase == Clase::Varchar || tipo->clase == Clase::Binary))
+      tipo->largo = 30;
     return *tipo;
   }
 
@@ -479,7 +491,7 @@ class Analizador {
 
   // ------------------------------------------------------------------------------------------
   std::shared_ptr<Consulta> Consulta_() {
-    Nivel n(profundidad_, Ver(), *this);
+    Nivel n(profundidad_, Ver());
     auto c = std::make_shared<Consulta>();
     c->partes.push_back(ParteUnion());
     while (Palabra("union")) {
@@ -658,21 +670,39 @@ class Analizador {
   }
 
   // ------------------------------------------------------------------------------------------
+  // Every nesting (statement, subquery, parenthesis, operand of a chain of operators) counts
+  // one level; the limit keeps the parser, the emitter and the tree's destruction within a
+  // 1 MB stack.
+  static constexpr int kProfundidadMaxima = 150;
+  [[noreturn]] static void DemasiadoProfundo(const Token& t) {
+    throw ErrorSql(MensajeAnidamiento(t.linea), t.pos);
+  }
   struct Nivel {
     int& n;
-    explicit Nivel(int& x, const Token& t, Analizador& a) : n(x) {
-      if (++n > 150) {
+    explicit Nivel(int& x, const Token& t) : n(x) {
+      if (++n > kProfundidadMaxima) {
         --n;
-        throw ErrorSql(MensajeSql{191, 15, 1, "Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into smaller queries.", "", "", t.linea}, t.pos);
+        DemasiadoProfundo(t);
       }
-      (void)a;
     }
     ~Nivel() { --n; }
+  };
+  // A chain a op b op c builds a tree one level deeper per operator.
+  struct Cadena {
+    int& n;
+    int extra = 0;
+    explicit Cadena(int& x) : n(x) {}
+    void Otro(const Token& t) {
+      if (n + 1 > kProfundidadMaxima) DemasiadoProfundo(t);
+      ++n;
+      ++extra;
+    }
+    ~Cadena() { n -= extra; }
   };
   int profundidad_ = 0;
 
   ExprP Expr_() {
-    Nivel n(profundidad_, Ver(), *this);
+    Nivel n(profundidad_, Ver());
     return O();
   }
 
@@ -685,23 +715,27 @@ class Analizador {
   }
 
   ExprP O() {
+    Cadena cadena(profundidad_);
     ExprP a = Y();
     while (Ver().EsPalabra("or")) {
       const Token& t = Tome();
+      cadena.Otro(t);
       a = Binario("or", std::move(a), Y(), t);
     }
     return a;
   }
   ExprP Y() {
+    Cadena cadena(profundidad_);
     ExprP a = No();
     while (Ver().EsPalabra("and")) {
       const Token& t = Tome();
+      cadena.Otro(t);
       a = Binario("and", std::move(a), No(), t);
     }
     return a;
   }
   ExprP No() {
-    Nivel n(profundidad_, Ver(), *this);
+    Nivel n(profundidad_, Ver());
     if (Ver().EsPalabra("not")) {
       const Token& t = Tome();
       auto e = Nuevo(KExpr::Unario, t);
@@ -792,11 +826,13 @@ class Analizador {
   }
 
   ExprP Aditivo() {
+    Cadena cadena(profundidad_);
     ExprP a = Multiplicativo();
     while (true) {
       const Token& t = Ver();
       if (t.EsSimbolo("+") || t.EsSimbolo("-") || t.EsSimbolo("&") || t.EsSimbolo("|") ||
           t.EsSimbolo("^") || t.EsSimbolo("||")) {
+        cadena.Otro(t);
         ++i_;
         a = Binario(t.texto == "||" ? "+" : t.texto, std::move(a), Multiplicativo(), t);
       } else {
@@ -805,10 +841,12 @@ class Analizador {
     }
   }
   ExprP Multiplicativo() {
+    Cadena cadena(profundidad_);
     ExprP a = Unario();
     while (true) {
       const Token& t = Ver();
       if (t.EsSimbolo("*") || t.EsSimbolo("/") || t.EsSimbolo("%")) {
+        cadena.Otro(t);
         ++i_;
         a = Binario(t.texto, std::move(a), Unario(), t);
       } else {
@@ -818,7 +856,7 @@ class Analizador {
   }
   ExprP Unario() {
     const Token& t = Ver();
-    Nivel n(profundidad_, t, *this);
+    Nivel n(profundidad_, t);
     if (t.EsSimbolo("-") || t.EsSimbolo("+") || t.EsSimbolo("~")) {
       ++i_;
       ExprP a = Unario();
@@ -969,7 +1007,7 @@ class Analizador {
     const Token& t = Tome();
     ++i_;  // (
     auto e = Nuevo(KExpr::Convertir, t);
-    e->tipoDestino = TipoSql_();
+    e->tipoDestino = TipoSql_(true);
     ExijaSimbolo(",");
     e->args.push_back(Expr_());
     if (Simbolo(",")) e->args.push_back(Expr_());
@@ -983,7 +1021,7 @@ class Analizador {
     auto e = Nuevo(KExpr::Convertir, t);
     e->args.push_back(Expr_());
     Exija("as");
-    e->tipoDestino = TipoSql_();
+    e->tipoDestino = TipoSql_(true);
     ExijaSimbolo(")");
     return e;
   }

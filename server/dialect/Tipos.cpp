@@ -1,6 +1,7 @@
 // Server types and the text forms of their values (see Tipos.h).
 #include "server/dialect/Tipos.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -171,14 +172,15 @@ struct Lector {
     Blancos();
     return i >= s.size();
   }
+  // The digits at the position; a number of more than 9 digits is counted, not read (it is
+  // refused by the caller and would not fit).
   int Entero(int& cifras) {
     int v = 0;
     cifras = 0;
     while (i < s.size() && Dig(s[i]) >= 0) {
-      v = v * 10 + Dig(s[i]);
+      if (cifras < 9) v = v * 10 + Dig(s[i]);
       ++i;
       ++cifras;
-      if (cifras > 9) break;
     }
     return v;
   }
@@ -228,6 +230,7 @@ bool LeaHora(Lector& l, FechaHora& f) {
         if (c == 0) return false;
         // fractions: ".5" is 500 ms with '.', 5 ms with ':' (the server's rule)
         if (l.s[inicio - 1] == '.') {
+          c = std::min(c, 9);  // digits past the ninth were not read
           while (c < 3) {
             v *= 10;
             ++c;

@@ -167,6 +167,7 @@ const Caso kCasos[] = {
     {"where_1_igual_2", "select * from custodia..INT_CUSTODIO where 1 = 2", {"cod_custodio", "nom_custodio", "estado"}, {}},
     {"vista", "select cuenta from custodia..vwCuentas where nem_dep='XYZ'", {"cuenta"}, {{"001001"}}},
     {"sin_from", "select 'x', 1 + 2, 'a' + 'b'", {"", "", ""}, {{"x", "3", "ab"}}},
+    {"menos_menos", "select - -1, -(-2), - - - 3", {"", "", ""}, {{"1", "2", "-3"}}},
     {"comillas_dobles", "select \"texto entre comillas\"", {""}, {{"texto entre comillas"}}},
     // numbers
     {"numeric_escala", "select monto, tasa, activo from marbo..MONTOS order by id", {"monto", "tasa", "activo"},
@@ -215,6 +216,36 @@ const Caso kCasos[] = {
     {"insert_select", "insert into marbo..CEPAISES (cod_pai, nom_pai) select 'X' + nem_dep, nom_dep from marbo..CEDEPOSI where nem_suc = '002'\r\n"
      "select cod_pai, nom_pai from marbo..CEPAISES where cod_pai like 'X%'", {"cod_pai", "nom_pai"}, {{"XAB", "Depositante ABC"}}},
     {"delete_from", "delete from marbo..CEPAISES where cod_pai = 'ARG'\r\nselect count(*) from marbo..CEPAISES", {""}, {{"2"}}},
+    // text conversions without a length are 30 long
+    {"convert_varchar_sin_largo", "select convert(varchar, 12.345), convert(char, 12.345) + '|', cast(12.345 as varchar), "
+     "convert(varchar, replicate('x', 40))",
+     {"", "", "", ""}, {{"12.345", "12.345                        |", "12.345", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}}},
+    {"cast_char_sin_largo", "select cast(monto as char) + '|' from custodia..INT_INSTRUCCION where instruccion = 5", {""},
+     {{"1000.50                       |"}}},
+    // a char value holding only blanks still holds one for like
+    {"like_codigo_blanco", "insert into marbo..CEPAISES (cod_pai, nom_pai) values (' ', 'sin código')\r\n"
+     "select nom_pai from marbo..CEPAISES where cod_pai like '% %'", {"nom_pai"}, {{"sin código"}}},
+    {"like_blanco_literal", "select count(*) from marbo..CEBANCAN where convert(char(1), '') like '% %' and nem_ban like 'B%'", {""}, {{"3"}}},
+    // the style applies to a date converted from a literal
+    {"convert_estilo_de_literal", "select convert(char(10), convert(datetime, '20240305'), 103), "
+     "convert(char(8), convert(datetime, '03/15/2024 14:30'), 108), convert(char(8), cast('20241231' as datetime), 112)",
+     {"", "", ""}, {{"05/03/2024", "14:30:00", "20241231"}}},
+    // set rowcount
+    {"set_rowcount", "set rowcount 2\r\nselect nem_ban from marbo..CEBANCAN order by nem_ban", {"nem_ban"}, {{"BAC  "}, {"BCR  "}}},
+    {"set_rowcount_0", "set rowcount 1\r\nset rowcount 0\r\nselect nem_ban from marbo..CEBANCAN order by nem_ban", {"nem_ban"},
+     {{"BAC  "}, {"BCR  "}, {"BNCR "}, {"OBR  "}}},
+    {"set_rowcount_variable", "declare @n int select @n = 3\r\nset rowcount @n\r\nselect nem_ban from marbo..CEBANCAN order by 1",
+     {"nem_ban"}, {{"BAC  "}, {"BCR  "}, {"BNCR "}}},
+    {"set_rowcount_filas_devueltas", "set rowcount 1\r\nselect count(*) from marbo..CEBANCAN where nem_ban in (select nem_ban from marbo..CEBANCAN)",
+     {""}, {{"4"}}},
+    // #tables and select into
+    {"tabla_temporal", "create table #t (a int null, b char(3) null)\r\ninsert #t values (1, 'x')\r\nselect a, b from tempdb..#t",
+     {"a", "b"}, {{"1", "x  "}}},
+    {"select_into_temporal", "select nem_ban, des_ban into #bancos from marbo..CEBANCAN where nem_ban like 'B%'\r\n"
+     "select count(*), max(nem_ban) from #bancos", {"", ""}, {{"3", "BNCR "}}},
+    {"select_into_tipos", "select n = count(*), t = convert(char(4), 'ab'), m = sum(val_fa) into #x from marbo..CEOPENDI\r\n"
+     "select n, t + '|', m from #x", {"n", "", "m"}, {{"2", "ab  |", "1500.50"}}},
+    {"select_into_filas", "select * into #p from marbo..CEPAISES where cod_pai > 'B'\r\nselect @@rowcount", {""}, {{"2"}}},
 };
 
 class Dialecto : public ::testing::TestWithParam<Caso> {

@@ -237,6 +237,45 @@ TEST_F(Errores, NulosDistinguibles) {
   EXPECT_EQ(r.Resultado()->Valor(0, 0), "");
 }
 
+// #tables belong to their connection: others do not see them, and they go with it.
+TEST_F(Errores, TablasTemporalesDeCadaConexion) {
+  ASSERT_TRUE(Corra("select nem_ban into #b from marbo..CEBANCAN").Mensajes().empty());
+  auto otra = srv_->SesionAdministrador("marbo");
+  EXPECT_EQ(Primero(otra->EjecuteLote("select * from #b")).numero, 208);
+  // the other connection has its own #b, of other columns
+  ASSERT_TRUE(otra->EjecuteLote("create table #b (x int null) insert #b values (7)").Mensajes().empty());
+  EXPECT_EQ(otra->EjecuteLote("select x from #b").Resultado()->Valor(0, 0), "7");
+  EXPECT_EQ(Corra("select count(*) from tempdb..#b").Resultado()->Valor(0, 0), "4");
+  // nor do they touch the shared catalog of any database
+  EXPECT_EQ(Corra("select count(*) from marbo..sysobjects where name like '#%'").Resultado()->Valor(0, 0), "0");
+  s_->Cierre();
+  s_ = srv_->SesionAdministrador("marbo");
+  EXPECT_EQ(Primero(Corra("select * from #b")).numero, 208);
+  EXPECT_EQ(Primero(Corra("drop table #b")).numero, 208);
+  // dropped, then made again with the same name in one batch
+  auto out = otra->EjecuteLote("drop table #b\r\nselect 'a' c into #b\r\nselect c from #b");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0), "a");
+}
+
+TEST_F(Errores, SelectIntoPideNombresYUnaTablaNueva) {
+  EXPECT_EQ(Primero(Corra("select count(*) into #c from marbo..CEBANCAN")).numero, 1038);
+  EXPECT_EQ(Primero(Corra("select nem_ban, nem_ban into #c from marbo..CEBANCAN")).numero, 2705);
+  EXPECT_EQ(Primero(Corra("select nem_ban into marbo..CEPAISES from marbo..CEBANCAN")).numero, 2714);
+  EXPECT_EQ(Primero(Corra("select nem_ban from marbo..CEBANCAN where nem_ban in (select nem_ban into #d from marbo..CEBANCAN)")).numero, 156);
+}
+
+// set rowcount holds for the connection until lifted; it limits the rows a select returns.
+TEST_F(Errores, SetRowcountDuraEnLaConexion) {
+  Corra("set rowcount 2");
+  auto out = Corra("select nem_ban from marbo..CEBANCAN order by 1\r\nselect @@rowcount");
+  ASSERT_NE(out.Resultado(1), nullptr);
+  EXPECT_EQ(out.Resultado()->Filas(), 2u);
+  EXPECT_EQ(out.Resultado(1)->Valor(0, 0), "2");
+  Corra("set rowcount 0");
+  EXPECT_EQ(Corra("select nem_ban from marbo..CEBANCAN").Resultado()->Filas(), 4u);
+}
+
 TEST_F(Errores, DdlYUsoEnElMismoLote) {
   auto out = Corra("use custodia\r\ncreate table NUEVA (id int not null, nombre char(4) null, primary key (id))\r\n"
                    "insert into NUEVA values (1, 'ab')\r\ncreate view vwNueva as select nombre + '|' n from NUEVA\r\n"

@@ -2,7 +2,10 @@
 // never crashes or hangs, and the session stays usable.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <chrono>
+#include <functional>
 #include <random>
 
 #include "server/tests/Fixture.h"
@@ -35,6 +38,15 @@ const char* const kSemillas[] = {
     "select * from custodia..INT_CUSTODIO where 1 = 2",
     "select a.instruccion from custodia..INT_INSTRUCCION a LEFT JOIN custodia..INT_CUSTODIO b on a.cod_custodio = b.cod_custodio",
     "select datediff(dd, fecha, getdate()), dateadd(mm, 1, fecha) from custodia..INT_INSTRUCCION",
+    "if @@rowcount = 0 begin select 1 end else begin if 1=1 select 2 else select 3 end",
+    "declare @i int select @i = 0 while @i < 3 begin select @i = @i + 1 end select @i",
+    "select str(123.456, 2000000000, 99), str(1, -5), str(2.5, 8000, 2)",
+    "select convert(datetime, '20240305 1234567890:00:00'), convert(datetime, '9999999999/01/2024')",
+    "select 1 where 1=1 and 2=2 or 3=3 and not 4=5 and 1 + 2 + 3 * 4 - 5 = 8",
+    "select 'a' + 'b' + 'c' + convert(varchar, 12.345) + cast(1.5 as varchar) + convert(char, 7)",
+    "select nem_ban, des_ban into #bancos from marbo..CEBANCAN where nem_ban like '% %' select * from #bancos",
+    "set rowcount 2 select nem_ban from marbo..CEBANCAN order by 1 set rowcount 0",
+    "create table #t (a int null, b char(3) null) insert #t values (1, ' ') select * from tempdb..#t drop table #t",
 };
 
 const char* const kFichas[] = {
@@ -44,6 +56,7 @@ const char* const kFichas[] = {
     "between", "is", "exec", "use", "marbo..CEBANCAN", "custodia..INT_INSTRUCCION", "nem_ban", "a.", "a",
     "update", "set", "delete", "insert", "into", "values", "case", "when", "then", "else", "end", "holdlock",
     "count(*)", "sum", "max", ";", "..", ".", "[", "]", "--", "/*", "*/", "\r\n", "top", "distinct", "as",
+    "if", "while", "begin", "str(", "#t", "tempdb..#t", "rowcount", "cast(", "varchar", "char",
 };
 
 std::vector<std::string> Fichas(const std::string& s) {
@@ -141,13 +154,139 @@ TEST(Fuzz, PatronesDeLikeNoExplotan) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 5.0);
 }
 
-TEST(Fuzz, AnidamientoProfundo) {
+// AddressSanitizer makes every frame several times larger (red zones, no reuse of slots): the
+// same depth needs a proportionally larger stack there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kPila = std::size_t{16} << 20;
+#else
+constexpr std::size_t kPila = std::size_t{1} << 20;
+#endif
+
+// Runs f on a thread with a 1 MB stack, as small as the programs' worker threads may have.
+void EnPilaDe1MB(const std::function<void()>& f) {
+  pthread_attr_t atributos;
+  pthread_attr_init(&atributos);
+  ASSERT_EQ(pthread_attr_setstacksize(&atributos, kPila), 0);
+  pthread_t hilo;
+  auto cuerpo = [](void* p) -> void* {
+    (*static_cast<const std::function<void()>*>(p))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&hilo, &atributos, cuerpo, const_cast<std::function<void()>*>(&f)), 0);
+  pthread_join(hilo, nullptr);
+  pthread_attr_destroy(&atributos);
+}
+
+std::string Veces(const std::string& s, int n) {
+  std::string r;
+  r.reserve(s.size() * static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+struct Forma {
+  const char* nombre;
+  std::string sql;
+};
+
+// One batch nested or chained past any sensible depth: message 191, the program alive.
+TEST(Fuzz, AnidamientoProfundoResponde191) {
+  const Forma formas[] = {
+      {"parentesis", "select " + Veces("(", 5000) + "1" + Veces(")", 5000)},
+      {"if", Veces("if 1=1 ", 5000) + "select 1"},
+      {"if_else", Veces("if 1=0 select 0 else ", 5000) + "select 1"},
+      {"while", Veces("while 1=0 ", 5000) + "select 1"},
+      {"begin_end", Veces("begin ", 5000) + "select 1" + Veces(" end", 5000)},
+      {"and", "select 1 where " + Veces("1=1 and ", 100000) + "1=1"},
+      {"or", "select 1 where " + Veces("1=0 or ", 100000) + "1=1"},
+      {"suma", "select 1" + Veces(" + 1", 100000)},
+      {"concatenacion", "select 'a'" + Veces(" + 'a'", 100000)},
+      {"producto", "select 1" + Veces(" * 1", 100000)},
+      {"not", "select 1 where " + Veces("not ", 5000) + "1=0"},
+      {"menos", "select " + Veces("- ", 5000) + "1"},
+      {"subconsultas", Veces("select (", 2000) + "select 1" + Veces(")", 2000)},
+      {"exists", "select 1 where " + Veces("exists (select 1 where ", 2000) + "1=1" + Veces(")", 2000)},
+      {"case", "select " + Veces("case when 1=1 then ", 3000) + "1" + Veces(" end", 3000)},
+      {"parentesis_y_cadena", "select " + Veces("(", 100) + "1" + Veces(" + 1", 100) + Veces(")", 100)},
+      {"cadena_de_parentesis", "select 1 where " + Veces("(1=1 and ", 100) + "1=1" + Veces(")", 100)},
+  };
   auto srv = pruebas_servidor::CreeServidorFixture("fuzz_anidado");
   auto s = srv->SesionAdministrador("marbo");
-  std::string sql = "select " + std::string(5000, '(') + "1" + std::string(5000, ')');
-  SalidaLote out = s->EjecuteLote(sql);
-  ASSERT_FALSE(out.Mensajes().empty());
-  EXPECT_EQ(out.Mensajes()[0].numero, 191);
+  for (const Forma& f : formas) {
+    SalidaLote out;
+    EnPilaDe1MB([&] { out = s->EjecuteLote(f.sql); });
+    ASSERT_FALSE(out.Mensajes().empty()) << f.nombre;
+    EXPECT_EQ(out.Mensajes()[0].numero, 191) << f.nombre;
+    EXPECT_EQ(out.Resultado(), nullptr) << f.nombre;
+  }
+  SalidaLote fin = s->EjecuteLote("select count(*) from CEMISORE");
+  ASSERT_NE(fin.Resultado(), nullptr);
+  EXPECT_EQ(fin.Resultado()->Valor(0, 0), "3");
+}
+
+// What a program may really send stays well within the limit, on the same small stack; the
+// deepest trees the limit lets through (a deep first operand, then a long chain) run too.
+TEST(Fuzz, AnidamientoRazonableCorre) {
+  struct Caso {
+    const char* nombre;
+    std::string sql;
+    std::string valor;
+  };
+  const Caso casos[] = {
+      {"and_100", "select count(*) from CEMISORE where " + Veces("nem_emi = nem_emi and ", 100) + "1=1", "3"},
+      {"or_100", "select count(*) from CEMISORE where " + Veces("nem_emi = 'x' or ", 100) + "1=1", "3"},
+      {"suma_100", "select 0" + Veces(" + 1", 100), "100"},
+      {"concatenacion_100", "select len('a'" + Veces(" + 'a'", 100) + ")", "101"},
+      {"if_40", "declare @x int select @x = 0 " + Veces("if 1=1 ", 40) + "select @x = 1 select @x", "1"},
+      {"begin_40", Veces("begin ", 40) + "select 2" + Veces(" end", 40), "2"},
+      {"while_anidado", "declare @i int select @i = 0 " + Veces("while @i < 3 begin ", 10) + "select @i = @i + 1" +
+                            Veces(" end", 10) + " select @i", "3"},
+      {"parentesis_40", "select " + Veces("(", 40) + "7" + Veces(")", 40), "7"},
+      {"subconsultas_10", Veces("select (", 10) + "select 5" + Veces(")", 10), "5"},
+  };
+  auto srv = pruebas_servidor::CreeServidorFixture("fuzz_razonable");
+  auto s = srv->SesionAdministrador("marbo");
+  for (const Caso& c : casos) {
+    SalidaLote out;
+    EnPilaDe1MB([&] { out = s->EjecuteLote(c.sql); });
+    for (const auto& m : out.Mensajes()) ADD_FAILURE() << c.nombre << ": " << m.numero << " " << m.texto;
+    const ResultadoSql* r = nullptr;
+    for (std::size_t n = 0; out.Resultado(n); ++n) r = out.Resultado(n);
+    ASSERT_NE(r, nullptr) << c.nombre;
+    EXPECT_EQ(r->Valor(0, 0), c.valor) << c.nombre;
+  }
+  // the deepest shapes below the limit: rows or 191, never a crash
+  std::vector<std::string> limite;
+  for (int n : {48, 100, 140, 149}) {
+    limite.push_back("select " + Veces("- ", n) + "1");
+    limite.push_back("select 1 where " + Veces("not ", n) + "1=1");
+    limite.push_back("select " + Veces("abs(", n / 3) + "1" + Veces(")", n / 3));
+    limite.push_back("select " + Veces("case when 1=1 then ", n / 3) + "1" + Veces(" end", n / 3));
+    limite.push_back(Veces("if 1=1 ", n) + "select 1");
+    limite.push_back(Veces("begin ", n) + "select 1" + Veces(" end", n));
+    limite.push_back("select 1 where " + Veces("exists (select 1 where ", n / 4) + "1=1" + Veces(")", n / 4));
+    limite.push_back("select 1" + Veces(" + (1", n / 2) + Veces(")", n / 2));
+  }
+  for (const auto& sql : limite) {
+    SalidaLote out;
+    EnPilaDe1MB([&] { out = s->EjecuteLote(sql); });
+    if (out.Resultado() == nullptr) {
+      ASSERT_FALSE(out.Mensajes().empty()) << sql.substr(0, 60);
+      EXPECT_EQ(out.Mensajes()[0].numero, 191) << sql.substr(0, 60) << ": " << out.Mensajes()[0].texto;
+    }
+  }
+  for (int parentesis : {10, 30, 45}) {
+    for (int cadena : {50, 100, 140}) {
+      const std::string sql = "select 1 where " + Veces("(", parentesis) + "1=1" + Veces(")", parentesis) +
+                              Veces(" and 1=1", cadena) + " and " + Veces("(", parentesis) + "1=1" + Veces(")", parentesis);
+      SalidaLote out;
+      EnPilaDe1MB([&] { out = s->EjecuteLote(sql); });
+      if (out.Resultado() == nullptr) {
+        ASSERT_FALSE(out.Mensajes().empty()) << parentesis << " " << cadena;
+        EXPECT_EQ(out.Mensajes()[0].numero, 191) << parentesis << " " << cadena;
+      }
+    }
+  }
 }
 
 }  // namespace

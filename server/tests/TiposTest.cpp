@@ -47,6 +47,13 @@ TEST(Tipos, TextosDeFechaAceptados) {
   EXPECT_FALSE(LeaFechaTexto("20241305", f));
   EXPECT_FALSE(LeaFechaTexto("02/30/2024", f));
   EXPECT_FALSE(LeaFechaTexto("hola", f));
+  // numbers too long for their field are refused, never read past the integer's range
+  EXPECT_FALSE(LeaFechaTexto("20240305 9999999999:00", f));
+  EXPECT_FALSE(LeaFechaTexto("1234567890:00", f));
+  EXPECT_FALSE(LeaFechaTexto("20240305 10:30:00:99999999999", f));
+  EXPECT_FALSE(LeaFechaTexto("99999999999/03/2024", f));
+  ASSERT_TRUE(LeaFechaTexto("20240305 10:30:00.123456789012", f));
+  EXPECT_EQ(FechaCanonica(f), "2024-03-05 10:30:00.123");
 }
 
 TEST(Tipos, DecimalesRedondeanLejosDeCero) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "EntornoConsola.h"
+#include "shell/AbridoresMenu.h"
 
 namespace {
 
@@ -17,12 +18,19 @@ class Accesos : public pruebas::EntornoConsola {
     EntornoConsola::SetUp();
     gLineaComandos = QStringLiteral("-uana -tDEP1 -eSUC1");
     QMenu* menu = ventana_.menuBar()->addMenu(QStringLiteral("&Procesos"));
-    for (const char* nombre : {"mnuCIMACUEN", "mnuCETRASPA", "mnuREPORCTA", "mnuCIINREFA"}) {
+    for (const char* nombre : {"mnuCIMACUEN", "mnuCETRASPA", "mnuREPORCTA", "mnuCIINREFA", "mnuRECONGAR"}) {
       QAction* a = menu->addAction(QString::fromLatin1(nombre));
       a->setObjectName(QString::fromLatin1(nombre));
       a->setEnabled(false);
     }
-    Item("mnuREPORCTA")->setProperty("sinPantalla", true);
+    // mnuREPORCTA has no opener; mnuRECONGAR opens nothing by design.
+    for (const char* nombre : {"mnuCIMACUEN", "mnuCETRASPA", "mnuCIINREFA"})
+      AbridoresMenu::Registre(QString::fromLatin1(nombre), AbridoresMenu::Accion([] {}));
+    Item("mnuRECONGAR")->setProperty(AbridoresMenu::kSinAccion, true);
+  }
+  void TearDown() override {
+    AbridoresMenu::OlvideTodos();
+    EntornoConsola::TearDown();
   }
   QAction* Item(const char* nombre) { return ventana_.findChild<QAction*>(QString::fromLatin1(nombre)); }
   QMainWindow ventana_;
@@ -33,14 +41,16 @@ TEST_F(Accesos, HabilitaExactamenteLoConcedidoSinImportarMayusculas) {
   conexion_->EncoleFilas({"u", "s", "cod"}, {{"ANA", "VORTA", "cimacuen"},
                                              {"ANA", "VORTA", "CETRASPA  "},
                                              {"ANA", "VORTA", "NOEXISTE"},
-                                             {"ANA", "VORTA", "REPORCTA"}});
+                                             {"ANA", "VORTA", "REPORCTA"},
+                                             {"ANA", "VORTA", "RECONGAR"}});
   CEACCESS::HabiliteMenus(ventana_, "VORTA");
   EXPECT_EQ(Lotes(), (std::vector<std::string>{"use seguridad", "execute sp_acceso 'ANA','VORTA'",
                                                "use custodia"}));
   EXPECT_TRUE(Item("mnuCIMACUEN")->isEnabled());
   EXPECT_TRUE(Item("mnuCETRASPA")->isEnabled());
-  EXPECT_FALSE(Item("mnuREPORCTA")->isEnabled()) << "its screen does not exist yet";
-  EXPECT_FALSE(Item("mnuCIINREFA")->isEnabled());
+  EXPECT_FALSE(Item("mnuREPORCTA")->isEnabled()) << "granted, but nothing opens its screen";
+  EXPECT_TRUE(Item("mnuRECONGAR")->isEnabled());
+  EXPECT_FALSE(Item("mnuCIINREFA")->isEnabled()) << "an opener without the right";
   EXPECT_EQ(gPuertoImpresora, "LPT1");
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }

@@ -4,7 +4,9 @@
 #include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLayout>
 #include <QMainWindow>
+#include <map>
 
 #include "EntornoConsola.h"
 #include "foundation/Sistemas.h"
@@ -121,6 +123,37 @@ TEST_F(Ingreso, RotulosDeLaForma) {
   EXPECT_EQ(forma->Cbo_Cia->count(), 2);
   EXPECT_EQ(forma->Label4, nullptr);
   EXPECT_EQ(gServidor, "SRV");
+}
+
+// A message hides only its frame: every other part of the form stays where it was.
+TEST_F(Ingreso, UnMensajeSoloEscondeSuMarcoYLaClaveMuestraAsteriscos) {
+  auto forma = Cree<loginQD32>();
+  EXPECT_EQ(forma->Txt_Pword->displayText(), "******");
+  forma->show();
+  forma->layout()->activate();
+  auto posiciones = [&forma] {
+    std::map<QString, QRect> p;
+    for (QWidget* w : forma->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!w->objectName().isEmpty() && w->isVisibleTo(forma.get())) p[w->objectName()] = w->geometry();
+    p["forma"] = QRect(QPoint(), forma->size());
+    return p;
+  };
+  const auto antes = posiciones();
+  ASSERT_TRUE(antes.count("piclogo") && antes.count("InfoTick1") && antes.count("imgzelmar"));
+  std::map<QString, QRect> durante;
+  bool marcoVisible = true;
+  modales_.Guione("SEULTING", [&](QDialog&) {
+    marcoVisible = forma->Frame1->isVisible();
+    forma->layout()->activate();
+    durante = posiciones();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  forma->MuestreMensaje("Debe indicar un servidor");
+  EXPECT_FALSE(marcoVisible);
+  auto sinMarco = antes;
+  sinMarco.erase("Frame1");
+  EXPECT_EQ(durante, sinMarco);
+  EXPECT_TRUE(forma->Frame1->isVisible());
 }
 
 TEST_F(Ingreso, LaCompaniaSeEligePorElPrincipioDelTexto) {

@@ -7,16 +7,20 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "EntornoConsola.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "server/Servidor.h"
+#include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/SEPASSWO.h"
 #include "shell/ServidorDemo.h"
+#include "shell/SqlConnectionBox.h"
 
 namespace {
 
@@ -41,6 +45,7 @@ class Demo : public pruebas::EntornoConsola {
     ModUtil::FijeConexionCompartida(nullptr);
   }
   void TearDown() override {
+    AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
     EntornoConsola::TearDown();
@@ -91,12 +96,42 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_EQ(v.Panel(1)->text(), "RUZAD");
   EXPECT_EQ(v.Panel(2)->text(), "APROBADO");
   EXPECT_EQ(v.Panel(3)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
-  // The approver's profile grants repo screens; of those only the contributions item opens
-  // nothing by design, so it is the one enabled besides the system items.
+  // The approver's profile grants repo screens; none of them has an opener yet, so only the
+  // contributions item, which opens nothing by design, is enabled besides the system items.
   EXPECT_EQ(Activos(v), (QStringList{"mnuRECONGAR", "mnusis_conexion", "mnusis_contraseña", "mnusis_salir",
                                      "mnutqconfig"}));
   EXPECT_EQ(ModUtil::BaseDatosActual(), "custodia");
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// With an opener for every item, a profile's menu is exactly its rights (and the system items).
+TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
+  const struct {
+    const char* usuario;
+    QStringList codigos;
+  } casos[] = {
+      {"aprobado", {"REPORCTA", "REPCTACD", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE", "REPUERES",
+                    "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
+      {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
+                    "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
+                    "CIMAVALO", "CIMADESF"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.usuario);
+    GuioneIngreso({{caso.usuario, "clave1"}});
+    MNUCUSTO v;
+    for (QAction* a : v.findChildren<QAction*>())
+      if (a->objectName().startsWith("mnu", Qt::CaseInsensitive))
+        AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
+    v.Cargue();
+    QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
+    for (const QString& codigo : caso.codigos) esperados << "mnu" + codigo;
+    esperados.sort();
+    EXPECT_EQ(Activos(v), esperados);
+    AbridoresMenu::OlvideTodos();
+    ModUtil::ConexionCompartida().Cierre();
+    ModUtil::FijeConexionCompartida(nullptr);
+  }
 }
 
 TEST_F(Demo, OtroPerfilOtrosDerechos) {
@@ -158,6 +193,17 @@ TEST_F(Demo, VersionDistintaTermina) {
                                     "La versión del Sistema de Custodia es  3.3",
                                     "Versión del sistema Sistema de Custodia no Actualizada ",
                                     " Imposible continuar debido a irregularidades en el ejecutable del sistema"}));
+}
+
+TEST_F(Demo, IngresoAutomaticoFallidoYLuegoLaFormaDejanUnaSolaMarca) {
+  plataforma::FijeLineaComandosReal("-autologin -s(local) -uOPERADOR -tKTL -eKTL -iBOLSA -pERRADA -wPC1");
+  GuioneIngreso({{"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  plataforma::FijeLineaComandosReal(QString());
+  EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{"loginQD32"});
+  EXPECT_EQ(v.windowTitle().count(" KTL"), 1) << v.windowTitle().toStdString();
+  EXPECT_TRUE(v.windowTitle().contains(QRegularExpression(" KTL\\d\\d$"))) << v.windowTitle().toStdString();
 }
 
 TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
@@ -247,6 +293,67 @@ TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
   otra->AgregueTexto("select 1");
   otra->Envie();
   EXPECT_TRUE(otra->EstaMuerta());
+}
+
+}  // namespace
+
+namespace {
+
+// Two logins of one broker: the second removes the first's connection; the first's connection
+// test brings up login32, the broker logs back in, and the first's next statement works.
+TEST_F(Demo, PruebaDeConexionVuelveDespuesDeUnaConexionEliminada) {
+  GuioneIngreso({{"corredor", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  const std::string programa = Programa::Sistema().toStdString();
+  const std::string clave = Sistemas::ClaveServidor("CLAVE1").toStdString();
+  {
+    // The second program, as its login sends it once the broker answers Yes.
+    auto segunda = ModUtil::CreeConexionNueva();
+    segunda->FijeServidor("(local)");
+    segunda->FijeUsuario("CORREDOR");
+    segunda->FijeClave(clave);
+    segunda->FijeNombreAplicacion(programa);
+    segunda->FijeEstacion("02" + programa);
+    ASSERT_TRUE(segunda->Conecte());
+    segunda->AgregueTexto("exec seguridad..sp_EliminaConexionPrevia '" + programa + "','CORREDOR','loginQD','TRUSK'");
+    ASSERT_EQ(segunda->Envie(), 1);
+    ASSERT_EQ(segunda->Espere(), 1);
+    segunda->CanceleResultados();
+    segunda->Cierre();  // and that program ends before the first one logs back in
+  }
+  int relogins = 0;
+  modales_.Guione("login32", [&relogins](QDialog& d) {
+    auto& forma = static_cast<FormaIngreso&>(d);
+    ++relogins;
+    forma.Txt_Pword->setText("clave1");
+    forma.Cmd_Aceptar_Click();
+    return forma.result();
+  });
+  mensajes_.Responda(plataforma::vbCancel);  // the lost connection's report
+  SqlConnectionBox prueba(&v);
+  prueba.PruebeConexion();
+  bool bien = !prueba.Lbl_Vivo->isHidden();
+  if (!bien) {  // the statement that found it lost said "dañada": covering and uncovering tests again
+    EXPECT_FALSE(prueba.Lbl_Muerto->isHidden());
+    QEvent activa(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&prueba, &activa);
+    QCoreApplication::processEvents();
+    bien = !prueba.Lbl_Vivo->isHidden();
+  }
+  EXPECT_TRUE(bien);
+  EXPECT_TRUE(prueba.Lbl_Muerto->isHidden());
+  EXPECT_EQ(relogins, 1);
+  ModUtil::EjecuteSql("select nom_usu from seguridad..SEUSUARI where cod_usu = 'CORREDOR'");
+  EXPECT_EQ(gResultado, 1);
+  EXPECT_TRUE(Funciones_Varias::HayFila());
+  ModUtil::CanceleResultados();
+  // Covering and uncovering again keeps saying so, without another login.
+  QEvent activa(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&prueba, &activa);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(prueba.Lbl_Vivo->isHidden());
+  EXPECT_EQ(relogins, 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "shell/SEPASSWO.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <regex>
 
 #include "EntornoConsola.h"
@@ -52,6 +55,37 @@ class CambioClave : public pruebas::EntornoConsola {
 
   ObjetoGeneral respuesta_;
 };
+
+// Each label's access key moves to its box (the "&" is not shown), and every box shows "*".
+TEST_F(CambioClave, TeclasDeAccesoYClavesConAsteriscos) {
+  auto d = Dialogo();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  // In this order, so that leaving a box never sends the focus back to the old password.
+  const struct {
+    const char* rotulo;
+    Qt::Key tecla;
+    QLineEdit* caja;
+  } casos[] = {
+      {"&Repita clave nueva", Qt::Key_R, d->txtVerify},
+      {"Digite &clave nueva", Qt::Key_C, d->txtNewPasswd},
+      {"Digite clave &anterior", Qt::Key_A, d->txtOldPasswd},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QLabel* rotulo = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.rotulo)) rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->buddy(), c.caja);
+    QTest::keyClick(d.get(), c.tecla, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), c.caja);
+  }
+  for (const auto& c : casos) {
+    c.caja->setText("CLAVE");
+    EXPECT_EQ(c.caja->displayText(), "*****");
+  }
+}
 
 TEST_F(CambioClave, CambioDelUsuarioDeLaSesion) {
   auto d = Dialogo();

@@ -1,8 +1,12 @@
 // vorta-sql end to end: the built command against a data folder built from the scripts.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include "CarpetaPrueba.h"
 
@@ -79,6 +83,35 @@ TEST_F(VortaSql, PasswordFromTheEnvironmentOrStandardInput) {
   auto mala = Corra(sinClave, "otra");
   EXPECT_EQ(mala.estado, 1);
   EXPECT_NE(mala.errores.find("18456"), std::string::npos) << mala.errores;
+}
+
+// While the batch waits for a database another program holds, the process list no longer shows
+// the password given with -P.
+TEST_F(VortaSql, ThePasswordLeavesTheProcessList) {
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta_->Ruta() / "marbo.db").c_str(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QProcess p;
+  auto entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert("VORTA_DATA_DIR", QString::fromStdString(carpeta_->Ruta().string()));
+  p.setProcessEnvironment(entorno);
+  p.start(PROGRAMA_VORTA_SQL, {"-U", "PRUEBASQL", "-P", "clave7", "-d", "marbo", "-Q", "select count(*) from CEBANCAN"});
+  ASSERT_TRUE(p.waitForStarted());
+  QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p.processId()));
+  QByteArray visto;
+  for (int i = 0; i < 200; ++i) {  // until the program has read its options (at most 10 s)
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    visto = cmdline.readAll();
+    cmdline.close();
+    if (visto.contains("select count(*)") && !visto.contains("clave7")) break;
+    QThread::msleep(50);
+  }
+  EXPECT_FALSE(visto.contains("clave7")) << visto.toStdString();
+  EXPECT_TRUE(visto.contains("PRUEBASQL"));
+  sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 TEST_F(VortaSql, AWrongCommandLineShowsHowToUseIt) {

@@ -47,17 +47,30 @@ int ConexionEmbebida::ErrorCliente(long numero, int severidad, const std::string
 
 bool ConexionEmbebida::Conecte() {
   Cierre();
-  std::vector<servidor::MensajeSql> mensajes;
-  try {
-    auto srv = servidor::Servidor::Abra(carpeta_);
-    sesion_ = srv->Conecte({usuario_, clave_, aplicacion_, estacion_}, mensajes);
-  } catch (const std::exception& e) {
-    sesion_.reset();
-    ErrorCliente(ErroresCliente::kNoConecta, 9,
-                 std::string("Unable to connect: the stand-in server cannot open its data folder (") + e.what() + ").");
-    return false;
+  while (true) {
+    std::vector<servidor::MensajeSql> mensajes;
+    try {
+      auto srv = servidor::Servidor::Abra(carpeta_);
+      sesion_ = srv->Conecte({usuario_, clave_, aplicacion_, estacion_, tiempoLogin_}, mensajes);
+    } catch (const servidor::CarpetaOcupada&) {
+      sesion_.reset();
+      const int respuesta = ErrorCliente(ErroresCliente::kTiempoAgotado, 6,
+                                         "La carpeta de datos " + carpeta_ + " sigue ocupada por otro programa.");
+      if (respuesta == kReintentar) continue;
+      return false;
+    } catch (const std::exception& e) {
+      sesion_.reset();
+      ErrorCliente(ErroresCliente::kNoConecta, 9,
+                   "No se puede usar la carpeta de datos " + carpeta_ + " del servidor local: " + e.what() + ".");
+      return false;
+    } catch (...) {
+      sesion_.reset();
+      ErrorCliente(ErroresCliente::kNoConecta, 9, "No se puede usar la carpeta de datos " + carpeta_ + " del servidor local.");
+      return false;
+    }
+    Lance(mensajes);
+    break;
   }
-  Lance(mensajes);
   if (!sesion_) {
     ErrorCliente(ErroresCliente::kNoConecta, 9, "Unable to connect: the stand-in server refused the login.");
     return false;
@@ -95,11 +108,13 @@ int ConexionEmbebida::AgregueTexto(const std::string& texto) {
 }
 
 void ConexionEmbebida::Descarte() {
-  salida_ = servidor::SalidaLote{};
-  lanzados_.clear();
+  enLote_ = false;
+  primero_.reset();
+  actual_ = servidor::Elemento{};
+  hayActual_ = false;
+  nombres_.clear();
+  finales_.clear();
   finalesLanzados_ = true;
-  siguiente_ = 0;
-  actual_ = -1;
   fila_ = -1;
 }
 
@@ -110,6 +125,7 @@ int ConexionEmbebida::Envie() {
   }
   if (sesion_->EstaMuerta()) {
     muerta_ = true;
+    Descarte();
     ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
     return 0;
   }
@@ -119,70 +135,126 @@ int ConexionEmbebida::Envie() {
   return 1;
 }
 
+bool ConexionEmbebida::Ocupada(bool reintentable) {
+  const int respuesta = ErrorCliente(ErroresCliente::kTiempoAgotado, 6,
+                                     "SQL Server connection timed out: a database stayed busy.");
+  if (respuesta == kReintentar && reintentable) return true;
+  if (respuesta == kAbortar) {
+    // db-library's INT_EXIT: the process is disabled
+    FijeValorDefecto(0);
+    muerta_ = true;
+    Descarte();
+    if (sesion_) sesion_->Cierre();
+  }
+  return false;
+}
+
 int ConexionEmbebida::Espere() {
   if (!pendiente_ || EstaMuerta()) return 0;
   pendiente_ = false;
-  while (true) {
-    salida_ = sesion_->EjecuteLote(enviado_);
-    if (salida_.muerta) {
-      muerta_ = true;
-      Descarte();
-      ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
-      return 0;
+  bool listo = false;
+  while (!listo) {
+    switch (sesion_->Inicie(enviado_)) {
+      case servidor::Sesion::Inicio::Listo:
+        listo = true;
+        break;
+      case servidor::Sesion::Inicio::Muerta:
+        muerta_ = true;
+        Descarte();
+        ErrorCliente(ErroresCliente::kProcesoMuerto, 7, "DBPROCESS is dead or not enabled.");
+        return 0;
+      case servidor::Sesion::Inicio::FalloEscritura:
+        Descarte();
+        ErrorCliente(ErroresCliente::kEscrituraFallida, 9, "Write to the stand-in server's data folder failed.");
+        return 0;
+      case servidor::Sesion::Inicio::Ocupado:
+        Descarte();
+        if (!Ocupada(true)) return 0;  // Retry runs the batch again
+        break;
     }
-    if (salida_.falloEscritura) {
-      Descarte();
+  }
+  enLote_ = true;
+  finalesLanzados_ = false;
+  servidor::Elemento e;
+  const int r = TomeSiguiente(e);
+  if (r != 1) return r == 2 ? 1 : 0;  // no result: the last messages come with SiguienteResultado
+  Lance(e.mensajes);
+  e.mensajes.clear();
+  const bool fallo = e.fallo;
+  primero_ = std::move(e);
+  return fallo ? 0 : 1;
+}
+
+// The batch's next result; a busy database or a failed write met after results were handed
+// over stops the batch (nothing of it is kept) and cannot run it again.
+int ConexionEmbebida::TomeSiguiente(servidor::Elemento& e) {
+  if (!enLote_ || !sesion_) return 2;
+  switch (sesion_->Siguiente(e, finales_)) {
+    case servidor::Sesion::Paso::Elemento:
+      if (e.flujo && sesion_->Cursor()) nombres_ = sesion_->Cursor()->nombres;
+      return 1;
+    case servidor::Sesion::Paso::Fin:
+      enLote_ = false;
+      return 2;
+    case servidor::Sesion::Paso::Ocupado:
+      enLote_ = false;
+      Ocupada(false);
+      return 0;
+    case servidor::Sesion::Paso::FalloEscritura:
+      enLote_ = false;
       ErrorCliente(ErroresCliente::kEscrituraFallida, 9, "Write to the stand-in server's data folder failed.");
       return 0;
-    }
-    if (!salida_.ocupado) break;
-    const int respuesta = ErrorCliente(ErroresCliente::kTiempoAgotado, 6,
-                                       "SQL Server connection timed out: a database stayed busy.");
-    if (respuesta == kReintentar) continue;
-    Descarte();
-    if (respuesta == kAbortar) {
-      // db-library's INT_EXIT: the process is disabled
-      FijeValorDefecto(0);
-      muerta_ = true;
-      if (sesion_) sesion_->Cierre();
-    }
-    return 0;
   }
-  lanzados_.assign(salida_.elementos.size(), false);
-  finalesLanzados_ = false;
-  siguiente_ = 0;
-  actual_ = -1;
-  if (salida_.elementos.empty()) return 1;
-  lanzados_[0] = true;
-  Lance(salida_.elementos[0].mensajes);
-  return salida_.elementos[0].fallo ? 0 : 1;
+  return 0;
+}
+
+void ConexionEmbebida::LanceFinales() {
+  if (finalesLanzados_) return;
+  finalesLanzados_ = true;
+  Lance(finales_);
+  finales_.clear();
 }
 
 int ConexionEmbebida::SiguienteResultado() {
   fila_ = -1;
-  if (siguiente_ >= salida_.elementos.size()) {
-    actual_ = -1;
-    if (!finalesLanzados_) {
-      finalesLanzados_ = true;
-      Lance(salida_.finales);
+  hayActual_ = false;
+  servidor::Elemento e;
+  if (primero_) {
+    e = std::move(*primero_);
+    primero_.reset();
+  } else {
+    const int r = TomeSiguiente(e);
+    if (r == 2) {
+      LanceFinales();
+      return 2;
     }
-    return 2;
+    if (r == 0) return 0;
+    Lance(e.mensajes);
   }
-  const std::size_t i = siguiente_++;
-  if (!lanzados_[i]) {
-    lanzados_[i] = true;
-    Lance(salida_.elementos[i].mensajes);
-  }
-  actual_ = static_cast<long>(i);
-  return salida_.elementos[i].fallo ? 0 : 1;
+  actual_ = std::move(e);
+  hayActual_ = true;
+  return actual_.fallo ? 0 : 1;
 }
 
 const servidor::ResultadoSql* ConexionEmbebida::Actual() const {
-  if (actual_ < 0 || static_cast<std::size_t>(actual_) >= salida_.elementos.size()) return nullptr;
-  return salida_.elementos[actual_].resultado.get();
+  return hayActual_ && !actual_.flujo ? actual_.resultado.get() : nullptr;
+}
+
+servidor::CursorSql* ConexionEmbebida::Cursor() const {
+  return hayActual_ && actual_.flujo && sesion_ ? sesion_->Cursor() : nullptr;
 }
 
 int ConexionEmbebida::SiguienteFila() {
+  if (servidor::CursorSql* c = Cursor()) {
+    if (c->Siguiente()) return -1;
+    if (c->error_) {  // a step that failed halfway: the rows so far stay read
+      std::vector<servidor::MensajeSql> m{*c->error_};
+      c->error_.reset();
+      Lance(m);
+    }
+    sesion_->Prosiga();
+    return -2;
+  }
   const servidor::ResultadoSql* r = Actual();
   if (!r) return -2;
   if (fila_ + 1 < static_cast<long>(r->Filas())) {
@@ -195,51 +267,73 @@ int ConexionEmbebida::SiguienteFila() {
 }
 
 std::string ConexionEmbebida::ValorColumna(int columna) const {
+  std::string v;
+  if (const servidor::CursorSql* c = Cursor()) {
+    c->Valor(columna - 1, v);
+    return v;
+  }
   const servidor::ResultadoSql* r = Actual();
   if (!r || fila_ < 0 || fila_ >= static_cast<long>(r->Filas()) || columna < 1 ||
       columna > static_cast<int>(valores_.size()))
-    return std::string();
+    return v;
   return std::string(valores_[static_cast<std::size_t>(columna - 1)]);
 }
 
 int ConexionEmbebida::CantidadColumnas() const {
+  if (hayActual_ && actual_.flujo) return static_cast<int>(nombres_.size());
   const servidor::ResultadoSql* r = Actual();
   return r ? r->Columnas() : 0;
 }
 
 std::string ConexionEmbebida::NombreColumna(int columna) const {
+  if (hayActual_ && actual_.flujo)
+    return columna >= 1 && columna <= static_cast<int>(nombres_.size()) ? nombres_[columna - 1] : std::string();
   const servidor::ResultadoSql* r = Actual();
   if (!r || columna < 1 || columna > r->Columnas()) return std::string();
   return r->nombres[columna - 1];
 }
 
 int ConexionEmbebida::CanceleResultados() {
-  // the messages of statements not yet read still reach the program, as db-library does
-  for (std::size_t i = 0; i < salida_.elementos.size(); ++i) {
-    if (i < lanzados_.size() && !lanzados_[i]) {
-      lanzados_[i] = true;
-      Lance(salida_.elementos[i].mensajes);
-    }
+  // the rest of the batch still runs, unread; its messages reach the program, as db-library's
+  primero_.reset();
+  if (enLote_ && sesion_) {
+    sesion_->CanceleCursor(true);
+    servidor::Elemento e;
+    while (TomeSiguiente(e) == 1) Lance(e.mensajes);
   }
-  if (!finalesLanzados_) {
-    finalesLanzados_ = true;
-    Lance(salida_.finales);
-  }
+  LanceFinales();
   Descarte();
   return 1;
 }
 
 int ConexionEmbebida::CanceleConsulta() {
-  const servidor::ResultadoSql* r = Actual();
-  if (r) fila_ = static_cast<long>(r->Filas());
+  if (Cursor()) {
+    sesion_->CanceleCursor(false);
+  } else if (const servidor::ResultadoSql* r = Actual()) {
+    fila_ = static_cast<long>(r->Filas());
+  }
   return 1;
 }
 
 void InstaleServidorEmbebido(const std::string& carpetaDatos, std::vector<std::string> servidoresEnlazados) {
-  auto srv = servidor::Servidor::Abra(carpetaDatos);
-  srv->FijeServidoresEnlazados(std::move(servidoresEnlazados));
-  RegistreServidorEmbebido([carpetaDatos, srv]() -> std::unique_ptr<Conexion> {
-    (void)srv;  // keeps the server (and its settings) alive while the factory is installed
+  struct Instalado {
+    std::shared_ptr<servidor::Servidor> srv;  // kept alive (with its settings) while installed
+    std::vector<std::string> enlazados;
+    void Abra(const std::string& carpeta) {
+      if (srv) return;
+      try {
+        srv = servidor::Servidor::Abra(carpeta);
+        srv->FijeServidoresEnlazados(enlazados);
+      } catch (...) {
+        // busy or unusable now: each login tries again and reports why it cannot
+      }
+    }
+  };
+  auto instalado = std::make_shared<Instalado>();
+  instalado->enlazados = std::move(servidoresEnlazados);
+  instalado->Abra(carpetaDatos);
+  RegistreServidorEmbebido([carpetaDatos, instalado]() -> std::unique_ptr<Conexion> {
+    instalado->Abra(carpetaDatos);
     return std::make_unique<ConexionEmbebida>(carpetaDatos);
   });
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,11 @@ class ConexionEmbebida : public Conexion {
   void Lance(const std::vector<servidor::MensajeSql>& mensajes);
   int ErrorCliente(long numero, int severidad, const std::string& texto);
   void Descarte();
+  int TomeSiguiente(servidor::Elemento& e);  // 1 a result, 2 the end, 0 the batch stopped
+  bool Ocupada(bool reintentable);           // a busy database: true to run the batch again
+  void LanceFinales();
   const servidor::ResultadoSql* Actual() const;
+  servidor::CursorSql* Cursor() const;
 
   std::string carpeta_;
   std::string aplicacion_, servidor_, estacion_, usuario_, clave_;
@@ -63,13 +68,15 @@ class ConexionEmbebida : public Conexion {
   std::string buffer_;
   std::string enviado_;
   bool pendiente_ = false;  // sent, not yet waited for
-  servidor::SalidaLote salida_;
-  std::vector<bool> lanzados_;
+  bool enLote_ = false;     // the batch still has results to hand over
+  std::optional<servidor::Elemento> primero_;  // read by Espere, handed over by SiguienteResultado
+  servidor::Elemento actual_;
+  bool hayActual_ = false;
+  std::vector<servidor::MensajeSql> finales_;
   bool finalesLanzados_ = true;
-  std::size_t siguiente_ = 0;
-  long actual_ = -1;
   long fila_ = -1;
-  std::vector<std::string_view> valores_;  // the current row
+  std::vector<std::string_view> valores_;  // the current row of a result built whole
+  std::vector<std::string> nombres_;       // the columns of a streaming result
 };
 
 // Registers the embedded backend for the server name "(local)" on this data folder; creates

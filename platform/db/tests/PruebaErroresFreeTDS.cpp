@@ -23,7 +23,7 @@ TEST(TraduccionDeErrores, LlevaCadaNumeroDeFreeTDSAlDelComponente) {
       {SYBEPWD, EXUSER, ErroresCliente::kNoConecta, 9},
       {SYBEUHST, EXUSER, ErroresCliente::kNoConecta, 9},
       {SYBETIME, EXTIME, ErroresCliente::kTiempoAgotado, 6},
-      {SYBEREAD, EXCOMM, ErroresCliente::kEscrituraFallida, 9},
+      {SYBEREAD, EXCOMM, ErroresCliente::kLecturaFallida, 9},
       {SYBEWRIT, EXCOMM, ErroresCliente::kEscrituraFallida, 9},
       {SYBESEOF, EXCOMM, ErroresCliente::kCerradaPorServidor, 9},
       {SYBEDDNE, EXPROGRAM, ErroresCliente::kProcesoMuerto, 7},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +53,69 @@ TEST(CajaMascara, ValorParcialYLetrasDeLaMascara) {
   libre.FijeTexto("texto");
   EXPECT_EQ(libre.Texto(), "texto");
   EXPECT_EQ(libre.TextoSinMascara(), "texto");
+}
+
+TEST(CajaMascara, PosicionesDeDigitoSoloTomanDigitos) {
+  struct Caso {
+    const char* mascara;
+    const char* tecleado;
+    const char* mostrado;
+  };
+  const Caso casos[] = {
+      {"##/##/####", "-1/+2/2024", "1_/2_/2024"},
+      {"99/99/9999", "+12-03-2024", "12/03/2024"},
+      {"00-000", "a1+2-345", "12-345"},
+      {"###.##", "-5", "5__.__"},
+  };
+  for (const Caso& k : casos) {
+    CajaMascara caja;
+    caja.FijeMascara(QString::fromLatin1(k.mascara));
+    QTest::keyClicks(&caja, QString::fromLatin1(k.tecleado));
+    EXPECT_EQ(caja.Texto(), QString::fromLatin1(k.mostrado)) << k.mascara << " " << k.tecleado;
+    caja.FijeTexto(QString::fromLatin1(k.tecleado));  // written by the program: no sign either
+    EXPECT_FALSE(caja.TextoSinMascara().contains(QRegularExpression(QStringLiteral("[^0-9]"))))
+        << k.mascara << " " << k.tecleado;
+  }
+}
+
+// Shows "<" and ">" around the value, so what was shown and what is read differ.
+FormatoVisual Angulos() {
+  return {QStringLiteral("<>"), [](const QString& t) { return "<" + t + ">"; }, {}};
+}
+
+TEST(CajaMascara, FormatoAlMostrarQueNoSeLee) {
+  QWidget ventana;
+  auto* otra = new QLineEdit(&ventana);
+  auto* caja = new CajaMascara(&ventana);
+  caja->move(0, 40);
+  caja->FijeFormato(Angulos());
+  QStringList cambios;
+  QObject::connect(caja, &QLineEdit::textChanged, [&] { cambios << caja->Texto(); });
+  caja->FijeTexto(QStringLiteral("1234.5"));
+  EXPECT_EQ(caja->text(), QStringLiteral("<1234.5>"));
+  EXPECT_EQ(caja->Texto(), QStringLiteral("1234.5"));
+  EXPECT_EQ(caja->TextoSinMascara(), QStringLiteral("1234.5"));
+  EXPECT_EQ(cambios, QStringList{QStringLiteral("1234.5")});  // the change sees the value
+
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  caja->setFocus();  // edited as it is, without the format
+  EXPECT_EQ(caja->text(), QStringLiteral("1234.5"));
+  caja->selectAll();
+  QTest::keyClicks(caja, "77");
+  EXPECT_EQ(caja->Texto(), QStringLiteral("77"));
+  otra->setFocus();
+  EXPECT_EQ(caja->text(), QStringLiteral("<77>"));
+  EXPECT_EQ(caja->Texto(), QStringLiteral("77"));
+  EXPECT_EQ(cambios.size(), 3);  // two typed keys; showing and hiding the format are no change
+
+  // With an input mask the mask rules, and the format waits until the mask is emptied.
+  caja->FijeMascara(QStringLiteral("99"));
+  caja->FijeTexto(QStringLiteral("12"));
+  EXPECT_EQ(caja->Texto(), QStringLiteral("12"));
+  caja->FijeMascara(QString());
+  caja->FijeTexto(QStringLiteral("5"));
+  EXPECT_EQ(caja->text(), QStringLiteral("<5>"));
 }
 
 TEST(CasillaVerificacion, TresValoresYElClicNoLlevaAlGris) {

@@ -11,12 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/demo/ConstructorDemo.h"
+#include "server/demo/FechasDemo.h"
 #include "server/demo/GuionesEmbebidos.h"
+#include "testing/SinPermisos.h"
 
 namespace {
 
@@ -66,8 +70,10 @@ class ConstructorDemo : public ::testing::Test {
             ("constructor_demo_" + std::to_string(::getpid()) + "_" +
              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(raiz_);
+    servidor::FijeReloj([] { return servidor::kHoyDemo; });  // the day the demo data is written for
   }
   void TearDown() override {
+    servidor::FijeReloj({});
     std::error_code ignorado;
     fs::remove_all(raiz_, ignorado);
   }
@@ -117,7 +123,8 @@ TEST_F(ConstructorDemo, BuildsFromNothingThenUsesTheFolderAsItIs) {
   const fs::path carpeta = Construida();
   EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
   EXPECT_EQ(Lineas(raiz_ / "base.log"), 1);
-  EXPECT_EQ(LeaArchivo(carpeta / servidor::kMarcaDatosDemo), "vorta-demo 1\n");
+  EXPECT_EQ(LeaArchivo(carpeta / servidor::kMarcaDatosDemo),
+            "vorta-demo " + std::to_string(servidor::kVersionDatosDemo) + "\n");
   EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
   {
     auto srv = servidor::Servidor::Abra(carpeta.string());
@@ -250,6 +257,154 @@ TEST_F(ConstructorDemo, AFailedBuildLeavesNothingInPlaceAndSaysWhy) {
                            ":\nno se pudieron crear los usuarios de demostración.");
   EXPECT_FALSE(fs::exists(carpeta));
   EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});
+}
+
+// Rows for sysprocesses of the folder: a program whose process lives or has ended.
+void AgregueProceso(const fs::path& carpeta, int spid, long long kpid) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "master.db").c_str(), &db), SQLITE_OK);
+  const std::string sql = "INSERT INTO sysprocesses (spid, kpid, status, suid, program_name, loginame, clave) VALUES (" +
+                          std::to_string(spid) + ", " + std::to_string(kpid) + ", 'runnable', 1, 'vorta', 'DEMO', 1)";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(ConstructorDemo, AFolderALiveProgramUsesIsNotMovedAside) {
+  const fs::path carpeta = Copia("en_uso");
+  const pid_t muerto = ::fork();
+  if (muerto == 0) ::_exit(0);
+  ASSERT_GT(muerto, 0);
+  ::waitpid(muerto, nullptr, 0);
+  AgregueProceso(carpeta, 7, muerto);
+  AgregueProceso(carpeta, 9, ::getpid());
+  auto r = servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "en_uso.log"));
+  EXPECT_EQ(r.estado, Estado::Fallo);
+  EXPECT_TRUE(r.apartada.empty());
+  EXPECT_EQ(r.mensaje, "No se pudo preparar la carpeta de datos " + carpeta.string() +
+                           ":\nla están usando programas abiertos: vorta (proceso " + std::to_string(::getpid()) +
+                           "). Ciérrelos y vuelva a intentarlo; la carpeta no se apartó.");
+  EXPECT_EQ(Vecinos(carpeta), std::set<std::string>{"datos.lock"});  // nothing moved aside, nothing built beside
+  EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
+  EXPECT_FALSE(fs::exists(raiz_ / "en_uso.log"));  // nothing was built
+  // once only ended programs remain there, the rebuild goes ahead
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta / "master.db").c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "DELETE FROM sysprocesses WHERE spid = 9", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  r = servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "en_uso.log"));
+  EXPECT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  EXPECT_FALSE(r.apartada.empty());
+}
+
+// Built on another day, the demo's today is that day: every date moves by the days between.
+TEST_F(ConstructorDemo, TheDemoDatesFollowTheDayOfTheBuild) {
+  servidor::FijeReloj([] { return servidor::FechaHora{2027, 3, 1, 9, 30}; });
+  const fs::path carpeta = raiz_ / "otro_dia" / "datos";
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "otro_dia.log"));
+  ASSERT_EQ(r.estado, Estado::Construida) << r.mensaje;
+  auto srv = servidor::Servidor::Abra(carpeta.string());
+  auto s = srv->SesionAdministrador("custodia");
+  auto salida = s->EjecuteLote("select convert(char(8), fecha_venta, 112), convert(char(8), fecha_cumplimiento, 112), "
+                               "convert(char(8), fecha_vencim, 112) from INT_OPERACION_VENTA where venta = '000260000000'");
+  ASSERT_NE(salida.Resultado(), nullptr);
+  EXPECT_EQ(salida.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"20270301", "20270301", "20270603"}}));
+  // the settlement day's rows are today's, whatever today is
+  salida = s->EjecuteLote("select count(*) from INT_OPERACION_VENTA where convert(char(8), fecha_cumplimiento, 112) = "
+                          "convert(char(8), getdate(), 112)");
+  ASSERT_NE(salida.Resultado(), nullptr);
+  EXPECT_NE(salida.Resultado()->Valor(0, 0), "0");
+}
+
+TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::kHoyDemo), 0);
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::FechaHora{2027, 3, 1}), 77);
+  EXPECT_EQ(servidor::DiasDesdeHoyDemo(servidor::FechaHora{2026, 12, 1}), -13);
+  struct Caso {
+    const char* guion;
+    long dias;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"values ('20261214', 'x')", 1, "values ('20261215', 'x')"},
+      {"values ('20261231 23:59:59')", 1, "values ('20270101 23:59:59')"},
+      {"values ('20240229','20240301')", 365, "values ('20250228','20250301')"},
+      {"values ('20261214')", -14, "values ('20261130')"},
+      {"values ('20261345', '202509000200', '2026121', 20261214, 'a20261214')", 30,
+       "values ('20261345', '202509000200', '2026121', 20261214, 'a20261214')"},
+      {"values ('20261214')", 0, "values ('20261214')"},
+      {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
+}
+
+// Everything below the path, with its mode and contents, to see that nothing was touched.
+std::map<std::string, std::string> Huella(const fs::path& raiz) {
+  std::map<std::string, std::string> huella;
+  for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+    const auto modo = static_cast<unsigned>(fs::status(e.path()).permissions());
+    huella[e.path().string()] = std::to_string(modo) + (e.is_regular_file() ? ":" + LeaArchivo(e.path()) : "");
+  }
+  return huella;
+}
+
+void QuiteEscritura(const fs::path& raiz, bool quitar) {
+  const auto w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const auto op = quitar ? fs::perm_options::remove : fs::perm_options::add;
+  std::vector<fs::path> rutas{raiz};
+  if (fs::is_directory(raiz))
+    for (const auto& e : fs::recursive_directory_iterator(raiz)) rutas.push_back(e.path());
+  for (const auto& r : rutas) fs::permissions(r, w, op);
+}
+
+// A folder the user may not write is reported and left exactly as it was: not filled, not
+// replaced, not moved aside. Each case: the folder, what to make read-only, the builder's call,
+// the answer expected and the reason the message gives.
+TEST_F(ConstructorDemo, AFolderThatCannotBeWrittenIsReportedAndLeftAsItIs) {
+  struct Caso {
+    const char* nombre;
+    std::function<fs::path()> prepare;  // answers the folder to make read-only
+    bool reconstruya;
+    Estado esperado;
+    std::string motivo;
+  };
+  const fs::path vacia = raiz_ / "vacia" / "datos";
+  const fs::path buena = raiz_ / "buena" / "datos";
+  const fs::path mitad = raiz_ / "mitad" / "datos";
+  const fs::path nueva = raiz_ / "cerrada" / "datos";
+  const std::vector<Caso> casos = {
+      {"empty folder", [&] { fs::create_directories(vacia); return vacia; }, false, Estado::Fallo,
+       "no hay permiso de escritura en la carpeta"},
+      {"good folder, used as it is", [&] { Copia("buena"); return buena; }, false, Estado::Lista, ""},
+      {"good folder, rebuild asked", [&] { return buena; }, true, Estado::Fallo,
+       "no hay permiso de escritura en la carpeta"},
+      {"half-built folder", [&] { fs::remove(Copia("mitad") / servidor::kMarcaDatosDemo); return mitad; }, false,
+       Estado::Fallo, "no hay permiso de escritura en la carpeta"},
+      {"no folder, its parent closed", [&] { fs::create_directories(nueva.parent_path()); return nueva.parent_path(); },
+       false, Estado::Fallo,
+       "no se puede crear la carpeta: no hay permiso de escritura en " + nueva.parent_path().string()},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const fs::path cerrada = caso.prepare();
+    const fs::path carpeta = cerrada.filename() == "datos" ? cerrada : cerrada / "datos";
+    QuiteEscritura(cerrada, true);
+    const auto antes = Huella(carpeta.parent_path());
+    ResultadoConstruccion r;
+    {
+      pruebas::SinPermisosDeAdministrador sinPermisos;
+      EXPECT_FALSE(servidor::MotivoSinEscritura(carpeta.string()).empty());
+      r = caso.reconstruya ? servidor::ReconstruyaCarpetaDatos(carpeta.string(), Identidades(raiz_ / "ro.log"))
+                           : servidor::PrepareCarpetaDatos(carpeta.string(), Identidades(raiz_ / "ro.log"));
+    }
+    EXPECT_EQ(Huella(carpeta.parent_path()), antes);
+    QuiteEscritura(cerrada, false);
+    EXPECT_EQ(r.estado, caso.esperado);
+    EXPECT_TRUE(r.apartada.empty());
+    if (!caso.motivo.empty()) {
+      EXPECT_EQ(r.mensaje, "No se pudo preparar la carpeta de datos " + carpeta.string() + ":\n" + caso.motivo + ".");
+    }
+  }
+  EXPECT_FALSE(fs::exists(raiz_ / "ro.log"));
 }
 
 TEST_F(ConstructorDemo, RebuildMovesTheCurrentFolderAsideAndUsesTheRegisteredHook) {

@@ -3,6 +3,7 @@
 // sp_password from any database, a busy database, and a program killed mid-batch.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -262,6 +263,39 @@ TEST_F(Embebida, CambioDeClaveDesdeCualquierBase) {
   EXPECT_FALSE(c->Conecte());
 }
 
+// The password hashes are the administrator's: a program's login reads them as null and may
+// not change them; sp_password refuses an empty new password.
+TEST_F(Embebida, ClavesSoloDelAdministrador) {
+  Registro r;
+  auto a = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(a->Conecte());
+  EXPECT_EQ(Filas(*a, "select name, isnull(password, 'nulo') from master..syslogins where name = 'ANA'"),
+            (std::vector<std::vector<std::string>>{{"ANA", "nulo"}}));
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins s where s.password is not null")[0][0], "0");
+  EXPECT_EQ(Filas(*a, "select count(*) from master..syslogins where password like '$%'")[0][0], "0");
+  for (const char* sql : {"update master..syslogins set password = 'x' where name = 'ANA'",
+                          "delete master..syslogins where name = 'LUIS'",
+                          "insert into master..syslogins (suid, name) values (99, 'OTRO')"}) {
+    r.mensajes.clear();
+    Filas(*a, sql);
+    EXPECT_EQ(r.Numeros(), (std::vector<long>{229})) << sql;
+  }
+  for (const char* sql : {"sp_password 'clave1', ''", "sp_password 'clave1', null", "exec sp_password @caller_pwd = 'clave1'"}) {
+    r.mensajes.clear();
+    int estado = -9;
+    Filas(*a, sql, &estado);
+    EXPECT_EQ(estado, 0) << sql;
+    EXPECT_FALSE(r.Numeros().empty()) << sql;
+  }
+  Registro r2;
+  auto b = Abra("ANA", "clave1", r2);
+  EXPECT_TRUE(b->Conecte());
+  auto admin = srv_->SesionAdministrador("master");
+  auto out = admin->EjecuteLote("select password from master..syslogins where name = 'ANA'");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0).substr(0, 9), "$argon2id");
+}
+
 TEST_F(Embebida, BaseOcupadaConReintento) {
   Registro r;
   auto a = Abra("ANA", "clave1", r);
@@ -393,6 +427,199 @@ TEST_F(Embebida, TerminarConLaConexionVivaSaleLimpio) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Streaming result sets, transactions and locks through the component.
+class Flujo : public Embebida {
+ protected:
+  void SetUp() override {
+    Embebida::SetUp();
+    auto adm = srv_->SesionAdministrador("marbo");
+    adm->EjecuteLote("declare @i int\nselect @i = 1\nwhile @i <= 50 begin\n"
+                     "insert into MONTOS (id, monto) values (1000 + @i, @i)\nselect @i = @i + 1\nend");
+  }
+  static void Lote(Conexion& c, const std::string& sql) {
+    c.CanceleResultados();
+    c.AgregueTexto(sql);
+    ASSERT_EQ(c.Envie(), 1);
+    c.Espere();
+    c.LimpieBuffer();
+  }
+};
+
+TEST_F(Flujo, CancelarTrasLaPrimeraFilaDetieneLaConsultaYElLoteSigue) {
+  Registro r;
+  auto c = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(c->Conecte());
+  Lote(*c, "select id from marbo..MONTOS where id > 1000 order by id\n"
+           "update marbo..MONTOS set monto = 0 where id = 1001\nprint 'fin'");
+  ASSERT_EQ(c->SiguienteResultado(), 1);
+  ASSERT_EQ(c->SiguienteFila(), -1);
+  EXPECT_EQ(c->ValorColumna(1), "1001");
+  c->CanceleConsulta();
+  EXPECT_EQ(c->SiguienteFila(), -2);
+  EXPECT_EQ(c->CantidadColumnas(), 1);
+  EXPECT_EQ(c->NombreColumna(1), "id");
+  c->CanceleResultados();
+  EXPECT_EQ(r.Numeros(), (std::vector<long>{0}));  // the print after it still ran
+  EXPECT_EQ(Filas(*c, "select monto from marbo..MONTOS where id = 1001")[0][0], "0.00");
+}
+
+TEST_F(Flujo, VariosResultadosEnOrdenConSusMensajes) {
+  Registro r;
+  auto c = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(c->Conecte());
+  Lote(*c, "select count(*) from marbo..MONTOS where id > 1000\nprint 'uno'\n"
+           "select id from marbo..MONTOS where id > 1048 order by id\nprint 'dos'\nselect @@rowcount");
+  std::vector<std::string> visto;
+  int estado;
+  while ((estado = c->SiguienteResultado()) != 2) {
+    visto.push_back("resultado " + std::to_string(estado) + " mensajes " + std::to_string(r.mensajes.size()));
+    while (c->SiguienteFila() == -1) visto.push_back(c->ValorColumna(1));
+  }
+  // each print is a result of its own, its message raised when it is handed over
+  EXPECT_EQ(visto, (std::vector<std::string>{"resultado 1 mensajes 0", "50", "resultado 1 mensajes 1",
+                                             "resultado 1 mensajes 1", "1049", "1050", "resultado 1 mensajes 2",
+                                             "resultado 1 mensajes 2", "2"}));
+}
+
+TEST_F(Flujo, UnaConsultaSeguidaDeUnUpdate) {
+  Registro r;
+  auto c = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(c->Conecte());
+  Lote(*c, "select monto from marbo..MONTOS where id > 1000 order by id\n"
+           "select @@rowcount\nupdate marbo..MONTOS set monto = monto + 1 where id > 1000\nselect @@rowcount\n"
+           "select monto from marbo..MONTOS where id = 1001");
+  ASSERT_EQ(c->SiguienteResultado(), 1);
+  ASSERT_EQ(c->SiguienteFila(), -1);
+  EXPECT_EQ(c->ValorColumna(1), "1.00");  // read before the update runs
+  std::vector<std::string> resto;
+  while (c->SiguienteResultado() != 2)
+    while (c->SiguienteFila() == -1) resto.push_back(c->ValorColumna(1));
+  // the rows the client left unread still count; the update ran once the client moved on
+  EXPECT_EQ(resto, (std::vector<std::string>{"50", "50", "2.00"}));
+  EXPECT_TRUE(r.mensajes.empty());
+}
+
+// set rowcount also holds for a select whose rows stream, and for the @@rowcount after it.
+TEST_F(Flujo, SetRowcountLimitaLasFilasQueFluyen) {
+  Registro r;
+  auto c = Abra("ANA", "clave1", r);
+  ASSERT_TRUE(c->Conecte());
+  Lote(*c, "set rowcount 3\nselect id from marbo..MONTOS where id > 1000 order by id\nselect @@rowcount");
+  std::vector<std::string> visto;
+  while (c->SiguienteResultado() != 2)
+    while (c->SiguienteFila() == -1) visto.push_back(c->ValorColumna(1));
+  EXPECT_EQ(visto, (std::vector<std::string>{"1001", "1002", "1003", "3"}));
+  Lote(*c, "set rowcount 0");
+  EXPECT_EQ(Filas(*c, "select id from marbo..MONTOS where id > 1000").size(), 50u);
+}
+
+TEST_F(Flujo, UnaConexionTerminadaOCerradaDeshaceSuTransaccion) {
+  for (const bool terminada : {true, false}) {
+    Registro r1, r2;
+    auto a = Abra("ANA", "clave1", r1);
+    auto b = Abra("LUIS", "clave2", r2);
+    ASSERT_TRUE(a->Conecte());
+    ASSERT_TRUE(b->Conecte());
+    b->FijeTiempoEspera(2);
+    int estado = -9;
+    Filas(*a, "begin tran\ninsert into marbo..MONTOS (id, monto) values (7, 1)", &estado);
+    EXPECT_EQ(estado, 1);
+    if (terminada) {
+      Filas(*b, "kill " + std::to_string(a->Spid()), &estado);
+      EXPECT_EQ(estado, 1);
+      Filas(*a, "commit tran", &estado);  // the owner finds it dead: nothing commits
+      EXPECT_EQ(estado, 0);
+      EXPECT_EQ(r1.errores, (std::vector<long>{ErroresCliente::kProcesoMuerto}));
+    } else {
+      a->Cierre();
+    }
+    EXPECT_EQ(Filas(*b, "select count(*) from marbo..MONTOS where id = 7")[0][0], "0");
+    Filas(*b, "insert into marbo..MONTOS (id, monto) values (8, 1)\ndelete marbo..MONTOS where id = 8", &estado);
+    EXPECT_EQ(estado, 1);
+    EXPECT_TRUE(r2.errores.empty());
+  }
+}
+
+TEST_F(Flujo, UnProgramaQueMuereConUnaTransaccionAbiertaNoDejaNada) {
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    Registro r;
+    auto a = Abra("ANA", "clave1", r);
+    if (!a->Conecte()) _exit(1);
+    Filas(*a, "begin tran\ninsert into marbo..MONTOS (id, monto) values (7, 1)");
+    Filas(*a, "insert into custodia..INT_CUSTODIO values (99, 'a medias', 'A')");
+    _exit(3);
+  }
+  int salida = 0;
+  waitpid(hijo, &salida, 0);
+  ASSERT_EQ(WEXITSTATUS(salida), 3);
+  Registro r;
+  auto b = Abra("LUIS", "clave2", r);
+  ASSERT_TRUE(b->Conecte());
+  EXPECT_EQ(Filas(*b, "select count(*) from marbo..MONTOS where id = 7")[0][0], "0");
+  EXPECT_EQ(Filas(*b, "select count(*) from custodia..INT_CUSTODIO where cod_custodio = 99")[0][0], "0");
+}
+
+// A writer's long transaction in marbo (another program) and a new program that starts, logs in
+// and reads seguridad: nothing waits for the writer.
+TEST_F(Flujo, UnEscritorLargoEnMarboNoDetieneAOtroProgramaQueLeeSeguridad) {
+  int listo[2], fin[2];
+  ASSERT_EQ(pipe(listo), 0);
+  ASSERT_EQ(pipe(fin), 0);
+  const pid_t escritor = fork();
+  if (escritor == 0) {
+    Registro r;
+    auto a = Abra("ANA", "clave1", r);
+    if (!a->Conecte()) _exit(1);
+    int estado = -9;
+    Filas(*a, "begin tran\nupdate marbo..MONTOS set monto = monto + 1", &estado);
+    int segundo = -9;  // a later batch of the same transaction
+    Filas(*a, "update marbo..MONTOS set monto = monto + 1 where id > 1000", &segundo);
+    char x = estado == 1 && segundo == 1 ? 's' : 'n';
+    if (write(listo[1], &x, 1) != 1) _exit(2);
+    if (read(fin[0], &x, 1) != 1) _exit(2);
+    Filas(*a, "rollback tran", &estado);
+    _exit(estado == 1 ? 0 : 4);
+  }
+  char x = 0;
+  ASSERT_EQ(read(listo[0], &x, 1), 1);
+  ASSERT_EQ(x, 's');
+  const pid_t lector = fork();
+  if (lector == 0) {
+    Registro r;
+    auto c = Abra("LUIS", "clave2", r);
+    c->FijeTiempoEspera(1);  // a lock would answer busy after one second
+    if (!c->Conecte()) _exit(5);
+    c->FijeTiempoEspera(1);
+    const auto filas = Filas(*c, "select count(*) from seguridad..SEUSUARI");
+    _exit(r.errores.empty() && filas.size() == 1 ? 0 : 6);
+  }
+  int salida = 0;
+  waitpid(lector, &salida, 0);
+  EXPECT_EQ(WEXITSTATUS(salida), 0);
+  ASSERT_EQ(write(fin[1], "x", 1), 1);
+  waitpid(escritor, &salida, 0);
+  EXPECT_EQ(WEXITSTATUS(salida), 0);
+}
+
+TEST_F(Flujo, UnaCarpetaInservibleEsErrorDelComponente) {
+  const std::string archivo = carpeta_ + "/no-es-carpeta";
+  { std::FILE* f = std::fopen(archivo.c_str(), "w"); std::fclose(f); }
+  ConexionEmbebida c(archivo + "/datos");
+  Registro r;
+  c.FijeControlErrores(&r);
+  c.FijeUsuario("ANA");
+  c.FijeClave("clave1");
+  EXPECT_FALSE(c.Conecte());
+  EXPECT_EQ(r.errores, (std::vector<long>{ErroresCliente::kNoConecta}));
+  EXPECT_NO_THROW(InstaleServidorEmbebido(archivo + "/datos"));
+  RegistreServidorEmbebido(nullptr);
 }
 
 }  // namespace

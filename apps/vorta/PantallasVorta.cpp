@@ -1,0 +1,11 @@
+#include "apps/vorta/PantallasVorta.h"
+
+#include "shell/AbridoresMenu.h"
+
+namespace PantallasVorta {
+
+void Registre() {
+  // No screen of the menu is built yet.
+}
+
+}  // namespace PantallasVorta

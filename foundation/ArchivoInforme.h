@@ -1,0 +1,33 @@
+// A report's text file (a text copy of the pages, a comma data file): written under a temporary
+// name and put in place only when it is complete, so a run that fails half-way leaves nothing
+// behind and an older file of the same name stays as it was. Every failure is thrown as the
+// ErrorInforme that the report's error words are keyed by.
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+#include "foundation/CERUTINA.h"
+
+class ArchivoInforme {
+ public:
+  // Creates the file; throws ErrorInforme when it cannot be created there.
+  explicit ArchivoInforme(const QString& ruta);
+  // Not confirmed: the partial file is dropped.
+  ~ArchivoInforme();
+  ArchivoInforme(const ArchivoInforme&) = delete;
+  ArchivoInforme& operator=(const ArchivoInforme&) = delete;
+
+  // One line ended by CR LF; throws when the file does not take it.
+  void Escriba(const QString& linea);
+  void EscribaBytes(const QByteArray& bytes);
+  // The device the classic line routines write to (gArchivoInforme).
+  QIODevice* Dispositivo() { return &archivo_; }
+  // The file's last failure, as the report's error words know it.
+  ErrorInforme Falla() const { return CERUTINA::ErrorDeArchivo(archivo_); }
+  // Puts the complete file in place; throws when that fails.
+  void Confirme();
+
+ private:
+  QSaveFile archivo_;
+};

@@ -1,0 +1,88 @@
+#include "foundation/ModUtil_FormatosVisuales.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "foundation/ModUtil_Fechas.h"
+#include "foundation/ModUtil_Formatos.h"
+
+namespace ModUtil {
+namespace {
+
+// Integer parts longer than this sort as if this long; no amount comes near it.
+constexpr int kLargoMaximo = 60;
+
+bool EsFormatoFecha(const QString& formato) {
+  static const QRegularExpression kLetrasFecha(QStringLiteral("[dDmMyY]"));
+  return formato.contains(kLetrasFecha) && !formato.contains(QLatin1Char('#')) &&
+         !formato.contains(QLatin1Char('0'));
+}
+
+// The date of a cell: YYYYMMDD as the server sends it in style 112, or any text the date
+// reader takes ("12/03/2024", "Mar 12 2024 12:00AM").
+QDate FechaDeCelda(const QString& texto) {
+  static const QRegularExpression kOcho(QStringLiteral("^\\s*(\\d{4})(\\d{2})(\\d{2})\\s*$"));
+  if (const auto m = kOcho.match(texto); m.hasMatch())
+    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  return texto.trimmed().isEmpty() ? QDate() : InterpreteFecha(texto);
+}
+
+// "dd/mm/yyyy" in Qt's letters, every other character a quoted literal.
+QString FormatoFechaQt(const QString& formato) {
+  QString qt;
+  for (const QChar c : formato) {
+    const QChar minuscula = c.toLower();
+    if (minuscula == QLatin1Char('d') || minuscula == QLatin1Char('y')) qt += minuscula;
+    else if (minuscula == QLatin1Char('m')) qt += QLatin1Char('M');
+    else if (c == QLatin1Char('\'')) qt += QStringLiteral("''");
+    else qt += QLatin1Char('\'') + QString(c) + QLatin1Char('\'');
+  }
+  return qt;
+}
+
+QString Complemento(const QString& digitos) {
+  QString c = digitos;
+  for (QChar& d : c) d = QChar('9' - d.unicode() + '0');
+  return c;
+}
+
+}  // namespace
+
+plataforma::FormatoVisual Formato(const QString& formato) {
+  if (formato.isEmpty()) return {};
+  if (EsFormatoFecha(formato)) {
+    const QString qt = FormatoFechaQt(formato);
+    return {formato,
+            [qt](const QString& texto) {
+              const QDate fecha = FechaDeCelda(texto);
+              return fecha.isValid() ? fecha.toString(qt) : texto;
+            },
+            &ClaveFecha};
+  }
+  return {formato, [formato](const QString& texto) { return FormateeConMascara(texto, formato); },
+          &ClaveNumero};
+}
+
+// The sign first, then the integer part's length, then the digits; a negative number's length
+// and digits are complemented, and closed by a mark above every digit, so that the larger
+// magnitude sorts first among negatives.
+QString ClaveNumero(const QString& texto) {
+  const std::optional<NumeroDecimal> n = LeaNumero(texto);
+  if (!n) return QLatin1Char('0') + texto;
+  const int largo = n->enteros == QLatin1String("0")
+                        ? 0
+                        : std::min(static_cast<int>(n->enteros.size()), kLargoMaximo);
+  const QString digitos = (largo > 0 ? n->enteros : QString()) + n->fraccion;
+  if (!n->negativo) return QLatin1Char('2') + QChar('A' + largo) + digitos;
+  return QLatin1Char('1') + QChar('A' + kLargoMaximo - largo) + Complemento(digitos) +
+         QLatin1Char('~');
+}
+
+QString ClaveFecha(const QString& texto) {
+  const QDate fecha = FechaDeCelda(texto);
+  return fecha.isValid() ? QLatin1Char('1') + fecha.toString(QStringLiteral("yyyyMMdd"))
+                         : QLatin1Char('0') + texto;
+}
+
+}  // namespace ModUtil

@@ -1,0 +1,265 @@
+#include "foundation/NumeroDecimal.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace ModUtil {
+namespace {
+
+// A non-negative whole number as decimal digits, most significant first, without leading
+// zeros ("0" for zero). Amounts stay far below a hundred digits, so school arithmetic serves.
+using Digitos = std::string;
+
+Digitos SinCerosIzquierda(Digitos d) {
+  const std::size_t primero = d.find_first_not_of('0');
+  return primero == Digitos::npos ? Digitos("0") : d.substr(primero);
+}
+
+int Compare(const Digitos& a, const Digitos& b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  const int c = a.compare(b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+Digitos Sume(const Digitos& a, const Digitos& b) {
+  Digitos r;
+  int acarreo = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()) || acarreo; ++i) {
+    int s = acarreo;
+    if (i < a.size()) s += a[a.size() - 1 - i] - '0';
+    if (i < b.size()) s += b[b.size() - 1 - i] - '0';
+    r.push_back(static_cast<char>('0' + s % 10));
+    acarreo = s / 10;
+  }
+  std::reverse(r.begin(), r.end());
+  return SinCerosIzquierda(r);
+}
+
+// a - b, with a >= b.
+Digitos Reste(const Digitos& a, const Digitos& b) {
+  Digitos r;
+  int prestamo = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    int d = a[a.size() - 1 - i] - '0' - prestamo;
+    if (i < b.size()) d -= b[b.size() - 1 - i] - '0';
+    prestamo = d < 0 ? 1 : 0;
+    r.push_back(static_cast<char>('0' + d + 10 * prestamo));
+  }
+  std::reverse(r.begin(), r.end());
+  return SinCerosIzquierda(r);
+}
+
+Digitos Multiplique(const Digitos& a, const Digitos& b) {
+  std::vector<int> r(a.size() + b.size(), 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j)
+      r[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+  for (std::size_t k = r.size() - 1; k > 0; --k) {
+    r[k - 1] += r[k] / 10;
+    r[k] %= 10;
+  }
+  Digitos d;
+  for (int v : r) d.push_back(static_cast<char>('0' + v));
+  return SinCerosIzquierda(d);
+}
+
+// Quotient and remainder of a / b, with b not zero.
+std::pair<Digitos, Digitos> DividaEnteros(const Digitos& a, const Digitos& b) {
+  Digitos cociente, resto = "0";
+  for (char c : a) {
+    resto = SinCerosIzquierda(resto + c);
+    char cifra = '0';
+    while (Compare(resto, b) >= 0) {
+      resto = Reste(resto, b);
+      ++cifra;
+    }
+    cociente.push_back(cifra);
+  }
+  return {SinCerosIzquierda(cociente), resto};
+}
+
+// A number as a whole coefficient and a count of decimal places.
+struct Escalado {
+  bool negativo = false;
+  Digitos coeficiente = "0";
+  int escala = 0;
+};
+
+Escalado Escale(const NumeroDecimal& n) {
+  return {n.negativo, SinCerosIzquierda((n.enteros + n.fraccion).toStdString()),
+          static_cast<int>(n.fraccion.size())};
+}
+
+NumeroDecimal DeEscalado(const Escalado& e) {
+  Digitos d = e.coeficiente;
+  if (static_cast<int>(d.size()) <= e.escala) d.insert(0, e.escala + 1 - d.size(), '0');
+  const std::size_t corte = d.size() - e.escala;
+  return NumeroDecimal::Desde(e.negativo, QString::fromStdString(d.substr(0, corte)),
+                              QString::fromStdString(d.substr(corte)));
+}
+
+Digitos PorDiez(const Digitos& d, int veces) {
+  return d == "0" ? d : d + Digitos(veces, '0');
+}
+
+// Both to the larger scale.
+void Alinee(Escalado& a, Escalado& b) {
+  if (a.escala < b.escala) a.coeficiente = PorDiez(a.coeficiente, b.escala - a.escala), a.escala = b.escala;
+  if (b.escala < a.escala) b.coeficiente = PorDiez(b.coeficiente, a.escala - b.escala), b.escala = a.escala;
+}
+
+// Whether a truncated quotient goes one up, given its remainder against the divisor.
+bool SubeUno(const Digitos& cociente, const Digitos& resto, const Digitos& divisor, Redondeo modo) {
+  if (modo == Redondeo::Trunque || resto == "0") return false;
+  const int mitad = Compare(Sume(resto, resto), divisor);
+  if (mitad != 0) return mitad > 0;
+  return modo == Redondeo::MitadLejosDeCero || (cociente.back() - '0') % 2 == 1;
+}
+
+// Beyond any number a server column or a binary float can hold; a larger exponent would only
+// spell out a text of that many zeros.
+constexpr int kMaximoExponente = 400;
+
+std::optional<NumeroDecimal> DesdePartes(const QString& signo, QString enteros,
+                                         const QString& fraccion, const QString& exponente) {
+  enteros.remove(QLatin1Char(','));
+  const NumeroDecimal n = NumeroDecimal::Desde(signo == QLatin1String("-"), enteros, fraccion);
+  if (exponente.isEmpty()) return n;
+  bool bien = false;
+  const int e = exponente.toInt(&bien);
+  if (!bien || e > kMaximoExponente || e < -kMaximoExponente) return std::nullopt;
+  return n.PorPotenciaDeDiez(e);
+}
+
+}  // namespace
+
+NumeroDecimal NumeroDecimal::DeEntero(std::int64_t entero) {
+  const bool negativo = entero < 0;
+  // The magnitude of the smallest int64 does not fit in an int64: go through unsigned.
+  const std::uint64_t magnitud = negativo ? 0 - static_cast<std::uint64_t>(entero)
+                                          : static_cast<std::uint64_t>(entero);
+  return Desde(negativo, QString::number(magnitud), QString());
+}
+
+NumeroDecimal NumeroDecimal::Desde(bool negativo, QString enteros, QString fraccion) {
+  while (enteros.size() > 1 && enteros.startsWith(QLatin1Char('0'))) enteros.remove(0, 1);
+  if (enteros.isEmpty()) enteros = QStringLiteral("0");
+  while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
+  NumeroDecimal n;
+  n.enteros = enteros;
+  n.fraccion = fraccion;
+  n.negativo = negativo && !n.EsCero();
+  return n;
+}
+
+QString NumeroDecimal::Texto() const {
+  QString t = negativo ? QStringLiteral("-") : QString();
+  t += enteros;
+  if (!fraccion.isEmpty()) t += QLatin1Char('.') + fraccion;
+  return t;
+}
+
+NumeroDecimal NumeroDecimal::PorPotenciaDeDiez(int exponente) const {
+  Escalado e = Escale(*this);
+  if (exponente >= 0) {
+    const int quitar = std::min(exponente, e.escala);
+    e.escala -= quitar;
+    e.coeficiente = PorDiez(e.coeficiente, exponente - quitar);
+  } else {
+    e.escala -= exponente;
+  }
+  return DeEscalado(e);
+}
+
+NumeroDecimal NumeroDecimal::Redondeado(int decimales, Redondeo modo) const {
+  if (fraccion.size() <= decimales) return *this;
+  return *Divida(1, decimales, modo);
+}
+
+std::optional<NumeroDecimal> NumeroDecimal::Divida(const NumeroDecimal& divisor, int decimales,
+                                                   Redondeo modo) const {
+  if (divisor.EsCero()) return std::nullopt;
+  decimales = std::max(decimales, 0);
+  const Escalado a = Escale(*this), b = Escale(divisor);
+  // a/b to `decimales` places is (A * 10^(decimales + escala b - escala a)) / B.
+  const int k = decimales + b.escala - a.escala;
+  const Digitos numerador = PorDiez(a.coeficiente, std::max(k, 0));
+  const Digitos denominador = PorDiez(b.coeficiente, std::max(-k, 0));
+  auto [cociente, resto] = DividaEnteros(numerador, denominador);
+  if (SubeUno(cociente, resto, denominador, modo)) cociente = Sume(cociente, "1");
+  return DeEscalado({negativo != divisor.negativo, cociente, decimales});
+}
+
+NumeroDecimal NumeroDecimal::Absoluto() const {
+  NumeroDecimal n = *this;
+  n.negativo = false;
+  return n;
+}
+
+NumeroDecimal NumeroDecimal::operator-() const {
+  return Desde(!negativo, enteros, fraccion);
+}
+
+NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
+  Escalado x = Escale(a), y = Escale(b);
+  Alinee(x, y);
+  if (x.negativo == y.negativo) return DeEscalado({x.negativo, Sume(x.coeficiente, y.coeficiente), x.escala});
+  const bool xMayor = Compare(x.coeficiente, y.coeficiente) >= 0;
+  return DeEscalado({xMayor ? x.negativo : y.negativo,
+                     xMayor ? Reste(x.coeficiente, y.coeficiente) : Reste(y.coeficiente, x.coeficiente),
+                     x.escala});
+}
+
+NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b) { return a + (-b); }
+
+NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b) {
+  const Escalado x = Escale(a), y = Escale(b);
+  return DeEscalado({x.negativo != y.negativo, Multiplique(x.coeficiente, y.coeficiente),
+                     x.escala + y.escala});
+}
+
+std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b) {
+  if (a.negativo != b.negativo) return a.negativo ? std::strong_ordering::less : std::strong_ordering::greater;
+  Escalado x = Escale(a), y = Escale(b);
+  Alinee(x, y);
+  const int c = a.negativo ? Compare(y.coeficiente, x.coeficiente) : Compare(x.coeficiente, y.coeficiente);
+  return c < 0 ? std::strong_ordering::less
+               : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
+  static const QRegularExpression kNumero(QStringLiteral(
+      "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
+  const QRegularExpressionMatch m = kNumero.match(texto);
+  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
+  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
+NumeroDecimal LeaNumeroInicial(const QString& texto) {
+  static const QRegularExpression kInicio(
+      QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eEdD]([-+]?\\d+))?"));
+  static const QRegularExpression kBlancos(QStringLiteral("[ \\t\\r\\n]"));
+  QString sinBlancos = texto;
+  sinBlancos.remove(kBlancos);
+  const QRegularExpressionMatch m = kInicio.match(sinBlancos);
+  if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {};
+  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4))
+      .value_or(NumeroDecimal{});
+}
+
+NumeroDecimal NumeroDeDoble(double valor) {
+  if (!std::isfinite(valor)) return {};
+  char memoria[64];
+  const auto r = std::to_chars(memoria, memoria + sizeof memoria, valor);
+  return LeaNumero(QString::fromLatin1(memoria, static_cast<int>(r.ptr - memoria))).value_or(NumeroDecimal{});
+}
+
+NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales) {
+  return numero.Redondeado(decimales, Redondeo::MitadLejosDeCero);
+}
+
+}  // namespace ModUtil

@@ -1,0 +1,73 @@
+// The one amount type of the system: a number held as exact decimal digits. Amounts come from
+// the server, boxes and grid cells as text, are added, multiplied, divided and rounded here,
+// and go back to SQL as plain text; none of it passes through a binary floating-point number,
+// so an amount of 18 integer digits keeps its cents.
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+
+namespace ModUtil {
+
+// Masks round halves away from zero; a rule that asks for it rounds halves to the even digit.
+enum class Redondeo { MitadLejosDeCero, MitadAlPar, Trunque };
+
+struct NumeroDecimal {
+  bool negativo = false;
+  QString enteros = QStringLiteral("0");  // no leading zeros, at least one digit
+  QString fraccion;                       // no trailing zeros
+
+  NumeroDecimal() = default;
+  // A whole number is an amount too: `monto > 0`, `Minimo(monto, 100)`.
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  NumeroDecimal(T entero) : NumeroDecimal(DeEntero(static_cast<std::int64_t>(entero))) {}
+  // Digits as given, normalised (leading zeros of `enteros`, trailing zeros of `fraccion` and
+  // the sign of zero dropped). The digits must be 0-9.
+  static NumeroDecimal Desde(bool negativo, QString enteros, QString fraccion);
+
+  bool EsCero() const { return enteros == QLatin1String("0") && fraccion.isEmpty(); }
+  // Plain decimal form, also the SQL literal: "-1234.5", "0.25", "7".
+  QString Texto() const;
+  // The number times 10^exponente.
+  NumeroDecimal PorPotenciaDeDiez(int exponente) const;
+  // To `decimales` places (0 or more).
+  NumeroDecimal Redondeado(int decimales, Redondeo modo = Redondeo::MitadLejosDeCero) const;
+  // The quotient to `decimales` places (0 or more); nothing when the divisor is zero.
+  std::optional<NumeroDecimal> Divida(const NumeroDecimal& divisor, int decimales,
+                                      Redondeo modo = Redondeo::MitadLejosDeCero) const;
+  NumeroDecimal Absoluto() const;
+
+  NumeroDecimal operator-() const;
+  friend NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b);
+  friend NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b);
+  friend NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b);
+  NumeroDecimal& operator+=(const NumeroDecimal& b) { return *this = *this + b; }
+  NumeroDecimal& operator-=(const NumeroDecimal& b) { return *this = *this - b; }
+  friend std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b);
+  friend bool operator==(const NumeroDecimal& a, const NumeroDecimal& b) {
+    return a.negativo == b.negativo && a.enteros == b.enteros && a.fraccion == b.fraccion;
+  }
+
+ private:
+  static NumeroDecimal DeEntero(std::int64_t entero);
+};
+
+// The whole text of a box or cell as a number: blanks around it, a sign, "," grouping the
+// integer digits by three and "." as decimal point are accepted; anything else is no number.
+std::optional<NumeroDecimal> LeaNumero(const QString& texto);
+// The leading number of a text, blanks inside it skipped (0 when the text starts otherwise
+// or its exponent passes any real number's).
+NumeroDecimal LeaNumeroInicial(const QString& texto);
+// For a value that arrives as a binary floating number from outside: its shortest exact form.
+NumeroDecimal NumeroDeDoble(double valor);
+// Rounded to `decimales` places, halves away from zero, as masks round.
+NumeroDecimal RedondeeDecimal(const NumeroDecimal& numero, int decimales);
+
+}  // namespace ModUtil
+
+Q_DECLARE_METATYPE(ModUtil::NumeroDecimal)

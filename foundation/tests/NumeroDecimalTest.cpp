@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "testing/ImpresionQt.h"
+
+#include <QVariant>
+
+#include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/tests/ImpresionDecimal.h"
+
+namespace {
+
+using ModUtil::NumeroDecimal;
+using ModUtil::Redondeo;
+
+NumeroDecimal N(const char* texto) {
+  const auto n = ModUtil::LeaNumero(QString::fromLatin1(texto));
+  EXPECT_TRUE(n.has_value()) << texto;
+  return n.value_or(NumeroDecimal{});
+}
+
+TEST(NumeroDecimal, SumaRestaYProducto) {
+  struct {
+    const char *a, *b, *suma, *resta, *producto;
+  } casos[] = {
+      {"999999999999999999.99", "0.01", "1000000000000000000", "999999999999999999.98",
+       "9999999999999999.9999"},
+      {"123456789012345678.25", "-123456789012345678.25", "0", "246913578024691356.5",
+       "-15241578753238836589696694271452523.0625"},
+      {"-0.1", "-0.2", "-0.3", "0.1", "0.02"},
+      {"5", "-7.5", "-2.5", "12.5", "-37.5"},
+      {"0.001", "1000", "1000.001", "-999.999", "1"},
+      {"0", "-3", "-3", "3", "0"},
+  };
+  for (const auto& k : casos) {
+    EXPECT_EQ((N(k.a) + N(k.b)).Texto(), k.suma) << k.a << " + " << k.b;
+    EXPECT_EQ((N(k.a) - N(k.b)).Texto(), k.resta) << k.a << " - " << k.b;
+    EXPECT_EQ((N(k.a) * N(k.b)).Texto(), k.producto) << k.a << " * " << k.b;
+  }
+}
+
+TEST(NumeroDecimal, CocienteAnLugares) {
+  struct {
+    const char *a, *b;
+    int lugares;
+    const char *lejos, *alPar;
+  } casos[] = {
+      {"1", "3", 4, "0.3333", "0.3333"},
+      {"2", "3", 2, "0.67", "0.67"},
+      {"-2", "3", 2, "-0.67", "-0.67"},
+      {"1", "8", 2, "0.13", "0.12"},     // exactly half: away from zero, or to the even 2
+      {"3", "8", 2, "0.38", "0.38"},     // 0.375: the even digit is 8
+      {"-1", "8", 2, "-0.13", "-0.12"},
+      {"1", "200", 4, "0.005", "0.005"},
+      {"999999999999999999.99", "-0.5", 0, "-2000000000000000000", "-2000000000000000000"},
+      {"123456789012345678.90", "100", 2, "1234567890123456.79", "1234567890123456.79"},
+      {"5", "2", 0, "3", "2"},
+      {"7", "2", 0, "4", "4"},
+  };
+  for (const auto& k : casos) {
+    EXPECT_EQ(N(k.a).Divida(N(k.b), k.lugares)->Texto(), k.lejos) << k.a << " / " << k.b;
+    EXPECT_EQ(N(k.a).Divida(N(k.b), k.lugares, Redondeo::MitadAlPar)->Texto(), k.alPar)
+        << k.a << " / " << k.b;
+  }
+  EXPECT_EQ(N("-7").Divida(2, 0, Redondeo::Trunque)->Texto(), "-3");
+  EXPECT_FALSE(N("1").Divida(N("0.00"), 2).has_value());
+}
+
+TEST(NumeroDecimal, RedondeoDeMitadesEnAmbosSentidos) {
+  struct {
+    const char* valor;
+    int lugares;
+    const char *lejos, *alPar;
+  } casos[] = {
+      {"2.675", 2, "2.68", "2.68"},      {"2.665", 2, "2.67", "2.66"},
+      {"-2.665", 2, "-2.67", "-2.66"},   {"2.6651", 2, "2.67", "2.67"},
+      {"0.005", 2, "0.01", "0"},         {"-0.005", 2, "-0.01", "0"},
+      {"9.995", 2, "10", "10"},          {"0.5", 0, "1", "0"},
+      {"1.5", 0, "2", "2"},              {"2.5", 0, "3", "2"},
+      {"999999999999999999.995", 2, "1000000000000000000", "1000000000000000000"},
+      {"123456789012345678.125", 2, "123456789012345678.13", "123456789012345678.12"},
+      {"12.3", 4, "12.3", "12.3"},
+  };
+  for (const auto& k : casos) {
+    EXPECT_EQ(N(k.valor).Redondeado(k.lugares).Texto(), k.lejos) << k.valor;
+    EXPECT_EQ(N(k.valor).Redondeado(k.lugares, Redondeo::MitadAlPar).Texto(), k.alPar) << k.valor;
+  }
+}
+
+TEST(NumeroDecimal, Comparacion) {
+  const char* ordenados[] = {"-1000000000000000000", "-2.5", "-2.49", "0", "0.001",
+                             "999999999999999999.98", "999999999999999999.99"};
+  for (std::size_t i = 0; i < std::size(ordenados); ++i)
+    for (std::size_t j = 0; j < std::size(ordenados); ++j) {
+      EXPECT_EQ(N(ordenados[i]) < N(ordenados[j]), i < j) << ordenados[i] << " " << ordenados[j];
+      EXPECT_EQ(N(ordenados[i]) == N(ordenados[j]), i == j) << ordenados[i] << " " << ordenados[j];
+    }
+  EXPECT_EQ(N("-0.00"), NumeroDecimal(0));
+  EXPECT_EQ(N("12.50"), N("12.5"));
+  EXPECT_GT(N("0.01"), 0);
+  EXPECT_EQ(NumeroDecimal(std::numeric_limits<std::int64_t>::min()).Texto(), "-9223372036854775808");
+}
+
+TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
+  struct {
+    const char* texto;
+    const char* sql;  // nullptr: no number
+  } casos[] = {
+      {"1,234,567.50", "1234567.5"},   {"  -1,000.00 ", "-1000"}, {"999,999,999,999,999,999.99", "999999999999999999.99"},
+      {"+5", "5"},                      {"0012.300", "12.3"},       {".5", "0.5"},
+      {"1e3", "1000"},                  {"1,23", nullptr},          {"12,3456", nullptr},
+      {"1.2.3", nullptr},               {"", nullptr},              {"$5", nullptr},
+      {"1e999999999", nullptr},         {"2.5e-3", "0.0025"},
+  };
+  for (const auto& k : casos) {
+    const auto n = ModUtil::LeaNumero(QString::fromLatin1(k.texto));
+    if (!k.sql) {
+      EXPECT_FALSE(n.has_value()) << k.texto;
+      continue;
+    }
+    ASSERT_TRUE(n.has_value()) << k.texto;
+    EXPECT_EQ(n->Texto(), k.sql) << k.texto;
+  }
+  EXPECT_TRUE(ModUtil::LeaNumeroInicial("9e99999999 kg").EsCero());
+  EXPECT_EQ(N("1.25").Redondeado(-1).Texto(), "1");  // no places below the units
+  // An amount handed over as a value reaches SQL exactly.
+  const QVariant monto = QVariant::fromValue(N("123456789012345678.91"));
+  EXPECT_EQ(Funciones_Varias::ConviertaValorSql(monto, true), "123456789012345678.91");
+}
+
+}  // namespace

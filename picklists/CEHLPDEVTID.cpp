@@ -1,0 +1,25 @@
+#include "picklists/CEHLPDEVTID.h"
+
+#include "picklists/GlobalesListas.h"
+
+namespace {
+
+DisenoAyuda Diseno() {
+  DisenoAyuda d{"CEHLPDEVTID",
+                "Lista de Motivos de rechazo",
+                "nem_dev, des_dev",
+                "marbo..CEMOTIDE",
+                "origen = 1",
+                {"Código", "Descripción"},
+                {},
+                {&gMotivoAyuda}};
+  d.ordenPorTitulo = false;
+  d.barraPlana = false;
+  return d;
+}
+
+const DisenoAyuda kDiseno = Diseno();
+
+}  // namespace
+
+CEHLPDEVTID::CEHLPDEVTID(QWidget* padre) : FormaAyuda(kDiseno, padre) {}

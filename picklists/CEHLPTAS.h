@@ -1,0 +1,9 @@
+// Rates, every one of them.
+#pragma once
+
+#include "picklists/FormaAyuda.h"
+
+class CEHLPTAS : public FormaAyuda {
+ public:
+  explicit CEHLPTAS(QWidget* padre = nullptr);
+};

@@ -1,0 +1,31 @@
+#include "picklists/CICDSUBCUS.h"
+
+namespace {
+
+const DisenoConsulta kDiseno{
+    "CICDSUBCUS",
+    "Consulta a la tabla de subcustodias",
+    "distinct sub_cus,des_sub,nem_cus",
+    "marbo..CECUSTOD",
+    "",
+    "",
+    "des_sub",
+    {"Sub-custodia", "Nombre sub-custodia", "Custodia"},
+    {
+        {"txNem_cus", "nem_cus", "", "Código de custodia"},
+        {"txDes_cus", "des_cus", "", "Nombre de custodia"},
+        {"txSub_cus", "sub_cus", "", "Código de sub-custodia"},
+        {"txDes_sub", "des_sub", "", "Nombre de sub-custodia"}}};
+
+}  // namespace
+
+CICDSUBCUS::CICDSUBCUS(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+
+void CICDSUBCUS::Preestablezca() {
+  Fije(Caja("txNem_cus"), pCustodia.Texto());
+}
+
+void CICDSUBCUS::conDevuelvaValores() {
+  Devuelva(0, pSubCustodia);
+  Devuelva(2, pCustodia);
+}

@@ -1,0 +1,24 @@
+#include "picklists/CICDTASVAR.h"
+
+namespace {
+
+const DisenoConsulta kDiseno{
+    "CICDTASVAR",
+    "Consulta de tasas variables",
+    "nem_tas, des_tas",
+    "marbo..CETASTIP",
+    "",
+    "",
+    "des_tas",
+    {"Código tasa", "Descripción"},
+    {
+        {"txNem_tas", "nem_tas", "", "Código de tasa"},
+        {"txDes_tas", "des_tas", "", "Descripción de la tasa"}}};
+
+}  // namespace
+
+CICDTASVAR::CICDTASVAR(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+
+void CICDTASVAR::conDevuelvaValores() {
+  Devuelva(0, Parametro);
+}

@@ -1,0 +1,121 @@
+#include "picklists/ConVal_Escoja.h"
+
+#include <QLineEdit>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Controles.h"
+#include "picklists/CEHLPEMI.h"
+#include "picklists/CEHLPINS.h"
+#include "picklists/CICDACCI.h"
+#include "picklists/CICDBANLOC.h"
+#include "picklists/CICDCUENTA.h"
+#include "picklists/CICDDEPOSI.h"
+#include "picklists/CICDEMIEST.h"
+#include "picklists/CICDININ.h"
+#include "picklists/CICDMONEDA.h"
+#include "picklists/CICDTASVAR.h"
+#include "picklists/GlobalesListas.h"
+#include "platform/ui/EjecutorModal.h"
+
+namespace ConVal {
+namespace {
+
+// The list, over the screen that opens it.
+template <typename Lista>
+struct Abierta : Lista {
+  explicit Abierta(QLineEdit& caja, bool inicieConBusqueda = false) : Lista(caja.window()) {
+    this->fConsulta.InicieConBusqueda = inicieConBusqueda;
+  }
+  void Muestre(QLineEdit* foco = nullptr) {
+    plataforma::MuestreModal(*this);
+    if (foco) Funciones_Varias::EnfoqueSiPuede(foco);
+  }
+};
+
+// A help list: its global is emptied first and only a code that is not blank is taken.
+template <typename Lista>
+void EscojaDeAyuda(QLineEdit& caja, QString& resultado) {
+  resultado.clear();
+  {
+    Lista lista(caja.window());
+    plataforma::MuestreModal(lista);
+  }
+  if (!Funciones_Varias::EsVacio(resultado)) caja.setText(resultado);
+  Funciones_Varias::EnfoqueSiPuede(&caja);
+}
+
+}  // namespace
+
+void EscojaDepositante(QLineEdit& depositante, QLineEdit& sucursal, bool inicieConBusqueda) {
+  Abierta<CICDDEPOSI> lista(depositante, inicieConBusqueda);
+  lista.pDepositante = &depositante;
+  lista.pSucursal = &sucursal;
+  lista.Muestre(&depositante);
+}
+
+void EscojaCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta) {
+  Abierta<CICDCUENTA> lista(cuenta);
+  lista.pDepositante = &depositante;
+  lista.pSucursal = &sucursal;
+  lista.pCuenta = &cuenta;
+  lista.Muestre(&cuenta);
+}
+
+void EscojaCuentaDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
+                             bool inicieConBusqueda, bool acepteDobleClic) {
+  Abierta<CICDCUENTA> lista(cuenta, inicieConBusqueda);
+  lista.pDepositante = &depositante;
+  lista.pSucursal = &sucursal;
+  lista.pCuenta = &cuenta;
+  lista.pAcepteDblClick = acepteDobleClic;
+  lista.Muestre(&cuenta);
+}
+
+void EscojaMoneda(QLineEdit& moneda, bool inicieConBusqueda) {
+  Abierta<CICDMONEDA> lista(moneda, inicieConBusqueda);
+  lista.pCod_Moneda = &moneda;
+  lista.Muestre(&moneda);
+}
+
+void EscojaEmision(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie) {
+  Abierta<CICDEMIEST> lista(isin);
+  lista.pIsin = &isin;
+  lista.pEmisor = &emisor;
+  lista.pInstrumento = &instrumento;
+  lista.pSerie = &serie;
+  lista.Muestre(&isin);
+}
+
+void EscojaBancoLocal(QLineEdit& banco, bool inicieConBusqueda) {
+  Abierta<CICDBANLOC> lista(banco, inicieConBusqueda);
+  lista.pNem_Ban = &banco;
+  lista.Muestre(&banco);
+}
+
+void EscojaAccionista(QLineEdit& accionista, const QString& emisor) {
+  Abierta<CICDACCI> lista(accionista);
+  lista.pNum_acc = &accionista;
+  lista.pEmisor = emisor;
+  lista.Muestre();
+}
+
+void EscojaInstrumento(QLineEdit& emisor, QLineEdit& instrumento) {
+  Abierta<CICDININ> lista(instrumento);
+  lista.pEmisor = &emisor;
+  lista.pInstrumento = &instrumento;
+  lista.Muestre();
+}
+
+void EscojaTasaVariable(QLineEdit& tasa, bool inicieConBusqueda) {
+  Abierta<CICDTASVAR> lista(tasa, inicieConBusqueda);
+  lista.Parametro = &tasa;
+  lista.Muestre(&tasa);
+}
+
+void EscojaEmisorLocal(QLineEdit& emisor) { EscojaDeAyuda<CEHLPEMI>(emisor, gEmisorAyuda); }
+
+void EscojaInstrumentoLocal(QLineEdit& instrumento) {
+  EscojaDeAyuda<CEHLPINS>(instrumento, gInstrumentoAyuda);
+}
+
+}  // namespace ConVal

@@ -1,0 +1,212 @@
+#include "picklists/FormaAyuda.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "foundation/CERUTINA_Servicios.h"
+#include "foundation/COMUNES.h"
+#include "foundation/CETBAR.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Campos.h"
+#include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/FiltroTeclas.h"
+
+namespace {
+
+const QColor kFilaActual(0x80, 0x80, 0x80);  // 8421504
+constexpr int kEnter = 13;
+
+QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
+
+QFont LetraOrden() {
+  QFont letra(QStringLiteral("MS Sans Serif"));
+  letra.setBold(true);
+  letra.setItalic(true);
+  return letra;
+}
+
+}  // namespace
+
+FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
+    : QDialog(padre), diseno_(diseno) {
+  setObjectName(Texto(diseno.nombre));
+  setWindowTitle(Texto(diseno.titulo));
+
+  Tbar2 = new plataforma::BarraHerramientas(this);
+  Tbar2->setObjectName(QStringLiteral("Tbar2"));
+  for (const char* clave : {"Aceptar", "Salir"}) Tbar2->AgregueBoton(Texto(clave), Texto(clave));
+  connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &FormaAyuda::Boton);
+
+  tabla = new plataforma::Cuadricula(this);
+  tabla->setObjectName(QStringLiteral("tabla"));
+  tabla->FijeColumnas(static_cast<int>(diseno.titulos.size()));
+  for (std::size_t i = 0; i < diseno.titulos.size(); ++i)
+    tabla->FijeTituloColumna(static_cast<int>(i), Texto(diseno.titulos[i]));
+  connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &FormaAyuda::CambieFila);
+  connect(tabla, &plataforma::Cuadricula::TeclaCelda, this, &FormaAyuda::TeclaEnTabla);
+  connect(tabla, &plataforma::Cuadricula::DobleClicEn, this,
+          [this](plataforma::ZonaCuadricula zona, int, int) {
+            if (zona == plataforma::kZonaCelda) AcepteFila();
+          });
+  if (diseno.ordenPorTitulo)
+    connect(tabla, &plataforma::Cuadricula::ClicEn, this,
+            [this](plataforma::ZonaCuadricula zona, int, int columna) {
+              if (zona == plataforma::kZonaTitulo) OrdenePorColumna(columna);
+            });
+
+  auto* columna = new QVBoxLayout(this);
+  columna->setMenuBar(Tbar2);
+  ArmeFiltros();
+  auto* fila = new QHBoxLayout;
+  for (QLineEdit* filtro : filtros_) fila->addWidget(filtro);
+  columna->addLayout(fila);
+  columna->addWidget(tabla, 1);
+}
+
+void FormaAyuda::setVisible(bool visible) {
+  if (visible && !cargada_) {
+    cargada_ = true;
+    Cargue();
+  }
+  QDialog::setVisible(visible);
+}
+
+void FormaAyuda::Cargue() {
+  Coloque();
+  llena_grid();
+  if (diseno_.ordenPorTitulo) tabla->FijeLetraTitulo(0, LetraOrden());
+}
+
+void FormaAyuda::ArmeFiltros() {
+  for (const FiltroAyuda& f : diseno_.filtros) {
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(Texto(f.nombre));
+    caja->setPlaceholderText(Texto(f.columna));
+    plataforma::InstaleEntrada(caja, [this, caja] {
+      if (diseno_.filtrosExcluyentes)
+        for (QLineEdit* otro : filtros_)
+          if (otro != caja) otro->clear();
+      ModUtil::Sel(caja);
+    });
+    plataforma::InstaleSalida(caja, [this] { llena_grid(); });
+    plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
+      if (tecla != kEnter) return;
+      tecla = 0;
+      CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+    });
+    filtros_.push_back(caja);
+  }
+}
+
+void FormaAyuda::Coloque() {
+  if (diseno_.alto > 0 && diseno_.ancho > 0)
+    resize(diseno_.ancho / COMUNES::kTwipsPorPixel, diseno_.alto / COMUNES::kTwipsPorPixel);
+  if (diseno_.arriba >= 0 && diseno_.izquierda >= 0)
+    move(diseno_.izquierda / COMUNES::kTwipsPorPixel, diseno_.arriba / COMUNES::kTwipsPorPixel);
+  if (diseno_.barraPlana) CETBAR::AplaneBarra(Tbar2);
+}
+
+QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
+  for (QLineEdit* f : filtros_)
+    if (f->objectName() == QLatin1String(nombre)) return f;
+  return nullptr;
+}
+
+// Typed text reaches the statement only as literals: an equal code, a code from which on, or a
+// name that contains the text (apostrophes doubled).
+QString FormaAyuda::Sentencia() const {
+  QStringList condiciones;
+  if (diseno_.condicion && *diseno_.condicion) condiciones << Texto(diseno_.condicion);
+  for (std::size_t i = 0; i < filtros_.size(); ++i) {
+    const QString valor = filtros_[i]->text();
+    if (Funciones_Varias::EsVacio(valor)) continue;
+    const FiltroAyuda& f = diseno_.filtros[i];
+    const QString columna = Texto(f.columna);
+    switch (f.clase) {
+      case FiltroAyuda::Igual:
+        condiciones << columna + QStringLiteral(" = ") + ModUtil::EncierreEnComillas(valor);
+        break;
+      case FiltroAyuda::DesdeCodigo:
+        condiciones << columna + QStringLiteral(" >= ") + ModUtil::EncierreEnComillas(valor);
+        break;
+      case FiltroAyuda::Contiene:
+        condiciones << columna + QStringLiteral(" like ") +
+                           ModUtil::EncierreEnComillas(QLatin1Char('%') + valor + QLatin1Char('%'));
+        break;
+    }
+  }
+  QString sql = QStringLiteral("select ") + Texto(diseno_.columnas) + QStringLiteral(" from ") +
+                Texto(diseno_.tabla);
+  if (!condiciones.isEmpty()) sql += QStringLiteral(" where ") + condiciones.join(QStringLiteral(" and "));
+  return sql;
+}
+
+void FormaAyuda::llena_grid() {
+  tabla->Limpie();
+  ModUtil::EjecuteSql(Sentencia());
+  if (Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr) > 0) {
+    tabla->FijeFilaActual(0, 0);
+    tabla->FijeColorFila(0, kFilaActual, QColor());
+  }
+}
+
+void FormaAyuda::CambieFila(int anterior, int nueva) {
+  if (anterior >= 0) tabla->FijeColorFila(anterior, QColor(), QColor());
+  if (nueva >= 0) tabla->FijeColorFila(nueva, kFilaActual, QColor());
+}
+
+void FormaAyuda::OrdenePorColumna(int columna) {
+  const int actual = tabla->FilaActual();
+  if (actual >= 0) tabla->FijeColorFila(actual, QColor(), QColor());
+  tabla->FijeLetraTitulo(columnaOrden_, QFont());
+  columnaOrden_ = columna;
+  tabla->FijeLetraTitulo(columna, LetraOrden());
+  tabla->Ordene(columna, true);
+  const int nueva = tabla->FilaActual();
+  if (nueva >= 0) {
+    tabla->FijeColorFila(nueva, kFilaActual, QColor());
+    tabla->MuestreCelda(nueva, std::max(tabla->ColumnaActual(), 0));
+  }
+}
+
+void FormaAyuda::TeclaEnTabla(int fila, int columna, int& tecla) {
+  if (tecla != kEnter) return;
+  tecla = 0;
+  if (columna == diseno_.columnaSiguienteFila && fila < tabla->CantidadFilas() - 1)
+    tabla->FijeFilaActual(fila + 1, 0);
+  else
+    CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+}
+
+void FormaAyuda::Boton(const QString& clave) {
+  if (clave == QLatin1String("Aceptar"))
+    AcepteFila();
+  else if (clave == QLatin1String("Salir"))
+    SalgaSinEscoger();
+}
+
+// On an empty grid there is nothing to accept: the list closes with its global empty, which the
+// openers read as no choice.
+void FormaAyuda::AcepteFila() {
+  const int fila = tabla->FilaActual();
+  if (fila < 0) {
+    SalgaSinEscoger();
+    return;
+  }
+  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
+    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+  accept();
+}
+
+void FormaAyuda::SalgaSinEscoger() {
+  for (QString* r : diseno_.resultados) r->clear();
+  reject();
+}

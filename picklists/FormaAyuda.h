@@ -1,0 +1,72 @@
+// The shape of the help lists: a whole code table in a grid `tabla`, narrowed by the filter
+// boxes a list has, and the code of the accepted row handed back through the list's shared
+// global (GlobalesListas.h). Each list is one table of this file's DisenoAyuda; the list fills
+// its grid itself, without the pick-list engine.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+class QLineEdit;
+namespace plataforma {
+class BarraHerramientas;
+class Cuadricula;
+}  // namespace plataforma
+
+struct FiltroAyuda {
+  enum Clase { Igual, Contiene, DesdeCodigo };
+  const char* nombre;   // the box's object name
+  const char* columna;
+  Clase clase;
+};
+
+struct DisenoAyuda {
+  const char* nombre;
+  const char* titulo;
+  const char* columnas;   // select list
+  const char* tabla;
+  const char* condicion;  // always applied; may be empty
+  std::vector<const char*> titulos;
+  std::vector<FiltroAyuda> filtros;
+  std::vector<QString*> resultados;  // one global per leading column of the accepted row
+  int alto = 0, ancho = 0, arriba = -1, izquierda = -1;  // twips; 0 or -1: as designed
+  bool ordenPorTitulo = true;
+  int columnaSiguienteFila = -1;  // Enter there goes to the next row's first column
+  bool filtrosExcluyentes = false;  // entering one filter empties the others
+  bool barraPlana = true;
+};
+
+class FormaAyuda : public QDialog {
+ public:
+  explicit FormaAyuda(const DisenoAyuda& diseno, QWidget* padre = nullptr);
+
+  // The load (place, first fill, sort heading) runs when the list is first shown.
+  void setVisible(bool visible) override;
+
+  void llena_grid();
+
+  plataforma::Cuadricula* tabla;
+  plataforma::BarraHerramientas* Tbar2;
+  QLineEdit* Filtro(const char* nombre) const;
+  int ColumnaOrden() const { return columnaOrden_; }
+
+  // The two buttons' work, also reached by a double click on a row.
+  void AcepteFila();
+  void SalgaSinEscoger();
+
+ private:
+  void Cargue();
+  void ArmeFiltros();
+  void Coloque();
+  QString Sentencia() const;
+  void Boton(const QString& clave);
+  void CambieFila(int anterior, int nueva);
+  void OrdenePorColumna(int columna);
+  void TeclaEnTabla(int fila, int columna, int& tecla);
+
+  const DisenoAyuda& diseno_;
+  std::vector<QLineEdit*> filtros_;
+  int columnaOrden_ = 0;
+  bool cargada_ = false;
+};

@@ -1,0 +1,28 @@
+#include "picklists/cehlpcus.h"
+
+#include "picklists/GlobalesListas.h"
+
+namespace {
+
+DisenoAyuda Diseno() {
+  DisenoAyuda d{"cehlpcus",
+                "Lista de Custodias",
+                "nem_cus, des_cus, sub_cus, des_sub",
+                "marbo..CECUSTOD",
+                "estado = 'A'",
+                {"Custodia", "Descripcion Custodia", "Sub_Custodia", "Descripción Sub_Custodia"},
+                {{"txtnem_cus", "nem_cus", FiltroAyuda::Igual}},
+                {&gCustodiaAyuda[0], &gCustodiaAyuda[1], &gCustodiaAyuda[2], &gCustodiaAyuda[3]}};
+  d.alto = 5805;
+  d.ancho = 6135;
+  d.arriba = 195;
+  d.izquierda = 2565;
+  d.columnaSiguienteFila = 2;
+  return d;
+}
+
+const DisenoAyuda kDiseno = Diseno();
+
+}  // namespace
+
+cehlpcus::cehlpcus(QWidget* padre) : FormaAyuda(kDiseno, padre) {}

@@ -1,0 +1,9 @@
+// Custodies in force with their sub-custodies; the accepted row gives all four texts.
+#pragma once
+
+#include "picklists/FormaAyuda.h"
+
+class cehlpcus : public FormaAyuda {
+ public:
+  explicit cehlpcus(QWidget* padre = nullptr);
+};

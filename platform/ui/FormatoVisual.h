@@ -1,0 +1,21 @@
+// A display format: how a stored text is shown in a grid cell or a box that is not being
+// edited, and how it sorts. The text itself never changes; readers get it as stored. The
+// formats of the system (amount masks, dates) live above this layer and come in as functions.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace plataforma {
+
+struct FormatoVisual {
+  QString texto;                                  // as the form writes it: "#,##0.00"
+  std::function<QString(const QString&)> muestre;  // the text as shown
+  std::function<QString(const QString&)> clave;    // a text that sorts as the values do
+
+  bool EsVacio() const { return !muestre; }
+  QString Muestre(const QString& valor) const { return muestre ? muestre(valor) : valor; }
+  QString Clave(const QString& valor) const { return clave ? clave(valor) : valor; }
+};
+
+}  // namespace plataforma

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/ui/Cuadricula.h"
+
+namespace {
+
+using plataforma::Cuadricula;
+using plataforma::FormatoVisual;
+using plataforma::kZonaCelda;
+using plataforma::kZonaTitulo;
+using plataforma::ZonaCuadricula;
+
+// A format that marks what it touched, and sorts texts by their length.
+FormatoVisual Corchetes() {
+  return {QStringLiteral("[]"), [](const QString& t) { return "[" + t + "]"; },
+          [](const QString& t) { return QString::number(t.size()).rightJustified(3, QLatin1Char('0')); }};
+}
+
+plataforma::Cuadricula* CuadriculaDe(int filas, int columnas = 3) {
+  auto* c = new plataforma::Cuadricula;
+  c->FijeColumnas(columnas);
+  for (int f = 0; f < filas; ++f)
+    c->AgregueFila({QStringLiteral("f%1").arg(f), QStringLiteral("b%1").arg(f), QStringLiteral("1")});
+  return c;
+}
+
+}  // namespace
+
+TEST(Cuadricula, FilasYCeldasComoTexto) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(3));
+  EXPECT_EQ(c->CantidadFilas(), 3);
+  EXPECT_EQ(c->Texto(1, 1), QStringLiteral("b1"));
+  c->AgregueFila({QStringLiteral("x")}, 0);
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("x"));
+  EXPECT_EQ(c->Texto(0, 2), QString());  // missing cells are empty
+  EXPECT_EQ(c->Texto(9, 0), QString());  // out of range reads empty
+  c->ElimineFila(0);
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("f0"));
+  c->Limpie();
+  EXPECT_EQ(c->CantidadFilas(), 0);
+}
+
+TEST(Cuadricula, IdentidadSobreviveAlBorrarFilasAnteriores) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(4));
+  const auto id2 = c->IdentidadFila(2);
+  c->ElimineFila(0);
+  EXPECT_EQ(c->FilaDeIdentidad(id2), 1);
+  c->ElimineFila(1);
+  EXPECT_EQ(c->FilaDeIdentidad(id2), -1);
+}
+
+TEST(Cuadricula, SeleccionMultipleYFilaActual) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(5));
+  EXPECT_EQ(c->FilaActual(), -1);
+  std::vector<std::pair<int, int>> cambios;
+  QObject::connect(c.get(), &plataforma::Cuadricula::CambioDeFila,
+                   [&](int a, int n) { cambios.emplace_back(a, n); });
+  c->FijeFilaActual(2);
+  EXPECT_EQ(c->FilaActual(), 2);
+  ASSERT_EQ(cambios.size(), 1u);
+  EXPECT_EQ(cambios[0], std::make_pair(-1, 2));
+  c->SeleccioneFilas(1, 3);
+  EXPECT_EQ(c->CantidadSeleccionadas(), 3);
+  EXPECT_EQ(c->FilasSeleccionadas(), (std::vector<int>{1, 2, 3}));
+  c->SeleccioneFilas(0, 99);  // clipped to the rows there are
+  EXPECT_EQ(c->CantidadSeleccionadas(), 5);
+  c->DeseleccioneTodo();
+  EXPECT_EQ(c->CantidadSeleccionadas(), 0);
+}
+
+TEST(Cuadricula, EdicionAceptadaORechazada) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(2));
+  c->FijeEditable(true);
+  c->FijeColumnaMarca(2, true);
+  QObject::connect(c.get(), &plataforma::Cuadricula::CeldaPorAceptar,
+                   [](int, int, const QString& t, bool& rechazar) { rechazar = t == "malo"; });
+  int cambios = 0;
+  QObject::connect(c.get(), &plataforma::Cuadricula::CeldaCambio, [&](int, int) { ++cambios; });
+  auto& m = c->Modelo();
+  EXPECT_TRUE(m.setData(m.index(0, 0), QStringLiteral("bueno"), Qt::EditRole));
+  EXPECT_FALSE(m.setData(m.index(1, 0), QStringLiteral("malo"), Qt::EditRole));
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("bueno"));
+  EXPECT_EQ(c->Texto(1, 0), QStringLiteral("f1"));
+  EXPECT_EQ(cambios, 1);
+  EXPECT_EQ(m.data(m.index(0, 2), Qt::CheckStateRole).toInt(), Qt::Checked);
+  m.setData(m.index(0, 2), Qt::Unchecked, Qt::CheckStateRole);
+  EXPECT_EQ(c->Texto(0, 2), QStringLiteral("0"));
+  EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsUserCheckable);
+}
+
+TEST(Cuadricula, OrdenYColores) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(0, 2));
+  for (const char* v : {"b", "c", "a"}) c->AgregueFila({QString::fromLatin1(v), QString()});
+  const auto idA = c->IdentidadFila(2);
+  c->Ordene(0, true);
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("a"));
+  EXPECT_EQ(c->FilaDeIdentidad(idA), 0);
+  c->Ordene(0, false);
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("c"));
+  c->FijeColorFila(1, Qt::yellow, Qt::red);
+  auto& m = c->Modelo();
+  EXPECT_EQ(m.data(m.index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+  EXPECT_FALSE(m.data(m.index(0, 1), Qt::BackgroundRole).isValid());
+  c->FijeTituloColumna(1, QStringLiteral("Nombre"));
+  EXPECT_EQ(m.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nombre"));
+}
+
+TEST(Cuadricula, FormatoYAlineacionSoloAlDibujar) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(2));
+  c->FijeFormatoColumna(1, Corchetes());
+  c->FijeAlineacionColumna(1, Qt::AlignRight | Qt::AlignVCenter);
+  auto& m = c->Modelo();
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("[b0]"));
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::EditRole).toString(), QStringLiteral("b0"));
+  EXPECT_EQ(c->Texto(0, 1), QStringLiteral("b0"));  // readers get the stored text
+  EXPECT_EQ(m.data(m.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("f0"));
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(m.data(m.index(0, 0), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignLeft | Qt::AlignVCenter);
+  // Column settings outlive the rows and a change of the column count.
+  c->Limpie();
+  c->FijeColumnas(1);
+  c->FijeColumnas(3);
+  c->AgregueFila({QStringLiteral("x"), QStringLiteral("é ñ")});
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("[é ñ]"));
+  EXPECT_EQ(c->Texto(0, 1), QStringLiteral("é ñ"));
+}
+
+TEST(Cuadricula, AnchosTitulosYOcultasSobrevivenAlRelleno) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
+  c->FijeAnchoColumna(0, 123);
+  c->FijeColumnaOculta(1, true);
+  c->FijeTituloColumna(2, QStringLiteral("Valor transado"), QStringLiteral("operación a plazo"));
+  c->Limpie();
+  c->FijeColumnas(3);
+  c->AgregueFila({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+  EXPECT_EQ(c->columnWidth(0), 123);
+  EXPECT_TRUE(c->isColumnHidden(1));
+  EXPECT_EQ(c->Modelo().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("Valor transado\noperación a plazo"));
+}
+
+TEST(Cuadricula, TituloDeDosLineasYSuLetra) {
+  Cuadricula una, dos;
+  for (Cuadricula* c : {&una, &dos}) c->FijeColumnas(2);
+  una.FijeTituloColumna(0, QStringLiteral("Saldo"));
+  dos.FijeTituloColumna(0, QStringLiteral("Saldo"), QStringLiteral("valor facial"));
+  EXPECT_GT(dos.horizontalHeader()->sizeHint().height(), una.horizontalHeader()->sizeHint().height());
+  QFont letra(QStringLiteral("Sans"), 9);
+  letra.setBold(true);
+  letra.setItalic(true);
+  dos.FijeLetraTitulo(1, letra);
+  const QFont leida = dos.Modelo().headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>();
+  EXPECT_TRUE(leida.bold());
+  EXPECT_TRUE(leida.italic());
+  EXPECT_FALSE(dos.Modelo().headerData(0, Qt::Horizontal, Qt::FontRole).isValid());
+}
+
+TEST(Cuadricula, OrdenPorVariasColumnasConLaClaveDelFormato) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(0, 2));
+  // Column 1 sorts by length through its format, not as text.
+  for (const char* f : {"b|xx", "a|x", "b|x", "a|xxx", "a|xx"}) {
+    const QStringList celdas = QString::fromLatin1(f).split(QLatin1Char('|'));
+    c->AgregueFila(celdas);
+  }
+  c->FijeFormatoColumna(1, Corchetes());
+  const auto orden = [&] {
+    QStringList filas;
+    for (int f = 0; f < c->CantidadFilas(); ++f) filas << c->Texto(f, 0) + c->Texto(f, 1);
+    return filas.join(QLatin1Char(' '));
+  };
+  c->Ordene({{0, true}, {1, false}});
+  EXPECT_EQ(orden(), QStringLiteral("axxx axx ax bxx bx"));
+  c->Ordene({{1, true}, {0, false}});
+  EXPECT_EQ(orden(), QStringLiteral("bx ax bxx axx axxx"));
+  c->Ordene({{7, true}});  // a column that is not there changes nothing
+  EXPECT_EQ(orden(), QStringLiteral("bx ax bxx axx axxx"));
+}
+
+TEST(Cuadricula, DeseleccionDeUnaFilaYSiguienteSeleccionada) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(6));
+  c->SeleccioneFilas(1, 4);
+  c->DeseleccioneFilas(2, 2);
+  EXPECT_EQ(c->FilasSeleccionadas(), (std::vector<int>{1, 3, 4}));
+  const std::vector<std::pair<int, int>> casos = {{-1, 1}, {1, 3}, {2, 3}, {4, -1}};
+  for (const auto& [despues, esperada] : casos)
+    EXPECT_EQ(c->SiguienteSeleccionada(despues), esperada) << despues;
+}
+
+TEST(Cuadricula, LineasAgregadasYBorradoQueSePuedeRechazar) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(2));
+  std::vector<int> agregadas;
+  QObject::connect(c.get(), &Cuadricula::LineaAgregada, [&](int f) {
+    agregadas.push_back(f);
+    c->FijeTexto(f, 0, QStringLiteral("nueva"));
+  });
+  QObject::connect(c.get(), &Cuadricula::AntesDeBorrarLinea,
+                   [&](int f, bool& rechazar) { rechazar = c->Texto(f, 0) == QStringLiteral("f0"); });
+  EXPECT_EQ(c->AgregueLinea(1), 1);
+  EXPECT_EQ(c->AgregueLinea(), 3);
+  EXPECT_EQ(agregadas, (std::vector<int>{1, 3}));
+  EXPECT_EQ(c->Texto(1, 0), QStringLiteral("nueva"));
+  EXPECT_EQ(c->Texto(1, 1), QString());
+  c->AgregueFila({QStringLiteral("del programa")});  // rows the program adds raise nothing
+  EXPECT_EQ(agregadas.size(), 2u);
+  EXPECT_FALSE(c->BorreLinea(0));
+  EXPECT_TRUE(c->BorreLinea(1));
+  EXPECT_EQ(c->CantidadFilas(), 4);
+  EXPECT_EQ(c->Texto(1, 0), QStringLiteral("f1"));
+
+  // The user's keys go through the same events, once the form allows them.
+  c->FijeFilaActual(0);
+  QTest::keyClick(c.get(), Qt::Key_Delete);
+  QTest::keyClick(c.get(), Qt::Key_Insert);
+  EXPECT_EQ(c->CantidadFilas(), 4);
+  c->FijeLineasDelUsuario(true);
+  QTest::keyClick(c.get(), Qt::Key_Delete);  // row 0 is refused
+  QTest::keyClick(c.get(), Qt::Key_Insert);
+  EXPECT_EQ(c->CantidadFilas(), 5);
+  EXPECT_EQ(agregadas.back(), 4);
+  EXPECT_EQ(c->FilaActual(), 4);
+  QTest::keyClick(c.get(), Qt::Key_Delete);
+  EXPECT_EQ(c->CantidadFilas(), 4);
+  EXPECT_EQ(c->Texto(0, 0), QStringLiteral("f0"));
+}
+
+TEST(Cuadricula, FiltroDeTeclasConElEditorCerradoOAbierto) {
+  Cuadricula c;
+  c.FijeColumnas(2);
+  c.AgregueFila({QStringLiteral("x"), QStringLiteral("y")});
+  c.FijeEditable(true);
+  c.resize(300, 200);
+  c.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+  c.setFocus();
+  c.FijeFilaActual(0, 1);
+  std::vector<std::tuple<int, int, int>> vistas;
+  QObject::connect(&c, &Cuadricula::TeclaCelda, [&](int f, int col, int& k) {
+    vistas.emplace_back(f, col, k);
+    if (k == ',') k = 0;
+    else if (k >= 'a' && k <= 'z') k -= 32;
+  });
+  QTest::keyClick(&c, ',');  // dropped: no editor opens
+  EXPECT_FALSE(c.EnEdicion());
+  QTest::keyClick(&c, 'a');  // opens the editor with the replaced key
+  ASSERT_TRUE(c.EnEdicion());
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "b,c");
+  EXPECT_EQ(c.TextoEnEdicion(), QStringLiteral("ABC"));
+  const std::vector<std::tuple<int, int, int>> esperadas = {
+      {0, 1, ','}, {0, 1, 'a'}, {0, 1, 'b'}, {0, 1, ','}, {0, 1, 'c'}};
+  EXPECT_EQ(vistas, esperadas);  // each key seen once, also the one that opened the editor
+  c.TermineEdicion();
+  EXPECT_EQ(c.Texto(0, 1), QStringLiteral("ABC"));
+}
+
+TEST(Cuadricula, ClicsDistinguenTituloDeFilaYFocoDesdeFuera) {
+  QWidget ventana;
+  auto* otra = new QLineEdit(&ventana);
+  auto* c = new Cuadricula(&ventana);
+  c->FijeColumnas(2);
+  for (int f = 0; f < 3; ++f) c->AgregueFila({QString::number(f), QStringLiteral("b")});
+  c->setGeometry(0, 30, 300, 200);
+  c->FijeEditable(true);
+  ventana.resize(300, 240);
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  std::vector<std::tuple<ZonaCuadricula, int, int>> clics, dobles;
+  QObject::connect(c, &Cuadricula::ClicEn, [&](ZonaCuadricula z, int f, int col) { clics.emplace_back(z, f, col); });
+  QObject::connect(c, &Cuadricula::DobleClicEn, [&](ZonaCuadricula z, int f, int col) { dobles.emplace_back(z, f, col); });
+  int enfocada = 0;
+  QObject::connect(c, &Cuadricula::Enfocada, [&] { ++enfocada; });
+
+  otra->setFocus();
+  const QPoint titulo(c->horizontalHeader()->sectionViewportPosition(1) + 5, 5);
+  QTest::mouseClick(c->horizontalHeader()->viewport(), Qt::LeftButton, {}, titulo);
+  QTest::mouseDClick(c->horizontalHeader()->viewport(), Qt::LeftButton, {}, titulo);
+  const QPoint celda = c->visualRect(c->Modelo().index(2, 0)).center();
+  QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, celda);
+  EXPECT_EQ(clics.front(), std::make_tuple(kZonaTitulo, -1, 1));
+  EXPECT_EQ(clics.back(), std::make_tuple(kZonaCelda, 2, 0));
+  ASSERT_EQ(dobles.size(), 1u);
+  EXPECT_EQ(dobles[0], std::make_tuple(kZonaTitulo, -1, 1));
+
+  // The focus comes to the grid once from outside; an editor closing gives it back silently.
+  c->setFocus();
+  EXPECT_EQ(enfocada, 1);
+  QTest::keyClick(c, Qt::Key_F2);
+  ASSERT_TRUE(c->EnEdicion());
+  c->TermineEdicion();
+  c->setFocus();
+  EXPECT_EQ(enfocada, 1);
+  otra->setFocus();
+  c->setFocus();
+  EXPECT_EQ(enfocada, 2);
+}
+
+TEST(Cuadricula, MuestraUnaCeldaLejana) {
+  Cuadricula c;
+  c.FijeColumnas(2);
+  for (int f = 0; f < 500; ++f) c.AgregueFila({QString::number(f), QStringLiteral("b")});
+  c.resize(200, 150);
+  c.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+  EXPECT_FALSE(c.viewport()->rect().intersects(c.visualRect(c.Modelo().index(400, 0))));
+  c.MuestreCelda(400, 0);
+  EXPECT_TRUE(c.viewport()->rect().contains(c.visualRect(c.Modelo().index(400, 0))));
+}

@@ -1,0 +1,44 @@
+#include "server/demo/FechasDemo.h"
+
+namespace servidor {
+
+namespace {
+
+bool Digitos(std::string_view s, std::size_t desde, std::size_t n) {
+  if (desde + n > s.size()) return false;
+  for (std::size_t i = desde; i < desde + n; ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+int Numero(std::string_view s, std::size_t desde, std::size_t n) {
+  int v = 0;
+  for (std::size_t i = desde; i < desde + n; ++i) v = v * 10 + (s[i] - '0');
+  return v;
+}
+
+}  // namespace
+
+long DiasDesdeHoyDemo(const FechaHora& hoy) {
+  return DiasDesde1900(hoy.anio, hoy.mes, hoy.dia) - DiasDesde1900(kHoyDemo.anio, kHoyDemo.mes, kHoyDemo.dia);
+}
+
+std::string DesplaceFechas(std::string_view guion, long dias) {
+  std::string r(guion);
+  if (dias == 0) return r;
+  for (std::size_t i = 0; i + 9 < r.size(); ++i) {
+    // an opening quote, eight digits, then the closing quote or the time
+    if (r[i] != '\'' || !Digitos(r, i + 1, 8) || (r[i + 9] != '\'' && r[i + 9] != ' ')) continue;
+    FechaHora f;
+    f.anio = Numero(r, i + 1, 4);
+    f.mes = Numero(r, i + 5, 2);
+    f.dia = Numero(r, i + 7, 2);
+    if (!FechaValida(f)) continue;
+    FechaDeDias(DiasDesde1900(f.anio, f.mes, f.dia) + dias, f.anio, f.mes, f.dia);
+    r.replace(i + 1, 8, FormateeFecha(f, 112));
+    i += 9;
+  }
+  return r;
+}
+
+}  // namespace servidor
