@@ -64,6 +64,6 @@ class VigiaFoco : public QObject {
 };
 }  // namespace
 
-void SeleccioneYMayusculas(QLineEdit* caja, std::function<void()> alSalir) {
-  new VigiaFoco(caja, std::move(alSalir));
+QObject* SeleccioneYMayusculas(QLineEdit* caja, std::function<void()> alSalir) {
+  return new VigiaFoco(caja, std::move(alSalir));
 }

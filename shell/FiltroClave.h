@@ -18,5 +18,7 @@ class FiltroClave : public QObject {
 };
 
 // Selects the whole text of a box whenever it gets the focus, and upper-cases it when it loses
-// the focus, then runs `alSalir` (may be empty).
-void SeleccioneYMayusculas(QLineEdit* caja, std::function<void()> alSalir = {});
+// the focus, then runs `alSalir` (may be empty). Answers the watcher: a dialog whose `alSalir`
+// calls into it deletes the watcher in its destructor, because the box loses the focus once more
+// while the dialog's base class hides it, when the dialog's own part is gone.
+QObject* SeleccioneYMayusculas(QLineEdit* caja, std::function<void()> alSalir = {});

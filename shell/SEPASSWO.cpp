@@ -52,6 +52,11 @@ SEPASSWO::SEPASSWO(const QString& sistema, QWidget* padre) : QDialog(padre), sis
   CreeControles();
 }
 
+SEPASSWO::~SEPASSWO() {
+  delete vigiaAnterior_;
+  delete vigiaNueva_;
+}
+
 void SEPASSWO::CreeControles() {
   txtLoginID = new QLineEdit(this);
   txtLoginID->setObjectName(QStringLiteral("txtLoginID"));
@@ -106,8 +111,8 @@ void SEPASSWO::CreeControles() {
   new FiltroClave(txtOldPasswd, [this] { txtNewPasswd->setFocus(); });
   new FiltroClave(txtNewPasswd, [this] { txtVerify->setFocus(); });
   new FiltroClave(txtVerify, [this] { GP3OK_Click(); });
-  SeleccioneYMayusculas(txtOldPasswd, [this] { SalgaAnterior(); });
-  SeleccioneYMayusculas(txtNewPasswd, [this] { SalgaNueva(); });
+  vigiaAnterior_ = SeleccioneYMayusculas(txtOldPasswd, [this] { SalgaAnterior(); });
+  vigiaNueva_ = SeleccioneYMayusculas(txtNewPasswd, [this] { SalgaNueva(); });
   SeleccioneYMayusculas(txtVerify);
 }
 

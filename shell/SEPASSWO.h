@@ -18,6 +18,7 @@ class QToolButton;
 class SEPASSWO : public QDialog {
  public:
   SEPASSWO(const QString& sistema, QWidget* padre = nullptr);
+  ~SEPASSWO() override;
 
   // Set by a caller before Ejecute.
   QString Usuario;
@@ -66,4 +67,6 @@ class SEPASSWO : public QDialog {
   QString anterior_;
   bool privada_ = false;
   ConexionPrivada conexion_;
+  QObject* vigiaAnterior_ = nullptr;  // focus watchers that call back into this dialog
+  QObject* vigiaNueva_ = nullptr;
 };

@@ -57,6 +57,18 @@ class CambioClave : public pruebas::EntornoConsola {
 };
 
 // Each label's access key moves to its box (the "&" is not shown), and every box shows "*".
+// Closing the dialog takes the focus from its box once more: no check may run on it then.
+TEST_F(CambioClave, CerrarConUnaClaveErradaEnLaCajaNoLaRevisa) {
+  auto d = Dialogo();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  d->txtOldPasswd->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), d->txtOldPasswd);
+  d->txtOldPasswd->setText("ERRADA");
+  d.reset();
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+}
+
 TEST_F(CambioClave, TeclasDeAccesoYClavesConAsteriscos) {
   auto d = Dialogo();
   d->show();
