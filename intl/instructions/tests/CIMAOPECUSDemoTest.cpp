@@ -1,0 +1,129 @@
+// The custody positions screen on the demo data of the embedded server: the real login form,
+// the real rights and main window; the screen is opened from its menu item, as each user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <set>
+
+#include "intl/instructions/CIMAOPECUS.h"
+#include "server/Servidor.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/FormaIngreso.h"
+#include "shell/MNUCUSTO.h"
+#include "shell/ServidorDemo.h"
+#include "shell/tests/EntornoConsola.h"
+#include "platform/ui/Cuadricula.h"
+
+namespace {
+
+int BusqueEnCuadricula(const plataforma::Cuadricula& g, int columna, const QString& valor) {
+  for (int f = 0; f < g.CantidadFilas(); ++f)
+    if (g.Texto(f, columna).trimmed() == valor) return f;
+  return -1;
+}
+
+class CustodiaDemo : public pruebas::EntornoConsola {
+ protected:
+  static void SetUpTestSuite() {
+    datos_ = new QTemporaryDir;
+    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
+    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
+  }
+  static void TearDownTestSuite() {
+    delete datos_;
+    datos_ = nullptr;
+  }
+  void SetUp() override {
+    EntornoConsola::SetUp();
+    EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
+                       "Compañía1=KTL Kastelia\nBasedatos1=custodia\n");
+    ModUtil::FijeConexionCompartida(nullptr);
+    // As the program registers it.
+    AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
+  }
+  void TearDown() override {
+    AbridoresMenu::OlvideTodos();
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    ModUtil::FijeConexionCompartida(nullptr);
+    EntornoConsola::TearDown();
+  }
+  void Ingrese(const QString& usuario) {
+    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText(QStringLiteral("clave1"));
+      forma.Cmd_Aceptar_Click();
+      return forma.result();
+    });
+  }
+  // The screen the menu item opened last.
+  static CIMAOPECUS* AbraDelMenu(MNUCUSTO& v) {
+    QAction* item = v.findChild<QAction*>(QStringLiteral("mnuCIMAOPCU"));
+    EXPECT_TRUE(item && item->isEnabled());
+    if (!item) return nullptr;
+    item->trigger();
+    const auto ventanas = v.Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAOPECUS*>(ventanas.back()->widget());
+  }
+  // The depositors and client names of every row of an empty search, each row shown.
+  static void BusqueTodo(CIMAOPECUS& p, std::set<QString>& depositantes, std::set<QString>& nombres) {
+    p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
+    p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
+    p.BarraMenu->Boton(QStringLiteral("vernover"))->trigger();
+    for (int f = 0; f < p.Operaciones->CantidadFilas(); ++f) {
+      depositantes.insert(p.Operaciones->Texto(f, 0).trimmed() + "/" + p.Operaciones->Texto(f, 1).trimmed());
+      p.Operaciones->FijeFilaActual(f, 0);
+      nombres.insert(p.txNom_cuenta->text().trimmed());
+    }
+  }
+
+  static inline QTemporaryDir* datos_ = nullptr;
+};
+
+TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
+  Ingrese(QStringLiteral("corredor"));
+  MNUCUSTO v;
+  v.Cargue();
+  CIMAOPECUS* p = AbraDelMenu(v);
+  ASSERT_NE(p, nullptr);
+  std::set<QString> depositantes, nombres;
+  BusqueTodo(*p, depositantes, nombres);
+  EXPECT_EQ(depositantes, (std::set<QString>{"ALDEB/ALDEB"}));
+  EXPECT_TRUE(nombres.contains("ROJAS UGALDE JOSE"));
+  EXPECT_FALSE(nombres.contains("ACCESO RESTRINGIDO"));
+  // The position of two thirds sold or in process, its cost shared out.
+  const int fila = BusqueEnCuadricula(*p->Operaciones, 5, "202600000902");
+  ASSERT_GE(fila, 0);
+  p->Operaciones->FijeFilaActual(fila, 0);
+  EXPECT_EQ(p->txNom_custodio->text().trimmed(), "CUSTODIA GLOBAL NUEVA YORK");
+  EXPECT_EQ(p->txIsin->text().trimmed(), "USTESU016290");
+  EXPECT_EQ(p->txNombreMoneda->text().trimmed(), "DOLARES");
+  const std::pair<QLineEdit*, const char*> montos[] = {
+      {p->txCosto_liquidado, "380.00"}, {p->txCosto_proceso, "95.00"}, {p->txCosto_anotado, "0.00"},
+      {p->txSaldo_facial, "500.00"},    {p->txSaldo_costo, "475.00"}};
+  for (const auto& [caja, texto] : montos) EXPECT_EQ(caja->text(), texto) << caja->objectName().toStdString();
+  // A second click opens a second window.
+  CIMAOPECUS* otra = AbraDelMenu(v);
+  EXPECT_NE(otra, p);
+  EXPECT_EQ(v.Escritorio->subWindowList().size(), 2);
+}
+
+TEST_F(CustodiaDemo, ElSupervisorVeTodasSinNombresDeClientes) {
+  Ingrese(QStringLiteral("supervis"));
+  MNUCUSTO v;
+  v.Cargue();
+  CIMAOPECUS* p = AbraDelMenu(v);
+  ASSERT_NE(p, nullptr);
+  std::set<QString> depositantes, nombres;
+  BusqueTodo(*p, depositantes, nombres);
+  EXPECT_TRUE(depositantes.contains("ALDEB/NORTE"));
+  EXPECT_TRUE(depositantes.contains("BOREA/BOREA"));
+  EXPECT_TRUE(depositantes.contains("DEPAL/DEPAL"));
+  EXPECT_EQ(nombres, (std::set<QString>{"ACCESO RESTRINGIDO"}));
+}
+
+}  // namespace
