@@ -460,6 +460,7 @@ go
 
 -- Custody positions of ALDEB at the second custodian; the second one is the worked example of
 -- the derived cost shares (face value 1,000, cost 950, sold 400, in process 100).
-insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '112', 2, 'GNY4410', 'TESUS', 'TBILL', 'T270617', 100901, '202600000901', '20261201', 25000.00, 24750.00, 0.00, 0.00, 0.00)
-insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'GNY4410', 'TESUS', 'TBILL', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
+insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55910', 'CLIENTES ALDEBARAN NUEVA YORK', 1, 'ALDEB')
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '112', 2, 'NY55910', 'TESUS', 'TBILL', 'T270617', 100901, '202600000901', '20261201', 25000.00, 24750.00, 0.00, 0.00, 0.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'NY55910', 'TESUS', 'TBILL', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
 go

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <memory>
 #include <set>
 
 #include "intl/instructions/CIMAOPECUS.h"
@@ -46,6 +47,7 @@ class CustodiaDemo : public pruebas::EntornoConsola {
     AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   }
   void TearDown() override {
+    v_.reset();
     AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
@@ -60,6 +62,13 @@ class CustodiaDemo : public pruebas::EntornoConsola {
       return forma.result();
     });
   }
+  // The user logged in through the login form, the main window loaded, the screen opened.
+  CIMAOPECUS* IngreseYAbra(const QString& usuario) {
+    Ingrese(usuario);
+    v_ = std::make_unique<MNUCUSTO>();
+    v_->Cargue();
+    return AbraDelMenu(*v_);
+  }
   // The screen the menu item opened last.
   static CIMAOPECUS* AbraDelMenu(MNUCUSTO& v) {
     QAction* item = v.findChild<QAction*>(QStringLiteral("mnuCIMAOPCU"));
@@ -70,7 +79,12 @@ class CustodiaDemo : public pruebas::EntornoConsola {
     return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAOPECUS*>(ventanas.back()->widget());
   }
   // The depositors and client names of every row of an empty search, each row shown.
-  static void BusqueTodo(CIMAOPECUS& p, std::set<QString>& depositantes, std::set<QString>& nombres) {
+  struct Vistos {
+    std::set<QString> depositantes, nombres;
+  };
+  static Vistos BusqueTodo(CIMAOPECUS& p) {
+    Vistos v;
+    auto& [depositantes, nombres] = v;
     p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
     p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
     p.BarraMenu->Boton(QStringLiteral("vernover"))->trigger();
@@ -79,19 +93,17 @@ class CustodiaDemo : public pruebas::EntornoConsola {
       p.Operaciones->FijeFilaActual(f, 0);
       nombres.insert(p.txNom_cuenta->text().trimmed());
     }
+    return v;
   }
 
+  std::unique_ptr<MNUCUSTO> v_;
   static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
-  Ingrese(QStringLiteral("corredor"));
-  MNUCUSTO v;
-  v.Cargue();
-  CIMAOPECUS* p = AbraDelMenu(v);
+  CIMAOPECUS* p = IngreseYAbra(QStringLiteral("corredor"));
   ASSERT_NE(p, nullptr);
-  std::set<QString> depositantes, nombres;
-  BusqueTodo(*p, depositantes, nombres);
+  const auto [depositantes, nombres] = BusqueTodo(*p);
   EXPECT_EQ(depositantes, (std::set<QString>{"ALDEB/ALDEB"}));
   EXPECT_TRUE(nombres.contains("ROJAS UGALDE JOSE"));
   EXPECT_FALSE(nombres.contains("ACCESO RESTRINGIDO"));
@@ -107,19 +119,15 @@ TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
       {p->txSaldo_facial, "500.00"},    {p->txSaldo_costo, "475.00"}};
   for (const auto& [caja, texto] : montos) EXPECT_EQ(caja->text(), texto) << caja->objectName().toStdString();
   // A second click opens a second window.
-  CIMAOPECUS* otra = AbraDelMenu(v);
+  CIMAOPECUS* otra = AbraDelMenu(*v_);
   EXPECT_NE(otra, p);
-  EXPECT_EQ(v.Escritorio->subWindowList().size(), 2);
+  EXPECT_EQ(v_->Escritorio->subWindowList().size(), 2);
 }
 
 TEST_F(CustodiaDemo, ElSupervisorVeTodasSinNombresDeClientes) {
-  Ingrese(QStringLiteral("supervis"));
-  MNUCUSTO v;
-  v.Cargue();
-  CIMAOPECUS* p = AbraDelMenu(v);
+  CIMAOPECUS* p = IngreseYAbra(QStringLiteral("supervis"));
   ASSERT_NE(p, nullptr);
-  std::set<QString> depositantes, nombres;
-  BusqueTodo(*p, depositantes, nombres);
+  const auto [depositantes, nombres] = BusqueTodo(*p);
   EXPECT_TRUE(depositantes.contains("ALDEB/NORTE"));
   EXPECT_TRUE(depositantes.contains("BOREA/BOREA"));
   EXPECT_TRUE(depositantes.contains("DEPAL/DEPAL"));
