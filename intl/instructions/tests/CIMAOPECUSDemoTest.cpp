@@ -6,52 +6,29 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <memory>
 #include <set>
 
+#include "foundation/Funciones_Varias_Campos.h"
 #include "intl/instructions/CIMAOPECUS.h"
-#include "server/Servidor.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
-#include "shell/ServidorDemo.h"
-#include "shell/tests/EntornoConsola.h"
+#include "shell/tests/EntornoDemo.h"
 #include "platform/ui/Cuadricula.h"
 
 namespace {
 
-int BusqueEnCuadricula(const plataforma::Cuadricula& g, int columna, const QString& valor) {
-  for (int f = 0; f < g.CantidadFilas(); ++f)
-    if (g.Texto(f, columna).trimmed() == valor) return f;
-  return -1;
-}
-
-class CustodiaDemo : public pruebas::EntornoConsola {
+class CustodiaDemo : public pruebas::EntornoDemo {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
   void SetUp() override {
-    EntornoConsola::SetUp();
-    EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
-                       "Compañía1=KTL Kastelia\nBasedatos1=custodia\n");
-    ModUtil::FijeConexionCompartida(nullptr);
+    EntornoDemo::SetUp();
     // As the program registers it.
     AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   }
   void TearDown() override {
     v_.reset();
-    AbridoresMenu::OlvideTodos();
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    EntornoConsola::TearDown();
+    EntornoDemo::TearDown();
   }
   void Ingrese(const QString& usuario) {
     modales_.Guione("loginQD32", [usuario](QDialog& d) {
@@ -97,7 +74,6 @@ class CustodiaDemo : public pruebas::EntornoConsola {
   }
 
   std::unique_ptr<MNUCUSTO> v_;
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
@@ -108,7 +84,7 @@ TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
   EXPECT_TRUE(nombres.contains("ROJAS UGALDE JOSE"));
   EXPECT_FALSE(nombres.contains("ACCESO RESTRINGIDO"));
   // The position of two thirds sold or in process, its cost shared out.
-  const int fila = BusqueEnCuadricula(*p->Operaciones, 5, "202600000902");
+  const int fila = Funciones_Varias::BusqueEnCuadricula(*p->Operaciones, 5, "202600000902", false);
   ASSERT_GE(fila, 0);
   p->Operaciones->FijeFilaActual(fila, 0);
   EXPECT_EQ(p->txNom_custodio->text().trimmed(), "CUSTODIA GLOBAL NUEVA YORK");
