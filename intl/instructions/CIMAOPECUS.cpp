@@ -249,6 +249,13 @@ void CIMAOPECUS::ConecteSalidas() {
     if (Pantalla.I_o_M())
       Funciones_Varias::RelleneCampo(txOperacion, 12, QStringLiteral("0"), false, true);
   });
+  plataforma::InstaleSalida(txCod_cuenta, [this] {
+    if (!Pantalla.I_o_M()) return;
+    if (txNem_dep->text().isEmpty() || txNem_suc->text().isEmpty() || txCod_cuenta->text().isEmpty())
+      txNom_cuenta->clear();
+    else
+      MuestreNombreCliente(true);
+  });
   plataforma::InstaleSalida(txCod_custodio, [this] {
     bool encontrado = false;
     ConVal::ValideCustodio(*txCod_custodio, *txNom_custodio, false, encontrado);

@@ -233,4 +233,36 @@ TEST_F(PantallaCustodia, OperacionRellenaConCeros) {
   }
 }
 
+// Leaving the client's account in insert or modify mode names the client, as the user may see it.
+TEST_F(PantallaCustodia, CuentaDelClienteAlSalir) {
+  const struct {
+    Usuario u;
+    const char* modo;
+    const char* cuenta;
+    const char* nombre;
+  } casos[] = {
+      {kSupervisor, "M", "000240", "* Acceso restringido *"},
+      {kCorredor, "M", "000240", "ALFARO QUESADA ANA"},
+      {kCorredor, "M", "", ""},
+      {kCorredor, "B", "000240", "anterior"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.u.linea) + k.modo + k.cuenta);
+    auto p = Abra(k.u);
+    p->Pantalla.modo = QString::fromLatin1(k.modo);
+    p->txNem_dep->setText(QStringLiteral("ALDEB"));
+    p->txNem_suc->setText(QStringLiteral("ALDEB"));
+    p->txCod_cuenta->setText(k.cuenta);
+    p->txNom_cuenta->setText(QStringLiteral("anterior"));
+    const bool busca = std::string(k.nombre) != "anterior" && *k.cuenta;
+    if (busca) conexion->EncoleFilas({"nombre"}, {{"ALFARO QUESADA ANA"}});
+    Salga(p->txCod_cuenta);
+    EXPECT_EQ(p->txNom_cuenta->text(), k.nombre);
+    EXPECT_EQ(LotesNuevos(), busca ? std::vector<std::string>{"select des_cta+des_suc from marbo..CECUENTA where "
+                                                              "nem_dep='ALDEB' and nem_suc='ALDEB' and "
+                                                              "cod_cta+cod_sub='000240' and estado in('A','S')"}
+                                   : std::vector<std::string>{});
+  }
+}
+
 }  // namespace
