@@ -24,6 +24,7 @@
 #include "picklists/CICDTICU.h"
 #include "picklists/CICDTIPINS.h"
 #include "picklists/ConVal_Escoja.h"
+#include "foundation/Portador.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
@@ -470,6 +471,320 @@ TEST_F(ListasCustodia, CadaListaBuscaMuestraYDevuelveComoSuTabla) {
     for (std::size_t i = 0; i < kCajas; ++i)
       EXPECT_EQ(l.caja[i].text(), QString::fromUtf8(i < k.devuelto.size() ? k.devuelto[i] : kNada))
           << i;
+  }
+}
+
+// The first custodian's operations are refused to every branch but the depository's own, by
+// the button and by a double click alike; the refusal needs a current row.
+TEST_F(ListasCustodia, OperacionesDelPrimerCustodioSoloParaLaSucursalPropia) {
+  const struct {
+    const char* sucursal;
+    const char* custodio;
+    bool dobleClic;
+    bool escoge;
+  } casos[] = {{"ALDEB", "1", false, false}, {"ALDEB", "1", true, false},
+               {"ALDEB", "2", false, true},  {"ALDEB", "2", true, true},
+               {"KTL", "1", false, true},    {"KTL", "1", true, true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.sucursal) + " " + k.custodio + (k.dobleClic ? " doble" : ""));
+    gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -e%1 -iPUEST").arg(k.sucursal);
+    const std::size_t cajasAntes = mensajes_.Cajas().size();
+    QLineEdit operacion, saldo;
+    CICDOPECUS lista;
+    lista.pOperacion = &operacion;
+    lista.pSaldo = &saldo;
+    lista.show();
+    std::vector<std::string> fila = kFilaOperacion;
+    fila[9] = k.custodio;
+    conexion_->EncoleFilas(Columnas(fila.size()), {fila});
+    lista.Caja("txNem_dep")->setText("ALDEB");
+    Pulse(lista, "buscar");
+    lista.Cuadricula()->FijeFilaActual(0);
+    if (k.dobleClic)
+      emit lista.Cuadricula()->DobleClic(0);
+    else
+      Pulse(lista, "escoger");
+    EXPECT_EQ(lista.result(), k.escoge ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(operacion.text(), k.escoge ? QStringLiteral("202600000035") : QString());
+    const std::vector<QString> textos = mensajes_.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<std::ptrdiff_t>(cajasAntes), textos.end()),
+              k.escoge ? std::vector<QString>{}
+                       : std::vector<QString>{QStringLiteral(
+                             "No es permitido trasladar títulos de la custodia internacional")});
+  }
+}
+
+TEST_F(ListasCustodia, OperacionesSinFilasDejanElMensajeDelMotor) {
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  CICDOPECUS lista;
+  lista.show();
+  Pulse(lista, "escoger");
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{QStringLiteral("No hay ningún dato para escoger")});
+}
+
+// Leaving without a choice marks the balance and leaves every other box as it was.
+TEST_F(ListasCustodia, SalirMarcaElSaldoConMenosUno) {
+  Llamador l;
+  for (QLineEdit& c : l.caja) c.setText(kNada);
+  {
+    CICDOPECUS lista;
+    OperacionesDe("ALDEB")(lista, l);
+    lista.show();
+    Pulse(lista, "salir");
+    EXPECT_EQ(lista.result(), QDialog::Rejected);
+  }
+  for (int i = 0; i < kCajas; ++i)
+    EXPECT_EQ(l.caja[i].text(), i == 10 ? QStringLiteral("-1")
+                                        : i < 2 ? QStringLiteral("ALDEB") : QString(kNada))
+        << i;
+  QLineEdit operacion, saldo;
+  operacion.setText(kNada);
+  CICDTICU titulos;
+  titulos.pOperacion = &operacion;
+  titulos.pSaldo = &saldo;
+  titulos.show();
+  Pulse(titulos, "salir");
+  EXPECT_EQ(saldo.text(), QStringLiteral("-1"));
+  EXPECT_EQ(operacion.text(), QString(kNada));
+}
+
+TEST_F(ListasCustodia, AnotadasFijanElDepositanteSalvoALaBolsa) {
+  const struct {
+    const char* linea;
+    const char* depositante;
+    bool libres;
+    bool nombre;
+  } casos[] = {{"-uOPERADOR -tKTL -eKTL -iBOLSA", "", true, false},
+               {"-uSUPERVIS -tSUREG -eSUREG -iREGUL", "SUREG", false, false},
+               {"-uCORREDOR -tALDEB -eNORTE -iPUEST", "ALDEB", false, true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.linea);
+    gLineaComandos = QString::fromLatin1(k.linea);
+    CICDOPAN lista;
+    lista.show();
+    EXPECT_EQ(lista.Caja("txNem_dep")->text(), QString::fromLatin1(k.depositante));
+    EXPECT_EQ(lista.Caja("txNem_dep")->isEnabled(), k.libres);
+    EXPECT_EQ(lista.Caja("txNem_suc")->isEnabled(), k.libres);
+    EXPECT_EQ(lista.Caja("txNom_cuenta")->isEnabled(), k.nombre);
+  }
+  EXPECT_TRUE(conexion_->Lotes().empty());  // nothing is listed at opening
+}
+
+// Before every key the combos' codes go into the boxes the engine reads: a chosen item by its
+// code, a typed text as typed.
+TEST_F(ListasCustodia, SucesosCopianLosCombosAntesDeCadaTecla) {
+  CICDSUFI lista;
+  lista.show();
+  const struct {
+    int suceso, accion, estado;  // -1: typed
+    const char* tecleado;
+    const char* tipoSuceso;
+    const char* tipoAccion;
+    const char* estadoBuscado;
+  } casos[] = {{0, 1, 2, "", "SP", "P", "10 "},
+               {3, 0, 4, "", "AU", "C", "99 "},
+               {-1, -1, -1, "D%", "D%", "D%", "D%"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tecleado);
+    for (auto [combo, indice] : {std::pair{lista.coTipo_suceso, k.suceso},
+                                 std::pair{lista.coTipo_accion, k.accion},
+                                 std::pair{lista.coEstado, k.estado}}) {
+      combo->setCurrentIndex(indice);
+      if (indice < 0) combo->setEditText(QString::fromLatin1(k.tecleado));
+    }
+    conexion_->EncoleFilas(Columnas(7), {});
+    Pulse(lista, "buscar");
+    EXPECT_EQ(lista.Caja("txTipo_suceso")->text(), QString::fromLatin1(k.tipoSuceso));
+    EXPECT_EQ(lista.Caja("txTipo_accion")->text(), QString::fromLatin1(k.tipoAccion));
+    EXPECT_EQ(lista.Caja("txEstado")->text(), QString::fromLatin1(k.estadoBuscado));
+  }
+  // A cleaning leaves the combos: their choice applies again at the next key.
+  lista.coTipo_suceso->setCurrentIndex(2);
+  lista.coEstado->setCurrentIndex(2);
+  lista.coTipo_accion->setCurrentIndex(-1);
+  lista.coTipo_accion->setEditText(QString());
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(lista.Caja("txTipo_suceso")->text(), QString());
+  EXPECT_EQ(lista.coTipo_suceso->currentText(), QStringLiteral("DI - Pago dividendos"));
+  lista.Caja("txAsamblea")->clear();  // the clean wrote zeros into the number boxes
+  lista.Caja("txSuceso")->clear();
+  conexion_->EncoleFilas(Columnas(7), {});
+  Pulse(lista, "buscar");
+  EXPECT_EQ(conexion_->UltimoLote(),
+            "select convert(varchar,a.asamblea)+'.'+convert(varchar,a.suceso), "
+            "convert(varchar(10),a.fecha_registro,103), e.emisor, a.tipo_suceso, a.estado, "
+            "a.asamblea, a.suceso\r\n"
+            " from custodia..AES_SUCESO_FINANCIERO a, custodia..AES_ASAMBLEA_ACCIONISTA e\r\n"
+            " where lower(a.tipo_suceso)='di' and lower(a.estado)='10' and a.asamblea=e.asamblea\r\n"
+            " order by a.asamblea,a.suceso\r\n");
+  EXPECT_TRUE(lista.Caja("txNem_emi")->isEnabled());  // no issuer given
+}
+
+// The restricted user's depositant and branch come back after a clean, with the depositant's
+// name; the list is emptied.
+TEST_F(ListasCustodia, AnotacionesUtilizablesRestringidasTambienTrasLimpiar) {
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  conexion_->EncoleFilas({"perfil"}, {{"CONSU"}});
+  CICDRTAC lista;
+  lista.show();
+  conexion_->EncoleFilas(Columnas(4), {{"GAR", "ALDEBARAN", "ALDEB", "ALDEB"}});
+  Pulse(lista, "buscar");
+  ASSERT_EQ(lista.Cuadricula()->CantidadFilas(), 1);
+  lista.Caja("txTipo_anotacion")->setText("GAR");
+  conexion_->EncoleFilas({"nom_dep", "nom_suc"},
+                         {{"ALDEBARAN VALORES PUESTO DE BOLSA S.A.", "OFICINA CENTRAL"}});
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(conexion_->UltimoLote(),
+            "select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep='ALDEB' and nem_suc='ALDEB'");
+  EXPECT_EQ(lista.Caja("txTipo_anotacion")->text(), QString());
+  EXPECT_EQ(lista.Caja("txDepositante")->text(), QStringLiteral("ALDEB"));
+  EXPECT_EQ(lista.Caja("txSucursal")->text(), QStringLiteral("ALDEB"));
+  EXPECT_FALSE(lista.Caja("txDepositante")->isEnabled());
+  EXPECT_FALSE(lista.Caja("txSucursal")->isEnabled());
+  EXPECT_EQ(lista.Caja("txNombreDepositante")->text(),
+            QStringLiteral("ALDEBARAN VALORES PUESTO DE BOLSA S.A."));
+  EXPECT_EQ(lista.Cuadricula()->CantidadFilas(), 0);
+
+  conexion_->EncoleFilas({"nom_dep", "nom_suc"}, {});  // the user's pair is gone
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(lista.Caja("txNombreDepositante")->text(), QStringLiteral("*Código incorrecto*"));
+  EXPECT_EQ(mensajes_.Beeps(), 1);
+  EXPECT_EQ(lista.Caja("txDepositante")->text(), QStringLiteral("ALDEB"));
+}
+
+TEST_F(ListasCustodia, AnotacionesUtilizablesLibresParaElSupervisorDelSistema) {
+  gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
+  conexion_->EncoleFilas({"perfil"}, {{"COSUG   "}});
+  CICDRTAC lista;
+  lista.show();
+  Pulse(lista, "limpiar");
+  EXPECT_EQ(conexion_->Lotes().size(), 1u);  // the profile only
+  for (const char* caja : {"txDepositante", "txSucursal"}) {
+    EXPECT_TRUE(lista.Caja(caja)->isEnabled()) << caja;
+    EXPECT_EQ(lista.Caja(caja)->text(), QString()) << caja;
+  }
+}
+
+// A custodian that exists locks its boxes and lists its accounts at once.
+TEST_F(ListasCustodia, CuentasDeUnCustodioExistenteSeListanDeInmediato) {
+  QLineEdit cuenta;
+  CICDCUECUS lista;
+  lista.Cod_custodio = 2;
+  lista.Parametro = &cuenta;
+  conexion_->EncoleFilas({"nom_custodio"}, {{"CUSTODIA GLOBAL NUEVA YORK"}});
+  conexion_->EncoleFilas(Columnas(3), {{"CUSTODIA GLOBAL NUEVA YORK", "NY55001", "CLIENTES DEPAL"}});
+  lista.show();
+  EXPECT_EQ(conexion_->Lotes(),
+            (std::vector<std::string>{
+                "select nom_custodio from custodia..INT_CUSTODIO where cod_custodio=2",
+                "select c.nom_custodio, u.num_cuenta, u.nom_cuenta\r\n"
+                " from custodia..INT_CUSTODIO c, custodia..INT_CUENTA_CUSTODIO u\r\n"
+                " where c.cod_custodio=2 and c.cod_custodio= u.cod_custodio\r\n order by u.nom_cuenta\r\n"}));
+  EXPECT_EQ(lista.Caja("txCod_custodio")->text(), QStringLiteral("2"));
+  EXPECT_FALSE(lista.Caja("txCod_custodio")->isEnabled());
+  EXPECT_FALSE(lista.Caja("txNom_custodio")->isEnabled());
+  EXPECT_EQ(lista.Cuadricula()->CantidadFilas(), 1);
+}
+
+TEST_F(ListasCustodia, TiposDeInstruccionDeUnCustodioInexistenteQuedanLibres) {
+  QLineEdit custodio;
+  custodio.setText("77");
+  CICDTIPINS lista;
+  lista.pCod_custodio = &custodio;
+  conexion_->EncoleFilas({"nom_custodio"}, {});
+  lista.show();
+  EXPECT_TRUE(lista.Caja("txCod_custodio")->isEnabled());
+  EXPECT_EQ(lista.Caja("txCod_custodio")->text(), QString());
+}
+
+// The caller's bank and account arrive after the first search, which they do not restrict; a
+// double click chooses.
+TEST_F(ListasCustodia, BeneficiariosTomanLaCuentaDelLlamadorYEscogenConDobleClic) {
+  Llamador l;
+  const char* valores[] = {"US", "ATLB", "33", "XXX", "3600120045", "7"};
+  CICDBENE lista;
+  Portador* p[] = {&lista.pCod_pai,     &lista.pCod_Banco,  &lista.pLocalizacion,
+                   &lista.pBranch_code, &lista.pNum_cuenta, &lista.pCod_beneficiario};
+  for (int i = 0; i < 6; ++i) {
+    l.caja[i].setText(valores[i]);
+    *p[i] = &l.caja[i];
+  }
+  lista.fConsulta.InicieConBusqueda = true;
+  conexion_->EncoleFilas(Columnas(8), {{"LU-LUXC-LL-XXX", "3600121156", "ALDEBARAN", "LU", "LUXC",
+                                        "LL", "XXX", "2"}});
+  lista.show();
+  EXPECT_EQ(conexion_->UltimoLote().find(" where lower("), std::string::npos);
+  const char* cajas[] = {"txCod_pai", "txCod_banco", "txLocalizacion", "txBranch_code",
+                         "txNum_cuenta"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(lista.Caja(cajas[i])->text(), QString::fromLatin1(valores[i])) << cajas[i];
+    EXPECT_TRUE(lista.Caja(cajas[i])->isEnabled()) << cajas[i];
+  }
+  lista.Cuadricula()->FijeFilaActual(0);
+  emit lista.Cuadricula()->DobleClic(0);
+  EXPECT_EQ(lista.result(), QDialog::Accepted);
+  const char* elegidos[] = {"LU", "LUXC", "LL", "XXX", "3600121156", "2"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(l.caja[i].text(), QString::fromLatin1(elegidos[i])) << i;
+}
+
+// The openers hand the screen's boxes to their lists; the event key is split at its first point.
+TEST_F(ListasCustodia, AbridoresDeCustodiaEscribenEnLasCajasDeLaPantalla) {
+  QLineEdit custodio, cuenta, tipo, depositante, sucursal, asamblea, suceso;
+  custodio.setText("1");
+  modales_.Guione("CICDCUECUS", [](QDialog& d) {
+    auto& l = dynamic_cast<CICDCUECUS&>(d);
+    EXPECT_EQ(l.Cod_custodio, 1);
+    EXPECT_TRUE(l.fConsulta.InicieConBusqueda);
+    l.Parametro.FijeTexto(QStringLiteral("71235"));
+    return QDialog::Accepted;
+  });
+  ConVal::EscojaCuentaCustodio(custodio, cuenta, true);
+  EXPECT_EQ(cuenta.text(), QStringLiteral("71235"));
+
+  modales_.Guione("CICDCUSTODI", [](QDialog& d) {
+    auto& l = dynamic_cast<CICDCUSTODI&>(d);
+    EXPECT_FALSE(l.fConsulta.InicieConBusqueda);
+    l.Parametro.FijeTexto(QStringLiteral("3"));
+    return QDialog::Accepted;
+  });
+  ConVal::EscojaCustodio(custodio, false);
+  EXPECT_EQ(custodio.text(), QStringLiteral("3"));
+
+  modales_.Guione("CICDRTAC", [](QDialog& d) {
+    auto& l = dynamic_cast<CICDRTAC&>(d);
+    l.pTipo.FijeTexto(QStringLiteral("PIG"));
+    l.pDepositante.FijeTexto(QStringLiteral("BOREA"));
+    l.pSucursal.FijeTexto(QStringLiteral("BOREA"));
+    return QDialog::Accepted;
+  });
+  ConVal::EscojaRelacionCuenta(tipo, depositante, sucursal);
+  EXPECT_EQ(tipo.text() + depositante.text() + sucursal.text(), QStringLiteral("PIGBOREABOREA"));
+
+  modales_.Guione("CICDTIAN", [](QDialog& d) {
+    dynamic_cast<CICDTIAN&>(d).pTipo.FijeTexto(QStringLiteral("EMB"));
+    return QDialog::Accepted;
+  });
+  ConVal::EscojaTipoAnotacion(tipo);
+  EXPECT_EQ(tipo.text(), QStringLiteral("EMB"));
+
+  const struct {
+    const char* emisor;
+    const char* clave;  // what the list hands back
+    const char* asamblea;
+    const char* suceso;
+  } sucesos[] = {{"HORIZ", "12.3", "12", "3"}, {"", "7.1.2", "7", "1.2"}, {"", "", "antes", "antes"}};
+  for (const auto& k : sucesos) {
+    asamblea.setText(kNada);
+    suceso.setText(kNada);
+    modales_.Guione("CICDSUFI", [&k](QDialog& d) {
+      auto& l = dynamic_cast<CICDSUFI&>(d);
+      EXPECT_EQ(l.EMISOR, QString::fromLatin1(k.emisor));
+      l.pSuceso.FijeTexto(QString::fromLatin1(k.clave));
+      return QDialog::Accepted;
+    });
+    ConVal::EscojaSuceso(asamblea, suceso, QString::fromLatin1(k.emisor));
+    EXPECT_EQ(asamblea.text(), QString::fromLatin1(k.asamblea)) << k.clave;
+    EXPECT_EQ(suceso.text(), QString::fromLatin1(k.suceso)) << k.clave;
   }
 }
 
