@@ -12,7 +12,11 @@
 
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
+#include "picklists/CICDBENE.h"
+#include "picklists/CICDCONTRA.h"
+#include "picklists/CICDCUEBAN.h"
 #include "picklists/CICDOPECUS.h"
+#include "picklists/CICDTIPINS.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/FormaCodigos.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -58,6 +62,16 @@ const Usuario kUsuarios[] = {{"CORREDOR", "ALDEB", "PUEST", true},
                              {"OPERADOR", "KTL", "BOLSA", false},
                              {"SUPERVIS", "SUREG", "REGUL", false}};
 
+// Lists a screen of another kind opens, opened as it does.
+template <typename T, typename F>
+std::function<void(Cajas&)> Directa(F fijar) {
+  return [fijar](Cajas& c) {
+    T lista;
+    fijar(lista, c);
+    plataforma::MuestreModal(lista);
+  };
+}
+
 // The same for every user.
 const CasoDemo kCasos[] = {
     {"CICDCUSTODI", [](Cajas& c) { ConVal::EscojaCustodio(c.caja[0], true); },
@@ -77,6 +91,39 @@ const CasoDemo kCasos[] = {
      [](Cajas& c) { ConVal::EscojaSuceso(c.caja[0], c.caja[1], QStringLiteral("HORIZ")); },
      {{}, true, 0, "3.2", "1.1"},
      {"3", "2"}},
+    {"CICDCONTRA",
+     Directa<CICDCONTRA>([](CICDCONTRA& l, Cajas& c) {
+       l.pContraparte = &c.caja[0];
+       l.fConsulta.InicieConBusqueda = true;
+     }),
+     {{}, false, 1, "BANCO EUROPEO DE CUSTODIA"},
+     {"CPT0004455"}},
+    {"CICDTIPINS",
+     Directa<CICDTIPINS>([](CICDTIPINS& l, Cajas& c) {
+       c.caja[0].setText("1");
+       l.pCod_custodio = &c.caja[0];
+       l.pCod_instruccion = &c.caja[1];
+       l.fConsulta.InicieConBusqueda = true;
+     }),
+     {{}, false, 1, "VENLP"},
+     {"1", "VENLP"}},
+    {"CICDCUEBAN",
+     Directa<CICDCUEBAN>([](CICDCUEBAN& l, Cajas& c) {
+       Portador* p[] = {&l.pCod_pai, &l.pCod_Banco, &l.pLocalizacion, &l.pBranch_code,
+                        &l.pNum_cuenta};
+       for (int i = 0; i < 5; ++i) *p[i] = &c.caja[i];
+       c.caja[5].setText("9");  // the screen's beneficiary stays
+     }),
+     {{{"txNombrePais", "alemania"}}, true, 1, "3600122267", "3600120045"},
+     {"DE", "FRNK", "FF", "100", "3600122267", "9"}},
+    {"CICDBENE",
+     Directa<CICDBENE>([](CICDBENE& l, Cajas& c) {
+       Portador* p[] = {&l.pCod_pai, &l.pCod_Banco, &l.pLocalizacion, &l.pBranch_code,
+                        &l.pNum_cuenta, &l.pCod_beneficiario};
+       for (int i = 0; i < 6; ++i) *p[i] = &c.caja[i];
+     }),
+     {{{"txNom_banco", "%luxemburgo%"}}, true, 7, "2"},
+     {"LU", "LUXC", "LL", "XXX", "3600121156", "2"}},
     // The screen presets its depositant, branch and client; a regional custodian's operation
     // may be chosen by every branch.
     {"CICDOPECUS",
