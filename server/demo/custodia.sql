@@ -458,6 +458,15 @@ go
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'ALDEB', 'BPOPU', '200-02-001-007731')
 go
 
+-- Financial events with the share class and an assembly with its cut-off date, for the
+-- events lookup's filters.
+insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion, fecha_corte_asamblea) values (3, 'HORIZ', '20261015', 'ASAMBLEA EXTRAORDINARIA 2026', '20261001')
+insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion) values (3, 1, 'AU', '10', 'FCE', '20261020', null, '20261030', 'AUMENTO DE CAPITAL', 'C')
+insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion) values (3, 2, 'DI', '01', 'FCE', '20261020', null, '20261030', 'DIVIDENDO PREFERENTE', 'P')
+-- An annotation type of BOREA alone.
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('PIG', null, 'BOREA', 'BOREA')
+go
+
 -- Custody positions of ALDEB at the second custodian; the second one is the worked example of
 -- the derived cost shares (face value 1,000, cost 950, sold 400, in process 100).
 insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55910', 'CLIENTES ALDEBARAN NUEVA YORK', 1, 'ALDEB')

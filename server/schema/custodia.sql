@@ -561,6 +561,7 @@ create table AES_ASAMBLEA_ACCIONISTA (
   emisor char(5) not null,
   fecha_asamblea datetime not null,
   descripcion varchar(100) null,
+  fecha_corte_asamblea datetime null,
   primary key (asamblea))
 
 create table AES_SUCESO_FINANCIERO (
@@ -573,6 +574,7 @@ create table AES_SUCESO_FINANCIERO (
   fecha_ejecucion datetime null,
   fecha_corte_suceso datetime null,
   nota varchar(255) null,
+  tipo_accion char(1) null,
   primary key (asamblea, suceso))
 
 -- Beneficiaries of a financial event, per holder, account and issue.
