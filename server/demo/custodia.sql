@@ -457,3 +457,10 @@ go
 -- A second current account of ALDEB's head office, at another bank.
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'ALDEB', 'BPOPU', '200-02-001-007731')
 go
+
+-- Third-party assignments of ALDEB: two rejected, one accepted; one rejected of BOREA.
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000035', 1, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 3, 15000.00, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 2, 'ALDEB', 'ALDEB', 'DEPAL', 'DEPAL', 12, 1250000.50, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 3, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 1, 5000.00, 'A')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000007', 1, 'KTL', 'KTL', 'ALDEB', 'ALDEB', 2, 8000.00, 'R')
+go
