@@ -1,6 +1,7 @@
 #include "picklists/FormaProcedimiento.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "foundation/Funciones_Varias.h"
@@ -67,9 +68,20 @@ int FormaProcedimiento::AgregueFilas(const QString& sql, const Conversion& conve
     cuadricula->AgregueFila(valores);
     ++filas;
   }
+  if (filas > 0 && cuadricula->FilaActual() < 0) cuadricula->FijeFilaActual(0, 0);
   return filas;
 }
 
 int FormaProcedimiento::FilaActual() const { return cuadricula->FilaActual(); }
 
 QString FormaProcedimiento::Columna(int fila, int columna) const { return cuadricula->Texto(fila, columna - 1); }
+
+double FormaProcedimiento::ValorNumerico(const QString& texto) {
+  static const QRegularExpression kNumero(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+  const QRegularExpressionMatch m = kNumero.match(texto);
+  return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
+
+QString FormaProcedimiento::NoSi(const QString& valor) {
+  return ValorNumerico(valor) == 0 ? QStringLiteral("No") : QStringLiteral("Si");
+}

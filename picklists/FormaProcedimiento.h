@@ -43,12 +43,16 @@ class FormaProcedimiento : public QDialog {
   // The row between the toolbar and the grid (boxes of the form).
   QBoxLayout* Encabezado() const { return encabezado_; }
   // Sends the call and appends every row, each value through `conversion` (column from 1);
-  // the number of rows appended.
+  // the first row becomes current when none was. The number of rows appended.
   using Conversion = std::function<QString(int columna, const QString& valor)>;
   int AgregueFilas(const QString& sql, const Conversion& conversion = {});
   // Column (from 1) of the current row; -1 row when none is current.
   int FilaActual() const;
   QString Columna(int fila, int columna) const;
+  // A value read as the leading number of its text (0 when there is none).
+  static double ValorNumerico(const QString& texto);
+  // A flag column as shown: "No" for 0, "Si" otherwise.
+  static QString NoSi(const QString& valor);
 
  private:
   QBoxLayout* encabezado_;

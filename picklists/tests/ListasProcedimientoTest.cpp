@@ -10,7 +10,11 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "foundation/Globales.h"
 #include "foundation/ObjetoGeneral.h"
+#include "picklists/CICDDISEST.h"
+#include "picklists/CICDDISREG.h"
+#include "picklists/CICDOPEDIS.h"
 #include "picklists/CICDOPEPEN.h"
 #include "picklists/CICDRECHAS.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -249,6 +253,292 @@ TEST_F(ListasProcedimiento, RechazadasRevisaLasCajasAlSalir) {
   conexion_->EncoleFilas({""}, {{"1"}});
   lista.SalgaSucursal();
   EXPECT_EQ(mensajes_.Beeps(), beeps + 1);
+}
+
+const std::vector<std::string> kCandidata = {"202600000063", "000112", "ROJAS UGALDE JOSE", "11/07/2026",
+                                             "18/03/2027", "127000.00", "TBILL", "USTESU016290", "1", "1"};
+const std::vector<std::string> kCandidataLibre = {"202600000035", "000000", "CUENTA PROPIA", "17/09/2026",
+                                                  "18/03/2027", "180000.00", "TBILL", "USTESU016290", "0", "1"};
+
+TEST_F(ListasProcedimiento, CandidatasBuscaPorClienteYOcultaNombresAlaBolsaYAlRegulador) {
+  const struct {
+    const char* tipo;
+    std::int16_t fuente;
+    const char* cliente;
+    const char* llamada;
+    const char* nombre;  // column 3 as shown
+  } casos[] = {
+      {"PUESTO", 1, "",
+       "execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
+       ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente=null",
+       "ROJAS UGALDE JOSE"},
+      {"BOLSA", 0, " 000112 ",
+       "execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=0\r\n,@venta='000260000000'\r\n"
+       ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente='000112'",
+       "ACCESO RESTRINGIDO"},
+      {"REGUL", 1, "0'1",
+       "execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
+       ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente='0''1'",
+       "ACCESO RESTRINGIDO"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tipo);
+    gLineaComandos = QStringLiteral("-uANA -tALDEB -eALDEB -i") + QString::fromLatin1(k.tipo);
+    CICDDISEST lista;
+    lista.pVenta = QStringLiteral("000260000000");
+    lista.pDepositante = lista.pSucursal = QStringLiteral("ALDEB");
+    lista.pFuente = k.fuente;
+    const std::size_t lotes = conexion_->Lotes().size();
+    lista.show();
+    EXPECT_EQ(conexion_->Lotes().size(), lotes);  // the list starts empty
+    lista.txCliente->setText(QString::fromLatin1(k.cliente));
+    conexion_->EncoleFilas(Columnas(10), {kCandidata, kCandidataLibre});
+    emit lista.Toolbar1->BotonPulsado(QStringLiteral("Buscar"));
+    EXPECT_EQ(conexion_->UltimoLote(), k.llamada);
+    ASSERT_EQ(lista.cuadricula->CantidadFilas(), 2);
+    EXPECT_EQ(lista.cuadricula->Texto(0, 2), QString::fromLatin1(k.nombre));
+    EXPECT_EQ(lista.cuadricula->Texto(0, 8), QStringLiteral("Si"));
+    EXPECT_EQ(lista.cuadricula->Texto(1, 8), QStringLiteral("No"));
+    EXPECT_EQ(lista.cuadricula->Texto(0, 0), QStringLiteral("202600000063"));
+  }
+  CICDDISEST lista;
+  EXPECT_EQ(Titulos(*lista.cuadricula).join(QLatin1Char('|')),
+            QString::fromUtf8("Operación|Cliente|Nombre|Fecha op|Vencimiento|Saldo|Instrumento|ISIN|Pen|Cst"));
+  EXPECT_EQ(Botones(lista).join(QLatin1Char('|')),
+            QStringLiteral("buscar=Buscar operaciones del cliente |escoger=Escoger el registro|salir=Finalizar"));
+  EXPECT_EQ(lista.windowTitle(), QStringLiteral("Operaciones disponibles para la venta"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(ListasProcedimiento, CandidatasEscogeSaleOSeQueda) {
+  const struct {
+    bool filas;
+    const char* accion;
+    bool cerrada;
+    const char* operacion;
+    const char* cliente;
+    const char* caja;
+  } casos[] = {
+      {true, "escoger", true, "202600000035", "000000", nullptr},
+      {true, "doble", true, "202600000035", "000000", nullptr},
+      {true, "salir", true, "", "viejo", nullptr},
+      {true, "imprimir", false, "viejo", "viejo", nullptr},
+      {false, "escoger", false, "viejo", "viejo", "No ha escogido ningún registro"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.accion);
+    QLineEdit operacion(QStringLiteral("viejo"));
+    ObjetoGeneral cliente;
+    cliente.Text = QStringLiteral("viejo");
+    CICDDISEST lista;
+    lista.pOperacion = &operacion;
+    lista.pCliente = &cliente;
+    lista.show();
+    conexion_->EncoleFilas(Columnas(10), k.filas ? std::vector<std::vector<std::string>>{kCandidata, kCandidataLibre}
+                                                 : std::vector<std::vector<std::string>>{});
+    const std::size_t cajas = mensajes_.Cajas().size();
+    emit lista.Toolbar1->BotonPulsado(QStringLiteral("buscar"));
+    if (!k.filas) {
+      ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+      EXPECT_EQ(mensajes_.Textos().back(), QStringLiteral("No hay operaciones disponibles"));
+    } else {
+      lista.cuadricula->FijeFilaActual(1, 0);
+    }
+    const std::size_t despues = mensajes_.Cajas().size();
+    if (std::string(k.accion) == "doble")
+      emit lista.cuadricula->DobleClicEn(plataforma::kZonaCelda, 1, 0);
+    else
+      lista.ProceseOpcion(QString::fromLatin1(k.accion));
+    EXPECT_EQ(!lista.isVisible(), k.cerrada);
+    EXPECT_EQ(operacion.text(), QString::fromLatin1(k.operacion));
+    EXPECT_EQ(cliente.Text, QString::fromLatin1(k.cliente));
+    EXPECT_EQ(mensajes_.Cajas().size(), despues + (k.caja ? 1 : 0));
+    if (k.caja) {
+      EXPECT_EQ(mensajes_.Textos().back(), QString::fromUtf8(k.caja));
+    }
+  }
+}
+
+TEST_F(ListasProcedimiento, LaCajaDeClienteDeCadaFormaConSuTexto) {
+  const struct {
+    const char* forma;
+    const char* tipo;
+    const char* escrito;
+    bool existe;
+    const char* cliente;  // the box afterwards
+    const char* nombre;
+  } casos[] = {
+      {"CICDDISEST", "BOLSA", "112", true, "000112", "Acceso restringido"},
+      {"CICDDISEST", "BOLSA", "999", false, "000999", "Código incorrecto"},
+      {"CICDDISEST", "PUESTO", "112", true, "000112", "ROJAS UGALDE JOSE"},
+      {"CICDDISEST", "PUESTO", "-3", false, "", ""},
+      {"CICDOPEDIS", "REGUL", "000112", true, "000112", "ACCESO RESTRINGIDO"},
+      {"CICDOPEDIS", "BOLSA", "0112", true, "000112", "ACCESO RESTRINGIDO"},
+      {"CICDOPEDIS", "PUESTO", "112", true, "000112", "ROJAS UGALDE JOSE"},
+      {"CICDOPEDIS", "PUESTO", "", false, "", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.forma) + " " + k.tipo + " " + k.escrito);
+    gLineaComandos = QStringLiteral("-uANA -tALDEB -eALDEB -i") + QString::fromLatin1(k.tipo);
+    std::unique_ptr<FormaConCliente> lista;
+    if (std::string(k.forma) == "CICDDISEST")
+      lista = std::make_unique<CICDDISEST>();
+    else
+      lista = std::make_unique<CICDOPEDIS>();
+    lista->pDepositante = lista->pSucursal = QStringLiteral("ALDEB");
+    lista->show();
+    lista->txNombre->setText(QStringLiteral("viejo"));
+    lista->txCliente->setText(QString::fromLatin1(k.escrito));
+    if (k.existe) conexion_->EncoleFilas({"des_cta"}, {{"ROJAS UGALDE JOSE"}});
+    lista->SalgaCliente();
+    EXPECT_EQ(lista->txCliente->text(), QString::fromLatin1(k.cliente));
+    EXPECT_EQ(lista->txNombre->text(), QString::fromUtf8(k.nombre));
+  }
+}
+
+TEST_F(ListasProcedimiento, DisponiblesLlamaConLosFiltrosDelLlamador) {
+  const struct {
+    const char* tipo;
+    const char* cliente;
+    const char* custodio;
+    QVariant fecha;
+    const char* llamada;
+    const char* nombre;
+  } casos[] = {
+      {"PUESTO", "012003", "1", QStringLiteral("05/03/2026"),
+       "execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='012'"
+       "\r\n,@subcuenta='003'\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento=null\r\n,@serie=null"
+       "\r\n,@custodio=1\r\n,@cta_custodio='71235'\r\n,@fecha_referencia='20260305'",
+       "ROJAS UGALDE JOSE"},
+      {"BOLSA", "", "1; delete from INT_CUSTODIA", QVariant(),
+       "execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta=null"
+       "\r\n,@subcuenta=null\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento=null\r\n,@serie=null"
+       "\r\n,@custodio=null\r\n,@cta_custodio='71235'\r\n,@fecha_referencia=null",
+       "ACCESO RESTRINGIDO"},
+      {"REGUL", "", " 02 ", QStringLiteral(""),
+       "execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta=null"
+       "\r\n,@subcuenta=null\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento=null\r\n,@serie=null"
+       "\r\n,@custodio=2\r\n,@cta_custodio='71235'\r\n,@fecha_referencia=null",
+       "ACCESO RESTRINGIDO"},
+      {"PUESTO", "", "", QVariant(),
+       "execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta=null"
+       "\r\n,@subcuenta=null\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento=null\r\n,@serie=null"
+       "\r\n,@custodio=null\r\n,@cta_custodio='71235'\r\n,@fecha_referencia=null",
+       "ROJAS UGALDE JOSE"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.custodio);
+    gLineaComandos = QStringLiteral("-uANA -tALDEB -eALDEB -i") + QString::fromLatin1(k.tipo);
+    QLineEdit operacion, emisor(QStringLiteral("TESUS")), instrumento, serie, cuenta(QStringLiteral("71235"));
+    QLineEdit custodio(QString::fromLatin1(k.custodio)), cliente(QString::fromLatin1(k.cliente));
+    CICDOPEDIS lista;
+    lista.pDepositante = lista.pSucursal = QStringLiteral("ALDEB");
+    lista.pOperacion = &operacion;
+    lista.pEmisor = &emisor;
+    lista.pInstrumento = &instrumento;
+    lista.pSerie = &serie;
+    lista.pCustodio = &custodio;
+    lista.pCuenta = &cuenta;
+    lista.pCliente = &cliente;
+    lista.pFecha = k.fecha;
+    lista.show();
+    EXPECT_EQ(lista.txCliente->text(), cliente.text());
+    std::vector<std::string> fila = kCandidata;
+    fila.insert(fila.begin() + 9, "100009");
+    fila.push_back("71235");
+    conexion_->EncoleFilas(Columnas(12), {fila});
+    emit lista.Toolbar1->BotonPulsado(QStringLiteral("buscar"));
+    EXPECT_EQ(conexion_->UltimoLote(), k.llamada);
+    ASSERT_EQ(lista.cuadricula->CantidadFilas(), 1);
+    EXPECT_EQ(lista.cuadricula->Texto(0, 2), QString::fromLatin1(k.nombre));
+    EXPECT_EQ(lista.cuadricula->Texto(0, 8), QStringLiteral("1"));
+  }
+  CICDOPEDIS lista;
+  EXPECT_EQ(Titulos(*lista.cuadricula).join(QLatin1Char('|')),
+            QString::fromUtf8("Operación|Cliente|Nombre|Fecha op|Vencimiento|Saldo|Instrumento|ISIN|Pen|Instrución|"
+                              "Custodio|Cta custodio"));
+  EXPECT_EQ(Botones(lista).join(QLatin1Char('|')),
+            QString::fromUtf8("buscar=Realizar la búsqueda|escoger=Escoger el registro|salir=Finalizar"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(ListasProcedimiento, DisponiblesEscogeOperacionClienteYSaldo) {
+  const struct {
+    bool filas;
+    const char* accion;
+    bool cerrada;
+    const char* cajas;  // operation|client|balance
+    const char* caja;
+  } casos[] = {
+      {true, "escoger", true, "202600000063|000112|127000.00", nullptr},
+      {true, "salir", true, "op|cli|-1", nullptr},
+      {false, "escoger", false, "op|cli|sal", "No hay ningún registro seleccionado"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.accion);
+    QLineEdit operacion(QStringLiteral("op")), cliente(QStringLiteral("cli"));
+    ObjetoGeneral saldo;
+    saldo.Text = QStringLiteral("sal");
+    CICDOPEDIS lista;
+    lista.pOperacion = &operacion;
+    lista.pCliente = &cliente;
+    lista.pSaldo = &saldo;
+    lista.show();
+    std::vector<std::string> fila = kCandidata;
+    fila.insert(fila.begin() + 9, "100009");
+    fila.push_back("71235");
+    if (k.filas) conexion_->EncoleFilas(Columnas(12), {fila});
+    lista.ProceseOpcion(QStringLiteral("buscar"));
+    const std::size_t cajas = mensajes_.Cajas().size();
+    lista.ProceseOpcion(QString::fromLatin1(k.accion));
+    EXPECT_EQ(!lista.isVisible(), k.cerrada);
+    EXPECT_EQ(operacion.text() + '|' + cliente.text() + '|' + saldo.Text, QString::fromLatin1(k.cajas));
+    EXPECT_EQ(mensajes_.Cajas().size(), cajas + (k.caja ? 1 : 0));
+    if (k.caja) {
+      EXPECT_EQ(mensajes_.Textos().back(), QString::fromUtf8(k.caja));
+    }
+  }
+}
+
+TEST_F(ListasProcedimiento, RegionalesListaAlCargarYEscogeSoloLaOperacion) {
+  const struct {
+    bool filas;
+    const char* accion;
+    const char* operacion;
+  } casos[] = {{true, "escoger", "202600000063"}, {true, "doble", "202600000063"}, {true, "salir", "viejo"},
+               {true, "otra", "viejo"}, {false, "escoger", "viejo"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.accion);
+    QLineEdit operacion(QStringLiteral("viejo"));
+    CICDDISREG lista;
+    lista.pVenta = QStringLiteral("000260000000");
+    lista.pDepositante = QStringLiteral("ALDEB");
+    lista.pSucursal = QStringLiteral("NORTE");
+    lista.pOperacion = &operacion;
+    if (k.filas)
+      conexion_->EncoleFilas(Columnas(7), {{"202600000063", "000112", "11/07/2026", "18/03/2027", "127000.00", "TBILL", "1"},
+                                           {"202600000035", "000000", "17/09/2026", "18/03/2027", "180000.00", "TBILL", "0"}});
+    lista.show();
+    EXPECT_EQ(conexion_->UltimoLote(),
+              "execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
+              ",@depositante='ALDEB'\r\n,@sucursal='NORTE'");
+    if (k.filas) {
+      EXPECT_EQ(lista.cuadricula->Texto(0, 6), QStringLiteral("Si"));
+      EXPECT_EQ(lista.cuadricula->Texto(1, 6), QStringLiteral("No"));
+      lista.cuadricula->FijeFilaActual(0, 0);
+    }
+    if (std::string(k.accion) == "doble")
+      emit lista.cuadricula->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+    else
+      lista.ProceseOpcion(QString::fromLatin1(k.accion));
+    EXPECT_FALSE(lista.isVisible());  // every key closes it
+    EXPECT_EQ(operacion.text(), QString::fromLatin1(k.operacion));
+  }
+  CICDDISREG lista;
+  EXPECT_EQ(Titulos(*lista.cuadricula).join(QLatin1Char('|')),
+            QString::fromUtf8("Operación|Cliente|Fecha op|Vencimiento|Saldo|Instrumento|Pendiente"));
+  EXPECT_EQ(Botones(lista).join(QLatin1Char('|')), QStringLiteral("escoger=Escoger el registro|salir=Finalizar"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
 }  // namespace
