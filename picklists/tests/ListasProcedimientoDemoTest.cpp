@@ -8,12 +8,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 
-#include "foundation/Globales.h"
-#include "foundation/ModUtil_Sesion.h"
 #include "foundation/ObjetoGeneral.h"
-#include "foundation/Sistemas.h"
 #include "picklists/CICDDISEST.h"
 #include "picklists/CICDDISREG.h"
 #include "picklists/CICDOPEDIS.h"
@@ -22,9 +18,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
-#include "server/Servidor.h"
-#include "shell/ServidorDemo.h"
-#include "testing/EntornoFundacion.h"
+#include "EntornoListasDemo.h"
 
 namespace {
 
@@ -46,31 +40,8 @@ int FilaCon(const plataforma::Cuadricula& g, int columna, const QString& valor) 
   return -1;
 }
 
-class ListasProcedimientoDemo : public pruebas::EntornoFundacion {
+class ListasProcedimientoDemo : public pruebas::EntornoListasDemo {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
-  void TearDown() override {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    EntornoFundacion::TearDown();
-  }
-  void Ingrese(const Usuario& u) {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    ASSERT_TRUE(ModUtil::AbraSesion(QStringLiteral("(local)"), QString::fromLatin1(u.codigo),
-                                    Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()), QStringLiteral("PC1"),
-                                    QStringLiteral("custodia"), QString::fromLatin1(u.compania),
-                                    QStringLiteral("VORTA")));
-    gLineaComandos = QStringLiteral("-u%1 -t%2 -e%2 -i%3").arg(u.codigo, u.compania, u.tipo);
-  }
   // The user searches when the form asks for it, picks the row whose operation is `operacion`
   // and chooses it; `revise` looks at the row first.
   void Guione(const char* forma, const char* operacion, int columnaOperacion, bool busca,
@@ -88,14 +59,12 @@ class ListasProcedimientoDemo : public pruebas::EntornoFundacion {
       return l.result();
     });
   }
-
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(ListasProcedimientoDemo, CadaUsuarioEscogeEnCadaLista) {
   for (const Usuario& u : kUsuarios) {
     SCOPED_TRACE(u.codigo);
-    Ingrese(u);
+    Ingrese(u.codigo, u.compania, u.tipo);
     const QString nombre = QString::fromUtf8(u.nombreCliente);
 
     {  // purchases pending for ALDEB, from the purchase-assignment screen's boxes
