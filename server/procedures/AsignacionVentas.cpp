@@ -44,12 +44,14 @@ void CandidatasVenta(ContextoProc& c) {
   c.DevuelvaConsulta(sql + " order by c.operacion");
 }
 
-// The positions a sale instruction may draw on; every filter sent as null is left out.
+// The positions a sale instruction may draw on, with the latest sale instruction already on
+// each; every filter sent as null is left out.
 void OperacionesDisponibles(ContextoProc& c) {
   const std::string sql = PosicionesConSaldo(
       "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
       "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, "
-      "case when c.facial_proceso <> 0 then 1 else 0 end, c.asiento, c.cod_custodio, c.num_cuenta") +
+      "case when c.facial_proceso <> 0 then 1 else 0 end, (select max(n.instruccion) from "
+      "custodia..INT_INTERNAS_VENTAS n where n.operacion = c.operacion), c.cod_custodio, c.num_cuenta") +
       " and (@depositante is null or c.nem_dep = @depositante)"
       " and (@sucursal is null or c.nem_suc = @sucursal)"
       " and (@cuenta is null or c.cod_cta = @cuenta)"

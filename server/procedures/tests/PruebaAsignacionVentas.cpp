@@ -57,7 +57,7 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
       {"execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='000'"
        "\r\n,@subcuenta='112'\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento='TBILL'\r\n,@serie=null"
        "\r\n,@custodio=1\r\n,@cta_custodio=null\r\n,@fecha_referencia='20260801'", 9,
-       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|100009|1|"
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|NULL|1|"
        "71235#1"},
       {"execute sp_INT_OperacionesDisponibles @depositante='ALDEB',@sucursal='ALDEB',@cuenta=null,"
        "@subcuenta=null,@operacion='202600000063',@emisor=null,@instrumento=null,@serie=null,@custodio=2,"
