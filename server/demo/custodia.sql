@@ -465,6 +465,11 @@ insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, esta
 insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion) values (3, 2, 'DI', '01', 'FCE', '20261020', null, '20261030', 'DIVIDENDO PREFERENTE', 'P')
 -- An annotation type of BOREA alone.
 insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('PIG', null, 'BOREA', 'BOREA')
+-- Third-party assignments of ALDEB: two rejected, one accepted; one rejected of BOREA.
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000035', 1, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 3, 15000.00, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 2, 'ALDEB', 'ALDEB', 'DEPAL', 'DEPAL', 12, 1250000.50, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 3, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 1, 5000.00, 'A')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000007', 1, 'KTL', 'KTL', 'ALDEB', 'ALDEB', 2, 8000.00, 'R')
 go
 
 -- Custody positions of ALDEB at the second custodian; the second one is the worked example of
