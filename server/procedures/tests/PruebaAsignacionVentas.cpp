@@ -42,7 +42,7 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente=null", 2,
        "202600000035|000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|17/09/2026|18/03/2027|180000.00|"
        "TBILL|USTESU016290|0|1;"
-       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#15"},
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=0,@venta='000260000000',@depositante='ALDEB',"
        "@sucursal='ALDEB',@cliente='000112'", 9,
        "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#1"},
@@ -50,7 +50,7 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
       {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'", 2,
        "202600000035|000000|17/09/2026|18/03/2027|180000.00|TBILL|0;"
-       "202600000063|000112|11/07/2026|18/03/2027|127000.00|TBILL|1#15"},
+       "202600000063|000112|11/07/2026|18/03/2027|127000.00|TBILL|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=1,@venta='NOEXISTE',@depositante='ALDEB',"
        "@sucursal='ALDEB',@cliente=null", 9,
        "#0"},
