@@ -4,16 +4,23 @@
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ObjetoGeneral.h"
+#include "foundation/TextoCampos.h"
 #include "picklists/CEHLPEMI.h"
 #include "picklists/CEHLPINS.h"
 #include "picklists/CICDACCI.h"
 #include "picklists/CICDBANLOC.h"
+#include "picklists/CICDCUECUS.h"
 #include "picklists/CICDCUENTA.h"
+#include "picklists/CICDCUSTODI.h"
 #include "picklists/CICDDEPOSI.h"
 #include "picklists/CICDEMIEST.h"
 #include "picklists/CICDININ.h"
 #include "picklists/CICDMONEDA.h"
+#include "picklists/CICDRTAC.h"
+#include "picklists/CICDSUFI.h"
 #include "picklists/CICDTASVAR.h"
+#include "picklists/CICDTIAN.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/EjecutorModal.h"
 
@@ -110,6 +117,47 @@ void EscojaTasaVariable(QLineEdit& tasa, bool inicieConBusqueda) {
   Abierta<CICDTASVAR> lista(tasa, inicieConBusqueda);
   lista.Parametro = &tasa;
   lista.Muestre(&tasa);
+}
+
+void EscojaCustodio(QLineEdit& custodio, bool inicieConBusqueda) {
+  Abierta<CICDCUSTODI> lista(custodio, inicieConBusqueda);
+  lista.Parametro = &custodio;
+  lista.Muestre(&custodio);
+}
+
+void EscojaCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, bool inicieConBusqueda) {
+  Abierta<CICDCUECUS> lista(cuenta, inicieConBusqueda);
+  lista.Cod_custodio = static_cast<std::int16_t>(TextoCampos::ValorEntero(custodio.text()));
+  lista.Parametro = &cuenta;
+  lista.Muestre(&cuenta);
+}
+
+void EscojaRelacionCuenta(QLineEdit& tipo, QLineEdit& depositante, QLineEdit& sucursal) {
+  Abierta<CICDRTAC> lista(tipo);
+  lista.pTipo = &tipo;
+  lista.pDepositante = &depositante;
+  lista.pSucursal = &sucursal;
+  lista.Muestre();
+}
+
+void EscojaTipoAnotacion(QLineEdit& tipo) {
+  Abierta<CICDTIAN> lista(tipo);
+  lista.pTipo = &tipo;
+  lista.Muestre();
+}
+
+void EscojaSuceso(QLineEdit& asamblea, QLineEdit& suceso, const QString& emisor) {
+  ObjetoGeneral clave;
+  {
+    Abierta<CICDSUFI> lista(asamblea);
+    lista.pSuceso = &clave;
+    if (!Funciones_Varias::EsVacio(emisor)) lista.EMISOR = emisor;
+    lista.Muestre();
+  }
+  if (Funciones_Varias::EsVacio(clave.Text)) return;
+  const int punto = clave.Text.indexOf(QLatin1Char('.'));
+  asamblea.setText(clave.Text.left(punto));
+  suceso.setText(punto < 0 ? QString() : clave.Text.mid(punto + 1));
 }
 
 void EscojaEmisorLocal(QLineEdit& emisor) { EscojaDeAyuda<CEHLPEMI>(emisor, gEmisorAyuda); }

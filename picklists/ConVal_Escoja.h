@@ -21,6 +21,14 @@ void EscojaBancoLocal(QLineEdit& banco, bool inicieConBusqueda);
 void EscojaAccionista(QLineEdit& accionista, const QString& emisor);
 void EscojaInstrumento(QLineEdit& emisor, QLineEdit& instrumento);
 void EscojaTasaVariable(QLineEdit& tasa, bool inicieConBusqueda);
+void EscojaCustodio(QLineEdit& custodio, bool inicieConBusqueda);
+// The accounts of the custodian in the custodian box.
+void EscojaCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, bool inicieConBusqueda);
+void EscojaRelacionCuenta(QLineEdit& tipo, QLineEdit& depositante, QLineEdit& sucursal);
+void EscojaTipoAnotacion(QLineEdit& tipo);
+// The chosen event key is split at its first point into the assembly and the event; an empty
+// issuer lists every issuer's events.
+void EscojaSuceso(QLineEdit& asamblea, QLineEdit& suceso, const QString& emisor);
 // Help lists: the box receives the accepted code; it keeps its text when none was accepted.
 void EscojaEmisorLocal(QLineEdit& emisor);
 void EscojaInstrumentoLocal(QLineEdit& instrumento);

@@ -1,11 +1,12 @@
 #include "apps/vorta/PantallasVorta.h"
 
+#include "intl/instructions/CIMAOPECUS.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
 
 void Registre() {
-  // No screen of the menu is built yet.
+  AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
 }
 
 }  // namespace PantallasVorta

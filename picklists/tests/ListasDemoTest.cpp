@@ -36,7 +36,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
-#include "testing/EntornoFundacion.h"
+#include "EntornoListasDemo.h"
 
 namespace {
 
@@ -186,33 +186,14 @@ int FilaCon(const plataforma::Cuadricula& g, int columna, const QString& valor) 
   return -1;
 }
 
-class ListasDemo : public pruebas::EntornoFundacion {
+class ListasDemo : public pruebas::EntornoListasDemo {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
   void TearDown() override {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
     gLlamadorDenominaciones.clear();
-    EntornoFundacion::TearDown();
+    EntornoListasDemo::TearDown();
   }
 
-  void Ingrese(const Usuario& u) {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    ASSERT_TRUE(ModUtil::AbraSesion(QStringLiteral("(local)"), QString::fromLatin1(u.codigo),
-                                    Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()),
-                                    QStringLiteral("PC1"), QStringLiteral("custodia"),
-                                    QString::fromLatin1(u.compania), QStringLiteral("VORTA")));
-    gLineaComandos = QStringLiteral("-u%1 -t%2 -e%2 -i%3").arg(u.codigo, u.compania, u.tipo);
-  }
+  void Ingrese(const Usuario& u) { EntornoListasDemo::Ingrese(u.codigo, u.compania, u.tipo); }
 
   // The user in the list, whichever family it belongs to.
   void Guione(const char* forma, const Eleccion& e) {
@@ -250,8 +231,6 @@ class ListasDemo : public pruebas::EntornoFundacion {
     l.Tbar2->Boton(QStringLiteral("Aceptar"))->trigger();
     return l.result();
   }
-
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(ListasDemo, CadaUsuarioAbreCadaListaBuscaYEscoge) {

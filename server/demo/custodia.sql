@@ -457,3 +457,24 @@ go
 -- A second current account of ALDEB's head office, at another bank.
 insert into custodia..INT_CUENTA_CORR_LOC (nem_dep, nem_suc, nem_ban, num_cuenta_local) values ('ALDEB', 'ALDEB', 'BPOPU', '200-02-001-007731')
 go
+
+-- Financial events with the share class and an assembly with its cut-off date, for the
+-- events lookup's filters.
+insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion, fecha_corte_asamblea) values (3, 'HORIZ', '20261015', 'ASAMBLEA EXTRAORDINARIA 2026', '20261001')
+insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion) values (3, 1, 'AU', '10', 'FCE', '20261020', null, '20261030', 'AUMENTO DE CAPITAL', 'C')
+insert into custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion) values (3, 2, 'DI', '01', 'FCE', '20261020', null, '20261030', 'DIVIDENDO PREFERENTE', 'P')
+-- An annotation type of BOREA alone.
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('PIG', null, 'BOREA', 'BOREA')
+-- Third-party assignments of ALDEB: two rejected, one accepted; one rejected of BOREA.
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000035', 1, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 3, 15000.00, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 2, 'ALDEB', 'ALDEB', 'DEPAL', 'DEPAL', 12, 1250000.50, 'R')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000063', 3, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 1, 5000.00, 'A')
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('202600000007', 1, 'KTL', 'KTL', 'ALDEB', 'ALDEB', 2, 8000.00, 'R')
+go
+
+-- Custody positions of ALDEB at the second custodian; the second one is the worked example of
+-- the derived cost shares (face value 1,000, cost 950, sold 400, in process 100).
+insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta, estado, depositante) values (2, 'NY55910', 'CLIENTES ALDEBARAN NUEVA YORK', 1, 'ALDEB')
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '112', 2, 'NY55910', 'TESUS', 'TBILL', 'T270617', 100901, '202600000901', '20261201', 25000.00, 24750.00, 0.00, 0.00, 0.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'NY55910', 'TESUS', 'TBILL', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
+go

@@ -2,6 +2,7 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/Utilidades.h"
@@ -12,6 +13,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   servidor::RegistreProcedimientosSistema();
   RegistreUtilidades();
   RegistreSeguridad();
+  RegistreAsignacionVentas();
   RegistreMantenimientoGenerico(srv);
 }
 

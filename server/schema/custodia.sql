@@ -530,6 +530,21 @@ create table INT_OPERACION_VENTA (
   timestamp timestamp,
   primary key (venta))
 
+-- Assignments of a depositant's operations to third parties (dep_ter, suc_ter); estado I
+-- included, A accepted, R rejected by the third party.
+create table INT_ASIGNACION_TERCEROS (
+  operacion char(12) not null,
+  consecutivo int not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  dep_ter char(5) not null,
+  suc_ter char(5) not null,
+  denominaciones int not null,
+  monto numeric(18,2) not null,
+  estado char(1) not null default 'I',
+  timestamp timestamp,
+  primary key (operacion, consecutivo))
+
 -- Working rows of the sale assignment.
 create table INT_OFERTA_VENTA_TMP (
   llave int not null,
@@ -561,6 +576,7 @@ create table AES_ASAMBLEA_ACCIONISTA (
   emisor char(5) not null,
   fecha_asamblea datetime not null,
   descripcion varchar(100) null,
+  fecha_corte_asamblea datetime null,
   primary key (asamblea))
 
 create table AES_SUCESO_FINANCIERO (
@@ -573,6 +589,7 @@ create table AES_SUCESO_FINANCIERO (
   fecha_ejecucion datetime null,
   fecha_corte_suceso datetime null,
   nota varchar(255) null,
+  tipo_accion char(1) null,
   primary key (asamblea, suceso))
 
 -- Beneficiaries of a financial event, per holder, account and issue.

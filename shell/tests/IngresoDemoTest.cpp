@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "EntornoConsola.h"
+#include "EntornoDemo.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
@@ -26,31 +26,8 @@ namespace {
 
 using pruebas::ProgramaTerminado;
 
-class Demo : public pruebas::EntornoConsola {
+class Demo : public pruebas::EntornoDemo {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
-
-  void SetUp() override {
-    EntornoConsola::SetUp();
-    EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
-                       "Compañía1=KTL Kastelia\nBasedatos1=custodia\n");
-    ModUtil::FijeConexionCompartida(nullptr);
-  }
-  void TearDown() override {
-    AbridoresMenu::OlvideTodos();
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    EntornoConsola::TearDown();
-  }
-
   // The login form as a person uses it: types, clicks, and as often as the script says.
   void GuioneIngreso(std::vector<std::pair<QString, QString>> intentos) {
     modales_.Guione("loginQD32", [intentos](QDialog& d) {
@@ -85,7 +62,6 @@ class Demo : public pruebas::EntornoConsola {
     return activos;
   }
 
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {

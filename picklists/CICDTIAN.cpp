@@ -1,0 +1,22 @@
+#include "picklists/CICDTIAN.h"
+
+namespace {
+
+const DisenoConsulta kDiseno{
+    "CICDTIAN",
+    "Consulta a la tabla de tipos de anotación",
+    "tipo_anotacion, descripcion",
+    "custodia..INT_TIPO_ANOTACION",
+    "",
+    "",
+    "tipo_anotacion",
+    {"Tipo anotación", "Descripción"},
+    {
+        {"txTipo_anotacion", "tipo_anotacion", "", "Código de anotación"},
+        {"txDescripcion", "descripcion", "", "Descripción de la anotación"}}};
+
+}  // namespace
+
+CICDTIAN::CICDTIAN(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+
+void CICDTIAN::conDevuelvaValores() { Devuelva(0, pTipo); }

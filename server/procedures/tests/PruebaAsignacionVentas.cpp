@@ -1,0 +1,88 @@
+// The assignment pickers' procedures on the demo data, called as the pickers call them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CarpetaPrueba.h"
+
+namespace {
+
+class AsignacionVentas : public pruebas::PruebaConCarpeta {
+ protected:
+  // The first `n` rows of the first result set, values joined by "|", rows by ";"; blanks
+  // trimmed; the number of rows after "#".
+  std::string Filas(const std::string& sql, std::size_t n) {
+    auto r = Ejecute("custodia", sql);
+    EXPECT_EQ(Errores(r), "") << sql;
+    auto* res = r.Resultado();
+    if (!res) return "-";
+    std::string s;
+    for (std::size_t f = 0; f < std::min(n, res->Filas()); ++f) {
+      if (f) s += ";";
+      for (int c = 0; c < res->Columnas(); ++c) {
+        if (c) s += "|";
+        std::string v(res->EsNulo(f, c) ? "NULL" : std::string(res->Valor(f, c)));
+        while (!v.empty() && v.back() == ' ') v.pop_back();
+        s += v;
+      }
+    }
+    return s + "#" + std::to_string(res->Filas());
+  }
+};
+
+TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  struct {
+    const char* sql;
+    std::size_t n;
+    const char* filas;
+  } casos[] = {
+      // The sale's issue among the depositant's positions; with a client argument, ten columns.
+      {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
+       ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente=null", 2,
+       "202600000035|000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|17/09/2026|18/03/2027|180000.00|"
+       "TBILL|USTESU016290|0|1;"
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#16"},
+      {"execute custodia..sp_INT_OpCandidatasVenta @fuente=0,@venta='000260000000',@depositante='ALDEB',"
+       "@sucursal='ALDEB',@cliente='000112'", 9,
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#1"},
+      // Without it, seven.
+      {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
+       ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'", 2,
+       "202600000035|000000|17/09/2026|18/03/2027|180000.00|TBILL|0;"
+       "202600000063|000112|11/07/2026|18/03/2027|127000.00|TBILL|1#16"},
+      {"execute custodia..sp_INT_OpCandidatasVenta @fuente=1,@venta='NOEXISTE',@depositante='ALDEB',"
+       "@sucursal='ALDEB',@cliente=null", 9,
+       "#0"},
+      {"execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='000'"
+       "\r\n,@subcuenta='112'\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento='TBILL'\r\n,@serie=null"
+       "\r\n,@custodio=1\r\n,@cta_custodio=null\r\n,@fecha_referencia='20260801'", 9,
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|NULL|1|"
+       "71235#1"},
+      {"execute sp_INT_OperacionesDisponibles @depositante='ALDEB',@sucursal='ALDEB',@cuenta=null,"
+       "@subcuenta=null,@operacion='202600000063',@emisor=null,@instrumento=null,@serie=null,@custodio=2,"
+       "@cta_custodio=null,@fecha_referencia=null", 9,
+       "#0"},
+      // Purchases by the buyer, sales by the seller; settled and fully assigned ones left out.
+      {"exec sp_EST_getpendientes 'ALDEB','ALDEB','C'", 1,
+       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|BONO$|INT|O#4"},
+      {"exec sp_EST_getpendientes 'ALDEB','ALDEB','V'", 1,
+       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|TBILL|INT|O#3"},
+      {"exec sp_EST_getpendientes NULL, NULL, 'V'", 4,
+       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|TBILL|INT|O;"
+       "ALDEB|NORTE|000260000013|13/12/2026|17/06/2027|20000.00|T270617|TBILL|INT|H;"
+       "BOREA|BOREA|000260000026|12/12/2026|15/11/2030|30000.00|UST301115|BONO$|INT|P;"
+       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|BONO$|INT|O#13"},
+      // Only the rejected ones of the depositant.
+      {" exec custodia..sp_EST_recuperarechazadas 'ALDEB','ALDEB'", 9,
+       "202600000035|1|BOREA|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|3|15000.00;"
+       "202600000063|2|DEPAL|DEPAL|DEPOSITARIA DEL ALTIPLANO S.A.|12|1250000.50#2"},
+      {" exec custodia..sp_EST_recuperarechazadas 'BOREA','BOREA'", 9, "#0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Filas(k.sql, k.n), k.filas);
+  }
+}
+
+}  // namespace
