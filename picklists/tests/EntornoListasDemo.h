@@ -2,28 +2,17 @@
 // users with the command line the main window would hand on.
 #pragma once
 
-#include <QTemporaryDir>
-
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
-#include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
+#include "shell/tests/DatosDemo.h"
 #include "testing/EntornoFundacion.h"
 
 namespace pruebas {
 
-class EntornoListasDemo : public EntornoFundacion {
+class EntornoListasDemo : public ConDatosDemo<EntornoFundacion> {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
   void TearDown() override {
     Desconecte();
     EntornoFundacion::TearDown();
@@ -42,7 +31,6 @@ class EntornoListasDemo : public EntornoFundacion {
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
   }
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 }  // namespace pruebas

@@ -24,7 +24,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
-#include "testing/EntornoFundacion.h"
+#include "picklists/tests/EntornoListasDemo.h"
 
 namespace {
 
@@ -150,32 +150,9 @@ int FilaCon(const plataforma::Cuadricula& g, int columna, const QString& valor) 
   return -1;
 }
 
-class ListasCustodiaDemo : public pruebas::EntornoFundacion {
+class ListasCustodiaDemo : public pruebas::EntornoListasDemo {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
-  void TearDown() override {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    EntornoFundacion::TearDown();
-  }
-
-  void Ingrese(const Usuario& u) {
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    ModUtil::FijeConexionCompartida(nullptr);
-    ASSERT_TRUE(ModUtil::AbraSesion(QStringLiteral("(local)"), QString::fromLatin1(u.codigo),
-                                    Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()),
-                                    QStringLiteral("PC1"), QStringLiteral("custodia"),
-                                    QString::fromLatin1(u.compania), QStringLiteral("VORTA")));
-    gLineaComandos = QStringLiteral("-u%1 -t%2 -e%2 -i%3").arg(u.codigo, u.compania, u.tipo);
-  }
+  void Ingrese(const Usuario& u) { EntornoListasDemo::Ingrese(u.codigo, u.compania, u.tipo); }
 
   void Guione(const char* forma, const Eleccion& e) {
     modales_.Guione(forma, [e](QDialog& d) {
@@ -207,8 +184,6 @@ class ListasCustodiaDemo : public pruebas::EntornoFundacion {
     for (std::size_t i = 0; i < k.esperado.size(); ++i)
       EXPECT_EQ(c.caja[i].text().trimmed(), QString::fromUtf8(k.esperado[i])) << i;
   }
-
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 TEST_F(ListasCustodiaDemo, CadaUsuarioAbreCadaListaBuscaYEscoge) {

@@ -3,27 +3,15 @@
 // menu openers forgotten after each test.
 #pragma once
 
-#include <QTemporaryDir>
-
 #include "EntornoConsola.h"
-#include "server/Servidor.h"
+#include "shell/tests/DatosDemo.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/ServidorDemo.h"
 
 namespace pruebas {
 
-class EntornoDemo : public EntornoConsola {
+class EntornoDemo : public ConDatosDemo<EntornoConsola> {
  protected:
-  static void SetUpTestSuite() {
-    datos_ = new QTemporaryDir;
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
-    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
-  }
-  static void TearDownTestSuite() {
-    delete datos_;
-    datos_ = nullptr;
-  }
-
   void SetUp() override {
     EntornoConsola::SetUp();
     EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
@@ -36,8 +24,6 @@ class EntornoDemo : public EntornoConsola {
     ModUtil::FijeConexionCompartida(nullptr);
     EntornoConsola::TearDown();
   }
-
-  static inline QTemporaryDir* datos_ = nullptr;
 };
 
 }  // namespace pruebas

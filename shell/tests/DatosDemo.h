@@ -1,0 +1,28 @@
+// One demo data folder of the embedded server for a whole test suite, under whichever fixture
+// the suite needs (the shell's or the foundation's).
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "server/Servidor.h"
+#include "shell/ServidorDemo.h"
+
+namespace pruebas {
+
+template <class Base>
+class ConDatosDemo : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    datos_ = new QTemporaryDir;
+    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
+    ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
+  }
+  static void TearDownTestSuite() {
+    delete datos_;
+    datos_ = nullptr;
+  }
+
+  static inline QTemporaryDir* datos_ = nullptr;
+};
+
+}  // namespace pruebas
