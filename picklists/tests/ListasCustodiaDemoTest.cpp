@@ -140,7 +140,7 @@ const CasoDemo kCasos[] = {
        plataforma::MuestreModal(lista);
      },
      {{}, true, 3, "202600000077"},
-     {"ALDEB", "ALDEB", "000112", "3", "REG0001", "DEGERM017770", "202600000077", "GERMA", "BUND",
+     {"ALDEB", "ALDEB", "000112", "3", "REG0001", "DEGERM017770", "202600000077", "GERMA", "bund",
       "DBR340215", "12000.00"}},
 };
 

@@ -94,9 +94,9 @@ insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BFEN', 'BONO CORPORATIVO FENIX', '02', 'A', 'S', 'T', 'N', 'S', 'P')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('ACOM', 'ACCIONES COMUNES', '01', 'A', 'S', 'T', 'N', 'S', 'A')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('PART', 'PARTICIPACIONES DE FONDO CERRADO', '02', 'A', 'S', 'T', 'N', 'S', 'A')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TBILL', 'LETRA DEL TESORO', '02', 'A', 'S', 'T', 'N', 'S', 'R')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BONO$', 'BONO GLOBAL EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BUND', 'BONO FEDERAL EN EUROS', '03', 'A', 'S', 'T', 'N', 'S', 'P')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('tbill', 'LETRA DEL TESORO', '02', 'A', 'S', 'T', 'N', 'S', 'R')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('bono$', 'BONO GLOBAL EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('bund', 'BONO FEDERAL EN EUROS', '03', 'A', 'S', 'T', 'N', 'S', 'P')
 
 -- Instruments registered for each issuer.
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TP', 'A', 'S', null)
@@ -109,10 +109,10 @@ insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values 
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('FENIX', 'BFEN', 'A', 'S', null)
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('ALIMS', 'ACOM', 'A', 'N', 'AES')
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('HORIZ', 'PART', 'A', 'N', 'FCE')
-insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('TESUS', 'TBILL', 'A', 'N', 'INT')
-insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('TESUS', 'BONO$', 'A', 'N', 'INT')
-insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('BMUND', 'BONO$', 'A', 'N', 'INT')
-insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('GERMA', 'BUND', 'A', 'N', 'INT')
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('TESUS', 'tbill', 'A', 'N', 'INT')
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('TESUS', 'bono$', 'A', 'N', 'INT')
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('BMUND', 'bono$', 'A', 'N', 'INT')
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('GERMA', 'bund', 'A', 'N', 'INT')
 
 -- Denomination multiples.
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('MHAC', 'TP', 100000.00)
@@ -125,10 +125,10 @@ insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('ICEL', 'BIC1', 
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('FENIX', 'BFEN', 1000.00)
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('ALIMS', 'ACOM', 1.00)
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('HORIZ', 'PART', 1.00)
-insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'TBILL', 1000.00)
-insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'BONO$', 1000.00)
-insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('BMUND', 'BONO$', 1000.00)
-insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('GERMA', 'BUND', 1000.00)
+insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'tbill', 1000.00)
+insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('TESUS', 'bono$', 1000.00)
+insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('BMUND', 'bono$', 1000.00)
+insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('GERMA', 'bund', 1000.00)
 
 -- Periodicity of the floating-rate instruments.
 insert into marbo..CEINSFLU (nem_emi, nem_ins, perio) values ('MHAC', 'TPTBA', 4)
@@ -150,11 +150,11 @@ insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ve
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('F311201', 'FENIX', 'BFEN', 'KTFENI015183', '20260528', '20311201', 'I', 'I', 0, 6.2500, 'S', '02')
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('ALIMS', 'ALIMS', 'ACOM', 'KTALIM015552', '20190520', null, 'I', 'A', 0, 0.0000, 'S', '01')
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('HORIZ1', 'HORIZ', 'PART', 'KTHORI015920', '20190520', null, 'I', 'A', 0, 0.0000, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T270318', 'TESUS', 'TBILL', 'USTESU016290', '20240307', '20270318', 'I', 'A', 0, 4.3000, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T270617', 'TESUS', 'TBILL', 'USTESU016662', '20240606', '20270617', 'I', 'A', 0, 4.3000, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('UST301115', 'TESUS', 'BONO$', 'USTESU017033', '20260528', '20301115', 'I', 'A', 0, 4.1250, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('IBRD290710', 'BMUND', 'BONO$', 'XSBMUN017407', '20260630', '20290710', 'I', 'A', 0, 3.8750, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('DBR340215', 'GERMA', 'BUND', 'DEGERM017770', '20260528', '20340215', 'I', 'A', 0, 2.5000, 'S', '03')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T270318', 'TESUS', 'tbill', 'USTESU016290', '20240307', '20270318', 'I', 'A', 0, 4.3000, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T270617', 'TESUS', 'tbill', 'USTESU016662', '20240606', '20270617', 'I', 'A', 0, 4.3000, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('UST301115', 'TESUS', 'bono$', 'USTESU017033', '20260528', '20301115', 'I', 'A', 0, 4.1250, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('IBRD290710', 'BMUND', 'bono$', 'XSBMUN017407', '20260630', '20290710', 'I', 'A', 0, 3.8750, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('DBR340215', 'GERMA', 'bund', 'DEGERM017770', '20260528', '20340215', 'I', 'A', 0, 2.5000, 'S', '03')
 
 -- Depositants and their branches (tip_dep PTO: brokers).
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('KTL', 'KTL', 'QUADRIS SENTORIA S.A.', 'OFICINAS CENTRALES', 'BOL', '100', 'A')

@@ -41,23 +41,23 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
       {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente=null", 2,
        "202600000035|000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|17/09/2026|18/03/2027|180000.00|"
-       "TBILL|USTESU016290|0|1;"
-       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#16"},
+       "tbill|USTESU016290|0|1;"
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|tbill|USTESU016290|1|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=0,@venta='000260000000',@depositante='ALDEB',"
        "@sucursal='ALDEB',@cliente='000112'", 9,
-       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|1#1"},
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|tbill|USTESU016290|1|1#1"},
       // Without it, seven.
       {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'", 2,
-       "202600000035|000000|17/09/2026|18/03/2027|180000.00|TBILL|0;"
-       "202600000063|000112|11/07/2026|18/03/2027|127000.00|TBILL|1#16"},
+       "202600000035|000000|17/09/2026|18/03/2027|180000.00|tbill|0;"
+       "202600000063|000112|11/07/2026|18/03/2027|127000.00|tbill|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=1,@venta='NOEXISTE',@depositante='ALDEB',"
        "@sucursal='ALDEB',@cliente=null", 9,
        "#0"},
       {"execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='000'"
-       "\r\n,@subcuenta='112'\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento='TBILL'\r\n,@serie=null"
+       "\r\n,@subcuenta='112'\r\n,@operacion=null\r\n,@emisor='TESUS'\r\n,@instrumento='tbill'\r\n,@serie=null"
        "\r\n,@custodio=1\r\n,@cta_custodio=null\r\n,@fecha_referencia='20260801'", 9,
-       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|TBILL|USTESU016290|1|NULL|1|"
+       "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|tbill|USTESU016290|1|NULL|1|"
        "71235#1"},
       {"execute sp_INT_OperacionesDisponibles @depositante='ALDEB',@sucursal='ALDEB',@cuenta=null,"
        "@subcuenta=null,@operacion='202600000063',@emisor=null,@instrumento=null,@serie=null,@custodio=2,"
@@ -65,14 +65,14 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
        "#0"},
       // Purchases by the buyer, sales by the seller; settled and fully assigned ones left out.
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','C'", 1,
-       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|BONO$|INT|O#4"},
+       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#4"},
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','V'", 1,
-       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|TBILL|INT|O#3"},
+       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O#3"},
       {"exec sp_EST_getpendientes NULL, NULL, 'V'", 4,
-       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|TBILL|INT|O;"
-       "ALDEB|NORTE|000260000013|13/12/2026|17/06/2027|20000.00|T270617|TBILL|INT|H;"
-       "BOREA|BOREA|000260000026|12/12/2026|15/11/2030|30000.00|UST301115|BONO$|INT|P;"
-       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|BONO$|INT|O#13"},
+       "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O;"
+       "ALDEB|NORTE|000260000013|13/12/2026|17/06/2027|20000.00|T270617|tbill|INT|H;"
+       "BOREA|BOREA|000260000026|12/12/2026|15/11/2030|30000.00|UST301115|bono$|INT|P;"
+       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#13"},
       // Only the rejected ones of the depositant.
       {" exec custodia..sp_EST_recuperarechazadas 'ALDEB','ALDEB'", 9,
        "202600000035|1|BOREA|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|3|15000.00;"

@@ -169,7 +169,7 @@ TEST_F(Mantenimiento, AScreenProcedureRegisteredLaterWins) {
 TEST_F(Mantenimiento, AliasesReachTheirTable) {
   const std::string llave =
       "@traspaso=1, @operacion='202699999999', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
-      "@nem_ins='BONO$', @cod_emi='UST301115', @cod_cta='000', @cod_sub='112'";
+      "@nem_ins='bono$', @cod_emi='UST301115', @cod_cta='000', @cod_sub='112'";
   const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202699999999'";
   auto alta = Ejecute("custodia", "execute custodia..sp_alta_INT_DETALLE_TRASPASO_I " + llave + ", @facial=100, @timestamp=0x0");
   ASSERT_EQ(Errores(alta), "");
