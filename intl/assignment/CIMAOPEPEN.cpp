@@ -297,7 +297,7 @@ void CIMAOPEPEN::manCalculeOtrosValores() {
   coTipo_operacion->setCurrentIndex(IndiceDeCodigo(kCodigosTipo, txTipo_operacion->text()));
   coAceptado->setCurrentIndex(IndiceDeCodigo(kCodigosAceptado, txAceptado->text()));
   // An empty or unknown origin shows the first item.
-  const int posicion = QStringLiteral(".INT.REG.AES.FCE").indexOf(txOrigen->text() + QLatin1Char('.')) + 1;
+  const int posicion = QStringLiteral(".INT.REG.AES.FCE").indexOf(QLatin1Char('.') + txOrigen->text()) + 1;
   coOrigen->setCurrentIndex(std::max(0, static_cast<int>(std::lround((posicion - 1) / 4.0))));
   const auto monto = [](const QLineEdit* caja) {
     return ModUtil::LeaNumero(caja->text()).value_or(ModUtil::NumeroDecimal());
