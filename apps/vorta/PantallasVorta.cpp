@@ -1,5 +1,7 @@
 #include "apps/vorta/PantallasVorta.h"
 
+#include "intl/assignment/CIMAOPEPEN.h"
+#include "intl/assignment/CIPRASICOM.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "shell/AbridoresMenu.h"
 
@@ -7,6 +9,12 @@ namespace PantallasVorta {
 
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
+  AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
+  AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRASICOM;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
 }
 
 }  // namespace PantallasVorta

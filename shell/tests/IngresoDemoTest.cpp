@@ -90,7 +90,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
-                    "CIMAVALO", "CIMADESF"}},
+                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
