@@ -478,3 +478,32 @@ insert into custodia..INT_CUENTA_CUSTODIO (cod_custodio, num_cuenta, nom_cuenta,
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '112', 2, 'NY55910', 'TESUS', 'tbill', 'T270617', 100901, '202600000901', '20261201', 25000.00, 24750.00, 0.00, 0.00, 0.00)
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'NY55910', 'TESUS', 'tbill', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
 go
+
+-- Annotations: the type every new annotation takes and the depositants that use it; annotations
+-- of ALDEB and DEPAL (one annulled, one made by the exchange for another institution), their
+-- holdings at the second custodian in third-party accounts (custody, a title and a coupon), and
+-- a debit and a credit movement with lines.
+insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('060', 'ANOTACION A FAVOR DE INSTITUCION EXTERNA')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'KTL', 'KTL')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'ALDEB', 'ALDEB')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'BOREA', 'BOREA')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'DEPAL', 'DEPAL')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'BCNAL', 'BCNAL')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (3, '060', '20261201', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA BANCO DEL EXTERIOR', 'I')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (4, '060', '20261203', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'PRENDA A FAVOR DE FONDO DE INVERSION', 'I')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (5, '060', '20261205', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA CANCELADA', 'N')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (6, '060', '20261207', 'BCNAL', 'BCNAL', 'DEPAL', 'DEPAL', 'GARANTIA A FAVOR DE BANCO NACIONAL', 'I')
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '505', 2, 'NY55910', 'GERMA', 'bund', 'DBR340215', 101201, '202600001201', '20261120', 50000.00, 49000.00, 0.00, 0.00, 20000.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '631', 2, 'NY55910', 'BMUND', 'bono$', 'IBRD290710', 101202, '202600001202', '20261121', 30000.00, 29400.00, 0.00, 0.00, 0.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('DEPAL', 'DEPAL', '000', '187', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', 101203, '202600001203', '20261122', 40000.00, 39200.00, 0.00, 0.00, 25000.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (3, '202600001201', 2, 'NY55910', 'GERMA', 'bund', 'DBR340215', '000', '505', 25000.00, 5000.00, 0.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (4, '202600001203', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', '000', '187', 15000.00, 0.00, 0.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (6, '202600001203', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', '000', '187', 10000.00, 0.00, 0.00)
+insert into custodia..INT_ANOTACION_TITULO (anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (3, '202600001201', 'AN0000000001', 'ALDEB', 'ALDEB', '000', '505', 10000.00)
+insert into custodia..INT_ANOTACION_CUPON (anotacion, operacion, titulo, cupon, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (3, '202600001201', 'AN0000000001', 'AN0000000011', 'ALDEB', 'ALDEB', '000', '505', 500.00)
+insert into custodia..INT_ANOTACION_TITULO (anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (4, '202600001203', 'AN0000000002', 'DEPAL', 'DEPAL', '000', '187', 8000.00)
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (2, 'D', 'RETIRO PARCIAL DE GARANTIA', '20261210')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (3, 'C', 'AUMENTO DE PRENDA', '20261211')
+insert into custodia..INT_MOV_ANOTACION_CUSTODIA (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins, monto) values (2, 3, '000', '505', '202600001201', 'ALDEB', 'ALDEB', 2, 'NY55910', 'DBR340215', 'GERMA', 'bund', 5000.00)
+insert into custodia..INT_MOV_ANOTACION_TITULO (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, monto) values (3, 4, '000', '187', '202600001203', 'DEPAL', 'DEPAL', 'AN0000000002', 2000.00)
+go

@@ -2,6 +2,7 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
@@ -14,6 +15,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreAnotaciones();
   RegistreMantenimientoGenerico(srv);
 }
 
