@@ -17,6 +17,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/ObjetoGeneral.h"
+#include "intl/transfers/CuentasAnotacion.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/CICDOPECUS.h"
 #include "picklists/ConVal_Escoja.h"
@@ -229,19 +230,13 @@ void CIMADEAN::ConecteEventos() {
 
 void CIMADEAN::Tecla(const QString& clave) {
   const QString k = clave.toLower();
-  if (k == QLatin1String("grabar") && !CuentaPermitida(tipoEmpresa_ == QLatin1String("BOLSA") ? 1 : 0)) return;
+  if (k == QLatin1String("grabar") && !CuentaPermitida(CuentasAnotacion::IndicadorCuentaPropia())) return;
   Pantalla.Menu(k);
 }
 
 bool CIMADEAN::CuentaPermitida(int indCtaPro) {
-  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_extrae_cuentasAnot @nem_dep=") +
-                      ModUtil::EncierreEnComillas(txDep_ent->text()) + QStringLiteral(",@nem_suc=") +
-                      ModUtil::EncierreEnComillas(txSuc_ent->text()) + QStringLiteral(",@cliente=") +
-                      ModUtil::EncierreEnComillas(txCliente->text()) + QStringLiteral(",@ind_cta_pro=") +
-                      QString::number(indCtaPro));
-  const bool hay = Funciones_Varias::HayFila();
-  ModUtil::CanceleResultados();
-  if (hay) return true;
+  if (CuentasAnotacion::CuentaPermitida(txDep_ent->text(), txSuc_ent->text(), txCliente->text(), indCtaPro))
+    return true;
   plataforma::MsgBox(indCtaPro == 1
                          ? QStringLiteral("Cuenta seleccionada no es cuenta propia, no se permite realizar la anotación")
                          : QStringLiteral("Cuenta seleccionada no es cuenta de terceros, no se permite realizar la anotación"),
