@@ -13,6 +13,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "intl/transfers/CIMADEAN.h"
+#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -28,25 +29,6 @@ const QString kTitulo = QStringLiteral("Anotaciones a la custodia internacional"
 const QString kEstados = QStringLiteral("IN");
 const QString kTipoNuevo = QStringLiteral("060");
 
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
-
-// "imprimir" is hidden in the design and has no action.
-const BotonPantalla kBotones[] = {
-    {"agregar", "Agregar un registro"},
-    {"grabar", "Almacenar información"},
-    {"buscar", "Iniciar búsqueda"},
-    {"vernover", "Visualizar datos al moverse en cuadrícula"},
-    {"modificar", "Modificar el registro actual"},
-    {"borrar", "Eliminar registro"},
-    {"detalle", "Valores asociados a la anotación"},
-    {"salir", "Finalizar"},
-};
-
-const char* const kTitulos[] = {"Anotación", "Fecha", "Tipo", "Institución", "Depositante", "Estado"};
-
 bool EsModoEdicion(const claPantalla& p) { return p.I_o_M(); }
 
 }  // namespace
@@ -54,12 +36,15 @@ bool EsModoEdicion(const claPantalla& p) { return p.I_o_M(); }
 CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAANOT"));
   setWindowTitle(kTitulo);
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  // "imprimir" is hidden in the design and has no action.
+  BarraMenu = CreeBarra(this, "BarraMenu", {{"agregar", "Agregar un registro"},
+    {"grabar", "Almacenar información"},
+    {"buscar", "Iniciar búsqueda"},
+    {"vernover", "Visualizar datos al moverse en cuadrícula"},
+    {"modificar", "Modificar el registro actual"},
+    {"borrar", "Eliminar registro"},
+    {"detalle", "Valores asociados a la anotación"},
+    {"salir", "Finalizar"}}, &imagenes_);
 
   RejillaCampos cabecera(this, 2);
   txAnotacion = cabecera.Caja("txAnotacion", QStringLiteral("Anotación número"));
@@ -107,11 +92,8 @@ CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   txTimestamp = notas.Oculta("txTimestamp");
   (new QVBoxLayout(marcoNotas))->addWidget(notas.Widget());
 
-  Anotaciones = new plataforma::Cuadricula(this);
-  Anotaciones->setObjectName(QStringLiteral("Anotaciones"));
-  Anotaciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Anotaciones->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Anotaciones =
+      CreeCuadricula(this, "Anotaciones", {"Anotación", "Fecha", "Tipo", "Institución", "Depositante", "Estado"});
   Avance = new QProgressBar(this);
   Avance->setObjectName(QStringLiteral("Avance"));
   Avance->hide();

@@ -17,6 +17,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/ObjetoGeneral.h"
+#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/CuentasAnotacion.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/CICDOPECUS.h"
@@ -32,36 +33,19 @@ namespace {
 const QString kAcceso = QStringLiteral("* Acceso restringido *");
 const QString kIncorrecto = QStringLiteral("*Código incorrecto*");
 
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
-
-// "imprimir" is hidden in the design and has no action.
-const BotonPantalla kBotones[] = {
-    {"agregar", "Agregar un registro"},
-    {"grabar", "Almacenar la información"},
-    {"buscar", "Iniciar búsqueda"},
-    {"modificar", "Modificar anotación"},
-    {"vernover", "VER los datos al moverse en la cuadrícula"},
-    {"borrar", "Anular anotación"},
-    {"salir", "Finalizar"},
-};
-
-const char* const kTitulos[] = {"Anotación", "Fecha",       "Operación", "Cliente", "Cst",    "Cuenta",
-                                "ISIN",      "Valor facial", "Emisor",   "Instrumento", "Cuenta", "Subcuenta"};
-
 }  // namespace
 
 CIMADEAN::CIMADEAN(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIMADEAN"));
   setWindowTitle(QStringLiteral("Operaciones a anotar"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  // "imprimir" is hidden in the design and has no action.
+  BarraMenu = CreeBarra(this, "BarraMenu", {{"agregar", "Agregar un registro"},
+    {"grabar", "Almacenar la información"},
+    {"buscar", "Iniciar búsqueda"},
+    {"modificar", "Modificar anotación"},
+    {"vernover", "VER los datos al moverse en la cuadrícula"},
+    {"borrar", "Anular anotación"},
+    {"salir", "Finalizar"}}, &imagenes_);
 
   auto* marco = new QGroupBox(QStringLiteral("Datos de la anotación"), this);
   RejillaCampos cabecera(marco, 3);
@@ -101,11 +85,9 @@ CIMADEAN::CIMADEAN(QWidget* padre) : QDialog(padre) {
   txAgregado = linea.Oculta("txAgregado");
   txTimestamp = linea.Oculta("txTimestamp");
 
-  Operaciones = new plataforma::Cuadricula(this);
-  Operaciones->setObjectName(QStringLiteral("Operaciones"));
-  Operaciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Operaciones->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Operaciones = CreeCuadricula(this, "Operaciones",
+                               {"Anotación", "Fecha", "Operación", "Cliente", "Cst", "Cuenta", "ISIN", "Valor facial",
+                                "Emisor", "Instrumento", "Cuenta", "Subcuenta"});
   Operaciones->FijeFormatoColumna(0, ModUtil::Formato(QStringLiteral("#,##0")));
   Operaciones->FijeFormatoColumna(7, ModUtil::Formato(QStringLiteral("#,##0.00")));
 

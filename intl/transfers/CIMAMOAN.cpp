@@ -10,6 +10,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/transfers/CIPRDEMA.h"
+#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
@@ -19,33 +20,19 @@ namespace {
 
 const QString kTipos = QStringLiteral("DC");
 
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
-
-// "borrar" and "imprimir" are hidden in the design and nothing shows them.
-const BotonPantalla kBotones[] = {
-    {"agregar", "Agregar un registro"},
-    {"grabar", "Almacenar información"},
-    {"buscar", "Iniciar búsqueda"},
-    {"vernover", "Visualizar datos al moverse en cuadrícula"},
-    {"modificar", "Modificar el registro actual"},
-    {"detalle", "Valores asociados a la anotación"},
-    {"salir", "Finalizar"},
-};
-
 }  // namespace
 
 CIMAMOAN::CIMAMOAN(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAMOAN"));
   setWindowTitle(QStringLiteral("Movimientos a anotaciones a la custodia internacional"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  // "borrar" and "imprimir" are hidden in the design and nothing shows them.
+  BarraMenu = CreeBarra(this, "BarraMenu", {{"agregar", "Agregar un registro"},
+    {"grabar", "Almacenar información"},
+    {"buscar", "Iniciar búsqueda"},
+    {"vernover", "Visualizar datos al moverse en cuadrícula"},
+    {"modificar", "Modificar el registro actual"},
+    {"detalle", "Valores asociados a la anotación"},
+    {"salir", "Finalizar"}}, &imagenes_);
 
   RejillaCampos cabecera(this, 3);
   txMov_anotacion = cabecera.Caja("txMov_anotacion", QStringLiteral("Movimiento número"));
@@ -62,11 +49,7 @@ CIMAMOAN::CIMAMOAN(QWidget* padre) : QWidget(padre) {
   txComentario = notas.Caja("txComentario", QString());
   (new QVBoxLayout(marco))->addWidget(notas.Widget());
 
-  Movimientos = new plataforma::Cuadricula(this);
-  Movimientos->setObjectName(QStringLiteral("Movimientos"));
-  Movimientos->FijeColumnas(3);
-  const char* const titulos[] = {"Movimiento", "Fecha", "Tipo"};
-  for (int i = 0; i < 3; ++i) Movimientos->FijeTituloColumna(i, QString::fromUtf8(titulos[i]));
+  Movimientos = CreeCuadricula(this, "Movimientos", {"Movimiento", "Fecha", "Tipo"});
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);

@@ -6,14 +6,14 @@
 #include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/transfers/CIPRTAMA.h"
+#include "intl/transfers/ControlesPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 
 namespace {
 
-const char* const kTitulos[] = {"Anotación", "Depositante", "Sucursal", "Operación", "Cliente", "Título",
-                                "Cupón",     "Monto",       "Tipo registro", "Custodio", "Cuenta"};
+constexpr int kColumnas = 11;
 constexpr int kColumnaMonto = 7;
 
 }  // namespace
@@ -22,15 +22,10 @@ CIPRDEMA::CIPRDEMA(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRDEMA"));
   setWindowTitle(QStringLiteral("Detalle de valores asociados a un movimiento a anotación"));
   // "borrar", "todos" and "ninguno" are hidden in the design and have no action.
-  Menu = new plataforma::BarraHerramientas(this);
-  Menu->setObjectName(QStringLiteral("Menu"));
-  Menu->AgregueBoton(QStringLiteral("agregar"), QStringLiteral("Agregar un conjunto de valores"));
-  Menu->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Finalizar"));
-  Valores = new plataforma::Cuadricula(this);
-  Valores->setObjectName(QStringLiteral("Valores"));
-  Valores->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Valores->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Menu = CreeBarra(this, "Menu", {{"agregar", "Agregar un conjunto de valores"}, {"salir", "Finalizar"}});
+  Valores = CreeCuadricula(this, "Valores",
+                           {"Anotación", "Depositante", "Sucursal", "Operación", "Cliente", "Título", "Cupón", "Monto",
+                            "Tipo registro", "Custodio", "Cuenta"});
   Valores->FijeFormatoColumna(kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
   Valores->FijeEditable(false);
   auto* columna = new QVBoxLayout(this);
@@ -52,7 +47,7 @@ void CIPRDEMA::Llene() {
   Valores->Limpie();
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = 1; c <= static_cast<int>(std::size(kTitulos)); ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    for (int c = 1; c <= kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
     Valores->AgregueFila(fila);
   }
 }

@@ -12,6 +12,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/CuentasAnotacion.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/CICDOPAN.h"
@@ -27,10 +28,6 @@
 namespace {
 
 using ModUtil::NumeroDecimal;
-
-const char* const kTitulos[] = {"Anotación", "Dep",      "Suc",             "Cliente", "Título",
-                                "Cupón",     "Anotado",  "Movimiento",      "Saldo",   "custodio",
-                                "cuenta",    "serie (cod_emi)", "emisor",   "instrumento", "monto original"};
 
 const QString kSalto = QStringLiteral("\r\n");
 
@@ -51,18 +48,15 @@ CIPRTAMA::CIPRTAMA(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRTAMA"));
   setWindowTitle(QStringLiteral("Asignación de valores a una movimiento de anotación"));
   // "otra", "todos" and "ninguno" are hidden in the design and nothing shows them.
-  Menu = new plataforma::BarraHerramientas(this);
-  Menu->setObjectName(QStringLiteral("Menu"));
-  Menu->AgregueBoton(QStringLiteral("confirmar"), QStringLiteral("Aplicar seleción a la venta"))->setVisible(false);
-  Menu->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Terminar"));
+  Menu = CreeBarra(this, "Menu", {{"confirmar", "Aplicar seleción a la venta"}, {"salir", "Terminar"}});
+  Menu->Boton(QStringLiteral("confirmar"))->setVisible(false);
 
   RejillaCampos campos(this, 1);
   txOperacion = campos.CajaConClic("txOperacion", "etNumeroOperacion", QStringLiteral("Número de operación"),
                                    [this] { EscojaOperacion(); }, &etNumeroOperacion);
-  Titulos = new plataforma::Cuadricula(this);
-  Titulos->setObjectName(QStringLiteral("Titulos"));
-  Titulos->FijeColumnas(kColumnas);
-  for (int i = 0; i < kColumnas; ++i) Titulos->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Titulos = CreeCuadricula(this, "Titulos",
+                           {"Anotación", "Dep", "Suc", "Cliente", "Título", "Cupón", "Anotado", "Movimiento", "Saldo",
+                            "custodio", "cuenta", "serie (cod_emi)", "emisor", "instrumento", "monto original"});
   for (int c : {kAnotado, kMovimiento, kSaldo})
     Titulos->FijeFormatoColumna(c, ModUtil::Formato(QStringLiteral("#,##0.00")));
   Titulos->FijeEditable(true);

@@ -11,13 +11,12 @@
 #include <QProgressBar>
 
 #include "foundation/Globales.h"
-#include "foundation/tests/ConexionInstalada.h"
+#include "intl/transfers/tests/PantallaGuionada.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
-#include "testing/ServiciosGuionados.h"
 
 namespace {
 
@@ -38,18 +37,12 @@ std::vector<std::string> Registro(const std::string& numero, const std::string& 
   return {numero, "060", "01/12/2026", dep, dep, dep, dep, "NOTA", estado, "00000000000000AB"};
 }
 
-struct PantallaAnotaciones : ::testing::Test {
+struct PantallaAnotaciones : PantallaGuionada {
   std::unique_ptr<CIMAANOT> Abra(const char* linea) {
     gLineaComandos = QString::fromLatin1(linea);
     auto p = std::make_unique<CIMAANOT>();
-    lotesAntes = conexion->Lotes().size();
+    OlvideLotes();
     return p;
-  }
-  std::vector<std::string> LotesNuevos() {
-    const auto& l = conexion->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(lotesAntes), l.end());
-    lotesAntes = l.size();
-    return r;
   }
   // A key while nothing blocks it: the settlement check answers 0 first.
   void Pulse(CIMAANOT& p, const char* clave, const char* liquidacion = "0") {
@@ -59,15 +52,6 @@ struct PantallaAnotaciones : ::testing::Test {
   void Nombres(int veces) {
     for (int i = 0; i < veces; ++i) conexion->EncoleFilas({"nom_dep", "nom_suc"}, {{"ALDEBARAN VALORES", "CENTRAL"}});
   }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-
-  ConexionInstalada conexion;
-  pruebas::MensajesGuionados mensajes;
-  pruebas::EjecutorModalGuionado modales;
-  std::size_t lotesAntes = 0;
 };
 
 // A depositant's screen opens listing its own annotations: both pairs are its company and

@@ -8,12 +8,11 @@
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
-#include "foundation/tests/ConexionInstalada.h"
+#include "intl/transfers/tests/PantallaGuionada.h"
 #include "intl/transfers/CIMADEAN.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
-#include "testing/ServiciosGuionados.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ const std::string kCabecera =
     "select nem_dep, nem_suc, dep_anota, suc_anota, convert(char(10),fecha,103) from custodia..INT_ANOTACION "
     "where anotacion=15";
 
-struct PantallaOperacionesAnotadas : ::testing::Test {
+struct PantallaOperacionesAnotadas : PantallaGuionada {
   // The screen of annotation 15 (ALDEB's, received by BCNAL) as `linea` opens it.
   std::unique_ptr<CIMADEAN> Abra(const char* linea, bool existe = true) {
     gLineaComandos = QString::fromLatin1(linea);
@@ -36,24 +35,9 @@ struct PantallaOperacionesAnotadas : ::testing::Test {
     else
       conexion->EncoleFilas({"", "", "", "", ""}, {});
     p->Cargue();
-    lotesAntes = conexion->Lotes().size();
+    OlvideLotes();
     return p;
   }
-  std::vector<std::string> LotesNuevos() {
-    const auto& l = conexion->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(lotesAntes), l.end());
-    lotesAntes = l.size();
-    return r;
-  }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-
-  ConexionInstalada conexion;
-  pruebas::MensajesGuionados mensajes;
-  pruebas::EjecutorModalGuionado modales;
-  std::size_t lotesAntes = 0;
 };
 
 // Opened for an annotation: its header is read, the lines listed are that annotation's, and

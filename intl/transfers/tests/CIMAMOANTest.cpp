@@ -8,12 +8,11 @@
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
-#include "foundation/tests/ConexionInstalada.h"
+#include "intl/transfers/tests/PantallaGuionada.h"
 #include "intl/transfers/CIMAMOAN.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
-#include "testing/ServiciosGuionados.h"
 
 namespace {
 
@@ -22,25 +21,14 @@ const char* const kOperador = "-uOPERADOR -tKTL -eKTL -iBOLSA";
 
 const std::vector<std::string> kColumnas = {"mov_anotacion", "tipo_movimiento", "comentario", "fecha", "timestamp"};
 
-struct PantallaMovimientos : ::testing::Test {
+struct PantallaMovimientos : PantallaGuionada {
   std::unique_ptr<CIMAMOAN> Abra(const char* linea) {
     gLineaComandos = QString::fromLatin1(linea);
     auto p = std::make_unique<CIMAMOAN>();
-    lotesAntes = conexion->Lotes().size();
+    OlvideLotes();
     return p;
   }
-  std::vector<std::string> LotesNuevos() {
-    const auto& l = conexion->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(lotesAntes), l.end());
-    lotesAntes = l.size();
-    return r;
-  }
   void Pulse(CIMAMOAN& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
-
-  ConexionInstalada conexion;
-  pruebas::MensajesGuionados mensajes;
-  pruebas::EjecutorModalGuionado modales;
-  std::size_t lotesAntes = 0;
 };
 
 // "buscar" lists through the procedure, positionally: null, null for the exchange, the own
@@ -98,7 +86,7 @@ TEST_F(PantallaMovimientos, DepositanteDebitoSoloAlIncluir) {
   EXPECT_EQ(p->coTipo_movimiento->currentText(), "Crédito (+)");
   EXPECT_FALSE(p->coTipo_movimiento->isEnabled());
   EXPECT_TRUE(p->txComentario->isEnabled());
-  lotesAntes = conexion->Lotes().size();
+  OlvideLotes();
   conexion->EncoleFilas({"", ""}, {{"0", "Registro modificado"}});
   Pulse(*p, "grabar");
   EXPECT_EQ(LotesNuevos(), std::vector<std::string>{Cambio("C", "C")});

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
-#include "foundation/tests/ConexionInstalada.h"
+#include "intl/transfers/tests/PantallaGuionada.h"
 #include "intl/transfers/CIPRDEMA.h"
 #include "intl/transfers/CIPRTAMA.h"
 #include "platform/ui/BarraEstado.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
-#include "testing/ServiciosGuionados.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ const std::vector<std::string> kCupon = {"3",   "ALDEB", "ALDEB", "000505", "AN0
 const std::string kCuentaTerceros =
     "execute custodia..sp_INT_extrae_cuentasAnot @nem_dep='ALDEB',@nem_suc='ALDEB',@cliente='000505',@ind_cta_pro=0";
 
-struct PantallaAsignacion : ::testing::Test {
+struct PantallaAsignacion : PantallaGuionada {
   PantallaAsignacion() { gSiglaEmpresa = QStringLiteral("KTL"); }
   // The assignment screen of movement 4, of type `tipo` (no row when null).
   std::unique_ptr<CIPRTAMA> Abra(const char* tipo, const char* linea = kCorredor) {
@@ -62,21 +61,6 @@ struct PantallaAsignacion : ::testing::Test {
     auto& m = p.Titulos->Modelo();
     return m.setData(m.index(fila, CIPRTAMA::kMovimiento), texto, Qt::EditRole);
   }
-  std::vector<std::string> LotesNuevos() {
-    const auto& l = conexion->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(lotesAntes), l.end());
-    lotesAntes = l.size();
-    return r;
-  }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-
-  ConexionInstalada conexion;
-  pruebas::MensajesGuionados mensajes;
-  pruebas::EjecutorModalGuionado modales;
-  std::size_t lotesAntes = 0;
 };
 
 // Delete when the amount was emptied, change when it moved, insert when new; a line already in
@@ -97,7 +81,7 @@ TEST_F(PantallaAsignacion, MovimientoYOperacion) {
   EXPECT_EQ(conexion->Lotes(), std::vector<std::string>{"select tipo_movimiento, convert(char(8),fecha,112) from "
                                                         "custodia..INT_MOVIMIENTO_ANOTACION\r\nwhere mov_anotacion=4"});
   EXPECT_EQ(p->windowTitle(), "Asignación de valores al movimiento a anotación número 4");
-  lotesAntes = conexion->Lotes().size();
+  OlvideLotes();
   for (const char* vacio : {"", "0"}) {
     p->txOperacion->setText(vacio);
     Salga(p->txOperacion);
@@ -151,7 +135,7 @@ TEST_F(PantallaAsignacion, MontoTecleadoContraLoAnotado) {
     SCOPED_TRACE(std::string(k.tipo) + " " + k.escrito);
     auto p = Abra(k.tipo);
     Cargue(*p, {kCustodia});
-    lotesAntes = conexion->Lotes().size();
+    OlvideLotes();
     const std::size_t cajas = mensajes.Cajas().size();
     // The account is looked up only once the amount passed.
     const bool llegaACuenta = k.acepta || !k.cuenta;
@@ -217,7 +201,7 @@ TEST_F(PantallaAsignacion, ConfirmarEnviaCadaLineaCambiada) {
   p->Titulos->FijeTexto(0, CIPRTAMA::kMovimiento, QStringLiteral("100"));
   p->Titulos->FijeTexto(1, CIPRTAMA::kMovimiento, QStringLiteral("300"));
   p->Titulos->FijeTexto(3, CIPRTAMA::kMovimiento, QStringLiteral("0"));
-  lotesAntes = conexion->Lotes().size();
+  OlvideLotes();
   const std::vector<std::vector<std::string>> cuenta = {{"000505", "X"}};
   conexion->EncoleFilas({"", ""}, cuenta);
   conexion->EncoleFilas({"resultado"}, {{"0"}});
@@ -251,7 +235,7 @@ TEST_F(PantallaAsignacion, ConfirmarSinCuentaTermina) {
   auto cupon = kCupon;
   cupon[7] = "100";
   Cargue(*p, {cupon, cupon});
-  lotesAntes = conexion->Lotes().size();
+  OlvideLotes();
   conexion->EncoleFilas({"", ""}, {});
   p->Menu->Boton(QStringLiteral("confirmar"))->trigger();
   EXPECT_EQ(LotesNuevos(), std::vector<std::string>{"execute custodia..sp_INT_extrae_cuentasAnot @nem_dep='ALDEB',"
