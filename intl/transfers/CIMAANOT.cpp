@@ -29,8 +29,6 @@ const QString kTitulo = QStringLiteral("Anotaciones a la custodia internacional"
 const QString kEstados = QStringLiteral("IN");
 const QString kTipoNuevo = QStringLiteral("060");
 
-bool EsModoEdicion(const claPantalla& p) { return p.I_o_M(); }
-
 }  // namespace
 
 CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
@@ -52,7 +50,7 @@ CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   txTipo_anotacion = cabecera.CajaConClic(
       "txTipo_anotacion", "etTipo_anotacion", QStringLiteral("Código de anotación"),
       [this] {
-        if (EsModoEdicion(Pantalla)) ConVal::EscojaRelacionCuenta(*txTipo_anotacion, *txDep_anota, *txSuc_anota);
+        if (Pantalla.I_o_M()) ConVal::EscojaRelacionCuenta(*txTipo_anotacion, *txDep_anota, *txSuc_anota);
       },
       &etTipo_anotacion);
   txDescripcion = cabecera.Caja("txDescripcion", QString());
@@ -62,11 +60,12 @@ CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   coEstado->setCurrentIndex(-1);
   cabecera.Agregue(coEstado, QStringLiteral("Estado"));
 
-  // Both frames carry the other pair's description, as the design has them.
+  // The frames name the pairs as the grid does; the fields' descriptions name them the other
+  // way round, as the design has them.
   auto* marcoDep = new QGroupBox(QStringLiteral("Depositante que realiza la anotación"), this);
   RejillaCampos dep(marcoDep, 2);
   const auto escojaDep = [this] {
-    if (EsModoEdicion(Pantalla)) ConVal::EscojaDepositante(*txNem_dep, *txNem_suc, false);
+    if (Pantalla.I_o_M()) ConVal::EscojaDepositante(*txNem_dep, *txNem_suc, false);
   };
   txNem_dep = dep.CajaConClic("txNem_dep", "etNem_dep", QStringLiteral("Código depositante"), escojaDep);
   txNombreDepRec = dep.Caja("txNombreDepRec", QString());
@@ -77,7 +76,7 @@ CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   auto* marcoIns = new QGroupBox(QStringLiteral("Institución que recibe los valores anotados"), this);
   RejillaCampos ins(marcoIns, 2);
   const auto escojaIns = [this] {
-    if (EsModoEdicion(Pantalla)) ConVal::EscojaDepositante(*txDep_anota, *txSuc_anota, false);
+    if (Pantalla.I_o_M()) ConVal::EscojaDepositante(*txDep_anota, *txSuc_anota, false);
   };
   txDep_anota = ins.CajaConClic("txDep_anota", "etDep_anota", QStringLiteral("Código depositante"), escojaIns);
   txNombreDepEnt = ins.Caja("txNombreDepEnt", QString());

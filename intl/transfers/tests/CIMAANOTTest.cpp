@@ -251,4 +251,28 @@ TEST_F(PantallaAnotaciones, DetalleSoloDeIncluidas) {
   EXPECT_TRUE(leido);
 }
 
+// Leaving a code box names the pair only while inserting or changing; an empty branch takes the
+// depositant's lowest one.
+TEST_F(PantallaAnotaciones, SalidaDeCodigosSoloAlEditar) {
+  auto p = Abra(kOperador);
+  p->txDep_anota->setText(QStringLiteral("DEPAL"));
+  Salga(p->txDep_anota);
+  EXPECT_TRUE(LotesNuevos().empty());
+  p->Pantalla.modo = QStringLiteral("I");
+  conexion->EncoleFilas({""}, {{"DEPAL"}});
+  conexion->EncoleFilas({"nom_dep", "nom_suc"}, {{"DEPOSITARIA DEL ALTIPLANO S.A.", "OFICINA PRINCIPAL"}});
+  Salga(p->txDep_anota);
+  EXPECT_EQ(LotesNuevos(),
+            (std::vector<std::string>{"select min(nem_suc) from marbo..CEDEPOSI where nem_dep='DEPAL'",
+                                      "select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep='DEPAL' and "
+                                      "nem_suc='DEPAL'"}));
+  EXPECT_EQ(p->txSuc_anota->text(), "DEPAL");
+  EXPECT_EQ(p->txNombreDepEnt->text(), "DEPOSITARIA DEL ALTIPLANO S.A.");
+  EXPECT_EQ(p->txNombreSucEnt->text(), "");
+  conexion->EncoleFilas({"descripcion"}, {});
+  p->txTipo_anotacion->setText(QStringLiteral("ZZZ"));
+  Salga(p->txTipo_anotacion);
+  EXPECT_EQ(p->txDescripcion->text(), "*CÓDIGO INCORRECTO*2");
+}
+
 }  // namespace
