@@ -45,6 +45,12 @@ void Responda(ContextoProc& c, const std::string& codigo, const std::string& men
 
 void Rechace(ContextoProc& c, const std::string& mensaje) { c.Mensaje(50000, 16, mensaje); }
 
+// A refusal that answers its row too: the message for the user, "1" and the text for the caller.
+void Niegue(ContextoProc& c, const std::string& mensaje) {
+  Rechace(c, mensaje);
+  Responda(c, "1", mensaje);
+}
+
 // The trail of a write: the before text when sent, then the after text (or table and mode).
 bool Audite(ContextoProc& c, const std::string& tabla, char modo) {
   EntradaBitacora e{Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"), Texto(c, "@usuario"), {}};
@@ -166,9 +172,9 @@ void AnuleLote(ContextoProc& c) {
   bool ok = true;
   const std::string estado = EstadoLote(c, ok);
   if (!ok) return;
-  if (estado.empty()) return Responda(c, "1", "El lote no existe.");
-  if (estado == "A") return Responda(c, "1", "El lote ya fue aplicado a la custodia; no se puede anular.");
-  if (estado == "N") return Responda(c, "1", "El lote ya está anulado.");
+  if (estado.empty()) return Niegue(c, "El lote no existe.");
+  if (estado == "A") return Niegue(c, "El lote ya fue aplicado a la custodia; no se puede anular.");
+  if (estado == "N") return Niegue(c, "El lote ya está anulado.");
   BorreTemporales(c, "lote = @lote", ok);
   if (!ok || !c.Ejecute("update custodia..INT_LOTE set estado_lot = 'N' where lote = @lote")) return;
   EntradaBitacora e{Texto(c, "@sistema"), Texto(c, "@proceso"), Texto(c, "@empresa"), Texto(c, "@usuario"),
@@ -410,12 +416,12 @@ void BajaTitulo(ContextoProc& c) {
   bool ok = true;
   const std::string estado = EstadoLote(c, ok);
   if (!ok) return;
-  if (estado != "I") return Responda(c, "1", "El lote no está incluido; no se pueden eliminar sus títulos.");
+  if (estado != "I") return Niegue(c, "El lote no está incluido; no se pueden eliminar sus títulos.");
   if (!Existe(c, "select count(*) from custodia..INT_TMP_TITULO where " + titulo, ok))
-    return ok ? Responda(c, "1", "El título no existe; pudo haber sido eliminado por otro usuario.") : void();
+    return ok ? Niegue(c, "El título no existe; pudo haber sido eliminado por otro usuario.") : void();
   if (HayVersion(c) &&
       !Existe(c, "select count(*) from custodia..INT_TMP_TITULO where " + titulo + " and timestamp = @timestamp", ok))
-    return ok ? Responda(c, "1", "El título fue modificado por otro usuario. Consúltelo de nuevo.") : void();
+    return ok ? Niegue(c, "El título fue modificado por otro usuario. Consúltelo de nuevo.") : void();
   auto monto = c.Consulte("select monto from custodia..INT_TMP_TITULO where " + titulo);
   if (!monto.ok) return;
   c.FijeVariable("@t_monto", Valor{false, monto.Valor(0, 0), Valor::Clase::Decimal});
