@@ -287,9 +287,10 @@ void CIMAVALORE::DetalleLote() {
   const QPoint caja = txCod_mon_con->mapTo(this, QPoint(0, 0));
   detalle.move(geometry().left() + qRound(100.0 / kTwipsPorPixel),
                geometry().top() + caja.y() + txCod_mon_con->height() + qRound(200.0 / kTwipsPorPixel));
+  // After its load: the engine's mode captions keep only what comes before the first "[".
+  detalle.Cargue();
   detalle.setWindowTitle(QStringLiteral("Detalle de valores para el lote número [") +
                          QStringLiteral("%1").arg(detalle.pLote, 7, 10, QLatin1Char('0')) + QLatin1Char(']'));
-  detalle.Cargue();
   plataforma::MuestreModal(detalle);
 }
 
