@@ -16,6 +16,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIUTVERVAL.h"
+#include "intl/transfers/BarraPantalla.h"
 #include "intl/transfers/RejillaCajas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -26,11 +27,6 @@
 #include "platform/ui/Mensajes.h"
 
 namespace {
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -72,10 +68,7 @@ QString Siete(std::int32_t n) { return QStringLiteral("%1").arg(n, 7, 10, QLatin
 CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIMADETVAL"));
   setWindowTitle(QStringLiteral("Detalle de lotes de entrada de valores"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  BarraMenu = CreeBarraPantalla(this, kBotones);
   imagenes_.Agregue(QStringLiteral("ver"), QIcon());
   imagenes_.Agregue(QStringLiteral("nover"), QIcon());
 

@@ -18,6 +18,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIMADETVAL.h"
 #include "intl/transfers/CIPRCONLOT.h"
+#include "intl/transfers/BarraPantalla.h"
 #include "intl/transfers/RejillaCajas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -31,11 +32,6 @@ namespace {
 
 const QString kEstados = QStringLiteral("IAN");
 constexpr int kTwipsPorPixel = 15;
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -60,10 +56,7 @@ constexpr int kColumnaMonto = 6;
 CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAVALORE"));
   setWindowTitle(QStringLiteral("Lotes de entrada de valores a la custodia"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  BarraMenu = CreeBarraPantalla(this, kBotones);
   imagenes_.Agregue(QStringLiteral("ver"), QIcon());
   imagenes_.Agregue(QStringLiteral("nover"), QIcon());
 

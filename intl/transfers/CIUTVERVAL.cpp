@@ -10,6 +10,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
+#include "intl/transfers/BarraPantalla.h"
 #include "intl/transfers/CIUTINGVAL.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
@@ -42,13 +43,12 @@ CIUTVERVAL::CIUTVERVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIUTVERVAL"));
   setWindowTitle(QStringLiteral("Valores asociados al lote"));
   for (Qt::GlobalColor c : {Qt::green, Qt::red, Qt::blue, Qt::gray}) imagenes_.Agregue(QString(), Cuadro(c));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
+  const BotonPantalla botones[] = {{"agregar", "Incluir nuevos valores"},
+                                   {"borrar", "Eliminar los valores escogidos"},
+                                   {"ver", "Ver cupones: [ NO ]"},
+                                   {"salir", "Terminar este programa"}};
+  BarraMenu = CreeBarraPantalla(this, botones);
   BarraMenu->FijeImagenes(&imagenes_);
-  BarraMenu->AgregueBoton(QStringLiteral("agregar"), QStringLiteral("Incluir nuevos valores"));
-  BarraMenu->AgregueBoton(QStringLiteral("borrar"), QStringLiteral("Eliminar los valores escogidos"));
-  BarraMenu->AgregueBoton(QStringLiteral("ver"), QStringLiteral("Ver cupones: [ NO ]"));
-  BarraMenu->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Terminar este programa"));
   BarraMenu->Boton(QStringLiteral("ver"))->setIcon(imagenes_.Imagen(kImagenNoVer));
 
   dtTitulos = Rejilla(this, "dtTitulos", {"Título", "Vencimiento", "Monto", "Timestamp"});
