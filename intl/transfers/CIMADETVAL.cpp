@@ -46,6 +46,9 @@ ModUtil::NumeroDecimal Numero(const QLineEdit* caja) {
   return ModUtil::LeaNumero(QString(caja->text()).remove(QLatin1Char(','))).value_or(ModUtil::NumeroDecimal());
 }
 
+// The columns of the value groups grid.
+enum ColumnaGrupos { kEmisor, kInstrumento, kVence, kMonto, kLote, kConsecutivo };
+
 QComboBox* ListaEditable(const char* nombre) {
   auto* lista = new QComboBox;
   lista->setObjectName(QString::fromLatin1(nombre));
@@ -120,7 +123,7 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   LoteValor->FijeColumnas(6);
   const char* const titulos[] = {"Emisor", "Instrumento", "Vence", "Monto", "", ""};
   for (int i = 0; i < 6; ++i) LoteValor->FijeTituloColumna(i, QString::fromUtf8(titulos[i]));
-  LoteValor->FijeFormatoColumna(3, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  LoteValor->FijeFormatoColumna(kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -301,8 +304,8 @@ void CIMADETVAL::DetalleGrupo() {
   Pantalla.CambieModo(QStringLiteral("M"));
   Pantalla.CambieModo(QStringLiteral("X"));
   CIUTVERVAL titulos(this);
-  titulos.pLote = LoteValor->Texto(fila, 4).trimmed().toInt();
-  titulos.pConsecutivo = LoteValor->Texto(fila, 5).trimmed().toInt();
+  titulos.pLote = LoteValor->Texto(fila, kLote).trimmed().toInt();
+  titulos.pConsecutivo = LoteValor->Texto(fila, kConsecutivo).trimmed().toInt();
   titulos.setWindowTitle(QStringLiteral("Valores para el lote número [") + Siete(titulos.pLote) + QLatin1Char('/') +
                          Siete(titulos.pConsecutivo) + QLatin1Char(']'));
   titulos.Cargue();

@@ -49,7 +49,6 @@ const BotonPantalla kBotones[] = {
 };
 
 const char* const kTitulos[] = {"Depositante", "Sucursal", "Custodio", "Lote", "Fecha", "Estado", "Monto"};
-constexpr int kColumnaMonto = 6;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   Lotes->FijeColumnas(static_cast<int>(std::size(kTitulos)));
   for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
     Lotes->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
-  Lotes->FijeFormatoColumna(kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  Lotes->FijeFormatoColumna(kMontoLote, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -274,9 +273,9 @@ void CIMAVALORE::DetalleLote() {
   }
   RecargueFilaActual();
   CIMADETVAL detalle(this);
-  detalle.pDepositante = Lotes->Texto(fila, 0);
-  detalle.pSucursal = Lotes->Texto(fila, 1);
-  detalle.pLote = Lotes->Texto(fila, 3).trimmed().toInt();
+  detalle.pDepositante = Lotes->Texto(fila, kDepositanteLote);
+  detalle.pSucursal = Lotes->Texto(fila, kSucursalLote);
+  detalle.pLote = Lotes->Texto(fila, kNumeroLote).trimmed().toInt();
   const QPoint caja = txCod_mon_con->mapTo(this, QPoint(0, 0));
   detalle.move(geometry().left() + qRound(100.0 / kTwipsPorPixel),
                geometry().top() + caja.y() + txCod_mon_con->height() + qRound(200.0 / kTwipsPorPixel));

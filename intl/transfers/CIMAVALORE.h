@@ -18,6 +18,9 @@ namespace plataforma {
 class Cuadricula;
 }
 
+// The columns of the batches grid, which the confirmation also reads.
+enum ColumnaLotes { kDepositanteLote, kSucursalLote, kCustodioLote, kNumeroLote, kFechaLote, kEstadoLote, kMontoLote };
+
 class CIMAVALORE : public QWidget, public FormaPantalla {
  public:
   explicit CIMAVALORE(QWidget* padre = nullptr);

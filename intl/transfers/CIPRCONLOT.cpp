@@ -16,6 +16,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/NumeroDecimal.h"
+#include "intl/transfers/CIMAVALORE.h"
 #include "picklists/ConVal_Escoja.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kColumnaLote = 3, kColumnaEstado = 5, kColumnaMonto = 6;
 const QString kSalto = QStringLiteral("\r\n");
 const QString kFalla = QStringLiteral("El proceso de confirmación de lotes NO fue completado con éxito");
 
@@ -169,15 +169,15 @@ bool CIPRCONLOT::ConfirmeEscogidos(Totales& t) {
   BarraEstado->FijeTextoPanel(1, QString());
   if (!pCuadricula) return true;
   for (int fila : pCuadricula->FilasSeleccionadas()) {
-    const QString estado = pCuadricula->Texto(fila, kColumnaEstado).trimmed();
+    const QString estado = pCuadricula->Texto(fila, kEstadoLote).trimmed();
     const ModUtil::NumeroDecimal monto =
-        ModUtil::LeaNumero(pCuadricula->Texto(fila, kColumnaMonto).remove(QLatin1Char(',')))
+        ModUtil::LeaNumero(pCuadricula->Texto(fila, kMontoLote).remove(QLatin1Char(',')))
             .value_or(ModUtil::NumeroDecimal());
     if (estado != QLatin1String("I") || !(monto > ModUtil::NumeroDecimal())) continue;
-    if (soloPropio_ && (pCuadricula->Texto(fila, 0).trimmed() != pDepositante.trimmed() ||
-                        pCuadricula->Texto(fila, 1).trimmed() != pSucursal.trimmed()))
+    if (soloPropio_ && (pCuadricula->Texto(fila, kDepositanteLote).trimmed() != pDepositante.trimmed() ||
+                        pCuadricula->Texto(fila, kSucursalLote).trimmed() != pSucursal.trimmed()))
       continue;
-    const QString lote = pCuadricula->Texto(fila, kColumnaLote).trimmed();
+    const QString lote = pCuadricula->Texto(fila, kNumeroLote).trimmed();
     BarraEstado->FijeTextoPanel(1, QStringLiteral("Procesando el lote [") + lote + QStringLiteral("] ..."));
     QStringList respuesta;
     const QString sentencia = QStringList{QStringLiteral("execute custodia..sp_INT_ConfirmaLote"),
@@ -191,7 +191,7 @@ bool CIPRCONLOT::ConfirmeEscogidos(Totales& t) {
                          plataforma::vbOKOnly, QStringLiteral("El proceso será cancelado"));
       return false;
     }
-    pCuadricula->FijeTexto(fila, kColumnaEstado, QStringLiteral("A"));
+    pCuadricula->FijeTexto(fila, kEstadoLote, QStringLiteral("A"));
     SumeConteos(respuesta, t);
   }
   return true;

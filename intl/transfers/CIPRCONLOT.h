@@ -18,7 +18,7 @@ class CIPRCONLOT : public QDialog {
  public:
   explicit CIPRCONLOT(QWidget* padre = nullptr);
 
-  plataforma::Cuadricula* pCuadricula = nullptr;  // batch in column 3, state in 5, amount in 6
+  plataforma::Cuadricula* pCuadricula = nullptr;  // the batches grid, its columns as ColumnaLotes
   std::int16_t pOpcion = 3;                       // 1 chosen, 2 of the depositant, else all pending
   QString pDepositante, pSucursal;
 

@@ -21,6 +21,11 @@ namespace {
 const QString kSalto = QStringLiteral("\r\n");
 constexpr int kImagenVer = 3, kImagenNoVer = 4;
 
+// The columns of the titles grid.
+enum ColumnaTitulos { kTitulo, kVencimiento, kMonto, kVersion };
+// And of the coupons grid.
+enum ColumnaCupones { kCupon, kInicio, kVenceCupon, kMontoCupon, kVersionCupon };
+
 QIcon Cuadro(Qt::GlobalColor color) {
   QPixmap p(16, 16);
   p.fill(color);
@@ -53,9 +58,9 @@ CIUTVERVAL::CIUTVERVAL(QWidget* padre) : QDialog(padre) {
 
   dtTitulos = Rejilla(this, "dtTitulos", {"Título", "Vencimiento", "Monto", "Timestamp"});
   dtTitulos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  dtTitulos->FijeFormatoColumna(2, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  dtTitulos->FijeFormatoColumna(kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
   dtCupones = Rejilla(this, "dtCupones", {"Cupón", "Inicio", "Vencimiento", "Monto", "Timestamp"});
-  dtCupones->FijeFormatoColumna(3, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  dtCupones->FijeFormatoColumna(kMontoCupon, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -97,7 +102,7 @@ void CIUTVERVAL::LleneCupones() {
                   QStringLiteral("from custodia..INT_TMP_CUPON holdlock"),
                   QStringLiteral("where lote=") + QString::number(pLote),
                   QStringLiteral("and consecutivo=") + QString::number(pConsecutivo),
-                  QStringLiteral("and num_titulo=") + ModUtil::EncierreEnComillas(dtTitulos->Texto(escogidos[0], 0))}
+                  QStringLiteral("and num_titulo=") + ModUtil::EncierreEnComillas(dtTitulos->Texto(escogidos[0], kTitulo))}
           .join(kSalto));
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
@@ -157,18 +162,18 @@ void CIUTVERVAL::EliminarTitulos() {
 
 // Only a first column 0 is a removal; a refusal keeps the row.
 bool CIUTVERVAL::ElimineTitulo(int fila) {
-  const QString titulo = dtTitulos->Texto(fila, 0);
-  const QString monto = ModUtil::LeaNumero(dtTitulos->Texto(fila, 2).remove(QLatin1Char(',')))
+  const QString titulo = dtTitulos->Texto(fila, kTitulo);
+  const QString monto = ModUtil::LeaNumero(dtTitulos->Texto(fila, kMonto).remove(QLatin1Char(',')))
                             .value_or(ModUtil::NumeroDecimal())
                             .Texto();
   const QString despues = QStringList{QStringLiteral("E,INT_TMP_TITULO"), QString::number(pLote),
-                                      QString::number(pConsecutivo), titulo, monto, dtTitulos->Texto(fila, 1)}
+                                      QString::number(pConsecutivo), titulo, monto, dtTitulos->Texto(fila, kVencimiento)}
                               .join(QLatin1Char(','));
   ModUtil::EjecuteSql(QStringList{QStringLiteral("execute custodia..sp_baja_INT_TMP_TITULO"),
                                   QStringLiteral(" @lote=") + QString::number(pLote),
                                   QStringLiteral(",@consecutivo=") + QString::number(pConsecutivo),
                                   QStringLiteral(",@num_titulo=") + ModUtil::EncierreEnComillas(titulo),
-                                  QStringLiteral(",@timestamp=0x") + dtTitulos->Texto(fila, 3).trimmed(),
+                                  QStringLiteral(",@timestamp=0x") + dtTitulos->Texto(fila, kVersion).trimmed(),
                                   QStringLiteral(",@sistema='VORTA'"), QStringLiteral(",@cod_pro='CIMAVALO'"),
                                   QStringLiteral(",@nem_emp=") +
                                       ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t")),
