@@ -8,7 +8,9 @@ namespace PantallasVorta {
 
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
-  AbridoresMenu::Registre("mnuCIMAVALO", AbridoresMenu::VentanaNueva<CIMAVALORE>());
+  // The main window's opener of the entry batches: a new window on every call.
+  const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
+  AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
 }
 
 }  // namespace PantallasVorta

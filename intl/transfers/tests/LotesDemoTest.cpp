@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -106,7 +107,10 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
   EXPECT_EQ(p->Lotes->Texto(fila, 5).trimmed(), "I");
   p->Lotes->FijeFilaActual(fila, 0);
 
-  // Its value group, the schedule completed by the server; three titles, one removed.
+  // Its value group, the schedule completed by the server; three titles, one removed. It
+  // matures on the first of a month two years on, so it pays four coupons on any day.
+  const QDate primero(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+  const QDate vence = primero.addMonths(24);
   QString pago, proximo, pagos;
   int titulos = -1, quedan = -1;
   modales_.Guione("CIUTINGVAL", [&](QDialog& d) {
@@ -134,7 +138,8 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
     Escriba(g.txNem_ins, "bono$");
     g.coTip_cal->setCurrentIndex(1);
     Escriba(g.txTasa, "6");
-    Escriba(g.txFecha_vencim, "15/11/2028");
+    g.txFecha_vencim->setText(vence.toString("dd/MM/yyyy"));
+    Salga(g.txFecha_vencim);
     g.coPeriodicidad->setEditText("2");
     Salga(g.coPeriodicidad);
     pago = g.txFecha_pago->text();
@@ -151,8 +156,8 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
   });
   p->Menu("detalle");
   EXPECT_TRUE(mensajes_.Textos().size() == 1) << mensajes_.Textos().front().toStdString();
-  EXPECT_EQ(pago, "15/11/2026");
-  EXPECT_EQ(proximo, "15/05/2027");
+  EXPECT_EQ(pago, primero.toString("dd/MM/yyyy"));
+  EXPECT_EQ(proximo, primero.addMonths(6).toString("dd/MM/yyyy"));
   EXPECT_EQ(pagos, "004");
   EXPECT_EQ(titulos, 3);
   EXPECT_EQ(quedan, 2);
