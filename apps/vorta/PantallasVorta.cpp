@@ -3,6 +3,7 @@
 #include "intl/instructions/CIMAOPECUS.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
+#include "intl/transfers/CIMAVALORE.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -11,6 +12,9 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
   AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
+  // The main window's opener of the entry batches: a new window on every call.
+  const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
+  AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
 }
 
 }  // namespace PantallasVorta

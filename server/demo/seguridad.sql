@@ -398,4 +398,8 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIMAMOAN')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIMAANOT')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIMAMOAN')
+-- Entry batches of international custody: the exchange's operator, brokers and depositants.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPERA', 'CIMAVALO')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIMAVALO')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIMAVALO')
 go

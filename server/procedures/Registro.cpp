@@ -4,6 +4,7 @@
 #include "server/Procedimientos.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/Utilidades.h"
@@ -16,6 +17,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreSeguridad();
   RegistreAsignacionVentas();
   RegistreAnotaciones();
+  RegistreLotesEntrada();
   RegistreMantenimientoGenerico(srv);
 }
 

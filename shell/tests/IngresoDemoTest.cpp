@@ -93,7 +93,9 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "CIMAVALO", "CIMADESF"}},
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
-                    "CIMAMOAN"}},
+                    "CIMAMOAN", "CIMAVALO"}},
+      {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
@@ -104,7 +106,8 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
         AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
     v.Cargue();
     QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
-    for (const QString& codigo : caso.codigos) esperados << "mnu" + codigo;
+    // An item named in capitals is listed by its whole name.
+    for (const QString& codigo : caso.codigos) esperados << (codigo.startsWith("MNU") ? codigo : "mnu" + codigo);
     esperados.sort();
     EXPECT_EQ(Activos(v), esperados);
     AbridoresMenu::OlvideTodos();
