@@ -3,6 +3,9 @@
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/assignment/CIPRASICOM.h"
 #include "intl/instructions/CIMAOPECUS.h"
+#include "intl/transfers/CIMAANOT.h"
+#include "intl/transfers/CIMAMOAN.h"
+#include "intl/transfers/CIMAVALORE.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -15,6 +18,11 @@ void Registre() {
                             p->Cargue();
                             return static_cast<QWidget*>(p);
                           }));
+  AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
+  AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
+  // The main window's opener of the entry batches: a new window on every call.
+  const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
+  AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
 }
 
 }  // namespace PantallasVorta

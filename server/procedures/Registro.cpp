@@ -3,7 +3,9 @@
 
 #include "server/Procedimientos.h"
 #include "server/procedures/AsignacionCompras.h"
+#include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/Utilidades.h"
@@ -16,6 +18,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreSeguridad();
   RegistreAsignacionVentas();
   RegistreAsignacionCompras();
+  RegistreAnotaciones();
+  RegistreLotesEntrada();
   RegistreMantenimientoGenerico(srv);
 }
 
