@@ -172,6 +172,8 @@ QComboBox* CIMAOPEPEN::Combo(QGridLayout* marco, const char* nombre, const char*
   combo->setObjectName(QString::fromLatin1(nombre));
   combo->addItems(textos);
   combo->setCurrentIndex(-1);
+  if (combo->objectName() != QLatin1String("coTipo_operacion"))
+    plataforma::InstaleFiltroTeclas(combo, [combo](int& tecla) { Funciones_Varias::AvanceConEnter(combo, tecla); });
   const int fila = marco->rowCount();
   marco->addWidget(new QLabel(QString::fromUtf8(etiqueta), this), fila, 0);
   marco->addWidget(combo, fila, 1);

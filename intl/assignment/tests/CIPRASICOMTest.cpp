@@ -10,8 +10,11 @@
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIUTDIDF.h"
+#include "intl/assignment/CIUTDIDT.h"
 #include "intl/assignment/FormaDivision.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
@@ -509,6 +512,49 @@ TEST_F(PantallaAsignacion, OtraOperacion) {
   EXPECT_EQ(q->txDepositante->text(), "ALDEB");
   EXPECT_FALSE(Visible(*q, "agregar"));
   EXPECT_TRUE(Visible(*q, "consulta_rechazadas"));
+}
+
+// The dialogs start from the line's size and committed part; leaving without applying answers
+// nothing, and a typed text that is no whole number is refused.
+TEST_F(PantallaAsignacion, DialogosDeDivision) {
+  const struct {
+    bool titulos;
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {{true, "tres", "Cantidad de títulos incorrecta"}, {false, "2.5", "Monto incorrecto"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.texto);
+    ObjetoGeneral nuevo, vendido;
+    nuevo.Text = vendido.Text = "0";
+    std::unique_ptr<FormaDivision> d;
+    if (k.titulos) {
+      auto t = std::make_unique<CIUTDIDT>();
+      t->pMonto = *ModUtil::LeaNumero("1000");
+      d = std::move(t);
+    } else {
+      d = std::make_unique<CIUTDIDF>();
+    }
+    d->pCantTotal = 10;
+    d->pCantVendido = 4;
+    d->pNuevo = &nuevo;
+    d->pVendido = &vendido;
+    modales.Guione(d->objectName(), [&](QDialog&) {
+      EXPECT_EQ(d->Denominaciones->Texto(0, 0), "Total denominación");
+      EXPECT_EQ(d->Denominaciones->Texto(2, 3), "6");
+      EXPECT_EQ(d->Denominaciones->FilaActual(), 1);
+      EXPECT_FALSE(Edite(*d->Denominaciones, 1, 1, k.texto));
+      EXPECT_EQ(mensajes.Textos().back(), QString::fromUtf8(k.mensaje));
+      EXPECT_TRUE(Edite(*d->Denominaciones, 1, 1, "3"));
+      d->Toolbar1_ButtonClick("salir");
+      return QDialog::Rejected;
+    });
+    d->Muestre();
+    EXPECT_EQ(nuevo.Text, "0");
+    EXPECT_EQ(vendido.Text, "0");
+    if (auto* t = dynamic_cast<CIUTDIDT*>(d.get())) {
+      EXPECT_EQ(t->txMonto->text(), "1,000.00");
+    }
+  }
 }
 
 }  // namespace
