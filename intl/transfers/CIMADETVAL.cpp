@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
@@ -16,7 +17,6 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIUTVERVAL.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
@@ -18,7 +19,6 @@
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIMADETVAL.h"
 #include "intl/transfers/CIPRCONLOT.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
@@ -10,7 +11,6 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/CIUTINGVAL.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"

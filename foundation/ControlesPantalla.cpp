@@ -1,4 +1,4 @@
-#include "intl/transfers/ControlesPantalla.h"
+#include "foundation/ControlesPantalla.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-// The toolbar and the grid as the annotation screens build them: buttons in the design's order
+// The toolbar and the grid as the screens build them: buttons in the design's order
 // with their tooltips, the engine's "ver"/"nover" images, grid headings in column order.
 #pragma once
 
