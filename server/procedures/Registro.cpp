@@ -5,6 +5,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
+#include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -14,6 +15,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreTraspasosDirectos();
   RegistreMantenimientoGenerico(srv);
 }
 
