@@ -11,6 +11,8 @@
 #include <QProgressBar>
 
 #include "foundation/CERUTINA.h"
+#include "foundation/CIUTESCO.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/transfers/CIMATRADIR.h"
@@ -261,6 +263,80 @@ TEST_F(PantallaTraspasos, LazosDeAplicarYAnular) {
     EXPECT_EQ(p->Pantalla.modo, "X");
     EXPECT_EQ(conexion->RespuestasPendientes(), 0u);
   }
+}
+
+// The detail's side: from the position, or asked when sender and receiver are one or the caller
+// is the exchange; a cancelled choice, an annulled transfer and the receiving side open nothing.
+TEST_F(PantallaTraspasos, DetalleSegunElLado) {
+  const struct {
+    const char* nombre;
+    const char* linea;
+    Traspaso t;
+    int opcion;  // -1: no chooser expected
+    std::vector<QString> mensajes;
+    const char* abierta;  // the dialog shown, "" none
+  } casos[] = {
+      {"remitente de acciones", kCorredor, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1, {}, "CIMADETR"},
+      {"mismo depositante, cancelado", kCorredor, {"6", "C", "ALDEB", "ALDEB", "ALDEB", "ALDEB"}, 0, {}, ""},
+      {"bolsa escoge traspasar", kBolsa, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, 1, {}, "CIMADETR"},
+      {"receptor", kBoreal, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1, {}, ""},
+      {"anulado", kCorredor, {"3", "N", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1,
+       {"Traspaso anulado, imposible ver detalle"}, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    auto p = Abra(k.linea);
+    p->Traspasos->AgregueFila({k.t.numero, "04/12/26", k.t.depEnt, k.t.depRec, k.t.estado});
+    p->Traspasos->FijeFilaActual(0);
+    SinLiquidacion();
+    EncoleRegistro(k.t);
+    const int opcion = k.opcion;
+    modales.Guione("CIUTESCO", [opcion](QDialog& d) {
+      static_cast<CIUTESCO&>(d).Opcion->Text = QString::number(opcion);
+      return 1;
+    });
+    modales.Guione("CIMADETR", [](QDialog&) { return 0; });
+    const std::size_t antes = modales.Mostradas().size();
+    p->ProceseBoton("detalle");
+    EXPECT_EQ(TextosNuevos(), k.mensajes);
+    std::vector<QString> mostradas(modales.Mostradas().begin() + static_cast<long>(antes), modales.Mostradas().end());
+    std::vector<QString> esperadas;
+    if (k.opcion >= 0) esperadas.push_back("CIUTESCO");
+    if (*k.abierta) esperadas.push_back(k.abierta);
+    EXPECT_EQ(mostradas, esperadas);
+  }
+}
+
+// A changed code takes its lowest branch; a typed branch is validated as typed and stays, so a
+// transfer to another branch of a depositant can be typed.
+TEST_F(PantallaTraspasos, SucursalTecleadaSeRespeta) {
+  auto p = Abra(kBolsa);
+  SinLiquidacion();
+  p->ProceseBoton("agregar");
+  for (int i = 0; i < 8; ++i) conexion->EncoleFilas({"a", "b"}, {{"ALDEB", "OFICINA"}});
+  Entre(p->txDep_rec);
+  p->txDep_rec->setText("ALDEB");
+  Salga(p->txDep_rec);
+  EXPECT_EQ(p->txSuc_rec->text(), "ALDEB");
+  Entre(p->txSuc_rec);
+  p->txSuc_rec->setText("NORTE");
+  Salga(p->txSuc_rec);
+  EXPECT_EQ(p->txSuc_rec->text(), "NORTE");
+  Entre(p->txDep_rec);
+  Salga(p->txDep_rec);
+  EXPECT_EQ(p->txSuc_rec->text(), "NORTE");
+  EXPECT_EQ(Llamadas("select min(nem_suc) from marbo..CEDEPOSI where nem_dep='ALDEB'").size(), 2u);
+  p->txDep_rec->clear();
+  Salga(p->txDep_rec);
+  EXPECT_EQ(p->txSuc_rec->text(), "");
+}
+
+// A search condition typed in the number box reads no motive; a number does.
+TEST_F(PantallaTraspasos, MotivoSoloDeUnNumero) {
+  auto p = Abra(kBolsa);
+  for (const char* texto : {"<5", "~1,9", "12"}) p->txTraspaso->setText(QString::fromLatin1(texto));
+  EXPECT_EQ(LotesNuevos(),
+            std::vector<std::string>{"Select IdMotivo from custodia..INT_TRASPASO_DIRECTO where traspaso = 12"});
 }
 
 // A click that stops before anything changes: what it shows and what it sent.
