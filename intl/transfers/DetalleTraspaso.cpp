@@ -164,6 +164,7 @@ void DetalleTraspaso::manLleneCamposVisibles() {
 
 // The typed code, padded to six, gives the account and the sub-account; the box keeps the text.
 void DetalleTraspaso::PaseCliente() {
+  if (!Pantalla.I_o_M()) return;
   const QString codigo = txCliente->text().trimmed().left(6).rightJustified(6, QLatin1Char('0'));
   txCod_cta->setText(codigo.left(3));
   txCod_sub->setText(codigo.right(3));
