@@ -91,6 +91,9 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
                     "CIMAVALO", "CIMADESF"}},
+      // One item of the depositant's is named in capitals.
+      {"deposita", {"MNUCERTIMAC", "CECONMOV", "CECONOPE", "CEESTMES", "CESALIDA", "CESTCADE", "CETRADEP",
+                    "CETRAISI", "CETRASPA", "CIMAOPCU", "CIMATRDI"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
@@ -101,7 +104,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
         AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
     v.Cargue();
     QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
-    for (const QString& codigo : caso.codigos) esperados << "mnu" + codigo;
+    for (const QString& codigo : caso.codigos) esperados << (codigo.startsWith("MNU") ? codigo : "mnu" + codigo);
     esperados.sort();
     EXPECT_EQ(Activos(v), esperados);
     AbridoresMenu::OlvideTodos();
