@@ -145,4 +145,35 @@ TEST_F(TraspasosDirectos, UnClienteSoloEnTraspasoCerradoYDelQueRecibe) {
             "1000.00|000187|1000.00");
 }
 
+// The direct-transfer screens' own statements, as they send them, on the stand-in.
+TEST_F(TraspasosDirectos, SentenciasDeLasPantallas) {
+  const struct {
+    const char* sql;
+    const char* filas;
+  } casos[] = {
+      {"select t.traspaso,convert(char(10),t.fecha_inclusion,3),t.dep_ent,t.dep_rec,t.estado from "
+       "custodia..INT_TRASPASO_DIRECTO t, marbo..CEDEPOSI dc, marbo..CEDEPOSI dv where "
+       "t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc\r\nand t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc\r\n"
+       "and ((t.dep_ent='ALDEB' and t.suc_ent='NORTE') or \r\n(t.dep_rec='ALDEB' and t.suc_rec='NORTE'))\r\n"
+       " and lower(t.estado)='c' and t.IdMotivo=02\r\norder by t.traspaso",
+       "7|08/12/26|ALDEB|DEPAL|C"},
+      {"Select IdMotivo from custodia..INT_TRASPASO_DIRECTO where traspaso = 8", "4"},
+      {"select min(nem_suc) from marbo..CEDEPOSI where nem_dep='ALDEB'", "ALDEB"},
+      {"select t.traspaso,convert(char(10),t.fecha_inclusion,3),d.operacion,d.cod_cta+d.cod_sub,\r\n"
+       "d.cod_custodio,num_cuenta,cod_emi,facial,d.nem_emi,d.nem_ins,d.cod_cta,d.cod_sub from "
+       "custodia..INT_TRASPASO_DIRECTO t,custodia..INT_DETALLE_TRASPASO_INT d,\r\ncustodia..INT_CUSTODIO u, "
+       "marbo..CECUENTA c where t.traspaso=d.traspaso and d.cod_custodio=u.cod_custodio and\r\n"
+       "t.dep_ent=c.nem_dep and t.suc_ent=c.nem_suc and d.cod_cta=c.cod_cta and d.cod_sub=c.cod_sub and "
+       "t.traspaso=8 and convert(char(8),t.fecha_inclusion,112)='20261209'\r\n"
+       "order by t.traspaso,d.operacion,d.cod_cta,d.cod_sub",
+       "8|09/12/26|202600001106|000174|2|NY55924|HORIZ1|1500.00|HORIZ|PART|000|174"},
+      {"select operacion from custodia..INT_DETALLE_TRASPASO_INT where traspaso=7 and cod_cta+cod_sub!='000112'",
+       "202600001103"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Filas(k.sql), k.filas);
+  }
+}
+
 }  // namespace
