@@ -4,7 +4,6 @@
 
 #include "foundation/ConVal.h"
 #include "foundation/Funciones_Varias.h"
-#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "picklists/CICDOPECUS.h"
@@ -15,33 +14,12 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
-
-const char* const kTitulos[] = {"Traspaso", "Fecha", "Operación", "Cliente", "Cst", "Cuenta",
-                                "ISIN", "Valor facial", "Emisor", "Instrumento", "Cuenta", "Subcuenta"};
-const int kAnchos[] = {780, 840, 1200, 690, 600, 750, 1380, 1500, 0, 0, 0, 0};
-
-}  // namespace
-
 CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
-    : DetalleTraspaso(traspaso, "CIMADETR", "Operaciones a traspasar", "Operaciones",
-                      {{"agregar", "Agregar un registro"},
-                       {"grabar", "Almacenar la información"},
-                       {"buscar", "Iniciar búsqueda"},
-                       {"modificar", "Modificar el traspaso"},
-                       {"vernover", "VER los datos al moverse en la cuadrícula"},
-                       {"borrar", "Anular el traspaso directo"},
-                       {"imprimir", "Informe de traspaso"},
-                       {"salir", "Finalizar"}},
+    : DetalleTraspaso(traspaso, "CIMADETR", "Operaciones a traspasar", "Operaciones", false,
+                      {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Cliente", 690},
+                       {"Cst", 600}, {"Cuenta", 750}, {"ISIN", 1380}, {"Valor facial", 1500, "#,##0.00"},
+                       {"Emisor", 0}, {"Instrumento", 0}, {"Cuenta", 0}, {"Subcuenta", 0}},
                       padre) {
-  Cuadricula->FijeColumnas(12);
-  for (int i = 0; i < 12; ++i) {
-    Cuadricula->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
-    Cuadricula->FijeAnchoColumna(i, kAnchos[i] / 15);
-    Cuadricula->FijeColumnaOculta(i, kAnchos[i] == 0);
-  }
-  Cuadricula->FijeFormatoColumna(0, ModUtil::Formato(QStringLiteral("#,##0")));
-  Cuadricula->FijeFormatoColumna(7, ModUtil::Formato(QStringLiteral("#,##0.00")));
   txOperacion = Caja("txOperacion", "Número de operación");
   txCod_custodio = Caja("txCod_custodio", "Código de custodio");
   txNom_custodio = Caja("txNom_custodio", "");

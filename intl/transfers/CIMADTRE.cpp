@@ -2,40 +2,16 @@
 
 #include <QLineEdit>
 
-#include "foundation/ModUtil_FormatosVisuales.h"
 #include "intl/transfers/CIPRTDAT.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 
-namespace {
-
-const char* const kTitulos[] = {"Traspaso", "Fecha", "Operación", "Título", "Cliente", "Valor facial", "Cuenta",
-                                "Subcuenta"};
-const int kAnchos[] = {780, 840, 1200, 1200, 690, 1500, 0, 0};
-
-}  // namespace
-
 CIMADTRE::CIMADTRE(std::int32_t traspaso, QWidget* padre)
-    : DetalleTraspaso(traspaso, "CIMADTRE", "Títulos a traspasar", "Titulos",
-                      {{"agregar", "Agregar un registro"},
-                       {"varios", "Agregar/modificar títulos por número de operación"},
-                       {"grabar", "Almacenar la información"},
-                       {"buscar", "Iniciar búsqueda"},
-                       {"modificar", "Modificar el traspaso"},
-                       {"vernover", "VER los datos al moverse en la cuadrícula"},
-                       {"borrar", "Anular el traspaso directo"},
-                       {"imprimir", "Informe de traspaso"},
-                       {"salir", "Finalizar"}},
+    : DetalleTraspaso(traspaso, "CIMADTRE", "Títulos a traspasar", "Titulos", true,
+                      {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Título", 1200},
+                       {"Cliente", 690}, {"Valor facial", 1500, "#,##0.00"}, {"Cuenta", 0}, {"Subcuenta", 0}},
                       padre) {
-  Cuadricula->FijeColumnas(8);
-  for (int i = 0; i < 8; ++i) {
-    Cuadricula->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
-    Cuadricula->FijeAnchoColumna(i, kAnchos[i] / 15);
-    Cuadricula->FijeColumnaOculta(i, kAnchos[i] == 0);
-  }
-  Cuadricula->FijeFormatoColumna(0, ModUtil::Formato(QStringLiteral("#,##0")));
-  Cuadricula->FijeFormatoColumna(5, ModUtil::Formato(QStringLiteral("#,##0.00")));
   txOperacion = Caja("txOperacion", "Número de operación");
   txTitulo = Caja("txTitulo", "Número de título");
   txCod_cta = Caja("txCod_cta", "", false);

@@ -68,28 +68,28 @@ CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
   ConecteManejadores();
 }
 
-QLineEdit* CIMATRADIR::Caja(const char* nombre, const char* etiqueta) {
-  auto* caja = new QLineEdit(rejilla_);
-  caja->setObjectName(QString::fromLatin1(nombre));
+// The next label and control of the form's rows.
+void CIMATRADIR::Ubique(QWidget* control, const char* nombre, const char* etiqueta) {
+  control->setObjectName(QString::fromLatin1(nombre));
   auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
   const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
   ++cajas_;
   rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), rejilla_), fila, columna);
-  rejilla->addWidget(caja, fila, columna + 1);
+  rejilla->addWidget(control, fila, columna + 1);
+}
+
+QLineEdit* CIMATRADIR::Caja(const char* nombre, const char* etiqueta) {
+  auto* caja = new QLineEdit(rejilla_);
+  Ubique(caja, nombre, etiqueta);
   return caja;
 }
 
 QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
                              std::initializer_list<const char*> items) {
   auto* lista = new QComboBox(rejilla_);
-  lista->setObjectName(QString::fromLatin1(nombre));
   for (const char* item : items) lista->addItem(QString::fromUtf8(item));
   lista->setCurrentIndex(-1);
-  auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
-  const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
-  ++cajas_;
-  rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), rejilla_), fila, columna);
-  rejilla->addWidget(lista, fila, columna + 1);
+  Ubique(lista, nombre, etiqueta);
   return lista;
 }
 
@@ -108,7 +108,8 @@ void CIMATRADIR::ConstruyaControles() {
   txFecha_inclusion = Caja("txFecha_inclusion", "Fecha del traspaso");
   txFecha_anulacion = Caja("txFecha_anulacion", "Fecha de anulación");
   txFecha_recibo = Caja("txFecha_recibo", "Fecha de recibo");
-  coEstado = Lista("coEstado", "Estado del traspaso", {"Incluído", "aNulado", "Aceptado", "Cerrado"});
+  coEstado = Lista("coEstado", "Estado del traspaso", {});
+  LleneEstados(*coEstado);
   coOrigen = Lista("coOrigen", "Origen de los valores",
                    {"Custodia internacional", "Custodia regional", "Acciones estandarizadas",
                     "Fondos de inversión"});

@@ -48,6 +48,7 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
 
  private:
   // Set-up.
+  void Ubique(QWidget* control, const char* nombre, const char* etiqueta);
   QLineEdit* Caja(const char* nombre, const char* etiqueta);
   QComboBox* Lista(const char* nombre, const char* etiqueta, std::initializer_list<const char*> items);
   void ConstruyaControles();

@@ -9,6 +9,7 @@
 #include "foundation/ConVal.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -17,20 +18,43 @@
 #include "platform/ui/FiltroTeclas.h"
 
 namespace {
+
 constexpr int kCajasPorFila = 3;
-}
+
+struct Boton {
+  const char* clave;
+  const char* ayuda;
+};
+
+const Boton kBotones[] = {
+    {"agregar", "Agregar un registro"},
+    {"varios", "Agregar/modificar títulos por número de operación"},
+    {"grabar", "Almacenar la información"},
+    {"buscar", "Iniciar búsqueda"},
+    {"modificar", "Modificar el traspaso"},
+    {"vernover", "VER los datos al moverse en la cuadrícula"},
+    {"borrar", "Anular el traspaso directo"},
+    {"imprimir", "Informe de traspaso"},
+    {"salir", "Finalizar"},
+};
+
+}  // namespace
 
 void RelleneNumero(QLineEdit* caja) { Funciones_Varias::RelleneCampo(caja, 12, QStringLiteral("0"), false, true); }
 
 DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,
-                                 const char* cuadricula, std::initializer_list<Boton> botones, QWidget* padre)
+                                 const char* cuadricula, bool varios, std::initializer_list<ColumnaDetalle> columnas,
+                                 QWidget* padre)
     : QDialog(padre), encabezado_(EncabezadoTraspaso::Lea(traspaso)) {
   pTraspaso = encabezado_.traspaso;
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(QString::fromUtf8(titulo));
   BarraMenu = new plataforma::BarraHerramientas(this);
   BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const Boton& b : botones) BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  for (const Boton& b : kBotones) {
+    if (!varios && std::string_view(b.clave) == "varios") continue;
+    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  }
   imagenes_.Agregue(QStringLiteral("ver"), QIcon());
   imagenes_.Agregue(QStringLiteral("nover"), QIcon());
   auto* marco = new QWidget(this);
@@ -38,6 +62,15 @@ DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, cons
   rejilla_->setContentsMargins(0, 0, 0, 0);
   Cuadricula = new plataforma::Cuadricula(this);
   Cuadricula->setObjectName(QString::fromLatin1(cuadricula));
+  Cuadricula->FijeColumnas(static_cast<int>(columnas.size()));
+  int i = 0;
+  for (const ColumnaDetalle& c : columnas) {
+    Cuadricula->FijeTituloColumna(i, QString::fromUtf8(c.titulo));
+    Cuadricula->FijeAnchoColumna(i, c.ancho / 15);
+    Cuadricula->FijeColumnaOculta(i, c.ancho == 0);
+    if (c.formato) Cuadricula->FijeFormatoColumna(i, ModUtil::Formato(QString::fromLatin1(c.formato)));
+    ++i;
+  }
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
   columna->addWidget(marco);

@@ -42,12 +42,15 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
   void ProceseBoton(const QString& boton);
 
  protected:
-  struct Boton {
-    const char* clave;
-    const char* ayuda;
+  // A grid column: heading, width in twips (0 hidden) and display format.
+  struct ColumnaDetalle {
+    const char* titulo;
+    int ancho;
+    const char* formato = nullptr;
   };
+  // `varios`: the titles screen's key that chooses by operation.
   DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo, const char* cuadricula,
-                  std::initializer_list<Boton> botones, QWidget* padre);
+                  bool varios, std::initializer_list<ColumnaDetalle> columnas, QWidget* padre);
 
   QLineEdit* Caja(const char* nombre, const char* etiqueta, bool visible = true);
   EtiquetaClic* Etiqueta(const char* nombre, const char* texto);
