@@ -20,6 +20,7 @@
 #include "foundation/ModUtil_Teclas.h"
 #include "intl/transfers/EstadoTraspaso.h"
 #include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -68,19 +69,24 @@ CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
   ConecteManejadores();
 }
 
-// The next label and control of the form's rows.
-void CIMATRADIR::Ubique(QWidget* control, const char* nombre, const char* etiqueta) {
+// The next label and control of the form's rows; a named label is a clickable one.
+QLabel* CIMATRADIR::Ubique(QWidget* control, const char* nombre, const char* etiqueta, const char* nombreEtiqueta) {
   control->setObjectName(QString::fromLatin1(nombre));
   auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
   const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
   ++cajas_;
-  rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), rejilla_), fila, columna);
+  QLabel* rotulo = nombreEtiqueta ? new EtiquetaClic(QString::fromUtf8(etiqueta), rejilla_)
+                                  : new QLabel(QString::fromUtf8(etiqueta), rejilla_);
+  if (nombreEtiqueta) rotulo->setObjectName(QString::fromLatin1(nombreEtiqueta));
+  rejilla->addWidget(rotulo, fila, columna);
   rejilla->addWidget(control, fila, columna + 1);
+  return rotulo;
 }
 
-QLineEdit* CIMATRADIR::Caja(const char* nombre, const char* etiqueta) {
+QLineEdit* CIMATRADIR::Caja(const char* nombre, const char* etiqueta, EtiquetaClic** clic, const char* nombreEtiqueta) {
   auto* caja = new QLineEdit(rejilla_);
-  Ubique(caja, nombre, etiqueta);
+  QLabel* rotulo = Ubique(caja, nombre, etiqueta, nombreEtiqueta);
+  if (clic) *clic = static_cast<EtiquetaClic*>(rotulo);
   return caja;
 }
 
@@ -116,13 +122,13 @@ void CIMATRADIR::ConstruyaControles() {
   txUsuario_incluye = Caja("txUsuario_incluye", "Usuario que traspasa");
   txUsuario_anula = Caja("txUsuario_anula", "Usuario que anula");
   txUsuario_recibe = Caja("txUsuario_recibe", "Usuario que recibe");
-  txDep_ent = Caja("txDep_ent", "Código depositante");
+  txDep_ent = Caja("txDep_ent", "Código depositante", &etDep_ent, "etDep_ent");
   txNombreDepEnt = Caja("txNombreDepEnt", "");
-  txSuc_ent = Caja("txSuc_ent", "Código sucursal");
+  txSuc_ent = Caja("txSuc_ent", "Código sucursal", &etSuc_ent, "etSuc_ent");
   txNombreSucEnt = Caja("txNombreSucEnt", "");
-  txDep_rec = Caja("txDep_rec", "Código depositante");
+  txDep_rec = Caja("txDep_rec", "Código depositante", &etNem_dep, "etNem_dep");
   txNombreDepRec = Caja("txNombreDepRec", "");
-  txSuc_rec = Caja("txSuc_rec", "Código sucursal");
+  txSuc_rec = Caja("txSuc_rec", "Código sucursal", &etNem_suc, "etNem_suc");
   txNombreSucRec = Caja("txNombreSucRec", "");
   coMotivo = Lista("coMotivo", "Motivo Traspaso", {});
   txComentario = Caja("txComentario", "Nota");
@@ -257,6 +263,16 @@ void CIMATRADIR::ConecteManejadores() {
   };
   lado(0, txDep_ent, txSuc_ent, txNombreDepEnt, txNombreSucEnt);
   lado(1, txDep_rec, txSuc_rec, txNombreDepRec, txNombreSucRec);
+  // The sender is chosen only by the exchange on a new transfer; the receiver while typing one.
+  for (EtiquetaClic* etiqueta : {etDep_ent, etSuc_ent})
+    etiqueta->alClic = [this] {
+      if (DeterminePosicion() == QLatin1String("BOL") && Pantalla.modo == QLatin1String("I"))
+        ConVal::EscojaDepositante(*txDep_ent, *txSuc_ent, false);
+    };
+  for (EtiquetaClic* etiqueta : {etNem_dep, etNem_suc})
+    etiqueta->alClic = [this] {
+      if (Pantalla.I_o_M()) ConVal::EscojaDepositante(*txDep_rec, *txSuc_rec, false);
+    };
   plataforma::InstaleSalida(coOrigen, [this] { SalgaOrigen(); });
   connect(coMotivo, &QComboBox::currentIndexChanged, this,
           [this] { txMotivo->setText(coMotivo->currentText().left(2)); });

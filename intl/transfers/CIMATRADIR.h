@@ -11,7 +11,9 @@
 #include "foundation/claPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
 
+class EtiquetaClic;
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -32,6 +34,7 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
   QLineEdit *txComentario, *txTimestamp, *txMotivo;
   QComboBox *coEstado, *coOrigen, *coMotivo;
   QCheckBox* veBolsa;
+  EtiquetaClic *etDep_ent, *etSuc_ent, *etNem_dep, *etNem_suc;
   plataforma::Cuadricula* Traspasos;
   plataforma::BarraHerramientas* BarraMenu;
   QProgressBar* Avance;
@@ -48,8 +51,9 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
 
  private:
   // Set-up.
-  void Ubique(QWidget* control, const char* nombre, const char* etiqueta);
-  QLineEdit* Caja(const char* nombre, const char* etiqueta);
+  QLabel* Ubique(QWidget* control, const char* nombre, const char* etiqueta, const char* nombreEtiqueta = nullptr);
+  QLineEdit* Caja(const char* nombre, const char* etiqueta, EtiquetaClic** clic = nullptr,
+                  const char* nombreEtiqueta = nullptr);
   QComboBox* Lista(const char* nombre, const char* etiqueta, std::initializer_list<const char*> items);
   void ConstruyaControles();
   void Configure();

@@ -16,6 +16,7 @@
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/transfers/CIMATRADIR.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
@@ -329,6 +330,31 @@ TEST_F(PantallaTraspasos, SucursalTecleadaSeRespeta) {
   p->txDep_rec->clear();
   Salga(p->txDep_rec);
   EXPECT_EQ(p->txSuc_rec->text(), "");
+}
+
+// The sender's list opens only for the exchange's new transfer; the receiver's while typing one.
+TEST_F(PantallaTraspasos, ListasDeDepositantes) {
+  const struct {
+    const char* linea;
+    const char* modo;
+    std::vector<QString> abiertas;  // after clicking the sender's, then the receiver's label
+  } casos[] = {
+      {kBolsa, "agregar", {"CICDDEPOSI", "CICDDEPOSI"}},
+      {kCorredor, "agregar", {"CICDDEPOSI"}},
+      {kBolsa, "buscar", {}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.linea) + " " + k.modo);
+    auto p = Abra(k.linea);
+    SinLiquidacion();
+    p->ProceseBoton(k.modo);
+    modales.Guione("CICDDEPOSI", [](QDialog&) { return 0; });
+    const std::size_t antes = modales.Mostradas().size();
+    p->etDep_ent->alClic();
+    p->etNem_dep->alClic();
+    EXPECT_EQ(std::vector<QString>(modales.Mostradas().begin() + static_cast<long>(antes), modales.Mostradas().end()),
+              k.abiertas);
+  }
 }
 
 // A search condition typed in the number box reads no motive; a number does.
