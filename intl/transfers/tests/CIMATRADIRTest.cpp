@@ -357,6 +357,73 @@ TEST_F(PantallaTraspasos, ListasDeDepositantes) {
   }
 }
 
+// What a shown transfer lets its caller change: the codes only while included (a depositant
+// only the receiver's, of what it sends), the note only for the sender of an included one.
+TEST_F(PantallaTraspasos, HabilitadoSegunEstadoYPosicion) {
+  const struct {
+    const char* linea;
+    Traspaso t;
+    bool remitente, receptor, nota;
+  } casos[] = {
+      {kBolsa, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, true, true, false},
+      {kBolsa, {"5", "C", "ALDEB", "ALDEB", "BOREA", "BOREA"}, false, false, false},
+      {kCorredor, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, false, true, true},
+      {kCorredor, {"9", "I", "BOREA", "BOREA", "ALDEB", "ALDEB"}, false, false, false},
+      {kCorredor, {"5", "C", "ALDEB", "ALDEB", "BOREA", "BOREA"}, false, false, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.linea) + " " + k.t.numero);
+    auto p = Abra(k.linea);
+    p->Traspasos->AgregueFila({k.t.numero, "04/12/26", k.t.depEnt, k.t.depRec, k.t.estado});
+    p->Traspasos->FijeFilaActual(0);
+    SinLiquidacion();
+    EncoleRegistro(k.t);
+    p->ProceseBoton("modificar");
+    EXPECT_EQ(p->Pantalla.modo, "M");
+    EXPECT_EQ(p->txDep_ent->isEnabled(), k.remitente);
+    EXPECT_EQ(p->txSuc_ent->isEnabled(), k.remitente);
+    EXPECT_EQ(p->txDep_rec->isEnabled(), k.receptor);
+    EXPECT_EQ(p->txSuc_rec->isEnabled(), k.receptor);
+    EXPECT_EQ(p->txComentario->isEnabled(), k.nota);
+    EXPECT_TRUE(p->veBolsa->isEnabled());
+    EXPECT_EQ(p->coEstado->currentIndex(), std::string(k.t.estado) == "I" ? 0 : 3);
+    EXPECT_EQ(p->coOrigen->currentIndex(), 2);
+    EXPECT_EQ(p->coMotivo->currentIndex(), 2);
+  }
+}
+
+// A depositant's new transfer is always its own: the sender is set on save whatever the boxes
+// held; the server gives the number, so the box keeps 0 and the grid is not touched.
+TEST_F(PantallaTraspasos, InclusionDeUnDepositante) {
+  auto p = Abra(kCorredor);
+  SinLiquidacion();
+  p->ProceseBoton("agregar");
+  EXPECT_EQ(p->coOrigen->currentIndex(), -1);
+  EXPECT_EQ(p->txUsuario_incluye->text(), "CORREDOR");
+  EXPECT_EQ(p->txTraspaso->text(), "0");
+  p->txDep_ent->setText("BOREA");
+  p->txDep_rec->setText("BOREA");
+  p->txSuc_rec->setText("BOREA");
+  p->coOrigen->setCurrentIndex(3);
+  p->coMotivo->setCurrentIndex(1);
+  SinLiquidacion();
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro incluido"}});
+  p->ProceseBoton("grabar");
+  const auto altas = Llamadas("execute custodia..sp_alta_INT_TRASPASO_DIRECTO");
+  ASSERT_EQ(altas.size(), 1u);
+  EXPECT_EQ(altas[0],
+            "execute custodia..sp_alta_INT_TRASPASO_DIRECTO \r\n@traspaso=0,\r\n@fecha_inclusion=NULL,\r\n"
+            "@fecha_anulacion=NULL,\r\n@fecha_recibo=NULL,\r\n@dep_ent='ALDEB',\r\n@suc_ent='ALDEB',\r\n"
+            "@dep_rec='BOREA',\r\n@suc_rec='BOREA',\r\n@estado='',\r\n@origen='FCE',\r\n"
+            "@usuario_incluye='CORREDOR',\r\n@usuario_anula=NULL,\r\n@usuario_recibe=NULL,\r\n@comentario=NULL,\r\n"
+            "@bolsa=0,\r\n@timestamp=NULL,\r\n@IdMotivo=1 \r\n, @sistema='VORTA'\r\n, @cod_pro='CIMATRDI'\r\n"
+            ", @usuario='CORREDOR'\r\n, @nem_emp='ALDEB'\r\n, @datos_antes=null\r\n"
+            ", @datos_despues=\"INT_TRASPASO_DIRECTO,I,0,ALDEB,ALDEB,BOREA,BOREA,FCE,CORREDOR,0,1\"");
+  EXPECT_EQ(p->Pantalla.modo, "X");
+  EXPECT_EQ(p->txTraspaso->text(), "0");
+  EXPECT_EQ(p->Traspasos->CantidadFilas(), 0);
+}
+
 // A search condition typed in the number box reads no motive; a number does.
 TEST_F(PantallaTraspasos, MotivoSoloDeUnNumero) {
   auto p = Abra(kBolsa);
