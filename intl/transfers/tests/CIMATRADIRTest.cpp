@@ -16,6 +16,7 @@
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/transfers/CIMATRADIR.h"
+#include "intl/transfers/CIPRASUC.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
@@ -430,6 +431,39 @@ TEST_F(PantallaTraspasos, MotivoSoloDeUnNumero) {
   for (const char* texto : {"<5", "~1,9", "12"}) p->txTraspaso->setText(QString::fromLatin1(texto));
   EXPECT_EQ(LotesNuevos(),
             std::vector<std::string>{"Select IdMotivo from custodia..INT_TRASPASO_DIRECTO where traspaso = 12"});
+}
+
+// One client for everything received: only a closed transfer, read again first.
+TEST_F(PantallaTraspasos, UnClienteSoloDeUnCerrado) {
+  const struct {
+    Traspaso t;
+    std::vector<QString> mensajes;
+    bool abre;
+  } casos[] = {
+      {{"5", "C", "ALDEB", "ALDEB", "BOREA", "BOREA"}, {}, true},
+      {{"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, {"Solo puede aplicar esta opción a un traspaso CERRADO"}, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.t.numero);
+    auto p = Abra(kBoreal);
+    SinLiquidacion();
+    p->ProceseBoton("uno");
+    EXPECT_EQ(TextosNuevos(), std::vector<QString>{"No hay ningún registro escogido para ver el detalle"});
+    p->Traspasos->AgregueFila({k.t.numero, "04/12/26", k.t.depEnt, k.t.depRec, k.t.estado});
+    p->Traspasos->FijeFilaActual(0);
+    SinLiquidacion();
+    EncoleRegistro(k.t);
+    std::int32_t numero = -1;
+    modales.Guione("CIPRASUC", [&numero](QDialog& d) {
+      numero = static_cast<CIPRASUC&>(d).pTraspaso;
+      return 0;
+    });
+    cajasAntes = mensajes.Cajas().size();
+    p->ProceseBoton("uno");
+    EXPECT_EQ(TextosNuevos(), k.mensajes);
+    EXPECT_EQ(numero, k.abre ? 5 : -1);
+    EXPECT_EQ(p->Pantalla.modo, "X");
+  }
 }
 
 // A click that stops before anything changes: what it shows and what it sent.
