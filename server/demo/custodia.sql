@@ -479,6 +479,60 @@ insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_cust
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'NY55910', 'TESUS', 'tbill', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
 go
 
+-- Annotations: the type every new annotation takes and the depositants that use it; annotations
+-- of ALDEB and DEPAL (one annulled, one made by the exchange for another institution), their
+-- holdings at the second custodian in third-party accounts (custody, a title and a coupon), and
+-- a debit and a credit movement with lines.
+insert into custodia..INT_TIPO_ANOTACION (tipo_anotacion, descripcion) values ('060', 'ANOTACION A FAVOR DE INSTITUCION EXTERNA')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'KTL', 'KTL')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'ALDEB', 'ALDEB')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'BOREA', 'BOREA')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'DEPAL', 'DEPAL')
+insert into custodia..INT_RELACION_TIPO_DEPOSITANTE (tipo_anotacion, descripcion, nem_dep, nem_suc) values ('060', null, 'BCNAL', 'BCNAL')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (3, '060', '20261201', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA BANCO DEL EXTERIOR', 'I')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (4, '060', '20261203', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'PRENDA A FAVOR DE FONDO DE INVERSION', 'I')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (5, '060', '20261205', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GARANTIA CANCELADA', 'N')
+insert into custodia..INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado) values (6, '060', '20261207', 'BCNAL', 'BCNAL', 'DEPAL', 'DEPAL', 'GARANTIA A FAVOR DE BANCO NACIONAL', 'I')
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '505', 2, 'NY55910', 'GERMA', 'bund', 'DBR340215', 101201, '202600001201', '20261120', 50000.00, 49000.00, 0.00, 0.00, 20000.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '631', 2, 'NY55910', 'BMUND', 'bono$', 'IBRD290710', 101202, '202600001202', '20261121', 30000.00, 29400.00, 0.00, 0.00, 0.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('DEPAL', 'DEPAL', '000', '187', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', 101203, '202600001203', '20261122', 40000.00, 39200.00, 0.00, 0.00, 25000.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (3, '202600001201', 2, 'NY55910', 'GERMA', 'bund', 'DBR340215', '000', '505', 25000.00, 5000.00, 0.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (4, '202600001203', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', '000', '187', 15000.00, 0.00, 0.00)
+insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (6, '202600001203', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', '000', '187', 10000.00, 0.00, 0.00)
+insert into custodia..INT_ANOTACION_TITULO (anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (3, '202600001201', 'AN0000000001', 'ALDEB', 'ALDEB', '000', '505', 10000.00)
+insert into custodia..INT_ANOTACION_CUPON (anotacion, operacion, titulo, cupon, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (3, '202600001201', 'AN0000000001', 'AN0000000011', 'ALDEB', 'ALDEB', '000', '505', 500.00)
+insert into custodia..INT_ANOTACION_TITULO (anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (4, '202600001203', 'AN0000000002', 'DEPAL', 'DEPAL', '000', '187', 8000.00)
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (2, 'D', 'RETIRO PARCIAL DE GARANTIA', '20261210')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (3, 'C', 'AUMENTO DE PRENDA', '20261211')
+insert into custodia..INT_MOV_ANOTACION_CUSTODIA (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins, monto) values (2, 3, '000', '505', '202600001201', 'ALDEB', 'ALDEB', 2, 'NY55910', 'DBR340215', 'GERMA', 'bund', 5000.00)
+insert into custodia..INT_MOV_ANOTACION_TITULO (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, monto) values (3, 4, '000', '187', '202600001203', 'DEPAL', 'DEPAL', 'AN0000000002', 2000.00)
+-- Entry batches of DEPAL: an empty open one (3), an open one with three value groups (4: fixed
+-- rate with evenly paid coupons, variable rate with a short first period and amortisations,
+-- fixed rate with a short last period) of which the first has titles and coupons, an applied
+-- one (5) with its custody position and titles, and an annulled one (6).
+insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('DEPAL', 'DEPAL', 2, 3, '20261210', 'I', '02', '02', 0, 0.00)
+insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('DEPAL', 'DEPAL', 2, 4, '20261211', 'I', '02', '02', 3, 100000.00)
+insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('DEPAL', 'DEPAL', 2, 5, '20261201', 'A', '02', '02', 1, 75000.00)
+insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values ('DEPAL', 'DEPAL', 2, 6, '20261205', 'N', '02', '02', 0, 0.00)
+insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('DEPAL', 'DEPAL', 4, '000', '187', 1, 'TESUS', 'bono$', null, '20261115', '20281115', null, '20270515', 2, 0, 6.0000, 4, 50000.00, 50000.00, 100000.00, 100000.00, 1.0000, '02')
+insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('DEPAL', 'DEPAL', 4, '000', '267', 2, 'BMUND', 'bono$', 'LIB6', '20260910', '20290710', '20280710', '20270110', 4, 1, 1.5000, 11, 10000.00, 10000.00, 0.00, 0.00, 1.0000, '01')
+insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('DEPAL', 'DEPAL', 4, '000', '381', 3, 'GERMA', 'bund', null, '20260815', '20330415', null, '20270215', 2, 0, 2.5000, 14, 25000.00, 25000.00, 0.00, 0.00, 1.0000, '01')
+insert into custodia..INT_LOTE_VALOR (nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal) values ('DEPAL', 'DEPAL', 5, '000', '000', 1, 'TESUS', 'tbill', null, null, '20270617', null, null, 0, 0, 0.0000, 1, 75000.00, 75000.00, 75000.00, 75000.00, 1.0000, '02')
+insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (4, 1, 'LT0000000001', '20281115', 50000.00)
+insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (4, 1, 'LT0000000002', '20281115', 50000.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000001', '000000000001', '20261115', '20270515', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000001', '000000000002', '20270515', '20271115', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000001', '000000000003', '20271115', '20280515', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000001', '000000000004', '20280515', '20281115', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000002', '000000000001', '20261115', '20270515', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000002', '000000000002', '20270515', '20271115', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000002', '000000000003', '20271115', '20280515', 1500.00)
+insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto) values (4, 1, 'LT0000000002', '000000000004', '20280515', '20281115', 1500.00)
+insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (5, 1, 'LT0000000201', '20270617', 75000.00)
+insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (5, 1, 'LT0000000201', 'DEPAL', 'DEPAL', '000', '000', '202600001300', '20270617', 75000.00, 0.00, 0.00, 0.00)
+insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('DEPAL', 'DEPAL', '000', '000', 2, 'NY55001', 'TESUS', 'tbill', 'T270617', 101300, '202600001300', '20261201', 75000.00, 75000.00, 0.00, 0.00, 0.00)
+go
+
 -- Direct transfers: their motives; transfers in every state and origin (one from ALDEB's
 -- northern branch, one with the same sender and receiver) with their sent detail and, for the
 -- closed and accepted ones, what the receiver got; shares and fund holdings of each sender at

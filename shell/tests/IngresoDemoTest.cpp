@@ -91,9 +91,11 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
                     "CIMAVALO", "CIMADESF"}},
-      // One item of the depositant's is named in capitals.
-      {"deposita", {"MNUCERTIMAC", "CECONMOV", "CECONOPE", "CEESTMES", "CESALIDA", "CESTCADE", "CETRADEP",
-                    "CETRAISI", "CETRASPA", "CIMAOPCU", "CIMATRDI"}},
+      {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
+                    "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
+                    "CIMAMOAN", "CIMAVALO"}},
+      {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMATRDI"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
@@ -104,6 +106,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
         AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
     v.Cargue();
     QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
+    // An item named in capitals is listed by its whole name.
     for (const QString& codigo : caso.codigos) esperados << (codigo.startsWith("MNU") ? codigo : "mnu" + codigo);
     esperados.sort();
     EXPECT_EQ(Activos(v), esperados);
