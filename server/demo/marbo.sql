@@ -525,3 +525,8 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'FENIX', '3', '000002000004', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'OBRIE', '4', null, null)
 go
+
+-- Custody places a purchase's client lines may take: the free one and the one of repurchases.
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'C', 'A', 'N', 'N', 'N')
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('RECOM', 'CUSTODIA DE RECOMPRAS', 'RECOM', 'RECOMPRAS', 'C', 'A', 'N', 'N', 'N')
+go

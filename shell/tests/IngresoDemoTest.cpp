@@ -90,12 +90,12 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
-                    "CIMAVALO", "CIMADESF"}},
+                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO"}},
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
-                    "CIMAMOAN", "CIMAVALO"}},
+                    "CIMAMOAN", "CIMAVALO", "CIPRASCO"}},
       {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
-                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMATRDI"}},
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
