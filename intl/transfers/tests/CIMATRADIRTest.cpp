@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <cstring>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CIUTESCO.h"
@@ -237,7 +238,13 @@ TEST_F(PantallaTraspasos, LazosDeAplicarYAnular) {
         conexion->EncoleMensaje(50000, 16, "El registro fue modificado por otro usuario.");
       else
         conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro modificado"}});
-      esperadas.push_back("@traspaso=" + std::string(f.t.numero) + "|" + estado);
+      // Annulled: date and user; returned: date only; accepted: receipt date and user.
+      const std::string anula = estado == "N" || estado == "I" ? "'20261214'" : "NULL";
+      const std::string usuarioAnula = estado == "N" ? "'CORREDOR'" : "NULL";
+      const std::string recibe = estado == "A" ? "'20261214'" : "NULL";
+      const std::string usuario = std::string(k.linea) == kBolsa ? "'OPERADOR'" : "'CORREDOR'";
+      esperadas.push_back("@traspaso=" + std::string(f.t.numero) + "|" + estado + "|" + anula + "|" + usuarioAnula +
+                          "|" + recibe + "|" + (estado == "A" ? usuario : "NULL"));
     }
     std::vector<int> avance;
     QObject::connect(p->Avance, &QProgressBar::valueChanged, [&](int v) { avance.push_back(v); });
@@ -245,8 +252,13 @@ TEST_F(PantallaTraspasos, LazosDeAplicarYAnular) {
     std::vector<std::string> guardadas;
     for (const std::string& l : Llamadas("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO")) {
       const auto estado = l.find("@estado='");
-      guardadas.push_back(l.substr(l.find("@traspaso="), l.find(',', l.find("@traspaso=")) - l.find("@traspaso=")) +
-                          "|" + l.substr(estado + 9, 1));
+      const auto valor = [&l](const char* nombre) {
+        const auto desde = l.find(nombre) + std::strlen(nombre);
+        return l.substr(desde, l.find(",\r\n", desde) - desde);
+      };
+      guardadas.push_back("@traspaso=" + valor("@traspaso=") + "|" + l.substr(estado + 9, 1) + "|" +
+                          valor("@fecha_anulacion=") + "|" + valor("@usuario_anula=") + "|" +
+                          valor("@fecha_recibo=") + "|" + valor("@usuario_recibe="));
     }
     EXPECT_EQ(guardadas, esperadas);
     if (k.linea == kBolsa && !esperadas.empty() && esperadas[0] == "@traspaso=4|C") {
