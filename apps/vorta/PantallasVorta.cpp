@@ -6,6 +6,7 @@
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
+#include "intl/transfers/CIMATRADIR.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -23,6 +24,7 @@ void Registre() {
   // The main window's opener of the entry batches: a new window on every call.
   const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
+  AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
 }
 
 }  // namespace PantallasVorta

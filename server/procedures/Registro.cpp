@@ -8,6 +8,7 @@
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
+#include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -20,6 +21,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAsignacionCompras();
   RegistreAnotaciones();
   RegistreLotesEntrada();
+  RegistreTraspasosDirectos();
   RegistreMantenimientoGenerico(srv);
 }
 

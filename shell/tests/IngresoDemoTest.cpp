@@ -95,7 +95,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
                     "CIMAMOAN", "CIMAVALO", "CIPRASCO"}},
       {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
-                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO"}},
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
