@@ -38,6 +38,11 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
 
   // Through the login form with the demo password; the main window loaded stays in principal_.
   void Ingrese(const QString& usuario) {
+    // A second login starts afresh: the first main window and its connection closed.
+    if (principal_) {
+      principal_.reset();
+      if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    }
     modales_.Guione("loginQD32", [usuario](QDialog& d) {
       auto& forma = static_cast<FormaIngreso&>(d);
       forma.Txt_user->setText(usuario);
