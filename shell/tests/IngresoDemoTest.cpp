@@ -91,6 +91,8 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
                     "CIMAVALO", "CIMADESF"}},
+      {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
+                  "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
