@@ -29,7 +29,6 @@ using ReglasOperacion::kFechaVacia;
 namespace {
 
 const QString kMascaraFecha = QStringLiteral("##-##-####");
-const QString kSentoria = QStringLiteral(" Sentoria");
 
 QLineEdit* Caja(QWidget* padre, const char* nombre, int largo) {
   auto* c = new QLineEdit(padre);
@@ -327,7 +326,7 @@ void CEMODPEN::CargueNumero() {
     if (EsBolsa()) return;
     plataforma::MsgBox(QStringLiteral("Operación ") + numero + QStringLiteral(" no se encuentra pendiente, ") +
                            QStringLiteral(" favor de verificar "),
-                       plataforma::vbQuestion, kSentoria);
+                       plataforma::vbQuestion, kSentoriaAparte);
     ReiniciePantalla();
     return;
   }
@@ -369,7 +368,7 @@ void CEMODPEN::CargueOperacionPendiente(const QStringList& fila) {
     }
     if (!rechazo.isEmpty()) {
       plataforma::Beep();
-      plataforma::MsgBox(rechazo, plataforma::vbQuestion, kSentoria);
+      plataforma::MsgBox(rechazo, plataforma::vbQuestion, kSentoriaAparte);
       CmdAceptar->setEnabled(true);
       CmdBorrar->setEnabled(true);
       ReiniciePantalla();

@@ -28,6 +28,11 @@ class CEMODPEN : public QWidget {
 
   QString Tag;  // "1" from the denominations dialog when it accepted
 
+  // The line break of two-part messages, and the titles of the screen's boxes.
+  static inline const QString kSalto = QStringLiteral("\n\r");
+  static inline const QString kSentoria = QStringLiteral("Sentoria");
+  static inline const QString kSentoriaAparte = QStringLiteral(" Sentoria");
+
   QLineEdit *txtNum_Operacion, *txtNm_Emisor, *txtNm_Instru, *txtNm_Aval, *txtPeriodo, *mskTasa_Facial;
   QLineEdit *txtPrecio, *txtVal_Facial, *txtSaldo, *txtDep_Compra, *txtSuc_Compra, *txtDep_Vendedor;
   QLineEdit *txtSuc_Venta, *cbCust_Sale, *cbSub_Sale, *txtGar_Recompra, *txtDias_Rec, *txtnem_lug;

@@ -30,8 +30,8 @@ using ReglasOperacion::kFechaVacia;
 
 namespace {
 
-const QString kSalto = QStringLiteral("\n\r");
-const QString kSentoria = QStringLiteral("Sentoria");
+const QString& kSentoria = CEMODPEN::kSentoria;
+const QString& kSalto = CEMODPEN::kSalto;
 constexpr int kLargoMonto = 18;
 
 void Avise(const QString& texto, bool pite = true) {

@@ -26,8 +26,8 @@ using ReglasOperacion::kFechaVacia;
 
 namespace {
 
-const QString kSalto = QStringLiteral("\n\r");
-const QString kSentoria = QStringLiteral("Sentoria");
+const QString& kSentoria = CEMODPEN::kSentoria;
+const QString& kSalto = CEMODPEN::kSalto;
 
 // Stops the check or the save: message, beep when asked, focus on the box when it is open.
 bool Falle(const QString& texto, QWidget* foco = nullptr, bool pite = true, int icono = plataforma::vbQuestion) {
@@ -296,7 +296,7 @@ void CEMODPEN::CmdBorrar_Click() {
   const QString numero = txtNum_Operacion->text().trimmed();
   if (estado_ > QLatin1String("001") && estado_ < QLatin1String("007")) {
     plataforma::MsgBox(QStringLiteral("Operación ") + numero + QStringLiteral(" ya está recibida por MARBO, NO se permite eliminarla"),
-                       plataforma::vbQuestion, QStringLiteral(" Sentoria"));
+                       plataforma::vbQuestion, CEMODPEN::kSentoriaAparte);
     return;
   }
   if (plataforma::MsgBox(QStringLiteral("¿Desea eliminar la operación pendiente ") + numero + QLatin1Char('?'),
