@@ -1,6 +1,9 @@
 #include "apps/vorta/PantallasVorta.h"
 
 #include "intl/instructions/CIMAOPECUS.h"
+#include "intl/transfers/CIMAANOT.h"
+#include "intl/transfers/CIMAMOAN.h"
+#include "intl/transfers/CIMAVALORE.h"
 #include "local/capture/CEMODPEN.h"
 #include "shell/AbridoresMenu.h"
 
@@ -8,6 +11,11 @@ namespace PantallasVorta {
 
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
+  AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
+  AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
+  // The main window's opener of the entry batches: a new window on every call.
+  const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
+  AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
 }
 

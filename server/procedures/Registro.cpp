@@ -2,7 +2,9 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
@@ -15,6 +17,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreAnotaciones();
+  RegistreLotesEntrada();
   RegistreOperacionesPendientes();
   RegistreMantenimientoGenerico(srv);
 }

@@ -667,3 +667,69 @@ go
 create view CEDEPOSI as
   select nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado from marbo..CEDEPOSI
 go
+-- The stand-in's own record of annotated titles and coupons (the annotated amount of each under
+-- an annotation) and of the lines of a movement of annotations, one table per kind of holding.
+create table INT_ANOTACION_TITULO (
+  anotacion int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  primary key (anotacion, operacion, titulo, cod_cta, cod_sub))
+
+create table INT_ANOTACION_CUPON (
+  anotacion int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  cupon char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  primary key (anotacion, operacion, titulo, cupon, cod_cta, cod_sub))
+
+create table INT_MOV_ANOTACION_CUSTODIA (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  cod_emi char(10) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins))
+
+create table INT_MOV_ANOTACION_TITULO (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  titulo char(12) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, titulo))
+
+create table INT_MOV_ANOTACION_CUPON (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  titulo char(12) not null,
+  cupon char(12) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, titulo, cupon))
+go
