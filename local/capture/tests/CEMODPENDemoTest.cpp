@@ -2,13 +2,10 @@
 // window; the screen opened from its menu item.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include "foundation/Funciones_Varias.h"
@@ -18,8 +15,6 @@
 #include "local/capture/CEMODPEN.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
-#include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace {
@@ -32,26 +27,9 @@ class PendientesDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuCEMODPEN",
                             AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
   }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
   CEMODPEN* IngreseYAbra(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCEMODPEN"));
-    EXPECT_TRUE(item && item->isEnabled());
-    if (!item) return nullptr;
-    item->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<CEMODPEN*>(ventanas.back()->widget());
+    IngreseAlMenu(usuario);
+    return AbraDelMenu<CEMODPEN>(QStringLiteral("mnuCEMODPEN"));
   }
   static void Salga(QWidget* caja) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
@@ -63,8 +41,6 @@ class PendientesDemo : public pruebas::EntornoDemo {
     for (const auto& c : mensajes_.Cajas()) t.push_back(c.texto);
     return t;
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 // A share operation of source "Otra": its price (the quantity) changed; the dialog shows the
