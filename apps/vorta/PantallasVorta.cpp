@@ -1,5 +1,7 @@
 #include "apps/vorta/PantallasVorta.h"
 
+#include "intl/assignment/CIMAOPEPEN.h"
+#include "intl/assignment/CIPRASICOM.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
@@ -11,6 +13,12 @@ namespace PantallasVorta {
 
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
+  AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
+  AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRASICOM;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
   AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
   AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
   // The main window's opener of the entry batches: a new window on every call.

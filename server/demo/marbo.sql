@@ -526,11 +526,16 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'OBRIE', '4', null, null)
 go
 
--- Pending operations and their denominations: the custodies that take denominations (EPREV
--- only from 3 days to two years to maturity), the numbering of new operations above the demo
--- ones; operations of source "Otra" without lines at custody places EP, PV and CL, one in state
--- 001, one received (002), one locked by a printed title, and a share operation with its lines.
-insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'CUSTODIA LIBRE', 'S', 'A', 'N', 'N', 'S', null, null)
+-- Custody places a purchase's client lines may take: the free one (which also takes the
+-- denominations of pending operations, ind_cus S) and the one of repurchases.
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'S', 'A', 'N', 'N', 'N')
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('RECOM', 'CUSTODIA DE RECOMPRAS', 'RECOM', 'RECOMPRAS', 'C', 'A', 'N', 'N', 'N')
+
+-- Pending operations and their denominations: the custodies that take denominations besides
+-- CUSLI (EPREV only from 3 days to two years to maturity), the numbering of new operations above
+-- the demo ones; operations of source "Otra" without lines at custody places EP, PV and CL, one
+-- in state 001, one received (002), one locked by a printed title, and a share operation with
+-- its lines.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('OPAB', 'OPERACIONES ABIERTAS', 'OPAB', 'OPERACIONES ABIERTAS', 'S', 'A', 'N', 'N', 'S', null, null)
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('EPREV', 'ENTREGA PREVIA', '+3DIA', 'MAS DE TRES DIAS', 'S', 'A', 'N', 'N', 'S', 3, 730)
 insert into marbo..CECONSEC (cod_sis, cod_fue, cod_tip, des_con, ultimo) values ('04', 'OTRA', 'OTRA', 'OTRA FUENTE', 2026012100)

@@ -40,6 +40,18 @@ const Alias kAlias[] = {
     {"custodia", "sp_baja_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
 };
 
+// Rows a deletion refuses while the condition holds on them.
+struct ReparoBaja {
+  const char* base;
+  const char* tabla;
+  const char* condicion;
+  const char* mensaje;
+};
+const ReparoBaja kReparosBaja[] = {
+    {"custodia", "INT_OPERACION_VENTA", "asignado <> 0",
+     "La operación ya tiene monto asignado a clientes; no puede eliminarse."},
+};
+
 enum class Accion { Alta, Cambio, Baja };
 
 bool Enviado(const Valor& v) { return v.EsNulo() || v.Texto() != kNoEnviado; }
@@ -83,7 +95,7 @@ class Mantenimiento {
   }
 
   void Baja() {
-    if (!LlaveCompleta() || !RegistroVigente()) return;
+    if (!LlaveCompleta() || !RegistroVigente() || !SinReparos()) return;
     if (!Escriba("delete " + Tabla() + Condicion())) return;
     Termine('E', "Registro eliminado");
   }
@@ -142,6 +154,21 @@ class Mantenimiento {
     if (vigente.Valor(0, 0) == "0") {
       Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
       return false;
+    }
+    return true;
+  }
+
+  // A row that others already rely on stays.
+  bool SinReparos() {
+    for (const ReparoBaja& r : kReparosBaja) {
+      if (!servidor::dialecto::IgualesSinCaso(r.base, t_.base) || !servidor::dialecto::IgualesSinCaso(r.tabla, t_.nombre))
+        continue;
+      auto hay = c_.Consulte("select count(*) from " + Tabla() + CondicionLlave() + " and (" + r.condicion + ")");
+      if (!hay.ok) return false;
+      if (hay.Valor(0, 0) != "0") {
+        Falle(r.mensaje);
+        return false;
+      }
     }
     return true;
   }

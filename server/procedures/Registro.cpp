@@ -2,6 +2,7 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/AsignacionCompras.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/LotesEntrada.h"
@@ -17,6 +18,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreAsignacionCompras();
   RegistreAnotaciones();
   RegistreLotesEntrada();
   RegistreOperacionesPendientes();
