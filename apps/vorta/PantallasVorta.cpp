@@ -6,6 +6,7 @@
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
+#include "intl/transfers/CIMATRADIR.h"
 #include "local/capture/CEMODPEN.h"
 #include "shell/AbridoresMenu.h"
 
@@ -24,6 +25,7 @@ void Registre() {
   // The main window's opener of the entry batches: a new window on every call.
   const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
+  AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
 }
 

@@ -9,6 +9,7 @@
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
+#include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -21,6 +22,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAsignacionCompras();
   RegistreAnotaciones();
   RegistreLotesEntrada();
+  RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
   RegistreMantenimientoGenerico(srv);
 }

@@ -421,6 +421,12 @@ create table INT_TRASPASO_DIRECTO (
   IdMotivo int null,
   primary key (traspaso))
 
+-- Motives of direct transfers.
+create table INT_MOTIVO_TRASPASO (
+  IdMotivo int not null,
+  descripcion varchar(60) not null,
+  primary key (IdMotivo))
+
 -- Operations and titles sent by a direct transfer.
 create table INT_DETALLE_TRASPASO_INT (
   traspaso int not null,

@@ -166,12 +166,13 @@ TEST_F(Mantenimiento, AScreenProcedureRegisteredLaterWins) {
   EXPECT_EQ(Valor("marbo", "execute marbo..sp_alta_CEPAISES @cod_pai='ZZ'"), "propio");
 }
 
-// The screens of direct transfers spell two of the names otherwise; they reach the same table.
+// The screens of direct transfers spell two of the names otherwise; they reach the same table
+// (a holding of the included transfer's sender, within its balance).
 TEST_F(Mantenimiento, AliasesReachTheirTable) {
   const std::string llave =
-      "@traspaso=1, @operacion='202699999999', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
-      "@nem_ins='bono$', @cod_emi='UST301115', @cod_cta='000', @cod_sub='112'";
-  const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202699999999'";
+      "@traspaso=1, @operacion='202600000049', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
+      "@nem_ins='tbill', @cod_emi='T270617', @cod_cta='000', @cod_sub='112'";
+  const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202600000049'";
   auto alta = Ejecute("custodia", "execute custodia..sp_alta_INT_DETALLE_TRASPASO_I " + llave + ", @facial=100, @timestamp=0x0");
   ASSERT_EQ(Errores(alta), "");
   const std::string version = "0x" + Valor("custodia", "select timestamp" + donde);
