@@ -36,8 +36,8 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     EntornoConsola::TearDown();
   }
 
-  // Through the login form with the demo password; the main window loaded stays in principal_.
-  void Ingrese(const QString& usuario) {
+  // The user logged in through the login form (password "clave1") and the main window loaded.
+  MNUCUSTO& IngreseAlMenu(const QString& usuario) {
     // A second login starts afresh: the first main window and its connection closed.
     if (principal_) {
       principal_.reset();
@@ -52,12 +52,13 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     });
     principal_ = std::make_unique<MNUCUSTO>();
     principal_->Cargue();
+    return *principal_;
   }
-  // The screen the menu item opened last; the item must be there and enabled for the user.
+  // The screen the menu item opened, as the user clicks it; null when the item is missing.
   template <class Pantalla>
-  Pantalla* AbraDelMenu(const char* item) {
-    QAction* accion = principal_->findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_TRUE(accion && accion->isEnabled()) << item;
+  Pantalla* AbraDelMenu(const QString& item) {
+    QAction* accion = principal_->findChild<QAction*>(item);
+    EXPECT_TRUE(accion && accion->isEnabled()) << item.toStdString();
     if (!accion) return nullptr;
     accion->trigger();
     const auto ventanas = principal_->Escritorio->subWindowList();

@@ -56,7 +56,7 @@ class AsignacionDemo : public pruebas::EntornoDemo {
 };
 
 TEST_F(AsignacionDemo, ElCorredorDistribuyeUnaCompraDesdeSusOperaciones) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* p = AbraDelMenu<CIMAOPEPEN>("mnuCIMAOPPE");
   ASSERT_NE(p, nullptr);
   const auto vistas = Operaciones(*p);
@@ -111,7 +111,7 @@ TEST_F(AsignacionDemo, ElCorredorDistribuyeUnaCompraDesdeSusOperaciones) {
 
 // The regional purchase's denominations are the broker's to redefine.
 TEST_F(AsignacionDemo, ElCorredorRedefineLasDenominacionesDeUnaCompraRegional) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* a = AbraDelMenu<CIPRASICOM>("mnuCIPRASCO");
   ASSERT_NE(a, nullptr);
   EXPECT_FALSE(a->txDepositante->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(AsignacionDemo, ElCorredorRedefineLasDenominacionesDeUnaCompraRegional) {
 }
 
 TEST_F(AsignacionDemo, LaConsultaCargaSoloParaVer) {
-  Ingrese(QStringLiteral("consulta"));
+  IngreseAlMenu(QStringLiteral("consulta"));
   auto* a = AbraDelMenu<CIPRASICOM>("mnuCIPRASCO");
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->txDepositante->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(AsignacionDemo, LaConsultaCargaSoloParaVer) {
 }
 
 TEST_F(AsignacionDemo, ElOperadorBorraUnaOperacionSinAsignar) {
-  Ingrese(QStringLiteral("operador"));
+  IngreseAlMenu(QStringLiteral("operador"));
   auto* p = AbraDelMenu<CIMAOPEPEN>("mnuCIMAOPPE");
   ASSERT_NE(p, nullptr);
   const auto vistas = Operaciones(*p);

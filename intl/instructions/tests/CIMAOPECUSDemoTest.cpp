@@ -27,7 +27,7 @@ class CustodiaDemo : public pruebas::EntornoDemo {
   }
   // The user logged in through the login form, the main window loaded, the screen opened.
   CIMAOPECUS* IngreseYAbra(const QString& usuario) {
-    Ingrese(usuario);
+    IngreseAlMenu(usuario);
     return AbraDelMenu<CIMAOPECUS>("mnuCIMAOPCU");
   }
   // The depositors and client names of every row of an empty search, each row shown.

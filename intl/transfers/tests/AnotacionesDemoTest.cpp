@@ -58,7 +58,7 @@ class AnotacionesDemo : public pruebas::EntornoDemo {
 };
 
 TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* a = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
   ASSERT_NE(a, nullptr);
   // Only ALDEB's own annotations, listed on opening.

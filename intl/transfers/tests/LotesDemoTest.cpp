@@ -54,7 +54,7 @@ class LotesDemo : public pruebas::EntornoDemo {
 };
 
 TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
-  Ingrese("deposita");
+  IngreseAlMenu("deposita");
   CIMAVALORE* p = AbraDelMenu<CIMAVALORE>("mnuCIMAVALO");
   ASSERT_NE(p, nullptr);
   Busque(*p);
@@ -153,7 +153,7 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
 }
 
 TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
-  Ingrese("emisor");
+  IngreseAlMenu("emisor");
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());

@@ -84,7 +84,7 @@ class TraspasosDemo : public pruebas::EntornoDemo {
 };
 
 TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(BusqueTodo(*p), (std::set<QString>{"1", "3", "4", "5", "6", "8", "10"}));
@@ -137,7 +137,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
   EXPECT_EQ(Estado(*p, QStringLiteral("11")), "C");
 
   // The receiver gives everything to one client and accepts under its manager.
-  Ingrese(QStringLiteral("corrbore"));
+  IngreseAlMenu(QStringLiteral("corrbore"));
   p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   BusqueTodo(*p);
@@ -166,7 +166,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
 
 // The titles of a regional operation go into an included transfer at once.
 TEST_F(TraspasosDemo, TitulosPorOperacion) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   BusqueTodo(*p);
@@ -193,7 +193,7 @@ TEST_F(TraspasosDemo, TitulosPorOperacion) {
 }
 
 TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {
-  Ingrese(QStringLiteral("emisor"));
+  IngreseAlMenu(QStringLiteral("emisor"));
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());
