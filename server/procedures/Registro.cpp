@@ -3,6 +3,7 @@
 
 #include "server/Procedimientos.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/Instrucciones.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/Utilidades.h"
@@ -14,6 +15,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreInstrucciones();
   RegistreMantenimientoGenerico(srv);
 }
 
