@@ -1,5 +1,6 @@
 #include "apps/vorta/PantallasVorta.h"
 
+#include "intl/instructions/CIMAINSTRU.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "shell/AbridoresMenu.h"
 
@@ -7,6 +8,7 @@ namespace PantallasVorta {
 
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
+  AbridoresMenu::Registre("mnuCIMAINST", AbridoresMenu::VentanaNueva(&CIMAINSTRU::Nueva));
 }
 
 }  // namespace PantallasVorta

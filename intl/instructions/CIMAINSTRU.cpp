@@ -74,6 +74,13 @@ CIMAINSTRU::CIMAINSTRU(QWidget* padre) : QWidget(padre) {
   CAMPOS.InicioClase();
 }
 
+QWidget* CIMAINSTRU::Nueva() {
+  auto* p = new CIMAINSTRU;
+  p->pNem_dep = ModUtil::DevuelvaParametro("t");
+  p->pNem_suc = ModUtil::DevuelvaParametro("e");
+  return p;
+}
+
 namespace {
 
 QLineEdit* Caja(QWidget* padre, const char* nombre) {

@@ -30,6 +30,8 @@ class Cuadricula;
 class CIMAINSTRU : public QWidget, public FormaPantalla {
  public:
   explicit CIMAINSTRU(QWidget* padre = nullptr);
+  // As the main window opens it: with the user's company and branch.
+  static QWidget* Nueva();
 
   claPantalla CAMPOS;
   QString pNem_dep, pNem_suc;

@@ -10,6 +10,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -90,8 +91,12 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   if (clave == QLatin1String("agregar") || clave == QLatin1String("importar")) {
     Ocupado.fill(false);
     HabiliteCamposTipo(QString());
+    // The local account is the default: the international fields start empty (not "0").
     veLocal->setChecked(true);
     veInternacional->setChecked(false);
+    for (QLineEdit* c :
+         {txCod_pai, txCod_banco, txLocalizacion, txBranch_code, txNum_cuenta_internacional, txCod_beneficiario})
+      c->clear();
     plataforma::ElijaIndice(coCod_custodio, coCod_custodio->count() > 0 ? 0 : -1);
     if (ModUtil::DevuelvaParametro("i") != QLatin1String("BOLSA")) {
       txNem_dep->setText(ModUtil::DevuelvaParametro("t"));
@@ -109,7 +114,9 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
     if (CAMPOS.UltimaAccionExitosa) {
       const bool valores = QStringList{"41", "51", "4F", "5F"}.contains(TipoInstruccion);
       if (fila >= 0 && fila < Instrucciones->CantidadFilas())
-        Instrucciones->FijeTexto(fila, kColumnaMonto, Valor(valores ? txFacial : txValor_negociado).Texto());
+        Instrucciones->FijeTexto(fila, kColumnaMonto,
+                                 ModUtil::FormateeConMascara(Valor(valores ? txFacial : txValor_negociado).Redondeado(2),
+                                                             QStringLiteral("0.00")));
       SeleccioneFicha(FichaDe(TipoInstruccion));
     }
   } else if (clave == QLatin1String("modificar") && CAMPOS.UltimaAccionExitosa) {

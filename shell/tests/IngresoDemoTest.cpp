@@ -80,6 +80,8 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
+const QStringList kConsulta = {"MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE", "REPUERES", "LIOPEPLA", "REOEXTR", "REPCTACD", "CECONOPE", "CECONMOV", "CECONTAS", "CIINOPPE", "CIINVENP", "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE", "CRISIREC", "CIMAINST"};
+
 // With an opener for every item, a profile's menu is exactly its rights (and the system items).
 TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
   const struct {
@@ -91,6 +93,9 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
                     "CIMAVALO", "CIMADESF"}},
+      // The consulting profiles see the same screens, the instructions among them.
+      {"consulta", kConsulta},
+      {"supervis", kConsulta},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);
@@ -101,7 +106,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
         AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
     v.Cargue();
     QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
-    for (const QString& codigo : caso.codigos) esperados << "mnu" + codigo;
+    for (const QString& codigo : caso.codigos) esperados << (codigo.startsWith("MNU") ? codigo : "mnu" + codigo);
     esperados.sort();
     EXPECT_EQ(Activos(v), esperados);
     AbridoresMenu::OlvideTodos();
