@@ -3,6 +3,7 @@
 #include "testing/ImpresionQt.h"
 
 #include <QAction>
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "foundation/Globales.h"
+#include "foundation/NumeroDecimal.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIMAINSTRU.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -168,6 +170,247 @@ TEST_F(PantallaInstrucciones, BusquedaEnTresPartes) {
   Tecla(*p, "buscar");
   EXPECT_EQ(LotesNuevos().back(), Busqueda(propias, "", true));
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"No hay registros que cumplan el criterio de búsqueda"});
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kTipo41 = "select tipo from custodia..INT_TIPO_INSTRUCCION  where cod_custodio=1 and cod_instruccion='41'";
+const std::string kContraparte = "select 1 from custodia..INT_CONTRAPARTE where contraparte='CPT0012345'";
+const std::string kEmision =
+    "select me.est_emi\r\nfrom marbo..CEMISION e, estandar..MEMISION me\r\nwhere e.cod_emi=me.serie\r\n"
+    "and e.nem_emi=me.nemo_emi\r\nand e.nem_ins=me.nemo_ins\r\nand e.cod_emi='T270318'\r\nand e.nem_emi='TESUS'\r\n"
+    "and e.nem_ins='tbill'\r\nand lower(e.nem_ins)=e.nem_ins";
+
+std::string Detalle(const char* cuenta, const char* sub, const char* monto, const char* llave) {
+  return std::string("execute custodia..sp_INT_AgregaDetalleCompra\r\n @cuenta='") + cuenta + "'\r\n,@subcuenta='" +
+         sub + "'\r\n,@monto=" + monto + "\r\n,@llave=" + llave;
+}
+
+ModUtil::NumeroDecimal D(const char* t) { return ModUtil::LeaNumero(QString::fromLatin1(t)).value(); }
+
+struct Compra : PantallaInstrucciones {
+  // A purchase a broker has typed, whole and right, in insert mode.
+  std::unique_ptr<CIMAINSTRU> Prepare(const char* codigo = "41") {
+    auto p = Abra(kCorredor);
+    p->CAMPOS.modo = "I";
+    plataforma::ElijaIndice(p->coCod_custodio, 0);
+    plataforma::AgregueItem(p->coCod_instruccion, QString::fromLatin1(codigo).leftJustified(5) + " - COMPRA");
+    plataforma::ElijaIndice(p->coCod_instruccion, 0);
+    p->txFecha_est_cierre->setText("21/12/2026");
+    p->COM.Contraparte->setText("CPT0012345");
+    p->COM.Cod_emi->setText("T270318");
+    p->COM.Nem_emi->setText("TESUS");
+    p->COM.Nem_ins->setText("tbill");
+    p->COM.Facial->FijeTexto("12500.30");
+    p->COM.Valor_negociado->FijeTexto("12475");
+    p->COM.Precio->FijeTexto("99.8");
+    p->COM.Fecha_negociacion->setText("11/12/2026");
+    p->Clientes = {{"000112", D("12500.10"), {}}, {"000240", D("0.20"), {}}};
+    return p;
+  }
+  void Tipo(const char* tipo) { conexion->EncoleFilas({"tipo"}, {{tipo}}); }
+  void Uno() { conexion->EncoleFilas({"c"}, {{"1"}}); }
+  void EstadoEmision(const char* e) { conexion->EncoleFilas({"est_emi"}, {{e}}); }
+  void Llave(const char* k) { conexion->EncoleFilas({"llave"}, {{k}}); }
+};
+
+// The checks of a purchase run in order; the first failure is the message, nothing after it is
+// sent. The distribution is summed exactly: 12500.10 + 0.20 make 12500.30.
+TEST_F(Compra, ChequeosEnOrdenYDistribucion) {
+  using Guion = std::function<void(Compra&, CIMAINSTRU&)>;
+  const struct {
+    const char* caso;
+    Guion prepare;
+    const char* mensaje;
+    std::vector<std::string> lotes;
+  } casos[] = {
+      {"modificar lo autorizado",
+       [](Compra&, CIMAINSTRU& p) {
+         p.CAMPOS.modo = "M";
+         p.txEstado->setText("A");
+       },
+       "No puede modificar una instrucción que no esté en estado 'Incluída'", {}},
+      {"cierre", [](Compra&, CIMAINSTRU& p) { p.txFecha_est_cierre->setText("31/02/2026"); },
+       "Fecha de cierre de instrucción incorrecta", {}},
+      {"custodio escrito", [](Compra&, CIMAINSTRU& p) { p.coCod_custodio->setEditText("1 or 1=1"); },
+       "Código de custodio incorrecto", {}},
+      {"sin tipo", [](Compra&, CIMAINSTRU&) {}, "Código de instrucción incorrecto", {kTipo41}},
+      {"contraparte", [](Compra& t, CIMAINSTRU&) { t.Tipo("T41"); }, "Código de contraparte incorrecto",
+       {kTipo41, kContraparte}},
+      {"emisión",
+       [](Compra& t, CIMAINSTRU&) {
+         t.Tipo("T41");
+         t.Uno();
+       },
+       "Código de emisión incorrecto", {kTipo41, kContraparte, kEmision}},
+      {"borrada",
+       [](Compra& t, CIMAINSTRU&) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("B");
+       },
+       "Emisión borrada, no puede utilizarse", {kTipo41, kContraparte, kEmision}},
+      {"vencida",
+       [](Compra& t, CIMAINSTRU&) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("V");
+       },
+       "Emisión vencida, no puede utilizarse", {kTipo41, kContraparte, kEmision}},
+      {"nominal",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.COM.Facial->FijeTexto("0.00");
+       },
+       "Valor nominal incorrecto", {kTipo41, kContraparte, kEmision}},
+      {"negociado",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.COM.Valor_negociado->FijeTexto("0");
+       },
+       "Valor negociado incorrecto", {kTipo41, kContraparte, kEmision}},
+      {"precio",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.COM.Precio->FijeTexto("0");
+       },
+       "Precio incorrecto", {kTipo41, kContraparte, kEmision}},
+      {"fecha de negociación",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.COM.Fecha_negociacion->setText("32/12/2026");
+       },
+       "Fecha de negociación incorrecta", {kTipo41, kContraparte, kEmision}},
+      {"un centavo menos",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.Clientes[1].Monto = D("0.19");
+       },
+       "Suma de los montos asignados a los clientes no coincide con el facial de la compra",
+       {kTipo41, kContraparte, kEmision}},
+      {"sin clientes",
+       [](Compra& t, CIMAINSTRU& p) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         p.Clientes.clear();
+       },
+       "Deberá definir los clientes para esta compra antes de grabar la información", {kTipo41, kContraparte, kEmision}},
+      {"el servidor no da la llave",
+       [](Compra& t, CIMAINSTRU&) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("I");
+         t.Llave("77");
+       },
+       "Imposible incorporar la distribución entre clientes en la instrucción de compra",
+       {kTipo41, kContraparte, kEmision, Detalle("000", "112", "12500.1", "null"), Detalle("000", "240", "0.2", "77")}},
+      {"bien",
+       [](Compra& t, CIMAINSTRU&) {
+         t.Tipo("T41");
+         t.Uno();
+         t.EstadoEmision("A");
+         t.Llave("77");
+         t.Llave("77");
+       },
+       "", {kTipo41, kContraparte, kEmision, Detalle("000", "112", "12500.1", "null"), Detalle("000", "240", "0.2", "77")}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto p = Prepare();
+    k.prepare(*this, *p);
+    p->manValidarCampos(p->CAMPOS.modo);
+    EXPECT_EQ(p->CAMPOS.Mensaje_error, QString::fromUtf8(k.mensaje));
+    EXPECT_EQ(p->CAMPOS.Hay_error, *k.mensaje != 0);
+    EXPECT_EQ(LotesNuevos(), k.lotes);
+    if (!*k.mensaje) {
+      EXPECT_EQ(p->txInstruccion->text(), "77");  // the new instruction takes the key
+    }
+  }
+}
+
+// A free-of-payment purchase needs neither price nor negotiated value; a change writes its
+// detail under the instruction's own number; the face value goes to the balance check as a
+// plain number.
+TEST_F(Compra, LibreDePagoCambioYSaldo) {
+  auto p = Prepare("4F");
+  p->COM.Valor_negociado->FijeTexto("0");
+  p->COM.Precio->FijeTexto("0");
+  p->CAMPOS.modo = "M";
+  p->txEstado->setText("I");
+  p->txInstruccion->setText("9");
+  p->Clientes = {{"000112", D("12500.30"), {}}};
+  Tipo("T4F");
+  Uno();
+  EstadoEmision("A");
+  Llave("9");
+  p->manValidarCampos("M");
+  EXPECT_EQ(p->CAMPOS.Mensaje_error, "");
+  EXPECT_EQ(LotesNuevos().back(), Detalle("000", "112", "12500.3", "9"));
+  // The balance: one line each, the face value plain, never as shown ("12,500.30").
+  p->COM.Isin->setText("USTESU016290");
+  conexion->EncoleFilas({"estado"}, {{"0"}});
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"1", "El valor nominal excede el saldo disponible de la emisión (5.00)"}});
+  p->BarraMenu_ButtonClick("grabar");
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{
+                               "execute custodia..sp_obtiene_estado_liquidacion",
+                               "execute custodia..pa_INTER_ValidaSaldoEmision \r\n'T270318'\r\n,'TESUS'\r\n,'tbill'"
+                               "\r\n,'USTESU016290'\r\n,12500.3"}));
+  EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"El valor nominal excede el saldo disponible de la emisión (5.00)"});
+}
+
+// A save the server refuses leaves no working detail behind; a save it accepts fills the grid
+// with the answer's row and reads the instruction back by its number.
+TEST_F(Compra, GrabarRefrescaLaCuadriculaOBorraElDetalle) {
+  for (const bool acepta : {false, true}) {
+    SCOPED_TRACE(acepta);
+    auto p = Prepare();
+    p->CAMPOS.modo = "I";
+    Tecla(*p, "grabar", [&] {
+      conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", ""}});
+      Tipo("T41");
+      Uno();
+      EstadoEmision("A");
+      Llave("31");
+      Llave("31");
+      if (!acepta) return conexion->EncoleMensaje(50000, 16, "rechazada");
+      conexion->EncoleFilas({"resultado", "mensaje", "instruccion", "fecha", "cod_custodio", "cod_instruccion",
+                             "monto", "estado", "tiquete"},
+                            {{"0", "Instrucción 12 incluida", "12", "14/12/2026", "1", "41", "12500.30", "I", ""}});
+      conexion->EncoleFilas({"instruccion", "cod_custodio", "cod_instruccion", "estado", "facial", "nem_ins"},
+                            {{"12", "1", "41", "I", "12500.30", "tbill"}});
+    });
+    const auto lotes = LotesNuevos();
+    ASSERT_GE(lotes.size(), 8u);
+    EXPECT_EQ(lotes[7].rfind("execute custodia..sp_alta_INT_INSTRUCCION \r\n@comentario='',\r\n@nem_dep='ALDEB',\r\n"
+                             "@nem_suc='ALDEB',\r\n@instruccion=31,", 0),
+              0u)
+        << lotes[7];
+    EXPECT_NE(lotes[7].find("\r\n@facial=12500.3,"), std::string::npos) << lotes[7];
+    EXPECT_NE(lotes[7].find("\r\n@incluido='CORREDOR',"), std::string::npos) << lotes[7];
+    if (!acepta) {
+      EXPECT_EQ(lotes.back(), "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=31");
+      continue;
+    }
+    const auto textos = mensajes.Textos();
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "Instrucción 12 incluida"), textos.end());
+    EXPECT_EQ(p->txNem_ins->text(), "tbill");
+    EXPECT_EQ(lotes[8], "execute sp_INT_obtencion_INSTRUCCION @instruccion=12");
+    ASSERT_EQ(p->Instrucciones->CantidadFilas(), 1);
+    EXPECT_EQ(p->Instrucciones->Texto(0, 0), "12");
+  }
 }
 
 }  // namespace
