@@ -30,17 +30,27 @@ class FiltroFoco : public QObject {
       for (const auto& m : Copia(entradas)) m();
       return false;
     }
-    QPointer<QWidget> control = control_;
-    for (const auto& v : Copia(validaciones))
-      if (!v()) {
-        if (control) Devuelva(control);
-        return false;
-      }
-    for (const auto& m : Copia(salidas)) m();
+    // Two checks that each send the focus back to their own control would call each other
+    // without end: a control already leaving does not leave again.
+    if (saliendo_) return false;
+    saliendo_ = true;
+    QPointer<FiltroFoco> vivo = this;
+    Salga();
+    if (vivo) saliendo_ = false;
     return false;
   }
 
  private:
+  void Salga() {
+    QPointer<QWidget> control = control_;
+    for (const auto& v : Copia(validaciones))
+      if (!v()) {
+        if (control) Devuelva(control);
+        return;
+      }
+    for (const auto& m : Copia(salidas)) m();
+  }
+
   static bool Cuenta(Qt::FocusReason razon) {
     return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
   }
@@ -58,6 +68,7 @@ class FiltroFoco : public QObject {
   }
 
   QWidget* control_;
+  bool saliendo_ = false;
 };
 
 FiltroFoco* Filtro(QWidget* control) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QFocusEvent>
 #include <QTest>
 
 #include "foundation/Globales.h"
@@ -411,6 +412,244 @@ TEST_F(Compra, GrabarRefrescaLaCuadriculaOBorraElDetalle) {
     ASSERT_EQ(p->Instrucciones->CantidadFilas(), 1);
     EXPECT_EQ(p->Instrucciones->Texto(0, 0), "12");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a refused amount sends the focus back; the face value, which had just got it, skips
+// its check once. After a type change an empty counterparty is left for the next field.
+TEST_F(PantallaInstrucciones, BanderasDeUnSoloUsoConElFocoReal) {
+  auto p = Abra(kCorredor);
+  Muestre(*p);
+  p->CAMPOS.modo = "I";
+  p->TipoInstruccion = "41";
+  p->HabiliteCamposTipo("41");
+  p->SeleccioneFicha(1);
+  auto& c = p->COM;
+  c.Valor_negociado->setFocus(Qt::OtherFocusReason);
+  c.Valor_negociado->FijeTexto("0.00");
+  c.Facial->FijeTexto("0.00");
+  c.Facial->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"Monto incorrecto"});
+  EXPECT_EQ(QApplication::focusWidget(), c.Valor_negociado);
+  c.Valor_negociado->FijeTexto("100");
+  c.Facial->setFocus(Qt::TabFocusReason);
+  c.Precio->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"Monto incorrecto", "Monto incorrecto"}));
+  EXPECT_EQ(QApplication::focusWidget(), c.Facial);
+  c.Facial->FijeTexto("1");
+
+  const struct {
+    const char* tipo;
+    bool tipoRecien;
+    QWidget* destino;
+  } casos[] = {{"41", true, c.Valor_negociado}, {"4F", true, c.Isin}, {"41", false, c.Contraparte}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.tipo) + (k.tipoRecien ? " recién" : ""));
+    p->TipoInstruccion = k.tipo;
+    p->HabiliteCamposTipo(k.tipo);
+    c.Contraparte->clear();
+    c.Contraparte->setFocus(Qt::OtherFocusReason);
+    p->Ocupado[0] = k.tipoRecien;
+    p->Instrucciones->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), k.destino);
+    EXPECT_EQ(mensajes.Textos().size(), 2u);
+  }
+  EXPECT_TRUE(LotesNuevos().empty());
+}
+
+// The two account boxes of a withdrawal make a pair: exactly one ticked after any click.
+TEST_F(PantallaInstrucciones, CuentaLocalOInternacional) {
+  auto p = Abra(kCorredor);
+  p->CAMPOS.modo = "I";
+  p->HabiliteCamposTipo("90");
+  p->veLocal->setEnabled(true);
+  p->veInternacional->setEnabled(true);
+  p->veLocal->setChecked(true);
+  p->txCod_pai->setText("US");
+  for (QCheckBox* b : {p->veLocal, p->veLocal, p->veInternacional, p->veInternacional, p->veLocal}) {
+    b->click();
+    EXPECT_NE(p->veLocal->isChecked(), p->veInternacional->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(p->txNem_ban->isEnabled(), p->veLocal->isChecked());
+    EXPECT_EQ(p->txCod_pai->isEnabled(), p->veInternacional->isChecked());
+  }
+  EXPECT_TRUE(p->veInternacional->isChecked());
+  EXPECT_EQ(p->txCod_pai->text(), "");  // emptied when the local box was ticked
+}
+
+// The accounts of the custodian are the depositant's own or, without them, the ones of nobody;
+// the codes the exchange only may use are left out for others; the code chosen stays chosen.
+TEST_F(PantallaInstrucciones, CuentasYCodigosDelCustodio) {
+  for (const Usuario& u : {kCorredor, kOperador}) {
+    SCOPED_TRACE(u.linea);
+    auto p = Abra(u);
+    p->txCod_custodio->setText("1");
+    p->txNem_dep->setText("O'NEI");
+    conexion->EncoleFilas({"c"}, {{"71235 - CLIENTES ALDEBARAN"}});
+    p->LleneCuentasCustodio();
+    plataforma::AgregueItem(p->coCod_instruccion, "4F    - COMPRA LIBRE DE PAGO");
+    plataforma::ElijaIndice(p->coCod_instruccion, 0);
+    conexion->EncoleFilas({"c"}, {{"41    - COMPRA"}, {"4F    - COMPRA LIBRE DE PAGO"}, {"4F1   - COMPRA EN EL DIA"}});
+    p->LleneCodigosInstruccion();
+    const bool bolsa = QString::fromLatin1(u.linea).contains("BOLSA");
+    EXPECT_EQ(LotesNuevos(),
+              (std::vector<std::string>{
+                  "select num_cuenta + ' - ' + nom_cuenta\r\n from custodia..INT_CUENTA_CUSTODIO\r\n where cod_custodio=1"
+                  "\r\n and estado = 1 \r\n and depositante = 'O''NEI'\r\n union select num_cuenta + ' - ' + nom_cuenta"
+                  "\r\n from custodia..INT_CUENTA_CUSTODIO\r\n where cod_custodio=1\r\n and estado = 1 \r\n"
+                  " and depositante is null \r\n and not exists(select 1\r\n from custodia..INT_CUENTA_CUSTODIO\r\n"
+                  " where cod_custodio=1\r\n and estado = 1 \r\n and depositante = 'O''NEI')\r\n order by 1",
+                  std::string("select cod_instruccion+' - '+descripcion\r\nfrom custodia..INT_TIPO_INSTRUCCION\r\n"
+                              "where cod_custodio=1") +
+                      (bolsa ? "" : " and cod_instruccion not in ('1C','1D','1F','1R','31')")}));
+    EXPECT_EQ(p->coNum_cuenta->currentText(), "71235 - CLIENTES ALDEBARAN");
+    EXPECT_EQ(p->coCod_instruccion->currentText(), "4F    - COMPRA LIBRE DE PAGO");
+  }
+}
+
+// A custodian typed as anything but a whole number is refused on leaving and never sent.
+TEST_F(PantallaInstrucciones, CustodioEscritoSeRechaza) {
+  auto p = Abra(kOperador);
+  Muestre(*p);
+  p->CAMPOS.modo = "I";
+  p->coCod_custodio->setEnabled(true);
+  p->coCod_custodio->setFocus(Qt::OtherFocusReason);
+  const struct {
+    const char* escrito;
+    bool acepta;
+  } casos[] = {{"1;drop table x", false}, {"9", false}, {"2", true}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.escrito);
+    plataforma::ElijaIndice(p->coCod_custodio, -1);
+    p->coCod_custodio->setEditText(k.escrito);
+    if (k.acepta) conexion->EncoleFilas({"c"}, {{"NY55000 - CUENTA GENERAL DE CLIENTES"}});
+    p->Instrucciones->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), k.acepta ? static_cast<QWidget*>(p->Instrucciones) : p->coCod_custodio);
+    EXPECT_EQ(p->txCod_custodio->text(), k.acepta ? "2" : "");
+    const auto lotes = LotesNuevos();
+    EXPECT_EQ(lotes.size(), k.acepta ? 1u : 0u);  // then the accounts of custodian 2
+  }
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"Código de custodio incorrecto", "Código de custodio incorrecto"}));
+}
+
+// Several issues for an ISIN go to the list in fixed columns; one fills the boxes at once.
+TEST_F(PantallaInstrucciones, EmisionesPorIsin) {
+  auto p = Abra(kCorredor);
+  p->CAMPOS.modo = "I";
+  const std::vector<std::string> columnas = {"nem_emi", "nem_ins", "cod_emi", "nom_ins", "mon_ins", "num_isi", "des_mon"};
+  const std::vector<std::string> t1 = {"TESUS", "tbill", "T270318", "LETRA DEL TESORO", "02", "USTESU016290", "DOLARES"};
+  const std::vector<std::string> t2 = {"TESUS", "tbill", "T270617", "LETRA DEL TESORO DE LOS ESTADOS UNIDOS DE AMERICA",
+                                       "02", "USTESU016662", "DOLARES ESTADOUNIDENSES"};
+  p->COM.Isin->setText("USTESU");
+  conexion->EncoleFilas(columnas, {t1, t2});
+  // Leaving the box: its validated leave runs the search.
+  QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(p->COM.Isin, &sale);
+  EXPECT_EQ(LotesNuevos(),
+            std::vector<std::string>{
+                "select e.nem_emi,e.nem_ins,e.cod_emi,i.nom_ins,i.mon_ins,e.num_isi,m.des_mon from marbo..CEMISION e, "
+                "marbo..CEINSTRU i, marbo..CEMONEDA m, estandar..MEMISION me\r\n where e.est_emi='I'\r\n"
+                " and e.nem_ins=i.nem_ins\r\n and i.mon_ins=m.cod_mon\r\n and e.nem_emi=me.nemo_emi\r\n"
+                " and e.nem_ins=me.nemo_ins\r\n and e.cod_emi=me.serie\r\n and me.est_emi in ('I','A')\r\n"
+                " and lower(e.nem_ins)=e.nem_ins\r\n and e.num_isi like '%USTESU%'"});
+  ASSERT_EQ(p->COM.Emisiones->count(), 2);
+  EXPECT_EQ(p->COM.Emisiones->itemText(1),
+            "TESUS tbill T270617      LETRA DEL TESORO DE LOS ESTADOS UNIDOS D 02 USTESU016662 DOLARES ESTADOU");
+  EXPECT_EQ(p->COM.Emisiones->itemText(1).size(), 97);
+  EXPECT_TRUE(p->COM.Emisiones->isEnabled());
+  p->COM.Isin->setText("016290");
+  conexion->EncoleFilas(columnas, {t1});
+  QApplication::sendEvent(p->COM.Isin, &sale);
+  EXPECT_EQ(p->COM.Isin->text(), "USTESU016290");
+  EXPECT_EQ(p->COM.Nem_emi->text(), "TESUS");
+  EXPECT_EQ(p->COM.Nem_ins->text(), "tbill");
+  EXPECT_EQ(p->COM.Cod_emi->text(), "T270318     ");
+  EXPECT_EQ(p->COM.Cod_mon->text(), "02");
+  EXPECT_EQ(p->COM.Cod_monCombo->currentText(), "02 - DOLARES");
+  EXPECT_EQ(p->txNem_ins->text(), "tbill");  // the record's holder follows
+}
+
+// A withdrawal goes to exactly one existing account; the beneficiary's code is an int, sent
+// whole; an exchange needs its kind.
+TEST_F(PantallaInstrucciones, RetiroYCambio) {
+  const std::string cuentaInt =
+      "where cod_pai='US'\r\nand cod_banco='ATLB'\r\nand localizacion='33'\r\nand branch_code='XXX'\r\n"
+      "and num_cuenta='3600130078'";
+  const std::string local =
+      "select 1 from custodia..INT_CUENTA_CORR_LOC\r\nwhere nem_dep='ALDEB'\r\nand nem_suc='ALDEB'\r\n"
+      "and nem_ban='BCNAL'\r\nand num_cuenta_local='100-01'";
+  const struct {
+    const char *caso, *banco, *cuenta, *pais, *beneficiario;
+    int filas;  // rows the account checks find, in order
+    const char* mensaje;
+    std::vector<std::string> lotes;
+  } casos[] = {
+      {"cuenta sin banco", "", "100-01", "", "", 0, "Para usar una cuenta local debe especificar el código de banco", {}},
+      {"local inexistente", "BCNAL", "100-01", "", "", 0,
+       "Código de cuenta corriente (o código de banco) local incorrecto", {local}},
+      {"las dos", "BCNAL", "100-01", "US", "", 1,
+       "Debe especificar SOLO UNA cuenta corriente (local o internacional) para el depósito de los valores", {local}},
+      {"local", "BCNAL", "100-01", "", "", 1, "", {local}},
+      {"ninguna", "", "", "", "", 0, "La cuenta internacional escrita no está registrada",
+       {"select 1 from custodia..INT_CUENTA_CORR_INT\r\nwhere cod_pai=null\r\nand cod_banco=null\r\n"
+        "and localizacion=null\r\nand branch_code=null\r\nand num_cuenta=null"}},
+      {"beneficiario grande", "", "", "US", "40001", 2, "",
+       {"select 1 from custodia..INT_CUENTA_CORR_INT\r\n" + cuentaInt,
+        "select 1 from custodia..INT_BENEFICIARIO\r\n" + cuentaInt + "\r\nand cod_beneficiario=40001"}},
+      {"beneficiario ajeno", "", "", "US", "3", 1,
+       "El beneficiario no está asociado a la cuenta internacional o no está registrado",
+       {"select 1 from custodia..INT_CUENTA_CORR_INT\r\n" + cuentaInt,
+        "select 1 from custodia..INT_BENEFICIARIO\r\n" + cuentaInt + "\r\nand cod_beneficiario=3"}},
+      {"beneficiario escrito", "", "", "US", "1 or 1=1", 1,
+       "El beneficiario no está asociado a la cuenta internacional o no está registrado",
+       {"select 1 from custodia..INT_CUENTA_CORR_INT\r\n" + cuentaInt}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto p = Abra(kCorredor);
+    p->CAMPOS.modo = "I";
+    plataforma::ElijaIndice(p->coCod_custodio, 0);
+    plataforma::AgregueItem(p->coCod_instruccion, "90    - RETIRO");
+    plataforma::ElijaIndice(p->coCod_instruccion, 0);
+    plataforma::ElijaIndice(p->coRETCod_mon, 1);
+    p->txFecha_est_cierre->setText("21/12/2026");
+    p->txRETValor_negociado->FijeTexto("1,500.00");
+    p->txNem_ban->setText(k.banco);
+    p->txNum_cuenta_local->setText(k.cuenta);
+    p->txCod_pai->setText(k.pais);
+    if (*k.pais) {
+      p->txCod_banco->setText("ATLB");
+      p->txLocalizacion->setText("33");
+      p->txBranch_code->setText("XXX");
+      p->txNum_cuenta_internacional->setText("3600130078");
+    }
+    p->txCod_beneficiario->setText(k.beneficiario);
+    conexion->EncoleFilas({"tipo"}, {{"T90"}});
+    conexion->EncoleFilas({"c"}, {{"1"}});  // the currency exists
+    for (int i = 0; i < k.filas; ++i) conexion->EncoleFilas({"c"}, {{"1"}});
+    p->manValidarCampos("I");
+    EXPECT_EQ(p->CAMPOS.Mensaje_error, QString::fromUtf8(k.mensaje));
+    auto lotes = LotesNuevos();
+    ASSERT_GE(lotes.size(), 2u);
+    EXPECT_EQ(lotes[1], "select 1 from marbo..CEMONEDA where cod_mon='02'");
+    EXPECT_EQ(std::vector<std::string>(lotes.begin() + 2, lotes.end()), k.lotes);
+  }
+  // An exchange without its kind would be stored as neither purchase nor sale.
+  auto p = Abra(kCorredor);
+  p->CAMPOS.modo = "I";
+  plataforma::ElijaIndice(p->coCod_custodio, 0);
+  p->txFecha_est_cierre->setText("21/12/2026");
+  conexion->EncoleFilas({"tipo"}, {{"T9E"}});
+  p->manValidarCampos("I");
+  EXPECT_EQ(p->CAMPOS.Mensaje_error, "Debe indicar el tipo de transacción (compra o venta) del cambio de divisas");
+  conexion->EncoleFilas({"tipo"}, {{"T9E"}});
+  plataforma::ElijaIndice(p->coTipo_tran, 1);
+  p->manValidarCampos("I");
+  EXPECT_EQ(p->CAMPOS.Mensaje_error, "");
+  EXPECT_EQ(p->txTipo_tran->text(), "V");
+  EXPECT_EQ(p->txCod_beneficiario->text(), "");
 }
 
 }  // namespace

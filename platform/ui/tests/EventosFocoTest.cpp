@@ -105,4 +105,21 @@ TEST_F(TresCajas, UnaSalidaQueMueveElFocoLoEntregaAlTercero) {
   EXPECT_EQ(sucesos, (std::vector<QString>{"entra c"}));
 }
 
+// Two leave checks that each take the focus back end; the later one keeps it.
+TEST_F(TresCajas, DosSalidasQueRetienenNoSeLlamanSinFin) {
+  int vecesA = 0, vecesB = 0;
+  InstaleSalida(a, [&] {
+    ++vecesA;
+    a->setFocus(Qt::OtherFocusReason);
+  });
+  InstaleSalida(b, [&] {
+    ++vecesB;
+    b->setFocus(Qt::OtherFocusReason);
+  });
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(vecesA, 1);
+  EXPECT_EQ(vecesB, 1);
+  EXPECT_EQ(QApplication::focusWidget(), b);
+}
+
 }  // namespace
