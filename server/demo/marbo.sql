@@ -527,6 +527,6 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 go
 
 -- Two international issues whose standardised issue may not be traded (expired, erased).
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T261015', 'TESUS', 'tbill', 'USTESU018145', '20231012', '20261015', 'I', 'A', 0, 4.3000, 'S', '02')
-insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T280120', 'TESUS', 'tbill', 'USTESU018516', '20250116', '20280120', 'I', 'A', 0, 4.3000, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T261015', 'TESUS', 'tbill', 'USTESU018148', '20231012', '20261015', 'I', 'A', 0, 4.3000, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T280120', 'TESUS', 'tbill', 'USTESU018510', '20250116', '20280120', 'I', 'A', 0, 4.3000, 'S', '02')
 go
