@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "picklists/EtiquetaClic.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
@@ -71,6 +72,7 @@ CIMAINSTRU::CIMAINSTRU(QWidget* padre) : QWidget(padre) {
   Configure();
   Restrinja();
   ConecteCampos();
+  ConecteListas();
   CAMPOS.InicioClase();
 }
 
@@ -108,6 +110,12 @@ QCheckBox* Casilla(QWidget* padre, const QString& nombre, const char* texto) {
   return casilla;
 }
 
+EtiquetaClic* Clic(QWidget* padre, const QString& nombre, const char* texto) {
+  auto* etiqueta = new EtiquetaClic(QString::fromUtf8(texto), padre);
+  etiqueta->setObjectName(nombre);
+  return etiqueta;
+}
+
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const char* texto = "") {
   auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
   etiqueta->setObjectName(nombre);
@@ -119,7 +127,10 @@ class Rejilla {
  public:
   explicit Rejilla(QWidget* padre) : l_(new QGridLayout(padre)) {}
   void Fila(const char* etiqueta, std::initializer_list<QWidget*> controles) {
-    l_->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila_, 0);
+    Fila(new QLabel(QString::fromUtf8(etiqueta)), controles);
+  }
+  void Fila(QLabel* etiqueta, std::initializer_list<QWidget*> controles) {
+    l_->addWidget(etiqueta, fila_, 0);
     int c = 1;
     for (QWidget* w : controles) l_->addWidget(w, fila_, c++);
     ++fila_;
@@ -263,10 +274,13 @@ QWidget* CIMAINSTRU::DispongaFicha(Ficha& f, const char* prefijo) {
   f.Sfa = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Sfa"), "SFA");
   f.Clientes = new QPushButton(QStringLiteral("Distribución entre clientes"), ficha);
   f.Clientes->setObjectName(QStringLiteral("bo") + p + QStringLiteral("Clientes"));
+  f.etContraparte = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Contraparte"), "Código de contraparte");
+  f.etIsin = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Isin"), "Número de ISIN");
+  f.etCodigos = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Codigos"), "Serie, Emisor, Instrum.");
   Rejilla r(ficha);
-  r.Fila("Código de contraparte", {f.Contraparte, f.NombreContraparte});
-  r.Fila("Número de ISIN", {f.Isin});
-  r.Fila("Serie, Emisor, Instrum.", {f.Cod_emi, f.Nem_emi, f.Nem_ins});
+  r.Fila(f.etContraparte, {f.Contraparte, f.NombreContraparte});
+  r.Fila(f.etIsin, {f.Isin});
+  r.Fila(f.etCodigos, {f.Cod_emi, f.Nem_emi, f.Nem_ins});
   r.Fila("Descr. instrumento", {f.Nom_ins});
   r.Fila("", {f.Emisiones});
   r.Fila("Moneda de liquidación", {f.Cod_monCombo, f.Cod_mon});
@@ -304,10 +318,12 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
   txNem_ban = Caja(local, "txNem_ban");
   etNombreBancoLocal = Etiqueta(local, QStringLiteral("etNombreBancoLocal"), "Nombre banco local");
   txNum_cuenta_local = Caja(local, "txNum_cuenta_local");
+  etNem_ban = Clic(local, QStringLiteral("etNem_ban"), "Código de banco local");
+  etNum_cuenta_local = Clic(local, QStringLiteral("etNum_cuenta_local"), "Número de cuenta");
   Rejilla rl(local);
   rl.Fila("", {veLocal});
-  rl.Fila("Código de banco local", {txNem_ban, etNombreBancoLocal});
-  rl.Fila("Número de cuenta", {txNum_cuenta_local});
+  rl.Fila(etNem_ban, {txNem_ban, etNombreBancoLocal});
+  rl.Fila(etNum_cuenta_local, {txNum_cuenta_local});
   auto* internacional = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta bancaria internacional"), ficha);
   veInternacional = Casilla(internacional, QStringLiteral("veInternacional"), "");
   txCod_pai = Caja(internacional, "txCod_pai");
@@ -321,13 +337,16 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
   etBeneficiarioCuenta = Etiqueta(internacional, QStringLiteral("etBeneficiarioCuenta"));
   for (QLabel* l : {etNombreBancoLocal, etNombreBancoInternacional, etTitularCuentaInternacional})
     l->setFont(Fija());
+  etBanco = Clic(internacional, QStringLiteral("etBanco"), "Código de banco");
+  etNum_cuenta_internacional = Clic(internacional, QStringLiteral("etNum_cuenta_internacional"), "Número de cuenta");
+  etCod_beneficiario = Clic(internacional, QStringLiteral("etCod_beneficiario"), "Código de beneficiario");
   Rejilla ri(internacional);
   ri.Fila("", {veInternacional});
-  ri.Fila("Código de banco", {txCod_pai, txCod_banco, txLocalizacion, txBranch_code});
+  ri.Fila(etBanco, {txCod_pai, txCod_banco, txLocalizacion, txBranch_code});
   ri.Fila("", {etNombreBancoInternacional});
-  ri.Fila("Número de cuenta", {txNum_cuenta_internacional});
+  ri.Fila(etNum_cuenta_internacional, {txNum_cuenta_internacional});
   ri.Fila("Titular de cuenta", {etTitularCuentaInternacional});
-  ri.Fila("Código de beneficiario", {txCod_beneficiario});
+  ri.Fila(etCod_beneficiario, {txCod_beneficiario});
   ri.Fila("Beneficiario de la cuenta", {etBeneficiarioCuenta});
   auto* columna = new QVBoxLayout(ficha);
   auto* arriba = new QWidget(ficha);
@@ -350,10 +369,12 @@ QWidget* CIMAINSTRU::DispongaCambio() {
   txCod_mon_com = Caja(ficha, "txCod_mon_com");
   etNombreMonedaCom = Etiqueta(ficha, QStringLiteral("etNombreMonedaCom"), "Nombre moneda");
   txDIVValor_negociado = Monto(ficha, QStringLiteral("txDIVValor_negociado"), kMontos);
+  etCod_mon_ven = Clic(ficha, QStringLiteral("etCod_mon_ven"), "Moneda vendida");
+  etCod_mon_com = Clic(ficha, QStringLiteral("etCod_mon_com"), "Moneda comprada");
   Rejilla r(ficha);
   r.Fila("Tipo de transacción", {coTipo_tran});
-  r.Fila("Moneda vendida", {txCod_mon_ven, etNombreMonedaVen});
-  r.Fila("Moneda comprada", {txCod_mon_com, etNombreMonedaCom});
+  r.Fila(etCod_mon_ven, {txCod_mon_ven, etNombreMonedaVen});
+  r.Fila(etCod_mon_com, {txCod_mon_com, etNombreMonedaCom});
   r.Fila("Monto ", {txDIVValor_negociado});
   return ficha;
 }

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class EtiquetaClic;
 namespace plataforma {
 class BarraEstado;
 class CajaMascara;
@@ -60,6 +61,7 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
     plataforma::CajaMascara *Valor_negociado, *Facial, *Precio;
     QCheckBox *Fungible, *Envio_garantizado, *Prioritario, *Sfa;
     QPushButton* Clientes;
+    EtiquetaClic *etContraparte, *etIsin, *etCodigos;
   };
   Ficha COM{}, VEN{};
 
@@ -71,6 +73,9 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   QLineEdit *txNum_cuenta_internacional, *txCod_beneficiario, *txCod_mon_ven, *txCod_mon_com;
   QLabel *etNombreBancoLocal, *etNombreBancoInternacional, *etTitularCuentaInternacional, *etBeneficiarioCuenta;
   QLabel *etNombreMonedaVen, *etNombreMonedaCom;
+  // The clickable labels that open the lookups.
+  EtiquetaClic *etNem_ban, *etNum_cuenta_local, *etBanco, *etNum_cuenta_internacional, *etCod_beneficiario;
+  EtiquetaClic *etCod_mon_ven, *etCod_mon_com;
 
   // The record's holders, hidden.
   QLineEdit *txNem_dep, *txNem_suc, *txCod_custodio, *txNum_cuenta, *txCod_instruccion, *txOperacion, *txCod_emi;
@@ -138,6 +143,12 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   void MuestreBeneficiario();
   bool ValideMonedaCambio(QLineEdit* caja, QLabel* nombre);
   void CopieTiempoProceso(QComboBox* combo);
+
+  // Lookups opened from the labels (CIMAINSTRU_Listas.cpp).
+  void ConecteListas();
+  void EscojaContraparte(Ficha& f);
+  void EscojaEmisionEstandar(QLineEdit* isin, QLineEdit* emisor, QLineEdit* instrumento, QLineEdit* serie);
+  void EscojaMonedaCambio(QLineEdit* caja, QLabel* nombre);
 
   // Display (CIMAINSTRU_Tipo.cpp).
   bool NumeroCustodio(QString& numero) const;

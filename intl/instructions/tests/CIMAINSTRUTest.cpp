@@ -3,6 +3,8 @@
 #include "testing/ImpresionQt.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
 #include <algorithm>
 #include <functional>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
+#include "picklists/EtiquetaClic.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -650,6 +653,29 @@ TEST_F(PantallaInstrucciones, RetiroYCambio) {
   EXPECT_EQ(p->CAMPOS.Mensaje_error, "");
   EXPECT_EQ(p->txTipo_tran->text(), "V");
   EXPECT_EQ(p->txCod_beneficiario->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A clickable label opens its list in insert or modify mode only; the chosen code is then named.
+TEST_F(PantallaInstrucciones, LaEtiquetaAbreLaListaYNombraLoEscogido) {
+  pruebas::EjecutorModalGuionado modales;
+  auto p = Abra(kCorredor);
+  modales.Guione("CICDCONTRA", [&p](QDialog&) {
+    p->COM.Contraparte->setText("CPT0012345");
+    return 1;
+  });
+  QTest::mouseClick(p->COM.etContraparte, Qt::LeftButton);
+  EXPECT_TRUE(modales.Mostradas().empty());  // browsing: nothing opens
+  p->CAMPOS.modo = "I";
+  conexion->EncoleFilas({"nombre"}, {{"BANCO DE INVERSION ATLANTICO"}});
+  QTest::mouseClick(p->COM.etContraparte, Qt::LeftButton);
+  EXPECT_EQ(modales.Mostradas(), std::vector<QString>{"CICDCONTRA"});
+  EXPECT_EQ(p->COM.NombreContraparte->text(), "BANCO DE INVERSION ATLANTICO");
+  EXPECT_EQ(LotesNuevos().back(), "select nombre from custodia..INT_CONTRAPARTE where contraparte='CPT0012345'");
+  EXPECT_EQ(p->txContraparte->text(), "CPT0012345");
 }
 
 }  // namespace
