@@ -6,11 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <sstream>
 
+#include "bench/ComparacionPantalla.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr int kPorParte = 10000;
 constexpr int kInstrucciones = 3 * kPorParte;
-
-using Reloj = std::chrono::steady_clock;
 
 // The demo data with its instructions replaced: numbers 1 to 10,000 cash, then sales, then
 // purchases; every fourth one sent, with its ticket.
@@ -70,21 +67,6 @@ struct Datos {
   }
 };
 
-// Every value of every row, as a screen reads them.
-std::size_t LecturaSimple() {
-  std::size_t bytes = 0;
-  plataforma::Conexion& c = ModUtil::ConexionCompartida();
-  ModUtil::EjecuteSql(QStringLiteral("select * from custodia..INT_INSTRUCCION"));
-  const int columnas = c.CantidadColumnas();
-  int filas = 0;
-  while (c.SiguienteFila() == -1) {
-    ++filas;
-    for (int i = 1; i <= columnas; ++i) bytes += c.ValorColumna(i).size();
-  }
-  if (filas != kInstrucciones) throw std::runtime_error("plain read: wrong row count");
-  return bytes;
-}
-
 int BusquedaPantalla(CIMAINSTRU& p) {
   p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
   p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
@@ -96,37 +78,12 @@ int BusquedaPantalla(CIMAINSTRU& p) {
 void BusquedaVacia(benchmark::State& estado) {
   static Datos datos;
   CIMAINSTRU pantalla;
-  double pantallaSeg = 0, simpleSeg = 0;
-  bool primeroPantalla = true;
-  const auto mida = [](auto&& f) {
-    const auto t0 = Reloj::now();
-    benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double>(Reloj::now() - t0).count();
-  };
-  for (auto _ : estado) {
-    if (primeroPantalla) {
-      pantallaSeg += mida([&] { return BusquedaPantalla(pantalla); });
-      simpleSeg += mida(LecturaSimple);
-    } else {
-      simpleSeg += mida(LecturaSimple);
-      pantallaSeg += mida([&] { return BusquedaPantalla(pantalla); });
-    }
-    primeroPantalla = !primeroPantalla;
-  }
-  const auto n = static_cast<double>(estado.iterations());
-  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
-  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
-  estado.counters["relacion"] = pantallaSeg / simpleSeg;
+  bench::Compare(
+      estado, [&] { return BusquedaPantalla(pantalla); },
+      [] { return bench::LecturaSimple(QStringLiteral("select * from custodia..INT_INSTRUCCION"), kInstrucciones); });
 }
 BENCHMARK(BusquedaVacia)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }
