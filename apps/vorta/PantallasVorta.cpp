@@ -1,7 +1,14 @@
 #include "apps/vorta/PantallasVorta.h"
 
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/assignment/CIMAOPEPEN.h"
+#include "intl/assignment/CIPRASICOM.h"
 #include "intl/instructions/CIMAOPECUS.h"
+#include "intl/transfers/CIMAANOT.h"
+#include "intl/transfers/CIMAMOAN.h"
+#include "intl/transfers/CIMAVALORE.h"
+#include "intl/transfers/CIMATRADIR.h"
+#include "local/capture/CEMODPEN.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -9,6 +16,19 @@ namespace PantallasVorta {
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   AbridoresMenu::Registre("mnuCIMAINST", AbridoresMenu::VentanaNueva(&CIMAINSTRU::Nueva));
+  AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
+  AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRASICOM;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
+  AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
+  // The main window's opener of the entry batches: a new window on every call.
+  const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
+  AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
+  AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
+  AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
 }
 
 }  // namespace PantallasVorta

@@ -66,6 +66,10 @@ bool ModeloCuadricula::setData(const QModelIndex& indice, const QVariant& valor,
   else
     return false;
   bool rechazar = false;
+  if (rol == Qt::CheckStateRole) {
+    emit AntesDeMarcar(indice.row(), indice.column(), rechazar);
+    if (rechazar) return false;
+  }
   emit CeldaPorAceptar(indice.row(), indice.column(), texto, rechazar);
   if (rechazar) return false;
   FijeTexto(indice.row(), indice.column(), texto);
@@ -304,6 +308,7 @@ Cuadricula::Cuadricula(QWidget* padre) : QTableView(padre) {
 Cuadricula::~Cuadricula() { disconnect(foco_); }
 
 void Cuadricula::ConecteEventos() {
+  connect(&modelo_, &ModeloCuadricula::AntesDeMarcar, this, &Cuadricula::AntesDeEditar);
   connect(&modelo_, &ModeloCuadricula::CeldaPorAceptar, this, &Cuadricula::CeldaPorAceptar);
   connect(&modelo_, &ModeloCuadricula::CeldaCambio, this, &Cuadricula::CeldaCambio);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,

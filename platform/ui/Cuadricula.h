@@ -66,6 +66,8 @@ class ModeloCuadricula : public QAbstractTableModel {
   void FijeEditable(bool editable) { editable_ = editable; }
 
  signals:
+  // A check box is about to toggle; the handler may protect the cell.
+  void AntesDeMarcar(int fila, int columna, bool& impedir);
   // A typed value waits for acceptance; the handler may refuse it.
   void CeldaPorAceptar(int fila, int columna, const QString& texto, bool& rechazar);
   void CeldaCambio(int fila, int columna);
@@ -157,6 +159,7 @@ class Cuadricula : public QTableView {
   void FijeColoresSeleccion(const QColor& fondo, const QColor& letra);
 
  signals:
+  // Before a cell is edited or its check box toggles: the protect query.
   void AntesDeEditar(int fila, int columna, bool& impedir);
   void CeldaPorAceptar(int fila, int columna, const QString& texto, bool& rechazar);
   void CeldaCambio(int fila, int columna);

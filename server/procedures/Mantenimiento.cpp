@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "server/dialect/Lexico.h"
@@ -40,6 +41,18 @@ const Alias kAlias[] = {
     {"custodia", "sp_baja_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
 };
 
+// Rows a deletion refuses while the condition holds on them.
+struct ReparoBaja {
+  const char* base;
+  const char* tabla;
+  const char* condicion;
+  const char* mensaje;
+};
+const ReparoBaja kReparosBaja[] = {
+    {"custodia", "INT_OPERACION_VENTA", "asignado <> 0",
+     "La operación ya tiene monto asignado a clientes; no puede eliminarse."},
+};
+
 enum class Accion { Alta, Cambio, Baja };
 
 bool Enviado(const Valor& v) { return v.EsNulo() || v.Texto() != kNoEnviado; }
@@ -56,7 +69,7 @@ class Mantenimiento {
  public:
   Mantenimiento(ContextoProc& c, const TablaMantenimiento& t) : c_(c), t_(t) {}
 
-  void Alta() {
+  bool Alta() {
     std::string columnas, valores;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad) continue;  // the server's; @timestamp=0x0 is ignored
@@ -66,26 +79,26 @@ class Mantenimiento {
       valores += (valores.empty() ? "" : ", ") + Variable(col.nombre);
     }
     if (columnas.empty()) return Falle("No se recibió ningún dato para incluir en " + t_.nombre + ".");
-    if (!c_.Ejecute("insert into " + Tabla() + " (" + columnas + ") values (" + valores + ")")) return;
-    Termine('I', "Registro incluido");
+    if (!c_.Ejecute("insert into " + Tabla() + " (" + columnas + ") values (" + valores + ")")) return false;
+    return Termine('I', "Registro incluido");
   }
 
-  void Cambio() {
-    if (!LlaveCompleta() || !RegistroVigente()) return;
+  bool Cambio() {
+    if (!LlaveCompleta() || !RegistroVigente()) return false;
     std::string asignaciones;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad || EsLlave(col.nombre)) continue;
       if (!Enviado(c_.Arg(Variable(col.nombre)))) continue;  // kept as it is
       asignaciones += (asignaciones.empty() ? "" : ", ") + Columna(col.nombre) + " = " + Variable(col.nombre);
     }
-    if (!asignaciones.empty() && !Escriba("update " + Tabla() + " set " + asignaciones + Condicion())) return;
-    Termine('M', "Registro modificado");
+    if (!asignaciones.empty() && !Escriba("update " + Tabla() + " set " + asignaciones + Condicion())) return false;
+    return Termine('M', "Registro modificado");
   }
 
-  void Baja() {
-    if (!LlaveCompleta() || !RegistroVigente()) return;
-    if (!Escriba("delete " + Tabla() + Condicion())) return;
-    Termine('E', "Registro eliminado");
+  bool Baja() {
+    if (!LlaveCompleta() || !RegistroVigente() || !SinReparos()) return false;
+    if (!Escriba("delete " + Tabla() + Condicion())) return false;
+    return Termine('E', "Registro eliminado");
   }
 
  private:
@@ -121,8 +134,7 @@ class Mantenimiento {
     for (const auto& k : t_.llave) {
       const Valor& v = c_.Arg(Variable(k));
       if (!Enviado(v) || v.EsNulo()) {
-        Falle("Falta el dato " + k + " de la llave de " + t_.nombre + ".");
-        return false;
+        return Falle("Falta el dato " + k + " de la llave de " + t_.nombre + ".");
       }
     }
     return true;
@@ -133,15 +145,28 @@ class Mantenimiento {
     auto existe = c_.Consulte("select count(*) from " + Tabla() + CondicionLlave());
     if (!existe.ok) return false;
     if (existe.Valor(0, 0) == "0") {
-      Falle("El registro no existe en " + t_.nombre + "; pudo haber sido eliminado por otro usuario.");
-      return false;
+      return Falle("El registro no existe en " + t_.nombre + "; pudo haber sido eliminado por otro usuario.");
     }
     if (!HayVersion()) return true;
     auto vigente = c_.Consulte("select count(*) from " + Tabla() + Condicion());
     if (!vigente.ok) return false;
     if (vigente.Valor(0, 0) == "0") {
-      Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
-      return false;
+      return Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+    }
+    return true;
+  }
+
+  // A row that others already rely on stays.
+  bool SinReparos() {
+    for (const ReparoBaja& r : kReparosBaja) {
+      if (!servidor::dialecto::IgualesSinCaso(r.base, t_.base) || !servidor::dialecto::IgualesSinCaso(r.tabla, t_.nombre))
+        continue;
+      auto hay = c_.Consulte("select count(*) from " + Tabla() + CondicionLlave() + " and (" + r.condicion + ")");
+      if (!hay.ok) return false;
+      if (hay.Valor(0, 0) != "0") {
+        Falle(r.mensaje);
+        return false;
+      }
     }
     return true;
   }
@@ -150,27 +175,30 @@ class Mantenimiento {
     auto r = c_.Consulte(sql);
     if (!r.ok) return false;
     if (r.filasAfectadas == 0) {  // changed between the check and the write
-      Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
-      return false;
+      return Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
     }
     return true;
   }
 
-  void Termine(char modo, const std::string& mensaje) {
+  bool Termine(char modo, const std::string& mensaje) {
     EntradaBitacora e{TextoAuditoria(c_, "@sistema"), TextoAuditoria(c_, "@cod_pro"),
                       TextoAuditoria(c_, "@nem_emp"), TextoAuditoria(c_, "@usuario"), {}};
     const std::string antes = TextoAuditoria(c_, "@datos_antes");
     const std::string despues = TextoAuditoria(c_, "@datos_despues");
     if (!antes.empty()) {
       e.datos = antes;
-      if (!EscribaBitacora(c_, e)) return;
+      if (!EscribaBitacora(c_, e)) return false;
     }
     e.datos = despues.empty() ? t_.nombre + "," + modo : despues;
-    if (!EscribaBitacora(c_, e)) return;
+    if (!EscribaBitacora(c_, e)) return false;
     c_.Devuelva({"resultado", "mensaje"}, {{"0", mensaje}});
+    return true;
   }
 
-  void Falle(const std::string& texto) { c_.Mensaje(50000, 16, texto); }
+  bool Falle(const std::string& texto) {
+    c_.Mensaje(50000, 16, texto);
+    return false;
+  }
 
   ContextoProc& c_;
   const TablaMantenimiento& t_;
@@ -188,19 +216,42 @@ std::vector<ParametroProc> Parametros(const TablaMantenimiento& t) {
   return ps;
 }
 
+std::mutex reglasMutex;
+std::map<std::string, ReglaMantenimiento>& Reglas() {
+  static std::map<std::string, ReglaMantenimiento> reglas;
+  return reglas;
+}
+
+ReglaMantenimiento ReglaDe(const std::string& base, const std::string& nombre) {
+  std::lock_guard<std::mutex> l(reglasMutex);
+  auto it = Reglas().find(servidor::dialecto::Minusculas(base + ".." + nombre));
+  return it == Reglas().end() ? ReglaMantenimiento() : it->second;
+}
+
 void Registre(const std::string& nombre, const std::shared_ptr<const TablaMantenimiento>& t, Accion a) {
   if (servidor::ExisteProcedimiento(t->base, nombre)) return;  // a screen's own procedure
-  servidor::RegistreProcedimiento(t->base, nombre, Parametros(*t), [t, a](ContextoProc& c) {
+  servidor::RegistreProcedimiento(t->base, nombre, Parametros(*t),
+                                  [t, a, nombre](ContextoProc& c) {
     Mantenimiento m(c, *t);
-    switch (a) {
-      case Accion::Alta: m.Alta(); break;
-      case Accion::Cambio: m.Cambio(); break;
-      case Accion::Baja: m.Baja(); break;
-    }
+    const GrabeGenerico grabe = [&m, a] {
+      switch (a) {
+        case Accion::Alta: return m.Alta();
+        case Accion::Cambio: return m.Cambio();
+        case Accion::Baja: return m.Baja();
+      }
+      return false;
+    };
+    if (const ReglaMantenimiento regla = ReglaDe(t->base, nombre)) regla(c, grabe);
+    else grabe();
   });
 }
 
 }  // namespace
+
+void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla) {
+  std::lock_guard<std::mutex> l(reglasMutex);
+  Reglas()[servidor::dialecto::Minusculas(base + ".." + nombre)] = std::move(regla);
+}
 
 std::string NombreMantenimiento(const std::string& prefijo, const std::string& tabla) {
   return (prefijo + tabla).substr(0, 30);

@@ -8,6 +8,7 @@
 // and a registration made afterwards replaces the generic one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "server/Servidor.h"
@@ -16,6 +17,13 @@ namespace procedimientos {
 
 // The name a maintenance procedure of `tabla` takes: prefijo "sp_alta_" + tabla, cut to 30.
 std::string NombreMantenimiento(const std::string& prefijo, const std::string& tabla);
+
+// A table's own business rules around one of its maintenance procedures: the rule checks what
+// it must, calls `grabe` (the generic action, true when the row was written and its success
+// row sent) and does what follows from the write. Set before RegistreMantenimientoGenerico.
+using GrabeGenerico = std::function<bool()>;
+using ReglaMantenimiento = std::function<void(servidor::ContextoProc&, const GrabeGenerico& grabe)>;
+void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla);
 
 // Registers the three procedures of every keyed table of the server's databases.
 void RegistreMantenimientoGenerico(servidor::Servidor& srv);

@@ -2,10 +2,15 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/AsignacionCompras.h"
+#include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/Instrucciones.h"
+#include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
+#include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -16,6 +21,11 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreSeguridad();
   RegistreAsignacionVentas();
   RegistreInstrucciones();
+  RegistreAsignacionCompras();
+  RegistreAnotaciones();
+  RegistreLotesEntrada();
+  RegistreTraspasosDirectos();
+  RegistreOperacionesPendientes();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -421,6 +421,12 @@ create table INT_TRASPASO_DIRECTO (
   IdMotivo int null,
   primary key (traspaso))
 
+-- Motives of direct transfers.
+create table INT_MOTIVO_TRASPASO (
+  IdMotivo int not null,
+  descripcion varchar(60) not null,
+  primary key (IdMotivo))
+
 -- Operations and titles sent by a direct transfer.
 create table INT_DETALLE_TRASPASO_INT (
   traspaso int not null,
@@ -666,4 +672,103 @@ create view CEMISORE as
 go
 create view CEDEPOSI as
   select nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado from marbo..CEDEPOSI
+go
+-- The distribution of a local-market purchase among the buyer's client accounts, one row per
+-- line: titles of one denomination for one account, custody and sub-custody; a line of another
+-- depositant (dep_rec, suc_rec) passes that part to it; vendido is the part committed to sale
+-- offers; cuenta_anterior the account the line had before it was last changed.
+create table INT_DISTRIBUCION_COMPRA (
+  venta char(12) not null,
+  con_ope int not null,
+  titulos int not null,
+  denominacion numeric(18,2) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  custodia char(5) null,
+  subcustodia char(5) null,
+  existe char(1) not null default 'N',
+  exento char(1) not null default 'N',
+  dep_rec char(5) not null,
+  suc_rec char(5) not null,
+  vendido numeric(18,2) not null default 0,
+  cuenta_anterior char(6) null,
+  estado char(1) not null default 'P',
+  primary key (venta, con_ope))
+go
+-- The smallest denomination of an instrument a purchase may be distributed in.
+create table INT_MINIMO_INSTRUMENTO (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  minimo numeric(18,2) not null,
+  primary key (nem_emi, nem_ins))
+go
+-- Purchases whose assignment schedule has closed: they are only shown.
+create table INT_COMPRA_FUERA_HORARIO (
+  venta char(12) not null,
+  primary key (venta))
+-- The stand-in's own record of annotated titles and coupons (the annotated amount of each under
+-- an annotation) and of the lines of a movement of annotations, one table per kind of holding.
+create table INT_ANOTACION_TITULO (
+  anotacion int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  primary key (anotacion, operacion, titulo, cod_cta, cod_sub))
+
+create table INT_ANOTACION_CUPON (
+  anotacion int not null,
+  operacion char(12) not null,
+  titulo char(12) not null,
+  cupon char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  primary key (anotacion, operacion, titulo, cupon, cod_cta, cod_sub))
+
+create table INT_MOV_ANOTACION_CUSTODIA (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_custodio int not null,
+  num_cuenta varchar(15) not null,
+  cod_emi char(10) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins))
+
+create table INT_MOV_ANOTACION_TITULO (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  titulo char(12) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, titulo))
+
+create table INT_MOV_ANOTACION_CUPON (
+  mov_anotacion int not null,
+  anotacion int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  titulo char(12) not null,
+  cupon char(12) not null,
+  monto numeric(18,2) not null,
+  primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, titulo, cupon))
 go

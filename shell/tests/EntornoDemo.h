@@ -3,9 +3,16 @@
 // menu openers forgotten after each test.
 #pragma once
 
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
 #include "EntornoConsola.h"
 #include "shell/tests/DatosDemo.h"
 #include "shell/AbridoresMenu.h"
+#include "shell/FormaIngreso.h"
+#include "shell/MNUCUSTO.h"
 #include "shell/ServidorDemo.h"
 
 namespace pruebas {
@@ -19,11 +26,38 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     ModUtil::FijeConexionCompartida(nullptr);
   }
   void TearDown() override {
+    principal_.reset();
     AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
     EntornoConsola::TearDown();
   }
+
+  // The user logged in through the login form (password "clave1") and the main window loaded.
+  MNUCUSTO& IngreseAlMenu(const QString& usuario) {
+    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText(QStringLiteral("clave1"));
+      forma.Cmd_Aceptar_Click();
+      return forma.result();
+    });
+    principal_ = std::make_unique<MNUCUSTO>();
+    principal_->Cargue();
+    return *principal_;
+  }
+  // The screen the menu item opened, as the user clicks it; null when the item is missing.
+  template <class Pantalla>
+  Pantalla* AbraDelMenu(const QString& item) {
+    QAction* accion = principal_->findChild<QAction*>(item);
+    EXPECT_TRUE(accion && accion->isEnabled()) << item.toStdString();
+    if (!accion) return nullptr;
+    accion->trigger();
+    const auto ventanas = principal_->Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<Pantalla*>(ventanas.back()->widget());
+  }
+
+  std::unique_ptr<MNUCUSTO> principal_;
 };
 
 }  // namespace pruebas

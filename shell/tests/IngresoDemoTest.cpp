@@ -80,7 +80,7 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
-const QStringList kConsulta = {"MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE", "REPUERES", "LIOPEPLA", "REOEXTR", "REPCTACD", "CECONOPE", "CECONMOV", "CECONTAS", "CIINOPPE", "CIINVENP", "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE", "CRISIREC", "CIMAINST"};
+const QStringList kConsulta = {"MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE", "REPUERES", "LIOPEPLA", "REOEXTR", "REPCTACD", "CECONOPE", "CECONMOV", "CECONTAS", "CIINOPPE", "CIINVENP", "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE", "CRISIREC", "CIMAINST", "CIPRASCO"};
 
 // With an opener for every item, a profile's menu is exactly its rights (and the system items).
 TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
@@ -92,7 +92,14 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
-                    "CIMAVALO", "CIMADESF"}},
+                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO"}},
+      {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
+                    "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
+                    "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN"}},
+      {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
+      {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
+                  "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN"}},
       // The consulting profiles see the same screens, the instructions among them.
       {"consulta", kConsulta},
       {"supervis", kConsulta},
@@ -106,6 +113,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
         AbridoresMenu::Registre(a->objectName(), AbridoresMenu::Accion([] {}));
     v.Cargue();
     QStringList esperados{"mnusis_conexion", "mnusis_contraseña", "mnusis_salir", "mnutqconfig"};
+    // An item named in capitals is listed by its whole name.
     for (const QString& codigo : caso.codigos) esperados << (codigo.startsWith("MNU") ? codigo : "mnu" + codigo);
     esperados.sort();
     EXPECT_EQ(Activos(v), esperados);

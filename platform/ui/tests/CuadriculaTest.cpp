@@ -94,6 +94,29 @@ TEST(Cuadricula, EdicionAceptadaORechazada) {
   EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsUserCheckable);
 }
 
+// A check box toggles only when the protect query, the same as before an edit, lets it;
+// nothing is asked to accept it otherwise and the cell keeps its mark.
+TEST(Cuadricula, MarcaProtegidaPorLaConsultaAntesDeEditar) {
+  std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(2));
+  c->FijeEditable(true);
+  c->FijeColumnaMarca(2, true);
+  std::vector<std::pair<int, int>> consultas;
+  int porAceptar = 0;
+  QObject::connect(c.get(), &plataforma::Cuadricula::AntesDeEditar, [&](int fila, int columna, bool& impedir) {
+    consultas.emplace_back(fila, columna);
+    impedir = fila == 1;
+  });
+  QObject::connect(c.get(), &plataforma::Cuadricula::CeldaPorAceptar,
+                   [&](int, int, const QString&, bool&) { ++porAceptar; });
+  auto& m = c->Modelo();
+  EXPECT_TRUE(m.setData(m.index(0, 2), Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_FALSE(m.setData(m.index(1, 2), Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_EQ(c->Texto(0, 2), QStringLiteral("0"));
+  EXPECT_EQ(c->Texto(1, 2), QStringLiteral("1"));
+  EXPECT_EQ(consultas, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+  EXPECT_EQ(porAceptar, 1);
+}
+
 TEST(Cuadricula, OrdenYColores) {
   std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(0, 2));
   for (const char* v : {"b", "c", "a"}) c->AgregueFila({QString::fromLatin1(v), QString()});

@@ -196,7 +196,7 @@ const Consulta kConsultas[] = {
      "c.nem_dep=a.nem_dep and c.nem_suc=a.nem_suc and da.anotacion=a.anotacion and "
      "da.monto+da.agregado-da.devuelto>0 group by c.nem_dep, c.cod_cta, c.cod_sub, e.num_isi, c.operacion, "
      "da.anotacion, e.fec_ven, c.nem_emi, c.nem_ins, c.cod_custodio, c.num_cuenta, c.nem_suc, e.cod_emi",
-     6, 6},
+     9, 9},
     {"financial events pick list",
      "select convert(varchar,a.asamblea)+'.'+convert(varchar,a.suceso), e.emisor, a.tipo_suceso, a.estado from "
      "custodia..AES_SUCESO_FINANCIERO a, custodia..AES_ASAMBLEA_ACCIONISTA e where a.asamblea=e.asamblea order by "
@@ -207,7 +207,7 @@ const Consulta kConsultas[] = {
      "marbo..CEDEPOSI dv, marbo..CEINSTRU i, marbo..CEMISORE e where v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc "
      "and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi order by "
      "v.venta",
-     16, 16},
+     26, 26},
     {"transfer titles held in a guarantee custody",
      "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.cus_sal = c.nem_cus and m.sub_sal = "
      "c.sub_cus and (pig_bol = 'S' or pig_dep = 'S')",
@@ -233,7 +233,14 @@ const Consulta kConsultas[] = {
      "select A.con_mov, isnull(B.num_ope,A.num_ope), isnull(B.nem_dep,A.nem_dep) from historico..CMOE2611 A, "
      "historico..CMOE2611 B where A.con_mov *= B.con_mov and A.fec_mov *= B.fec_mov and A.tip_mov *= B.tip_mov and "
      "A.ind_esp = 'A' and B.ind_esp = 'P' and A.num_ope = '202509000000'",
-     1, 1},
+     1, 1},    {"temporary titles of a value group, read under a shared lock",
+     "select num_titulo, convert(char(10),fecha_vencim,103), monto, timestamp from custodia..INT_TMP_TITULO "
+     "holdlock where lote=4 and consecutivo=1",
+     2, 2},
+    {"temporary coupons of one title, read under a shared lock",
+     "select num_cupon, convert(char(10),fecha_inicio,103),convert(char(10),fecha_vencim,103), monto, timestamp\r\n"
+     "from custodia..INT_TMP_CUPON holdlock\r\nwhere lote=4\r\nand consecutivo=1\r\nand num_titulo='LT0000000001'",
+     4, 4},
 };
 
 TEST_F(CargaGuiones, TheScreensStatementsFindTheDemoRows) {

@@ -165,6 +165,11 @@ const Esperada kEsperadas[] = {
      "traspaso operacion tasa nem_tas periodicidad fecha_vencim fecha_pago nem_emi nem_ins cod_custodio"},
     {"custodia", "INT_TITULO_RECIBO_REG", "traspaso operacion titulo facial asignado"},
     {"custodia", "INT_CLIENTE_RECIBO_REG", "traspaso operacion titulo cuenta subcuenta facial timestamp", true},
+    {"custodia", "INT_DISTRIBUCION_COMPRA",
+     "venta con_ope titulos denominacion cod_cta cod_sub custodia subcustodia existe exento dep_rec suc_rec vendido "
+     "cuenta_anterior estado"},
+    {"custodia", "INT_MINIMO_INSTRUMENTO", "nem_emi nem_ins minimo"},
+    {"custodia", "INT_COMPRA_FUERA_HORARIO", "venta"},
     {"custodia", "INT_OPERACION_VENTA",
      "venta fecha_venta fecha_pacto fecha_cumplimiento fecha_pago fecha_vencim nem_dep nem_suc pue_com suc_com "
      "nem_emi nem_ins cod_emi tasa periodicidad facial asignado facial_negociado precio recompra estado origen "

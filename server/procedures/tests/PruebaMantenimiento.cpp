@@ -83,48 +83,49 @@ TEST_F(Mantenimiento, RoundTripsARecordOnTablesWithoutVersion) {
 
 TEST_F(Mantenimiento, ChecksTheRowVersionOnChangeAndDelete) {
   const int bitacoraAntes = FilasBitacora();
-  const std::string claves = "@lote=9001";
+  const std::string claves = "@operacion='TEST00009001', @consecutivo=1";
   auto alta = Ejecute("custodia",
-                      "execute custodia..sp_alta_INT_LOTE\r\n@nem_dep='ALDEB',\r\n@nem_suc='ALDEB',\r\n@cod_custodio=1,"
-                      "\r\n@lote=9001,\r\n@fecha='20261201',\r\n@cod_mon_ori='02',\r\n@cod_mon_con='02',\r\n"
+                      "execute custodia..sp_alta_INT_ASIGNACION_TERCERO\r\n@operacion='TEST00009001',\r\n@consecutivo=1,\r\n"
+                      "@nem_dep='ALDEB',\r\n@nem_suc='ALDEB',\r\n@dep_ter='BOREA',\r\n@suc_ter='BOREA',\r\n"
+                      "@denominaciones=1,\r\n@monto=10,\r\n"
                       "@timestamp=0x0 \r\n, @sistema='VORTA'\r\n, @cod_pro='CIMAVALO'\r\n, @usuario='ANA'\r\n"
-                      ", @nem_emp='KTL'\r\n, @datos_antes=null\r\n, @datos_despues=\"INT_LOTE,I,9001,ALDEB\"");
+                      ", @nem_emp='KTL'\r\n, @datos_antes=null\r\n, @datos_despues=\"INT_ASIGNACION_TERCEROS,I,TEST00009001,ALDEB\"");
   ASSERT_EQ(Errores(alta), "");
   EXPECT_EQ(alta.Resultado()->Valor(0, 0), "0");
-  EXPECT_EQ(Valor("custodia", "select estado_lot from INT_LOTE where lote=9001"), "I");  // the column's default
+  EXPECT_EQ(Valor("custodia", "select estado from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "I");  // the column's default
   // the client sends the version it read as a binary literal
-  const std::string leida = "0x" + Valor("custodia", "select timestamp from INT_LOTE where lote=9001");
+  const std::string leida = "0x" + Valor("custodia", "select timestamp from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'");
   ASSERT_GT(leida.size(), 2u);
 
-  auto cambio = Ejecute("custodia", "execute sp_cambio_INT_LOTE " + claves + ", @monto=2500.5, @timestamp=" + leida);
+  auto cambio = Ejecute("custodia", "execute sp_cambio_INT_ASIGNACION_TERCE " + claves + ", @monto=2500.5, @timestamp=" + leida);
   ASSERT_EQ(Errores(cambio), "");
-  EXPECT_EQ(Valor("custodia", "select monto from INT_LOTE where lote=9001"), "2500.50");
-  EXPECT_EQ(Valor("custodia", "select cod_mon_ori from INT_LOTE where lote=9001"), "02");
+  EXPECT_EQ(Valor("custodia", "select monto from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "2500.50");
+  EXPECT_EQ(Valor("custodia", "select dep_ter from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "BOREA");
 
-  for (const char* proc : {"sp_cambio_INT_LOTE", "sp_baja_INT_LOTE"}) {
+  for (const char* proc : {"sp_cambio_INT_ASIGNACION_TERCE", "sp_baja_INT_ASIGNACION_TERCERO"}) {
     SCOPED_TRACE(proc);
     auto viejo = Ejecute("custodia", std::string("execute ") + proc + " " + claves + ", @monto=1, @timestamp=" + leida);
     EXPECT_NE(Errores(viejo).find("modificado por otro usuario"), std::string::npos);
     EXPECT_EQ(viejo.Resultado(), nullptr);
-    EXPECT_EQ(Valor("custodia", "select monto from INT_LOTE where lote=9001"), "2500.50");
+    EXPECT_EQ(Valor("custodia", "select monto from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "2500.50");
   }
 
   // a hand-built call without a version is not a stale one
-  auto sinVersion = Ejecute("custodia", "execute sp_cambio_INT_LOTE @lote=9001, @estado_lot='A'");
+  auto sinVersion = Ejecute("custodia", "execute sp_cambio_INT_ASIGNACION_TERCE " + claves + ", @estado='A'");
   ASSERT_EQ(Errores(sinVersion), "");
-  EXPECT_EQ(Valor("custodia", "select estado_lot from INT_LOTE where lote=9001"), "A");
+  EXPECT_EQ(Valor("custodia", "select estado from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "A");
 
-  const std::string actual = "0x" + Valor("custodia", "select timestamp from INT_LOTE where lote=9001");
-  auto baja = Ejecute("custodia", "execute sp_baja_INT_LOTE @lote=9001, @timestamp=" + actual +
+  const std::string actual = "0x" + Valor("custodia", "select timestamp from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'");
+  auto baja = Ejecute("custodia", "execute sp_baja_INT_ASIGNACION_TERCERO " + claves + ", @timestamp=" + actual +
                                       ", @sistema='VORTA', @cod_pro='CIMAVALO', @usuario='ANA', @nem_emp='KTL'");
   ASSERT_EQ(Errores(baja), "");
   EXPECT_EQ(baja.Resultado()->Valor(0, 0), "0");
-  EXPECT_EQ(Valor("custodia", "select count(*) from INT_LOTE where lote=9001"), "0");
+  EXPECT_EQ(Valor("custodia", "select count(*) from INT_ASIGNACION_TERCEROS where operacion='TEST00009001'"), "0");
 
   // one row for each write: insert (after text), change, change without version, delete
   EXPECT_EQ(FilasBitacora() - bitacoraAntes, 4);
   EXPECT_EQ(Valor("bursatil", "select count(*) from bursatil..GEBITACO where cod_pro='CIMAVALO' and "
-                              "datos='INT_LOTE,I,9001,ALDEB' and usuario='ANA' and sistema='VORTA'"),
+                              "datos='INT_ASIGNACION_TERCEROS,I,TEST00009001,ALDEB' and usuario='ANA' and sistema='VORTA'"),
             "1");
 }
 
@@ -165,12 +166,13 @@ TEST_F(Mantenimiento, AScreenProcedureRegisteredLaterWins) {
   EXPECT_EQ(Valor("marbo", "execute marbo..sp_alta_CEPAISES @cod_pai='ZZ'"), "propio");
 }
 
-// The screens of direct transfers spell two of the names otherwise; they reach the same table.
+// The screens of direct transfers spell two of the names otherwise; they reach the same table
+// (a holding of the included transfer's sender, within its balance).
 TEST_F(Mantenimiento, AliasesReachTheirTable) {
   const std::string llave =
-      "@traspaso=1, @operacion='202699999999', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
-      "@nem_ins='bono$', @cod_emi='UST301115', @cod_cta='000', @cod_sub='112'";
-  const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202699999999'";
+      "@traspaso=1, @operacion='202600000049', @cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', "
+      "@nem_ins='tbill', @cod_emi='T270617', @cod_cta='000', @cod_sub='112'";
+  const std::string donde = " from custodia..INT_DETALLE_TRASPASO_INT where operacion='202600000049'";
   auto alta = Ejecute("custodia", "execute custodia..sp_alta_INT_DETALLE_TRASPASO_I " + llave + ", @facial=100, @timestamp=0x0");
   ASSERT_EQ(Errores(alta), "");
   const std::string version = "0x" + Valor("custodia", "select timestamp" + donde);

@@ -1,0 +1,58 @@
+#include "intl/assignment/ReglasAsignacion.h"
+
+#include "foundation/ModUtil_Formatos.h"
+
+namespace ReglasAsignacion {
+
+QString MontoEnMensaje(const NumeroDecimal& monto) {
+  return ModUtil::FormateeConMascara(monto, QStringLiteral("###,###,###.##")).trimmed();
+}
+
+namespace {
+
+std::int64_t EnteroLargo(const NumeroDecimal& valor) {
+  return valor.Redondeado(0, ModUtil::Redondeo::MitadAlPar).Texto().toLongLong();
+}
+
+}  // namespace
+
+std::int32_t Entero(const NumeroDecimal& valor) { return static_cast<std::int32_t>(EnteroLargo(valor)); }
+
+namespace {
+
+std::optional<QString> BajoMinimo(const NumeroDecimal& v, const NumeroDecimal& minimo) {
+  if (minimo > NumeroDecimal() && v < minimo)
+    return QStringLiteral("El monto mínimo aceptable para este instrumento es de ") + MontoEnMensaje(minimo);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ReviseLinea(int columna, const NumeroDecimal& v, const NumeroDecimal& w,
+                                   const NumeroDecimal& minimo, const NumeroDecimal& multiplo) {
+  if (columna == 1)
+    if (auto m = BajoMinimo(v, minimo)) return m;
+  if (multiplo > NumeroDecimal()) {
+    const NumeroDecimal a = w * v;
+    const NumeroDecimal veces = a.Divida(multiplo, 0, ModUtil::Redondeo::Trunque).value_or(NumeroDecimal());
+    if (!(a - multiplo * veces).EsCero())
+      return QStringLiteral("El monto asignado debe ser divisible por ") + MontoEnMensaje(multiplo);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> RevisEditor(int columna, const NumeroDecimal& v, const NumeroDecimal& minimo,
+                                   const NumeroDecimal& multiplo) {
+  if (v <= NumeroDecimal())
+    return columna == 1 ? QStringLiteral("Monto incorrecto") : QStringLiteral("Cantidad de títulos incorrecta");
+  if (columna != 1) return std::nullopt;
+  if (auto m = BajoMinimo(v, minimo)) return m;
+  if (multiplo > NumeroDecimal()) {
+    const std::int64_t divisor = EnteroLargo(multiplo);
+    if (divisor != 0 && EnteroLargo(v) % divisor != 0)
+      return QStringLiteral("El monto del valor debe ser divisible por ") + MontoEnMensaje(multiplo);
+  }
+  return std::nullopt;
+}
+
+}  // namespace ReglasAsignacion

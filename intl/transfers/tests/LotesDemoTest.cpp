@@ -1,0 +1,188 @@
+// The entry batches on the demo data of the embedded server: the real login form, rights and
+// main window; the batches screen opened from its menu item, the detail screens as its keys
+// open them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <memory>
+#include <set>
+
+#include "intl/transfers/CIMADETVAL.h"
+#include "intl/transfers/CIMAVALORE.h"
+#include "intl/transfers/CIPRCONLOT.h"
+#include "intl/transfers/CIUTINGVAL.h"
+#include "intl/transfers/CIUTVERVAL.h"
+#include "platform/ui/Cuadricula.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/FormaIngreso.h"
+#include "shell/MNUCUSTO.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace {
+
+class LotesDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    // As the program registers it.
+    AbridoresMenu::Registre("mnuCIMAVALO", AbridoresMenu::VentanaNueva<CIMAVALORE>());
+  }
+  void TearDown() override {
+    v_.reset();
+    EntornoDemo::TearDown();
+  }
+  void Ingrese(const QString& usuario) {
+    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText(QStringLiteral("clave1"));
+      forma.Cmd_Aceptar_Click();
+      return forma.result();
+    });
+    v_ = std::make_unique<MNUCUSTO>();
+    v_->Cargue();
+  }
+  CIMAVALORE* AbraDelMenu() {
+    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
+    EXPECT_TRUE(item && item->isEnabled());
+    if (!item) return nullptr;
+    item->trigger();
+    const auto ventanas = v_->Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAVALORE*>(ventanas.back()->widget());
+  }
+  static void Salga(QWidget* control) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &sale);
+  }
+  static void Escriba(QLineEdit* caja, const char* texto) {
+    caja->setText(QString::fromUtf8(texto));
+    Salga(caja);
+  }
+  static void Busque(CIMAVALORE& p) {
+    p.Menu("buscar");
+    p.Menu("buscar");
+  }
+  static int FilaDelLote(const plataforma::Cuadricula& g, const QString& lote) {
+    for (int f = 0; f < g.CantidadFilas(); ++f)
+      if (g.Texto(f, 3).trimmed() == lote) return f;
+    return -1;
+  }
+
+  std::unique_ptr<MNUCUSTO> v_;
+};
+
+TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
+  Ingrese("deposita");
+  CIMAVALORE* p = AbraDelMenu();
+  ASSERT_NE(p, nullptr);
+  Busque(*p);
+  std::set<QString> depositantes, lotes;
+  for (int f = 0; f < p->Lotes->CantidadFilas(); ++f) {
+    depositantes.insert(p->Lotes->Texto(f, 0).trimmed() + "/" + p->Lotes->Texto(f, 1).trimmed());
+    lotes.insert(p->Lotes->Texto(f, 3).trimmed());
+  }
+  EXPECT_EQ(depositantes, (std::set<QString>{"DEPAL/DEPAL"}));
+  EXPECT_EQ(lotes, (std::set<QString>{"3", "4", "5", "6"}));
+
+  // A new batch: its depositant is the user's own.
+  p->Menu("agregar");
+  EXPECT_EQ(p->txNem_dep->text(), "DEPAL");
+  Escriba(p->txCod_custodio, "2");
+  Escriba(p->txCod_mon_ori, "2");
+  Escriba(p->txCod_mon_con, "2");
+  EXPECT_EQ(p->txNombreMonedaOri->text().trimmed(), "DOLARES");
+  p->Menu("grabar");
+  ASSERT_TRUE(mensajes_.Textos().empty()) << mensajes_.Textos().front().toStdString();
+  Busque(*p);
+  const int fila = FilaDelLote(*p->Lotes, "7");
+  ASSERT_GE(fila, 0);
+  EXPECT_EQ(p->Lotes->Texto(fila, 5).trimmed(), "I");
+  p->Lotes->FijeFilaActual(fila, 0);
+
+  // Its value group, the schedule completed by the server; three titles, one removed. It
+  // matures on the first of a month two years on, so it pays four coupons on any day.
+  const QDate primero(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+  const QDate vence = primero.addMonths(24);
+  QString pago, proximo, pagos;
+  int titulos = -1, quedan = -1;
+  modales_.Guione("CIUTINGVAL", [&](QDialog& d) {
+    auto& g = static_cast<CIUTINGVAL&>(d);
+    Escriba(g.txMontoValor, "1000");
+    Escriba(g.txCantValores, "3");
+    g.boProcesar->click();
+    return 0;
+  });
+  modales_.Guione("CIUTVERVAL", [&](QDialog& d) {
+    auto& t = static_cast<CIUTVERVAL&>(d);
+    t.Menu("agregar");
+    titulos = t.dtTitulos->CantidadFilas();
+    t.dtTitulos->SeleccioneFilas(2, 2);
+    mensajes_.Responda(plataforma::vbYes);
+    t.Menu("borrar");
+    quedan = t.dtTitulos->CantidadFilas();
+    return 0;
+  });
+  modales_.Guione("CIMADETVAL", [&](QDialog& d) {
+    auto& g = static_cast<CIMADETVAL&>(d);
+    g.Menu("agregar");
+    Escriba(g.txCod_cuenta, "187");
+    Escriba(g.txNem_emi, "TESUS");
+    Escriba(g.txNem_ins, "bono$");
+    g.coTip_cal->setCurrentIndex(1);
+    Escriba(g.txTasa, "6");
+    g.txFecha_vencim->setText(vence.toString("dd/MM/yyyy"));
+    Salga(g.txFecha_vencim);
+    g.coPeriodicidad->setEditText("2");
+    Salga(g.coPeriodicidad);
+    pago = g.txFecha_pago->text();
+    proximo = g.txProximo_pago->text();
+    pagos = g.txNum_pagos->text();
+    for (QLineEdit* c : {g.txDenominacion, g.txMinimo, g.txTipo_cambio}) c->setText("1000");
+    g.txTipo_cambio->setText("1");
+    g.Menu("grabar");
+    g.Menu("buscar");
+    g.Menu("buscar");
+    g.LoteValor->FijeFilaActual(0, 0);
+    g.Menu("detalle");
+    return 0;
+  });
+  p->Menu("detalle");
+  EXPECT_TRUE(mensajes_.Textos().size() == 1) << mensajes_.Textos().front().toStdString();
+  EXPECT_EQ(pago, primero.toString("dd/MM/yyyy"));
+  EXPECT_EQ(proximo, primero.addMonths(6).toString("dd/MM/yyyy"));
+  EXPECT_EQ(pagos, "004");
+  EXPECT_EQ(titulos, 3);
+  EXPECT_EQ(quedan, 2);
+
+  // The grid holds its last search: search again, choose the batch and confirm it.
+  Busque(*p);
+  const int nueva = FilaDelLote(*p->Lotes, "7");
+  ASSERT_GE(nueva, 0);
+  EXPECT_EQ(p->Lotes->Texto(nueva, 6).trimmed(), "2000.00");
+  p->Lotes->SeleccioneFilas(nueva, nueva);
+  modales_.Guione("CIPRCONLOT", [](QDialog& d) {
+    static_cast<CIPRCONLOT&>(d).boProcesar->click();
+    return d.result();
+  });
+  p->Menu("aplicar");
+  EXPECT_EQ(mensajes_.Textos().back(), "1 lotes confirmados, 1 operaciones creadas, 2 títulos y 8 cupones incluídos");
+  EXPECT_EQ(FilaDelLote(*p->Lotes, "7"), -1);  // the search after it lists the open ones only
+  EXPECT_GE(FilaDelLote(*p->Lotes, "4"), 0);
+}
+
+TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
+  Ingrese("emisor");
+  QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Direct transfers on the demo data of the embedded server, opened from the main window's menu:
+// a broker includes one, gives its detail and closes it under its manager; the receiver gives
+// everything to one client and accepts it under its own manager; titles go into a regional
+// transfer by operation.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <set>
+
+#include "intl/transfers/CIMADETR.h"
+#include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIMATRADIR.h"
+#include "intl/transfers/CIPRASUC.h"
+#include "intl/transfers/CIPRTDAT.h"
+#include "picklists/CICDOPECUS.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/FormaIngreso.h"
+#include "shell/GeUsuMan.h"
+#include "shell/MNUCUSTO.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace {
+
+class TraspasosDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
+  }
+  void TearDown() override {
+    v_.reset();
+    EntornoDemo::TearDown();
+  }
+  // The user logged in through the login form and the main window loaded.
+  void Ingrese(const QString& usuario) {
+    v_.reset();
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText(QStringLiteral("clave1"));
+      forma.Cmd_Aceptar_Click();
+      return forma.result();
+    });
+    v_ = std::make_unique<MNUCUSTO>();
+    v_->Cargue();
+  }
+  CIMATRADIR* Abra() {
+    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
+    EXPECT_TRUE(item && item->isEnabled());
+    if (!item) return nullptr;
+    item->trigger();
+    const auto ventanas = v_->Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMATRADIR*>(ventanas.back()->widget());
+  }
+  static void Pulse(plataforma::BarraHerramientas* barra, const char* clave) {
+    barra->Boton(QString::fromLatin1(clave))->trigger();
+  }
+  static void Salga(QWidget* caja) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &sale);
+  }
+  // Every transfer number listed by an empty search.
+  static std::set<QString> BusqueTodo(CIMATRADIR& p) {
+    Pulse(p.BarraMenu, "buscar");
+    Pulse(p.BarraMenu, "buscar");
+    std::set<QString> numeros;
+    for (int f = 0; f < p.Traspasos->CantidadFilas(); ++f) numeros.insert(p.Traspasos->Texto(f, 0).trimmed());
+    return numeros;
+  }
+  static int Fila(const plataforma::Cuadricula& g, int columna, const QString& valor) {
+    for (int f = 0; f < g.CantidadFilas(); ++f)
+      if (g.Texto(f, columna).trimmed() == valor) return f;
+    return -1;
+  }
+  // The manager's real authorisation, password included.
+  void Autorice(const char* usuario) {
+    modales_.Guione("GeUsuMan", [usuario](QDialog& d) {
+      auto& g = static_cast<GeUsuMan&>(d);
+      g.txtusuario->setText(QString::fromLatin1(usuario));
+      g.txtpassword->setText(QStringLiteral("clave1"));
+      g.ProceseBoton(QStringLiteral("aceptar"));
+      return g.result();
+    });
+  }
+  // Selects the row of transfer `numero` alone and presses `clave`.
+  void Aplique(CIMATRADIR& p, const QString& numero, const char* clave) {
+    const int fila = Fila(*p.Traspasos, 0, numero);
+    ASSERT_GE(fila, 0);
+    p.Traspasos->DeseleccioneTodo();
+    p.Traspasos->SeleccioneFilas(fila, fila);
+    p.Traspasos->FijeFilaActual(fila);
+    Pulse(p.BarraMenu, clave);
+  }
+  QString Estado(CIMATRADIR& p, const QString& numero) {
+    BusqueTodo(p);
+    const int fila = Fila(*p.Traspasos, 0, numero);
+    return fila < 0 ? QString() : p.Traspasos->Texto(fila, 4).trimmed();
+  }
+
+  std::unique_ptr<MNUCUSTO> v_;
+};
+
+TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
+  Ingrese(QStringLiteral("corredor"));
+  CIMATRADIR* p = Abra();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(BusqueTodo(*p), (std::set<QString>{"1", "3", "4", "5", "6", "8", "10"}));
+
+  // A new transfer of shares to BOREA with a motive.
+  Pulse(p->BarraMenu, "agregar");
+  p->txDep_rec->setText(QStringLiteral("BOREA"));
+  Salga(p->txDep_rec);
+  EXPECT_EQ(p->txSuc_rec->text(), "BOREA");
+  p->coOrigen->setCurrentIndex(2);
+  p->coMotivo->setCurrentIndex(1);
+  Pulse(p->BarraMenu, "grabar");
+  EXPECT_EQ(p->Pantalla.modo, "X");
+  EXPECT_EQ(BusqueTodo(*p).count("11"), 1u);
+
+  // Its operation, chosen from the custody operations with a balance.
+  modales_.Guione("CICDOPECUS", [](QDialog& d) {
+    auto& l = static_cast<CICDOPECUS&>(d);
+    l.show();
+    l.BarraMenu()->Boton(QStringLiteral("buscar"))->trigger();
+    if (l.Cuadricula()->CantidadFilas() == 0) l.BarraMenu()->Boton(QStringLiteral("buscar"))->trigger();
+    const int fila = Fila(*l.Cuadricula(), 3, QStringLiteral("202600001100"));
+    EXPECT_GE(fila, 0);
+    l.Cuadricula()->FijeFilaActual(fila);
+    l.BarraMenu()->Boton(QStringLiteral("escoger"))->trigger();
+    return l.result();
+  });
+  int operaciones = -1;
+  modales_.Guione("CIMADETR", [&](QDialog& d) {
+    auto& det = static_cast<CIMADETR&>(d);
+    Pulse(det.BarraMenu, "agregar");
+    det.etOperacion->alClic();
+    EXPECT_EQ(det.txFacial->text(), "5000.00");
+    det.txFacial->setText(QStringLiteral("1500"));
+    Pulse(det.BarraMenu, "grabar");
+    EXPECT_EQ(det.Pantalla.modo, "X");
+    Pulse(det.BarraMenu, "buscar");
+    Pulse(det.BarraMenu, "buscar");
+    operaciones = det.Cuadricula->CantidadFilas();
+    return 0;
+  });
+  BusqueTodo(*p);
+  Aplique(*p, QStringLiteral("11"), "detalle");
+  EXPECT_EQ(operaciones, 1);
+
+  // Closed under the broker's manager.
+  mensajes_.Responda(plataforma::vbYes);
+  Autorice("GERENTEP");
+  Aplique(*p, QStringLiteral("11"), "aplicar");
+  EXPECT_EQ(Estado(*p, QStringLiteral("11")), "C");
+
+  // The receiver gives everything to one client and accepts under its manager.
+  Ingrese(QStringLiteral("corrbore"));
+  p = Abra();
+  ASSERT_NE(p, nullptr);
+  BusqueTodo(*p);
+  modales_.Guione("CIPRASUC", [this](QDialog& d) {
+    auto& u = static_cast<CIPRASUC&>(d);
+    u.txCliente->setText(QStringLiteral("174"));
+    Salga(u.txCliente);
+    EXPECT_TRUE(u.boAceptar->isEnabled());
+    mensajes_.Responda(plataforma::vbYes);
+    u.boAceptar->click();
+    return u.result();
+  });
+  Aplique(*p, QStringLiteral("11"), "uno");
+  mensajes_.Responda(plataforma::vbYes);
+  Autorice("GERENBOR");
+  Aplique(*p, QStringLiteral("11"), "aplicar");
+  EXPECT_EQ(Estado(*p, QStringLiteral("11")), "A");
+  // Only the questions: no refusal from the server on the way.
+  const QString aplicar = QStringLiteral("Cerrará todos los traspasos salientes y aceptará los entrantes (a los que "
+                                         "tenga acceso de los seleccionados), ¿desea proceder?");
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<QString>{aplicar,
+                                  "Asignará todas los saldos de operaciones/títulos al cliente [000174], ¿desea proceder?",
+                                  aplicar}));
+}
+
+// The titles of a regional operation go into an included transfer at once.
+TEST_F(TraspasosDemo, TitulosPorOperacion) {
+  Ingrese(QStringLiteral("corredor"));
+  CIMATRADIR* p = Abra();
+  ASSERT_NE(p, nullptr);
+  BusqueTodo(*p);
+  modales_.Guione("CIPRTDAT", [](QDialog& d) {
+    auto& a = static_cast<CIPRTDAT&>(d);
+    a.txOperacion->setText(QStringLiteral("202600001150"));
+    Salga(a.txOperacion);
+    EXPECT_EQ(a.Titulos->CantidadFilas(), 3);
+    Pulse(a.Menu, "todos");
+    Pulse(a.Menu, "confirmar");
+    EXPECT_EQ(a.Titulos->CantidadFilas(), 0);
+    return 0;
+  });
+  QStringList titulos;
+  modales_.Guione("CIMADTRE", [&](QDialog& d) {
+    auto& det = static_cast<CIMADTRE&>(d);
+    Pulse(det.BarraMenu, "varios");
+    for (int f = 0; f < det.Cuadricula->CantidadFilas(); ++f)
+      titulos << det.Cuadricula->Texto(f, 3).trimmed() + "=" + det.Cuadricula->Texto(f, 5).trimmed();
+    return 0;
+  });
+  Aplique(*p, QStringLiteral("10"), "detalle");
+  EXPECT_EQ(titulos, (QStringList{"TD0000000001=50000.00", "TD0000000002=40000.00", "TD0000000003=25000.00"}));
+}
+
+TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {
+  Ingrese(QStringLiteral("emisor"));
+  QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,501 @@
+// The procedures of annotations (see Anotaciones.h). Amounts are handled in whole cents, so a
+// check and the amount written agree to the cent. Every refusal comes before the first write.
+#include "server/procedures/Anotaciones.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/procedures/Bitacora.h"
+#include "server/Servidor.h"
+
+namespace procedimientos {
+namespace {
+
+using servidor::ContextoProc;
+using P = servidor::ParametroProc;
+
+// --- amounts ---
+
+// "1,234.5" or "-3" as cents; an empty text is 0.
+long long Centavos(const std::string& texto) {
+  std::string t;
+  for (char ch : texto)
+    if (ch != ',' && ch != ' ') t += ch;
+  const bool negativo = !t.empty() && t[0] == '-';
+  if (negativo) t.erase(0, 1);
+  const auto punto = t.find('.');
+  const long long enteros = std::atoll(t.substr(0, punto).c_str());
+  std::string decimales = punto == std::string::npos ? "" : t.substr(punto + 1);
+  decimales = (decimales + "00").substr(0, 2);
+  const long long c = enteros * 100 + std::atoll(decimales.c_str());
+  return negativo ? -c : c;
+}
+
+std::string TextoMonto(long long c) {
+  const bool negativo = c < 0;
+  if (negativo) c = -c;
+  std::string d = std::to_string(c % 100);
+  if (d.size() < 2) d = "0" + d;
+  return (negativo ? "-" : "") + std::to_string(c / 100) + "." + d;
+}
+
+// --- shared pieces ---
+
+std::vector<P> ConAuditoria(std::vector<P> ps) {
+  for (const char* n : {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"})
+    ps.push_back(P::Opcional(n));
+  return ps;
+}
+
+std::vector<P> Opcionales(std::initializer_list<const char*> nombres) {
+  std::vector<P> ps;
+  for (const char* n : nombres) ps.push_back(P::Opcional(n));
+  return ps;
+}
+
+std::string Texto(const ContextoProc& c, const char* nombre) {
+  const auto& v = c.Arg(nombre);
+  return v.EsNulo() ? std::string() : v.Texto();
+}
+
+// The first column of the first row; empty when no row came or the query failed.
+std::string Valor(ContextoProc& c, const std::string& sql) {
+  auto r = c.Consulte(sql);
+  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
+}
+
+bool Existe(ContextoProc& c, const std::string& sql) {
+  return Valor(c, "select count(*) from " + sql) > "0";
+}
+
+void Rechace(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+
+bool Audite(ContextoProc& c) {
+  EntradaBitacora e{Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"), Texto(c, "@usuario"), {}};
+  for (const char* n : {"@datos_antes", "@datos_despues"}) {
+    e.datos = Texto(c, n);
+    if (!e.datos.empty() && !EscribaBitacora(c, e)) return false;
+  }
+  return true;
+}
+
+void Termine(ContextoProc& c, const char* mensaje) {
+  if (Audite(c)) c.Devuelva({"resultado", "mensaje"}, {{"0", mensaje}});
+}
+
+// A row version sent (not 0x0) must still be the row's.
+bool VersionVigente(ContextoProc& c, const std::string& tabla, const std::string& llave) {
+  if (c.Arg("@timestamp").Timestamp().value_or(0) == 0) return true;
+  if (Existe(c, tabla + llave + " and timestamp = @timestamp")) return true;
+  Rechace(c, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+  return false;
+}
+
+bool AnotacionIncluida(ContextoProc& c) {
+  if (Existe(c, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'")) return true;
+  Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no existe o está anulada.");
+  return false;
+}
+
+// --- annotation headers ---
+
+bool CodigosValidos(ContextoProc& c) {
+  if (!Existe(c, "INT_TIPO_ANOTACION where tipo_anotacion = @tipo_anotacion")) {
+    Rechace(c, "El tipo de anotación " + Texto(c, "@tipo_anotacion") + " no existe.");
+    return false;
+  }
+  if (!Existe(c, "INT_RELACION_TIPO_DEPOSITANTE where tipo_anotacion = @tipo_anotacion and "
+                 "nem_dep = @dep_anota and nem_suc = @suc_anota")) {
+    Rechace(c, "El tipo de anotación " + Texto(c, "@tipo_anotacion") + " no está habilitado para " +
+                   Texto(c, "@dep_anota") + " / " + Texto(c, "@suc_anota") + ".");
+    return false;
+  }
+  for (const auto& [dep, suc] : {std::pair{"@dep_anota", "@suc_anota"}, std::pair{"@nem_dep", "@nem_suc"}}) {
+    if (!Existe(c, std::string("marbo..CEDEPOSI where nem_dep = ") + dep + " and nem_suc = " + suc)) {
+      Rechace(c, "El depositante " + Texto(c, dep) + " / " + Texto(c, suc) + " no existe.");
+      return false;
+    }
+  }
+  return true;
+}
+
+// Number: the highest + 1; date: the working date; state: included.
+void AltaAnotacion(ContextoProc& c) {
+  if (!CodigosValidos(c)) return;
+  if (!c.Ejecute("insert into INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, "
+                 "nem_suc, comentario, estado) select isnull(max(anotacion), 0) + 1, @tipo_anotacion, "
+                 "convert(datetime, convert(char(8), getdate(), 112)), @dep_anota, @suc_anota, @nem_dep, @nem_suc, "
+                 "@comentario, 'I' from INT_ANOTACION"))
+    return;
+  Termine(c, "Registro incluido");
+}
+
+// The state only goes from included to annulled; an annulled annotation is never brought back.
+void CambioAnotacion(ContextoProc& c) {
+  const std::string llave = " where anotacion = @anotacion";
+  const std::string estado = Valor(c, "select estado from INT_ANOTACION" + llave);
+  if (estado.empty()) return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no existe.");
+  if (!VersionVigente(c, "INT_ANOTACION", llave) || !CodigosValidos(c)) return;
+  const std::string nuevo = Texto(c, "@estado").empty() ? estado : Texto(c, "@estado");
+  if (nuevo != estado && !(estado == "I" && nuevo == "N"))
+    return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no puede pasar del estado " + estado +
+                          " al estado " + nuevo + ".");
+  if (!c.Ejecute("update INT_ANOTACION set tipo_anotacion = @tipo_anotacion, dep_anota = @dep_anota, "
+                 "suc_anota = @suc_anota, nem_dep = @nem_dep, nem_suc = @nem_suc, comentario = @comentario, "
+                 "estado = '" + nuevo + "'" + llave))
+    return;
+  Termine(c, "Registro modificado");
+}
+
+// --- operations annotated under an annotation ---
+
+const char* const kLlaveLinea =
+    " where anotacion = @anotacion and operacion = @operacion and cod_custodio = @cod_custodio and "
+    "num_cuenta = @num_cuenta and nem_emi = @nem_emi and nem_ins = @nem_ins and cod_emi = @cod_emi and "
+    "cod_cta = @cod_cta and cod_sub = @cod_sub";
+
+// The annotating depositant's position that the line names.
+const char* const kPosicion =
+    " from INT_CUSTODIA p, INT_ANOTACION a where a.anotacion = @anotacion and p.nem_dep = a.nem_dep and "
+    "p.nem_suc = a.nem_suc and p.cod_cta = @cod_cta and p.cod_sub = @cod_sub and p.cod_custodio = @cod_custodio "
+    "and p.num_cuenta = @num_cuenta and p.nem_emi = @nem_emi and p.nem_ins = @nem_ins and p.cod_emi = @cod_emi "
+    "and p.operacion = @operacion";
+
+std::string Disponible(ContextoProc& c) {
+  return Valor(c, std::string("select p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado") +
+                      kPosicion);
+}
+
+bool CambieAnotado(ContextoProc& c, long long delta) {
+  return c.Ejecute("update INT_CUSTODIA set facial_anotado = facial_anotado + " + TextoMonto(delta) +
+                   " where exists (select 1" + kPosicion +
+                   " and p.nem_dep = INT_CUSTODIA.nem_dep and p.nem_suc = INT_CUSTODIA.nem_suc and "
+                   "p.cod_cta = INT_CUSTODIA.cod_cta and p.cod_sub = INT_CUSTODIA.cod_sub and "
+                   "p.cod_custodio = INT_CUSTODIA.cod_custodio and p.num_cuenta = INT_CUSTODIA.num_cuenta and "
+                   "p.nem_emi = INT_CUSTODIA.nem_emi and p.nem_ins = INT_CUSTODIA.nem_ins and "
+                   "p.cod_emi = INT_CUSTODIA.cod_emi and p.operacion = INT_CUSTODIA.operacion)");
+}
+
+// A change of `delta` to what the line annotates fits what the position has available.
+bool CabeEnDisponible(ContextoProc& c, long long delta) {
+  const std::string disponible = Disponible(c);
+  if (disponible.empty()) {
+    Rechace(c, "La operación " + Texto(c, "@operacion") + " del cliente " + Texto(c, "@cod_cta") +
+                   Texto(c, "@cod_sub") + " no está en custodia para el depositante de la anotación.");
+    return false;
+  }
+  if (delta <= Centavos(disponible)) return true;
+  Rechace(c, "El monto a anotar excede el valor facial disponible (" + TextoMonto(Centavos(disponible)) + ").");
+  return false;
+}
+
+bool MontoPositivo(ContextoProc& c) {
+  if (Centavos(Texto(c, "@monto")) > 0) return true;
+  Rechace(c, "El monto anotado debe ser mayor a cero.");
+  return false;
+}
+
+void AltaAnotacionCustodia(ContextoProc& c) {
+  if (!AnotacionIncluida(c) || !MontoPositivo(c)) return;
+  const long long monto = Centavos(Texto(c, "@monto"));
+  if (!CabeEnDisponible(c, monto)) return;
+  if (!c.Ejecute("insert into INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, "
+                 "nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (@anotacion, @operacion, "
+                 "@cod_custodio, @num_cuenta, @nem_emi, @nem_ins, @cod_emi, @cod_cta, @cod_sub, " +
+                 TextoMonto(monto) + ", 0, 0)") ||
+      !CambieAnotado(c, monto))
+    return;
+  Termine(c, "Registro incluido");
+}
+
+void CambioAnotacionCustodia(ContextoProc& c) {
+  const std::string anterior = Valor(c, std::string("select monto from INT_ANOTACION_CUSTODIA") + kLlaveLinea);
+  if (anterior.empty()) return Rechace(c, "El registro no existe en INT_ANOTACION_CUSTODIA.");
+  if (!VersionVigente(c, "INT_ANOTACION_CUSTODIA", kLlaveLinea) || !AnotacionIncluida(c) || !MontoPositivo(c))
+    return;
+  const long long delta = Centavos(Texto(c, "@monto")) - Centavos(anterior);
+  const long long neto = Centavos(Valor(c, std::string("select monto + agregado - devuelto from "
+                                                        "INT_ANOTACION_CUSTODIA") + kLlaveLinea));
+  if (neto + delta < 0) return Rechace(c, "Monto anotado no puede quedar negativo");
+  if (!CabeEnDisponible(c, delta)) return;
+  if (!c.Ejecute("update INT_ANOTACION_CUSTODIA set monto = " + TextoMonto(Centavos(Texto(c, "@monto"))) +
+                 kLlaveLinea) ||
+      !CambieAnotado(c, delta))
+    return;
+  Termine(c, "Registro modificado");
+}
+
+void BajaAnotacionCustodia(ContextoProc& c) {
+  const std::string neto = Valor(c, std::string("select monto + agregado - devuelto from "
+                                                 "INT_ANOTACION_CUSTODIA") + kLlaveLinea);
+  if (neto.empty()) return Rechace(c, "El registro no existe en INT_ANOTACION_CUSTODIA.");
+  if (!VersionVigente(c, "INT_ANOTACION_CUSTODIA", kLlaveLinea) || !AnotacionIncluida(c)) return;
+  if (!CambieAnotado(c, -Centavos(neto)) ||
+      !c.Ejecute(std::string("delete INT_ANOTACION_CUSTODIA") + kLlaveLinea))
+    return;
+  Termine(c, "Registro eliminado");
+}
+
+// The stand-in's rule: the account "000000" is the depositant's own; any other active account
+// is held for third parties.
+void CuentasAnotacion(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select cod_cta + cod_sub, des_cta from marbo..CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc "
+      "and cod_cta + cod_sub = @cliente and estado = 'A' and ((@ind_cta_pro = 1 and cod_cta + cod_sub = '000000') "
+      "or (@ind_cta_pro = 0 and cod_cta + cod_sub <> '000000'))");
+}
+
+// --- movements of annotations ---
+
+void AltaMovimiento(ContextoProc& c) {
+  const std::string tipo = Texto(c, "@tipo_movimiento");
+  if (tipo != "D" && tipo != "C") return Rechace(c, "Tipo de movimiento incorrecto");
+  if (!c.Ejecute("insert into INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) "
+                 "select isnull(max(mov_anotacion), 0) + 1, @tipo_movimiento, @comentario, "
+                 "convert(datetime, convert(char(8), getdate(), 112)) from INT_MOVIMIENTO_ANOTACION"))
+    return;
+  Termine(c, "Registro incluido");
+}
+
+// One kind of movement line: its table, the holding it moves and how.
+struct ClaseLinea {
+  const char* tabla;         // the movement's lines
+  const char* tenencia;      // the annotated holdings
+  const char* llave;         // of the holding, and with mov_anotacion of the line
+  const char* columnas;      // of the line besides the amount
+  bool custodia;             // also moves INT_CUSTODIA.facial_anotado
+};
+
+const ClaseLinea kCustodia{
+    "INT_MOV_ANOTACION_CUSTODIA", "INT_ANOTACION_CUSTODIA",
+    " anotacion = @anotacion and operacion = @operacion and cod_cta = @cod_cta and cod_sub = @cod_sub and "
+    "cod_custodio = @cod_custodio and num_cuenta = @num_cuenta and cod_emi = @cod_emi and nem_emi = @nem_emi "
+    "and nem_ins = @nem_ins",
+    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, "
+    "nem_emi, nem_ins",
+    true};
+const ClaseLinea kTitulo{
+    "INT_MOV_ANOTACION_TITULO", "INT_ANOTACION_TITULO",
+    " anotacion = @anotacion and operacion = @operacion and cod_cta = @cod_cta and cod_sub = @cod_sub and "
+    "titulo = @titulo",
+    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo", false};
+const ClaseLinea kCupon{
+    "INT_MOV_ANOTACION_CUPON", "INT_ANOTACION_CUPON",
+    " anotacion = @anotacion and operacion = @operacion and cod_cta = @cod_cta and cod_sub = @cod_sub and "
+    "titulo = @titulo and cupon = @cupon",
+    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, cupon", false};
+
+enum class Accion { Alta, Cambio, Baja };
+
+// "a, b" as "@a, @b": each column from the argument of its name.
+std::string ComoArgumentos(const std::string& columnas) {
+  std::string r = "@";
+  for (char ch : columnas) {
+    r += ch;
+    if (ch == ' ') r += '@';
+  }
+  return r;
+}
+
+std::string Anotado(const ClaseLinea& k) { return k.custodia ? "monto + agregado - devuelto" : "monto"; }
+
+// Debit -1, credit +1; 0 when the movement is missing or of another type.
+int Signo(ContextoProc& c) {
+  const std::string tipo = Valor(c, "select tipo_movimiento from INT_MOVIMIENTO_ANOTACION where "
+                                    "mov_anotacion = @mov_anotacion");
+  return tipo == "D" ? -1 : tipo == "C" ? 1 : 0;
+}
+
+// The line procedures answer one row: "0", or why nothing was written.
+class LineaMovimiento {
+ public:
+  LineaMovimiento(ContextoProc& c, const ClaseLinea& k, Accion a) : c_(c), k_(k), a_(a) {}
+
+  void Corra() {
+    const std::string motivo = Motivo();
+    if (!motivo.empty()) return c_.Devuelva({"resultado"}, {{motivo}});
+    if (!Escriba() || !Audite(c_)) return;
+    c_.Devuelva({"resultado"}, {{"0"}});
+  }
+
+ private:
+  std::string Motivo() {
+    signo_ = Signo(c_);
+    if (signo_ == 0) return "Tipo de movimiento incorrecto";
+    if (!Existe(c_, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'"))
+      return "La anotación " + Texto(c_, "@anotacion") + " no existe o está anulada";
+    const std::string anotado = Valor(c_, "select " + Anotado(k_) + " from " + k_.tenencia + " where" + k_.llave);
+    if (anotado.empty()) return "El valor no está anotado en la anotación " + Texto(c_, "@anotacion");
+    const std::string anterior = Valor(c_, std::string("select monto from ") + k_.tabla + LlaveLinea());
+    if (a_ == Accion::Alta && !anterior.empty()) return "El valor ya está en el movimiento";
+    if (a_ != Accion::Alta && anterior.empty()) return "El valor no está en el movimiento";
+    nuevo_ = a_ == Accion::Baja ? 0 : Centavos(Texto(c_, "@monto"));
+    if (a_ != Accion::Baja && nuevo_ <= 0) return "El monto del movimiento debe ser positivo o mayor a cero";
+    delta_ = signo_ * (nuevo_ - Centavos(anterior));
+    if (Centavos(anotado) + delta_ < 0) return "Monto anotado no puede quedar negativo";
+    if (k_.custodia && delta_ > 0) {
+      const long long disponible = Centavos(Disponible(c_));
+      if (delta_ > disponible) return "El monto excede el valor facial disponible (" + TextoMonto(disponible) + ")";
+    }
+    return {};
+  }
+
+  std::string LlaveLinea() const { return std::string(" where mov_anotacion = @mov_anotacion and") + k_.llave; }
+
+  // A debit is what the annotation returns, a credit what it adds; a change or delete first
+  // undoes what the line had moved.
+  std::string AsignacionTenencia() const {
+    if (!k_.custodia) return "monto = monto + " + TextoMonto(delta_);
+    return signo_ < 0 ? "devuelto = devuelto - " + TextoMonto(delta_) : "agregado = agregado + " + TextoMonto(delta_);
+  }
+
+  bool EscribaLinea() {
+    switch (a_) {
+      case Accion::Alta:
+        return c_.Ejecute(std::string("insert into ") + k_.tabla + " (" + k_.columnas + ", monto) values (" +
+                          ComoArgumentos(k_.columnas) + ", " + TextoMonto(nuevo_) + ")");
+      case Accion::Cambio:
+        return c_.Ejecute(std::string("update ") + k_.tabla + " set monto = " + TextoMonto(nuevo_) + LlaveLinea());
+      case Accion::Baja:
+        return c_.Ejecute(std::string("delete ") + k_.tabla + LlaveLinea());
+    }
+    return false;
+  }
+
+  bool Escriba() {
+    if (!c_.Ejecute(std::string("update ") + k_.tenencia + " set " + AsignacionTenencia() + " where" + k_.llave))
+      return false;
+    if (k_.custodia && !CambieAnotado(c_, delta_)) return false;
+    return EscribaLinea();
+  }
+
+  ContextoProc& c_;
+  const ClaseLinea& k_;
+  Accion a_;
+  int signo_ = 0;
+  long long nuevo_ = 0, delta_ = 0;
+};
+
+std::vector<P> ArgumentosLinea(const ClaseLinea& k) {
+  std::vector<P> ps = Opcionales({"@anotacion", "@mov_anotacion", "@cod_cta", "@cod_sub", "@operacion", "@nem_dep",
+                                  "@nem_suc"});
+  if (&k != &kCustodia) ps.push_back(P::Opcional("@titulo"));
+  if (&k == &kCupon) ps.push_back(P::Opcional("@cupon"));
+  if (&k == &kCustodia)
+    for (const char* n : {"@cod_custodio", "@num_cuenta", "@cod_emi", "@nem_emi", "@nem_ins"})
+      ps.push_back(P::Opcional(n));
+  ps.push_back(P::Opcional("@monto"));
+  return ConAuditoria(ps);
+}
+
+// The lines of a movement, 11 columns each.
+void ValoresMovimiento(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, '', '', monto, 'CUSTODIA', "
+      "convert(varchar(10), cod_custodio), num_cuenta from INT_MOV_ANOTACION_CUSTODIA where "
+      "mov_anotacion = @mov_anotacion "
+      "union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, '', monto, 'TITULO', "
+      "'', '' from INT_MOV_ANOTACION_TITULO where mov_anotacion = @mov_anotacion "
+      "union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, cupon, monto, 'CUPON', "
+      "'', '' from INT_MOV_ANOTACION_CUPON where mov_anotacion = @mov_anotacion "
+      "order by 1, 4, 5, 6, 7");
+}
+
+// Every holding of the operation under an included annotation, 15 columns in the assignment
+// grid's order: the annotated amount without this movement's line, the line's amount (0 when
+// none), the annotated amount with it, and the line's amount again as loaded.
+void ValoresOperacion(ContextoProc& c) {
+  const std::string s = std::to_string(Signo(c) == 0 ? -1 : Signo(c));
+  const auto parte = [&s](const ClaseLinea& k, const std::string& titulo, const std::string& cupon,
+                          const std::string& custodia, const std::string& union_linea) {
+    const std::string m = "isnull(m.monto, 0)";
+    const std::string anotado = "h." + std::string(k.custodia ? "monto + h.agregado - h.devuelto" : "monto");
+    return "select h.anotacion, a.nem_dep, a.nem_suc, h.cod_cta + h.cod_sub, " + titulo + ", " + cupon +
+           ", convert(numeric(18,2), " + anotado + " - (" + s + ") * " + m + "), convert(numeric(18,2), " + m +
+           "), convert(numeric(18,2), " + anotado + "), " + custodia + ", convert(numeric(18,2), " + m +
+           ") from INT_ANOTACION a, " + k.tenencia + " h left join " + k.tabla +
+           " m on m.mov_anotacion = @mov_anotacion and " + union_linea +
+           " where a.anotacion = h.anotacion and a.estado = 'I' and h.operacion = @operacion";
+  };
+  const std::string comun =
+      "m.anotacion = h.anotacion and m.operacion = h.operacion and m.cod_cta = h.cod_cta and m.cod_sub = h.cod_sub";
+  c.DevuelvaConsulta(
+      parte(kCustodia, "''", "''",
+            "convert(varchar(10), h.cod_custodio), h.num_cuenta, h.cod_emi, h.nem_emi, h.nem_ins",
+            comun + " and m.cod_custodio = h.cod_custodio and m.num_cuenta = h.num_cuenta and m.cod_emi = h.cod_emi "
+                    "and m.nem_emi = h.nem_emi and m.nem_ins = h.nem_ins") +
+      " union all " + parte(kTitulo, "h.titulo", "''", "'', '', '', '', ''", comun + " and m.titulo = h.titulo") +
+      " union all " +
+      parte(kCupon, "h.titulo", "h.cupon", "'', '', '', '', ''",
+            comun + " and m.titulo = h.titulo and m.cupon = h.cupon") +
+      " order by 1, 4, 5, 6");
+}
+
+// A depositant sees the movements with lines of its own and those without lines yet (so that a
+// new movement can receive securities); the exchange, sending nulls, sees all.
+void Movimientos(ContextoProc& c) {
+  std::string propias;
+  for (const ClaseLinea* k : {&kCustodia, &kTitulo, &kCupon})
+    propias += std::string(" or exists (select 1 from ") + k->tabla +
+               " l where l.mov_anotacion = a.mov_anotacion and l.nem_dep = @nem_dep and l.nem_suc = @nem_suc)";
+  std::string sinLineas;
+  for (const ClaseLinea* k : {&kCustodia, &kTitulo, &kCupon})
+    sinLineas += std::string(" and not exists (select 1 from ") + k->tabla +
+                 " l where l.mov_anotacion = a.mov_anotacion)";
+  c.DevuelvaConsulta(
+      "select a.mov_anotacion, convert(char(10), a.fecha, 103), a.tipo_movimiento from INT_MOVIMIENTO_ANOTACION a "
+      "where @nem_dep is null" + propias + " or (1 = 1" + sinLineas + ") order by a.mov_anotacion");
+}
+
+}  // namespace
+
+void RegistreAnotaciones() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    using servidor::RegistreProcedimiento;
+    const auto cabecera = ConAuditoria(Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
+                                                   "@suc_anota", "@nem_dep", "@nem_suc", "@comentario", "@estado",
+                                                   "@timestamp"}));
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, AltaAnotacion);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, CambioAnotacion);
+    const auto linea = ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
+                                                "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
+                                                "@monto", "@devuelto", "@agregado", "@timestamp"}));
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, AltaAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, CambioAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, BajaAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_INT_extrae_cuentasAnot",
+                          Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), CuentasAnotacion);
+    RegistreProcedimiento("custodia", "sp_alta_INT_MOVIMIENTO_ANOTACI",
+                          ConAuditoria(Opcionales({"@mov_anotacion", "@tipo_movimiento", "@comentario", "@fecha",
+                                                   "@timestamp"})),
+                          AltaMovimiento);
+    RegistreProcedimiento("custodia", "sp_INT_extrae_movimientosAnot", Opcionales({"@nem_dep", "@nem_suc"}),
+                          Movimientos);
+    RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotacion", {P::Requerido("@mov_anotacion")},
+                          ValoresMovimiento);
+    RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotaOpe",
+                          {P::Requerido("@mov_anotacion"), P::Requerido("@operacion")}, ValoresOperacion);
+    const struct {
+      const ClaseLinea* k;
+      const char *alta, *cambio, *baja;
+    } lineas[] = {
+        {&kCupon, "sp_alta_INT_MOV_ANOTACION_CUPO", "sp_cambio_INT_MOV_ANOTACION_CU", "sp_baja_INT_MOV_ANOTACION_CUPO"},
+        {&kTitulo, "sp_alta_INT_MOV_ANOTACION_TITU", "sp_cambio_INT_MOV_ANOTACION_TI", "sp_baja_INT_MOV_ANOTACION_TITU"},
+        {&kCustodia, "sp_alta_INT_MOV_ANOTACION_CUST", "sp_cambio_INT_MOV_ANOTACION_CS",
+         "sp_baja_INT_MOV_ANOTACION_CUST"},
+    };
+    for (const auto& l : lineas) {
+      const ClaseLinea& k = *l.k;
+      const auto ps = ArgumentosLinea(k);
+      RegistreProcedimiento("custodia", l.alta, ps, [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Alta).Corra(); });
+      RegistreProcedimiento("custodia", l.cambio, ps,
+                            [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Cambio).Corra(); });
+      RegistreProcedimiento("custodia", l.baja, ps, [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Baja).Corra(); });
+    }
+  });
+}
+
+}  // namespace procedimientos

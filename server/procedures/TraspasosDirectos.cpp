@@ -1,0 +1,241 @@
+// Direct transfers between depositants (see TraspasosDirectos.h). Every rule checks first and
+// writes after, so a refusal leaves nothing written.
+#include "server/procedures/TraspasosDirectos.h"
+
+#include <mutex>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/Mantenimiento.h"
+
+namespace procedimientos {
+namespace {
+
+using servidor::ContextoProc;
+using servidor::ParametroProc;
+using servidor::RegistreProcedimiento;
+
+const char* const kSaldoOperacion = "c.facial-c.facial_liquidado-c.facial_proceso-c.facial_anotado";
+const char* const kSaldoTitulo = "t.monto-t.monto_liquidado-t.monto_proceso-t.monto_anotado";
+
+// The first value of the first row; empty when no row came.
+std::string Primero(ContextoProc& c, const std::string& sql) {
+  auto r = c.Consulte(sql);
+  return r.Filas() ? r.Valor(0, 0) : std::string();
+}
+
+bool Hay(ContextoProc& c, const std::string& sql) { return Primero(c, "select count(*) from " + sql) != "0"; }
+
+bool Rehuse(ContextoProc& c, const std::string& texto) {
+  c.Mensaje(50000, 16, texto);
+  return false;
+}
+
+std::string Literal(const std::string& texto) {
+  std::string s = "'";
+  for (char ch : texto) s += ch == '\'' ? std::string("''") : std::string(1, ch);
+  return s + "'";
+}
+
+// ---- Header -------------------------------------------------------------------------------
+
+void AltaTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (!Hay(c, "marbo..CEDEPOSI where nem_dep=@dep_ent and nem_suc=@suc_ent"))
+    return void(Rehuse(c, "El depositante que traspasa no existe."));
+  if (!Hay(c, "marbo..CEDEPOSI where nem_dep=@dep_rec and nem_suc=@suc_rec"))
+    return void(Rehuse(c, "El depositante que recibe no existe."));
+  if (!Hay(c, "custodia..INT_MOTIVO_TRASPASO where IdMotivo=@IdMotivo"))
+    return void(Rehuse(c, "El motivo del traspaso no existe."));
+  const std::string numero = Primero(c, "select isnull(max(traspaso),0)+1 from custodia..INT_TRASPASO_DIRECTO");
+  c.FijeVariable("@traspaso", servidor::Valor::DeEntero(std::stoll(numero)));
+  c.FijeVariable("@fecha_inclusion", servidor::Valor::DeTexto(Primero(c, "select convert(char(8),getdate(),112)")));
+  c.FijeVariable("@estado", servidor::Valor::DeTexto("I"));
+  grabe();
+}
+
+bool Permitido(const std::string& de, const std::string& a) {
+  return de == a || (de == "I" && (a == "C" || a == "N")) || (de == "C" && (a == "A" || a == "I"));
+}
+
+bool HayPendienteDeAsignar(ContextoProc& c) {
+  return Hay(c, "custodia..INT_DETALLE_RECIBO_INT where traspaso=@traspaso and facial>asignado") ||
+         Hay(c, "custodia..INT_TITULO_RECIBO_REG where traspaso=@traspaso and facial>asignado");
+}
+
+// What was sent becomes what the receiver has to assign.
+void CopieAlRecibo(ContextoProc& c) {
+  c.Ejecute(
+      "insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, "
+      "nem_ins, cod_emi, facial, asignado) select traspaso, operacion, min(cod_custodio), min(num_cuenta), "
+      "min(nem_emi), min(nem_ins), min(cod_emi), sum(facial), 0 from custodia..INT_DETALLE_TRASPASO_INT "
+      "where traspaso=@traspaso group by traspaso, operacion");
+  c.Ejecute(
+      "insert into custodia..INT_DETALLE_RECIBO_REG (traspaso, operacion, tasa, nem_tas, periodicidad, "
+      "fecha_vencim, fecha_pago, nem_emi, nem_ins, cod_custodio) select d.traspaso, d.operacion, min(v.tasa), "
+      "min(v.nem_tas), min(v.periodicidad), min(v.fecha_vencim), min(v.fecha_pago), min(v.nem_emi), "
+      "min(v.nem_ins), min(l.cod_custodio) from custodia..INT_DETALLE_TRASPASO_REG d, custodia..INT_TITULO t, "
+      "custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where d.traspaso=@traspaso and t.operacion=d.operacion "
+      "and t.num_titulo=d.titulo and v.lote=t.lote and v.consecutivo=t.consecutivo and l.lote=t.lote "
+      "group by d.traspaso, d.operacion");
+  c.Ejecute(
+      "insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) "
+      "select traspaso, operacion, titulo, sum(facial), 0 from custodia..INT_DETALLE_TRASPASO_REG "
+      "where traspaso=@traspaso group by traspaso, operacion, titulo");
+}
+
+void BorreRecibo(ContextoProc& c) {
+  for (const char* tabla : {"INT_CLIENTE_RECIBO_INT", "INT_DETALLE_RECIBO_INT", "INT_CLIENTE_RECIBO_REG",
+                            "INT_TITULO_RECIBO_REG", "INT_DETALLE_RECIBO_REG"})
+    c.Ejecute(std::string("delete custodia..") + tabla + " where traspaso=@traspaso");
+}
+
+void CambioTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
+  auto r = c.Consulte("select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=@traspaso");
+  if (!r.Filas()) return void(grabe());  // the generic answer for a missing row
+  const std::string de = r.Valor(0, 0);
+  const servidor::Valor& nuevo = c.Arg("@estado");
+  const std::string a = nuevo.EsNulo() || nuevo.Texto().size() != 1 ? de : nuevo.Texto();
+  if (!Permitido(de, a))
+    return void(Rehuse(c, "El traspaso no puede pasar del estado " + de + " al estado " + a + "."));
+  if (de == "C" && a == "A" && HayPendienteDeAsignar(c))
+    return void(Rehuse(c, "El traspaso tiene saldos recibidos sin asignar a clientes."));
+  if (!grabe()) return;
+  if (de == "I" && a == "C") CopieAlRecibo(c);
+  if (de == "C" && a == "I") BorreRecibo(c);
+}
+
+// ---- Detail writers -----------------------------------------------------------------------
+
+bool TraspasoIncluido(ContextoProc& c) {
+  if (Hay(c, "custodia..INT_TRASPASO_DIRECTO where traspaso=@traspaso and estado='I'")) return true;
+  return Rehuse(c, "Solo se puede modificar el detalle de un traspaso incluido.");
+}
+
+// A positive face value within `saldo` (an expression over the sender's holding `desde`).
+bool FacialDisponible(ContextoProc& c, const std::string& saldo, const std::string& desde) {
+  if (Primero(c, "select case when @facial>0 then 1 else 0 end") != "1")
+    return Rehuse(c, "El valor facial a traspasar debe ser mayor que cero.");
+  auto r = c.Consulte("select " + saldo + " from " + desde);
+  if (!r.Filas()) return Rehuse(c, "El valor no pertenece a la cuenta del cliente del depositante que traspasa.");
+  if (Primero(c, "select case when @facial<=" + saldo + " then 1 else 0 end from " + desde) != "1")
+    return Rehuse(c, "El valor facial a traspasar es mayor al saldo disponible (" + r.Valor(0, 0) + ").");
+  return true;
+}
+
+const std::string kOperacionDelQueTraspasa =
+    "custodia..INT_CUSTODIA c, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
+    "c.nem_dep=h.dep_ent and c.nem_suc=h.suc_ent and c.cod_cta=@cod_cta and c.cod_sub=@cod_sub and "
+    "c.cod_custodio=@cod_custodio and c.num_cuenta=@num_cuenta and c.nem_emi=@nem_emi and c.nem_ins=@nem_ins and "
+    "c.cod_emi=@cod_emi and c.operacion=@operacion";
+
+const std::string kTituloDelQueTraspasa =
+    "custodia..INT_TITULO t, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
+    "t.nem_dep=h.dep_ent and t.nem_suc=h.suc_ent and t.cod_cta=@cod_cta and t.cod_sub=@cod_sub and "
+    "t.operacion=@operacion and t.num_titulo=@titulo";
+
+void GrabeOperacion(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (TraspasoIncluido(c) && FacialDisponible(c, kSaldoOperacion, kOperacionDelQueTraspasa)) grabe();
+}
+
+void GrabeTitulo(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (TraspasoIncluido(c) && FacialDisponible(c, kSaldoTitulo, kTituloDelQueTraspasa)) grabe();
+}
+
+void BorreDetalle(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (TraspasoIncluido(c)) grabe();
+}
+
+// ---- Own procedures -----------------------------------------------------------------------
+
+// The code as two digits, as the screen keeps the item's first two characters.
+void Motivos(ContextoProc& c) {
+  auto r = c.Consulte("select IdMotivo, descripcion from custodia..INT_MOTIVO_TRASPASO order by IdMotivo");
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    std::string codigo = r.Valor(f, 0);
+    if (codigo.size() < 2) codigo.insert(0, 2 - codigo.size(), '0');
+    filas.push_back({codigo, r.Valor(f, 1)});
+  }
+  c.Devuelva({"IdMotivo", "descripcion"}, std::move(filas));
+}
+
+// Per title of the operation held by the sender: its balance, what this transfer took of it and
+// whether it is in the transfer.
+void TitulosTraspasados(ContextoProc& c) {
+  c.DevuelvaConsulta(
+      "select t.num_titulo, t.cod_cta+t.cod_sub, " + std::string(kSaldoTitulo) +
+      ", isnull(d.facial,0), case when d.traspaso is null then 0 else 1 end "
+      "from custodia..INT_TRASPASO_DIRECTO h join custodia..INT_TITULO t on t.nem_dep=h.dep_ent and "
+      "t.nem_suc=h.suc_ent left join custodia..INT_DETALLE_TRASPASO_REG d on d.traspaso=h.traspaso and "
+      "d.operacion=t.operacion and d.titulo=t.num_titulo and d.cod_cta=t.cod_cta and d.cod_sub=t.cod_sub "
+      "where h.traspaso=@traspaso and t.operacion=@operacion order by t.num_titulo");
+}
+
+// Adds `monto` to the client's row of a received operation or title, creating it when missing.
+void SumeACliente(ContextoProc& c, const std::string& tabla, const std::string& llave,
+                  const std::string& columnasLlave, const std::string& valoresLlave, const std::string& monto) {
+  const std::string donde = " where " + llave + " and cuenta=@cuenta and subcuenta=@subcuenta";
+  if (Hay(c, "custodia.." + tabla + donde))
+    c.Ejecute("update custodia.." + tabla + " set facial=facial+" + monto + donde);
+  else
+    c.Ejecute("insert into custodia.." + tabla + " (" + columnasLlave + ", cuenta, subcuenta, facial) values (" +
+              valoresLlave + ", @cuenta, @subcuenta, " + monto + ")");
+}
+
+void AsigneCliente(ContextoProc& c) {
+  auto h = c.Consulte("select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=@traspaso");
+  if (!h.Filas() || h.Valor(0, 0) != "C")
+    return void(Rehuse(c, "Solo se pueden asignar los saldos de un traspaso cerrado."));
+  const std::string cliente = c.Arg("@cliente").EsNulo() ? std::string() : c.Arg("@cliente").Texto();
+  c.FijeVariable("@cuenta", servidor::Valor::DeTexto(cliente.substr(0, 3)));
+  c.FijeVariable("@subcuenta", servidor::Valor::DeTexto(cliente.size() > 3 ? cliente.substr(3) : std::string()));
+  if (cliente.size() != 6 ||
+      !Hay(c, "marbo..CECUENTA u, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
+              "u.nem_dep=h.dep_rec and u.nem_suc=h.suc_rec and u.cod_cta=@cuenta and u.cod_sub=@subcuenta and "
+              "u.estado in ('A','S')"))
+    return void(Rehuse(c, "El cliente no pertenece al depositante que recibe."));
+  auto ops = c.Consulte(
+      "select operacion, facial-asignado from custodia..INT_DETALLE_RECIBO_INT where traspaso=@traspaso and "
+      "facial>asignado");
+  for (std::size_t f = 0; f < ops.Filas(); ++f) {
+    const std::string op = Literal(ops.Valor(f, 0));
+    SumeACliente(c, "INT_CLIENTE_RECIBO_INT", "traspaso=@traspaso and operacion=" + op, "traspaso, operacion",
+                 "@traspaso, " + op, ops.Valor(f, 1));
+  }
+  auto tits = c.Consulte(
+      "select operacion, titulo, facial-asignado from custodia..INT_TITULO_RECIBO_REG where traspaso=@traspaso "
+      "and facial>asignado");
+  for (std::size_t f = 0; f < tits.Filas(); ++f) {
+    const std::string op = Literal(tits.Valor(f, 0)), tit = Literal(tits.Valor(f, 1));
+    SumeACliente(c, "INT_CLIENTE_RECIBO_REG", "traspaso=@traspaso and operacion=" + op + " and titulo=" + tit,
+                 "traspaso, operacion, titulo", "@traspaso, " + op + ", " + tit, tits.Valor(f, 2));
+  }
+  c.Ejecute("update custodia..INT_DETALLE_RECIBO_INT set asignado=facial where traspaso=@traspaso");
+  c.Ejecute("update custodia..INT_TITULO_RECIBO_REG set asignado=facial where traspaso=@traspaso");
+  c.Devuelva({"resultado", "mensaje"}, {{"0", "Saldos asignados"}});
+}
+
+}  // namespace
+
+void RegistreTraspasosDirectos() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    using P = ParametroProc;
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_TRASPASO_DIRECTO", AltaTraspaso);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_TRASPASO_DIRECTO", CambioTraspaso);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRASPASO_I", GrabeOperacion);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_INT", GrabeOperacion);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_INT", BorreDetalle);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRA_REG", GrabeTitulo);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_REG", GrabeTitulo);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_REG", BorreDetalle);
+    RegistreProcedimiento("custodia", "sp_ExtraeMotivosTraspasos", {}, Motivos);
+    RegistreProcedimiento("custodia", "sp_INT_TitulosTraspasados",
+                          {P::Requerido("@traspaso"), P::Requerido("@operacion")}, TitulosTraspasados);
+    RegistreProcedimiento("custodia", "sp_INT_AsigneClienteTraspaso",
+                          {P::Requerido("@traspaso"), P::Requerido("@cliente"), P::Opcional("@llamada")},
+                          AsigneCliente);
+  });
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,179 @@
+// The direct transfers' procedures on the demo data, called as the screens call them.
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+
+namespace {
+
+class TraspasosDirectos : public pruebas::PruebaConCarpeta {
+ protected:
+  // Every row of the first result set: values joined by "|", rows by ";", blanks trimmed.
+  std::string Filas(const std::string& sql) {
+    auto r = Ejecute("custodia", sql);
+    auto* res = r.Resultado();
+    if (!res) return "-";
+    std::string s;
+    for (std::size_t f = 0; f < res->Filas(); ++f) {
+      if (f) s += ";";
+      for (int c = 0; c < res->Columnas(); ++c) {
+        if (c) s += "|";
+        std::string v(res->EsNulo(f, c) ? "NULL" : std::string(res->Valor(f, c)));
+        while (!v.empty() && v.back() == ' ') v.pop_back();
+        s += v;
+      }
+    }
+    return s;
+  }
+  // The answer of a call: its rows, or its severe message.
+  std::string Llame(const std::string& sql) {
+    auto r = Ejecute("custodia", sql);
+    const std::string errores = Errores(r);
+    if (!errores.empty()) return "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
+    auto* res = r.Resultado();
+    return res && res->Filas() ? std::string(res->Valor(0, 0)) : "sin fila";
+  }
+  static std::string Cambio(int traspaso, const char* estado) {
+    return "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=" + std::to_string(traspaso) +
+           ",@estado='" + estado + "',@usuario='CORREDOR'";
+  }
+};
+
+TEST_F(TraspasosDirectos, MotivosConCodigoDeDosDigitos) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeMotivosTraspasos "),
+            "01|CAMBIO DE CUSTODIO;02|CAMBIO DE PUESTO DE BOLSA;03|SUCESION;04|DONACION");
+}
+
+// The server numbers, dates and opens the transfer; unknown parties or motive write nothing.
+TEST_F(TraspasosDirectos, AltaNumeraFechaYEstadoORechazaSinEscribir) {
+  const std::string llamada =
+      "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @traspaso=0,@fecha_inclusion=null,@fecha_anulacion=null,"
+      "@fecha_recibo=null,@dep_ent='ALDEB',@suc_ent='NORTE',@dep_rec=";
+  const std::string resto =
+      ",@estado=null,@origen='AES',@usuario_incluye='CORRNORT',@usuario_anula=null,@usuario_recibe=null,"
+      "@comentario=null,@bolsa=0,@timestamp=null,@IdMotivo=";
+  const struct {
+    const char* receptor;
+    const char* motivo;
+    const char* respuesta;
+  } casos[] = {
+      {"'BOREA',@suc_rec='NORTE'", "2", "!El depositante que recibe no existe."},
+      {"'BOREA',@suc_rec='BOREA'", "7", "!El motivo del traspaso no existe."},
+      {"'BOREA',@suc_rec='BOREA'", "2", "0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.respuesta);
+    EXPECT_EQ(Llame(llamada + k.receptor + resto + k.motivo + ",@sistema='VORTA',@cod_pro='CIMATRDI'"), k.respuesta);
+  }
+  EXPECT_EQ(Filas("select traspaso, dep_ent, suc_ent, estado, case when convert(char(8),fecha_inclusion,112)="
+                  "convert(char(8),getdate(),112) then 1 else 0 end, IdMotivo from INT_TRASPASO_DIRECTO "
+                  "where traspaso>10"),
+            "11|ALDEB|NORTE|I|1|2");
+}
+
+// Only the life cycle's moves; closing copies the detail to the receiver, returning removes it,
+// accepting waits until everything received is assigned.
+TEST_F(TraspasosDirectos, CicloDeVidaYLadoQueRecibe) {
+  const std::string recibo =
+      "select operacion, titulo, facial, asignado from INT_TITULO_RECIBO_REG where traspaso=10";
+  EXPECT_EQ(Llame(Cambio(10, "A")), "!El traspaso no puede pasar del estado I al estado A.");
+  EXPECT_EQ(Llame("execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
+                  "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
+                  "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'"),
+            "0");
+  EXPECT_EQ(Llame(Cambio(10, "C")), "0");
+  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|40000.00|0.00");
+  EXPECT_EQ(Filas("select operacion, nem_emi, nem_ins, cod_custodio from INT_DETALLE_RECIBO_REG where traspaso=10"),
+            "202600001150|TESUS|tbill|3");
+  EXPECT_EQ(Llame(Cambio(10, "A")), "!El traspaso tiene saldos recibidos sin asignar a clientes.");
+  EXPECT_EQ(Llame(Cambio(10, "I")), "0");
+  EXPECT_EQ(Filas(recibo), "");
+  EXPECT_EQ(Llame(Cambio(10, "C")), "0");
+  EXPECT_EQ(Llame("execute custodia..sp_INT_AsigneClienteTraspaso\r\n @traspaso=10\r\n,@cliente='000187'\r\n"
+                  ",@llamada='e'"),
+            "0");
+  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|40000.00|40000.00");
+  EXPECT_EQ(Filas("select titulo, cuenta, subcuenta, facial from INT_CLIENTE_RECIBO_REG where traspaso=10"),
+            "TD0000000002|000|187|40000.00");
+  EXPECT_EQ(Llame(Cambio(10, "A")), "0");
+  EXPECT_EQ(Llame(Cambio(10, "I")), "!El traspaso no puede pasar del estado A al estado I.");
+}
+
+// The detail writers: an included transfer, a positive face value within the sender's balance.
+TEST_F(TraspasosDirectos, DetalleDentroDelSaldoDelQueTraspasa) {
+  const std::string operacion =
+      ",@operacion='202600001100',@cod_custodio=2,@num_cuenta='NY55910',@nem_emi='ALIMS',@nem_ins='ACOM',"
+      "@cod_emi='ALIMS',@cod_sub='112',@timestamp=null,@cod_cta=";
+  const struct {
+    const char* sql;
+    const char* respuesta;
+  } casos[] = {
+      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=5", "!Solo se puede modificar el detalle de un traspaso incluido."},
+      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=4,@facial=0", "!El valor facial a traspasar debe ser mayor que cero."},
+      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=4,@facial=5000.01",
+       "!El valor facial a traspasar es mayor al saldo disponible (5000.00)."},
+      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=9,@facial=10",
+       "!El valor no pertenece a la cuenta del cliente del depositante que traspasa."},
+      {"sp_cambio_INT_DETALLE_TRA_INT @traspaso=4,@facial=5000", "0"},
+      {"sp_baja_INT_DETALLE_TRA_INT @traspaso=4", "0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Llame(std::string("execute custodia..") + k.sql + operacion + "'000'"), k.respuesta);
+  }
+  EXPECT_EQ(Llame("execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=6,@operacion='202600001150',"
+                  "@titulo='TD0000000002',@cod_cta='000',@cod_sub='112',@facial=40000.01"),
+            "!El valor facial a traspasar es mayor al saldo disponible (40000.00).");
+  EXPECT_EQ(Filas("select count(*) from INT_DETALLE_TRASPASO_INT where traspaso=4"), "0");
+}
+
+TEST_F(TraspasosDirectos, TitulosDeUnaOperacionDelQueTraspasa) {
+  const std::string llamada = "execute custodia..sp_INT_TitulosTraspasados\r\n @traspaso=5\r\n,@operacion=";
+  EXPECT_EQ(Filas(llamada + "'202600001150'"),
+            "TD0000000001|000112|50000.00|50000.00|1;TD0000000002|000112|40000.00|20000.00|1;"
+            "TD0000000003|000240|25000.00|0.00|0");
+  EXPECT_EQ(Filas(llamada + "'202600001152'"), "");  // BOREA's, not the sender's
+}
+
+TEST_F(TraspasosDirectos, UnClienteSoloEnTraspasoCerradoYDelQueRecibe) {
+  const std::string llamada = "execute custodia..sp_INT_AsigneClienteTraspaso @llamada='e',@traspaso=";
+  EXPECT_EQ(Llame(llamada + "4,@cliente='000174'"), "!Solo se pueden asignar los saldos de un traspaso cerrado.");
+  EXPECT_EQ(Llame(llamada + "7,@cliente='000112'"), "!El cliente no pertenece al depositante que recibe.");
+  EXPECT_EQ(Llame(llamada + "7,@cliente='000187'"), "0");
+  EXPECT_EQ(Filas("select d.asignado, c.cuenta+c.subcuenta, c.facial from INT_DETALLE_RECIBO_INT d, "
+                  "INT_CLIENTE_RECIBO_INT c where d.traspaso=7 and c.traspaso=7 and c.operacion=d.operacion"),
+            "1000.00|000187|1000.00");
+}
+
+// The direct-transfer screens' own statements, as they send them, on the stand-in.
+TEST_F(TraspasosDirectos, SentenciasDeLasPantallas) {
+  const struct {
+    const char* sql;
+    const char* filas;
+  } casos[] = {
+      {"select t.traspaso,convert(char(10),t.fecha_inclusion,3),t.dep_ent,t.dep_rec,t.estado from "
+       "custodia..INT_TRASPASO_DIRECTO t, marbo..CEDEPOSI dc, marbo..CEDEPOSI dv where "
+       "t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc\r\nand t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc\r\n"
+       "and ((t.dep_ent='ALDEB' and t.suc_ent='NORTE') or \r\n(t.dep_rec='ALDEB' and t.suc_rec='NORTE'))\r\n"
+       " and lower(t.estado)='c' and t.IdMotivo=02\r\norder by t.traspaso",
+       "7|08/12/26|ALDEB|DEPAL|C"},
+      {"Select IdMotivo from custodia..INT_TRASPASO_DIRECTO where traspaso = 8", "4"},
+      {"select min(nem_suc) from marbo..CEDEPOSI where nem_dep='ALDEB'", "ALDEB"},
+      {"select t.traspaso,convert(char(10),t.fecha_inclusion,3),d.operacion,d.cod_cta+d.cod_sub,\r\n"
+       "d.cod_custodio,num_cuenta,cod_emi,facial,d.nem_emi,d.nem_ins,d.cod_cta,d.cod_sub from "
+       "custodia..INT_TRASPASO_DIRECTO t,custodia..INT_DETALLE_TRASPASO_INT d,\r\ncustodia..INT_CUSTODIO u, "
+       "marbo..CECUENTA c where t.traspaso=d.traspaso and d.cod_custodio=u.cod_custodio and\r\n"
+       "t.dep_ent=c.nem_dep and t.suc_ent=c.nem_suc and d.cod_cta=c.cod_cta and d.cod_sub=c.cod_sub and "
+       "t.traspaso=8 and convert(char(8),t.fecha_inclusion,112)='20261209'\r\n"
+       "order by t.traspaso,d.operacion,d.cod_cta,d.cod_sub",
+       "8|09/12/26|202600001106|000174|2|NY55924|HORIZ1|1500.00|HORIZ|PART|000|174"},
+      {"select operacion from custodia..INT_DETALLE_TRASPASO_INT where traspaso=7 and cod_cta+cod_sub!='000112'",
+       "202600001103"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Filas(k.sql), k.filas);
+  }
+}
+
+}  // namespace
