@@ -228,22 +228,23 @@ void AgregaDetalle(ContextoProc& c) {
   c.Devuelva({"llave"}, {{llave}});
 }
 
-// The face value still open for purchase of an issue: the working limit less its purchases
-// not yet closed nor annulled.
+// The face value still open for purchase of an issue: a stand-in limit per issue less its
+// purchases not yet closed nor annulled.
+const char* const kLimiteEmision = "10000000.00";
+
 void ValidaSaldo(ContextoProc& c) {
-  auto r = c.Consulte(
-      "select p.maximo_regional - coalesce((select sum(t.facial) from custodia..INT_TRANS_VALORES t, "
-      "custodia..INT_INTERNAS_COMPRAS k, custodia..INT_INSTRUCCION i where t.instruccion = k.instruccion and "
-      "i.instruccion = k.instruccion and i.estado in ('I', 'A', 'E') and k.cod_emi = @serie and "
-      "k.nem_emi = @emisor and k.nem_ins = @instrumento), 0) from custodia..INT_PARAMETRO p where p.llave = 0");
+  auto r = c.Consulte(std::string("select ") + kLimiteEmision +
+                      " - coalesce((select sum(t.facial) from custodia..INT_TRANS_VALORES t, "
+                      "custodia..INT_INTERNAS_COMPRAS k, custodia..INT_INSTRUCCION i where t.instruccion = k.instruccion "
+                      "and i.instruccion = k.instruccion and i.estado in ('I', 'A', 'E') and k.cod_emi = @serie and "
+                      "k.nem_emi = @emisor and k.nem_ins = @instrumento), 0)");
   if (!r.ok) return;
-  if (r.Filas() == 0 || r.EsNulo(0, 0)) return c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
-  auto excede = c.Consulte("select case when convert(numeric(18,2), @facial) > " + r.Valor(0, 0) +
-                           " then 1 else 0 end");
+  const std::string saldo = r.Valor(0, 0);
+  auto excede = c.Consulte("select case when convert(numeric(18,2), @facial) > " + saldo + " then 1 else 0 end");
   if (!excede.ok) return;
   if (excede.Valor(0, 0) == "1")
     return c.Devuelva({"resultado", "mensaje"},
-                      {{"1", "El valor nominal excede el saldo disponible de la emisión (" + r.Valor(0, 0) + ")"}});
+                      {{"1", "El valor nominal excede el saldo disponible de la emisión (" + saldo + ")"}});
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
 }
 

@@ -144,8 +144,8 @@ TEST_F(Instrucciones, SaldoDeLaEmision) {
     const char* facial;
     const char* fila;
   } casos[] = {
-      {"5000000.00", "0|"},
-      {"5000000.01", "1|El valor nominal excede el saldo disponible de la emisión (5000000.00)"},
+      {"10000000.00", "0|"},
+      {"10000000.01", "1|El valor nominal excede el saldo disponible de la emisión (10000000.00)"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.facial);
