@@ -18,6 +18,7 @@ bool gColeccionando = false;
 std::vector<TipoMensajeSql> gMensajesColeccionados;
 std::int16_t gCantidadMensajes = 0;
 std::int16_t gIndiceMensaje = 0;
+bool gErrorEnLote = false;
 
 namespace {
 
@@ -178,6 +179,7 @@ ControlErrores& ControlErroresPrograma() {
 
 void ProceseMensajeServidor(long numero, int severidad, const QString& texto, int estado,
                             const QString& servidor, const QString& procedimiento, long linea) {
+  if (severidad > 10) gErrorEnLote = true;
   RegistreError(QStringLiteral("SERVER"), numero, texto);
   int respuesta = kAbortar;
   if (gColeccionando)
@@ -188,6 +190,7 @@ void ProceseMensajeServidor(long numero, int severidad, const QString& texto, in
 }
 
 void ProceseErrorCliente(long numero, int severidad, const QString& texto, int& respuesta) {
+  gErrorEnLote = true;
   RegistreError(QStringLiteral("SnapSQL"), numero,
                 QStringLiteral("(severity=") + QString::number(severidad) + QLatin1Char(')') + texto);
   if (gColeccionando)

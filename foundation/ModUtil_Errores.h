@@ -28,6 +28,9 @@ extern bool gColeccionando;
 extern std::vector<TipoMensajeSql> gMensajesColeccionados;
 extern std::int16_t gCantidadMensajes;
 extern std::int16_t gIndiceMensaje;
+// Set by the error control for a server message above severity 10 or a client error; cleared
+// by each EjecuteSql (see LoteConError).
+extern bool gErrorEnLote;
 
 // The error control of the programs: forwards the component's two events to the handlers below.
 plataforma::ControlErrores& ControlErroresPrograma();

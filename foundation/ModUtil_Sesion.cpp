@@ -122,9 +122,13 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
 }
 
 void EjecuteSql(const QString& texto) {
+  gErrorEnLote = false;
   plataforma::Conexion& c = ConexionCompartida();
   if (texto.isEmpty() && c.LargoBuffer() == 0) return;
-  if (!AsegureConexion()) return;
+  if (!AsegureConexion()) {
+    gErrorEnLote = true;
+    return;
+  }
   plataforma::Conexion& viva = ConexionCompartida();  // the login may have replaced it
   const int puntero = plataforma::PunteroActual();
   gResultado = static_cast<std::int16_t>(viva.CanceleResultados());
@@ -139,6 +143,8 @@ void EjecuteSql(const QString& texto) {
   plataforma::FijePuntero(puntero);
   ++gEjecuciones;
 }
+
+bool LoteConError() { return gErrorEnLote; }
 
 void AgregueComando(const QString& texto) {
   if (texto.isEmpty()) return;
