@@ -45,8 +45,14 @@ void SigaBaseDatos(const QString& texto) {
 }
 
 // A dead connection shows the login again; answers whether the connection is usable now.
+std::int32_t& Reaperturas() {
+  static std::int32_t n = 0;
+  return n;
+}
+
 bool AsegureConexion() {
   if (!ConexionCompartida().EstaMuerta()) return true;
+  ++Reaperturas();
   if (LoginReconexion()) LoginReconexion()();
   if (!ConexionCompartida().EstaMuerta()) return true;
   gResultado = 0;
@@ -122,13 +128,9 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
 }
 
 void EjecuteSql(const QString& texto) {
-  gErrorEnLote = false;
   plataforma::Conexion& c = ConexionCompartida();
   if (texto.isEmpty() && c.LargoBuffer() == 0) return;
-  if (!AsegureConexion()) {
-    gErrorEnLote = true;
-    return;
-  }
+  if (!AsegureConexion()) return;
   plataforma::Conexion& viva = ConexionCompartida();  // the login may have replaced it
   const int puntero = plataforma::PunteroActual();
   gResultado = static_cast<std::int16_t>(viva.CanceleResultados());
@@ -143,8 +145,6 @@ void EjecuteSql(const QString& texto) {
   plataforma::FijePuntero(puntero);
   ++gEjecuciones;
 }
-
-bool LoteConError() { return gErrorEnLote; }
 
 void AgregueComando(const QString& texto) {
   if (texto.isEmpty()) return;
@@ -184,6 +184,7 @@ void CierreConexionCompartida() {
 }
 
 std::int32_t CuenteEjecuciones() { return gEjecuciones; }
+std::int32_t CuenteReaperturas() { return Reaperturas(); }
 
 void ActiveVerSql(bool activo) { FijeVerSql(activo); }
 void FijeVerSql(bool activo) { gVerSql = activo; }

@@ -31,10 +31,6 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
                 const QString& estacion, const QString& baseDatos, const QString& compania,
                 const QString& tituloAplicacion);
 void EjecuteSql(const QString& texto);
-// Whether the last EjecuteSql failed: a server message above severity 10 or a client error came
-// while it ran, or the batch could not be sent. A procedure whose success is "no row back"
-// must also check this, so that a missing procedure or a server error does not pass for it.
-bool LoteConError();
 void AgregueComando(const QString& texto);
 void CanceleResultados();
 void CanceleConsulta();
@@ -46,6 +42,9 @@ QString BaseDatosActual();
 // so that no connection is left to be destroyed among the statics, in no known order.
 void CierreConexionCompartida();
 std::int32_t CuenteEjecuciones();
+// Times a batch found the connection dead and showed the login: work begun on the connection
+// before (a transaction) is gone when this moved.
+std::int32_t CuenteReaperturas();
 void ActiveVerSql(bool activo);
 void FijeVerSql(bool activo);
 void MuestreSql();

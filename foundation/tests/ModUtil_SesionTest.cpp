@@ -56,39 +56,6 @@ TEST_F(Sesion, ErrorDelLoteDejaResultadoEnCero) {
   EXPECT_EQ(gEjecuciones, 1);
 }
 
-// What tells a failed batch from one whose success is "no row back".
-TEST_F(Sesion, LoteConErrorPorMensajeSeveroOErrorDeCliente) {
-  struct {
-    const char* nombre;
-    std::vector<plataforma::MensajeServidor> mensajes;
-    std::vector<pruebas::ErrorClienteGuionado> errores;
-    bool filas;
-    bool conError;
-  } casos[] = {
-      {"sin_mensajes", {}, {}, false, false},
-      {"procedimiento_inexistente", {{2812, 16, 1, "Stored procedure 'sp_X' not found.", "", "", 1}}, {}, false, true},
-      {"rechazo_con_fila", {{50000, 16, 1, "El monto excede el saldo", "", "sp_X", 3}}, {}, true, true},
-      {"informativo", {{0, 10, 1, "aviso", "", "", 1}}, {}, false, false},
-      {"error_de_cliente", {}, {{10007, 1, "General SQL Server error"}}, false, true},
-  };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    pruebas::RespuestaGuionada r;
-    if (k.filas) r.resultados.push_back({{"resultado"}, {{"-1"}}});
-    r.mensajes = k.mensajes;
-    r.errores = k.errores;
-    conexion_->Encole(std::move(r));
-    ModUtil::EjecuteSql("execute sp_X");
-    EXPECT_EQ(ModUtil::LoteConError(), k.conError);
-  }
-  // Cleared by the next batch; a batch that cannot be sent failed.
-  ModUtil::EjecuteSql("select 1");
-  EXPECT_FALSE(ModUtil::LoteConError());
-  conexion_->Muera();
-  ModUtil::EjecuteSql("select 1");
-  EXPECT_TRUE(ModUtil::LoteConError());
-}
-
 TEST_F(Sesion, ConexionMuertaSinLoginNoEnvia) {
   conexion_->Muera();
   ModUtil::EjecuteSql("select 1");

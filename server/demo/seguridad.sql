@@ -421,4 +421,7 @@ insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('GERENDEP'
 -- The reversal of distributed maturities.
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CIMAREVE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIMAREVE')
+-- Pending operations: brokers and issuers record their own.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CEMODPEN')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'EMISO', 'CEMODPEN')
 go
