@@ -14,22 +14,8 @@ class Cobertura : public pruebas::PruebaConCarpeta {
   // then "!" and the severe messages when there are any.
   std::string Filas(const std::string& sql) {
     auto r = Ejecute("custodia", sql);
-    std::string s;
-    if (const auto* res = r.Resultado()) {
-      for (std::size_t f = 0; f < res->Filas(); ++f) {
-        if (f) s += ";";
-        for (int c = 0; c < res->Columnas(); ++c) {
-          if (c) s += "|";
-          std::string v(res->EsNulo(f, c) ? "NULL" : std::string(res->Valor(f, c)));
-          while (!v.empty() && v.back() == ' ') v.pop_back();
-          s += v;
-        }
-      }
-    } else {
-      s = "-";
-    }
     const std::string errores = Errores(r);
-    return errores.empty() ? s : s + "!" + errores;
+    return TextoFilas(r.Resultado()) + (errores.empty() ? "" : "!" + errores);
   }
   struct Caso {
     const char* sql;
