@@ -4,6 +4,7 @@
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/assignment/CIPRASICOM.h"
 #include "intl/assignment/CIPRREVE.h"
+#include "intl/assignment/CIPRVEPO.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
@@ -28,6 +29,7 @@ void Registre() {
                             p->CargueVencimientos();
                             return static_cast<QWidget*>(p);
                           }));
+  AbridoresMenu::Registre("mnuCIPRVEPO", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(new CIPRVEPO); }));
   AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
   AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
   // The main window's opener of the entry batches: a new window on every call.
