@@ -605,3 +605,9 @@ insert into custodia..INT_DETALLE_RECIBO_REG (traspaso, operacion, tasa, nem_tas
 insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) values (5, '202600001150', 'TD0000000001', 50000.00, 0.00)
 insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) values (5, '202600001150', 'TD0000000002', 20000.00, 0.00)
 go
+
+-- The sale offer made from the committed client line of a purchase, and the part of a purchase
+-- passed to DEPAL.
+insert into custodia..INT_OFERTA_COMPRA (operacion, num_ofe, cod_cta, cod_sub, custodia, subcustodia, comprometido) values ('000260001000', 260001120, '000', '112', 'CUSLI', 'CUSLI', 2000.00)
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('000260001007', 1, 'ALDEB', 'ALDEB', 'DEPAL', 'DEPAL', 3, 3000.00, 'A')
+go
