@@ -569,6 +569,12 @@ void CIPRASICOM::Menu_ButtonClick(const QString& boton) {
       CierreEditor();
   } else if (clave == QLatin1String("dividir")) {
     Divida();
+  } else if (clave == QLatin1String("asigna_tercero")) {
+    ConsulteTerceros();
+  } else if (clave == QLatin1String("tercero_rechaza")) {
+    RechaceTercero();
+  } else if (clave == QLatin1String("consulta_rechazadas")) {
+    ConsulteRechazadas();
   }
 }
 

@@ -118,6 +118,11 @@ class CIPRASICOM : public QDialog {
   bool GuardeDistribucion(QString& llave);
   void ElimineTemporales(const QString& llave);
 
+  // The parts passed to other depositants.
+  void ConsulteTerceros();
+  void RechaceTercero();
+  void ConsulteRechazadas();
+
   // The keys shared by both grids.
   plataforma::Cuadricula* CuadriculaActiva() const;
   void Agregue();

@@ -74,9 +74,9 @@ void ValideOperacion(ContextoProc& c) {
     for (std::size_t f = 0; f < lineas.Filas(); ++f) {
       if (Recorte(lineas.Valor(f, 10)) == comprador && Recorte(lineas.Valor(f, 11)) == sucursal) continue;
       filas.push_back({"0", lineas.Valor(f, 10), lineas.Valor(f, 11), lineas.Valor(f, 13), lineas.Valor(f, 0),
-                       lineas.Valor(f, 1), lineas.Valor(f, 4)});
+                       lineas.Valor(f, 4), lineas.Valor(f, 9)});
     }
-    c.Devuelva({"resultado", "nem_dep", "nem_suc", "nom_dep", "titulos", "denominacion", "total"}, std::move(filas));
+    c.Devuelva({"resultado", "nem_dep", "nem_suc", "nom_dep", "titulos", "total", "con_ope"}, std::move(filas));
     return;
   }
 

@@ -38,6 +38,7 @@ struct Cabecera {
   const char* multiplo = "0";
   const char* fuera = "0";
   const char* terceros = "0";
+  const char* depositante = "ALDEB";  // the pair the validation answers for
   const char* control = "";  // depositant and branch whose accounts need an investor
 };
 
@@ -47,8 +48,8 @@ inline std::vector<std::string> Fila(const Cabecera& c, const Linea& l) {
   f[1] = c.estado;
   f[2] = c.origen;
   f[3] = c.estado;
-  f[4] = "ALDEB";
-  f[5] = "ALDEB";
+  f[4] = c.depositante;
+  f[5] = c.depositante;
   f[6] = c.tipo;
   f[7] = "16/12/2026";
   f[8] = l.titulos;

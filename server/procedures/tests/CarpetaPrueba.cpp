@@ -51,6 +51,24 @@ std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& s
   return t;
 }
 
+std::string PruebaConCarpeta::Filas(const std::string& base, const std::string& sql) {
+  auto out = Ejecute(base, sql);
+  EXPECT_EQ(Errores(out), "") << sql;
+  const auto* r = out.Resultado();
+  if (!r) return "-";
+  std::string s;
+  for (std::size_t f = 0; f < r->Filas(); ++f) {
+    if (f) s += ";";
+    for (int c = 0; c < r->Columnas(); ++c) {
+      if (c) s += "|";
+      std::string v(r->EsNulo(f, c) ? "NULL" : std::string(r->Valor(f, c)));
+      while (!v.empty() && v.back() == ' ') v.pop_back();
+      s += v;
+    }
+  }
+  return s;
+}
+
 std::string PruebaConCarpeta::Errores(const servidor::SalidaLote& out) {
   std::string t;
   for (const auto& m : out.Mensajes())

@@ -42,6 +42,9 @@ class PruebaConCarpeta : public ::testing::Test {
   }
   // The first row of the first result set, its values joined by "|"; "-" when no row came.
   std::string Fila(const std::string& base, const std::string& sql);
+  // Every row of the first result set, values joined by "|", rows by ";", trailing blanks cut,
+  // "NULL" for a null; "-" when no result set came. A severe message fails the test.
+  std::string Filas(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.
   static std::string Errores(const servidor::SalidaLote& out);
 

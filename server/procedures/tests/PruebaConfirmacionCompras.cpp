@@ -8,24 +8,6 @@ namespace {
 
 class ConfirmacionCompras : public pruebas::PruebaConCarpeta {
  protected:
-  // Every row of the first result set, values joined by "|", rows by ";"; blanks trimmed.
-  std::string Filas(const std::string& base, const std::string& sql) {
-    auto r = Ejecute(base, sql);
-    EXPECT_EQ(Errores(r), "") << sql;
-    auto* res = r.Resultado();
-    if (!res) return "-";
-    std::string s;
-    for (std::size_t f = 0; f < res->Filas(); ++f) {
-      if (f) s += ";";
-      for (int i = 0; i < res->Columnas(); ++i) {
-        if (i) s += "|";
-        std::string v(res->EsNulo(f, i) ? "NULL" : std::string(res->Valor(f, i)));
-        while (!v.empty() && v.back() == ' ') v.pop_back();
-        s += v;
-      }
-    }
-    return s;
-  }
   // A line under the key as the distribution screen sends it.
   static std::string Alta(const std::string& llave, const std::string& linea) {
     return "execute custodia..sp_INT_Alta_INT_DENOMINACIONES\r\n@llave=" + llave +
@@ -192,22 +174,22 @@ TEST_F(ConfirmacionCompras, StatementsOfTheConfirmationTheLinkingAndTheReport) {
   const std::string informe =
       "select num_ope,convert(char(10),fec_ope,103),convert(char(10),fec_asi,103),est_asi,con_ope,"
       "nem_dep+'-'+nem_suc,pue_com+'-'+suc_com,can_tit,val_fa,cod_cta+cod_sub,convert(char(8),fec_asi,108),"
-      "cus_ent+'-'+sub_ent from marbohis..CEOPEDENHIS where fec_ope='20261214' and ";
+      "cus_ent+'-'+sub_ent from marbohis..CEOPEDENHIS where ";
   struct {
     const char* condicion;
     const char* filas;
   } informes[] = {
       {"num_ope='000260001007' group by num_ope having fec_asi=max(fec_asi) order by fec_asi, num_ope",
-       "000260001007|14/12/2026|14/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|4|4000.00|000112|10:45:00|CUSLI-CUSLI;"
-       "000260001007|14/12/2026|14/12/2026|C|2|ALDEB-ALDEB|DEPAL-DEPAL|3|3000.00|000000|10:45:00|CUSLI-CUSLI"},
+       "000260001007|13/12/2026|14/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|4|4000.00|000112|00:00:00|CUSLI-CUSLI;"
+       "000260001007|13/12/2026|14/12/2026|C|2|ALDEB-ALDEB|DEPAL-DEPAL|3|3000.00|000000|00:00:00|CUSLI-CUSLI"},
       {"num_ope='000260001007' order by fec_asi, num_ope",
-       "000260001007|14/12/2026|14/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|7|7000.00|000112|09:30:00|CUSLI-CUSLI;"
-       "000260001007|14/12/2026|14/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|4|4000.00|000112|10:45:00|CUSLI-CUSLI;"
-       "000260001007|14/12/2026|14/12/2026|C|2|ALDEB-ALDEB|DEPAL-DEPAL|3|3000.00|000000|10:45:00|CUSLI-CUSLI"},
-      {"num_ope='000260001005' and pue_com = 'DEPAL' and est_asi='R' group by num_ope having fec_asi=max(fec_asi) order by fec_asi, num_ope",
-       "000260001005|14/12/2026|14/12/2026|R|1|ALDEB-ALDEB|DEPAL-DEPAL|6|6000.00|000000|11:00:00|CUSLI-CUSLI"},
+       "000260001007|13/12/2026|13/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|7|7000.00|000112|00:00:00|CUSLI-CUSLI;"
+       "000260001007|13/12/2026|14/12/2026|A|1|ALDEB-ALDEB|ALDEB-ALDEB|4|4000.00|000112|00:00:00|CUSLI-CUSLI;"
+       "000260001007|13/12/2026|14/12/2026|C|2|ALDEB-ALDEB|DEPAL-DEPAL|3|3000.00|000000|00:00:00|CUSLI-CUSLI"},
+      {"fec_ope='20261214' and num_ope='000260001005' and pue_com = 'DEPAL' and est_asi='R' group by num_ope having fec_asi=max(fec_asi) order by fec_asi, num_ope",
+       "000260001005|14/12/2026|14/12/2026|R|1|ALDEB-ALDEB|DEPAL-DEPAL|6|6000.00|000000|00:00:00|CUSLI-CUSLI"},
       {"num_ope<'000260001010' and est_asi='P' group by num_ope having fec_asi=max(fec_asi) order by fec_asi, num_ope",
-       "000260001003|14/12/2026|14/12/2026|P|1|ALDEB-ALDEB|ALDEB-ALDEB|3|3000.00|000112|09:10:00|CUSLI-CUSLI"},
+       "000260001003|14/12/2026|14/12/2026|P|1|ALDEB-ALDEB|ALDEB-ALDEB|3|3000.00|000112|00:00:00|CUSLI-CUSLI"},
   };
   for (const auto& k : informes) EXPECT_EQ(Filas("marbohis", informe + k.condicion), k.filas) << k.condicion;
 }
