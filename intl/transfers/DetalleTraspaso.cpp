@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string_view>
+#include <vector>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
@@ -21,12 +24,7 @@ namespace {
 
 constexpr int kCajasPorFila = 3;
 
-struct Boton {
-  const char* clave;
-  const char* ayuda;
-};
-
-const Boton kBotones[] = {
+const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
     {"varios", "Agregar/modificar títulos por número de operación"},
     {"grabar", "Almacenar la información"},
@@ -49,14 +47,10 @@ DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, cons
   pTraspaso = encabezado_.traspaso;
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(QString::fromUtf8(titulo));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const Boton& b : kBotones) {
-    if (!varios && std::string_view(b.clave) == "varios") continue;
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  }
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  std::vector<BotonPantalla> botones;
+  for (const BotonPantalla& b : kBotones)
+    if (varios || std::string_view(b.clave) != "varios") botones.push_back(b);
+  BarraMenu = CreeBarra(this, "BarraMenu", botones, &imagenes_);
   auto* marco = new QWidget(this);
   rejilla_ = new QGridLayout(marco);
   rejilla_->setContentsMargins(0, 0, 0, 0);

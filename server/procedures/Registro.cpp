@@ -8,6 +8,7 @@
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
@@ -24,6 +25,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAnotaciones();
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();
+  RegistreOperacionesPendientes();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -33,13 +33,13 @@ class ConfirmacionCompras : public pruebas::PruebaConCarpeta {
 
 TEST_F(ConfirmacionCompras, LinesOpenAKeyAndBadAccountsOrCustodiesAreRefused) {
   ASSERT_EQ(carpeta_->Fallas(), "");
-  EXPECT_EQ(Filas("custodia", Alta("NULL", Linea("3", "1000.00", "000112", "2000.00"))), "0|1");
-  EXPECT_EQ(Filas("custodia", Alta("1", Linea("2", "1000.00", "000344", "0.00"))), "0|1");
-  EXPECT_EQ(Filas("custodia", "select linea, cod_cta, cod_sub, cantidad, facial, vendido, anterior, est_asi "
+  EXPECT_EQ(Filas(Alta("NULL", Linea("3", "1000.00", "000112", "2000.00"))), "0|1");
+  EXPECT_EQ(Filas(Alta("1", Linea("2", "1000.00", "000344", "0.00"))), "0|1");
+  EXPECT_EQ(Filas("select linea, cod_cta, cod_sub, cantidad, facial, vendido, anterior, est_asi "
                               "from INT_DENOMINACIONES_TMP where llave=1 order by linea"),
             "1|000|112|3|1000.00|2000.00|000112|A;2|000|344|2|1000.00|0.00|000344|A");
   // A second key does not take the first one's number.
-  EXPECT_EQ(Filas("custodia", Alta("NULL", Linea("1", "5000.00", "000240", "0.00"))), "0|2");
+  EXPECT_EQ(Filas(Alta("NULL", Linea("1", "5000.00", "000240", "0.00"))), "0|2");
 
   struct {
     std::string linea;
@@ -60,29 +60,29 @@ TEST_F(ConfirmacionCompras, LinesOpenAKeyAndBadAccountsOrCustodiesAreRefused) {
 
 TEST_F(ConfirmacionCompras, ACommittedLineIsRelatedToItsOfferAndTheUpdateKeepsLinesRelationsAndHistory) {
   // The suite's tests share one folder when run together: the key is whatever comes back.
-  const std::string primera = Filas("custodia", Alta("NULL", Linea("3", "1000.00", "000112", "2000.00")));
+  const std::string primera = Filas(Alta("NULL", Linea("3", "1000.00", "000112", "2000.00")));
   ASSERT_EQ(primera.substr(0, 2), "0|");
   const std::string llave = primera.substr(2);
-  ASSERT_EQ(Filas("custodia", Alta(llave, Linea("2", "1000.00", "000344", "0.00"))), "0|" + llave);
-  ASSERT_EQ(Filas("custodia", Alta(llave, Linea("1", "5000.00", "000240", "0.00"))), "0|" + llave);
+  ASSERT_EQ(Filas(Alta(llave, Linea("2", "1000.00", "000344", "0.00"))), "0|" + llave);
+  ASSERT_EQ(Filas(Alta(llave, Linea("1", "5000.00", "000240", "0.00"))), "0|" + llave);
 
   // One relation, the offer wholly covered in whole titles, kept under the key.
-  EXPECT_EQ(Filas("custodia", Preproceso(llave)), "1||||||;1|000112|2|1000.00|000260001120|CUSLI|CUSLI");
-  EXPECT_EQ(Filas("custodia", "select cod_cta, cod_sub, cantidad, facial, num_ofe, venta from INT_OFERTA_VENTA_TMP "
+  EXPECT_EQ(Filas(Preproceso(llave)), "1||||||;1|000112|2|1000.00|000260001120|CUSLI|CUSLI");
+  EXPECT_EQ(Filas("select cod_cta, cod_sub, cantidad, facial, num_ofe, venta from INT_OFERTA_VENTA_TMP "
                               "where llave=" + llave),
             "000|112|2|1000.00|260001120|000260001120");
 
-  EXPECT_EQ(Filas("custodia", Actualice(llave)), "0|");
-  EXPECT_EQ(Filas("custodia", "select con_ope, titulos, denominacion, cod_cta+cod_sub, dep_rec, vendido "
+  EXPECT_EQ(Filas(Actualice(llave)), "0|");
+  EXPECT_EQ(Filas("select con_ope, titulos, denominacion, cod_cta+cod_sub, dep_rec, vendido "
                               "from INT_DISTRIBUCION_COMPRA where venta='000260001000' order by con_ope"),
             "1|3|1000.00|000112|ALDEB|2000.00;2|2|1000.00|000344|ALDEB|0.00;3|1|5000.00|000240|ALDEB|0.00");
-  EXPECT_EQ(Filas("custodia", "select cod_cta+cod_sub, cantidad, facial, num_ofe from INT_RELACION_OFERTA "
+  EXPECT_EQ(Filas("select cod_cta+cod_sub, cantidad, facial, num_ofe from INT_RELACION_OFERTA "
                               "where operacion='000260001000'"),
             "000112|2|1000.00|260001120");
   EXPECT_EQ(Fila("custodia", "select asignado, aceptado from INT_OPERACION_VENTA where venta='000260001000'"),
             "10000.00|S");
-  EXPECT_EQ(Filas("marbohis", "select est_asi, con_ope, nem_dep, pue_com, can_tit, val_fa, cod_cta+cod_sub "
-                              "from CEOPEDENHIS where num_ope='000260001000' order by con_ope"),
+  EXPECT_EQ(Filas("select est_asi, con_ope, nem_dep, pue_com, can_tit, val_fa, cod_cta+cod_sub "
+                              "from marbohis..CEOPEDENHIS where num_ope='000260001000' order by con_ope"),
             "A|1|ALDEB|ALDEB|3|3000.00|000112;A|2|ALDEB|ALDEB|2|2000.00|000344;A|3|ALDEB|ALDEB|1|5000.00|000240");
   EXPECT_EQ(Fila("custodia", "select (select count(*) from INT_DENOMINACIONES_TMP where llave=" + llave +
                                  ") + (select count(*) from INT_OFERTA_VENTA_TMP where llave=" + llave + ")"),
@@ -91,7 +91,7 @@ TEST_F(ConfirmacionCompras, ACommittedLineIsRelatedToItsOfferAndTheUpdateKeepsLi
 
 TEST_F(ConfirmacionCompras, PreprocessingWithoutOffersOrWithoutCoverAndFailedUpdates) {
   // No offers: nothing to relate.
-  EXPECT_EQ(Filas("custodia", Preproceso("NULL", "000260001008")), "0");
+  EXPECT_EQ(Filas(Preproceso("NULL", "000260001008")), "0");
   // The committed line is missing: the offer stays uncovered.
   auto r = Ejecute("custodia", Preproceso("NULL"));
   EXPECT_EQ(Errores(r), "La oferta de venta 000260001120 no queda cubierta por la distribución.\n");
@@ -106,7 +106,7 @@ TEST_F(ConfirmacionCompras, PreprocessingWithoutOffersOrWithoutCoverAndFailedUpd
   };
   for (const auto& k : casos) EXPECT_EQ(Errores(Ejecute("custodia", k.sql)), k.mensaje) << k.sql;
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_DISTRIBUCION_COMPRA where venta in ('000260001003', '000260001009')"), "1");
-  EXPECT_EQ(Filas("custodia", "execute custodia..sp_EST_ElimineVentasTemp @llave=7"), "0|");
+  EXPECT_EQ(Filas("execute custodia..sp_EST_ElimineVentasTemp @llave=7"), "0|");
 }
 
 TEST_F(ConfirmacionCompras, TheGivenDepositantRejectsItsPartWhichGoesBackToTheBuyer) {
@@ -118,15 +118,15 @@ TEST_F(ConfirmacionCompras, TheGivenDepositantRejectsItsPartWhichGoesBackToTheBu
     std::snprintf(b, sizeof b, rechazo, dep, dep, dep);
     return std::string(b);
   };
-  EXPECT_EQ(Filas("custodia", sql("ALDEB")), "1|La operación 000260001006 no tiene asignación para rechazar.");
-  EXPECT_EQ(Filas("custodia", sql("DEPAL")), "0|");
-  EXPECT_EQ(Filas("custodia", "select titulos, cod_cta+cod_sub, dep_rec, suc_rec from INT_DISTRIBUCION_COMPRA "
+  EXPECT_EQ(Filas(sql("ALDEB")), "1|La operación 000260001006 no tiene asignación para rechazar.");
+  EXPECT_EQ(Filas(sql("DEPAL")), "0|");
+  EXPECT_EQ(Filas("select titulos, cod_cta+cod_sub, dep_rec, suc_rec from INT_DISTRIBUCION_COMPRA "
                               "where venta='000260001006'"),
             "6|000000|ALDEB|ALDEB");
-  EXPECT_EQ(Filas("marbohis", "select est_asi, nem_dep, pue_com, can_tit, val_fa from CEOPEDENHIS "
+  EXPECT_EQ(Filas("select est_asi, nem_dep, pue_com, can_tit, val_fa from marbohis..CEOPEDENHIS "
                               "where num_ope='000260001006'"),
             "R|ALDEB|DEPAL|6|6000.00");
-  EXPECT_EQ(Filas("custodia", sql("DEPAL")), "1|La operación 000260001006 no tiene asignación para rechazar.");
+  EXPECT_EQ(Filas(sql("DEPAL")), "1|La operación 000260001006 no tiene asignación para rechazar.");
 }
 
 // The statements the screens write by hand, as the server answers them.
@@ -151,11 +151,11 @@ TEST_F(ConfirmacionCompras, StatementsOfTheConfirmationTheLinkingAndTheReport) {
   for (const auto& k : inversionistas) {
     char b[600];
     std::snprintf(b, sizeof b, inversionista, k.cuenta);
-    EXPECT_EQ(Filas("custodia", b), k.fila) << k.cuenta;
+    EXPECT_EQ(Filas(b), k.fila) << k.cuenta;
   }
 
   // The linking dialog's rows: quoted numbers into int columns, converted as the server does.
-  EXPECT_EQ(Filas("custodia",
+  EXPECT_EQ(Filas(
                   "insert into custodia..INT_OFERTA_VENTA_TMP (llave,operacion,cod_cta,cod_sub,cantidad,facial,num_ofe,"
                   "venta,custodia,subcustodia) values (4,'000260001001','000','344','1',2500.00,'000260001120',"
                   "'000260001120','CUSLI','CUSLI')\r\n"
@@ -191,7 +191,7 @@ TEST_F(ConfirmacionCompras, StatementsOfTheConfirmationTheLinkingAndTheReport) {
       {"num_ope<'000260001010' and est_asi='P' group by num_ope having fec_asi=max(fec_asi) order by fec_asi, num_ope",
        "000260001003|14/12/2026|14/12/2026|P|1|ALDEB-ALDEB|ALDEB-ALDEB|3|3000.00|000112|00:00:00|CUSLI-CUSLI"},
   };
-  for (const auto& k : informes) EXPECT_EQ(Filas("marbohis", informe + k.condicion), k.filas) << k.condicion;
+  for (const auto& k : informes) EXPECT_EQ(Filas(informe + k.condicion), k.filas) << k.condicion;
 }
 
 }  // namespace
