@@ -4,9 +4,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <memory>
 
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/assignment/CIPRASICOM.h"
@@ -14,8 +11,6 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
-#include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace {
@@ -30,27 +25,10 @@ class ConfirmacionDemo : public pruebas::EntornoDemo {
                               return static_cast<QWidget*>(p);
                             }));
   }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
   // Logs in and opens the purchase assignment screen on an operation.
   CIPRASICOM* Abra(const QString& usuario, const char* operacion) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-    QAction* accion = v_->findChild<QAction*>(QStringLiteral("mnuCIPRASCO"));
-    EXPECT_TRUE(accion && accion->isEnabled());
-    if (!accion) return nullptr;
-    accion->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    auto* a = ventanas.isEmpty() ? nullptr : dynamic_cast<CIPRASICOM*>(ventanas.back()->widget());
+    IngreseAlMenu(usuario);
+    auto* a = AbraDelMenu<CIPRASICOM>(QStringLiteral("mnuCIPRASCO"));
     if (!a) return nullptr;
     a->txOperacion->setText(QString::fromLatin1(operacion));
     a->ValideOperacion(true);
@@ -58,8 +36,6 @@ class ConfirmacionDemo : public pruebas::EntornoDemo {
     return a;
   }
   static std::string Valor(const char* sql) { return ModUtil::DevuelvaValor(QString::fromLatin1(sql)).trimmed().toStdString(); }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(ConfirmacionDemo, ElCorredorConfirmaUnaCompraConUnaLineaComprometida) {

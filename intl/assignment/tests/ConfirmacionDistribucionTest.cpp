@@ -108,7 +108,7 @@ std::vector<std::string> Temporales(const std::string& llave) {
   return {"delete INT_DENOMINACIONES_TMP\r\nwhere llave=" + llave, "delete INT_OFERTA_VENTA_TMP\r\nwhere llave=" + llave};
 }
 
-struct Confirmacion : PantallaAsignacion {
+struct ConfirmacionCompra : PantallaAsignacion {
   void Responda(std::vector<std::vector<std::string>> filas) {
     conexion->EncoleFilas({"resultado", "llave", "c3", "c4", "c5", "c6", "c7"}, std::move(filas));
   }
@@ -116,7 +116,7 @@ struct Confirmacion : PantallaAsignacion {
 };
 
 // Sorted by account before saving: 000112, 000240, 000344.
-TEST_F(Confirmacion, GuardaLasLineasEnOrdenBajoLaLlaveYCierraLaPantallaDeUnaOperacion) {
+TEST_F(ConfirmacionCompra, GuardaLasLineasEnOrdenBajoLaLlaveYCierraLaPantallaDeUnaOperacion) {
   auto p = Abra({}, kTresLineas);
   p->show();
   Responda({{"0", "17"}});
@@ -133,7 +133,7 @@ TEST_F(Confirmacion, GuardaLasLineasEnOrdenBajoLaLlaveYCierraLaPantallaDeUnaOper
   EXPECT_FALSE(p->isVisible());
 }
 
-TEST_F(Confirmacion, AbiertaDesdeLaVentanaPrincipalQuedaVaciaSinPreguntar) {
+TEST_F(ConfirmacionCompra, AbiertaDesdeLaVentanaPrincipalQuedaVaciaSinPreguntar) {
   auto p = Abra({"10000.00", "P", "INT", "H"}, kTresLineas);
   p->pOperacion.clear();
   p->show();
@@ -149,33 +149,33 @@ TEST_F(Confirmacion, AbiertaDesdeLaVentanaPrincipalQuedaVaciaSinPreguntar) {
 }
 
 // Any failure throws away the rows under the key reached and leaves the distribution as it was.
-TEST_F(Confirmacion, UnaFallaBorraLosTemporalesDeLaLlaveYDejaLaPantalla) {
+TEST_F(ConfirmacionCompra, UnaFallaBorraLosTemporalesDeLaLlaveYDejaLaPantalla) {
   const struct {
     const char* nombre;
-    std::function<void(Confirmacion&)> respuestas;
+    std::function<void(ConfirmacionCompra&)> respuestas;
     std::vector<std::string> lotes;
     bool cancela = false;
   } casos[] = {
-      {"primera linea sin fila", [](Confirmacion& t) { t.Sin(); },
+      {"primera linea sin fila", [](ConfirmacionCompra& t) { t.Sin(); },
        {Alta("NULL", "2", "1000", "000112"), Temporales("NULL")[0], Temporales("NULL")[1]}},
       {"segunda linea rechazada",
-       [](Confirmacion& t) {
+       [](ConfirmacionCompra& t) {
          t.Responda({{"0", "9"}});
          t.Responda({{"-1", "La cuenta 000240 no es una cuenta activa"}});
        },
        {Alta("NULL", "2", "1000", "000112"), Alta("9", "1", "5000", "000240"), Temporales("9")[0], Temporales("9")[1]}},
       {"llave que no es numero",
-       [](Confirmacion& t) { t.Responda({{"0", "9; drop table x"}}); },
+       [](ConfirmacionCompra& t) { t.Responda({{"0", "9; drop table x"}}); },
        {Alta("NULL", "2", "1000", "000112"), Temporales("NULL")[0], Temporales("NULL")[1]}},
       {"preproceso fallido",
-       [](Confirmacion& t) {
+       [](ConfirmacionCompra& t) {
          for (int i = 0; i < 3; ++i) t.Responda({{"0", "9"}});
          t.Responda({{"-1"}});
        },
        {Alta("NULL", "2", "1000", "000112"), Alta("9", "1", "5000", "000240"), Alta("9", "1", "1000", "000344"),
         Preproceso("9"), Temporales("9")[0], Temporales("9")[1]}},
       {"actualizacion fallida",
-       [](Confirmacion& t) {
+       [](ConfirmacionCompra& t) {
          for (int i = 0; i < 3; ++i) t.Responda({{"0", "9"}});
          t.Responda({{"0"}});
          t.Responda({{"-1"}});
@@ -183,7 +183,7 @@ TEST_F(Confirmacion, UnaFallaBorraLosTemporalesDeLaLlaveYDejaLaPantalla) {
        {Alta("NULL", "2", "1000", "000112"), Alta("9", "1", "5000", "000240"), Alta("9", "1", "1000", "000344"),
         Preproceso("9"), Actualice("9"), Temporales("9")[0], Temporales("9")[1]}},
       {"vinculo cancelado",
-       [](Confirmacion& t) {
+       [](ConfirmacionCompra& t) {
          for (int i = 0; i < 3; ++i) t.Responda({{"0", "9"}});
          t.Responda({{"1", "", "", "", "", "", ""}, {"1", "000112", "2", "1000.00", "000260001120", "CUSLI", "CUSLI"}});
        },
@@ -212,7 +212,7 @@ TEST_F(Confirmacion, UnaFallaBorraLosTemporalesDeLaLlaveYDejaLaPantalla) {
   }
 }
 
-TEST_F(Confirmacion, LineasSinMontoNoSeEnvianYLasFungiblesVanComoUnTitulo) {
+TEST_F(ConfirmacionCompra, LineasSinMontoNoSeEnvianYLasFungiblesVanComoUnTitulo) {
   // Without any line sent the key stays NULL.
   auto p = Abra({"0.00"}, {{"0", "1000.00", "000112", "ALDEB", "0.00"}});
   Responda({{"0"}});
@@ -233,7 +233,7 @@ TEST_F(Confirmacion, LineasSinMontoNoSeEnvianYLasFungiblesVanComoUnTitulo) {
   EXPECT_EQ(LotesNuevos()[0], Alta("NULL", "1", "7500", "000112"));
 }
 
-TEST_F(Confirmacion, RevisionesQueDetienenSinEnviarNada) {
+TEST_F(ConfirmacionCompra, RevisionesQueDetienenSinEnviarNada) {
   {
     // One title less on a line leaves 1,000 to assign.
     auto p = Abra({}, kTresLineas);
@@ -270,7 +270,7 @@ TEST_F(Confirmacion, RevisionesQueDetienenSinEnviarNada) {
   }
 }
 
-TEST_F(Confirmacion, InversionistasDeLasCuentasDeControl) {
+TEST_F(ConfirmacionCompra, InversionistasDeLasCuentasDeControl) {
   const std::string consulta =
       "select isnull(c.num_acc,''),isnull(a.estado,''),isnull(e.nem_emi,'')\r\n"
       "from marbo..CECUENTA c, marbo..CACCIONI a, marbo..CACCIEMI e\r\nwhere c.num_acc*=a.num_acc\r\n"
