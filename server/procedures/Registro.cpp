@@ -6,6 +6,7 @@
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
+#include "server/procedures/Instrucciones.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
@@ -20,6 +21,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreInstrucciones();
   RegistreAsignacionCompras();
   RegistreConfirmacionCompras();
   RegistreAnotaciones();
