@@ -403,7 +403,11 @@ void Right(sqlite3_context* c, int, sqlite3_value** v) {
 
 void CharIndex(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
-  const std::string_view a = Texto(v[0]), b = Texto(v[1]);
+  std::string_view a = Texto(v[0]);
+  const std::string_view b = Texto(v[1]);
+  // The real server drops the sought text's trailing blanks, so a padded char(5) code is found;
+  // an all-blank text stays one blank, as in like.
+  while (a.size() > 1 && a.back() == ' ') a.remove_suffix(1);
   long inicio = n > 2 ? sqlite3_value_int(v[2]) : 1;
   if (inicio < 1) inicio = 1;
   if (a.empty()) return sqlite3_result_int(c, 0);

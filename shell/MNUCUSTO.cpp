@@ -84,6 +84,7 @@ const ItemMenu kMenu[] = {
     {"&Procesos/Mercado local", "Asignación de clientes a una compra pendiente", "mnuCIPRASCO", Tipo::Pantalla},
     {"&Procesos/Mercado local", "Asignación de operaciones a las ventas", "mnuCIPRASVE", Tipo::Pantalla},
     {"&Procesos/Mercado local", "Asignación de ventas de posición de recompra", "mnuCIPRVEPO", Tipo::Pantalla},
+    {"&Procesos/Mercado local", "Reversión de vencimientos distribuídos", "mnuCIMAREVE", Tipo::Pantalla},
     {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso", "mnuCETRASPA", Tipo::Pantalla},
     {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso directo", "mnuCETRADEP", Tipo::Pantalla},
     {"&Procesos/Custodia Local/Movimientos", "Orden de traspaso por Isin", "mnuCETRAISI", Tipo::Pantalla},

@@ -3,6 +3,7 @@
 #include "intl/instructions/CIMAINSTRU.h"
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRREVE.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
@@ -20,6 +21,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
                             auto* p = new CIPRASICOM;
                             p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuCIMAREVE", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRREVE;
+                            p->CargueVencimientos();
                             return static_cast<QWidget*>(p);
                           }));
   AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());

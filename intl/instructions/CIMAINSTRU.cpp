@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
@@ -26,11 +27,6 @@
 #include "platform/ui/Listas.h"
 
 namespace {
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -144,13 +140,8 @@ class Rejilla {
 }  // namespace
 
 void CIMAINSTRU::Disponga() {
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
   for (const char* clave : kCicloDeVida) BarraMenu->Boton(QString::fromLatin1(clave))->setEnabled(false);
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
   StatusBar1 = new plataforma::BarraEstado(1, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 

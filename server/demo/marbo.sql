@@ -99,7 +99,7 @@ insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('bund', 'BONO FEDERAL EN EUROS', '03', 'A', 'S', 'T', 'N', 'S', 'P')
 
 -- Instruments registered for each issuer.
-insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TP', 'A', 'S', null)
+insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TP', 'A', 'S', 'REG')
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TP$', 'A', 'S', null)
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('MHAC', 'TPTBA', 'A', 'S', null)
 insert into marbo..CEINSVAL (nem_emi, nem_ins, estado, gen_tit, cod_ori) values ('BCCEN', 'BEM', 'A', 'S', null)
@@ -535,6 +535,13 @@ go
 -- denominations of pending operations, ind_cus S) and the one of repurchases.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'S', 'A', 'N', 'N', 'N')
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('RECOM', 'CUSTODIA DE RECOMPRAS', 'RECOM', 'RECOMPRAS', 'C', 'A', 'N', 'N', 'N')
+-- The pending operations behind the sales covered title by title.
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('000260001152', '20261214', 'P', 'MHAC', 'TP', null, 4.3000, 99.50, 2, '20270121', null, null, 4000.00, 0.00, 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '007', '3', null, 'DOREZ', null)
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('000260001153', '20261214', 'P', 'MHAC', 'TP$', null, 4.3000, 99.50, 2, '20270523', null, null, 2500.00, 0.00, 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '007', '3', null, 'DOREZ', null)
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('000260001154', '20261214', 'P', 'ALIMS', 'ACOM', null, 4.3000, 99.50, 2, '20271231', null, null, 1500.00, 0.00, 'BOREA', 'BOREA', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '007', '3', null, 'DOREZ', null)
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('000260001152', 1, 2, 2000.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '000')
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('000260001153', 1, 5, 500.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '000')
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('000260001154', 1, 3, 500.00, 0, 'N', 'N', 'QVD', 'QVD', '000', '000')
 
 -- Pending operations and their denominations: the custodies that take denominations besides
 -- CUSLI (EPREV only from 3 days to two years to maturity), the numbering of new operations above

@@ -6,6 +6,7 @@
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
+#include "server/procedures/CoberturaVentas.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
@@ -24,6 +25,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInstrucciones();
   RegistreAsignacionCompras();
   RegistreConfirmacionCompras();
+  RegistreCoberturaVentas();
   RegistreAnotaciones();
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();

@@ -808,3 +808,84 @@ create table INT_MOV_ANOTACION_CUPON (
   monto numeric(18,2) not null,
   primary key (mov_anotacion, anotacion, operacion, cod_cta, cod_sub, titulo, cupon))
 go
+-- The stand-in's own record of a sale's assignment conditions: the exchange rate of a regional
+-- sale, its premium and whether its assignment schedule has closed (fuera_horario S).
+create table INT_VENTA_CONDICION (
+  venta char(12) not null,
+  tipo_cambio numeric(9,4) not null default 1,
+  premio numeric(18,2) not null default 0,
+  fuera_horario char(1) not null default 'N',
+  primary key (venta))
+-- Lines of the original operations that may cover sales: one title, or a still pending operation
+-- of the client (num_titulo PENDIENTE); titulos is how many titles the line holds.
+create table INT_LINEA_ORIGINAL (
+  operacion char(12) not null,
+  con_ope int not null,
+  num_titulo char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  monto numeric(18,2) not null,
+  titulos int not null,
+  primary key (operacion, con_ope))
+-- What covers each sale: a line of an original operation (con_ope) or a client's position
+-- (con_ope 0); conversion is the amount in the sale's terms.
+create table INT_ASIGNACION_VENTA (
+  venta char(12) not null,
+  operacion char(12) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  con_ope int not null,
+  cod_custodio int null,
+  num_cuenta varchar(15) null,
+  nem_emi char(5) null,
+  nem_ins char(5) null,
+  cod_emi char(10) null,
+  monto numeric(18,2) not null,
+  titulos int not null default 0,
+  conversion numeric(18,2) not null,
+  usuario char(10) null,
+  primary key (venta, operacion, cod_cta, cod_sub, con_ope))
+-- Repurchases "a hoy" whose position a depositant may sell, their clients, and the position sales
+-- registered against them.
+create table INT_RECOMPRA_POSICION (
+  operacion char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  facial numeric(18,2) not null,
+  transado_plazo numeric(18,2) not null,
+  primary key (operacion))
+create table INT_CLIENTE_RECOMPRA (
+  operacion char(12) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  facial numeric(18,2) not null,
+  transado numeric(18,2) not null,
+  primary key (operacion, cod_cta, cod_sub))
+create table INT_VENTA_POSICION (
+  venta_pos char(12) not null,
+  operacion char(12) not null,
+  facial numeric(18,2) not null,
+  usuario char(10) null,
+  primary key (venta_pos))
+-- Maturities distributed to the holders (estado D) and reversed (R); impedimento, when set, is
+-- why the reversal is refused.
+create table INT_VENCIMIENTO_DISTRIBUIDO (
+  num_isi char(12) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  fecha_vencim datetime not null,
+  fecha_pago datetime not null,
+  interes numeric(18,2) not null,
+  amortizacion numeric(18,2) not null,
+  cargo numeric(18,2) not null,
+  neto numeric(18,2) not null,
+  estado char(1) not null default 'D',
+  impedimento varchar(100) null,
+  primary key (num_isi, fecha_vencim))
+go

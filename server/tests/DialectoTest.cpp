@@ -145,6 +145,12 @@ const Caso kCasos[] = {
     {"is_null", "select num_cuenta from custodia..INT_CUENTA_CUSTODIO where depositante is null", {"num_cuenta"}, {{"CL002     "}}},
     {"minusculas_binario", "select nem_ins from marbo..CEINSTRU where lower(nem_ins)=nem_ins", {"nem_ins"}, {{"bem   "}}},
     {"charindex_minusculas", "select nem_ins from marbo..CEINSTRU i where charindex(lower(i.nem_ins),i.nem_ins) > 0", {"nem_ins"}, {{"bem   "}}},
+    // A padded code is sought without its trailing blanks, while like still sees them.
+    {"charindex_relleno_y_like",
+     "select charindex(convert(char(5),'ACOM'),'ACOMACOM$APREAPRE$'), charindex(lower(convert(char(5),'ACOM')),convert(char(5),'ACOM')), "
+     "charindex(lower(convert(char(5),'tbill')),convert(char(5),'tbill')), charindex(convert(char(1),''),'a b'), "
+     "case when convert(char(1),'') like '% %' then 1 else 0 end, case when convert(char(5),'ACOM') like '% %' then 1 else 0 end",
+     {"", "", "", "", "", ""}, {{"1", "0", "1", "2", "1", "0"}}},
     {"charindex_lista", "select count(*) from marbo..CETITULO c where charindex(c.ind_imp, '01') > 0", {""}, {{"3"}}},
     {"ltrim_rtrim", "select nem_ban from marbo..CEBANCAN where ltrim(rtrim(nem_ban))='BCR'", {"nem_ban"}, {{"BCR  "}}},
     {"char_ignora_blancos", "select count(*) from marbo..CEBANCAN where nem_ban = 'BCR   '", {""}, {{"1"}}},

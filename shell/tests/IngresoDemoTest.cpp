@@ -98,7 +98,7 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
-                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO"}},
+                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO", "CIMAREVE"}},
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
                     "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN"}},

@@ -35,30 +35,13 @@ class InstruccionesDemo : public pruebas::EntornoDemo {
     EntornoDemo::SetUp();
     AbridoresMenu::Registre("mnuCIMAINST", AbridoresMenu::VentanaNueva(&CIMAINSTRU::Nueva));
   }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
   CIMAINSTRU* IngreseYAbra(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMAINST"));
-    EXPECT_TRUE(item && item->isEnabled());
-    if (!item) return nullptr;
-    item->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    auto* p = ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAINSTRU*>(ventanas.back()->widget());
+    IngreseAlMenu(usuario);
+    auto* p = AbraDelMenu<CIMAINSTRU>(QStringLiteral("mnuCIMAINST"));
     if (p) {
-      v_->show();
-      v_->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(v_.get()));
+      principal_->show();
+      principal_->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
     }
     return p;
   }
@@ -82,7 +65,6 @@ class InstruccionesDemo : public pruebas::EntornoDemo {
   }
   static QString Fecha(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
 
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(InstruccionesDemo, ElCorredorGrabaUnRetiroYUnaCompraYNoModificaLoAutorizado) {

@@ -57,8 +57,13 @@ std::string PruebaConCarpeta::Filas(const std::string& sql, std::size_t n, const
   auto r = Ejecute("custodia", sql);
   EXPECT_EQ(Errores(r), "") << sql;
   const auto* res = r.Resultado();
+  if (res && total) *total = res->Filas();
+  return TextoFilas(res, n, columnas);
+}
+
+std::string PruebaConCarpeta::TextoFilas(const servidor::ResultadoSql* res, std::size_t n,
+                                         const std::vector<int>& columnas) {
   if (!res) return "-";
-  if (total) *total = res->Filas();
   std::vector<int> cuales = columnas;
   if (cuales.empty())
     for (int c = 1; c <= res->Columnas(); ++c) cuales.push_back(c);

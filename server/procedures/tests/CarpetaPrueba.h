@@ -52,6 +52,10 @@ class PruebaConCarpeta : public ::testing::Test {
   // blanks trimmed; "-" when no result set came. `total`, when given, receives the row count.
   std::string Filas(const std::string& sql, std::size_t n = std::numeric_limits<std::size_t>::max(),
                     const std::vector<int>& columnas = {}, std::size_t* total = nullptr);
+  // The same text of a result set already read.
+  static std::string TextoFilas(const servidor::ResultadoSql* res,
+                                std::size_t n = std::numeric_limits<std::size_t>::max(),
+                                const std::vector<int>& columnas = {});
 
   static CarpetaServidorPrueba* carpeta_;
 };
