@@ -530,3 +530,6 @@ go
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'C', 'A', 'N', 'N', 'N')
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('RECOM', 'CUSTODIA DE RECOMPRAS', 'RECOM', 'RECOMPRAS', 'C', 'A', 'N', 'N', 'N')
 go
+-- A client of BOREALIS whose name needs escaping and whose identification keeps leading zeros (transfer report)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '590', '021020000005908', 'A000000025', '010', '000345678', 'ROJAS & HIJOS <INVERSIONES>', '', 'A', 0, 1, 0, null)
+go
