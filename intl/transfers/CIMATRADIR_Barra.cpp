@@ -15,6 +15,8 @@
 #include "foundation/CERUTINA.h"
 #include "intl/transfers/CIMADETR.h"
 #include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIMADETT.h"
+#include "intl/transfers/CIMADTRR.h"
 #include "intl/transfers/CIMATRADIR.h"
 #include "intl/transfers/CIPRASUC.h"
 #include "intl/transfers/EstadoTraspaso.h"
@@ -113,15 +115,24 @@ void CIMATRADIR::Detalle() {
                                                       QStringLiteral("Escoja el detalle a visualizar"), 1);
     lado = QStringLiteral("XXXENTREC").mid(3 * opcion, 3);
   }
-  // The receiving side's screens come with the receiver's assignment.
-  if (lado != QLatin1String("ENT")) return;
   const std::int32_t numero = txTraspaso->text().trimmed().toInt();
-  if (EsOrigenDeOperaciones(txOrigen->text())) {
-    CIMADETR detalle(numero, this);
-    plataforma::MuestreModal(detalle);
-  } else {
-    CIMADTRE detalle(numero, this);
-    plataforma::MuestreModal(detalle);
+  const bool operaciones = EsOrigenDeOperaciones(txOrigen->text());
+  if (lado == QLatin1String("ENT")) {
+    if (operaciones) {
+      CIMADETR detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    } else {
+      CIMADTRE detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    }
+  } else if (lado == QLatin1String("REC")) {
+    if (operaciones) {
+      CIMADETT detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    } else {
+      CIMADTRR detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    }
   }
 }
 
