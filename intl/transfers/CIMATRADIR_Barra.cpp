@@ -2,6 +2,7 @@
 // one-client openers, and the two loops over the selected transfers (annul or return, close or
 // accept), each transfer read again just before it is changed and saved through the engine.
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -15,6 +16,7 @@
 #include "foundation/CERUTINA.h"
 #include "intl/transfers/CIMADETR.h"
 #include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIINTRDI.h"
 #include "intl/transfers/CIMADETT.h"
 #include "intl/transfers/CIMADTRR.h"
 #include "intl/transfers/CIMATRADIR.h"
@@ -46,7 +48,7 @@ void CIMATRADIR::ProceseBoton(const QString& boton) {
   if (clave == QLatin1String("detalle")) return Detalle();
   if (clave == QLatin1String("borrar")) return Anule();
   if (clave == QLatin1String("aplicar")) return Aplique();
-  if (clave == QLatin1String("imprimir")) return;  // the report is opened by its own screen
+  if (clave == QLatin1String("imprimir")) return Imprima();
   if (clave == QLatin1String("buscar")) {
     if (coEstado->currentIndex() >= 0) txEstado->setText(LetraEstado(*coEstado));
     if (coOrigen->currentIndex() >= 0) txOrigen->setText(QStringLiteral("INTREGAESFCE").mid(3 * coOrigen->currentIndex(), 3));
@@ -134,6 +136,17 @@ void CIMATRADIR::Detalle() {
       plataforma::MuestreModal(detalle);
     }
   }
+}
+
+// One report window for every transfer screen, shown again when already open.
+void CIMATRADIR::Imprima() {
+  static QPointer<CIINTRDI> informe;
+  if (!informe) {
+    informe = new CIINTRDI;
+    informe->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  informe->show();
+  informe->raise();
 }
 
 void CIMATRADIR::Grabe() {
