@@ -18,6 +18,7 @@ bool gColeccionando = false;
 std::vector<TipoMensajeSql> gMensajesColeccionados;
 std::int16_t gCantidadMensajes = 0;
 std::int16_t gIndiceMensaje = 0;
+std::int32_t gFallasSql = 0;
 
 namespace {
 
@@ -179,6 +180,7 @@ ControlErrores& ControlErroresPrograma() {
 void ProceseMensajeServidor(long numero, int severidad, const QString& texto, int estado,
                             const QString& servidor, const QString& procedimiento, long linea) {
   RegistreError(QStringLiteral("SERVER"), numero, texto);
+  if (severidad > 10) ++gFallasSql;
   int respuesta = kAbortar;
   if (gColeccionando)
     ColeccioneMensaje(1, numero, severidad, texto, estado, servidor, procedimiento, linea);
@@ -190,6 +192,7 @@ void ProceseMensajeServidor(long numero, int severidad, const QString& texto, in
 void ProceseErrorCliente(long numero, int severidad, const QString& texto, int& respuesta) {
   RegistreError(QStringLiteral("SnapSQL"), numero,
                 QStringLiteral("(severity=") + QString::number(severidad) + QLatin1Char(')') + texto);
+  ++gFallasSql;
   if (gColeccionando)
     ColeccioneMensaje(2, numero, severidad, texto, 0, QString(), QString(), 0);
   else

@@ -28,6 +28,9 @@ extern bool gColeccionando;
 extern std::vector<TipoMensajeSql> gMensajesColeccionados;
 extern std::int16_t gCantidadMensajes;
 extern std::int16_t gIndiceMensaje;
+// Server messages above severity 10 and client errors seen since start, shown or collected:
+// a statement failed when this moved while it ran.
+extern std::int32_t gFallasSql;
 
 // The error control of the programs: forwards the component's two events to the handlers below.
 plataforma::ControlErrores& ControlErroresPrograma();

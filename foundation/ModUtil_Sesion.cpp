@@ -45,8 +45,14 @@ void SigaBaseDatos(const QString& texto) {
 }
 
 // A dead connection shows the login again; answers whether the connection is usable now.
+std::int32_t& Reaperturas() {
+  static std::int32_t n = 0;
+  return n;
+}
+
 bool AsegureConexion() {
   if (!ConexionCompartida().EstaMuerta()) return true;
+  ++Reaperturas();
   if (LoginReconexion()) LoginReconexion()();
   if (!ConexionCompartida().EstaMuerta()) return true;
   gResultado = 0;
@@ -178,6 +184,7 @@ void CierreConexionCompartida() {
 }
 
 std::int32_t CuenteEjecuciones() { return gEjecuciones; }
+std::int32_t CuenteReaperturas() { return Reaperturas(); }
 
 void ActiveVerSql(bool activo) { FijeVerSql(activo); }
 void FijeVerSql(bool activo) { gVerSql = activo; }

@@ -42,6 +42,9 @@ QString BaseDatosActual();
 // so that no connection is left to be destroyed among the statics, in no known order.
 void CierreConexionCompartida();
 std::int32_t CuenteEjecuciones();
+// Times a batch found the connection dead and showed the login: work begun on the connection
+// before (a transaction) is gone when this moved.
+std::int32_t CuenteReaperturas();
 void ActiveVerSql(bool activo);
 void FijeVerSql(bool activo);
 void MuestreSql();

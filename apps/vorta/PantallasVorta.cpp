@@ -7,6 +7,7 @@
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIMATRADIR.h"
+#include "local/capture/CEMODPEN.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -25,6 +26,7 @@ void Registre() {
   const AbridoresMenu::Abridor AbraCIMAVALORE = AbridoresMenu::VentanaNueva<CIMAVALORE>();
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
   AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
+  AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
 }
 
 }  // namespace PantallasVorta

@@ -4,6 +4,7 @@ vorta_prueba(pruebas_nucleo
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ErroresTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ParametrosTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_LiteralesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TransaccionesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SistemasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConexionRealTest.cpp
   LIBS fundacion pruebas)

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
@@ -28,11 +29,6 @@
 namespace {
 
 const QString kSalto = QStringLiteral("\r\n");
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 const BotonPantalla kBotones[] = {
     {"buscar", "Iniciar búsqueda"},
@@ -59,12 +55,7 @@ int IndiceDeCodigo(const QString& codigos, const QString& codigo) { return codig
 CIMAOPEPEN::CIMAOPEPEN(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAOPEPEN"));
   setWindowTitle(QStringLiteral("Operaciones realizadas (mercado local)"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
 
   auto marco = [this](const char* titulo) {
     auto* caja = new QGroupBox(QString::fromUtf8(titulo), this);

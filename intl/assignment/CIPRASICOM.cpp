@@ -9,6 +9,7 @@
 
 #include "foundation/CERUTINA.h"
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
@@ -45,12 +46,7 @@ const QString kRestringido = QStringLiteral("ACCESO RESTRINGIDO");
 const QString kTituloDenominaciones = QStringLiteral("Imposible procesar denominaciones");
 const QString kTituloTercero = QStringLiteral("Depositante tercero");
 
-struct Boton {
-  const char* clave;
-  const char* ayuda;
-};
-
-const Boton kBotones[] = {
+const BotonPantalla kBotones[] = {
     {"confirmar", "Aplicar denominaciones a la operación"},
     {"otra", "Procesar otra operación"},
     {"denominaciones", "Modificar denominaciones"},
@@ -101,10 +97,8 @@ CIPRASICOM::CIPRASICOM(QWidget* padre) : QDialog(padre) {
 }
 
 void CIPRASICOM::ArmeControles() {
-  Menu = new plataforma::BarraHerramientas(this);
-  Menu->setObjectName(QStringLiteral("Menu"));
-  for (const Boton& b : kBotones) Menu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  for (const Boton& b : kBotones) MuestreBoton(b.clave, false);
+  Menu = CreeBarra(this, "Menu", kBotones);
+  for (const BotonPantalla& b : kBotones) MuestreBoton(b.clave, false);
   for (const char* clave : {"consulta_rechazadas", "imprime_asignacion", "salir"}) MuestreBoton(clave, true);
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this,
           [this](const QString& clave) { Menu_ButtonClick(clave); });

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int kCajasPorFila = 3;
 const QString kSalto = QStringLiteral("\r\n");
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 // No "agregar": no field can be typed, so an added position would be built from empty boxes.
 const BotonPantalla kBotones[] = {
@@ -71,12 +67,7 @@ ModUtil::NumeroDecimal Parte(const ModUtil::NumeroDecimal& costo,
 CIMAOPECUS::CIMAOPECUS(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAOPECUS"));
   setWindowTitle(QStringLiteral("Custodia internacional"));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
 
   rejilla_ = new QWidget(this);
   auto* rejilla = new QGridLayout(rejilla_);

@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "intl/transfers/CIMADEAN.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"

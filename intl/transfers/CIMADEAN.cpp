@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
@@ -17,7 +18,6 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/ObjetoGeneral.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/CuentasAnotacion.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/CICDOPECUS.h"

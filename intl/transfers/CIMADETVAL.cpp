@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
@@ -16,8 +17,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIUTVERVAL.h"
-#include "intl/transfers/BarraPantalla.h"
-#include "intl/transfers/RejillaCajas.h"
+#include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
@@ -71,38 +71,37 @@ QString Siete(std::int32_t n) { return QStringLiteral("%1").arg(n, 7, 10, QLatin
 CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIMADETVAL"));
   setWindowTitle(QStringLiteral("Detalle de lotes de entrada de valores"));
-  BarraMenu = CreeBarraPantalla(this, kBotones);
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
 
-  cajas_ = new RejillaCajas(3, this);
-  txCod_cuenta = cajas_->CajaConEtiqueta("txCod_cuenta", "Código de cuenta", etCod_cuenta, "etCod_cuenta");
-  txNom_cuenta = cajas_->Caja("txNom_cuenta", "");
-  txNem_emi = cajas_->CajaConEtiqueta("txNem_emi", "Código de emisor", etNem_emi, "etNem_emi");
-  txNom_emi = cajas_->Caja("txNom_emi", "");
-  txNem_ins = cajas_->CajaConEtiqueta("txNem_ins", "Código de instrumento", etNem_ins, "etNem_ins");
-  txNom_ins = cajas_->Caja("txNom_ins", "");
-  txNem_tas = cajas_->CajaConEtiqueta("txNem_tas", "Código de tasa variable", etNem_tas, "etNem_tas");
-  txTasa = cajas_->Caja("txTasa", "Tasa de interés");
+  RejillaCampos cajas(this, 3);
+  txCod_cuenta = cajas.CajaConClic("txCod_cuenta", "etCod_cuenta",
+                                   QStringLiteral("Código de cuenta"), {}, &etCod_cuenta);
+  txNom_cuenta = cajas.Caja("txNom_cuenta", QString());
+  txNem_emi = cajas.CajaConClic("txNem_emi", "etNem_emi", QStringLiteral("Código de emisor"), {}, &etNem_emi);
+  txNom_emi = cajas.Caja("txNom_emi", QString());
+  txNem_ins = cajas.CajaConClic("txNem_ins", "etNem_ins", QStringLiteral("Código de instrumento"), {}, &etNem_ins);
+  txNom_ins = cajas.Caja("txNom_ins", QString());
+  txNem_tas = cajas.CajaConClic("txNem_tas", "etNem_tas", QStringLiteral("Código de tasa variable"), {}, &etNem_tas);
+  txTasa = cajas.Caja("txTasa", QStringLiteral("Tasa de interés"));
   etTasa = new QLabel(QStringLiteral("Tasa de interés"), this);
   etTasa->setObjectName(QStringLiteral("etTasa"));
-  txFecha_pago = cajas_->Caja("txFecha_pago", "Última fecha de pago");
-  txProximo_pago = cajas_->Caja("txProximo_pago", "Próxima fecha de pago interés");
-  txFecha_vencim = cajas_->Caja("txFecha_vencim", "Fecha de vencimiento");
-  txFecha_amortizacion = cajas_->Caja("txFecha_amortizacion", "Próxima fecha de amortización");
+  txFecha_pago = cajas.Caja("txFecha_pago", QStringLiteral("Última fecha de pago"));
+  txProximo_pago = cajas.Caja("txProximo_pago", QStringLiteral("Próxima fecha de pago interés"));
+  txFecha_vencim = cajas.Caja("txFecha_vencim", QStringLiteral("Fecha de vencimiento"));
+  txFecha_amortizacion = cajas.Caja("txFecha_amortizacion", QStringLiteral("Próxima fecha de amortización"));
   coPeriodicidad = ListaEditable("coPeriodicidad");
-  cajas_->Agregue(coPeriodicidad, "Periodicidad de pago");
+  cajas.Agregue(coPeriodicidad, QStringLiteral("Periodicidad de pago"));
   coPerio_amor = ListaEditable("coPerio_amor");
-  cajas_->Agregue(coPerio_amor, "Periodicidad de amort.");
+  cajas.Agregue(coPerio_amor, QStringLiteral("Periodicidad de amort."));
   coTip_cal = new QComboBox;
   coTip_cal->setObjectName(QStringLiteral("coTip_cal"));
-  cajas_->Agregue(coTip_cal, "Forma de cálculo");
-  txNum_pagos = cajas_->Caja("txNum_pagos", "Cantidad de pagos");
-  txDenominacion = cajas_->Caja("txDenominacion", "Denominación");
-  txMinimo = cajas_->Caja("txMinimo", "Mínimo");
-  txTipo_cambio = cajas_->Caja("txTipo_cambio", "Tipo de cambio");
-  txMonto_original = cajas_->Caja("txMonto_original", "Monto en moneda de emisión");
-  txMonto_convertido = cajas_->Caja("txMonto_convertido", "Monto en moneda de conversión");
+  cajas.Agregue(coTip_cal, QStringLiteral("Forma de cálculo"));
+  txNum_pagos = cajas.Caja("txNum_pagos", QStringLiteral("Cantidad de pagos"));
+  txDenominacion = cajas.Caja("txDenominacion", QStringLiteral("Denominación"));
+  txMinimo = cajas.Caja("txMinimo", QStringLiteral("Mínimo"));
+  txTipo_cambio = cajas.Caja("txTipo_cambio", QStringLiteral("Tipo de cambio"));
+  txMonto_original = cajas.Caja("txMonto_original", QStringLiteral("Monto en moneda de emisión"));
+  txMonto_convertido = cajas.Caja("txMonto_convertido", QStringLiteral("Monto en moneda de conversión"));
   // Carriers of the table's columns, never shown.
   for (QLineEdit** c : {&txNem_dep, &txNem_suc, &txLote, &txCod_cta, &txCod_sub, &txConsecutivo, &txTip_cal,
                         &txTimestamp}) {
@@ -127,7 +126,7 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
-  columna->addWidget(cajas_);
+  columna->addWidget(cajas.Widget());
   columna->addWidget(boLimpiar);
   columna->addWidget(LoteValor, 1);
   ConecteEventos();

@@ -15,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class RejillaCajas;
 namespace plataforma {
 class Cuadricula;
 }
@@ -68,5 +67,4 @@ class CIMADETVAL : public QDialog, public FormaPantalla {
   void MuestreCuenta(bool avise);
 
   plataforma::ListaImagenes imagenes_;
-  RejillaCajas* cajas_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Controles.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr int kCajasPorFila = 3;
 const QString kSalto = QStringLiteral("\r\n");
 const QString kOrigenes = QStringLiteral("INTREGAESFCE");
-
-struct BotonPantalla {
-  const char* clave;
-  const char* ayuda;
-};
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un traspaso"},
@@ -100,12 +96,7 @@ QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
 }
 
 void CIMATRADIR::ConstruyaControles() {
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonPantalla& b : kBotones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
 
   rejilla_ = new QWidget(this);
   auto* rejilla = new QGridLayout(rejilla_);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
@@ -18,8 +19,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/CIMADETVAL.h"
 #include "intl/transfers/CIPRCONLOT.h"
-#include "intl/transfers/BarraPantalla.h"
-#include "intl/transfers/RejillaCajas.h"
+#include "intl/transfers/RejillaCampos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
@@ -55,35 +55,36 @@ const char* const kTitulos[] = {"Depositante", "Sucursal", "Custodio", "Lote", "
 CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAVALORE"));
   setWindowTitle(QStringLiteral("Lotes de entrada de valores a la custodia"));
-  BarraMenu = CreeBarraPantalla(this, kBotones);
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
 
-  cajas_ = new RejillaCajas(2, this);
-  txNem_dep = cajas_->CajaConEtiqueta("txNem_dep", "Código depositante", etNem_dep, "etNem_dep");
-  txNom_dep = cajas_->Caja("txNom_dep", "");
-  txNem_suc = cajas_->CajaConEtiqueta("txNem_suc", "Código sucursal", etNem_suc, "etNem_suc");
-  txNom_suc = cajas_->Caja("txNom_suc", "");
-  txCod_custodio = cajas_->CajaConEtiqueta("txCod_custodio", "Código de custodio", etCod_custodio, "etCod_custodio");
-  txNom_custodio = cajas_->Caja("txNom_custodio", "");
-  txLote = cajas_->Caja("txLote", "Número de lote");
-  txFecha = cajas_->Caja("txFecha", "Fecha de recibo");
-  txEstado = cajas_->Caja("txEstado", "");
+  RejillaCampos cajas(this, 2);
+  txNem_dep = cajas.CajaConClic("txNem_dep", "etNem_dep", QStringLiteral("Código depositante"), {}, &etNem_dep);
+  txNom_dep = cajas.Caja("txNom_dep", QString());
+  txNem_suc = cajas.CajaConClic("txNem_suc", "etNem_suc", QStringLiteral("Código sucursal"), {}, &etNem_suc);
+  txNom_suc = cajas.Caja("txNom_suc", QString());
+  txCod_custodio = cajas.CajaConClic("txCod_custodio", "etCod_custodio",
+                                     QStringLiteral("Código de custodio"), {}, &etCod_custodio);
+  txNom_custodio = cajas.Caja("txNom_custodio", QString());
+  txLote = cajas.Caja("txLote", QStringLiteral("Número de lote"));
+  txFecha = cajas.Caja("txFecha", QStringLiteral("Fecha de recibo"));
+  txEstado = cajas.Caja("txEstado", QString());
   txEstado->hide();
   coEstado = new QComboBox(this);
   coEstado->setObjectName(QStringLiteral("coEstado"));
   coEstado->addItems({QStringLiteral("Incluído"), QStringLiteral("Aplicado"), QStringLiteral("Nulo")});
   coEstado->setCurrentIndex(-1);
-  cajas_->Agregue(coEstado, "Estado del lote");
+  cajas.Agregue(coEstado, QStringLiteral("Estado del lote"));
   txCod_mon_ori =
-      cajas_->CajaConEtiqueta("txCod_mon_ori", "Moneda asociada a los valores", etCod_mon_ori, "etCod_mon_ori");
-  txNombreMonedaOri = cajas_->Caja("txNombreMonedaOri", "");
-  txCod_mon_con = cajas_->CajaConEtiqueta("txCod_mon_con", "Moneda de negociación", etCod_mon_con, "etCod_mon_con");
-  txNombreMonedaCon = cajas_->Caja("txNombreMonedaCon", "");
-  txUltimo_asignado = cajas_->Caja("txUltimo_asignado", "");
+      cajas.CajaConClic("txCod_mon_ori", "etCod_mon_ori",
+                        QStringLiteral("Moneda asociada a los valores"), {}, &etCod_mon_ori);
+  txNombreMonedaOri = cajas.Caja("txNombreMonedaOri", QString());
+  txCod_mon_con = cajas.CajaConClic("txCod_mon_con", "etCod_mon_con",
+                                    QStringLiteral("Moneda de negociación"), {}, &etCod_mon_con);
+  txNombreMonedaCon = cajas.Caja("txNombreMonedaCon", QString());
+  txUltimo_asignado = cajas.Caja("txUltimo_asignado", QString());
   txUltimo_asignado->hide();
-  txMonto = cajas_->Caja("txMonto", "Monto total de valores:");
-  txTimestamp = cajas_->Caja("txTimestamp", "");
+  txMonto = cajas.Caja("txMonto", QStringLiteral("Monto total de valores:"));
+  txTimestamp = cajas.Caja("txTimestamp", QString());
   txTimestamp->hide();
 
   Lotes = new plataforma::Cuadricula(this);
@@ -96,7 +97,7 @@ CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
-  columna->addWidget(cajas_);
+  columna->addWidget(cajas.Widget());
   columna->addWidget(Lotes, 1);
 
   Configure();

@@ -13,7 +13,6 @@
 class EtiquetaClic;
 class QComboBox;
 class QLineEdit;
-class RejillaCajas;
 namespace plataforma {
 class Cuadricula;
 }
@@ -58,7 +57,6 @@ class CIMAVALORE : public QWidget, public FormaPantalla {
   void RecargueFilaActual();
 
   plataforma::ListaImagenes imagenes_;
-  RejillaCajas* cajas_ = nullptr;
   QString pDepositante, pSucursal;
   bool depositanteFijo_ = false;
 };

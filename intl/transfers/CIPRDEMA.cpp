@@ -2,11 +2,11 @@
 
 #include <QVBoxLayout>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/transfers/CIPRTAMA.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
@@ -12,7 +13,6 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
-#include "intl/transfers/ControlesPantalla.h"
 #include "intl/transfers/CuentasAnotacion.h"
 #include "intl/transfers/RejillaCampos.h"
 #include "picklists/CICDOPAN.h"

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
@@ -10,7 +11,6 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
-#include "intl/transfers/BarraPantalla.h"
 #include "intl/transfers/CIUTINGVAL.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
@@ -33,11 +33,7 @@ QIcon Cuadro(Qt::GlobalColor color) {
 }
 
 plataforma::Cuadricula* Rejilla(QWidget* padre, const char* nombre, std::initializer_list<const char*> titulos) {
-  auto* r = new plataforma::Cuadricula(padre);
-  r->setObjectName(QString::fromLatin1(nombre));
-  r->FijeColumnas(static_cast<int>(titulos.size()));
-  int i = 0;
-  for (const char* t : titulos) r->FijeTituloColumna(i++, QString::fromUtf8(t));
+  auto* r = CreeCuadricula(padre, nombre, titulos);
   r->FijeEditable(false);
   return r;
 }
@@ -52,7 +48,7 @@ CIUTVERVAL::CIUTVERVAL(QWidget* padre) : QDialog(padre) {
                                    {"borrar", "Eliminar los valores escogidos"},
                                    {"ver", "Ver cupones: [ NO ]"},
                                    {"salir", "Terminar este programa"}};
-  BarraMenu = CreeBarraPantalla(this, botones);
+  BarraMenu = CreeBarra(this, "BarraMenu", botones);
   BarraMenu->FijeImagenes(&imagenes_);
   BarraMenu->Boton(QStringLiteral("ver"))->setIcon(imagenes_.Imagen(kImagenNoVer));
 

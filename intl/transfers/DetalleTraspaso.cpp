@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string_view>
+#include <vector>
 
 #include "foundation/ConVal.h"
+#include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -25,7 +28,7 @@ namespace {
 
 constexpr int kCajasPorFila = 3;
 
-using Boton = BotonDetalle;
+using Boton = BotonPantalla;
 
 const Boton kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -60,18 +63,13 @@ DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, cons
 }
 
 DetalleTraspaso::DetalleTraspaso(const EncabezadoTraspaso& encabezado, const char* nombre, const char* titulo,
-                                 const char* cuadricula, const std::vector<BotonDetalle>& botones,
+                                 const char* cuadricula, const std::vector<BotonPantalla>& botones,
                                  const std::vector<ColumnaDetalle>& columnas, QWidget* padre)
     : QDialog(padre), encabezado_(encabezado), delQueRecibe_(true) {
   pTraspaso = encabezado_.traspaso;
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(QString::fromUtf8(titulo));
-  BarraMenu = new plataforma::BarraHerramientas(this);
-  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonDetalle& b : botones)
-    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
-  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
-  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  BarraMenu = CreeBarra(this, "BarraMenu", botones, &imagenes_);
   auto* marco = new QWidget(this);
   rejilla_ = new QGridLayout(marco);
   rejilla_->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/claPantalla.h"
 #include "intl/transfers/EstadoTraspaso.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -19,12 +20,6 @@ class QLineEdit;
 namespace plataforma {
 class Cuadricula;
 }
-
-// A toolbar key and its tooltip.
-struct BotonDetalle {
-  const char* clave;
-  const char* ayuda;
-};
 
 // A grid column: heading, width in twips (0 hidden) and display format.
 struct ColumnaDetalle {
@@ -61,7 +56,7 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
                   bool varios, std::initializer_list<ColumnaDetalle> columnas, QWidget* padre);
   // The receiving side's screens: their own keys; the client codes are the receiver's.
   DetalleTraspaso(const EncabezadoTraspaso& encabezado, const char* nombre, const char* titulo,
-                  const char* cuadricula, const std::vector<BotonDetalle>& botones,
+                  const char* cuadricula, const std::vector<BotonPantalla>& botones,
                   const std::vector<ColumnaDetalle>& columnas, QWidget* padre);
 
   QLineEdit* Caja(const char* nombre, const char* etiqueta, bool visible = true);

@@ -84,16 +84,16 @@ insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('BMUND', 'BANCO M
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('GERMA', 'REPUBLICA FEDERAL DE ALEMANIA', 'A')
 
 -- Instruments (ind_tit T: titles; C: coupons kept as rows of their own).
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TP', 'TITULO DE PROPIEDAD TASA FIJA', '01', 'A', 'S', 'T', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TP$', 'TITULO DE PROPIEDAD EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('TPTBA', 'TITULO DE PROPIEDAD TASA BASICA', '01', 'A', 'S', 'C', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BEM', 'BONO DE ESTABILIZACION MONETARIA', '01', 'A', 'S', 'T', 'N', 'S', 'R')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('CDP', 'CERTIFICADO DE DEPOSITO A PLAZO', '01', 'A', 'S', 'T', 'N', 'S', 'R')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('CDP$', 'CERTIFICADO DE DEPOSITO A PLAZO DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'R')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BIC1', 'BONO INSTITUCIONAL SERIE 1', '01', 'A', 'S', 'C', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('BFEN', 'BONO CORPORATIVO FENIX', '02', 'A', 'S', 'T', 'N', 'S', 'P')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('ACOM', 'ACCIONES COMUNES', '01', 'A', 'S', 'T', 'N', 'S', 'A')
-insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('PART', 'PARTICIPACIONES DE FONDO CERRADO', '02', 'A', 'S', 'T', 'N', 'S', 'A')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('TP', 'TITULO DE PROPIEDAD TASA FIJA', '01', 'A', 'S', 'T', 'N', 'S', 'P', null, '1', 'S', null, 'N', null, 'S')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('TP$', 'TITULO DE PROPIEDAD EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P', null, '1', 'T', null, 'N', null, 'N')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('TPTBA', 'TITULO DE PROPIEDAD TASA BASICA', '01', 'A', 'S', 'C', 'N', 'S', 'P', null, '1', 'S', null, 'S', null, 'S')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('BEM', 'BONO DE ESTABILIZACION MONETARIA', '01', 'A', 'S', 'T', 'N', 'S', 'R', null, '1', 'I', null, 'N', null, 'S')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('CDP', 'CERTIFICADO DE DEPOSITO A PLAZO', '01', 'A', 'S', 'T', 'N', 'S', 'R', null, '1', 'N', null, 'N', null, 'N')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('CDP$', 'CERTIFICADO DE DEPOSITO A PLAZO DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'R', null, '1', 'V', null, 'N', null, 'S')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('BIC1', 'BONO INSTITUCIONAL SERIE 1', '01', 'A', 'S', 'C', 'N', 'S', 'P', 'C', '1', 'S', null, 'N', null, 'N')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('BFEN', 'BONO CORPORATIVO FENIX', '02', 'A', 'S', 'T', 'N', 'S', 'P', null, '1', 'S', 'S', 'N', 'N', 'N')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('ACOM', 'ACCIONES COMUNES', '01', 'A', 'S', 'T', 'N', 'S', 'A', null, '2', null, null, 'N', null, 'N')
+insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, cla_ins, tip_ins, tip_ven, req_ava, ind_flu, ava_gar, req_emi) values ('PART', 'PARTICIPACIONES DE FONDO CERRADO', '02', 'A', 'S', 'T', 'N', 'S', 'A', null, '2', null, null, 'N', null, 'N')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('tbill', 'LETRA DEL TESORO', '02', 'A', 'S', 'T', 'N', 'S', 'R')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('bono$', 'BONO GLOBAL EN DOLARES', '02', 'A', 'S', 'T', 'N', 'S', 'P')
 insert into marbo..CEINSTRU (nem_ins, nom_ins, mon_ins, estado, ind_cap, ind_tit, ind_pre, ind_fec, for_puja) values ('bund', 'BONO FEDERAL EN EUROS', '03', 'A', 'S', 'T', 'N', 'S', 'P')
@@ -131,7 +131,7 @@ insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('BMUND', 'bono$'
 insert into marbo..CEMULT (nem_emi, nem_ins, multiplos) values ('GERMA', 'bund', 1000.00)
 
 -- Periodicity of the floating-rate instruments.
-insert into marbo..CEINSFLU (nem_emi, nem_ins, perio) values ('MHAC', 'TPTBA', 4)
+insert into marbo..CEINSFLU (nem_emi, nem_ins, perio, nem_tas) values ('MHAC', 'TPTBA', 4, 'TBP')
 
 -- Issues with their ISIN (ISO 6166 check digit).
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('G270121', 'MHAC', 'TP', 'KTMHAC010373', '20240111', '20270121', 'I', 'I', 0, 9.2000, 'S', '01')
@@ -526,9 +526,28 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'OBRIE', '4', null, null)
 go
 
--- Custody places a purchase's client lines may take: the free one and the one of repurchases.
-insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'C', 'A', 'N', 'N', 'N')
+-- Custody places a purchase's client lines may take: the free one (which also takes the
+-- denominations of pending operations, ind_cus S) and the one of repurchases.
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'S', 'A', 'N', 'N', 'N')
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('RECOM', 'CUSTODIA DE RECOMPRAS', 'RECOM', 'RECOMPRAS', 'C', 'A', 'N', 'N', 'N')
+
+-- Pending operations and their denominations: the custodies that take denominations besides
+-- CUSLI (EPREV only from 3 days to two years to maturity), the numbering of new operations above
+-- the demo ones; operations of source "Otra" without lines at custody places EP, PV and CL, one
+-- in state 001, one received (002), one locked by a printed title, and a share operation with
+-- its lines.
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('OPAB', 'OPERACIONES ABIERTAS', 'OPAB', 'OPERACIONES ABIERTAS', 'S', 'A', 'N', 'N', 'S', null, null)
+insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('EPREV', 'ENTREGA PREVIA', '+3DIA', 'MAS DE TRES DIAS', 'S', 'A', 'N', 'N', 'S', 3, 730)
+insert into marbo..CECONSEC (cod_sis, cod_fue, cod_tip, des_con, ultimo) values ('04', 'OTRA', 'OTRA', 'OTRA FUENTE', 2026012100)
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206100', '20261214', 'S', 'MHAC', 'TP', null, 9.2000, 98.50, 4, '20270121', '20261021', null, 100000.00, 100000.00, 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '3', null, 'EP', '20240111')
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206200', '20261211', 'S', 'MHAC', 'TP$', null, 5.5200, 99.00, 2, '20270523', '20261123', null, 5000.00, 5000.00, 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', '02', null, null, null, null, 'N', '02', 'N', 'N', '001', '3', null, 'PV', '20240512')
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206300', '20261210', 'S', 'MHAC', 'TP', null, 9.2000, 99.00, 4, '20280925', '20260925', null, 200000.00, 200000.00, 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '002', '3', null, 'CL', '20250915')
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206400', '20261209', 'S', 'MHAC', 'TP', null, 9.2000, 99.25, 4, '20270121', '20261021', null, 100000.00, 100000.00, 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '3', null, 'CL', '20240111')
+insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601206400', 1, '000000506400', '000000000000', '000000000000', 1, 100000.00, '20270121', 'N', 'N', '1', '000', null, null, null)
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206400', 1, 1, 100000.00, 1, 'N', 'S', 'CUSLI', 'CUSLI', '000', '112')
+insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601206500', '20261208', 'S', 'ALIMS', 'ACOM', null, null, 1000.00, 0, null, null, null, 1000.00, 4.00, 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '3', null, 'CL', '20100301')
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206500', 1, 3, 200.00, 0, 'N', 'S', 'CUSLI', 'CUSLI', '000', '112')
+insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206500', 2, 1, 400.00, 0, 'N', 'S', 'CUSLI', 'CUSLI', '000', '112')
 go
 -- A client of BOREALIS whose name needs escaping and whose identification keeps leading zeros (transfer report)
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '590', '021020000005908', 'A000000025', '010', '000345678', 'ROJAS & HIJOS <INVERSIONES>', '', 'A', 0, 1, 0, null)

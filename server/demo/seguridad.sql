@@ -418,4 +418,7 @@ insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, 
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('GERENDEP', 'DEPAL', 'DEPAL', 'Gerente de la depositaria', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('GERENBOR', 'VORTA', 'QVDGE')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('GERENDEP', 'VORTA', 'QVDGE')
+-- Pending operations: brokers and issuers record their own.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CEMODPEN')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'EMISO', 'CEMODPEN')
 go

@@ -7,6 +7,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
@@ -22,6 +23,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAnotaciones();
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();
+  RegistreOperacionesPendientes();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -32,7 +32,11 @@ create table CEMISORE (
   primary key (nem_emi))
 
 -- Instruments. ind_tit 'T' titles, 'C' coupons kept as their own rows; for_puja the bidding
--- form; ind_cap, ind_pre and ind_fec the capture indicators of the title screens.
+-- form; ind_cap, ind_pre and ind_fec the capture indicators of the title screens. The pending-
+-- operation capture reads: cla_ins 'C' no price, periodicity, rate nor interest date; tip_ins '2'
+-- shares (quantities instead of amounts); tip_ven the kind S, T, N, V or I (which dates it
+-- needs); req_ava and ava_gar 'S' a guarantor required; ind_flu 'S' floating rate; req_emi 'S'
+-- the emission date required.
 create table CEINSTRU (
   nem_ins char(5) not null,
   nom_ins varchar(60) not null,
@@ -43,6 +47,13 @@ create table CEINSTRU (
   ind_pre char(1) null,
   ind_fec char(1) null,
   for_puja char(1) null,
+  cla_ins char(1) null,
+  tip_ins char(1) null,
+  tip_ven char(1) null,
+  req_ava char(1) null,
+  ind_flu char(1) null,
+  ava_gar char(1) null,
+  req_emi char(1) null,
   primary key (nem_ins))
 
 -- Instruments registered for each issuer; gen_tit 'S' when titles are generated;
@@ -62,11 +73,12 @@ create table CEMULT (
   multiplos numeric(18,2) not null,
   primary key (nem_emi, nem_ins))
 
--- Periodicity of floating-rate instruments.
+-- Periodicity of floating-rate instruments; nem_tas their reference rate in CETASAS.
 create table CEINSFLU (
   nem_emi char(5) not null,
   nem_ins char(5) not null,
   perio smallint not null,
+  nem_tas char(5) null,
   primary key (nem_emi, nem_ins))
 
 -- Issues (series) with their ISIN. est_emi 'I' issued; tip_est 'I'/'A' standardised.
@@ -196,7 +208,8 @@ create table AJUSTES_CUENTAS (
 
 -- Custodies and sub-custodies; ind_cus the kind of custody; pig_bol/pig_dep 'S' when the
 -- custody holds guarantees for the exchange or for participants; ope_sal 'N' when an exit
--- needs no operation.
+-- needs no operation; dia_min and dia_max the days to maturity a custody of ind_cus 'S' takes
+-- (none: any).
 create table CECUSTOD (
   nem_cus char(5) not null,
   des_cus varchar(60) not null,
@@ -207,6 +220,8 @@ create table CECUSTOD (
   pig_bol char(1) null,
   pig_dep char(1) null,
   ope_sal char(1) null,
+  dia_min smallint null,
+  dia_max smallint null,
   primary key (nem_cus, sub_cus))
 
 -- Floating-rate references and their history.
@@ -286,6 +301,15 @@ create table CEOPENDI (
   fec_emi datetime null,
   timestamp timestamp,
   primary key (num_ope))
+
+-- Consecutives by key (system, source, kind); ultimo the last one given.
+create table CECONSEC (
+  cod_sis char(2) not null,
+  cod_fue varchar(10) not null,
+  cod_tip varchar(10) not null,
+  des_con varchar(40) null,
+  ultimo int not null,
+  primary key (cod_sis, cod_fue, cod_tip))
 
 -- Denominations of a pending operation: quantity and face value per account and custody.
 create table CEOPEDEN (

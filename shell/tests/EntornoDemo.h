@@ -1,11 +1,21 @@
 // The fixture of the tests on the demo data of the embedded server: one data folder built for
 // the whole suite, the settings file naming the local server, and the shared connection and the
-// menu openers forgotten after each test.
+// menu openers forgotten after each test. A test logs in as a user would and opens its screens
+// from their menu items.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
 
 #include "EntornoConsola.h"
 #include "shell/tests/DatosDemo.h"
 #include "shell/AbridoresMenu.h"
+#include "shell/FormaIngreso.h"
+#include "shell/MNUCUSTO.h"
 #include "shell/ServidorDemo.h"
 
 namespace pruebas {
@@ -19,11 +29,43 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     ModUtil::FijeConexionCompartida(nullptr);
   }
   void TearDown() override {
+    principal_.reset();
     AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
     EntornoConsola::TearDown();
   }
+
+  // The user logged in through the login form (password "clave1") and the main window loaded.
+  MNUCUSTO& IngreseAlMenu(const QString& usuario) {
+    // A second login starts afresh: the first main window and its connection closed.
+    if (principal_) {
+      principal_.reset();
+      if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    }
+    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+      auto& forma = static_cast<FormaIngreso&>(d);
+      forma.Txt_user->setText(usuario);
+      forma.Txt_Pword->setText(QStringLiteral("clave1"));
+      forma.Cmd_Aceptar_Click();
+      return forma.result();
+    });
+    principal_ = std::make_unique<MNUCUSTO>();
+    principal_->Cargue();
+    return *principal_;
+  }
+  // The screen the menu item opened, as the user clicks it; null when the item is missing.
+  template <class Pantalla>
+  Pantalla* AbraDelMenu(const QString& item) {
+    QAction* accion = principal_->findChild<QAction*>(item);
+    EXPECT_TRUE(accion && accion->isEnabled()) << item.toStdString();
+    if (!accion) return nullptr;
+    accion->trigger();
+    const auto ventanas = principal_->Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<Pantalla*>(ventanas.back()->widget());
+  }
+
+  std::unique_ptr<MNUCUSTO> principal_;
 };
 
 }  // namespace pruebas

@@ -93,9 +93,11 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO"}},
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
-                    "CIMAMOAN", "CIMAVALO", "CIPRASCO"}},
+                    "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN"}},
       {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
                     "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
+      {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
+                  "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN"}},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);

@@ -17,7 +17,6 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -37,30 +36,6 @@ class AsignacionDemo : public pruebas::EntornoDemo {
                               return static_cast<QWidget*>(p);
                             }));
   }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
-  void Ingrese(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-  }
-  template <class Pantalla>
-  Pantalla* AbraDelMenu(const char* item) {
-    QAction* accion = v_->findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_TRUE(accion && accion->isEnabled()) << item;
-    if (!accion) return nullptr;
-    accion->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<Pantalla*>(ventanas.back()->widget());
-  }
   // Every operation of an empty search, with its seller and buyer.
   static std::set<std::string> Operaciones(CIMAOPEPEN& p) {
     std::set<std::string> vistas;
@@ -78,12 +53,10 @@ class AsignacionDemo : public pruebas::EntornoDemo {
   static bool Edite(plataforma::Cuadricula& g, int fila, int columna, const QString& texto) {
     return g.Modelo().setData(g.Modelo().index(fila, columna), texto, Qt::EditRole);
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(AsignacionDemo, ElCorredorDistribuyeUnaCompraDesdeSusOperaciones) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* p = AbraDelMenu<CIMAOPEPEN>("mnuCIMAOPPE");
   ASSERT_NE(p, nullptr);
   const auto vistas = Operaciones(*p);
@@ -138,7 +111,7 @@ TEST_F(AsignacionDemo, ElCorredorDistribuyeUnaCompraDesdeSusOperaciones) {
 
 // The regional purchase's denominations are the broker's to redefine.
 TEST_F(AsignacionDemo, ElCorredorRedefineLasDenominacionesDeUnaCompraRegional) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* a = AbraDelMenu<CIPRASICOM>("mnuCIPRASCO");
   ASSERT_NE(a, nullptr);
   EXPECT_FALSE(a->txDepositante->isEnabled());
@@ -163,7 +136,7 @@ TEST_F(AsignacionDemo, ElCorredorRedefineLasDenominacionesDeUnaCompraRegional) {
 }
 
 TEST_F(AsignacionDemo, LaConsultaCargaSoloParaVer) {
-  Ingrese(QStringLiteral("consulta"));
+  IngreseAlMenu(QStringLiteral("consulta"));
   auto* a = AbraDelMenu<CIPRASICOM>("mnuCIPRASCO");
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->txDepositante->isEnabled());
@@ -177,7 +150,7 @@ TEST_F(AsignacionDemo, LaConsultaCargaSoloParaVer) {
 }
 
 TEST_F(AsignacionDemo, ElOperadorBorraUnaOperacionSinAsignar) {
-  Ingrese(QStringLiteral("operador"));
+  IngreseAlMenu(QStringLiteral("operador"));
   auto* p = AbraDelMenu<CIMAOPEPEN>("mnuCIMAOPPE");
   ASSERT_NE(p, nullptr);
   const auto vistas = Operaciones(*p);

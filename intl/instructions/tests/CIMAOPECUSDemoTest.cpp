@@ -12,7 +12,6 @@
 #include "foundation/Funciones_Varias_Campos.h"
 #include "intl/instructions/CIMAOPECUS.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 #include "platform/ui/Cuadricula.h"
@@ -26,34 +25,10 @@ class CustodiaDemo : public pruebas::EntornoDemo {
     // As the program registers it.
     AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
-  void Ingrese(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-  }
   // The user logged in through the login form, the main window loaded, the screen opened.
   CIMAOPECUS* IngreseYAbra(const QString& usuario) {
-    Ingrese(usuario);
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-    return AbraDelMenu(*v_);
-  }
-  // The screen the menu item opened last.
-  static CIMAOPECUS* AbraDelMenu(MNUCUSTO& v) {
-    QAction* item = v.findChild<QAction*>(QStringLiteral("mnuCIMAOPCU"));
-    EXPECT_TRUE(item && item->isEnabled());
-    if (!item) return nullptr;
-    item->trigger();
-    const auto ventanas = v.Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAOPECUS*>(ventanas.back()->widget());
+    IngreseAlMenu(usuario);
+    return AbraDelMenu<CIMAOPECUS>("mnuCIMAOPCU");
   }
   // The depositors and client names of every row of an empty search, each row shown.
   struct Vistos {
@@ -72,8 +47,6 @@ class CustodiaDemo : public pruebas::EntornoDemo {
     }
     return v;
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
@@ -95,9 +68,9 @@ TEST_F(CustodiaDemo, ElCorredorVeSoloLasPosicionesDeSuDepositante) {
       {p->txSaldo_facial, "500.00"},    {p->txSaldo_costo, "475.00"}};
   for (const auto& [caja, texto] : montos) EXPECT_EQ(caja->text(), texto) << caja->objectName().toStdString();
   // A second click opens a second window.
-  CIMAOPECUS* otra = AbraDelMenu(*v_);
+  CIMAOPECUS* otra = AbraDelMenu<CIMAOPECUS>("mnuCIMAOPCU");
   EXPECT_NE(otra, p);
-  EXPECT_EQ(v_->Escritorio->subWindowList().size(), 2);
+  EXPECT_EQ(principal_->Escritorio->subWindowList().size(), 2);
 }
 
 TEST_F(CustodiaDemo, ElSupervisorVeTodasSinNombresDeClientes) {

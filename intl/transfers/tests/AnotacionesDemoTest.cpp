@@ -24,7 +24,6 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -37,30 +36,6 @@ class AnotacionesDemo : public pruebas::EntornoDemo {
     // As the program registers them.
     AbridoresMenu::Registre("mnuCIMAANOT", AbridoresMenu::VentanaNueva<CIMAANOT>());
     AbridoresMenu::Registre("mnuCIMAMOAN", AbridoresMenu::VentanaNueva<CIMAMOAN>());
-  }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
-  void Ingrese(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-  }
-  template <class Pantalla>
-  Pantalla* AbraDelMenu(const char* item) {
-    QAction* accion = v_->findChild<QAction*>(QString::fromLatin1(item));
-    EXPECT_TRUE(accion && accion->isEnabled()) << item;
-    if (!accion) return nullptr;
-    accion->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<Pantalla*>(ventanas.back()->widget());
   }
   static void Pulse(plataforma::BarraHerramientas* barra, const char* clave) {
     barra->Boton(QString::fromLatin1(clave))->trigger();
@@ -80,12 +55,10 @@ class AnotacionesDemo : public pruebas::EntornoDemo {
     ModUtil::CanceleResultados();
     return v;
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
-  Ingrese(QStringLiteral("corredor"));
+  IngreseAlMenu(QStringLiteral("corredor"));
   auto* a = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
   ASSERT_NE(a, nullptr);
   // Only ALDEB's own annotations, listed on opening.

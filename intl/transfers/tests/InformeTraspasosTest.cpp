@@ -112,7 +112,9 @@ TEST(InformeTraspasos, LibroConCeldasTipadas) {
     SCOPED_TRACE(k.celda);
     const T c = libro.Celda(k.celda);
     EXPECT_EQ(c.tipo, k.tipo);
-    if (*k.texto) EXPECT_EQ(c.texto, QString::fromUtf8(k.texto));
+    if (*k.texto) {
+      EXPECT_EQ(c.texto, QString::fromUtf8(k.texto));
+    }
   }
   EXPECT_EQ(libro.Celda("A2").numero, 20);
 }

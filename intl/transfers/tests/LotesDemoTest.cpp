@@ -22,7 +22,6 @@
 #include "intl/transfers/CIUTVERVAL.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -34,29 +33,6 @@ class LotesDemo : public pruebas::EntornoDemo {
     EntornoDemo::SetUp();
     // As the program registers it.
     AbridoresMenu::Registre("mnuCIMAVALO", AbridoresMenu::VentanaNueva<CIMAVALORE>());
-  }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
-  void Ingrese(const QString& usuario) {
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-  }
-  CIMAVALORE* AbraDelMenu() {
-    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
-    EXPECT_TRUE(item && item->isEnabled());
-    if (!item) return nullptr;
-    item->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMAVALORE*>(ventanas.back()->widget());
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
@@ -75,13 +51,11 @@ class LotesDemo : public pruebas::EntornoDemo {
       if (g.Texto(f, 3).trimmed() == lote) return f;
     return -1;
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
-  Ingrese("deposita");
-  CIMAVALORE* p = AbraDelMenu();
+  IngreseAlMenu("deposita");
+  CIMAVALORE* p = AbraDelMenu<CIMAVALORE>("mnuCIMAVALO");
   ASSERT_NE(p, nullptr);
   Busque(*p);
   std::set<QString> depositantes, lotes;
@@ -179,8 +153,8 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
 }
 
 TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
-  Ingrese("emisor");
-  QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
+  IngreseAlMenu("emisor");
+  QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());
 }

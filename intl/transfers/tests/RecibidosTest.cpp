@@ -256,9 +256,10 @@ TEST_F(Recibidos, AccionesDeUnSoloCliente) {
     const Lotes lotes = LotesNuevos();
     ASSERT_FALSE(lotes.empty());
     EXPECT_EQ(lotes[0], "select origen from custodia..INT_TRASPASO_DIRECTO where traspaso=20");
-    if (std::string(k.origen) == "AES")
+    if (std::string(k.origen) == "AES") {
       EXPECT_EQ(lotes[1], "select operacion from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20 and "
                           "cuenta+subcuenta!='000012'");
+    }
     const std::vector<QString> todos = mensajes.Textos();
     const std::vector<QString> nuevos(todos.begin() + static_cast<long>(cajas), todos.end());
     EXPECT_EQ(nuevos, k.mensajes);

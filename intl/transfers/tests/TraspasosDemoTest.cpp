@@ -25,7 +25,6 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
-#include "shell/FormaIngreso.h"
 #include "shell/GeUsuMan.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
@@ -40,32 +39,6 @@ class TraspasosDemo : public pruebas::EntornoDemo {
   void SetUp() override {
     EntornoDemo::SetUp();
     AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
-  }
-  void TearDown() override {
-    v_.reset();
-    EntornoDemo::TearDown();
-  }
-  // The user logged in through the login form and the main window loaded.
-  void Ingrese(const QString& usuario) {
-    v_.reset();
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
-      auto& forma = static_cast<FormaIngreso&>(d);
-      forma.Txt_user->setText(usuario);
-      forma.Txt_Pword->setText(QStringLiteral("clave1"));
-      forma.Cmd_Aceptar_Click();
-      return forma.result();
-    });
-    v_ = std::make_unique<MNUCUSTO>();
-    v_->Cargue();
-  }
-  CIMATRADIR* Abra() {
-    QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
-    EXPECT_TRUE(item && item->isEnabled());
-    if (!item) return nullptr;
-    item->trigger();
-    const auto ventanas = v_->Escritorio->subWindowList();
-    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIMATRADIR*>(ventanas.back()->widget());
   }
   static void Pulse(plataforma::BarraHerramientas* barra, const char* clave) {
     barra->Boton(QString::fromLatin1(clave))->trigger();
@@ -111,13 +84,11 @@ class TraspasosDemo : public pruebas::EntornoDemo {
     const int fila = Fila(*p.Traspasos, 0, numero);
     return fila < 0 ? QString() : p.Traspasos->Texto(fila, 4).trimmed();
   }
-
-  std::unique_ptr<MNUCUSTO> v_;
 };
 
 TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
-  Ingrese(QStringLiteral("corredor"));
-  CIMATRADIR* p = Abra();
+  IngreseAlMenu(QStringLiteral("corredor"));
+  CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(BusqueTodo(*p), (std::set<QString>{"1", "3", "4", "5", "6", "8", "10", "20", "21", "22"}));
 
@@ -169,8 +140,8 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
   EXPECT_EQ(Estado(*p, kNuevo), "C");
 
   // The receiver gives everything to one client and accepts under its manager.
-  Ingrese(QStringLiteral("corrbore"));
-  p = Abra();
+  IngreseAlMenu(QStringLiteral("corrbore"));
+  p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   BusqueTodo(*p);
   modales_.Guione("CIPRASUC", [this](QDialog& d) {
@@ -198,8 +169,8 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
 
 // The titles of a regional operation go into an included transfer at once.
 TEST_F(TraspasosDemo, TitulosPorOperacion) {
-  Ingrese(QStringLiteral("corredor"));
-  CIMATRADIR* p = Abra();
+  IngreseAlMenu(QStringLiteral("corredor"));
+  CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
   BusqueTodo(*p);
   modales_.Guione("CIPRTDAT", [](QDialog& d) {
@@ -225,8 +196,8 @@ TEST_F(TraspasosDemo, TitulosPorOperacion) {
 }
 
 TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {
-  Ingrese(QStringLiteral("emisor"));
-  QAction* item = v_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
+  IngreseAlMenu(QStringLiteral("emisor"));
+  QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());
 }

@@ -406,9 +406,13 @@ TEST(DatosDemo, PendingOperationsAddUpTheirDenominations) {
   for (const Fila& d : Filas("marbo", "CEOPEDEN")) denominado[d.Texto("num_ope")] += Numero(d, "can_tit") * Numero(d, "val_fa");
   const auto operaciones = Filas("marbo", "CEOPENDI");
   EXPECT_GE(operaciones.size(), 20u);
+  std::set<std::string> tipeadas;
+  for (const Fila& t : Filas("marbo", "CETITULO")) tipeadas.insert(t.Texto("num_ope"));
   for (const Fila& o : operaciones) {
     SCOPED_TRACE(o.Texto("num_ope"));
-    EXPECT_NEAR(denominado[o.Texto("num_ope")], Numero(o, "val_fa"), 0.005);
+    // One not yet split into denominations has no typed titles either.
+    if (!denominado.count(o.Texto("num_ope"))) EXPECT_FALSE(tipeadas.count(o.Texto("num_ope")));
+    else EXPECT_NEAR(denominado[o.Texto("num_ope")], Numero(o, "val_fa"), 0.005);
     EXPECT_LE(Numero(o, "sal_pen"), Numero(o, "val_fa"));
     EXPECT_EQ(o.Texto("num_ope").size(), 12u);
   }

@@ -1,6 +1,7 @@
 // Builds a test data folder from the scripts (see CarpetaPrueba.h).
 #include "CarpetaPrueba.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -49,6 +50,30 @@ std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& s
   std::string t;
   for (int i = 0; i < r->Columnas(); ++i) t += (i ? "|" : "") + std::string(r->Valor(0, i));
   return t;
+}
+
+std::string PruebaConCarpeta::Filas(const std::string& sql, std::size_t n, const std::vector<int>& columnas,
+                                    std::size_t* total) {
+  auto r = Ejecute("custodia", sql);
+  EXPECT_EQ(Errores(r), "") << sql;
+  const auto* res = r.Resultado();
+  if (!res) return "-";
+  if (total) *total = res->Filas();
+  std::vector<int> cuales = columnas;
+  if (cuales.empty())
+    for (int c = 1; c <= res->Columnas(); ++c) cuales.push_back(c);
+  std::string s;
+  for (std::size_t f = 0; f < std::min(n, res->Filas()); ++f) {
+    if (f) s += ";";
+    for (std::size_t i = 0; i < cuales.size(); ++i) {
+      if (cuales[i] > res->Columnas()) return "sin columna " + std::to_string(cuales[i]);
+      if (i) s += "|";
+      std::string v(res->EsNulo(f, cuales[i] - 1) ? "NULL" : std::string(res->Valor(f, cuales[i] - 1)));
+      while (!v.empty() && v.back() == ' ') v.pop_back();
+      s += v;
+    }
+  }
+  return s;
 }
 
 std::string PruebaConCarpeta::Errores(const servidor::SalidaLote& out) {

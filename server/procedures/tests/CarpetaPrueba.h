@@ -2,9 +2,12 @@
 // the shared procedures registered; removed when the test is done.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,11 @@ class PruebaConCarpeta : public ::testing::Test {
   std::string Fila(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.
   static std::string Errores(const servidor::SalidaLote& out);
+  // The rows of the first result set of a batch on "custodia" that must raise no error: at most
+  // `n`, the chosen columns (from 1; all when none), values joined by "|", rows by ";", trailing
+  // blanks trimmed; "-" when no result set came. `total`, when given, receives the row count.
+  std::string Filas(const std::string& sql, std::size_t n = std::numeric_limits<std::size_t>::max(),
+                    const std::vector<int>& columnas = {}, std::size_t* total = nullptr);
 
   static CarpetaServidorPrueba* carpeta_;
 };

@@ -10,24 +10,7 @@ namespace {
 
 class Anotaciones : public pruebas::PruebaConCarpeta {
  protected:
-  // Every row of the first result set, values joined by "|", rows by ";", blanks trimmed.
-  std::string Filas(const std::string& sql) {
-    auto r = Ejecute("custodia", sql);
-    EXPECT_EQ(Errores(r), "") << sql;
-    auto* res = r.Resultado();
-    if (!res) return "-";
-    std::string s;
-    for (std::size_t f = 0; f < res->Filas(); ++f) {
-      if (f) s += ";";
-      for (int c = 0; c < res->Columnas(); ++c) {
-        if (c) s += "|";
-        std::string v(res->EsNulo(f, c) ? "NULL" : std::string(res->Valor(f, c)));
-        while (!v.empty() && v.back() == ' ') v.pop_back();
-        s += v;
-      }
-    }
-    return s;
-  }
+  std::string Filas(const std::string& sql) { return PruebaConCarpeta::Filas(sql); }
   // The severe messages of a call, or its first row when none came.
   std::string Llame(const std::string& sql) {
     auto r = Ejecute("custodia", sql);

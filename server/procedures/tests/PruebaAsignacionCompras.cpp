@@ -10,24 +10,8 @@ namespace {
 
 class AsignacionCompras : public pruebas::PruebaConCarpeta {
  protected:
-  // The chosen columns (from 1) of every row, joined by "|", rows by ";"; blanks trimmed.
   std::string Columnas(const std::string& sql, const std::vector<int>& columnas) {
-    auto r = Ejecute("custodia", sql);
-    EXPECT_EQ(Errores(r), "") << sql;
-    auto* res = r.Resultado();
-    if (!res) return "-";
-    std::string s;
-    for (std::size_t f = 0; f < res->Filas(); ++f) {
-      if (f) s += ";";
-      for (std::size_t i = 0; i < columnas.size(); ++i) {
-        if (columnas[i] > res->Columnas()) return "sin columna " + std::to_string(columnas[i]);
-        if (i) s += "|";
-        std::string v(res->EsNulo(f, columnas[i] - 1) ? "NULL" : std::string(res->Valor(f, columnas[i] - 1)));
-        while (!v.empty() && v.back() == ' ') v.pop_back();
-        s += v;
-      }
-    }
-    return s;
+    return Filas(sql, std::numeric_limits<std::size_t>::max(), columnas);
   }
 };
 

@@ -9,24 +9,12 @@ namespace {
 
 class AsignacionVentas : public pruebas::PruebaConCarpeta {
  protected:
-  // The first `n` rows of the first result set, values joined by "|", rows by ";"; blanks
-  // trimmed; the number of rows after "#".
+  // The first `n` rows, then the number of rows after "#".
   std::string Filas(const std::string& sql, std::size_t n) {
-    auto r = Ejecute("custodia", sql);
-    EXPECT_EQ(Errores(r), "") << sql;
-    auto* res = r.Resultado();
-    if (!res) return "-";
-    std::string s;
-    for (std::size_t f = 0; f < std::min(n, res->Filas()); ++f) {
-      if (f) s += ";";
-      for (int c = 0; c < res->Columnas(); ++c) {
-        if (c) s += "|";
-        std::string v(res->EsNulo(f, c) ? "NULL" : std::string(res->Valor(f, c)));
-        while (!v.empty() && v.back() == ' ') v.pop_back();
-        s += v;
-      }
-    }
-    return s + "#" + std::to_string(res->Filas());
+    constexpr std::size_t kSinResultado = std::numeric_limits<std::size_t>::max();
+    std::size_t total = kSinResultado;
+    const std::string filas = PruebaConCarpeta::Filas(sql, n, {}, &total);
+    return total == kSinResultado ? filas : filas + "#" + std::to_string(total);
   }
 };
 

@@ -1,12 +1,11 @@
-#include "intl/transfers/ControlesPantalla.h"
+#include "foundation/ControlesPantalla.h"
 
 #include <QIcon>
 
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 
-plataforma::BarraHerramientas* CreeBarra(QWidget* padre, const char* nombre,
-                                         std::initializer_list<BotonPantalla> botones,
+plataforma::BarraHerramientas* CreeBarra(QWidget* padre, const char* nombre, std::span<const BotonPantalla> botones,
                                          plataforma::ListaImagenes* imagenes) {
   auto* barra = new plataforma::BarraHerramientas(padre);
   barra->setObjectName(QString::fromLatin1(nombre));

@@ -1,0 +1,125 @@
+#include "foundation/ModUtil_Transacciones.h"
+
+#include "foundation/Funciones_Varias.h"
+#include "testing/EntornoFundacion.h"
+
+namespace {
+
+using pruebas::RespuestaGuionada;
+
+class Transacciones : public pruebas::EntornoFundacion {
+ protected:
+  void SetUp() override {
+    EntornoFundacion::SetUp();
+    ModUtil::FijeLoginReconexion([this] { conexion_->Conecte(); });
+    // Every box must come after the transaction ended: the batch last sent then.
+    mensajes_.alMostrar = [this](const plataforma::CajaMensaje&) {
+      lotesAlMostrar_.push_back(conexion_->UltimoLote());
+    };
+  }
+  std::vector<std::string> lotesAlMostrar_;
+};
+
+// A statement done: one result set without rows, as the server answers one.
+RespuestaGuionada Bien() {
+  RespuestaGuionada r;
+  r.resultados.push_back({});
+  return r;
+}
+RespuestaGuionada Fila(const std::string& codigo) {
+  RespuestaGuionada r;
+  r.resultados.push_back({{"codigo"}, {{codigo}}});
+  return r;
+}
+RespuestaGuionada Mensaje(long numero, int severidad) {
+  RespuestaGuionada r = Bien();
+  r.mensajes.push_back({numero, severidad, 1, "texto del servidor", "SRV", "sp_x", 3});
+  return r;
+}
+RespuestaGuionada ErrorCliente() {
+  RespuestaGuionada r = Bien();
+  r.errores.push_back({10040, 5, "falla del cliente"});
+  return r;
+}
+RespuestaGuionada Muere() {
+  RespuestaGuionada r = Bien();
+  r.muereAlEnviar = true;
+  return r;
+}
+RespuestaGuionada EsperaFallida() {
+  RespuestaGuionada r;
+  r.estadoEspera = 0;
+  return r;
+}
+
+const std::string kInicio = "begin transaction";
+const std::string kConfirme = "commit transaction";
+const std::string kDeshaga = "if @@trancount > 0 rollback transaction";
+
+// Three statements; a row answered refuses its statement. The answers scripted are those of
+// the begin and of the statements in order; the batches sent and the boxes are checked.
+TEST_F(Transacciones, TodoONada) {
+  const struct {
+    const char* caso;
+    std::vector<RespuestaGuionada> respuestas;
+    std::vector<std::string> lotes;
+    bool confirmado;
+    int indice;
+    bool rechazado;
+    std::size_t cajas;
+  } casos[] = {
+      {"todo bien", {Bien(), Bien(), Bien(), Bien()}, {kInicio, "s1", "s2", "s3", kConfirme}, true, -1, false, 0},
+      {"rechazo del segundo", {Bien(), Bien(), Fila("3")}, {kInicio, "s1", "s2", kDeshaga}, false, 1, true, 0},
+      {"error del servidor", {Bien(), Mensaje(2601, 14)}, {kInicio, "s1", kDeshaga}, false, 0, false, 1},
+      {"rechazo con mensaje", {Bien(), Bien(), Bien(), [] { auto r = Fila("0"); r.mensajes.push_back({50000, 16, 1, "no", "", "", 0}); return r; }()},
+       {kInicio, "s1", "s2", "s3", kDeshaga}, false, 2, false, 1},
+      {"error del cliente", {Bien(), Bien(), ErrorCliente()}, {kInicio, "s1", "s2", kDeshaga}, false, 1, false, 1},
+      {"espera fallida", {Bien(), Bien(), EsperaFallida()}, {kInicio, "s1", "s2", kDeshaga}, false, 1, false, 0},
+      {"reconexion a medio camino", {Bien(), Bien(), Muere()}, {kInicio, "s1", "s2", kDeshaga}, false, 1, false, 0},
+      {"inicio fallido", {Mensaje(3902, 16)}, {kInicio, kDeshaga}, false, -1, false, 1},
+      {"aviso informativo", {Bien(), Mensaje(5701, 10), Bien(), Bien()}, {kInicio, "s1", "s2", "s3", kConfirme}, true, -1, false, 0},
+      {"confirmacion fallida", {Bien(), Bien(), Bien(), Bien(), Mensaje(3902, 16)},
+       {kInicio, "s1", "s2", "s3", kConfirme, kDeshaga}, false, -1, false, 1},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    SetUp();
+    lotesAlMostrar_.clear();
+    const std::size_t cajasAntes = mensajes_.Cajas().size();
+    for (const auto& r : k.respuestas) conexion_->Encole(r);
+    const auto r = ModUtil::EjecuteTodoONada({"s1", "s2", "s3"}, [](int) {
+      return !Funciones_Varias::HayFila();
+    });
+    EXPECT_EQ(conexion_->Lotes(), k.lotes);
+    EXPECT_EQ(r.confirmado, k.confirmado);
+    EXPECT_EQ(r.indice, k.indice);
+    EXPECT_EQ(r.rechazado, k.rechazado);
+    EXPECT_EQ(mensajes_.Cajas().size() - cajasAntes, k.cajas);
+    for (const auto& ultimo : lotesAlMostrar_) EXPECT_EQ(ultimo, k.lotes.back());
+    EXPECT_FALSE(ModUtil::gColeccionando);
+  }
+}
+
+// The same failure test for a single statement: a warning passes, anything worse fails.
+TEST_F(Transacciones, SentenciaVerificada) {
+  const struct {
+    const char* caso;
+    RespuestaGuionada respuesta;
+    bool bien;
+  } casos[] = {
+      {"bien", Bien(), true},
+      {"aviso", Mensaje(5701, 10), true},
+      {"rechazo", Mensaje(50000, 16), false},
+      {"cliente", ErrorCliente(), false},
+      {"espera", EsperaFallida(), false},
+      {"muere", Muere(), false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    conexion_->Encole(k.respuesta);
+    EXPECT_EQ(ModUtil::EjecuteSqlVerificado("exec sp_x"), k.bien);
+    if (conexion_->EstaMuerta()) conexion_->Conecte();
+  }
+}
+
+}  // namespace

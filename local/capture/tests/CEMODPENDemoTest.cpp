@@ -1,0 +1,145 @@
+// Pending operations on the demo data of the embedded server: the real login, rights and main
+// window; the screen opened from its menu item.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/CEDENOMI.h"
+#include "local/capture/CEMODPEN.h"
+#include "platform/ui/Cuadricula.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace {
+
+class PendientesDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    // As the program registers it.
+    AbridoresMenu::Registre("mnuCEMODPEN",
+                            AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
+  }
+  CEMODPEN* IngreseYAbra(const QString& usuario) {
+    IngreseAlMenu(usuario);
+    return AbraDelMenu<CEMODPEN>(QStringLiteral("mnuCEMODPEN"));
+  }
+  static void Salga(QWidget* caja) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &sale);
+  }
+  static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
+  std::vector<QString> Cajas() const {
+    std::vector<QString> t;
+    for (const auto& c : mensajes_.Cajas()) t.push_back(c.texto);
+    return t;
+  }
+};
+
+// A share operation of source "Otra": its price (the quantity) changed; the dialog shows the
+// stored lines and accepting stores them again.
+TEST_F(PendientesDemo, OperadorCambiaUnaOperacionYSusLineas) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("operador"));
+  ASSERT_NE(p, nullptr);
+  p->txtNum_Operacion->setText("202601206500");
+  Salga(p->txtNum_Operacion);
+  EXPECT_EQ(p->Modo(), 2);
+  EXPECT_EQ(p->Label11->text(), "Cantidad Acc.:");
+  EXPECT_EQ(p->txtVal_Facial->text(), "1,000.00");
+  p->txtPrecio->setText("1500");
+  std::vector<QString> lineas;
+  modales_.Guione("CEDENOMI", [&lineas](QDialog& d) {
+    auto& n = dynamic_cast<CEDENOMI&>(d);
+    for (int f = 0; f < n.bene->CantidadFilas(); ++f)
+      lineas.push_back(n.bene->Texto(f, 0) + "x" + n.bene->Texto(f, 1) + " " + n.bene->Texto(f, 2) + " " +
+                       n.bene->Texto(f, 4));
+    n.Cmdacepta_Click();
+    return n.result();
+  });
+  p->CmdAceptar_Click();
+  EXPECT_EQ(Cajas(), std::vector<QString>{});
+  EXPECT_EQ(lineas, (std::vector<QString>{"0003x200.00 CUSLI 000112", "0001x400.00 CUSLI 000112"}));
+  EXPECT_EQ(Valor("select precio from marbo..CEOPENDI where num_ope = '202601206500'"), "1500.00");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '202601206500'"), "2");
+  EXPECT_EQ(p->Modo(), 0);
+}
+
+// "Otra" draws the next number; the new operation is split into two lines.
+TEST_F(PendientesDemo, NuevaOperacionConDosLineas) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("operador"));
+  ASSERT_NE(p, nullptr);
+  p->opOtra->click();
+  const QString numero = p->txtNum_Operacion->text();
+  EXPECT_EQ(numero, "202601210100");
+  p->txtNm_Emisor->setText("BCNAL");
+  p->txtNm_Instru->setText("CDP");
+  Salga(p->txtNm_Instru);
+  p->txtVal_Facial->setText("100000");
+  Salga(p->txtVal_Facial);
+  for (auto* c : {p->txtDep_Compra, p->txtSuc_Compra, p->txtDep_Vendedor, p->txtSuc_Venta}) c->setText("ALDEB");
+  modales_.Guione("CEDENOMI", [](QDialog& d) {
+    auto& n = dynamic_cast<CEDENOMI&>(d);
+    n.bene->Limpie();
+    n.bene->AgregueFila({"1", "50000", "CUSLI", "CUSLI", "000112"});
+    n.bene->AgregueFila({"1", "50,000.00", "OPAB", "OPAB", "000112"});
+    n.Cmdacepta_Click();
+    return n.result();
+  });
+  p->CmdAceptar_Click();
+  EXPECT_EQ(Cajas(), std::vector<QString>{});
+  EXPECT_EQ(Valor("select sal_pen from marbo..CEOPENDI where num_ope = '" + numero + "'"), "100000.00");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '" + numero + "'"), "2");
+  // The next one draws the following number.
+  p->opOtra->click();
+  EXPECT_EQ(p->txtNum_Operacion->text(), "202601210200");
+}
+
+TEST_F(PendientesDemo, CorredorNoCargaOperacionesDeOtroVendedor) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  p->txtNum_Operacion->setText("202601200300");
+  Salga(p->txtNum_Operacion);
+  EXPECT_EQ(Cajas(), std::vector<QString>{"Operación 202601200300 no pertenece al Depositante ALDEB y a la Sucursal ALDEB"});
+  EXPECT_EQ(p->txtNm_Emisor->text(), "");
+  EXPECT_EQ(p->Modo(), 0);
+}
+
+// One accept's lines on the real server: a refused third line undoes the two before it and
+// leaves the set stored earlier.
+TEST_F(PendientesDemo, TerceraLineaRechazadaDejaElConjuntoAnterior) {
+  ASSERT_NE(IngreseYAbra(QStringLiteral("operador")), nullptr);
+  auto linea = [](int n, const char* custodia, const char* valor) {
+    return QStringLiteral("execute marbo..sp_Denomina  @num_ope ='202601206500',@vec_con ='00%1',@vec_can ='0001',"
+                          "@vec_val ='%2',@tit_dig ='0000',@vec_cus ='%3',@vec_sub ='%3',@vec_cta ='000',"
+                          "@vec_sta ='112',@vec_exe ='N',@vec_exi ='S',@cuantos =1,@argt = 'KTL',"
+                          "@usuario = 'OPERADOR',@fecha = null,@ciclo =%1")
+        .arg(n)
+        .arg(QLatin1String(valor))
+        .arg(QLatin1String(custodia));
+  };
+  QString codigo;
+  const auto r = ModUtil::EjecuteTodoONada(
+      {linea(1, "CUSLI", "000000000000500.00"), linea(2, "OPAB ", "000000000000500.00"),
+       linea(3, "CUSLI", "000000000000500.00")},
+      [&codigo](int) {
+        if (!Funciones_Varias::HayFila()) return true;
+        codigo = Funciones_Varias::DevuelvaColumna(1);
+        return false;
+      });
+  EXPECT_FALSE(r.confirmado);
+  EXPECT_TRUE(r.rechazado);
+  EXPECT_EQ(r.indice, 2);
+  EXPECT_EQ(codigo.trimmed(), "3");
+  EXPECT_EQ(Valor("select @@trancount"), "0");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '202601206500' and val_fa = 200"), "1");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '202601206500'"), "2");
+}
+
+}  // namespace
