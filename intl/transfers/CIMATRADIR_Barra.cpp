@@ -141,6 +141,7 @@ void CIMATRADIR::Detalle() {
 // One report window for every transfer screen, shown again when already open.
 void CIMATRADIR::Imprima() {
   static QPointer<CIINTRDI> informe;
+  if (informe && !informe->isVisible()) delete informe;  // closed: a new one for the user logged in now
   if (!informe) {
     informe = new CIINTRDI;
     informe->setAttribute(Qt::WA_DeleteOnClose);
