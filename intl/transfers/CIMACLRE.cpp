@@ -34,15 +34,6 @@ const VarianteClientes kTitulo = {
         {"txTitulo", "Número de título", "d", "titulo", "C", kLlave, 6, "Número de título"},
         {"txFacial", "Valor facial", "", "dt.facial", "N", kSinTabla, 0, "Valor facial a traspasar"},
         {"txAsignado", "Asignado", "", "dt.asignado", "N", kSinTabla, 0, "Valor facial asignado"},
-        {"txSaldo", "Saldo", "", "dt.facial-dt.asignado", "N", kSinTabla, 0, "Saldo"},
-        {"txCod_cta", nullptr, "d", "cuenta", "C", kLlave, 7, "Código de cuenta cliente"},
-        {"txCod_sub", nullptr, "d", "subcuenta", "C", kLlave, 8, "Código de sub-cuenta cliente"},
-        {"txCliente", "Código de cliente", "", "d.cuenta+d.subcuenta", "C", kSinTabla | kIncluible | kConsultable,
-         0, "Código de cliente"},
-        {"txNombreCliente", "", "", "c.des_cta+c.des_suc", "C", kSinTabla | kConsultable, 0, "Nombre de cliente"},
-        {"txFacialAsignado", "Valor facial", "d", "facial", "N", kPropio | kIncluible | kModificable | kConsultable,
-         3, "Valor facial a asignar al cliente"},
-        {"txTimestamp", nullptr, "d", "timestamp", "TS", kPropio, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
     },
 };
 

@@ -67,7 +67,22 @@ ClientesRecibidos::ClientesRecibidos(const VarianteClientes& variante, Carga car
       fila.banderas &= ~unsigned(kConsultable | kIncluible);
     }
   }
-  for (const CampoRecibido& c : variante.campos) {
+  // After each screen's own fields: the balance, the client's key, code and name, its value.
+  const std::int16_t llave = variante.porTitulo ? 7 : 6;
+  std::vector<CampoRecibido> propios = variante.campos;
+  const std::vector<CampoRecibido> comunes = {
+      {"txSaldo", "Saldo", "", "dt.facial-dt.asignado", "N", kSinTabla, 0, "Saldo"},
+      {"txCod_cta", nullptr, "d", "cuenta", "C", kLlave, llave, "Código de cuenta cliente"},
+      {"txCod_sub", nullptr, "d", "subcuenta", "C", kLlave, llave + 1, "Código de sub-cuenta cliente"},
+      {"txCliente", "Código de cliente", "", "d.cuenta+d.subcuenta", "C", kSinTabla | kIncluible | kConsultable, 0,
+       "Código de cliente"},
+      {"txNombreCliente", "", "", "c.des_cta+c.des_suc", "C", kSinTabla | kConsultable, 0, "Nombre de cliente"},
+      {"txFacialAsignado", "Valor facial", "d", "facial", "N", kPropio | kIncluible | kModificable | kConsultable, 3,
+       "Valor facial a asignar al cliente"},
+      {"txTimestamp", nullptr, "d", "timestamp", "TS", kPropio, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
+  };
+  propios.insert(propios.end(), comunes.begin(), comunes.end());
+  for (const CampoRecibido& c : propios) {
     QLineEdit* caja = DetalleTraspaso::Caja(c.control, c.etiqueta ? c.etiqueta : "", c.etiqueta != nullptr);
     campos.push_back({caja, QString::fromUtf8(c.letra), QString::fromUtf8(c.campo), QString::fromLatin1(c.tipo),
                       c.banderas, static_cast<std::int16_t>(c.orden), QString::fromUtf8(c.descripcion)});

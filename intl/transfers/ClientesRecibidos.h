@@ -45,7 +45,7 @@ struct VarianteClientes {
   // manCalculeOtrosValores composes the client code (else manLleneCamposVisibles does).
   bool componeAlCalcular;
   std::vector<ColumnaDetalle> columnas;
-  // After the transfer's fields.
+  // After the transfer's fields, up to the assigned value; the balance and the client's fields follow.
   std::vector<CampoRecibido> campos;
 };
 
