@@ -153,7 +153,7 @@ void EscribaInformeHtml(const QString& ruta, const FilasInforme& filas, bool sin
 void EscribaInformeLibro(const QString& ruta, const FilasInforme& filas, bool sinNombres) {
   // Column R, the identification, is text too: its leading zeros stay.
   static const QStringList kTipos = QStringLiteral("n,f,h,h,h,h,h,h,f,h,n,h,h,n,h,h,h,h").split(QLatin1Char(','));
-  LibroCalculo libro(ruta);
+  LibroCalculo libro(ruta, true);  // rows in order: memory does not grow with them
   libro.Encabezados(1, {QStringLiteral("traspaso"), QStringLiteral("fecha_inclusión"),
                         QStringLiteral("depositante_entrega"), QStringLiteral("sucursal_entrega"),
                         QStringLiteral("nom_dep_entrega"), QStringLiteral("depositante_recibe"),
