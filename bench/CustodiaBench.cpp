@@ -6,11 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <sstream>
 
+#include "bench/ComparacionPantalla.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr int kPosiciones = 100000;
-
-using Reloj = std::chrono::steady_clock;
 
 // The demo data with its positions replaced by kPosiciones of one client, each its own operation.
 struct Datos {
@@ -39,7 +36,7 @@ struct Datos {
       guion << "insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
                "nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, "
                "facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '112', "
-            << 1 + i % 2 << ", '71235', 'TESUS', 'TBILL', 'T270318', " << i << ", '" << operacion
+            << 1 + i % 2 << ", '71235', 'TESUS', 'tbill', 'T270318', " << i << ", '" << operacion
             << "', '20261124', " << 1000 + i % 977 << ".00, 950.00, 400.00, 100.00, 0.00)\n";
     }
     guion << "go\n";
@@ -53,21 +50,6 @@ struct Datos {
   }
 };
 
-// Every value of every row, as a screen reads them.
-std::size_t LecturaSimple() {
-  std::size_t bytes = 0;
-  plataforma::Conexion& c = ModUtil::ConexionCompartida();
-  ModUtil::EjecuteSql(QStringLiteral("select * from custodia..INT_CUSTODIA"));
-  const int columnas = c.CantidadColumnas();
-  int filas = 0;
-  while (c.SiguienteFila() == -1) {
-    ++filas;
-    for (int i = 1; i <= columnas; ++i) bytes += c.ValorColumna(i).size();
-  }
-  if (filas != kPosiciones) throw std::runtime_error("plain read: wrong row count");
-  return bytes;
-}
-
 int BusquedaPantalla(CIMAOPECUS& p) {
   p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
   p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
@@ -79,37 +61,12 @@ int BusquedaPantalla(CIMAOPECUS& p) {
 void BusquedaVacia(benchmark::State& estado) {
   static Datos datos;
   CIMAOPECUS pantalla;
-  double pantallaSeg = 0, simpleSeg = 0;
-  bool primeroPantalla = true;
-  const auto mida = [](auto&& f) {
-    const auto t0 = Reloj::now();
-    benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double>(Reloj::now() - t0).count();
-  };
-  for (auto _ : estado) {
-    if (primeroPantalla) {
-      pantallaSeg += mida([&] { return BusquedaPantalla(pantalla); });
-      simpleSeg += mida(LecturaSimple);
-    } else {
-      simpleSeg += mida(LecturaSimple);
-      pantallaSeg += mida([&] { return BusquedaPantalla(pantalla); });
-    }
-    primeroPantalla = !primeroPantalla;
-  }
-  const auto n = static_cast<double>(estado.iterations());
-  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
-  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
-  estado.counters["relacion"] = pantallaSeg / simpleSeg;
+  bench::Compare(
+      estado, [&] { return BusquedaPantalla(pantalla); },
+      [] { return bench::LecturaSimple(QStringLiteral("select * from custodia..INT_CUSTODIA"), kPosiciones); });
 }
 BENCHMARK(BusquedaVacia)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }

@@ -2,43 +2,97 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace plataforma {
 namespace {
 
+// While a refused leave puts the focus back, the focus events it causes are nobody's.
+bool devolviendo = false;
+
 class FiltroFoco : public QObject {
  public:
-  FiltroFoco(QWidget* control, QEvent::Type tipo, ManejadorFoco manejador)
-      : QObject(control), tipo_(tipo), manejador_(std::move(manejador)) {}
+  explicit FiltroFoco(QWidget* control) : QObject(control), control_(control) { setObjectName(kNombre); }
+
+  static inline const QString kNombre = QStringLiteral("plataforma_eventos_foco");
+
+  std::vector<ManejadorFoco> entradas, salidas;
+  std::vector<ValidacionFoco> validaciones;
 
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() == tipo_ && Cuenta(static_cast<QFocusEvent&>(*evento).reason()))
-      manejador_();
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return false;
+    if (devolviendo || !Cuenta(static_cast<QFocusEvent&>(*evento).reason())) return false;
+    if (tipo == QEvent::FocusIn) {
+      for (const auto& m : Copia(entradas)) m();
+      return false;
+    }
+    // Two checks that each send the focus back to their own control would call each other
+    // without end: a control already leaving does not leave again.
+    if (saliendo_) return false;
+    saliendo_ = true;
+    QPointer<FiltroFoco> vivo = this;
+    Salga();
+    if (vivo) saliendo_ = false;
     return false;
   }
 
  private:
+  void Salga() {
+    QPointer<QWidget> control = control_;
+    for (const auto& v : Copia(validaciones))
+      if (!v()) {
+        if (control) Devuelva(control);
+        return;
+      }
+    for (const auto& m : Copia(salidas)) m();
+  }
+
   static bool Cuenta(Qt::FocusReason razon) {
     return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
   }
-  QEvent::Type tipo_;
-  ManejadorFoco manejador_;
+  // A handler may install others; run the ones there were.
+  template <typename T>
+  static std::vector<T> Copia(const std::vector<T>& v) {
+    return v;
+  }
+  // Qt gives the entry to the next control only while the focus is still its; taking it back
+  // here means that control never had it.
+  static void Devuelva(QWidget* control) {
+    devolviendo = true;
+    control->setFocus(Qt::OtherFocusReason);
+    devolviendo = false;
+  }
+
+  QWidget* control_;
+  bool saliendo_ = false;
 };
 
-void Instale(QWidget* control, QEvent::Type tipo, ManejadorFoco manejador) {
-  if (control) control->installEventFilter(new FiltroFoco(control, tipo, std::move(manejador)));
+FiltroFoco* Filtro(QWidget* control) {
+  // One per control, so that the validated leaves run before the plain ones whatever the order
+  // they were installed in.
+  if (auto* f = control->findChild<QObject*>(FiltroFoco::kNombre, Qt::FindDirectChildrenOnly))
+    return static_cast<FiltroFoco*>(f);
+  auto* f = new FiltroFoco(control);
+  control->installEventFilter(f);
+  return f;
 }
 
 }  // namespace
 
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador) {
-  Instale(control, QEvent::FocusIn, std::move(manejador));
+  if (control) Filtro(control)->entradas.push_back(std::move(manejador));
+}
+
+void InstaleSalidaValidada(QWidget* control, ValidacionFoco validacion) {
+  if (control) Filtro(control)->validaciones.push_back(std::move(validacion));
 }
 
 void InstaleSalida(QWidget* control, ManejadorFoco manejador) {
-  Instale(control, QEvent::FocusOut, std::move(manejador));
+  if (control) Filtro(control)->salidas.push_back(std::move(manejador));
 }
 
 }  // namespace plataforma

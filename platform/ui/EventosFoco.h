@@ -1,8 +1,9 @@
-// The focus events of the classic controls, written once: a control got the focus, and the user
-// left it. Leaving means the focus went to another control of the program; a focus lost to a
-// message box, a dialog or the window's deactivation (Qt's ActiveWindowFocusReason) or to the
-// control's own drop-down list (PopupFocusReason) is no leave, because the user comes back to
-// the same control without having left it.
+// The focus events of the classic controls, written once: a control got the focus, the user is
+// leaving it (a validated leave, which may refuse and keep the focus), and the user left it.
+// Leaving means the focus went to another control of the program; a focus lost to a message
+// box, a dialog or the window's deactivation (Qt's ActiveWindowFocusReason) or to the control's
+// own drop-down list (PopupFocusReason) is no leave, because the user comes back to the same
+// control without having left it.
 #pragma once
 
 #include <functional>
@@ -12,9 +13,15 @@ class QWidget;
 namespace plataforma {
 
 using ManejadorFoco = std::function<void()>;
+// Answers whether the focus may go; false keeps it in the control.
+using ValidacionFoco = std::function<bool()>;
 
-// Each installs a handler that lives as the control's child; a control may hold several.
+// Each installs a handler that lives with the control; a control may hold several of each.
+// On a leave the validated ones run first, in the order installed, then the plain ones; a
+// refusal stops there, and neither the control nor the one that was to get the focus sees an
+// entry or a leave.
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador);
+void InstaleSalidaValidada(QWidget* control, ValidacionFoco validacion);
 void InstaleSalida(QWidget* control, ManejadorFoco manejador);
 
 }  // namespace plataforma

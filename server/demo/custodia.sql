@@ -479,6 +479,49 @@ insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_cust
 insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado) values ('ALDEB', 'ALDEB', '000', '240', 2, 'NY55910', 'TESUS', 'tbill', 'T270318', 100902, '202600000902', '20261202', 1000.00, 950.00, 400.00, 100.00, 0.00)
 go
 
+-- The instruction screen: the codes it compares, one ALDEB instruction in each state, an
+-- international account with a beneficiary of a large code.
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '41', 'COMPRA CONTRA PAGO', 'T41', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '4F', 'COMPRA LIBRE DE PAGO', 'T4F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '4F1', 'COMPRA LIBRE DE PAGO EN EL DIA', 'T4F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '51', 'VENTA CONTRA PAGO', 'T51', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '5F', 'VENTA LIBRE DE PAGO', 'T5F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '10', 'INGRESO DE FONDOS', 'T10', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '1C', 'INGRESO POR CUPONES', 'T1C', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '1R', 'INGRESO POR REDENCION', 'T1R', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '1D', 'INGRESO POR DIVIDENDOS', 'T1D', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '1F', 'INGRESO POR FONDOS DE INVERSION', 'T1F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '90', 'RETIRO DE FONDOS', 'T90', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '9E', 'CAMBIO DE DIVISAS', 'T9E', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '9Z', 'CAMBIO DE DIVISAS AUTOMATICO', 'T9Z', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (1, '31', 'COMPRA EN MERCADO PRIMARIO', 'T31', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '41', 'COMPRA CONTRA PAGO', 'T41', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '4F', 'COMPRA LIBRE DE PAGO', 'T4F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '4F1', 'COMPRA LIBRE DE PAGO EN EL DIA', 'T4F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '51', 'VENTA CONTRA PAGO', 'T51', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '5F', 'VENTA LIBRE DE PAGO', 'T5F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '10', 'INGRESO DE FONDOS', 'T10', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '1C', 'INGRESO POR CUPONES', 'T1C', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '1R', 'INGRESO POR REDENCION', 'T1R', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '1D', 'INGRESO POR DIVIDENDOS', 'T1D', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '1F', 'INGRESO POR FONDOS DE INVERSION', 'T1F', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '90', 'RETIRO DE FONDOS', 'T90', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '9E', 'CAMBIO DE DIVISAS', 'T9E', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '9Z', 'CAMBIO DE DIVISAS AUTOMATICO', 'T9Z', null)
+insert into custodia..INT_TIPO_INSTRUCCION (cod_custodio, cod_instruccion, descripcion, tipo, explicacion) values (2, '31', 'COMPRA EN MERCADO PRIMARIO', 'T31', null)
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (7, '20261211', 1, '71235', null, '02', '90', null, null, 1500.00, 0.00, '20261218', 0, 'CORREDOR', 'GERENTEP', null, null, 'A', 'RETIRO AUTORIZADO', 'N')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (8, '20261201', 1, '71235', null, '02', '10', null, 7008, 2500.00, 0.00, '20261204', 0, 'CORREDOR', 'GERENTEP', 'OPERADOR', null, 'C', 'INGRESO CERRADO', 'N')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (9, '20261214', 1, '71235', 'CPT0012345', '02', '41', 'N', null, 12475.00, 0.00, '20261221', 0, 'CORREDOR', null, null, null, 'I', 'COMPRA INCLUIDA', 'N')
+insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (7, 'ALDEB', 'ALDEB', null, null, 'BCNAL', '100-01-001-004521', null, null, null, null, null, null, ' ')
+insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (8, 'ALDEB', 'ALDEB', null, null, null, null, null, null, null, null, null, null, ' ')
+insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (9, 12500.00, 99.8000, '20261211', 1, 0, 0, 0, '', '')
+insert into custodia..INT_INTERNAS_COMPRAS (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (9, 'ALDEB', 'ALDEB', null, 'TESUS', 'tbill', 'T270617')
+insert into custodia..INT_DETALLE_COMPRAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (9, 'ALDEB', 'ALDEB', '000', '112', 12500.00, null)
+insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) values (1, 7008, 'TK00045008', '20261202')
+insert into custodia..INT_CUENTA_CORR_INT (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, titular) values ('US', 'ATLB', '33', 'XXX', '3600130078', 'ALDEBARAN VALORES PUESTO DE BOLSA S.A.')
+insert into custodia..INT_BENEFICIARIO (cod_pai, cod_banco, localizacion, branch_code, num_cuenta, cod_beneficiario, nombre) values ('US', 'ATLB', '33', 'XXX', '3600130078', 40001, 'FONDO DE INVERSION ALDEBARAN DOLARES')
+go
+
 -- Local-market purchases of ALDEB with their distribution among clients: non-fungible with a line
 -- committed to a sale offer, fungible shares with investors, regional, closed, repurchase at term,
 -- outside the schedule, wholly and partly passed to DEPAL, bought from itself; one of DEPAL without

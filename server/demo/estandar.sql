@@ -94,3 +94,13 @@ insert into estandar..MEPRECLI (num_ope, fec_ope, tip_par, cod_cli, monto) value
 insert into estandar..MEPREPAG (num_ope, fec_ope, tip_pag, num_doc, monto, fec_pag, descripcion) values ('0000012345', '20261129', 'C', 'CUP-G270121-03', 11500.00, '20261219', 'PAGO DE CUPON DURANTE EL PRESTAMO')
 insert into estandar..MEPREPAG (num_ope, fec_ope, tip_pag, num_doc, monto, fec_pag, descripcion) values ('0000012346', '20261119', 'C', 'CUP-G280925-03', 11500.00, '20261209', 'PAGO DE CUPON DURANTE EL PRESTAMO')
 go
+
+-- The international issues as standardised, and two that may not be traded (erased, expired).
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T270318', 'USTESU016290', 'A', 'N', 4.3000, '20270318', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T270617', 'USTESU016662', 'A', 'N', 4.3000, '20270617', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'bono$', 'UST301115', 'USTESU017033', 'A', 'N', 4.1250, '20301115', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('BMUND', 'bono$', 'IBRD290710', 'XSBMUN017407', 'A', 'N', 3.8750, '20290710', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('GERMA', 'bund', 'DBR340215', 'DEGERM017770', 'A', 'N', 2.5000, '20340215', null, null, '03', 0.0000, 1, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T261015', 'USTESU018148', 'V', 'N', 4.3000, '20261015', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T280120', 'USTESU018510', 'B', 'N', 4.3000, '20280120', null, null, '02', 0.0000, 2, 1000.00, null)
+go

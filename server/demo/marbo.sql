@@ -526,6 +526,11 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000002', 'OBRIE', '4', null, null)
 go
 
+-- Two international issues whose standardised issue may not be traded (expired, erased).
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T261015', 'TESUS', 'tbill', 'USTESU018148', '20231012', '20261015', 'I', 'A', 0, 4.3000, 'S', '02')
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T280120', 'TESUS', 'tbill', 'USTESU018510', '20250116', '20280120', 'I', 'A', 0, 4.3000, 'S', '02')
+go
+
 -- Custody places a purchase's client lines may take: the free one (which also takes the
 -- denominations of pending operations, ind_cus S) and the one of repurchases.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'S', 'A', 'N', 'N', 'N')

@@ -5,6 +5,7 @@
 #include "server/procedures/AsignacionCompras.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/Instrucciones.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
@@ -19,6 +20,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();
+  RegistreInstrucciones();
   RegistreAsignacionCompras();
   RegistreAnotaciones();
   RegistreLotesEntrada();

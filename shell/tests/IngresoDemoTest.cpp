@@ -80,6 +80,14 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
+const QStringList kConsulta = {
+    "MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE",
+    "REPUERES", "LIOPEPLA", "REOEXTR", "REPCTACD", "CECONOPE", "CECONMOV", "CECONTAS", "CIINOPPE", "CIINVENP",
+    "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC",
+    "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA",
+    "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE",
+    "CRISIREC", "CIMAINST", "CIPRASCO"};
+
 // With an opener for every item, a profile's menu is exactly its rights (and the system items).
 TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
   const struct {
@@ -98,6 +106,9 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
       {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
                   "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN"}},
+      // The consulting profiles see the same screens, the instructions among them.
+      {"consulta", kConsulta},
+      {"supervis", kConsulta},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);

@@ -54,3 +54,72 @@ TEST(EventosFoco, UnCambioRealDeFocoEsUnaSalida) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TresCajas : ::testing::Test {
+  void SetUp() override {
+    auto* columna = new QVBoxLayout(&ventana);
+    for (QLineEdit* c : {a, b, c}) columna->addWidget(c);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    a->setFocus(Qt::OtherFocusReason);
+  }
+  QWidget ventana;
+  QLineEdit* a = new QLineEdit(&ventana);
+  QLineEdit* b = new QLineEdit(&ventana);
+  QLineEdit* c = new QLineEdit(&ventana);
+  std::vector<QString> sucesos;
+};
+
+// The validated leave runs first, even when installed last; refused, the focus stays and
+// neither control sees an entry or a leave; accepted, the plain leave and the entry follow.
+TEST_F(TresCajas, LaSalidaValidadaPuedeRetenerElFoco) {
+  bool acepta = false;
+  InstaleSalida(a, [&] { sucesos.push_back("sale a"); });
+  InstaleSalidaValidada(a, [&] {
+    sucesos.push_back("valida a");
+    return acepta;
+  });
+  InstaleEntrada(a, [&] { sucesos.push_back("entra a"); });
+  InstaleEntrada(b, [&] { sucesos.push_back("entra b"); });
+  InstaleSalida(b, [&] { sucesos.push_back("sale b"); });
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(sucesos, (std::vector<QString>{"valida a"}));
+  EXPECT_EQ(QApplication::focusWidget(), a);
+  acepta = true;
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(sucesos, (std::vector<QString>{"valida a", "valida a", "sale a", "entra b"}));
+  EXPECT_EQ(QApplication::focusWidget(), b);
+}
+
+// A leave handler that sends the focus on to a third control: that control gets the entry, the
+// one the user aimed at none.
+TEST_F(TresCajas, UnaSalidaQueMueveElFocoLoEntregaAlTercero) {
+  InstaleSalida(a, [&] { c->setFocus(Qt::OtherFocusReason); });
+  InstaleEntrada(c, [&] { sucesos.push_back("entra c"); });
+  InstaleEntrada(b, [&] { sucesos.push_back("entra b"); });
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), c);
+  EXPECT_EQ(sucesos, (std::vector<QString>{"entra c"}));
+}
+
+// Two leave checks that each take the focus back end; the later one keeps it.
+TEST_F(TresCajas, DosSalidasQueRetienenNoSeLlamanSinFin) {
+  int vecesA = 0, vecesB = 0;
+  InstaleSalida(a, [&] {
+    ++vecesA;
+    a->setFocus(Qt::OtherFocusReason);
+  });
+  InstaleSalida(b, [&] {
+    ++vecesB;
+    b->setFocus(Qt::OtherFocusReason);
+  });
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(vecesA, 1);
+  EXPECT_EQ(vecesB, 1);
+  EXPECT_EQ(QApplication::focusWidget(), b);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A screen's empty search timed against a plain read of its table through the component, the
+// two taking turns at going first; counters in milliseconds and their ratio ("relacion").
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+#include "foundation/ModUtil_Sesion.h"
+
+namespace bench {
+
+// Every value of every row of the statement, as a screen reads them; `filas` must come.
+inline std::size_t LecturaSimple(const QString& sql, int filas) {
+  std::size_t bytes = 0;
+  plataforma::Conexion& c = ModUtil::ConexionCompartida();
+  ModUtil::EjecuteSql(sql);
+  const int columnas = c.CantidadColumnas();
+  int leidas = 0;
+  while (c.SiguienteFila() == -1) {
+    ++leidas;
+    for (int i = 1; i <= columnas; ++i) bytes += c.ValorColumna(i).size();
+  }
+  if (leidas != filas) throw std::runtime_error("plain read: wrong row count");
+  return bytes;
+}
+
+inline void Compare(benchmark::State& estado, const std::function<int()>& pantalla,
+                    const std::function<std::size_t()>& simple) {
+  using Reloj = std::chrono::steady_clock;
+  double pantallaSeg = 0, simpleSeg = 0;
+  bool primeroPantalla = true;
+  const auto mida = [](auto&& f) {
+    const auto t0 = Reloj::now();
+    benchmark::DoNotOptimize(f());
+    return std::chrono::duration<double>(Reloj::now() - t0).count();
+  };
+  for (auto _ : estado) {
+    if (primeroPantalla) {
+      pantallaSeg += mida(pantalla);
+      simpleSeg += mida(simple);
+    } else {
+      simpleSeg += mida(simple);
+      pantallaSeg += mida(pantalla);
+    }
+    primeroPantalla = !primeroPantalla;
+  }
+  const auto n = static_cast<double>(estado.iterations());
+  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
+  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
+  estado.counters["relacion"] = pantallaSeg / simpleSeg;
+}
+
+// The benchmarks of the program, offscreen.
+inline int Principal(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplicacion(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,646 @@
+#include "intl/instructions/CIMAINSTRU.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "picklists/EtiquetaClic.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/BarraEstado.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Listas.h"
+
+namespace {
+
+struct BotonPantalla {
+  const char* clave;
+  const char* ayuda;
+};
+
+const BotonPantalla kBotones[] = {
+    {"agregar", "Agregar un registro"},
+    {"grabar", "Almacenar información"},
+    {"buscar", "Iniciar búsqueda"},
+    {"vernover", "VER los datos al moverse en la cuadrícula"},
+    {"modificar", "Modificar el registro actual"},
+    {"imprimir", "Generar informe"},
+    {"anular", "Anular esta instrucción o la selección"},
+    {"autorizar", "Autorizar esta instrucción o la selección"},
+    {"enviar", "Enviar instrucciones al custodio"},
+    {"cerrar", "Cerrar las instrucciones"},
+    {"importar", "Instrucciones importadas de Clearstream"},
+    {"salir", "Finalizar"},
+};
+
+// Keys whose work belongs to the instruction's life cycle, not built yet: they stay disabled.
+const char* const kCicloDeVida[] = {"imprimir", "anular", "autorizar", "enviar", "cerrar", "importar"};
+
+const char* const kTitulos[] = {"Instrucción", "Fecha", "Cst", "Tipo", "Monto", "Est", "Tiquete"};
+constexpr int kColumnaMonto = 4;
+
+const char* const kMontos = "###,###,###,##0.00";
+
+QFont Fija() {
+  QFont letra(QStringLiteral("Courier New"));
+  letra.setStyleHint(QFont::TypeWriter);
+  return letra;
+}
+
+}  // namespace
+
+CIMAINSTRU::CIMAINSTRU(QWidget* padre) : QWidget(padre) {
+  setObjectName(QStringLiteral("CIMAINSTRU"));
+  setWindowTitle(QStringLiteral("Instrucciones "));
+  Disponga();
+  LleneListas();
+  ApliqueDerechos();
+  Configure();
+  Restrinja();
+  ConecteCampos();
+  ConecteListas();
+  CAMPOS.InicioClase();
+}
+
+QWidget* CIMAINSTRU::Nueva() {
+  auto* p = new CIMAINSTRU;
+  p->pNem_dep = ModUtil::DevuelvaParametro("t");
+  p->pNem_suc = ModUtil::DevuelvaParametro("e");
+  return p;
+}
+
+namespace {
+
+QLineEdit* Caja(QWidget* padre, const char* nombre) {
+  auto* caja = new QLineEdit(padre);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  return caja;
+}
+
+plataforma::CajaMascara* Monto(QWidget* padre, const QString& nombre, const char* formato) {
+  auto* caja = new plataforma::CajaMascara(padre);
+  caja->setObjectName(nombre);
+  caja->FijeFormato(ModUtil::Formato(QString::fromLatin1(formato)));
+  return caja;
+}
+
+QComboBox* Combo(QWidget* padre, const QString& nombre, int estilo = plataforma::vbComboDropdown) {
+  QComboBox* combo = plataforma::CreeCombo(estilo, padre);
+  combo->setObjectName(nombre);
+  return combo;
+}
+
+QCheckBox* Casilla(QWidget* padre, const QString& nombre, const char* texto) {
+  auto* casilla = new QCheckBox(QString::fromUtf8(texto), padre);
+  casilla->setObjectName(nombre);
+  return casilla;
+}
+
+EtiquetaClic* Clic(QWidget* padre, const QString& nombre, const char* texto) {
+  auto* etiqueta = new EtiquetaClic(QString::fromUtf8(texto), padre);
+  etiqueta->setObjectName(nombre);
+  return etiqueta;
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const char* texto = "") {
+  auto* etiqueta = new QLabel(QString::fromUtf8(texto), padre);
+  etiqueta->setObjectName(nombre);
+  return etiqueta;
+}
+
+// Label and control side by side, rows in order.
+class Rejilla {
+ public:
+  explicit Rejilla(QWidget* padre) : l_(new QGridLayout(padre)) {}
+  void Fila(const char* etiqueta, std::initializer_list<QWidget*> controles) {
+    Fila(new QLabel(QString::fromUtf8(etiqueta)), controles);
+  }
+  void Fila(QLabel* etiqueta, std::initializer_list<QWidget*> controles) {
+    l_->addWidget(etiqueta, fila_, 0);
+    int c = 1;
+    for (QWidget* w : controles) l_->addWidget(w, fila_, c++);
+    ++fila_;
+  }
+
+ private:
+  QGridLayout* l_;
+  int fila_ = 0;
+};
+
+}  // namespace
+
+void CIMAINSTRU::Disponga() {
+  BarraMenu = new plataforma::BarraHerramientas(this);
+  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
+  for (const BotonPantalla& b : kBotones)
+    BarraMenu->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
+  for (const char* clave : kCicloDeVida) BarraMenu->Boton(QString::fromLatin1(clave))->setEnabled(false);
+  imagenes_.Agregue(QStringLiteral("ver"), QIcon());
+  imagenes_.Agregue(QStringLiteral("nover"), QIcon());
+  StatusBar1 = new plataforma::BarraEstado(1, this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+
+  auto* cabeza = new QWidget(this);
+  Rejilla r(cabeza);
+  coDepositante = Combo(cabeza, QStringLiteral("coDepositante"));
+  coCod_custodio = Combo(cabeza, QStringLiteral("coCod_custodio"));
+  coNum_cuenta = Combo(cabeza, QStringLiteral("coNum_cuenta"));
+  coCod_instruccion = Combo(cabeza, QStringLiteral("coCod_instruccion"));
+  coNombreEstado = Combo(cabeza, QStringLiteral("coNombreEstado"), plataforma::vbComboDropdownList);
+  for (const char* e : {"Incluída", "Autorizada", "Enviada", "aNulada", "Cerrada"})
+    plataforma::AgregueItem(coNombreEstado, QString::fromUtf8(e));
+  txComentario = new QPlainTextEdit(cabeza);
+  txComentario->setObjectName(QStringLiteral("txComentario"));
+  txComentario->setMaximumHeight(48);
+  txFecha_est_cierre = Caja(cabeza, "txFecha_est_cierre");
+  txInstruccion = Caja(cabeza, "txInstruccion");
+  txFecha = Caja(cabeza, "txFecha");
+  txIncluido = Caja(cabeza, "txIncluido");
+  txAutorizado = Caja(cabeza, "txAutorizado");
+  txProcesado = Caja(cabeza, "txProcesado");
+  txAnulado = Caja(cabeza, "txAnulado");
+  txTiquete = Caja(cabeza, "txTiquete");
+  txInstr_custodio = Caja(cabeza, "txInstr_custodio");
+  txTarifa_cli = Monto(cabeza, QStringLiteral("txTarifa_cli"), "###,##0.00");
+  r.Fila("Depositante", {coDepositante});
+  r.Fila("Custodio", {coCod_custodio});
+  r.Fila("Cuenta", {coNum_cuenta});
+  r.Fila("Instrucción", {coCod_instruccion});
+  r.Fila("Comentarios", {txComentario});
+  r.Fila("Fecha de cierre", {txFecha_est_cierre});
+  r.Fila("Número", {txInstruccion});
+  r.Fila("Fecha", {txFecha});
+  r.Fila("Incluída", {txIncluido});
+  r.Fila("Autorizada", {txAutorizado});
+  r.Fila("Procesada", {txProcesado});
+  r.Fila("Anulada", {txAnulado});
+  r.Fila("Estado", {coNombreEstado});
+  r.Fila("Ticket", {txTiquete});
+  r.Fila("", {txTarifa_cli, txInstr_custodio});
+
+  ceTipo_instruccion = new QTabWidget(this);
+  ceTipo_instruccion->setObjectName(QStringLiteral("ceTipo_instruccion"));
+  ceTipo_instruccion->addTab(DispongaFicha(COM, "COM"), QStringLiteral("Compra"));
+  ceTipo_instruccion->addTab(DispongaFicha(VEN, "VEN"), QStringLiteral("Venta "));
+  ceTipo_instruccion->addTab(DispongaIngreso(), QStringLiteral("Ingreso de fondos"));
+  ceTipo_instruccion->addTab(DispongaRetiro(), QStringLiteral("Retiro de fondos "));
+  ceTipo_instruccion->addTab(DispongaCambio(), QStringLiteral("Cambio de divisas "));
+
+  // The record's own holders: filled from the visible boxes, never typed.
+  auto* ocultos = new QWidget(this);
+  ocultos->hide();
+  for (auto [caja, nombre] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
+           {&txNem_dep, "txNem_dep"}, {&txNem_suc, "txNem_suc"}, {&txCod_custodio, "txCod_custodio"},
+           {&txNum_cuenta, "txNum_cuenta"}, {&txCod_instruccion, "txCod_instruccion"},
+           {&txOperacion, "txOperacion"}, {&txCod_emi, "txCod_emi"}, {&txTipo_tran, "txTipo_tran"},
+           {&txCod_cta, "txCod_cta"}, {&txAsiento, "txAsiento"}, {&txEstado, "txEstado"},
+           {&txTimestamp0, "txTimestamp0"}, {&txTimestamp1, "txTimestamp1"}, {&txTimestamp2, "txTimestamp2"},
+           {&txNem_ins, "txNem_ins"}, {&txNem_emi, "txNem_emi"}, {&txCod_sub, "txCod_sub"},
+           {&txFacial, "txFacial"}, {&txTiempo_proceso, "txTiempo_proceso"},
+           {&txFecha_negociacion, "txFecha_negociacion"}, {&txPrecio, "txPrecio"},
+           {&txValor_negociado, "txValor_negociado"}, {&txCod_mon, "txCod_mon"},
+           {&txContraparte, "txContraparte"}})
+    *caja = Caja(ocultos, nombre);
+  vePrioritario = Casilla(ocultos, QStringLiteral("vePrioritario"), "");
+  veEnvio_garantizado = Casilla(ocultos, QStringLiteral("veEnvio_garantizado"), "");
+  veSfa = Casilla(ocultos, QStringLiteral("veSfa"), "");
+  veFungible = Casilla(ocultos, QStringLiteral("veFungible"), "");
+
+  Instrucciones = new plataforma::Cuadricula(this);
+  Instrucciones->setObjectName(QStringLiteral("Instrucciones"));
+  Instrucciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
+    Instrucciones->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Instrucciones->FijeFormatoColumna(kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+
+  auto* columna = new QVBoxLayout(this);
+  columna->setMenuBar(BarraMenu);
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(cabeza);
+  arriba->addWidget(ceTipo_instruccion, 1);
+  columna->addLayout(arriba);
+  columna->addWidget(Instrucciones, 1);
+  columna->addWidget(ocultos);
+  columna->addWidget(StatusBar1);
+}
+
+QWidget* CIMAINSTRU::DispongaFicha(Ficha& f, const char* prefijo) {
+  auto* ficha = new QWidget(this);
+  const QString p = QString::fromLatin1(prefijo);
+  const auto nombre = [&p](const char* resto) { return QStringLiteral("tx") + p + QString::fromLatin1(resto); };
+  f.Contraparte = new QLineEdit(ficha);
+  f.Contraparte->setObjectName(nombre("Contraparte"));
+  f.NombreContraparte = Etiqueta(ficha, QStringLiteral("et") + p + QStringLiteral("NombreContraparte"));
+  for (auto [caja, resto] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
+           {&f.Isin, "Isin"}, {&f.Cod_emi, "Cod_emi"}, {&f.Nem_emi, "Nem_emi"}, {&f.Nem_ins, "Nem_ins"},
+           {&f.Nom_ins, "Nom_ins"}, {&f.Cod_mon, "Cod_mon"}, {&f.Fecha_negociacion, "Fecha_negociacion"},
+           {&f.Operacion, "Operacion"}}) {
+    *caja = new QLineEdit(ficha);
+    (*caja)->setObjectName(nombre(resto));
+  }
+  f.Nom_ins->setReadOnly(true);
+  f.Cod_mon->hide();
+  f.Emisiones = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Emisiones"), plataforma::vbComboDropdownList);
+  f.Emisiones->setFont(Fija());
+  f.Emisiones->hide();
+  f.Emisiones->setEnabled(false);
+  f.Cod_monCombo = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Cod_mon"), plataforma::vbComboDropdownList);
+  f.Cod_monCombo->setEnabled(false);
+  f.Tiempo_proceso = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Tiempo_proceso"),
+                           plataforma::vbComboDropdownList);
+  plataforma::AgregueItem(f.Tiempo_proceso, QStringLiteral("N - Nocturno"));
+  plataforma::AgregueItem(f.Tiempo_proceso, QStringLiteral("D - Diurno"));
+  f.Valor_negociado = Monto(ficha, nombre("Valor_negociado"), kMontos);
+  f.Facial = Monto(ficha, nombre("Facial"), kMontos);
+  f.Precio = Monto(ficha, nombre("Precio"), "###,###,###,##0.0000");
+  f.Fungible = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Fungible"), "Fungible");
+  f.Envio_garantizado =
+      Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Envio_garantizado"), "Envío garantizado");
+  f.Prioritario = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Prioritario"), "Prioritario");
+  f.Sfa = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Sfa"), "SFA");
+  f.Clientes = new QPushButton(QStringLiteral("Distribución entre clientes"), ficha);
+  f.Clientes->setObjectName(QStringLiteral("bo") + p + QStringLiteral("Clientes"));
+  f.etContraparte = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Contraparte"), "Código de contraparte");
+  f.etIsin = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Isin"), "Número de ISIN");
+  f.etCodigos = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Codigos"), "Serie, Emisor, Instrum.");
+  Rejilla r(ficha);
+  r.Fila(f.etContraparte, {f.Contraparte, f.NombreContraparte});
+  r.Fila(f.etIsin, {f.Isin});
+  r.Fila(f.etCodigos, {f.Cod_emi, f.Nem_emi, f.Nem_ins});
+  r.Fila("Descr. instrumento", {f.Nom_ins});
+  r.Fila("", {f.Emisiones});
+  r.Fila("Moneda de liquidación", {f.Cod_monCombo, f.Cod_mon});
+  r.Fila("Valor negociado", {f.Valor_negociado});
+  r.Fila("Valor nominal", {f.Facial});
+  r.Fila("Precio negociado", {f.Precio});
+  r.Fila("Fecha de negociación", {f.Fecha_negociacion});
+  r.Fila("Tiempo de proceso", {f.Tiempo_proceso});
+  r.Fila("", {f.Fungible, f.Envio_garantizado, f.Prioritario, f.Sfa});
+  r.Fila("Referencia No.", {f.Operacion});
+  r.Fila("", {f.Clientes});
+  return ficha;
+}
+
+QWidget* CIMAINSTRU::DispongaIngreso() {
+  auto* ficha = new QWidget(this);
+  coINGCod_mon = Combo(ficha, QStringLiteral("coINGCod_mon"));
+  txINGCod_mon = Caja(ficha, "txINGCod_mon");
+  txINGCod_mon->hide();
+  txINGValor_negociado = Monto(ficha, QStringLiteral("txINGValor_negociado"), kMontos);
+  Rejilla r(ficha);
+  r.Fila("Moneda", {coINGCod_mon, txINGCod_mon});
+  r.Fila("Monto depositado", {txINGValor_negociado});
+  return ficha;
+}
+
+QWidget* CIMAINSTRU::DispongaRetiro() {
+  auto* ficha = new QWidget(this);
+  coRETCod_mon = Combo(ficha, QStringLiteral("coRETCod_mon"));
+  txRETCod_mon = Caja(ficha, "txRETCod_mon");
+  txRETCod_mon->hide();
+  txRETValor_negociado = Monto(ficha, QStringLiteral("txRETValor_negociado"), kMontos);
+  auto* local = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta local"), ficha);
+  veLocal = Casilla(local, QStringLiteral("veLocal"), "");
+  txNem_ban = Caja(local, "txNem_ban");
+  etNombreBancoLocal = Etiqueta(local, QStringLiteral("etNombreBancoLocal"), "Nombre banco local");
+  txNum_cuenta_local = Caja(local, "txNum_cuenta_local");
+  etNem_ban = Clic(local, QStringLiteral("etNem_ban"), "Código de banco local");
+  etNum_cuenta_local = Clic(local, QStringLiteral("etNum_cuenta_local"), "Número de cuenta");
+  Rejilla rl(local);
+  rl.Fila("", {veLocal});
+  rl.Fila(etNem_ban, {txNem_ban, etNombreBancoLocal});
+  rl.Fila(etNum_cuenta_local, {txNum_cuenta_local});
+  auto* internacional = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta bancaria internacional"), ficha);
+  veInternacional = Casilla(internacional, QStringLiteral("veInternacional"), "");
+  txCod_pai = Caja(internacional, "txCod_pai");
+  txCod_banco = Caja(internacional, "txCod_banco");
+  txLocalizacion = Caja(internacional, "txLocalizacion");
+  txBranch_code = Caja(internacional, "txBranch_code");
+  etNombreBancoInternacional = Etiqueta(internacional, QStringLiteral("etNombreBancoInternacional"));
+  txNum_cuenta_internacional = Caja(internacional, "txNum_cuenta_internacional");
+  etTitularCuentaInternacional = Etiqueta(internacional, QStringLiteral("etTitularCuentaInternacional"));
+  txCod_beneficiario = Caja(internacional, "txCod_beneficiario");
+  etBeneficiarioCuenta = Etiqueta(internacional, QStringLiteral("etBeneficiarioCuenta"));
+  for (QLabel* l : {etNombreBancoLocal, etNombreBancoInternacional, etTitularCuentaInternacional})
+    l->setFont(Fija());
+  etBanco = Clic(internacional, QStringLiteral("etBanco"), "Código de banco");
+  etNum_cuenta_internacional = Clic(internacional, QStringLiteral("etNum_cuenta_internacional"), "Número de cuenta");
+  etCod_beneficiario = Clic(internacional, QStringLiteral("etCod_beneficiario"), "Código de beneficiario");
+  Rejilla ri(internacional);
+  ri.Fila("", {veInternacional});
+  ri.Fila(etBanco, {txCod_pai, txCod_banco, txLocalizacion, txBranch_code});
+  ri.Fila("", {etNombreBancoInternacional});
+  ri.Fila(etNum_cuenta_internacional, {txNum_cuenta_internacional});
+  ri.Fila("Titular de cuenta", {etTitularCuentaInternacional});
+  ri.Fila(etCod_beneficiario, {txCod_beneficiario});
+  ri.Fila("Beneficiario de la cuenta", {etBeneficiarioCuenta});
+  auto* columna = new QVBoxLayout(ficha);
+  auto* arriba = new QWidget(ficha);
+  Rejilla r(arriba);
+  r.Fila("Moneda", {coRETCod_mon, txRETCod_mon});
+  r.Fila("Monto a retirar", {txRETValor_negociado});
+  columna->addWidget(arriba);
+  columna->addWidget(local);
+  columna->addWidget(internacional);
+  return ficha;
+}
+
+QWidget* CIMAINSTRU::DispongaCambio() {
+  auto* ficha = new QWidget(this);
+  coTipo_tran = Combo(ficha, QStringLiteral("coTipo_tran"), plataforma::vbComboDropdownList);
+  plataforma::AgregueItem(coTipo_tran, QStringLiteral("Compra"));
+  plataforma::AgregueItem(coTipo_tran, QStringLiteral("Venta"));
+  txCod_mon_ven = Caja(ficha, "txCod_mon_ven");
+  etNombreMonedaVen = Etiqueta(ficha, QStringLiteral("etNombreMonedaVen"), "Nombre moneda");
+  txCod_mon_com = Caja(ficha, "txCod_mon_com");
+  etNombreMonedaCom = Etiqueta(ficha, QStringLiteral("etNombreMonedaCom"), "Nombre moneda");
+  txDIVValor_negociado = Monto(ficha, QStringLiteral("txDIVValor_negociado"), kMontos);
+  etCod_mon_ven = Clic(ficha, QStringLiteral("etCod_mon_ven"), "Moneda vendida");
+  etCod_mon_com = Clic(ficha, QStringLiteral("etCod_mon_com"), "Moneda comprada");
+  Rejilla r(ficha);
+  r.Fila("Tipo de transacción", {coTipo_tran});
+  r.Fila(etCod_mon_ven, {txCod_mon_ven, etNombreMonedaVen});
+  r.Fila(etCod_mon_com, {txCod_mon_com, etNombreMonedaCom});
+  r.Fila("Monto ", {txDIVValor_negociado});
+  return ficha;
+}
+
+void CIMAINSTRU::LleneListas() {
+  QComboBox* const monedas[] = {VEN.Cod_monCombo, COM.Cod_monCombo, coRETCod_mon, coINGCod_mon};
+  for (QComboBox* c : monedas) Funciones_Varias::VacieCombo(c);
+  ModUtil::EjecuteSql(QStringLiteral("select cod_mon+' - '+des_mon from marbo..CEMONEDA order by des_mon"));
+  while (Funciones_Varias::HayFila()) {
+    const QString item = Funciones_Varias::DevuelvaColumna(1);
+    for (QComboBox* c : monedas) plataforma::AgregueItem(c, item);
+  }
+  Funciones_Varias::LleneCombo(
+      coDepositante, QStringLiteral("select rtrim(nem_dep)+' '+rtrim(nem_suc)+' - '+nom_dep from marbo..CEDEPOSI "
+                                    "where estado='A' order by nom_dep"));
+  Funciones_Varias::LleneCombo(coCod_custodio,
+                               QStringLiteral("select convert(varchar,cod_custodio)+' - '+nom_custodio from "
+                                              "custodia..INT_CUSTODIO where estado=1 order by cod_custodio"));
+}
+
+// The consulting profiles only search and print; the exchange's direction neither adds nor
+// authorises, its international desk neither sends nor closes; nobody else sends or closes.
+void CIMAINSTRU::ApliqueDerechos() {
+  const QString perfil =
+      Funciones_Varias::ConsultePerfil(ModUtil::DevuelvaParametro("u"), QStringLiteral("VORTA")).trimmed();
+  Ocupado[0] = false;
+  QStringList ocultos;
+  if (perfil == QLatin1String("CONTA") || perfil == QLatin1String("GCONS") || perfil == QLatin1String("COSUG")) {
+    for (const BotonPantalla& b : kBotones)
+      if (!QStringLiteral("buscar vernover imprimir salir ").contains(QString::fromLatin1(b.clave) + QLatin1Char(' ')))
+        ocultos << QString::fromLatin1(b.clave);
+  } else if (ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA")) {
+    if (perfil == QLatin1String("CEDIR")) ocultos << "agregar" << "autorizar" << "grabar";
+    if (perfil == QLatin1String("CEINT")) ocultos << "enviar" << "cerrar";
+  } else {
+    ocultos << "enviar" << "cerrar";
+  }
+  for (const QString& clave : ocultos) Funciones_Varias::MuestreBoton(BarraMenu, clave, false);
+}
+
+void CIMAINSTRU::Configure() {
+  claPantalla& m = CAMPOS;
+  m.PartesSQL.clear();
+  m.Campo.clear();
+  m.forma = this;
+  m.proceso = QStringLiteral("CIMAINST");
+  m.BaseDatos = QStringLiteral("custodia");
+  m.tabla = QStringLiteral("INT_INSTRUCCION");
+  m.TipoConsulta = 1;
+  m.Sql_orden = QStringLiteral("1");
+  m.EspereMensajeRegistroNuevo = true;
+  m.LlenarCuadrículaNuevoRegistro = true;
+  m.ConstruyaHileraBitacora = false;
+  m.SP_alta = claPantalla::NombreProcedimiento(QStringLiteral("sp_alta_"), m.tabla);
+  m.SP_baja = claPantalla::NombreProcedimiento(QStringLiteral("sp_baja_"), m.tabla);
+  m.SP_cambio = claPantalla::NombreProcedimiento(QStringLiteral("sp_cambio_"), m.tabla);
+  m.SP_obtencion = QStringLiteral("sp_INT_obtencion_INSTRUCCION");
+  m.Cuadricula = Instrucciones;
+  m.BarraMenu = BarraMenu;
+  m.JuegoImagenes = &imagenes_;
+  m.BarraEstado = StatusBar1;
+
+  // The sent-instruction table joins as an outer table: an instruction not sent has no ticket.
+  const QString enviada =
+      QStringLiteral("i.cod_custodio*=en.cod_custodio and i.instr_custodio*=en.instr_custodio");
+  const QString columnas = QStringLiteral(
+      "i.instruccion,convert(char(10),i.fecha,103),i.cod_custodio,i.cod_instruccion,%1,i.estado,en.tiquete");
+  claPartes& efectivo = m.AgreguePartes();
+  efectivo.todos = true;
+  efectivo.SQLNombre = QStringLiteral("Efectivo");
+  efectivo.SQLColumnas = columnas.arg(QStringLiteral("i.valor_negociado"));
+  efectivo.SQLTablas = QStringLiteral(
+      "custodia..INT_INSTRUCCION i, custodia..INT_TRANS_EFECTIVO e, custodia..INT_INSTRUCCION_ENVIADA en");
+  efectivo.SQLJoin = QStringLiteral("i.instruccion=e.instruccion and ") + enviada;
+  for (const char* letra : {"n", "c"}) {
+    const QString l = QString::fromLatin1(letra);
+    claPartes& p = m.AgreguePartes();
+    p.todos = true;
+    p.SQLNombre = l == QLatin1String("n") ? QStringLiteral("VentasInternas") : QStringLiteral("ComprasInternas");
+    p.SQLColumnas = columnas.arg(QStringLiteral("v.facial"));
+    p.SQLTablas = QStringLiteral("custodia..INT_INSTRUCCION i, custodia..INT_TRANS_VALORES v, custodia..") +
+                  (l == QLatin1String("n") ? QStringLiteral("INT_INTERNAS_VENTAS ") : QStringLiteral("INT_INTERNAS_COMPRAS ")) +
+                  l + QStringLiteral(", marbo..CEMISION e, custodia..INT_INSTRUCCION_ENVIADA en");
+    p.SQLJoin = QStringLiteral("i.instruccion=%1.instruccion and i.instruccion=v.instruccion and %1.cod_emi=e.cod_emi "
+                               "and %1.nem_emi=e.nem_emi and %1.nem_ins=e.nem_ins and ")
+                    .arg(l) +
+                enviada;
+  }
+  DescribaCampos();
+  m.CambieModo(QStringLiteral("X"));
+}
+
+namespace {
+
+using Partes = std::vector<claCampoParte>;
+const char* const kPartes[] = {"Efectivo", "VentasInternas", "ComprasInternas"};
+
+Partes Comunes(const char* columna) {
+  Partes p;
+  for (const char* n : kPartes) p.push_back({QString::fromLatin1(n), QStringLiteral("i.") + QString::fromLatin1(columna)});
+  return p;
+}
+Partes Propias(const char* columna) {
+  const QString c = QString::fromLatin1(columna);
+  return {{QStringLiteral("Efectivo"), QStringLiteral("e.") + c},
+          {QStringLiteral("VentasInternas"), QStringLiteral("n.") + c},
+          {QStringLiteral("ComprasInternas"), QStringLiteral("c.") + c}};
+}
+Partes DeEfectivo(const char* columna) {
+  return {{QStringLiteral("Efectivo"), QStringLiteral("e.") + QString::fromLatin1(columna)}};
+}
+Partes DeValores(const char* columna) {
+  const QString c = QString::fromLatin1(columna);
+  return {{QStringLiteral("VentasInternas"), QStringLiteral("n.") + c},
+          {QStringLiteral("ComprasInternas"), QStringLiteral("c.") + c}};
+}
+
+}  // namespace
+
+void CIMAINSTRU::DescribaCampos() {
+  using enum claCampo::Bandera;
+  constexpr unsigned P = kPropio, I = kIncluible, M = kModificable, S = kConsultable, NU = kNulo;
+  const bool bolsa = ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA");
+  const unsigned depositante = (bolsa ? I : 0u) | (Funciones_Varias::EsBolsaORegulador() ? S : 0u);
+  const QString n = QStringLiteral("N"), c = QStringLiteral("C"), f = QStringLiteral("F"), l = QStringLiteral("L");
+  const QString e = QStringLiteral("E"), ts = QStringLiteral("TS");
+  std::vector<FilaCampo> filas = {
+      {txComentario, {}, "comentario", c, P | I | M | S, 0, "Comentario", Comunes("comentario")},
+      {coDepositante, {}, {}, c, depositante, 0, "Depositante"},
+      {txNem_dep, {}, "nem_dep", c, P | I | S, 0, "Código de depositante", Propias("nem_dep")},
+      {txNem_suc, {}, "nem_suc", c, P | S, 0, "Código de sucursal", Propias("nem_suc")},
+      {txInstruccion, {}, "instruccion", n, kLlave | P | S, 1, "Número consecutivo de instrucción",
+       Comunes("instruccion")},
+      {txOperacion, {}, "operacion", c, P, 0, "Número de operación para instrucciones de valores",
+       DeValores("operacion")},
+      {txFecha, {}, "fecha", f, P | S, 0, "Fecha de instrucción", Comunes("fecha")},
+      {txTiquete, {}, "en.tiquete", c, kSinTabla | NU | S, 7, "Ticket",
+       {{"Efectivo", "en.tiquete"}, {"VentasInternas", "en.tiquete"}, {"ComprasInternas", "en.tiquete"}}},
+      {txCod_custodio, {}, "cod_custodio", n, P, 0, "Código de custodio internacional", Comunes("cod_custodio")},
+      {coCod_custodio, {}, {}, c, I | S, 0, "Custodio"},
+      {txNum_cuenta, {}, "num_cuenta", c, P | I | S, 0, "Número de cuenta en custodio", Comunes("num_cuenta")},
+      {coNum_cuenta, {}, {}, c, I | S, 0, "Cuenta"},
+      {txContraparte, {}, "contraparte", c, P | NU | I | M, 0, "Código de contraparte", Comunes("contraparte")},
+      {COM.Contraparte, {}, {}, c, I | M, 0, "Contraparte de compra"},
+      {VEN.Contraparte, {}, {}, c, I | M, 0, "Contraparte de venta"},
+      {COM.NombreContraparte, {}, {}, e, I | M, 0, ""},
+      {VEN.NombreContraparte, {}, {}, e, I | M, 0, ""},
+      {txCod_mon, {}, "cod_mon", c, P | I | M, 0, "Código de moneda de liquidación"},
+      {COM.Cod_monCombo, {}, {}, c, 0, 0, ""},
+      {COM.Cod_mon, {}, {}, c, 0, 0, ""},
+      {VEN.Cod_mon, {}, {}, c, 0, 0, ""},
+      {txINGCod_mon, {}, {}, c, I | M, 0, ""},
+      {veLocal, {}, {}, l, I | M, 0, ""},
+      {veInternacional, {}, {}, l, I | M, 0, ""},
+      {coRETCod_mon, {}, {}, c, I | M, 0, ""},
+      {coINGCod_mon, {}, {}, c, I | M, 0, ""},
+      {txRETCod_mon, {}, {}, c, 0, 0, ""},
+      {txCod_instruccion, {}, "cod_instruccion", c, P | I | S, 0, "Código de instrucción", Comunes("cod_instruccion")},
+      {coCod_instruccion, {}, {}, c, I | S, 0, "Instrucción"},
+      {txTiempo_proceso, {}, "tiempo_proceso", c, P | NU | I | M, 0, "Tiempo de procesamiento"},
+      {COM.Tiempo_proceso, {}, {}, c, I | M, 0, ""},
+      {VEN.Tiempo_proceso, {}, {}, c, I | M, 0, ""},
+      {txInstr_custodio, {}, "instr_custodio", n, P | NU | S, 0, "Instrucción asignada en custodio internacional",
+       Comunes("instr_custodio")},
+      {txValor_negociado, {}, "valor_negociado", n, P | I, 0, "Valor negociado"},
+      {COM.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra"},
+      {VEN.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de venta"},
+      {txINGValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de ingreso de valores"},
+      {txRETValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de retiro de valores"},
+      {txDIVValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra/vena de divisas"},
+      {txTarifa_cli, {}, "tarifa_cli", n, P | I | M | S, 0, "Tarifa a cobrar al cliente", Comunes("tarifa_cli")},
+      {txFecha_est_cierre, {}, "fecha_est_cierre", f, P | I | M | S, 0, "Fecha de cierre", Comunes("fecha_est_cierre")},
+      {txAsiento, {}, "asiento", n, P | I | S, 0, "Número de asiento contable", Comunes("asiento")},
+      {txIncluido, {}, "incluido", c, P | S, 0, "Código de usuario que incluye la instrucción", Comunes("incluido")},
+      {txAutorizado, {}, "autorizado", c, P | NU | S, 0, "Código de usuario que autoriza la instrucción",
+       Comunes("autorizado")},
+      {txProcesado, {}, "procesado", c, P | NU | S, 0, "Código de usuario que procesa la instrucción",
+       Comunes("procesado")},
+      {txAnulado, {}, "anulado", c, P | NU | S, 0, "Código de usuario que anula la instrucción", Comunes("anulado")},
+      {txEstado, {}, "estado", c, P | I | S, 0, "Estado de la instrucción", Comunes("estado")},
+      {txCod_mon_com, {}, "cod_mon_com", c, P | NU | I | M, 0, "Código de moneda de compra", DeEfectivo("cod_mon_com")},
+      {txCod_mon_ven, {}, "cod_mon_ven", c, P | NU | I | M, 0, "Código de moneda de venta", DeEfectivo("cod_mon_ven")},
+      {txNem_ban, {}, "nem_ban", c, P | NU | I | M, 0, "Código de banco local", DeEfectivo("nem_ban")},
+      {txNum_cuenta_local, {}, "num_cuenta_local", c, P | NU | I | M, 0, "Cuenta bancaria local",
+       DeEfectivo("num_cuenta_local")},
+      {txCod_pai, {}, "cod_pai", c, P | NU | I | M, 0, "Código de banco internacional (país)", DeEfectivo("cod_pai")},
+      {txCod_banco, {}, "cod_banco", c, P | NU | I | M, 0, "Código de banco internacional (banco)",
+       DeEfectivo("cod_banco")},
+      {txLocalizacion, {}, "localizacion", c, P | NU | I | M, 0, "Código de banco internacional (localización)",
+       DeEfectivo("localizacion")},
+      {txBranch_code, {}, "branch_code", c, P | NU | I | M, 0, "Código de banco internacional ('Branch code')",
+       DeEfectivo("branch_code")},
+      {txNum_cuenta_internacional, {}, "num_cuenta_banco", c, P | NU | I | M, 0, "Número de cuenta internacional",
+       DeEfectivo("num_cuenta_banco")},
+      {txCod_beneficiario, {}, "cod_beneficiario", n, P | NU | I | M, 0, "Código de beneficiario",
+       DeEfectivo("cod_beneficiario")},
+      {veFungible, {}, "fungible", l, P | I | M, 0, "Fungibilidad"},
+      {COM.Fungible, {}, {}, l, I | M, 0, ""},
+      {VEN.Fungible, {}, {}, l, I | M, 0, ""},
+      {txPrecio, {}, "precio", n, P | I | M, 0, "Precio"},
+      {COM.Precio, {}, {}, n, I | M, 0, "Precio en instrucción de compra"},
+      {VEN.Precio, {}, {}, n, I | M, 0, "Precio en instrucción de venta"},
+      {txFecha_negociacion, {}, "fecha_negociacion", f, P | NU | I | M, 0, "Fecha de negociación"},
+      {COM.Fecha_negociacion, {}, {}, f, I | M, 0, "Fecha de negociación en instrucción de compra"},
+      {VEN.Fecha_negociacion, {}, {}, f, I | M, 0, "Fecha de negociación en instrucción de venta"},
+      {veSfa, {}, "sfa", l, P | NU | I | M, 0, "Indicador SFA"},
+      {COM.Sfa, {}, {}, l, I | M, 0, ""},
+      {VEN.Sfa, {}, {}, l, I | M, 0, ""},
+      {veEnvio_garantizado, {}, "envio_garantizado", l, P | NU | I | M, 0, "Indicador de envío garantizado"},
+      {COM.Envio_garantizado, {}, {}, l, I | M, 0, ""},
+      {VEN.Envio_garantizado, {}, {}, l, I | M, 0, ""},
+      {vePrioritario, {}, "prioritario", l, P | NU | I | M, 0, "Indicador de prioridad"},
+      {COM.Prioritario, {}, {}, l, I | M, 0, ""},
+      {VEN.Prioritario, {}, {}, l, I | M, 0, ""},
+      {txFacial, {}, "facial", n, P | NU | I | M, 0, "Valor nominal"},
+      {COM.Facial, {}, {}, n, I | M, 0, "Valor nominal en instrucción de compra"},
+      {VEN.Facial, {}, {}, n, I | M, 0, "Valor nominal en instrucción de venta"},
+      {txCod_cta, {}, "cod_cta", c, P | I | M, 0, "Código de cliente del depositante"},
+      {txCod_sub, {}, "cod_sub", c, P | I | M, 0, "Código de cliente del depositante"},
+      {txNem_emi, {}, "nem_emi", c, P | I | M, 0, "Código de la emisión", DeValores("nem_emi")},
+      {txNem_ins, {}, "nem_ins", c, P | I | M, 0, "Código de la emisión", DeValores("nem_ins")},
+      {txCod_emi, {}, "cod_emi", c, P | I | M, 0, "Código de la emisión", DeValores("cod_emi")},
+      {COM.Isin, {}, {}, c, I | M, 0, ""},
+      {COM.Cod_emi, {}, {}, c, I | M, 0, ""},
+      {COM.Nem_emi, {}, {}, c, I | M, 0, ""},
+      {COM.Nem_ins, {}, {}, c, I | M, 0, ""},
+      {COM.Nom_ins, {}, {}, c, 0, 0, ""},
+      {VEN.Nom_ins, {}, {}, c, 0, 0, ""},
+      {VEN.Isin, {}, {}, c, I, 0, ""},
+      {VEN.Cod_emi, {}, {}, c, I | M, 0, ""},
+      {VEN.Nem_emi, {}, {}, c, I | M, 0, ""},
+      {VEN.Nem_ins, {}, {}, c, I | M, 0, ""},
+      {VEN.Operacion, {}, {}, c, 0, 0, ""},
+      {COM.Operacion, {}, {}, c, 0, 0, ""},
+      {txTipo_tran, {}, "tipo_tran", c, P | I | M, 0, "Tipo de negociación (divisas, compra o venta)",
+       DeEfectivo("tipo_tran")},
+      {coTipo_tran, {}, {}, c, I | M, 0, ""},
+      {etNombreMonedaCom, {}, {}, e, I | M, 0, ""},
+      {etNombreMonedaVen, {}, {}, e, I | M, 0, ""},
+      {etNombreBancoInternacional, {}, {}, e, I | M, 0, ""},
+      {etTitularCuentaInternacional, {}, {}, e, I | M, 0, ""},
+      {etBeneficiarioCuenta, {}, {}, e, I | M, 0, ""},
+      {txTimestamp0, {}, "timestamp0", ts, P | NU, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
+      {txTimestamp1, {}, "timestamp1", ts, P | NU, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
+      {txTimestamp2, {}, "timestamp2", ts, P | NU, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
+      {coNombreEstado, {}, {}, c, S, 0, ""},
+  };
+  for (const FilaCampo& fila : filas) {
+    claCampo& campo = CAMPOS.AgregueCampo();
+    campo.Defina(fila, CAMPOS.tabla);
+  }
+}
+
+// A company other than the exchange works only on its own depositant and branch.
+void CIMAINSTRU::Restrinja() {
+  DepositanteFijo = ModUtil::DevuelvaParametro("i") != QLatin1String("BOLSA");
+  if (!DepositanteFijo) return;
+  depositante_ = ModUtil::DevuelvaParametro("t");
+  sucursal_ = ModUtil::DevuelvaParametro("e");
+  txNem_dep->setText(depositante_);
+  txNem_suc->setText(sucursal_);
+  SincroniceCombos();
+  coDepositante->setEnabled(false);
+  for (const char* campo : {"nem_dep", "nem_suc"})
+    for (const char* atributo : {"consultable", "modificable", "incluible"})
+      CAMPOS.CambieAtributo(QString::fromLatin1(campo), QString::fromLatin1(atributo), false);
+  CAMPOS.CambieAtributo(QStringLiteral("tarifa_cli"), QStringLiteral("modificable"), false);
+  CAMPOS.CambieAtributo(QStringLiteral("tarifa_cli"), QStringLiteral("incluible"), false);
+}

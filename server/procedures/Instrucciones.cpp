@@ -1,0 +1,277 @@
+#include "server/procedures/Instrucciones.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/Servidor.h"
+#include "server/procedures/Bitacora.h"
+
+namespace procedimientos {
+namespace {
+
+using servidor::ContextoProc;
+using servidor::ParametroProc;
+using servidor::RegistreProcedimiento;
+
+// An instruction's record: the common row, its cash or securities row and its internal row.
+const char* const kRegistro =
+    "select i.comentario, coalesce(e.nem_dep, c.nem_dep, n.nem_dep) nem_dep, "
+    "coalesce(e.nem_suc, c.nem_suc, n.nem_suc) nem_suc, i.instruccion, coalesce(c.operacion, n.operacion) operacion, "
+    "convert(char(10), i.fecha, 103) fecha, i.cod_custodio, i.num_cuenta, i.contraparte, i.cod_mon, "
+    "i.cod_instruccion, i.tiempo_proceso, i.instr_custodio, i.valor_negociado, i.tarifa_cli, "
+    "convert(char(10), i.fecha_est_cierre, 103) fecha_est_cierre, i.asiento, i.incluido, i.autorizado, "
+    "i.procesado, i.anulado, i.estado, e.cod_mon_com, e.cod_mon_ven, e.nem_ban, e.num_cuenta_local, e.cod_pai, "
+    "e.cod_banco, e.localizacion, e.branch_code, e.num_cuenta_banco, e.cod_beneficiario, t.fungible, t.precio, "
+    "convert(char(10), t.fecha_negociacion, 103) fecha_negociacion, t.sfa, t.envio_garantizado, t.prioritario, "
+    "t.facial, t.cod_cta, t.cod_sub, coalesce(c.nem_emi, n.nem_emi) nem_emi, coalesce(c.nem_ins, n.nem_ins) nem_ins, "
+    "coalesce(c.cod_emi, n.cod_emi) cod_emi, e.tipo_tran, i.timestamp timestamp0, "
+    "coalesce(e.timestamp, t.timestamp) timestamp1, coalesce(c.timestamp, n.timestamp) timestamp2 "
+    "from custodia..INT_INSTRUCCION i "
+    "left join custodia..INT_TRANS_EFECTIVO e on e.instruccion = i.instruccion "
+    "left join custodia..INT_TRANS_VALORES t on t.instruccion = i.instruccion "
+    "left join custodia..INT_INTERNAS_COMPRAS c on c.instruccion = i.instruccion "
+    "left join custodia..INT_INTERNAS_VENTAS n on n.instruccion = i.instruccion "
+    "where i.instruccion = @instruccion";
+
+const char* const kColumnas[] = {
+    "@comentario", "@nem_dep", "@nem_suc", "@instruccion", "@operacion", "@fecha", "@cod_custodio", "@num_cuenta",
+    "@contraparte", "@cod_mon", "@cod_instruccion", "@tiempo_proceso", "@instr_custodio", "@valor_negociado",
+    "@tarifa_cli", "@fecha_est_cierre", "@asiento", "@incluido", "@autorizado", "@procesado", "@anulado", "@estado",
+    "@cod_mon_com", "@cod_mon_ven", "@nem_ban", "@num_cuenta_local", "@cod_pai", "@cod_banco", "@localizacion",
+    "@branch_code", "@num_cuenta_banco", "@cod_beneficiario", "@fungible", "@precio", "@fecha_negociacion", "@sfa",
+    "@envio_garantizado", "@prioritario", "@facial", "@cod_cta", "@cod_sub", "@nem_emi", "@nem_ins", "@cod_emi",
+    "@tipo_tran", "@timestamp0", "@timestamp1", "@timestamp2", "@sistema", "@cod_pro", "@usuario", "@nem_emp",
+    "@datos_antes", "@datos_despues"};
+
+enum class Clase { Ninguna, Efectivo, Compra, Venta };
+
+Clase ClaseDe(const std::string& tipo) {
+  const std::string t = tipo.size() >= 2 ? tipo.substr(tipo.size() - 2) : tipo;
+  if (t == "31" || t == "41" || t == "4F") return Clase::Compra;
+  if (t == "51" || t == "5F") return Clase::Venta;
+  if (t == "10" || t == "1C" || t == "1R" || t == "1D" || t == "1F" || t == "90" || t == "9E" || t == "9Z")
+    return Clase::Efectivo;
+  return Clase::Ninguna;
+}
+
+void Falle(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+
+std::string Texto(const ContextoProc& c, const char* nombre) {
+  const auto& v = c.Arg(nombre);
+  return v.EsNulo() ? std::string() : v.Texto();
+}
+
+// The kind of the instruction code, read by custodian and code.
+Clase Tipo(ContextoProc& c) {
+  auto r = c.Consulte(
+      "select tipo from custodia..INT_TIPO_INSTRUCCION where cod_custodio = @cod_custodio and "
+      "cod_instruccion = @cod_instruccion");
+  if (!r.ok) return Clase::Ninguna;
+  std::string tipo = r.Filas() ? r.Valor(0, 0) : std::string();
+  while (!tipo.empty() && tipo.back() == ' ') tipo.pop_back();
+  const Clase clase = ClaseDe(tipo);
+  if (clase == Clase::Ninguna) Falle(c, "Código de instrucción incorrecto");
+  return clase;
+}
+
+const char* Internas(Clase clase) {
+  return clase == Clase::Venta ? "custodia..INT_INTERNAS_VENTAS" : "custodia..INT_INTERNAS_COMPRAS";
+}
+const char* Detalle(Clase clase) {
+  return clase == Clase::Venta ? "custodia..INT_DETALLE_VENTAS" : "custodia..INT_DETALLE_COMPRAS";
+}
+
+// The distribution written under the working key @instruccion becomes the instruction's.
+bool TraigaDetalle(ContextoProc& c, Clase clase, const std::string& numero) {
+  if (clase == Clase::Efectivo || c.Arg("@instruccion").EsNulo()) return true;
+  auto hay = c.Consulte("select count(*) from custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion");
+  if (!hay.ok) return false;
+  if (hay.Valor(0, 0) == "0") return true;
+  return c.Ejecute(std::string("delete ") + Detalle(clase) + " where instruccion = " + numero) &&
+         c.Ejecute(std::string("insert into ") + Detalle(clase) +
+                   " (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) select " + numero +
+                   ", @nem_dep, @nem_suc, cuenta, subcuenta, monto, operacion from "
+                   "custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion") &&
+         c.Ejecute("delete custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion");
+}
+
+bool Audite(ContextoProc& c, char accion, const std::string& numero) {
+  return EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"),
+                             Texto(c, "@usuario"), std::string("INT_INSTRUCCION,") + accion + "," + numero});
+}
+
+// 0, the message, then the grid's seven columns of the instruction.
+void Responda(ContextoProc& c, const std::string& numero, const std::string& mensaje) {
+  auto r = c.Consulte(
+      "select convert(char(10), i.fecha, 103), i.cod_custodio, i.cod_instruccion, "
+      "coalesce(t.facial, i.valor_negociado), i.estado, en.tiquete from custodia..INT_INSTRUCCION i "
+      "left join custodia..INT_TRANS_VALORES t on t.instruccion = i.instruccion "
+      "left join custodia..INT_INSTRUCCION_ENVIADA en on en.cod_custodio = i.cod_custodio and "
+      "en.instr_custodio = i.instr_custodio where i.instruccion = " + numero);
+  if (!r.ok || r.Filas() == 0) return;
+  std::vector<std::string> fila = {"0", mensaje, numero};
+  for (int k = 0; k < 6; ++k) fila.push_back(r.EsNulo(0, k) ? std::string() : r.Valor(0, k));
+  c.Devuelva({"resultado", "mensaje", "instruccion", "fecha", "cod_custodio", "cod_instruccion", "monto", "estado",
+              "tiquete"},
+             {fila});
+}
+
+// Undoes the procedure's writes when a step failed.
+bool Termine(ContextoProc& c, bool bien) {
+  c.Ejecute(bien ? "commit tran" : "rollback tran");
+  return bien;
+}
+
+void Alta(ContextoProc& c) {
+  const Clase clase = Tipo(c);
+  if (clase == Clase::Ninguna) return;
+  auto sig = c.Consulte("select coalesce(max(instruccion), 0) + 1 from custodia..INT_INSTRUCCION");
+  if (!sig.ok) return;
+  const std::string n = sig.Valor(0, 0);
+  if (!c.Ejecute("begin tran")) return;
+  bool bien = c.Ejecute(
+      "insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, "
+      "cod_instruccion, tiempo_proceso, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, estado, "
+      "comentario) values (" + n + ", convert(datetime, convert(char(8), getdate(), 112)), @cod_custodio, "
+      "@num_cuenta, @contraparte, @cod_mon, @cod_instruccion, @tiempo_proceso, coalesce(@valor_negociado, 0), "
+      "coalesce(@tarifa_cli, 0), @fecha_est_cierre, coalesce(@asiento, 0), @incluido, 'I', "
+      "coalesce(@comentario, ''))");
+  if (bien && clase == Clase::Efectivo)
+    bien = c.Ejecute(
+        "insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, "
+        "num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, "
+        "tipo_tran) values (" + n + ", @nem_dep, @nem_suc, @cod_mon_com, @cod_mon_ven, @nem_ban, @num_cuenta_local, "
+        "@cod_pai, @cod_banco, @localizacion, @branch_code, @num_cuenta_banco, @cod_beneficiario, "
+        "coalesce(@tipo_tran, ' '))");
+  if (bien && clase != Clase::Efectivo)
+    bien = c.Ejecute(
+               "insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, "
+               "sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (" + n + ", @facial, "
+               "coalesce(@precio, 0), @fecha_negociacion, coalesce(@fungible, 0), @sfa, @envio_garantizado, "
+               "@prioritario, coalesce(@cod_cta, ''), coalesce(@cod_sub, ''))") &&
+           c.Ejecute(std::string("insert into ") + Internas(clase) +
+                     " (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (" + n +
+                     ", @nem_dep, @nem_suc, @operacion, @nem_emi, @nem_ins, @cod_emi)");
+  bien = bien && TraigaDetalle(c, clase, n) && Audite(c, 'I', n);
+  if (!Termine(c, bien)) return;
+  Responda(c, n, "Instrucción " + n + " incluida");
+}
+
+// Every version sent must still be the row's: "0x0" or null means the caller had no such row.
+bool Vigente(ContextoProc& c, const char* version, const std::string& tabla) {
+  const auto& v = c.Arg(version);
+  if (v.EsNulo() || v.Timestamp().value_or(0) == 0) return true;
+  auto r = c.Consulte("select count(*) from " + tabla + " where instruccion = @instruccion and timestamp = " +
+                      std::string(version));
+  return r.ok && r.Valor(0, 0) != "0";
+}
+
+void Cambio(ContextoProc& c) {
+  if (c.Arg("@instruccion").EsNulo()) return Falle(c, "Falta el número de la instrucción.");
+  auto est = c.Consulte("select estado from custodia..INT_INSTRUCCION where instruccion = @instruccion");
+  if (!est.ok) return;
+  if (est.Filas() == 0)
+    return Falle(c, "La instrucción no existe; pudo haber sido eliminada por otro usuario.");
+  if (est.Valor(0, 0) != "I")
+    return Falle(c, "No puede modificar una instrucción que no esté en estado 'Incluída'");
+  const Clase clase = Tipo(c);
+  if (clase == Clase::Ninguna) return;
+  const std::string trans =
+      clase == Clase::Efectivo ? "custodia..INT_TRANS_EFECTIVO" : "custodia..INT_TRANS_VALORES";
+  if (!Vigente(c, "@timestamp0", "custodia..INT_INSTRUCCION") || !Vigente(c, "@timestamp1", trans) ||
+      (clase != Clase::Efectivo && !Vigente(c, "@timestamp2", Internas(clase))))
+    return Falle(c, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+  const std::string n = c.Arg("@instruccion").Texto();
+  if (!c.Ejecute("begin tran")) return;
+  bool bien = c.Ejecute(
+      "update custodia..INT_INSTRUCCION set contraparte = @contraparte, cod_mon = @cod_mon, "
+      "tiempo_proceso = @tiempo_proceso, valor_negociado = coalesce(@valor_negociado, 0), "
+      "tarifa_cli = coalesce(@tarifa_cli, 0), fecha_est_cierre = @fecha_est_cierre, "
+      "comentario = coalesce(@comentario, '') where instruccion = @instruccion");
+  if (bien && clase == Clase::Efectivo)
+    bien = c.Ejecute(
+        "update custodia..INT_TRANS_EFECTIVO set cod_mon_com = @cod_mon_com, cod_mon_ven = @cod_mon_ven, "
+        "nem_ban = @nem_ban, num_cuenta_local = @num_cuenta_local, cod_pai = @cod_pai, cod_banco = @cod_banco, "
+        "localizacion = @localizacion, branch_code = @branch_code, num_cuenta_banco = @num_cuenta_banco, "
+        "cod_beneficiario = @cod_beneficiario, tipo_tran = coalesce(@tipo_tran, ' ') where instruccion = @instruccion");
+  if (bien && clase != Clase::Efectivo)
+    bien = c.Ejecute(
+               "update custodia..INT_TRANS_VALORES set facial = @facial, precio = coalesce(@precio, 0), "
+               "fecha_negociacion = @fecha_negociacion, fungible = coalesce(@fungible, 0), sfa = @sfa, "
+               "envio_garantizado = @envio_garantizado, prioritario = @prioritario where instruccion = @instruccion") &&
+           c.Ejecute(std::string("update ") + Internas(clase) +
+                     " set operacion = @operacion, nem_emi = @nem_emi, nem_ins = @nem_ins, cod_emi = @cod_emi "
+                     "where instruccion = @instruccion");
+  bien = bien && TraigaDetalle(c, clase, n) && Audite(c, 'M', n);
+  if (!Termine(c, bien)) return;
+  Responda(c, n, "Instrucción " + n + " modificada");
+}
+
+void Obtencion(ContextoProc& c) { c.DevuelvaConsulta(kRegistro); }
+
+// A working key that neither a temporary row nor an instruction uses, when none was given.
+void AgregaDetalle(ContextoProc& c) {
+  std::string llave = c.Arg("@llave").EsNulo() ? std::string() : c.Arg("@llave").Texto();
+  if (llave.empty()) {
+    auto r = c.Consulte(
+        "select case when t.m > i.m then t.m else i.m end + 1 from "
+        "(select coalesce(max(llave), 0) m from custodia..INT_DETALLE_COMPRAS_TMP) t, "
+        "(select coalesce(max(instruccion), 0) m from custodia..INT_INSTRUCCION) i");
+    if (!r.ok) return;
+    llave = r.Valor(0, 0);
+  }
+  c.FijeVariable("@_llave", servidor::Valor::DeTexto(llave));
+  if (!c.Ejecute("insert into custodia..INT_DETALLE_COMPRAS_TMP (llave, operacion, cuenta, subcuenta, monto) "
+                 "values (convert(int, @_llave), @operacion, @cuenta, @subcuenta, @monto)"))
+    return;
+  c.Devuelva({"llave"}, {{llave}});
+}
+
+// The face value still open for purchase of an issue: a stand-in limit per issue less its
+// purchases not yet closed nor annulled.
+const char* const kLimiteEmision = "10000000.00";
+
+void ValidaSaldo(ContextoProc& c) {
+  auto r = c.Consulte(std::string("select ") + kLimiteEmision +
+                      " - coalesce((select sum(t.facial) from custodia..INT_TRANS_VALORES t, "
+                      "custodia..INT_INTERNAS_COMPRAS k, custodia..INT_INSTRUCCION i where t.instruccion = k.instruccion "
+                      "and i.instruccion = k.instruccion and i.estado in ('I', 'A', 'E') and k.cod_emi = @serie and "
+                      "k.nem_emi = @emisor and k.nem_ins = @instrumento), 0)");
+  if (!r.ok) return;
+  const std::string saldo = r.Valor(0, 0);
+  auto excede = c.Consulte("select case when convert(numeric(18,2), @facial) > " + saldo + " then 1 else 0 end");
+  if (!excede.ok) return;
+  if (excede.Valor(0, 0) == "1")
+    return c.Devuelva({"resultado", "mensaje"},
+                      {{"1", "El valor nominal excede el saldo disponible de la emisión (" + saldo + ")"}});
+  c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
+}
+
+std::vector<ParametroProc> ParametrosRegistro() {
+  std::vector<ParametroProc> ps;
+  for (const char* n : kColumnas) ps.push_back(ParametroProc::Opcional(n));
+  return ps;
+}
+
+}  // namespace
+
+void RegistreInstrucciones() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    using P = ParametroProc;
+    RegistreProcedimiento("custodia", "sp_INT_obtencion_INSTRUCCION", {P::Requerido("@instruccion")}, Obtencion);
+    RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", ParametrosRegistro(), Alta);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", ParametrosRegistro(), Cambio);
+    RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
+                          {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto"),
+                           P::Opcional("@llave"), P::Opcional("@operacion")},
+                          AgregaDetalle);
+    RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",
+                          {P::Requerido("@serie"), P::Requerido("@emisor"), P::Requerido("@instrumento"),
+                           P::Requerido("@isin"), P::Requerido("@facial")},
+                          ValidaSaldo);
+  });
+}
+
+}  // namespace procedimientos
