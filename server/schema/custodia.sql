@@ -463,6 +463,7 @@ create table INT_DETALLE_RECIBO_INT (
   cod_emi char(10) not null,
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
+  timestamp timestamp,
   primary key (traspaso, operacion))
 
 create table INT_CLIENTE_RECIBO_INT (
@@ -493,6 +494,7 @@ create table INT_TITULO_RECIBO_REG (
   titulo char(12) not null,
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
+  timestamp timestamp,
   primary key (traspaso, operacion, titulo))
 
 create table INT_CLIENTE_RECIBO_REG (
