@@ -38,7 +38,7 @@ class CIPRASICOM : public QDialog {
   QString pOperacion;
   // Relates the client lines to the sale offers the server proposed (columns: client, titles,
   // face value per title, sale, custody, sub-custody); false when the user cancelled. Unset,
-  // the server's proposal stands as it is.
+  // the linking dialog is opened.
   std::function<bool(const QString& llave, const std::vector<QStringList>& relaciones)> VinculeOfertas;
 
   // The form's load: the company's boxes, the operation given by the opener, the parameters.
@@ -117,6 +117,7 @@ class CIPRASICOM : public QDialog {
   bool ReviseInversionistas();
   bool GuardeDistribucion(QString& llave);
   void ElimineTemporales(const QString& llave);
+  bool VinculeEnDialogo(const QString& llave, const std::vector<QStringList>& relaciones);
 
   // The parts passed to other depositants.
   void ConsulteTerceros();

@@ -11,8 +11,11 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASICOV.h"
 #include "intl/assignment/RevisionDistribucion.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
@@ -207,7 +210,9 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
   }
   ModUtil::CanceleResultados();
   if (!estado || *estado == QLatin1String("-1")) return false;
-  if (*estado == QLatin1String("1") && VinculeOfertas && !VinculeOfertas(llave, relaciones)) return false;
+  if (*estado == QLatin1String("1") &&
+      !(VinculeOfertas ? VinculeOfertas(llave, relaciones) : VinculeEnDialogo(llave, relaciones)))
+    return false;
 
   ModUtil::EjecuteSql(Llamada(QStringLiteral("custodia..sp_INT_ActualiceDenominaciones"))
                           .Arg("llave", llave)
@@ -225,6 +230,31 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
   const auto final = Estado();
   ModUtil::CanceleResultados();
   return final && *final != QLatin1String("-1");
+}
+
+bool CIPRASICOM::VinculeEnDialogo(const QString& llave, const std::vector<QStringList>& relaciones) {
+  CIPRASICOV d(this);
+  d.txOperacion->setText(txOperacion->text());
+  d.txVendido->FijeTexto(txVendido->Texto());
+  d.pFungible = fungible_;
+  d.pSinCustodia = sinCustodia_;
+  d.pLlave = llave;
+  std::vector<VinculoOfertas::Linea> lineas;
+  QStringList nombres;
+  for (int f = 0; f < Denominaciones->CantidadFilas(); ++f) {
+    const Numero titulos = Celda(Denominaciones, f, kTitulos), facial = Celda(Denominaciones, f, kCantidad);
+    if (!(titulos > Numero()) || !(facial > Numero()) || Denominaciones->Texto(f, kDepositante) != txDepositante->text())
+      continue;
+    const Numero total = Celda(Denominaciones, f, kTotal), vendido = Celda(Denominaciones, f, kVendido);
+    const auto vendidos = vendido.Divida(facial, 0, ModUtil::Redondeo::MitadAlPar);
+    lineas.push_back({Denominaciones->Texto(f, kCliente), titulos, facial, total, vendidos.value_or(Numero()), vendido,
+                      (total - vendido).Redondeado(2, ModUtil::Redondeo::MitadAlPar), Denominaciones->Texto(f, kCst),
+                      Denominaciones->Texto(f, kSbc)});
+    nombres << Denominaciones->Texto(f, kNombre);
+  }
+  d.Llene(lineas, nombres, relaciones);
+  plataforma::MuestreModal(d);
+  return d.pCancela != QLatin1String("SI");
 }
 
 void CIPRASICOM::ElimineTemporales(const QString& llave) {

@@ -7,6 +7,7 @@
 
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASICOV.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -41,14 +42,26 @@ class ConfirmacionDemo : public pruebas::EntornoDemo {
 TEST_F(ConfirmacionDemo, ElCorredorConfirmaUnaCompraConUnaLineaComprometida) {
   auto* a = Abra(QStringLiteral("corredor"), "260001000");
   ASSERT_NE(a, nullptr);
-  std::vector<QStringList> propuestas;
-  a->VinculeOfertas = [&](const QString&, const std::vector<QStringList>& r) {
-    propuestas = r;
-    return true;
-  };
+  // The linking dialog: the proposal dropped, then the line associated again with the offer.
+  std::vector<std::string> relaciones;
+  modales_.Guione(QStringLiteral("CIPRASICOV"), [&](QDialog& forma) {
+    auto& d = static_cast<CIPRASICOV&>(forma);
+    for (int f = 0; f < d.Relaciones->CantidadFilas(); ++f)
+      relaciones.push_back(d.Relaciones->Texto(f, 0).toStdString() + "|" + d.Relaciones->Texto(f, 1).toStdString() +
+                           "|" + d.Relaciones->Texto(f, 4).toStdString());
+    EXPECT_TRUE(d.Relaciones->BorreLinea(0));
+    d.Distribucion->DeseleccioneTodo();
+    for (int f = 0; f < d.Distribucion->CantidadFilas(); ++f)
+      if (d.Distribucion->Texto(f, 0) == QLatin1String("000112")) d.Distribucion->SeleccioneFilas(f, f);
+    d.Ventas->SeleccioneFilas(0, 0);
+    d.Asocie();
+    d.Menu->Boton("confirmar")->trigger();
+    EXPECT_EQ(d.pCancela, QStringLiteral("NO"));
+    return QDialog::Accepted;
+  });
   a->Menu->Boton("confirmar")->trigger();
   EXPECT_TRUE(mensajes_.Textos().empty());
-  EXPECT_EQ(propuestas, (std::vector<QStringList>{{"000112", "2", "1000.00", "000260001120", "CUSLI", "CUSLI"}}));
+  EXPECT_EQ(relaciones, std::vector<std::string>{"000112|2|000260001120"});
   EXPECT_FALSE(a->OperacionCargada());
   EXPECT_EQ(Valor("select count(*) from custodia..INT_DISTRIBUCION_COMPRA where venta='000260001000' and vendido=2000"),
             "1");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "PantallaAsignacion.h"
+#include "intl/assignment/CIPRASICOV.h"
 #include "intl/assignment/RevisionDistribucion.h"
 #include "platform/ui/Mensajes.h"
 
@@ -312,6 +313,63 @@ TEST_F(ConfirmacionCompra, InversionistasDeLasCuentasDeControl) {
   p->Menu_ButtonClick(QStringLiteral("confirmar"));
   ASSERT_EQ(LotesNuevos().size(), 3u + 2u);
   EXPECT_EQ(LotesNuevos()[2].rfind(kAlta, 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Offers committing the lines: the linking dialog opens on the buyer's lines and the server's
+// proposal; leaving it throws the key's rows away, confirming it untouched goes on to apply.
+TEST_F(ConfirmacionCompra, ConOfertasAbreElDialogoDeVinculo) {
+  const std::vector<Linea> lineas = {{"1", "5000.00", "000240", "ALDEB", "0.00"},
+                                     {"2", "1000.00", "000112", "ALDEB", "2000.00"},
+                                     {"1", "1000.00", "000344", "ALDEB", "0.00"}};
+  const std::vector<std::string> guardado = {Alta("NULL", "2", "1000", "000112", "2000"),
+                                             Alta("9", "1", "5000", "000240"), Alta("9", "1", "1000", "000344"),
+                                             Preproceso("9")};
+  const struct {
+    const char* clave;
+    std::vector<std::string> fin;
+    bool aplicada;
+  } casos[] = {{"salir", Temporales("9"), false}, {"confirmar", {Actualice("9")}, true}};
+  for (const auto& k : casos) {
+    auto p = Abra({}, lineas);
+    p->pOperacion.clear();
+    p->show();
+    for (int i = 0; i < 3; ++i) Responda({{"0", "9"}});
+    Responda({{"1", "", "", "", "", "", ""}, {"1", "000112", "2", "1000.00", "000260001120", "CUSLI", "CUSLI"}});
+    if (k.aplicada) Responda({{"0"}});
+    std::vector<std::string> distribucion, ventas;
+    std::string llave, operacion;
+    modales.Guione(QStringLiteral("CIPRASICOV"), [&](QDialog& forma) {
+      auto& d = static_cast<CIPRASICOV&>(forma);
+      llave = d.pLlave.toStdString();
+      operacion = d.txOperacion->text().toStdString();
+      for (int f = 0; f < d.Distribucion->CantidadFilas(); ++f) {
+        std::string s;
+        for (int c : {0, 2, 3, 4, 5, 6, 7, 8, 9}) s += d.Distribucion->Texto(f, c).toStdString() + "|";
+        distribucion.push_back(s);
+      }
+      for (int f = 0; f < d.Ventas->CantidadFilas(); ++f)
+        ventas.push_back(d.Ventas->Texto(f, 0).toStdString() + "|" + d.Ventas->Texto(f, 1).toStdString());
+      d.Menu_ButtonClick(QString::fromLatin1(k.clave));
+      return QDialog::Accepted;
+    });
+    p->Menu_ButtonClick(QStringLiteral("confirmar"));
+    auto lotes = guardado;
+    lotes.insert(lotes.end(), k.fin.begin(), k.fin.end());
+    EXPECT_EQ(LotesNuevos(), lotes) << k.clave;
+    EXPECT_EQ(llave, "9");
+    EXPECT_EQ(operacion, "000260001000");
+    EXPECT_EQ(distribucion, (std::vector<std::string>{"000112|2|1000|2000|2|2000|0|CUSLI|CUSLI|",
+                                                      "000240|1|5000|5000|0|0|5000|CUSLI|CUSLI|",
+                                                      "000344|1|1000|1000|0|0|1000|CUSLI|CUSLI|"}))
+        << k.clave;
+    EXPECT_EQ(ventas, std::vector<std::string>{"000260001120|2000"}) << k.clave;
+    EXPECT_EQ(p->OperacionCargada(), !k.aplicada) << k.clave;
+    EXPECT_TRUE(mensajes.Textos().empty()) << k.clave;
+  }
 }
 
 }  // namespace
