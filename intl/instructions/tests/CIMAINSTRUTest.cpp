@@ -679,3 +679,91 @@ TEST_F(PantallaInstrucciones, LaEtiquetaAbreLaListaYNombraLoEscogido) {
 }
 
 }  // namespace
+
+#include "foundation/ObjetoGeneral.h"
+#include "shell/GeUsuMan.h"
+#include "shell/GlobalesConsola.h"
+
+namespace {
+
+struct Ciclo : PantallaInstrucciones {
+  // The grid's rows as a search left them, all selected.
+  void Llene(CIMAINSTRU& p, const std::vector<std::pair<const char*, const char*>>& filas) {
+    for (const auto& [n, estado] : filas)
+      p.Instrucciones->AgregueFila(QStringList{n, "14/12/2026", "1", "41", "100.00", estado, "TK1"});
+    p.Instrucciones->SeleccioneFilas(0, p.Instrucciones->CantidadFilas() - 1);
+  }
+  void Estado(const char* e) { conexion->EncoleFilas({"estado"}, {{e}}); }
+  void Nada() { conexion->EncoleFilas({"x"}, {}); }
+  // The record and the ten reads of its display (accounts, codes, their repeats, the kind twice,
+  // the issue and the clients).
+  void Registro(const char* n, const char* estado) {
+    conexion->EncoleFilas({"instruccion", "cod_custodio", "cod_instruccion", "estado"}, {{n, "1", "41", estado}});
+    for (int i = 0; i < 2; ++i) {
+      conexion->EncoleFilas({"c"}, {{"71235 - CUENTA PRINCIPAL"}});
+      conexion->EncoleFilas({"c"}, {{"41    - COMPRA"}});
+    }
+    for (int i = 0; i < 2; ++i) conexion->EncoleFilas({"tipo"}, {{"41"}});
+    for (int i = 0; i < 4; ++i) Nada();  // the issue's ISIN, instrument, currency; the clients
+  }
+  std::string Seleccion(const CIMAINSTRU& p) {
+    std::string s;
+    for (int f : p.Instrucciones->FilasSeleccionadas()) s += p.Instrucciones->Texto(f, 0).toStdString() + " ";
+    return s;
+  }
+  std::string Est(const CIMAINSTRU& p) {
+    std::string s;
+    for (int f = 0; f < p.Instrucciones->CantidadFilas(); ++f) s += p.Instrucciones->Texto(f, 5).toStdString();
+    return s;
+  }
+  pruebas::EjecutorModalGuionado modales;
+};
+
+std::string Cambio(const char* proc, const char* n, const char* usuario) {
+  return std::string("custodia..sp_INT_") + proc + "Instruccion @llamada='e', @instruccion=" + n +
+         "\r\n,@usuario='" + usuario + "'\r\n,@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n";
+}
+
+// A user who does not sign asks a second one; declining later keeps him; a wrong state is
+// boxed and deselected; a call that answers nothing stops the whole action.
+TEST_F(Ciclo, AutorizarConUnSegundoUsuario) {
+  gSiglaEmpresa = "KTL";
+  auto p = Abra(kCorredor);
+  Llene(*p, {{"12", "I"}, {"13", "A"}, {"14", "I"}});
+  int dialogos = 0;
+  modales.Guione("GeUsuMan", [&](QDialog& d) {
+    ++dialogos;
+    static_cast<GeUsuMan&>(d).Autorizado->hilera = "GERENTEP";
+    return 1;
+  });
+  for (int r : {plataforma::vbYes, plataforma::vbOK, plataforma::vbNo}) mensajes.Responda(r);
+  Tecla(*p, "autorizar", [&] {
+    Estado("I");
+    conexion->EncoleFilas({"nemo_per"}, {{"CORRE"}});
+    conexion->EncoleFilas({"", ""}, {{"0", "Instrucción 12 autorizada"}});
+    Registro("12", "A");
+    Estado("A");
+    Estado("I");
+    conexion->EncoleFilas({"nemo_per"}, {{"CORRE"}});
+    Nada();
+  });
+  const auto lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 19u);
+  EXPECT_EQ(lotes[1], "select estado from custodia..INT_INSTRUCCION where instruccion=12");
+  EXPECT_EQ(lotes[3], Cambio("Autoriza", "12", "GERENTEP"));
+  EXPECT_EQ(lotes[4], "execute sp_INT_obtencion_INSTRUCCION @instruccion=12");
+  EXPECT_EQ(lotes[15], "select estado from custodia..INT_INSTRUCCION where instruccion=13");
+  EXPECT_EQ(lotes[18], Cambio("Autoriza", "14", "GERENTEP"));  // the earlier authoriser, kept
+  const QString pregunta =
+      "Un usuario autorizado deberá identificarse a continuación, ¿Desea solicitar autorización?";
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{pregunta, "Instrucción 13 debe estar INCLUÍDA para ser autorizada",
+                                                      pregunta,
+                                                      "La base de datos impidió la autorización de la instrucción "
+                                                      "[14], el proceso se cancelará"}));
+  EXPECT_EQ(mensajes.Cajas()[0].titulo, "Autorización de instrucciones");
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Seleccion(*p), "14 ");
+  EXPECT_EQ(Est(*p), "AAI");
+}
+
+}  // namespace
