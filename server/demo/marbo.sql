@@ -561,3 +561,12 @@ insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_av
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206500', 1, 3, 200.00, 0, 'N', 'S', 'CUSLI', 'CUSLI', '000', '112')
 insert into marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub) values ('202601206500', 2, 1, 400.00, 0, 'N', 'S', 'CUSLI', 'CUSLI', '000', '112')
 go
+
+-- Investors of the control accounts of the shares purchase: one inactive investor of the issuer.
+insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('010', '100990350', null, 'A000000350', 'VARGAS SOTO PEDRO', 'PUERTO NORTE, AVENIDA 1, CALLE 35', '1035-1000', '2035-0350', null, null, null, null, null, 'KT', 'VARGAS', 'SOTO', 'PEDRO', 'I', '20210105', 0, null, null, '19700101')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000350', 'ALIMS', '4', null, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '350', '021010000003506', 'A000000350', '010', '100990350', 'VARGAS SOTO PEDRO', '', 'A', 0, 1, 0, null)
+
+-- A client of BOREALIS whose name needs escaping and whose identification keeps leading zeros (transfer report)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '590', '021020000005908', 'A000000025', '010', '000345678', 'ROJAS & HIJOS <INVERSIONES>', '', 'A', 0, 1, 0, null)
+go
