@@ -43,8 +43,8 @@ const BotonPantalla kBotones[] = {
     {"salir", "Finalizar"},
 };
 
-// Keys whose work belongs to the instruction's life cycle, not built yet: they stay disabled.
-const char* const kCicloDeVida[] = {"imprimir", "anular", "autorizar", "enviar", "cerrar", "importar"};
+// Keys whose work is not built yet: they stay disabled.
+const char* const kCicloDeVida[] = {"imprimir", "enviar", "importar"};
 
 const char* const kTitulos[] = {"Instrucción", "Fecha", "Cst", "Tipo", "Monto", "Est", "Tiquete"};
 constexpr int kColumnaMonto = 4;

@@ -14,6 +14,7 @@
 #include "foundation/claPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
 
+class ObjetoGeneral;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -162,6 +163,14 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   bool EscribaDistribucion(bool venta);
   bool SaldoExcedido();
   void Falle(const QString& mensaje);
+
+  // Life-cycle keys (CIMAINSTRU_Ciclo.cpp).
+  QString NumeroEnFila(int fila) const;
+  bool LeaFila(int fila);
+  bool Autorizante(bool anular, ObjetoGeneral& quien);
+  void AnuleOAutorice(bool anular);
+  void Cierre();
+  void ApliqueLote(const QString& clave);
 
   plataforma::ListaImagenes imagenes_;
   bool emisionUnica_ = false, eligiendoEmision_ = false;

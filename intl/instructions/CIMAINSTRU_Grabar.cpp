@@ -69,6 +69,9 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   }
   CopieCodigos();
   SeleccioneFicha(0);
+  if (clave == QLatin1String("anular") || clave == QLatin1String("autorizar"))
+    return AnuleOAutorice(clave == QLatin1String("anular"));
+  if (clave == QLatin1String("cerrar")) return Cierre();
 
   bool sinAsteriscos = false;
   if (clave == QLatin1String("buscar")) {

@@ -1,5 +1,6 @@
 #include "server/procedures/Instrucciones.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -248,6 +249,115 @@ void ValidaSaldo(ContextoProc& c) {
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
 }
 
+// Authorisation and annulment: the state read under the transaction, then the user, the new
+// state and the audit row; 0 when done, otherwise the message and 1.
+struct Paso {
+  const char* estado;       // the new state
+  const char* columna;      // who did it
+  const char* admitidos;    // states it may leave
+  const char* rechazo;      // after "Instrucción n "
+  const char* hecho;        // after "Instrucción n "
+  char accion;              // audit letter
+};
+
+void Rechace(ContextoProc& c, const std::string& texto) {
+  Falle(c, texto);
+  c.Devuelva({"resultado", "mensaje"}, {{"1", texto}});
+}
+
+void CambieEstado(ContextoProc& c, const Paso& p) {
+  const std::string n = Texto(c, "@instruccion");
+  if (Texto(c, "@usuario").empty()) return Rechace(c, "Falta el usuario que autoriza la instrucción " + n);
+  if (!c.Ejecute("begin tran")) return;
+  auto est = c.Consulte("select estado from custodia..INT_INSTRUCCION where instruccion = @instruccion");
+  if (!est.ok) return void(Termine(c, false));
+  if (est.Filas() == 0) {
+    Termine(c, false);
+    return Rechace(c, "Instrucción " + n + " no existe");
+  }
+  if (std::string(p.admitidos).find(est.Valor(0, 0)) == std::string::npos) {
+    Termine(c, false);
+    return Rechace(c, "Instrucción " + n + " " + p.rechazo);
+  }
+  bool bien = c.Ejecute(std::string("update custodia..INT_INSTRUCCION set estado = '") + p.estado + "', " +
+                        p.columna + " = @usuario where instruccion = @instruccion");
+  bien = bien && EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@proceso"), Texto(c, "@empresa"),
+                                     Texto(c, "@usuario"), std::string("INT_INSTRUCCION,") + p.accion + "," + n});
+  if (!Termine(c, bien)) return;
+  c.Devuelva({"resultado", "mensaje"}, {{"0", "Instrucción " + n + " " + p.hecho}});
+}
+
+void Autoriza(ContextoProc& c) {
+  CambieEstado(c, {"A", "autorizado", "I", "debe estar INCLUÍDA para ser autorizada", "autorizada", 'A'});
+}
+void Anula(ContextoProc& c) {
+  CambieEstado(c, {"N", "anulado", "IAE", "no puede ser anulada en su estado actual", "anulada", 'N'});
+}
+
+// Batch keys: never handed out twice by this server, even before their rows are written.
+void ProximaLlave(ContextoProc& c) {
+  static std::mutex m;
+  static long ultima = 0;
+  auto r = c.Consulte("select coalesce(max(llave), 0) from custodia..INT_INSTRUCCION_TMP");
+  if (!r.ok) return;
+  std::lock_guard<std::mutex> g(m);
+  ultima = std::max(ultima, std::stol(r.Valor(0, 0))) + 1;
+  c.Devuelva({"llave"}, {{std::to_string(ultima)}});
+}
+
+void AltaTmp(ContextoProc& c) {
+  const std::string accion = Texto(c, "@accion");
+  if (accion != "E" && accion != "C") return Rechace(c, "Acción desconocida: " + accion);
+  if (!c.Ejecute("insert into custodia..INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion, tiquete) "
+                 "values (@llave, @instruccion, @usuario, @accion, @tiquete)"))
+    return;
+  c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
+}
+
+// One instruction of a batch; false, with the message sent, when the batch must not go on.
+bool ApliqueUna(ContextoProc& c, const std::string& n, const std::string& accion, const std::string& tiquete) {
+  auto est = c.Consulte("select estado, cod_custodio from custodia..INT_INSTRUCCION where instruccion = " + n);
+  if (!est.ok) return false;
+  const char* desde = accion == "E" ? "A" : "E";
+  if (est.Filas() == 0 || est.Valor(0, 0) != desde) {
+    Falle(c, "Instrucción " + n + (accion == "E" ? " no está en estado AUTORIZADA, no puede ser enviada"
+                                                 : " no está en estado ENVIADA, no puede ser cerrada"));
+    return false;
+  }
+  if (accion == "C")
+    return c.Ejecute("update custodia..INT_INSTRUCCION set estado = 'C', fecha_cierre = "
+                     "convert(datetime, convert(char(8), getdate(), 112)) where instruccion = " + n);
+  if (tiquete.empty()) {
+    Falle(c, "Instrucción " + n + " no tiene tiquete, no puede ser enviada");
+    return false;
+  }
+  const std::string custodio = est.Valor(0, 1);
+  auto sig = c.Consulte("select coalesce(max(instr_custodio), 0) + 1 from custodia..INT_INSTRUCCION where "
+                        "cod_custodio = " + custodio);
+  if (!sig.ok) return false;
+  c.FijeVariable("@_tiquete", servidor::Valor::DeTexto(tiquete));
+  return c.Ejecute("update custodia..INT_INSTRUCCION set estado = 'E', procesado = @usuario, instr_custodio = " +
+                   sig.Valor(0, 0) + " where instruccion = " + n) &&
+         c.Ejecute("insert into custodia..INT_INSTRUCCION_ENVIADA (cod_custodio, instr_custodio, tiquete, fecha) "
+                   "values (" + custodio + ", " + sig.Valor(0, 0) + ", @_tiquete, getdate())");
+}
+
+// The whole batch or nothing: no answer when applied, the message and 1 when refused.
+void AplicaAccion(ContextoProc& c) {
+  if (!c.Ejecute("begin tran")) return;
+  auto filas = c.Consulte("select instruccion, accion, tiquete from custodia..INT_INSTRUCCION_TMP where llave = "
+                          "@llave order by instruccion");
+  bool bien = filas.ok && filas.Filas() > 0;
+  if (filas.ok && filas.Filas() == 0) Falle(c, "No hay instrucciones registradas bajo la llave " + Texto(c, "@llave"));
+  for (std::size_t i = 0; bien && i < filas.Filas(); ++i) {
+    const std::string n = filas.Valor(i, 0), accion = filas.Valor(i, 1);
+    bien = ApliqueUna(c, n, accion, filas.EsNulo(i, 2) ? std::string() : filas.Valor(i, 2)) &&
+           EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@proceso"), Texto(c, "@empresa"),
+                               Texto(c, "@usuario"), "INT_INSTRUCCION," + accion + "," + n});
+  }
+  if (!Termine(c, bien)) c.Devuelva({"resultado"}, {{"1"}});
+}
+
 std::vector<ParametroProc> ParametrosRegistro() {
   std::vector<ParametroProc> ps;
   for (const char* n : kColumnas) ps.push_back(ParametroProc::Opcional(n));
@@ -271,6 +381,20 @@ void RegistreInstrucciones() {
                           {P::Requerido("@serie"), P::Requerido("@emisor"), P::Requerido("@instrumento"),
                            P::Requerido("@isin"), P::Requerido("@facial")},
                           ValidaSaldo);
+    const std::vector<ParametroProc> cambio = {P::Requerido("@llamada"), P::Requerido("@instruccion"),
+                                               P::Opcional("@usuario"),  P::Opcional("@sistema"),
+                                               P::Opcional("@proceso"),  P::Opcional("@empresa")};
+    RegistreProcedimiento("custodia", "sp_INT_AutorizaInstruccion", cambio, Autoriza);
+    RegistreProcedimiento("custodia", "sp_INT_AnulaInstruccion", cambio, Anula);
+    RegistreProcedimiento("custodia", "sp_INT_ProximaLLaveInstrTmp", {}, ProximaLlave);
+    RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION_TMP",
+                          {P::Requerido("@instruccion"), P::Requerido("@usuario"), P::Requerido("@accion"),
+                           P::Requerido("@llave"), P::Opcional("@tiquete")},
+                          AltaTmp);
+    RegistreProcedimiento("custodia", "sp_INT_AplicaAccionInstru",
+                          {P::Requerido("@llave"), P::Opcional("@usuario"), P::Opcional("@sistema"),
+                           P::Opcional("@proceso"), P::Opcional("@empresa")},
+                          AplicaAccion);
   });
 }
 

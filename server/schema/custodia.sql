@@ -127,6 +127,7 @@ create table INT_INSTRUCCION (
   estado char(1) not null default 'I',
   comentario varchar(255) not null default '',
   impresa char(1) not null default 'N',
+  fecha_cierre datetime null,
   timestamp timestamp,
   primary key (instruccion))
 

@@ -679,3 +679,167 @@ TEST_F(PantallaInstrucciones, LaEtiquetaAbreLaListaYNombraLoEscogido) {
 }
 
 }  // namespace
+
+#include "foundation/ObjetoGeneral.h"
+#include "shell/GeUsuMan.h"
+#include "shell/GlobalesConsola.h"
+
+namespace {
+
+struct Ciclo : PantallaInstrucciones {
+  // The grid's rows as a search left them, all selected.
+  void Llene(CIMAINSTRU& p, const std::vector<std::pair<const char*, const char*>>& filas) {
+    for (const auto& [n, estado] : filas)
+      p.Instrucciones->AgregueFila(QStringList{n, "14/12/2026", "1", "41", "100.00", estado, "TK1"});
+    p.Instrucciones->SeleccioneFilas(0, p.Instrucciones->CantidadFilas() - 1);
+  }
+  void Estado(const char* e) { conexion->EncoleFilas({"estado"}, {{e}}); }
+  void Nada() { conexion->EncoleFilas({"x"}, {}); }
+  // The record and the ten reads of its display (accounts, codes, their repeats, the kind twice,
+  // the issue and the clients).
+  void Registro(const char* n, const char* estado) {
+    conexion->EncoleFilas({"instruccion", "cod_custodio", "cod_instruccion", "estado"}, {{n, "1", "41", estado}});
+    for (int i = 0; i < 2; ++i) {
+      conexion->EncoleFilas({"c"}, {{"71235 - CUENTA PRINCIPAL"}});
+      conexion->EncoleFilas({"c"}, {{"41    - COMPRA"}});
+    }
+    conexion->EncoleFilas({"tipo"}, {{"41"}});
+    if (std::string(estado) == "E") conexion->EncoleFilas({"tiquete"}, {{"TK1"}});  // sent: its ticket
+    conexion->EncoleFilas({"tipo"}, {{"41"}});
+    for (int i = 0; i < 4; ++i) Nada();  // the issue's ISIN, instrument, currency; the clients
+  }
+  std::string Seleccion(const CIMAINSTRU& p) {
+    std::string s;
+    for (int f : p.Instrucciones->FilasSeleccionadas()) s += p.Instrucciones->Texto(f, 0).toStdString() + " ";
+    return s;
+  }
+  std::string Est(const CIMAINSTRU& p) {
+    std::string s;
+    for (int f = 0; f < p.Instrucciones->CantidadFilas(); ++f) s += p.Instrucciones->Texto(f, 5).toStdString();
+    return s;
+  }
+  pruebas::EjecutorModalGuionado modales;
+};
+
+std::string Cambio(const char* proc, const char* n, const char* usuario) {
+  return std::string("custodia..sp_INT_") + proc + "Instruccion @llamada='e', @instruccion=" + n +
+         "\r\n,@usuario='" + usuario + "'\r\n,@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n";
+}
+
+// A user who does not sign asks a second one; declining later keeps him; a wrong state is
+// boxed and deselected; a call that answers nothing stops the whole action.
+TEST_F(Ciclo, AutorizarConUnSegundoUsuario) {
+  gSiglaEmpresa = "KTL";
+  auto p = Abra(kCorredor);
+  Llene(*p, {{"12", "I"}, {"13", "A"}, {"14", "I"}});
+  int dialogos = 0;
+  modales.Guione("GeUsuMan", [&](QDialog& d) {
+    ++dialogos;
+    static_cast<GeUsuMan&>(d).Autorizado->hilera = "GERENTEP";
+    return 1;
+  });
+  for (int r : {plataforma::vbYes, plataforma::vbOK, plataforma::vbNo}) mensajes.Responda(r);
+  Tecla(*p, "autorizar", [&] {
+    Estado("I");
+    conexion->EncoleFilas({"nemo_per"}, {{"CORRE"}});
+    conexion->EncoleFilas({"", ""}, {{"0", "Instrucción 12 autorizada"}});
+    Registro("12", "A");
+    Estado("A");
+    Estado("I");
+    conexion->EncoleFilas({"nemo_per"}, {{"CORRE"}});
+    Nada();
+  });
+  const auto lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 19u);
+  EXPECT_EQ(lotes[1], "select estado from custodia..INT_INSTRUCCION where instruccion=12");
+  EXPECT_EQ(lotes[3], Cambio("Autoriza", "12", "GERENTEP"));
+  EXPECT_EQ(lotes[4], "execute sp_INT_obtencion_INSTRUCCION @instruccion=12");
+  EXPECT_EQ(lotes[15], "select estado from custodia..INT_INSTRUCCION where instruccion=13");
+  EXPECT_EQ(lotes[18], Cambio("Autoriza", "14", "GERENTEP"));  // the earlier authoriser, kept
+  const QString pregunta =
+      "Un usuario autorizado deberá identificarse a continuación, ¿Desea solicitar autorización?";
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{pregunta, "Instrucción 13 debe estar INCLUÍDA para ser autorizada",
+                                                      pregunta,
+                                                      "La base de datos impidió la autorización de la instrucción "
+                                                      "[14], el proceso se cancelará"}));
+  EXPECT_EQ(mensajes.Cajas()[0].titulo, "Autorización de instrucciones");
+  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(Seleccion(*p), "14 ");
+  EXPECT_EQ(Est(*p), "AAI");
+}
+
+// Annulling asks first (No by default); the exchange annuls any state but C with its own user;
+// a refusal answered with another first column keeps the row selected.
+TEST_F(Ciclo, AnularEnLaBolsa) {
+  gSiglaEmpresa = "KTL";
+  auto p = Abra(kOperador);
+  Llene(*p, {{"12", "E"}, {"13", "C"}, {"14", "I"}});
+  mensajes.Responda(plataforma::vbNo);
+  Tecla(*p, "anular");
+  EXPECT_EQ(LotesNuevos(), std::vector<std::string>{"execute custodia..sp_obtiene_estado_liquidacion"});
+  const QString pregunta = "¿Está seguro de anular la(s) instruccion(es) seleccionada(s)?";
+  ASSERT_EQ(mensajes.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes.Cajas()[0].estilo, plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2);
+  for (int r : {plataforma::vbYes, plataforma::vbOK}) mensajes.Responda(r);
+  Tecla(*p, "anular", [&] {
+    Estado("E");
+    conexion->EncoleFilas({"", ""}, {{"0", "Instrucción 12 anulada"}});
+    Registro("12", "N");
+    Estado("C");
+    Estado("I");
+    pruebas::RespuestaGuionada r;
+    r.resultados.push_back({{"", ""}, {{"1", "rechazada"}}});
+    r.mensajes.push_back({50000, 16, 1, "rechazada"});
+    conexion->Encole(r);
+  });
+  const auto lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 17u);
+  EXPECT_EQ(lotes[2], Cambio("Anula", "12", "OPERADOR"));
+  EXPECT_EQ(lotes[16], Cambio("Anula", "14", "OPERADOR"));
+  const auto textos = mensajes.Textos();
+  EXPECT_EQ(std::vector<QString>(textos.begin(), textos.begin() + 3),
+            (std::vector<QString>{pregunta, pregunta, "Instrucción 13 está CERRADA, no puede ser anulada"}));
+  EXPECT_EQ(Seleccion(*p), "14 ");
+  EXPECT_EQ(Est(*p), "NCI");
+}
+
+// Only sent rows close, as one batch; the letter is echoed only when the call went well and the
+// state read back moved; the key's rows are always removed and the grid read again.
+TEST_F(Ciclo, CerrarEnLote) {
+  gSiglaEmpresa = "KTL";
+  for (const bool rechaza : {true, false}) {
+    SCOPED_TRACE(rechaza);
+    auto p = Abra(kOperador);
+    Llene(*p, {{"12", "E"}, {"13", "A"}});
+    Tecla(*p, "cerrar", [&] {
+      Registro("12", "E");
+      Registro("13", "A");
+      conexion->EncoleFilas({"llave"}, {{"7"}});
+      conexion->EncoleFilas({"", ""}, {{"0", ""}});
+      if (rechaza) {
+        conexion->EncoleMensaje(50000, 16, "Instrucción 12 no está en estado ENVIADA, no puede ser cerrada");
+      } else {
+        Nada();
+        Estado("C");
+      }
+    });
+    auto lotes = LotesNuevos();
+    const std::vector<std::string> lote = {
+        "execute custodia..sp_INT_ProximaLLaveInstrTmp",
+        "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=12,@usuario='OPERADOR',@accion='C',@llave=7,"
+        "@tiquete='TK1'",
+        "execute custodia..sp_INT_AplicaAccionInstru\r\n @llave=7\r\n,@usuario='OPERADOR'\r\n,@sistema='VORTA'\r\n"
+        ",@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n"};
+    ASSERT_GE(lotes.size(), 27u);
+    EXPECT_EQ(std::vector<std::string>(lotes.begin() + 24, lotes.begin() + 27), lote);
+    std::size_t k = 27;
+    if (!rechaza) EXPECT_EQ(lotes[k++], "select estado from custodia..INT_INSTRUCCION where instruccion=12");
+    ASSERT_GT(lotes.size(), k);
+    EXPECT_EQ(lotes[k], "delete INT_INSTRUCCION_TMP where llave=7");
+    EXPECT_EQ(mensajes.Textos().front(), "Instrucción 13 no está en estado ENVIADA, no puede ser cerrada");
+    EXPECT_EQ(Seleccion(*p), rechaza ? "12 " : "");
+    EXPECT_EQ(Est(*p), rechaza ? "EA" : "CA");
+  }
+}
+
+}  // namespace

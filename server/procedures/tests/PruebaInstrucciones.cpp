@@ -3,6 +3,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "CarpetaPrueba.h"
 
@@ -153,6 +154,117 @@ TEST_F(Instrucciones, SaldoDeLaEmision) {
                                            "\r\n,'bund'\r\n,'DEGERM017770'\r\n,") + k.facial),
               k.fila);
   }
+}
+
+// The life-cycle procedures, on instructions the other suite leaves alone.
+class CicloInstrucciones : public Instrucciones {
+ protected:
+  std::string Estado(const std::string& n) {
+    return Fila("custodia", "select estado from custodia..INT_INSTRUCCION where instruccion=" + n);
+  }
+};
+
+std::string LlamadaCambio(const std::string& proc, const std::string& n, const std::string& usuario) {
+  return "custodia..sp_INT_" + proc + "Instruccion @llamada='e', @instruccion=" + n + "\r\n,@usuario='" + usuario +
+         "'\r\n,@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n";
+}
+
+// Authorised only from I, annulled from anything but C or N; a refusal changes nothing and
+// comes as the message and 1; a change writes the user and the audit row.
+TEST_F(CicloInstrucciones, AutorizacionYAnulacionSegunElEstado) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const struct {
+    const char* proc;
+    const char* n;
+    const char* usuario;
+    const char* respuesta;
+    const char* estado;  // afterwards
+  } casos[] = {
+      {"Autoriza", "7", "GERENTEP", "1|Instrucción 7 debe estar INCLUÍDA para ser autorizada", "A"},
+      {"Autoriza", "999", "GERENTEP", "1|Instrucción 999 no existe", "-"},
+      {"Autoriza", "1", "", "1|Falta el usuario que autoriza la instrucción 1", "I"},
+      {"Autoriza", "1", "GERENTEP", "0|Instrucción 1 autorizada", "A"},
+      {"Anula", "4", "GERENTEP", "1|Instrucción 4 no puede ser anulada en su estado actual", "C"},
+      {"Anula", "5", "GERENTEP", "1|Instrucción 5 no puede ser anulada en su estado actual", "N"},
+      {"Anula", "3", "GERENTEP", "0|Instrucción 3 anulada", "N"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.proc) + " " + k.n);
+    auto out = Ejecute("custodia", LlamadaCambio(k.proc, k.n, k.usuario));
+    const std::string respuesta = TextoFilas(out.Resultado());
+    EXPECT_EQ(respuesta, k.respuesta);
+    EXPECT_EQ(Errores(out), respuesta[0] == '1' ? respuesta.substr(2) + "\n" : "");
+    EXPECT_EQ(Estado(k.n), k.estado);
+  }
+  EXPECT_EQ(Fila("custodia", "select autorizado from custodia..INT_INSTRUCCION where instruccion=1"), "GERENTEP  ");
+  EXPECT_EQ(Fila("custodia", "select anulado from custodia..INT_INSTRUCCION where instruccion=3"), "GERENTEP  ");
+  EXPECT_EQ(Fila("custodia", "select count(*) from bursatil..GEBITACO where cod_pro='CIMAINST' and usuario="
+                             "'GERENTEP' and datos in ('INT_INSTRUCCION,A,1', 'INT_INSTRUCCION,N,3')"),
+            "2");
+}
+
+// Send and close go as a whole batch or not at all; a refused batch answers 1 with the message.
+TEST_F(CicloInstrucciones, ElLoteSeAplicaEnteroONada) {
+  auto llave = [&] { return Fila("custodia", "execute custodia..sp_INT_ProximaLLaveInstrTmp"); };
+  auto registre = [&](const std::string& k, const std::string& n, const std::string& accion,
+                      const std::string& tiquete) {
+    return Fila("custodia", "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=" + n +
+                                ",@usuario='OPERADOR',@accion='" + accion + "',@llave=" + k + ",@tiquete=" + tiquete);
+  };
+  auto aplique = [&](const std::string& k) {
+    return Ejecute("custodia", "execute custodia..sp_INT_AplicaAccionInstru\r\n @llave=" + k +
+                                   "\r\n,@usuario='OPERADOR'\r\n,@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n"
+                                   ",@empresa='KTL'\r\n");
+  };
+  const std::string primera = llave();
+  EXPECT_EQ(std::stol(llave()), std::stol(primera) + 1);  // a key is never handed out twice
+  EXPECT_EQ(registre(primera, "2", "X", "'T'"), "1|Acción desconocida: X");
+
+  using Fila3 = std::tuple<const char*, const char*, const char*>;
+  const struct {
+    std::vector<Fila3> filas;
+    const char* mensaje;
+  } rechazados[] = {
+      {{}, "No hay instrucciones registradas bajo la llave %K"},
+      {{{"6", "E", "'TK6'"}}, "Instrucción 6 no está en estado AUTORIZADA, no puede ser enviada"},
+      {{{"2", "E", "''"}}, "Instrucción 2 no tiene tiquete, no puede ser enviada"},
+      {{{"2", "C", "null"}}, "Instrucción 2 no está en estado ENVIADA, no puede ser cerrada"},
+      {{{"2", "E", "'TK9'"}, {"6", "E", "'TK6'"}}, "Instrucción 6 no está en estado AUTORIZADA, no puede ser enviada"},
+  };
+  for (const auto& caso : rechazados) {
+    const std::string k = llave();
+    for (const auto& [n, accion, tiquete] : caso.filas) EXPECT_EQ(registre(k, n, accion, tiquete), "0|");
+    std::string mensaje = caso.mensaje;
+    if (auto p = mensaje.find("%K"); p != std::string::npos) mensaje.replace(p, 2, k);
+    SCOPED_TRACE(mensaje);
+    auto out = aplique(k);
+    EXPECT_EQ(Errores(out), mensaje + "\n");
+    EXPECT_EQ(TextoFilas(out.Resultado()), "1");
+    EXPECT_EQ(Estado("2") + Estado("6"), "AI");
+    Ejecute("custodia", "delete INT_INSTRUCCION_TMP where llave=" + k);
+  }
+  EXPECT_EQ(Fila("custodia", "select count(*) from custodia..INT_INSTRUCCION_ENVIADA where tiquete='TK9'"), "0");
+
+  // Sent: the custodian's next number and the ticket; closed: today's closing date. No answer.
+  const std::string siguiente = Fila("custodia", "select max(instr_custodio)+1 from custodia..INT_INSTRUCCION "
+                                                 "where cod_custodio=1");
+  for (const char* accion : {"E", "C"}) {
+    SCOPED_TRACE(accion);
+    const std::string k = llave();
+    EXPECT_EQ(registre(k, "2", accion, "'TK9'"), "0|");
+    auto out = aplique(k);
+    EXPECT_EQ(Errores(out), "");
+    EXPECT_EQ(out.Resultado(), nullptr);
+    EXPECT_EQ(Estado("2"), accion);
+  }
+  EXPECT_EQ(Fila("custodia", "select i.procesado, i.instr_custodio, en.tiquete, "
+                             "case when i.fecha_cierre = convert(datetime, convert(char(8), getdate(), 112)) "
+                             "then 'hoy' end from custodia..INT_INSTRUCCION i, custodia..INT_INSTRUCCION_ENVIADA en "
+                             "where i.instruccion=2 and en.cod_custodio=1 and en.instr_custodio=i.instr_custodio"),
+            "OPERADOR  |" + siguiente + "|TK9|hoy");
+  EXPECT_EQ(Fila("custodia", "select count(*) from bursatil..GEBITACO where usuario='OPERADOR' and datos in "
+                             "('INT_INSTRUCCION,E,2', 'INT_INSTRUCCION,C,2')"),
+            "2");
 }
 
 }  // namespace
