@@ -1,5 +1,7 @@
 #include "foundation/DocumentoHtml.h"
 
+#include <algorithm>
+
 void DocumentoHtml::Linea(const QString& marcado) { archivo_.EscribaBytes(Latin1(marcado) + "\r\n"); }
 
 void DocumentoHtml::Linea(const QString& antes, const QString& valor, const QString& despues) {
@@ -23,6 +25,8 @@ QString DocumentoHtml::Escape(const QString& valor) {
 }
 
 QByteArray DocumentoHtml::Latin1(const QString& texto) {
+  // Most lines are Latin-1 already: converted at once.
+  if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; })) return texto.toLatin1();
   QByteArray bytes;
   bytes.reserve(texto.size());
   for (const char32_t punto : texto.toUcs4()) {

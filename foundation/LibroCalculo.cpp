@@ -53,7 +53,7 @@ bool EscritaComoFecha(const QString& texto) {
 
 const QString LibroCalculo::kExtension = QStringLiteral("xlsx");
 
-LibroCalculo::LibroCalculo(QString ruta) : ruta_(std::move(ruta)) {
+LibroCalculo::LibroCalculo(QString ruta, bool memoriaConstante) : ruta_(std::move(ruta)) {
   const QFileInfo destino(ruta_);
   QTemporaryFile temporal(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
                           QStringLiteral(".XXXXXX"));
@@ -64,7 +64,9 @@ LibroCalculo::LibroCalculo(QString ruta) : ruta_(std::move(ruta)) {
   }
   temporal_ = temporal.fileName();
   temporal.close();
-  libro_ = workbook_new(QFile::encodeName(temporal_).constData());
+  lxw_workbook_options opciones{};
+  opciones.constant_memory = memoriaConstante ? LXW_TRUE : LXW_FALSE;
+  libro_ = workbook_new_opt(QFile::encodeName(temporal_).constData(), &opciones);
   if (libro_) hoja_ = workbook_add_worksheet(libro_, nullptr);
   if (!hoja_) error_ = QStringLiteral("no se pudo crear el libro");
 }

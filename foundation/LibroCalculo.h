@@ -23,7 +23,10 @@ class LibroCalculo {
   // The error a workbook that could not be saved is thrown with.
   static constexpr int kNoGuardado = 1004;
 
-  explicit LibroCalculo(QString ruta);
+  // `memoriaConstante`: each row goes to the file as soon as a later row is begun, so the memory
+  // held does not grow with the rows; rows must then be written in order, and a cell of a row
+  // already left is lost.
+  explicit LibroCalculo(QString ruta, bool memoriaConstante = false);
   ~LibroCalculo();
   LibroCalculo(const LibroCalculo&) = delete;
   LibroCalculo& operator=(const LibroCalculo&) = delete;

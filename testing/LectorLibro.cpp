@@ -99,6 +99,16 @@ bool LectorLibro::Abra(const QString& ruta) {
       referencia = a.value(QLatin1String("r")).toString();
       tipo = a.value(QLatin1String("t")).toString();
       estilo = a.value(QLatin1String("s")).toUInt();
+    } else if (r.name() == QLatin1String("t") && tipo == QLatin1String("inlineStr")) {
+      // A text written in the row itself, as a constant-memory workbook writes them.
+      CeldaLeida celda;
+      if (estilo < estilos.size()) {
+        celda.negrita = estilos[estilo].negrita;
+        celda.formato = estilos[estilo].formato;
+      }
+      celda.tipo = CeldaLeida::Texto;
+      celda.texto = r.readElementText();
+      celdas_[referencia] = celda;
     } else if (r.name() == QLatin1String("v")) {
       CeldaLeida celda;
       const QString valor = r.readElementText();

@@ -122,6 +122,34 @@ TEST_F(LibroDePrueba, MuestraDeDiezMilFilasConCeldasTipadas) {
   EXPECT_EQ(lector.Celda(QStringLiteral("D") + ultima).texto, QStringLiteral("000") + ultima);
 }
 
+// Written row by row with constant memory, the workbook holds the same typed cells.
+TEST_F(LibroDePrueba, MemoriaConstanteDaLasMismasCeldas) {
+  for (const bool constante : {false, true}) {
+    LibroCalculo libro(Ruta(constante ? QStringLiteral("c.xlsx") : QStringLiteral("n.xlsx")), constante);
+    libro.Encabezados(1, {QStringLiteral("número"), QStringLiteral("fecha")});
+    for (int f = 2; f <= 4; ++f) {
+      libro.Valor(f, 1, QStringLiteral("n"), QStringLiteral("%1.50").arg(f));
+      libro.Valor(f, 2, QStringLiteral("f"), QStringLiteral("0%1/03/2024").arg(f));
+      libro.Valor(f, 3, QStringLiteral("h"), QStringLiteral("00%1 & <x>").arg(f));
+      libro.Valor(f, 4, QStringLiteral("n"), QStringLiteral("A1%1").arg(f));
+    }
+    libro.Guarde();
+  }
+  const pruebas::LectorLibro normal = Lea(Ruta(QStringLiteral("n.xlsx")));
+  const pruebas::LectorLibro constante = Lea(Ruta(QStringLiteral("c.xlsx")));
+  EXPECT_EQ(constante.CantidadCeldas(), normal.CantidadCeldas());
+  for (const char* celda : {"A1", "B1", "A2", "B3", "C4", "D4"}) {
+    SCOPED_TRACE(celda);
+    const CeldaLeida a = normal.Celda(QString::fromLatin1(celda)), b = constante.Celda(QString::fromLatin1(celda));
+    EXPECT_EQ(b.tipo, a.tipo);
+    EXPECT_EQ(b.texto, a.texto);
+    EXPECT_DOUBLE_EQ(b.numero, a.numero);
+    EXPECT_EQ(b.negrita, a.negrita);
+  }
+  EXPECT_EQ(constante.Celda(QStringLiteral("C4")).texto, "004 & <x>");
+  EXPECT_EQ(constante.Celda(QStringLiteral("D4")).tipo, CeldaLeida::Texto);
+}
+
 TEST_F(LibroDePrueba, SeGuardaEnteroEnSuLugarONoDejaNada) {
   QFile viejo(Ruta());
   ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));

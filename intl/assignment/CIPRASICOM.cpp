@@ -557,10 +557,18 @@ void CIPRASICOM::Menu_ButtonClick(const QString& boton) {
   } else if (clave == QLatin1String("denominaciones")) {
     AbraEditor();
   } else if (clave == QLatin1String("confirmar")) {
-    // Saving a distribution is not reachable yet; the editor is closed by it.
-    if (!modoDistribucion_) CierreEditor();
+    if (modoDistribucion_)
+      Confirme();
+    else
+      CierreEditor();
   } else if (clave == QLatin1String("dividir")) {
     Divida();
+  } else if (clave == QLatin1String("asigna_tercero")) {
+    ConsulteTerceros();
+  } else if (clave == QLatin1String("tercero_rechaza")) {
+    RechaceTercero();
+  } else if (clave == QLatin1String("consulta_rechazadas")) {
+    ConsulteRechazadas();
   }
 }
 

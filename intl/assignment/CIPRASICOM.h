@@ -6,9 +6,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "foundation/NumeroDecimal.h"
 #include "intl/assignment/MatrizDenominaciones.h"
+#include "intl/assignment/RevisionDistribucion.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -32,6 +36,10 @@ class CIPRASICOM : public QDialog {
   explicit CIPRASICOM(QWidget* padre = nullptr);
 
   QString pOperacion;
+  // Relates the client lines to the sale offers the server proposed (columns: client, titles,
+  // face value per title, sale, custody, sub-custody); false when the user cancelled. Unset,
+  // the server's proposal stands as it is.
+  std::function<bool(const QString& llave, const std::vector<QStringList>& relaciones)> VinculeOfertas;
 
   // The form's load: the company's boxes, the operation given by the opener, the parameters.
   void Cargue();
@@ -101,6 +109,19 @@ class CIPRASICOM : public QDialog {
   void CierreEditor();
   void ReviseEditor(int fila, int columna, const QString& texto, bool& rechazar);
   void Divida();
+
+  // The confirmation of a distribution.
+  void Confirme();
+  RevisionDistribucion::LineaRevisada LineaARevisar(int fila) const;
+  bool ReviseDistribucion();
+  bool ReviseInversionistas();
+  bool GuardeDistribucion(QString& llave);
+  void ElimineTemporales(const QString& llave);
+
+  // The parts passed to other depositants.
+  void ConsulteTerceros();
+  void RechaceTercero();
+  void ConsulteRechazadas();
 
   // The keys shared by both grids.
   plataforma::Cuadricula* CuadriculaActiva() const;

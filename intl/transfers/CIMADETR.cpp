@@ -119,22 +119,9 @@ bool CIMADETR::MismaEmision() {
   return !otra;
 }
 
-// Compared with the padded client code, as the rows keep it ("12" is "000012").
 bool CIMADETR::UnClienteEnAcciones() {
-  const QString numero = ModUtil::FormateeNumeroSql(txTraspaso->text());
-  ModUtil::EjecuteSql(QStringLiteral("select origen from custodia..INT_TRASPASO_DIRECTO where traspaso=") + numero);
-  const QString origen = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-  ModUtil::CanceleResultados();
-  if (origen != QLatin1String("AES")) return true;
-  ModUtil::EjecuteSql(QStringLiteral("select operacion from custodia..INT_DETALLE_TRASPASO_INT where traspaso=") +
-                      numero + QStringLiteral(" and cod_cta+cod_sub!=") +
-                      ModUtil::EncierreEnComillas(txCod_cta->text() + txCod_sub->text()));
-  const bool otro = Funciones_Varias::HayFila();
-  ModUtil::CanceleResultados();
-  if (otro)
-    plataforma::MsgBox(QStringLiteral("Para acciones solo es permitido realizar traslados de un cliente a la vez"),
-                       plataforma::vbCritical);
-  return !otro;
+  return UnSoloClienteEnAcciones(txTraspaso->text(), "INT_DETALLE_TRASPASO_INT", "cod_cta+cod_sub",
+                                 txCod_cta->text() + txCod_sub->text());
 }
 
 void CIMADETR::EscojaOperacion() {

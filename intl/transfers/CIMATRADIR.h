@@ -74,6 +74,7 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
   bool RevisionGrabar();
   void Uno();
   void Detalle();
+  void Imprima();
   void Anule();
   void Aplique();
   bool HayFilaEscogida();

@@ -2,6 +2,7 @@
 // one-client openers, and the two loops over the selected transfers (annul or return, close or
 // accept), each transfer read again just before it is changed and saved through the engine.
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -15,6 +16,9 @@
 #include "foundation/CERUTINA.h"
 #include "intl/transfers/CIMADETR.h"
 #include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIINTRDI.h"
+#include "intl/transfers/CIMADETT.h"
+#include "intl/transfers/CIMADTRR.h"
 #include "intl/transfers/CIMATRADIR.h"
 #include "intl/transfers/CIPRASUC.h"
 #include "intl/transfers/EstadoTraspaso.h"
@@ -44,7 +48,7 @@ void CIMATRADIR::ProceseBoton(const QString& boton) {
   if (clave == QLatin1String("detalle")) return Detalle();
   if (clave == QLatin1String("borrar")) return Anule();
   if (clave == QLatin1String("aplicar")) return Aplique();
-  if (clave == QLatin1String("imprimir")) return;  // the report is opened by its own screen
+  if (clave == QLatin1String("imprimir")) return Imprima();
   if (clave == QLatin1String("buscar")) {
     if (coEstado->currentIndex() >= 0) txEstado->setText(LetraEstado(*coEstado));
     if (coOrigen->currentIndex() >= 0) txOrigen->setText(QStringLiteral("INTREGAESFCE").mid(3 * coOrigen->currentIndex(), 3));
@@ -113,16 +117,37 @@ void CIMATRADIR::Detalle() {
                                                       QStringLiteral("Escoja el detalle a visualizar"), 1);
     lado = QStringLiteral("XXXENTREC").mid(3 * opcion, 3);
   }
-  // The receiving side's screens come with the receiver's assignment.
-  if (lado != QLatin1String("ENT")) return;
   const std::int32_t numero = txTraspaso->text().trimmed().toInt();
-  if (EsOrigenDeOperaciones(txOrigen->text())) {
-    CIMADETR detalle(numero, this);
-    plataforma::MuestreModal(detalle);
-  } else {
-    CIMADTRE detalle(numero, this);
-    plataforma::MuestreModal(detalle);
+  const bool operaciones = EsOrigenDeOperaciones(txOrigen->text());
+  if (lado == QLatin1String("ENT")) {
+    if (operaciones) {
+      CIMADETR detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    } else {
+      CIMADTRE detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    }
+  } else if (lado == QLatin1String("REC")) {
+    if (operaciones) {
+      CIMADETT detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    } else {
+      CIMADTRR detalle(numero, this);
+      plataforma::MuestreModal(detalle);
+    }
   }
+}
+
+// One report window for every transfer screen, shown again when already open.
+void CIMATRADIR::Imprima() {
+  static QPointer<CIINTRDI> informe;
+  if (informe && !informe->isVisible()) delete informe;  // closed: a new one for the user logged in now
+  if (!informe) {
+    informe = new CIINTRDI;
+    informe->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  informe->show();
+  informe->raise();
 }
 
 void CIMATRADIR::Grabe() {

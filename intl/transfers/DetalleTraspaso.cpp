@@ -10,6 +10,9 @@
 
 #include "foundation/ConVal.h"
 #include "foundation/ControlesPantalla.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
@@ -19,12 +22,15 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/Mensajes.h"
 
 namespace {
 
 constexpr int kCajasPorFila = 3;
 
-const BotonPantalla kBotones[] = {
+using Boton = BotonPantalla;
+
+const Boton kBotones[] = {
     {"agregar", "Agregar un registro"},
     {"varios", "Agregar/modificar títulos por número de operación"},
     {"grabar", "Almacenar la información"},
@@ -36,6 +42,14 @@ const BotonPantalla kBotones[] = {
     {"salir", "Finalizar"},
 };
 
+// The sender's keys; `varios` only on the titles screen.
+std::vector<Boton> BotonesDelQueTraspasa(bool varios) {
+  std::vector<Boton> botones;
+  for (const Boton& b : kBotones)
+    if (varios || std::string_view(b.clave) != "varios") botones.push_back(b);
+  return botones;
+}
+
 }  // namespace
 
 void RelleneNumero(QLineEdit* caja) { Funciones_Varias::RelleneCampo(caja, 12, QStringLiteral("0"), false, true); }
@@ -43,13 +57,18 @@ void RelleneNumero(QLineEdit* caja) { Funciones_Varias::RelleneCampo(caja, 12, Q
 DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,
                                  const char* cuadricula, bool varios, std::initializer_list<ColumnaDetalle> columnas,
                                  QWidget* padre)
-    : QDialog(padre), encabezado_(EncabezadoTraspaso::Lea(traspaso)) {
+    : DetalleTraspaso(EncabezadoTraspaso::Lea(traspaso), nombre, titulo, cuadricula, BotonesDelQueTraspasa(varios),
+                      std::vector<ColumnaDetalle>(columnas), padre) {
+  delQueRecibe_ = false;
+}
+
+DetalleTraspaso::DetalleTraspaso(const EncabezadoTraspaso& encabezado, const char* nombre, const char* titulo,
+                                 const char* cuadricula, const std::vector<BotonPantalla>& botones,
+                                 const std::vector<ColumnaDetalle>& columnas, QWidget* padre)
+    : QDialog(padre), encabezado_(encabezado), delQueRecibe_(true) {
   pTraspaso = encabezado_.traspaso;
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(QString::fromUtf8(titulo));
-  std::vector<BotonPantalla> botones;
-  for (const BotonPantalla& b : kBotones)
-    if (varios || std::string_view(b.clave) != "varios") botones.push_back(b);
   BarraMenu = CreeBarra(this, "BarraMenu", botones, &imagenes_);
   auto* marco = new QWidget(this);
   rejilla_ = new QGridLayout(marco);
@@ -141,13 +160,17 @@ void DetalleTraspaso::Inicie(const std::vector<FilaCampo>& campos) {
     if (nueva >= 0) Cuadricula->FijeFilaActual(nueva);
     Pantalla.CambioDeFila();
   });
-  connect(txCliente, &QLineEdit::textChanged, this, [this] { PaseCliente(); });
-  plataforma::InstaleSalida(txCliente, [this] { SalgaCliente(); });
   plataforma::InstaleSalida(txOperacion, [this] {
     if (Pantalla.I_o_M()) RelleneNumero(txOperacion);
   });
-  etCliente = Etiqueta("etCliente", "Código de cliente");
-  etCliente->alClic = [this] { ConVal::EscojaCuentaCliente(*txDep_ent, *txSuc_ent, *txCliente); };
+  if (txCliente) {
+    connect(txCliente, &QLineEdit::textChanged, this, [this] { PaseCliente(); });
+    plataforma::InstaleSalida(txCliente, [this] { SalgaCliente(); });
+    etCliente = Etiqueta("etCliente", "Código de cliente");
+    etCliente->alClic = [this] {
+      if (!delQueRecibe_ || Pantalla.I_o_M()) ConVal::EscojaCuentaCliente(*DepositanteCliente(), *SucursalCliente(), *txCliente);
+    };
+  }
   if (!encabezado_.ligado) return;
   ModoPantalla modo = QStringLiteral("X");
   manDefinaValoresFijos(modo);
@@ -199,10 +222,29 @@ void DetalleTraspaso::PaseCliente() {
 
 void DetalleTraspaso::SalgaCliente() {
   if (!Pantalla.I_o_M()) return;
-  if (txDep_ent->text().isEmpty() || txSuc_ent->text().isEmpty() || txCliente->text().isEmpty()) {
+  if (DepositanteCliente()->text().isEmpty() || SucursalCliente()->text().isEmpty() || txCliente->text().isEmpty()) {
     txNombreCliente->clear();
     return;
   }
   bool encontrado = false;
-  ConVal::ValideCuentaCliente(*txDep_ent, *txSuc_ent, *txCliente, *txNombreCliente, true, encontrado);
+  ConVal::ValideCuentaCliente(*DepositanteCliente(), *SucursalCliente(), *txCliente, *txNombreCliente, true,
+                              encontrado);
+}
+
+bool UnSoloClienteEnAcciones(const QString& traspaso, const char* tabla, const char* columnas,
+                             const QString& cliente) {
+  const QString numero = ModUtil::FormateeNumeroSql(traspaso);
+  ModUtil::EjecuteSql(QStringLiteral("select origen from custodia..INT_TRASPASO_DIRECTO where traspaso=") + numero);
+  const QString origen = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  if (origen != QLatin1String("AES")) return true;
+  ModUtil::EjecuteSql(QStringLiteral("select operacion from custodia..") + QLatin1String(tabla) +
+                      QStringLiteral(" where traspaso=") + numero + QStringLiteral(" and ") + QLatin1String(columnas) +
+                      QStringLiteral("!=") + ModUtil::EncierreEnComillas(cliente));
+  const bool otro = Funciones_Varias::HayFila();
+  ModUtil::CanceleResultados();
+  if (otro)
+    plataforma::MsgBox(QStringLiteral("Para acciones solo es permitido realizar traslados de un cliente a la vez"),
+                       plataforma::vbCritical);
+  return !otro;
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "foundation/ControlesPantalla.h"
 #include "foundation/claPantalla.h"
 #include "intl/transfers/EstadoTraspaso.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -20,6 +21,13 @@ namespace plataforma {
 class Cuadricula;
 }
 
+// A grid column: heading, width in twips (0 hidden) and display format.
+struct ColumnaDetalle {
+  const char* titulo;
+  int ancho;
+  const char* formato = nullptr;
+};
+
 class DetalleTraspaso : public QDialog, public FormaPantalla {
  public:
   claPantalla Pantalla;
@@ -27,8 +35,9 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
 
   QLineEdit *txTraspaso, *txFecha_inclusion, *txDep_ent, *txSuc_ent, *txDep_rec, *txSuc_rec, *txEstado;
   QComboBox* coEstado;
-  QLineEdit *txOperacion, *txCod_cta, *txCod_sub, *txCliente, *txNombreCliente, *txFacial, *txTimestamp;
-  EtiquetaClic* etCliente;
+  QLineEdit *txOperacion = nullptr, *txCod_cta = nullptr, *txCod_sub = nullptr, *txCliente = nullptr,
+            *txNombreCliente = nullptr, *txFacial = nullptr, *txTimestamp = nullptr;
+  EtiquetaClic* etCliente = nullptr;
   plataforma::Cuadricula* Cuadricula;
   plataforma::BarraHerramientas* BarraMenu;
 
@@ -42,15 +51,13 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
   void ProceseBoton(const QString& boton);
 
  protected:
-  // A grid column: heading, width in twips (0 hidden) and display format.
-  struct ColumnaDetalle {
-    const char* titulo;
-    int ancho;
-    const char* formato = nullptr;
-  };
   // `varios`: the titles screen's key that chooses by operation.
   DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo, const char* cuadricula,
                   bool varios, std::initializer_list<ColumnaDetalle> columnas, QWidget* padre);
+  // The receiving side's screens: their own keys; the client codes are the receiver's.
+  DetalleTraspaso(const EncabezadoTraspaso& encabezado, const char* nombre, const char* titulo,
+                  const char* cuadricula, const std::vector<BotonPantalla>& botones,
+                  const std::vector<ColumnaDetalle>& columnas, QWidget* padre);
 
   QLineEdit* Caja(const char* nombre, const char* etiqueta, bool visible = true);
   EtiquetaClic* Etiqueta(const char* nombre, const char* texto);
@@ -66,14 +73,24 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
 
   EncabezadoTraspaso encabezado_;
 
+  void SalgaCliente();
+
  private:
   void PaseCliente();
-  void SalgaCliente();
+  QLineEdit* DepositanteCliente() const { return delQueRecibe_ ? txDep_rec : txDep_ent; }
+  QLineEdit* SucursalCliente() const { return delQueRecibe_ ? txSuc_rec : txSuc_ent; }
 
   plataforma::ListaImagenes imagenes_;
   QGridLayout* rejilla_ = nullptr;
   int cajas_ = 0;
+  bool delQueRecibe_ = false;
 };
 
 // Operation and title numbers: 12 characters, zeros on the left; a zero becomes blanks.
 void RelleneNumero(QLineEdit* caja);
+
+// For a transfer of shares (origin AES) every row of `tabla` belongs to one client: false, with
+// the message, when a row of another client than `cliente` (the padded code, as the rows keep
+// it: "12" is "000012") exists; `columnas` composes the client code of a row.
+bool UnSoloClienteEnAcciones(const QString& traspaso, const char* tabla, const char* columnas,
+                             const QString& cliente);

@@ -16,6 +16,14 @@ QString LetraEstado(const QComboBox& estados) {
   return i < 0 ? QString() : kEstados.mid(i, 1);
 }
 
+QString DescribaEstado(const QString& letra) {
+  if (letra == QLatin1String("I")) return QStringLiteral("Incluído");
+  if (letra == QLatin1String("N")) return QStringLiteral("Anulado");
+  if (letra == QLatin1String("C")) return QStringLiteral("Cerrado");
+  if (letra == QLatin1String("A")) return QStringLiteral("Aceptado");
+  return QStringLiteral("??");
+}
+
 void LleneEstados(QComboBox& estados) {
   estados.addItems({QStringLiteral("Incluído"), QStringLiteral("aNulado"), QStringLiteral("Aceptado"),
                     QStringLiteral("Cerrado")});

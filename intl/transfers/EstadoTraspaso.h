@@ -12,6 +12,8 @@ class QComboBox;
 int IndiceEstado(const QString& letra);
 // The letter of the chosen item; empty when none is chosen.
 QString LetraEstado(const QComboBox& estados);
+// The name of a state in the report: "Incluído", "Anulado", "Cerrado", "Aceptado"; "??" otherwise.
+QString DescribaEstado(const QString& letra);
 // Fills a state box with its four items, none chosen.
 void LleneEstados(QComboBox& estados);
 

@@ -680,3 +680,26 @@ insert into custodia..INT_VENCIMIENTO_DISTRIBUIDO (num_isi, nem_emi, nem_ins, fe
 insert into custodia..INT_VENCIMIENTO_DISTRIBUIDO (num_isi, nem_emi, nem_ins, fecha_vencim, fecha_pago, interes, amortizacion, cargo, neto, estado, impedimento) values ('KTMHAC011488', 'MHAC', 'TP$', '20261212', '20261214', 2760.00, 10000.00, 27.60, 12732.40, 'D', null)
 insert into custodia..INT_VENCIMIENTO_DISTRIBUIDO (num_isi, nem_emi, nem_ins, fecha_vencim, fecha_pago, interes, amortizacion, cargo, neto, estado, impedimento) values ('USTESU016290', 'TESUS', 'tbill', '20260610', '20260611', 1250.00, 0.00, 12.50, 1237.50, 'R', null)
 go
+
+-- The sale offer made from the committed client line of a purchase, and the part of a purchase
+-- passed to DEPAL.
+insert into custodia..INT_OFERTA_COMPRA (operacion, num_ofe, cod_cta, cod_sub, custodia, subcustodia, comprometido) values ('000260001000', 260001120, '000', '112', 'CUSLI', 'CUSLI', 2000.00)
+insert into custodia..INT_ASIGNACION_TERCEROS (operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado) values ('000260001007', 1, 'ALDEB', 'ALDEB', 'DEPAL', 'DEPAL', 3, 3000.00, 'A')
+go
+-- Closed transfers to BOREALIS with what it received partly assigned to its clients (receiving screens, transfer report)
+insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (20, '20261211', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'C', 'INT', 'CORREDOR', null, null, 'BONOS A BOREALIS', 'N', 1)
+insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (21, '20261211', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'C', 'REG', 'CORREDOR', null, null, 'TITULO REGIONAL A BOREALIS', 'N', 2)
+insert into custodia..INT_TRASPASO_DIRECTO (traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo) values (22, '20261211', null, null, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', 'C', 'AES', 'CORREDOR', null, null, 'ACCIONES A BOREALIS', 'N', 2)
+insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (20, '202600000070', 1, '71235', 'TESUS', 'bono$', 'UST301115', '000', '112', 8000.00)
+insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (20, '202600000077', 3, 'REG0001', 'GERMA', 'bund', 'DBR340215', '000', '112', 4000.00)
+insert into custodia..INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (22, '202600001100', 2, 'NY55910', 'ALIMS', 'ACOM', 'ALIMS', '000', '112', 500.00)
+insert into custodia..INT_DETALLE_TRASPASO_REG (traspaso, operacion, titulo, cod_cta, cod_sub, facial) values (21, '202600001150', 'TD0000000003', '000', '240', 25000.00)
+insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado) values (20, '202600000070', 1, '71235', 'TESUS', 'bono$', 'UST301115', 8000.00, 3000.00)
+insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado) values (20, '202600000077', 3, 'REG0001', 'GERMA', 'bund', 'DBR340215', 4000.00, 0.00)
+insert into custodia..INT_DETALLE_RECIBO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado) values (22, '202600001100', 2, 'NY55910', 'ALIMS', 'ACOM', 'ALIMS', 500.00, 200.00)
+insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcuenta, facial) values (20, '202600000070', '000', '590', 3000.00)
+insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcuenta, facial) values (22, '202600001100', '000', '174', 200.00)
+insert into custodia..INT_DETALLE_RECIBO_REG (traspaso, operacion, tasa, nem_tas, periodicidad, fecha_vencim, fecha_pago, nem_emi, nem_ins, cod_custodio) values (21, '202600001150', 5.5000, null, 2, '20280715', '20260715', 'TESUS', 'tbill', 3)
+insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) values (21, '202600001150', 'TD0000000003', 25000.00, 10000.00)
+insert into custodia..INT_CLIENTE_RECIBO_REG (traspaso, operacion, titulo, cuenta, subcuenta, facial) values (21, '202600001150', 'TD0000000003', '000', '174', 10000.00)
+go

@@ -570,3 +570,12 @@ insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse,
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601207100', 1, '000000507101', '000000000001', '000000000000', 1, 2300.00, '20261021', 'S', null, '0', '000', null, null, null)
 insert into marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev) values ('202601207100', 1, '000000507102', '000000000000', '000000000000', 2, 100000.00, '20270121', 'S', null, '0', '000', null, null, null)
 go
+
+-- Investors of the control accounts of the shares purchase: one inactive investor of the issuer.
+insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('010', '100990350', null, 'A000000350', 'VARGAS SOTO PEDRO', 'PUERTO NORTE, AVENIDA 1, CALLE 35', '1035-1000', '2035-0350', null, null, null, null, null, 'KT', 'VARGAS', 'SOTO', 'PEDRO', 'I', '20210105', 0, null, null, '19700101')
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000350', 'ALIMS', '4', null, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '350', '021010000003506', 'A000000350', '010', '100990350', 'VARGAS SOTO PEDRO', '', 'A', 0, 1, 0, null)
+
+-- A client of BOREALIS whose name needs escaping and whose identification keeps leading zeros (transfer report)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '590', '021020000005908', 'A000000025', '010', '000345678', 'ROJAS & HIJOS <INVERSIONES>', '', 'A', 0, 1, 0, null)
+go

@@ -74,12 +74,19 @@ void ValideOperacion(ContextoProc& c) {
     for (std::size_t f = 0; f < lineas.Filas(); ++f) {
       if (Recorte(lineas.Valor(f, 10)) == comprador && Recorte(lineas.Valor(f, 11)) == sucursal) continue;
       filas.push_back({"0", lineas.Valor(f, 10), lineas.Valor(f, 11), lineas.Valor(f, 13), lineas.Valor(f, 0),
-                       lineas.Valor(f, 1), lineas.Valor(f, 4)});
+                       lineas.Valor(f, 4), lineas.Valor(f, 9)});
     }
-    c.Devuelva({"resultado", "nem_dep", "nem_suc", "nom_dep", "titulos", "denominacion", "total"}, std::move(filas));
+    c.Devuelva({"resultado", "nem_dep", "nem_suc", "nom_dep", "titulos", "total", "con_ope"}, std::move(filas));
     return;
   }
 
+  // The type is the answered depositant's: a part given to a depositant is its to reject.
+  std::string tipo = op.Valor(0, 10);
+  if (!esComprador) {
+    auto t = c.Consulte("select tip_dep from marbo..CEDEPOSI where nem_dep = @nem_dep and nem_suc = @nem_suc");
+    if (!t.ok) return;
+    tipo = t.Valor(0, 0);
+  }
   const std::string origen = Recorte(op.Valor(0, 2));
   const bool fungible = origen == "AES" || origen == "FCE";
   const std::string facial = op.Valor(0, 0);
@@ -98,7 +105,7 @@ void ValideOperacion(ContextoProc& c) {
                                   op.Valor(0, 6)};
     r.insert(r.end(), linea.begin(), linea.begin() + 10);
     r.insert(r.end(), {"", "", op.Valor(0, 7), op.Valor(0, 8), op.Valor(0, 9), fungible ? "S" : "N",
-                       linea[10], linea[11], op.Valor(0, 10), fungible ? comprador : "",
+                       linea[10], linea[11], tipo, fungible ? comprador : "",
                        fungible ? sucursal : "", linea[12], origen == "FCE" ? "1" : "0", op.Valor(0, 11),
                        op.Valor(0, 12), op.Valor(0, 13) == "0" ? "0" : "1", totalTerceros ? "1" : "0"});
     filas.push_back(std::move(r));

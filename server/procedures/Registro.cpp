@@ -5,6 +5,7 @@
 #include "server/procedures/AsignacionCompras.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
+#include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/LotesEntrada.h"
@@ -24,6 +25,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAsignacionVentas();
   RegistreInstrucciones();
   RegistreAsignacionCompras();
+  RegistreConfirmacionCompras();
   RegistreCoberturaVentas();
   RegistreAnotaciones();
   RegistreLotesEntrada();

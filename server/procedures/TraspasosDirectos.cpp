@@ -215,6 +215,129 @@ void AsigneCliente(ContextoProc& c) {
   c.Devuelva({"resultado", "mensaje"}, {{"0", "Saldos asignados"}});
 }
 
+// ---- Receiver's client assignments ----------------------------------------------------------
+
+// A received operation or title and the table of its client rows.
+struct Recibido {
+  const char* tabla;     // the received rows, with facial and asignado
+  const char* clientes;  // their client rows
+  const char* llave;     // the received row's key as the procedures' arguments give it
+};
+const Recibido kOperacionRecibida = {"INT_DETALLE_RECIBO_INT", "INT_CLIENTE_RECIBO_INT",
+                                     "traspaso=@traspaso and operacion=@operacion"};
+const Recibido kTituloRecibido = {"INT_TITULO_RECIBO_REG", "INT_CLIENTE_RECIBO_REG",
+                                  "traspaso=@traspaso and operacion=@operacion and titulo=@titulo"};
+
+bool TraspasoCerrado(ContextoProc& c) {
+  if (Hay(c, "custodia..INT_TRASPASO_DIRECTO where traspaso=@traspaso and estado='C'")) return true;
+  return Rehuse(c, "Solo se pueden asignar clientes a un traspaso cerrado.");
+}
+
+// A positive face value, an active or suspended account of the receiver, and a total of the
+// client rows (this one's new value instead of its old) within the received face value.
+bool AsignacionValida(ContextoProc& c, const Recibido& r) {
+  if (Primero(c, "select case when @facial>0 then 1 else 0 end") != "1")
+    return Rehuse(c, "El valor facial asignado debe ser mayor que cero.");
+  if (!Hay(c, "marbo..CECUENTA u, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
+              "u.nem_dep=h.dep_rec and u.nem_suc=h.suc_rec and u.cod_cta=@cuenta and u.cod_sub=@subcuenta and "
+              "u.estado in ('A','S')"))
+    return Rehuse(c, "La cuenta no es una cuenta activa del depositante que recibe.");
+  const std::string facial = Primero(c, std::string("select facial from custodia..") + r.tabla + " where " + r.llave);
+  if (facial.empty()) return Rehuse(c, "El valor recibido no pertenece al traspaso.");
+  const std::string otros = std::string("select isnull(sum(facial),0) from custodia..") + r.clientes + " where " +
+                            r.llave + " and not (cuenta=@cuenta and subcuenta=@subcuenta)";
+  if (Primero(c, "select case when (" + otros + ")+@facial<=" + facial + " then 1 else 0 end") != "1")
+    return Rehuse(c, "El total asignado a clientes supera el valor facial recibido (" + facial + ").");
+  return true;
+}
+
+// asignado follows the client rows.
+void SumeAsignado(ContextoProc& c, const Recibido& r) {
+  const std::string suma = Primero(c, std::string("select isnull(sum(facial),0) from custodia..") + r.clientes +
+                                          " where " + r.llave);
+  c.Ejecute(std::string("update custodia..") + r.tabla + " set asignado=" + suma + " where " + r.llave);
+}
+
+ReglaMantenimiento GrabeCliente(const Recibido& r) {
+  return [&r](ContextoProc& c, const GrabeGenerico& grabe) {
+    if (TraspasoCerrado(c) && AsignacionValida(c, r) && grabe()) SumeAsignado(c, r);
+  };
+}
+
+ReglaMantenimiento BorreCliente(const Recibido& r) {
+  return [&r](ContextoProc& c, const GrabeGenerico& grabe) {
+    if (TraspasoCerrado(c) && grabe()) SumeAsignado(c, r);
+  };
+}
+
+// ---- Report -------------------------------------------------------------------------------
+
+// A text argument as a literal; null stays null.
+std::string LiteralDe(const servidor::Valor& v) { return v.EsNulo() ? std::string("null") : Literal(v.Texto()); }
+
+// The transfers of the filter: each argument, when given, restricts; the depositant by the side.
+std::string FiltroInforme(ContextoProc& c) {
+  std::string f;
+  const auto y = [&f](const std::string& condicion) { f += " and " + condicion; };
+  const servidor::Valor &dep = c.Arg("@nem_dep"), &suc = c.Arg("@nem_suc");
+  if (!dep.EsNulo() || !suc.EsNulo()) {
+    const auto lado = [&](const char* d, const char* s) {
+      std::string l = "1=1";
+      if (!dep.EsNulo()) l += std::string(" and h.") + d + "=" + LiteralDe(dep);
+      if (!suc.EsNulo()) l += std::string(" and h.") + s + "=" + LiteralDe(suc);
+      return "(" + l + ")";
+    };
+    const std::string posicion = c.Arg("@posicion").EsNulo() ? "1" : c.Arg("@posicion").Texto();
+    if (posicion == "2")
+      y(lado("dep_ent", "suc_ent"));
+    else if (posicion == "3")
+      y(lado("dep_rec", "suc_rec"));
+    else
+      y("(" + lado("dep_ent", "suc_ent") + " or " + lado("dep_rec", "suc_rec") + ")");
+  }
+  if (!c.Arg("@numero_desde").EsNulo()) y("h.traspaso>=@numero_desde");
+  if (!c.Arg("@numero_hasta").EsNulo()) y("h.traspaso<=@numero_hasta");
+  if (!c.Arg("@fecha_desde").EsNulo()) y("h.fecha_inclusion>=@fecha_desde");
+  if (!c.Arg("@fecha_hasta").EsNulo()) y("h.fecha_inclusion<@dia_despues_hasta");
+  return f;
+}
+
+// One row per security: kind 1 what the sender gives (its clients), kind 2 what the receiver's
+// clients got. Dates as DD/MM/YYYY text, amounts as plain decimals.
+void InformeTraspasos(ContextoProc& c) {
+  if (!c.Arg("@fecha_hasta").EsNulo())
+    c.FijeVariable("@dia_despues_hasta",
+                   servidor::Valor::DeTexto(Primero(c, "select convert(char(8),dateadd(dd,1,@fecha_hasta),112)")));
+  const std::string encabezado =
+      "select h.traspaso, convert(char(10),h.fecha_inclusion,103), h.dep_ent, h.suc_ent, e.nom_dep, h.dep_rec, "
+      "h.suc_rec, r.nom_dep, isnull(convert(char(10),h.fecha_recibo,103),''), h.estado, ";
+  const std::string partes =
+      " custodia..INT_TRASPASO_DIRECTO h, marbo..CEDEPOSI e, marbo..CEDEPOSI r, marbo..CECUENTA u where "
+      "e.nem_dep=h.dep_ent and e.nem_suc=h.suc_ent and r.nem_dep=h.dep_rec and r.nem_suc=h.suc_rec" +
+      FiltroInforme(c);
+  const std::string cliente = ", convert(varchar(20),d.facial), ";
+  const std::string cuenta = " u.cod_cta+u.cod_sub, u.des_cta+isnull(u.des_suc,''), isnull(u.num_ced,'') from";
+  const std::string sql =
+      encabezado + "1, d.operacion, d.nem_ins, d.cod_emi" + cliente + cuenta +
+      " custodia..INT_DETALLE_TRASPASO_INT d," + partes +
+      " and d.traspaso=h.traspaso and u.nem_dep=h.dep_ent and u.nem_suc=h.suc_ent and u.cod_cta=d.cod_cta and "
+      "u.cod_sub=d.cod_sub union all " +
+      encabezado + "1, d.operacion, v.nem_ins, d.titulo" + cliente + cuenta +
+      " custodia..INT_DETALLE_TRASPASO_REG d, custodia..INT_TITULO t, custodia..INT_LOTE_VALOR v," + partes +
+      " and d.traspaso=h.traspaso and t.operacion=d.operacion and t.num_titulo=d.titulo and v.lote=t.lote and "
+      "v.consecutivo=t.consecutivo and t.cod_cta=d.cod_cta and t.cod_sub=d.cod_sub and u.nem_dep=h.dep_ent and "
+      "u.nem_suc=h.suc_ent and u.cod_cta=d.cod_cta and u.cod_sub=d.cod_sub union all " +
+      encabezado + "2, d.operacion, o.nem_ins, o.cod_emi" + cliente + cuenta +
+      " custodia..INT_CLIENTE_RECIBO_INT d, custodia..INT_DETALLE_RECIBO_INT o," + partes +
+      " and d.traspaso=h.traspaso and o.traspaso=d.traspaso and o.operacion=d.operacion and u.nem_dep=h.dep_rec "
+      "and u.nem_suc=h.suc_rec and u.cod_cta=d.cuenta and u.cod_sub=d.subcuenta union all " +
+      encabezado + "2, d.operacion, o.nem_ins, d.titulo" + cliente + cuenta +
+      " custodia..INT_CLIENTE_RECIBO_REG d, custodia..INT_DETALLE_RECIBO_REG o," + partes +
+      " and d.traspaso=h.traspaso and o.traspaso=d.traspaso and o.operacion=d.operacion and u.nem_dep=h.dep_rec "
+      "and u.nem_suc=h.suc_rec and u.cod_cta=d.cuenta and u.cod_sub=d.subcuenta order by 1, 11, 12, 14, 16";
+  c.DevuelvaConsulta(sql);
+}
+
 }  // namespace
 
 void RegistreTraspasosDirectos() {
@@ -235,6 +358,17 @@ void RegistreTraspasosDirectos() {
     RegistreProcedimiento("custodia", "sp_INT_AsigneClienteTraspaso",
                           {P::Requerido("@traspaso"), P::Requerido("@cliente"), P::Opcional("@llamada")},
                           AsigneCliente);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_RECIBO_INT", GrabeCliente(kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_RECIBO_I", GrabeCliente(kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_RECIBO_INT", BorreCliente(kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_REC_REG", GrabeCliente(kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_REC_REG", GrabeCliente(kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_REC_REG", BorreCliente(kTituloRecibido));
+    RegistreProcedimiento("custodia", "sp_INT_InformeTraDir",
+                          {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Opcional("@numero_desde"),
+                           P::Opcional("@numero_hasta"), P::Opcional("@fecha_desde"), P::Opcional("@fecha_hasta"),
+                           P::Opcional("@posicion")},
+                          InformeTraspasos);
   });
 }
 

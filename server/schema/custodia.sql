@@ -463,6 +463,7 @@ create table INT_DETALLE_RECIBO_INT (
   cod_emi char(10) not null,
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
+  timestamp timestamp,
   primary key (traspaso, operacion))
 
 create table INT_CLIENTE_RECIBO_INT (
@@ -493,6 +494,7 @@ create table INT_TITULO_RECIBO_REG (
   titulo char(12) not null,
   facial numeric(18,2) not null,
   asignado numeric(18,2) not null default 0,
+  timestamp timestamp,
   primary key (traspaso, operacion, titulo))
 
 create table INT_CLIENTE_RECIBO_REG (
@@ -568,7 +570,43 @@ create table INT_DENOMINACIONES_TMP (
   llave int not null,
   operacion char(12) not null,
   cantidad int not null,
-  facial numeric(18,2) not null)
+  facial numeric(18,2) not null,
+  linea int not null default 1,
+  cod_cta char(3) null,
+  cod_sub char(3) null,
+  custodia char(5) null,
+  subcustodia char(5) null,
+  exento char(1) null,
+  existe char(1) null,
+  pue_com char(5) null,
+  suc_com char(5) null,
+  vendido numeric(18,2) not null default 0,
+  anterior char(6) null,
+  est_asi char(1) null)
+
+-- Sale offers made from a purchase's client lines, with the amount each commits (the
+-- stand-in's own: the offers themselves live outside this database).
+create table INT_OFERTA_COMPRA (
+  operacion char(12) not null,
+  num_ofe int not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  custodia char(5) not null,
+  subcustodia char(5) not null,
+  comprometido numeric(18,2) not null,
+  primary key (operacion, num_ofe))
+
+-- The confirmed relations between a purchase's client lines and the offers they cover.
+create table INT_RELACION_OFERTA (
+  operacion char(12) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cantidad int not null,
+  facial numeric(18,2) not null,
+  num_ofe int not null,
+  venta char(12) null,
+  custodia char(5) null,
+  subcustodia char(5) null)
 
 -- Billing period of the custody fees.
 create table INT_FACTURA_PERIODO (

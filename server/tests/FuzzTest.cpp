@@ -31,6 +31,8 @@ const char* const kSemillas[] = {
     "delete marbo..CEDETITU from marbo..CEDETITU a, marbo..CETITULO b where b.num_ope = a.num_ope",
     "execute custodia..sp_INT_AgregaDetalleCompra @cuenta='001',@subcuenta='002',@monto=100,@llave=null",
     "exec marbo..sp_CUST_fecha_hora 112",
+    "execute custodia..sp_INT_InformeTraDir\r\n @nem_dep     ='BOREA'\r\n,@nem_suc     =null\r\n,@numero_desde=1\r\n"
+    ",@numero_hasta=null\r\n,@fecha_desde ='20261201'\r\n,@fecha_hasta =null\r\n,@posicion    =3",
     "select count(*) from master..sysprocesses where upper(program_name)='VORTA' and suser_name(suid)='U'",
     "select nem_ban from marbo..CEBANCAN where nem_ban like 'B[AN]%' and des_ban between 'A' and 'Z'",
     "select right('000' + convert(varchar(3),(convert(int,conse) - 1)),3) from marbo..CETITULO",

@@ -280,7 +280,8 @@ TEST_F(PantallaTraspasos, LazosDeAplicarYAnular) {
 }
 
 // The detail's side: from the position, or asked when sender and receiver are one or the caller
-// is the exchange; a cancelled choice, an annulled transfer and the receiving side open nothing.
+// is the exchange; the receiver sees what it receives; a cancelled choice and an annulled
+// transfer open nothing.
 TEST_F(PantallaTraspasos, DetalleSegunElLado) {
   const struct {
     const char* nombre;
@@ -293,7 +294,8 @@ TEST_F(PantallaTraspasos, DetalleSegunElLado) {
       {"remitente de acciones", kCorredor, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1, {}, "CIMADETR"},
       {"mismo depositante, cancelado", kCorredor, {"6", "C", "ALDEB", "ALDEB", "ALDEB", "ALDEB"}, 0, {}, ""},
       {"bolsa escoge traspasar", kBolsa, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, 1, {}, "CIMADETR"},
-      {"receptor", kBoreal, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1, {}, ""},
+      {"receptor", kBoreal, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1, {}, "CIMADETT"},
+      {"bolsa escoge recibir", kBolsa, {"4", "I", "ALDEB", "ALDEB", "BOREA", "BOREA"}, 2, {}, "CIMADETT"},
       {"anulado", kCorredor, {"3", "N", "ALDEB", "ALDEB", "BOREA", "BOREA"}, -1,
        {"Traspaso anulado, imposible ver detalle"}, ""},
   };
@@ -310,6 +312,7 @@ TEST_F(PantallaTraspasos, DetalleSegunElLado) {
       return 1;
     });
     modales.Guione("CIMADETR", [](QDialog&) { return 0; });
+    modales.Guione("CIMADETT", [](QDialog&) { return 0; });
     const std::size_t antes = modales.Mostradas().size();
     p->ProceseBoton("detalle");
     EXPECT_EQ(TextosNuevos(), k.mensajes);

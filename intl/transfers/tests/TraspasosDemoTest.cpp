@@ -31,6 +31,9 @@
 
 namespace {
 
+// The number the server gives the next transfer of the demo data.
+const QString kNuevo = QStringLiteral("23");
+
 class TraspasosDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -87,7 +90,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
   IngreseAlMenu(QStringLiteral("corredor"));
   CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(BusqueTodo(*p), (std::set<QString>{"1", "3", "4", "5", "6", "8", "10"}));
+  EXPECT_EQ(BusqueTodo(*p), (std::set<QString>{"1", "3", "4", "5", "6", "8", "10", "20", "21", "22"}));
 
   // A new transfer of shares to BOREA with a motive.
   Pulse(p->BarraMenu, "agregar");
@@ -98,7 +101,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
   p->coMotivo->setCurrentIndex(1);
   Pulse(p->BarraMenu, "grabar");
   EXPECT_EQ(p->Pantalla.modo, "X");
-  EXPECT_EQ(BusqueTodo(*p).count("11"), 1u);
+  EXPECT_EQ(BusqueTodo(*p).count(kNuevo), 1u);
 
   // Its operation, chosen from the custody operations with a balance.
   modales_.Guione("CICDOPECUS", [](QDialog& d) {
@@ -127,14 +130,14 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
     return 0;
   });
   BusqueTodo(*p);
-  Aplique(*p, QStringLiteral("11"), "detalle");
+  Aplique(*p, kNuevo, "detalle");
   EXPECT_EQ(operaciones, 1);
 
   // Closed under the broker's manager.
   mensajes_.Responda(plataforma::vbYes);
   Autorice("GERENTEP");
-  Aplique(*p, QStringLiteral("11"), "aplicar");
-  EXPECT_EQ(Estado(*p, QStringLiteral("11")), "C");
+  Aplique(*p, kNuevo, "aplicar");
+  EXPECT_EQ(Estado(*p, kNuevo), "C");
 
   // The receiver gives everything to one client and accepts under its manager.
   IngreseAlMenu(QStringLiteral("corrbore"));
@@ -150,11 +153,11 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
     u.boAceptar->click();
     return u.result();
   });
-  Aplique(*p, QStringLiteral("11"), "uno");
+  Aplique(*p, kNuevo, "uno");
   mensajes_.Responda(plataforma::vbYes);
   Autorice("GERENBOR");
-  Aplique(*p, QStringLiteral("11"), "aplicar");
-  EXPECT_EQ(Estado(*p, QStringLiteral("11")), "A");
+  Aplique(*p, kNuevo, "aplicar");
+  EXPECT_EQ(Estado(*p, kNuevo), "A");
   // Only the questions: no refusal from the server on the way.
   const QString aplicar = QStringLiteral("Cerrará todos los traspasos salientes y aceptará los entrantes (a los que "
                                          "tenga acceso de los seleccionados), ¿desea proceder?");

@@ -177,7 +177,11 @@ const Esperada kEsperadas[] = {
      true},
     {"custodia", "INT_OFERTA_VENTA_TMP",
      "llave operacion cod_cta cod_sub cantidad facial num_ofe venta custodia subcustodia"},
-    {"custodia", "INT_DENOMINACIONES_TMP", "llave"},
+    {"custodia", "INT_DENOMINACIONES_TMP",
+     "llave operacion cantidad facial linea cod_cta cod_sub custodia subcustodia exento existe pue_com suc_com vendido "
+     "anterior est_asi"},
+    {"custodia", "INT_OFERTA_COMPRA", "operacion num_ofe cod_cta cod_sub custodia subcustodia comprometido"},
+    {"custodia", "INT_RELACION_OFERTA", "operacion cod_cta cod_sub cantidad facial num_ofe venta custodia subcustodia"},
     {"custodia", "INT_FACTURA_PERIODO", "desde hasta"},
     {"custodia", "AES_ASAMBLEA_ACCIONISTA", "asamblea emisor"},
     {"custodia", "AES_SUCESO_FINANCIERO",

@@ -40,9 +40,9 @@ TEST_F(AsignacionCompras, ValidationAnswersTheHeaderAndOneRowPerLine) {
       {"exec custodia..sp_EST_valideoperacion '000260001005','ALDEB','ALDEB',1", {34, 35}, "1|0"},
       // Wholly passed to DEPAL; DEPAL itself gets its part, mode 2 lists what was passed.
       {"exec custodia..sp_EST_valideoperacion '000260001006','ALDEB','ALDEB',1", {35, 25, 26}, "1|DEPAL|DEPAL"},
-      {"exec custodia..sp_EST_valideoperacion '000260001007','DEPAL','DEPAL',1", {5, 6, 9, 25, 35}, "DEPAL|DEPAL|3|DEPAL|0"},
+      {"exec custodia..sp_EST_valideoperacion '000260001007','DEPAL','DEPAL',1", {5, 6, 9, 25, 27, 35}, "DEPAL|DEPAL|3|DEPAL|DEP|0"},
       {"exec custodia..sp_EST_valideoperacion '000260001007','ALDEB','ALDEB',2", {1, 2, 3, 4, 5, 6, 7},
-       "0|DEPAL|DEPAL|DEPOSITARIA DEL ALTIPLANO S.A.|3|1000.00|3000.00"},
+       "0|DEPAL|DEPAL|DEPOSITARIA DEL ALTIPLANO S.A.|3|3000.00|2"},
       // Not yet distributed: whole on the buyer's own account.
       {"exec custodia..sp_EST_valideoperacion '000260001009','DEPAL','DEPAL',1", kLinea,
        "1|9000.00|000000||9000.00|CUSLI|CUSLI|N|N|1|DEPAL|DEPAL|0.00"},

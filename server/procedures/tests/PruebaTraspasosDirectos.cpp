@@ -67,8 +67,8 @@ TEST_F(TraspasosDirectos, AltaNumeraFechaYEstadoORechazaSinEscribir) {
   }
   EXPECT_EQ(Filas("select traspaso, dep_ent, suc_ent, estado, case when convert(char(8),fecha_inclusion,112)="
                   "convert(char(8),getdate(),112) then 1 else 0 end, IdMotivo from INT_TRASPASO_DIRECTO "
-                  "where traspaso>10"),
-            "11|ALDEB|NORTE|I|1|2");
+                  "where traspaso>22"),
+            "23|ALDEB|NORTE|I|1|2");
 }
 
 // Only the life cycle's moves; closing copies the detail to the receiver, returning removes it,
@@ -143,6 +143,96 @@ TEST_F(TraspasosDirectos, UnClienteSoloEnTraspasoCerradoYDelQueRecibe) {
   EXPECT_EQ(Filas("select d.asignado, c.cuenta+c.subcuenta, c.facial from INT_DETALLE_RECIBO_INT d, "
                   "INT_CLIENTE_RECIBO_INT c where d.traspaso=7 and c.traspaso=7 and c.operacion=d.operacion"),
             "1000.00|000187|1000.00");
+}
+
+// The receiver's client writers: a closed transfer, a positive value, an active account of the
+// receiver, a total within the received face value; asignado follows the client rows.
+TEST_F(TraspasosDirectos, ClientesDelQueRecibeDentroDelValorRecibido) {
+  const std::string operacion = "@traspaso=20,@operacion='202600000077',@timestamp=null,@cuenta='000',@subcuenta=";
+  const std::string titulo =
+      "@traspaso=21,@operacion='202600001150',@titulo='TD0000000003',@timestamp=null,@cuenta='000',@subcuenta=";
+  const struct {
+    std::string sql;
+    const char* respuesta;
+  } casos[] = {
+      {"sp_alta_INT_CLIENTE_RECIBO_INT @traspaso=4,@operacion='202600001100',@cuenta='000',@subcuenta='174',"
+       "@facial=10",
+       "!Solo se pueden asignar clientes a un traspaso cerrado."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT @traspaso=8,@operacion='202600001106',@cuenta='000',@subcuenta='174',"
+       "@facial=10",
+       "!Solo se pueden asignar clientes a un traspaso cerrado."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'174',@facial=0",
+       "!El valor facial asignado debe ser mayor que cero."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'112',@facial=10",
+       "!La cuenta no es una cuenta activa del depositante que recibe."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'174',@facial=4000.01",
+       "!El total asignado a clientes supera el valor facial recibido (4000.00)."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'174',@facial=2500", "0"},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'205',@facial=1500.01",
+       "!El total asignado a clientes supera el valor facial recibido (4000.00)."},
+      {"sp_alta_INT_CLIENTE_RECIBO_INT " + operacion + "'205',@facial=1000", "0"},
+      {"sp_cambio_INT_CLIENTE_RECIBO_I " + operacion + "'174',@facial=3000", "0"},
+      {"sp_baja_INT_CLIENTE_RECIBO_INT " + operacion + "'205'", "0"},
+      {"sp_alta_INT_CLIENTE_REC_REG " + titulo + "'205',@facial=15000.01",
+       "!El total asignado a clientes supera el valor facial recibido (25000.00)."},
+      {"sp_alta_INT_CLIENTE_REC_REG " + titulo + "'205',@facial=15000", "0"},
+      {"sp_cambio_INT_CLIENTE_REC_REG " + titulo + "'174',@facial=4000", "0"},
+      {"sp_baja_INT_CLIENTE_REC_REG " + titulo + "'205'", "0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Llame("execute custodia.." + k.sql), k.respuesta);
+  }
+  EXPECT_EQ(Filas("select operacion, asignado from INT_DETALLE_RECIBO_INT where traspaso in (8,20) order by 1"),
+            "202600000070|3000.00;202600000077|3000.00;202600001106|1500.00");
+  EXPECT_EQ(Filas("select cuenta+subcuenta, facial from INT_CLIENTE_RECIBO_INT where traspaso=20 order by 1"),
+            "000174|3000.00;000590|3000.00");
+  EXPECT_EQ(Filas("select asignado from INT_TITULO_RECIBO_REG where traspaso=21"), "4000.00");
+}
+
+// The report's rows: the sender's detail (kind 1) and the receiver's client rows (kind 2) of each
+// transfer, dates as DD/MM/YYYY text, annulled transfers included; nulls filter nothing.
+TEST_F(TraspasosDirectos, InformeDeTraspasosPorFiltro) {
+  const std::string llamada = "execute custodia..sp_INT_InformeTraDir\r\n @nem_dep     =";
+  const auto filtro = [&](const char* dep, const char* suc, const char* desde, const char* hasta,
+                          const char* posicion) {
+    return llamada + dep + "\r\n,@nem_suc     =" + suc + "\r\n,@numero_desde=" + desde + "\r\n,@numero_hasta=" +
+           hasta + "\r\n,@fecha_desde =null\r\n,@fecha_hasta =null\r\n,@posicion    =" + posicion;
+  };
+  const std::string cabeza =
+      "22|11/12/2026|ALDEB|ALDEB|ALDEBARAN VALORES PUESTO DE BOLSA S.A.|BOREA|BOREA|"
+      "BOREALIS CORREDORES DE BOLSA S.A.||C|";
+  EXPECT_EQ(Filas(filtro("null", "null", "22", "22", "1")),
+            cabeza + "1|202600001100|ACOM|ALIMS|500.00|000112|ROJAS UGALDE JOSE|100007649;" + cabeza +
+                "2|202600001100|ACOM|ALIMS|200.00|000174|ZAMORA ARAYA LUIS|100160629");
+  EXPECT_NE(Filas(filtro("'BOREA'", "null", "20", "20", "3")).find(
+                "|2|202600000070|bono$|UST301115|3000.00|000590|ROJAS & HIJOS <INVERSIONES>|000345678"),
+            std::string::npos);
+  const std::string fechas = llamada + "null\r\n,@nem_suc     =null\r\n,@numero_desde=null\r\n,@numero_hasta=null\r\n";
+  const struct {
+    std::string sql;
+    const char* traspasos;
+  } casos[] = {
+      {filtro("null", "null", "20", "null", "1"), "20,21,22"},
+      {filtro("'DEPAL'", "null", "1", "8", "1"), "2,7"},
+      {filtro("'DEPAL'", "null", "1", "8", "2"), ""},
+      {filtro("'BOREA'", "'BOREA'", "1", "3", "3"), "1"},
+      {filtro("'BOREA'", "null", "1", "3", "2"), "3"},
+      {fechas + ",@fecha_desde ='20261205'\r\n,@fecha_hasta ='20261206'\r\n,@posicion    =1", "2,3"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    auto r = Ejecute("custodia", k.sql);
+    ASSERT_NE(r.Resultado(), nullptr);
+    std::string traspasos;
+    std::string anterior;
+    for (std::size_t f = 0; f < r.Resultado()->Filas(); ++f) {
+      const std::string t(r.Resultado()->Valor(f, 0));
+      if (t != anterior) traspasos += (traspasos.empty() ? "" : ",") + t;
+      anterior = t;
+    }
+    EXPECT_EQ(traspasos, k.traspasos);
+  }
 }
 
 // The direct-transfer screens' own statements, as they send them, on the stand-in.
