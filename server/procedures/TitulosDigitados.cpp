@@ -5,6 +5,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace {
@@ -152,12 +153,6 @@ void BorreTodo(ContextoProc& c) {
                                "' elimina el título"}))
     return;
   c.Devuelva({"codigo"}, {{"0"}});
-}
-
-std::vector<ParametroProc> Opcionales(std::initializer_list<const char*> nombres) {
-  std::vector<ParametroProc> ps;
-  for (const char* n : nombres) ps.push_back(ParametroProc::Opcional(n));
-  return ps;
 }
 
 const std::initializer_list<const char*> kArgumentosTitulo = {
