@@ -4,12 +4,12 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace {
 
 using servidor::ContextoProc;
-using servidor::ParametroProc;
 using servidor::RegistreProcedimiento;
 using servidor::RegistreProcedimientoSql;
 
@@ -123,26 +123,20 @@ void Denomine(ContextoProc& c) {
       "@vec_cta, @vec_sta)");
 }
 
-std::vector<ParametroProc> Requeridos(std::initializer_list<const char*> nombres) {
-  std::vector<ParametroProc> ps;
-  for (const char* n : nombres) ps.push_back(ParametroProc::Opcional(n));
-  return ps;
-}
-
 }  // namespace
 
 void RegistreOperacionesPendientes() {
-  RegistreProcedimiento("marbo", "sp_CUST_operaciones_pendientes", Requeridos({"@num_ope"}), OperacionPendiente);
-  RegistreProcedimiento("marbo", "sp_Consec", Requeridos({"@sistema", "@fuente", "@tipo", "@descripcion"}),
+  RegistreProcedimiento("marbo", "sp_CUST_operaciones_pendientes", Opcionales({"@num_ope"}), OperacionPendiente);
+  RegistreProcedimiento("marbo", "sp_Consec", Opcionales({"@sistema", "@fuente", "@tipo", "@descripcion"}),
                         Consecutivo);
   RegistreProcedimiento("marbo", "sp_Baja_CEOPENDI",
-                        Requeridos({"@num_ope", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}), BajaOperacion);
-  RegistreProcedimientoSql("marbo", "sp_CUST_datos_instrumentos", Requeridos({"@nem_ins"}), kDatosInstrumento);
+                        Opcionales({"@num_ope", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}), BajaOperacion);
+  RegistreProcedimientoSql("marbo", "sp_CUST_datos_instrumentos", Opcionales({"@nem_ins"}), kDatosInstrumento);
   RegistreProcedimientoSql("marbo", "sp_CUST_tasa_previa",
-                           Requeridos({"@nem_emi", "@nem_ins", "@perio", "@fecha", "@nem_ava"}), kTasaPrevia);
-  RegistreProcedimiento("marbo", "sp_CUST_denomin_op_pendientes", Requeridos({"@num_ope"}), Denominaciones);
+                           Opcionales({"@nem_emi", "@nem_ins", "@perio", "@fecha", "@nem_ava"}), kTasaPrevia);
+  RegistreProcedimiento("marbo", "sp_CUST_denomin_op_pendientes", Opcionales({"@num_ope"}), Denominaciones);
   RegistreProcedimiento("marbo", "sp_Denomina",
-                        Requeridos({"@num_ope", "@vec_con", "@vec_can", "@vec_val", "@tit_dig", "@vec_cus",
+                        Opcionales({"@num_ope", "@vec_con", "@vec_can", "@vec_val", "@tit_dig", "@vec_cus",
                                     "@vec_sub", "@vec_cta", "@vec_sta", "@vec_exe", "@vec_exi", "@cuantos",
                                     "@argt", "@usuario", "@fecha", "@ciclo"}),
                         Denomine);

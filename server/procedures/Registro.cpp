@@ -12,6 +12,7 @@
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
+#include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
@@ -30,6 +31,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
+  RegistreTitulosDigitados();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -407,4 +407,10 @@ create table CEHISENC (
   nem_dep char(5) not null,
   nem_suc char(5) not null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
+
+-- Tax percentages by kind of tax.
+create table CEIMPUES (
+  tip_imp char(1) not null,
+  por_imp numeric(9,4) not null,
+  primary key (tip_imp))
 go

@@ -419,12 +419,14 @@ TEST(DatosDemo, PendingOperationsAddUpTheirDenominations) {
 }
 
 TEST(DatosDemo, TypedTitlesMatchTheirDenominations) {
-  std::map<std::pair<std::string, std::string>, int> titulos;
-  for (const Fila& t : Filas("marbo", "CETITULO")) ++titulos[{t.Texto("num_ope"), t.Texto("con_ope")}];
+  // A title's coupons and amortisations carry its conse: one conse per typed title or line.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> titulos;
+  for (const Fila& t : Filas("marbo", "CETITULO"))
+    titulos[{t.Texto("num_ope"), t.Texto("con_ope")}].insert(t.Texto("conse"));
   for (const Fila& d : Filas("marbo", "CEOPEDEN")) {
     SCOPED_TRACE(d.Texto("num_ope"));
-    const int digitados = titulos[{d.Texto("num_ope"), d.Texto("con_ope")}];
-    EXPECT_EQ(digitados, std::stoi(d.Texto("tit_dig")));
+    const auto& digitados = titulos[{d.Texto("num_ope"), d.Texto("con_ope")}];
+    EXPECT_EQ(static_cast<int>(digitados.size()), std::stoi(d.Texto("tit_dig")));
   }
 }
 
