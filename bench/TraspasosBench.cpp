@@ -77,6 +77,7 @@ void Documentos(benchmark::State& estado) {
   QTemporaryDir dir;
   double html = 0, planas = 0, libro = 0, directo = 0;
   bool primero = true;
+  Filas();  // built before timing: otherwise the first document to go would pay for it
   for (auto _ : estado) {
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
       if ((vuelta == 0) == primero) {

@@ -2,10 +2,60 @@
 
 #include <algorithm>
 
-void DocumentoHtml::Linea(const QString& marcado) { archivo_.EscribaBytes(Latin1(marcado) + "\r\n"); }
+namespace {
+
+constexpr qsizetype kPieza = 1 << 18;
+
+bool SeEscapa(char16_t c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\''; }
+
+// Copies the plain run byte by byte; from the first character that needs more, the general form.
+template <bool kEscapa>
+void Agregue(QByteArray& destino, QStringView texto) {
+  const qsizetype inicio = destino.size();
+  destino.resize(inicio + texto.size());
+  char* p = destino.data() + inicio;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if (c >= 0x100 || (kEscapa && SeEscapa(c))) {
+      destino.truncate(inicio + i);
+      const QString resto = texto.mid(i).toString();
+      destino += DocumentoHtml::Latin1(kEscapa ? DocumentoHtml::Escape(resto) : resto);
+      return;
+    }
+    p[i] = static_cast<char>(c);
+  }
+}
+
+}  // namespace
+
+void DocumentoHtml::Linea(const QString& marcado) {
+  AgregueLatin1(pendiente_, marcado);
+  pendiente_ += "\r\n";
+  if (pendiente_.size() >= kPieza) Vacie();
+}
 
 void DocumentoHtml::Linea(const QString& antes, const QString& valor, const QString& despues) {
-  Linea(antes + Escape(valor) + despues);
+  AgregueLatin1(pendiente_, antes);
+  AgregueEscapado(pendiente_, valor);
+  AgregueLatin1(pendiente_, despues);
+  pendiente_ += "\r\n";
+  if (pendiente_.size() >= kPieza) Vacie();
+}
+
+void DocumentoHtml::Marcado(QByteArrayView lineas) {
+  pendiente_.append(lineas);
+  if (pendiente_.size() >= kPieza) Vacie();
+}
+
+void DocumentoHtml::Cierre() {
+  Vacie();
+  archivo_.Confirme();
+}
+
+void DocumentoHtml::Vacie() {
+  if (pendiente_.isEmpty()) return;
+  archivo_.EscribaBytes(pendiente_);
+  pendiente_.resize(0);  // keeps its capacity for the next piece
 }
 
 QString DocumentoHtml::Escape(const QString& valor) {
@@ -37,3 +87,7 @@ QByteArray DocumentoHtml::Latin1(const QString& texto) {
   }
   return bytes;
 }
+
+void DocumentoHtml::AgregueLatin1(QByteArray& destino, QStringView texto) { Agregue<false>(destino, texto); }
+
+void DocumentoHtml::AgregueEscapado(QByteArray& destino, QStringView valor) { Agregue<true>(destino, valor); }

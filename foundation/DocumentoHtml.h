@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include "foundation/ArchivoInforme.h"
 
@@ -19,16 +21,25 @@ class DocumentoHtml {
   void Linea(const QString& marcado);
   // Markup, a value (escaped) and markup, as one line.
   void Linea(const QString& antes, const QString& valor, const QString& despues);
+  // Lines already in ISO-8859-1, each ended by CR LF, as given (a report's rows built at once).
+  void Marcado(QByteArrayView lineas);
   // Puts the complete document in place.
-  void Cierre() { archivo_.Confirme(); }
+  void Cierre();
   const QString& Ruta() const { return ruta_; }
 
   // The value with &, <, >, " and ' written as character references.
   static QString Escape(const QString& valor);
   // The text in ISO-8859-1, characters outside it as numeric character references.
   static QByteArray Latin1(const QString& texto);
+  // Append to `destino` what Latin1(texto) and Latin1(Escape(valor)) give, without temporaries.
+  static void AgregueLatin1(QByteArray& destino, QStringView texto);
+  static void AgregueEscapado(QByteArray& destino, QStringView valor);
 
  private:
+  void Vacie();
+
   ArchivoInforme archivo_;
   QString ruta_;
+  // Lines not yet written: the file is written in large pieces, not line by line.
+  QByteArray pendiente_;
 };

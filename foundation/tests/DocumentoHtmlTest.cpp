@@ -56,6 +56,44 @@ TEST(DocumentoHtmlPrueba, EscapaCadaValor) {
   EXPECT_EQ(DocumentoHtml::Latin1(QStringLiteral("Número € 𝄞")), QByteArray("N\xFAmero &#8364; &#119070;"));
 }
 
+// Appended in place, the same bytes as converting apart; what was there stays.
+TEST(DocumentoHtmlPrueba, AgregaEnElLugarLoMismoQueConvertido) {
+  const QString casos[] = {QString(),
+                           QStringLiteral("sin nada"),
+                           QStringLiteral("a<b & \"c\" 'd' >"),
+                           QStringLiteral("Número € 𝄞 & fin"),
+                           QStringLiteral("&"),
+                           QStringLiteral("ñ<"),
+                           QString(QChar(0xD800)) + QStringLiteral("x<")};
+  for (const QString& valor : casos) {
+    SCOPED_TRACE(valor.toStdString());
+    QByteArray destino("previo|");
+    DocumentoHtml::AgregueEscapado(destino, valor);
+    EXPECT_EQ(destino, "previo|" + DocumentoHtml::Latin1(DocumentoHtml::Escape(valor)));
+    destino = "previo|";
+    DocumentoHtml::AgregueLatin1(destino, valor);
+    EXPECT_EQ(destino, "previo|" + DocumentoHtml::Latin1(valor));
+  }
+}
+
+// Lines given as bytes and as text go out in order, however many pieces the file takes.
+TEST(DocumentoHtmlPrueba, MarcadoYLineasEnOrdenEnUnDocumentoLargo) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("largo.html"));
+  QByteArray esperado;
+  {
+    DocumentoHtml html(ruta);
+    for (int i = 0; i < 40000; ++i) {
+      const QByteArray fila = "  <tr><td>" + QByteArray::number(i) + "</td></tr>\r\n";
+      html.Marcado(fila);
+      html.Linea(QStringLiteral("<p>"), QStringLiteral("Añ<%1").arg(i), QStringLiteral("</p>"));
+      esperado += fila + "<p>A\xF1&lt;" + QByteArray::number(i) + "</p>\r\n";
+    }
+    html.Cierre();
+  }
+  EXPECT_EQ(Bytes(ruta), esperado);
+}
+
 TEST(DocumentoHtmlPrueba, ElMarcadoTalCualYLosValoresComoTexto) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("informe.html"));

@@ -3,7 +3,6 @@
 #include "foundation/DocumentoHtml.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/LibroCalculo.h"
-#include "foundation/ModUtil_Formatos.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/EstadoTraspaso.h"
 
@@ -19,8 +18,21 @@ enum Columna {
 QString Valor(const QStringList& fila, int columna) { return fila.value(columna).trimmed(); }
 QString Escape(const QStringList& fila, int columna) { return DocumentoHtml::Escape(Valor(fila, columna)); }
 
+// What the mask "#,##0.00" gives, written directly: one per row of a long page.
 QString Monto(const ModUtil::NumeroDecimal& monto) {
-  return ModUtil::FormateeConMascara(monto, QStringLiteral("#,##0.00"));
+  const ModUtil::NumeroDecimal r = ModUtil::RedondeeDecimal(monto, 2);
+  const qsizetype n = r.enteros.size();
+  QString texto;
+  texto.reserve(n + n / 3 + 4);
+  if (monto.negativo) texto += QLatin1Char('-');
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) texto += QLatin1Char(',');
+    texto += r.enteros[i];
+  }
+  texto += QLatin1Char('.');
+  texto += r.fraccion;
+  for (qsizetype k = r.fraccion.size(); k < 2; ++k) texto += QLatin1Char('0');
+  return texto;
 }
 
 void Encabezado(DocumentoHtml& doc) {
@@ -77,32 +89,67 @@ QString Celda(const char* ancho, const QString& contenido, bool centrada = true)
          contenido + QStringLiteral("</td>");
 }
 
+// A value's cell, built straight into the row's bytes.
+void CeldaValor(QByteArray& fila, const char* ancho, QStringView valor) {
+  fila += "    <td width='";
+  fila += ancho;
+  fila += "%' align='center'>";
+  DocumentoHtml::AgregueEscapado(fila, valor);
+  fila += "</td>\r\n";
+}
+
+QStringView Vista(const QStringList& fila, int columna) {
+  return columna < fila.size() ? QStringView(fila[columna]).trimmed() : QStringView();
+}
+
+// One result row of a section as the bytes of its table row.
+void FilaSeccion(QByteArray& b, const QStringList& f, const ModUtil::NumeroDecimal& facial, bool sinNombres) {
+  b += "  <tr>\r\n";
+  CeldaValor(b, "11", Vista(f, kOperacion));
+  CeldaValor(b, "12", Vista(f, kInstrumento));
+  CeldaValor(b, "13", Vista(f, kSerie));
+  b += "    <td width='13%'><p align='right'>";
+  DocumentoHtml::AgregueLatin1(b, Monto(facial));
+  b += "</td>\r\n";
+  CeldaValor(b, "7", Vista(f, kCuenta));
+  CeldaValor(b, "33", sinNombres ? QStringView() : Vista(f, kNombre));
+  CeldaValor(b, "11", Vista(f, kCedula));
+  b += "  </tr>\r\n";
+}
+
+// A section's heading and column titles, the same for every section of its kind.
+QByteArray CabezaSeccion(bool entrega) {
+  QByteArray b;
+  const auto linea = [&b](const QString& marcado) {
+    DocumentoHtml::AgregueLatin1(b, marcado);
+    b += "\r\n";
+  };
+  linea(QStringLiteral("<p align='center'><strong><big>Detalle de valores a ") +
+        (entrega ? QStringLiteral("entregar") : QStringLiteral("recibir")));
+  linea(QStringLiteral("</big></strong></p><div align='center'><center>"));
+  linea(QStringLiteral("<table border='1' width='96%'>"));
+  linea(QStringLiteral("  <tr>"));
+  for (const CeldaSeccion& c : kCeldas)
+    linea(Celda(c.ancho, QStringLiteral("<em><strong>") + QString::fromUtf8(c.titulo) + QStringLiteral("</strong></em>")));
+  linea(QStringLiteral("</tr>"));
+  return b;
+}
+
 // The rows [desde, hasta) of one kind of movement.
 void Seccion(DocumentoHtml& doc, const FilasInforme& filas, std::size_t desde, std::size_t hasta, bool sinNombres) {
-  const bool entrega = Valor(filas[desde], kMovimiento) == QLatin1String("1");
-  doc.Linea(QStringLiteral("<p align='center'><strong><big>Detalle de valores a ") +
-            (entrega ? QStringLiteral("entregar") : QStringLiteral("recibir")));
-  doc.Linea(QStringLiteral("</big></strong></p><div align='center'><center>"));
-  doc.Linea(QStringLiteral("<table border='1' width='96%'>"));
-  doc.Linea(QStringLiteral("  <tr>"));
-  for (const CeldaSeccion& c : kCeldas)
-    doc.Linea(Celda(c.ancho, QStringLiteral("<em><strong>") + QString::fromUtf8(c.titulo) +
-                                 QStringLiteral("</strong></em>")));
-  doc.Linea(QStringLiteral("</tr>"));
+  static const QByteArray kEntrega = CabezaSeccion(true);
+  static const QByteArray kRecibo = CabezaSeccion(false);
+  doc.Marcado(Vista(filas[desde], kMovimiento) == QLatin1String("1") ? kEntrega : kRecibo);
   ModUtil::NumeroDecimal suma;
+  QByteArray fila;
+  fila.reserve(1024);
   for (std::size_t i = desde; i < hasta; ++i) {
     const QStringList& f = filas[i];
     const ModUtil::NumeroDecimal facial = ModUtil::LeaNumero(Valor(f, kFacial)).value_or(ModUtil::NumeroDecimal());
     suma += facial;
-    doc.Linea(QStringLiteral("  <tr>"));
-    doc.Linea(Celda("11", Escape(f, kOperacion)));
-    doc.Linea(Celda("12", Escape(f, kInstrumento)));
-    doc.Linea(Celda("13", Escape(f, kSerie)));
-    doc.Linea(Celda("13", QStringLiteral("<p align='right'>") + Monto(facial), false));
-    doc.Linea(Celda("7", Escape(f, kCuenta)));
-    doc.Linea(Celda("33", sinNombres ? QString() : Escape(f, kNombre)));
-    doc.Linea(Celda("11", Escape(f, kCedula)));
-    doc.Linea(QStringLiteral("  </tr>"));
+    fila.resize(0);
+    FilaSeccion(fila, f, facial, sinNombres);
+    doc.Marcado(fila);
   }
   if (hasta - desde >= 2) {
     doc.Linea(QStringLiteral("  <tr>"));
@@ -122,7 +169,8 @@ void Seccion(DocumentoHtml& doc, const FilasInforme& filas, std::size_t desde, s
 // The end of the run of rows from `desde` whose column is the same.
 std::size_t FinDeCorrida(const FilasInforme& filas, std::size_t desde, std::size_t hasta, int columna) {
   std::size_t i = desde;
-  while (i < hasta && Valor(filas[i], columna) == Valor(filas[desde], columna)) ++i;
+  const QStringView primero = Vista(filas[desde], columna);
+  while (i < hasta && Vista(filas[i], columna) == primero) ++i;
   return i;
 }
 
