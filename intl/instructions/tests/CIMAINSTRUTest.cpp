@@ -789,7 +789,7 @@ TEST_F(Ciclo, AnularEnLaBolsa) {
     Estado("I");
     pruebas::RespuestaGuionada r;
     r.resultados.push_back({{"", ""}, {{"1", "rechazada"}}});
-    r.mensajes.push_back({50000, 16, 1, "rechazada"});
+    r.mensajes.push_back({50000, 16, 1, "rechazada", "", "", 0});
     conexion->Encole(r);
   });
   const auto lotes = LotesNuevos();
@@ -833,7 +833,9 @@ TEST_F(Ciclo, CerrarEnLote) {
     ASSERT_GE(lotes.size(), 27u);
     EXPECT_EQ(std::vector<std::string>(lotes.begin() + 24, lotes.begin() + 27), lote);
     std::size_t k = 27;
-    if (!rechaza) EXPECT_EQ(lotes[k++], "select estado from custodia..INT_INSTRUCCION where instruccion=12");
+    if (!rechaza) {
+      EXPECT_EQ(lotes[k++], "select estado from custodia..INT_INSTRUCCION where instruccion=12");
+    }
     ASSERT_GT(lotes.size(), k);
     EXPECT_EQ(lotes[k], "delete INT_INSTRUCCION_TMP where llave=7");
     EXPECT_EQ(mensajes.Textos().front(), "Instrucción 13 no está en estado ENVIADA, no puede ser cerrada");
