@@ -10,7 +10,11 @@
 #include <functional>
 #include <stdexcept>
 
+#include "bench/Principal.h"
+#include "foundation/Globales.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "foundation/Sistemas.h"
+#include "shell/ServidorDemo.h"
 
 namespace bench {
 
@@ -55,14 +59,13 @@ inline void Compare(benchmark::State& estado, const std::function<int()>& pantal
   estado.counters["relacion"] = pantallaSeg / simpleSeg;
 }
 
-// The benchmarks of the program, offscreen.
-inline int Principal(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+// The exchange's supervisor logged in on the demo server, as the program's command line gives it.
+inline void IngreseSupervisor() {
+  if (!ModUtil::AbraSesion(QStringLiteral("(local)"), QStringLiteral("SUPERVIS"),
+                           Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()), QStringLiteral("PC1"),
+                           QStringLiteral("custodia"), QStringLiteral("SUREG"), QStringLiteral("VORTA")))
+    throw std::runtime_error("bench login failed");
+  gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
 }
 
 }  // namespace bench

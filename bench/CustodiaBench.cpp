@@ -42,11 +42,7 @@ struct Datos {
     guion << "go\n";
     auto r = srv->EjecuteTextoGuion(guion.str());
     if (!r.Ok()) throw std::runtime_error("bench positions failed: " + r.mensajes.at(0).texto);
-    if (!ModUtil::AbraSesion(QStringLiteral("(local)"), QStringLiteral("SUPERVIS"),
-                             Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()), QStringLiteral("PC1"),
-                             QStringLiteral("custodia"), QStringLiteral("SUREG"), QStringLiteral("VORTA")))
-      throw std::runtime_error("bench login failed");
-    gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
+    bench::IngreseSupervisor();
   }
 };
 

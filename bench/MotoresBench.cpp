@@ -18,6 +18,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "bench/Principal.h"
 #include "foundation/CEREPORT.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
@@ -347,11 +348,4 @@ BENCHMARK(CorridaClasicaVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }

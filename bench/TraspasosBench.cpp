@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "bench/Principal.h"
 #include "intl/transfers/InformeTraspasos.h"
 
 namespace {
@@ -105,11 +106,4 @@ BENCHMARK(Documentos)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }
