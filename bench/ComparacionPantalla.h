@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
+#include <string>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
+#include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
 
 namespace bench {
@@ -66,6 +69,16 @@ inline void IngreseSupervisor() {
                            QStringLiteral("custodia"), QStringLiteral("SUREG"), QStringLiteral("VORTA")))
     throw std::runtime_error("bench login failed");
   gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
+}
+
+// The demo data installed in `carpeta`, `guion` run over it ("bench <que> failed" when it is
+// refused), and the exchange's supervisor logged in.
+inline void PrepareDemo(const QTemporaryDir& carpeta, const std::string& guion, const char* que) {
+  if (!ServidorDemo::Instale(carpeta.path()).isEmpty()) throw std::runtime_error("demo data failed");
+  auto srv = servidor::Servidor::Abra(carpeta.path().toStdString());
+  auto r = srv->EjecuteTextoGuion(guion);
+  if (!r.Ok()) throw std::runtime_error(std::string("bench ") + que + " failed: " + r.mensajes.at(0).texto);
+  IngreseSupervisor();
 }
 
 }  // namespace bench

@@ -26,8 +26,6 @@ constexpr int kPosiciones = 100000;
 struct Datos {
   QTemporaryDir carpeta;
   Datos() {
-    if (!ServidorDemo::Instale(carpeta.path()).isEmpty()) throw std::runtime_error("demo data failed");
-    auto srv = servidor::Servidor::Abra(carpeta.path().toStdString());
     std::ostringstream guion;
     guion << "delete from custodia..INT_CUSTODIA\ngo\n";
     for (int i = 0; i < kPosiciones; ++i) {
@@ -40,9 +38,7 @@ struct Datos {
             << "', '20261124', " << 1000 + i % 977 << ".00, 950.00, 400.00, 100.00, 0.00)\n";
     }
     guion << "go\n";
-    auto r = srv->EjecuteTextoGuion(guion.str());
-    if (!r.Ok()) throw std::runtime_error("bench positions failed: " + r.mensajes.at(0).texto);
-    bench::IngreseSupervisor();
+    bench::PrepareDemo(carpeta, guion.str(), "positions");
   }
 };
 

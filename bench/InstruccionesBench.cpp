@@ -28,8 +28,6 @@ constexpr int kInstrucciones = 3 * kPorParte;
 struct Datos {
   QTemporaryDir carpeta;
   Datos() {
-    if (!ServidorDemo::Instale(carpeta.path()).isEmpty()) throw std::runtime_error("demo data failed");
-    auto srv = servidor::Servidor::Abra(carpeta.path().toStdString());
     std::ostringstream guion;
     for (const char* t : {"INT_INSTRUCCION", "INT_TRANS_EFECTIVO", "INT_TRANS_VALORES", "INT_INTERNAS_VENTAS",
                           "INT_INTERNAS_COMPRAS", "INT_INSTRUCCION_ENVIADA"})
@@ -57,9 +55,7 @@ struct Datos {
               << i << ", 'TK" << i << "')\n";
     }
     guion << "go\n";
-    auto r = srv->EjecuteTextoGuion(guion.str());
-    if (!r.Ok()) throw std::runtime_error("bench instructions failed: " + r.mensajes.at(0).texto);
-    bench::IngreseSupervisor();
+    bench::PrepareDemo(carpeta, guion.str(), "instructions");
   }
 };
 
