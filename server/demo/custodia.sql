@@ -702,4 +702,7 @@ insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcu
 insert into custodia..INT_DETALLE_RECIBO_REG (traspaso, operacion, tasa, nem_tas, periodicidad, fecha_vencim, fecha_pago, nem_emi, nem_ins, cod_custodio) values (21, '202600001150', 5.5000, null, 2, '20280715', '20260715', 'TESUS', 'tbill', 3)
 insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) values (21, '202600001150', 'TD0000000003', 25000.00, 10000.00)
 insert into custodia..INT_CLIENTE_RECIBO_REG (traspaso, operacion, titulo, cuenta, subcuenta, facial) values (21, '202600001150', 'TD0000000003', '000', '174', 10000.00)
+-- Imported custodian lines waiting to become instructions: a free-of-payment purchase of ALDEB's and a sale of BOREALIS's
+insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('4F', '71235', 'CPT0004455', '20261218', '20261214', 'USTESU016290', 75000.00000, 0.00000, 'I')
+insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71236', 'CPT0000987', '20261218', '20261214', 'USTESU016662', 20000.00000, 19950.00000, 'I')
 go

@@ -8,6 +8,7 @@
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
 #include "server/procedures/Instrucciones.h"
+#include "server/procedures/InformeEImportacion.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
@@ -32,6 +33,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
+  RegistreInformeEImportacion();
   RegistreMantenimientoGenerico(srv);
 }
 
