@@ -59,19 +59,19 @@ TEST_F(InformeEImportacion, LasTreintaYNueveColumnas) {
 // Dates month first; a line whose date is no date is refused and stores nothing.
 TEST_F(InformeEImportacion, LineaImportada) {
   const std::string linea =
-      "execute custodia..INT_INST_CLEARSTREAM_INS @TIPO='51', @CUENTA='71236', @CONTRAPARTE='CPT0000987', "
+      "execute custodia..INT_INST_CLEARSTREAM_INS @TIPO='51', @CUENTA='71236', @CONTRAPARTE='CPTPRUEBA', "
       "@FECHA_CIERRE='12/21/2026', @FECHA_NEGOCIACION='12/18/2026', @ISIN='USTESU016662', @NOMINAL=1250000, "
       "@NEGOCIADO=1248750.5, @ESTATUS='I'";
   ASSERT_EQ(Errores(Ejecute("custodia", linea)), "");
   EXPECT_EQ(Filas("select TIPO, convert(char(10), FECHA_CIERRE, 103), convert(char(10), FECHA_NEGOCIACION, 103), "
-                  "NOMINAL, NEGOCIADO, ESTATUS from INT_INST_CLEARSTREAM where CUENTA='71236' and ISIN='USTESU016662'"),
+                  "NOMINAL, NEGOCIADO, ESTATUS from INT_INST_CLEARSTREAM where CONTRAPARTE='CPTPRUEBA'"),
             "51|21/12/2026|18/12/2026|1250000.00000|1248750.50000|I");
   const auto mala = Ejecute("custodia", "execute custodia..INT_INST_CLEARSTREAM_INS @TIPO='41', @CUENTA='71236', "
                                         "@CONTRAPARTE='X', @FECHA_CIERRE='21/12/2026', @FECHA_NEGOCIACION='12/18/2026', "
                                         "@ISIN='USTESU016290', @NOMINAL=1, @NEGOCIADO=1, @ESTATUS='I'");
   EXPECT_NE(Errores(mala), "");
   EXPECT_EQ(Filas("select count(*) from INT_INST_CLEARSTREAM where CONTRAPARTE='X'"), "0");
-  ASSERT_EQ(Errores(Ejecute("custodia", "delete INT_INST_CLEARSTREAM where CUENTA='71236' and ISIN='USTESU016662'")), "");
+  ASSERT_EQ(Errores(Ejecute("custodia", "delete INT_INST_CLEARSTREAM where CONTRAPARTE='CPTPRUEBA'")), "");
 }
 
 }  // namespace
