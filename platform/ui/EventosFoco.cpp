@@ -91,6 +91,8 @@ bool SalgaHacia(QWidget* control, QWidget* hacia) {
   QPointer<QWidget> vigilado = control;
   devolviendo = true;  // the move itself is no leave: the handlers run below, once
   if (hacia) hacia->setFocus(Qt::TabFocusReason);
+  // Nowhere to go: the focus only leaves, so that a handler sending it back is seen.
+  if (control->window()->focusWidget() == control) control->clearFocus();
   devolviendo = false;
   auto* f = control->findChild<FiltroFoco*>(FiltroFoco::kNombre, Qt::FindDirectChildrenOnly);
   if (f && !f->saliendo_) {

@@ -166,6 +166,12 @@ TEST(EventosFoco, SalirDirectamente) {
     EXPECT_EQ(SalgaHacia(x, y), k.sale);
     EXPECT_EQ(v.focusWidget()->objectName(), QString::fromLatin1(k.enfocada));
     EXPECT_EQ(s, k.sucesos);
+    // Towards a control that takes no focus, the same answers.
+    y->setEnabled(false);
+    x->setFocus();
+    s.clear();
+    EXPECT_EQ(SalgaHacia(x, y), k.sale);
+    EXPECT_EQ(s, k.sucesos);
   }
 }
 
