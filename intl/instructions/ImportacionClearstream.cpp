@@ -55,7 +55,10 @@ QString MesPrimero(const QString& campo) {
   return campo.mid(3, 2) + QLatin1Char('/') + campo.left(2) + QLatin1Char('/') + campo.mid(6, 4);
 }
 
-QString Texto(const QString& valor) { return ModUtil::EncierreEnComillas(valor); }
+// Between apostrophes even when empty: the procedure takes no null.
+QString Texto(const QString& valor) {
+  return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
+}
 
 }  // namespace
 
