@@ -188,14 +188,10 @@ void CIINININ::EncabezadoInstruccion(int ancho, int& pagina) {
   const auto tres = [ancho](const QString& i, const QString& c, const QString& d) {
     return Funciones_Varias::ArmeLineaTresPartes(i, c, d, ancho);
   };
-  const QString f = gFechaServidor;
   const QString operacion = C(r, 10).trimmed();
   EscribaLineaInstruccion(raya);
-  EscribaLineaInstruccion(tres(gNombreEmpresa, QString(), f.mid(6, 2) + QLatin1Char('/') + f.mid(4, 2) +
-                                                               QLatin1Char('/') + f.left(4)));
-  EscribaLineaInstruccion(tres(QStringLiteral("CIINININ"), gTitulo,
-                               gHoraServidor.mid(0, 2) + QLatin1Char(':') + gHoraServidor.mid(2, 2) +
-                                   gHoraServidor.mid(6, 2)));
+  EscribaLineaInstruccion(tres(gNombreEmpresa, QString(), CERUTINA::FechaServidorPantalla()));
+  EscribaLineaInstruccion(tres(QStringLiteral("CIINININ"), gTitulo, CERUTINA::HoraServidorEncabezado()));
   EscribaLineaInstruccion(tres(QStringLiteral("INSTRUCCIÓN MERCADO INTERNACIONAL"), QString(),
                                QStringLiteral("PÁGINA: ") + QString::number(pagina)));
   EscribaLineaInstruccion(raya);

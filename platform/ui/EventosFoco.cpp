@@ -89,10 +89,9 @@ FiltroFoco* Filtro(QWidget* control) {
 bool SalgaHacia(QWidget* control, QWidget* hacia) {
   if (!control) return false;
   QPointer<QWidget> vigilado = control;
-  devolviendo = true;  // the move itself is no leave: the handlers run below, once
-  if (hacia) hacia->setFocus(Qt::TabFocusReason);
-  // Nowhere to go: the focus only leaves, so that a handler sending it back is seen.
-  if (control->window()->focusWidget() == control) control->clearFocus();
+  // The focus leaves first, quietly, so that a handler that sends it back or elsewhere is seen.
+  devolviendo = true;
+  control->clearFocus();
   devolviendo = false;
   auto* f = control->findChild<FiltroFoco*>(FiltroFoco::kNombre, Qt::FindDirectChildrenOnly);
   if (f && !f->saliendo_) {
@@ -102,7 +101,15 @@ bool SalgaHacia(QWidget* control, QWidget* hacia) {
     if (vivo) f->saliendo_ = false;
     if (!paso) return false;
   }
-  return vigilado && vigilado->window()->focusWidget() != vigilado;
+  if (!vigilado) return false;
+  QWidget* ahora = vigilado->window()->focusWidget();
+  if (ahora == vigilado) return false;
+  if (!ahora && hacia) {
+    devolviendo = true;
+    hacia->setFocus(Qt::TabFocusReason);
+    devolviendo = false;
+  }
+  return true;
 }
 
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador) {
