@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
@@ -178,6 +179,29 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
   }
   nombreDepositante.setText(depositanteNombre);
   nombreSucursal.setText(sucursalNombre);
+}
+
+void SalgaDepositanteInforme(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                             QLineEdit& nombreSucursal) {
+  if (depositante.text().trimmed().isEmpty()) {
+    for (QLineEdit* t : {&sucursal, &nombreDepositante, &nombreSucursal}) t->clear();
+    return;
+  }
+  bool encontrado = false;
+  ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, false, 0, encontrado);
+  ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+                      EncierreEnComillas(depositante.text()));
+  const bool hay = Funciones_Varias::HayFila();
+  const QString menor = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  if (menor.isEmpty()) {
+    sucursal.setText(QStringLiteral("????"));
+    nombreDepositante.clear();
+    nombreSucursal.clear();
+    return;
+  }
+  sucursal.setText(menor);
+  ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, true, 0, encontrado);
 }
 
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,

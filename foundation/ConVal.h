@@ -33,6 +33,11 @@ void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool
 void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
                        QLineEdit& nombreSucursal, bool avise, std::int16_t modo,
                        bool& encontrado, bool vacioPermitido = false);
+// Leaving the depositant box of a report form: its name, then its lowest branch into the branch
+// box (replacing one typed before) with both names, or "????" and no names when it has none; an
+// empty depositant empties the branch and both names.
+void SalgaDepositanteInforme(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                             QLineEdit& nombreSucursal);
 // The account box is normalised to six characters before the lookup.
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado);

@@ -125,7 +125,8 @@ CIINININ::CIINININ(QWidget* padre) : QDialog(padre) {
     plataforma::InstaleFiltroTeclas(numero, [numero](int& tecla) { ModUtil::AD(numero, tecla, 0); });
   for (QWidget* w : std::initializer_list<QWidget*>{seIgnorarNulas, seReimpresion, seCriterio, opFecha, opInstruccion})
     plataforma::InstaleFiltroTeclas(w, [w](int& tecla) { Funciones_Varias::AvanceConEnter(w, tecla); });
-  plataforma::InstaleSalida(txDepositante, [this] { SalgaDepositante(); });
+  plataforma::InstaleSalida(txDepositante,
+                            [this] { ConVal::SalgaDepositanteInforme(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc); });
   plataforma::InstaleSalida(txSucursal, [this] {
     if (txSucursal->text().trimmed().isEmpty()) return;
     bool encontrado = false;
@@ -204,27 +205,4 @@ void CIINININ::SeleccioneRango(int n) {
   ceRango->setTabEnabled(n, true);
   ceRango->setTabEnabled(1 - n, false);
   ceRango->setCurrentIndex(n);
-}
-
-// The depositant's name and its lowest branch, which replaces any branch typed before.
-void CIINININ::SalgaDepositante() {
-  if (txDepositante->text().trimmed().isEmpty()) {
-    for (QLineEdit* c : {txSucursal, txNom_dep, txNom_suc}) c->clear();
-    return;
-  }
-  bool encontrado = false;
-  ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, false, 0, encontrado);
-  ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                      ModUtil::EncierreEnComillas(txDepositante->text()));
-  const bool hay = Funciones_Varias::HayFila();
-  const QString sucursal = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-  ModUtil::CanceleResultados();
-  if (sucursal.isEmpty()) {
-    txSucursal->setText(QStringLiteral("????"));
-    txNom_dep->clear();
-    txNom_suc->clear();
-    return;
-  }
-  txSucursal->setText(sucursal);
-  ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, true, 0, encontrado);
 }

@@ -48,7 +48,6 @@ class CIINININ : public QDialog {
 
  private:
   QLineEdit* Caja(const char* nombre);
-  void SalgaDepositante();
   QString Sentencia() const;
   void ExporteArchivo();
   void ImprimaInstruccion(int i);

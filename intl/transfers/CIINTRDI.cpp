@@ -151,25 +151,7 @@ QLineEdit* CIINTRDI::Caja(const char* nombre) {
 }
 
 void CIINTRDI::SalgaDepositante() {
-  if (txDepositante->text().trimmed().isEmpty()) {
-    for (QLineEdit* t : {txSucursal, txNom_dep, txNom_suc}) t->clear();
-    return;
-  }
-  bool encontrado = false;
-  ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, false, 0, encontrado);
-  ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                      ModUtil::EncierreEnComillas(txDepositante->text()));
-  const bool hay = Funciones_Varias::HayFila();
-  const QString sucursal = hay ? Funciones_Varias::DevuelvaColumna(1) : QString();
-  ModUtil::CanceleResultados();
-  if (hay && !sucursal.isEmpty()) {
-    txSucursal->setText(sucursal);
-    ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, true, 0, encontrado);
-  } else {
-    txSucursal->setText(QStringLiteral("????"));
-    txNom_dep->clear();
-    txNom_suc->clear();
-  }
+  ConVal::SalgaDepositanteInforme(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc);
 }
 
 QString CIINTRDI::Sentencia() const {
