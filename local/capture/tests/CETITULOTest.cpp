@@ -183,4 +183,276 @@ TEST_F(PantallaTitulos, CargaTitulosTipeadosYFilasPorTipear) {
   EXPECT_TRUE(p.BORRA_TODO->isEnabled());
 }
 
+const std::string kInicio = "begin transaction";
+const std::string kConfirme = "commit transaction";
+const std::string kDeshaga = "if @@trancount > 0 rollback transaction";
+const std::string kIsin = "exec marbo..sp_CUST_GeneraIsinTitulo 'CORREDOR','CETITULO','VORTA','ALDEB','202601207100'";
+const std::string kSaldo = "execute marbo..sp_Calcula_Saldo '202601207100','T','N',null,'N'";
+
+std::string LlamadaTitulo(const std::string& numAnt = "000000000000") {
+  return "execute marbo..sp_Encabezado @num_ope = '202601207100',@pue_ven = 'ALDEB',@suc_ven = 'ALDEB',"
+         "@nem_emi = 'MHAC',@nem_ins = 'TP',@pue_com = 'DEPAL',@suc_com = 'DEPAL',@nem_ava = null,"
+         "@tas_fac = 9.2000,@precio  = 98.50,@perio   = 4,@fec_pla = '01/01/1900',@mon_liq = 1,@cus_sal = null,"
+         "@sub_sal = null,@gar_rec = 0,@dia_rec = null,@ind_paq = 'N',@ind_flu = 'N',@ind_amo = 'N',"
+         "@des_tit = '02',@ind_dev = 'N',@por_pre = 0,@nem_lug = 'DOREZ',@fec_int = '10/21/2026',@can_amo = 0,"
+         "@fec_pri = null,@fec_emi = '01/11/2024',@num_tit = '000000507103',@num_amo = '000000000000',"
+         "@num_cup = '000000000000',@con_ope = '001',@fec_ven = '01/21/2027',@val_fa  = 100000.00,"
+         "@con_dev = '000',@ind_exi = 'S',@ind_exe = 'S',@cus_ent = 'CUSLI',@sub_ent = 'CUSLI',@cod_cta = '000',"
+         "@cod_sub = '112',@ind_ext = null,@ind_imp = '0',@num_ent = '0000000000',@num_lot = '0000000000',"
+         "@nom_rep = '',@nom_rev = '',@nom_cus = '',@est_tit = '000',@grabado = 1,@num_ant = '" + numAnt +
+         "',@argt = 'ALDEB',@usuario = 'CORREDOR'";
+}
+
+std::string LoteCupones(const std::string& cup, const std::string& con, const std::string& fec,
+                        const std::string& val, const std::string& exi, int cuantos) {
+  return "execute marbo..sp_CUPONES @num_ope = '202601207100',@num_tit = '000000507103',@vec_cup = '" + cup +
+         "',@con_ope = '001',@vec_con = '" + con + "',@vec_fec = '" + fec + "',@vec_val = '" + val +
+         "',@vec_exi = '" + exi + "',@ind_exe = 'S',@cus_ent = 'CUSLI',@sub_ent = 'CUSLI',@cod_cta = '000',"
+         "@cod_sub = '112',@cuantos = " + std::to_string(cuantos) +
+         ",@nem_emi = 'MHAC',@nem_ins = 'TP',@argt = 'ALDEB',@usuario = 'CORREDOR'";
+}
+
+class GrabarTitulos : public PantallaTitulos {
+ protected:
+  // The loaded operation with a title number typed in the first row still to type.
+  CETITULO& Prepare() {
+    CETITULO& p = CargueTipeada();
+    p.PRINCIPAL->FijeFilaActual(2, 0);
+    p.PRINCIPAL->FijeTexto(2, CETITULO::kNumTit, "507103");
+    p.PRINCIPAL->FijeTexto(2, CETITULO::kIndExe, "");
+    p.CUPON->Limpie();
+    Nuevos();
+    return p;
+  }
+  static void Cupones(CETITULO& p, int n) {
+    for (int i = 0; i < n; ++i)
+      p.CUPON->AgregueFila({QString::number(i + 1), "2300.00", "21/04/2027", "S"});
+  }
+  void EncoleGrabacion(const std::string& saldo, int lotes) {
+    EncoleVacio();                               // begin
+    conexion_->EncoleFilas({"c"}, {{"0"}});      // the title call
+    for (int i = 0; i < lotes; ++i) EncoleVacio();
+    EncoleVacio();                               // commit
+    conexion_->EncoleFilas({"c"}, {{"0"}});      // ISIN
+    conexion_->EncoleFilas({"c"}, {{saldo}});    // balance
+  }
+};
+
+// The whole save of a title with one coupon: the call, the batch, the ISIN request, the balance
+// and the cursor on the next row.
+TEST_F(GrabarTitulos, TituloConUnCupon) {
+  CETITULO& p = Prepare();
+  Cupones(p, 1);
+  p.CUPON->FijeTexto(0, CETITULO::kNumCup, "000000000002");
+  EncoleGrabacion("200000.00", 1);
+  p.CmdAceptar_Click();
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kInicio, LlamadaTitulo(),
+                                                LoteCupones("000000000002", "000", "04/21/2027", "000000000002300.00",
+                                                            "S", 1),
+                                                kConfirme, kIsin, kSaldo}));
+  EXPECT_EQ(Textos(), std::vector<QString>{" Operación queda con saldo pendiente de: 200,000.00"});
+  EXPECT_EQ(mensajes_.Cajas().back().titulo, "VORTA");
+  EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kTitDig), "000000507103");
+  EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kIndExe), "S");
+  EXPECT_EQ(p.PRINCIPAL->FilaActual(), 3);
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
+  // Saved again: the number it was recorded under goes along.
+  p.PRINCIPAL->FijeFilaActual(2, 0);
+  p.CUPON->Limpie();
+  EncoleGrabacion("200000.00", 0);
+  p.CmdAceptar_Click();
+  EXPECT_EQ(Nuevos()[1], LlamadaTitulo("000000507103"));
+}
+
+// Batches of twenty, numbered in the order sent.
+TEST_F(GrabarTitulos, CuponesEnLotesDeVeinte) {
+  const struct {
+    int cupones;
+    std::vector<int> lotes;
+  } casos[] = {{45, {20, 25}}, {20, {20}}, {21, {20, 1}}, {1, {1}}, {0, {}}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.cupones);
+    CETITULO& p = Prepare();
+    Cupones(p, k.cupones);
+    EncoleGrabacion("200000.00", static_cast<int>(k.lotes.size()));
+    p.CmdAceptar_Click();
+    const auto lotes = Nuevos();
+    ASSERT_EQ(lotes.size(), 5 + k.lotes.size());
+    int desde = 0;
+    for (std::size_t i = 0; i < k.lotes.size(); ++i) {
+      std::string cup, con, fec, val, exi;
+      for (int r = desde; r < desde + k.lotes[i]; ++r) {
+        char n[16];
+        std::snprintf(n, sizeof n, "%012d", r + 1);
+        cup += n;
+        std::snprintf(n, sizeof n, "%03d", r);
+        con += n;
+        fec += "04/21/2027";
+        val += "000000000002300.00";
+        exi += "S";
+      }
+      EXPECT_EQ(lotes[2 + i], LoteCupones(cup, con, fec, val, exi, k.lotes[i]));
+      desde += k.lotes[i];
+    }
+    EXPECT_EQ(lotes[2 + k.lotes.size()], kConfirme);
+  }
+}
+
+// Only complete rows go, numbered as sent: an incomplete row does not push out the last one.
+TEST_F(GrabarTitulos, AmortizacionesSoloFilasCompletas) {
+  CETITULO& p = Prepare();
+  p.AMORT->setEnabled(true);
+  p.AMORT->AgregueFila({"1", "50000.00", "21/01/2026"});
+  p.AMORT->AgregueFila({"2", "", "21/01/2026"});
+  p.AMORT->AgregueFila({"3", "50000.00", "21/01/2027"});
+  EncoleGrabacion("200000.00", 1);
+  p.CmdAceptar_Click();
+  const auto lotes = Nuevos();
+  ASSERT_EQ(lotes.size(), 6u);
+  EXPECT_NE(lotes[1].find(",@can_amo = 3,"), std::string::npos);
+  EXPECT_EQ(lotes[2],
+            "execute marbo..sp_AMORTIZA @num_ope = '202601207100',@num_tit = '000000507103',"
+            "@vec_amo = '000000000001000000000003',@con_ope = '001',@vec_con = '000001',"
+            "@vec_fec = '01/21/202601/21/2027',@vec_val = '000000000050000.00000000000050000.00',@ind_exe = 'S',"
+            "@cus_ent = 'CUSLI',@sub_ent = 'CUSLI',@cod_cta = '000',@cod_sub = '112',@cuantos = 2,"
+            "@nem_emi = 'MHAC',@nem_ins = 'TP',@argt = 'ALDEB',@usuario = 'CORREDOR'");
+}
+
+// A number already in custody undoes the call and resets the screen; a server error undoes it
+// and leaves the screen as it was.
+TEST_F(GrabarTitulos, DuplicadoYErrorDeshacenTodo) {
+  CETITULO& p = Prepare();
+  Cupones(p, 1);
+  EncoleVacio();
+  conexion_->EncoleFilas({"c"}, {{"100"}});
+  p.CmdAceptar_Click();
+  // The reset reads the form's values again.
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kInicio, LlamadaTitulo(), kDeshaga, kFecha, kImpuesto}));
+  EXPECT_EQ(Textos(), std::vector<QString>{" Este título ya está en la Custodia de la Sentoria, puede tratarse de "
+                                           "un título DUPLICADO, Comunicarse con el Director de la Central."});
+  EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbQuestion);
+  EXPECT_EQ(p.PRINCIPAL->CantidadFilas(), 0);
+
+  CETITULO& q = Prepare();
+  Cupones(q, 1);
+  EncoleVacio();
+  conexion_->EncoleFilas({"c"}, {{"0"}});
+  conexion_->EncoleMensaje(50000, 16, "El título no está digitado.");
+  q.CmdAceptar_Click();
+  const auto lotes = Nuevos();
+  ASSERT_EQ(lotes.size(), 4u);
+  EXPECT_EQ(lotes.back(), kDeshaga);
+  EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kTitDig), "");
+  EXPECT_EQ(q.PRINCIPAL->FilaActual(), 2);
+  EXPECT_EQ(q.CUPON->CantidadFilas(), 1);
+}
+
+TEST_F(GrabarTitulos, RevisionesAntesDeEnviar) {
+  const struct {
+    const char* caso;
+    std::vector<QString> cupon;
+    const char* mensaje;
+    int columna;
+  } casos[] = {
+      {"celda en blanco", {"1", "2300.00", " ", "S"}, "No se han digitado cupones para este título", 0},
+      {"vencido", {"1", "2300.00", "13/12/2026", "S"},
+       " Fecha de vencimiento del cupón no puede ser menor a la fecha de hoy", 2},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    CETITULO& p = Prepare();
+    Cupones(p, 1);
+    p.CUPON->AgregueFila(QStringList(k.cupon.begin(), k.cupon.end()));
+    p.CmdAceptar_Click();
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+    EXPECT_EQ(mensajes_.Cajas().back().texto, k.mensaje);
+    EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbCritical);
+    EXPECT_EQ(mensajes_.Cajas().back().titulo, "Sentoria");
+    EXPECT_EQ(p.CUPON->FilaActual(), 1);
+    EXPECT_EQ(p.CUPON->ColumnaActual(), k.columna);
+  }
+  // A premium instrument without its percentage opens the premium frame.
+  CETITULO& p = Prepare();
+  p.ind_pre = "S";
+  p.CmdAceptar_Click();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+  EXPECT_TRUE(p.frame1->isVisibleTo(&p));
+  // Without periodicity the coupons are not checked; a blank title number sends nothing but
+  // the cursor moves on.
+  p.ind_pre = "N";
+  p.perio = 0;
+  p.CUPON->AgregueFila({"", "", "", "S"});
+  p.PRINCIPAL->FijeTexto(2, CETITULO::kNumTit, "");
+  p.CmdAceptar_Click();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+  EXPECT_FALSE(p.frame1->isVisibleTo(&p));
+  EXPECT_EQ(p.PRINCIPAL->FilaActual(), 3);
+}
+
+TEST_F(PantallaTitulos, RechazosDeLaCarga) {
+  const struct {
+    const char* linea;
+    bool puesto;
+    const char* encabezado;
+    std::vector<std::pair<int, std::string>> cambios;
+    bool sinFila;
+    const char* mensaje;
+  } casos[] = {
+      {"-uCORREDOR -tALDEB -eALDEB -iPUEST", true, "ALDEB", {}, true, " Operación No se encuentra pendiente "},
+      {"-uCORREDOR -tALDEB -eALDEB -iPUEST", true, "ALDEB", {{2, "BOREA"}}, false,
+       " Operación No pertenece a su Depositante ó Sucursal"},
+      {"-uOPERADOR -tKTL -eKTL -iBOLSA", true, "BOREA", {}, false,
+       " Operación No pertenece a su Depositante ó Sucursal !"},
+      {"-uOPERADOR -tKTL -eKTL -iBOLSA", false, "FENIX", {}, false, " Operación No pertenece al Emisor FENIX !"},
+      {"-uOPERADOR -tKTL -eKTL -iBOLSA", false, "MHAC", {}, false, " Operación Pertenece a Mercado Secundario !"},
+      {"-uEMISOR -tFENIX -eFENIX -iEMISO", false, "FENIX", {{15, "P"}}, false,
+       " Operación No pertenece al Emisor FENIX !"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.mensaje);
+    CETITULO& p = Abra(k.linea);
+    (k.puesto ? p.PUESTO : p.EMISOR)->setChecked(true);
+    (k.puesto ? p.VENDEDOR : p.NEM_EMI)->setText(k.encabezado);
+    gDepositanteTitulos = k.encabezado;
+    if (k.sinFila)
+      conexion_->EncoleFilas(Columnas(35), {});
+    else
+      conexion_->EncoleFilas(Columnas(35), {Operacion(k.cambios)});
+    p.NUM_MOV->setText("7100");
+    p.NUM_MOV->setText("202601207100");
+    Salga(p.NUM_MOV);
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{kOperacion});
+    EXPECT_EQ(mensajes_.Cajas().back().texto, k.mensaje);
+    EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbQuestion);
+    EXPECT_EQ(mensajes_.Cajas().back().titulo, "Sentoria");
+    EXPECT_TRUE(p.CargaRechazada);
+    EXPECT_EQ(p.NUM_MOV->text(), "");
+    EXPECT_EQ(p.PRINCIPAL->CantidadFilas(), 0);
+  }
+}
+
+// A short number is looked up with its leading zeros.
+TEST_F(PantallaTitulos, NumeroCortoConCeros) {
+  CETITULO& p = Abra("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  conexion_->EncoleFilas(Columnas(35), {});
+  p.NUM_MOV->setText("123");
+  Salga(p.NUM_MOV);
+  EXPECT_NE(Nuevos().front().find("p.num_ope = '000000000123'"), std::string::npos);
+}
+
+TEST_F(PantallaTitulos, SaldoMuestraOReinicia) {
+  CETITULO& p = CargueTipeada();
+  conexion_->EncoleFilas({"c"}, {{"1234567.5"}});
+  p.MuestreSaldo();
+  EXPECT_EQ(Textos(), std::vector<QString>{" Operación queda con saldo pendiente de: 1,234,567.50"});
+  EXPECT_EQ(p.PRINCIPAL->CantidadFilas(), 5);
+  conexion_->EncoleFilas({"c"}, {{"0.00"}});
+  p.MuestreSaldo();
+  EXPECT_EQ(Textos().size(), 1u);
+  EXPECT_EQ(p.PRINCIPAL->CantidadFilas(), 0);
+  EXPECT_EQ(p.NUM_MOV->text(), "");
+  EXPECT_EQ(p.VENDEDOR->text(), "ALDEB");  // refilled from the user's company
+}
+
 }  // namespace
