@@ -455,4 +455,189 @@ TEST_F(PantallaTitulos, SaldoMuestraOReinicia) {
   EXPECT_EQ(p.VENDEDOR->text(), "ALDEB");  // refilled from the user's company
 }
 
+const std::string kRecargaCupones =
+    "select num_cup,val_fa,convert(char(10),fec_ven,103),ind_exi from marbo..CETITULO  where num_ope = "
+    "'202601207100' and con_ope = '001' and num_amo='000000000000' and num_cup!='000000000000' and num_tit = "
+    "'000000507101'";
+
+// A coupon of a saved title: deleted with the title's sequence, audited, the later sequences
+// lowered and the coupons read again; none left gives one blank row.
+TEST_F(PantallaTitulos, BorraCuponDeTituloGrabado) {
+  CETITULO& p = CargueTipeada();
+  p.CUPON->AgregueFila({"000000000001", "2300.00", "21/10/2026", "S"});
+  p.CUPON->FijeFilaActual(0, 1);
+  Nuevos();
+  p.BORRA_LINEA_Click();
+  EXPECT_EQ(Nuevos(),
+            (std::vector<std::string>{
+                "delete marbo..CETITULO where num_ope = '202601207100' and num_tit = '000000507101' and "
+                "num_amo='000000000000' and num_cup = '000000000001' and con_ope = '001' and conse   = '001'",
+                "insert into bursatil..GEBITACO (sistema,cod_pro,fecha,hora,nemo_emp,usuario,datos) values "
+                "('DORUN','CETITULO',getdate(),substring(convert(char(8),getdate(),108),1,2)+"
+                "substring(convert(char(8),getdate(),108),4,2)+substring(convert(char(8),getdate(),108),7,2),"
+                "'ALDEB','CORREDOR','BORRAR num_ope=''202601207100'',num_tit=''000000507101'',con_ope=''001''"
+                "num_cup=''000000000001''conse=''001'' elimina un cupón ')",
+                "update marbo..CETITULO set conse = right('000' + convert(varchar(3),(convert(int,conse) - 1)),3) "
+                "where num_ope = '202601207100' and num_tit = '000000507101' and num_amo='000000000000' and "
+                "num_cup!='000000000000' and con_ope = '001' and convert(int,conse)   > 1",
+                kRecargaCupones}));
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
+  // The coupons left are shown as stored.
+  p.CUPON->Limpie();
+  p.CUPON->AgregueFila({"000000000001", "2300.00", "21/10/2026", "S"});
+  p.CUPON->FijeFilaActual(0, 0);
+  for (int i = 0; i < 3; ++i) EncoleVacio();
+  conexion_->EncoleFilas(Columnas(4), {{"000000000002", "2300.5", "21/01/2027", "N"}});
+  p.BORRA_LINEA_Click();
+  EXPECT_EQ(Nuevos().back(), kRecargaCupones);
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"000000000002", "2300.50", "21/01/2027", "N"}));
+}
+
+// Unsaved: only the grid loses the row; a blank coupon number deletes nothing.
+TEST_F(PantallaTitulos, BorraCuponSinGrabarSoloEnLaCuadricula) {
+  CETITULO& p = CargueTipeada();
+  p.PRINCIPAL->FijeFilaActual(2, 0);
+  p.CUPON->AgregueFila({"1", "2300.00", "21/10/2026", "S"});
+  p.CUPON->AgregueFila({"2", "2300.00", "21/01/2027", "S"});
+  p.CUPON->AgregueFila({"", "", "", "S"});
+  Nuevos();
+  p.CUPON->FijeFilaActual(2, 1);
+  p.BORRA_LINEA_Click();
+  EXPECT_EQ(p.CUPON->CantidadFilas(), 3);
+  p.CUPON->FijeFilaActual(0, 1);
+  p.BORRA_LINEA_Click();
+  p.CUPON->FijeFilaActual(0, 1);
+  p.BORRA_LINEA_Click();
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+}
+
+TEST_F(PantallaTitulos, BorraTodoGrabadoYSinGrabar) {
+  CETITULO& p = CargueTipeada();
+  p.PRINCIPAL->FijeFilaActual(1, 0);
+  Nuevos();
+  conexion_->EncoleFilas({"c"}, {{"0"}});
+  conexion_->EncoleFilas({"c"}, {{"300000.00"}});
+  conexion_->EncoleFilas(Columnas(35), {Operacion()});
+  conexion_->EncoleFilas(Columnas(14), {{"1", "5", "100000.00", "1", "000000507101", "1", "21/01/2027",
+                                         "202601207100", "N", "S", "CUSLI", "CUSLI", "000", "112"}});
+  p.BORRA_TODO_Click();
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{
+                          "execute marbo..sp_Borra_Todo @num_ope = '202601207100',@num_tit = '000000507102',"
+                          "@con_ope = '001',@argt = 'ALDEB',@usuario = 'CORREDOR'",
+                          kSaldo, kOperacion, kTitulos, kGenerados}));
+  EXPECT_EQ(Textos(), std::vector<QString>{" Operación queda con saldo pendiente de: 300,000.00"});
+  // An unsaved row only loads the operation again; a blank one does nothing.
+  conexion_->EncoleFilas(Columnas(35), {Operacion()});
+  conexion_->EncoleFilas(Columnas(14), {{"1", "5", "100000.00", "0", "", "", "", "", "N", "S", "CUSLI", "CUSLI",
+                                         "000", "112"}});
+  p.PRINCIPAL->FijeFilaActual(1, 0);
+  p.PRINCIPAL->FijeTexto(1, CETITULO::kNumTit, "507109");
+  p.BORRA_TODO_Click();
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kOperacion, kTitulos, kGenerados}));
+  EXPECT_EQ(p.PRINCIPAL->CantidadFilas(), 5);
+  EXPECT_EQ(p.PRINCIPAL->Texto(1, CETITULO::kNumTit), "");
+  p.PRINCIPAL->FijeFilaActual(1, 0);
+  p.BORRA_TODO_Click();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+}
+
+// An instrument that generates its own titles keeps its titles from being deleted here.
+TEST_F(PantallaTitulos, TitulosGeneradosDeshabilitanBorraTodo) {
+  CETITULO& p = Abra("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  conexion_->EncoleFilas(Columnas(35), {Operacion()});
+  conexion_->EncoleFilas(Columnas(14), {{"1", "1", "100000.00", "0", "", "", "", "", "N", "S", "CUSLI", "CUSLI",
+                                         "000", "112"}});
+  conexion_->EncoleFilas({"c"}, {{"TP"}});
+  p.NUM_MOV->setText("202601207100");
+  Salga(p.NUM_MOV);
+  EXPECT_FALSE(p.BORRA_TODO->isEnabled());
+  p.LimpiePantalla();
+  EXPECT_TRUE(p.BORRA_TODO->isEnabled());
+}
+
+const std::string kLineas =
+    "select p.con_ope, p.can_tit, p.val_fa, p.tit_dig, e.num_tit, e.conse, convert(char(10),e.fec_ven,103), "
+    "d.num_ope, p.ind_exe, p.ind_exi, p.cus_ent, p.sub_ent, p.cod_cta, p.cod_sub, e.num_cup, e.ind_exi from "
+    "marbo..CEOPEDEN p left join marbo..CETITULO e on e.num_ope = p.num_ope and e.con_ope = p.con_ope and "
+    "convert(int,substring(e.num_amo,1,6))+convert(int,substring(e.num_amo,7,6)) = 0 left join marbo..CEDETITU d "
+    "on d.num_ope = p.num_ope where p.num_ope = '202601207100' order by p.con_ope, e.conse";
+
+class LineasCupon : public PantallaTitulos {
+ protected:
+  CETITULO& CargueLineas(std::vector<std::vector<std::string>> filas) {
+    CETITULO& p = Abra("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+    conexion_->EncoleFilas(Columnas(35), {Operacion({{5, "TPTBA"}, {30, "C"}})});
+    conexion_->EncoleFilas(Columnas(16), std::move(filas));
+    p.NUM_MOV->setText("202601207100");
+    Salga(p.NUM_MOV);
+    return p;
+  }
+};
+
+// One row pair per row read; the cursor stays within a grid of one row.
+TEST_F(LineasCupon, CargaUnaFilaPorLinea) {
+  CETITULO& p = CargueLineas({{"1", "3", "100000.00", "0", "", "", "", "", "N", "S", "CUSLI", "CUSLI", "000",
+                               "112", "", ""}});
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kOperacion, kLineas, kGenerados}));
+  ASSERT_EQ(p.PRINCIPAL->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "100000.00", "21/01/2027", ""}));
+  EXPECT_EQ(p.PRINCIPAL->FilaActual(), 0);
+  EXPECT_EQ(p.CUPON->FilaActual(), 0);
+  CETITULO& q = CargueLineas({{"1", "3", "100000.00", "2", "000000000501", "1", "21/04/2027", "202601207100", "N",
+                               "S", "CUSLI", "CUSLI", "000", "112", "000000000007", "S"},
+                              {"1", "3", "100000.00", "2", "000000000502", "2", "21/07/2027", "202601207100", "N",
+                               "S", "CUSLI", "CUSLI", "000", "112", "000000000008", "S"}});
+  ASSERT_EQ(q.PRINCIPAL->CantidadFilas(), 2);
+  EXPECT_EQ(Fila(q.PRINCIPAL, 1), (std::vector<QString>{"502", "", "", "", "", "1", "2", "N", "S", "CUSLI", "CUSLI",
+                                                        "000", "112", ""}));
+  EXPECT_EQ(Fila(q.CUPON, 1), (std::vector<QString>{"8", "100000.00", "21/07/2027", "S"}));
+  EXPECT_EQ(q.PRINCIPAL->FilaActual(), 1);
+  EXPECT_EQ(q.grabado, 1);
+}
+
+// A line goes in one call; deleting one uses its own sequence and lowers the count only by the
+// rows deleted.
+TEST_F(LineasCupon, GrabaYBorraUnaLinea) {
+  CETITULO& p = CargueLineas({{"1", "3", "100000.00", "1", "000000000501", "1", "21/04/2027", "202601207100", "N",
+                               "S", "CUSLI", "CUSLI", "000", "112", "000000000007", "S"}});
+  p.perio = 0;
+  p.PRINCIPAL->FijeFilaActual(0, 0);
+  p.CUPON->FijeFilaActual(0, 0);
+  Nuevos();
+  EncoleVacio();
+  conexion_->EncoleFilas({"c"}, {{"0"}});
+  EncoleVacio();
+  conexion_->EncoleFilas({"c"}, {{"200000"}});
+  p.CmdAceptar_Click();
+  const auto lotes = Nuevos();
+  ASSERT_EQ(lotes.size(), 4u);
+  EXPECT_EQ(lotes[1].rfind("execute marbo..sp_Encabezado_Cupon @num_ope = '202601207100',@pue_ven", 0), 0u);
+  for (const char* parte : {",@perio   = 0,", ",@num_tit = '000000000501',", ",@num_cup = '000000000007',",
+                            ",@fec_ven = '04/21/2027',", ",@val_fa  = 100000.00,", ",@ind_exi = 'S',",
+                            ",@num_ant = '000000000000',"})
+    EXPECT_NE(lotes[1].find(parte), std::string::npos) << parte;
+  EXPECT_EQ(lotes[3], "execute marbo..sp_Calcula_Saldo '202601207100','C','N',null,'N'");
+  EXPECT_EQ(p.PRINCIPAL->Texto(0, CETITULO::kTitDig), "000000000501");
+
+  p.CUPON->FijeFilaActual(0, 0);
+  conexion_->EncoleFilas(Columnas(16), {});
+  p.BORRA_LINEA_Click();
+  EXPECT_EQ(Nuevos(),
+            (std::vector<std::string>{
+                "declare @borradas int delete marbo..CETITULO where num_ope = '202601207100' and num_tit = "
+                "'000000000501' and convert(int,SUBSTRING(num_amo,1,6))+convert(int,SUBSTRING(num_amo,7,6)) = 0 and "
+                "num_cup = '000000000007' and con_ope = '001' and conse   = '001' select @borradas = @@rowcount if "
+                "@borradas > 0 begin update marbo..CEOPEDEN set tit_dig = case when convert(int,tit_dig) > @borradas "
+                "then convert(int,tit_dig) - @borradas else 0 end where CEOPEDEN.num_ope = '202601207100' and   "
+                "CEOPEDEN.con_ope ='001' update marbo..CETITULO set conse = right('000' + convert(varchar(3),"
+                "(convert(int,conse) - 1)),3) where num_ope = '202601207100' and num_amo='000000000000' and "
+                "num_cup!='000000000000' and con_ope = '001' and convert(int,conse)   > 1 end",
+                kLineas, "execute marbo..sp_Calcula_Saldo '202601207100','C','N',null,'N'"}));
+  EXPECT_FALSE(p.PRINCIPAL->isEnabled());
+}
+
 }  // namespace
