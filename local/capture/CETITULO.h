@@ -131,6 +131,7 @@ class CETITULO : public QWidget {
   void GrabeTitulo();
   void GrabeLinea();
   void MuevaCursorTrasGrabar();
+  void LeaConse(int fila, const QString& cupon);
 
   QString tipoEmpresa_;
 };

@@ -214,6 +214,7 @@ void CETITULO::GrabeTitulo() {
     if (!g.confirmada) return;
     grabado = 1;
     PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
+    LeaConse(f, QStringLiteral("000000000000"));
     ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_GeneraIsinTitulo ") + L(ModUtil::DevuelvaParametro("u")) +
                         QStringLiteral(",'CETITULO','VORTA',") + L(ModUtil::DevuelvaParametro("t")) +
                         QLatin1Char(',') + L(NUM_MOV->text()));
@@ -243,9 +244,21 @@ void CETITULO::GrabeLinea() {
     if (!g.confirmada) return;
     PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
     grabado = 1;
+    LeaConse(f, Doce(CUPON->Texto(fc, kNumCup)));
     MuestreSaldo();
   }
   MuevaCursorTrasGrabar();
+}
+
+// The sequence the server gave a row saved for the first time: the deletes find its rows by it.
+void CETITULO::LeaConse(int fila, const QString& cupon) {
+  if (!Vacia(PRINCIPAL->Texto(fila, kConse))) return;
+  const QString conse = ModUtil::DevuelvaValor(
+      QStringLiteral("select conse from marbo..CETITULO where num_ope = ") + L(NUM_MOV->text()) +
+      QStringLiteral(" and con_ope = ") + L(Tres(PRINCIPAL->Texto(fila, kConOpe))) + QStringLiteral(" and num_tit = ") +
+      L(Doce(PRINCIPAL->Texto(fila, kNumTit))) + QStringLiteral(" and num_cup = ") + L(cupon) +
+      QStringLiteral(" and num_amo = '000000000000'"));
+  PRINCIPAL->FijeTexto(fila, kConse, conse.trimmed());
 }
 
 void CETITULO::MuevaCursorTrasGrabar() {

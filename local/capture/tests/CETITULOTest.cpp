@@ -187,6 +187,9 @@ const std::string kInicio = "begin transaction";
 const std::string kConfirme = "commit transaction";
 const std::string kDeshaga = "if @@trancount > 0 rollback transaction";
 const std::string kIsin = "exec marbo..sp_CUST_GeneraIsinTitulo 'CORREDOR','CETITULO','VORTA','ALDEB','202601207100'";
+const std::string kConse =
+    "select conse from marbo..CETITULO where num_ope = '202601207100' and con_ope = '001' and num_tit = "
+    "'000000507103' and num_cup = '000000000000' and num_amo = '000000000000'";
 const std::string kSaldo = "execute marbo..sp_Calcula_Saldo '202601207100','T','N',null,'N'";
 
 std::string LlamadaTitulo(const std::string& numAnt = "000000000000") {
@@ -228,11 +231,12 @@ class GrabarTitulos : public PantallaTitulos {
     for (int i = 0; i < n; ++i)
       p.CUPON->AgregueFila({QString::number(i + 1), "2300.00", "21/04/2027", "S"});
   }
-  void EncoleGrabacion(const std::string& saldo, int lotes) {
+  void EncoleGrabacion(const std::string& saldo, int lotes, bool nuevo = true) {
     EncoleVacio();                               // begin
     conexion_->EncoleFilas({"c"}, {{"0"}});      // the title call
     for (int i = 0; i < lotes; ++i) EncoleVacio();
     EncoleVacio();                               // commit
+    if (nuevo) conexion_->EncoleFilas({"conse"}, {{"3"}});
     conexion_->EncoleFilas({"c"}, {{"0"}});      // ISIN
     conexion_->EncoleFilas({"c"}, {{saldo}});    // balance
   }
@@ -249,20 +253,23 @@ TEST_F(GrabarTitulos, TituloConUnCupon) {
   EXPECT_EQ(Nuevos(), (std::vector<std::string>{kInicio, LlamadaTitulo(),
                                                 LoteCupones("000000000002", "000", "04/21/2027", "000000000002300.00",
                                                             "S", 1),
-                                                kConfirme, kIsin, kSaldo}));
+                                                kConfirme, kConse, kIsin, kSaldo}));
   EXPECT_EQ(Textos(), std::vector<QString>{" Operación queda con saldo pendiente de: 200,000.00"});
   EXPECT_EQ(mensajes_.Cajas().back().titulo, "VORTA");
   EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kTitDig), "000000507103");
   EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kIndExe), "S");
+  EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kConse), "3");
   EXPECT_EQ(p.PRINCIPAL->FilaActual(), 3);
   ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
   EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
   // Saved again: the number it was recorded under goes along.
   p.PRINCIPAL->FijeFilaActual(2, 0);
   p.CUPON->Limpie();
-  EncoleGrabacion("200000.00", 0);
+  EncoleGrabacion("200000.00", 0, false);
   p.CmdAceptar_Click();
-  EXPECT_EQ(Nuevos()[1], LlamadaTitulo("000000507103"));
+  const auto otra = Nuevos();
+  ASSERT_EQ(otra.size(), 5u);
+  EXPECT_EQ(otra[1], LlamadaTitulo("000000507103"));
 }
 
 // Batches of twenty, numbered in the order sent.
@@ -278,7 +285,7 @@ TEST_F(GrabarTitulos, CuponesEnLotesDeVeinte) {
     EncoleGrabacion("200000.00", static_cast<int>(k.lotes.size()));
     p.CmdAceptar_Click();
     const auto lotes = Nuevos();
-    ASSERT_EQ(lotes.size(), 5 + k.lotes.size());
+    ASSERT_EQ(lotes.size(), 6 + k.lotes.size());
     int desde = 0;
     for (std::size_t i = 0; i < k.lotes.size(); ++i) {
       std::string cup, con, fec, val, exi;
@@ -309,7 +316,7 @@ TEST_F(GrabarTitulos, AmortizacionesSoloFilasCompletas) {
   EncoleGrabacion("200000.00", 1);
   p.CmdAceptar_Click();
   const auto lotes = Nuevos();
-  ASSERT_EQ(lotes.size(), 6u);
+  ASSERT_EQ(lotes.size(), 7u);
   EXPECT_NE(lotes[1].find(",@can_amo = 3,"), std::string::npos);
   EXPECT_EQ(lotes[2],
             "execute marbo..sp_AMORTIZA @num_ope = '202601207100',@num_tit = '000000507103',"
