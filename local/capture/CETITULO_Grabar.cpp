@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kLote = 20;  // rows of the first coupon or amortisation call
 
-NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
-QString Mascara(const QString& texto, const char* mascara) {
-  return ModUtil::FormateeConMascara(Numero(texto), QString::fromLatin1(mascara));
-}
-QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
-QString Tres(const QString& numero) { return Mascara(numero, "000"); }
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 
 // "31/12/2025" -> "12/31/2025", as the procedures take dates.
