@@ -136,6 +136,7 @@ class CETITULO : public QWidget {
   void GrabeLinea();
   void MuevaCursorTrasGrabar();
   void LeaConse(int fila, const QString& cupon);
+  QString IndicadorExento(int fila) const;
 
   QString tipoEmpresa_;
 };
