@@ -4,6 +4,7 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "intl/assignment/CIINFASI.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/Mensajes.h"
 #include "testing/DocumentosGuionados.h"
 #include "testing/ImpresoraGuionada.h"
@@ -167,6 +169,40 @@ TEST_F(InformeAsignaciones, SinServidorLoDiceYNoAbre) {
   EXPECT_EQ(CIINFASI::Abra(), nullptr);
   EXPECT_EQ(conexion->Lotes(), std::vector<std::string>{kHoy});
   EXPECT_EQ(Cajas(), std::vector<std::string>{"No hay comunicación con el servidor|0|"});
+}
+
+TEST_F(InformeAsignaciones, SoloQuienPuedeEscogerBuscaDepositantesYLasCajasSeRevisanAlSalir) {
+  modales.Guione(QStringLiteral("CICDDEPOSI"), [](QDialog&) { return 0; });
+  auto f = Abra(kCorredor, "CORRE", {{"ALDEBARAN VALORES", "PTO"}});
+  f->etNem_dep->alClic();
+  f->etNem_suc->alClic();
+  EXPECT_TRUE(modales.Mostradas().empty());
+  f = Abra(kBolsa, "GCONS");
+  f->etNem_dep->alClic();
+  f->etNem_suc->alClic();
+  EXPECT_EQ(modales.Mostradas(), std::vector<QString>(2, QStringLiteral("CICDDEPOSI")));
+
+  const auto salga = [](QWidget* caja) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &sale);
+  };
+  antes = conexion->Lotes().size();
+  f->txDepositante->setText(QStringLiteral("ALDEB"));
+  f->txSucursal->setText(QStringLiteral("NORTE"));
+  conexion->EncoleFilas({"nom_dep", "nom_suc"}, {{"ALDEBARAN VALORES", "SUCURSAL NORTE"}});
+  salga(f->txSucursal);
+  EXPECT_EQ(LotesNuevos(), std::vector<std::string>{
+                               "select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep='ALDEB' and nem_suc='NORTE'"});
+  EXPECT_EQ(f->txNom_suc->text(), "SUCURSAL NORTE");
+  f->txDepositante->clear();
+  salga(f->txDepositante);
+  for (QLineEdit* t : {f->txSucursal, f->txNom_dep, f->txNom_suc}) EXPECT_TRUE(t->text().isEmpty());
+  f->MskFec_Operacion->FijeTexto(QStringLiteral("31/02/2026"));
+  salga(f->MskFec_Operacion);
+  EXPECT_EQ(mensajes.Textos(), std::vector<QString>{QStringLiteral("Fecha incorrecta")});
+  f->txOperacion->setText(QStringLiteral("77"));
+  salga(f->txOperacion);
+  EXPECT_EQ(f->txOperacion->text(), "000000000077");
 }
 
 TEST_F(InformeAsignaciones, LaConsultaSigueAlFiltro) {
