@@ -139,24 +139,15 @@ void CIPRAGROPE::CargueClientes() {
     Vacie();
     return;
   }
-  ModUtil::EjecuteSql(LlamadaVenta("custodia..sp_INT_ValidaCompraVenta",
-                                   {{"@operacion", Texto(txOperacion->text())},
-                                    {"@depositante", Texto(pDepositante)},
-                                    {"@sucursal", Texto(pSucursal)},
-                                    {"@venta", Texto(pVenta)},
-                                    {"@llamada", QStringLiteral("'e'")},
-                                    {"@avisar", QStringLiteral("1")}}));
-  const bool respuesta = Funciones_Varias::HayFila();
-  const QString codigo = respuesta ? Col(1) : QString(), mensaje = respuesta ? Col(2) : QString();
-  ModUtil::CanceleResultados();
+  const auto respuesta = ValideCompraVenta(txOperacion->text(), pDepositante, pSucursal, pVenta);
   Vacie();
   if (!respuesta) {
     plataforma::MsgBox(QStringLiteral("Imposible verificar compatibilidad entre operaciones"), plataforma::vbOKOnly,
                        QStringLiteral("No hubo respuesta del servidor de base de datos"));
     return;
   }
-  if (codigo != QLatin1String("0")) {
-    plataforma::MsgBox(mensaje);
+  if (!respuesta->Aceptada()) {
+    plataforma::MsgBox(respuesta->mensaje);
     txOperacion->clear();
     alEntrar_.clear();
     txOperacion->setFocus();

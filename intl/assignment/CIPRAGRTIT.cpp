@@ -185,22 +185,13 @@ void CIPRAGRTIT::CargueTitulos(bool foco) {
 }
 
 bool CIPRAGRTIT::Valide(bool foco) {
-  ModUtil::EjecuteSql(LlamadaVenta("custodia..sp_INT_ValidaCompraVenta",
-                                   {{"@operacion", Texto(txOperacion->text())},
-                                    {"@depositante", Texto(pDepositante)},
-                                    {"@sucursal", Texto(pSucursal)},
-                                    {"@venta", Texto(pVenta)},
-                                    {"@llamada", QStringLiteral("'e'")},
-                                    {"@avisar", QStringLiteral("1")}}));
-  const bool respuesta = Funciones_Varias::HayFila();
-  const QString codigo = respuesta ? Col(1) : QString(), mensaje = respuesta ? Col(2) : QString();
-  ModUtil::CanceleResultados();
+  const auto respuesta = ValideCompraVenta(txOperacion->text(), pDepositante, pSucursal, pVenta);
   if (!respuesta) {
     plataforma::MsgBox(QStringLiteral("Operación ") + txOperacion->text() + QStringLiteral(" no está registrada"));
     return false;
   }
-  if (codigo == QLatin1String("0")) return true;
-  plataforma::MsgBox(mensaje);
+  if (respuesta->Aceptada()) return true;
+  plataforma::MsgBox(respuesta->mensaje);
   txOperacion->clear();
   if (foco) txOperacion->setFocus();
   return false;
@@ -385,14 +376,12 @@ bool CIPRAGRTIT::Aplique(int fila) {
                      escogido.Texto() + Traza();
   }
   const bool bien = ModUtil::EjecuteSqlVerificado(lote);
-  const bool fila0 = Funciones_Varias::HayFila();
-  const QString codigo = fila0 ? Col(1) : QString(), mensaje = fila0 ? Col(2) : QString();
-  ModUtil::CanceleResultados();
+  const auto respuesta = LeaRespuestaVenta();
   if (porCodigo) {
-    if (fila0 && codigo != QLatin1String("0")) plataforma::MsgBox(mensaje);
-    return bien && fila0 && codigo == QLatin1String("0");
+    if (respuesta && !respuesta->Aceptada()) plataforma::MsgBox(respuesta->mensaje);
+    return bien && respuesta && respuesta->Aceptada();
   }
-  return bien && !fila0;
+  return bien && !respuesta;
 }
 
 void CIPRAGRTIT::Confirme() {

@@ -429,11 +429,9 @@ void CIPRASIVEN::Borre() {
        {"@proceso", QStringLiteral("'CIPRASVE'")},
        {"@sistema", QStringLiteral("'VORTA'")},
        {"@empresa", ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"))}}));
-  const bool respuesta = Funciones_Varias::HayFila();
-  const QString codigo = respuesta ? Col(1) : QString(), mensaje = respuesta ? Col(2) : QString();
-  ModUtil::CanceleResultados();
-  if (respuesta && codigo != QLatin1String("0")) {
-    plataforma::MsgBox(mensaje);
+  const auto respuesta = LeaRespuestaVenta();
+  if (respuesta && !respuesta->Aceptada()) {
+    plataforma::MsgBox(respuesta->mensaje);
     return;
   }
   if (!respuesta || !bien) {

@@ -11,6 +11,7 @@
 #include "picklists/CICDDISEST.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/CajaMascara.h"
+#include "intl/assignment/tests/RespuestasVenta.h"
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -28,13 +29,6 @@ const char* kValidacion =
 const char* kTraiga =
     "execute custodia..sp_INT_TraigaClientes\r\n@operacion='000000000045'\r\n,@depositante='ALDEB'"
     "\r\n,@sucursal='ALDEB'\r\n,@fuente=0";
-
-// A call that answers no row.
-pruebas::RespuestaGuionada Vacia() {
-  pruebas::RespuestaGuionada r;
-  r.resultados.push_back({{"resultado"}, {}});
-  return r;
-}
 
 struct OperacionAVenta_ : ::testing::Test {
   OperacionAVenta_() { gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iDEPOS"); }
@@ -139,8 +133,7 @@ TEST_F(OperacionAVenta_, ABookingCountsOnlyWhenTheCallWentThrough) {
       "\r\n,@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='000'\r\n,@subcuenta='112'\r\n,@monto=1250.25"
       "\r\n,@cod_custodio=null\r\n,@num_cuenta=''\r\n,@instrumento='tbill'\r\n,@emisor='TESUS'\r\n,@serie=''"
       "\r\n,@usuario='CORREDOR'\r\n,@proceso='CIPRASVE'\r\n,@sistema='VORTA'\r\n,@empresa='ALDEB'";
-  pruebas::RespuestaGuionada error;
-  error.mensajes.push_back({2812, 16, 1, "Stored procedure not found.", "", "", 1});
+  const pruebas::RespuestaGuionada error = respuestas_venta::SinProcedimiento();
   pruebas::RespuestaGuionada rechazo;
   rechazo.mensajes.push_back({50000, 16, 1, "El monto escogido excede lo disponible", "", "", 1});
   rechazo.resultados.push_back({{"resultado", "mensaje"}, {{"-1", "El monto escogido excede lo disponible"}}});
@@ -149,7 +142,9 @@ TEST_F(OperacionAVenta_, ABookingCountsOnlyWhenTheCallWentThrough) {
     pruebas::RespuestaGuionada respuesta;
     bool booked;
     std::size_t cajas;
-  } casos[] = {{"asignada", Vacia(), true, 0}, {"rechazada", rechazo, false, 1}, {"fallida", error, false, 1}};
+  } casos[] = {{"asignada", respuestas_venta::SinFilas(), true, 0},
+               {"rechazada", rechazo, false, 1},
+               {"fallida", error, false, 1}};
   for (auto& k : casos) {
     SCOPED_TRACE(k.nombre);
     auto d = Cargada();
@@ -168,7 +163,7 @@ TEST_F(OperacionAVenta_, ABookingCountsOnlyWhenTheCallWentThrough) {
   auto d = Cargada();
   d->pOperacion = QStringLiteral("000000000045");
   d->show();
-  conexion->Encole(Vacia());
+  conexion->Encole(respuestas_venta::SinFilas());
   d->Menu_ButtonClick("confirmar");
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(d->result(), QDialog::Accepted);

@@ -10,6 +10,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "intl/assignment/tests/RespuestasVenta.h"
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -43,13 +44,6 @@ const char* kTraza = "\r\n,@usuario='CORREDOR'\r\n,@proceso='CIPRASVE'\r\n,@sist
 std::string Titulos(const char* cuenta) {
   return std::string("execute sp_INT_TitulosVendidos") + kInicio + "\r\n,@cuenta=" + cuenta + "\r\n,@subcuenta=" +
          (std::string(cuenta) == "null" ? "null" : "'112'");
-}
-
-// A call that answers no row.
-pruebas::RespuestaGuionada Vacia() {
-  pruebas::RespuestaGuionada r;
-  r.resultados.push_back({{"resultado"}, {}});
-  return r;
 }
 
 struct TitulosAVenta_ : ::testing::Test {
@@ -203,10 +197,9 @@ TEST_F(TitulosAVenta_, ConfirmationStopsAtTheFirstFailedLine) {
                                 "\r\n,@cuenta='000'\r\n,@subcuenta='240'\r\n,@con_ope=4\r\n,@can_tit=2\r\n,@monto=2000"
                                 "\r\n,@cod_custodio=null\r\n,@num_cuenta=null\r\n,@instrumento=null\r\n,@emisor=null"
                                 "\r\n,@serie=null" + kTraza;
-  pruebas::RespuestaGuionada error;
-  error.mensajes.push_back({2812, 16, 1, "Stored procedure not found.", "", "", 1});
+  const pruebas::RespuestaGuionada error = respuestas_venta::SinProcedimiento();
   const std::size_t antes = conexion->Lotes().size();
-  conexion->Encole(Vacia());
+  conexion->Encole(respuestas_venta::SinFilas());
   conexion->Encole(error);
   d->show();
   d->Menu_ButtonClick("confirmar");
@@ -216,7 +209,7 @@ TEST_F(TitulosAVenta_, ConfirmationStopsAtTheFirstFailedLine) {
   EXPECT_EQ(d->Titulos->FilasSeleccionadas(), std::vector<int>{2});
   EXPECT_TRUE(d->isVisible());
   // Again: only the failed line goes, then the sale is checked and the dialog closes.
-  conexion->Encole(Vacia());
+  conexion->Encole(respuestas_venta::SinFilas());
   d->Menu_ButtonClick("confirmar");
   EXPECT_EQ(conexion->Lotes().size(), antes + 4);
   EXPECT_EQ(conexion->Lotes()[antes + 2], pendiente);
@@ -234,7 +227,7 @@ TEST_F(TitulosAVenta_, TitlesAndPendingLinesGoToTheirOwnProcedures) {
   ASSERT_TRUE(Marque(*d, 0, true));
   ASSERT_TRUE(Marque(*d, 1, false));
   const std::size_t antes = conexion->Lotes().size();
-  conexion->Encole(Vacia());
+  conexion->Encole(respuestas_venta::SinFilas());
   pruebas::RespuestaGuionada rechazo;
   rechazo.resultados.push_back({{"resultado", "mensaje"}, {{"1", "La operación no está asignada"}}});
   conexion->Encole(rechazo);

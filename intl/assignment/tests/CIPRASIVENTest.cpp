@@ -13,6 +13,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "intl/assignment/tests/RespuestasVenta.h"
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -294,8 +295,7 @@ TEST_F(AsignacionVentas_, DeletionFollowsTheServersAnswer) {
       "\r\n,@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cuenta='000'\r\n,@subcuenta='112'\r\n,@cod_custodio=null"
       "\r\n,@num_cuenta=null\r\n,@emisor='MHAC'\r\n,@instrumento='TP'\r\n,@serie='G270121'\r\n,@usuario='CORREDOR'"
       "\r\n,@proceso='CIPRASVE'\r\n,@sistema='VORTA'\r\n,@empresa='ALDEB'";
-  pruebas::RespuestaGuionada error;
-  error.mensajes.push_back({2812, 16, 1, "Stored procedure not found.", "", "", 1});
+  const pruebas::RespuestaGuionada error = respuestas_venta::SinProcedimiento();
   const auto filas = [](Filas f) {
     pruebas::RespuestaGuionada r;
     r.resultados.push_back({{"resultado", "mensaje"}, std::move(f)});
