@@ -37,8 +37,10 @@ bool Escoja(Linea& l, Numero& saldo, const Condiciones& k) {
     } else if (l.total <= Numero(1)) {
       monto = Numero();
     } else {
+      // The balance is in the sale's terms: brought to the line's before counting titles, so
+      // that a rate below 1 never takes more than the sale lacks.
       const Numero d = Denominacion(l);
-      titulos = Cociente(saldo, d, 0, Redondeo::Trunque);
+      titulos = Cociente(Reconvierta(saldo, l.tipoCambio), d, 0, Redondeo::Trunque);
       monto = Centavos(titulos * d);
       convertido = Convierta(monto, l.tipoCambio);
     }

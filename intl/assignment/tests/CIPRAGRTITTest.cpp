@@ -135,10 +135,10 @@ TEST_F(TitulosAVenta_, TheSalesInstrumentAndTheOriginDecideTheRules) {
 
 TEST_F(TitulosAVenta_, TickingAndTypingMoveTheBalance) {
   auto d = Abra();
-  // The pending line: as many whole titles as the balance holds denominations.
+  // The pending line: 2,400.00 at 1.25 is 3,000.00 of it, three titles.
   ASSERT_TRUE(Marque(*d, 2, true));
-  EXPECT_EQ(Fila(*d, 2), "1|2000|1600|2|0");
-  EXPECT_EQ(d->txSaldo->Texto(), "800");
+  EXPECT_EQ(Fila(*d, 2), "1|3000|2400|3|0");
+  EXPECT_EQ(d->txSaldo->Texto(), "0");
   // A whole title no longer fits.
   ASSERT_TRUE(Marque(*d, 1, true));
   EXPECT_EQ(mensajes.Textos(),

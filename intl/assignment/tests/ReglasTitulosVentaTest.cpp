@@ -48,6 +48,10 @@ TEST(ReglasTitulosVenta, TickingTakesWhatTheBalanceAllows) {
       {"regional_en_tolerancia", L("1000.01", "1"), "1000", Regionales("0.01"), true, "1000.01/1000.01/1 saldo 0"},
       {"flexible", L("2000", "10"), "1500", Flexibles(), true, "1500/1500/10 saldo 0"},
       {"tipo_de_cambio", L("2000", "1", "1.25"), "4000", Fijas(), true, "2000/1600/1 saldo 2400"},
+      // Whole titles are counted in the line's terms.
+      {"titulos_convertidos", L("5000", "5", "1.25"), "2400", Fijas(), true, "3000/2400/3 saldo 0"},
+      {"tipo_bajo_uno", L("5000", "5", "0.5"), "1000", Fijas(), false, "0/0/0 saldo 1000"},
+      {"tipo_bajo_uno_cabe", L("5000", "5", "0.5"), "2500", Fijas(), true, "1000/2000/1 saldo 500"},
       {"flexible_convertida", L("2000", "1", "1.25"), "1000", Flexibles(), true, "1250/1000/1 saldo 0"},
       // Halves go to the even cent.
       {"mitad_al_par", L("100.10", "1", "4"), "5000", Fijas(), true, "100.1/25.02/1 saldo 4974.98"},
