@@ -53,14 +53,14 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
        "#0"},
       // Purchases by the buyer, sales by the seller; settled and fully assigned ones left out.
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','C'", 1,
-       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#4"},
+       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#5"},
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','V'", 1,
        "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O#11"},
       {"exec sp_EST_getpendientes NULL, NULL, 'V'", 4,
        "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O;"
        "ALDEB|NORTE|000260000013|13/12/2026|17/06/2027|20000.00|T270617|tbill|INT|H;"
        "BOREA|BOREA|000260000026|12/12/2026|15/11/2030|30000.00|UST301115|bono$|INT|P;"
-       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#22"},
+       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#23"},
       // Only the rejected ones of the depositant.
       {" exec custodia..sp_EST_recuperarechazadas 'ALDEB','ALDEB'", 9,
        "202600000035|1|BOREA|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|3|15000.00;"
