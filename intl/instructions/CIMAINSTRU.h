@@ -169,6 +169,7 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   bool LeaFila(int fila);
   bool Autorizante(bool anular, ObjetoGeneral& quien);
   void AnuleOAutorice(bool anular);
+  void Envie();
   void Cierre();
   void ApliqueLote(const QString& clave);
 

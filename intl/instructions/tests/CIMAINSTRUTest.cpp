@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QFocusEvent>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASTI.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -841,6 +843,90 @@ TEST_F(Ciclo, CerrarEnLote) {
     EXPECT_EQ(mensajes.Textos().front(), "Instrucción 13 no está en estado ENVIADA, no puede ser cerrada");
     EXPECT_EQ(Seleccion(*p), rechaza ? "12 " : "");
     EXPECT_EQ(Est(*p), rechaza ? "EA" : "CA");
+  }
+}
+
+std::string Detalle(const CIPRASTI& d) {
+  std::string s;
+  for (int f = 0; f < d.Detalle->CantidadFilas(); ++f) {
+    for (int c = 0; c < CIPRASTI::kColumnas; ++c) s += d.Detalle->Texto(f, c).toStdString() + "|";
+    s += ";";
+  }
+  return s;
+}
+
+// Only authorised rows are listed for their tickets; "Continuar" writes each typed ticket, an
+// empty one too, into the row it names, and the batch carries them; "Cancelar" sends nothing;
+// with no authorised row the dialog never opens.
+TEST_F(Ciclo, EnviarConTiquetes) {
+  gSiglaEmpresa = "KTL";
+  const struct {
+    const char* estados;
+    bool confirma;
+    const char* detalle;
+    const char* tiquetes;
+  } casos[] = {
+      {"AIA", true, "12|||41|1||0|;14|||41|1||2|;", "TK12|TK1|"},
+      {"AIA", false, "12|||41|1||0|;14|||41|1||2|;", "TK1|TK1|TK1"},
+      {"IEI", true, "", "TK1|TK1|TK1"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.estados) + (k.confirma ? " continuar" : " cancelar"));
+    auto p = Abra(kOperador);
+    const std::string e = k.estados;
+    Llene(*p, {{"12", e.substr(0, 1).c_str()}, {"13", e.substr(1, 1).c_str()}, {"14", e.substr(2, 1).c_str()}});
+    std::string visto;
+    int dialogos = 0;
+    modales.Guione("CIPRASTI", [&](QDialog& d) {
+      auto& t = static_cast<CIPRASTI&>(d);
+      ++dialogos;
+      visto = Detalle(t);
+      t.Detalle->FijeTexto(0, CIPRASTI::kTiquete, "TK12");
+      if (k.confirma) t.boContinuar->click(); else t.boCancelar->click();
+      return t.result();
+    });
+    const bool envia = e == "AIA" && k.confirma;
+    const std::size_t cajasAntes = mensajes.Textos().size();
+    Tecla(*p, "enviar", [&] {
+      for (int f = 0; f < 3; ++f) Registro(std::to_string(12 + f).c_str(), e.substr(f, 1).c_str());
+      if (!envia) return;
+      conexion->EncoleFilas({"llave"}, {{"8"}});
+      for (int f = 0; f < 2; ++f) conexion->EncoleFilas({"", ""}, {{"0", ""}});
+      Nada();
+      Estado("E");
+      Estado("E");
+    });
+    EXPECT_EQ(visto, k.detalle);
+    EXPECT_EQ(dialogos, *k.detalle ? 1 : 0);
+    std::string tiquetes;
+    for (int f = 0; f < 3; ++f) tiquetes += p->Instrucciones->Texto(f, 6).toStdString() + (f < 2 ? "|" : "");
+    EXPECT_EQ(tiquetes, k.tiquetes);
+    const auto lotes = LotesNuevos();
+    const auto enviados = std::vector<std::string>(lotes.end() - std::min<std::size_t>(lotes.size(), 7), lotes.end());
+    if (envia) {
+      EXPECT_EQ(enviados, (std::vector<std::string>{
+                              "execute custodia..sp_INT_ProximaLLaveInstrTmp",
+                              "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=12,@usuario='OPERADOR',"
+                              "@accion='E',@llave=8,@tiquete='TK12'",
+                              "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=14,@usuario='OPERADOR',"
+                              "@accion='E',@llave=8,@tiquete=null",
+                              "execute custodia..sp_INT_AplicaAccionInstru\r\n @llave=8\r\n,@usuario='OPERADOR'\r\n"
+                              ",@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n",
+                              "select estado from custodia..INT_INSTRUCCION where instruccion=12",
+                              "select estado from custodia..INT_INSTRUCCION where instruccion=14",
+                              "delete INT_INSTRUCCION_TMP where llave=8"}));
+      EXPECT_EQ(Est(*p), "EIE");
+      EXPECT_EQ(Seleccion(*p), "");
+    } else {
+      for (const auto& l : lotes) EXPECT_EQ(l.find("INSTRUCCION_TMP"), std::string::npos) << l;
+      EXPECT_EQ(Est(*p), k.estados);
+    }
+    std::vector<QString> cajas;
+    for (int f = 0; f < 3; ++f)
+      if (e[f] != 'A')
+        cajas.push_back("Instrucción " + QString::number(12 + f) + " no está en estado AUTORIZADA, no puede ser enviada");
+    const auto textos = mensajes.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(cajasAntes), textos.end()), cajas);
   }
 }
 
