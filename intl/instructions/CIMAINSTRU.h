@@ -106,6 +106,7 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   void SincroniceCombos();
   void CopieCodigos();
   void CopieEstado();
+  void AbraDistribucion();
 
  private:
   // Set-up (CIMAINSTRU.cpp).
@@ -163,6 +164,9 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   bool EscribaDistribucion(bool venta);
   bool SaldoExcedido();
   void Falle(const QString& mensaje);
+
+  // Client distribution (CIMAINSTRU_Distribucion.cpp).
+  bool ListoParaDistribuir(bool venta);
 
   // Life-cycle keys (CIMAINSTRU_Ciclo.cpp).
   QString NumeroEnFila(int fila) const;
