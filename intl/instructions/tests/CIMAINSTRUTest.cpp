@@ -21,6 +21,8 @@
 #include "foundation/NumeroDecimal.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
+#include "intl/instructions/CIPRASIIVE.h"
 #include "intl/instructions/CIPRASTI.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
@@ -927,6 +929,88 @@ TEST_F(Ciclo, EnviarConTiquetes) {
         cajas.push_back("Instrucción " + QString::number(12 + f) + " no está en estado AUTORIZADA, no puede ser enviada");
     const auto textos = mensajes.Textos();
     EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(cajasAntes), textos.end()), cajas);
+  }
+}
+
+// The distribution opens only while an instruction is typed and says whose, where and how much;
+// the purchase dialog works on the screen's own lines, the sale dialog is read only once the
+// instruction left state I.
+TEST_F(Compra, AbraDistribucion) {
+  using Guion = std::function<void(CIMAINSTRU&)>;
+  const struct {
+    const char* caso;
+    Guion prepare;
+    const char* caja;
+    const char* dialogo;
+  } casos[] = {
+      {"consulta", [](CIMAINSTRU& p) { p.CAMPOS.modo = "X"; }, "Opción no disponible", ""},
+      {"sin depositante", [](CIMAINSTRU& p) { p.txNem_suc->clear(); },
+       "Debe indicar código de depositante antes de detallar la instrucción", ""},
+      {"sin cuenta", [](CIMAINSTRU& p) { p.txNum_cuenta->clear(); },
+       "Debe indicar código de custodio y cuenta antes de detallar la instrucción de compra", ""},
+      {"sin nominal", [](CIMAINSTRU& p) { p.COM.Facial->FijeTexto("0"); }, "Debe definir primero el valor nominal", ""},
+      {"venta sin cierre",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "5F";
+         p.txFecha_est_cierre->clear();
+       },
+       "Debe definir primero la fecha de cierre de la instrucción de venta", ""},
+      {"venta sin cuenta",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "51";
+         p.txCod_custodio->clear();
+       },
+       "Debe indicar código de custodio y cuenta antes de detallar la instrucción de venta", ""},
+      {"efectivo", [](CIMAINSTRU& p) { p.TipoInstruccion = "90"; }, "", ""},
+      {"compra", [](CIMAINSTRU&) {}, "", "CIPRASIICO 12500.3 ALDEB/ALDEB puede"},
+      {"venta autorizada",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "51";
+         p.CAMPOS.modo = "M";
+         p.txEstado->setText("A");
+         p.txInstruccion->setText("101");
+         p.VEN.Facial->FijeTexto("1000");
+         p.Clientes.clear();
+       },
+       "", "CIPRASIIVE 1000 ALDEB/ALDEB 1 71235 21/12/2026 101 TESUS/tbill/T270318"},
+  };
+  pruebas::EjecutorModalGuionado modales;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto p = Prepare();
+    p->TipoInstruccion = "41";
+    p->txCod_custodio->setText("1");
+    p->txNum_cuenta->setText("71235");
+    p->txNem_emi->setText("TESUS");
+    p->txNem_ins->setText("tbill");
+    p->txCod_emi->setText("T270318");
+    k.prepare(*p);
+    std::string visto;
+    modales.Guione("CIPRASIICO", [&](QDialog& d) {
+      auto& c = static_cast<CIPRASIICO&>(d);
+      visto = "CIPRASIICO " + c.pFacial.Texto().toStdString() + " " + c.pDepositante.toStdString() + "/" +
+              c.pSucursal.toStdString() + (c.pPuedeModificar ? " puede" : "") +
+              (c.DetalleClientes == &p->Clientes ? "" : " ajena");
+      return 0;
+    });
+    modales.Guione("CIPRASIIVE", [&](QDialog& d) {
+      auto& v = static_cast<CIPRASIIVE&>(d);
+      visto = "CIPRASIIVE " + v.pFacial.Texto().toStdString() + " " + v.pDepositante.toStdString() + "/" +
+              v.pSucursal.toStdString() + " " + std::to_string(v.pCustodio) + " " + v.pCtaCustodio.toStdString() +
+              " " + v.pFecha.toStdString() + " " + std::to_string(v.pInstruccion) + " " + v.pEmisor.toStdString() +
+              "/" + v.pInstrumento.toStdString() + "/" + v.pSerie.toStdString() + (v.pPuedeModificar ? " puede" : "") +
+              (v.DetalleOperaciones == &p->Clientes ? "" : " ajena");
+      return 0;
+    });
+    if (std::string(k.dialogo).starts_with("CIPRASIICO"))  // the names of its two lines
+      for (int i = 0; i < 2; ++i) conexion->EncoleFilas({"n"}, {{"ROJAS UGALDE JOSE"}});
+    const std::size_t antes = mensajes.Textos().size();
+    p->COM.Clientes->setEnabled(true);
+    p->COM.Clientes->click();
+    const auto textos = mensajes.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(antes), textos.end()),
+              *k.caja ? std::vector<QString>{QString::fromUtf8(k.caja)} : std::vector<QString>{});
+    EXPECT_EQ(visto, k.dialogo);
   }
 }
 
