@@ -26,6 +26,16 @@ bool Rehuse(const char* mensaje, QWidget* foco) {
   return false;
 }
 
+// What both dialogs take alike.
+template <class Dialogo>
+void Prepare(Dialogo& d, const ModUtil::NumeroDecimal& facial, const QLineEdit* depositante,
+             const QLineEdit* sucursal, bool puede) {
+  d.pFacial = facial;
+  d.pDepositante = depositante->text();
+  d.pSucursal = sucursal->text();
+  d.pPuedeModificar = puede;
+}
+
 }  // namespace
 
 bool CIMAINSTRU::ListoParaDistribuir(bool venta) {
@@ -57,19 +67,13 @@ void CIMAINSTRU::AbraDistribucion() {
                      (CAMPOS.modo == QLatin1String("M") && txEstado->text().trimmed() == QLatin1String("I"));
   if (compra) {
     CIPRASIICO dialogo(this);
-    dialogo.pFacial = Valor(COM.Facial);
-    dialogo.pDepositante = txNem_dep->text();
-    dialogo.pSucursal = txNem_suc->text();
-    dialogo.pPuedeModificar = puede;
+    Prepare(dialogo, Valor(COM.Facial), txNem_dep, txNem_suc, puede);
     dialogo.DetalleClientes = &Clientes;
     dialogo.Muestre();
     return;
   }
   CIPRASIIVE dialogo(this);
-  dialogo.pFacial = Valor(VEN.Facial);
-  dialogo.pDepositante = txNem_dep->text();
-  dialogo.pSucursal = txNem_suc->text();
-  dialogo.pPuedeModificar = puede;
+  Prepare(dialogo, Valor(VEN.Facial), txNem_dep, txNem_suc, puede);
   dialogo.DetalleOperaciones = &Clientes;
   dialogo.pEmisor = txNem_emi->text();
   dialogo.pInstrumento = txNem_ins->text();
