@@ -179,6 +179,7 @@ void CIPRASIICO::Borre() {
 }
 
 void CIPRASIICO::Busque() {
+  Clientes->TermineEdicion();  // the list starts from what is being typed
   const int linea = Clientes->FilaActual();
   if (linea < 0 || Clientes->ColumnaActual() != kCliente) return;
   ObjetoGeneral depositante{pDepositante, {}}, sucursal{pSucursal, {}}, cuenta{Clientes->Texto(linea, kCliente), {}};

@@ -17,6 +17,7 @@
 #include "intl/instructions/CIPRASIICO.h"
 #include "intl/instructions/CIPRASIIVE.h"
 #include "intl/instructions/MontosDistribucion.h"
+#include "picklists/CICDCUENTA.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
@@ -158,10 +159,33 @@ TEST_F(DistribucionCompra, EdicionDeLineas) {
   d->Clientes->FijeTexto(1, 0, "000999");
   d->Toolbar1_ButtonClick("agregar");
   EXPECT_EQ(Lineas(*d->Clientes), "000012|* Código de cliente incorrecto *|1250.25;||0;000999||0;");
-  // Deleting takes its amount away.
+  // The account list starts from the line's code and its pick is named; a cancelled list leaves it.
+  QString desde;
+  modales.Guione("CICDCUENTA", [&desde](QDialog& dlg) {
+    auto& l = static_cast<CICDCUENTA&>(dlg);
+    desde = l.pDepositante.Texto() + "/" + l.pSucursal.Texto() + "/" + l.pCuenta.Texto();
+    l.pCuenta.FijeTexto("000344");
+    return 1;
+  });
+  d->Clientes->FijeFilaActual(2, CIPRASIICO::kCliente);
+  LotesNuevos();
+  Cuenta(true);
+  d->Toolbar1_ButtonClick("buscar");
+  EXPECT_EQ(desde, "ALDEB/ALDEB/000999");
+  EXPECT_EQ(LotesNuevos().back(), Nombre("000344"));
+  EXPECT_EQ(d->Clientes->Texto(2, CIPRASIICO::kNombre), "ROJAS UGALDE JOSE");
+  d->Clientes->FijeFilaActual(2, CIPRASIICO::kMonto);  // only from the code's column
+  d->Toolbar1_ButtonClick("buscar");
+  EXPECT_EQ(desde, "ALDEB/ALDEB/000999");
+  // Deleting takes the selected lines and their amounts away, else the current one.
+  d->Clientes->SeleccioneFilas(0, 1);
+  d->Toolbar1_ButtonClick("borrar");
+  EXPECT_EQ(Lineas(*d->Clientes), "000344|ROJAS UGALDE JOSE|0;");
+  EXPECT_EQ(Montos(*d->Montos), "1000/0/1000");
+  d->Clientes->DeseleccioneTodo();
   d->Clientes->FijeFilaActual(0, 0);
   d->Toolbar1_ButtonClick("borrar");
-  EXPECT_EQ(Montos(*d->Montos), "1000/0/1000");
+  EXPECT_EQ(d->Clientes->CantidadFilas(), 0);
 }
 
 // Confirmation: the sum first, then lines without amount or code dropped, unknown and repeated
