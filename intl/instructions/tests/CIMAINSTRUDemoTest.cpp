@@ -20,6 +20,7 @@
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
 #include "intl/instructions/CIPRASIIVE.h"
 #include "intl/instructions/CIPRASTI.h"
 #include "intl/instructions/MontosDistribucion.h"
@@ -271,6 +272,51 @@ TEST_F(InstruccionesDemo, ElCorredorCambiaLasOperacionesDeSuVenta) {
   EXPECT_EQ(Valor("select operacion+'/'+convert(varchar,facial) from custodia..INT_DETALLE_VENTAS where instruccion=101"),
             primera + "/1000.00");
   EXPECT_EQ(Valor("select count(*) from custodia..INT_DETALLE_COMPRAS_TMP"), "0");
+}
+
+// A new purchase split among two clients in its dialog: a short code is completed and named, the
+// split reaches the saved instruction.
+TEST_F(InstruccionesDemo, ElCorredorDistribuyeUnaCompraNueva) {
+  CIMAINSTRU* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  Tecla(*p, "agregar");
+  Elija(p->coNum_cuenta, "71235 - ");
+  p->txNum_cuenta->setText("71235");
+  ElijaCodigo(*p, "4F");
+  p->txFecha_est_cierre->setText(Fecha(7));
+  p->COM.Contraparte->setText("CPT0012345");
+  p->COM.Isin->setText("USTESU016290");
+  p->COM.Nem_emi->setText("TESUS");
+  p->COM.Nem_ins->setText("tbill");
+  p->COM.Cod_emi->setText("T270318");
+  p->COM.Facial->FijeTexto("1000.00");
+  p->COM.Fecha_negociacion->setText(Fecha(-2));
+  ASSERT_TRUE(p->COM.Clientes->isEnabled());
+  QString nombre;
+  modales_.Guione("CIPRASIICO", [&nombre](QDialog& d) {
+    auto& c = static_cast<CIPRASIICO&>(d);
+    auto& m = c.Clientes->Modelo();
+    m.setData(m.index(0, CIPRASIICO::kCliente), QStringLiteral("112"), Qt::EditRole);
+    m.setData(m.index(0, CIPRASIICO::kMonto), QStringLiteral("600"), Qt::EditRole);
+    c.Toolbar1_ButtonClick(QStringLiteral("agregar"));
+    m.setData(m.index(1, CIPRASIICO::kCliente), QStringLiteral("000240"), Qt::EditRole);
+    m.setData(m.index(1, CIPRASIICO::kMonto), QStringLiteral("400"), Qt::EditRole);
+    nombre = c.Clientes->Texto(0, CIPRASIICO::kNombre);
+    c.Toolbar1_ButtonClick(QStringLiteral("confirmar"));
+    return c.result();
+  });
+  p->COM.Clientes->click();
+  EXPECT_FALSE(nombre.isEmpty());
+  EXPECT_NE(nombre, "* Código de cliente incorrecto *");
+  ASSERT_EQ(p->Clientes.size(), 2u);
+  EXPECT_EQ(p->Clientes[0].Cliente, "000112");
+  const QString anterior = Valor("select max(instruccion) from custodia..INT_INSTRUCCION");
+  Tecla(*p, "grabar");
+  const QString numero = QString::number(anterior.toInt() + 1);
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"Instrucción " + numero + " incluida"});
+  EXPECT_EQ(Valor("select convert(varchar, count(*))+'/'+convert(varchar, sum(facial)) from "
+                  "custodia..INT_DETALLE_COMPRAS where instruccion=" + numero),
+            "2/1000.00");
 }
 
 }  // namespace
