@@ -702,6 +702,15 @@ insert into custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcu
 insert into custodia..INT_DETALLE_RECIBO_REG (traspaso, operacion, tasa, nem_tas, periodicidad, fecha_vencim, fecha_pago, nem_emi, nem_ins, cod_custodio) values (21, '202600001150', 5.5000, null, 2, '20280715', '20260715', 'TESUS', 'tbill', 3)
 insert into custodia..INT_TITULO_RECIBO_REG (traspaso, operacion, titulo, facial, asignado) values (21, '202600001150', 'TD0000000003', 25000.00, 10000.00)
 insert into custodia..INT_CLIENTE_RECIBO_REG (traspaso, operacion, titulo, cuenta, subcuenta, facial) values (21, '202600001150', 'TD0000000003', '000', '174', 10000.00)
+-- The instruction life cycle and the client distribution of a sale: a withdrawal CORREDOR
+-- included, to be authorised, sent with its ticket and closed; a sale of ALDEB included and sold
+-- from one of its T270617 positions at the first custodian.
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (100, '20261214', 1, '71235', null, '02', '90', null, null, 1800.00, 0.00, '20261221', 0, 'CORREDOR', null, null, null, 'I', 'RETIRO PARA ENVIAR', 'N')
+insert into custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran) values (100, 'ALDEB', 'ALDEB', null, null, 'BCNAL', '100-01-001-004521', null, null, null, null, null, null, ' ')
+insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (101, '20261214', 1, '71235', 'CPT0012345', '02', '51', 'N', null, 998.00, 0.00, '20261221', 0, 'CORREDOR', null, null, null, 'I', 'VENTA DISTRIBUIDA', 'N')
+insert into custodia..INT_TRANS_VALORES (instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, prioritario, cod_cta, cod_sub) values (101, 1000.00, 99.8000, '20261211', 1, 0, 0, 0, '', '')
+insert into custodia..INT_INTERNAS_VENTAS (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (101, 'ALDEB', 'ALDEB', null, 'TESUS', 'tbill', 'T270617')
+insert into custodia..INT_DETALLE_VENTAS (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) values (101, 'ALDEB', 'ALDEB', '000', '112', 1000.00, '202600000049')
 go
 -- Purchases of ALDEB with a part passed to DEPAL, the rest distributed or not yet: the buyer
 -- distributes only its own lines and its confirmation keeps the part passed on.

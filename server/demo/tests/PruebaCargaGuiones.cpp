@@ -131,7 +131,7 @@ const Consulta kConsultas[] = {
      "marbo..CEMISION e, custodia..INT_INSTRUCCION_ENVIADA en where i.instruccion=c.instruccion and "
      "i.instruccion=v.instruccion and c.cod_emi=e.cod_emi and c.nem_emi=e.nem_emi and c.nem_ins=e.nem_ins and "
      "i.cod_custodio*=en.cod_custodio and i.instr_custodio*=en.instr_custodio)\norder by 1",
-     9, 9},
+     11, 11},
     {"imported Clearstream lines of a depositant",
      "select TIPO, CUENTA, ISIN, NOMINAL=convert(numeric(28,5),NOMINAL) from INT_INST_CLEARSTREAM where CUENTA in "
      "(select num_cuenta from INT_CUENTA_CUSTODIO where depositante = 'ALDEB')",

@@ -73,4 +73,44 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
   }
 }
 
+// The sale instruction's dialog: its sold lines under a key get each operation's balance for
+// that instruction (without what the instruction itself took); the available operations leave
+// out the sold ones; the read-only form answers none.
+TEST_F(AsignacionVentas, LaVentaVeSusOperacionesYLasDisponibles) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const std::string llave = Fila("custodia",
+                                 "execute sp_INT_AgregaDetalleCompra\r\n @cuenta    = '000'\r\n,@subcuenta = '112'"
+                                 "\r\n,@monto     = 700.00\r\n,@operacion = '202600000049'\r\n,@llave     = null"
+                                 "\r\n,@llamada   ='e'");
+  ASSERT_NE(llave, "-");
+  const auto llamada = [&](const char* instruccion, const char* cuenta, const char* incluir) {
+    return std::string("execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'"
+                       "\r\n,@cuenta=") + cuenta + "\r\n,@subcuenta=null\r\n,@emisor='TESUS'\r\n"
+                       ",@instrumento='tbill'\r\n,@serie='T270617'\r\n,@custodio=1\r\n,@cta_custodio='71235'\r\n"
+                       ",@fecha_referencia='20261214'\r\n,@instruccion=" + instruccion + "\r\n,@llave=" + llave +
+                       "\r\n,@incluir_disponibles=" + incluir;
+  };
+  const std::string vendida =
+      "select operacion, cuenta+subcuenta, saldo, monto from custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave;
+  struct {
+    const char* instruccion;
+    const char* cuenta;
+    const char* incluir;
+    const char* disponibles;
+    const char* saldo;
+  } casos[] = {
+      {"101", "null", "1", "202600000084|000240|48000.00;202600000119|000344|34000.00#12", "202600000049|000112|54000.00|700.00"},
+      // A new instruction: the included sale of 1,000.00 from the same operation is taken.
+      {"0", "'000'", "1", "202600000084|000240|48000.00;202600000119|000344|34000.00#7", "202600000049|000112|53000.00|700.00"},
+      {"101", "'999'", "1", "#0", "202600000049|000112|54000.00|700.00"},
+      {"101", "null", "0", "#0", "202600000049|000112|54000.00|700.00"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.instruccion + std::string(k.cuenta) + k.incluir);
+    EXPECT_EQ(Filas(llamada(k.instruccion, k.cuenta, k.incluir), 2), k.disponibles);
+    EXPECT_EQ(Fila("custodia", vendida), k.saldo);
+  }
+  Ejecute("custodia", "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave);
+}
+
 }  // namespace
