@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
@@ -181,20 +180,17 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
   nombreSucursal.setText(sucursalNombre);
 }
 
-void SalgaDepositanteInforme(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
-                             QLineEdit& nombreSucursal) {
-  if (depositante.text().trimmed().isEmpty()) {
+void SalgaDepositanteFiltro(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                            QLineEdit& nombreSucursal) {
+  if (Vacia(depositante)) {
     for (QLineEdit* t : {&sucursal, &nombreDepositante, &nombreSucursal}) t->clear();
     return;
   }
   bool encontrado = false;
   ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, false, 0, encontrado);
-  ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                      EncierreEnComillas(depositante.text()));
-  const bool hay = Funciones_Varias::HayFila();
-  const QString menor = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-  ModUtil::CanceleResultados();
-  if (menor.isEmpty()) {
+  const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+                                               EncierreEnComillas(depositante.text()));
+  if (menor.trimmed().isEmpty()) {
     sucursal.setText(QStringLiteral("????"));
     nombreDepositante.clear();
     nombreSucursal.clear();

@@ -3,6 +3,7 @@
 #include "intl/instructions/CIMAINSTRU.h"
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASIVEN.h"
 #include "intl/assignment/CIPRREVE.h"
 #include "intl/assignment/CIPRVEPO.h"
 #include "intl/instructions/CIMAOPECUS.h"
@@ -12,6 +13,7 @@
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIMATRADIR.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -23,6 +25,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
   AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
                             auto* p = new CIPRASICOM;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuCIPRASVE", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRASIVEN;
                             p->Cargue();
                             return static_cast<QWidget*>(p);
                           }));
@@ -39,6 +46,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
   AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
+  AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }
 
 }  // namespace PantallasVorta

@@ -126,7 +126,7 @@ CIINININ::CIINININ(QWidget* padre) : QDialog(padre) {
   for (QWidget* w : std::initializer_list<QWidget*>{seIgnorarNulas, seReimpresion, seCriterio, opFecha, opInstruccion})
     plataforma::InstaleFiltroTeclas(w, [w](int& tecla) { Funciones_Varias::AvanceConEnter(w, tecla); });
   plataforma::InstaleSalida(txDepositante,
-                            [this] { ConVal::SalgaDepositanteInforme(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc); });
+                            [this] { ConVal::SalgaDepositanteFiltro(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc); });
   plataforma::InstaleSalida(txSucursal, [this] {
     if (txSucursal->text().trimmed().isEmpty()) return;
     bool encontrado = false;

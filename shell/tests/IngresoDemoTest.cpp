@@ -86,7 +86,7 @@ const QStringList kConsulta = {
     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC",
     "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA",
     "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE",
-    "CRISIREC", "CIMAINST", "CIPRASCO"};
+    "CRISIREC", "CIMAINST", "CIPRASCO", "CIPRASVE"};
 
 // With an opener for every item, a profile's menu is exactly its rights (and the system items).
 TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
@@ -98,14 +98,15 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
                     "LIOPEPLA", "REOEXTR", "CRCONOPE", "TBCONRET", "CRISIREC"}},
       {"internac", {"Clear", "CIMAINST", "CIMAOPCU", "CIMATRDI", "CIMAANOT", "CIMAMOAN", "CIINOPPE", "CIINVENP",
                     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CISALEMI",
-                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO", "CIMAREVE"}},
+                    "CIMAVALO", "CIMADESF", "CIMAOPPE", "CIPRASCO", "CIMAREVE", "CIPRASVE"}},
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
-                    "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN", "CIPRVEPO"}},
+                    "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN", "CIPRVEPO", "CIPRASVE", "CETITULO"}},
       {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
-                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI"}},
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI", "CIPRASVE"}},
       {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
-                  "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN"}},
+                  "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN",
+                  "CETITULO"}},
       // The consulting profiles see the same screens, the instructions among them.
       {"consulta", kConsulta},
       {"supervis", kConsulta},
