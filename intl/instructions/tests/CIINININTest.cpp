@@ -279,3 +279,30 @@ TEST_F(Impresion, ArchivoDeComas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sale: its own detail, title, column line and operation column; the price to two places.
+TEST_F(Impresion, VentaConSusOperaciones) {
+  Fila venta = Compra();
+  venta[33] = "T51";
+  venta[6] = "VENTA";
+  conexion->EncoleFilas({"f", "h"}, {{"20261214", "093500AM"}});
+  conexion->EncoleFilas(Columnas(), {venta});
+  conexion->EncoleFilas({"o", "c", "n", "f"}, {{"202600001950", "000112", "JUAN PEREZ", "1000.5"}});
+  Genere("IMPRESORA");
+  ASSERT_EQ(impresora.lineas.size(), 35);
+  const auto L = [&](int i) { return impresora.lineas[i].mid(6); };
+  EXPECT_EQ(L(14), Funciones_Varias::ArmeLineaTresPartes("MONEDA: DOLARES", "PRECIO NEGOCIADO: 99.88",
+                                                         "ESTADO: AUTORIZADA", 80));
+  EXPECT_EQ(L(17), "--------------------DISTRIBUCIÓN DE LA VENTA ENTRE CLIENTES---------------------");
+  EXPECT_EQ(L(18), "     OPERACIÓN    CÓDIGO Y NOMBRE DEL CLIENTE                VALOR NOMINAL           ");
+  EXPECT_EQ(L(19), "     202600001950 000112 * Acceso restringido *              1,000.50");
+  EXPECT_EQ(L(20), QString(80, QLatin1Char('-')));
+  EXPECT_EQ(LotesNuevos()[2],
+            "select d.operacion, d.cod_cta+d.cod_sub,c.des_cta+' '+des_suc,d.facial\r\nfrom "
+            "custodia..INT_DETALLE_VENTAS d, marbo..CECUENTA c\r\nwhere d.nem_dep=c.nem_dep\r\nand "
+            "d.nem_suc=c.nem_suc\r\nand d.cod_cta=c.cod_cta\r\nand d.cod_sub=c.cod_sub\r\nand d.instruccion=5");
+}
+
+}  // namespace
