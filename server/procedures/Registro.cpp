@@ -13,6 +13,7 @@
 #include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TitulosDigitados.h"
+#include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
@@ -32,6 +33,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
+  RegistreEntregasTitulos();
   RegistreMantenimientoGenerico(srv);
 }
 
