@@ -1,0 +1,58 @@
+// The delivery letter: the titles, coupons and amortisations a depositant or an issuer hands
+// over to the central entity, one letter per lot (and per depositant and branch when written by
+// depositant), with principal and coupon totals by currency. It writes whatever rows its source
+// gives, in their order, so the acceptance of deliveries prints the same letter from its own
+// procedure.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/NumeroDecimal.h"
+
+class CorridaClasica;
+
+struct OpcionesCarta {
+  bool porDepositante = true;
+  bool secundario = false;  // "Mercado Secundario" on every heading
+  QString descriptor;       // the receiving central entity
+  QString fecha, hora;      // of the server, as printed
+};
+
+// A printed row's key: operation, title, amortisation and coupon.
+struct LlaveTitulo {
+  QString operacion, titulo, amortizacion, cupon;
+};
+
+class CartaEntrega {
+ public:
+  // The next row of the source, its columns from 1; false when no more come.
+  using Fuente = std::function<bool(QStringList& fila)>;
+
+  explicit CartaEntrega(OpcionesCarta opciones) : opciones_(std::move(opciones)) {}
+
+  // Writes every row through the run; false when the source gave none.
+  bool Escriba(CorridaClasica& corrida, const Fuente& fuente);
+  bool HuboEncabezado() const { return pagina_ > 0; }
+  const std::vector<LlaveTitulo>& Impresos() const { return impresos_; }
+
+ private:
+  static QString Col(const QStringList& fila, int n) { return fila.value(n - 1); }
+  void CambieCarta(CorridaClasica& corrida, const QStringList& fila);
+  QString Detalle(const QStringList& fila);
+  void Sume(const QStringList& fila, const ModUtil::NumeroDecimal& valor);
+  void Escriba(CorridaClasica& corrida, const QString& linea);
+  void Totales(CorridaClasica& corrida, bool ultima);
+  void Encabezado(CorridaClasica& corrida, const QStringList& fila);
+
+  OpcionesCarta opciones_;
+  std::int16_t pagina_ = 0, lineas_ = 0;
+  QString lote_, depositante_, sucursal_;
+  QString descripcion_, periodo_, tasa_, operacion_, prima_;
+  ModUtil::NumeroDecimal principalDolares_, principalColones_, cuponesDolares_, cuponesColones_;
+  int titulos_ = 0, cupones_ = 0;
+  std::vector<LlaveTitulo> impresos_;
+};
