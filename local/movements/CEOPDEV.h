@@ -24,10 +24,11 @@ class CEOPDEV : public QDialog {
 
   bool Impreso() const { return impreso_; }
   void cmdimprime_Click();
+  // Escape: refused as the close box is.
+  void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
-  void reject() override;
 
  private:
   void Cargue();

@@ -15,7 +15,8 @@ const QString kSinFecha = QStringLiteral("  /  /    ");
 
 QString Rellene(const QString& linea, int ancho) { return linea.leftJustified(ancho, QLatin1Char(' ')); }
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString Derecha(const QString& texto, int ancho) { return CERUTINA::AjusteDerecha(texto, static_cast<std::int16_t>(ancho)); }
+// Right-aligned without cutting: a long value pushes the fields after it.
+QString Derecha(const QString& texto, int ancho) { return texto.rightJustified(ancho, QLatin1Char(' ')); }
 QString Formato(const QString& valor, const char* mascara) {
   return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
 }
