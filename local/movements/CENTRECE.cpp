@@ -114,6 +114,7 @@ void CENTRECE::GenereCarta(const QString& destino) {
   opciones.porDepositante = !Entidad->PorEmisor();
   opciones.secundario = MS->isChecked();
   opciones.descriptor = gDescriptorLiquidacion;
+  opciones.guardeImpresos = impresora;
   CartaEntrega carta(opciones);
   bool escrita = false;
   const bool bien = corrida.Ejecute([&] {
@@ -128,8 +129,11 @@ void CENTRECE::GenereCarta(const QString& destino) {
     ModUtil::EjecuteSql(Sentencia());
     escrita = carta.Escriba(corrida, [](QStringList& fila) {
       if (!Funciones_Varias::HayFila()) return false;
+      // Only the columns the letter reads.
+      static constexpr bool kLeida[32] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0,
+                                          1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1};
       fila.clear();
-      for (int c = 1; c <= 32; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+      for (int c = 1; c <= 32; ++c) fila << (kLeida[c - 1] ? Funciones_Varias::DevuelvaColumna(c) : QString());
       return true;
     });
     if (!escrita) return;

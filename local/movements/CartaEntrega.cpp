@@ -4,6 +4,9 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/ModUtil_Formatos.h"
 
+#include <algorithm>
+#include <cstring>
+
 using ModUtil::NumeroDecimal;
 
 namespace {
@@ -14,17 +17,70 @@ const QString kMonto = QStringLiteral("###,###,###,###,##0.00");
 const QString kSinFecha = QStringLiteral("  /  /    ");
 
 QString Rellene(const QString& linea, int ancho) { return linea.leftJustified(ancho, QLatin1Char(' ')); }
+// In place: the letter builds some 20,000 lines a run.
+void Hasta(QString& linea, int ancho) {
+  if (linea.size() < ancho) linea.resize(ancho, QLatin1Char(' '));
+}
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 // Right-aligned without cutting: a long value pushes the fields after it.
 QString Derecha(const QString& texto, int ancho) { return texto.rightJustified(ancho, QLatin1Char(' ')); }
 QString Formato(const QString& valor, const char* mascara) {
   return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
 }
-QString Monto(const NumeroDecimal& valor, int ancho) { return Derecha(ModUtil::FormateeConMascara(valor, kMonto), ancho); }
-NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
+
+bool SoloDigitos(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// Reads above 0; plain digit texts (the numbers of 12) without parsing them.
 bool Positivo(const QString& texto) {
-  const NumeroDecimal n = Numero(texto);
+  const QString t = texto.trimmed();
+  if (SoloDigitos(t)) return std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); });
+  const NumeroDecimal n = ModUtil::LeaNumero(t).value_or(NumeroDecimal());
   return !n.EsCero() && !n.negativo;
+}
+
+// A whole-number mask of "#" (with a last "0" or not): the digits without their leading zeros.
+QString Entero(const QString& valor, const char* mascara) {
+  const QString t = valor.trimmed();
+  if (!SoloDigitos(t)) return Formato(t, mascara);
+  qsizetype i = 0;
+  while (i < t.size() - 1 && t[i] == QLatin1Char('0')) ++i;
+  const QString r = t.mid(i);
+  const bool ceroVisible = mascara[std::strlen(mascara) - 1] == '0';
+  return r == QLatin1String("0") && !ceroVisible ? QString() : r;
+}
+
+// An amount in cents: digits with at most two decimals read directly, anything else rounded
+// through the decimal numbers.
+std::int64_t Centavos(const QString& texto) {
+  const QString t = texto.trimmed();
+  const qsizetype punto = t.indexOf(QLatin1Char('.'));
+  const QString enteros = punto < 0 ? t : t.left(punto);
+  const QString decimales = punto < 0 ? QString() : t.mid(punto + 1);
+  if (SoloDigitos(enteros) && decimales.size() <= 2 && (decimales.isEmpty() || SoloDigitos(decimales)) &&
+      enteros.size() <= 16)
+    return enteros.toLongLong() * 100 + QString(decimales).leftJustified(2, QLatin1Char('0')).toLongLong();
+  const NumeroDecimal n = ModUtil::RedondeeDecimal(ModUtil::LeaNumero(t).value_or(NumeroDecimal()), 2);
+  const QString r = n.Texto();
+  const qsizetype p = r.indexOf(QLatin1Char('.'));
+  const std::int64_t c = QString(p < 0 ? r : r.left(p)).remove(QLatin1Char('-')).toLongLong() * 100 +
+                         (p < 0 ? 0 : r.mid(p + 1).leftJustified(2, QLatin1Char('0')).toLongLong());
+  return n.negativo ? -c : c;
+}
+
+// "###,###,###,###,##0.00".
+QString Monto(std::int64_t centavos, int ancho) {
+  const bool negativo = centavos < 0;
+  const std::uint64_t c = negativo ? 0 - static_cast<std::uint64_t>(centavos) : static_cast<std::uint64_t>(centavos);
+  QString enteros = QString::number(c / 100);
+  for (qsizetype i = enteros.size() - 3; i > 0; i -= 3) enteros.insert(i, QLatin1Char(','));
+  const QString texto = (negativo ? QStringLiteral("-") : QString()) + enteros + QLatin1Char('.') +
+                        QString::number(c % 100).rightJustified(2, QLatin1Char('0'));
+  return Derecha(texto, ancho);
 }
 
 QString RecorteDerecho(const QString& texto) {
@@ -53,7 +109,8 @@ bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
     alguna = true;
     CambieCarta(corrida, fila);
     const QString linea = Detalle(fila);
-    impresos_.push_back({Col(fila, 5).trimmed(), Col(fila, 6).trimmed(), Col(fila, 7).trimmed(), Col(fila, 8).trimmed()});
+    if (opciones_.guardeImpresos)
+      impresos_.push_back({Col(fila, 5).trimmed(), Col(fila, 6).trimmed(), Col(fila, 7).trimmed(), Col(fila, 8).trimmed()});
     Escriba(corrida, linea);
     if (lineas_ > kLargoPagina) {
       corrida.SaltePagina();
@@ -84,51 +141,53 @@ QString CartaEntrega::Detalle(const QStringList& fila) {
   const bool titulo = !cupon && !Positivo(Col(fila, 7));
   const bool cuentaTitulo = titulo || Col(fila, 23) == QLatin1String("C");
   QString l;
-  const QString descripcion = Col(fila, 1).trimmed() + QLatin1Char(' ') + Col(fila, 2).trimmed();
-  if (descripcion != descripcion_) l += descripcion, descripcion_ = descripcion;
-  l = Rellene(l, 12);
-  const QString periodo = Derecha(Formato(Col(fila, 28), "00"), 2);
-  if (periodo != periodo_) l += periodo, periodo_ = periodo;
-  l = Rellene(l, 15);
-  const QString tasa = Derecha(Formato(Col(fila, 3), "#0.0000"), 7);
-  if (tasa != tasa_) l += tasa, tasa_ = tasa;
-  l = Rellene(l, 23) + Fecha(Col(fila, 4));
-  l = Rellene(l, 34);
+  l.reserve(kAncho + 4);
+  if (Col(fila, 1) != descripcionLeida_[0] || Col(fila, 2) != descripcionLeida_[1]) {
+    descripcionLeida_[0] = Col(fila, 1), descripcionLeida_[1] = Col(fila, 2);
+    descripcionHecha_ = Col(fila, 1).trimmed() + QLatin1Char(' ') + Col(fila, 2).trimmed();
+  }
+  if (descripcionHecha_ != descripcion_) l += descripcionHecha_, descripcion_ = descripcionHecha_;
+  Hasta(l, 12);
+  if (Col(fila, 28) != periodoLeido_) periodoLeido_ = Col(fila, 28), periodoHecho_ = Derecha(Formato(periodoLeido_, "00"), 2);
+  if (periodoHecho_ != periodo_) l += periodoHecho_, periodo_ = periodoHecho_;
+  Hasta(l, 15);
+  if (Col(fila, 3) != tasaLeida_) tasaLeida_ = Col(fila, 3), tasaHecha_ = Derecha(Formato(tasaLeida_, "#0.0000"), 7);
+  if (tasaHecha_ != tasa_) l += tasaHecha_, tasa_ = tasaHecha_;
+  Hasta(l, 23);
+  l += Fecha(Col(fila, 4));
+  Hasta(l, 34);
   const QString operacion = RecorteDerecho(Col(fila, 5));
-  if (operacion != operacion_) l += Derecha(Formato(operacion, "########0"), 9), operacion_ = operacion;
-  l = Rellene(l, 44);
-  if (cuentaTitulo) l += Derecha(Formato(Col(fila, 6), "############"), 12), ++titulos_;
-  l = Rellene(l, 55);
-  if (cupon) l += Derecha(Formato(Col(fila, 8), "#############"), 13), ++cupones_;
-  l = Rellene(l, 68);
-  const QString prima = Formato(Col(fila, 27), "#0.00");
-  if (Positivo(Col(fila, 27)) && prima != prima_)
+  if (operacion != operacion_) l += Derecha(Entero(operacion, "########0"), 9), operacion_ = operacion;
+  Hasta(l, 44);
+  if (cuentaTitulo) l += Derecha(Entero(Col(fila, 6), "############"), 12), ++titulos_;
+  Hasta(l, 55);
+  if (cupon) l += Derecha(Entero(Col(fila, 8), "#############"), 13), ++cupones_;
+  Hasta(l, 68);
+  const QString prima = Positivo(Col(fila, 27)) ? Formato(Col(fila, 27), "#0.00") : QString();
+  if (!prima.isEmpty() && prima != prima_)
     l += Derecha(prima, 5), prima_ = prima;
   else
     l += Blancos(5);
-  l = Rellene(l, 72);
-  const NumeroDecimal valor = Numero(Col(fila, 9));
-  l += Derecha(ModUtil::FormateeConMascara(valor, kMonto), 24);
-  l = Rellene(l, 99);
+  Hasta(l, 72);
+  if (Col(fila, 9) != valorLeido_) valorLeido_ = Col(fila, 9), valor_ = Centavos(valorLeido_), valorHecho_ = Monto(valor_, 24);
+  const std::int64_t valor = valor_;
+  l += valorHecho_;
+  Hasta(l, 99);
   if (titulo) {
     l += Fecha(Col(fila, 30));
-    l = Rellene(l, 111) + Fecha(Col(fila, 31));
-    l = Rellene(l, 123) + Derecha(Formato(Col(fila, 32), "000000"), 6);
+    Hasta(l, 111);
+    l += Fecha(Col(fila, 31));
+    Hasta(l, 123);
+    l += Derecha(Formato(Col(fila, 32), "000000"), 6);
   }
   if (Col(fila, 19) == QLatin1String("E")) l += QLatin1Char('*');
   if (Col(fila, 19) == QLatin1String("O")) l += QStringLiteral("**");
-  Sume(fila, valor);
-  return Rellene(l, 123);
-}
-
-void CartaEntrega::Sume(const QStringList& fila, const NumeroDecimal& valor) {
-  const bool cupon = Positivo(Col(fila, 8));
-  const bool titulo = !cupon && !Positivo(Col(fila, 7));
-  if (!cupon && !titulo) return;  // amortisations add to no total
-  const NumeroDecimal monto = ModUtil::RedondeeDecimal(valor, 2);
+  Hasta(l, 123);
+  // Amortisations add to no total.
   const bool colones = Col(fila, 15).trimmed() == QLatin1String("01");
-  if (titulo) (colones ? principalColones_ : principalDolares_) += monto;
-  if (cupon) (colones ? cuponesColones_ : cuponesDolares_) += monto;
+  if (titulo) (colones ? principalColones_ : principalDolares_) += valor;
+  if (cupon) (colones ? cuponesColones_ : cuponesDolares_) += valor;
+  return l;
 }
 
 void CartaEntrega::Totales(CorridaClasica& corrida, bool ultima) {
@@ -152,7 +211,7 @@ void CartaEntrega::Totales(CorridaClasica& corrida, bool ultima) {
                : QStringLiteral("*  = Titulo Reportado como Extraviado."),
         QStringLiteral("** = Orden de No pago.")})
     Escriba(corrida, linea);
-  principalDolares_ = principalColones_ = cuponesDolares_ = cuponesColones_ = NumeroDecimal();
+  principalDolares_ = principalColones_ = cuponesDolares_ = cuponesColones_ = 0;
   titulos_ = cupones_ = 0;
 }
 

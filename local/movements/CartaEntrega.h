@@ -11,7 +11,6 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/NumeroDecimal.h"
 
 class CorridaClasica;
 
@@ -20,6 +19,7 @@ struct OpcionesCarta {
   bool secundario = false;  // "Mercado Secundario" on every heading
   QString descriptor;       // the receiving central entity
   QString fecha, hora;      // of the server, as printed
+  bool guardeImpresos = false;  // keep the keys of the rows printed (for a marking after them)
 };
 
 // A printed row's key: operation, title, amortisation and coupon.
@@ -43,7 +43,6 @@ class CartaEntrega {
   static QString Col(const QStringList& fila, int n) { return fila.value(n - 1); }
   void CambieCarta(CorridaClasica& corrida, const QStringList& fila);
   QString Detalle(const QStringList& fila);
-  void Sume(const QStringList& fila, const ModUtil::NumeroDecimal& valor);
   void Escriba(CorridaClasica& corrida, const QString& linea);
   void Totales(CorridaClasica& corrida, bool ultima);
   void Encabezado(CorridaClasica& corrida, const QStringList& fila);
@@ -52,7 +51,11 @@ class CartaEntrega {
   std::int16_t pagina_ = 0, lineas_ = 0;
   QString lote_, depositante_, sucursal_;
   QString descripcion_, periodo_, tasa_, operacion_, prima_;
-  ModUtil::NumeroDecimal principalDolares_, principalColones_, cuponesDolares_, cuponesColones_;
+  // Each column formatted once for each new value read: most lines repeat the one before.
+  QString descripcionLeida_[2], descripcionHecha_, periodoLeido_, periodoHecho_, tasaLeida_, tasaHecha_;
+  QString valorLeido_, valorHecho_;
+  std::int64_t valor_ = 0;
+  std::int64_t principalDolares_ = 0, principalColones_ = 0, cuponesDolares_ = 0, cuponesColones_ = 0;  // cents
   int titulos_ = 0, cupones_ = 0;
   std::vector<LlaveTitulo> impresos_;
 };
