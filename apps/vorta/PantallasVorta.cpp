@@ -14,6 +14,7 @@
 #include "local/capture/CEMODPEN.h"
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CEREVERS.h"
+#include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -43,6 +44,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
   AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
+  AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }
 
 }  // namespace PantallasVorta
