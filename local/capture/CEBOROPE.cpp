@@ -11,6 +11,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/movements/SeleccionEntregas.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -38,14 +39,6 @@ AjustesSeleccion Ajustes() {
   return a;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  plataforma::InstaleFiltroTeclas(b, [b](int& t) { Funciones_Varias::AvanceConEnter(b, t); });
-  return b;
-}
-
 void Pite(const QString& texto = QString(), const QString& titulo = QString(), int estilo = plataforma::vbQuestion) {
   plataforma::Beep();
   if (!texto.isEmpty()) plataforma::MsgBox(texto, estilo, titulo);
@@ -59,9 +52,9 @@ CEBOROPE::CEBOROPE(QWidget* padre) : QWidget(padre) {
   auto* g = new QGridLayout(this);
   Seleccion = new SeleccionEntregas(Ajustes(), this);
   g->addWidget(Seleccion, 0, 0, 1, 3);
-  CmdAceptar = Boton(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = Boton(this, "CmdReiniciar", QStyle::SP_BrowserReload);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
+  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", QStyle::SP_BrowserReload);
+  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", QStyle::SP_DialogCloseButton);
   g->addWidget(CmdAceptar, 1, 0), g->addWidget(CmdReiniciar, 1, 1), g->addWidget(CmdSalir, 1, 2);
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdReiniciar, &QPushButton::clicked, this, [this] { LimpiePantalla(); });

@@ -16,39 +16,22 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/movements/EntidadInforme.h"
 #include "platform/ui/Mensajes.h"
 
 using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 
+using ControlesCaptura::Boton;
+using ControlesCaptura::Marco;
+using ControlesCaptura::Opcion;
+
 namespace {
 
 constexpr int kAncho = 130;
 constexpr int kLargoPagina = 90;
 const QString kSentoria = QStringLiteral("Sentoria");
-
-QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
-  auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
-  g->setObjectName(QLatin1String(nombre));
-  new QHBoxLayout(g);
-  return g;
-}
-
-QRadioButton* Opcion(QGroupBox* marco, const char* nombre, const char* texto, bool elegida = false) {
-  auto* o = new QRadioButton(QString::fromUtf8(texto), marco);
-  o->setObjectName(QLatin1String(nombre));
-  o->setChecked(elegida);
-  marco->layout()->addWidget(o);
-  return o;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  return b;
-}
 
 // Blanks up to the field's start column; a longer line is left as it is.
 QString Hasta(const QString& linea, int columna) { return linea.leftJustified(columna - 1, QLatin1Char(' ')); }

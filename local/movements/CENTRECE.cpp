@@ -15,34 +15,17 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/movements/CartaEntrega.h"
 #include "local/movements/EntidadInforme.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
+using ControlesCaptura::Boton;
+using ControlesCaptura::Marco;
+using ControlesCaptura::Opcion;
+
 namespace {
-
-QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
-  auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
-  g->setObjectName(QLatin1String(nombre));
-  new QHBoxLayout(g);
-  return g;
-}
-
-QRadioButton* Opcion(QGroupBox* marco, const char* nombre, const char* texto, bool elegida = false) {
-  auto* o = new QRadioButton(QString::fromUtf8(texto), marco);
-  o->setObjectName(QLatin1String(nombre));
-  o->setChecked(elegida);
-  marco->layout()->addWidget(o);
-  return o;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  return b;
-}
 
 QString Doce(const QString& numero) { return numero.rightJustified(12, QLatin1Char('0')); }
 

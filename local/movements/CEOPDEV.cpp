@@ -11,6 +11,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/ControlesCaptura.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -30,12 +31,8 @@ CEOPDEV::CEOPDEV(const QString& consulta, QWidget* padre) : QDialog(padre), cons
   obs = CreeCuadricula(this, "obs", {"No. Operación", "Observaciones"});
   columna->addWidget(obs);
   auto* botones = new QHBoxLayout;
-  cmdimprime = new QPushButton(this);
-  cmdimprime->setObjectName(QStringLiteral("cmdimprime"));
-  cmdimprime->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  CmdSalir = new QPushButton(this);
-  CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
-  CmdSalir->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  cmdimprime = ControlesCaptura::Boton(this, "cmdimprime", QStyle::SP_FileDialogDetailedView);
+  CmdSalir = ControlesCaptura::Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
   botones->addWidget(cmdimprime), botones->addWidget(CmdSalir);
   columna->addLayout(botones);
   connect(cmdimprime, &QPushButton::clicked, this, [this] { cmdimprime_Click(); });

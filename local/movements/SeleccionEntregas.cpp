@@ -15,6 +15,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/capture/GlobalesTitulos.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -22,33 +23,15 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
+using ControlesCaptura::Caja;
+using ControlesCaptura::Casilla;
+using ControlesCaptura::Marco;
+using ControlesCaptura::Opcion;
 using ModUtil::EncierreEnComillas;
 
 namespace {
 
 constexpr int kLargoNumero = 12;
-
-QLineEdit* Caja(QWidget* padre, const char* nombre, int largo) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(QLatin1String(nombre));
-  c->setMaxLength(largo);
-  return c;
-}
-
-QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
-  auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
-  g->setObjectName(QLatin1String(nombre));
-  new QHBoxLayout(g);
-  return g;
-}
-
-template <class Control>
-Control* En(QGroupBox* marco, const char* nombre, const char* texto) {
-  auto* c = new Control(QString::fromUtf8(texto), marco);
-  c->setObjectName(QLatin1String(nombre));
-  marco->layout()->addWidget(c);
-  return c;
-}
 
 void Desmarque(QRadioButton* o) {
   o->setAutoExclusive(false);
@@ -102,15 +85,15 @@ void SeleccionEntregas::Construya() {
   g->addWidget(lblDep_Venta, 0, 0, 1, 2);
 
   QGroupBox* mercado = Marco(this, ajustes_.marcoMercado, "Mercado");
-  ckMP = En<QCheckBox>(mercado, "ckMP", "M. Primario");
-  ckMS = En<QCheckBox>(mercado, "ckMS", "M. Secundario");
+  ckMP = Casilla(mercado, "ckMP", "M. Primario");
+  ckMS = Casilla(mercado, "ckMS", "M. Secundario");
   g->addWidget(mercado, 1, 0);
   QGroupBox* operacion = Marco(this, ajustes_.marcoOperacion, ajustes_.textoOperacion);
   if (ajustes_.todasComoCasilla) {
-    ckTodas = En<QCheckBox>(operacion, "ckTodas", "Todas las Operaciones");
+    ckTodas = Casilla(operacion, "ckTodas", "Todas las Operaciones");
   } else {
-    opTodas = En<QRadioButton>(operacion, "opTodas", "Todas las Operaciones");
-    opSola = En<QRadioButton>(operacion, "opSola", "Solo esta Operación");
+    opTodas = Opcion(operacion, "opTodas", "Todas las Operaciones");
+    opSola = Opcion(operacion, "opSola", "Solo esta Operación");
   }
   txtNum_Operacion = Caja(operacion, ajustes_.cajaOperacion, kLargoNumero);
   operacion->layout()->addWidget(txtNum_Operacion);

@@ -14,6 +14,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/movements/CEOPDEV.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -23,14 +24,6 @@
 namespace {
 
 const QString kSinHorario = QStringLiteral(" Este Proceso no tiene Horario válido para ejecutarse, Consultelo...");
-
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  plataforma::InstaleFiltroTeclas(b, [b](int& t) { Funciones_Varias::AvanceConEnter(b, t); });
-  return b;
-}
 
 }  // namespace
 
@@ -42,14 +35,14 @@ TrasladoEntregas::TrasladoEntregas(const TextosTraslado& textos, const AjustesSe
   auto* g = new QGridLayout(this);
   Seleccion = new SeleccionEntregas(ajustes, this);
   g->addWidget(Seleccion, 0, 0, 1, 4);
-  CmdAceptar = Boton(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = Boton(this, "CmdReiniciar", QStyle::SP_BrowserReload);
+  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
+  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", QStyle::SP_BrowserReload);
   g->addWidget(CmdAceptar, 1, 0), g->addWidget(CmdReiniciar, 1, 1);
   if (!reversion) {
-    cmdImpresora = Boton(this, "cmdImpresora", QStyle::SP_FileDialogDetailedView);
+    cmdImpresora = ControlesCaptura::BotonConTab(this, "cmdImpresora", QStyle::SP_FileDialogDetailedView);
     g->addWidget(cmdImpresora, 1, 2);
   }
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", QStyle::SP_DialogCloseButton);
   g->addWidget(CmdSalir, 1, 3);
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdReiniciar, &QPushButton::clicked, this, [this] { LimpiePantalla(); });

@@ -11,6 +11,8 @@
 #include "foundation/CEREPORT.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "local/capture/CEBOROPE.h"
+#include "local/capture/CERETITU.h"
+#include "local/capture/CETITULO.h"
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CENTRECE.h"
 #include "local/movements/CEOPDEV.h"
@@ -32,6 +34,7 @@ class EntregasDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
     AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
     AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
+    AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
     QPrinter& printer = plataforma::ImpresoraPrograma().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Carpeta() + "/carta.pdf");
@@ -118,6 +121,22 @@ TEST_F(EntregasDemo, OperadorEntregaReversaYBorra) {
   reversa->CmdAceptar_Click();
   EXPECT_EQ(UltimaCaja(), " Reversión  de Títulos Finalizada ");
   EXPECT_EQ(Estados("202601207401"), "000/00000000");
+
+  // The typed-titles report from the title screen's print button: the reversed titles are back.
+  auto* titulos = AbraDelMenu<CETITULO>(QStringLiteral("mnuCETITULO"));
+  ASSERT_NE(titulos, nullptr);
+  modales_.Guione(QStringLiteral("CERETITU"), [](QDialog& d) {
+    auto& reporte = static_cast<CERETITU&>(d);
+    reporte.Entidad->dep_emi->setText("DEPAL");
+    reporte.Entidad->Sucursal->setText("DEPAL");
+    reporte.GenereReporte(QStringLiteral("PANTALLA"));
+    return int(QDialog::Accepted);
+  });
+  vistas.clear();
+  titulos->CmdImprimir->click();
+  EXPECT_EQ(vistas.filter("000000740101").size(), 1) << vistas.join("\n").toStdString();
+  EXPECT_EQ(vistas.filter("000000740201").size(), 1);
+  EXPECT_EQ(vistas.filter("000000740301").size(), 0);  // moved to delivery: not in the report
 
   auto* borra = AbraDelMenu<CEBOROPE>(QStringLiteral("mnuCEBOROPE"));
   ASSERT_NE(borra, nullptr);

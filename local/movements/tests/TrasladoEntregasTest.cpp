@@ -61,6 +61,16 @@ class PantallaTraslado : public pruebas::EntornoConsola {
     s.opSola->setChecked(true);
     s.txtNum_Operacion->setText(QStringLiteral("202601200100"));
   }
+  // ALDEB's move confirmed, the schedule open, no returned titles and one operation chosen.
+  CEBOLPUE* AbraAldebConfirmado() {
+    auto* p = Abra<CEBOLPUE>(kBolsa);
+    ElijaAldeb(*p->Seleccion);
+    mensajes_.Responda(plataforma::vbYes);
+    EncoleValor("1");
+    EncoleVacio();
+    EncoleValor("202601200100");
+    return p;
+  }
   std::vector<QString> Cajas() const {
     std::vector<QString> t;
     for (const auto& c : mensajes_.Cajas()) t.push_back(c.titulo + "|" + c.texto);
@@ -104,12 +114,7 @@ TEST(ConsultaEntregas, TextosDeLaEleccion) {
 // The whole move: schedule, no returned titles, the selection, both updates in one transaction,
 // the audit row after the commit, the finished box.
 TEST_F(PantallaTraslado, TrasladoCompleto) {
-  auto* p = Abra<CEBOLPUE>(kBolsa);
-  ElijaAldeb(*p->Seleccion);
-  mensajes_.Responda(plataforma::vbYes);
-  EncoleValor("1");
-  EncoleVacio();
-  EncoleValor("202601200100");
+  auto* p = AbraAldebConfirmado();
   p->CmdAceptar_Click();
   const CriteriosEntrega c = p->Seleccion->Criterios();
   EXPECT_EQ(Lotes(), (Textos{"execute marbo..sp_Horario 'KTL','KTL','CEBOLPUE'", kDevueltosAldeb, kSeleccionAldeb,
@@ -125,12 +130,7 @@ TEST_F(PantallaTraslado, TrasladoCompleto) {
 
 // A failed update rolls both back: no audit row and a failure box instead of the finished one.
 TEST_F(PantallaTraslado, FalloDeshaceTodo) {
-  auto* p = Abra<CEBOLPUE>(kBolsa);
-  ElijaAldeb(*p->Seleccion);
-  mensajes_.Responda(plataforma::vbYes);
-  EncoleValor("1");
-  EncoleVacio();
-  EncoleValor("202601200100");
+  auto* p = AbraAldebConfirmado();
   EncoleVacio();  // begin
   EncoleFallo();
   p->CmdAceptar_Click();
