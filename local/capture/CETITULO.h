@@ -125,7 +125,6 @@ class CETITULO : public QWidget {
   // Loading helpers (CETITULO_Cargar.cpp).
   bool RechaceCarga(const QString& texto);
   void MuestreOperacion(const QStringList& fila);
-  void AgregueFilaVacia(const QStringList& fila);
   bool TitulosGenerados();
   // Saving helpers (CETITULO_Grabar.cpp).
   bool RevisePremio();
@@ -136,6 +135,7 @@ class CETITULO : public QWidget {
   void GrabeLinea();
   void MuevaCursorTrasGrabar();
   void LeaConse(int fila, const QString& cupon);
+  QString IndicadorExento(int fila) const;
 
   QString tipoEmpresa_;
 };

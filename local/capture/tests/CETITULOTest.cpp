@@ -361,6 +361,7 @@ TEST_F(GrabarTitulos, DuplicadoYErrorDeshacenTodo) {
   ASSERT_EQ(lotes.size(), 4u);
   EXPECT_EQ(lotes.back(), kDeshaga);
   EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kTitDig), "");
+  EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kIndExe), "");  // the grid changes only once committed
   EXPECT_EQ(q.PRINCIPAL->FilaActual(), 2);
   EXPECT_EQ(q.CUPON->CantidadFilas(), 1);
 }
