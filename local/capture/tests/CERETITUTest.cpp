@@ -2,12 +2,16 @@
 // small fixture, the page length, and the marking only after a good end of the document.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "foundation/CEREPORT.h"
 #include "local/capture/CERETITU.h"
+#include "local/movements/CENTRECE.h"
 #include "local/movements/EntidadInforme.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
@@ -155,6 +159,52 @@ TEST_F(ReporteDigitados, FaltanDatos) {
   p_->Entidad->ElijaEmisor();
   p_->GenereReporte(QStringLiteral("PANTALLA"));
   EXPECT_EQ(mensajes_.Cajas().back().texto, " Debe de Digitar el Emisor");
+}
+
+}  // namespace
+
+namespace {
+
+// The entity by company type: an issuer fixed to its code in the primary market; a broker's
+// branch editable here but locked on the delivery letter.
+class EntidadPorTipo : public pruebas::EntornoConsola {};
+
+TEST_F(EntidadPorTipo, EmisorYCorredor) {
+  gLineaComandos = QStringLiteral("-uEMISOR -tFENIX -eFENIX -iEMISO");
+  CERETITU emisor;
+  EXPECT_TRUE(emisor.Entidad->emisor->isChecked());
+  EXPECT_FALSE(emisor.Entidad->dep_emi->isEnabled() || emisor.Entidad->depositante->isEnabled());
+  EXPECT_EQ(emisor.Entidad->dep_emi->text(), "FENIX");
+  EXPECT_EQ(emisor.Entidad->NOMBRE->text(), "Emisor:");
+  EXPECT_FALSE(emisor.Entidad->Sucursal->isVisibleTo(&emisor));
+  EXPECT_TRUE(emisor.MP->isChecked() && !emisor.MS->isEnabled() && !emisor.AMBOS->isEnabled());
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eNORTE -iPUEST");
+  CERETITU reporte;
+  EXPECT_EQ(reporte.Entidad->dep_emi->text() + reporte.Entidad->Sucursal->text(), "ALDEBNORTE");
+  EXPECT_FALSE(reporte.Entidad->dep_emi->isEnabled());
+  EXPECT_TRUE(reporte.Entidad->Sucursal->isEnabled());
+  EXPECT_TRUE(reporte.AMBOS->isChecked());
+  EncoleVacio();
+  CENTRECE carta;
+  EXPECT_EQ(carta.Entidad->Sucursal->text(), "NORTE");
+  EXPECT_FALSE(carta.Entidad->Sucursal->isEnabled());
+}
+
+// Leaving a known depositant puts its code into the branch; an unknown one empties both.
+TEST_F(EntidadPorTipo, SalidaDelCodigo) {
+  gLineaComandos = QStringLiteral("-uOPERADOR -tKTL -eKTL -iBOLSA");
+  CERETITU p;
+  p.Entidad->dep_emi->setText("depal");
+  EncoleValor("DEPAL");
+  QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(p.Entidad->dep_emi, &sale);
+  EXPECT_EQ(Lotes().back(), "select nem_dep from marbo..CEDEPOSI where nem_dep  = 'DEPAL'");
+  EXPECT_EQ(p.Entidad->Sucursal->text(), "DEPAL");
+  p.Entidad->dep_emi->setText("NADIE");
+  EncoleVacio();
+  QApplication::sendEvent(p.Entidad->dep_emi, &sale);
+  EXPECT_EQ(p.Entidad->dep_emi->text() + p.Entidad->Sucursal->text(), "");
+  EXPECT_EQ(mensajes_.Cajas().back().titulo + "|" + mensajes_.Cajas().back().texto, "Sentoria| Depositante no Existe !");
 }
 
 }  // namespace
