@@ -30,7 +30,13 @@ QString gHoraServidor;
 namespace CERUTINA {
 
 bool EscribaLinea(const QString& linea, const DestinoInforme& destino) {
-  if (destino == QLatin1String("IMPRESORA")) return plataforma::ImpresoraPrograma().ImprimaLinea(linea);
+  if (destino == QLatin1String("IMPRESORA")) {
+    if (linea == QString(kSaltoPagina)) {
+      plataforma::ImpresoraPrograma().NuevaPagina();
+      return true;
+    }
+    return plataforma::ImpresoraPrograma().ImprimaLinea(linea);
+  }
   if (destino == QLatin1String("PANTALLA")) {
     CEREPORT::Cargue().AgregueLinea(linea);
     return true;
@@ -95,6 +101,16 @@ QString AjusteDerecha(const QString& texto, std::int16_t ancho) {
 QString Centre(const QString& texto, std::int16_t ancho) {
   return ModUtil::AlineeTexto(texto, std::max<int>(0, ancho), 2);
 }
+
+QString CentreParejo(const QString& texto, int ancho) {
+  const int resto = std::max(0, ancho - static_cast<int>(texto.size()));
+  // An odd rest leaves half a blank: it goes to the even neighbour.
+  int blancos = resto / 2;
+  if (resto % 2 == 1 && blancos % 2 == 1) ++blancos;
+  return QString(blancos, QLatin1Char(' ')) + texto;
+}
+
+QString HoraEstilo109(const QString& texto) { return texto.mid(12, 8) + QLatin1Char(' ') + texto.mid(24, 2); }
 
 QString FechaServidorPantalla() {
   return gFechaServidor.mid(6, 2) + QLatin1Char('/') + gFechaServidor.mid(4, 2) +

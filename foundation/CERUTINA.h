@@ -51,6 +51,12 @@ bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino);
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho);
 QString AjusteDerecha(const QString& texto, std::int16_t ancho);
 QString Centre(const QString& texto, std::int16_t ancho);
+// The text after half of (ancho - its length) blanks, the half rounded to even; nothing cut.
+QString CentreParejo(const QString& texto, int ancho);
+// "hh:mm:ss AM" out of a server time converted with style 109 (characters 13-20, 25-26).
+QString HoraEstilo109(const QString& texto);
+// A line holding only this character starts a new page on the printer.
+inline constexpr QChar kSaltoPagina = QChar(12);
 // False when a heading line could not be written.
 bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
                        const QString& h3, const QString& h4, const QString& h5,

@@ -12,7 +12,10 @@
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIMATRADIR.h"
+#include "local/capture/CEBOROPE.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/movements/CEBOLPUE.h"
+#include "local/movements/CEREVERS.h"
 #include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
 
@@ -46,6 +49,9 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
   AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
+  AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
+  AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
+  AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include "foundation/CERUTINA.h"
+#include "testing/ImpresoraGuionada.h"
 
 TEST(CERUTINA, Ajustes) {
   EXPECT_EQ(CERUTINA::AjusteDerecha("12345", 3), QStringLiteral("123"));
@@ -85,4 +86,33 @@ TEST(CERUTINA, LineaVaciaVaciaLaVariable) {
   CERUTINA::ImprimaLineaVacia(linea, "ARCHIVO");
   EXPECT_TRUE(linea.isEmpty());
   EXPECT_EQ(archivo.Lineas(), QStringList{QString()});
+}
+
+// Halves of blanks go to the even count; a text wider than the line is never cut.
+TEST(CERUTINA, CentradoParejo) {
+  const struct {
+    const char* texto;
+    int ancho;
+    int blancos;
+  } casos[] = {{"AB", 8, 3}, {"ABC", 8, 2}, {"A", 8, 4}, {"ABCDE", 8, 2}, {"ABCDEFGHIJ", 8, 0}, {"", 130, 65}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(CERUTINA::CentreParejo(QString::fromLatin1(c.texto), c.ancho),
+              QString(c.blancos, QLatin1Char(' ')) + QString::fromLatin1(c.texto));
+  }
+}
+
+TEST(CERUTINA, HoraDelEstilo109) {
+  EXPECT_EQ(CERUTINA::HoraEstilo109(QStringLiteral("Dec 14 2026  6:41:35:123PM")), QStringLiteral(" 6:41:35 PM"));
+  EXPECT_EQ(CERUTINA::HoraEstilo109(QStringLiteral("Jan  2 2026 11:05:09:000AM")), QStringLiteral("11:05:09 AM"));
+}
+
+// The form feed alone on a line starts the next sheet instead of being drawn.
+TEST(CERUTINA, SaltoDePaginaEnLaImpresora) {
+  pruebas::ImpresoraGuionada impresora;
+  EXPECT_TRUE(CERUTINA::EscribaLinea(QStringLiteral("uno"), QStringLiteral("IMPRESORA")));
+  EXPECT_TRUE(CERUTINA::EscribaLinea(QString(CERUTINA::kSaltoPagina), QStringLiteral("IMPRESORA")));
+  EXPECT_TRUE(CERUTINA::EscribaLinea(QStringLiteral("dos"), QStringLiteral("IMPRESORA")));
+  EXPECT_EQ(impresora.lineas, QStringList({QStringLiteral("uno"), QStringLiteral("dos")}));
+  EXPECT_EQ(impresora.saltos, 1);
 }

@@ -1,5 +1,8 @@
 #include "local/capture/CETITULO.h"
 
+#include "local/capture/CERETITU.h"
+#include "platform/ui/EjecutorModal.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,10 +21,12 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
+#include "local/capture/CERETITU.h"
 #include "local/capture/ControlesCaptura.h"
 #include "local/capture/GlobalesTitulos.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -140,7 +145,7 @@ void CETITULO::ConstruyaBotones(QGridLayout* g) {
                          CONSECUTIVOS, Titucupones, Titulos})
     fila->addWidget(b);
   // Their work (schedules, consecutive runs, the report) is wired by the screen's other parts.
-  for (QPushButton* b : {CmdImprimir, BORRA_AMORT, CONSECUTIVOS, Titucupones, Titulos}) b->setEnabled(false);
+  for (QPushButton* b : {BORRA_AMORT, CONSECUTIVOS, Titucupones, Titulos}) b->setEnabled(false);
   g->addLayout(fila, 4, 0, 1, 8);
 }
 
@@ -165,6 +170,10 @@ void CETITULO::Conecte() {
   connect(BORRA_LINEA, &QPushButton::clicked, this, [this] { BORRA_LINEA_Click(); });
   connect(BORRA_TODO, &QPushButton::clicked, this, [this] { BORRA_TODO_Click(); });
   connect(MONTOS, &QPushButton::clicked, this, [this] { MONTOS_Click(); });
+  connect(CmdImprimir, &QPushButton::clicked, this, [this] {
+    CERETITU reporte(this);
+    plataforma::MuestreModal(reporte);
+  });
   using plataforma::InstaleFiltroTeclas;
   InstaleFiltroTeclas(Porcentaje, [this](int& t) {
     if (t == 13) return Funciones_Varias::AvanceConEnter(Porcentaje, t);

@@ -1,10 +1,14 @@
 #include "local/capture/ControlesCaptura.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "foundation/Funciones_Varias_Controles.h"
+#include "platform/ui/FiltroTeclas.h"
 
 namespace ControlesCaptura {
 
@@ -22,17 +26,31 @@ QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
   return g;
 }
 
-QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto) {
+QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto, bool elegida) {
   auto* o = new QRadioButton(QString::fromUtf8(texto), grupo);
   o->setObjectName(QLatin1String(nombre));
+  o->setChecked(elegida);
   grupo->layout()->addWidget(o);
   return o;
+}
+
+QCheckBox* Casilla(QGroupBox* grupo, const char* nombre, const char* texto) {
+  auto* c = new QCheckBox(QString::fromUtf8(texto), grupo);
+  c->setObjectName(QLatin1String(nombre));
+  grupo->layout()->addWidget(c);
+  return c;
 }
 
 QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
   auto* b = new QPushButton(padre);
   b->setObjectName(QLatin1String(nombre));
   b->setIcon(padre->style()->standardIcon(imagen));
+  return b;
+}
+
+QPushButton* BotonConTab(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
+  QPushButton* b = Boton(padre, nombre, imagen);
+  plataforma::InstaleFiltroTeclas(b, [b](int& t) { Funciones_Varias::AvanceConEnter(b, t); });
   return b;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStyle>
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,11 @@ namespace ControlesCaptura {
 QLineEdit* Caja(QWidget* padre, const char* nombre, int largo);
 // A frame whose controls line up in a row.
 QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo);
-QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto);
+QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto, bool elegida = false);
+QCheckBox* Casilla(QGroupBox* grupo, const char* nombre, const char* texto);
 QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen);
+// A button that Enter leaves as Tab does.
+QPushButton* BotonConTab(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen);
 
 template <class Etiqueta = QLabel>
 Etiqueta* Rotulo(QWidget* padre, const char* nombre, const char* texto) {

@@ -14,6 +14,7 @@
 #include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TitulosDigitados.h"
+#include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
@@ -34,6 +35,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
   RegistreInformeEImportacion();
+  RegistreEntregasTitulos();
   RegistreMantenimientoGenerico(srv);
 }
 

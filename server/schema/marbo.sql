@@ -414,3 +414,12 @@ create table CEIMPUES (
   por_imp numeric(9,4) not null,
   primary key (tip_imp))
 go
+
+-- Hours a process is closed for a company and branch (HH:MM:SS, both ends included).
+create table CEHORPRO (
+  nem_emp char(5) not null,
+  nem_suc char(5) not null,
+  proceso varchar(10) not null,
+  hor_ini char(8) not null,
+  hor_fin char(8) not null)
+go

@@ -127,11 +127,21 @@ TEST_F(PantallaTitulos, AperturaSegunTipoDeEmpresa) {
     EXPECT_EQ(p.TasaImpuesto, ModUtil::NumeroDecimal(8));
     EXPECT_FALSE(p.frame1->isVisibleTo(&p));
     EXPECT_FALSE(p.frame->isVisibleTo(&p));
-    for (QPushButton* b : {p.CONSECUTIVOS, p.Titulos, p.Titucupones, p.BORRA_AMORT, p.CmdImprimir})
+    for (QPushButton* b : {p.CONSECUTIVOS, p.Titulos, p.Titucupones, p.BORRA_AMORT})
       EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(p.CmdImprimir->isEnabled());
     EXPECT_EQ(p.CmdAceptar->toolTip(), "Aceptar");
     EXPECT_EQ(p.Titulos->toolTip(), "Incluye titulos y cupones  consecutivos");
   }
+}
+
+// The print button shows the typed-titles report modally.
+TEST_F(PantallaTitulos, ImprimirAbreElReporte) {
+  CETITULO& p = Abra("-uOPERADOR -tKTL -eKTL -iBOLSA");
+  const auto lotes = conexion_->Lotes().size();
+  p.CmdImprimir->click();
+  EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{QStringLiteral("CERETITU")});
+  EXPECT_EQ(conexion_->Lotes().size(), lotes);
 }
 
 // Exact decimals: the first twenty add up to 4.54 and all sixty to 100.

@@ -1,0 +1,260 @@
+#include "local/movements/CartaEntrega.h"
+
+#include "foundation/CERUTINA.h"
+#include "foundation/CorridaClasica.h"
+#include "foundation/ModUtil_Formatos.h"
+
+#include <algorithm>
+#include <cstring>
+
+using ModUtil::NumeroDecimal;
+
+namespace {
+
+constexpr int kAncho = 130;
+constexpr int kLargoPagina = 90;
+const QString kMonto = QStringLiteral("###,###,###,###,##0.00");
+const QString kSinFecha = QStringLiteral("  /  /    ");
+
+QString Rellene(const QString& linea, int ancho) { return linea.leftJustified(ancho, QLatin1Char(' ')); }
+// In place: the letter builds some 20,000 lines a run.
+void Hasta(QString& linea, int ancho) {
+  if (linea.size() < ancho) linea.resize(ancho, QLatin1Char(' '));
+}
+QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
+// Right-aligned without cutting: a long value pushes the fields after it.
+QString Derecha(const QString& texto, int ancho) { return texto.rightJustified(ancho, QLatin1Char(' ')); }
+QString Formato(const QString& valor, const char* mascara) {
+  return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
+}
+
+bool SoloDigitos(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// Reads above 0; plain digit texts (the numbers of 12) without parsing them.
+bool Positivo(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (SoloDigitos(t)) return std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); });
+  const NumeroDecimal n = ModUtil::LeaNumero(t).value_or(NumeroDecimal());
+  return !n.EsCero() && !n.negativo;
+}
+
+// A whole-number mask of "#" (with a last "0" or not): the digits without their leading zeros.
+QString Entero(const QString& valor, const char* mascara) {
+  const QString t = valor.trimmed();
+  if (!SoloDigitos(t)) return Formato(t, mascara);
+  qsizetype i = 0;
+  while (i < t.size() - 1 && t[i] == QLatin1Char('0')) ++i;
+  const QString r = t.mid(i);
+  const bool ceroVisible = mascara[std::strlen(mascara) - 1] == '0';
+  return r == QLatin1String("0") && !ceroVisible ? QString() : r;
+}
+
+// An amount in cents: digits with at most two decimals read directly, anything else rounded
+// through the decimal numbers.
+std::int64_t Centavos(const QString& texto) {
+  const QString t = texto.trimmed();
+  const qsizetype punto = t.indexOf(QLatin1Char('.'));
+  const QString enteros = punto < 0 ? t : t.left(punto);
+  const QString decimales = punto < 0 ? QString() : t.mid(punto + 1);
+  if (SoloDigitos(enteros) && decimales.size() <= 2 && (decimales.isEmpty() || SoloDigitos(decimales)) &&
+      enteros.size() <= 16)
+    return enteros.toLongLong() * 100 + QString(decimales).leftJustified(2, QLatin1Char('0')).toLongLong();
+  const NumeroDecimal n = ModUtil::RedondeeDecimal(ModUtil::LeaNumero(t).value_or(NumeroDecimal()), 2);
+  const QString r = n.Texto();
+  const qsizetype p = r.indexOf(QLatin1Char('.'));
+  const std::int64_t c = QString(p < 0 ? r : r.left(p)).remove(QLatin1Char('-')).toLongLong() * 100 +
+                         (p < 0 ? 0 : r.mid(p + 1).leftJustified(2, QLatin1Char('0')).toLongLong());
+  return n.negativo ? -c : c;
+}
+
+// "###,###,###,###,##0.00".
+QString Monto(std::int64_t centavos, int ancho) {
+  const bool negativo = centavos < 0;
+  const std::uint64_t c = negativo ? 0 - static_cast<std::uint64_t>(centavos) : static_cast<std::uint64_t>(centavos);
+  QString enteros = QString::number(c / 100);
+  for (qsizetype i = enteros.size() - 3; i > 0; i -= 3) enteros.insert(i, QLatin1Char(','));
+  const QString texto = (negativo ? QStringLiteral("-") : QString()) + enteros + QLatin1Char('.') +
+                        QString::number(c % 100).rightJustified(2, QLatin1Char('0'));
+  return Derecha(texto, ancho);
+}
+
+QString RecorteDerecho(const QString& texto) {
+  QString t = texto;
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  return t;
+}
+
+// Empty, or of the year 1900, means no date.
+QString Fecha(const QString& texto) {
+  const QString t = RecorteDerecho(texto);
+  if (t.trimmed().isEmpty() || t.mid(6, 4) == QLatin1String("1900")) return kSinFecha;
+  return t;
+}
+
+}  // namespace
+
+bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
+  corrida.ContadorPaginas = &pagina_;
+  corrida.ContadorLineas = &lineas_;
+  corrida.LineasEnBlancoVisor = 0;  // the viewer runs on without a gap
+  gAnchoInforme = kAncho;
+  QStringList fila;
+  bool alguna = false;
+  while (fuente(fila)) {
+    alguna = true;
+    CambieCarta(corrida, fila);
+    const QString linea = Detalle(fila);
+    if (opciones_.guardeImpresos)
+      impresos_.push_back({Col(fila, 5).trimmed(), Col(fila, 6).trimmed(), Col(fila, 7).trimmed(), Col(fila, 8).trimmed()});
+    Escriba(corrida, linea);
+    if (lineas_ > kLargoPagina) {
+      corrida.SaltePagina();
+      Encabezado(corrida, fila);
+    }
+  }
+  if (alguna && HuboEncabezado()) Totales(corrida, true);
+  return alguna;
+}
+
+void CartaEntrega::Escriba(CorridaClasica& corrida, const QString& linea) { corrida.Escriba(linea); }
+
+void CartaEntrega::CambieCarta(CorridaClasica& corrida, const QStringList& fila) {
+  const QString lote = Col(fila, 17), dep = Col(fila, 12), suc = Col(fila, 13);
+  const bool cambia = lote != lote_ || (opciones_.porDepositante && (dep != depositante_ || suc != sucursal_));
+  if (!cambia) return;
+  lote_ = lote, depositante_ = dep, sucursal_ = suc;
+  if (HuboEncabezado()) {
+    Totales(corrida, false);
+    corrida.SaltePagina();
+  }
+  Encabezado(corrida, fila);
+  descripcion_.clear(), tasa_.clear(), operacion_.clear(), prima_.clear(), periodo_.clear();
+}
+
+QString CartaEntrega::Detalle(const QStringList& fila) {
+  const bool cupon = Positivo(Col(fila, 8));
+  const bool titulo = !cupon && !Positivo(Col(fila, 7));
+  const bool cuentaTitulo = titulo || Col(fila, 23) == QLatin1String("C");
+  QString l;
+  l.reserve(kAncho + 4);
+  if (Col(fila, 1) != descripcionLeida_[0] || Col(fila, 2) != descripcionLeida_[1]) {
+    descripcionLeida_[0] = Col(fila, 1), descripcionLeida_[1] = Col(fila, 2);
+    descripcionHecha_ = Col(fila, 1).trimmed() + QLatin1Char(' ') + Col(fila, 2).trimmed();
+  }
+  if (descripcionHecha_ != descripcion_) l += descripcionHecha_, descripcion_ = descripcionHecha_;
+  Hasta(l, 12);
+  if (Col(fila, 28) != periodoLeido_) periodoLeido_ = Col(fila, 28), periodoHecho_ = Derecha(Formato(periodoLeido_, "00"), 2);
+  if (periodoHecho_ != periodo_) l += periodoHecho_, periodo_ = periodoHecho_;
+  Hasta(l, 15);
+  if (Col(fila, 3) != tasaLeida_) tasaLeida_ = Col(fila, 3), tasaHecha_ = Derecha(Formato(tasaLeida_, "#0.0000"), 7);
+  if (tasaHecha_ != tasa_) l += tasaHecha_, tasa_ = tasaHecha_;
+  Hasta(l, 23);
+  l += Fecha(Col(fila, 4));
+  Hasta(l, 34);
+  const QString operacion = RecorteDerecho(Col(fila, 5));
+  if (operacion != operacion_) l += Derecha(Entero(operacion, "########0"), 9), operacion_ = operacion;
+  Hasta(l, 44);
+  if (cuentaTitulo) l += Derecha(Entero(Col(fila, 6), "############"), 12), ++titulos_;
+  Hasta(l, 55);
+  if (cupon) l += Derecha(Entero(Col(fila, 8), "#############"), 13), ++cupones_;
+  Hasta(l, 68);
+  const QString prima = Positivo(Col(fila, 27)) ? Formato(Col(fila, 27), "#0.00") : QString();
+  if (!prima.isEmpty() && prima != prima_)
+    l += Derecha(prima, 5), prima_ = prima;
+  else
+    l += Blancos(5);
+  Hasta(l, 72);
+  if (Col(fila, 9) != valorLeido_) valorLeido_ = Col(fila, 9), valor_ = Centavos(valorLeido_), valorHecho_ = Monto(valor_, 24);
+  const std::int64_t valor = valor_;
+  l += valorHecho_;
+  Hasta(l, 99);
+  if (titulo) {
+    l += Fecha(Col(fila, 30));
+    Hasta(l, 111);
+    l += Fecha(Col(fila, 31));
+    Hasta(l, 123);
+    l += Derecha(Formato(Col(fila, 32), "000000"), 6);
+  }
+  if (Col(fila, 19) == QLatin1String("E")) l += QLatin1Char('*');
+  if (Col(fila, 19) == QLatin1String("O")) l += QStringLiteral("**");
+  Hasta(l, 123);
+  // Amortisations add to no total.
+  const bool colones = Col(fila, 15).trimmed() == QLatin1String("01");
+  if (titulo) (colones ? principalColones_ : principalDolares_) += valor;
+  if (cupon) (colones ? cuponesColones_ : cuponesDolares_) += valor;
+  return l;
+}
+
+void CartaEntrega::Totales(CorridaClasica& corrida, bool ultima) {
+  const QString raya(kAncho, QLatin1Char('_'));
+  auto etiqueta = [](const char* texto, int ancho) {
+    return CERUTINA::AjusteIzquierda(QString::fromLatin1(texto) + QStringLiteral("Colones").toUpper() + QLatin1Char(':'),
+                                     static_cast<std::int16_t>(ancho));
+  };
+  auto cuenta = [](int n) { return Derecha(ModUtil::FormateeConMascara(QString::number(n), QStringLiteral("##0")), 3); };
+  for (const QString& linea :
+       {Blancos(kAncho), raya,
+        QStringLiteral("TOTAL PRINCIPALES DOLARES: ") + Blancos(16) + Monto(principalDolares_, 22) + Blancos(15) +
+            etiqueta("TOTAL PRINCIPALES ", 27) + Monto(principalColones_, 22),
+        QStringLiteral("TOTAL CUPONES DOLARES: ") + Blancos(20) + Monto(cuponesDolares_, 22) + Blancos(19) +
+            etiqueta("TOTAL CUPONES ", 23) + Monto(cuponesColones_, 22),
+        QStringLiteral("TOTAL GENERAL DOLARES: ") + Blancos(20) + Monto(principalDolares_ + cuponesDolares_, 22) +
+            Blancos(19) + etiqueta("TOTAL GENERAL ", 23) + Monto(principalColones_ + cuponesColones_, 22),
+        Blancos(kAncho), QStringLiteral("TOTAL TITULOS: ") + Blancos(20) + cuenta(titulos_),
+        QStringLiteral("TOTAL CUPONES: ") + Blancos(20) + cuenta(cupones_), Blancos(kAncho),
+        ultima ? QStringLiteral("*  = Título Reportado como Extraviado.")
+               : QStringLiteral("*  = Titulo Reportado como Extraviado."),
+        QStringLiteral("** = Orden de No pago.")})
+    Escriba(corrida, linea);
+  principalDolares_ = principalColones_ = cuponesDolares_ = cuponesColones_ = 0;
+  titulos_ = cupones_ = 0;
+}
+
+void CartaEntrega::Encabezado(CorridaClasica& corrida, const QStringList& fila) {
+  ++pagina_;
+  const QString entidad = opciones_.porDepositante
+                              ? QStringLiteral("Depositante : ") + RecorteDerecho(Col(fila, 18)) +
+                                    QStringLiteral(", Sucursal : ") + RecorteDerecho(Col(fila, 13))
+                              : QStringLiteral("Emisor : ") + RecorteDerecho(Col(fila, 18));
+  const QString destino = Col(fila, 14);
+  QString receptor;
+  if (destino == QLatin1String("01"))
+    receptor = QStringLiteral("COMPRADOR");
+  else if (destino == QLatin1String("02"))
+    receptor = RecorteDerecho(Col(fila, 21)) + QStringLiteral(", en el Lugar de Custodia: ") + Col(fila, 26);
+  else if (destino == QLatin1String("03"))
+    receptor = QStringLiteral("VENDEDOR");
+  QString mercado;
+  if (opciones_.secundario || Col(fila, 25) == QLatin1String("S"))
+    mercado = QStringLiteral("Mercado Secundario");
+  else if (Col(fila, 25) == QLatin1String("P"))
+    mercado = QStringLiteral("Mercado Primario");
+  const QString moneda = Col(fila, 15) == QLatin1String("01") ? QStringLiteral("Colones") : QStringLiteral("Dolares");
+  const QString raya(kAncho, QLatin1Char('_'));
+  const QString pagina = Derecha(ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")), 3);
+  for (const QString& linea : {
+           Blancos(54) + QStringLiteral("Sistema de Custodia"),
+           QStringLiteral("Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  ") +
+               opciones_.descriptor,
+           Rellene(CERUTINA::CentreParejo(entidad, kAncho), 110) + QStringLiteral("Fecha  : ") + opciones_.fecha,
+           Rellene(CERUTINA::CentreParejo(QStringLiteral("Hemos entregado a la ") + opciones_.descriptor +
+                                              QStringLiteral(", los siguientes titulos:"),
+                                          kAncho),
+                   110) +
+               QStringLiteral("Hora   : ") + opciones_.hora,
+           Rellene(CERUTINA::CentreParejo(QStringLiteral("Los cuales seran entregados a : ") + receptor, kAncho), 110) +
+               QStringLiteral("Pagina : ") + pagina,
+           Rellene(Rellene(mercado, 39) + QStringLiteral("Lote: ") + Col(fila, 17), 74) + QStringLiteral("Moneda: ") +
+               moneda,
+           raya,
+           QStringLiteral("  DESCRIP   PER TASA   FECHA DE    NUMERO       NUMERO      NUMERO   PORC                            FECHA       FECHA     CUENTA"),
+           QStringLiteral(" DE TITULO      INTE  VENCIMIENTO OPERACION   DEL TITULO   DEL CUPON PREM           VALOR FACIAL    INTERES     EMISION         "),
+           raya})
+    Escriba(corrida, Rellene(linea, kAncho));
+  lineas_ = 10;
+}
