@@ -7,6 +7,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
+#include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
@@ -32,6 +33,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
+  RegistreDiasPlazo();
   RegistreMantenimientoGenerico(srv);
 }
 
