@@ -1,0 +1,101 @@
+#include "local/capture/CEAMOCON.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/CERUTINA_Servicios.h"
+#include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Teclas.h"
+#include "local/capture/CalendarioPagos.h"
+#include "local/capture/FechaDigitada.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/FiltroTeclas.h"
+
+namespace {
+
+const QString kMascaraMonto = QStringLiteral("###,###,###,##0.00");
+
+QLineEdit* Caja(QWidget* padre, QVBoxLayout* todo, const QString& marco, const char* nombre, QGroupBox** grupo = nullptr) {
+  auto* g = new QGroupBox(marco, padre);
+  auto* caja = new QLineEdit(g);
+  caja->setObjectName(QLatin1String(nombre));
+  (new QHBoxLayout(g))->addWidget(caja);
+  todo->addWidget(g);
+  if (grupo) *grupo = g;
+  return caja;
+}
+
+}  // namespace
+
+CEAMOCON::CEAMOCON(const QString& instrumento, QWidget* padre)
+    : DialogoCalendario("CEAMOCON", QStringLiteral("Inclusión de Amortizaciones"), padre) {
+  auto* todo = new QVBoxLayout(this);
+  primero = Caja(this, todo, QStringLiteral("Nº de 1ª  Amortización "), "primero");
+  primero->setMaxLength(12);
+  Fecha = Caja(this, todo, QStringLiteral("Fecha de 1ª  Amortización"), "Fecha");
+  Monto = Caja(this, todo, QStringLiteral("Monto"), "Monto", &Frame3D2);
+  Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
+  auto* botones = new QHBoxLayout;
+  botones->addWidget(Command3D1);
+  botones->addWidget(Command3D2);
+  todo->addLayout(botones);
+
+  FechaServidor = ModUtil::DevuelvaValor(QStringLiteral("SELECT convert(char(10),getdate(),103)")).trimmed();
+  primero->setText(QStringLiteral("1"));
+  const bool conMonto = !CalendarioPagos::EsInstrumentoBDE(instrumento);
+  Frame3D2->setVisible(conMonto);
+  Frame3D2->setEnabled(conMonto);
+  Monto->setEnabled(conMonto);
+
+  CajaNumeroDoce(primero, [this] { return Fecha; });
+  plataforma::InstaleEntrada(Fecha, [this] { ModUtil::Sel(Fecha); });
+  plataforma::InstaleFiltroTeclas(Fecha, [](int& tecla) {
+    if (tecla == 13) {
+      CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+      tecla = 0;
+      return;
+    }
+    CERUTINA::FiltreTeclaFecha(tecla);
+  });
+  plataforma::InstaleSalidaValidada(Fecha, [this] { return SalgaDeFecha(); });
+  plataforma::InstaleEntrada(Monto, [this] { ModUtil::Sel(Monto); });
+  plataforma::InstaleFiltroTeclas(Monto, [this](int& tecla) {
+    if (tecla == 13) {
+      if (!Monto->text().isEmpty()) {
+        Monto->setText(ModUtil::FormateeConMascara(Monto->text(), kMascaraMonto));
+        Enfoque(Command3D1);
+      }
+      tecla = 0;
+      return;
+    }
+    ModUtil::AD(Monto, tecla, 2);
+  });
+  plataforma::InstaleSalida(Monto, [this] {
+    if (!Monto->text().isEmpty()) Monto->setText(ModUtil::FormateeConMascara(Monto->text(), kMascaraMonto));
+  });
+}
+
+
+// A date typed short takes the server's year; a wrong one keeps the cursor in the box.
+bool CEAMOCON::SalgaDeFecha() {
+  if (Fecha->text().isEmpty()) return true;
+  const auto fecha = FechaDigitada::Complete(Fecha->text(), FechaServidor);
+  if (!fecha) return Rechace(FechaDigitada::kIncorrecta, Fecha);
+  Fecha->setText(*fecha);
+  return true;
+}
+
+bool CEAMOCON::Valide() {
+  if (primero->text().isEmpty())
+    return Rechace(QStringLiteral(" Debe de digitar el número de la primera amortización "), primero);
+  if (Fecha->text().isEmpty())
+    return Rechace(QStringLiteral(" Debe de digitar la fecha de la primera amortización "), Fecha);
+  if (Monto->isEnabled() && ModUtil::LeaNumero(Monto->text()).value_or(ModUtil::NumeroDecimal()).EsCero())
+    return Rechace(QStringLiteral(" Debe de digitar el monto de la amortización "), Monto);
+  return true;
+}
