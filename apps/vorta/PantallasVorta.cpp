@@ -11,6 +11,7 @@
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIMATRADIR.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -37,6 +38,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAVALO", AbraCIMAVALORE);
   AbridoresMenu::Registre("mnuCIMATRDI", AbridoresMenu::VentanaNueva<CIMATRADIR>());
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
+  AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }
 
 }  // namespace PantallasVorta

@@ -1,0 +1,431 @@
+// The header checks, the load of an operation with its typed titles or lines, and the balance
+// still to type.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "foundation/CERUTINA_Servicios.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Teclas.h"
+#include "local/capture/CETITULO.h"
+#include "local/capture/GlobalesTitulos.h"
+#include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/Mensajes.h"
+
+using ModUtil::EncierreEnComillas;
+using ModUtil::NumeroDecimal;
+
+namespace {
+
+const QString kBolsa = QStringLiteral("KTL");
+
+bool HayFilaDe(const QString& sql) {
+  ModUtil::EjecuteSql(sql);
+  const bool hay = Funciones_Varias::HayFila();
+  ModUtil::CanceleResultados();
+  return hay;
+}
+
+void Avise(const QString& texto) {
+  plataforma::Beep();
+  plataforma::MsgBox(texto, plataforma::vbQuestion, CETITULO::kSentoria);
+}
+
+// "20270121" -> "21/01/2027"; empty for an empty or blank column.
+QString FechaPantalla(const QString& registro) {
+  const QString r = registro.trimmed();
+  if (r.size() != 8) return QString();
+  return r.mid(6, 2) + QLatin1Char('/') + r.mid(4, 2) + QLatin1Char('/') + r.left(4);
+}
+
+NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
+int Entero(const QString& texto) { return texto.trimmed().toInt(); }
+
+QString Formatee(const QString& valor, const char* mascara) {
+  return ModUtil::FormateeConMascara(Numero(valor), QString::fromLatin1(mascara));
+}
+
+// The number without its leading zeros, as coupon-line mode shows it.
+QString DigitosSimples(const QString& numero) {
+  const QString t = numero.trimmed();
+  return t.isEmpty() ? t : QString::number(t.toLongLong());
+}
+
+void Habilite(std::initializer_list<QWidget*> controles, bool habilitado) {
+  for (QWidget* w : controles) w->setEnabled(habilitado);
+}
+
+}  // namespace
+
+void CETITULO::ConecteEncabezado() {
+  using plataforma::InstaleFiltroTeclas;
+  for (QLineEdit* c : {VENDEDOR, NEM_EMI})
+    InstaleFiltroTeclas(c, [c](int& t) {
+      if (t == 13 && !c->text().isEmpty()) return Funciones_Varias::AvanceConEnter(c, t);
+      CERUTINA::FiltreTeclaLetra(t);
+    });
+  InstaleFiltroTeclas(SUCURSAL, [this](int& t) {
+    if (t == 13 && !SUCURSAL->text().isEmpty() && !VENDEDOR->text().isEmpty()) {
+      Habilite({NUM_MOV, Label6}, true);
+      return Funciones_Varias::AvanceConEnter(SUCURSAL, t);
+    }
+    CERUTINA::FiltreTeclaLetra(t);
+  });
+  InstaleFiltroTeclas(NUM_MOV, [this](int& t) {
+    if (t == 13) return Funciones_Varias::AvanceConEnter(NUM_MOV, t);
+    ModUtil::AD(NUM_MOV, t, 0);
+  });
+  for (QLineEdit* c : {VENDEDOR, SUCURSAL, NEM_EMI}) plataforma::InstaleEntrada(c, [c] { ModUtil::Sel(c); });
+  plataforma::InstaleEntrada(NUM_MOV, [this] { EntreNumero(); });
+  plataforma::InstaleSalida(VENDEDOR, [this] { SalgaVendedor(); });
+  plataforma::InstaleSalida(SUCURSAL, [this] { SalgaSucursal(); });
+  plataforma::InstaleSalida(NEM_EMI, [this] { SalgaEmisor(); });
+  plataforma::InstaleSalida(NUM_MOV, [this] { CargueNumero(); });
+  DEP_VEN->alClic = [this] {
+    if (!DEP_VEN->isEnabled()) return;
+    ConVal::EscojaDepositante(*VENDEDOR, *SUCURSAL, false);
+    gDepositanteTitulos = VENDEDOR->text();
+    if (!VENDEDOR->text().isEmpty()) SUCURSAL->setFocus();
+  };
+  SUCUR->alClic = [this] {
+    if (!SUCUR->isEnabled()) return;
+    ConVal::EscojaDepositante(*VENDEDOR, *SUCURSAL, false);
+    gSucursalTitulos = SUCURSAL->text();
+    if (VENDEDOR->text().isEmpty() || SUCURSAL->text().isEmpty()) return;
+    Habilite({NUM_MOV, Label6}, true);
+    NUM_MOV->setFocus();
+  };
+  Label2->alClic = [this] {
+    if (!Label2->isEnabled()) return;
+    NEM_EMI->clear();
+    ConVal::EscojaEmisorLocal(*NEM_EMI);
+    gDepositanteTitulos = NEM_EMI->text();
+    if (NEM_EMI->text().isEmpty()) return;
+    Habilite({NUM_MOV, Label6}, true);
+    NUM_MOV->setFocus();
+  };
+  connect(PUESTO, &QRadioButton::clicked, this, [this] { PUESTO_Click(); });
+  connect(EMISOR, &QRadioButton::clicked, this, [this] { EMISOR_Click(); });
+}
+
+void CETITULO::SalgaVendedor() {
+  if (VENDEDOR->text().isEmpty()) return;
+  VENDEDOR->setText(VENDEDOR->text().toUpper());
+  if (!HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
+                 EncierreEnComillas(VENDEDOR->text()))) {
+    plataforma::Beep();
+    plataforma::MsgBox(QStringLiteral(" Depositante no Existe !"));
+    VENDEDOR->clear();
+    SUCURSAL->clear();
+    return;
+  }
+  gDepositanteTitulos = VENDEDOR->text();
+  SUCURSAL->setText(VENDEDOR->text());
+}
+
+void CETITULO::SalgaSucursal() {
+  if (VENDEDOR->text().isEmpty() || SUCURSAL->text().isEmpty()) return;
+  SUCURSAL->setText(SUCURSAL->text().toUpper());
+  if (!HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
+                 EncierreEnComillas(VENDEDOR->text()) + QStringLiteral(" and nem_suc = ") +
+                 EncierreEnComillas(SUCURSAL->text()))) {
+    plataforma::Beep();
+    plataforma::MsgBox(QStringLiteral(" Sucursal no Corresponde al Depositante !"));
+    SUCURSAL->clear();
+    Habilite({NUM_MOV, Label6}, false);
+    return;
+  }
+  gSucursalTitulos = SUCURSAL->text();
+  Habilite({NUM_MOV, Label6}, true);
+}
+
+void CETITULO::SalgaEmisor() {
+  if (NEM_EMI->text().isEmpty()) return;
+  NEM_EMI->setText(NEM_EMI->text().toUpper());
+  if (!HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") +
+                 EncierreEnComillas(NEM_EMI->text()))) {
+    plataforma::Beep();
+    plataforma::MsgBox(QStringLiteral(" Emisor no Existe !"));
+    NEM_EMI->clear();
+    return;
+  }
+  gDepositanteTitulos = NEM_EMI->text();
+  Habilite({NUM_MOV, Label6}, true);
+  NUM_MOV->setFocus();
+}
+
+void CETITULO::PUESTO_Click() {
+  if (tipoEmpresa_ != QLatin1String("BOLSA")) return;
+  EMISOR_Click();  // the common clearing
+  Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, true);
+  Habilite({Label2, NEM_EMI}, false);
+  VENDEDOR->setFocus();
+}
+
+void CETITULO::EMISOR_Click() {
+  if (tipoEmpresa_ != QLatin1String("BOLSA")) return;
+  for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  gDepositanteTitulos.clear();
+  gSucursalTitulos.clear();
+  for (QLineEdit* c : {NUM_MOV, NEM_EMI, VENDEDOR, SUCURSAL}) c->clear();
+  Habilite({NUM_MOV, Label6}, false);
+  if (PUESTO->isChecked()) return;
+  Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, false);
+  Habilite({Label2, NEM_EMI}, true);
+  NEM_EMI->setFocus();
+}
+
+void CETITULO::EntreNumero() {
+  ModUtil::Sel(NUM_MOV);
+  if (!NUM_MOV->text().trimmed().isEmpty()) LimpiePantalla();
+}
+
+void CETITULO::CargueNumero() {
+  for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  if (!NUM_MOV->text().trimmed().isEmpty()) {
+    CargaRechazada = false;
+    Porcentaje->clear();
+    CargueOperacion();
+    if (!CargaRechazada) {
+      if (ModoTitulos())
+        CargueTitulos();
+      else
+        CargueLineasCupon();
+      if (TitulosGenerados())
+        for (QPushButton* b : {Titulos, Titucupones, BORRA_TODO}) b->setEnabled(false);
+    }
+  }
+  CambioPendiente = FilaCambio = 0;
+}
+
+bool CETITULO::TitulosGenerados() {
+  return HayFilaDe(QStringLiteral(" select a.nem_ins from marbo..CEOPENDI a, marbo..CEINSVAL b where num_ope = ") +
+                   EncierreEnComillas(NUM_MOV->text()) +
+                   QStringLiteral(" and a.nem_emi = b.nem_emi and a.nem_ins = b.nem_ins and b.gen_tit = 'S'"));
+}
+
+bool CETITULO::RechaceCarga(const QString& texto) {
+  Avise(texto);
+  CargaRechazada = true;
+  NUM_MOV->clear();
+  return false;
+}
+
+// Columns of the operation query, counted from 1.
+namespace {
+enum ColumnaOperacion {
+  oNumOpe = 1, oPueVen, oSucVen, oNemEmi, oNemIns, oFecVen, oValFa, oDesTit, oMonIns, oEstOpe, oSalPen, oFecOpe,
+  oTasFac, oPerio, oIndMer, oFecInt, oPueCom, oSucCom, oNemAva, oPrecio, oFecPla, oCusSal, oSubSal, oGarRec, oDiaRec,
+  oIndPaq, oIndFlu, oIndAmo, oIndCap, oIndTit, oIndPre, oIndFec, oForPuja, oNemLug, oFecEmi
+};
+}  // namespace
+
+void CETITULO::CargueOperacion() {
+  NUM_MOV->setText(NUM_MOV->text().trimmed().rightJustified(12, QLatin1Char('0')));
+  ModUtil::EjecuteSql(
+      QStringLiteral("select p.num_ope, p.pue_ven, p.suc_ven, e.nem_emi, i.nem_ins, convert(char(8),p.fec_ven,112), "
+                     "p.val_fa, p.des_tit, i.mon_ins, p.est_ope, p.sal_pen, convert(char(8),p.fec_ope,112), "
+                     "p.tas_fac, p.perio, p.ind_mer, convert(char(8),p.fec_int,112), p.pue_com, p.suc_com, "
+                     "p.nem_ava, p.precio, convert(char(8),p.fec_pla,112), p.cus_sal, p.sub_sal, p.gar_rec, "
+                     "p.dia_rec, p.ind_paq, p.ind_flu, p.ind_amo, i.ind_cap, i.ind_tit, i.ind_pre, i.ind_fec, "
+                     "i.for_puja, p.nem_lug, convert(char(8),p.fec_emi,112)"
+                     " from marbo..CEOPENDI p, marbo..CEINSTRU i, marbo..CEMISORE e"
+                     " where p.nem_ins = i.nem_ins and p.nem_emi = e.nem_emi and p.num_ope = ") +
+      EncierreEnComillas(NUM_MOV->text()) + QStringLiteral(" and p.est_ope = '000' and p.ind_fue = '3'"));
+  QStringList fila;
+  if (Funciones_Varias::HayFila())
+    for (int c = oNumOpe; c <= oFecEmi; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+  ModUtil::CanceleResultados();
+  if (fila.isEmpty()) {
+    RechaceCarga(QStringLiteral(" Operación No se encuentra pendiente "));
+    return;
+  }
+  auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
+  const QString empresa = ModUtil::DevuelvaParametro("t");
+  const QString pueVen = col(oPueVen);
+  if (empresa != kBolsa && tipoEmpresa_ != QLatin1String("EMISO") && pueVen != empresa) {
+    RechaceCarga(QStringLiteral(" Operación No pertenece a su Depositante ó Sucursal"));
+    return;
+  }
+  if (empresa == kBolsa && PUESTO->isChecked() && pueVen != VENDEDOR->text().trimmed()) {
+    RechaceCarga(QStringLiteral(" Operación No pertenece a su Depositante ó Sucursal !"));
+    return;
+  }
+  if (empresa == kBolsa && EMISOR->isChecked() && col(oNemEmi) != NEM_EMI->text().trimmed()) {
+    RechaceCarga(QStringLiteral(" Operación No pertenece al Emisor ") + gDepositanteTitulos + QStringLiteral(" !"));
+    return;
+  }
+  if (col(oIndMer) == QLatin1String("S") && EMISOR->isChecked()) {
+    RechaceCarga(QStringLiteral(" Operación Pertenece a Mercado Secundario !"));
+    return;
+  }
+  MuestreOperacion(fila);
+}
+
+void CETITULO::MuestreOperacion(const QStringList& fila) {
+  auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
+  auto fechaOBase = [&col](int c) {
+    const QString f = FechaPantalla(col(c));
+    return f.isEmpty() ? QStringLiteral("01/01/1900") : f;
+  };
+  VENDEDOR->setText(col(oPueVen));
+  SUCURSAL->setText(col(oSucVen));
+  NEM_EMI->setText(col(oNemEmi));
+  NEM_INS->setText(col(oNemIns));
+  pue_com = col(oPueCom), suc_com = col(oSucCom), nem_ava = col(oNemAva);
+  precio = Formatee(col(oPrecio), "#######0.00");
+  fec_pla = fechaOBase(oFecPla), fec_emi = fechaOBase(oFecEmi);
+  mon_ins = Entero(col(oMonIns));
+  cus_sal = col(oCusSal), sub_sal = col(oSubSal), dia_rec = col(oDiaRec);
+  gar_rec = Numero(col(oGarRec));
+  ind_paq = col(oIndPaq), ind_flu = col(oIndFlu), ind_amo = col(oIndAmo);
+  ind_cap = col(oIndCap), ind_tit = col(oIndTit), ind_pre = col(oIndPre), ind_fec = col(oIndFec);
+  for_puja = col(oForPuja), nem_lug = col(oNemLug), des_tit = col(oDesTit);
+  perio = Entero(col(oPerio));
+  AMORT->setEnabled(ind_amo == QLatin1String("S"));
+  if (perio == 0 || ind_cap == QLatin1String("S")) {
+    CUPON->setEnabled(false);
+    if (ind_fec == QLatin1String("T") || (ind_fec == QLatin1String("S") && perio == 0)) ind_fec = QStringLiteral("V");
+  } else {
+    CUPON->setEnabled(true);
+  }
+  if (des_tit == QLatin1String("01")) COMPRA->setChecked(true);
+  else if (des_tit == QLatin1String("02")) MARBO->setChecked(true);
+  else if (des_tit == QLatin1String("03")) VENDE->setChecked(true);
+  const QString empresa = ModUtil::DevuelvaParametro("t");
+  if (tipoEmpresa_ == QLatin1String("EMISO") && NEM_EMI->text() != empresa) {
+    RechaceCarga(QStringLiteral(" Operación No pertenece al Emisor ") + empresa + QStringLiteral(" !"));
+    return;
+  }
+  if (!col(oSucVen).isEmpty()) {
+    fec_ven = FechaPantalla(col(oFecVen));
+    fec_int = FechaPantalla(col(oFecInt));
+  } else {
+    fec_ven.clear(), fec_int.clear();
+  }
+  FEC_VEN->setText(fec_ven);
+  FechaPeriodo = fec_int;
+  VAL_FA->setText(Formatee(col(oValFa), "###,###,###.00"));
+  tas_fac = Formatee(col(oTasFac), "##0.0000");
+  if (ind_pre == QLatin1String("S") && Porcentaje->text().isEmpty()) {
+    ModUtil::EjecuteSql(QStringLiteral("select nem_ava from marbo..CEOPENDI where num_ope = ") +
+                        EncierreEnComillas(NUM_MOV->text()));
+    if (Funciones_Varias::HayFila()) Porcentaje->setText(Funciones_Varias::DevuelvaColumna(1));
+    ModUtil::CanceleResultados();
+    SalgaPorcentaje();
+  }
+}
+
+// Columns of the titles and lines query, counted from 1.
+namespace {
+enum ColumnaTitulos {
+  tConOpe = 1, tCanTit, tValFa, tTitDig, tNumTit, tConse, tFecVen, tDetitu, tIndExe, tIndExi, tCusEnt, tSubEnt,
+  tCodCta, tCodSub, tNumCup, tIndExiLinea
+};
+
+QString ConsultaTitulos(const QString& numero, bool lineas) {
+  const QString cero = QStringLiteral("convert(int,substring(e.%1,1,6))+convert(int,substring(e.%1,7,6)) = 0");
+  return QStringLiteral("select p.con_ope, p.can_tit, p.val_fa, p.tit_dig, e.num_tit, e.conse, "
+                        "convert(char(10),e.fec_ven,103), d.num_ope, p.ind_exe, p.ind_exi, p.cus_ent, p.sub_ent, "
+                        "p.cod_cta, p.cod_sub") +
+         (lineas ? QStringLiteral(", e.num_cup, e.ind_exi") : QString()) +
+         QStringLiteral(" from marbo..CEOPEDEN p left join marbo..CETITULO e on e.num_ope = p.num_ope"
+                        " and e.con_ope = p.con_ope") +
+         (lineas ? QString() : QStringLiteral(" and ") + cero.arg(QStringLiteral("num_cup"))) + QStringLiteral(" and ") +
+         cero.arg(QStringLiteral("num_amo")) +
+         QStringLiteral(" left join marbo..CEDETITU d on d.num_ope = p.num_ope where p.num_ope = ") +
+         EncierreEnComillas(numero) + QStringLiteral(" order by p.con_ope, e.conse");
+}
+}  // namespace
+
+// Columns 5 and 7 to 12 of a row of the denomination, as read.
+void CETITULO::AgregueFilaVacia(const QStringList& fila) {
+  auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
+  PRINCIPAL->AgregueFila({QString(), Formatee(col(tValFa), "########0.00"), fec_ven, tas_fac, QString::number(perio),
+                          col(tConOpe), QString(), col(tIndExe), col(tIndExi), col(tCusEnt), col(tSubEnt),
+                          col(tCodCta), col(tCodSub), QString()});
+}
+
+void CETITULO::CargueTitulos() {
+  for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  ModUtil::EjecuteSql(ConsultaTitulos(NUM_MOV->text(), false));
+  while (Funciones_Varias::HayFila()) {
+    QStringList fila;
+    for (int c = tConOpe; c <= tCodSub; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
+    grabado = Numero(col(tDetitu)) > 0 ? 1 : 0;
+    const int titDig = Entero(col(tTitDig)), conse = Entero(col(tConse));
+    const int faltan = Entero(col(tCanTit)) - titDig;
+    if (titDig > 0 && !col(tConse).isEmpty() && conse <= titDig) {
+      const QString numero = col(tNumTit).rightJustified(12, QLatin1Char('0'));
+      PRINCIPAL->AgregueFila({numero, Formatee(col(tValFa), "########0.00"), col(tFecVen), tas_fac,
+                              QString::number(perio), col(tConOpe), col(tConse), col(tIndExe), col(tIndExi),
+                              col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), numero});
+      if (conse == titDig)
+        for (int i = 0; i < faltan; ++i) AgregueFilaVacia(fila);
+    } else {
+      for (int i = 0; i < faltan; ++i) AgregueFilaVacia(fila);
+    }
+  }
+  ModUtil::CanceleResultados();
+  PRINCIPAL->setEnabled(PRINCIPAL->CantidadFilas() > 0);
+  if (PRINCIPAL->CantidadFilas() > 0) PRINCIPAL->FijeFilaActual(0, kNumTit);
+}
+
+void CETITULO::CargueLineasCupon() {
+  PRINCIPAL->Limpie();
+  CUPON->Limpie();
+  ModUtil::EjecuteSql(ConsultaTitulos(NUM_MOV->text(), true));
+  while (Funciones_Varias::HayFila()) {
+    QStringList fila;
+    for (int c = tConOpe; c <= tIndExiLinea; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
+    grabado = Numero(col(tDetitu)) > 0 ? 1 : 0;
+    const int titDig = Entero(col(tTitDig));
+    const bool tipeada = titDig > 0 && !col(tConse).isEmpty() && Entero(col(tConse)) <= titDig;
+    const QString valor = Formatee(col(tValFa), "########0.00");
+    PRINCIPAL->AgregueFila({tipeada ? DigitosSimples(col(tNumTit)) : QString(), QString(), QString(), QString(),
+                            QString(), col(tConOpe), tipeada ? col(tConse) : QString(), col(tIndExe), col(tIndExi),
+                            col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), QString()});
+    if (tipeada)
+      CUPON->AgregueFila({DigitosSimples(col(tNumCup)), valor, col(tFecVen), col(tIndExiLinea)});
+    else
+      CUPON->AgregueFila({QString(), valor, fec_ven, QString()});
+  }
+  ModUtil::CanceleResultados();
+  const int filas = PRINCIPAL->CantidadFilas();
+  PRINCIPAL->setEnabled(filas > 0);
+  CUPON->setEnabled(filas > 0);
+  if (filas == 0) return;
+  // Row 1 as the screen always did, kept within a grid of one row.
+  const int fila = std::min(1, filas - 1);
+  PRINCIPAL->FijeFilaActual(fila, 1);
+  CUPON->FijeFilaActual(fila, 1);
+}
+
+void CETITULO::MuestreSaldo() {
+  ModUtil::EjecuteSql(QStringLiteral("execute marbo..sp_Calcula_Saldo ") + EncierreEnComillas(NUM_MOV->text()) +
+                      QLatin1Char(',') + EncierreEnComillas(ind_tit) + QLatin1Char(',') + EncierreEnComillas(ind_amo) +
+                      QLatin1Char(',') + EncierreEnComillas(for_puja) + QLatin1Char(',') +
+                      EncierreEnComillas(ind_flu));
+  if (!Funciones_Varias::HayFila()) return;
+  const NumeroDecimal saldo = Numero(Funciones_Varias::DevuelvaColumna(1));
+  ModUtil::CanceleResultados();
+  if (saldo.EsCero()) {
+    LimpiePantalla();
+    return;
+  }
+  plataforma::MsgBox(QStringLiteral(" Operación queda con saldo pendiente de: ") +
+                     ModUtil::FormateeConMascara(saldo, QStringLiteral("###,###,###,###,##0.00")));
+}

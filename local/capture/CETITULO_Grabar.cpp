@@ -1,0 +1,280 @@
+// The save of the current title with its coupons and amortisations, or of the current line.
+// The title call and its batches go in one transaction: a title is never left stored without
+// the coupons typed with it.
+#include <QLineEdit>
+#include <QGroupBox>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Transacciones.h"
+#include "local/capture/CETITULO.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+
+using ModUtil::EncierreEnComillas;
+using ModUtil::NumeroDecimal;
+
+namespace {
+
+constexpr int kLote = 20;  // rows of the first coupon or amortisation call
+
+NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
+QString Mascara(const QString& texto, const char* mascara) {
+  return ModUtil::FormateeConMascara(Numero(texto), QString::fromLatin1(mascara));
+}
+QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
+QString Tres(const QString& numero) { return Mascara(numero, "000"); }
+QString L(const QString& texto) { return EncierreEnComillas(texto); }
+
+// "31/12/2025" -> "12/31/2025", as the procedures take dates.
+QString MesDiaAnio(const QString& ddmmyyyy) {
+  const QString f = ddmmyyyy.trimmed();
+  return f.size() == 10 ? f.mid(3, 2) + QLatin1Char('/') + f.left(2) + QLatin1Char('/') + f.mid(6, 4) : f;
+}
+// A date as a literal, null when empty: unquoted it would reach the server as a division.
+QString FechaSql(const QString& ddmmyyyy) { return EncierreEnComillas(MesDiaAnio(ddmmyyyy)); }
+QString AnioMesDia(const QString& ddmmyyyy) {
+  const QString f = ddmmyyyy.trimmed();
+  return f.size() == 10 ? f.mid(6, 4) + f.mid(3, 2) + f.left(2) : f;
+}
+QString NumeroSql(const QString& texto) { return ModUtil::FormateeNumeroSql(texto); }
+
+void Critico(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbCritical, CETITULO::kSentoria); }
+void Pregunte(const QString& texto) {
+  plataforma::Beep();
+  plataforma::MsgBox(texto, plataforma::vbQuestion, CETITULO::kSentoria);
+}
+
+// Named arguments "@name = value", the first without its comma.
+class Llamada {
+ public:
+  explicit Llamada(const char* procedimiento) : texto_(QStringLiteral("execute marbo..") + QLatin1String(procedimiento) + QLatin1Char(' ')) {}
+  Llamada& operator()(const char* nombre, const QString& valor) {
+    if (!primero_) texto_ += QLatin1Char(',');
+    primero_ = false;
+    texto_ += QLatin1String(nombre) + valor;
+    return *this;
+  }
+  const QString& Texto() const { return texto_; }
+
+ private:
+  QString texto_;
+  bool primero_ = true;
+};
+
+}  // namespace
+
+void CETITULO::CmdAceptar_Click() {
+  CambioPendiente = FilaCambio = 0;
+  if (!RevisePremio() || !ReviseCupones()) return;
+  if (ModoTitulos())
+    GrabeTitulo();
+  else
+    GrabeLinea();
+}
+
+bool CETITULO::RevisePremio() {
+  if (ind_pre == QLatin1String("S") && Porcentaje->text().isEmpty()) {
+    frame1->show();
+    Porcentaje->setFocus();
+    return false;
+  }
+  frame1->hide();
+  return true;
+}
+
+bool CETITULO::ReviseCupones() {
+  if (perio <= 0) return true;
+  const QString hoy = AnioMesDia(FechaHoy);
+  for (int f = 0; f < CUPON->CantidadFilas(); ++f) {
+    for (int c = kNumCup; c <= kExiste; ++c)
+      if (Vacia(CUPON->Texto(f, c))) {
+        Critico(QStringLiteral("No se han digitado cupones para este título"));
+        CUPON->FijeFilaActual(f, kNumCup);
+        CUPON->setFocus();
+        return false;
+      }
+    if (AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) < hoy) {
+      Critico(QStringLiteral(" Fecha de vencimiento del cupón no puede ser menor a la fecha de hoy"));
+      CUPON->FijeFilaActual(f, kVencimientoCupon);
+      CUPON->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+// The title call: the current row of PRINCIPAL and, for a line, the current row of CUPON.
+QString CETITULO::LlamadaTitulo(bool linea) const {
+  const int f = PRINCIPAL->FilaActual(), fc = CUPON->FilaActual();
+  auto p = [this, f](int c) { return PRINCIPAL->Texto(f, c).trimmed(); };
+  auto k = [this, fc](int c) { return CUPON->Texto(fc, c).trimmed(); };
+  const QString porcentaje = Porcentaje->text().trimmed();
+  const QString cero = QStringLiteral("'000000000000'");
+  Llamada l(linea ? "sp_Encabezado_Cupon" : "sp_Encabezado");
+  l("@num_ope = ", L(NUM_MOV->text()))("@pue_ven = ", L(VENDEDOR->text()))("@suc_ven = ", L(SUCURSAL->text()))(
+      "@nem_emi = ", L(NEM_EMI->text()))("@nem_ins = ", L(NEM_INS->text()))("@pue_com = ", L(pue_com))(
+      "@suc_com = ", L(suc_com))("@nem_ava = ", L(nem_ava))("@tas_fac = ", NumeroSql(tas_fac))(
+      "@precio  = ", NumeroSql(precio))("@perio   = ", QString::number(perio))("@fec_pla = ", FechaSql(fec_pla))(
+      "@mon_liq = ", QString::number(mon_ins))("@cus_sal = ", L(cus_sal))("@sub_sal = ", L(sub_sal))(
+      "@gar_rec = ", gar_rec.Texto())("@dia_rec = ", L(dia_rec))("@ind_paq = ", L(ind_paq))(
+      "@ind_flu = ", L(ind_flu))("@ind_amo = ", L(ind_amo))("@des_tit = ", L(des_tit))("@ind_dev = ", L("N"))(
+      "@por_pre = ", porcentaje.isEmpty() ? QStringLiteral("0") : NumeroSql(porcentaje))("@nem_lug = ", L(nem_lug))(
+      "@fec_int = ", FechaSql(fec_int))(
+      "@can_amo = ", QString::number(AMORT->isEnabled() ? AMORT->CantidadFilas() : 0))(
+      "@fec_pri = ", FechaSql(fec_pri))("@fec_emi = ", FechaSql(fec_emi))("@num_tit = ", L(Doce(p(kNumTit))))(
+      "@num_amo = ", cero)("@num_cup = ", linea ? L(Doce(k(kNumCup))) : cero)("@con_ope = ", L(Tres(p(kConOpe))))(
+      "@fec_ven = ", FechaSql(linea ? k(kVencimientoCupon) : p(kVencimiento)))(
+      "@val_fa  = ", Mascara(linea ? k(kValorCupon) : p(kValorFacial), "#################0.00"))(
+      "@con_dev = ", L("000"))("@ind_exi = ", L(linea ? k(kExiste) : p(kIndExi)))("@ind_exe = ", L(p(kIndExe)))(
+      "@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))("@cod_cta = ", L(p(kCodCta)))(
+      "@cod_sub = ", L(p(kCodSub)))("@ind_ext = ", QStringLiteral("null"))("@ind_imp = ", L("0"))(
+      "@num_ent = ", L("0000000000"))("@num_lot = ", L("0000000000"))("@nom_rep = ", QStringLiteral("''"))(
+      "@nom_rev = ", QStringLiteral("''"))("@nom_cus = ", QStringLiteral("''"))("@est_tit = ", L("000"))(
+      "@grabado = ", QString::number(grabado))("@num_ant = ", L(Doce(p(kTitDig))))(
+      "@argt = ", L(ModUtil::DevuelvaParametro("t")))("@usuario = ", L(ModUtil::DevuelvaParametro("u")));
+  return l.Texto();
+}
+
+// The complete rows of CUPON (or AMORT), numbered in the order sent: the first 20 in one call,
+// the rest in a second.
+QStringList CETITULO::LotesVector(bool cupones) const {
+  const plataforma::Cuadricula* g = cupones ? CUPON : AMORT;
+  const int ultimaCelda = cupones ? static_cast<int>(kExiste) : static_cast<int>(kVencimientoAmort);
+  const int f = PRINCIPAL->FilaActual();
+  auto p = [this, f](int c) { return PRINCIPAL->Texto(f, c).trimmed(); };
+  QStringList llamadas;
+  QString numeros, consecutivos, fechas, valores, existe;
+  int enLote = 0, enviadas = 0;
+  auto envie = [&] {
+    Llamada l(cupones ? "sp_CUPONES" : "sp_AMORTIZA");
+    l("@num_ope = ", L(NUM_MOV->text()))("@num_tit = ", L(Doce(p(kNumTit))))(
+        cupones ? "@vec_cup = " : "@vec_amo = ", L(numeros))("@con_ope = ", L(Tres(p(kConOpe))))(
+        "@vec_con = ", L(consecutivos))("@vec_fec = ", L(fechas))("@vec_val = ", L(valores));
+    if (cupones) l("@vec_exi = ", L(existe));
+    l("@ind_exe = ", L(p(kIndExe)))("@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))(
+        "@cod_cta = ", L(p(kCodCta)))("@cod_sub = ", L(p(kCodSub)))("@cuantos = ", QString::number(enLote))(
+        "@nem_emi = ", L(NEM_EMI->text()))("@nem_ins = ", L(NEM_INS->text()))(
+        "@argt = ", L(ModUtil::DevuelvaParametro("t")))("@usuario = ", L(ModUtil::DevuelvaParametro("u")));
+    llamadas << l.Texto();
+    numeros.clear(), consecutivos.clear(), fechas.clear(), valores.clear(), existe.clear();
+    enLote = 0;
+  };
+  for (int r = 0; r < g->CantidadFilas(); ++r) {
+    bool completa = true;
+    for (int c = 0; c <= ultimaCelda; ++c) completa = completa && !Vacia(g->Texto(r, c));
+    if (!completa) continue;
+    numeros += Doce(g->Texto(r, 0));
+    consecutivos += ModUtil::FormateeConMascara(NumeroDecimal(enviadas), QStringLiteral("000"));
+    fechas += MesDiaAnio(g->Texto(r, 2));
+    valores += Mascara(g->Texto(r, 1), "000000000000000.00");
+    if (cupones) existe += g->Texto(r, kExiste).trimmed().left(1);
+    ++enLote;
+    // The first call carries rows 0 to 19, the second all the rows after them.
+    if (++enviadas == kLote) envie();
+  }
+  if (enLote > 0) envie();
+  return llamadas;
+}
+
+namespace {
+// Runs the title call and its batches together; answers whether they were committed and
+// whether the title call answered 100 (a number already in custody).
+struct Grabacion {
+  bool confirmada = false, duplicado = false;
+};
+Grabacion GrabeTodo(const QStringList& llamadas) {
+  Grabacion g;
+  const auto r = ModUtil::EjecuteTodoONada(llamadas, [&g](int indice) {
+    bool duplicado = false;
+    while (Funciones_Varias::HayFila())
+      if (indice == 0 && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("100")) duplicado = true;
+    g.duplicado = duplicado;
+    return !duplicado;
+  });
+  g.confirmada = r.confirmado;
+  return g;
+}
+}  // namespace
+
+void CETITULO::GrabeTitulo() {
+  const int f = PRINCIPAL->FilaActual();
+  if (f >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit))) {
+    if (Vacia(PRINCIPAL->Texto(f, kIndExe))) PRINCIPAL->FijeTexto(f, kIndExe, QStringLiteral("S"));
+    const Grabacion g = GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true) + LotesVector(false));
+    if (g.duplicado) {
+      Pregunte(QStringLiteral(" Este título ya está en la Custodia de la Sentoria, puede tratarse de un título "
+                              "DUPLICADO, Comunicarse con el Director de la Central."));
+      LimpiePantalla();
+      return;
+    }
+    if (!g.confirmada) return;
+    grabado = 1;
+    PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
+    LeaConse(f, QStringLiteral("000000000000"));
+    ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_GeneraIsinTitulo ") + L(ModUtil::DevuelvaParametro("u")) +
+                        QStringLiteral(",'CETITULO','VORTA',") + L(ModUtil::DevuelvaParametro("t")) +
+                        QLatin1Char(',') + L(NUM_MOV->text()));
+    const bool fallo = Funciones_Varias::HayFila() && Numero(Funciones_Varias::DevuelvaColumna(1)) > 0;
+    ModUtil::CanceleResultados();
+    if (fallo) {
+      Pregunte(QStringLiteral("Se presentó un error al generar Isin y Titulos a operacion digitada"));
+      return;
+    }
+    MuestreSaldo();
+  }
+  MuevaCursorTrasGrabar();
+}
+
+void CETITULO::GrabeLinea() {
+  const int f = PRINCIPAL->FilaActual(), fc = CUPON->FilaActual();
+  bool completa = f >= 0 && fc >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit));
+  for (int c = kNumCup; completa && c <= kExiste; ++c) completa = !Vacia(CUPON->Texto(fc, c));
+  if (completa) {
+    const Grabacion g = GrabeTodo({LlamadaTitulo(true)});
+    if (g.duplicado) {
+      Pregunte(QStringLiteral(" Este cupón ya está en la Custodia de la Sentoria, puede tratarse de un cupón "
+                              "DUPLICADO, Comunicarse con el Director de la Central."));
+      LimpiePantalla();
+      return;
+    }
+    if (!g.confirmada) return;
+    PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
+    grabado = 1;
+    LeaConse(f, Doce(CUPON->Texto(fc, kNumCup)));
+    MuestreSaldo();
+  }
+  MuevaCursorTrasGrabar();
+}
+
+// The sequence the server gave a row saved for the first time: the deletes find its rows by it.
+void CETITULO::LeaConse(int fila, const QString& cupon) {
+  if (!Vacia(PRINCIPAL->Texto(fila, kConse))) return;
+  const QString conse = ModUtil::DevuelvaValor(
+      QStringLiteral("select conse from marbo..CETITULO where num_ope = ") + L(NUM_MOV->text()) +
+      QStringLiteral(" and con_ope = ") + L(Tres(PRINCIPAL->Texto(fila, kConOpe))) + QStringLiteral(" and num_tit = ") +
+      L(Doce(PRINCIPAL->Texto(fila, kNumTit))) + QStringLiteral(" and num_cup = ") + L(cupon) +
+      QStringLiteral(" and num_amo = '000000000000'"));
+  PRINCIPAL->FijeTexto(fila, kConse, conse.trimmed());
+}
+
+void CETITULO::MuevaCursorTrasGrabar() {
+  const int filas = PRINCIPAL->CantidadFilas();
+  if (filas == 0) {
+    if (tipoEmpresa_ == QLatin1String("BOLSA")) {
+      if (NUM_MOV->isEnabled()) NUM_MOV->setFocus();
+    } else {
+      EnfoquePrimero({VENDEDOR, SUCURSAL, NEM_EMI});
+    }
+    return;
+  }
+  const int f = PRINCIPAL->FilaActual();
+  if (f < 0 || f >= filas - 1) return;
+  PRINCIPAL->FijeFilaActual(f + 1, kNumTit);
+  PRINCIPAL->setFocus();
+  CUPON->Limpie();
+  AgregueCuponVacio();
+}
