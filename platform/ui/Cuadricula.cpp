@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "platform/ui/FiltroTeclas.h"
 
@@ -338,8 +339,11 @@ void Cuadricula::NotifiqueFila(const QModelIndex& actual) {
   if (nueva == filaAnterior_) return;
   const int anterior = filaAnterior_;
   filaAnterior_ = nueva;
+  // Moves the handlers make in turn are the program's.
+  movidaDelUsuario_ = std::exchange(usuarioPendiente_, false);
   emit CambioDeFila(anterior, nueva);
   emit FilaCambiada();
+  movidaDelUsuario_ = false;
 }
 
 void Cuadricula::MuevaSinSalida(const QModelIndex& indice) {
@@ -358,8 +362,10 @@ bool Cuadricula::SalgaDeCelda(const QModelIndex& destino, const QModelIndex& pre
   MuevaSinSalida(previa);
   emit SalidaCelda(previa.row());
   emit SalidaCeldaActual();
+  usuarioPendiente_ = true;
   if (desde.isValid() && currentIndex() == desde && hacia.isValid()) MuevaSinSalida(hacia);
   NotifiqueFila(currentIndex());
+  usuarioPendiente_ = false;
   return true;
 }
 

@@ -147,6 +147,8 @@ class Cuadricula : public QTableView {
   void FijeFilaActual(int fila, int columna = -1);
   // Makes the cell current and opens its editor, as the user typing into it.
   void ActiveCelda(int fila, int columna);
+  // While CambioDeFila runs: whether the user moved (not the program).
+  bool MovidaDelUsuario() const { return movidaDelUsuario_; }
   bool EnEdicion() const { return state() == QAbstractItemView::EditingState; }
   QString TextoEnEdicion() const;
   void TermineEdicion();
@@ -205,6 +207,8 @@ class Cuadricula : public QTableView {
   bool lineasDelUsuario_ = false;
   bool teclaYaFiltrada_ = false;  // the key the view passes on to the editor it opens
   bool moviendo_ = false;         // a move of the program's own: no cell leave
+  bool movidaDelUsuario_ = false;
+  bool usuarioPendiente_ = false;  // the user's move being finished
   QMetaObject::Connection foco_;
 };
 

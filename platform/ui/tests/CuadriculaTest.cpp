@@ -356,9 +356,10 @@ TEST(Cuadricula, SalidaDeCeldaAntesDelMovimientoYCambiosDeFila) {
     if (c->ColumnaActual() == 0) c->FijeFilaActual(fila, 2);
   });
   QObject::connect(c.get(), &Cuadricula::SalidaCeldaActual, [&] { ++sinFila; });
-  std::vector<std::pair<int, int>> filas;
+  std::vector<std::tuple<int, int, bool>> filas;  // from, to, moved by the user
   int cambiadas = 0;
-  QObject::connect(c.get(), &Cuadricula::CambioDeFila, [&](int a, int n) { filas.emplace_back(a, n); });
+  QObject::connect(c.get(), &Cuadricula::CambioDeFila,
+                   [&](int a, int n) { filas.emplace_back(a, n, c->MovidaDelUsuario()); });
   QObject::connect(c.get(), &Cuadricula::FilaCambiada, [&] { ++cambiadas; });
 
   QTest::keyClick(c.get(), Qt::Key_Right);  // the handler sends it on to column 2
@@ -378,7 +379,7 @@ TEST(Cuadricula, SalidaDeCeldaAntesDelMovimientoYCambiosDeFila) {
       {0, 0, 0, "f0"}, {0, 0, 2, "1"}, {1, 1, 1, "zz"}};
   EXPECT_EQ(salidas, esperadas);
   EXPECT_EQ(sinFila, 3);
-  EXPECT_EQ(filas, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+  EXPECT_EQ(filas, (std::vector<std::tuple<int, int, bool>>{{0, 1, true}, {1, 2, false}}));
   EXPECT_EQ(cambiadas, 2);
 }
 
