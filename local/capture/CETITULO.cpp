@@ -159,8 +159,8 @@ void CETITULO::ConstruyaBotones(QGridLayout* g) {
   for (QPushButton* b : {CmdAceptar, CmdReiniciar, CmdImprimir, CmdSalir, BORRA_LINEA, BORRA_TODO, BORRA_AMORT, MONTOS,
                          CONSECUTIVOS, Titucupones, Titulos})
     fila->addWidget(b);
-  // Their work (schedules, consecutive runs, the report) is wired by the screen's other parts.
-  for (QPushButton* b : {CmdImprimir, BORRA_AMORT, CONSECUTIVOS, Titucupones, Titulos}) b->setEnabled(false);
+  // The report is wired by the screen's other parts.
+  CmdImprimir->setEnabled(false);
   g->addLayout(fila, 4, 0, 1, 8);
 }
 
@@ -197,6 +197,7 @@ void CETITULO::Conecte() {
     EnterMonto();
   });
   plataforma::InstaleSalida(monto, [this] { SalgaMonto(); });
+  ConecteCeldas();
 }
 
 void CETITULO::CargueForma() {
