@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picklists/FormaCodigos.h"
+#include "platform/ui/EjecutorModal.h"
 
 class CICDOPECUS : public FormaCodigos {
  public:
@@ -22,6 +23,24 @@ class CICDOPECUS : public FormaCodigos {
   Portador pSaldo;
 
   void conDevuelvaValores() override;
+
+  // The list over a screen whose boxes carry the custody screens' names (txDep_ent, txOperacion...).
+  template <class Pantalla>
+  static void MuestreSobre(Pantalla& p) {
+    CICDOPECUS lista(&p);
+    lista.pSerie = p.txCod_emi;
+    lista.pEmisor = p.txNem_emi;
+    lista.pInstrumento = p.txNem_ins;
+    lista.pDepositante = p.txDep_ent;
+    lista.pSucursal = p.txSuc_ent;
+    lista.pCuenta = p.txCliente;
+    lista.pOperacion = p.txOperacion;
+    lista.pCustodio = p.txCod_custodio;
+    lista.pCtaCustodio = p.txCod_cuenta;
+    lista.pSaldo = p.txFacial;
+    lista.pIsin = p.txIsin;
+    plataforma::MuestreModal(lista);
+  }
 
  protected:
   void AjusteConsulta() override;

@@ -253,19 +253,7 @@ void CIMADEAN::SalgaCliente() {
 void CIMADEAN::EscojaOperacion() {
   // A custodian that is not above 0 would hold the list to no custodian at all.
   if (txCod_custodio->text().trimmed().toLongLong() <= 0) txCod_custodio->clear();
-  CICDOPECUS lista(this);
-  lista.pSerie = txCod_emi;
-  lista.pEmisor = txNem_emi;
-  lista.pInstrumento = txNem_ins;
-  lista.pDepositante = txDep_ent;
-  lista.pSucursal = txSuc_ent;
-  lista.pCuenta = txCliente;
-  lista.pOperacion = txOperacion;
-  lista.pCustodio = txCod_custodio;
-  lista.pCtaCustodio = txCod_cuenta;
-  lista.pSaldo = txFacial;
-  lista.pIsin = txIsin;
-  plataforma::MuestreModal(lista);
+  CICDOPECUS::MuestreSobre(*this);
 }
 
 void CIMADEAN::manDefinaValoresFijos(ModoPantalla&) {

@@ -128,17 +128,5 @@ void CIMADETR::EscojaOperacion() {
   if (!Pantalla.I_o_M()) return;
   bool numero = false;
   if (txCod_custodio->text().trimmed().toDouble(&numero) <= 0 && numero) txCod_custodio->clear();
-  CICDOPECUS lista(this);
-  lista.pSerie = txCod_emi;
-  lista.pEmisor = txNem_emi;
-  lista.pInstrumento = txNem_ins;
-  lista.pDepositante = txDep_ent;
-  lista.pSucursal = txSuc_ent;
-  lista.pCuenta = txCliente;
-  lista.pOperacion = txOperacion;
-  lista.pCustodio = txCod_custodio;
-  lista.pCtaCustodio = txCod_cuenta;
-  lista.pSaldo = txFacial;
-  lista.pIsin = txIsin;
-  plataforma::MuestreModal(lista);
+  CICDOPECUS::MuestreSobre(*this);
 }
