@@ -18,24 +18,23 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/capture/ReglasOperacion.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
+using ControlesCaptura::Boton;
+using ControlesCaptura::Caja;
+using ControlesCaptura::Marco;
+using ControlesCaptura::Opcion;
+using ControlesCaptura::Rotulo;
 using ReglasOperacion::kFechaVacia;
 
 namespace {
 
 const QString kMascaraFecha = QStringLiteral("##-##-####");
-
-QLineEdit* Caja(QWidget* padre, const char* nombre, int largo) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(QLatin1String(nombre));
-  if (largo > 0) c->setMaxLength(largo);
-  return c;
-}
 
 plataforma::CajaMascara* Fecha(QWidget* padre, const char* nombre) {
   auto* c = new plataforma::CajaMascara(padre);
@@ -44,39 +43,11 @@ plataforma::CajaMascara* Fecha(QWidget* padre, const char* nombre) {
   return c;
 }
 
-QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto) {
-  auto* o = new QRadioButton(QString::fromUtf8(texto), grupo);
-  o->setObjectName(QLatin1String(nombre));
-  grupo->layout()->addWidget(o);
-  return o;
-}
-
 QCheckBox* Casilla(QGroupBox* grupo, const char* nombre, const char* texto) {
   auto* c = new QCheckBox(QString::fromUtf8(texto), grupo);
   c->setObjectName(QLatin1String(nombre));
   grupo->layout()->addWidget(c);
   return c;
-}
-
-QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
-  auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
-  g->setObjectName(QLatin1String(nombre));
-  new QHBoxLayout(g);
-  return g;
-}
-
-template <class Etiqueta = QLabel>
-Etiqueta* Rotulo(QWidget* padre, const char* nombre, const char* texto) {
-  auto* e = new Etiqueta(QString::fromUtf8(texto), padre);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  return b;
 }
 
 // An option button cleared: Qt keeps one of a group checked unless told otherwise.

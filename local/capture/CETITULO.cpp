@@ -18,6 +18,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/capture/GlobalesTitulos.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
@@ -25,6 +26,10 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
+using ControlesCaptura::Caja;
+using ControlesCaptura::Marco;
+using ControlesCaptura::Opcion;
+using ControlesCaptura::Rotulo;
 using ModUtil::NumeroDecimal;
 
 namespace {
@@ -35,41 +40,16 @@ constexpr int kCentesimasAmortizacion[60] = {
     143, 147, 150, 154, 158, 162, 166, 170, 174, 178, 182, 187, 191, 196, 201, 206, 211, 216, 221, 227,
     232, 238, 244, 250, 256, 262, 269, 275, 282, 289, 296, 303, 311, 318, 326, 334, 342, 351, 359, 369};
 
-QLineEdit* Caja(QWidget* padre, const char* nombre, int largo = 0, bool soloLectura = false) {
-  auto* c = new QLineEdit(padre);
-  c->setObjectName(QLatin1String(nombre));
-  if (largo > 0) c->setMaxLength(largo);
-  c->setReadOnly(soloLectura);
-  return c;
-}
-
-template <class Etiqueta = QLabel>
-Etiqueta* Rotulo(QWidget* padre, const char* nombre, const char* texto) {
-  auto* e = new Etiqueta(QString::fromUtf8(texto), padre);
-  e->setObjectName(QLatin1String(nombre));
-  return e;
-}
-
-QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto) {
-  auto* o = new QRadioButton(QString::fromUtf8(texto), grupo);
-  o->setObjectName(QLatin1String(nombre));
-  grupo->layout()->addWidget(o);
-  return o;
-}
-
-QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo) {
-  auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
-  g->setObjectName(QLatin1String(nombre));
-  new QHBoxLayout(g);
-  return g;
-}
-
 QPushButton* Boton(QWidget* padre, const char* nombre, const char* ayuda, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
+  QPushButton* b = ControlesCaptura::Boton(padre, nombre, imagen);
   b->setToolTip(QString::fromUtf8(ayuda));
-  b->setIcon(padre->style()->standardIcon(imagen));
   return b;
+}
+
+QLineEdit* Muestra(QWidget* padre, const char* nombre) {
+  QLineEdit* c = Caja(padre, nombre, 0);
+  c->setReadOnly(true);
+  return c;
 }
 
 void Habilite(std::initializer_list<QWidget*> controles, bool habilitado) {
@@ -108,11 +88,11 @@ void CETITULO::ConstruyaEncabezado(QGridLayout* g) {
   Label6 = Rotulo(this, "Label6", "Nº Operación:");
   NUM_MOV = Caja(this, "NUM_MOV", 12);
   Label3 = Rotulo(this, "Label3", "Instrumento: ");
-  NEM_INS = Caja(this, "NEM_INS", 0, true);
+  NEM_INS = Muestra(this, "NEM_INS");
   Label4 = Rotulo(this, "Label4", "Valor Facial");
-  VAL_FA = Caja(this, "VAL_FA", 0, true);
+  VAL_FA = Muestra(this, "VAL_FA");
   Label5 = Rotulo(this, "Label5", "Vencimiento:");
-  FEC_VEN = Caja(this, "FEC_VEN", 0, true);
+  FEC_VEN = Muestra(this, "FEC_VEN");
   const std::pair<QLabel*, QLineEdit*> pares[] = {{DEP_VEN, VENDEDOR}, {SUCUR, SUCURSAL}, {Label2, NEM_EMI},
                                                   {Label6, NUM_MOV},   {Label3, NEM_INS},  {Label4, VAL_FA},
                                                   {Label5, FEC_VEN}};
@@ -323,8 +303,12 @@ void CETITULO::SalgaMonto() {
   EnfoquePrimero({CUPON, PRINCIPAL});
 }
 
-bool CETITULO::FilaGrabada(int fila) const {
-  return ModUtil::LeaNumero(PRINCIPAL->Texto(fila, kTitDig)).value_or(NumeroDecimal()) > 0;
+bool CETITULO::FilaGrabada(int fila) const { return Numero(PRINCIPAL->Texto(fila, kTitDig)) > 0; }
+
+NumeroDecimal CETITULO::Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
+
+QString CETITULO::Mascara(const QString& texto, const char* mascara) {
+  return ModUtil::FormateeConMascara(Numero(texto), QString::fromLatin1(mascara));
 }
 
 void CETITULO::AgregueCuponVacio() { CUPON->AgregueFila({QString(), QString(), QString(), QStringLiteral("S")}); }

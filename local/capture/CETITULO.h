@@ -126,6 +126,10 @@ class CETITULO : public QWidget {
   bool FilaGrabada(int fila) const;
   void AgregueCuponVacio();
   static bool Vacia(const QString& celda) { return celda.trimmed().isEmpty(); }
+  static ModUtil::NumeroDecimal Numero(const QString& texto);  // 0 when it is no number
+  static QString Mascara(const QString& texto, const char* mascara);
+  static QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
+  static QString Tres(const QString& numero) { return Mascara(numero, "000"); }
   // The first enabled of the controls gets the focus.
   static void EnfoquePrimero(std::initializer_list<QWidget*> controles);
 
@@ -152,6 +156,7 @@ class CETITULO : public QWidget {
   void GrabeLinea();
   void MuevaCursorTrasGrabar();
   void LeaConse(int fila, const QString& cupon);
+  QString IndicadorExento(int fila) const;
 
   // Cell rules and schedules (CETITULO_Celdas.cpp, CETITULO_Calendario.cpp).
   void ConecteCeldas();

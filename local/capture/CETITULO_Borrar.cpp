@@ -15,12 +15,6 @@ using ModUtil::NumeroDecimal;
 
 namespace {
 
-NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
-QString Mascara(const QString& texto, const char* mascara) {
-  return ModUtil::FormateeConMascara(Numero(texto), QString::fromLatin1(mascara));
-}
-QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
-QString Tres(const QString& numero) { return Mascara(numero, "000"); }
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 
 }  // namespace

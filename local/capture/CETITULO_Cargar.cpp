@@ -49,12 +49,7 @@ QString FechaPantalla(const QString& registro) {
   return r.mid(6, 2) + QLatin1Char('/') + r.mid(4, 2) + QLatin1Char('/') + r.left(4);
 }
 
-NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
 int Entero(const QString& texto) { return texto.trimmed().toInt(); }
-
-QString Formatee(const QString& valor, const char* mascara) {
-  return ModUtil::FormateeConMascara(Numero(valor), QString::fromLatin1(mascara));
-}
 
 // The number without its leading zeros, as coupon-line mode shows it.
 QString DigitosSimples(const QString& numero) {
@@ -285,7 +280,7 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
   NEM_EMI->setText(col(oNemEmi));
   NEM_INS->setText(col(oNemIns));
   pue_com = col(oPueCom), suc_com = col(oSucCom), nem_ava = col(oNemAva);
-  precio = Formatee(col(oPrecio), "#######0.00");
+  precio = Mascara(col(oPrecio), "#######0.00");
   fec_pla = fechaOBase(oFecPla), fec_emi = fechaOBase(oFecEmi);
   mon_ins = Entero(col(oMonIns));
   cus_sal = col(oCusSal), sub_sal = col(oSubSal), dia_rec = col(oDiaRec);
@@ -317,8 +312,8 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
   }
   FEC_VEN->setText(fec_ven);
   FechaPeriodo = fec_int;
-  VAL_FA->setText(Formatee(col(oValFa), "###,###,###.00"));
-  tas_fac = Formatee(col(oTasFac), "##0.0000");
+  VAL_FA->setText(Mascara(col(oValFa), "###,###,###.00"));
+  tas_fac = Mascara(col(oTasFac), "##0.0000");
   if (ind_pre == QLatin1String("S") && Porcentaje->text().isEmpty()) {
     ModUtil::EjecuteSql(QStringLiteral("select nem_ava from marbo..CEOPENDI where num_ope = ") +
                         EncierreEnComillas(NUM_MOV->text()));
@@ -353,7 +348,7 @@ QString ConsultaTitulos(const QString& numero, bool lineas) {
 // Columns 5 and 7 to 12 of a row of the denomination, as read.
 void CETITULO::AgregueFilaVacia(const QStringList& fila) {
   auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
-  PRINCIPAL->AgregueFila({QString(), Formatee(col(tValFa), "########0.00"), fec_ven, tas_fac, QString::number(perio),
+  PRINCIPAL->AgregueFila({QString(), Mascara(col(tValFa), "########0.00"), fec_ven, tas_fac, QString::number(perio),
                           col(tConOpe), QString(), col(tIndExe), col(tIndExi), col(tCusEnt), col(tSubEnt),
                           col(tCodCta), col(tCodSub), QString()});
 }
@@ -370,7 +365,7 @@ void CETITULO::CargueTitulos() {
     const int faltan = Entero(col(tCanTit)) - titDig;
     if (titDig > 0 && !col(tConse).isEmpty() && conse <= titDig) {
       const QString numero = col(tNumTit).rightJustified(12, QLatin1Char('0'));
-      PRINCIPAL->AgregueFila({numero, Formatee(col(tValFa), "########0.00"), col(tFecVen), tas_fac,
+      PRINCIPAL->AgregueFila({numero, Mascara(col(tValFa), "########0.00"), col(tFecVen), tas_fac,
                               QString::number(perio), col(tConOpe), col(tConse), col(tIndExe), col(tIndExi),
                               col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), numero});
       if (conse == titDig)
@@ -395,7 +390,7 @@ void CETITULO::CargueLineasCupon() {
     grabado = Numero(col(tDetitu)) > 0 ? 1 : 0;
     const int titDig = Entero(col(tTitDig));
     const bool tipeada = titDig > 0 && !col(tConse).isEmpty() && Entero(col(tConse)) <= titDig;
-    const QString valor = Formatee(col(tValFa), "########0.00");
+    const QString valor = Mascara(col(tValFa), "########0.00");
     PRINCIPAL->AgregueFila({tipeada ? DigitosSimples(col(tNumTit)) : QString(), QString(), QString(), QString(),
                             QString(), col(tConOpe), tipeada ? col(tConse) : QString(), col(tIndExe), col(tIndExi),
                             col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), QString()});

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kLote = 20;  // rows of the first coupon or amortisation call
 
-NumeroDecimal Numero(const QString& texto) { return ModUtil::LeaNumero(texto).value_or(NumeroDecimal()); }
-QString Mascara(const QString& texto, const char* mascara) {
-  return ModUtil::FormateeConMascara(Numero(texto), QString::fromLatin1(mascara));
-}
-QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
-QString Tres(const QString& numero) { return Mascara(numero, "000"); }
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 
 // "31/12/2025" -> "12/31/2025", as the procedures take dates.
@@ -107,6 +101,12 @@ bool CETITULO::ReviseCupones() {
   return true;
 }
 
+// A title goes as exempt when its row says nothing; the row shows it once saved.
+QString CETITULO::IndicadorExento(int fila) const {
+  const QString indicador = PRINCIPAL->Texto(fila, kIndExe).trimmed();
+  return indicador.isEmpty() && ModoTitulos() ? QStringLiteral("S") : indicador;
+}
+
 // The title call: the current row of PRINCIPAL and, for a line, the current row of CUPON.
 QString CETITULO::LlamadaTitulo(bool linea) const {
   const int f = PRINCIPAL->FilaActual(), fc = CUPON->FilaActual();
@@ -129,7 +129,7 @@ QString CETITULO::LlamadaTitulo(bool linea) const {
       "@num_amo = ", cero)("@num_cup = ", linea ? L(Doce(k(kNumCup))) : cero)("@con_ope = ", L(Tres(p(kConOpe))))(
       "@fec_ven = ", FechaSql(linea ? k(kVencimientoCupon) : p(kVencimiento)))(
       "@val_fa  = ", Mascara(linea ? k(kValorCupon) : p(kValorFacial), "#################0.00"))(
-      "@con_dev = ", L("000"))("@ind_exi = ", L(linea ? k(kExiste) : p(kIndExi)))("@ind_exe = ", L(p(kIndExe)))(
+      "@con_dev = ", L("000"))("@ind_exi = ", L(linea ? k(kExiste) : p(kIndExi)))("@ind_exe = ", L(IndicadorExento(f)))(
       "@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))("@cod_cta = ", L(p(kCodCta)))(
       "@cod_sub = ", L(p(kCodSub)))("@ind_ext = ", QStringLiteral("null"))("@ind_imp = ", L("0"))(
       "@num_ent = ", L("0000000000"))("@num_lot = ", L("0000000000"))("@nom_rep = ", QStringLiteral("''"))(
@@ -155,7 +155,7 @@ QStringList CETITULO::LotesVector(bool cupones) const {
         cupones ? "@vec_cup = " : "@vec_amo = ", L(numeros))("@con_ope = ", L(Tres(p(kConOpe))))(
         "@vec_con = ", L(consecutivos))("@vec_fec = ", L(fechas))("@vec_val = ", L(valores));
     if (cupones) l("@vec_exi = ", L(existe));
-    l("@ind_exe = ", L(p(kIndExe)))("@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))(
+    l("@ind_exe = ", L(IndicadorExento(f)))("@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))(
         "@cod_cta = ", L(p(kCodCta)))("@cod_sub = ", L(p(kCodSub)))("@cuantos = ", QString::number(enLote))(
         "@nem_emi = ", L(NEM_EMI->text()))("@nem_ins = ", L(NEM_INS->text()))(
         "@argt = ", L(ModUtil::DevuelvaParametro("t")))("@usuario = ", L(ModUtil::DevuelvaParametro("u")));
@@ -203,7 +203,6 @@ Grabacion GrabeTodo(const QStringList& llamadas) {
 void CETITULO::GrabeTitulo() {
   const int f = PRINCIPAL->FilaActual();
   if (f >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit))) {
-    if (Vacia(PRINCIPAL->Texto(f, kIndExe))) PRINCIPAL->FijeTexto(f, kIndExe, QStringLiteral("S"));
     const Grabacion g = GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true) + LotesVector(false));
     if (g.duplicado) {
       Pregunte(QStringLiteral(" Este título ya está en la Custodia de la Sentoria, puede tratarse de un título "
@@ -213,6 +212,7 @@ void CETITULO::GrabeTitulo() {
     }
     if (!g.confirmada) return;
     grabado = 1;
+    PRINCIPAL->FijeTexto(f, kIndExe, IndicadorExento(f));
     PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
     LeaConse(f, QStringLiteral("000000000000"));
     ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_GeneraIsinTitulo ") + L(ModUtil::DevuelvaParametro("u")) +

@@ -352,6 +352,7 @@ TEST_F(GrabarTitulos, DuplicadoYErrorDeshacenTodo) {
   ASSERT_EQ(lotes.size(), 4u);
   EXPECT_EQ(lotes.back(), kDeshaga);
   EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kTitDig), "");
+  EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kIndExe), "");  // the grid changes only once committed
   EXPECT_EQ(q.PRINCIPAL->FilaActual(), 2);
   EXPECT_EQ(q.CUPON->CantidadFilas(), 1);
 }
@@ -646,6 +647,135 @@ TEST_F(LineasCupon, GrabaYBorraUnaLinea) {
                 "num_cup!='000000000000' and con_ope = '001' and convert(int,conse)   > 1 end",
                 kLineas, "execute marbo..sp_Calcula_Saldo '202601207100','C','N',null,'N'"}));
   EXPECT_FALSE(p.PRINCIPAL->isEnabled());
+}
+
+// The exchange picks the owner: unknown codes are refused and emptied; a known depositant and
+// branch, or issuer, open the operation number.
+TEST_F(PantallaTitulos, EncabezadoDeLaBolsa) {
+  CETITULO& p = Abra("-uOPERADOR -tKTL -eKTL -iBOLSA");
+  p.PUESTO->click();
+  EXPECT_TRUE(p.VENDEDOR->isEnabled());
+  EXPECT_FALSE(p.NEM_EMI->isEnabled());
+  const struct {
+    QLineEdit* caja;
+    const char* texto;
+    bool existe;
+    const char* sql;
+    const char* mensaje;
+    bool numero;
+  } casos[] = {
+      {p.VENDEDOR, "zorro", false, "select nem_dep from marbo..CEDEPOSI where nem_dep  = 'ZORRO'",
+       " Depositante no Existe !", false},
+      {p.VENDEDOR, "borea", true, "select nem_dep from marbo..CEDEPOSI where nem_dep  = 'BOREA'", nullptr, false},
+      {p.SUCURSAL, "norte", false,
+       "select nem_dep from marbo..CEDEPOSI where nem_dep  = 'BOREA' and nem_suc = 'NORTE'",
+       " Sucursal no Corresponde al Depositante !", false},
+      {p.SUCURSAL, "borea", true,
+       "select nem_dep from marbo..CEDEPOSI where nem_dep  = 'BOREA' and nem_suc = 'BOREA'", nullptr, true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    const std::size_t cajas = mensajes_.Cajas().size();
+    k.caja->setText(k.texto);
+    if (k.existe) conexion_->EncoleFilas({"c"}, {{"X"}});
+    else EncoleVacio();
+    Salga(k.caja);
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{k.sql});
+    if (k.mensaje) {
+      ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+      EXPECT_EQ(mensajes_.Cajas().back().texto, k.mensaje);
+      EXPECT_EQ(k.caja->text(), "");
+    } else {
+      EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+      EXPECT_EQ(k.caja->text(), QString(k.texto).toUpper());
+    }
+    EXPECT_EQ(p.NUM_MOV->isEnabled(), k.numero);
+  }
+  EXPECT_EQ(gDepositanteTitulos, "BOREA");
+  EXPECT_EQ(gSucursalTitulos, "BOREA");
+  EXPECT_EQ(p.SUCURSAL->text(), "BOREA");
+  // By issuer: everything chosen is forgotten.
+  p.EMISOR->click();
+  EXPECT_EQ(gDepositanteTitulos, "");
+  EXPECT_EQ(p.VENDEDOR->text(), "");
+  EXPECT_FALSE(p.NUM_MOV->isEnabled());
+  EXPECT_TRUE(p.NEM_EMI->isEnabled());
+  EXPECT_FALSE(p.VENDEDOR->isEnabled());
+  p.NEM_EMI->setText("fenix");
+  conexion_->EncoleFilas({"c"}, {{"FENIX"}});
+  Salga(p.NEM_EMI);
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{"select nem_emi from marbo..CEMISORE where nem_emi = 'FENIX'"});
+  EXPECT_EQ(gDepositanteTitulos, "FENIX");
+  EXPECT_TRUE(p.NUM_MOV->isEnabled());
+}
+
+// Options do nothing for a depositant: its header is fixed.
+TEST_F(PantallaTitulos, OpcionesSoloParaLaBolsa) {
+  CETITULO& p = Abra("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  p.EMISOR_Click();
+  EXPECT_EQ(p.VENDEDOR->text(), "ALDEB");
+  EXPECT_EQ(gDepositanteTitulos, "ALDEB");
+}
+
+TEST_F(PantallaTitulos, SalirConCambioPendiente) {
+  CETITULO& p = CargueTipeada();
+  p.show();
+  p.CambioPendiente = 1;
+  p.FilaCambio = 3;
+  mensajes_.Responda(plataforma::vbNo);
+  p.CmdSalir_Click();
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  const auto& caja = mensajes_.Cajas().back();
+  EXPECT_EQ(caja.texto, " La información no ha sido almacenada. Desea Continuar..");
+  EXPECT_EQ(caja.titulo, "MARBO");
+  EXPECT_EQ(caja.Botones(), plataforma::vbYesNo);
+  EXPECT_EQ(caja.Icono(), plataforma::vbCritical);
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_EQ(p.PRINCIPAL->FilaActual(), 3);
+  mensajes_.Responda(plataforma::vbYes);
+  p.CmdSalir_Click();
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(p.CambioPendiente, 0);
+}
+
+// The amount goes to every coupon with a number, never above the title's face value.
+TEST_F(PantallaTitulos, MontoDeLosCupones) {
+  CETITULO& p = CargueTipeada();
+  p.show();
+  p.PRINCIPAL->FijeFilaActual(0, 0);
+  p.CUPON->AgregueFila({"", "", "", "S"});
+  p.CUPON->FijeFilaActual(0, 0);
+  p.MONTOS_Click();
+  EXPECT_FALSE(p.frame->isVisible());  // no coupon number in the current row
+  p.CUPON->FijeTexto(0, CETITULO::kNumCup, "1");
+  p.CUPON->AgregueFila({"2", "", "", "S"});
+  p.MONTOS_Click();
+  EXPECT_TRUE(p.frame->isVisible());
+  p.monto->setText("100000.01");
+  p.EnterMonto();
+  EXPECT_EQ(Textos(), std::vector<QString>{" El monto de los Cupones no puede ser mayor al valor del título"});
+  EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbQuestion);
+  EXPECT_EQ(mensajes_.Beeps(), 1);
+  EXPECT_EQ(p.monto->text(), "");
+  EXPECT_EQ(p.CUPON->Texto(0, CETITULO::kValorCupon), "");
+  p.monto->setText("2300");
+  p.EnterMonto();
+  EXPECT_EQ(p.CUPON->Texto(0, CETITULO::kValorCupon), "2,300.00");
+  EXPECT_EQ(p.CUPON->Texto(1, CETITULO::kValorCupon), "2,300.00");
+  EXPECT_EQ(p.CUPON->Texto(2, CETITULO::kValorCupon), "");
+  p.SalgaMonto();
+  EXPECT_FALSE(p.frame->isVisible());
+  EXPECT_EQ(p.monto->text(), "");
+}
+
+TEST_F(PantallaTitulos, PorcentajeDelPremio) {
+  CETITULO& p = CargueTipeada();
+  p.show();
+  p.frame1->show();
+  p.Porcentaje->setText("2.5");
+  Salga(p.Porcentaje);
+  EXPECT_EQ(p.Porcentaje->text(), "2.500");
+  EXPECT_FALSE(p.frame1->isVisible());
 }
 
 }  // namespace

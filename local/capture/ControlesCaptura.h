@@ -1,0 +1,30 @@
+// The controls the capture screens build their forms from, each named after its field so that
+// code and tests find it by name.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QStyle>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ControlesCaptura {
+
+QLineEdit* Caja(QWidget* padre, const char* nombre, int largo);
+// A frame whose controls line up in a row.
+QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo);
+QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto);
+QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen);
+
+template <class Etiqueta = QLabel>
+Etiqueta* Rotulo(QWidget* padre, const char* nombre, const char* texto) {
+  auto* e = new Etiqueta(QString::fromUtf8(texto), padre);
+  e->setObjectName(QLatin1String(nombre));
+  return e;
+}
+
+}  // namespace ControlesCaptura
