@@ -19,7 +19,7 @@ using ModUtil::LeaNumeroInicial;
 
 namespace {
 
-QString Doce(qint64 numero) { return QStringLiteral("%1").arg(numero, 12, 10, QLatin1Char('0')); }
+QString DoceDigitos(qint64 numero) { return QStringLiteral("%1").arg(numero, 12, 10, QLatin1Char('0')); }
 qint64 Entero(const QString& texto) {
   return LeaNumeroInicial(texto).Redondeado(0, ModUtil::Redondeo::Trunque).Texto().toLongLong();
 }
@@ -169,7 +169,7 @@ void CETITULO::CorraConsecutivos(const CETITCON& dialogo, bool titulos) {
   qint64 cupon = Entero(dialogo.cupon1->text());
   for (int i = 0; i < PRINCIPAL->CantidadFilas(); ++i, ++titulo) {
     PRINCIPAL->FijeFilaActual(i, kNumTit);
-    const QString numero = Doce(titulo);
+    const QString numero = DoceDigitos(titulo);
     PRINCIPAL->FijeTexto(i, kNumTit, numero);
     CUPON->Limpie();
     if (ConCupones()) {

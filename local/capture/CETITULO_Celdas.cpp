@@ -22,11 +22,6 @@ using ModUtil::NumeroDecimal;
 
 namespace {
 
-QString Mascara(const QString& texto, const char* mascara) {
-  return ModUtil::FormateeConMascara(LeaNumeroInicial(texto), QString::fromLatin1(mascara));
-}
-QString Doce(const QString& numero) { return Mascara(numero, "000000000000"); }
-QString Tres(const QString& numero) { return Mascara(numero, "000"); }
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 QString AnioMesDia(const QString& ddmmyyyy) { return ddmmyyyy.mid(6, 4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.left(2); }
 
