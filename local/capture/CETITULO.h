@@ -170,6 +170,7 @@ class CETITULO : public QWidget {
   void CorraConsecutivos(const CETITCON& dialogo, bool titulos);
   void EnfoqueCupon();
   void SalgaFechaPaquete(int fila);
+  void EnterCelda(plataforma::Cuadricula* grilla, int columna, int& tecla);
 
   QString tipoEmpresa_;
   CalendarioPagos calendario_;

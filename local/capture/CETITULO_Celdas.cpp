@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "foundation/CERUTINA_Servicios.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
@@ -87,7 +88,8 @@ void CETITULO::ConecteCeldas() {
 }
 
 void CETITULO::TeclaCelda(plataforma::Cuadricula* grilla, int columna, int& tecla) {
-  if (tecla == 13 || tecla == 8 || tecla == 0) return;
+  if (tecla == 13) return EnterCelda(grilla, columna, tecla);
+  if (tecla == 8 || tecla == 0) return;
   const auto regla = Regla(grilla->objectName(), columna);
   if (!regla) return;
   // An instrument whose titles the issuer numbers takes no typed title number.
@@ -106,6 +108,47 @@ void CETITULO::TeclaCelda(plataforma::Cuadricula* grilla, int columna, int& tecl
   if (regla->extra != 0 && tecla == regla->extra) return;
   if (regla->pite) plataforma::Beep();
   tecla = 0;
+}
+
+// Enter moves through a title: from "Per" to its coupons, along a complete coupon or
+// amortisation row to a new one; elsewhere it acts as Tab.
+void CETITULO::EnterCelda(plataforma::Cuadricula* grilla, int columna, int& tecla) {
+  const auto tab = [&tecla] {
+    tecla = 0;
+    CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+  };
+  const int f = grilla->FilaActual();
+  if (grilla == PRINCIPAL) {
+    if (columna != kPer) return;
+    tecla = 0;
+    if (CUPON->CantidadFilas() > 0 && CUPON->isEnabled()) {
+      CUPON->FijeFilaActual(CUPON->FilaActual(), kNumCup);
+      CUPON->setFocus();
+    } else if (CmdAceptar->isEnabled()) {
+      CmdAceptar->setFocus();
+    }
+  } else if (grilla == CUPON) {
+    if (columna == kNumCup && Vacia(CUPON->Texto(f, kNumCup))) {
+      tecla = 0;
+      return;
+    }
+    if (!ModoTitulos()) return;
+    bool completa = columna == kExiste;
+    for (int c = kNumCup; completa && c <= kExiste; ++c) completa = !Vacia(CUPON->Texto(f, c));
+    const QString vencimiento = PRINCIPAL->Texto(PRINCIPAL->FilaActual(), kVencimiento);
+    if (!completa || AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) >= AnioMesDia(vencimiento)) return tab();
+    tecla = 0;
+    AgregueCuponVacio();
+    CUPON->ActiveCelda(f + 1, kNumCup);
+  } else if (columna != kVencimientoAmort) {
+    tab();
+  } else {
+    tecla = 0;
+    const bool completa = !Vacia(AMORT->Texto(f, kNumAmo)) && !Vacia(AMORT->Texto(f, kVencimientoAmort)) &&
+                          LeaNumeroInicial(AMORT->Texto(f, kValorAmort)) > 0;
+    if (completa && f == AMORT->CantidadFilas() - 1) AMORT->AgregueFila({QString(), QString(), QString()});
+    AMORT->ActiveCelda(f + 1, kNumAmo);
+  }
 }
 
 void CETITULO::SalgaCeldaPrincipal(int fila) {

@@ -508,7 +508,7 @@ void Cuadricula::FijeFilaActual(int fila, int columna) {
 
 void Cuadricula::ActiveCelda(int fila, int columna) {
   FijeFilaActual(fila, columna);
-  if (currentIndex().isValid()) QTableView::edit(currentIndex());
+  if (currentIndex().isValid() && isVisible()) QTableView::edit(currentIndex());
 }
 
 QString Cuadricula::TextoEnEdicion() const {

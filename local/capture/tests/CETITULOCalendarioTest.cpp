@@ -381,7 +381,6 @@ TEST_F(CalendarioTitulos, TeclasPorColumna) {
       {"CUPON", 1, '/', false, false, true},     {"CUPON", 2, '/', true, false, false},
       {"CUPON", 3, 's', true, true, false},      {"CUPON", 3, '5', false, false, true},
       {"AMORT", 0, '.', false, false, true},     {"AMORT", 1, '9', true, true, false},
-      {"CUPON", 0, '\r', true, false, false},
   };
   for (const auto& c : casos) {
     p.CambioPendiente = 0;
@@ -399,10 +398,49 @@ TEST_F(CalendarioTitulos, TeclasPorColumna) {
   }
   // Titles the issuer numbers take no typed number.
   conexion_->EncoleFilas({"c"}, {{"BPER"}});
+  p.CambioPendiente = 0;
   int tecla = '1';
   p.TeclaCelda(p.PRINCIPAL, 0, tecla);
   EXPECT_EQ(tecla, 0);
   EXPECT_EQ(p.CambioPendiente, 0);
+}
+
+// Enter adds a coupon row after a complete one dated before the title's maturity, and an
+// amortisation row after the last complete one; a blank coupon number keeps the cursor.
+TEST_F(CalendarioTitulos, EnterAgregaFilas) {
+  CETITULO& p = Prepare("BPER", "30/11/2027", "9.0000", 2, "30/11/2026", "S");
+  p.CUPON->Limpie();
+  p.CUPON->AgregueFila({"000000000001", "4500.00", "30/05/2027", "S"});
+  p.CUPON->FijeFilaActual(0, CETITULO::kExiste);
+  int tecla = 13;
+  p.TeclaCelda(p.CUPON, CETITULO::kExiste, tecla);
+  EXPECT_EQ(tecla, 0);
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 2);
+  EXPECT_EQ(Fila(p.CUPON, 1), (std::vector<QString>{"", "", "", "S"}));
+  EXPECT_EQ(std::make_pair(p.CUPON->FilaActual(), p.CUPON->ColumnaActual()), std::make_pair(1, 0));
+  tecla = 13;
+  p.TeclaCelda(p.CUPON, CETITULO::kNumCup, tecla);  // blank number: stays
+  EXPECT_EQ(tecla, 0);
+  EXPECT_EQ(p.CUPON->CantidadFilas(), 2);
+  p.CUPON->FijeTexto(1, CETITULO::kNumCup, "2");
+  p.CUPON->FijeTexto(1, CETITULO::kValorCupon, "4500.00");
+  p.CUPON->FijeTexto(1, CETITULO::kVencimientoCupon, "30/11/2027");
+  p.CUPON->FijeFilaActual(1, CETITULO::kExiste);
+  tecla = 13;
+  p.TeclaCelda(p.CUPON, CETITULO::kExiste, tecla);  // on the maturity: no new row
+  EXPECT_EQ(p.CUPON->CantidadFilas(), 2);
+
+  p.AMORT->Limpie();
+  p.AMORT->AgregueFila({"1", "500.00", "30/05/2027"});
+  p.AMORT->FijeFilaActual(0, CETITULO::kVencimientoAmort);
+  tecla = 13;
+  p.TeclaCelda(p.AMORT, CETITULO::kVencimientoAmort, tecla);
+  ASSERT_EQ(p.AMORT->CantidadFilas(), 2);
+  EXPECT_EQ(std::make_pair(p.AMORT->FilaActual(), p.AMORT->ColumnaActual()), std::make_pair(1, 0));
+  tecla = 13;
+  p.TeclaCelda(p.AMORT, CETITULO::kVencimientoAmort, tecla);  // the blank row adds none
+  EXPECT_EQ(p.AMORT->CantidadFilas(), 2);
+  EXPECT_TRUE(Nuevos().empty());
 }
 
 // Leaving a coupon's cells: a repeated number becomes 0; a new one gets its amount and date;
