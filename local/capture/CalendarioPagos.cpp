@@ -20,17 +20,59 @@ const NumeroDecimal kPremioBDE = LeaNumeroInicial(QStringLiteral("0.8125"));
 // A quotient carried far enough that rounding it to cents afterwards is exact: cutting it
 // never crosses a half cent that the true value does not reach.
 NumeroDecimal Cociente(const NumeroDecimal& numerador, const NumeroDecimal& denominador) {
-  return numerador.Divida(denominador, 14, Redondeo::Trunque).value_or(NumeroDecimal());
+  constexpr int kDecimales = 10;
+  // The divisors of the schedules are small whole numbers (days or periods of a year times
+  // 100): a division digit by digit with a machine remainder is exact and much quicker.
+  if (!denominador.fraccion.isEmpty() || denominador.negativo || denominador.EsCero() || denominador.enteros.size() > 12)
+    return numerador.Divida(denominador, kDecimales, Redondeo::Trunque).value_or(NumeroDecimal());
+  const qint64 divisor = denominador.enteros.toLongLong();
+  const int escala = std::max<int>(kDecimales, static_cast<int>(numerador.fraccion.size()));
+  const QString digitos = numerador.enteros + numerador.fraccion.leftJustified(escala, QLatin1Char('0'));
+  QString cociente;
+  cociente.reserve(digitos.size());
+  qint64 resto = 0;
+  for (QChar c : digitos) {
+    resto = resto * 10 + (c.unicode() - '0');
+    cociente += QLatin1Char(static_cast<char>('0' + resto / divisor));
+    resto %= divisor;
+  }
+  const qsizetype enteros = cociente.size() - escala;
+  return NumeroDecimal::Desde(numerador.negativo, cociente.left(enteros), cociente.mid(enteros, kDecimales));
 }
 
-// Interest of a month-based period: balance × rate / 100 × (12 / per) × 30 / 360.
-NumeroDecimal InteresMeses(const NumeroDecimal& saldo, const NumeroDecimal& tasa, const NumeroDecimal& per) {
-  return Cociente(saldo * tasa * 360, per * 36000);
-}
-// Interest of a number of days on a year of `anio` days.
-NumeroDecimal InteresDias(const NumeroDecimal& saldo, const NumeroDecimal& tasa, int dias, int anio) {
-  return Cociente(saldo * tasa * dias, NumeroDecimal(anio) * 100);
-}
+// Interest written through a mask: balance × rate × multiplier / divisor. A schedule pays the
+// same on the same balance period after period, so the last amount is kept and not divided again.
+class Intereses {
+ public:
+  explicit Intereses(QString mascara) : mascara_(std::move(mascara)) {}
+  // A month-based period: balance × rate / 100 × (12 / per) × 30 / 360.
+  const QString& Meses(const NumeroDecimal& saldo, const NumeroDecimal& tasa, const NumeroDecimal& per) {
+    if (Guardado(saldo, tasa, per, 0)) return texto_;
+    return Escriba(saldo * tasa * 360, per * 36000);
+  }
+  // A number of days on a year of `anio` days.
+  const QString& Dias(const NumeroDecimal& saldo, const NumeroDecimal& tasa, int dias, int anio) {
+    if (Guardado(saldo, tasa, NumeroDecimal(dias), anio)) return texto_;
+    return Escriba(saldo * tasa * dias, NumeroDecimal(anio) * 100);
+  }
+
+ private:
+  // Whether the last amount was for the same period and balance; else these become the key.
+  bool Guardado(const NumeroDecimal& saldo, const NumeroDecimal& tasa, const NumeroDecimal& periodo, int anio) {
+    if (valido_ && anio == anio_ && saldo == saldo_ && tasa == tasa_ && periodo == periodo_) return true;
+    valido_ = true;
+    saldo_ = saldo, tasa_ = tasa, periodo_ = periodo, anio_ = anio;
+    return false;
+  }
+  const QString& Escriba(const NumeroDecimal& numerador, const NumeroDecimal& divisor) {
+    texto_ = ModUtil::FormateeConMascara(Cociente(numerador, divisor), mascara_);
+    return texto_;
+  }
+  QString mascara_, texto_;
+  bool valido_ = false;
+  int anio_ = 0;
+  NumeroDecimal saldo_, tasa_, periodo_;
+};
 
 int Entero(const NumeroDecimal& n) { return n.Redondeado(0, Redondeo::Trunque).Texto().toInt(); }
 
@@ -43,17 +85,25 @@ QDate FechaFila(const std::vector<FilaPago>& filas, int fila) {
 
 // What was amortised before a coupon: the amortisations paid before the interest period plus,
 // once the coupons reach the reference amortisation date, the rows after the first one.
+// The balance a coupon is paid on: the face less the amortisations paid before the interest
+// period and, once the coupons reach the reference amortisation date, the rows after the first
+// one up to the count of such coupons. The balances are worked out once.
 struct CalendarioPagos::Amortizado {
-  int contador = 0;
-  NumeroDecimal Monto(const NumeroDecimal& previo, const std::vector<FilaPago>& amort, const QDate& referencia,
-                      const QDate& cupon) {
-    NumeroDecimal total = previo;
-    if (referencia.isValid() && cupon < referencia) return total;
-    ++contador;
-    for (int i = 1; i < contador && i < static_cast<int>(amort.size()); ++i)
-      total += LeaNumeroInicial(amort[static_cast<std::size_t>(i)].monto);
-    return total;
+  Amortizado(const std::vector<FilaPago>& amort, const NumeroDecimal& previo, const NumeroDecimal& facial) {
+    NumeroDecimal pagado = previo;
+    saldos.push_back(facial - pagado);
+    for (std::size_t i = 1; i < amort.size(); ++i) {
+      pagado += LeaNumeroInicial(amort[i].monto);
+      saldos.push_back(facial - pagado);
+    }
   }
+  const NumeroDecimal& Saldo(const QDate& referencia, const QDate& cupon) {
+    if (referencia.isValid() && cupon < referencia) return saldos.front();
+    ++contador;
+    return saldos[std::min(static_cast<std::size_t>(contador - 1), saldos.size() - 1)];
+  }
+  int contador = 0;
+  std::vector<NumeroDecimal> saldos;
 };
 
 TituloCalendario TituloCalendario::DeCeldas(const QString& valorFacial, const QString& vencimiento,
@@ -90,7 +140,21 @@ void CalendarioPagos::ReinicieTitulo() {
 }
 
 QDate CalendarioPagos::Fecha(const QString& ddmmyyyy) { return QDate::fromString(ddmmyyyy.trimmed(), kFormatoFecha); }
-QString CalendarioPagos::Texto(const QDate& fecha) { return fecha.toString(kFormatoFecha); }
+QString CalendarioPagos::Texto(const QDate& fecha) {
+  if (!fecha.isValid()) return {};
+  // Written by hand: a schedule writes hundreds of dates and the format is fixed.
+  QChar c[10];
+  const auto dos = [&c](int en, int valor) {
+    c[en] = QLatin1Char(static_cast<char>('0' + valor / 10 % 10));
+    c[en + 1] = QLatin1Char(static_cast<char>('0' + valor % 10));
+  };
+  dos(0, fecha.day());
+  dos(3, fecha.month());
+  dos(6, fecha.year() / 100);
+  dos(8, fecha.year() % 100);
+  c[2] = c[5] = QLatin1Char('/');
+  return QString(c, 10);
+}
 
 int CalendarioPagos::PasoMeses() const {
   if (perio <= 0) return 0;
@@ -119,17 +183,24 @@ int CalendarioPagos::DiasPlazo(const QDate& desde, const QDate& hasta, int anter
   return dias;
 }
 
+int CalendarioPagos::DiaVencimiento() const { return Entero(LeaNumeroInicial(FEC_VEN.left(2))); }
+
+// The maturity's day when it is past the 27th, kept inside the month.
+int CalendarioPagos::DiaAjustado(int dia, int mes, int anio, int diaVencimiento) {
+  if (diaVencimiento <= 27 || diaVencimiento == dia) return dia;
+  if (mes == 2) return anio % 4 == 0 ? 29 : 28;
+  if (diaVencimiento > 30 && (mes == 4 || mes == 6 || mes == 9 || mes == 11)) return 30;
+  return diaVencimiento;
+}
+
+QDate CalendarioPagos::Ajustada(const QDate& fecha, int diaVencimiento) {
+  return QDate(fecha.year(), fecha.month(), DiaAjustado(fecha.day(), fecha.month(), fecha.year(), diaVencimiento));
+}
+
 void CalendarioPagos::AjusteDiaVencimiento() {
-  const QString dia = FEC_VEN.left(2);
-  if (LeaNumeroInicial(dia) <= 27 || dia == FechaPeriodo.left(2)) return;
-  QString fecha = dia + FechaPeriodo.mid(2);
-  const QString mes = fecha.mid(3, 2);
-  if (mes == QLatin1String("02")) {
-    fecha.replace(0, 2, fecha.mid(6, 4).toInt() % 4 == 0 ? QStringLiteral("29") : QStringLiteral("28"));
-  } else if (dia.toInt() > 30 && !QStringLiteral("01030507081012").contains(mes)) {
-    fecha.replace(0, 2, QStringLiteral("30"));
-  }
-  FechaPeriodo = fecha;
+  const int dia = DiaAjustado(FechaPeriodo.left(2).toInt(), FechaPeriodo.mid(3, 2).toInt(), FechaPeriodo.mid(6, 4).toInt(),
+                              DiaVencimiento());
+  FechaPeriodo = QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')) + FechaPeriodo.mid(2);
 }
 
 std::optional<NumeroDecimal> CalendarioPagos::CalculeTasaCupon(const TituloCalendario& titulo, bool conPremio) {
@@ -149,10 +220,8 @@ std::optional<NumeroDecimal> CalendarioPagos::CalculeTasaCupon(const TituloCalen
 
 NumeroDecimal CalendarioPagos::Premio() const { return LeaNumeroInicial(Porcentaje).Redondeado(4); }
 
-FilaPago CalendarioPagos::Fila(qint64 numero, const NumeroDecimal& monto, const QDate& fecha, const QString& mascara,
-                               const QString& existe) {
-  return {QStringLiteral("%1").arg(numero, 12, 10, QLatin1Char('0')), ModUtil::FormateeConMascara(monto, mascara),
-          Texto(fecha), existe};
+FilaPago CalendarioPagos::Fila(qint64 numero, const QString& monto, const QDate& fecha, const QString& existe) {
+  return {QString::number(numero).rightJustified(12, QLatin1Char('0')), monto, Texto(fecha), existe};
 }
 
 CalendarioPagos::Amortizaciones CalendarioPagos::GenereAmortizaciones(const TituloCalendario& titulo,
@@ -192,12 +261,12 @@ CalendarioPagos::Amortizaciones CalendarioPagos::GenereAmortizaciones(const Titu
     if (!primera) actual = siguiente(actual);
     const NumeroDecimal c = cuota();
     saldo -= c;
-    filas.push_back(Fila(numero++, c, actual, kMascaraAmortizacion, {}));
+    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, kMascaraAmortizacion), actual, {}));
   }
   if (filas.empty() && actual.isValid() && actual == vencimiento && indice < 60) {
     const NumeroDecimal c = cuota();
     saldo -= c;
-    filas.push_back(Fila(numero++, c, actual, kMascaraAmortizacion, {}));
+    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, kMascaraAmortizacion), actual, {}));
   }
   FechaAmortizacion = Texto(actual);
 
@@ -218,24 +287,24 @@ std::vector<FilaPago> CalendarioPagos::CuponesTrasAmortizaciones(const TituloCal
   const QDate vencimiento = Fecha(titulo.vencimiento);
   const NumeroDecimal tasa = titulo.tasa + (EsBDE() ? kPremioBDE : NumeroDecimal());
   qint64 numero = LeaNumeroInicial(primero).Redondeado(0, Redondeo::Trunque).Texto().toLongLong();
-  Amortizado amortizado;
+  Amortizado amortizado(amort, AmortizadoPrevio, titulo.valorFacial);
+  const QDate primeraAmortizacion = FechaFila(amort, 0), amortizacionActual = FechaFila(amort, filaAmort);
   std::vector<FilaPago> filas;
+  Intereses intereses(kMascaraAmortizacion);
   QDate fecha = Fecha(fec_int);
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
-    NumeroDecimal monto;
+    QString monto;
     const QDate desde = fecha;
     if (PeriodoRegular(desde, vencimiento, PasoMeses() == 0)) {
       fecha = SiguientePeriodo(desde, vencimiento);
-      const NumeroDecimal pagado = amortizado.Monto(AmortizadoPrevio, amort, FechaFila(amort, 0), fecha);
-      monto = InteresMeses(titulo.valorFacial - pagado, tasa, titulo.per);
+      monto = intereses.Meses(amortizado.Saldo(primeraAmortizacion, fecha), tasa, titulo.per);
     } else {
       dias = DiasPlazo(desde, vencimiento, dias);
       fecha = vencimiento;
-      const NumeroDecimal pagado = amortizado.Monto(AmortizadoPrevio, amort, FechaFila(amort, filaAmort), fecha);
-      monto = InteresDias(titulo.valorFacial - pagado, tasa, dias, 360);
+      monto = intereses.Dias(amortizado.Saldo(amortizacionActual, fecha), tasa, dias, 360);
     }
-    filas.push_back(Fila(numero++, monto, fecha, kMascaraAmortizacion, ExisteCupon));
+    filas.push_back(Fila(numero++, monto, fecha, ExisteCupon));
   }
   FechaPeriodo = Texto(fecha);
   return filas;
@@ -250,47 +319,48 @@ CalendarioPagos::Cupones CalendarioPagos::GenereCupones(const TituloCalendario& 
   FechaPeriodo = fec_int;
   if (!CalculeTasaCupon(titulo, false)) return {{}, false};
   const QDate vencimiento = Fecha(titulo.vencimiento), inicio = Fecha(fec_int);
+  const int diaVencimiento = DiaVencimiento();
   const bool conAmortizaciones = !amort.empty();
   const NumeroDecimal tasaPorcentaje = (TasaCupon + Premio()).Redondeado(4);
   const NumeroDecimal tasaPremio = conAmortizaciones ? (TasaCupon + (EsBDE() ? kPremioBDE : Premio())).Redondeado(4)
                                                      : tasaPorcentaje;
-  Amortizado amortizado;
+  Amortizado amortizado(amort, AmortizadoPrevio, titulo.valorFacial);
+  const QDate amortizacionActual = FechaFila(amort, filaAmort);
   auto saldo = [&](const QDate& cupon) {
     if (!conAmortizaciones) return titulo.valorFacial;
-    return titulo.valorFacial - amortizado.Monto(AmortizadoPrevio, amort, FechaFila(amort, filaAmort), cupon);
+    return amortizado.Saldo(amortizacionActual, cupon);
   };
   std::vector<FilaPago> filas;
+  Intereses intereses(kMascaraCupon);
   QDate fecha = inicio;
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
     const QDate desde = fecha;
-    NumeroDecimal monto;
+    QString monto;
     if (perio <= 12) {
       MesesAcumulados += PasoMeses();
       if (PeriodoRegular(desde, vencimiento, false)) {
-        FechaPeriodo = Texto(inicio.addMonths(MesesAcumulados));
-        AjusteDiaVencimiento();
-        fecha = Fecha(FechaPeriodo);
-        monto = InteresMeses(saldo(fecha), tasaPremio, titulo.per);
+        fecha = Ajustada(inicio.addMonths(MesesAcumulados), diaVencimiento);
+        monto = intereses.Meses(saldo(fecha), tasaPremio, titulo.per);
       } else {
         dias = DiasPlazo(desde, vencimiento, dias);
         fecha = vencimiento;
-        monto = InteresDias(saldo(fecha), tasaPremio, dias, 360);
+        monto = intereses.Dias(saldo(fecha), tasaPremio, dias, 360);
       }
     } else {
       DiasAcumulados += perio;
       if (PeriodoRegular(desde, vencimiento, true)) {
-        monto = InteresDias(titulo.valorFacial, tasaPorcentaje, perio, 365);
+        monto = intereses.Dias(titulo.valorFacial, tasaPorcentaje, perio, 365);
         fecha = inicio.addDays(DiasAcumulados);
       } else {
         dias = DiasPlazo(desde, vencimiento, dias);
-        monto = InteresDias(titulo.valorFacial, tasaPorcentaje, dias, 365);
+        monto = intereses.Dias(titulo.valorFacial, tasaPorcentaje, dias, 365);
         fecha = vencimiento;
       }
     }
     if (!(fecha > desde)) break;  // a date that no longer moves would never reach the maturity
-    FechaPeriodo = Texto(fecha);
-    filas.push_back(Fila(numero++, monto, fecha, kMascaraCupon, ExisteCupon));
+    filas.push_back(Fila(numero++, monto, fecha, ExisteCupon));
+    FechaPeriodo = filas.back().fecha;
   }
   return {std::move(filas), true};
 }
@@ -300,27 +370,28 @@ CalendarioPagos::Cupones CalendarioPagos::CuponesConsecutivos(const TituloCalend
   FechaPeriodo = fec_int;
   if (!CalculeTasaCupon(titulo, conPremio)) return {{}, false};
   const QDate vencimiento = Fecha(titulo.vencimiento);
+  const int diaVencimiento = DiaVencimiento();
   std::vector<FilaPago> filas;
+  Intereses intereses(kMascaraCupon);
   QDate fecha = Fecha(fec_int);
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
     const QDate desde = fecha;
     const bool porDias = perio > 12;
-    NumeroDecimal monto;
+    QString monto;
     QDate proxima = vencimiento;
     if (PeriodoRegular(desde, vencimiento, porDias)) {
-      monto = porDias ? InteresDias(titulo.valorFacial, TasaCupon, perio, 365)
-                      : InteresMeses(titulo.valorFacial, TasaCupon, titulo.per);
+      monto = porDias ? intereses.Dias(titulo.valorFacial, TasaCupon, perio, 365)
+                      : intereses.Meses(titulo.valorFacial, TasaCupon, titulo.per);
       proxima = porDias ? desde.addDays(perio) : desde.addMonths(PasoMeses());
     } else {
       dias = DiasPlazo(desde, vencimiento, dias);
-      monto = InteresDias(titulo.valorFacial, TasaCupon, dias, porDias ? 365 : 360);
+      monto = intereses.Dias(titulo.valorFacial, TasaCupon, dias, porDias ? 365 : 360);
     }
-    FechaPeriodo = Texto(proxima);
-    AjusteDiaVencimiento();
-    fecha = Fecha(FechaPeriodo);
+    fecha = Ajustada(proxima, diaVencimiento);
     if (!(fecha > desde)) break;
-    filas.push_back(Fila(primero++, monto, fecha, kMascaraCupon, ExisteCupon));
+    filas.push_back(Fila(primero++, monto, fecha, ExisteCupon));
+    FechaPeriodo = filas.back().fecha;
   }
   return {std::move(filas), true};
 }
@@ -334,22 +405,23 @@ CalendarioPagos::CuponUnico CalendarioPagos::CalculeCuponUnico(const TituloCalen
   FechaPeriodo = fila > 0 && anterior.isValid() ? Texto(anterior.addMonths(PasoMeses())) : fec_int;
   if (!CalculeTasaCupon(titulo, false)) return {std::nullopt, false};
   if (!LeaNumeroInicial(montoActual).EsCero()) return {};
-  NumeroDecimal monto;
+  Intereses intereses(kMascaraCupon);
+  QString monto;
   QDate fecha;
   if (perio <= 12) {
     MesesAcumulados = (fila + 1) * PasoMeses();
-    monto = InteresMeses(titulo.valorFacial, (TasaCupon + Premio()).Redondeado(4), titulo.per);
+    monto = intereses.Meses(titulo.valorFacial, (TasaCupon + Premio()).Redondeado(4), titulo.per);
     fecha = inicio.addMonths(MesesAcumulados);
   } else {
     DiasAcumulados += perio;
     const QDate desde = Fecha(FechaPeriodo);
     if (PeriodoRegular(desde, vencimiento, true)) {
-      monto = InteresDias(titulo.valorFacial, TasaCupon, perio, 365);
+      monto = intereses.Dias(titulo.valorFacial, TasaCupon, perio, 365);
       fecha = inicio.addDays(DiasAcumulados);
     } else {
-      monto = InteresDias(titulo.valorFacial, TasaCupon, DiasPlazo(desde, vencimiento, 0), 365);
+      monto = intereses.Dias(titulo.valorFacial, TasaCupon, DiasPlazo(desde, vencimiento, 0), 365);
       fecha = vencimiento;
     }
   }
-  return {FilaPago{{}, ModUtil::FormateeConMascara(monto, kMascaraCupon), Texto(fecha), {}}, true};
+  return {FilaPago{{}, monto, Texto(fecha), {}}, true};
 }

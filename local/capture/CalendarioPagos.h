@@ -1,7 +1,7 @@
 // The payment schedules of a physical title: when each amortisation and coupon falls due and
 // how much it pays. The title-typing screen hands it the operation's values and the cells of
 // the current title, and puts the rows it answers into its grids; nothing here touches a
-// widget or writes to the database. Amounts are exact decimals: a quotient is carried to 14
+// widget or writes to the database. Amounts are exact decimals: a quotient is carried to 10
 // places and an amount is rounded to cents only when it is written through its mask, so every
 // coupon matches to the cent. The only server call is the day count of a last period.
 #pragma once
@@ -93,8 +93,10 @@ class CalendarioPagos {
   CuponUnico CalculeCuponUnico(const TituloCalendario& titulo, int fila, const QString& fechaAnterior,
                                const QString& montoActual);
 
-  // The day-of-month rule on FechaPeriodo.
+  // The day-of-month rule on FechaPeriodo, and on a date.
   void AjusteDiaVencimiento();
+  static QDate Ajustada(const QDate& fecha, int diaVencimiento);
+  int DiaVencimiento() const;  // the day of FEC_VEN
   // The coupon rate; nothing when a net rate lacks the tax percentage (the message was shown).
   std::optional<ModUtil::NumeroDecimal> CalculeTasaCupon(const TituloCalendario& titulo, bool conPremio);
 
@@ -113,7 +115,7 @@ class CalendarioPagos {
 
  private:
   struct Amortizado;
+  static int DiaAjustado(int dia, int mes, int anio, int diaVencimiento);
   ModUtil::NumeroDecimal Premio() const;
-  static FilaPago Fila(qint64 numero, const ModUtil::NumeroDecimal& monto, const QDate& fecha, const QString& mascara,
-                       const QString& existe);
+  static FilaPago Fila(qint64 numero, const QString& monto, const QDate& fecha, const QString& existe);
 };
