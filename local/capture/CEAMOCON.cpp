@@ -1,10 +1,8 @@
 #include "local/capture/CEAMOCON.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/ModUtil_Controles.h"
@@ -20,30 +18,16 @@ namespace {
 
 const QString kMascaraMonto = QStringLiteral("###,###,###,##0.00");
 
-QLineEdit* Caja(QWidget* padre, QVBoxLayout* todo, const QString& marco, const char* nombre, QGroupBox** grupo = nullptr) {
-  auto* g = new QGroupBox(marco, padre);
-  auto* caja = new QLineEdit(g);
-  caja->setObjectName(QLatin1String(nombre));
-  (new QHBoxLayout(g))->addWidget(caja);
-  todo->addWidget(g);
-  if (grupo) *grupo = g;
-  return caja;
-}
-
 }  // namespace
 
 CEAMOCON::CEAMOCON(const QString& instrumento, QWidget* padre)
     : DialogoCalendario("CEAMOCON", QStringLiteral("Inclusión de Amortizaciones"), padre) {
-  auto* todo = new QVBoxLayout(this);
-  primero = Caja(this, todo, QStringLiteral("Nº de 1ª  Amortización "), "primero");
+  primero = CajaEnMarco(QStringLiteral("Nº de 1ª  Amortización "), "primero");
   primero->setMaxLength(12);
-  Fecha = Caja(this, todo, QStringLiteral("Fecha de 1ª  Amortización"), "Fecha");
-  Monto = Caja(this, todo, QStringLiteral("Monto"), "Monto", &Frame3D2);
+  Fecha = CajaEnMarco(QStringLiteral("Fecha de 1ª  Amortización"), "Fecha");
+  Monto = CajaEnMarco(QStringLiteral("Monto"), "Monto", &Frame3D2);
   Frame3D2->setObjectName(QStringLiteral("Frame3D2"));
-  auto* botones = new QHBoxLayout;
-  botones->addWidget(Command3D1);
-  botones->addWidget(Command3D2);
-  todo->addLayout(botones);
+  AgregueBotones();
 
   FechaServidor = ModUtil::DevuelvaValor(QStringLiteral("SELECT convert(char(10),getdate(),103)")).trimmed();
   primero->setText(QStringLiteral("1"));

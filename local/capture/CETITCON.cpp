@@ -1,49 +1,24 @@
 #include "local/capture/CETITCON.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
-
-namespace {
-
-QLineEdit* Numero(QWidget* padre, QVBoxLayout* todo, const QString& marco, const char* nombre) {
-  auto* grupo = new QGroupBox(marco, padre);
-  auto* caja = new QLineEdit(grupo);
-  caja->setObjectName(QLatin1String(nombre));
-  caja->setMaxLength(12);
-  (new QHBoxLayout(grupo))->addWidget(caja);
-  todo->addWidget(grupo);
-  return caja;
-}
-
-}  // namespace
 
 CETITCON::CETITCON(const QString& indFec, QWidget* padre)
     : DialogoCalendario("CETITCON", QStringLiteral("Consecutivo de Títulos y Cupones"), padre) {
-  auto* todo = new QVBoxLayout(this);
-  Titulo1 = Numero(this, todo, QStringLiteral("No. Título"), "Titulo1");
-  cupon1 = Numero(this, todo, QStringLiteral("No. Cupón"), "cupon1");
-  auto* marcoExiste = new QGroupBox(QStringLiteral("Cupón Existe"), this);
-  Si = new QRadioButton(QStringLiteral("Si"), marcoExiste);
-  Si->setObjectName(QStringLiteral("Si"));
-  No = new QRadioButton(QStringLiteral("No"), marcoExiste);
-  No->setObjectName(QStringLiteral("No"));
-  auto* opciones = new QHBoxLayout(marcoExiste);
-  opciones->addWidget(Si);
-  opciones->addWidget(No);
-  todo->addWidget(marcoExiste);
-  auto* botones = new QHBoxLayout;
-  botones->addWidget(Command3D1);
-  botones->addWidget(Command3D2);
-  todo->addLayout(botones);
+  Titulo1 = CajaEnMarco(QStringLiteral("No. Título"), "Titulo1");
+  cupon1 = CajaEnMarco(QStringLiteral("No. Cupón"), "cupon1");
+  for (auto* caja : {Titulo1, cupon1}) caja->setMaxLength(12);
+  OpcionesExiste(QStringLiteral("Cupón Existe"), Si, No);
+  AgregueBotones();
 
   const bool conCupones = indFec == QLatin1String("S") || indFec == QLatin1String("T");
   for (QWidget* w : std::initializer_list<QWidget*>{Si, No, cupon1}) w->setEnabled(conCupones);
-  Si->setChecked(conCupones);
-  No->setChecked(false);
+  if (!conCupones) {  // neither option: an exclusive button is unchecked only outside its group
+    Si->setAutoExclusive(false);
+    Si->setChecked(false);
+    Si->setAutoExclusive(true);
+  }
   CajaNumeroDoce(Titulo1, [this]() -> QWidget* { return cupon1->isEnabled() ? static_cast<QWidget*>(cupon1) : Command3D1; });
   CajaNumeroDoce(cupon1, [this] { return Si; });
   EnterHacia(Si, [this] { return Command3D1; });

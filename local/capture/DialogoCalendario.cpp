@@ -1,7 +1,11 @@
 #include "local/capture/DialogoCalendario.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -27,6 +31,37 @@ DialogoCalendario::DialogoCalendario(const char* nombre, const QString& titulo, 
   for (auto* b : {Command3D1, Command3D2}) b->setAutoDefault(false);
   connect(Command3D1, &QPushButton::clicked, this, [this] { Acepte(); });
   connect(Command3D2, &QPushButton::clicked, this, [this] { Cancele(); });
+  todo_ = new QVBoxLayout(this);
+}
+
+QLineEdit* DialogoCalendario::CajaEnMarco(const QString& marco, const char* nombre, QGroupBox** grupo) {
+  auto* g = new QGroupBox(marco, this);
+  auto* caja = new QLineEdit(g);
+  caja->setObjectName(QLatin1String(nombre));
+  (new QHBoxLayout(g))->addWidget(caja);
+  todo_->addWidget(g);
+  if (grupo) *grupo = g;
+  return caja;
+}
+
+void DialogoCalendario::OpcionesExiste(const QString& marco, QRadioButton*& si, QRadioButton*& no) {
+  auto* g = new QGroupBox(marco, this);
+  si = new QRadioButton(QStringLiteral("Si"), g);
+  si->setObjectName(QStringLiteral("Si"));
+  no = new QRadioButton(QStringLiteral("No"), g);
+  no->setObjectName(QStringLiteral("No"));
+  auto* fila = new QHBoxLayout(g);
+  fila->addWidget(si);
+  fila->addWidget(no);
+  si->setChecked(true);
+  todo_->addWidget(g);
+}
+
+void DialogoCalendario::AgregueBotones() {
+  auto* fila = new QHBoxLayout;
+  fila->addWidget(Command3D1);
+  fila->addWidget(Command3D2);
+  todo_->addLayout(fila);
 }
 
 void DialogoCalendario::Acepte() {

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <functional>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 
 class DialogoCalendario : public QDialog {
  public:
@@ -22,6 +25,10 @@ class DialogoCalendario : public QDialog {
   void Cancele();
 
  protected:
+  // The form top to bottom: a framed box, the "Existe" options (Si chosen), then the buttons.
+  QLineEdit* CajaEnMarco(const QString& marco, const char* nombre, QGroupBox** grupo = nullptr);
+  void OpcionesExiste(const QString& marco, QRadioButton*& si, QRadioButton*& no);
+  void AgregueBotones();
   // Selected on focus, digits only, rewritten as 12 digits on Enter (the focus then goes to
   // `siguiente()`) and on leaving.
   static void CajaNumeroDoce(QLineEdit* caja, std::function<QWidget*()> siguiente);
@@ -30,6 +37,9 @@ class DialogoCalendario : public QDialog {
   // Beep, the text with the question icon, and the cursor back on the box.
   static bool Rechace(const QString& texto, QWidget* control);
   static void Enfoque(QWidget* control);
+
+ private:
+  QVBoxLayout* todo_;
 };
 
 namespace CajasCalendario {
