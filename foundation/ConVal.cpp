@@ -180,6 +180,26 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
   nombreSucursal.setText(sucursalNombre);
 }
 
+void SalgaDepositanteFiltro(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                            QLineEdit& nombreSucursal) {
+  if (Vacia(depositante)) {
+    for (QLineEdit* t : {&sucursal, &nombreDepositante, &nombreSucursal}) t->clear();
+    return;
+  }
+  bool encontrado = false;
+  ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, false, 0, encontrado);
+  const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+                                               EncierreEnComillas(depositante.text()));
+  if (menor.trimmed().isEmpty()) {
+    sucursal.setText(QStringLiteral("????"));
+    nombreDepositante.clear();
+    nombreSucursal.clear();
+    return;
+  }
+  sucursal.setText(menor);
+  ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, true, 0, encontrado);
+}
+
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado) {
   if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))

@@ -33,6 +33,11 @@ void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool
 void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
                        QLineEdit& nombreSucursal, bool avise, std::int16_t modo,
                        bool& encontrado, bool vacioPermitido = false);
+// Leaving the depositant box of a report's filter: empty clears the branch and both names;
+// otherwise the depositant's lowest branch is put in and both are checked with warnings, or
+// "????" and no names when it has none.
+void SalgaDepositanteFiltro(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
+                            QLineEdit& nombreSucursal);
 // The account box is normalised to six characters before the lookup.
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado);

@@ -3,6 +3,7 @@
 #include "intl/instructions/CIMAINSTRU.h"
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASIVEN.h"
 #include "intl/assignment/CIPRREVE.h"
 #include "intl/assignment/CIPRVEPO.h"
 #include "intl/instructions/CIMAOPECUS.h"
@@ -22,6 +23,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
   AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
                             auto* p = new CIPRASICOM;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuCIPRASVE", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new CIPRASIVEN;
                             p->Cargue();
                             return static_cast<QWidget*>(p);
                           }));

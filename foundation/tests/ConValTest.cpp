@@ -183,6 +183,37 @@ TEST_F(Validadores, DepositanteInexistenteSinAvisoVaciaNombres) {
   EXPECT_EQ(cajas.Beeps(), 0);
 }
 
+TEST_F(Validadores, DepositanteDeUnFiltroTomaSuMenorSucursal) {
+  const std::string nombres = "select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep='BU' and nem_suc=";
+  const std::string menor = "select min(nem_suc) from marbo..CEDEPOSI where nem_dep='BU'";
+  const struct {
+    const char* depositante;
+    const char* menor;  // null: no lookup at all
+    std::vector<std::string> lotes;
+    const char *sucursal, *nombre, *nombreSucursal;
+  } casos[] = {
+      {"BU", "02", {nombres + "'09'", menor, nombres + "'02'"}, "02", "Banco Uno", "Central"},
+      {"BU", "", {nombres + "'09'", menor}, "????", "", ""},
+      {"", nullptr, {}, "", "", ""},
+  };
+  for (const auto& k : casos) {
+    const auto antes = static_cast<long>(Lotes().size());
+    if (k.menor) {
+      con->EncoleFilas({"d", "s"}, {});
+      Responda(k.menor);
+      con->EncoleFilas({"d", "s"}, {{"Banco Uno", "Central"}});
+    }
+    nombre.setText("viejo");
+    nombre2.setText("viejo");
+    ConVal::SalgaDepositanteFiltro(*Caja(codigo, k.depositante), *Caja(sucursal, "09"), nombre, nombre2);
+    const std::vector<std::string> lotes = Lotes();
+    EXPECT_EQ(std::vector<std::string>(lotes.begin() + antes, lotes.end()), k.lotes) << k.depositante;
+    EXPECT_EQ(sucursal.text(), k.sucursal);
+    EXPECT_EQ(nombre.text(), k.nombre);
+    EXPECT_EQ(nombre2.text(), k.nombreSucursal);
+  }
+}
+
 TEST_F(Validadores, DepositanteVacioPermitido) {
   bool e = true;
   nombre.setText("a");

@@ -20,6 +20,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASIVEN.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
@@ -360,9 +361,14 @@ void CIMAOPEPEN::Detalle() {
     asignacion.Cargue();
     if (!asignacion.Cerrada()) plataforma::MuestreModal(asignacion);
   } else if (opcion == 2) {
-    // The sale assignment screen is reached from here once it exists.
-    if (!TieneProceso(QStringLiteral("CIPRASVE")))
+    if (!TieneProceso(QStringLiteral("CIPRASVE"))) {
       plataforma::MsgBox(QStringLiteral("Usuario ") + usuario +
                          QStringLiteral(" no tiene acceso a proceso de asignación de operaciones a ventas"));
+      return;
+    }
+    CIPRASIVEN asignacion(this);
+    asignacion.pOperacion = Operaciones->Texto(Operaciones->FilaActual(), 0);
+    asignacion.Cargue();
+    plataforma::MuestreModal(asignacion);
   }
 }

@@ -21,6 +21,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/ObjetoGeneral.h"
+#include "intl/assignment/CIINFASI.h"
 #include "intl/assignment/CIUTDIDF.h"
 #include "intl/assignment/CIUTDIDT.h"
 #include "intl/assignment/ReglasAsignacion.h"
@@ -569,6 +570,8 @@ void CIPRASICOM::Menu_ButtonClick(const QString& boton) {
     RechaceTercero();
   } else if (clave == QLatin1String("consulta_rechazadas")) {
     ConsulteRechazadas();
+  } else if (clave == QLatin1String("imprime_asignacion")) {
+    CIINFASI::Abra(this);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/COMUNES.h"
+#include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/Funciones_Varias_Textos.h"
@@ -17,7 +18,11 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
+#include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
@@ -63,7 +68,10 @@ CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
   auto* venta = new QGroupBox(QStringLiteral("Datos de la venta de posición"), this);
   auto* v = new QGridLayout(venta);
   txVenta = Caja(v, "txVenta", "Venta", 0, 0);
-  txNem_dep = Caja(v, "txNem_dep", "Depositante", 0, 2);
+  etNem_dep = new EtiquetaClic(QStringLiteral("Depositante"), venta);
+  etNem_dep->setObjectName(QStringLiteral("etNem_dep"));
+  v->addWidget(etNem_dep, 0, 2);
+  txNem_dep = Caja(v, "txNem_dep", "", 0, 2);
   txNem_suc = Caja(v, "txNem_suc", "", 0, 4);
   txEstado = Caja(v, "txEstado", "Estado", 1, 0);
   txFechaValor = Caja(v, "txFechaValor", "Fecha valor", 1, 2);
@@ -124,6 +132,7 @@ CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
   connect(txVenta, &QLineEdit::editingFinished, this, [this] { CargueVentaPosicion(); });
   connect(txOperacion, &QLineEdit::editingFinished, this, [this] { ValideRecompra(); });
   connect(txNem_dep, &QLineEdit::editingFinished, this, [this] { txNem_dep_LostFocus(); });
+  ConecteTeclado();
 
   for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->setEnabled(false);
   FijeDepositante();
@@ -139,6 +148,20 @@ QLineEdit* CIPRVEPO::Caja(QGridLayout* marco, const char* nombre, const char* et
   if (*etiqueta) marco->addWidget(new QLabel(QString::fromUtf8(etiqueta)), fila, col);
   marco->addWidget(caja, fila, col + 1);
   return caja;
+}
+
+void CIPRVEPO::ConecteTeclado() {
+  for (QLineEdit* caja : {txVenta, txNem_dep, txNem_suc, txOperacion}) {
+    plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
+    plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
+  }
+  // A new depositant gets its branch again on leaving.
+  plataforma::InstaleEntrada(txNem_dep, [this] { txNem_suc->clear(); });
+  etNem_dep->alClic = [this] {
+    if (!bolsa_ || !txNem_dep->isEnabled()) return;
+    ConVal::EscojaDepositante(*txNem_dep, *txNem_suc, false);
+    if (txNem_dep->isEnabled() && txNem_dep->isVisible()) txNem_dep->setFocus();
+  };
 }
 
 void CIPRVEPO::FijeDepositante() {

@@ -10,6 +10,7 @@
 
 class QGridLayout;
 class QLineEdit;
+class EtiquetaClic;
 namespace plataforma {
 class Cuadricula;
 }
@@ -24,6 +25,7 @@ class CIPRVEPO : public QWidget {
   QLineEdit *txOperacion, *txPorcentaje, *txTransadoPlazo;
   QLineEdit *txFacial, *txAsignado, *txSaldo, *txTransadoTot, *txTransadoAsi, *txTransadoSal;
   plataforma::Cuadricula* Detalle;
+  EtiquetaClic* etNem_dep;
 
   void Menu_ButtonClick(const QString& clave);
   void txNem_dep_LostFocus();
@@ -38,6 +40,7 @@ class CIPRVEPO : public QWidget {
 
  private:
   QLineEdit* Caja(QGridLayout* marco, const char* nombre, const char* etiqueta, int fila, int col);
+  void ConecteTeclado();
   void FijeDepositante();
   void MuestreAsignacion();
   void RegistreVenta();

@@ -44,7 +44,7 @@ const BotonPantalla kBotones[] = {
 };
 
 // Keys whose work is not built yet: they stay disabled.
-const char* const kCicloDeVida[] = {"imprimir", "enviar", "importar"};
+const char* const kCicloDeVida[] = {"imprimir", "importar"};
 
 const char* const kTitulos[] = {"Instrucción", "Fecha", "Cst", "Tipo", "Monto", "Est", "Tiquete"};
 constexpr int kColumnaMonto = 4;

@@ -106,6 +106,7 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   void SincroniceCombos();
   void CopieCodigos();
   void CopieEstado();
+  void AbraDistribucion();
 
  private:
   // Set-up (CIMAINSTRU.cpp).
@@ -164,11 +165,15 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   bool SaldoExcedido();
   void Falle(const QString& mensaje);
 
+  // Client distribution (CIMAINSTRU_Distribucion.cpp).
+  bool ListoParaDistribuir(bool venta);
+
   // Life-cycle keys (CIMAINSTRU_Ciclo.cpp).
   QString NumeroEnFila(int fila) const;
   bool LeaFila(int fila);
   bool Autorizante(bool anular, ObjetoGeneral& quien);
   void AnuleOAutorice(bool anular);
+  void Envie();
   void Cierre();
   void ApliqueLote(const QString& clave);
 

@@ -263,8 +263,11 @@ void CIMAINSTRU::ConecteFicha(Ficha& f, bool compra) {
     Funciones_Varias::RelleneCampo(p->Operacion, 12, QStringLiteral("0"), false, true);
     if (p->Operacion->text().trimmed().isEmpty()) plataforma::MsgBox(QStringLiteral("Número de operación incorrecto"));
   });
-  // Distributing among clients comes with the instruction's life cycle.
   f.Clientes->setEnabled(false);
+  QObject::connect(f.Clientes, &QPushButton::clicked, this, [this] {
+    AbraDistribucion();
+    Funciones_Varias::EnfoqueSiPuede(txCod_custodio);
+  });
 }
 
 // The typed code or number resolved in the list (modes I and M); false with the box when none.

@@ -1,5 +1,5 @@
 // The life-cycle keys: authorise and annul one instruction at a time under a second user,
-// close the selection as one batch that the server applies whole or not at all.
+// send and close the selection as one batch that the server applies whole or not at all.
 #include <QLineEdit>
 
 #include "foundation/Funciones_Varias.h"
@@ -10,6 +10,7 @@
 #include "foundation/ModUtil_Transacciones.h"
 #include "foundation/ObjetoGeneral.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASTI.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
@@ -117,6 +118,36 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
   }
   if (!hubo) plataforma::MsgBox(QStringLiteral("No hay registros seleccionados"));
   CAMPOS.CambieModo(QStringLiteral("X"));
+}
+
+// Only the rows read in state A go, each with the ticket typed for it; nothing goes when the
+// tickets are not confirmed.
+void CIMAINSTRU::Envie() {
+  CAMPOS.CambieModo(QStringLiteral("X"));
+  if (!HaySeleccion(*Instrucciones)) return;
+  CIPRASTI tiquetes(this);
+  tiquetes.Detalle->Limpie();
+  for (const int fila : Instrucciones->FilasSeleccionadas()) {
+    const QString n = NumeroEnFila(fila);
+    if (!LeaFila(fila)) {
+      Instrucciones->DeseleccioneFilas(fila, fila);
+    } else if (txEstado->text().trimmed() != QLatin1String("A")) {
+      plataforma::MsgBox(QStringLiteral("Instrucción ") + n +
+                         QStringLiteral(" no está en estado AUTORIZADA, no puede ser enviada"));
+      Instrucciones->DeseleccioneFilas(fila, fila);
+    } else {
+      tiquetes.Detalle->AgregueFila({n, txNem_dep->text(), txFecha_est_cierre->text(), txCod_instruccion->text(),
+                                     txCod_custodio->text(), QString(), QString::number(fila)});
+    }
+  }
+  bool continuar = false;
+  if (tiquetes.Detalle->CantidadFilas() > 0) {
+    tiquetes.INSTRUCCIONES = Instrucciones;
+    tiquetes.Muestre();
+    continuar = tiquetes.Continuar;
+    tiquetes.INSTRUCCIONES = nullptr;
+  }
+  if (continuar && Instrucciones->CantidadSeleccionadas() > 0) ApliqueLote(QStringLiteral("enviar"));
 }
 
 // Only the rows read in state E go; the others are boxed and deselected.

@@ -71,6 +71,7 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   SeleccioneFicha(0);
   if (clave == QLatin1String("anular") || clave == QLatin1String("autorizar"))
     return AnuleOAutorice(clave == QLatin1String("anular"));
+  if (clave == QLatin1String("enviar")) return Envie();
   if (clave == QLatin1String("cerrar")) return Cierre();
 
   bool sinAsteriscos = false;

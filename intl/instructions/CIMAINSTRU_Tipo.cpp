@@ -139,7 +139,7 @@ void CIMAINSTRU::HabiliteCamposTipo(const QString& tipo) {
       w->setEnabled(si);
     f.Valor_negociado->setEnabled(si && conPrecio);
     f.Precio->setEnabled(si && conPrecio);
-    f.Clientes->setEnabled(false);  // distributing comes with the life cycle
+    f.Clientes->setEnabled(si);
   };
   valores(COM, EsCompra(tipo), tipo == QLatin1String("41"));
   valores(VEN, EsVenta(tipo), tipo == QLatin1String("51"));

@@ -22,8 +22,8 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
-#include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "picklists/FiltroDepositante.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
@@ -68,16 +68,8 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   auto* posicion = new QHBoxLayout;
   for (QRadioButton* op : {opCualquiera, opEntrega, opRecibe}) posicion->addWidget(op);
   formulario->addRow(QStringLiteral("Posición en el traspaso"), posicion);
-  etNem_dep = new EtiquetaClic(QStringLiteral("Código de depositante"), this);
-  etNem_suc = new EtiquetaClic(QStringLiteral("Código de sucursal"), this);
-  txDepositante = Caja("txDepositante");
-  txNom_dep = Caja("txNom_dep");
-  txSucursal = Caja("txSucursal");
-  txNom_suc = Caja("txNom_suc");
-  formulario->addRow(etNem_dep, txDepositante);
-  formulario->addRow(QString(), txNom_dep);
-  formulario->addRow(etNem_suc, txSucursal);
-  formulario->addRow(QString(), txNom_suc);
+  CreeFiltroDepositante(this, formulario, [this](const char* nombre) { return Caja(nombre); }, [this] { return todos_; },
+                        false);
   txFechaDesde = Caja("txFechaDesde");
   txFechaHasta = Caja("txFechaHasta");
   txNumeroDesde = Caja("txNumeroDesde");
@@ -100,7 +92,6 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   columna->addWidget(veAbrir);
   Aviso = new plataforma::BarraEstado(1, this);
   columna->addWidget(Aviso);
-  for (QLineEdit* t : {txNom_dep, txNom_suc}) t->setReadOnly(true);
 
   opCualquiera->setChecked(true);
   veAbrir->setChecked(true);
@@ -117,20 +108,8 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   }
   CETBAR::AplaneBarra(Tbar2);
 
-  for (QLineEdit* codigo : {txDepositante, txSucursal})
-    plataforma::InstaleFiltroTeclas(codigo, [](int& tecla) { ModUtil::FiltreTeclaCodigo(tecla); });
-  plataforma::InstaleSalida(txDepositante, [this] { SalgaDepositante(); });
-  plataforma::InstaleSalida(txSucursal, [this] {
-    bool encontrado = false;
-    if (!txSucursal->text().trimmed().isEmpty())
-      ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, true, 0, encontrado);
-  });
   for (QLineEdit* fecha : {txFechaDesde, txFechaHasta})
     plataforma::InstaleSalida(fecha, [fecha] { Funciones_Varias::ValideFecha(fecha, true, true, false, true); });
-  for (EtiquetaClic* etiqueta : {etNem_dep, etNem_suc})
-    etiqueta->alClic = [this] {
-      if (todos_) ConVal::EscojaDepositante(*txDepositante, *txSucursal, false);
-    };
   connect(Command2, &QPushButton::clicked, this, [this] {
     int posicion = 0;
     Funciones_Varias::EscojaArchivo(
@@ -148,28 +127,6 @@ QLineEdit* CIINTRDI::Caja(const char* nombre) {
   plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
   return caja;
-}
-
-void CIINTRDI::SalgaDepositante() {
-  if (txDepositante->text().trimmed().isEmpty()) {
-    for (QLineEdit* t : {txSucursal, txNom_dep, txNom_suc}) t->clear();
-    return;
-  }
-  bool encontrado = false;
-  ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, false, 0, encontrado);
-  ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                      ModUtil::EncierreEnComillas(txDepositante->text()));
-  const bool hay = Funciones_Varias::HayFila();
-  const QString sucursal = hay ? Funciones_Varias::DevuelvaColumna(1) : QString();
-  ModUtil::CanceleResultados();
-  if (hay && !sucursal.isEmpty()) {
-    txSucursal->setText(sucursal);
-    ConVal::ValideDepositante(*txDepositante, *txSucursal, *txNom_dep, *txNom_suc, true, 0, encontrado);
-  } else {
-    txSucursal->setText(QStringLiteral("????"));
-    txNom_dep->clear();
-    txNom_suc->clear();
-  }
 }
 
 QString CIINTRDI::Sentencia() const {

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "intl/transfers/InformeTraspasos.h"
+#include "picklists/FiltroDepositante.h"
 
-class EtiquetaClic;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -17,14 +17,12 @@ class BarraEstado;
 class BarraHerramientas;
 }  // namespace plataforma
 
-class CIINTRDI : public QWidget {
+class CIINTRDI : public QWidget, public FiltroDepositante {
  public:
   explicit CIINTRDI(QWidget* padre = nullptr);
 
   QRadioButton *opCualquiera, *opEntrega, *opRecibe;
-  QLineEdit *txDepositante, *txSucursal, *txNom_dep, *txNom_suc;
   QLineEdit *txFechaDesde, *txFechaHasta, *txNumeroDesde, *txNumeroHasta, *txNombreArchivo;
-  EtiquetaClic *etNem_dep, *etNem_suc;
   QPushButton* Command2;
   QCheckBox* veAbrir;
   plataforma::BarraHerramientas* Tbar2;
@@ -36,7 +34,6 @@ class CIINTRDI : public QWidget {
 
  private:
   QLineEdit* Caja(const char* nombre);
-  void SalgaDepositante();
   void Genere(bool html);
   FilasInforme LeaFilas();
 

@@ -145,7 +145,6 @@ class CETITULO : public QWidget {
   // Loading helpers (CETITULO_Cargar.cpp).
   bool RechaceCarga(const QString& texto);
   void MuestreOperacion(const QStringList& fila);
-  void AgregueFilaVacia(const QStringList& fila);
   bool TitulosGenerados();
   // Saving helpers (CETITULO_Grabar.cpp).
   bool RevisePremio();

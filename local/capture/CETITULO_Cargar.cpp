@@ -345,36 +345,45 @@ QString ConsultaTitulos(const QString& numero, bool lineas) {
 }
 }  // namespace
 
-// Columns 5 and 7 to 12 of a row of the denomination, as read.
-void CETITULO::AgregueFilaVacia(const QStringList& fila) {
-  auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
-  PRINCIPAL->AgregueFila({QString(), Mascara(col(tValFa), "########0.00"), fec_ven, tas_fac, QString::number(perio),
-                          col(tConOpe), QString(), col(tIndExe), col(tIndExi), col(tCusEnt), col(tSubEnt),
-                          col(tCodCta), col(tCodSub), QString()});
-}
+namespace {
+std::string Utf8(const QString& texto) { return texto.toStdString(); }
+}  // namespace
 
+// Rows of PRINCIPAL gathered and added at once: a denomination may hold thousands of titles.
 void CETITULO::CargueTitulos() {
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  std::vector<plataforma::ModeloCuadricula::Fila> filas;
+  QString valorLeido, valor;
+  const std::string tasa = Utf8(tas_fac), periodo = std::to_string(perio), vence = Utf8(fec_ven);
   ModUtil::EjecuteSql(ConsultaTitulos(NUM_MOV->text(), false));
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = tConOpe; c <= tCodSub; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
-    auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
-    grabado = Numero(col(tDetitu)) > 0 ? 1 : 0;
-    const int titDig = Entero(col(tTitDig)), conse = Entero(col(tConse));
-    const int faltan = Entero(col(tCanTit)) - titDig;
-    if (titDig > 0 && !col(tConse).isEmpty() && conse <= titDig) {
-      const QString numero = col(tNumTit).rightJustified(12, QLatin1Char('0'));
-      PRINCIPAL->AgregueFila({numero, Mascara(col(tValFa), "########0.00"), col(tFecVen), tas_fac,
-                              QString::number(perio), col(tConOpe), col(tConse), col(tIndExe), col(tIndExi),
-                              col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), numero});
-      if (conse == titDig)
-        for (int i = 0; i < faltan; ++i) AgregueFilaVacia(fila);
+    for (int c = tConOpe; c <= tCodSub; ++c) fila << Funciones_Varias::DevuelvaColumna(c).trimmed();
+    auto col = [&fila](int c) { return Utf8(fila.value(c - 1)); };
+    if (fila.value(tValFa - 1) != valorLeido) {
+      valorLeido = fila.value(tValFa - 1);
+      valor = Mascara(valorLeido, "########0.00");
+    }
+    grabado = Numero(fila.value(tDetitu - 1)) > 0 ? 1 : 0;
+    const int titDig = Entero(fila.value(tTitDig - 1)), conse = Entero(fila.value(tConse - 1));
+    const int faltan = Entero(fila.value(tCanTit - 1)) - titDig;
+    // A row still to type: no number, sequence or recorded number.
+    const auto vacias = [&](int cuantas) {
+      for (int i = 0; i < cuantas; ++i)
+        filas.push_back({"", Utf8(valor), vence, tasa, periodo, col(tConOpe), "", col(tIndExe), col(tIndExi),
+                         col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), ""});
+    };
+    if (titDig > 0 && !fila.value(tConse - 1).isEmpty() && conse <= titDig) {
+      const std::string numero = Utf8(fila.value(tNumTit - 1).rightJustified(12, QLatin1Char('0')));
+      filas.push_back({numero, Utf8(valor), col(tFecVen), tasa, periodo, col(tConOpe), col(tConse), col(tIndExe),
+                       col(tIndExi), col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), numero});
+      if (conse == titDig) vacias(faltan);
     } else {
-      for (int i = 0; i < faltan; ++i) AgregueFilaVacia(fila);
+      vacias(faltan);
     }
   }
   ModUtil::CanceleResultados();
+  PRINCIPAL->AgregueFilas(std::move(filas));
   PRINCIPAL->setEnabled(PRINCIPAL->CantidadFilas() > 0);
   if (PRINCIPAL->CantidadFilas() > 0) PRINCIPAL->FijeFilaActual(0, kNumTit);
 }

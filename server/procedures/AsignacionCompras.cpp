@@ -20,18 +20,20 @@ std::string Recorte(std::string s) {
 }
 
 // The operation as the validation answers it; the buyer's type, the instrument's minimum and
-// multiple and the schedule flag come with it.
-const char* const kOperacion =
-    "select v.facial, v.estado, v.origen, v.pue_com, v.suc_com, v.recompra, "
-    "convert(char(10), v.fecha_cumplimiento, 103), v.cod_emi, v.nem_emi, v.nem_ins, "
-    "(select d.tip_dep from marbo..CEDEPOSI d where d.nem_dep = v.pue_com and d.nem_suc = v.suc_com), "
-    "isnull((select m.minimo from custodia..INT_MINIMO_INSTRUMENTO m where m.nem_emi = v.nem_emi and "
-    "m.nem_ins = v.nem_ins), 0), "
-    "isnull((select u.multiplos from marbo..CEMULT u where u.nem_emi = v.nem_emi and u.nem_ins = v.nem_ins), 0), "
-    "(select count(*) from custodia..INT_COMPRA_FUERA_HORARIO h where h.venta = v.venta), "
-    "isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from custodia..INT_DISTRIBUCION_COMPRA l "
-    "where l.venta = v.venta and not (l.dep_rec = v.pue_com and l.suc_rec = v.suc_com)), 0) "
-    "from custodia..INT_OPERACION_VENTA v where v.venta = @operacion";
+// multiple, the schedule flag, the part passed to other depositants and what is left of it.
+std::string ConsultaOperacion() {
+  const std::string pasado =
+      "isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from custodia..INT_DISTRIBUCION_COMPRA l "
+      "where l.venta = v.venta and not (l.dep_rec = v.pue_com and l.suc_rec = v.suc_com)), 0)";
+  return "select v.facial, v.estado, v.origen, v.pue_com, v.suc_com, v.recompra, "
+         "convert(char(10), v.fecha_cumplimiento, 103), v.cod_emi, v.nem_emi, v.nem_ins, "
+         "(select d.tip_dep from marbo..CEDEPOSI d where d.nem_dep = v.pue_com and d.nem_suc = v.suc_com), "
+         "isnull((select m.minimo from custodia..INT_MINIMO_INSTRUMENTO m where m.nem_emi = v.nem_emi and "
+         "m.nem_ins = v.nem_ins), 0), "
+         "isnull((select u.multiplos from marbo..CEMULT u where u.nem_emi = v.nem_emi and u.nem_ins = v.nem_ins), 0), "
+         "(select count(*) from custodia..INT_COMPRA_FUERA_HORARIO h where h.venta = v.venta), " +
+         pasado + ", v.facial - " + pasado + " from custodia..INT_OPERACION_VENTA v where v.venta = @operacion";
+}
 
 // The lines, each with its account's name (accounts are the buyer's) and its total.
 const char* const kLineas =
@@ -48,7 +50,7 @@ const char* const kLineas =
 // distribution (mode 1) or the lines passed to other depositants (mode 2). A refusal is one
 // row: -1 and the reason (501 unknown operation, 502 neither buyer nor given a part).
 void ValideOperacion(ContextoProc& c) {
-  auto op = c.Consulte(kOperacion);
+  auto op = c.Consulte(ConsultaOperacion());
   if (!op.ok) return;
   if (op.Filas() == 0) {
     c.Devuelva({"resultado", "codigo"}, {{"-1", "501"}});
@@ -59,17 +61,22 @@ void ValideOperacion(ContextoProc& c) {
   const std::string dep = sinPar ? comprador : Recorte(c.Arg("@nem_dep").Texto());
   const std::string suc = sinPar ? sucursal : Recorte(c.Arg("@nem_suc").Texto());
   const bool esComprador = dep == comprador && suc == sucursal;
+  const bool modoTerceros = c.Arg("@modo").Entero() == 2;
+  const std::string facial = op.Valor(0, 0);
+  const bool totalTerceros = op.Valor(0, 14) == facial && facial != "0.00";
 
-  auto lineas = c.Consulte(std::string(kLineas) +
-                           (esComprador ? "" : " and l.dep_rec = @nem_dep and l.suc_rec = @nem_suc") +
-                           " order by l.con_ope");
+  // The buyer distributes only its own lines: the parts passed on are "Asignado a tercero".
+  const char* filtro = !esComprador ? " and l.dep_rec = @nem_dep and l.suc_rec = @nem_suc"
+                       : modoTerceros || totalTerceros ? ""
+                                                       : " and l.dep_rec = v.pue_com and l.suc_rec = v.suc_com";
+  auto lineas = c.Consulte(std::string(kLineas) + filtro + " order by l.con_ope");
   if (!lineas.ok) return;
   if (!esComprador && lineas.Filas() == 0) {
     c.Devuelva({"resultado", "codigo"}, {{"-1", "502"}});
     return;
   }
 
-  if (c.Arg("@modo").Entero() == 2) {
+  if (modoTerceros) {
     std::vector<std::vector<std::string>> filas;
     for (std::size_t f = 0; f < lineas.Filas(); ++f) {
       if (Recorte(lineas.Valor(f, 10)) == comprador && Recorte(lineas.Valor(f, 11)) == sucursal) continue;
@@ -89,8 +96,6 @@ void ValideOperacion(ContextoProc& c) {
   }
   const std::string origen = Recorte(op.Valor(0, 2));
   const bool fungible = origen == "AES" || origen == "FCE";
-  const std::string facial = op.Valor(0, 0);
-  const bool totalTerceros = op.Valor(0, 14) == facial && facial != "0.00";
   std::vector<std::string> columnas;
   for (int i = 1; i <= 35; ++i) columnas.push_back("c" + std::to_string(i));
   std::vector<std::vector<std::string>> filas;
@@ -115,9 +120,11 @@ void ValideOperacion(ContextoProc& c) {
     for (int k = 0; k < 13; ++k) l.push_back(lineas.Valor(f, k));
     fila(std::move(l));
   }
-  // A purchase not yet distributed stands whole on the buyer's own account.
-  if (filas.empty())
-    fila({"1", facial, "000000", "", facial, "CUSLI", "CUSLI", "N", "N", "1", comprador, sucursal, "0.00"});
+  // What is not yet distributed nor passed on stands on the buyer's own account.
+  if (filas.empty()) {
+    const std::string resto = op.Valor(0, 15);
+    fila({"1", resto, "000000", "", resto, "CUSLI", "CUSLI", "N", "N", "1", comprador, sucursal, "0.00"});
+  }
   c.Devuelva(std::move(columnas), std::move(filas));
 }
 

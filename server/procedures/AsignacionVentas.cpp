@@ -44,9 +44,54 @@ void CandidatasVenta(ContextoProc& c) {
   c.DevuelvaConsulta(sql + " order by c.operacion");
 }
 
+// Stands for "argument not sent": only the sale instruction's dialog sends @incluir_disponibles.
+const char* const kSinDialogo = "\x01";
+
+// What a position still has for one sale instruction: its balance less what the other sale
+// instructions not yet closed nor annulled take from it.
+const char* const kDisponibleVenta =
+    "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado - coalesce((select sum(d.facial) from "
+    "custodia..INT_DETALLE_VENTAS d, custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and "
+    "d.operacion = c.operacion and d.nem_dep = c.nem_dep and d.nem_suc = c.nem_suc and d.cod_cta = c.cod_cta and "
+    "d.cod_sub = c.cod_sub and i.estado in ('I', 'A', 'E') and i.instruccion <> coalesce(@instruccion, 0)), 0))";
+
+// The sale's issue at the custodian account among the depositant's positions entered by the
+// reference date.
+const char* const kPosicionesVenta =
+    " from custodia..INT_CUSTODIA c where c.nem_dep = @depositante and c.nem_suc = @sucursal"
+    " and c.nem_emi = @emisor and c.nem_ins = @instrumento and c.cod_emi = @serie"
+    " and c.cod_custodio = @custodio and c.num_cuenta = @cta_custodio"
+    " and (@fecha_referencia is null or c.fecha_ingreso <= convert(datetime, @fecha_referencia))";
+
+// The sale dialog's form: the lines already sold under @llave get each operation's balance
+// (saldo), then the operations still available, without those, as (operation, client, balance).
+void OperacionesDeVenta(ContextoProc& c) {
+  if (!c.Arg("@llave").EsNulo()) {
+    auto vendidas = c.Consulte(
+        "select distinct operacion from custodia..INT_DETALLE_COMPRAS_TMP where llave = @llave and operacion is not null");
+    if (!vendidas.ok) return;
+    for (std::size_t i = 0; i < vendidas.Filas(); ++i) {
+      c.FijeVariable("@_operacion", servidor::Valor::DeTexto(vendidas.Valor(i, 0)));
+      if (!c.Ejecute("update custodia..INT_DETALLE_COMPRAS_TMP set saldo = coalesce((select " +
+                     std::string(kDisponibleVenta) + kPosicionesVenta +
+                     " and c.operacion = @_operacion), 0) where llave = @llave and operacion = @_operacion"))
+        return;
+    }
+  }
+  if (c.Arg("@incluir_disponibles").Texto() != "1")
+    return c.Devuelva({"operacion", "cliente", "saldo"}, {});
+  c.DevuelvaConsulta("select c.operacion, c.cod_cta + c.cod_sub, " + std::string(kDisponibleVenta) +
+                     kPosicionesVenta + " and " + kDisponibleVenta +
+                     " > 0 and (@cuenta is null or c.cod_cta = @cuenta) and (@subcuenta is null or c.cod_sub = "
+                     "@subcuenta) and c.operacion not in (select t.operacion from custodia..INT_DETALLE_COMPRAS_TMP t "
+                     "where t.llave = @llave and t.operacion is not null) order by c.operacion");
+}
+
 // The positions a sale instruction may draw on, with the latest sale instruction already on
 // each; every filter sent as null is left out.
 void OperacionesDisponibles(ContextoProc& c) {
+  if (c.Arg("@incluir_disponibles").EsNulo() || c.Arg("@incluir_disponibles").Texto() != kSinDialogo)
+    return OperacionesDeVenta(c);
   const std::string sql = PosicionesConSaldo(
       "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
       "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, "
@@ -104,7 +149,9 @@ void RegistreAsignacionVentas() {
                           {P::Opcional("@depositante"), P::Opcional("@sucursal"), P::Opcional("@cuenta"),
                            P::Opcional("@subcuenta"), P::Opcional("@operacion"), P::Opcional("@emisor"),
                            P::Opcional("@instrumento"), P::Opcional("@serie"), P::Opcional("@custodio"),
-                           P::Opcional("@cta_custodio"), P::Opcional("@fecha_referencia")},
+                           P::Opcional("@cta_custodio"), P::Opcional("@fecha_referencia"),
+                           P::Opcional("@instruccion"), P::Opcional("@llave"),
+                           P::Opcional("@incluir_disponibles", std::string(kSinDialogo))},
                           OperacionesDisponibles);
     RegistreProcedimiento("custodia", "sp_EST_getpendientes",
                           {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Requerido("@tipo")}, Pendientes);

@@ -170,10 +170,12 @@ void ElimineVentasTemp(ContextoProc& c) {
 
 // The statements of the update, in order; all or nothing.
 const char* const kActualizacion[] = {
-    "delete custodia..INT_DISTRIBUCION_COMPRA where venta = @operacion",
+    // The parts passed to other depositants stay: the buyer never saw them among its lines.
+    "delete custodia..INT_DISTRIBUCION_COMPRA where venta = @operacion and dep_rec = @pue_com and "
+    "suc_rec = @suc_com",
     "insert into custodia..INT_DISTRIBUCION_COMPRA (venta, con_ope, titulos, denominacion, cod_cta, cod_sub, "
     "custodia, subcustodia, existe, exento, dep_rec, suc_rec, vendido, cuenta_anterior, estado) "
-    "select @operacion, linea, cantidad, facial, cod_cta, cod_sub, custodia, subcustodia, isnull(existe, 'N'), "
+    "select @operacion, linea + @_base, cantidad, facial, cod_cta, cod_sub, custodia, subcustodia, isnull(existe, 'N'), "
     "isnull(exento, 'N'), pue_com, suc_com, vendido, anterior, 'P' from custodia..INT_DENOMINACIONES_TMP "
     "where llave = @llave and operacion = @operacion",
     // With relations the committed amount of a buyer's line is what its relations cover.
@@ -203,12 +205,15 @@ const char* const kActualizacion[] = {
     "delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave",
 };
 
-// Replaces the operation's lines with those under the key, keeps their relations to the sale
-// offers and writes the assignment's history.
+// Replaces the buyer's own lines of the operation with those under the key (numbered after the
+// parts kept for other depositants), keeps their relations to the sale offers and writes the
+// assignment's history.
 void ActualiceDenominaciones(ContextoProc& c) {
   auto op = c.Consulte(
       "select v.estado, v.origen, (select count(*) from custodia..INT_DENOMINACIONES_TMP t where t.llave = @llave "
-      "and t.operacion = @operacion), convert(char(8), getdate(), 112) + ' ' + convert(char(12), getdate(), 114) "
+      "and t.operacion = @operacion), convert(char(8), getdate(), 112) + ' ' + convert(char(12), getdate(), 114), "
+      "isnull((select max(l.con_ope) from custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and "
+      "not (l.dep_rec = v.pue_com and l.suc_rec = v.suc_com)), 0) "
       "from custodia..INT_OPERACION_VENTA v where v.venta = @operacion and v.pue_com = @pue_com and "
       "v.suc_com = @suc_com");
   if (!op.ok) return;
@@ -218,6 +223,7 @@ void ActualiceDenominaciones(ContextoProc& c) {
   const std::string origen = Recorte(op.Valor(0, 1));
   c.FijeVariable("@_fungible", Valor::DeEntero(origen == "AES" || origen == "FCE" ? 1 : 0));
   c.FijeVariable("@_ahora", Valor::DeTexto(op.Valor(0, 3)));
+  c.FijeVariable("@_base", Valor::DeEntero(std::stoll(op.Valor(0, 4))));
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kActualizacion) {
     if (!c.Ejecute(sql)) {

@@ -375,7 +375,7 @@ void RegistreInstrucciones() {
     RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", ParametrosRegistro(), Cambio);
     RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
                           {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto"),
-                           P::Opcional("@llave"), P::Opcional("@operacion")},
+                           P::Opcional("@llave"), P::Opcional("@operacion"), P::Opcional("@llamada")},
                           AgregaDetalle);
     RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",
                           {P::Requerido("@serie"), P::Requerido("@emisor"), P::Requerido("@instrumento"),

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTest>
 
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/assignment/CIPRVEPO.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
@@ -255,6 +257,38 @@ TEST_F(VentaPosicion_, DeletionAsksFirstAndNoSendsNothing) {
   EXPECT_EQ(mensajes.Cajas()[0].texto, "Eliminará el registro de esta venta de posición, ¿desea continuar?");
   EXPECT_EQ(mensajes.Cajas()[0].titulo, "Venta de posición");
   EXPECT_EQ(p->Detalle->CantidadFilas(), 3);
+}
+
+// The boxes select on focus and move on with Enter; entering the depositant empties the branch,
+// which leaving it looks up again; the label picks a depositant only where one may be chosen.
+TEST_F(VentaPosicion_, KeysAndTheDepositantsLabel) {
+  pruebas::EjecutorModalGuionado modales;
+  gLineaComandos = QStringLiteral("-uOPERADOR -tBOLSA -eBOLSA -iBOLSA");
+  CIPRVEPO p;
+  p.show();
+  p.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  p.txVenta->setFocus();
+  p.txNem_dep->setText("ALDEB");
+  p.txNem_suc->setText("01");
+  p.txNem_dep->setCursorPosition(0);
+  p.txNem_dep->setFocus();
+  EXPECT_EQ(p.txNem_suc->text(), "");
+  EXPECT_EQ(p.txNem_dep->selectedText(), "ALDEB");
+  conexion->EncoleFilas({"nem_suc"}, {{"ALDEB"}});
+  QTest::keyClick(p.txNem_dep, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), p.txNem_suc);
+  EXPECT_EQ(conexion->UltimoLote(), "select nem_suc from marbo..CEDEPOSI \r\n where nem_dep='ALDEB'");
+  EXPECT_EQ(p.txNem_suc->text(), "ALDEB");
+  p.etNem_dep->alClic();
+  EXPECT_EQ(modales.Mostradas(), std::vector<QString>{"CICDDEPOSI"});
+  EXPECT_TRUE(mensajes.Cajas().empty());
+
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -e01 -iDEPOS");
+  CIPRVEPO fija;
+  fija.etNem_dep->alClic();
+  EXPECT_EQ(modales.Mostradas().size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "PantallaAsignacion.h"
+#include "intl/assignment/CIINFASI.h"
 #include "intl/assignment/CIPRASIDEP.h"
 #include "platform/ui/Mensajes.h"
 
@@ -112,6 +113,28 @@ TEST_F(PantallaAsignacion, ConsultaDeLoPasadoAOtrosDepositantes) {
   EXPECT_EQ(LotesNuevos(), std::vector<std::string>{"exec custodia..sp_EST_valideoperacion '000260001000','ALDEB','ALDEB',2"});
   EXPECT_EQ(visto, (std::vector<std::string>{"DEPAL|DEPAL|DEPOSITARIA DEL ALTIPLANO S.A.|2|2,000.00|4|1",
                                              "BOREA|BOREA|BOREAL VALORES|1|1,234.50|5|1"}));
+}
+
+TEST_F(PantallaAsignacion, ElInformeDeAsignacionesAbreALadoSinDetenerLaPantalla) {
+  auto p = Abra({}, kTresLineas);
+  conexion->EncoleFilas({"fecha", "hora"}, {{"14/12/2026", "10:15:00"}});
+  conexion->EncoleFilas({"nemo_per"}, {{"CORRE"}});
+  conexion->EncoleFilas({"nom_dep", "tip_dep"}, {{"ALDEBARAN VALORES", "PTO"}});
+  p->Menu_ButtonClick(QStringLiteral("imprime_asignacion"));
+  EXPECT_EQ(LotesNuevos(),
+            (std::vector<std::string>{
+                "select convert(char(10),getdate(),103),convert(char(8),getdate(),8)",
+                "execute custodia..sp_UTIL_Perfil @usuario='CORREDOR'\r\n,@sistema='VORTA'\r\n,@perfil=null\r\n"
+                ",@llamada='e'\r\n,@tipo_empresa='DEPOS'",
+                "select nom_dep,tip_dep from marbo..CEDEPOSI where nem_dep='ALDEB'"}));
+  auto* informe = dynamic_cast<CIINFASI*>(p->findChild<QWidget*>(QStringLiteral("CIINFASI")));
+  ASSERT_NE(informe, nullptr);
+  EXPECT_TRUE(informe->isVisible());
+  EXPECT_TRUE(informe->isWindow());
+  EXPECT_FALSE(informe->isModal());
+  EXPECT_TRUE(informe->testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_TRUE(modales.Mostradas().empty());
+  EXPECT_TRUE(p->OperacionCargada());
 }
 
 TEST_F(PantallaAsignacion, ListaDeTercerosQueNoCarga) {

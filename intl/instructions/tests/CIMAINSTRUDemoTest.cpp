@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -19,11 +20,16 @@
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
+#include "intl/instructions/CIPRASIIVE.h"
+#include "intl/instructions/CIPRASTI.h"
+#include "intl/instructions/MontosDistribucion.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Listas.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
+#include "shell/GeUsuMan.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -165,6 +171,152 @@ TEST_F(InstruccionesDemo, ElSupervisorConsultaLasDeTodos) {
   const int compra = Funciones_Varias::BusqueEnCuadricula(*p->Instrucciones, 0, "9", false);
   ASSERT_GE(compra, 0);
   EXPECT_EQ(p->Instrucciones->Texto(compra, 4), "12500.00");
+}
+
+// Instruction 100 alone in the grid, selected.
+void BusqueYSeleccione(CIMAINSTRU& p, const char* numero) {
+  p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
+  p.txInstruccion->setText(QString::fromLatin1(numero));
+  p.BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
+  ASSERT_EQ(p.Instrucciones->CantidadFilas(), 1);
+  p.Instrucciones->SeleccioneFilas(0, 0);
+}
+
+// The broker's withdrawal is authorised by his manager, who identifies himself with his password;
+// the exchange's operator sends it with the ticket typed for it and closes it.
+TEST_F(InstruccionesDemo, ElGerenteAutorizaYElOperadorEnviaYCierra) {
+  CIMAINSTRU* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  BusqueYSeleccione(*p, "100");
+  modales_.Guione("GeUsuMan", [](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.txtusuario->setText(QStringLiteral("GERENTEP"));
+    g.txtpassword->setText(QStringLiteral("clave1"));
+    g.ProceseBoton(QStringLiteral("aceptar"));
+    return g.result();
+  });
+  mensajes_.Responda(plataforma::vbYes);
+  Tecla(*p, "autorizar");
+  EXPECT_EQ(mensajes_.Textos(),
+            std::vector<QString>{"Un usuario autorizado deberá identificarse a continuación, ¿Desea solicitar autorización?"});
+  EXPECT_EQ(p->Instrucciones->Texto(0, 5), "A");
+  EXPECT_EQ(Valor("select estado+autorizado from custodia..INT_INSTRUCCION where instruccion=100"), "AGERENTEP");
+
+  p = IngreseYAbra(QStringLiteral("operador"));
+  ASSERT_NE(p, nullptr);
+  BusqueYSeleccione(*p, "100");
+  QString lista;
+  modales_.Guione("CIPRASTI", [&lista](QDialog& d) {
+    auto& t = static_cast<CIPRASTI&>(d);
+    for (int c = 0; c < CIPRASTI::kColumnas; ++c) lista += t.Detalle->Texto(0, c).trimmed() + "|";
+    t.Detalle->FijeTexto(0, CIPRASTI::kTiquete, QStringLiteral("TK00045100"));
+    t.boContinuar->click();
+    return t.result();
+  });
+  const std::size_t cajas = mensajes_.Textos().size();
+  Tecla(*p, "enviar");
+  EXPECT_EQ(lista, "100|ALDEB|" + Fecha(7) + "|90|1||0|");
+  EXPECT_EQ(mensajes_.Textos().size(), cajas);
+  EXPECT_EQ(p->Instrucciones->Texto(0, 5), "E");
+  EXPECT_EQ(p->Instrucciones->Texto(0, 6), "TK00045100");
+  EXPECT_EQ(Valor("select i.estado+i.procesado+en.tiquete from custodia..INT_INSTRUCCION i, "
+                  "custodia..INT_INSTRUCCION_ENVIADA en where en.cod_custodio=i.cod_custodio and "
+                  "en.instr_custodio=i.instr_custodio and i.instruccion=100"),
+            "EOPERADOR  TK00045100");
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_INSTRUCCION_TMP"), "0");
+
+  p->Instrucciones->SeleccioneFilas(0, 0);
+  Tecla(*p, "cerrar");
+  EXPECT_EQ(mensajes_.Textos().size(), cajas);
+  ASSERT_EQ(p->Instrucciones->CantidadFilas(), 1);
+  EXPECT_EQ(p->Instrucciones->Texto(0, 5), "C");
+  EXPECT_EQ(Valor("select estado+convert(char(10),fecha_cierre,103) from custodia..INT_INSTRUCCION where "
+                  "instruccion=100"),
+            "C" + Fecha(0));
+}
+
+// The broker changes the operations his included sale sells from: the sold one comes with its
+// balance for this sale, goes back, another is taken for the whole face value, and the save
+// keeps the new split; no working row is left behind.
+TEST_F(InstruccionesDemo, ElCorredorCambiaLasOperacionesDeSuVenta) {
+  CIMAINSTRU* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  BusqueYSeleccione(*p, "101");
+  p->Instrucciones->FijeFilaActual(0, 0);
+  Tecla(*p, "modificar");
+  ASSERT_EQ(p->CAMPOS.modo, "M");
+  ASSERT_TRUE(p->VEN.Clientes->isEnabled());
+  QString vendida, tomada;
+  modales_.Guione("CIPRASIIVE", [&](QDialog& d) {
+    auto& v = static_cast<CIPRASIIVE&>(d);
+    for (int c = 0; c < 4; ++c) vendida += v.Clientes->Texto(0, c) + "|";
+    vendida += QString::number(v.Clientes->CantidadFilas()) + "|" + v.Montos->PorAsignar().Texto();
+    v.boDevolver->click();
+    const int l = v.Disponibles->CantidadFilas() - 1;  // the one given back
+    v.Disponibles->FijeFilaActual(0, 0);
+    tomada = v.Disponibles->Texto(0, 0) + "|" + v.Disponibles->Texto(l, 0) + "|" + v.Disponibles->Texto(l, 2);
+    v.boUsar->click();
+    v.Toolbar1_ButtonClick(QStringLiteral("confirmar"));
+    return v.result();
+  });
+  p->VEN.Clientes->click();
+  EXPECT_EQ(vendida, "202600000049|000112|54000|1000|1|0");
+  const QString primera = tomada.section('|', 0, 0);
+  EXPECT_EQ(tomada.section('|', 1), "202600000049|54000");
+  ASSERT_EQ(p->Clientes.size(), 1u);
+  EXPECT_EQ(p->Clientes[0].operacion, primera);
+  EXPECT_EQ(p->Clientes[0].Monto.Texto(), "1000");
+  Tecla(*p, "grabar");
+  EXPECT_TRUE(mensajes_.Textos().empty());
+  EXPECT_TRUE(p->CAMPOS.UltimaAccionExitosa);
+  EXPECT_EQ(Valor("select operacion+'/'+convert(varchar,facial) from custodia..INT_DETALLE_VENTAS where instruccion=101"),
+            primera + "/1000.00");
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_DETALLE_COMPRAS_TMP"), "0");
+}
+
+// A new purchase split among two clients in its dialog: a short code is completed and named, the
+// split reaches the saved instruction.
+TEST_F(InstruccionesDemo, ElCorredorDistribuyeUnaCompraNueva) {
+  CIMAINSTRU* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  Tecla(*p, "agregar");
+  Elija(p->coNum_cuenta, "71235 - ");
+  p->txNum_cuenta->setText("71235");
+  ElijaCodigo(*p, "4F");
+  p->txFecha_est_cierre->setText(Fecha(7));
+  p->COM.Contraparte->setText("CPT0012345");
+  p->COM.Isin->setText("USTESU016290");
+  p->COM.Nem_emi->setText("TESUS");
+  p->COM.Nem_ins->setText("tbill");
+  p->COM.Cod_emi->setText("T270318");
+  p->COM.Facial->FijeTexto("1000.00");
+  p->COM.Fecha_negociacion->setText(Fecha(-2));
+  ASSERT_TRUE(p->COM.Clientes->isEnabled());
+  QString nombre;
+  modales_.Guione("CIPRASIICO", [&nombre](QDialog& d) {
+    auto& c = static_cast<CIPRASIICO&>(d);
+    auto& m = c.Clientes->Modelo();
+    m.setData(m.index(0, CIPRASIICO::kCliente), QStringLiteral("112"), Qt::EditRole);
+    m.setData(m.index(0, CIPRASIICO::kMonto), QStringLiteral("600"), Qt::EditRole);
+    c.Toolbar1_ButtonClick(QStringLiteral("agregar"));
+    m.setData(m.index(1, CIPRASIICO::kCliente), QStringLiteral("000240"), Qt::EditRole);
+    m.setData(m.index(1, CIPRASIICO::kMonto), QStringLiteral("400"), Qt::EditRole);
+    nombre = c.Clientes->Texto(0, CIPRASIICO::kNombre);
+    c.Toolbar1_ButtonClick(QStringLiteral("confirmar"));
+    return c.result();
+  });
+  p->COM.Clientes->click();
+  EXPECT_FALSE(nombre.isEmpty());
+  EXPECT_NE(nombre, "* Código de cliente incorrecto *");
+  ASSERT_EQ(p->Clientes.size(), 2u);
+  EXPECT_EQ(p->Clientes[0].Cliente, "000112");
+  const QString anterior = Valor("select max(instruccion) from custodia..INT_INSTRUCCION");
+  Tecla(*p, "grabar");
+  const QString numero = QString::number(anterior.toInt() + 1);
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"Instrucción " + numero + " incluida"});
+  EXPECT_EQ(Valor("select convert(varchar, count(*))+'/'+convert(varchar, sum(facial)) from "
+                  "custodia..INT_DETALLE_COMPRAS where instruccion=" + numero),
+            "2/1000.00");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QFocusEvent>
 #include <QTest>
@@ -20,6 +21,9 @@
 #include "foundation/NumeroDecimal.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
+#include "intl/instructions/CIPRASIIVE.h"
+#include "intl/instructions/CIPRASTI.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -841,6 +845,172 @@ TEST_F(Ciclo, CerrarEnLote) {
     EXPECT_EQ(mensajes.Textos().front(), "Instrucción 13 no está en estado ENVIADA, no puede ser cerrada");
     EXPECT_EQ(Seleccion(*p), rechaza ? "12 " : "");
     EXPECT_EQ(Est(*p), rechaza ? "EA" : "CA");
+  }
+}
+
+std::string Detalle(const CIPRASTI& d) {
+  std::string s;
+  for (int f = 0; f < d.Detalle->CantidadFilas(); ++f) {
+    for (int c = 0; c < CIPRASTI::kColumnas; ++c) s += d.Detalle->Texto(f, c).toStdString() + "|";
+    s += ";";
+  }
+  return s;
+}
+
+// Only authorised rows are listed for their tickets; "Continuar" writes each typed ticket, an
+// empty one too, into the row it names, and the batch carries them; "Cancelar" sends nothing;
+// with no authorised row the dialog never opens.
+TEST_F(Ciclo, EnviarConTiquetes) {
+  gSiglaEmpresa = "KTL";
+  const struct {
+    const char* estados;
+    bool confirma;
+    const char* detalle;
+    const char* tiquetes;
+  } casos[] = {
+      {"AIA", true, "12|||41|1||0|;14|||41|1||2|;", "TK12|TK1|"},
+      {"AIA", false, "12|||41|1||0|;14|||41|1||2|;", "TK1|TK1|TK1"},
+      {"IEI", true, "", "TK1|TK1|TK1"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.estados) + (k.confirma ? " continuar" : " cancelar"));
+    auto p = Abra(kOperador);
+    const std::string e = k.estados;
+    Llene(*p, {{"12", e.substr(0, 1).c_str()}, {"13", e.substr(1, 1).c_str()}, {"14", e.substr(2, 1).c_str()}});
+    std::string visto;
+    int dialogos = 0;
+    modales.Guione("CIPRASTI", [&](QDialog& d) {
+      auto& t = static_cast<CIPRASTI&>(d);
+      ++dialogos;
+      visto = Detalle(t);
+      t.Detalle->FijeTexto(0, CIPRASTI::kTiquete, "TK12");
+      if (k.confirma) t.boContinuar->click(); else t.boCancelar->click();
+      return t.result();
+    });
+    const bool envia = e == "AIA" && k.confirma;
+    const std::size_t cajasAntes = mensajes.Textos().size();
+    Tecla(*p, "enviar", [&] {
+      for (int f = 0; f < 3; ++f) Registro(std::to_string(12 + f).c_str(), e.substr(f, 1).c_str());
+      if (!envia) return;
+      conexion->EncoleFilas({"llave"}, {{"8"}});
+      for (int f = 0; f < 2; ++f) conexion->EncoleFilas({"", ""}, {{"0", ""}});
+      Nada();
+      Estado("E");
+      Estado("E");
+    });
+    EXPECT_EQ(visto, k.detalle);
+    EXPECT_EQ(dialogos, *k.detalle ? 1 : 0);
+    std::string tiquetes;
+    for (int f = 0; f < 3; ++f) tiquetes += p->Instrucciones->Texto(f, 6).toStdString() + (f < 2 ? "|" : "");
+    EXPECT_EQ(tiquetes, k.tiquetes);
+    const auto lotes = LotesNuevos();
+    const auto enviados = std::vector<std::string>(lotes.end() - std::min<std::size_t>(lotes.size(), 7), lotes.end());
+    if (envia) {
+      EXPECT_EQ(enviados, (std::vector<std::string>{
+                              "execute custodia..sp_INT_ProximaLLaveInstrTmp",
+                              "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=12,@usuario='OPERADOR',"
+                              "@accion='E',@llave=8,@tiquete='TK12'",
+                              "execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=14,@usuario='OPERADOR',"
+                              "@accion='E',@llave=8,@tiquete=null",
+                              "execute custodia..sp_INT_AplicaAccionInstru\r\n @llave=8\r\n,@usuario='OPERADOR'\r\n"
+                              ",@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n",
+                              "select estado from custodia..INT_INSTRUCCION where instruccion=12",
+                              "select estado from custodia..INT_INSTRUCCION where instruccion=14",
+                              "delete INT_INSTRUCCION_TMP where llave=8"}));
+      EXPECT_EQ(Est(*p), "EIE");
+      EXPECT_EQ(Seleccion(*p), "");
+    } else {
+      for (const auto& l : lotes) EXPECT_EQ(l.find("INSTRUCCION_TMP"), std::string::npos) << l;
+      EXPECT_EQ(Est(*p), k.estados);
+    }
+    std::vector<QString> cajas;
+    for (int f = 0; f < 3; ++f)
+      if (e[f] != 'A')
+        cajas.push_back("Instrucción " + QString::number(12 + f) + " no está en estado AUTORIZADA, no puede ser enviada");
+    const auto textos = mensajes.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(cajasAntes), textos.end()), cajas);
+  }
+}
+
+// The distribution opens only while an instruction is typed and says whose, where and how much;
+// the purchase dialog works on the screen's own lines, the sale dialog is read only once the
+// instruction left state I.
+TEST_F(Compra, AbraDistribucion) {
+  using Guion = std::function<void(CIMAINSTRU&)>;
+  const struct {
+    const char* caso;
+    Guion prepare;
+    const char* caja;
+    const char* dialogo;
+  } casos[] = {
+      {"consulta", [](CIMAINSTRU& p) { p.CAMPOS.modo = "X"; }, "Opción no disponible", ""},
+      {"sin depositante", [](CIMAINSTRU& p) { p.txNem_suc->clear(); },
+       "Debe indicar código de depositante antes de detallar la instrucción", ""},
+      {"sin cuenta", [](CIMAINSTRU& p) { p.txNum_cuenta->clear(); },
+       "Debe indicar código de custodio y cuenta antes de detallar la instrucción de compra", ""},
+      {"sin nominal", [](CIMAINSTRU& p) { p.COM.Facial->FijeTexto("0"); }, "Debe definir primero el valor nominal", ""},
+      {"venta sin cierre",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "5F";
+         p.txFecha_est_cierre->clear();
+       },
+       "Debe definir primero la fecha de cierre de la instrucción de venta", ""},
+      {"venta sin cuenta",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "51";
+         p.txCod_custodio->clear();
+       },
+       "Debe indicar código de custodio y cuenta antes de detallar la instrucción de venta", ""},
+      {"efectivo", [](CIMAINSTRU& p) { p.TipoInstruccion = "90"; }, "", ""},
+      {"compra", [](CIMAINSTRU&) {}, "", "CIPRASIICO 12500.3 ALDEB/ALDEB puede"},
+      {"venta autorizada",
+       [](CIMAINSTRU& p) {
+         p.TipoInstruccion = "51";
+         p.CAMPOS.modo = "M";
+         p.txEstado->setText("A");
+         p.txInstruccion->setText("101");
+         p.VEN.Facial->FijeTexto("1000");
+         p.Clientes.clear();
+       },
+       "", "CIPRASIIVE 1000 ALDEB/ALDEB 1 71235 21/12/2026 101 TESUS/tbill/T270318"},
+  };
+  pruebas::EjecutorModalGuionado modales;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto p = Prepare();
+    p->TipoInstruccion = "41";
+    p->txCod_custodio->setText("1");
+    p->txNum_cuenta->setText("71235");
+    p->txNem_emi->setText("TESUS");
+    p->txNem_ins->setText("tbill");
+    p->txCod_emi->setText("T270318");
+    k.prepare(*p);
+    std::string visto;
+    modales.Guione("CIPRASIICO", [&](QDialog& d) {
+      auto& c = static_cast<CIPRASIICO&>(d);
+      visto = "CIPRASIICO " + c.pFacial.Texto().toStdString() + " " + c.pDepositante.toStdString() + "/" +
+              c.pSucursal.toStdString() + (c.pPuedeModificar ? " puede" : "") +
+              (c.DetalleClientes == &p->Clientes ? "" : " ajena");
+      return 0;
+    });
+    modales.Guione("CIPRASIIVE", [&](QDialog& d) {
+      auto& v = static_cast<CIPRASIIVE&>(d);
+      visto = "CIPRASIIVE " + v.pFacial.Texto().toStdString() + " " + v.pDepositante.toStdString() + "/" +
+              v.pSucursal.toStdString() + " " + std::to_string(v.pCustodio) + " " + v.pCtaCustodio.toStdString() +
+              " " + v.pFecha.toStdString() + " " + std::to_string(v.pInstruccion) + " " + v.pEmisor.toStdString() +
+              "/" + v.pInstrumento.toStdString() + "/" + v.pSerie.toStdString() + (v.pPuedeModificar ? " puede" : "") +
+              (v.DetalleOperaciones == &p->Clientes ? "" : " ajena");
+      return 0;
+    });
+    if (std::string(k.dialogo).starts_with("CIPRASIICO"))  // the names of its two lines
+      for (int i = 0; i < 2; ++i) conexion->EncoleFilas({"n"}, {{"ROJAS UGALDE JOSE"}});
+    const std::size_t antes = mensajes.Textos().size();
+    p->COM.Clientes->setEnabled(true);
+    p->COM.Clientes->click();
+    const auto textos = mensajes.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(antes), textos.end()),
+              *k.caja ? std::vector<QString>{QString::fromUtf8(k.caja)} : std::vector<QString>{});
+    EXPECT_EQ(visto, k.dialogo);
   }
 }
 

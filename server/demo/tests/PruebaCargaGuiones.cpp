@@ -131,7 +131,7 @@ const Consulta kConsultas[] = {
      "marbo..CEMISION e, custodia..INT_INSTRUCCION_ENVIADA en where i.instruccion=c.instruccion and "
      "i.instruccion=v.instruccion and c.cod_emi=e.cod_emi and c.nem_emi=e.nem_emi and c.nem_ins=e.nem_ins and "
      "i.cod_custodio*=en.cod_custodio and i.instr_custodio*=en.instr_custodio)\norder by 1",
-     9, 9},
+     11, 11},
     {"imported Clearstream lines of a depositant",
      "select TIPO, CUENTA, ISIN, NOMINAL=convert(numeric(28,5),NOMINAL) from INT_INST_CLEARSTREAM where CUENTA in "
      "(select num_cuenta from INT_CUENTA_CUSTODIO where depositante = 'ALDEB')",
@@ -207,7 +207,7 @@ const Consulta kConsultas[] = {
      "marbo..CEDEPOSI dv, marbo..CEINSTRU i, marbo..CEMISORE e where v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc "
      "and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi order by "
      "v.venta",
-     35, 35},
+     37, 37},
     {"transfer titles held in a guarantee custody",
      "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.cus_sal = c.nem_cus and m.sub_sal = "
      "c.sub_cus and (pig_bol = 'S' or pig_dep = 'S')",

@@ -43,6 +43,12 @@ TEST_F(AsignacionCompras, ValidationAnswersTheHeaderAndOneRowPerLine) {
       {"exec custodia..sp_EST_valideoperacion '000260001007','DEPAL','DEPAL',1", {5, 6, 9, 25, 27, 35}, "DEPAL|DEPAL|3|DEPAL|DEP|0"},
       {"exec custodia..sp_EST_valideoperacion '000260001007','ALDEB','ALDEB',2", {1, 2, 3, 4, 5, 6, 7},
        "0|DEPAL|DEPAL|DEPOSITARIA DEL ALTIPLANO S.A.|3|3000.00|2"},
+      // The buyer gets only its own lines: the part passed to DEPAL is not its to distribute, and
+      // what is neither distributed nor passed on stands on its own account.
+      {"exec custodia..sp_EST_valideoperacion '000260001007','ALDEB','ALDEB',1", {9, 10, 11, 25, 35},
+       "4|1000.00|000112|ALDEB|0"},
+      {"exec custodia..sp_EST_valideoperacion '000260001201','ALDEB','ALDEB',1", {1, 9, 10, 11, 13, 25, 35},
+       "5000.00|1|2000.00|000000|2000.00|ALDEB|0"},
       // Not yet distributed: whole on the buyer's own account.
       {"exec custodia..sp_EST_valideoperacion '000260001009','DEPAL','DEPAL',1", kLinea,
        "1|9000.00|000000||9000.00|CUSLI|CUSLI|N|N|1|DEPAL|DEPAL|0.00"},

@@ -53,14 +53,14 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
        "#0"},
       // Purchases by the buyer, sales by the seller; settled and fully assigned ones left out.
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','C'", 1,
-       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#4"},
+       "ALDEB|ALDEB|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#5"},
       {"exec sp_EST_getpendientes 'ALDEB','ALDEB','V'", 1,
        "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O#11"},
       {"exec sp_EST_getpendientes NULL, NULL, 'V'", 4,
        "ALDEB|ALDEB|000260000000|14/12/2026|18/03/2027|5000.00|T270318|tbill|INT|O;"
        "ALDEB|NORTE|000260000013|13/12/2026|17/06/2027|20000.00|T270617|tbill|INT|H;"
        "BOREA|BOREA|000260000026|12/12/2026|15/11/2030|30000.00|UST301115|bono$|INT|P;"
-       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#22"},
+       "DEPAL|DEPAL|000260000039|11/12/2026|10/07/2029|20000.00|IBRD290710|bono$|INT|O#23"},
       // Only the rejected ones of the depositant.
       {" exec custodia..sp_EST_recuperarechazadas 'ALDEB','ALDEB'", 9,
        "202600000035|1|BOREA|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|3|15000.00;"
@@ -71,6 +71,46 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
     SCOPED_TRACE(k.sql);
     EXPECT_EQ(Filas(k.sql, k.n), k.filas);
   }
+}
+
+// The sale instruction's dialog: its sold lines under a key get each operation's balance for
+// that instruction (without what the instruction itself took); the available operations leave
+// out the sold ones; the read-only form answers none.
+TEST_F(AsignacionVentas, LaVentaVeSusOperacionesYLasDisponibles) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const std::string llave = Fila("custodia",
+                                 "execute sp_INT_AgregaDetalleCompra\r\n @cuenta    = '000'\r\n,@subcuenta = '112'"
+                                 "\r\n,@monto     = 700.00\r\n,@operacion = '202600000049'\r\n,@llave     = null"
+                                 "\r\n,@llamada   ='e'");
+  ASSERT_NE(llave, "-");
+  const auto llamada = [&](const char* instruccion, const char* cuenta, const char* incluir) {
+    return std::string("execute sp_INT_OperacionesDisponibles\r\n @depositante='ALDEB'\r\n,@sucursal='ALDEB'"
+                       "\r\n,@cuenta=") + cuenta + "\r\n,@subcuenta=null\r\n,@emisor='TESUS'\r\n"
+                       ",@instrumento='tbill'\r\n,@serie='T270617'\r\n,@custodio=1\r\n,@cta_custodio='71235'\r\n"
+                       ",@fecha_referencia='20261214'\r\n,@instruccion=" + instruccion + "\r\n,@llave=" + llave +
+                       "\r\n,@incluir_disponibles=" + incluir;
+  };
+  const std::string vendida =
+      "select operacion, cuenta+subcuenta, saldo, monto from custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave;
+  struct {
+    const char* instruccion;
+    const char* cuenta;
+    const char* incluir;
+    const char* disponibles;
+    const char* saldo;
+  } casos[] = {
+      {"101", "null", "1", "202600000084|000240|48000.00;202600000119|000344|34000.00#12", "202600000049|000112|54000.00|700.00"},
+      // A new instruction: the included sale of 1,000.00 from the same operation is taken.
+      {"0", "'000'", "1", "202600000084|000240|48000.00;202600000119|000344|34000.00#7", "202600000049|000112|53000.00|700.00"},
+      {"101", "'999'", "1", "#0", "202600000049|000112|54000.00|700.00"},
+      {"101", "null", "0", "#0", "202600000049|000112|54000.00|700.00"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.instruccion + std::string(k.cuenta) + k.incluir);
+    EXPECT_EQ(Filas(llamada(k.instruccion, k.cuenta, k.incluir), 2), k.disponibles);
+    EXPECT_EQ(Fila("custodia", vendida), k.saldo);
+  }
+  Ejecute("custodia", "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ namespace {
 class ConfirmacionCompras : public pruebas::PruebaConCarpeta {
  protected:
   // A line under the key as the distribution screen sends it.
-  static std::string Alta(const std::string& llave, const std::string& linea) {
-    return "execute custodia..sp_INT_Alta_INT_DENOMINACIONES\r\n@llave=" + llave +
-           "\r\n,@operacion='000260001000'\r\n" + linea;
+  static std::string Alta(const std::string& llave, const std::string& linea,
+                          const char* operacion = "000260001000") {
+    return "execute custodia..sp_INT_Alta_INT_DENOMINACIONES\r\n@llave=" + llave + "\r\n,@operacion='" + operacion +
+           "'\r\n" + linea;
   }
   static std::string Linea(const char* cantidad, const char* facial, const char* cuenta, const char* vendido,
                            const char* custodia = "CUSLI") {
@@ -87,6 +88,28 @@ TEST_F(ConfirmacionCompras, ACommittedLineIsRelatedToItsOfferAndTheUpdateKeepsLi
   EXPECT_EQ(Fila("custodia", "select (select count(*) from INT_DENOMINACIONES_TMP where llave=" + llave +
                                  ") + (select count(*) from INT_OFERTA_VENTA_TMP where llave=" + llave + ")"),
             "0");
+}
+
+TEST_F(ConfirmacionCompras, TheBuyersUpdateKeepsThePartPassedToAnotherDepositant) {
+  const char* operacion = "000260001200";
+  const std::string primera = Filas(Alta("NULL", Linea("2", "1000.00", "000344", "0.00"), operacion));
+  ASSERT_EQ(primera.substr(0, 2), "0|");
+  const std::string llave = primera.substr(2);
+  EXPECT_EQ(Filas(Preproceso(llave, operacion)), "0");
+  EXPECT_EQ(Filas(Actualice(llave, operacion)), "0|");
+  // DEPAL's line stays as it was; the buyer's new line is numbered after it.
+  EXPECT_EQ(Filas("select con_ope, titulos, denominacion, cod_cta+cod_sub, dep_rec "
+                  "from INT_DISTRIBUCION_COMPRA where venta='000260001200' order by con_ope"),
+            "2|3|1000.00|000000|DEPAL;3|2|1000.00|000344|ALDEB");
+  EXPECT_EQ(Fila("custodia", "select asignado from INT_OPERACION_VENTA where venta='000260001200'"), "5000.00");
+  EXPECT_EQ(Filas("select est_asi, con_ope, pue_com, can_tit, val_fa, cod_cta+cod_sub "
+                  "from marbohis..CEOPEDENHIS where num_ope='000260001200' order by con_ope"),
+            "C|2|DEPAL|3|3000.00|000000;A|3|ALDEB|2|2000.00|000344");
+  // Loaded again, the buyer sees its line and 3,000 passed on.
+  EXPECT_EQ(Filas("exec custodia..sp_EST_valideoperacion '000260001200','ALDEB','ALDEB',1", 9, {9, 10, 11, 25}),
+            "2|1000.00|000344|ALDEB");
+  EXPECT_EQ(Filas("exec custodia..sp_EST_valideoperacion '000260001200','ALDEB','ALDEB',2", 9, {2, 5, 6}),
+            "DEPAL|3|3000.00");
 }
 
 TEST_F(ConfirmacionCompras, PreprocessingWithoutOffersOrWithoutCoverAndFailedUpdates) {

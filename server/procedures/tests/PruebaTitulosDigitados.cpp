@@ -153,4 +153,44 @@ TEST_F(TitulosDigitados, BorraTodoMantieneConseDenso) {
   EXPECT_EQ(Fila("marbo", "select count(*) from CEDETITU where num_ope = '202601207100'"), "0");
 }
 
+// Amortisations take the title's conse like its coupons; a batch starting at "000" replaces them.
+TEST_F(TitulosDigitados, AmortizacionesPorLotes) {
+  auto amortice = [](const std::string& vec_amo, const std::string& vec_con, const std::string& vec_fec,
+                     const std::string& vec_val, int cuantos) {
+    return "execute marbo..sp_AMORTIZA @num_ope = '202601206400',@num_tit = '000000506400',@vec_amo = '" + vec_amo +
+           "',@con_ope = '001',@vec_con = '" + vec_con + "',@vec_fec = '" + vec_fec + "',@vec_val = '" + vec_val +
+           "',@ind_exe = 'N',@cus_ent = 'CUSLI',@sub_ent = 'CUSLI',@cod_cta = '000',@cod_sub = '112',@cuantos = " +
+           std::to_string(cuantos) + ",@nem_emi = 'MHAC',@nem_ins = 'TP',@argt = 'KTL',@usuario = 'OPERADOR'";
+  };
+  const std::string amortizaciones =
+      "select num_amo, conse, val_fa, convert(char(8), fec_ven, 112) from marbo..CETITULO where num_ope = "
+      "'202601206400' and num_amo <> '000000000000' order by num_amo";
+  ASSERT_EQ(Errores(Ejecute("marbo", amortice("000000000001000000000002", "000001", "01/21/202601/21/2027",
+                                              "000000000050000.00000000000050000.00", 2))),
+            "");
+  EXPECT_EQ(Filas(amortizaciones), "000000000001|1|50000.00|20260121;000000000002|1|50000.00|20270121");
+  ASSERT_EQ(Errores(Ejecute("marbo", amortice("000000000007", "000", "01/21/2027", "000000000100000.00", 1))), "");
+  EXPECT_EQ(Filas(amortizaciones), "000000000007|1|100000.00|20270121");
+  // The title row is left alone.
+  EXPECT_EQ(Fila("marbo", "select count(*) from CETITULO where num_ope = '202601206400' and num_amo = "
+                          "'000000000000'"),
+            "1");
+}
+
+// A coupon line saved anew takes the next conse and is counted; saved again under its recorded
+// number it keeps its conse and the count.
+TEST_F(TitulosDigitados, LineaDeCuponNuevaYRegrabada) {
+  const std::string linea = "from CETITULO where num_ope = '202601200600'";
+  ASSERT_EQ(Errores(Ejecute("marbo", Titulo("sp_Encabezado_Cupon", "000000600001", "000000000005", "100000.00",
+                                            "000000000000", "202601200600"))),
+            "");
+  EXPECT_EQ(Fila("marbo", "select num_tit, num_cup, conse " + linea), "000000600001|000000000005|1");
+  EXPECT_EQ(Fila("marbo", "select tit_dig from CEOPEDEN where num_ope = '202601200600'"), "1");
+  ASSERT_EQ(Errores(Ejecute("marbo", Titulo("sp_Encabezado_Cupon", "000000600002", "000000000006", "100000.00",
+                                            "000000600001", "202601200600"))),
+            "");
+  EXPECT_EQ(Fila("marbo", "select num_tit, num_cup, conse " + linea), "000000600002|000000000006|1");
+  EXPECT_EQ(Fila("marbo", "select tit_dig from CEOPEDEN where num_ope = '202601200600'"), "1");
+}
+
 }  // namespace
