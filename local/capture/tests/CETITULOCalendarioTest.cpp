@@ -488,4 +488,87 @@ TEST_F(CalendarioTitulos, SalidaDeCeldasDeCupon) {
   EXPECT_TRUE(Nuevos().empty());
 }
 
+// Leaving a title's number: a repeated one is emptied; a new one clears the title's grids to
+// one blank row each. A package's maturity is completed and must follow the start of interest.
+TEST_F(CalendarioTitulos, SalidaDeCeldasDeTitulo) {
+  CETITULO& p = Prepare("BPER", "30/11/2027", "9.0000", 2, "30/11/2026", "S", 2, "100000.00");
+  p.PRINCIPAL->FijeTexto(0, CETITULO::kNumTit, "000000000100");
+  p.PRINCIPAL->FijeTexto(1, CETITULO::kNumTit, "000000000100");
+  p.CUPON->AgregueFila({"1", "4500.00", "30/05/2027", "S"});
+  p.PRINCIPAL->FijeFilaActual(1, CETITULO::kNumTit);
+  p.SalgaCeldaPrincipal(1);
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{" Número de Título ya existe "});
+  EXPECT_EQ(mensajes_.Cajas().back().titulo, "Sentoria");
+  EXPECT_EQ(p.PRINCIPAL->Texto(1, CETITULO::kNumTit), "");
+  EXPECT_EQ(p.PRINCIPAL->ColumnaActual(), CETITULO::kNumTit);
+  EXPECT_EQ(p.CUPON->CantidadFilas(), 2);
+
+  p.PRINCIPAL->FijeTexto(1, CETITULO::kNumTit, "000000000101");
+  p.SalgaCeldaPrincipal(1);
+  EXPECT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(p.PRINCIPAL->ColumnaActual(), CETITULO::kValorFacial);
+  ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
+  EXPECT_EQ(p.CUPON->FilaActual(), 0);  // row 1 asked of a one-row grid
+  EXPECT_EQ(p.AMORT->CantidadFilas(), 1);
+
+  const struct {
+    const char *paquete, *tasa, *tecleado, *queda, *mensaje;
+    int cupones;
+  } casos[] = {
+      {"S", "9.0000", "300627", "30/06/2027", "", 2},
+      {"S", "9.0000", "3006202", "3006202", " Fecha de vencimiento incorrecta ", 1},
+      {"S", "9.0000", "3010", "30/10/2026", " Fecha de vencimiento incorrecta ", 1},
+      {"N", "0.0000", "300627", "30/06/2027", " La operación no es un Paquete ", 1},
+      {"N", "9.0000", "3006202", "3006202", "", 1},
+  };
+  for (const auto& c : casos) {
+    p.ind_paq = c.paquete;
+    p.tas_fac = c.tasa;
+    p.CUPON->Limpie();
+    p.AgregueCuponVacio();
+    const std::size_t cajas = mensajes_.Cajas().size();
+    p.PRINCIPAL->FijeTexto(1, CETITULO::kVencimiento, c.tecleado);
+    p.PRINCIPAL->FijeFilaActual(1, CETITULO::kVencimiento);
+    p.SalgaCeldaPrincipal(1);
+    SCOPED_TRACE(std::string(c.paquete) + c.tecleado);
+    EXPECT_EQ(p.PRINCIPAL->Texto(1, CETITULO::kVencimiento), c.queda);
+    EXPECT_EQ(p.CUPON->CantidadFilas(), c.cupones);
+    if (*c.mensaje) {
+      ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+      EXPECT_EQ(mensajes_.Cajas().back().texto, QString::fromUtf8(c.mensaje));
+    } else {
+      EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+    }
+  }
+  EXPECT_TRUE(Nuevos().empty());
+}
+
+TEST_F(CalendarioTitulos, SalidaDeCeldasDeAmortizacion) {
+  CETITULO& p = Prepare("BPER", "30/11/2027", "9.0000", 2, "30/11/2026", "S", 1, "100000.00");
+  p.AMORT->Limpie();
+  p.AMORT->AgregueFila({"1", "500.00", "30/05/2027"});
+  p.AMORT->AgregueFila({"1", "100001.00", "3112"});
+  p.AMORT->FijeFilaActual(1, CETITULO::kNumAmo);
+  p.SalgaCeldaAmort(1);
+  EXPECT_EQ(p.AMORT->Texto(1, CETITULO::kNumAmo), "");
+  EXPECT_EQ(p.AMORT->ColumnaActual(), CETITULO::kNumAmo);
+  p.AMORT->FijeFilaActual(1, CETITULO::kValorAmort);
+  p.SalgaCeldaAmort(1);
+  EXPECT_EQ(p.AMORT->Texto(1, CETITULO::kValorAmort), "100001.00");  // kept, the cursor stays
+  EXPECT_EQ(p.AMORT->ColumnaActual(), CETITULO::kValorAmort);
+  p.AMORT->FijeFilaActual(1, CETITULO::kVencimientoAmort);
+  p.SalgaCeldaAmort(1);
+  EXPECT_EQ(p.AMORT->Texto(1, CETITULO::kVencimientoAmort), "31/12/2026");
+  p.AMORT->FijeTexto(1, CETITULO::kVencimientoAmort, "01122027");
+  p.SalgaCeldaAmort(1);
+  EXPECT_EQ(p.AMORT->Texto(1, CETITULO::kVencimientoAmort), "01122027");
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<QString>{" Número de Amortización ya existe ",
+                                  " El monto de las Amortizaciones no puede ser mayor al valor del título",
+                                  " Fecha de vencimiento de la amortización no puede ser mayor a la fecha de "
+                                  "vencimiento del título "}));
+  EXPECT_EQ(mensajes_.Beeps(), 1);
+}
+
 }  // namespace
