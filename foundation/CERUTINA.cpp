@@ -96,8 +96,6 @@ QString Centre(const QString& texto, std::int16_t ancho) {
   return ModUtil::AlineeTexto(texto, std::max<int>(0, ancho), 2);
 }
 
-namespace {
-
 QString FechaServidorPantalla() {
   return gFechaServidor.mid(6, 2) + QLatin1Char('/') + gFechaServidor.mid(4, 2) +
          QLatin1Char('/') + gFechaServidor.left(4);
@@ -107,6 +105,8 @@ QString HoraServidorEncabezado() {
   return gHoraServidor.mid(0, 2) + QLatin1Char(':') + gHoraServidor.mid(2, 2) +
          gHoraServidor.mid(6, 2);
 }
+
+namespace {
 
 // Three characters; a page beyond 999 is written whole rather than cut.
 QString NumeroPagina(std::int16_t pagina) {

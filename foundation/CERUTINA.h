@@ -59,6 +59,10 @@ bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QStr
                        const DestinoInforme& destino, std::int16_t& contadorPaginas,
                        std::int16_t& contadorLineas);
 
+// The server date of the report globals as DD/MM/YYYY, and its time as headings show it.
+QString FechaServidorPantalla();
+QString HoraServidorEncabezado();
+
 // The report font: a fixed-pitch face of the given name and size with its styles.
 QFont LetraReporte(const QString& nombre, int tamano, bool negrita, bool cursiva, bool tachada,
                    bool subrayada);

@@ -334,7 +334,7 @@ struct Sesion::Estado {
   bool cerrada = false;
   long long clave = 0;
   long rowcount = 0;
-  long limiteFilas = 0;  // set rowcount: rows a select returns at most, 0 for all
+  long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
   std::unique_ptr<CatalogoSqlite> catalogo;
@@ -949,7 +949,9 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
   long filas = 0;
   for (const auto& antes : sc.sqlAntes) e_.Ejecute(antes.c_str());
   if (!sc.sql.empty()) {
-    sqlite3_stmt* st = e_.Prepare(sc.sql);
+    // set rowcount also bounds a delete, as the real server does.
+    const bool limitado = sc.k == KSentencia::Delete && e_.limiteFilas > 0 && !sc.sqlLimitado.empty();
+    sqlite3_stmt* st = e_.Prepare(limitado ? sc.sqlLimitado + std::to_string(e_.limiteFilas) + ")" : sc.sql);
     Vincule(st, sc, vars);
     const int rc = sqlite3_step(st);
     TermineSentencia(st, rc, sc, true);

@@ -7,6 +7,7 @@
 #include "intl/assignment/CIPRREVE.h"
 #include "intl/assignment/CIPRVEPO.h"
 #include "intl/instructions/CIMAOPECUS.h"
+#include "intl/instructions/ImportacionClearstream.h"
 #include "intl/transfers/CIMAANOT.h"
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
@@ -20,6 +21,7 @@ namespace PantallasVorta {
 void Registre() {
   AbridoresMenu::Registre("mnuCIMAOPCU", AbridoresMenu::VentanaNueva<CIMAOPECUS>());
   AbridoresMenu::Registre("mnuCIMAINST", AbridoresMenu::VentanaNueva(&CIMAINSTRU::Nueva));
+  AbridoresMenu::Registre("mnuClear", AbridoresMenu::Accion([] { importaCSV(); }));
   AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
   AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
                             auto* p = new CIPRASICOM;

@@ -43,9 +43,6 @@ const BotonPantalla kBotones[] = {
     {"salir", "Finalizar"},
 };
 
-// Keys whose work is not built yet: they stay disabled.
-const char* const kCicloDeVida[] = {"imprimir", "importar"};
-
 const char* const kTitulos[] = {"Instrucción", "Fecha", "Cst", "Tipo", "Monto", "Est", "Tiquete"};
 constexpr int kColumnaMonto = 4;
 
@@ -141,7 +138,6 @@ class Rejilla {
 
 void CIMAINSTRU::Disponga() {
   BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
-  for (const char* clave : kCicloDeVida) BarraMenu->Boton(QString::fromLatin1(clave))->setEnabled(false);
   StatusBar1 = new plataforma::BarraEstado(1, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 

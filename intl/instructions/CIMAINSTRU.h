@@ -177,6 +177,11 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   void Cierre();
   void ApliqueLote(const QString& clave);
 
+  // Printing and the imported lines (CIMAINSTRU_Importar.cpp).
+  void Imprima();
+  void Importe();
+  void LleneImportada(const QStringList& linea);
+
   plataforma::ListaImagenes imagenes_;
   bool emisionUnica_ = false, eligiendoEmision_ = false;
   QString isinBuscado_;

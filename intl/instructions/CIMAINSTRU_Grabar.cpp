@@ -15,7 +15,9 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
+#include "intl/instructions/CIINSTRU.h"
 #include "intl/instructions/CIMAINSTRU.h"
+#include "shell/GlobalesConsola.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Listas.h"
@@ -56,6 +58,7 @@ int FichaDe(const QString& t) {
 
 void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   const QString clave = boton.toLower();
+  gImportando = clave == QLatin1String("importar");
   if (clave != QLatin1String("salir") && Funciones_Varias::ConsulteEstadoLiquidacion()) {
     Funciones_Varias::AviseLiquidacionEnCurso();
     return;
@@ -73,6 +76,7 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
     return AnuleOAutorice(clave == QLatin1String("anular"));
   if (clave == QLatin1String("enviar")) return Envie();
   if (clave == QLatin1String("cerrar")) return Cierre();
+  if (clave == QLatin1String("imprimir")) return Imprima();
 
   bool sinAsteriscos = false;
   if (clave == QLatin1String("buscar")) {
@@ -111,6 +115,9 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
       plataforma::ElijaIndice(coDepositante, coDepositante->count() > 0 ? 0 : -1);
       Funciones_Varias::EnfoqueSiPuede(coDepositante);
     }
+    // A new instruction typed by hand owes nothing to an earlier imported line.
+    if (clave == QLatin1String("agregar")) gImportadaAceptada = false;
+    if (gImportando) Importe();
   } else if (clave == QLatin1String("grabar")) {
     static const QRegularExpression kNumero(QStringLiteral("^[0-9]+$"));
     if (!CAMPOS.UltimaAccionExitosa && kNumero.match(LlaveDetalle).hasMatch())
@@ -122,6 +129,8 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
                                  ModUtil::FormateeConMascara(Valor(valores ? txFacial : txValor_negociado).Redondeado(2),
                                                              QStringLiteral("0.00")));
       SeleccioneFicha(FichaDe(TipoInstruccion));
+      // The accepted line leaves the import table only once its instruction is stored.
+      if (gImportadaAceptada && CIINSTRU::BorreImportada(gInstruccionImportada)) gImportadaAceptada = false;
     }
   } else if (clave == QLatin1String("modificar") && CAMPOS.UltimaAccionExitosa) {
     Funciones_Varias::EnfoqueSiPuede(txComentario);

@@ -14,6 +14,7 @@ bool devolviendo = false;
 
 class FiltroFoco : public QObject {
  public:
+  friend bool plataforma::SalgaHacia(QWidget*, QWidget*);
   explicit FiltroFoco(QWidget* control) : QObject(control), control_(control) { setObjectName(kNombre); }
 
   static inline const QString kNombre = QStringLiteral("plataforma_eventos_foco");
@@ -41,14 +42,16 @@ class FiltroFoco : public QObject {
   }
 
  private:
-  void Salga() {
+  // False when a check refused (the focus is back on the control).
+  bool Salga() {
     QPointer<QWidget> control = control_;
     for (const auto& v : Copia(validaciones))
       if (!v()) {
         if (control) Devuelva(control);
-        return;
+        return false;
       }
     for (const auto& m : Copia(salidas)) m();
+    return true;
   }
 
   static bool Cuenta(Qt::FocusReason razon) {
@@ -82,6 +85,32 @@ FiltroFoco* Filtro(QWidget* control) {
 }
 
 }  // namespace
+
+bool SalgaHacia(QWidget* control, QWidget* hacia) {
+  if (!control) return false;
+  QPointer<QWidget> vigilado = control;
+  // The focus leaves first, quietly, so that a handler that sends it back or elsewhere is seen.
+  devolviendo = true;
+  control->clearFocus();
+  devolviendo = false;
+  auto* f = control->findChild<FiltroFoco*>(FiltroFoco::kNombre, Qt::FindDirectChildrenOnly);
+  if (f && !f->saliendo_) {
+    f->saliendo_ = true;
+    QPointer<FiltroFoco> vivo = f;
+    const bool paso = f->Salga();
+    if (vivo) f->saliendo_ = false;
+    if (!paso) return false;
+  }
+  if (!vigilado) return false;
+  QWidget* ahora = vigilado->window()->focusWidget();
+  if (ahora == vigilado) return false;
+  if (!ahora && hacia) {
+    devolviendo = true;
+    hacia->setFocus(Qt::TabFocusReason);
+    devolviendo = false;
+  }
+  return true;
+}
 
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador) {
   if (control) Filtro(control)->entradas.push_back(std::move(manejador));

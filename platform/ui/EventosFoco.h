@@ -24,4 +24,10 @@ void InstaleEntrada(QWidget* control, ManejadorFoco manejador);
 void InstaleSalidaValidada(QWidget* control, ValidacionFoco validacion);
 void InstaleSalida(QWidget* control, ManejadorFoco manejador);
 
+// Leaves `control` for `hacia` as a Tab would (null, or a control that takes no focus: for
+// nowhere), its leave handlers run here and now rather than from a queued keystroke. False when
+// a check refused or a handler sent the focus back; the focus is then on `control`, and the
+// caller stops there as a user would.
+bool SalgaHacia(QWidget* control, QWidget* hacia);
+
 }  // namespace plataforma

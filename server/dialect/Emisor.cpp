@@ -1674,14 +1674,17 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     from = ArmeFrom(todas, s.where.get(), conds);
     std::string where;
     for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+    const std::string filas = "DELETE FROM " + tablaSql + " WHERE rowid IN (SELECT " +
+                              amb.enlaces[idxObjetivo].sqlAlias + ".rowid FROM " +
+                              (s.from.empty() ? tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias : from) +
+                              (where.empty() ? "" : " WHERE " + where);
     if (s.from.empty()) {
       sc.sql = "DELETE FROM " + tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias;
       if (!where.empty()) sc.sql += " WHERE " + where;
     } else {
-      sc.sql = "DELETE FROM " + tablaSql + " WHERE rowid IN (SELECT " +
-               amb.enlaces[idxObjetivo].sqlAlias + ".rowid FROM " + from +
-               (where.empty() ? "" : " WHERE " + where) + ")";
+      sc.sql = filas + ")";
     }
+    sc.sqlLimitado = filas + " LIMIT ";
     return sc;
   }
   for (std::size_t i = 0; i < s.from.size(); ++i)

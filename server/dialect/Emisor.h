@@ -42,6 +42,7 @@ struct SentenciaCompilada {
   std::string sql;                     // the statement for SQLite (may be empty)
   std::vector<std::string> sqlAntes;   // select into: the new table, made before `sql` runs
   std::vector<std::string> sqlDespues; // catalog upkeep after a DDL statement
+  std::string sqlLimitado;             // delete under set rowcount: ends with "LIMIT ", the count and ")" follow
   std::vector<ColumnaSalida> columnas; // select output
   std::vector<std::string> variablesDestino;  // select @x = ...
   std::vector<std::string> parametros; // @names bound as ?1, ?2...

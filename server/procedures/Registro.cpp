@@ -9,6 +9,7 @@
 #include "server/procedures/CoberturaVentas.h"
 #include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
+#include "server/procedures/InformeEImportacion.h"
 #include "server/procedures/LotesEntrada.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/OperacionesPendientes.h"
@@ -34,6 +35,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
   RegistreDiasPlazo();
+  RegistreInformeEImportacion();
   RegistreMantenimientoGenerico(srv);
 }
 

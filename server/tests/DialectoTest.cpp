@@ -242,6 +242,13 @@ const Caso kCasos[] = {
      {{"BAC  "}, {"BCR  "}, {"BNCR "}, {"OBR  "}}},
     {"set_rowcount_variable", "declare @n int select @n = 3\r\nset rowcount @n\r\nselect nem_ban from marbo..CEBANCAN order by 1",
      {"nem_ban"}, {{"BAC  "}, {"BCR  "}, {"BNCR "}}},
+    {"set_rowcount_delete", "set rowcount 1\r\ndelete marbo..CEBANCAN where nem_ban like 'B%'\r\n"
+     "set rowcount 0\r\nselect count(*) from marbo..CEBANCAN", {""}, {{"3"}}},
+    {"set_rowcount_delete_unido", "create table #d (a int null)\r\ninsert #d values (1)\r\ninsert #d values (1)\r\n"
+     "insert #d values (2)\r\nset rowcount 1\r\ndelete #d from #d, marbo..CEBANCAN b where #d.a = 1 and b.nem_ban = 'BCR'\r\n"
+     "set rowcount 0\r\nselect a, count(*) from #d group by a order by a", {"a", ""}, {{"1", "1"}, {"2", "1"}}},
+    {"set_rowcount_0_delete", "set rowcount 1\r\nset rowcount 0\r\ndelete marbo..CEBANCAN where nem_ban like 'B%'\r\n"
+     "select count(*) from marbo..CEBANCAN", {""}, {{"1"}}},
     {"set_rowcount_filas_devueltas", "set rowcount 1\r\nselect count(*) from marbo..CEBANCAN where nem_ban in (select nem_ban from marbo..CEBANCAN)",
      {""}, {{"4"}}},
     // #tables and select into

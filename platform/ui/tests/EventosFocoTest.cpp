@@ -123,3 +123,56 @@ TEST_F(TresCajas, DosSalidasQueRetienenNoSeLlamanSinFin) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving directly: the handlers run once, here; a refusal or a handler that takes the focus
+// back answers false with the focus on the control; a handler may send the focus elsewhere.
+TEST(EventosFoco, SalirDirectamente) {
+  enum class Manejo { Nada, Rechaza, Devuelve, LlevaAC };
+  const struct {
+    Manejo manejo;
+    bool sale;
+    const char* enfocada;
+    std::vector<QString> sucesos;
+  } casos[] = {
+      {Manejo::Nada, true, "b", {"valida a", "sale a"}},
+      {Manejo::Rechaza, false, "a", {"valida a"}},
+      {Manejo::Devuelve, false, "a", {"valida a", "sale a"}},
+      {Manejo::LlevaAC, true, "c", {"valida a", "sale a"}},
+  };
+  for (const auto& k : casos) {
+    QWidget v;
+    auto* x = new QLineEdit(&v);
+    auto* y = new QLineEdit(&v);
+    auto* z = new QLineEdit(&v);
+    x->setObjectName("a");
+    y->setObjectName("b");
+    z->setObjectName("c");
+    std::vector<QString> s;
+    InstaleSalidaValidada(x, [&] {
+      s.push_back("valida a");
+      return k.manejo != Manejo::Rechaza;
+    });
+    InstaleSalida(x, [&] {
+      s.push_back("sale a");
+      if (k.manejo == Manejo::Devuelve) x->setFocus();
+      if (k.manejo == Manejo::LlevaAC) z->setFocus();
+    });
+    InstaleSalida(y, [&] { s.push_back("sale b"); });
+    InstaleEntrada(y, [&] { s.push_back("entra b"); });
+    v.show();
+    x->setFocus();
+    EXPECT_EQ(SalgaHacia(x, y), k.sale);
+    EXPECT_EQ(v.focusWidget()->objectName(), QString::fromLatin1(k.enfocada));
+    EXPECT_EQ(s, k.sucesos);
+    // Towards a control that takes no focus, the same answers.
+    y->setEnabled(false);
+    x->setFocus();
+    s.clear();
+    EXPECT_EQ(SalgaHacia(x, y), k.sale);
+    EXPECT_EQ(s, k.sucesos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The keys that print the current instruction and that start a new one from a line imported
+// from the custodian's file, filled field by field as the user would type it.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "intl/instructions/CIINININ.h"
+#include "intl/instructions/CIINSTRU.h"
+#include "intl/instructions/CIMAINSTRU.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/EjecutorModal.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/Listas.h"
+#include "platform/ui/Mensajes.h"
+
+namespace {
+
+// DD/MM/YYYY as typed into a date box: DDMMYYYY.
+QString Tecleada(const QString& fecha) { return fecha.left(2) + fecha.mid(3, 2) + fecha.mid(6, 4); }
+
+void Escriba(QLineEdit* caja, const QString& valor) {
+  if (auto* mascara = qobject_cast<plataforma::CajaMascara*>(caja))
+    mascara->FijeTexto(valor);
+  else
+    caja->setText(valor);
+}
+
+}  // namespace
+
+void CIMAINSTRU::Imprima() {
+  CIINININ forma(this);
+  const int fila = Instrucciones->FilaActual();
+  if (fila >= 0 && fila < Instrucciones->CantidadFilas()) forma.pInstruccion = NumeroEnFila(fila).toInt();
+  forma.Cargue();
+  plataforma::MuestreModal(forma);
+}
+
+// After the steps `agregar` shares: an imported line chosen and its values typed in.
+void CIMAINSTRU::Importe() {
+  ModUtil::EjecuteSql(QStringLiteral("select TIPO, CUENTA, CONTRAPARTE, convert(char(10),FECHA_CIERRE,105), "
+                                     "convert(char(10),FECHA_NEGOCIACION,105), ISIN, NOMINAL, NEGOCIADO "
+                                     "from INT_INST_CLEARSTREAM ") +
+                      CIINSTRU::Restriccion());
+  const bool hay = Funciones_Varias::HayFila();
+  ModUtil::CanceleResultados();
+  if (!hay) return void(plataforma::MsgBox(QStringLiteral("No existen instrucciones importadas de Clearstream")));
+  plataforma::ElijaIndice(coCod_instruccion, coCod_instruccion->count() > 0 ? 0 : -1);
+  CIINSTRU lista(this);
+  if (!lista.LleneImportadas()) return;
+  plataforma::MuestreModal(lista);
+  // Left without a choice: nothing is filled.
+  if (!gImportadaAceptada || gInstruccionImportada.size() < 8) return;
+  LleneImportada(gInstruccionImportada);
+}
+
+void CIMAINSTRU::LleneImportada(const QStringList& l) {
+  const QString tipo = l[0], cuenta = l[1];
+  int elegida = -1;
+  for (int i = 0; i < coNum_cuenta->count(); ++i)
+    if (coNum_cuenta->itemText(i).left(cuenta.size()) == cuenta) elegida = i;
+  plataforma::ElijaIndice(coNum_cuenta, elegida);
+  coNum_cuenta->setFocus();
+  if (!plataforma::SalgaHacia(coNum_cuenta, coCod_instruccion)) return;
+  int codigo = -1;
+  for (int i = 0; i < coCod_instruccion->count() && codigo < 0; ++i)
+    if (coCod_instruccion->itemText(i).left(tipo.size()) == tipo) codigo = i;
+  plataforma::ElijaIndice(coCod_instruccion, codigo);
+  if (!plataforma::SalgaHacia(coCod_instruccion, txFecha_est_cierre)) return;
+  const bool compra = TipoInstruccion == QLatin1String("41") || TipoInstruccion == QLatin1String("4F");
+  const bool venta = TipoInstruccion == QLatin1String("51") || TipoInstruccion == QLatin1String("5F");
+  if (!compra && !venta) return;
+  Ficha& f = compra ? COM : VEN;
+  const std::pair<QLineEdit*, QString> pasos[] = {
+      {txFecha_est_cierre, Tecleada(l[3])}, {f.Contraparte, l[2]}, {f.Valor_negociado, l[7]},
+      {f.Isin, l[5]},                       {f.Facial, l[6]},      {f.Fecha_negociacion, Tecleada(l[4])}};
+  std::vector<std::pair<QLineEdit*, QString>> activos;
+  for (const auto& p : pasos)
+    if (p.first->isEnabled()) activos.push_back(p);
+  // Each value typed and its field left as a Tab would; a check that refuses keeps the focus
+  // there and the rest stays for the user.
+  for (std::size_t i = 0; i < activos.size(); ++i) {
+    QLineEdit* campo = activos[i].first;
+    campo->setFocus();
+    Escriba(campo, activos[i].second);
+    if (!plataforma::SalgaHacia(campo, i + 1 < activos.size() ? activos[i + 1].first : nullptr)) return;
+  }
+  if (TipoInstruccion == QLatin1String("51")) Funciones_Varias::EnfoqueSiPuede(VEN.Precio);
+}

@@ -1,0 +1,130 @@
+#include "intl/instructions/ImportacionClearstream.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <optional>
+
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Transacciones.h"
+#include "foundation/NumeroDecimal.h"
+#include "platform/ui/Documentos.h"
+#include "platform/ui/Mensajes.h"
+
+namespace ImportacionClearstream {
+namespace {
+
+constexpr int kNominal = 16;
+constexpr int kMonto = 18;
+
+QString Tipo(const QString& transaccion) {
+  const QString t = transaccion.trimmed();
+  if (t == QLatin1String("RAP")) return QStringLiteral("41");
+  if (t == QLatin1String("DAP")) return QStringLiteral("51");
+  if (t == QLatin1String("RF")) return QStringLiteral("4F");
+  if (t == QLatin1String("DF")) return QStringLiteral("5F");
+  return {};
+}
+
+// The number at `i`, quoted with its thousands cut into further fields or not; `usados` gets
+// how many fields it took. Nothing when it is no number.
+std::optional<ModUtil::NumeroDecimal> Numero(const QStringList& campos, int i, int& usados, bool vacioEsCero) {
+  usados = 1;
+  if (i >= campos.size()) return std::nullopt;
+  QString texto = campos[i];
+  if (texto.startsWith(QLatin1Char('"'))) {
+    while (!(texto.size() > 1 && texto.endsWith(QLatin1Char('"')))) {
+      if (i + usados >= campos.size()) return std::nullopt;
+      texto += QLatin1Char(',') + campos[i + usados];
+      ++usados;
+    }
+    texto = texto.mid(1, texto.size() - 2);
+  }
+  if (vacioEsCero && texto.trimmed().isEmpty()) return ModUtil::NumeroDecimal();
+  return ModUtil::LeaNumero(texto);
+}
+
+// DD/MM/YYYY (any separator) written month first; empty when it is no date.
+QString MesPrimero(const QString& campo) {
+  if (campo.size() != 10) return {};
+  bool d = false, m = false, a = false;
+  const QDate fecha(campo.mid(6, 4).toInt(&a), campo.mid(3, 2).toInt(&m), campo.left(2).toInt(&d));
+  if (!d || !m || !a || !fecha.isValid()) return {};
+  return campo.mid(3, 2) + QLatin1Char('/') + campo.left(2) + QLatin1Char('/') + campo.mid(6, 4);
+}
+
+// Between apostrophes even when empty: the procedure takes no null.
+QString Texto(const QString& valor) {
+  return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+QStringList Lineas(const QString& texto) {
+  static const QRegularExpression kSalto(QStringLiteral("\r?\n"));
+  QStringList lineas = texto.split(kSalto);
+  if (!lineas.isEmpty()) lineas.removeFirst();
+  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
+  return lineas;
+}
+
+QString Sentencia(const QString& linea) {
+  const QStringList campos = linea.split(QLatin1Char(','));
+  if (campos.size() <= kNominal) return {};
+  int desplazamiento = 0, usados = 0;
+  const auto nominal = Numero(campos, kNominal, desplazamiento, false);
+  const auto monto = Numero(campos, kMonto + desplazamiento - 1, usados, true);
+  const QString cierre = MesPrimero(campos[7]), negociacion = MesPrimero(campos[8]);
+  if (!nominal || !monto || cierre.isEmpty() || negociacion.isEmpty()) return {};
+  return QStringLiteral("execute custodia..INT_INST_CLEARSTREAM_INS @TIPO=") + Texto(Tipo(campos[0])) +
+         QStringLiteral(", @CUENTA=") + Texto(campos[4]) + QStringLiteral(", @CONTRAPARTE=") + Texto(campos[6]) +
+         QStringLiteral(", @FECHA_CIERRE=") + Texto(cierre) + QStringLiteral(", @FECHA_NEGOCIACION=") +
+         Texto(negociacion) + QStringLiteral(", @ISIN=") + Texto(campos[12]) + QStringLiteral(", @NOMINAL=") +
+         nominal->Texto() + QStringLiteral(", @NEGOCIADO=") + monto->Texto() + QStringLiteral(", @ESTATUS='I'");
+}
+
+Resultado Importe(const QString& texto) {
+  Resultado r;
+  for (const QString& linea : Lineas(texto)) {
+    const QString sentencia = Sentencia(linea);
+    if (!sentencia.isEmpty() && ModUtil::EjecuteSqlVerificado(sentencia))
+      ++r.almacenadas;
+    else
+      ++r.rechazadas;
+  }
+  return r;
+}
+
+void AviseResultado(const Resultado& r) {
+  if (r.rechazadas == 0)
+    return void(plataforma::MsgBox(QStringLiteral("Importación realizada con éxito!")));
+  plataforma::MsgBox(QStringLiteral("Importación realizada: ") + QString::number(r.almacenadas) +
+                         QStringLiteral(" línea(s) almacenada(s), ") + QString::number(r.rechazadas) +
+                         QStringLiteral(" rechazada(s)"),
+                     plataforma::vbExclamation);
+}
+
+}  // namespace ImportacionClearstream
+
+void importaCSV() {
+  plataforma::PedidoArchivo pedido;
+  pedido.titulo = QStringLiteral("Archivo .CSV de instrucciones de Clearstream");
+  pedido.nombreInicial = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  pedido.filtro = QStringLiteral("*.csv|*.csv");
+  const QString ruta = plataforma::Documentos().EscojaArchivo(pedido);
+  if (ruta.isEmpty())
+    return void(plataforma::MsgBox(QStringLiteral("No se ha seleccionado ningún archivo"), plataforma::vbInformation));
+  if (!ruta.endsWith(QLatin1String(".csv")))
+    return void(plataforma::MsgBox(QStringLiteral("No se ha seleccionado un archivo separado por comas"),
+                                   plataforma::vbInformation));
+  QFile archivo(ruta);
+  if (!archivo.open(QIODevice::ReadOnly))
+    return void(plataforma::MsgBox(QStringLiteral("No se pudo leer el archivo ") + ruta, plataforma::vbExclamation));
+  // The custodian writes in the Windows code page.
+  QStringDecoder windows("windows-1252");
+  const QByteArray bytes = archivo.readAll();
+  const QString texto = windows.isValid() ? QString(windows.decode(bytes)) : QString::fromLatin1(bytes);
+  ImportacionClearstream::AviseResultado(ImportacionClearstream::Importe(texto));
+}
