@@ -144,8 +144,6 @@ void CETITULO::ConstruyaBotones(QGridLayout* g) {
   for (QPushButton* b : {CmdAceptar, CmdReiniciar, CmdImprimir, CmdSalir, BORRA_LINEA, BORRA_TODO, BORRA_AMORT, MONTOS,
                          CONSECUTIVOS, Titucupones, Titulos})
     fila->addWidget(b);
-  // Their work (schedules, consecutive runs, the report) is wired by the screen's other parts.
-  for (QPushButton* b : {BORRA_AMORT, CONSECUTIVOS, Titucupones, Titulos}) b->setEnabled(false);
   g->addLayout(fila, 4, 0, 1, 8);
 }
 
@@ -186,6 +184,7 @@ void CETITULO::Conecte() {
     EnterMonto();
   });
   plataforma::InstaleSalida(monto, [this] { SalgaMonto(); });
+  ConecteCeldas();
 }
 
 void CETITULO::CargueForma() {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "foundation/NumeroDecimal.h"
+#include "local/capture/CalendarioPagos.h"
 
 class EtiquetaClic;
 class QGridLayout;
@@ -22,6 +23,10 @@ class QRadioButton;
 namespace plataforma {
 class Cuadricula;
 }
+
+class CEAMOCON;
+class CECUPCON;
+class CETITCON;
 
 class CETITULO : public QWidget {
  public:
@@ -101,6 +106,21 @@ class CETITULO : public QWidget {
   void BORRA_LINEA_Click();
   void BORRA_TODO_Click();
 
+  // Cell rules of the grids, the amortisation line delete (CETITULO_Celdas.cpp).
+  void CargueCuponesAmortizaciones();
+  void CambieFila(int anterior, int nueva);
+  void BORRA_AMORT_Click();
+  void TeclaCelda(plataforma::Cuadricula* grilla, int columna, int& tecla);
+  void SalgaCeldaPrincipal(int fila);
+  void SalgaCeldaCupon(int fila);
+  void SalgaCeldaAmort(int fila);
+  // Generated schedules and consecutive runs (CETITULO_Calendario.cpp).
+  void EntreCupon();  // the amortisation flow
+  void CONSECUTIVOS_Click();
+  void Consecutivos_Click(bool titulos);  // Titulos (true) and Titucupones
+  // The schedule engine with the operation's values of the moment.
+  CalendarioPagos& Calendario();
+
   // Shared by the screen's files.
   bool ModoTitulos() const { return ind_tit == QLatin1String("T"); }
   bool FilaGrabada(int fila) const;
@@ -137,5 +157,20 @@ class CETITULO : public QWidget {
   void LeaConse(int fila, const QString& cupon);
   QString IndicadorExento(int fila) const;
 
+  // Cell rules and schedules (CETITULO_Celdas.cpp, CETITULO_Calendario.cpp).
+  void ConecteCeldas();
+  bool ConCupones() const;
+  TituloCalendario TituloActual() const;
+  std::vector<FilaPago> FilasPago(const plataforma::Cuadricula* grilla) const;
+  void Llene(plataforma::Cuadricula* grilla, const std::vector<FilaPago>& filas, bool cupones);
+  void DevuelvaCalendario();
+  bool GenereAmortizaciones(const CEAMOCON& dialogo);
+  void GenereCupones(const CECUPCON& dialogo);
+  void CorraConsecutivos(const CETITCON& dialogo, bool titulos);
+  void EnfoqueCupon();
+  void SalgaFechaPaquete(int fila);
+  void EnterCelda(plataforma::Cuadricula* grilla, int columna, int& tecla);
+
   QString tipoEmpresa_;
+  CalendarioPagos calendario_;
 };

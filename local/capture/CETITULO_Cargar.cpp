@@ -188,6 +188,7 @@ void CETITULO::EntreNumero() {
 
 void CETITULO::CargueNumero() {
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  calendario_.AmortizadoPrevio = {};  // a new operation pays on no earlier title's amortisations
   if (!NUM_MOV->text().trimmed().isEmpty()) {
     CargaRechazada = false;
     Porcentaje->clear();

@@ -5,9 +5,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "platform/ui/FiltroTeclas.h"
 
@@ -312,12 +314,9 @@ void Cuadricula::ConecteEventos() {
   connect(&modelo_, &ModeloCuadricula::CeldaPorAceptar, this, &Cuadricula::CeldaPorAceptar);
   connect(&modelo_, &ModeloCuadricula::CeldaCambio, this, &Cuadricula::CeldaCambio);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& actual, const QModelIndex&) {
-            const int nueva = actual.isValid() ? actual.row() : -1;
-            if (nueva == filaAnterior_) return;
-            const int anterior = filaAnterior_;
-            filaAnterior_ = nueva;
-            emit CambioDeFila(anterior, nueva);
+          [this](const QModelIndex& actual, const QModelIndex& previa) {
+            if (!moviendo_ && previa.isValid() && actual != previa && SalgaDeCelda(actual, previa)) return;
+            NotifiqueFila(actual);
           });
   connect(this, &QTableView::clicked, this,
           [this](const QModelIndex& i) { emit ClicEn(kZonaCelda, i.row(), i.column()); });
@@ -333,6 +332,41 @@ void Cuadricula::ConecteEventos() {
     const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
     if (dentro(ahora) && !dentro(antes)) emit Enfocada();
   });
+}
+
+void Cuadricula::NotifiqueFila(const QModelIndex& actual) {
+  const int nueva = actual.isValid() ? actual.row() : -1;
+  if (nueva == filaAnterior_) return;
+  const int anterior = filaAnterior_;
+  filaAnterior_ = nueva;
+  // Moves the handlers make in turn are the program's.
+  movidaDelUsuario_ = std::exchange(usuarioPendiente_, false);
+  emit CambioDeFila(anterior, nueva);
+  emit FilaCambiada();
+  movidaDelUsuario_ = false;
+}
+
+void Cuadricula::MuevaSinSalida(const QModelIndex& indice) {
+  const bool antes = moviendo_;
+  moviendo_ = true;
+  selectionModel()->setCurrentIndex(indice, QItemSelectionModel::NoUpdate);
+  moviendo_ = antes;
+}
+
+// The user's move is held back on the cell left while its handlers run.
+bool Cuadricula::SalgaDeCelda(const QModelIndex& destino, const QModelIndex& previa) {
+  static const QMetaMethod conFila = QMetaMethod::fromSignal(&Cuadricula::SalidaCelda);
+  static const QMetaMethod sinFila = QMetaMethod::fromSignal(&Cuadricula::SalidaCeldaActual);
+  if (!isSignalConnected(conFila) && !isSignalConnected(sinFila)) return false;
+  const QPersistentModelIndex hacia(destino), desde(previa);
+  MuevaSinSalida(previa);
+  emit SalidaCelda(previa.row());
+  emit SalidaCeldaActual();
+  usuarioPendiente_ = true;
+  if (desde.isValid() && currentIndex() == desde && hacia.isValid()) MuevaSinSalida(hacia);
+  NotifiqueFila(currentIndex());
+  usuarioPendiente_ = false;
+  return true;
 }
 
 void Cuadricula::FijeEditable(bool editable) {
@@ -464,12 +498,17 @@ int Cuadricula::ColumnaActual() const {
 }
 
 void Cuadricula::FijeFilaActual(int fila, int columna) {
-  if (fila < 0 || fila >= CantidadFilas()) {
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  if (fila < 0 || CantidadFilas() == 0) {
+    MuevaSinSalida(QModelIndex());
     return;
   }
   const int c = columna >= 0 ? columna : std::max(0, ColumnaActual());
-  selectionModel()->setCurrentIndex(modelo_.index(fila, c), QItemSelectionModel::NoUpdate);
+  MuevaSinSalida(modelo_.index(std::min(fila, CantidadFilas() - 1), c));
+}
+
+void Cuadricula::ActiveCelda(int fila, int columna) {
+  FijeFilaActual(fila, columna);
+  if (currentIndex().isValid() && isVisible()) QTableView::edit(currentIndex());
 }
 
 QString Cuadricula::TextoEnEdicion() const {

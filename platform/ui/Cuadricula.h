@@ -141,10 +141,14 @@ class Cuadricula : public QTableView {
   void Ordene(const std::vector<CriterioOrden>& criterios) { modelo_.Ordene(criterios); }
   void MuestreCelda(int fila, int columna);  // scrolls until the cell is in view
 
-  // Current row and cell; -1 when none.
+  // Current row and cell; -1 when none. A row past the last is the last one.
   int FilaActual() const;
   int ColumnaActual() const;
   void FijeFilaActual(int fila, int columna = -1);
+  // Makes the cell current and opens its editor, as the user typing into it.
+  void ActiveCelda(int fila, int columna);
+  // While CambioDeFila runs: whether the user moved (not the program).
+  bool MovidaDelUsuario() const { return movidaDelUsuario_; }
   bool EnEdicion() const { return state() == QAbstractItemView::EditingState; }
   QString TextoEnEdicion() const;
   void TermineEdicion();
@@ -171,6 +175,13 @@ class Cuadricula : public QTableView {
   void ClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
   void DobleClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
   void CambioDeFila(int filaAnterior, int filaNueva);
+  // The same change without its rows, right after it.
+  void FilaCambiada();
+  // The user leaves the current cell for another: sent while the cell left is still the current
+  // one, so a handler reads its row and column and may choose the next cell itself; when it
+  // chooses none, the user's move goes on. Moves made by the program send nothing.
+  void SalidaCelda(int fila);
+  void SalidaCeldaActual();
   // Each typed key of the current cell, its editor open or not, as a character code: set to 0
   // it is dropped, set to another code that one is typed instead.
   void TeclaCelda(int fila, int columna, int& codigoTecla);
@@ -187,11 +198,17 @@ class Cuadricula : public QTableView {
   void MarqueFilas(int desde, int hasta, QItemSelectionModel::SelectionFlag accion);
   void FiltreTeclaEditor(const QModelIndex& indice, int& codigo);
   void ConecteEventos();
+  bool SalgaDeCelda(const QModelIndex& destino, const QModelIndex& previa);
+  void NotifiqueFila(const QModelIndex& actual);
+  void MuevaSinSalida(const QModelIndex& indice);
 
   ModeloCuadricula modelo_;
   int filaAnterior_ = -1;
   bool lineasDelUsuario_ = false;
   bool teclaYaFiltrada_ = false;  // the key the view passes on to the editor it opens
+  bool moviendo_ = false;         // a move of the program's own: no cell leave
+  bool movidaDelUsuario_ = false;
+  bool usuarioPendiente_ = false;  // the user's move being finished
   QMetaObject::Connection foco_;
 };
 

@@ -7,6 +7,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
+#include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/InformeEImportacion.h"
 #include "server/procedures/LotesEntrada.h"
@@ -34,6 +35,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
   RegistreTitulosDigitados();
+  RegistreDiasPlazo();
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
   RegistreMantenimientoGenerico(srv);

@@ -128,7 +128,7 @@ TEST_F(PantallaTitulos, AperturaSegunTipoDeEmpresa) {
     EXPECT_FALSE(p.frame1->isVisibleTo(&p));
     EXPECT_FALSE(p.frame->isVisibleTo(&p));
     for (QPushButton* b : {p.CONSECUTIVOS, p.Titulos, p.Titucupones, p.BORRA_AMORT})
-      EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+      EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(p.CmdImprimir->isEnabled());
     EXPECT_EQ(p.CmdAceptar->toolTip(), "Aceptar");
     EXPECT_EQ(p.Titulos->toolTip(), "Incluye titulos y cupones  consecutivos");

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 #include "platform/ui/Cuadricula.h"
 
@@ -336,4 +337,59 @@ TEST(Cuadricula, MuestraUnaCeldaLejana) {
   EXPECT_FALSE(c.viewport()->rect().intersects(c.visualRect(c.Modelo().index(400, 0))));
   c.MuestreCelda(400, 0);
   EXPECT_TRUE(c.viewport()->rect().contains(c.visualRect(c.Modelo().index(400, 0))));
+}
+
+// Leaving a cell: the handler sees the cell left as the current one, with what was typed in
+// it, and may pick the next cell; the program's own moves leave nothing and only change rows.
+TEST(Cuadricula, SalidaDeCeldaAntesDelMovimientoYCambiosDeFila) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
+  c->FijeEditable(true);
+  c->resize(300, 200);
+  c->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
+  c->setFocus();
+  c->FijeFilaActual(0, 0);
+  std::vector<std::tuple<int, int, int, QString>> salidas;  // event row, current row and column, cell text
+  int sinFila = 0;
+  QObject::connect(c.get(), &Cuadricula::SalidaCelda, [&](int fila) {
+    salidas.emplace_back(fila, c->FilaActual(), c->ColumnaActual(), c->Texto(fila, c->ColumnaActual()));
+    if (c->ColumnaActual() == 0) c->FijeFilaActual(fila, 2);
+  });
+  QObject::connect(c.get(), &Cuadricula::SalidaCeldaActual, [&] { ++sinFila; });
+  std::vector<std::tuple<int, int, bool>> filas;  // from, to, moved by the user
+  int cambiadas = 0;
+  QObject::connect(c.get(), &Cuadricula::CambioDeFila,
+                   [&](int a, int n) { filas.emplace_back(a, n, c->MovidaDelUsuario()); });
+  QObject::connect(c.get(), &Cuadricula::FilaCambiada, [&] { ++cambiadas; });
+
+  QTest::keyClick(c.get(), Qt::Key_Right);  // the handler sends it on to column 2
+  EXPECT_EQ(std::make_pair(c->FilaActual(), c->ColumnaActual()), std::make_pair(0, 2));
+  QTest::keyClick(c.get(), Qt::Key_Down);  // no choice: the user's move goes on
+  EXPECT_EQ(std::make_pair(c->FilaActual(), c->ColumnaActual()), std::make_pair(1, 2));
+  c->ActiveCelda(1, 1);
+  ASSERT_TRUE(c->EnEdicion());
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "zz");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_EQ(std::make_pair(c->FilaActual(), c->ColumnaActual()), std::make_pair(1, 2));
+  c->FijeFilaActual(2, 0);
+
+  const std::vector<std::tuple<int, int, int, QString>> esperadas = {
+      {0, 0, 0, "f0"}, {0, 0, 2, "1"}, {1, 1, 1, "zz"}};
+  EXPECT_EQ(salidas, esperadas);
+  EXPECT_EQ(sinFila, 3);
+  EXPECT_EQ(filas, (std::vector<std::tuple<int, int, bool>>{{0, 1, true}, {1, 2, false}}));
+  EXPECT_EQ(cambiadas, 2);
+}
+
+TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
+  c->FijeFilaActual(7, 1);
+  EXPECT_EQ(std::make_pair(c->FilaActual(), c->ColumnaActual()), std::make_pair(2, 1));
+  c->FijeFilaActual(-1);
+  EXPECT_EQ(c->FilaActual(), -1);
+  c->Limpie();
+  c->FijeFilaActual(1, 0);
+  EXPECT_EQ(c->FilaActual(), -1);
 }

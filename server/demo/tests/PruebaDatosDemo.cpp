@@ -3,6 +3,7 @@
 // identities the screens branch on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -527,6 +528,50 @@ TEST(DatosDemo, HoldTheDescriptorsTheScreensNeed) {
   bool cuentasReporto = false;
   for (const auto& [clave, valor] : porId) cuentasReporto = cuentasReporto || clave.first == "22";
   EXPECT_TRUE(cuentasReporto) << "repo accounts";
+}
+
+// The operations whose schedules the title-typing screen generates: interest began less than a
+// period before the demo's today and the maturity is years ahead, so that every generated
+// coupon falls after today; the BDE one has exactly 60 monthly dates from the month after the
+// start of interest to its maturity.
+TEST(DatosDemo, ScheduleOperationsStartWithinAPeriodOfToday) {
+  using namespace std::chrono;
+  auto Fecha = [](const std::string& t) {
+    return year_month_day{year{std::stoi(t.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(t.substr(4, 2)))},
+                          day{static_cast<unsigned>(std::stoi(t.substr(6, 2)))}};
+  };
+  const year_month_day hoy = Fecha("20261214");
+  std::map<std::string, std::string> instrumentos;
+  for (const Fila& i : Filas("marbo", "CEINSTRU")) instrumentos[i.Texto("nem_ins")] = i.Texto("ind_tit") + i.Texto("ind_cap");
+  std::map<std::string, std::pair<int, std::string>> denominaciones;
+  for (const Fila& d : Filas("marbo", "CEOPEDEN")) denominaciones[d.Texto("num_ope")] = {std::stoi(d.Texto("can_tit")), d.Texto("ind_exe")};
+  std::set<std::string> casos;
+  for (const Fila& o : Filas("marbo", "CEOPENDI")) {
+    const std::string num = o.Texto("num_ope"), instrumento = o.Texto("nem_ins");
+    if (num.rfind("2026012073", 0) != 0) continue;
+    SCOPED_TRACE(num);
+    const int perio = std::stoi(o.Texto("perio"));
+    const year_month_day inicio = Fecha(o.Texto("fec_int")), vencimiento = Fecha(o.Texto("fec_ven"));
+    EXPECT_EQ(o.Texto("est_ope") + o.Texto("ind_fue"), "0003");
+    EXPECT_EQ(instrumentos[instrumento], "TN");  // titles mode, coupons not capitalised
+    const sys_days finPrimerPeriodo =
+        perio <= 12 ? sys_days{inicio + months{12 / perio}} : sys_days{inicio} + days{perio};
+    EXPECT_LT(sys_days{inicio}, sys_days{hoy});
+    EXPECT_GT(finPrimerPeriodo, sys_days{hoy});
+    EXPECT_GE(sys_days{vencimiento}, sys_days{hoy + years{1}});
+    if (instrumento == "BDEIB") {
+      EXPECT_EQ(sys_days{inicio + months{60}}, sys_days{vencimiento});
+    }
+    const auto [titulos, exento] = denominaciones[num];
+    const bool bde = instrumento.rfind("BDE", 0) == 0;
+    if (bde) casos.insert("BDE " + instrumento);
+    if (o.Texto("ind_amo") == "S" && !bde) casos.insert("amortiza");
+    if (o.Texto("ind_paq") == "S") casos.insert("paquete");
+    if (perio == 84) casos.insert("dias");
+    if (exento == "S") casos.insert("exento");
+    if (titulos == 3) casos.insert("tres");
+  }
+  EXPECT_EQ(casos, (std::set<std::string>{"BDE BDEIB", "BDE BDEPA", "amortiza", "paquete", "dias", "exento", "tres"}));
 }
 
 }  // namespace
