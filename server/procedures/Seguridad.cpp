@@ -53,11 +53,19 @@ void RegistreEliminaConexion() {
       });
 }
 
+// The time as the classic page heading cuts it: hours of the 12-hour clock, minutes, seconds and
+// the AM or PM mark, eight characters ("074135PM").
+std::string HoraEncabezado(const FechaHora& f) {
+  const int hora12 = f.hora % 12 == 0 ? 12 : f.hora % 12;
+  const auto dos = [](int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); };
+  return dos(hora12) + dos(f.minuto) + dos(f.segundo) + (f.hora < 12 ? "AM" : "PM");
+}
+
 void RegistreFechaHora() {
   RegistreProcedimiento("marbo", "sp_CUST_fecha_hora", {ParametroProc::Requerido("@estilo")}, [](ContextoProc& c) {
     const int estilo = static_cast<int>(c.Arg("@estilo").Entero(112));
     const FechaHora f = servidor::Ahora();
-    c.Devuelva({"fecha", "hora"}, {{servidor::FormateeFecha(f, estilo), servidor::FormateeFecha(f, 108)}});
+    c.Devuelva({"fecha", "hora"}, {{servidor::FormateeFecha(f, estilo), HoraEncabezado(f)}});
   });
 }
 

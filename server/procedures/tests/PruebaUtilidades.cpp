@@ -49,6 +49,23 @@ TEST_F(Utilidades, AnswerWhatTheirCallersRead) {
   }
 }
 
+// The classic page heading reads hours, minutes and the mark from characters 1-4 and 7-8.
+TEST_F(Utilidades, ServerTimeComesAsThePageHeadingCutsIt) {
+  const struct {
+    servidor::FechaHora ahora;
+    const char* fila;
+  } casos[] = {
+      {{2026, 12, 14, 9, 5, 7, 0}, "20261214|090507AM"},
+      {{2026, 12, 14, 19, 41, 35, 0}, "20261214|074135PM"},
+      {{2026, 12, 14, 0, 0, 1, 0}, "20261214|120001AM"},
+      {{2026, 12, 14, 12, 30, 0, 0}, "20261214|123000PM"},
+  };
+  for (const auto& k : casos) {
+    servidor::FijeReloj([&k] { return k.ahora; });
+    EXPECT_EQ(Fila("exec marbo..sp_CUST_fecha_hora 112"), k.fila);
+  }
+}
+
 TEST_F(Utilidades, ProfileOfTheUserForTheSystem) {
   auto r = Ejecute("select cod_usu, nemo_sis, nemo_per from seguridad..SEUSSIPE");
   ASSERT_NE(r.Resultado(), nullptr);
