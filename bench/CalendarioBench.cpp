@@ -10,6 +10,7 @@
 #include <QDate>
 #include <ctime>
 
+#include "bench/ConexionBench.h"
 #include "bench/Principal.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-double SegundosDeHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-pruebas::ConexionGuionada* InstaleConexion() {
-  auto c = std::make_unique<pruebas::ConexionGuionada>();
-  auto* p = c.get();
-  ModUtil::FijeConexionCompartida(std::move(c));
-  p->Conecte();
-  return p;
-}
+using bench::InstaleConexion;
+using bench::SegundosDeHilo;
 
 // Interest from 20/12/2026, maturity 15/12/2056: 359 full months and a short last one.
 CalendarioPagos Operacion() {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "bench/ConexionBench.h"
 #include "bench/Principal.h"
 #include "foundation/CEREPORT.h"
 #include "foundation/CorridaClasica.h"
@@ -35,17 +36,12 @@
 
 namespace {
 
+using bench::InstaleConexion;
+using bench::SegundosDeHilo;
+
 constexpr int kFilas = 100000;
 constexpr int kColumnas = 12;
 constexpr int kLineasInforme = 10000;
-
-pruebas::ConexionGuionada* InstaleConexion() {
-  auto c = std::make_unique<pruebas::ConexionGuionada>();
-  auto* p = c.get();
-  ModUtil::FijeConexionCompartida(std::move(c));
-  p->Conecte();
-  return p;
-}
 
 // Columns 3 to 5 hold amounts, so that the formatted fill has something to format.
 void EncoleBusqueda(pruebas::ConexionGuionada& conexion) {
@@ -61,14 +57,6 @@ void EncoleBusqueda(pruebas::ConexionGuionada& conexion) {
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
-}
-
-// The time this thread spent on the processor, page faults included: on a machine shared with
-// other work, what the wall clock adds is the others' time.
-double SegundosDeHilo() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 class PantallaBanco : public QWidget, public FormaPantalla {
