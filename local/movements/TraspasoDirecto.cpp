@@ -1,0 +1,274 @@
+#include "local/movements/TraspasoDirecto.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <utility>
+
+#include "foundation/CERUTINA.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Transacciones.h"
+#include "foundation/ObjetoGeneral.h"
+#include "picklists/ConVal_Escoja.h"
+#include "platform/ui/Mensajes.h"
+#include "shell/CEACCESS.h"
+#include "shell/GeUsuMan.h"
+#include "shell/GlobalesConsola.h"
+
+namespace TraspasoDirecto {
+namespace {
+
+const std::pair<int, const char*> kCodigos[] = {
+    {100, "Operación no se encuentra en custodia"},
+    {101, "Operación se encuentra en custodia pero no esta en su cuenta"},
+    {102, "No existe horario establecido para el proceso y depositante"},
+    {103, "Horario ha finalizado, no se puede realizar más movimiento"},
+    {104, "La operación no pertenece al depositante especificado"},
+    {105, "La operación no está a nombre del depositante comprador especificado"},
+    {106, "La operación no le pertenece al depositante especificado"},
+    {107, "La operación ya está presentada para traspaso"},
+    {108, "La operación no ha sido presentada para traspaso entre depositantes"},
+    {109, "La acción ha realizar no coincide con el estado del traspaso"},
+    {110, "La operación está en uso exclusivo por otro usuario"},
+    {115, "No se han marcado registros para la operación a traspasar"},
+    {117, "No se puede realizar traspasos de acciones, solo mediante negociación, favor verifique"},
+    {119, "No se permiten realizar Traspasos Directos a Operaciones de solo Cupón"},
+    {300, "Se presentó un error ingresando traspaso directo"},
+    {301, "Se presentó un error al hacer efectivo el traspaso directo"},
+    {302, "No existe relación título-cupón para el instrumento especificado"},
+    {303, "No se puede hacer devolución, estado no autorizado"},
+    {304, "Error al retornar títulos a custodia libre"},
+    {305, "Monto no puede ser mayor al del título original"},
+};
+
+void Avise(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa); }
+
+// The entries of the state and motive lists: the code in three characters, " - ", the text.
+QString Entrada() {
+  return CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 3) + QStringLiteral(" - ") +
+         Funciones_Varias::DevuelvaColumna(2).trimmed();
+}
+
+void LleneLista(QComboBox* lista, const QString& sql) {
+  ModUtil::EjecuteSql(sql);
+  while (Funciones_Varias::HayFila()) lista->addItem(Entrada());
+  ModUtil::CanceleResultados();
+}
+
+// The last row's first column of a query; empty when none came.
+QString UltimoValor(const QString& sql) {
+  QString valor;
+  ModUtil::EjecuteSql(sql);
+  while (Funciones_Varias::HayFila()) valor = Funciones_Varias::DevuelvaColumna(1);
+  ModUtil::CanceleResultados();
+  return valor;
+}
+
+bool HayFilas(const QString& sql) {
+  ModUtil::EjecuteSql(sql);
+  const bool hay = Funciones_Varias::HayFila();
+  ModUtil::CanceleResultados();
+  return hay;
+}
+
+QString Tres(const QString& texto) { return texto.trimmed().rightJustified(3, QLatin1Char('0')); }
+
+QString DelTitulo(const TituloTenedor& t) {
+  return QStringLiteral(" where num_ope = ") + Lit(t.numero) + QStringLiteral(" and convert(char(8),fec_ope,112) = ") +
+         Lit(t.fecha) + QStringLiteral(" and num_tit = ") + Lit(t.titulo) + QStringLiteral(" and conse = ") +
+         Lit(t.conse);
+}
+
+QString Identificacion(const QString& dep, const QString& suc, const QString& cuenta) {
+  return UltimoValor(QStringLiteral("select num_ced from marbo..CECUENTA where nem_dep = ") + Lit(dep) +
+                     QStringLiteral(" and nem_suc = ") + Lit(suc) + QStringLiteral(" and cod_cta = ") +
+                     Lit(Tres(cuenta.left(3))) + QStringLiteral(" and cod_sub = ") + Lit(Tres(cuenta.mid(3, 3))));
+}
+
+QString CustodiaOperacion(const TituloTenedor& t, const QString& condicion) {
+  return QStringLiteral("select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.num_ope = ") +
+         Lit(t.numero) + QStringLiteral(" and convert(char(8),m.fec_ope,112) = ") + Lit(t.fecha) + condicion;
+}
+
+}  // namespace
+
+Llamador ClaseLlamador() {
+  const QString tipo = ModUtil::DevuelvaParametro("i");
+  if (tipo == QLatin1String("PUEST") || tipo == QLatin1String("DEPOS")) return Llamador::Participante;
+  if (ModUtil::DevuelvaParametro("t") == gSiglaEmpresa) return Llamador::Central;
+  return Llamador::Otro;
+}
+
+QString TextoCodigo(int codigo) {
+  for (const auto& [c, texto] : kCodigos)
+    if (c == codigo) return QString::fromUtf8(texto);
+  return QStringLiteral("Error desconocido: ") + QString::number(codigo);
+}
+
+void DescribaErrorTraspasoDirecto(int codigo) { Avise(TextoCodigo(codigo)); }
+
+bool CargueEstados(QComboBox* lista) {
+  lista->clear();
+  LleneLista(lista, QStringLiteral("exec marbo..sp_CUST_estados_instrucciones '300','310'"));
+  if (lista->count() > 0) return true;
+  plataforma::MsgBox(QStringLiteral("No existen estados de traspasos directos"), plataforma::vbQuestion, gSiglaEmpresa);
+  return false;
+}
+
+bool CargueMotivos(QComboBox* lista) {
+  lista->clear();
+  lista->addItem(QString());
+  LleneLista(lista, QStringLiteral("exec custodia..sp_ExtraeMotivosTraspasos "));
+  lista->setCurrentIndex(0);
+  return lista->count() > 1;
+}
+
+QString Estado(const QComboBox* lista) { return lista->currentText().left(3).trimmed(); }
+
+QString Motivo(const QComboBox* lista) {
+  const QString texto = lista->currentText();
+  const int separador = texto.indexOf(QStringLiteral(" - "));
+  return (separador < 0 ? texto : texto.left(separador)).trimmed();
+}
+
+void ElijaMotivo(QComboBox* lista, const QString& codigo) {
+  ModUtil::ValorCombo(lista, codigo.trimmed());
+  if (lista->currentIndex() < 0) lista->setCurrentIndex(0);
+}
+
+bool SalgaDepositanteDestino(QLineEdit* dep, QLineEdit* suc) {
+  const QString codigo = dep->text().trimmed();
+  if (codigo.isEmpty()) return true;
+  ModUtil::EjecuteSql(QStringLiteral("select nem_suc from marbo..CEDEPOSI where nem_dep = ") + Lit(codigo));
+  const bool hay = Funciones_Varias::HayFila();
+  if (hay) suc->setText(Funciones_Varias::DevuelvaColumna(1).trimmed());
+  ModUtil::CanceleResultados();
+  if (hay) return true;
+  Avise(QStringLiteral("El depositante ") + codigo + QStringLiteral(" NO Existe "));
+  dep->clear();
+  dep->setFocus();
+  return false;
+}
+
+bool SalgaSucursalDestino(QLineEdit* dep, QLineEdit* suc) {
+  const QString sucursal = suc->text().trimmed();
+  if (sucursal.isEmpty()) {
+    dep->clear();
+    return true;
+  }
+  const QString codigo = dep->text().trimmed();
+  if (HayFilas(QStringLiteral("select nem_suc from marbo..CEDEPOSI where nem_dep = ") + Lit(codigo) +
+               QStringLiteral(" and nem_suc = ") + Lit(sucursal)))
+    return true;
+  Avise(QStringLiteral("La sucursal ") + sucursal + QStringLiteral(" del depositante ") + codigo +
+        QStringLiteral(" NO Existe "));
+  dep->clear();
+  suc->clear();
+  dep->setFocus();
+  return false;
+}
+
+QString PidaAutorizador(QWidget* padre) {
+  ObjetoGeneral autorizado;
+  GeUsuMan dialogo(QStringLiteral("VORTA"), padre);
+  dialogo.Autorizado = &autorizado;
+  dialogo.Ejecute();
+  if (Funciones_Varias::EsVacio(autorizado.hilera)) {
+    Avise(QStringLiteral("No puede realizar traspasos directos sin una clave, favor verifique"));
+    return QString();
+  }
+  return autorizado.hilera;
+}
+
+void RegistreAutorizacion(const QString& forma, const QString& numero, const QString& fecha, const QString& estado,
+                          const QString& autorizador) {
+  if (autorizador.isEmpty()) return;
+  CEACCESS::RegistreBitacora(QStringLiteral("MARBO"), forma, ModUtil::DevuelvaParametro("u"),
+                             QStringLiteral("num_ope=") + Lit(numero) + QStringLiteral(",fec_ope=") + Lit(fecha) +
+                                 QStringLiteral(",cod_est=") + Lit(estado) + QStringLiteral(",autoriza=") +
+                                 Lit(autorizador));
+}
+
+QString CuentaTenedor(const TituloTenedor& t) {
+  QString cuenta;
+  ModUtil::EjecuteSql(QStringLiteral("select distinct cod_cta, cod_sub from marbo..CEMADETA") + DelTitulo(t));
+  while (Funciones_Varias::HayFila())
+    cuenta = Funciones_Varias::DevuelvaColumna(1).trimmed() + Funciones_Varias::DevuelvaColumna(2).trimmed();
+  ModUtil::CanceleResultados();
+  return cuenta;
+}
+
+bool CambioTitularPermitido(const TituloTenedor& t, const QString& holderDep, const QString& holderSuc,
+                            const QString& destinoDep, const QString& destinoSuc, const QString& cuentaDestino,
+                            bool& preguntado) {
+  const QString tenedor = Identificacion(holderDep, holderSuc, CuentaTenedor(t));
+  const QString destino = Identificacion(destinoDep, destinoSuc, cuentaDestino);
+  if (tenedor == destino) return true;
+  const QString custodia = QStringLiteral(" and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus ");
+  if (HayFilas(CustodiaOperacion(t, custodia + QStringLiteral("and (pig_bol = 'S' or pig_dep = 'S') ")))) {
+    if (!HayFilas(CustodiaOperacion(t, custodia + QStringLiteral(" and ind_neg = 'S' ")))) return true;
+    Avise(QStringLiteral("No se permite hacer Traspasos Directos con cambio de titular"));
+    return false;
+  }
+  if (preguntado) return true;
+  preguntado = true;
+  return plataforma::MsgBox(QStringLiteral("Desea hacer el traspaso Directo con cambio de Títular"),
+                            plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
+                            QStringLiteral("Traspaso con cambio de Títular")) == plataforma::vbYes;
+}
+
+QString EscojaCuentaDestino(QLineEdit* txNem_dep, QLineEdit* txNem_suc, QLineEdit* txCliente, const QString& dep,
+                            const QString& suc) {
+  txNem_dep->setText(dep);
+  txNem_suc->setText(suc);
+  txCliente->clear();
+  ConVal::EscojaCuentaDepositante(*txNem_dep, *txNem_suc, *txCliente, false, true);
+  return txCliente->text().left(6);
+}
+
+void GuardeCuentaDestino(const TituloTenedor& t, const QString& cuenta) {
+  ModUtil::EjecuteSql(QStringLiteral(" update marbo..CEDETTRA set cod_cta = ") + Lit(cuenta.left(3)) +
+                      QStringLiteral(" , cod_sub = ") + Lit(cuenta.mid(3, 3)) + DelTitulo(t));
+}
+
+Respuesta EjecuteLlamada(const QString& sentencia) {
+  Respuesta r;
+  const ModUtil::VigiaSentencia vigia;
+  ModUtil::EjecuteSql(sentencia);
+  if (Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed().toInt() == 1)
+    r.codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
+  ModUtil::CanceleResultados();
+  r.bien = !vigia.Fallo() && r.codigo == 0;
+  return r;
+}
+
+bool DevuelvaYBorre(const QString& devolucion, const QString& borrado) {
+  int codigo = 0;
+  const auto r = ModUtil::EjecuteTodoONada({devolucion, borrado}, [&codigo](int) {
+    if (Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed().toInt() == 1)
+      codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
+    ModUtil::CanceleResultados();
+    return codigo == 0;
+  });
+  if (r.rechazado) DescribaErrorTraspasoDirecto(codigo);
+  return r.confirmado;
+}
+
+QString Arg(const char* nombre, const QString& valor) {
+  return QStringLiteral(" @") + QLatin1String(nombre) + QStringLiteral(" = ") + valor;
+}
+
+QString Argumentos(const QStringList& pares) { return pares.join(QLatin1Char(',')); }
+
+QString Lit(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
+
+QString FechaSql(const QString& ddmmyyyy) {
+  const QString f = ddmmyyyy.trimmed();
+  if (f.size() < 10) return QString();
+  return f.mid(6, 4) + f.mid(3, 2) + f.left(2);
+}
+
+}  // namespace TraspasoDirecto
