@@ -17,6 +17,7 @@
 #include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/TraspasosDirectos.h"
+#include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -38,6 +39,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreDiasPlazo();
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
+  RegistreTenenciasCustodia();
   RegistreMantenimientoGenerico(srv);
 }
 
