@@ -20,6 +20,7 @@
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/NumeroDecimal.h"
 #include "local/capture/ControlesCaptura.h"
+#include "local/movements/PanelOperacion.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
@@ -69,6 +70,12 @@ CETRADEP::CETRADEP(QWidget* padre) : QWidget(padre) {
   setWindowTitle(QStringLiteral("Orden de Traspaso Directo"));
   llamador_ = ClaseLlamador();
   ConstruyaControles();
+  PanelOperacion::Controles c;
+  c.cboFec_Ope = cboFec_Ope, c.pnlemisor = pnlemisor, c.pnlinstru = pnlinstru, c.pnlperio = pnlperio_com;
+  c.pnltasa = pnltasa, c.lbltas_pre = lbltas_pre;
+  c.imgcolones = imgcolones, c.imgdolares = imgdolares, c.imgcordobas = imgcordobas;
+  panel_ = std::make_unique<PanelOperacion>(c, PanelOperacion::Ajustes{false, QString(), PanelOperacion::Avisos::SinBeep, gNombreEmpresa});
+  CreePaginador();
   ConecteEventos();
   ReinicieNavegacion();
 }
@@ -350,12 +357,11 @@ void CETRADEP::CambieEstado() {
 
 void CETRADEP::LimpiePantalla() {
   if (!Participante()) pandepositante->clear(), pansucursal->clear();
-  for (QLineEdit* c : {pnlinstru, pnlemisor, pnltasa, pnlperio_com, txtmonto_traspasa, txtnue_ope}) c->clear();
   {
     const QSignalBlocker quieto(cboFec_Ope);
-    cboFec_Ope->clear();
+    panel_->Limpie(false);
   }
-  for (QLabel* l : {imgcolones, imgdolares, imgcordobas}) l->hide();
+  for (QLineEdit* c : {txtmonto_traspasa, txtnue_ope}) c->clear();
   macro_ = 0;
   panmonto_traspasa->hide();
   lblmonto_traspasa->hide();
@@ -458,31 +464,12 @@ void CETRADEP::MuestreVerificacion() {
   const QString estado = EstadoActual();
   bolsa_ = DevuelvaColumna(19).trimmed();
   if (estado == QLatin1String("305") && bolsa_ == QLatin1String("N")) MuestreFilasBolsa(true);
-  pnlemisor->setText(DevuelvaColumna(2).trimmed());
-  pnlinstru->setText(DevuelvaColumna(3).trimmed());
-  const bool precio = DevuelvaColumna(11).trimmed().toInt() == 2;
-  pnltasa->setText(ModUtil::FormateeConMascara(DevuelvaColumna(precio ? 6 : 5).trimmed(), QStringLiteral("##0.000")));
-  lbltas_pre->setText(precio ? QStringLiteral("Precio") : QStringLiteral("Tasa"));
-  const int moneda = DevuelvaColumna(9).trimmed().toInt();
-  imgcolones->setVisible(moneda == 1);
-  imgdolares->setVisible(moneda == 2);
-  imgcordobas->hide();
-  pnlperio_com->setText(DevuelvaColumna(7).trimmed());
   const bool mantiene = DevuelvaColumna(10).trimmed() == QLatin1String("S");
-  const int cambio = DevuelvaColumna(15).trimmed().toInt();
-  const QString fechaCambio = DevuelvaColumna(16).trimmed();
+  const int cambio = panel_->MuestreVerificacion();
   macro_ = DevuelvaColumna(12).trimmed().toInt();
   cupon_ = DevuelvaColumna(17).trimmed();
   const QString motivo = DevuelvaColumna(20).trimmed();
   ModUtil::CanceleResultados();
-  if (mantiene && cambio == 1)
-    plataforma::MsgBox(QStringLiteral(" No existe tipo de cambio para la fecha : ") + fechaCambio.mid(6, 2) +
-                           QLatin1Char('/') + fechaCambio.mid(4, 2) + QLatin1Char('/') + fechaCambio.left(4) +
-                           QStringLiteral(", favor verifique "),
-                       plataforma::vbExclamation, gNombreEmpresa);
-  else if (mantiene && cambio == 2)
-    plataforma::MsgBox(QStringLiteral(" No existe tipo de cambio para la fecha actual "), plataforma::vbExclamation,
-                       gNombreEmpresa);
   if (mantiene) TITCUPGRID->FijeColumnaOculta(kMantValor, cambio == 1 || cambio == 2);
   const bool montoVisible = macro_ == 1 && estado != QLatin1String("305");
   panmonto_traspasa->setVisible(montoVisible);

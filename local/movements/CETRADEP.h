@@ -9,6 +9,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+#include "local/movements/ArmeHileras.h"
+#include "local/movements/PaginadorOperacion.h"
+#include "local/movements/PanelOperacion.h"
 #include "local/movements/TraspasoDirecto.h"
 
 class EtiquetaClic;
@@ -73,8 +78,10 @@ class CETRADEP : public QWidget {
   void MuestreFilasBolsa(bool visibles);
   void AbraColumnas(bool marca, bool cuentas);
   // The operation.
+  void CreePaginador();
+  QString SentenciaPagina(const PaginadorOperacion::Peticion& p) const;
   void CargueOperacion();
-  void AgregueFila();
+  QString AgregueFila();
   bool MuestreDatosOperacion();
   void MuestreVerificacion();
   QString NumeroEnviado() const;
@@ -88,13 +95,8 @@ class CETRADEP : public QWidget {
   bool CambiosDeTitularPermitidos();
   TraspasoDirecto::TituloTenedor Titulo(int fila) const;
   QStringList Identidad(const QString& estado) const;
-  struct Seleccion {
-    bool cabe = true;
-    int cuantos = 0;
-    QString argumentos;  // " @hilera1 = ..." to " @hilera17 = ..."
-  };
-  Seleccion ArmeHileras();
-  bool Marque(const Seleccion& s);
+  bool ArmeHileras();
+  bool Marque();
   void Traspase(const QString& monto, const QString& autorizador);
   void Termine();
   bool Participante() const { return llamador_ == TraspasoDirecto::Llamador::Participante; }
@@ -104,5 +106,7 @@ class CETRADEP : public QWidget {
   bool marcados_ = false;
   int macro_ = 0;
   QString bolsa_, cupon_;
-  double facialMacro_ = 0;
+  std::unique_ptr<PanelOperacion> panel_;
+  std::unique_ptr<PaginadorOperacion> paginas_;
+  ::ArmeHileras hileras_{::ArmeHileras::Miembro::TraspasoDirecto};
 };

@@ -8,56 +8,85 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "local/movements/CETRADEP.h"
+#include "local/movements/PaginadorOperacion.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/GlobalesConsola.h"
 
 using namespace TraspasoDirecto;
 
-void CETRADEP::ReinicieNavegacion() {
-  Pageup->hide();
-  Pagedown->hide();
+namespace {
+
+QString Mascara(int columna, const char* mascara) {
+  return ModUtil::FormateeConMascara(Funciones_Varias::DevuelvaColumna(columna).trimmed(), QLatin1String(mascara));
 }
 
-void CETRADEP::CargueOperacion() {
-  TITCUPGRID->Limpie();
+}  // namespace
+
+void CETRADEP::CreePaginador() {
+  PaginadorOperacion::Ajustes a;
+  a.miembro = ::ArmeHileras::Miembro::TraspasoDirecto;
+  a.paginaExactaSinLlaves = true;
+  paginas_ = std::make_unique<PaginadorOperacion>(
+      a, TITCUPGRID, Pageup, Pagedown,
+      std::vector<QWidget*>{Pageup, Pagedown, CmdRefrescar, CmdAceptar, cmdtodo, CmdBorrar, cmddevuelve, cmdreinicia,
+                            CmdSalir},
+      CmdRelleno);
+  paginas_->sentencia = [this](const PaginadorOperacion::Peticion& p) { return SentenciaPagina(p); };
+  paginas_->agregueFila = [this] { return AgregueFila(); };
+  connect(Pagedown, &QPushButton::clicked, this, [this] { paginas_->Baje(); });
+  connect(Pageup, &QPushButton::clicked, this, [this] { paginas_->Suba(); });
+}
+
+QString CETRADEP::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
+  const QString nulo = QStringLiteral("null");
   QStringList a = {Arg("forma", QStringLiteral("'CETRADEP'")), Arg("usuario", Lit(ModUtil::DevuelvaParametro("u"))),
                    Arg("num_ope", Lit(NumeroEnviado())), Arg("fec_ope", Lit(Fecha())),
                    Arg("nem_dep", Lit(pandepositante->text())), Arg("nem_suc", Lit(pansucursal->text())),
-                   Arg("dep_com", Lit(txtdep_com->text())), Arg("suc_com", Lit(txtsuc_com->text())),
-                   Arg("condicion", QStringLiteral("null")), Arg("direccion", QStringLiteral("null"))};
-  for (int k = 1; k <= 17; ++k) a << QStringLiteral(" @hilera%1 = null").arg(k);
-  a << Arg("primero", QStringLiteral("null")) << Arg("ultimo", QStringLiteral("null"))
-    << Arg("cuantos", QStringLiteral("null")) << Arg("maxregistros", QStringLiteral("101"))
-    << Arg("empresa", Lit(gSiglaEmpresa)) << Arg("cod_est", Lit(EstadoActual()));
-  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_trd_obtiene_operacion ") + Argumentos(a));
-  int filas = 0;
-  while (filas < 100 && Funciones_Varias::HayFila()) {
-    AgregueFila();
-    ++filas;
+                   Arg("dep_com", Lit(txtdep_com->text())), Arg("suc_com", Lit(txtsuc_com->text()))};
+  if (p.primeraPagina) {
+    a << Arg("condicion", nulo) << Arg("direccion", nulo);
+    for (int k = 1; k <= 17; ++k) a << QStringLiteral(" @hilera%1 = null").arg(k);
+    a << Arg("primero", nulo) << Arg("ultimo", nulo) << Arg("cuantos", nulo);
+  } else {
+    a << Arg("condicion", Lit(p.condicion)) << Arg("direccion", QString::number(p.direccion))
+      << p.hileras->Argumentos() << Arg("primero", Lit(p.primero)) << Arg("ultimo", Lit(p.ultimo))
+      << p.hileras->ArgumentoCuantos();
   }
-  ModUtil::CanceleResultados();
+  a << Arg("maxregistros", QString::number(p.maxRegistros)) << Arg("empresa", Lit(gSiglaEmpresa))
+    << Arg("cod_est", Lit(EstadoActual()));
+  return QStringLiteral(" exec marbo..sp_CUST_trd_obtiene_operacion ") + Argumentos(a);
 }
 
-void CETRADEP::AgregueFila() {
+void CETRADEP::ReinicieNavegacion() { paginas_->Reinicie(); }
+
+void CETRADEP::CargueOperacion() { paginas_->Cargue(); }
+
+// One result row as a grid row; answers its page key.
+QString CETRADEP::AgregueFila() {
   using Funciones_Varias::DevuelvaColumna;
   QStringList c;
   c << (DevuelvaColumna(1).trimmed() == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-  for (int k = 2; k <= 4; ++k) c << ModUtil::FormateeConMascara(DevuelvaColumna(k).trimmed(), QStringLiteral("###########0"));
+  for (int k = 2; k <= 4; ++k) c << Mascara(k, "###########0");
   for (int k = 5; k <= 8; ++k) c << DevuelvaColumna(k);
   c << DevuelvaColumna(9) + DevuelvaColumna(10);
   for (int k = 10; k <= 18; ++k) c << DevuelvaColumna(k);
   c << QString();
   TITCUPGRID->AgregueFila(c);
+  return Mascara(2, "000000000000") + Mascara(5, "000") + Mascara(3, "000000000000") + Mascara(4, "000000000000");
 }
 
-CETRADEP::Seleccion CETRADEP::ArmeHileras() {
-  Seleccion s;
-  for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f)
-    if (TITCUPGRID->Texto(f, kMarca).trimmed() == QLatin1String("1")) ++s.cuantos;
-  return s;
-}
+bool CETRADEP::ArmeHileras() { return hileras_.Arme(*TITCUPGRID); }
 
-bool CETRADEP::Marque(const Seleccion& s) {
-  (void)s;
-  return true;
+// Marks the page's ticked rows in the depository; any answer row is a refusal.
+bool CETRADEP::Marque() {
+  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca ") +
+                      Argumentos({Arg("usuario", Lit(ModUtil::DevuelvaParametro("u"))),
+                                  Arg("num_ope", Lit(txtope_at->text().trimmed())), Arg("fec_ope", Lit(Fecha())),
+                                  hileras_.Argumentos(), Arg("primero", Lit(paginas_->PrimeraLlave())),
+                                  Arg("ultimo", Lit(paginas_->UltimaLlave())), hileras_.ArgumentoCuantos()}));
+  const bool rehusada = Funciones_Varias::HayFila();
+  const int codigo = rehusada ? Funciones_Varias::DevuelvaColumna(1).trimmed().toInt() : 0;
+  ModUtil::CanceleResultados();
+  if (rehusada) DescribaErrorTraspasoDirecto(codigo);
+  return !rehusada;
 }

@@ -133,13 +133,12 @@ void CETRADEP::CmdAceptar_Click() {
     Avise(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
     return CmdRefrescar->setFocus();
   }
-  const Seleccion s = ArmeHileras();
-  if (!s.cabe || !ReviseDestino()) return;
+  if (!ArmeHileras() || !ReviseDestino()) return;
   if (macro_ == 1 && Monto(txtmonto_traspasa->text()).EsCero()) {
     Avise(QStringLiteral("Debe digitar el monto a traspasar del macrotítulo, favor verifique"));
     return txtmonto_traspasa->setFocus();
   }
-  if (s.cuantos > 0 && !Marque(s)) return;
+  if (hileras_.Cuantos() > 0 && !Marque()) return;
   Traspase(txtmonto_traspasa->text(), autorizador);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
 #include "foundation/ObjetoGeneral.h"
+#include "local/movements/CodigosRetorno.h"
 #include "picklists/ConVal_Escoja.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/CEACCESS.h"
@@ -21,7 +22,8 @@
 namespace TraspasoDirecto {
 namespace {
 
-const std::pair<int, const char*> kCodigos[] = {
+const CodigosRetorno& Codigos() {
+  static const CodigosRetorno tabla({
     {100, "Operación no se encuentra en custodia"},
     {101, "Operación se encuentra en custodia pero no esta en su cuenta"},
     {102, "No existe horario establecido para el proceso y depositante"},
@@ -42,7 +44,9 @@ const std::pair<int, const char*> kCodigos[] = {
     {303, "No se puede hacer devolución, estado no autorizado"},
     {304, "Error al retornar títulos a custodia libre"},
     {305, "Monto no puede ser mayor al del título original"},
-};
+  }, QStringLiteral("Error desconocido: "));
+  return tabla;
+}
 
 void Avise(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa); }
 
@@ -102,13 +106,9 @@ Llamador ClaseLlamador() {
   return Llamador::Otro;
 }
 
-QString TextoCodigo(int codigo) {
-  for (const auto& [c, texto] : kCodigos)
-    if (c == codigo) return QString::fromUtf8(texto);
-  return QStringLiteral("Error desconocido: ") + QString::number(codigo);
-}
+QString TextoCodigo(int codigo) { return Codigos().Texto(codigo); }
 
-void DescribaErrorTraspasoDirecto(int codigo) { Avise(TextoCodigo(codigo)); }
+void DescribaErrorTraspasoDirecto(int codigo) { Codigos().Muestre(codigo); }
 
 bool CargueEstados(QComboBox* lista) {
   lista->clear();

@@ -240,10 +240,7 @@ TEST_F(PantallaTraspasoDirecto, SentenciaDeTraspaso) {
     if (!vendedor) p->cmbMotivo->setCurrentIndex(1);
     p->txtmonto_traspasa->setText(QString::fromLatin1(k.monto));
     GuioneObservacion(QStringLiteral("  venta privada "));
-    if (!vendedor) {
-      for (int i = 0; i < 3; ++i) EncoleValor("000");  // holder's account, then both holders the same
-    }
-    EncoleVacio();
+    EncoleVacio();  // the page's marks taken
     const size_t antes = Lotes().size();
     p->CmdAceptar_Click();
     const Textos lotes = Lotes();
@@ -257,6 +254,7 @@ TEST_F(PantallaTraspasoDirecto, SentenciaDeTraspaso) {
         "', @ope_bol = null, @fec_bol = null, @observa = " + (vendedor ? "'venta privada'" : "null") +
         ", @IdMotivo = " + (vendedor ? "12" : "1");
     EXPECT_EQ(lotes.back(), traspaso);
+    EXPECT_EQ(lotes[lotes.size() - 2].substr(0, 28), " exec marbo..sp_CUST_marca  ");
     p_.reset();
     conexion_->Lotes();
   }
