@@ -488,3 +488,45 @@ create table CEHORPRO (
   hor_ini char(8) not null,
   hor_fin char(8) not null)
 go
+
+-- Direct transfers between depositants, one instruction per operation and date presented.
+-- nem_dep/nem_suc the holder presenting it, dep_com/suc_com the depositant receiving it.
+-- cod_est '300' presented and waiting for the receiver, '310' carried out (nue_ope the
+-- operation the receiver got); a returned or deleted instruction is removed. monto: the amount
+-- of a macro-title presented; observa and id_mot the seller's observation and motive (a return
+-- puts the receiver's observation in obs_dev). num_isi set when presented by ISIN.
+create table CETRADIR (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  dep_com char(5) not null,
+  suc_com char(5) not null,
+  cod_est char(3) not null,
+  monto numeric(18,2) null,
+  observa varchar(255) null,
+  obs_dev varchar(255) null,
+  id_mot smallint null,
+  nue_ope char(12) null,
+  num_isi varchar(12) null,
+  usuario varchar(30) null,
+  primary key (num_ope, fec_ope))
+
+-- The holdings an instruction moves, with the amount of each (the whole face value unless a
+-- macro-title or an ISIN row gives less).
+create table CETRADET (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  num_tit char(12) not null,
+  conse smallint not null,
+  num_cup char(12) not null,
+  num_amo char(12) not null,
+  monto numeric(18,2) not null,
+  primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
+
+-- The states of the instructions the direct-transfer screens offer.
+create table CEESTINS (
+  cod_est char(3) not null,
+  des_est varchar(60) not null,
+  primary key (cod_est))
+go
