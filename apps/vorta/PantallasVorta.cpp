@@ -16,6 +16,8 @@
 #include "local/capture/CEMODPEN.h"
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CEREVERS.h"
+#include "local/movements/CETRADEP.h"
+#include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
 
@@ -51,6 +53,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
   AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
   AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
+  AbridoresMenu::Registre("mnuCETRADEP", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CETRADEP::Abra()); }));
+  AbridoresMenu::Registre("mnuCETRAISI", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CETRAISI::Abra()); }));
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }

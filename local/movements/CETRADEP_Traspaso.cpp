@@ -105,8 +105,9 @@ bool CETRADEP::CambiosDeTitularPermitidos() {
     const QString celda = TITCUPGRID->Texto(f, kCuenta).trimmed();
     const QString cuenta = ModUtil::FormateeConMascara(celda.left(3), QStringLiteral("000")) +
                            ModUtil::FormateeConMascara(celda.mid(3, 3), QStringLiteral("000"));
-    if (!CambioTitularPermitido(Titulo(f), pandepositante->text(), pansucursal->text(), txtdep_com->text(),
-                                txtsuc_com->text(), cuenta, preguntado))
+    const TituloTenedor t = Titulo(f);
+    if (!CambioTitularPermitido(t, {pandepositante->text(), pansucursal->text(), CuentaTenedor(t)},
+                                {txtdep_com->text(), txtsuc_com->text(), cuenta}, preguntado))
       return false;
   }
   return true;
@@ -198,7 +199,10 @@ void CETRADEP::Traspase(const QString& monto, const QString& autorizador) {
                   Arg("observa", Lit(gObservacionTraspaso.trimmed())), Arg("IdMotivo", Motivo(cmbMotivo))}));
   if (r.codigo) return DescribaErrorTraspasoDirecto(r.codigo);
   if (!r.bien) return;
-  RegistreAutorizacion(QStringLiteral("CETRADEP"), txtope_at->text(), Fecha(), estado, autorizador);
+  RegistreAutorizacion(QStringLiteral("CETRADEP"),
+                       QStringLiteral("num_ope=") + Lit(txtope_at->text()) + QStringLiteral(",fec_ope=") + Lit(Fecha()) +
+                           QStringLiteral(",cod_est=") + Lit(estado),
+                       autorizador);
   Termine();
 }
 
@@ -211,15 +215,15 @@ void CETRADEP::TITCUPGRID_DobleClic() {
   const int fila = TITCUPGRID->FilaActual();
   if (EstadoActual() != QLatin1String("305") || TITCUPGRID->ColumnaActual() != kCuenta || fila < 0) return;
   const TituloTenedor titulo = Titulo(fila);
-  CuentaTenedor(titulo);
+  const QString cuentaTenedor = CuentaTenedor(titulo);
   const QString cuenta = EscojaCuentaDestino(txNem_dep, txNem_suc, txCliente, txtdep_com->text(), txtsuc_com->text());
   if (cuenta.isEmpty()) return;
   const QString antes = TITCUPGRID->Texto(fila, kCuenta);
   TITCUPGRID->FijeTexto(fila, kCuenta, cuenta);
   bool preguntado = false;
   // A refused account was never stored: the cell shows again what it showed.
-  if (!EsBolsa() && !CambioTitularPermitido(titulo, pandepositante->text(), pansucursal->text(), txtdep_com->text(),
-                                            txtsuc_com->text(), cuenta, preguntado))
+  if (!EsBolsa() && !CambioTitularPermitido(titulo, {pandepositante->text(), pansucursal->text(), cuentaTenedor},
+                                            {txtdep_com->text(), txtsuc_com->text(), cuenta}, preguntado))
     return TITCUPGRID->FijeTexto(fila, kCuenta, antes);
   GuardeCuentaDestino(titulo, cuenta);
 }

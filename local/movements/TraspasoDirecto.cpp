@@ -183,13 +183,10 @@ QString PidaAutorizador(QWidget* padre) {
   return autorizado.hilera;
 }
 
-void RegistreAutorizacion(const QString& forma, const QString& numero, const QString& fecha, const QString& estado,
-                          const QString& autorizador) {
+void RegistreAutorizacion(const QString& forma, const QString& datos, const QString& autorizador) {
   if (autorizador.isEmpty()) return;
   CEACCESS::RegistreBitacora(QStringLiteral("MARBO"), forma, ModUtil::DevuelvaParametro("u"),
-                             QStringLiteral("num_ope=") + Lit(numero) + QStringLiteral(",fec_ope=") + Lit(fecha) +
-                                 QStringLiteral(",cod_est=") + Lit(estado) + QStringLiteral(",autoriza=") +
-                                 Lit(autorizador));
+                             datos + QStringLiteral(",autoriza=") + Lit(autorizador));
 }
 
 QString CuentaTenedor(const TituloTenedor& t) {
@@ -201,12 +198,9 @@ QString CuentaTenedor(const TituloTenedor& t) {
   return cuenta;
 }
 
-bool CambioTitularPermitido(const TituloTenedor& t, const QString& holderDep, const QString& holderSuc,
-                            const QString& destinoDep, const QString& destinoSuc, const QString& cuentaDestino,
-                            bool& preguntado) {
-  const QString tenedor = Identificacion(holderDep, holderSuc, CuentaTenedor(t));
-  const QString destino = Identificacion(destinoDep, destinoSuc, cuentaDestino);
-  if (tenedor == destino) return true;
+bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, const Titular& destino, bool& preguntado) {
+  if (Identificacion(tenedor.dep, tenedor.suc, tenedor.cuenta) == Identificacion(destino.dep, destino.suc, destino.cuenta))
+    return true;
   const QString custodia = QStringLiteral(" and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus ");
   if (HayFilas(CustodiaOperacion(t, custodia + QStringLiteral("and (pig_bol = 'S' or pig_dep = 'S') ")))) {
     if (!HayFilas(CustodiaOperacion(t, custodia + QStringLiteral(" and ind_neg = 'S' ")))) return true;

@@ -40,9 +40,8 @@ bool SalgaSucursalDestino(QLineEdit* dep, QLineEdit* suc);
 // The authorising user of a participant's presentation or acceptance; empty (after the
 // message) when none was given.
 QString PidaAutorizador(QWidget* padre);
-// The audit row that names who authorised.
-void RegistreAutorizacion(const QString& forma, const QString& numero, const QString& fecha, const QString& estado,
-                          const QString& autorizador);
+// The audit row that names who authorised what (`datos`: the instruction's keys).
+void RegistreAutorizacion(const QString& forma, const QString& datos, const QString& autorizador);
 
 // One title of the holder that moves: its operation, date (YYYYMMDD), title and consecutive.
 struct TituloTenedor {
@@ -50,11 +49,13 @@ struct TituloTenedor {
 };
 // The holder's account of a title ("cod_cta" + "cod_sub"), as the last row read gives it.
 QString CuentaTenedor(const TituloTenedor& t);
+// Who holds a title: depositant, branch and account (six characters).
+struct Titular {
+  QString dep, suc, cuenta;
+};
 // Whether a title may move to the target's account (six characters, account then sub-account).
 // `preguntado` keeps the holder-change question to one per click.
-bool CambioTitularPermitido(const TituloTenedor& t, const QString& holderDep, const QString& holderSuc,
-                            const QString& destinoDep, const QString& destinoSuc, const QString& cuentaDestino,
-                            bool& preguntado);
+bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, const Titular& destino, bool& preguntado);
 
 // The account the buyer picks for a title: empty when none was picked.
 QString EscojaCuentaDestino(QLineEdit* txNem_dep, QLineEdit* txNem_suc, QLineEdit* txCliente, const QString& dep,

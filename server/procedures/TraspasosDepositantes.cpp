@@ -21,6 +21,8 @@ using servidor::Valor;
 
 const char* const kCeros = "000000000000";
 const char* const kOperacion = "num_ope = @_num and fec_ope = convert(datetime, @_fec)";
+// The motive as the lists write it, two digits.
+const char* const kMotivo = "isnull(right('0' + convert(varchar(2), id_mot), 2), '')";
 
 std::string Texto(ContextoProc& c, const char* nombre) {
   const std::string& t = c.Arg(nombre).Texto();
@@ -113,7 +115,7 @@ void VerifiqueOperacion(ContextoProc& c) {
   if (!op.Valor(0, 2).empty() && op.Valor(0, 2) != Texto(c, "@usuario")) return Rehuse(c, 110);
   std::string motivo;
   if (estado == "310") {
-    const auto hecha = c.Consulte("select isnull(id_mot, '') from CETRADIR where nue_ope = @_num and cod_est = '310'");
+    const auto hecha = c.Consulte(std::string("select ") + kMotivo + " from CETRADIR where nue_ope = @_num and cod_est = '310'");
     if (hecha.Filas() == 0) return Rehuse(c, 108);
     motivo = hecha.Valor(0, 0);
   } else {
@@ -122,7 +124,7 @@ void VerifiqueOperacion(ContextoProc& c) {
     if (estado == "300" && op.Valor(0, 14) == "0") return Rehuse(c, 119);
     if (estado != "300" && (!i.hay || i.estado != "300")) return Rehuse(c, 108);
     if (estado == "305" && (i.depCom != Texto(c, "@dep_com") || i.sucCom != Texto(c, "@suc_com"))) return Rehuse(c, 105);
-    if (i.hay) motivo = c.Consulte(std::string("select isnull(id_mot, '') from CETRADIR where ") + kOperacion).Valor(0, 0);
+    if (i.hay) motivo = c.Consulte(std::string("select ") + kMotivo + " from CETRADIR where " + kOperacion).Valor(0, 0);
   }
   c.Devuelva(std::vector<std::string>(20, "c"),
              {{"0", op.Valor(0, 3), op.Valor(0, 4), "", op.Valor(0, 5), op.Valor(0, 6), op.Valor(0, 7), "",
@@ -390,8 +392,8 @@ void Borrar(ContextoProc& c) {
 const char* const kIsinTenedor =
     "select case when d.usu_mar = @usuario then 'X' else '' end, d.num_ope, convert(char(10), d.fec_ope, 103), "
     "d.num_tit, d.num_cup, d.num_amo, right('000' + convert(varchar(3), d.conse), 3), d.val_fa, '', "
-    "d.cod_cta + d.cod_sub, isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), 'MARBO', e.ind_mac, '', '', '', '' "
-    "from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope "
+    "d.cod_cta + d.cod_sub, isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), 'MARBO', e.ind_mac, isnull(@dep_com, ''), "
+    "isnull(@suc_com, ''), '', '' from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope "
     "where e.num_isi = @num_isi and e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and d.ind_blo = 'N' and not exists "
     "(select 1 from CETRADIR t where t.num_ope = e.num_ope and t.fec_ope = e.fec_ope) "
     "order by d.num_ope, d.fec_ope, d.num_tit, d.conse, d.num_cup, d.num_amo";
@@ -399,7 +401,7 @@ const char* const kIsinInstrucciones =
     "select 'X', r.num_ope, convert(char(10), r.fec_ope, 103), r.num_tit, r.num_cup, r.num_amo, "
     "right('000' + convert(varchar(3), r.conse), 3), r.monto, '', isnull(m.cod_cta + m.cod_sub, '000000'), "
     "isnull(m.cus_sal, ''), isnull(m.sub_sal, ''), 'MARBO', 'N', t.dep_com, t.suc_com, isnull(t.nue_ope, ''), "
-    "isnull(convert(varchar(6), t.id_mot), '') from CETRADET r join CETRADIR t on t.num_ope = r.num_ope and "
+    "isnull(right('0' + convert(varchar(2), t.id_mot), 2), '') from CETRADET r join CETRADIR t on t.num_ope = r.num_ope and "
     "t.fec_ope = r.fec_ope left join CEDETTRA m on m.num_ope = r.num_ope and m.fec_ope = r.fec_ope and m.num_tit = "
     "r.num_tit and m.conse = r.conse and m.num_cup = r.num_cup and m.num_amo = r.num_amo "
     "where t.num_isi = @num_isi and t.cod_est = @_estado and ((t.nem_dep = @nem_dep and t.nem_suc = @nem_suc) or "

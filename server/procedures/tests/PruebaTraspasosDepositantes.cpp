@@ -96,7 +96,7 @@ TEST_F(TraspasosDepositantes, VerificacionPorEstado) {
       {"202601207801", "'BOREA'", "null", "300", "1|104"},
       {"999999999999", "'ALDEB'", "null", "300", "1|100"},
       {"202601207801", "'ALDEB'", "'BOREA'", "305", "1|108"},
-      {"202601207804", "'ALDEB'", "'BOREA'", "305", "0|MHAC |0|N|S|2"},
+      {"202601207804", "'ALDEB'", "'BOREA'", "305", "0|MHAC |0|N|S|02"},
       {"202601207804", "'ALDEB'", "'DEPAL'", "305", "1|105"},
   };
   for (const auto& k : casos) {
@@ -206,7 +206,7 @@ TEST_F(TraspasosDepositantes, PorIsin) {
   EXPECT_EQ(Marbo(llamada("tri_traspaso", "ALDEB", "300", entradas)), "0");
   EXPECT_EQ(Marbo(obtenga("ALDEB", "300")), "");
   EXPECT_EQ(Marbo(obtenga("BOREA", "305"), {1, 2, 8, 15, 18}),
-            "X|202601207805|100000.00|BOREA|1;X|202601207806|200000.00|BOREA|1");
+            "X|202601207805|100000.00|BOREA|01;X|202601207806|200000.00|BOREA|01");
   EXPECT_EQ(Marbo(llamada("tri_efectuar_traspaso", "BOREA", "305", entradas)), "0");
   EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601207806'"), "50000.00");
   EXPECT_EQ(Marbo("select count(*) from CEMADETA where num_ope = '202601207805'"), "0");
