@@ -464,13 +464,12 @@ void CETRADEP::MuestreVerificacion() {
   const QString estado = EstadoActual();
   bolsa_ = DevuelvaColumna(19).trimmed();
   if (estado == QLatin1String("305") && bolsa_ == QLatin1String("N")) MuestreFilasBolsa(true);
-  const bool mantiene = DevuelvaColumna(10).trimmed() == QLatin1String("S");
   const int cambio = panel_->MuestreVerificacion();
   macro_ = DevuelvaColumna(12).trimmed().toInt();
   cupon_ = DevuelvaColumna(17).trimmed();
   const QString motivo = DevuelvaColumna(20).trimmed();
   ModUtil::CanceleResultados();
-  if (mantiene) TITCUPGRID->FijeColumnaOculta(kMantValor, cambio == 1 || cambio == 2);
+  if (cambio >= 0) TITCUPGRID->FijeColumnaOculta(kMantValor, cambio == 1 || cambio == 2);
   const bool montoVisible = macro_ == 1 && estado != QLatin1String("305");
   panmonto_traspasa->setVisible(montoVisible);
   lblmonto_traspasa->setVisible(montoVisible);
