@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <string>
+#include <vector>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
@@ -21,6 +23,7 @@
 #include "local/movements/CEDEVTRA.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/db/Conexion.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -306,6 +309,8 @@ void CETRAISI::CargueTraspasos() {
                                    Arg("empresa", Lit(ModUtil::DevuelvaParametro("t"))), Arg("cod_est", Lit(EstadoActual()))}));
   bool primera = true;
   QString motivo;
+  // The rows go to the grid in one batch, as the server sent them: an issue may have thousands.
+  std::vector<plataforma::ModeloCuadricula::Fila> filas;
   while (Funciones_Varias::HayFila()) {
     if (primera) {
       txtindicador->setText(Funciones_Varias::DevuelvaColumna(14));
@@ -313,9 +318,10 @@ void CETRAISI::CargueTraspasos() {
       txtsuc_com->setText(Funciones_Varias::DevuelvaColumna(16).trimmed());
       motivo = Funciones_Varias::DevuelvaColumna(18).trimmed();
     }
-    AgregueFila();
+    AgregueFila(filas);
     primera = false;
   }
+  TITCUPGRID->AgregueFilas(std::move(filas));
   ModUtil::CanceleResultados();
   if (primera) return;
   const QString estado = EstadoActual();
@@ -323,13 +329,16 @@ void CETRAISI::CargueTraspasos() {
   cmbMotivo->setEnabled(estado != QLatin1String("305") && estado != QLatin1String("310"));
 }
 
-void CETRAISI::AgregueFila() {
-  using Funciones_Varias::DevuelvaColumna;
-  TITCUPGRID->AgregueFila({DevuelvaColumna(1).trimmed() == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"),
-                           DevuelvaColumna(10), DevuelvaColumna(8), DevuelvaColumna(8), DevuelvaColumna(2),
-                           DevuelvaColumna(3), DevuelvaColumna(11), DevuelvaColumna(12), DevuelvaColumna(13),
-                           DevuelvaColumna(4), DevuelvaColumna(5), DevuelvaColumna(6), DevuelvaColumna(7),
-                           DevuelvaColumna(17)});
+// The current result row as a grid row: mark, account, face value twice (the amount starts as
+// all of it), operation, date, custody, place, title, coupon, amortisation, conse, new number.
+void CETRAISI::AgregueFila(std::vector<plataforma::ModeloCuadricula::Fila>& filas) {
+  const plataforma::Conexion& c = ModUtil::ConexionCompartida();
+  static constexpr int kColumnas[] = {10, 8, 8, 2, 3, 11, 12, 13, 4, 5, 6, 7, 17};
+  plataforma::ModeloCuadricula::Fila& fila = filas.emplace_back();
+  fila.reserve(kCeldas);
+  const std::string marca = c.ValorColumna(1);
+  fila.push_back(marca.find('X') != std::string::npos ? "1" : "0");
+  for (const int columna : kColumnas) fila.push_back(c.ValorColumna(columna));
 }
 
 void CETRAISI::CambieMonto(int fila) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "local/movements/ArmeHileras.h"
 #include "local/movements/TraspasoDirecto.h"
@@ -15,9 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-namespace plataforma {
-class Cuadricula;
-}
+#include "platform/ui/Cuadricula.h"
 
 class CETRAISI : public QWidget {
  public:
@@ -54,7 +53,7 @@ class CETRAISI : public QWidget {
   void ConstruyaControles();
   void ConecteEventos();
   void LimpiePantalla();
-  void AgregueFila();
+  void AgregueFila(std::vector<plataforma::ModeloCuadricula::Fila>& filas);
   bool ArmeHileras();
   TraspasoDirecto::TituloTenedor Titulo(int fila) const;
   TraspasoDirecto::Titular TenedorDe(const TraspasoDirecto::TituloTenedor& t) const;
