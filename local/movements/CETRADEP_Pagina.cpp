@@ -44,9 +44,7 @@ QString CETRADEP::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
                    Arg("nem_dep", Lit(pandepositante->text())), Arg("nem_suc", Lit(pansucursal->text())),
                    Arg("dep_com", Lit(txtdep_com->text())), Arg("suc_com", Lit(txtsuc_com->text()))};
   if (p.primeraPagina) {
-    a << Arg("condicion", nulo) << Arg("direccion", nulo);
-    for (int k = 1; k <= 17; ++k) a << QStringLiteral(" @hilera%1 = null").arg(k);
-    a << Arg("primero", nulo) << Arg("ultimo", nulo) << Arg("cuantos", nulo);
+    a << Arg("condicion", nulo) << Arg("direccion", nulo) << hileras_.ArgumentosNulos() << Arg("primero", nulo) << Arg("ultimo", nulo) << Arg("cuantos", nulo);
   } else {
     a << Arg("condicion", Lit(p.condicion)) << Arg("direccion", QString::number(p.direccion))
       << p.hileras->Argumentos() << Arg("primero", Lit(p.primero)) << Arg("ultimo", Lit(p.ultimo))

@@ -260,3 +260,210 @@ TEST_F(PantallaTraspasoDirecto, SentenciaDeTraspaso) {
   }
 }
 }  // namespace
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+Filas Titulos(int cuantos) {
+  Filas f;
+  for (int i = 0; i < cuantos; ++i) f.push_back(FilaTitulo("", std::to_string(78001 + i), "000112"));
+  return f;
+}
+
+std::string Llave(int titulo) { return "0000000" + std::to_string(titulo) + "001" + std::string(24, '0'); }
+
+std::string Entrada(int titulo) { return "0000000" + std::to_string(titulo) + std::string(24, '0') + "001"; }
+
+std::string HilerasCon(const std::string& primera) {
+  std::string s = " @hilera1 = " + primera;
+  for (int k = 2; k <= 17; ++k) s += ", @hilera" + std::to_string(k) + " = null";
+  return s;
+}
+
+// A page of 101 rows shows Pagedown; going down sends the page left's marks and keys.
+TEST_F(PantallaTraspasoDirecto, PaginaSiguienteLlevaLasMarcas) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("0", "N", "S"), Titulos(101));
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 100);
+  EXPECT_TRUE(p->Pagedown->isVisibleTo(p));
+  EXPECT_FALSE(p->Pageup->isVisibleTo(p));
+  p->TITCUPGRID->FijeTexto(0, CETRADEP::kMarca, "1");
+  conexion_->EncoleFilas(std::vector<std::string>(18, "c"), {FilaTitulo("", "78101", "000112")});
+  p->Pagedown->click();
+  const std::string pagina = Pagina("OPERADOR", "'ALDEB'", "'BOREA'", "300");
+  EXPECT_EQ(Lotes().back(),
+            pagina.substr(0, pagina.find(", @condicion")) + ", @condicion = '" + Llave(78100) + "', @direccion = 2," +
+                HilerasCon("'" + Entrada(78001) + "'") + ", @primero = '" + Llave(78001) + "', @ultimo = '" +
+                Llave(78100) + "', @cuantos = '001', @maxregistros = 101, @empresa = 'KTL', @cod_est = '300'");
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  EXPECT_FALSE(p->Pagedown->isVisibleTo(p));
+  EXPECT_TRUE(p->Pageup->isVisibleTo(p));
+}
+
+// Exactly a page: no page buttons and no keys kept, so the marking names no page.
+TEST_F(PantallaTraspasoDirecto, PaginaExactaSinLlaves) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("0", "N", "S"), Titulos(100));
+  EXPECT_FALSE(p->Pagedown->isVisibleTo(p));
+  p->TITCUPGRID->FijeTexto(0, CETRADEP::kMarca, "1");
+  GuioneObservacion(QStringLiteral("x"));
+  conexion_->EncoleFilas({"c"}, {{"115"}});
+  p->CmdAceptar_Click();
+  EXPECT_EQ(Lotes().back(), " exec marbo..sp_CUST_marca  @usuario = 'OPERADOR', @num_ope = '000000078001', @fec_ope = "
+                            "'20260115'," + HilerasCon("'" + Entrada(78001) + "'") +
+                                ", @primero = null, @ultimo = null, @cuantos = '001'");
+  EXPECT_EQ(Cajas(), (std::vector<QString>{"QUADRIS SENTORIA S.A.|No se han marcado registros para la operación a traspasar"}));
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 100);  // a refused marking leaves the screen as it was
+}
+
+// The refresh verifies and fetches the first page once.
+TEST_F(PantallaTraspasoDirecto, RefrescoUnaSolaPagina) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("0", "N", "S"), Titulos(2));
+  conexion_->EncoleFilas(std::vector<std::string>(20, "c"), {Verificada("0", "N", "S")});
+  conexion_->EncoleFilas(std::vector<std::string>(18, "c"), Titulos(2));
+  const size_t antes = Lotes().size();
+  p->CmdRefrescar_Click();
+  const Textos todos = Lotes();
+  EXPECT_EQ(Textos(todos.begin() + antes, todos.end()), (Textos{kVerificacion, Pagina("OPERADOR", "'ALDEB'", "'BOREA'", "300")}));
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
+}
+
+TEST_F(PantallaTraspasoDirecto, ObservacionDelDialogo) {
+  const struct {
+    const char* numero;
+    const char* fecha;
+    const char* observa;
+    bool confirmado;
+    const char* caja;
+  } casos[] = {
+      {"", "15/01/2026", "x", false, " No hay Número de Operación, especificado"},
+      {"000000078001", "", "x", false, " No hay Fecha de operación, especificada"},
+      {"000000078001", "15/01/2026", "   ", false, " No se ha digitado observación por la cual es devuelta "},
+      {"000000078001", "15/01/2026", "  no es nuestra ", true, ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caja);
+    modales_.Guione(QStringLiteral("CEDEVTRA"), [&](QDialog& d) {
+      auto& o = static_cast<CEDEVTRA&>(d);
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Devolución de Traspaso Directo"));
+      o.txtobserva->setText(QString::fromLatin1(k.observa));
+      o.CmdAceptar_Click();
+      return d.result();
+    });
+    const size_t antes = mensajes_.Cajas().size();
+    EXPECT_EQ(CEDEVTRA::PidaObservacion(QStringLiteral("Devolución de Traspaso Directo"), QString::fromLatin1(k.numero),
+                                        QString::fromLatin1(k.fecha), nullptr),
+              k.confirmado);
+    if (k.confirmado) {
+      EXPECT_EQ(gObservacionTraspaso, QStringLiteral("no es nuestra"));
+      EXPECT_EQ(mensajes_.Cajas().size(), antes);
+    } else {
+      ASSERT_EQ(mensajes_.Cajas().size(), antes + 1);
+      EXPECT_EQ(mensajes_.Cajas().back().texto, QString::fromUtf8(k.caja));
+      EXPECT_EQ(mensajes_.Cajas().back().titulo, QStringLiteral("QUADRIS SENTORIA S.A."));
+    }
+  }
+}
+
+// The return and its delete go in one transaction; a refused delete rolls the return back and
+// its message comes after.
+TEST_F(PantallaTraspasoDirecto, DevolucionYBorradoJuntos) {
+  const std::string identidad =
+      "@usuario = 'OPERADOR', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'KTL', @nem_dep = 'ALDEB', "
+      "@nem_suc = 'ALDEB', @num_ope = '000000078001', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', ";
+  const std::string devolucion =
+      " exec marbo..sp_CUST_trd_devolver  " + identidad + "@observa = 'no es nuestra', @cod_est = '305'";
+  const std::string borrado = " exec marbo..sp_CUST_trd_borrar  " + identidad + "@cod_est = '300'";
+  for (const bool rehusado : {false, true}) {
+    SCOPED_TRACE(rehusado);
+    auto* p = Abra(kBolsa);
+    Estado(1);
+    Cargue(Verificada("0", "N", "S"), Titulos(1));
+    mensajes_.Responda(plataforma::vbYes);
+    GuioneObservacion(QStringLiteral(" no es nuestra"));
+    const size_t antes = Lotes().size();
+    const size_t cajas = mensajes_.Cajas().size();
+    conexion_->EncoleFilas({}, {});
+    conexion_->EncoleFilas({"r"}, {{"0"}});
+    conexion_->EncoleFilas({"r", "c"}, {{rehusado ? "1" : "0", "108"}});
+    p->cmddevuelve_Click();
+    const Textos todos = Lotes();
+    const Textos lotes(todos.begin() + antes, todos.end());
+    EXPECT_EQ(lotes, (Textos{"begin transaction", devolucion, borrado,
+                             rehusado ? "if @@trancount > 0 rollback transaction" : "commit transaction"}));
+    ASSERT_EQ(mensajes_.Cajas().size(), cajas + (rehusado ? 2 : 1));
+    EXPECT_EQ(mensajes_.Cajas()[cajas].texto, QStringLiteral("¿Está seguro que desea devolver traspaso directo?"));
+    if (rehusado) {
+      EXPECT_EQ(mensajes_.Cajas().back().texto,
+                QStringLiteral("La operación no ha sido presentada para traspaso entre depositantes"));
+    }
+    EXPECT_EQ(p->txtope_at->text().isEmpty(), !rehusado);
+    p_.reset();
+  }
+}
+
+// A participant's presentation waits for a second user; without one nothing is sent.
+TEST_F(PantallaTraspasoDirecto, SinAutorizadorNadaSeEnvia) {
+  auto* p = Abra(kAldeb, true);
+  conexion_->EncoleFilas({"f", "d", "s", "dc", "sc", "m", "n"}, {{"15/01/2026", "ALDEB", "ALDEB", "", "", "0", ""}});
+  p->txtope_at->setText(QStringLiteral("78001"));
+  p->SalgaNumero();
+  conexion_->EncoleFilas(std::vector<std::string>(20, "c"), {Verificada("0", "N", "S")});
+  conexion_->EncoleFilas(std::vector<std::string>(18, "c"), {FilaTitulo("X", "78001", "000112")});
+  p->VerifiqueOperacion();
+  p->txtdep_com->setText("BOREA");
+  p->txtsuc_com->setText("BOREA");
+  GuioneObservacion(QStringLiteral("cesion"));
+  const size_t antes = Lotes().size();
+  p->CmdAceptar_Click();
+  EXPECT_EQ(Lotes().size(), antes);
+  EXPECT_EQ(modales_.Mostradas().back(), QStringLiteral("GeUsuMan"));
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("No puede realizar traspasos directos sin una clave, favor verifique"));
+}
+
+// The buyer's acceptance: the main-account question once for all rows, then every marked title
+// checked for a change of holder; a refusal at any of them sends nothing.
+TEST_F(PantallaTraspasoDirecto, CambioDeTitularEnCadaTituloMarcado) {
+  auto* p = Abra(kBorea, true);
+  Estado(1);
+  conexion_->EncoleFilas({"f", "d", "s", "dc", "sc", "m", "n"}, {{"15/01/2026", "ALDEB", "ALDEB", "BOREA", "BOREA", "0", ""}});
+  p->txtope_at->setText(QStringLiteral("78001"));
+  p->SalgaNumero();
+  conexion_->EncoleFilas(std::vector<std::string>(20, "c"), {Verificada("0", "N", "S")});
+  conexion_->EncoleFilas(std::vector<std::string>(18, "c"),
+                         {FilaTitulo("X", "78001", "000781"), FilaTitulo("X", "78002", "000000"),
+                          FilaTitulo("X", "78003", "000000")});
+  p->VerifiqueOperacion();
+  modales_.Guione(QStringLiteral("GeUsuMan"), [](QDialog& d) {
+    static_cast<GeUsuMan&>(d).Autorizado->hilera = QStringLiteral("GERENBOR");
+    return static_cast<int>(QDialog::Accepted);
+  });
+  mensajes_.Responda(plataforma::vbYes);  // the main account
+  conexion_->EncoleFilas({"c", "s"}, {{"000", "112"}});  // 78001: the holder's account 000-112 ...
+  EncoleValor("100007649");
+  EncoleValor("100007649");  // ... and the same holder in 000-781
+  conexion_->EncoleFilas({"c", "s"}, {{"000", "112"}});  // 78002
+  EncoleValor("100007649");
+  EncoleValor("3101101694");
+  conexion_->EncoleFilas({"c"}, {{"QVD"}});  // held as a guarantee ...
+  conexion_->EncoleFilas({"c"}, {{"QVD"}});  // ... and traded
+  const size_t antes = Lotes().size();
+  p->CmdAceptar_Click();
+  const Textos todos = Lotes();
+  const Textos lotes(todos.begin() + antes, todos.end());
+  EXPECT_EQ(lotes.back(),
+            "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.num_ope = '000000078001' and "
+            "convert(char(8),m.fec_ope,112) = '20260115' and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus  and "
+            "ind_neg = 'S' ");
+  EXPECT_EQ(lotes[lotes.size() - 4],
+            "select num_ced from marbo..CECUENTA where nem_dep = 'BOREA' and nem_suc = 'BOREA' and cod_cta = '000' and "
+            "cod_sub = '000'");
+  std::vector<QString> textos;
+  for (const auto& c : mensajes_.Cajas()) textos.push_back(c.texto);
+  EXPECT_EQ(textos, (std::vector<QString>{"Desea hacer el traspaso Directo a la Cuenta Principal",
+                                          "No se permite hacer Traspasos Directos con cambio de titular"}));
+}
+
+}  // namespace
