@@ -10,6 +10,7 @@
 #include "local/movements/CEDEVTRA.h"
 #include "local/movements/CETRADEP.h"
 #include "local/movements/TraspasoDirecto.h"
+#include "picklists/CICDCUENTA.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
@@ -464,6 +465,146 @@ TEST_F(PantallaTraspasoDirecto, CambioDeTitularEnCadaTituloMarcado) {
   for (const auto& c : mensajes_.Cajas()) textos.push_back(c.texto);
   EXPECT_EQ(textos, (std::vector<QString>{"Desea hacer el traspaso Directo a la Cuenta Principal",
                                           "No se permite hacer Traspasos Directos con cambio de titular"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The buyer's account picked by double-click: a refused change of holder puts the cell back and
+// stores nothing; an accepted one stores it for the title and its coupons.
+TEST_F(PantallaTraspasoDirecto, CuentaDelCompradorPorDobleClic) {
+  const std::string guarda =
+      " update marbo..CEDETTRA set cod_cta = '000' , cod_sub = '782' where num_ope = '000000078001' and "
+      "convert(char(8),fec_ope,112) = '20260115' and num_tit = '000000078001' and conse = '001'";
+  for (const int respuesta : {plataforma::vbNo, plataforma::vbYes}) {
+    SCOPED_TRACE(respuesta);
+    auto* p = Abra(kBorea, true);
+    Estado(1);
+    conexion_->EncoleFilas({"f", "d", "s", "dc", "sc", "m", "n"},
+                           {{"15/01/2026", "ALDEB", "ALDEB", "BOREA", "BOREA", "0", ""}});
+    p->txtope_at->setText(QStringLiteral("78001"));
+    p->SalgaNumero();
+    conexion_->EncoleFilas(std::vector<std::string>(20, "c"), {Verificada("0", "N", "S")});
+    conexion_->EncoleFilas(std::vector<std::string>(18, "c"), {FilaTitulo("X", "78001", "000000")});
+    p->VerifiqueOperacion();
+    p->TITCUPGRID->FijeFilaActual(0, CETRADEP::kMarca);
+    const size_t antes = Lotes().size();
+    p->TITCUPGRID_DobleClic();  // only the account column takes a double-click
+    EXPECT_EQ(Lotes().size(), antes);
+    modales_.Guione(QStringLiteral("CICDCUENTA"), [](QDialog& d) {
+      static_cast<CICDCUENTA&>(d).pCuenta.FijeTexto("000782");
+      return 1;
+    });
+    conexion_->EncoleFilas({"c", "s"}, {{"000", "112"}});
+    EncoleValor("100007649");
+    EncoleValor("100240117");
+    EncoleVacio();  // no guarantee: the question decides
+    mensajes_.Responda(respuesta);
+    p->TITCUPGRID->FijeFilaActual(0, CETRADEP::kCuenta);
+    p->TITCUPGRID_DobleClic();
+    EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Desea hacer el traspaso Directo con cambio de Títular"));
+    EXPECT_EQ(mensajes_.Cajas().back().titulo, QStringLiteral("Traspaso con cambio de Títular"));
+    const bool si = respuesta == plataforma::vbYes;
+    EXPECT_EQ(p->TITCUPGRID->Texto(0, CETRADEP::kCuenta), si ? "000782" : "000000");
+    EXPECT_EQ(Lotes().back() == guarda, si);
+    p_.reset();
+  }
+}
+
+// The whole macro-title: its face value read each click; none read refuses before marking.
+TEST_F(PantallaTraspasoDirecto, TodoElMacrotitulo) {
+  const std::string valor =
+      "exec marbo..sp_CUST_valfa_macro  @num_ope = '000000078001', @fec_ope = '20260115', @nem_dep = 'ALDEB', "
+      "@nem_suc = 'ALDEB'";
+  for (const bool hay : {false, true}) {
+    SCOPED_TRACE(hay);
+    auto* p = Abra(kBolsa);
+    ASSERT_NE(p, nullptr);
+    Cargue(Verificada("1", "N", "S"), {FilaTitulo("", "0", "000240")});
+    GuioneObservacion(QStringLiteral("macro"));
+    if (hay) {
+      conexion_->EncoleFilas({"v"}, {{"2000000.00"}});
+      EncoleVacio();
+      EncoleVacio();
+    } else {
+      EncoleVacio();
+    }
+    const size_t antes = Lotes().size();
+    p->cmdtodo_Click();
+    const Textos todos = Lotes();
+    const Textos lotes(todos.begin() + antes, todos.end());
+    ASSERT_FALSE(lotes.empty());
+    EXPECT_EQ(lotes[0], valor);
+    if (!hay) {
+      EXPECT_EQ(lotes.size(), 1u);
+      EXPECT_EQ(mensajes_.Cajas().back().texto,
+                QStringLiteral("No se encontró el valor facial del macrotítulo, favor verifique"));
+    } else {
+      ASSERT_EQ(lotes.size(), 3u);
+      EXPECT_EQ(lotes[1], "exec marbo..sp_CUST_marca_todo  @num_ope = '000000078001', @fec_ope = '20260115', "
+                          "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @usuario = 'OPERADOR'");
+      EXPECT_NE(lotes[2].find(" @macro_marbo = 1, @monto_macro_sale = 2000000.00, @cupon = 0,"), std::string::npos);
+    }
+    p_.reset();
+  }
+}
+
+// A transfer the server failed is no success: the screen keeps the operation.
+TEST_F(PantallaTraspasoDirecto, ErrorDelServidorConservaLaPantalla) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("0", "N", "S"), {FilaTitulo("", "78001", "000112")});
+  GuioneObservacion(QStringLiteral("x"));
+  EncoleFallo();
+  p->CmdAceptar_Click();
+  EXPECT_NE(Lotes().back().find("sp_CUST_trd_traspaso"), std::string::npos);
+  EXPECT_EQ(p->txtope_at->text(), QString::fromStdString(kNumero));
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+}
+
+// Buttons that do nothing in a state, and the deletion of a presentation.
+TEST_F(PantallaTraspasoDirecto, BotonesSegunElEstado) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("0", "N", "S"), {FilaTitulo("", "78001", "000112")});
+  size_t antes = Lotes().size();
+  p->CmdBorrar_Click();
+  p->cmddevuelve_Click();
+  Estado(2);
+  p->CmdAceptar_Click();
+  p->cmdtodo_Click();
+  EXPECT_EQ(Lotes().size(), antes);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  Estado(3);
+  Cargue(Verificada("0", "N", "S"), {FilaTitulo("X", "78001", "000112")});
+  mensajes_.Responda(plataforma::vbYes);
+  conexion_->EncoleFilas({"r"}, {{"0"}});
+  p->CmdBorrar_Click();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("¿Está seguro que desea borrar traspaso directo?"));
+  EXPECT_EQ(mensajes_.Cajas().back().titulo, QStringLiteral("Eliminar Traspaso Directo"));
+  EXPECT_EQ(Lotes().back(),
+            " exec marbo..sp_CUST_trd_borrar  @usuario = 'OPERADOR', @sistema = 'VORTA', @forma = 'CETRADEP', "
+            "@empresa = 'KTL', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '000000078001', @fec_ope = "
+            "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '315'");
+  EXPECT_TRUE(p->txtope_at->text().isEmpty());
+}
+
+TEST_F(PantallaTraspasoDirecto, DestinoDesconocido) {
+  auto* p = Abra(kBolsa);
+  EncoleVacio();
+  p->txtdep_com->setText(QStringLiteral("NADIE"));
+  TraspasoDirecto::SalgaDepositanteDestino(p->txtdep_com, p->txtsuc_com);
+  EXPECT_EQ(Lotes().back(), "select nem_suc from marbo..CEDEPOSI where nem_dep = 'NADIE'");
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("El depositante NADIE NO Existe "));
+  EXPECT_TRUE(p->txtdep_com->text().isEmpty());
+  p->txtdep_com->setText(QStringLiteral("BOREA"));
+  EncoleVacio();
+  p->txtsuc_com->setText(QStringLiteral("SUR"));
+  TraspasoDirecto::SalgaSucursalDestino(p->txtdep_com, p->txtsuc_com);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("La sucursal SUR del depositante BOREA NO Existe "));
+  p->txtdep_com->setText(QStringLiteral("BOREA"));
+  p->txtsuc_com->clear();
+  TraspasoDirecto::SalgaSucursalDestino(p->txtdep_com, p->txtsuc_com);
+  EXPECT_TRUE(p->txtdep_com->text().isEmpty());
 }
 
 }  // namespace
