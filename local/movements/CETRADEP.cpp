@@ -170,25 +170,14 @@ void CETRADEP::ConstruyaControles() {
   TITCUPGRID->FijeEditable(true);
   g->addWidget(TITCUPGRID, 7, 0, 1, 5);
 
-  auto* botones = new QHBoxLayout;
-  const std::pair<QPushButton**, const char*> nombres[] = {
-      {&Pageup, "Pageup"},       {&Pagedown, "Pagedown"},       {&CmdRefrescar, "CmdRefrescar"},
-      {&CmdAceptar, "CmdAceptar"}, {&cmdtodo, "cmdtodo"},         {&CmdBorrar, "CmdBorrar"},
-      {&cmddevuelve, "cmddevuelve"}, {&cmdreinicia, "cmdreinicia"}, {&CmdSalir, "CmdSalir"}};
-  for (const auto& [boton, nombre] : nombres) {
-    *boton = Boton(this, nombre, QStyle::SP_ArrowRight);
-    botones->addWidget(*boton);
-  }
-  CmdRelleno = new QPushButton(this);
-  CmdRelleno->setObjectName(QStringLiteral("CmdRelleno"));
-  CmdRelleno->setEnabled(false);
-  botones->addWidget(CmdRelleno, 1);
-  g->addLayout(botones, 8, 0, 1, 5);
-
-  txNem_dep = Caja(this, "txNem_dep", 5);
-  txNem_suc = Caja(this, "txNem_suc", 5);
-  txCliente = Caja(this, "txCliente", 60);
-  for (QLineEdit* c : {txNem_dep, txNem_suc, txCliente}) c->hide();
+  g->addLayout(FilaBotones(this,
+                           {{&Pageup, "Pageup"}, {&Pagedown, "Pagedown"}, {&CmdRefrescar, "CmdRefrescar"},
+                            {&CmdAceptar, "CmdAceptar"}, {&cmdtodo, "cmdtodo"}, {&CmdBorrar, "CmdBorrar"},
+                            {&cmddevuelve, "cmddevuelve"}, {&cmdreinicia, "cmdreinicia"}, {&CmdSalir, "CmdSalir"}},
+                           CmdRelleno),
+               8, 0, 1, 5);
+  cajas_ = CreeCajasCuenta(this);
+  txNem_dep = cajas_.txNem_dep, txNem_suc = cajas_.txNem_suc, txCliente = cajas_.txCliente;
 }
 
 void CETRADEP::ConecteEventos() {
@@ -293,16 +282,7 @@ void CETRADEP::ConecteEventos() {
 
 bool CETRADEP::Active() {
   if (activada_) return true;
-  const QString empresa = ModUtil::DevuelvaParametro("t"), sucursal = ModUtil::DevuelvaParametro("e");
-  if (CEACCESS::VerifiqueHorario(QStringLiteral("CETRADEP"), empresa, sucursal) != -1) return false;
-  if (llamador_ == Llamador::Otro) {
-    Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
-    return false;
-  }
-  if (Participante()) pandepositante->setText(empresa), pansucursal->setText(sucursal);
-  if (!CargueEstados(cbocod_est)) return false;
-  CargueMotivos(cmbMotivo);
-  cbocod_est->setCurrentIndex(0);
+  if (!AbraTraspaso(QStringLiteral("CETRADEP"), false, pandepositante, pansucursal, cbocod_est, cmbMotivo)) return false;
   CambieEstado();
   activada_ = true;
   return true;

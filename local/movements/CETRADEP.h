@@ -102,6 +102,7 @@ class CETRADEP : public QWidget {
   bool Participante() const { return llamador_ == TraspasoDirecto::Llamador::Participante; }
 
   TraspasoDirecto::Llamador llamador_ = TraspasoDirecto::Llamador::Otro;
+  TraspasoDirecto::CajasCuenta cajas_{};
   bool activada_ = false;
   bool marcados_ = false;
   int macro_ = 0;

@@ -215,17 +215,8 @@ void CETRADEP::TITCUPGRID_DobleClic() {
   const int fila = TITCUPGRID->FilaActual();
   if (EstadoActual() != QLatin1String("305") || TITCUPGRID->ColumnaActual() != kCuenta || fila < 0) return;
   const TituloTenedor titulo = Titulo(fila);
-  const QString cuentaTenedor = CuentaTenedor(titulo);
-  const QString cuenta = EscojaCuentaDestino(txNem_dep, txNem_suc, txCliente, txtdep_com->text(), txtsuc_com->text());
-  if (cuenta.isEmpty()) return;
-  const QString antes = TITCUPGRID->Texto(fila, kCuenta);
-  TITCUPGRID->FijeTexto(fila, kCuenta, cuenta);
-  bool preguntado = false;
-  // A refused account was never stored: the cell shows again what it showed.
-  if (!EsBolsa() && !CambioTitularPermitido(titulo, {pandepositante->text(), pansucursal->text(), cuentaTenedor},
-                                            {txtdep_com->text(), txtsuc_com->text(), cuenta}, preguntado))
-    return TITCUPGRID->FijeTexto(fila, kCuenta, antes);
-  GuardeCuentaDestino(titulo, cuenta);
+  ElijaCuentaDestino(TITCUPGRID, fila, kCuenta, titulo, {pandepositante->text(), pansucursal->text(), CuentaTenedor(titulo)},
+                     cajas_, txtdep_com->text(), txtsuc_com->text());
 }
 
 void CETRADEP::CmdBorrar_Click() {

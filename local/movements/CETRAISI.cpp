@@ -38,19 +38,12 @@ using namespace TraspasoDirecto;
 
 namespace {
 
-void Avise(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa); }
-void Pite(const QString& texto) {
-  plataforma::Beep();
-  Avise(texto);
-}
 
 ModUtil::NumeroDecimal Monto(const QString& texto) {
   QString t = texto.trimmed();
   t.remove(QLatin1Char(','));
   return ModUtil::LeaNumero(t).value_or(ModUtil::NumeroDecimal());
 }
-
-bool EsBolsa() { return ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA"); }
 
 }  // namespace
 
@@ -128,24 +121,13 @@ void CETRAISI::ConstruyaControles() {
   TITCUPGRID->FijeEditable(true);
   g->addWidget(TITCUPGRID, 7, 0, 1, 4);
 
-  auto* botones = new QHBoxLayout;
-  const std::pair<QPushButton**, const char*> nombres[] = {{&CmdRefrescar, "CmdRefrescar"}, {&CmdAceptar, "CmdAceptar"},
-                                                           {&cmddevuelve, "cmddevuelve"},   {&cmdreinicia, "cmdreinicia"},
-                                                           {&CmdSalir, "CmdSalir"}};
-  for (const auto& [boton, nombre] : nombres) {
-    *boton = Boton(this, nombre, QStyle::SP_ArrowRight);
-    botones->addWidget(*boton);
-  }
-  CmdRelleno = new QPushButton(this);
-  CmdRelleno->setObjectName(QStringLiteral("CmdRelleno"));
-  CmdRelleno->setEnabled(false);
-  botones->addWidget(CmdRelleno, 1);
-  g->addLayout(botones, 8, 0, 1, 4);
-
-  txNem_dep = Caja(this, "txNem_dep", 5);
-  txNem_suc = Caja(this, "txNem_suc", 5);
-  txCliente = Caja(this, "txCliente", 60);
-  for (QLineEdit* c : {txNem_dep, txNem_suc, txCliente}) c->hide();
+  g->addLayout(FilaBotones(this,
+                           {{&CmdRefrescar, "CmdRefrescar"}, {&CmdAceptar, "CmdAceptar"}, {&cmddevuelve, "cmddevuelve"},
+                            {&cmdreinicia, "cmdreinicia"}, {&CmdSalir, "CmdSalir"}},
+                           CmdRelleno),
+               8, 0, 1, 4);
+  cajas_ = CreeCajasCuenta(this);
+  txNem_dep = cajas_.txNem_dep, txNem_suc = cajas_.txNem_suc, txCliente = cajas_.txCliente;
 }
 
 void CETRAISI::ConecteEventos() {
@@ -218,19 +200,9 @@ void CETRAISI::ConecteEventos() {
 
 bool CETRAISI::Active() {
   if (activada_) return true;
-  const QString empresa = ModUtil::DevuelvaParametro("t"), sucursal = ModUtil::DevuelvaParametro("e");
-  if (CEACCESS::VerifiqueHorario(QStringLiteral("CETRAISI"), empresa, sucursal) != -1) return false;
-  if (llamador_ == Llamador::Otro) {
-    Pite(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
-    return false;
-  }
-  if (Participante()) {
-    txtnem_dep->setText(empresa), txtnem_suc->setText(sucursal);
-    txtnem_dep->setEnabled(false), txtnem_suc->setEnabled(false);
-  }
-  if (!CargueEstados(cbocod_est)) return false;
-  CargueMotivos(cmbMotivo);
-  cbocod_est->setCurrentIndex(0);
+  if (!AbraTraspaso(QStringLiteral("CETRAISI"), true, txtnem_dep, txtnem_suc, cbocod_est, cmbMotivo)) return false;
+  txtnem_dep->setEnabled(!Participante());
+  txtnem_suc->setEnabled(!Participante());
   CambieEstado();
   activada_ = true;
   return true;
@@ -381,14 +353,6 @@ void CETRAISI::TITCUPGRID_DobleClic() {
   const int fila = TITCUPGRID->FilaActual();
   if (EstadoActual() != QLatin1String("305") || TITCUPGRID->ColumnaActual() != kCuenta || fila < 0) return;
   const TituloTenedor titulo = Titulo(fila);
-  const Titular tenedor = TenedorDe(titulo);
-  const QString cuenta = EscojaCuentaDestino(txNem_dep, txNem_suc, txCliente, txtdep_com->text(), txtsuc_com->text());
-  if (cuenta.isEmpty()) return;
-  const QString antes = TITCUPGRID->Texto(fila, kCuenta);
-  TITCUPGRID->FijeTexto(fila, kCuenta, cuenta);
-  bool preguntado = false;
-  if (!EsBolsa() &&
-      !CambioTitularPermitido(titulo, tenedor, {txtdep_com->text(), txtsuc_com->text(), cuenta}, preguntado))
-    return TITCUPGRID->FijeTexto(fila, kCuenta, antes);
-  GuardeCuentaDestino(titulo, cuenta);
+  ElijaCuentaDestino(TITCUPGRID, fila, kCuenta, titulo, TenedorDe(titulo), cajas_, txtdep_com->text(),
+                     txtsuc_com->text());
 }

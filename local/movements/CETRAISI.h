@@ -63,6 +63,7 @@ class CETRAISI : public QWidget {
   bool Participante() const { return llamador_ == TraspasoDirecto::Llamador::Participante; }
 
   TraspasoDirecto::Llamador llamador_ = TraspasoDirecto::Llamador::Otro;
+  TraspasoDirecto::CajasCuenta cajas_{};
   bool activada_ = false;
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::TraspasoIsin};
 };

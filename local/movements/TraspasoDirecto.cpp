@@ -1,6 +1,9 @@
 #include "local/movements/TraspasoDirecto.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QLineEdit>
 #include <utility>
 
@@ -12,7 +15,9 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
 #include "foundation/ObjetoGeneral.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/movements/CodigosRetorno.h"
+#include "platform/ui/Cuadricula.h"
 #include "picklists/ConVal_Escoja.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/CEACCESS.h"
@@ -109,6 +114,23 @@ Llamador ClaseLlamador() {
 QString TextoCodigo(int codigo) { return Codigos().Texto(codigo); }
 
 void DescribaErrorTraspasoDirecto(int codigo) { Codigos().Muestre(codigo); }
+
+bool AbraTraspaso(const QString& proceso, bool pite, QLineEdit* dep, QLineEdit* suc, QComboBox* estados,
+                  QComboBox* motivos) {
+  const QString empresa = ModUtil::DevuelvaParametro("t"), sucursal = ModUtil::DevuelvaParametro("e");
+  if (CEACCESS::VerifiqueHorario(proceso, empresa, sucursal) != -1) return false;
+  const Llamador llamador = ClaseLlamador();
+  if (llamador == Llamador::Otro) {
+    if (pite) plataforma::Beep();
+    Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
+    return false;
+  }
+  if (llamador == Llamador::Participante) dep->setText(empresa), suc->setText(sucursal);
+  if (!CargueEstados(estados)) return false;
+  CargueMotivos(motivos);
+  estados->setCurrentIndex(0);
+  return true;
+}
 
 bool CargueEstados(QComboBox* lista) {
   lista->clear();
@@ -214,18 +236,43 @@ bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, cons
                             QStringLiteral("Traspaso con cambio de Títular")) == plataforma::vbYes;
 }
 
-QString EscojaCuentaDestino(QLineEdit* txNem_dep, QLineEdit* txNem_suc, QLineEdit* txCliente, const QString& dep,
-                            const QString& suc) {
-  txNem_dep->setText(dep);
-  txNem_suc->setText(suc);
-  txCliente->clear();
-  ConVal::EscojaCuentaDepositante(*txNem_dep, *txNem_suc, *txCliente, false, true);
-  return txCliente->text().left(6);
+CajasCuenta CreeCajasCuenta(QWidget* padre) {
+  CajasCuenta c{ControlesCaptura::Caja(padre, "txNem_dep", 5), ControlesCaptura::Caja(padre, "txNem_suc", 5),
+                ControlesCaptura::Caja(padre, "txCliente", 60)};
+  for (QLineEdit* caja : {c.txNem_dep, c.txNem_suc, c.txCliente}) caja->hide();
+  return c;
 }
 
-void GuardeCuentaDestino(const TituloTenedor& t, const QString& cuenta) {
+void ElijaCuentaDestino(plataforma::Cuadricula* grilla, int fila, int columna, const TituloTenedor& t,
+                        const Titular& tenedor, const CajasCuenta& cajas, const QString& dep, const QString& suc) {
+  cajas.txNem_dep->setText(dep);
+  cajas.txNem_suc->setText(suc);
+  cajas.txCliente->clear();
+  ConVal::EscojaCuentaDepositante(*cajas.txNem_dep, *cajas.txNem_suc, *cajas.txCliente, false, true);
+  const QString cuenta = cajas.txCliente->text().left(6);
+  if (cuenta.isEmpty()) return;
+  const QString antes = grilla->Texto(fila, columna);
+  grilla->FijeTexto(fila, columna, cuenta);
+  bool preguntado = false;
+  if (ModUtil::DevuelvaParametro("i") != QLatin1String("BOLSA") &&
+      !CambioTitularPermitido(t, tenedor, {dep, suc, cuenta}, preguntado))
+    return grilla->FijeTexto(fila, columna, antes);
   ModUtil::EjecuteSql(QStringLiteral(" update marbo..CEDETTRA set cod_cta = ") + Lit(cuenta.left(3)) +
                       QStringLiteral(" , cod_sub = ") + Lit(cuenta.mid(3, 3)) + DelTitulo(t));
+}
+
+QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<std::pair<QPushButton**, const char*>> botones,
+                         QPushButton*& relleno) {
+  auto* fila = new QHBoxLayout;
+  for (const auto& [boton, nombre] : botones) {
+    *boton = ControlesCaptura::Boton(padre, nombre, QStyle::SP_ArrowRight);
+    fila->addWidget(*boton);
+  }
+  relleno = new QPushButton(padre);
+  relleno->setObjectName(QStringLiteral("CmdRelleno"));
+  relleno->setEnabled(false);
+  fila->addWidget(relleno, 1);
+  return fila;
 }
 
 Respuesta EjecuteLlamada(const QString& sentencia) {

@@ -8,9 +8,17 @@
 #include <QStringList>
 #include <functional>
 
+#include <initializer_list>
+#include <utility>
+
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+namespace plataforma {
+class Cuadricula;
+}
 
 namespace TraspasoDirecto {
 
@@ -21,6 +29,12 @@ Llamador ClaseLlamador();
 // The message of a return code.
 QString TextoCodigo(int codigo);
 void DescribaErrorTraspasoDirecto(int codigo);
+
+// The opening of both screens: the process schedule, the caller (a participant's company and
+// branch into `dep` and `suc`; `pite` beeps before refusing any other caller), the state and
+// motive lists with the first state chosen. False when the screen must close.
+bool AbraTraspaso(const QString& proceso, bool pite, QLineEdit* dep, QLineEdit* suc, QComboBox* estados,
+                  QComboBox* motivos);
 
 // "exec marbo..sp_CUST_estados_instrucciones '300','310'"; false (after its message) when empty.
 bool CargueEstados(QComboBox* lista);
@@ -57,11 +71,20 @@ struct Titular {
 // `preguntado` keeps the holder-change question to one per click.
 bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, const Titular& destino, bool& preguntado);
 
-// The account the buyer picks for a title: empty when none was picked.
-QString EscojaCuentaDestino(QLineEdit* txNem_dep, QLineEdit* txNem_suc, QLineEdit* txCliente, const QString& dep,
-                            const QString& suc);
-// Stores the chosen account on the title and its coupons.
-void GuardeCuentaDestino(const TituloTenedor& t, const QString& cuenta);
+// The hidden boxes the account pick list hands its choice over in.
+struct CajasCuenta {
+  QLineEdit *txNem_dep, *txNem_suc, *txCliente;
+};
+CajasCuenta CreeCajasCuenta(QWidget* padre);
+// The buyer picks the target account of a grid row's title: the cell shows it, and it is
+// stored for the title and its coupons once the change-of-holder check lets it; otherwise the
+// cell shows again what it showed, since nothing was stored.
+void ElijaCuentaDestino(plataforma::Cuadricula* grilla, int fila, int columna, const TituloTenedor& t,
+                        const Titular& tenedor, const CajasCuenta& cajas, const QString& dep, const QString& suc);
+
+// The row of buttons from the left, then the filler taking the rest of the width.
+QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<std::pair<QPushButton**, const char*>> botones,
+                         QPushButton*& relleno);
 
 // A statement answered by a refusal row. `bien` false when the server failed it or refused it.
 struct Respuesta {
