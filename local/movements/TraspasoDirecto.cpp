@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QLineEdit>
 #include <utility>
@@ -150,10 +151,13 @@ bool CargueMotivos(QComboBox* lista) {
 
 QString Estado(const QComboBox* lista) { return lista->currentText().left(3).trimmed(); }
 
+// Only a number may go, unquoted, as the motive's identifier.
 QString Motivo(const QComboBox* lista) {
   const QString texto = lista->currentText();
   const int separador = texto.indexOf(QStringLiteral(" - "));
-  return (separador < 0 ? texto : texto.left(separador)).trimmed();
+  const QString codigo = (separador < 0 ? texto : texto.left(separador)).trimmed();
+  static const QRegularExpression kNumero(QStringLiteral("^[0-9]+$"));
+  return kNumero.match(codigo).hasMatch() ? codigo : QString();
 }
 
 void ElijaMotivo(QComboBox* lista, const QString& codigo) {

@@ -41,7 +41,8 @@ bool CargueEstados(QComboBox* lista);
 // An empty entry, then one per motive; false when the procedure gave none.
 bool CargueMotivos(QComboBox* lista);
 QString Estado(const QComboBox* lista);  // the state code of the chosen entry
-// The motive's code: what stands before " - ", trimmed; empty for the empty entry.
+// The motive's code: what stands before " - ", trimmed; empty for the empty entry and for a
+// code that is no number.
 QString Motivo(const QComboBox* lista);
 // Selects the entry that starts with `codigo` (trimmed); the empty entry when none does.
 void ElijaMotivo(QComboBox* lista, const QString& codigo);

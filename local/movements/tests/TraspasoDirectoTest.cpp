@@ -608,3 +608,20 @@ TEST_F(PantallaTraspasoDirecto, DestinoDesconocido) {
 }
 
 }  // namespace
+
+namespace {
+
+// The motive goes as the whole code before " - ", never cut, and only when it is a number.
+TEST(MotivoTraspasoDirecto, CodigoDeLaEntrada) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"01  - CAMBIO DE CUSTODIO", "01"}, {"7   - DONACION", "7"}, {"123 - SUCESION", "123"}, {"", ""},
+      {"AB  - OTRO", ""}};
+  QComboBox lista;
+  for (const auto& [entrada, codigo] : casos) {
+    lista.clear();
+    lista.addItem(QString::fromUtf8(entrada));
+    EXPECT_EQ(TraspasoDirecto::Motivo(&lista), QString::fromLatin1(codigo)) << entrada;
+  }
+}
+
+}  // namespace
