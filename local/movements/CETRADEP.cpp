@@ -249,11 +249,11 @@ void CETRADEP::ConecteEventos() {
     txt_fecha->setText(fecha);
     return true;
   });
-  connect(TITCUPGRID, &plataforma::Cuadricula::AntesDeEditar, this, [this](int, int columna, bool& impedir) {
+  connect(TITCUPGRID, &plataforma::Cuadricula::AntesDeEditar, this, [this](int fila, int columna, bool& impedir) {
     const QString estado = EstadoActual();
     const bool cuentas = estado == QLatin1String("300") || estado == QLatin1String("305");
     if (columna == kMarca)
-      impedir = estado != QLatin1String("300") || !VerifiqueMacrotitulo();
+      impedir = estado != QLatin1String("300") || !VerifiqueMacrotitulo(fila);
     else
       impedir = !(cuentas && (columna == kCuenta || columna == kCust || columna == kSubcu));
   });
@@ -471,8 +471,7 @@ void CETRADEP::CmdRefrescar_Click() {
 }
 
 // A macro-title goes alone: marking one while another row is marked is refused.
-bool CETRADEP::VerifiqueMacrotitulo() {
-  const int fila = TITCUPGRID->FilaActual();
+bool CETRADEP::VerifiqueMacrotitulo(int fila) {
   if (TITCUPGRID->CantidadFilas() == 0 || fila < 0) return true;
   if (Monto(TITCUPGRID->Texto(fila, kAmort)) > 0) return true;
   marcados_ = false;

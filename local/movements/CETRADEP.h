@@ -57,7 +57,6 @@ class CETRADEP : public QWidget {
   void SalgaNumero();
   void VerifiqueOperacion();
   void CmdRefrescar_Click();
-  void TITCUPGRID_Click();
   void TITCUPGRID_DobleClic();
   void SalgaMonto();
   void CmdAceptar_Click();
@@ -86,7 +85,8 @@ class CETRADEP : public QWidget {
   void MuestreVerificacion();
   QString NumeroEnviado() const;
   QString Fecha() const;
-  bool VerifiqueMacrotitulo();
+  // The rule of a row about to be ticked: a macro-title goes alone.
+  bool VerifiqueMacrotitulo(int fila);
   // Carrying out.
   bool ReviseComun();
   bool RevisePresentacion(QString& autorizador);

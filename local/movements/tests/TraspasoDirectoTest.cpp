@@ -625,3 +625,25 @@ TEST(MotivoTraspasoDirecto, CodigoDeLaEntrada) {
 }
 
 }  // namespace
+
+namespace {
+
+// A macro-title is ticked alone: a second tick is refused with its message.
+TEST_F(PantallaTraspasoDirecto, MacrotitulosUnoALaVez) {
+  auto* p = Abra(kBolsa);
+  Cargue(Verificada("1", "N", "S"), {FilaTitulo("", "0", "000240"), FilaTitulo("", "0", "000241")});
+  auto& m = p->TITCUPGRID->Modelo();
+  EXPECT_TRUE(m.setData(m.index(0, CETRADEP::kMarca), Qt::Checked, Qt::CheckStateRole));
+  EXPECT_FALSE(m.setData(m.index(1, CETRADEP::kMarca), Qt::Checked, Qt::CheckStateRole));
+  EXPECT_EQ(p->TITCUPGRID->Texto(1, CETRADEP::kMarca), "0");
+  EXPECT_EQ(Cajas(), (std::vector<QString>{"QUADRIS SENTORIA S.A.|Los macrotítulos deben ser traspasados uno a la vez"}));
+  bool impedir = false;
+  impedir = false;
+  emit p->TITCUPGRID->AntesDeEditar(0, CETRADEP::kMarca, impedir);  // unticking the one ticked
+  EXPECT_FALSE(impedir);
+  Estado(1);
+  emit p->TITCUPGRID->AntesDeEditar(0, CETRADEP::kMarca, impedir);  // the buyer never ticks
+  EXPECT_TRUE(impedir);
+}
+
+}  // namespace
