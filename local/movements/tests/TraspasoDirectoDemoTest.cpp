@@ -128,17 +128,32 @@ TEST_F(TraspasoDirectoDemo, PresentaAceptaYMuestraLaNueva) {
   EXPECT_EQ(p->pandepositante->text(), "BOREA");
 }
 
-// The instruction ALDEB already presented is returned by BOREA with an observation: the return
-// and its delete in one transaction leave nothing presented.
-TEST_F(TraspasoDirectoDemo, DevuelveConObservacion) {
-  auto* p = Operacion("corrbore", 1, "202601207804");
+// A second presentation, of a whole operation, is returned by BOREA with an observation: the
+// return and its delete in one transaction leave nothing presented and ALDEB keeps its titles.
+TEST_F(TraspasoDirectoDemo, PresentaTodoYDevuelveConObservacion) {
+  auto* p = Operacion("corredor", 0, "202601207803");
   ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  p->txtdep_com->setText("BOREA");
+  p->txtsuc_com->setText("BOREA");
+  p->cmbMotivo->setCurrentIndex(p->cmbMotivo->findText("03", Qt::MatchStartsWith));
+  Observe(QStringLiteral("SUCESION"));
+  Autorice("GERENTEP");
+  p->cmdtodo_Click();
+  EXPECT_EQ(Nuevos(), std::vector<QString>{});
+  EXPECT_EQ(Valor("select cod_est + convert(varchar, id_mot) from marbo..CETRADIR where num_ope = '202601207803'"),
+            "3003");
+
+  p = Operacion("corrbore", 1, "202601207803");
   ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
   mensajes_.Responda(plataforma::vbYes);
   Observe(QStringLiteral("NO LA RECONOCEMOS"));
   p->cmddevuelve_Click();
-  EXPECT_EQ(Textos(), std::vector<QString>{"¿Está seguro que desea devolver traspaso directo?"});
-  EXPECT_EQ(Valor("select count(*) from marbo..CETRADIR where num_ope = '202601207804'"), "0");
+  EXPECT_EQ(Nuevos(), std::vector<QString>{"¿Está seguro que desea devolver traspaso directo?"});
+  EXPECT_EQ(Valor("select count(*) from marbo..CETRADIR where num_ope = '202601207803'"), "0");
+  EXPECT_EQ(Valor("select e.nem_dep from marbo..CEMAENCA e, marbo..CEMADETA d where e.num_ope = d.num_ope and "
+                  "d.num_tit = '000000780301'"),
+            "ALDEB");
   EXPECT_TRUE(p->txtope_at->text().isEmpty());
 }
 
