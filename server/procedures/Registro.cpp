@@ -16,6 +16,7 @@
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/EntregasTitulos.h"
+#include "server/procedures/AceptacionEntregas.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/Utilidades.h"
 
@@ -38,6 +39,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreDiasPlazo();
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
+  RegistreAceptacionEntregas();
   RegistreMantenimientoGenerico(srv);
 }
 
