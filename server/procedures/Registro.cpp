@@ -18,6 +18,7 @@
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/AceptacionEntregas.h"
 #include "server/procedures/TraspasosDirectos.h"
+#include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -39,6 +40,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreDiasPlazo();
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
+  RegistreTenenciasCustodia();
   RegistreAceptacionEntregas();
   RegistreMantenimientoGenerico(srv);
 }

@@ -366,37 +366,91 @@ create table CEOBSEDE (
   nem_dev char(3) not null,
   observa varchar(255) null)
 
--- Macro-titles: header and detail.
+-- Purchase operations held in local custody, one row per operation number and date.
+-- nem_dep/nem_suc: the holder now; pue_com/suc_com: who bought it (the holder until a direct
+-- transfer changes it). nem_emi, nem_ins, num_isi: issuer, instrument and ISIN of the issue.
+-- tas_fac (rate) or precio (price): ind_tas says which one the screens show, 1 rate, 2 price.
+-- perio: periodicity of the coupons. cod_mon: '01' local currency, '02' US dollars.
+-- man_val 'S': the issue keeps its value in dollars and needs the day's exchange rate.
+-- ind_mac 'S' macro-title (one title for the whole issue, split into holdings by account);
+-- ind_ind 'S' under individualisation (its macro is being turned into single titles);
+-- ind_fun 'S' fungible titles (they may not leave custody one by one).
+-- ind_fec: the date indicator an authorised exit of the whole operation sends back.
+-- ind_bol 'S' the operation comes from an exchange trade, 'N' the buyer must name one.
+-- usu_uso: the user working on it exclusively, null when free.
 create table CEMAENCA (
   num_ope char(12) not null,
   fec_ope datetime not null,
   nem_dep char(5) not null,
   nem_suc char(5) not null,
+  pue_com char(5) null,
+  suc_com char(5) null,
+  nem_emi char(5) null,
+  nem_ins char(5) null,
+  num_isi varchar(12) null,
+  tas_fac numeric(9,4) null,
+  precio numeric(14,4) null,
+  ind_tas tinyint not null default 1,
+  perio smallint null,
+  cod_mon char(2) not null default '01',
+  man_val char(1) not null default 'N',
+  ind_mac char(1) not null default 'N',
+  ind_ind char(1) not null default 'N',
+  ind_fun char(1) not null default 'N',
+  ind_fec char(1) null,
+  ind_bol char(1) not null default 'S',
+  usu_uso varchar(30) null,
   primary key (num_ope, fec_ope))
 
+-- Holdings of an operation in custody: one row per title, coupon or amortisation. A title row
+-- has num_cup and num_amo zero; a coupon row the coupon's number; conse tells apart the
+-- holdings a split made of one title. val_fa face value; fec_ven maturity; fec_inc the day it
+-- entered custody. cod_cta/cod_sub the holder's account; nem_cus/sub_cus custody and
+-- sub-custody (CECUSTOD). ind_blo 'S' blocked (a process holds it: it may not move);
+-- ind_gar 'S' held as a guarantee besides what its custody says. usu_mar: the user whose
+-- selection marks it (a page's ticks, kept while paging and until the move); usu_sal: the user
+-- who marked it for exit, null when not marked. timestamp: the row version a split checks.
 create table CEMADETA (
   num_ope char(12) not null,
   fec_ope datetime not null,
   num_tit char(12) not null,
   conse smallint not null,
+  num_cup char(12) not null default '000000000000',
+  num_amo char(12) not null default '000000000000',
   cod_cta char(3) not null,
   cod_sub char(3) not null,
-  primary key (num_ope, fec_ope, num_tit, conse))
+  val_fa numeric(18,2) not null default 0,
+  fec_ven datetime null,
+  fec_inc datetime null,
+  nem_cus char(5) null,
+  sub_cus char(5) null,
+  ind_blo char(1) not null default 'N',
+  ind_gar char(1) not null default 'N',
+  usu_mar varchar(30) null,
+  usu_sal varchar(30) null,
+  timestamp timestamp,
+  primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
 
--- Titles of a transfer order.
+-- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg
+-- 'S' traded, and the target account the receiver chose (cod_cta/cod_sub).
 create table CEDETTRA (
   num_ope char(12) not null,
   fec_ope datetime not null,
   num_tit char(12) not null,
   conse smallint not null,
+  num_cup char(12) not null default '000000000000',
+  num_amo char(12) not null default '000000000000',
   cus_sal char(5) null,
   sub_sal char(5) null,
   ind_neg char(1) null,
   cod_cta char(3) not null,
   cod_sub char(3) not null,
-  primary key (num_ope, fec_ope, num_tit, conse))
+  primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
 
--- Movements of the current month, before ('A') and after ('P') each movement.
+-- Movements of the current month, before ('A') and after ('P') each movement: one pair of
+-- rows per holding moved (num_tit, num_cup, num_amo, conse), with where it stood and where it
+-- went (account, custody, holder). tip_mov 'TRA' transfer, 'SAL' exit, 'TRD' direct transfer,
+-- 'FRA' split; id_mot the transfer motive; usuario who moved it.
 create table CEHISENC (
   con_mov int not null,
   fec_mov datetime not null,
@@ -406,7 +460,18 @@ create table CEHISENC (
   fec_ope datetime not null,
   nem_dep char(5) not null,
   nem_suc char(5) not null,
-  primary key (con_mov, fec_mov, tip_mov, ind_esp))
+  num_tit char(12) not null default '000000000000',
+  num_cup char(12) not null default '000000000000',
+  num_amo char(12) not null default '000000000000',
+  conse smallint not null default 0,
+  cod_cta char(3) null,
+  cod_sub char(3) null,
+  nem_cus char(5) null,
+  sub_cus char(5) null,
+  val_fa numeric(18,2) null,
+  id_mot smallint null,
+  usuario varchar(30) null,
+  primary key (con_mov, fec_mov, tip_mov, ind_esp, num_tit, num_cup, num_amo, conse))
 
 -- Tax percentages by kind of tax.
 create table CEIMPUES (

@@ -92,10 +92,16 @@ const Esperada kEsperadas[] = {
      "con_dev timestamp"},
     {"marbo", "CEDETITU", "num_ope fec_pri por_pre pue_ven suc_ven nem_emi pue_com des_tit nem_ins ind_dev"},
     {"marbo", "CEOBSEDE", "num_ope nem_dev observa"},
-    {"marbo", "CEMADETA", "num_ope fec_ope num_tit conse cod_cta cod_sub"},
-    {"marbo", "CEMAENCA", "num_ope fec_ope nem_dep nem_suc"},
-    {"marbo", "CEDETTRA", "num_ope fec_ope num_tit conse cus_sal sub_sal ind_neg cod_cta cod_sub"},
-    {"marbo", "CEHISENC", "num_ope nem_dep nem_suc ind_esp"},
+    {"marbo", "CEMADETA",
+     "num_ope fec_ope num_tit conse num_cup num_amo cod_cta cod_sub val_fa fec_ven fec_inc nem_cus sub_cus ind_blo "
+     "ind_gar usu_mar usu_sal timestamp"},
+    {"marbo", "CEMAENCA",
+     "num_ope fec_ope nem_dep nem_suc pue_com suc_com nem_emi nem_ins num_isi tas_fac precio ind_tas perio cod_mon "
+     "man_val ind_mac ind_ind ind_fun ind_fec ind_bol usu_uso"},
+    {"marbo", "CEDETTRA", "num_ope fec_ope num_tit conse num_cup num_amo cus_sal sub_sal ind_neg cod_cta cod_sub"},
+    {"marbo", "CEHISENC",
+     "con_mov fec_mov tip_mov ind_esp num_ope fec_ope nem_dep nem_suc num_tit num_cup num_amo conse cod_cta cod_sub "
+     "nem_cus sub_cus val_fa id_mot usuario"},
 
     {"custodia", "GEN_TIPO_PERSONA",
      "tipo descripcion formato tipo_persona nacionalidad usable largo_minimo largo_maximo", true},

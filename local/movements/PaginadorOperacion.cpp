@@ -1,0 +1,129 @@
+#include "local/movements/PaginadorOperacion.h"
+
+#include <QWidget>
+
+#include "foundation/COMUNES.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Cuadricula.h"
+
+namespace {
+
+constexpr int kPasoBotones = 600 / COMUNES::kTwipsPorPixel;
+
+}  // namespace
+
+PaginadorOperacion::PaginadorOperacion(Ajustes ajustes, plataforma::Cuadricula* grilla, QWidget* pageup,
+                                       QWidget* pagedown, std::vector<QWidget*> botones, QWidget* relleno)
+    : ajustes_(ajustes),
+      grilla_(grilla),
+      pageup_(pageup),
+      pagedown_(pagedown),
+      botones_(std::move(botones)),
+      relleno_(relleno),
+      hileras_(ajustes.miembro) {}
+
+void PaginadorOperacion::Reinicie() {
+  primeraPagina_ = true;
+  direccion_ = 0;
+  condicion_.clear();
+  primeras_.clear();
+  ultimas_.clear();
+  if (pageup_) pageup_->setVisible(false);
+  if (pagedown_) pagedown_->setVisible(false);
+  DistribuyaBotones();
+}
+
+bool PaginadorOperacion::Baje() {
+  const int dejada = pagina_;
+  ++pagina_;
+  condicion_ = UltimaLlave(dejada);
+  direccion_ = 2;
+  if (Cargue()) return true;
+  pagina_ = dejada;
+  return false;
+}
+
+bool PaginadorOperacion::Suba() {
+  const int dejada = pagina_;
+  --pagina_;
+  condicion_ = PrimeraLlave(pagina_);
+  direccion_ = 1;
+  if (Cargue()) return true;
+  pagina_ = dejada;
+  return false;
+}
+
+bool PaginadorOperacion::Cargue() {
+  Peticion p;
+  p.maxRegistros = ajustes_.tamanoPagina + 1;
+  if (!primeraPagina_) {
+    // The page left lies after the new one going up, before it going down.
+    const int dejada = direccion_ == 1 ? pagina_ + 1 : pagina_ - 1;
+    if (!hileras_.Arme(*grilla_)) return false;
+    p.primeraPagina = false;
+    p.condicion = condicion_;
+    p.direccion = direccion_;
+    p.primero = PrimeraLlave(dejada);
+    p.ultimo = UltimaLlave(dejada);
+    p.hileras = &hileras_;
+  }
+  grilla_->Limpie();
+  filas_ = 0;
+  QString primera, ultima;
+  ModUtil::EjecuteSql(sentencia(p));
+  while (filas_ < ajustes_.tamanoPagina && Funciones_Varias::HayFila()) {
+    ultima = agregueFila();
+    if (filas_ == 0) primera = ultima;
+    ++filas_;
+  }
+  const bool mas = filas_ == ajustes_.tamanoPagina && Funciones_Varias::HayFila();
+  ModUtil::CanceleResultados();
+
+  if (primeraPagina_) {
+    if (!mas && filas_ == ajustes_.tamanoPagina && ajustes_.paginaExactaSinLlaves) {
+      Reinicie();
+      return true;
+    }
+    if (!mas) Reinicie();
+    primeraPagina_ = !mas;
+    pagina_ = 1;
+    primeras_[1] = primera;
+    ultimas_[1] = ultima;
+    if (pagedown_) pagedown_->setVisible(mas);
+    if (pageup_) pageup_->setVisible(false);
+  } else {
+    primeras_[pagina_] = primera;
+    ultimas_[pagina_] = ultima;
+    if (pagedown_) pagedown_->setVisible(mas);
+    if (pageup_) pageup_->setVisible(pagina_ > 1);
+  }
+  DistribuyaBotones();
+  return true;
+}
+
+void PaginadorOperacion::DistribuyaBotones() {
+  int x = 0;
+  for (QWidget* b : botones_) {
+    if (!b || b->isHidden()) continue;
+    b->move(x, b->y());
+    x += kPasoBotones;
+  }
+  if (!relleno_) return;
+  relleno_->move(x, relleno_->y());
+  const QWidget* forma = relleno_->parentWidget();
+  if (forma) relleno_->resize(forma->contentsRect().width(), relleno_->height());
+}
+
+QString PaginadorOperacion::PrimeraLlave() const { return PrimeraLlave(pagina_); }
+QString PaginadorOperacion::UltimaLlave() const { return UltimaLlave(pagina_); }
+
+QString PaginadorOperacion::PrimeraLlave(int pagina) const {
+  const auto i = primeras_.find(pagina);
+  return i == primeras_.end() ? QString() : i->second;
+}
+
+QString PaginadorOperacion::UltimaLlave(int pagina) const {
+  const auto i = ultimas_.find(pagina);
+  return i == ultimas_.end() ? QString() : i->second;
+}

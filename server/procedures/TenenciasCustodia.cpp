@@ -1,0 +1,229 @@
+#include "server/procedures/TenenciasCustodia.h"
+
+#include <algorithm>
+
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace {
+
+using servidor::ContextoProc;
+using servidor::Valor;
+
+// The page key of a CEMADETA row (alias `p`, "" for none) as Transact-SQL.
+std::string LlaveSql(OrdenTenencias orden, const std::string& p) {
+  const std::string conse = "right('000' + convert(varchar(3), " + p + "conse), 3)";
+  if (orden == OrdenTenencias::Traspaso) return p + "num_tit + " + conse + " + " + p + "num_cup + " + p + "num_amo";
+  return p + "num_tit + " + p + "num_amo + " + p + "num_cup + " + conse;
+}
+
+std::string OrdenSql(OrdenTenencias orden) {
+  return orden == OrdenTenencias::Traspaso ? "d.num_tit, d.conse, d.num_cup, d.num_amo"
+                                           : "d.num_tit, d.num_amo, d.num_cup, d.conse";
+}
+
+Valor TextoONulo(const std::optional<std::string>& t) {
+  return t && !t->empty() ? Valor::DeTexto(*t) : Valor::Nulo();
+}
+
+void FijeOperacion(ContextoProc& c, const std::string& numOpe, const std::string& fecOpe, const std::string& usuario) {
+  c.FijeVariable("@_num_ope", Valor::DeTexto(numOpe));
+  c.FijeVariable("@_fec_ope", Valor::DeTexto(fecOpe));
+  c.FijeVariable("@_usuario", Valor::DeTexto(usuario));
+}
+
+const char* const kDeLaOperacion = "num_ope = @_num_ope and fec_ope = convert(datetime, @_fec_ope)";
+
+std::string Ceros(int conse) {
+  std::string t = std::to_string(conse);
+  return std::string(t.size() < 3 ? 3 - t.size() : 0, '0') + t;
+}
+
+// The dates of an operation in custody with its holder; a participant finds only its own,
+// the exchange every one.
+const char* const kFechas =
+    "select convert(char(10), e.fec_ope, 103), e.nem_dep, e.nem_suc from CEMAENCA e "
+    "where e.num_ope = @num_ope and ((e.nem_dep = @empresa and e.nem_suc = @sucursal) or exists "
+    "(select 1 from seguridad..SEMPRESA s where s.nemo_emp = @empresa and s.tip_emp = 'BOLSA')) "
+    "order by e.fec_ope";
+
+void Rechace(ContextoProc& c, int codigo) { c.Devuelva({"codigo"}, {{std::to_string(codigo)}}); }
+
+// Sets the user's marks of the page shown from its texts; a row answered is a refusal.
+void Marque(ContextoProc& c) {
+  const std::string usuario = c.Arg("@usuario").Texto();
+  const std::string numOpe = c.Arg("@num_ope").Texto();
+  const std::string fecOpe = c.Arg("@fec_ope").Texto();
+  FijeOperacion(c, numOpe, fecOpe, usuario);
+  const auto op = c.Consulte(std::string("select isnull(usu_uso, '') from CEMAENCA where ") + kDeLaOperacion);
+  if (!op.ok) return;
+  if (op.Filas() == 0) return Rechace(c, 100);
+  const std::string enUso = op.Valor(0, 0);
+  if (!enUso.empty() && enUso != usuario) return Rechace(c, 105);
+  const auto marcadas = DesempaqueTenencias(HilerasDe(c, 17));
+  if (marcadas.empty() || c.Arg("@cuantos").Entero(0) < 1) return Rechace(c, 115);
+  for (const LlaveTenencia& m : marcadas) {
+    c.FijeVariable("@_tit", Valor::DeTexto(m.num_tit));
+    c.FijeVariable("@_cup", Valor::DeTexto(m.num_cup));
+    c.FijeVariable("@_amo", Valor::DeTexto(m.num_amo));
+    c.FijeVariable("@_conse", Valor::DeEntero(m.conse));
+    const auto hay = c.Consulte(std::string("select 1 from CEMADETA where ") + kDeLaOperacion +
+                                " and num_tit = @_tit and num_cup = @_cup and num_amo = @_amo and conse = @_conse");
+    if (!hay.ok) return;
+    if (hay.Filas() == 0) return Rechace(c, 119);
+  }
+  const auto texto = [&c](const char* n) {
+    const Valor& v = c.Arg(n);
+    return v.EsNulo() ? std::optional<std::string>() : std::optional<std::string>(v.Texto());
+  };
+  ApliqueMarcasPagina(c, OrdenTenencias::Traspaso, usuario, numOpe, fecOpe, texto("@primero"), texto("@ultimo"),
+                      marcadas);
+}
+
+std::vector<servidor::ParametroProc> ParametrosMarca() {
+  auto ps = Opcionales({"@usuario", "@num_ope", "@fec_ope"});
+  for (int k = 1; k <= 17; ++k) ps.push_back(servidor::ParametroProc::Opcional("@hilera" + std::to_string(k)));
+  for (const char* x : {"@primero", "@ultimo", "@cuantos", "@fec_int"}) ps.push_back(servidor::ParametroProc::Opcional(x));
+  return ps;
+}
+
+}  // namespace
+
+std::string LlavePagina(OrdenTenencias orden, const LlaveTenencia& l) {
+  if (orden == OrdenTenencias::Traspaso) return l.num_tit + Ceros(l.conse) + l.num_cup + l.num_amo;
+  return l.num_tit + l.num_amo + l.num_cup + Ceros(l.conse);
+}
+
+std::vector<std::vector<std::string>> DesempaqueHileras(const std::vector<std::string>& hileras,
+                                                        const std::vector<int>& anchos) {
+  int ancho = 0;
+  for (int a : anchos) ancho += a;
+  std::vector<std::vector<std::string>> entradas;
+  if (ancho <= 0) return entradas;
+  for (const std::string& h : hileras) {
+    const auto ini = h.find_first_not_of(' ');
+    if (ini == std::string::npos) continue;
+    const std::string t = h.substr(ini, h.find_last_not_of(' ') - ini + 1);
+    for (std::size_t p = 0; p + ancho <= t.size(); p += ancho) {
+      std::vector<std::string> campos;
+      std::size_t q = p;
+      for (int a : anchos) {
+        campos.push_back(t.substr(q, a));
+        q += a;
+      }
+      entradas.push_back(std::move(campos));
+    }
+  }
+  return entradas;
+}
+
+std::vector<LlaveTenencia> DesempaqueTenencias(const std::vector<std::string>& hileras) {
+  std::vector<LlaveTenencia> r;
+  for (const auto& e : DesempaqueHileras(hileras, {12, 12, 12, 3})) {
+    if (e[3].find_first_not_of("0123456789") != std::string::npos) continue;
+    r.push_back({e[0], e[1], e[2], std::stoi(e[3])});
+  }
+  return r;
+}
+
+std::vector<std::string> HilerasDe(ContextoProc& c, int cuantas) {
+  std::vector<std::string> r;
+  for (int k = 1; k <= cuantas; ++k) {
+    const Valor& v = c.Arg("@hilera" + std::to_string(k));
+    r.push_back(v.EsNulo() ? std::string() : v.Texto());
+  }
+  return r;
+}
+
+bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& usuario, const std::string& numOpe,
+                    const std::string& fecOpe, const std::optional<std::string>& condicion, int direccion,
+                    int maxRegistros) {
+  FijeOperacion(c, numOpe, fecOpe, usuario);
+  c.FijeVariable("@_condicion", TextoONulo(condicion));
+  const std::string llave = LlaveSql(orden, "d.");
+  const std::string sql =
+      "select top " + std::to_string(std::max(0, maxRegistros)) +
+      " case when d.usu_mar = @_usuario then 'X' else '' end, d.num_tit, d.num_cup, d.num_amo, "
+      "right('000' + convert(varchar(3), d.conse), 3), d.val_fa, d.val_fa, convert(char(10), d.fec_ven, 103), "
+      "d.cod_cta, d.cod_sub, isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), "
+      "isnull(datediff(day, getdate(), d.fec_ven), 0), "
+      "case when d.ind_gar = 'S' or u.pig_bol = 'S' then 'S' else 'N' end, "
+      "case when d.ind_gar = 'S' or u.pig_dep = 'S' then 'S' else 'N' end, "
+      "d.ind_blo, isnull(u.ope_sal, ''), case when d.usu_sal is null then 'N' else 'S' end "
+      "from CEMADETA d left join CECUSTOD u on u.nem_cus = d.nem_cus and u.sub_cus = d.sub_cus "
+      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or " +
+      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion) order by " + OrdenSql(orden);
+  return c.DevuelvaConsulta(sql);
+}
+
+bool ApliqueMarcasPagina(ContextoProc& c, OrdenTenencias orden, const std::string& usuario,
+                         const std::string& numOpe, const std::string& fecOpe,
+                         const std::optional<std::string>& primero, const std::optional<std::string>& ultimo,
+                         const std::vector<LlaveTenencia>& marcadas) {
+  FijeOperacion(c, numOpe, fecOpe, usuario);
+  c.FijeVariable("@_primero", TextoONulo(primero));
+  c.FijeVariable("@_ultimo", TextoONulo(ultimo));
+  const std::string llave = LlaveSql(orden, "");
+  const std::string enPagina = std::string(kDeLaOperacion) + " and (@_primero is null or " + llave +
+                               " >= @_primero) and (@_ultimo is null or " + llave + " <= @_ultimo)";
+  if (!c.Ejecute("update CEMADETA set usu_mar = null where usu_mar = @_usuario and " + enPagina)) return false;
+  for (const LlaveTenencia& m : marcadas) {
+    c.FijeVariable("@_tit", Valor::DeTexto(m.num_tit));
+    c.FijeVariable("@_cup", Valor::DeTexto(m.num_cup));
+    c.FijeVariable("@_amo", Valor::DeTexto(m.num_amo));
+    c.FijeVariable("@_conse", Valor::DeEntero(m.conse));
+    if (!c.Ejecute("update CEMADETA set usu_mar = @_usuario where " + enPagina +
+                   " and num_tit = @_tit and num_cup = @_cup and num_amo = @_amo and conse = @_conse"))
+      return false;
+  }
+  return true;
+}
+
+long MuevaTenencias(ContextoProc& c, const MovimientoTenencias& m) {
+  FijeOperacion(c, m.numOpe, m.fecOpe, m.usuario);
+  c.FijeVariable("@_cod_cta", TextoONulo(m.codCta));
+  c.FijeVariable("@_cod_sub", TextoONulo(m.codSub));
+  c.FijeVariable("@_nem_cus", TextoONulo(m.nemCus));
+  c.FijeVariable("@_sub_cus", TextoONulo(m.nemCus ? m.subCus : std::nullopt));
+  c.FijeVariable("@_tip_mov", Valor::DeTexto(m.tipMov));
+  c.FijeVariable("@_id_mot", m.idMot ? Valor::DeEntero(*m.idMot) : Valor::Nulo());
+  const auto con = c.Consulte("select isnull(max(con_mov), 0) + 1 from CEHISENC");
+  if (!con.ok) return -1;
+  c.FijeVariable("@_con_mov", Valor::DeTexto(con.Valor(0, 0)));
+  const std::string elegidas =
+      std::string("d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)") +
+      (m.todo ? "" : " and d.usu_mar = @_usuario");
+  const auto historia = [&](const char* esp) {
+    return "insert into CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc, "
+           "num_tit, num_cup, num_amo, conse, cod_cta, cod_sub, nem_cus, sub_cus, val_fa, id_mot, usuario) "
+           "select @_con_mov, convert(datetime, convert(char(8), getdate(), 112)), @_tip_mov, '" +
+           std::string(esp) +
+           "', d.num_ope, d.fec_ope, e.nem_dep, e.nem_suc, d.num_tit, d.num_cup, d.num_amo, d.conse, d.cod_cta, "
+           "d.cod_sub, d.nem_cus, d.sub_cus, d.val_fa, @_id_mot, @_usuario from CEMADETA d join CEMAENCA e on "
+           "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where " +
+           elegidas;
+  };
+  if (!c.Ejecute(historia("A"))) return -1;
+  const auto cambio = c.Consulte(
+      "update CEMADETA set cod_cta = isnull(@_cod_cta, cod_cta), cod_sub = isnull(@_cod_sub, cod_sub), "
+      "nem_cus = isnull(@_nem_cus, nem_cus), sub_cus = case when @_nem_cus is null then sub_cus else @_sub_cus end "
+      "from CEMADETA d where " +
+      elegidas);
+  if (!cambio.ok) return -1;
+  if (!c.Ejecute(historia("P"))) return -1;
+  if (!LimpieMarcas(c, m.numOpe, m.fecOpe, m.usuario)) return -1;
+  return cambio.filasAfectadas;
+}
+
+bool LimpieMarcas(ContextoProc& c, const std::string& numOpe, const std::string& fecOpe, const std::string& usuario) {
+  FijeOperacion(c, numOpe, fecOpe, usuario);
+  return c.Ejecute(std::string("update CEMADETA set usu_mar = null where usu_mar = @_usuario and ") + kDeLaOperacion);
+}
+
+void RegistreTenenciasCustodia() {
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_maccert_fecha", Opcionales({"@num_ope", "@empresa", "@sucursal"}),
+                                     kFechas);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_marca", ParametrosMarca(), Marque);
+}
+
+}  // namespace procedimientos
