@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
 namespace {
@@ -65,20 +66,14 @@ struct Linea {
   std::string cuenta, monto;  // six digits; the amount as "000000000000000.00"
 };
 
+bool Digitos(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
 // The 24-character entries of the five texts; false when one is malformed.
 bool Desempaque(ContextoProc& c, std::vector<Linea>& lineas) {
-  for (int k = 1; k <= 5; ++k) {
-    const servidor::Valor& v = c.Arg("@hilera" + std::to_string(k));
-    if (v.EsNulo()) continue;
-    const std::string& t = v.Texto();
-    if (t.size() % 24 != 0) return false;
-    for (std::size_t i = 0; i < t.size(); i += 24) {
-      Linea l{t.substr(i, 6), t.substr(i + 6, 18)};
-      if (l.cuenta.find_first_not_of("0123456789") != std::string::npos || l.monto[15] != '.' ||
-          (l.monto.substr(0, 15) + l.monto.substr(16)).find_first_not_of("0123456789") != std::string::npos)
-        return false;
-      lineas.push_back(l);
-    }
+  for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
+    const std::string& monto = campos[1];
+    if (!Digitos(campos[0]) || monto[15] != '.' || !Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
+    lineas.push_back({campos[0], monto});
   }
   return true;
 }

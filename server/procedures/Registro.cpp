@@ -17,6 +17,7 @@
 #include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/AceptacionEntregas.h"
+#include "server/procedures/FraccionamientoMacros.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/Utilidades.h"
@@ -42,6 +43,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreEntregasTitulos();
   RegistreTenenciasCustodia();
   RegistreAceptacionEntregas();
+  RegistreFraccionamientoMacros();
   RegistreMantenimientoGenerico(srv);
 }
 
