@@ -160,6 +160,13 @@ void CEAPRENT::Conecte() {
   Distribucion->MontoCambiado = [this](int fila) { SumeMontos(fila); };
 }
 
+QWidget* CEAPRENT::Abra() {
+  auto* pantalla = new CEAPRENT;
+  if (pantalla->Form_Activate()) return pantalla;
+  delete pantalla;
+  return nullptr;
+}
+
 bool CEAPRENT::event(QEvent* evento) {
   const bool r = QWidget::event(evento);
   if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) Form_Activate();

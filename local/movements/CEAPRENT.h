@@ -29,6 +29,8 @@ class CEAPRENT : public QWidget {
   enum ColumnaTitulo { kTitulo, kFacial, kVencimiento, kCuenta, kCustodia, kSubCustodia, kConse };
 
   explicit CEAPRENT(QWidget* padre = nullptr);
+  // The menu's opener: the screen after its first activation check, null when it refused.
+  static QWidget* Abra();
 
   QLabel *lblnem_dep, *Label1;
   QLineEdit *pandepositante, *pansucursal, *txtEmisor_hlp, *txtNemIns_hlp, *txtTotal, *txtCliente;

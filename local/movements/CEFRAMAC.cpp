@@ -196,6 +196,13 @@ void CEFRAMAC::Conecte() {
   Paginas->agregueFila = [this] { return AgregueTitulo(); };
 }
 
+QWidget* CEFRAMAC::Abra() {
+  auto* pantalla = new CEFRAMAC;
+  if (pantalla->Form_Activate()) return pantalla;
+  delete pantalla;
+  return nullptr;
+}
+
 bool CEFRAMAC::event(QEvent* evento) {
   const bool r = QWidget::event(evento);
   if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Show) Form_Activate();

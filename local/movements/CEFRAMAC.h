@@ -33,6 +33,8 @@ class CEFRAMAC : public QWidget {
   };
 
   explicit CEFRAMAC(QWidget* padre = nullptr);
+  // The menu's opener: the screen after its first activation check, null when it refused.
+  static QWidget* Abra();
   ~CEFRAMAC() override;
 
   QLineEdit *txtope_at, *pandepositante, *pansucursal, *pnlemisor, *pnlinstru, *pnlprecio, *txtCliente;

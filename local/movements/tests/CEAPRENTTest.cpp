@@ -110,6 +110,8 @@ TEST_F(Aceptacion, TipoDeEmpresaEnCadaActivacion) {
     otra.show();
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(Cajas(), std::vector<std::string>{"QUADRIS SENTORIA S.A.|32|Problemas obteniendo parámetro nemotécnico depositante"});
+    EXPECT_EQ(CEAPRENT::Abra(), nullptr);  // the menu opens nothing
+    EXPECT_EQ(Cajas().size(), 1u);
   }
   EXPECT_TRUE(Nuevos().empty());
 }
