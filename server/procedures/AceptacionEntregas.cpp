@@ -62,22 +62,6 @@ bool OperacionDelComprador(ContextoProc& c) {
                     "and pue_com = @pue_com and suc_com = @suc_com") != "0";
 }
 
-struct Linea {
-  std::string cuenta, monto;  // six digits; the amount as "000000000000000.00"
-};
-
-bool Digitos(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
-
-// The 24-character entries of the five texts; false when one is malformed.
-bool Desempaque(ContextoProc& c, std::vector<Linea>& lineas) {
-  for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
-    const std::string& monto = campos[1];
-    if (!Digitos(campos[0]) || monto[15] != '.' || !Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
-    lineas.push_back({campos[0], monto});
-  }
-  return true;
-}
-
 std::string Literal(const std::string& texto) { return "'" + texto + "'"; }  // digits only
 
 void Apruebe(ContextoProc& c) {
@@ -86,11 +70,11 @@ void Apruebe(ContextoProc& c) {
       Primero(c, "select val_fa from CETITULO where num_ope = @num_ope and num_tit = @num_tit and conse = @conse "
                  "and est_tit = '011' and num_cup = '000000000000' and num_amo = '000000000000'");
   if (facial.empty()) return Responda(c, true, "El título no espera aceptación");
-  std::vector<Linea> lineas;
-  if (!Desempaque(c, lineas) || lineas.empty() || static_cast<long long>(lineas.size()) != c.Arg("@cuantos").Entero())
+  std::vector<LineaCuenta> lineas;
+  if (!DesempaqueCuentas(c, lineas) || lineas.empty() || static_cast<long long>(lineas.size()) != c.Arg("@cuantos").Entero())
     return Responda(c, true, "La distribución de cuentas no es válida");
   std::string suma = "0";
-  for (const Linea& l : lineas) {
+  for (const LineaCuenta& l : lineas) {
     if (Primero(c, "select count(*) from CECUENTA where nem_dep = @pue_com and nem_suc = @suc_com and estado = 'A' "
                    "and cod_cta = " + Literal(l.cuenta.substr(0, 3)) + " and cod_sub = " +
                    Literal(l.cuenta.substr(3))) == "0")
@@ -100,7 +84,7 @@ void Apruebe(ContextoProc& c) {
   if (Primero(c, "select case when " + suma + " = " + facial + " and @monto = " + facial + " then 1 else 0 end") != "1")
     return Responda(c, true, "La suma de los montos es diferente al valor facial del título");
   c.Ejecute("delete CEDISENT where num_ope = @num_ope and num_tit = @num_tit and conse = @conse");
-  for (const Linea& l : lineas)
+  for (const LineaCuenta& l : lineas)
     c.Ejecute("insert into CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) values (@num_ope, @num_tit, "
               "@conse, " + Literal(l.cuenta.substr(0, 3)) + ", " + Literal(l.cuenta.substr(3)) + ", " + l.monto + ")");
   c.Ejecute("update CETITULO set est_tit = '002' where num_ope = @num_ope and num_tit = @num_tit and conse = @conse");
@@ -122,7 +106,18 @@ void Rechace(ContextoProc& c) {
   Responda(c, false, "");
 }
 
+bool Digitos(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
 }  // namespace
+
+bool DesempaqueCuentas(ContextoProc& c, std::vector<LineaCuenta>& lineas) {
+  for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
+    const std::string& monto = campos[1];
+    if (!Digitos(campos[0]) || monto[15] != '.' || !Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
+    lineas.push_back({campos[0], monto});
+  }
+  return true;
+}
 
 void RegistreAceptacionEntregas() {
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_operaciones_TID",

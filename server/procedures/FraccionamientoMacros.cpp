@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/AceptacionEntregas.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -88,23 +89,14 @@ void DetalleIndividualizado(ContextoProc& c) {
   Detalle(c);
 }
 
-bool Digitos(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
-
-struct Linea {
-  std::string cta, sub, monto;
-};
-
 // The distribution of the texts, each account active and the holder's; 0 or a refusal code.
-int LeaLineas(ContextoProc& c, std::vector<Linea>& lineas) {
-  for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
-    const std::string& m = campos[1];
-    if (!Digitos(campos[0]) || m[15] != '.' || !Digitos(m.substr(0, 15) + m.substr(16))) return 107;
-    lineas.push_back({campos[0].substr(0, 3), campos[0].substr(3), m});
-  }
-  if (lineas.empty() || static_cast<long long>(lineas.size()) != c.Arg("@cuantos").Entero()) return 107;
-  for (const Linea& l : lineas)
+int LeaLineas(ContextoProc& c, std::vector<LineaCuenta>& lineas) {
+  if (!DesempaqueCuentas(c, lineas) || lineas.empty() ||
+      static_cast<long long>(lineas.size()) != c.Arg("@cuantos").Entero())
+    return 107;
+  for (const LineaCuenta& l : lineas)
     if (Primero(c, "select count(*) from CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and estado = 'A' "
-                   "and cod_cta = '" + l.cta + "' and cod_sub = '" + l.sub + "'") == "0")
+                   "and cod_cta = '" + l.cuenta.substr(0, 3) + "' and cod_sub = '" + l.cuenta.substr(3) + "'") == "0")
       return 108;
   return 0;
 }
@@ -116,7 +108,7 @@ const char* const kTitulo =
 
 // The title's holding goes; one holding per account takes its place, each with the amount of
 // its line and the next free `conse` of the title; the history keeps the one before and those after.
-void Parta(ContextoProc& c, const std::vector<Linea>& lineas) {
+void Parta(ContextoProc& c, const std::vector<LineaCuenta>& lineas) {
   const std::string movimiento = Primero(c, "select isnull(max(con_mov), 0) + 1 from CEHISENC");
   c.FijeVariable("@_con_mov", Valor::DeTexto(movimiento));
   const std::string historia =
@@ -128,10 +120,10 @@ void Parta(ContextoProc& c, const std::vector<Linea>& lineas) {
   int conse = std::stoi(Primero(c, "select max(conse) from CEMADETA where num_ope = @num_ope and fec_ope = "
                                    "convert(datetime, @fec_ope) and num_tit = @num_tit"));
   const std::string copia = "select num_ope, fec_ope, num_tit, ";
-  for (const Linea& l : lineas) {
+  for (const LineaCuenta& l : lineas) {
     c.FijeVariable("@_conse", Valor::DeEntero(++conse));
-    c.FijeVariable("@_cta", Valor::DeTexto(l.cta));
-    c.FijeVariable("@_sub", Valor::DeTexto(l.sub));
+    c.FijeVariable("@_cta", Valor::DeTexto(l.cuenta.substr(0, 3)));
+    c.FijeVariable("@_sub", Valor::DeTexto(l.cuenta.substr(3)));
     c.Ejecute("insert into CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, "
               "fec_ven, fec_inc, nem_cus, sub_cus, ind_blo, ind_gar) select num_ope, fec_ope, num_tit, @_conse, num_cup, "
               "num_amo, @_cta, @_sub, " + l.monto + ", fec_ven, fec_inc, nem_cus, sub_cus, 'N', ind_gar " + kTitulo);
@@ -151,10 +143,10 @@ void Fraccione(ContextoProc& c) {
   const auto version = c.Arg("@timestamp").Timestamp();
   if (!titulo.Filas() || !version || std::stoll(titulo.Valor(0, 2), nullptr, 16) != *version) return Codigo(c, 105);
   if (titulo.Valor(0, 1) == "S") return Codigo(c, 106);
-  std::vector<Linea> lineas;
+  std::vector<LineaCuenta> lineas;
   if (const int codigo = LeaLineas(c, lineas)) return Codigo(c, codigo);
   std::string suma = "0";
-  for (const Linea& l : lineas) suma += "+" + l.monto;
+  for (const LineaCuenta& l : lineas) suma += "+" + l.monto;
   if (Primero(c, "select case when " + suma + " = " + titulo.Valor(0, 0) + " and @monto = " + titulo.Valor(0, 0) +
                      " then 1 else 0 end") != "1")
     return Codigo(c, 109);

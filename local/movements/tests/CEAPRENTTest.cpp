@@ -13,7 +13,7 @@
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
-#include "shell/tests/EntornoConsola.h"
+#include "local/movements/tests/EntornoMovimientos.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ std::string CuentaActiva(const std::string& cuenta) {
          "cod_cta+cod_sub = '" + cuenta + "'";
 }
 
-class Aceptacion : public pruebas::EntornoConsola {
+class Aceptacion : public EntornoMovimientos {
  protected:
   void SetUp() override {
-    EntornoConsola::SetUp();
+    EntornoMovimientos::SetUp();
     gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iPUEST");
     p = std::make_unique<CEAPRENT>();
     ASSERT_TRUE(p->Form_Activate());
@@ -46,21 +46,7 @@ class Aceptacion : public pruebas::EntornoConsola {
   void TearDown() override {
     p.reset();
     CEREPORT::Descargue();
-    EntornoConsola::TearDown();
-  }
-  std::vector<std::string> Nuevos() {
-    const auto& l = conexion_->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(visto_), l.end());
-    visto_ = l.size();
-    return r;
-  }
-  std::vector<std::string> Cajas() {
-    std::vector<std::string> r;
-    const auto& c = mensajes_.Cajas();
-    for (std::size_t i = cajas_; i < c.size(); ++i)
-      r.push_back(c[i].titulo.toStdString() + "|" + std::to_string(c[i].estilo) + "|" + c[i].texto.toStdString());
-    cajas_ = c.size();
-    return r;
+    EntornoMovimientos::TearDown();
   }
   // An operation listed, its titles and the accounts of its first title loaded.
   void Cargue(const char* macro, const char* facial, const Filas& cuentas) {
@@ -94,7 +80,6 @@ class Aceptacion : public pruebas::EntornoConsola {
   }
 
   std::unique_ptr<CEAPRENT> p;
-  std::size_t visto_ = 0, cajas_ = 0;
 };
 
 // Only brokers and depositants work here: any other company type is told so and the screen

@@ -12,7 +12,7 @@
 #include "local/movements/PaginadorOperacion.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
-#include "shell/tests/EntornoConsola.h"
+#include "local/movements/tests/EntornoMovimientos.h"
 
 namespace {
 
@@ -50,31 +50,17 @@ Filas Titulos(int desde, int n, int bloqueada = -1) {
   return f;
 }
 
-class Fraccionamiento : public pruebas::EntornoConsola {
+class Fraccionamiento : public EntornoMovimientos {
  protected:
   void SetUp() override {
-    EntornoConsola::SetUp();
+    EntornoMovimientos::SetUp();
     gLineaComandos = QString::fromLatin1(kBolsa);
     p = std::make_unique<CEFRAMAC>();
     ASSERT_TRUE(p->Form_Activate());
   }
   void TearDown() override {
     p.reset();
-    EntornoConsola::TearDown();
-  }
-  std::vector<std::string> Nuevos() {
-    const auto& l = conexion_->Lotes();
-    std::vector<std::string> r(l.begin() + static_cast<long>(visto_), l.end());
-    visto_ = l.size();
-    return r;
-  }
-  std::vector<std::string> Cajas() {
-    std::vector<std::string> r;
-    const auto& c = mensajes_.Cajas();
-    for (std::size_t i = cajas_; i < c.size(); ++i)
-      r.push_back(c[i].titulo.toStdString() + "|" + std::to_string(c[i].estilo) + "|" + c[i].texto.toStdString());
-    cajas_ = c.size();
-    return r;
+    EntornoMovimientos::TearDown();
   }
   void EncoleOperacion(const char* error, const char* codigo, const char* macro, const char* individual = "0") {
     conexion_->EncoleFilas(Columnas(23), {{error, codigo, "000000000123", "FENIX", "BFEN", "", "6.25", "98.5000", "2",
@@ -104,7 +90,6 @@ class Fraccionamiento : public pruebas::EntornoConsola {
   }
 
   std::unique_ptr<CEFRAMAC> p;
-  std::size_t visto_ = 0, cajas_ = 0;
 };
 
 // A participant whose schedule refuses, or a company that is neither participant nor the
