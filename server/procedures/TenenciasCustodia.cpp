@@ -140,6 +140,7 @@ bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& us
                     int maxRegistros, bool cuentaDestino) {
   FijeOperacion(c, numOpe, fecOpe, usuario);
   c.FijeVariable("@_condicion", TextoONulo(condicion));
+  // Both keys open with the title: the title's bound lets a late page start at its title.
   const std::string llave = LlaveSql(orden, "d.");
   const std::string sql =
       "select top " + std::to_string(std::max(0, maxRegistros)) +
@@ -155,8 +156,9 @@ bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& us
       (cuentaDestino ? "left join CEDETTRA t on t.num_ope = d.num_ope and t.fec_ope = d.fec_ope and t.num_tit = "
                        "d.num_tit and t.conse = d.conse and t.num_cup = d.num_cup and t.num_amo = d.num_amo "
                      : "") +
-      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or " +
-      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion) order by " + OrdenSql(orden);
+      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or "
+      "(d.num_tit >= substring(@_condicion, 1, 12) and " +
+      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion)) order by " + OrdenSql(orden);
   return c.DevuelvaConsulta(sql);
 }
 
