@@ -13,6 +13,7 @@
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/ImpresoraGuionada.h"
 #include "local/movements/tests/EntornoMovimientos.h"
 
 namespace {
@@ -307,6 +308,18 @@ TEST_F(Aceptacion, MasCuentasQueLasHileras) {
   EXPECT_EQ(Nuevos().size(), 1u);  // the custody check only
 }
 
+// An account cell that is no number would break the fixed widths: nothing is sent.
+TEST_F(Aceptacion, CuentaQueNoEsNumero) {
+  Cargue("1", "5000.00", {{"00A112", "5000.00"}});
+  mensajes_.Responda(plataforma::vbYes);
+  conexion_->EncoleFilas({"nem_cus"}, {});
+  p->CmdAceptar->click();
+  const auto cajas = Cajas();
+  ASSERT_EQ(cajas.size(), 2u);
+  EXPECT_EQ(cajas[1].rfind("QUADRIS SENTORIA S.A.|32|El valor \"00A112\"", 0), 0u) << cajas[1];
+  EXPECT_EQ(Nuevos().size(), 1u);  // the custody check only
+}
+
 // The procedure's refusal keeps the screen; no answer row shows nothing.
 TEST_F(Aceptacion, RespuestasDelProcedimiento) {
   for (bool conFila : {true, false}) {
@@ -384,6 +397,33 @@ TEST_F(Aceptacion, CartaDeLaOperacion) {
   ASSERT_FALSE(lotes.empty());
   EXPECT_EQ(lotes.back(), "execute marbo..sp_Entregas_TID 202601207601");
   EXPECT_EQ(Cajas(), std::vector<std::string>{"VORTA|16|No existen titulos pendientes de Entrega, favor verifique"});
+}
+
+// The letter of an issuer's delivery is always by depositant, always of the secondary market,
+// and printing it marks nothing.
+TEST_F(Aceptacion, CartaPorDepositanteSecundarioYSinMarcas) {
+  pruebas::ImpresoraGuionada impresora;
+  modales_.Guione(QStringLiteral("DialogoImpresora"), [](QDialog&) { return int(QDialog::Accepted); });
+  gDescriptorLiquidacion = QStringLiteral("DOREZ");
+  Cargue("0", "5000.00", {{"000112", "5000.00"}});
+  std::vector<std::string> fila(32);
+  const std::pair<int, const char*> valores[] = {
+      {1, "FENIX"}, {2, "BFEN"}, {3, "6.2500"}, {4, "15/03/2029"}, {5, "202601207601"}, {6, "000000760101"},
+      {7, "000000000000"}, {8, "000000000000"}, {9, "5000.00"}, {12, "BOREA"}, {13, "BOREA"}, {14, "02"},
+      {15, "02"}, {17, "4"}, {18, "COMPAÑIA FENIX S.A."}, {21, "CUSLI"}, {23, "T"}, {25, "P"}, {26, "DOREZ"},
+      {27, "0"}, {28, "2"}, {30, "15/11/2026"}, {31, "15/01/2026"}, {32, "000112"}};
+  for (const auto& [columna, valor] : valores) fila[columna - 1] = valor;
+  conexion_->EncoleFilas({"f", "h"}, {{"14/12/2026", "Dec 14 2026  6:41:35:123PM"}});
+  conexion_->EncoleFilas(std::vector<std::string>(32, "c"), {fila});
+  p->cmdImpresora->click();
+  EXPECT_EQ(Nuevos().back(), "execute marbo..sp_Entregas_TID 202601207601");
+  ASSERT_GT(impresora.lineas.size(), 6);
+  EXPECT_TRUE(impresora.lineas[2].contains("Depositante : COMPAÑIA FENIX S.A., Sucursal : BOREA"))
+      << impresora.lineas[2].toStdString();
+  EXPECT_TRUE(impresora.lineas[5].startsWith("Mercado Secundario"));
+  EXPECT_TRUE(impresora.terminado);
+  EXPECT_TRUE(Nuevos().empty());
+  EXPECT_TRUE(Cajas().empty());
 }
 
 }  // namespace
