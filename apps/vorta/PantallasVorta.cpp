@@ -14,7 +14,9 @@
 #include "intl/transfers/CIMATRADIR.h"
 #include "local/capture/CEBOROPE.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/movements/CEAPRENT.h"
 #include "local/movements/CEBOLPUE.h"
+#include "local/movements/CEFRAMAC.h"
 #include "local/movements/CEREVERS.h"
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
@@ -55,6 +57,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
   AbridoresMenu::Registre("mnuCETRADEP", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CETRADEP::Abra()); }));
   AbridoresMenu::Registre("mnuCETRAISI", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CETRAISI::Abra()); }));
+  AbridoresMenu::Registre("mnuCEAPRENT", AbridoresMenu::VentanaNueva(&CEAPRENT::Abra));
+  AbridoresMenu::Registre("mnuCEFRAMAC", AbridoresMenu::VentanaNueva(&CEFRAMAC::Abra));
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
 }

@@ -16,6 +16,8 @@
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/EntregasTitulos.h"
+#include "server/procedures/AceptacionEntregas.h"
+#include "server/procedures/FraccionamientoMacros.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/TraspasosDepositantes.h"
@@ -42,6 +44,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreEntregasTitulos();
   RegistreTenenciasCustodia();
   RegistreTraspasosDepositantes();
+  RegistreAceptacionEntregas();
+  RegistreFraccionamientoMacros();
   RegistreMantenimientoGenerico(srv);
 }
 

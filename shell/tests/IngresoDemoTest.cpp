@@ -102,10 +102,10 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"corredor", {"CIMAINST", "CIMAOPCU", "CIMATRDI", "CETRASPA", "CETRADEP", "CESALIDA", "CECONOPE", "CECONMOV",
                     "CESTCADE", "CEESTMES", "REPORCTA", "REPCTACD", "CIINOPPE", "CIINVEDI", "CIMAOPPE", "CIMAANOT",
                     "CIMAMOAN", "CIMAVALO", "CIPRASCO", "CEMODPEN", "CIPRVEPO", "CIPRASVE", "CETITULO", "CEBOLPUE", "CEREVERS", "CEBOROPE",
-                    "CETRAISI"}},
+                    "CEAPRENT", "CEFRAMAC", "CETRAISI"}},
       {"deposita", {"CETRASPA", "CETRADEP", "CETRAISI", "CESALIDA", "CIMAOPCU", "CECONOPE", "CECONMOV", "CESTCADE",
-                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI", "CIPRASVE"}},
-      {"emisor", {"CEAPRENT", "CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
+                    "MNUCERTIMAC", "CEESTMES", "CIMAVALO", "CIMAANOT", "CIMAMOAN", "CIMAOPPE", "CIPRASCO", "CIMATRDI", "CIPRASVE", "CEAPRENT", "CEFRAMAC"}},
+      {"emisor", {"CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
                   "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN",
                   "CETITULO", "CEBOLPUE", "CEREVERS", "CEBOROPE"}},
       // The consulting profiles see the same screens, the instructions among them.
