@@ -389,14 +389,14 @@ void Borrar(ContextoProc& c) {
 // The rows of an ISIN: in '300' the holder's holdings of the issue not yet presented (with the
 // whole face value to transfer); in '305' the presented ones of the holder or to the receiver,
 // with their amounts and chosen accounts; in '310' the ones carried out with their new number.
+// The holder's holdings of the issue not yet presented, as stored: the page is written below,
+// since formatting in the statement costs more than reading an issue of thousands of rows.
 const char* const kIsinTenedor =
-    "select case when d.usu_mar = @usuario then 'X' else '' end, d.num_ope, convert(char(10), d.fec_ope, 103), "
-    "d.num_tit, d.num_cup, d.num_amo, right('000' + convert(varchar(3), d.conse), 3), d.val_fa, '', "
-    "d.cod_cta + d.cod_sub, isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), 'MARBO', e.ind_mac, isnull(@dep_com, ''), "
-    "isnull(@suc_com, ''), '', '' from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope "
-    "where e.num_isi = @num_isi and e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and d.ind_blo = 'N' and not exists "
-    "(select 1 from CETRADIR t where t.num_ope = e.num_ope and t.fec_ope = e.fec_ope) "
-    "order by d.num_ope, d.fec_ope, d.num_tit, d.conse, d.num_cup, d.num_amo";
+    "select d.usu_mar, d.num_ope, d.fec_ope, d.num_tit, d.num_cup, d.num_amo, d.conse, d.val_fa, d.cod_cta, "
+    "d.cod_sub, d.nem_cus, d.sub_cus, e.ind_mac from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and "
+    "e.fec_ope = d.fec_ope where e.num_isi = @num_isi and e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and "
+    "d.ind_blo = 'N' and not exists (select 1 from CETRADIR t where t.num_ope = e.num_ope and t.fec_ope = "
+    "e.fec_ope) order by d.num_ope, d.fec_ope, d.num_tit, d.conse, d.num_cup, d.num_amo";
 const char* const kIsinInstrucciones =
     "select 'X', r.num_ope, convert(char(10), r.fec_ope, 103), r.num_tit, r.num_cup, r.num_amo, "
     "right('000' + convert(varchar(3), r.conse), 3), r.monto, '', isnull(m.cod_cta + m.cod_sub, '000000'), "
@@ -408,11 +408,46 @@ const char* const kIsinInstrucciones =
     "(t.dep_com = @nem_dep and t.suc_com = @nem_suc)) "
     "order by r.num_ope, r.fec_ope, r.num_tit, r.conse, r.num_cup, r.num_amo";
 
+// "Jan 15 2026 12:00:00:000AM" (the engine's text of a datetime) as DD/MM/YYYY.
+std::string Dia(const std::string& t) {
+  static const std::string kMeses = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  if (t.size() < 11) return t;
+  const auto mes = kMeses.find(t.substr(0, 3));
+  const int m = mes == std::string::npos ? 0 : static_cast<int>(mes / 3) + 1;
+  std::string dia = t.substr(4, 2);
+  if (dia[0] == ' ') dia[0] = '0';
+  return dia + (m < 10 ? "/0" : "/") + std::to_string(m) + "/" + t.substr(7, 4);
+}
+
+std::string SinBlancos(std::string t) {
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
 void ObtengaIsin(ContextoProc& c) {
   const std::string estado = Texto(c, "@cod_est");
-  if (estado == "300") return static_cast<void>(c.DevuelvaConsulta(kIsinTenedor));
-  c.FijeVariable("@_estado", Valor::DeTexto(estado == "310" ? "310" : "300"));
-  c.DevuelvaConsulta(kIsinInstrucciones);
+  if (estado != "300") {
+    c.FijeVariable("@_estado", Valor::DeTexto(estado == "310" ? "310" : "300"));
+    c.DevuelvaConsulta(kIsinInstrucciones);
+    return;
+  }
+  const auto r = c.Consulte(kIsinTenedor);
+  if (!r.ok) return;
+  const std::string usuario = Texto(c, "@usuario"), dep = Texto(c, "@dep_com"), suc = Texto(c, "@suc_com");
+  auto res = std::make_shared<servidor::ResultadoSql>();
+  res->nombres.assign(18, "c");
+  res->tipos.assign(18, servidor::Tipo::De(servidor::Clase::Varchar, 255));
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const std::string conse = r.Valor(f, 6);
+    const std::string valores[18] = {
+        SinBlancos(r.Valor(f, 0)) == usuario ? "X" : "", r.Valor(f, 1), Dia(r.Valor(f, 2)), r.Valor(f, 3),
+        r.Valor(f, 4), r.Valor(f, 5), std::string(conse.size() < 3 ? 3 - conse.size() : 0, '0') + conse,
+        r.Valor(f, 7), "", r.Valor(f, 8) + r.Valor(f, 9), r.Valor(f, 10), r.Valor(f, 11), "MARBO", r.Valor(f, 12),
+        dep, suc, "", ""};
+    for (const std::string& v : valores) res->Agregue(v);
+    res->FinFila();
+  }
+  c.Devuelva(res);
 }
 
 // The 56-character entries: operation, date YYYYMMDD, title, conse and the amount.

@@ -188,8 +188,9 @@ TEST_F(TraspasosDepositantes, PorIsin) {
            "', @dep_com = null, @suc_com = null, @num_isi = 'KTMHAC078107', @empresa = '" + dep + "', @cod_est = '" +
            estado + "'";
   };
-  EXPECT_EQ(Marbo(obtenga("ALDEB", "300"), {2, 4, 8, 10}),
-            "202601207805|000000780501|100000.00|000505;202601207806|000000780601|250000.00|000631");
+  EXPECT_EQ(Marbo(obtenga("ALDEB", "300"), {1, 2, 3, 4, 7, 8, 10, 13}),
+            "|202601207805|15/01/2026|000000780501|001|100000.00|000505|MARBO;"
+            "|202601207806|15/01/2026|000000780601|001|250000.00|000631|MARBO");
   const auto llamada = [](const char* proc, const char* dep, const char* estado, const std::vector<std::string>& e) {
     return std::string(" exec marbo..sp_CUST_") + proc + "  @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = "
            "'CETRAISI', @empresa = '" + dep + "', @nem_dep = '" + dep + "', @nem_suc = '" + dep +
