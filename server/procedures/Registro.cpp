@@ -18,6 +18,7 @@
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
+#include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -40,6 +41,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
   RegistreTenenciasCustodia();
+  RegistreOrdenesCustodia();
   RegistreMantenimientoGenerico(srv);
 }
 
