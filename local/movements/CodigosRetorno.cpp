@@ -27,7 +27,8 @@ QString CodigosRetorno::Texto(int codigo, const Detalles& d) const {
       case Agrega::UnDetalle:
         return texto + d.detalle1;
       case Agrega::Saldo:
-        return texto + ModUtil::FormateeConMascara(d.saldo.trimmed(), QStringLiteral("##,###,###,###,##0.00"));
+        return texto + ModUtil::FormateeConMascara(d.saldo.trimmed().isEmpty() ? QStringLiteral("0") : d.saldo.trimmed(),
+                                                   QStringLiteral("##,###,###,###,##0.00"));
       case Agrega::Custodia:
         return texto + d.custodia;
     }

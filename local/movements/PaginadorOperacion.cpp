@@ -34,21 +34,15 @@ void PaginadorOperacion::Reinicie() {
   DistribuyaBotones();
 }
 
-bool PaginadorOperacion::Baje() {
-  const int dejada = pagina_;
-  ++pagina_;
-  condicion_ = UltimaLlave(dejada);
-  direccion_ = 2;
-  if (Cargue()) return true;
-  pagina_ = dejada;
-  return false;
-}
+bool PaginadorOperacion::Baje() { return Cambie(pagina_ + 1, 2); }
 
-bool PaginadorOperacion::Suba() {
+bool PaginadorOperacion::Suba() { return Cambie(pagina_ - 1, 1); }
+
+bool PaginadorOperacion::Cambie(int nueva, int direccion) {
   const int dejada = pagina_;
-  --pagina_;
-  condicion_ = PrimeraLlave(pagina_);
-  direccion_ = 1;
+  condicion_ = direccion == 2 ? UltimaLlave(dejada) : PrimeraLlave(nueva);
+  direccion_ = direccion;
+  pagina_ = nueva;
   if (Cargue()) return true;
   pagina_ = dejada;
   return false;

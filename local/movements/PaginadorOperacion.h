@@ -78,6 +78,9 @@ class PaginadorOperacion {
   const ArmeHileras& Hileras() const { return hileras_; }
 
  private:
+  // To page `nueva`: after the last key of the page left (2) or from the new page's first (1).
+  bool Cambie(int nueva, int direccion);
+
   Ajustes ajustes_;
   plataforma::Cuadricula* grilla_;
   QWidget *pageup_, *pagedown_;
