@@ -399,7 +399,10 @@ void CESALIDA::CmdBorrar_Click() {
   Vacie();
 }
 
+// A code this screen does not know shows the words alone, without the code.
 void CESALIDA::DescribaErrorSalida(int codigo, const QString& saldo) {
+  if (!CodigosSalida().Conoce(codigo))
+    return void(plataforma::MsgBox(QStringLiteral("Error desconocido "), plataforma::vbQuestion, gNombreEmpresa));
   CodigosRetorno::Detalles d;
   d.saldo = saldo;
   CodigosSalida().Muestre(codigo, d);
