@@ -15,6 +15,8 @@
 #include "local/capture/CEBOROPE.h"
 #include "local/capture/CEMODPEN.h"
 #include "local/movements/CEBOLPUE.h"
+#include "local/movements/CESALIDA.h"
+#include "local/movements/CETRASPA.h"
 #include "local/movements/CEREVERS.h"
 #include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
@@ -53,6 +55,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
+  AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
+  AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
 }
 
 }  // namespace PantallasVorta

@@ -39,7 +39,7 @@ class FiltroActivacion : public QObject {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (pantalla_ && pantalla_->isVisible()) alActivarse_();
+          if (pantalla_ && !pantalla_->isHidden()) alActivarse_();
         },
         Qt::QueuedConnection);
   }
