@@ -40,14 +40,9 @@ const QString kSinNumero = QStringLiteral("Debe digitar el numero de operación 
 }  // namespace
 
 CESALIDA::CESALIDA(QWidget* padre)
-    : QWidget(padre),
-      usuario_(ModUtil::DevuelvaParametro("u")),
-      empresa_(ModUtil::DevuelvaParametro("t")),
-      sucursal_(ModUtil::DevuelvaParametro("e")) {
+    : QWidget(padre), llamador_(ControlesOrden::LeaLlamador()) {
   setObjectName(QStringLiteral("CESALIDA"));
   setWindowTitle(QStringLiteral("Orden de Salida"));
-  bolsa_ = empresa_ == gSiglaEmpresa;
-  participante_ = ControlesOrden::EsParticipante();
   ConstruyaControles();
   ConecteEventos();
   LimpiePantalla();
@@ -110,7 +105,7 @@ void CESALIDA::ConstruyaBotones(QBoxLayout* fila) {
 void CESALIDA::ConecteEventos() {
   ControlesOrden::ConecteTeclas({txtope_at, cboFec_Ope}, {txtope_at});
   connect(txtope_at, &QLineEdit::textChanged, this, [this] { CambioNumero(); });
-  plataforma::InstaleSalida(txtope_at, [this] { SalgaNumero(); });
+  plataforma::InstaleSalida(txtope_at, [this] { ControlesOrden::CargueFechas(txtope_at, *panel_, llamador_); });
   // Typing a date leaves the operation shown; the program's own changes do not.
   connect(cboFec_Ope->lineEdit(), &QLineEdit::textEdited, this, [this] {
     paginador_->Reinicie();
@@ -147,16 +142,19 @@ void CESALIDA::ConecteEventos() {
 void CESALIDA::Cierre() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
 
 void CESALIDA::Form_Activate() {
-  if (!ControlesOrden::PuedeAbrir(QStringLiteral("CESALIDA"), empresa_, sucursal_, bolsa_)) return Cierre();
-  OptAutoriza->setVisible(bolsa_);
-  if (participante_) pandepositante->setText(empresa_), pansucursal->setText(sucursal_);
+  if (!ControlesOrden::PuedeAbrir(QStringLiteral("CESALIDA"), llamador_.empresa, llamador_.sucursal, llamador_.bolsa)) return Cierre();
+  OptAutoriza->setVisible(llamador_.bolsa);
+  if (llamador_.participante) pandepositante->setText(llamador_.empresa), pansucursal->setText(llamador_.sucursal);
 }
 
 // ---- The operation -----------------------------------------------------------------------
 
 QString CESALIDA::Numero() const { return txtope_at->text().trimmed(); }
-QString CESALIDA::Depositante() const { return bolsa_ ? pandepositante->text() : empresa_; }
-QString CESALIDA::Sucursal() const { return bolsa_ ? pansucursal->text() : sucursal_; }
+QString CESALIDA::Depositante() const { return llamador_.bolsa ? pandepositante->text() : llamador_.empresa; }
+QString CESALIDA::Sucursal() const { return llamador_.bolsa ? pansucursal->text() : llamador_.sucursal; }
+ControlesOrden::Operacion CESALIDA::Operacion() const {
+  return {Numero(), panel_->FechaSql(), Depositante(), Sucursal()};
+}
 
 void CESALIDA::CambioNumero() {
   paginador_->Reinicie();
@@ -167,7 +165,7 @@ void CESALIDA::CambioNumero() {
 
 // The focus stays where it is.
 void CESALIDA::LimpiePantalla() {
-  panel_->Limpie(bolsa_);
+  panel_->Limpie(llamador_.bolsa);
   TITCUPGRID->Limpie();
   frmtipotraspaso->setEnabled(true);
   optnomedia->setEnabled(true);
@@ -181,26 +179,9 @@ void CESALIDA::Vacie() {
   txtope_at->setFocus();
 }
 
-void CESALIDA::SalgaNumero() {
-  if (Numero().isEmpty()) return;
-  txtope_at->setText(ModUtil::FormateeConMascara(Numero(), QStringLiteral("000000000000")));
-  if (!bolsa_ && !participante_) return;
-  if (panel_->CargueFechas(Numero(), empresa_, sucursal_, bolsa_)) return;
-  if (participante_) plataforma::Beep();
-  plataforma::MsgBox(QStringLiteral("No existe Número de Operación : ") + Numero(), plataforma::vbExclamation);
-  Vacie();
-}
-
 void CESALIDA::VerifiqueOperacion() {
   txtope_at->setText(ModUtil::FormateeConMascara(Numero(), QStringLiteral("000000000000")));
-  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_verifica_oper_salida @usuario = ") +
-                      EncierreEnComillas(usuario_) + QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) +
-                      QStringLiteral(", @fec_ope = ") + EncierreEnComillas(panel_->FechaSql()) +
-                      QStringLiteral(", @central = ") +
-                      EncierreEnComillas(participante_ ? QString() : gSiglaEmpresa.trimmed()) +
-                      QStringLiteral(", @depositante = ") + EncierreEnComillas(Depositante()) +
-                      QStringLiteral(", @sucursal = ") + EncierreEnComillas(Sucursal()) +
-                      QStringLiteral(", @tip_mov = 'SAL'"));
+  ModUtil::EjecuteSql(ControlesOrden::SentenciaVerificacion(QStringLiteral("sp_CUST_verifica_oper_salida"), QStringLiteral("SAL"), llamador_, Operacion()));
   if (!Funciones_Varias::HayFila()) return ModUtil::CanceleResultados();
   if (Funciones_Varias::DevuelvaColumna(1).trimmed().toInt() != 0) {
     const int codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
@@ -220,19 +201,8 @@ void CESALIDA::VerifiqueOperacion() {
 }
 
 QString CESALIDA::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
-  const auto nulo = [&p](const QString& valor) { return p.primeraPagina ? QStringLiteral("null") : valor; };
-  return QStringLiteral(" exec marbo..sp_CUST_obtiene_operacion @forma = 'CESALIDA', @usuario = ") +
-         EncierreEnComillas(usuario_) + QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) +
-         QStringLiteral(", @fec_ope = ") + EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(", @nem_dep = ") +
-         EncierreEnComillas(Depositante()) + QStringLiteral(", @nem_suc = ") + EncierreEnComillas(Sucursal()) +
-         QStringLiteral(", @condicion = ") + nulo(EncierreEnComillas(p.condicion)) + QStringLiteral(", @direccion = ") +
-         nulo(QString::number(p.direccion)) + QStringLiteral(",") +
-         (p.primeraPagina ? hileras_.ArgumentosNulos() : p.hileras->Argumentos()) +
-         QStringLiteral(", @primero = ") + nulo(EncierreEnComillas(p.primero)) + QStringLiteral(", @ultimo = ") +
-         nulo(EncierreEnComillas(p.ultimo)) + QStringLiteral(",") +
-         (p.primeraPagina ? QStringLiteral(" @cuantos = null") : p.hileras->ArgumentoCuantos()) +
-         QStringLiteral(", @maxregistros = ") + QString::number(p.maxRegistros) + QStringLiteral(", @empresa = ") +
-         EncierreEnComillas(gSiglaEmpresa);
+  return ControlesOrden::SentenciaPagina(QStringLiteral("sp_CUST_obtiene_operacion"), QStringLiteral("CESALIDA"), llamador_, Operacion(), p,
+                                         hileras_);
 }
 
 void CESALIDA::CmdRefrescar_Click() {
@@ -260,7 +230,7 @@ void CESALIDA::ReviseFila(int fila) {
   const auto celda = [this, fila](int c) { return TITCUPGRID->Texto(fila, c).trimmed(); };
   const bool libre = celda(10) == QLatin1String("ADMIN") || celda(11) == QLatin1String("ADMIN") ||
                      celda(10) == QLatin1String("DEPOS") || celda(11) == QLatin1String("DEPOS");
-  if (celda(bolsa_ ? 13 : 14) == QLatin1String("S") && !libre) {
+  if (celda(llamador_.bolsa ? 13 : 14) == QLatin1String("S") && !libre) {
     Avise(QStringLiteral("Titulo en custodia de garantía o trámite, por lo que no se permite llevar a cabo "
                          "movimiento, favor verifique"));
     return Desmarque();
@@ -276,7 +246,7 @@ void CESALIDA::optnomedia_Click() {
   if (!voluntaria_ && TITCUPGRID->CantidadFilas() >= 2) TITCUPGRID->Limpie();
   Desmarque();
   cmdtodo->setEnabled(true);
-  if (fungible_ && participante_) {
+  if (fungible_ && llamador_.participante) {
     Avise(QStringLiteral("No se permite dar salida voluntaria a un título fungible"));
     return;
   }
@@ -287,7 +257,7 @@ void CESALIDA::optnomedia_Click() {
 
 // A participant's exit needs a second user; the exchange's needs none.
 bool CESALIDA::Autorizante(QString& autoriza) {
-  if (!participante_) return true;
+  if (!llamador_.participante) return true;
   ObjetoGeneral quien;
   GeUsuMan dialogo(QStringLiteral("VORTA"), this);
   dialogo.Autorizado = &quien;
@@ -317,7 +287,7 @@ bool CESALIDA::PidaSalida(bool todo) {
   if (!Autorizante(autoriza)) return false;
   voluntaria_ = true;
   const QString cola = QStringLiteral(", @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = ") +
-                       EncierreEnComillas(empresa_);
+                       EncierreEnComillas(llamador_.empresa);
   if (todo) {
     if (plataforma::MsgBox(QStringLiteral("Desea dar salida a la operación completa"),
                            plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
@@ -326,14 +296,14 @@ bool CESALIDA::PidaSalida(bool todo) {
     ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca_salida_todo @num_ope = ") +
                         EncierreEnComillas(Numero()) + QStringLiteral(", @fec_ope = ") +
                         EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(", @usuario = ") +
-                        EncierreEnComillas(usuario_) + cola);
+                        EncierreEnComillas(llamador_.usuario) + cola);
   } else {
     if (!FilaTenencia::HayMarcadas(*TITCUPGRID)) {
       Avise(QStringLiteral("Debe marcar el título al que desea dar salida, favor verifique"));
       return false;
     }
     if (!hileras_.Arme(*TITCUPGRID)) return false;
-    ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca_salida @usuario = ") + EncierreEnComillas(usuario_) +
+    ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca_salida @usuario = ") + EncierreEnComillas(llamador_.usuario) +
                         QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) + QStringLiteral(", @fec_ope = ") +
                         EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(",") + hileras_.Argumentos() +
                         QStringLiteral(", @primero = ") + EncierreEnComillas(paginador_->PrimeraLlave()) +
@@ -344,7 +314,7 @@ bool CESALIDA::PidaSalida(bool todo) {
   if (!LeaRespuesta(estado)) return false;
   // Who authorised a participant's exit is kept where it can be found again.
   if (estado == 0 && !autoriza.isEmpty())
-    CEACCESS::RegistreBitacora(QStringLiteral("VORTA"), QStringLiteral("CESALIDA"), usuario_,
+    CEACCESS::RegistreBitacora(QStringLiteral("VORTA"), QStringLiteral("CESALIDA"), llamador_.usuario,
                                QStringLiteral("num_ope=") + Numero() + QStringLiteral(",fec_ope=") + panel_->FechaSql() +
                                    QStringLiteral(",autoriza=") + autoriza);
   return true;
@@ -358,9 +328,9 @@ bool CESALIDA::AutoriceSalida(bool todo) {
                       QStringLiteral(", @nem_suc = ") + EncierreEnComillas(Sucursal()) +
                       QStringLiteral(", @numope_maes = ") + EncierreEnComillas(Numero()) +
                       QStringLiteral(", @fecope_maes = ") + EncierreEnComillas(panel_->FechaSql()) +
-                      QStringLiteral(", @usuario = ") + EncierreEnComillas(usuario_) +
+                      QStringLiteral(", @usuario = ") + EncierreEnComillas(llamador_.usuario) +
                       QStringLiteral(", @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = ") +
-                      EncierreEnComillas(bolsa_ ? gSiglaEmpresa : empresa_) +
+                      EncierreEnComillas(llamador_.bolsa ? gSiglaEmpresa : llamador_.empresa) +
                       (todo ? QStringLiteral(", @ind_fec = ") + EncierreEnComillas(indicadorFecha_) : QString()));
   int estado = 0;
   return LeaRespuesta(estado);
@@ -391,9 +361,9 @@ void CESALIDA::CmdBorrar_Click() {
   ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_libera_marca_salida @num_ope = ") +
                       EncierreEnComillas(Numero()) + QStringLiteral(", @fec_ope = ") +
                       EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(", @usuario = ") +
-                      EncierreEnComillas(usuario_) +
+                      EncierreEnComillas(llamador_.usuario) +
                       QStringLiteral(", @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = ") +
-                      EncierreEnComillas(empresa_));
+                      EncierreEnComillas(llamador_.empresa));
   int estado = 0;
   LeaRespuesta(estado);
   Vacie();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "local/movements/ArmeHileras.h"
+#include "local/movements/ControlesOrden.h"
 #include "local/movements/PaginadorOperacion.h"
 #include "local/movements/PanelOperacion.h"
 
@@ -57,8 +58,8 @@ class CESALIDA : public QWidget {
   QString Numero() const;
   QString Depositante() const;
   QString Sucursal() const;
+  ControlesOrden::Operacion Operacion() const;
   void CambioNumero();
-  void SalgaNumero();
   void VerifiqueOperacion();
   void LimpiePantalla();
   void Desmarque();
@@ -77,8 +78,7 @@ class CESALIDA : public QWidget {
   std::unique_ptr<PanelOperacion> panel_;
   std::unique_ptr<PaginadorOperacion> paginador_;
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::OrdenSalida};
-  QString usuario_, empresa_, sucursal_;
-  bool bolsa_ = false, participante_ = false;
+  ControlesOrden::Llamador llamador_;
   bool fungible_ = false, voluntaria_ = false;
   QString indicadorFecha_;
 };

@@ -48,14 +48,9 @@ const QString kGarantia =
 }  // namespace
 
 CETRASPA::CETRASPA(QWidget* padre)
-    : QWidget(padre),
-      usuario_(ModUtil::DevuelvaParametro("u")),
-      empresa_(ModUtil::DevuelvaParametro("t")),
-      sucursal_(ModUtil::DevuelvaParametro("e")) {
+    : QWidget(padre), llamador_(ControlesOrden::LeaLlamador()) {
   setObjectName(QStringLiteral("CETRASPA"));
   setWindowTitle(QStringLiteral("Orden de Traspaso"));
-  bolsa_ = empresa_ == gSiglaEmpresa;
-  participante_ = ControlesOrden::EsParticipante();
   ConstruyaControles();
   ConecteEventos();
   ControlesOrden::Centre(this);
@@ -139,7 +134,7 @@ void CETRASPA::ConecteEventos() {
   ControlesOrden::ConecteTeclas({txtope_at, cboFec_Ope, txtcod_cta, txtnem_cus, txtsub_cus},
                               {txtope_at, txtcod_cta, txtnem_cus, txtsub_cus});
   connect(txtope_at, &QLineEdit::textChanged, this, [this] { CambioNumero(); });
-  plataforma::InstaleSalida(txtope_at, [this] { SalgaNumero(); });
+  plataforma::InstaleSalida(txtope_at, [this] { ControlesOrden::CargueFechas(txtope_at, *panel_, llamador_); });
   // Typing a date leaves the operation shown; the program's own changes do not.
   connect(cboFec_Ope->lineEdit(), &QLineEdit::textEdited, this, [this] { paginador_->Reinicie(), LimpiePantalla(); });
   plataforma::InstaleSalida(cboFec_Ope, [this] {
@@ -198,15 +193,15 @@ void CETRASPA::Cierre() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::Q
 void CETRASPA::Form_Activate() {
   if (!activada_) {
     activada_ = true;
-    if (!ControlesOrden::PuedeAbrir(QStringLiteral("CETRASPA"), empresa_, sucursal_, bolsa_)) return Cierre();
-    if (participante_) pandepositante->setText(empresa_), pansucursal->setText(sucursal_);
+    if (!ControlesOrden::PuedeAbrir(QStringLiteral("CETRASPA"), llamador_.empresa, llamador_.sucursal, llamador_.bolsa)) return Cierre();
+    if (llamador_.participante) pandepositante->setText(llamador_.empresa), pansucursal->setText(llamador_.sucursal);
   }
   if (!RevisePerfil()) Cierre();
 }
 
 bool CETRASPA::RevisePerfil() {
   ModUtil::EjecuteSql(QStringLiteral("select nemo_per from seguridad..SEUSSIPE where cod_usu = ") +
-                      EncierreEnComillas(usuario_) + QStringLiteral(" and nemo_sis = 'VORTA'"));
+                      EncierreEnComillas(llamador_.usuario) + QStringLiteral(" and nemo_sis = 'VORTA'"));
   const bool hay = Funciones_Varias::HayFila();
   const QString perfil = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
   ModUtil::CanceleResultados();
@@ -217,8 +212,11 @@ bool CETRASPA::RevisePerfil() {
 // ---- The operation -----------------------------------------------------------------------
 
 QString CETRASPA::Numero() const { return txtope_at->text().trimmed(); }
-QString CETRASPA::Depositante() const { return bolsa_ ? pandepositante->text() : empresa_; }
-QString CETRASPA::Sucursal() const { return bolsa_ ? pansucursal->text() : sucursal_; }
+QString CETRASPA::Depositante() const { return llamador_.bolsa ? pandepositante->text() : llamador_.empresa; }
+QString CETRASPA::Sucursal() const { return llamador_.bolsa ? pansucursal->text() : llamador_.sucursal; }
+ControlesOrden::Operacion CETRASPA::Operacion() const {
+  return {Numero(), panel_->FechaSql(), Depositante(), Sucursal()};
+}
 
 void CETRASPA::CambioNumero() {
   paginador_->Reinicie();
@@ -231,7 +229,7 @@ void CETRASPA::CambioNumero() {
 }
 
 void CETRASPA::LimpiePantalla() {
-  panel_->Limpie(bolsa_);
+  panel_->Limpie(llamador_.bolsa);
   optcuentas->setEnabled(true);
   optcustodias->setEnabled(true);
   for (QLineEdit* c : {txtcod_cta, txtnem_cus, txtsub_cus}) c->clear();
@@ -241,27 +239,9 @@ void CETRASPA::LimpiePantalla() {
   panoperacion->hide();
 }
 
-void CETRASPA::SalgaNumero() {
-  if (Numero().isEmpty()) return;
-  txtope_at->setText(ModUtil::FormateeConMascara(Numero(), QStringLiteral("000000000000")));
-  if (!bolsa_ && !participante_) return;
-  if (panel_->CargueFechas(Numero(), empresa_, sucursal_, bolsa_)) return;
-  if (participante_) plataforma::Beep();
-  plataforma::MsgBox(QStringLiteral("No existe Número de Operación : ") + Numero(), plataforma::vbExclamation);
-  txtope_at->clear();
-  txtope_at->setFocus();
-}
-
 void CETRASPA::VerifiqueOperacion() {
   txtope_at->setText(ModUtil::FormateeConMascara(Numero(), QStringLiteral("000000000000")));
-  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_verifica_operacion @usuario = ") +
-                      EncierreEnComillas(usuario_) + QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) +
-                      QStringLiteral(", @fec_ope = ") + EncierreEnComillas(panel_->FechaSql()) +
-                      QStringLiteral(", @central = ") +
-                      EncierreEnComillas(participante_ ? QString() : gSiglaEmpresa.trimmed()) +
-                      QStringLiteral(", @depositante = ") + EncierreEnComillas(Depositante()) +
-                      QStringLiteral(", @sucursal = ") + EncierreEnComillas(Sucursal()) +
-                      QStringLiteral(", @tip_mov = 'TRA'"));
+  ModUtil::EjecuteSql(ControlesOrden::SentenciaVerificacion(QStringLiteral("sp_CUST_verifica_operacion"), QStringLiteral("TRA"), llamador_, Operacion()));
   if (!Funciones_Varias::HayFila()) return ModUtil::CanceleResultados();
   if (Funciones_Varias::DevuelvaColumna(1).trimmed().toInt() != 0) {
     const int codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
@@ -280,26 +260,15 @@ void CETRASPA::VerifiqueOperacion() {
   paginador_->Cargue();
   frmtipotraspaso->show();
   panoperacion->show();
-  if (participante_) optcuentas->setChecked(true), ElijaCuentas();
+  if (llamador_.participante) optcuentas->setChecked(true), ElijaCuentas();
   if (tipo_ == Tipo::Cuentas && txtcod_cta->isEnabled()) return txtcod_cta->setFocus();
   if (tipo_ == Tipo::Custodias && txtnem_cus->isEnabled()) return txtnem_cus->setFocus();
   focusNextChild();
 }
 
 QString CETRASPA::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
-  const auto nulo = [&p](const QString& valor) { return p.primeraPagina ? QStringLiteral("null") : valor; };
-  return QStringLiteral(" exec marbo..sp_CUST_trc_obtiene_operacion @forma = 'CETRASPA', @usuario = ") +
-         EncierreEnComillas(usuario_) + QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) +
-         QStringLiteral(", @fec_ope = ") + EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(", @nem_dep = ") +
-         EncierreEnComillas(Depositante()) + QStringLiteral(", @nem_suc = ") + EncierreEnComillas(Sucursal()) +
-         QStringLiteral(", @condicion = ") + nulo(EncierreEnComillas(p.condicion)) + QStringLiteral(", @direccion = ") +
-         nulo(QString::number(p.direccion)) + QStringLiteral(",") +
-         (p.primeraPagina ? hileras_.ArgumentosNulos() : p.hileras->Argumentos()) +
-         QStringLiteral(", @primero = ") + nulo(EncierreEnComillas(p.primero)) + QStringLiteral(", @ultimo = ") +
-         nulo(EncierreEnComillas(p.ultimo)) + QStringLiteral(",") +
-         (p.primeraPagina ? QStringLiteral(" @cuantos = null") : p.hileras->ArgumentoCuantos()) +
-         QStringLiteral(", @maxregistros = ") + QString::number(p.maxRegistros) + QStringLiteral(", @empresa = ") +
-         EncierreEnComillas(gSiglaEmpresa);
+  return ControlesOrden::SentenciaPagina(QStringLiteral("sp_CUST_trc_obtiene_operacion"), QStringLiteral("CETRASPA"), llamador_, Operacion(), p,
+                                         hileras_);
 }
 
 void CETRASPA::CmdRefrescar_Click() {
@@ -351,10 +320,10 @@ void CETRASPA::ReviseCustodia() {
   const QString custodia = txtnem_cus->text();
   if (custodia.trimmed().isEmpty()) return;
   bool hay = false;
-  if (!participante_ || custodia == QLatin1String("PIGNO") || custodia == QLatin1String("CUSLI")) {
+  if (!llamador_.participante || custodia == QLatin1String("PIGNO") || custodia == QLatin1String("CUSLI")) {
     ModUtil::EjecuteSql(QStringLiteral("select sub_cus from marbo..CECUSTOD where nem_cus = ") +
                         EncierreEnComillas(custodia) +
-                        (participante_ ? QStringLiteral(" and sub_cus = ") + EncierreEnComillas(custodia) : QString()));
+                        (llamador_.participante ? QStringLiteral(" and sub_cus = ") + EncierreEnComillas(custodia) : QString()));
     hay = Funciones_Varias::HayFila();
     if (hay) txtsub_cus->setText(Funciones_Varias::DevuelvaColumna(1).trimmed());
     ModUtil::CanceleResultados();
@@ -388,7 +357,7 @@ QString CETRASPA::Motivo() const {
 // Asked before a row of guarantee custody is marked; only Yes marks it.
 bool CETRASPA::PregunteGarantia() {
   const int fila = TITCUPGRID->FilaActual();
-  if (fila < 0 || TITCUPGRID->Texto(fila, participante_ ? 14 : 13).trimmed() != QLatin1String("S")) return true;
+  if (fila < 0 || TITCUPGRID->Texto(fila, llamador_.participante ? 14 : 13).trimmed() != QLatin1String("S")) return true;
   return plataforma::MsgBox(kGarantia, plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                             QStringLiteral("Custodia de Garantía")) == plataforma::vbYes;
 }
@@ -458,7 +427,7 @@ bool CETRASPA::Marque() {
     return false;
   }
   const ModUtil::VigiaSentencia vigia;
-  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca @usuario = ") + EncierreEnComillas(usuario_) +
+  ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_marca @usuario = ") + EncierreEnComillas(llamador_.usuario) +
                       QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) + QStringLiteral(", @fec_ope = ") +
                       EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(",") + hileras_.Argumentos() +
                       QStringLiteral(", @primero = ") + EncierreEnComillas(paginador_->PrimeraLlave()) +
@@ -479,9 +448,9 @@ bool CETRASPA::Traspase(bool todo) {
   ModUtil::EjecuteSql(
       (todo ? QStringLiteral(" exec marbo..sp_CUST_traspaso_cta_todo ")
             : QStringLiteral(" exec marbo..sp_CUST_traspaso_cta_cus ")) +
-      QStringLiteral("@usuario = ") + EncierreEnComillas(usuario_) +
+      QStringLiteral("@usuario = ") + EncierreEnComillas(llamador_.usuario) +
       QStringLiteral(", @sistema = 'VORTA', @forma = 'CETRASPA', @empresa = ") +
-      EncierreEnComillas(bolsa_ ? gSiglaEmpresa : empresa_) + QStringLiteral(", @nem_dep = ") +
+      EncierreEnComillas(llamador_.bolsa ? gSiglaEmpresa : llamador_.empresa) + QStringLiteral(", @nem_dep = ") +
       EncierreEnComillas(Depositante()) + QStringLiteral(", @nem_suc = ") + EncierreEnComillas(Sucursal()) +
       QStringLiteral(", @num_ope = ") + EncierreEnComillas(Numero()) + QStringLiteral(", @fec_ope = ") +
       EncierreEnComillas(panel_->FechaSql()) + QStringLiteral(", @cod_cta = ") +

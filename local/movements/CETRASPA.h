@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "local/movements/ArmeHileras.h"
+#include "local/movements/ControlesOrden.h"
 #include "local/movements/PaginadorOperacion.h"
 #include "local/movements/PanelOperacion.h"
 
@@ -66,8 +67,8 @@ class CETRASPA : public QWidget {
   QString Numero() const;
   QString Depositante() const;
   QString Sucursal() const;
+  ControlesOrden::Operacion Operacion() const;
   void CambioNumero();
-  void SalgaNumero();
   void VerifiqueOperacion();
   void LimpiePantalla();
   QString SentenciaPagina(const PaginadorOperacion::Peticion& p) const;
@@ -91,7 +92,7 @@ class CETRASPA : public QWidget {
   std::unique_ptr<PanelOperacion> panel_;
   std::unique_ptr<PaginadorOperacion> paginador_;
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::OrdenTraspaso};
-  QString usuario_, empresa_, sucursal_;
-  bool bolsa_ = false, participante_ = false, activada_ = false;
+  ControlesOrden::Llamador llamador_;
+  bool activada_ = false;
   Tipo tipo_ = Tipo::Ninguno;
 };

@@ -15,16 +15,21 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "local/capture/ControlesCaptura.h"
+#include "local/movements/PanelOperacion.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/CEACCESS.h"
+#include "shell/GlobalesConsola.h"
 
 using ControlesCaptura::Caja;
 using ControlesCaptura::Rotulo;
+using ModUtil::EncierreEnComillas;
 
 namespace ControlesOrden {
 namespace {
@@ -96,6 +101,52 @@ void ConecteTeclas(std::initializer_list<QWidget*> conEnter, std::initializer_li
   for (QWidget* c : conEnter)
     plataforma::InstaleFiltroTeclas(c, [c](int& t) { Funciones_Varias::AvanceConEnter(c, t); });
   for (QLineEdit* c : seleccionan) plataforma::InstaleEntrada(c, [c] { ModUtil::Sel(c); });
+}
+
+Llamador LeaLlamador() {
+  Llamador l{ModUtil::DevuelvaParametro("u"), ModUtil::DevuelvaParametro("t"), ModUtil::DevuelvaParametro("e")};
+  l.bolsa = l.empresa == gSiglaEmpresa;
+  l.participante = EsParticipante();
+  return l;
+}
+
+QString SentenciaVerificacion(const QString& procedimiento, const QString& tipo, const Llamador& l,
+                              const Operacion& o) {
+  return QStringLiteral(" exec marbo..") + procedimiento + QStringLiteral(" @usuario = ") +
+         EncierreEnComillas(l.usuario) + QStringLiteral(", @num_ope = ") + EncierreEnComillas(o.numero) +
+         QStringLiteral(", @fec_ope = ") + EncierreEnComillas(o.fecha) + QStringLiteral(", @central = ") +
+         EncierreEnComillas(l.participante ? QString() : gSiglaEmpresa.trimmed()) +
+         QStringLiteral(", @depositante = ") + EncierreEnComillas(o.depositante) + QStringLiteral(", @sucursal = ") +
+         EncierreEnComillas(o.sucursal) + QStringLiteral(", @tip_mov = ") + EncierreEnComillas(tipo);
+}
+
+QString SentenciaPagina(const QString& procedimiento, const QString& forma, const Llamador& l, const Operacion& o,
+                        const PaginadorOperacion::Peticion& p, const ArmeHileras& nulas) {
+  const auto nulo = [&p](const QString& valor) { return p.primeraPagina ? QStringLiteral("null") : valor; };
+  return QStringLiteral(" exec marbo..") + procedimiento + QStringLiteral(" @forma = ") + EncierreEnComillas(forma) +
+         QStringLiteral(", @usuario = ") + EncierreEnComillas(l.usuario) + QStringLiteral(", @num_ope = ") +
+         EncierreEnComillas(o.numero) + QStringLiteral(", @fec_ope = ") + EncierreEnComillas(o.fecha) +
+         QStringLiteral(", @nem_dep = ") + EncierreEnComillas(o.depositante) + QStringLiteral(", @nem_suc = ") +
+         EncierreEnComillas(o.sucursal) + QStringLiteral(", @condicion = ") + nulo(EncierreEnComillas(p.condicion)) +
+         QStringLiteral(", @direccion = ") + nulo(QString::number(p.direccion)) + QStringLiteral(",") +
+         (p.primeraPagina ? nulas.ArgumentosNulos() : p.hileras->Argumentos()) + QStringLiteral(", @primero = ") +
+         nulo(EncierreEnComillas(p.primero)) + QStringLiteral(", @ultimo = ") + nulo(EncierreEnComillas(p.ultimo)) +
+         QStringLiteral(",") + (p.primeraPagina ? QStringLiteral(" @cuantos = null") : p.hileras->ArgumentoCuantos()) +
+         QStringLiteral(", @maxregistros = ") + QString::number(p.maxRegistros) + QStringLiteral(", @empresa = ") +
+         EncierreEnComillas(gSiglaEmpresa);
+}
+
+bool CargueFechas(QLineEdit* numero, PanelOperacion& panel, const Llamador& l) {
+  const QString texto = numero->text().trimmed();
+  if (texto.isEmpty()) return true;
+  numero->setText(ModUtil::FormateeConMascara(texto, QStringLiteral("000000000000")));
+  if (!l.bolsa && !l.participante) return true;
+  if (panel.CargueFechas(numero->text(), l.empresa, l.sucursal, l.bolsa)) return true;
+  if (l.participante) plataforma::Beep();
+  plataforma::MsgBox(QStringLiteral("No existe Número de Operación : ") + numero->text(), plataforma::vbExclamation);
+  numero->clear();
+  numero->setFocus();
+  return false;
 }
 
 bool EsParticipante() {

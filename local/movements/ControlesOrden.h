@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "local/movements/PaginadorOperacion.h"
+
 class QBoxLayout;
 class QComboBox;
 class QGroupBox;
@@ -15,8 +17,31 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class PanelOperacion;
 
 namespace ControlesOrden {
+
+// Who works the screen, from the session: the exchange (its company is gSiglaEmpresa) or a
+// participant (a broker or a depositant), who works only for its own company and branch.
+struct Llamador {
+  QString usuario, empresa, sucursal;
+  bool bolsa = false, participante = false;
+};
+Llamador LeaLlamador();
+
+// The operation a statement names: number, date (YYYYMMDD), depositant and branch.
+struct Operacion {
+  QString numero, fecha, depositante, sucursal;
+};
+// " exec marbo..<procedimiento> @usuario = ..., @tip_mov = '<tipo>'".
+QString SentenciaVerificacion(const QString& procedimiento, const QString& tipo, const Llamador& l,
+                              const Operacion& o);
+// A page fetch: every paging argument null on a first page (`nulas` writes the null texts).
+QString SentenciaPagina(const QString& procedimiento, const QString& forma, const Llamador& l, const Operacion& o,
+                        const PaginadorOperacion::Peticion& p, const ArmeHileras& nulas);
+// Leaving the number: written with 12 digits and its dates loaded; an unknown number is told
+// and emptied (false). A caller of no kind loads nothing.
+bool CargueFechas(QLineEdit* numero, PanelOperacion& panel, const Llamador& l);
 
 struct ControlesPanel {
   QGroupBox* marco;
@@ -43,7 +68,7 @@ bool EsParticipante();
 // the caller's box); false: the screen closes.
 bool PuedeAbrir(const QString& proceso, const QString& empresa, const QString& sucursal, bool bolsa);
 
-// Beep and the box with the question icon (or `icono`).
+// Beep and the box with the question icon.
 void Avise(const QString& texto);
 bool HayFila(const QString& sql);
 void Desmarque(QRadioButton* opcion);

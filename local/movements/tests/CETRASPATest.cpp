@@ -52,11 +52,20 @@ class PantallaTraspaso : public pruebas::EntornoOrdenes {
     return Abra<CETRASPA>(linea);
   }
   // Opened, activated and the operation's first page shown with `filas` holdings.
-  CETRASPA* Verificada(int filas = 3, const char* c18 = "S") {
+  CETRASPA* Activada() {
     CETRASPA* p = AbraTraspaso();
     EncoleValor("0");
     EncoleValor("CORRE");
     p->Form_Activate();
+    return p;
+  }
+  CETRASPA* Verificada(int filas = 3, const char* c18 = "S") {
+    std::vector<Tenencia> t;
+    for (int i = 1; i <= filas; ++i) t.push_back({i});
+    return Verificada(t, c18);
+  }
+  CETRASPA* Verificada(const std::vector<Tenencia>& filas, const char* c18 = "S") {
+    CETRASPA* p = Activada();
     EncoleFechas();
     EncoleVerificada("0", c18);
     EncolePagina(filas);
@@ -135,10 +144,7 @@ TEST_F(PantallaTraspaso, AperturaYActivaciones) {
 // The operation shown: dates without "exec", verification, first page with every paging
 // argument null, the kind set to accounts; a reload or a new number leaves paging.
 TEST_F(PantallaTraspaso, OperacionVerificadaYPrimeraPagina) {
-  CETRASPA* p = AbraTraspaso();
-  EncoleValor("0");
-  EncoleValor("CORRE");
-  p->Form_Activate();
+  CETRASPA* p = Activada();
   EncoleFechas();
   EncoleVerificada();
   EncolePagina(101);
@@ -313,10 +319,7 @@ TEST_F(PantallaTraspaso, TraspasoDetenidoAntesDeEnviar) {
 // A number typed but not verified has no kind: nothing is marked for a transfer that would
 // never be sent.
 TEST_F(PantallaTraspaso, SinTipoNadaSeMarca) {
-  CETRASPA* p = AbraTraspaso();
-  EncoleValor("0");
-  EncoleValor("CORRE");
-  p->Form_Activate();
+  CETRASPA* p = Activada();
   p->txtope_at->setText("000000007701");
   const std::size_t m = Posicion();
   p->EjecuteTraspaso(false);
@@ -364,14 +367,7 @@ TEST_F(PantallaTraspaso, CadaCodigoConSuTexto) {
 
 // The guarantee question before a row in guarantee custody is marked: only Yes marks it.
 TEST_F(PantallaTraspaso, GarantiaSoloSiMarcaConSi) {
-  CETRASPA* p = AbraTraspaso();
-  EncoleValor("0");
-  EncoleValor("CORRE");
-  p->Form_Activate();
-  EncoleFechas();
-  EncoleVerificada();
-  EncolePagina({{1, "", "N", "S"}, {2}});
-  Digite(p->txtope_at, p->cboFec_Ope, "7701");
+  CETRASPA* p = Verificada({{1, "", "N", "S"}, {2}});
   for (int respuesta : {plataforma::vbNo, plataforma::vbYes}) {
     mensajes_.Responda(respuesta);
     Marque(*p->TITCUPGRID, 0);
@@ -387,14 +383,7 @@ TEST_F(PantallaTraspaso, GarantiaSoloSiMarcaConSi) {
 
 // The whole operation: confirmed, then asked once about guarantee custody; then sent.
 TEST_F(PantallaTraspaso, OperacionCompleta) {
-  CETRASPA* p = AbraTraspaso();
-  EncoleValor("0");
-  EncoleValor("CORRE");
-  p->Form_Activate();
-  EncoleFechas();
-  EncoleVerificada();
-  EncolePagina({{1, "", "N", "S"}, {2, "", "N", "S"}, {3, "", "N", "S", "OPAB"}});
-  Digite(p->txtope_at, p->cboFec_Ope, "7701");
+  CETRASPA* p = Verificada({{1, "", "N", "S"}, {2, "", "N", "S"}, {3, "", "N", "S", "OPAB"}});
   p->txtcod_cta->setText("000112");
   p->cmbMotivo->setCurrentIndex(1);
   mensajes_.Responda(plataforma::vbNo);
