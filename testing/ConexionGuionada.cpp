@@ -114,7 +114,9 @@ int ConexionGuionada::SiguienteFila() {
   return -1;
 }
 
-std::string ConexionGuionada::ValorColumna(int columna) const {
+std::string ConexionGuionada::ValorColumna(int columna) const { return std::string(VistaColumna(columna)); }
+
+std::string_view ConexionGuionada::VistaColumna(int columna) const {
   if (!hayActual_ || indiceResultado_ < 0 ||
       indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
     return {};

@@ -81,6 +81,7 @@ class ConexionGuionada : public plataforma::Conexion {
   int SiguienteResultado() override;
   int SiguienteFila() override;
   std::string ValorColumna(int columna) const override;
+  std::string_view VistaColumna(int columna) const override;
   int CantidadColumnas() const override;
   std::string NombreColumna(int columna) const override;
   int CanceleResultados() override;

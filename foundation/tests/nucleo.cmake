@@ -7,4 +7,5 @@ vorta_prueba(pruebas_nucleo
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TransaccionesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SistemasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConexionRealTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LectorFilasTest.cpp
   LIBS fundacion pruebas)

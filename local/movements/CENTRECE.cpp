@@ -12,6 +12,7 @@
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LectorFilas.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
@@ -110,15 +111,10 @@ void CENTRECE::GenereCarta(const QString& destino) {
     ModUtil::CanceleResultados();
     carta = CartaEntrega(opciones);
     ModUtil::EjecuteSql(Sentencia());
-    escrita = carta.Escriba(corrida, [](QStringList& fila) {
-      if (!Funciones_Varias::HayFila()) return false;
-      // Only the columns the letter reads.
-      static constexpr bool kLeida[32] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0,
-                                          1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1};
-      fila.clear();
-      for (int c = 1; c <= 32; ++c) fila << (kLeida[c - 1] ? Funciones_Varias::DevuelvaColumna(c) : QString());
-      return true;
-    });
+    // Only the columns the letter reads.
+    LectorFilas lector(32, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0,
+                            1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1});
+    escrita = carta.Escriba(corrida, [&lector](QStringList& fila) { return lector.Siguiente(fila); });
     if (!escrita) return;
     corrida.Termine();
   });

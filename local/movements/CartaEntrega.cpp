@@ -28,7 +28,7 @@ QString Formato(const QString& valor, const char* mascara) {
   return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
 }
 
-bool SoloDigitos(const QString& t) {
+bool SoloDigitos(QStringView t) {
   if (t.isEmpty()) return false;
   for (QChar c : t)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
@@ -37,21 +37,28 @@ bool SoloDigitos(const QString& t) {
 
 // Reads above 0; plain digit texts (the numbers of 12) without parsing them.
 bool Positivo(const QString& texto) {
-  const QString t = texto.trimmed();
+  const QStringView t = QStringView(texto).trimmed();
   if (SoloDigitos(t)) return std::any_of(t.begin(), t.end(), [](QChar c) { return c != QLatin1Char('0'); });
-  const NumeroDecimal n = ModUtil::LeaNumero(t).value_or(NumeroDecimal());
+  const NumeroDecimal n = ModUtil::LeaNumero(t.toString()).value_or(NumeroDecimal());
   return !n.EsCero() && !n.negativo;
 }
 
-// A whole-number mask of "#" (with a last "0" or not): the digits without their leading zeros.
-QString Entero(const QString& valor, const char* mascara) {
-  const QString t = valor.trimmed();
-  if (!SoloDigitos(t)) return Formato(t, mascara);
+// Right-aligned in `ancho` without cutting, appended to the line.
+void AgregueDerecha(QString& linea, QStringView texto, int ancho) {
+  if (texto.size() < ancho) linea.resize(linea.size() + ancho - texto.size(), QLatin1Char(' '));
+  linea += texto;
+}
+
+// A whole-number mask of "#" (with a last "0" or not): the digits without their leading zeros,
+// right-aligned in `ancho`.
+void AgregueEntero(QString& linea, const QString& valor, const char* mascara, int ancho) {
+  const QStringView t = QStringView(valor).trimmed();
+  if (!SoloDigitos(t)) return AgregueDerecha(linea, Formato(t.toString(), mascara), ancho);
   qsizetype i = 0;
   while (i < t.size() - 1 && t[i] == QLatin1Char('0')) ++i;
-  const QString r = t.mid(i);
+  const QStringView r = t.mid(i);
   const bool ceroVisible = mascara[std::strlen(mascara) - 1] == '0';
-  return r == QLatin1String("0") && !ceroVisible ? QString() : r;
+  AgregueDerecha(linea, r == QLatin1String("0") && !ceroVisible ? QStringView() : r, ancho);
 }
 
 // An amount in cents: digits with at most two decimals read directly, anything else rounded
@@ -90,13 +97,22 @@ QString RecorteDerecho(const QString& texto) {
 }
 
 // Empty, or of the year 1900, means no date.
-QString Fecha(const QString& texto) {
-  const QString t = RecorteDerecho(texto);
-  if (t.trimmed().isEmpty() || t.mid(6, 4) == QLatin1String("1900")) return kSinFecha;
-  return t;
+void AgregueFecha(QString& linea, const QString& texto) {
+  QStringView t(texto);
+  while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+  if (t.trimmed().isEmpty() || t.mid(6, 4) == QLatin1String("1900"))
+    linea += kSinFecha;
+  else
+    linea += t;
 }
 
+const QString kVacia;
+
 }  // namespace
+
+const QString& CartaEntrega::Col(const QStringList& fila, int n) {
+  return n >= 1 && n <= fila.size() ? fila.at(n - 1) : kVacia;
+}
 
 bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
   corrida.ContadorPaginas = &pagina_;
@@ -108,7 +124,7 @@ bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
   while (fuente(fila)) {
     alguna = true;
     CambieCarta(corrida, fila);
-    const QString linea = Detalle(fila);
+    const QString& linea = Detalle(fila);
     if (opciones_.guardeImpresos)
       impresos_.push_back({Col(fila, 5).trimmed(), Col(fila, 6).trimmed(), Col(fila, 7).trimmed(), Col(fila, 8).trimmed()});
     Escriba(corrida, linea);
@@ -136,11 +152,13 @@ void CartaEntrega::CambieCarta(CorridaClasica& corrida, const QStringList& fila)
   descripcion_.clear(), tasa_.clear(), operacion_.clear(), prima_.clear(), periodo_.clear();
 }
 
-QString CartaEntrega::Detalle(const QStringList& fila) {
+const QString& CartaEntrega::Detalle(const QStringList& fila) {
   const bool cupon = Positivo(Col(fila, 8));
   const bool titulo = !cupon && !Positivo(Col(fila, 7));
   const bool cuentaTitulo = titulo || Col(fila, 23) == QLatin1String("C");
-  QString l;
+  // One buffer for every line: the viewer copies what it is given.
+  QString& l = linea_;
+  l.truncate(0);
   l.reserve(kAncho + 4);
   if (Col(fila, 1) != descripcionLeida_[0] || Col(fila, 2) != descripcionLeida_[1]) {
     descripcionLeida_[0] = Col(fila, 1), descripcionLeida_[1] = Col(fila, 2);
@@ -154,31 +172,33 @@ QString CartaEntrega::Detalle(const QStringList& fila) {
   if (Col(fila, 3) != tasaLeida_) tasaLeida_ = Col(fila, 3), tasaHecha_ = Derecha(Formato(tasaLeida_, "#0.0000"), 7);
   if (tasaHecha_ != tasa_) l += tasaHecha_, tasa_ = tasaHecha_;
   Hasta(l, 23);
-  l += Fecha(Col(fila, 4));
+  AgregueFecha(l, Col(fila, 4));
   Hasta(l, 34);
-  const QString operacion = RecorteDerecho(Col(fila, 5));
-  if (operacion != operacion_) l += Derecha(Entero(operacion, "########0"), 9), operacion_ = operacion;
+  QStringView operacion(Col(fila, 5));
+  while (!operacion.isEmpty() && operacion.back().isSpace()) operacion.chop(1);
+  if (operacion != operacion_) operacion_ = operacion.toString(), AgregueEntero(l, operacion_, "########0", 9);
   Hasta(l, 44);
-  if (cuentaTitulo) l += Derecha(Entero(Col(fila, 6), "############"), 12), ++titulos_;
+  if (cuentaTitulo) AgregueEntero(l, Col(fila, 6), "############", 12), ++titulos_;
   Hasta(l, 55);
-  if (cupon) l += Derecha(Entero(Col(fila, 8), "#############"), 13), ++cupones_;
+  if (cupon) AgregueEntero(l, Col(fila, 8), "#############", 13), ++cupones_;
   Hasta(l, 68);
   const QString prima = Positivo(Col(fila, 27)) ? Formato(Col(fila, 27), "#0.00") : QString();
   if (!prima.isEmpty() && prima != prima_)
-    l += Derecha(prima, 5), prima_ = prima;
+    AgregueDerecha(l, prima, 5), prima_ = prima;
   else
-    l += Blancos(5);
+    Hasta(l, l.size() + 5);
   Hasta(l, 72);
   if (Col(fila, 9) != valorLeido_) valorLeido_ = Col(fila, 9), valor_ = Centavos(valorLeido_), valorHecho_ = Monto(valor_, 24);
   const std::int64_t valor = valor_;
   l += valorHecho_;
   Hasta(l, 99);
   if (titulo) {
-    l += Fecha(Col(fila, 30));
+    AgregueFecha(l, Col(fila, 30));
     Hasta(l, 111);
-    l += Fecha(Col(fila, 31));
+    AgregueFecha(l, Col(fila, 31));
     Hasta(l, 123);
-    l += Derecha(Formato(Col(fila, 32), "000000"), 6);
+    if (Col(fila, 32) != cuentaLeida_) cuentaLeida_ = Col(fila, 32), cuentaHecha_ = Derecha(Formato(cuentaLeida_, "000000"), 6);
+    l += cuentaHecha_;
   }
   if (Col(fila, 19) == QLatin1String("E")) l += QLatin1Char('*');
   if (Col(fila, 19) == QLatin1String("O")) l += QStringLiteral("**");

@@ -40,9 +40,9 @@ class CartaEntrega {
   const std::vector<LlaveTitulo>& Impresos() const { return impresos_; }
 
  private:
-  static QString Col(const QStringList& fila, int n) { return fila.value(n - 1); }
+  static const QString& Col(const QStringList& fila, int n);
   void CambieCarta(CorridaClasica& corrida, const QStringList& fila);
-  QString Detalle(const QStringList& fila);
+  const QString& Detalle(const QStringList& fila);
   void Escriba(CorridaClasica& corrida, const QString& linea);
   void Totales(CorridaClasica& corrida, bool ultima);
   void Encabezado(CorridaClasica& corrida, const QStringList& fila);
@@ -53,9 +53,10 @@ class CartaEntrega {
   QString descripcion_, periodo_, tasa_, operacion_, prima_;
   // Each column formatted once for each new value read: most lines repeat the one before.
   QString descripcionLeida_[2], descripcionHecha_, periodoLeido_, periodoHecho_, tasaLeida_, tasaHecha_;
-  QString valorLeido_, valorHecho_;
+  QString valorLeido_, valorHecho_, cuentaLeida_, cuentaHecha_;
   std::int64_t valor_ = 0;
   std::int64_t principalDolares_ = 0, principalColones_ = 0, cuponesDolares_ = 0, cuponesColones_ = 0;  // cents
   int titulos_ = 0, cupones_ = 0;
   std::vector<LlaveTitulo> impresos_;
+  QString linea_;
 };

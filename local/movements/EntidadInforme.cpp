@@ -137,13 +137,14 @@ bool EntidadInforme::RevisaCodigo() {
   return false;
 }
 
-// The tables live in the depository's database, not in the session's working one.
+// The depositant is looked up in the depository's database; issuer and branch in the session's
+// working one, as the delivery screens always did.
 void EntidadInforme::SalgaCodigo() {
   if (dep_emi->text().isEmpty()) return;
   dep_emi->setText(dep_emi->text().toUpper());
   const QString codigo = EncierreEnComillas(dep_emi->text());
   if (PorEmisor()) {
-    if (HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") + codigo)) return;
+    if (HayFilaDe(QStringLiteral("select nem_emi from CEMISORE where nem_emi = ") + codigo)) return;
     Avise(QStringLiteral(" Emisor no Existe !"));
     dep_emi->clear();
     return;
@@ -160,7 +161,7 @@ void EntidadInforme::SalgaCodigo() {
 void EntidadInforme::SalgaSucursal() {
   if (Sucursal->text().isEmpty() || dep_emi->text().isEmpty()) return;
   Sucursal->setText(Sucursal->text().toUpper());
-  if (HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
+  if (HayFilaDe(QStringLiteral("select nem_dep from CEDEPOSI where nem_dep  = ") +
                 EncierreEnComillas(dep_emi->text()) + QStringLiteral(" and nem_suc = ") +
                 EncierreEnComillas(Sucursal->text())))
     return;

@@ -69,7 +69,7 @@ int PanelOperacion::MuestreVerificacion() {
   if (c_.lbltas_pre) c_.lbltas_pre->setText(precio ? QStringLiteral("Precio") : QStringLiteral("Tasa"));
   Fije(c_.pnltasa, ModUtil::FormateeConMascara(Columna(precio ? 6 : 5), QStringLiteral("##0.000")));
   MuestreMoneda(Entero(9));
-  if (Columna(10) != QLatin1String("S")) return 0;
+  if (Columna(10) != QLatin1String("S")) return -1;
   const int estado = Entero(15);
   const QString aviso = AvisoTipoCambio(estado, Columna(16));
   if (!aviso.isEmpty() && a_.avisos != Avisos::Ninguno) {

@@ -46,7 +46,8 @@ class PanelOperacion {
   // Shows the current row of a verification's answer: columns 2, 3 issuer and instrument, 17
   // total, 7 periodicity, 11 (2 price, else rate) with 6 or 5 as "##0.000", 9 the currency
   // sign at (3840, 600) twips; with column 10 "S" the warning of columns 15-16 (after the
-  // setting). Answers column 15 as a number (0 when no warning applies).
+  // setting). Answers column 15 as a number, or -1 when column 10 is not "S" (no exchange rate
+  // needed: the screens leave their value-maintenance column as it is).
   int MuestreVerificacion();
   // " No existe tipo de cambio para la fecha : DD/MM/YYYY, favor verifique " for 1, " No existe
   // tipo de cambio para la fecha actual " for 2, empty otherwise.

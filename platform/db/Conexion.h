@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace plataforma {
 
@@ -92,6 +93,12 @@ class Conexion {
   virtual int SiguienteResultado() = 0;  // 1 ready, 2 no further result set, 0 failure
   virtual int SiguienteFila() = 0;       // -1 a row was read, -2 no more rows
   virtual std::string ValorColumna(int columna) const = 0;  // from 1
+  // The same value without a copy for the caller; valid until the next call of this or the next
+  // row. Backends that keep the row's texts answer a view of them.
+  virtual std::string_view VistaColumna(int columna) const {
+    vista_ = ValorColumna(columna);
+    return vista_;
+  }
   virtual int CantidadColumnas() const = 0;
   virtual std::string NombreColumna(int columna) const = 0;  // from 1
 
@@ -108,6 +115,9 @@ class Conexion {
  protected:
   ControlErrores* control_ = nullptr;
   int valorDefecto_ = 1;
+
+ private:
+  mutable std::string vista_;
 };
 
 }  // namespace plataforma

@@ -83,6 +83,10 @@ std::string ConexionSelectora::ValorColumna(int columna) const {
   return real_ ? real_->ValorColumna(columna) : std::string();
 }
 
+std::string_view ConexionSelectora::VistaColumna(int columna) const {
+  return real_ ? real_->VistaColumna(columna) : std::string_view();
+}
+
 int ConexionSelectora::CantidadColumnas() const { return real_ ? real_->CantidadColumnas() : 0; }
 
 std::string ConexionSelectora::NombreColumna(int columna) const {

@@ -33,6 +33,7 @@ class ConexionSelectora : public Conexion {
   int SiguienteResultado() override;
   int SiguienteFila() override;
   std::string ValorColumna(int columna) const override;
+  std::string_view VistaColumna(int columna) const override;
   int CantidadColumnas() const override;
   std::string NombreColumna(int columna) const override;
   int CanceleResultados() override;

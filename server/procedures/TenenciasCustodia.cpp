@@ -137,22 +137,28 @@ std::vector<std::string> HilerasDe(ContextoProc& c, int cuantas) {
 
 bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& usuario, const std::string& numOpe,
                     const std::string& fecOpe, const std::optional<std::string>& condicion, int direccion,
-                    int maxRegistros) {
+                    int maxRegistros, bool cuentaDestino) {
   FijeOperacion(c, numOpe, fecOpe, usuario);
   c.FijeVariable("@_condicion", TextoONulo(condicion));
+  // Both keys open with the title: the title's bound lets a late page start at its title.
   const std::string llave = LlaveSql(orden, "d.");
   const std::string sql =
       "select top " + std::to_string(std::max(0, maxRegistros)) +
       " case when d.usu_mar = @_usuario then 'X' else '' end, d.num_tit, d.num_cup, d.num_amo, "
       "right('000' + convert(varchar(3), d.conse), 3), d.val_fa, d.val_fa, convert(char(10), d.fec_ven, 103), "
-      "d.cod_cta, d.cod_sub, isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), "
+      + std::string(cuentaDestino ? "isnull(t.cod_cta, '000'), isnull(t.cod_sub, '000'), " : "d.cod_cta, d.cod_sub, ") +
+      "isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), "
       "isnull(datediff(day, getdate(), d.fec_ven), 0), "
       "case when d.ind_gar = 'S' or u.pig_bol = 'S' then 'S' else 'N' end, "
       "case when d.ind_gar = 'S' or u.pig_dep = 'S' then 'S' else 'N' end, "
       "d.ind_blo, isnull(u.ope_sal, ''), case when d.usu_sal is null then 'N' else 'S' end "
-      "from CEMADETA d left join CECUSTOD u on u.nem_cus = d.nem_cus and u.sub_cus = d.sub_cus "
-      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or " +
-      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion) order by " + OrdenSql(orden);
+      "from CEMADETA d left join CECUSTOD u on u.nem_cus = d.nem_cus and u.sub_cus = d.sub_cus " +
+      (cuentaDestino ? "left join CEDETTRA t on t.num_ope = d.num_ope and t.fec_ope = d.fec_ope and t.num_tit = "
+                       "d.num_tit and t.conse = d.conse and t.num_cup = d.num_cup and t.num_amo = d.num_amo "
+                     : "") +
+      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or "
+      "(d.num_tit >= substring(@_condicion, 1, 12) and " +
+      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion)) order by " + OrdenSql(orden);
   return c.DevuelvaConsulta(sql);
 }
 

@@ -45,10 +45,12 @@ std::vector<std::string> HilerasDe(servidor::ContextoProc& c, int cuantas);
 // 6 face value, 7 maintained value, 8 maturity DD/MM/YYYY, 9-10 account and sub-account,
 // 11-12 custody and sub-custody, 13 days to maturity, 14-15 the custody's guarantee flags
 // (pig_bol, pig_dep; 'S' also when the row is held as a guarantee), 16 blocked 'S'/'N',
-// 17 the custody's ope_sal, 18 'S' when marked for exit.
+// 17 the custody's ope_sal, 18 'S' when marked for exit. `cuentaDestino` answers in 9-10 the
+// target account the receiver chose for the holding (CEDETTRA), "000" "000" when none.
 bool DevuelvaPagina(servidor::ContextoProc& c, OrdenTenencias orden, const std::string& usuario,
                     const std::string& numOpe, const std::string& fecOpe,
-                    const std::optional<std::string>& condicion, int direccion, int maxRegistros);
+                    const std::optional<std::string>& condicion, int direccion, int maxRegistros,
+                    bool cuentaDestino = false);
 
 // The marks of one page: every holding whose key lies within [primero, ultimo] (an absent end
 // is open) is marked for `usuario` exactly when `marcadas` holds it; other pages keep theirs.

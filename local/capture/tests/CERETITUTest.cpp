@@ -207,4 +207,29 @@ TEST_F(EntidadPorTipo, SalidaDelCodigo) {
   EXPECT_EQ(mensajes_.Cajas().back().titulo + "|" + mensajes_.Cajas().back().texto, "Sentoria| Depositante no Existe !");
 }
 
+// The issuer and the branch are looked up in the session's working database.
+TEST_F(EntidadPorTipo, EmisorYSucursalSinNombrarLaBase) {
+  gLineaComandos = QStringLiteral("-uOPERADOR -tKTL -eKTL -iBOLSA");
+  CERETITU p;
+  QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+  p.Entidad->dep_emi->setText("DEPAL");
+  p.Entidad->Sucursal->setText("norte");
+  EncoleVacio();
+  QApplication::sendEvent(p.Entidad->Sucursal, &sale);
+  EXPECT_EQ(Lotes().back(), "select nem_dep from CEDEPOSI where nem_dep  = 'DEPAL' and nem_suc = 'NORTE'");
+  EXPECT_EQ(p.Entidad->Sucursal->text(), "");
+  EXPECT_EQ(mensajes_.Cajas().back().texto, " Sucursal no Corresponde al Depositante !");
+  p.Entidad->ElijaEmisor();
+  p.Entidad->dep_emi->setText("fenix");
+  EncoleValor("FENIX");
+  QApplication::sendEvent(p.Entidad->dep_emi, &sale);
+  EXPECT_EQ(Lotes().back(), "select nem_emi from CEMISORE where nem_emi = 'FENIX'");
+  EXPECT_EQ(p.Entidad->dep_emi->text(), "FENIX");
+  p.Entidad->dep_emi->setText("NADIE");
+  EncoleVacio();
+  QApplication::sendEvent(p.Entidad->dep_emi, &sale);
+  EXPECT_EQ(p.Entidad->dep_emi->text(), "");
+  EXPECT_EQ(mensajes_.Cajas().back().texto, " Emisor no Existe !");
+}
+
 }  // namespace

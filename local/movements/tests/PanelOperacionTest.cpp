@@ -109,7 +109,7 @@ TEST_F(Panel, AVerificationRowShowsRateOrPriceCurrencyAndPeriodicity) {
     Encole(c.fila);
     ModUtil::EjecuteSql(QStringLiteral("verificacion"));
     ASSERT_TRUE(Funciones_Varias::HayFila());
-    EXPECT_EQ(panel.MuestreVerificacion(), 0);
+    EXPECT_EQ(panel.MuestreVerificacion(), -1);
     EXPECT_EQ(c_.lbltas_pre->text(), c.etiqueta);
     EXPECT_EQ(c_.pnltasa->text(), c.tasa);
     EXPECT_EQ(c_.pnlperio->text(), c.periodo);
@@ -148,7 +148,7 @@ TEST_F(Panel, ExchangeRateWarningsFollowTheScreensSetting) {
     Encole(Verificacion({{9, "2"}, {10, c.columna10}, {15, c.estado}, {16, "20240105"}}));
     ModUtil::EjecuteSql(QStringLiteral("verificacion"));
     ASSERT_TRUE(Funciones_Varias::HayFila());
-    EXPECT_EQ(panel.MuestreVerificacion(), c.columna10 == "S" ? std::stoi(c.estado) : 0);
+    EXPECT_EQ(panel.MuestreVerificacion(), c.columna10 == "S" ? std::stoi(c.estado) : -1);
     EXPECT_EQ(mensajes_.Beeps() - beeps, c.beeps);
     if (c.caja.isEmpty()) {
       EXPECT_EQ(mensajes_.Cajas().size(), cajas);

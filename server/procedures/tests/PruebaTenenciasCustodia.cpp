@@ -56,12 +56,13 @@ std::optional<std::string> Opcional(ContextoProc& c, const char* n) {
 void RegistreEnvolturas() {
   servidor::RegistreProcedimiento(
       "marbo", "sp_prueba_pagina",
-      Opcionales({"@orden", "@usuario", "@num_ope", "@fec_ope", "@condicion", "@direccion", "@maxregistros"}),
+      Opcionales({"@orden", "@usuario", "@num_ope", "@fec_ope", "@condicion", "@direccion", "@maxregistros",
+                  "@destino"}),
       [](ContextoProc& c) {
         DevuelvaPagina(c, c.Arg("@orden").Entero() == 1 ? OrdenTenencias::Traspaso : OrdenTenencias::Salida,
                        c.Arg("@usuario").Texto(), c.Arg("@num_ope").Texto(), c.Arg("@fec_ope").Texto(),
                        Opcional(c, "@condicion"), static_cast<int>(c.Arg("@direccion").Entero()),
-                       static_cast<int>(c.Arg("@maxregistros").Entero()));
+                       static_cast<int>(c.Arg("@maxregistros").Entero()), c.Arg("@destino").Entero() == 1);
       });
   servidor::RegistreProcedimiento(
       "marbo", "sp_prueba_marcas",
@@ -146,6 +147,19 @@ TEST_F(PruebaTenencias, PagesFollowEachMembersKeyAfterOrFromTheKey) {
                       "001', 2, 1",
                   1, {6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}),
             "500.00|500.00|15/01/2030|000|240|QVD|GARBO|S|N|S|S|N");
+}
+
+// The receiver's page shows the account it chose for each holding, zeros where it chose none.
+TEST_F(PruebaTenencias, TheReceiversPageShowsTheTargetAccountsChosen) {
+  Opere("202601207596");
+  ASSERT_EQ(Errores(Ejecute("marbo", "insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, "
+                                     "cod_cta, cod_sub) values ('202601207596', '20260112', '" + T1 + "', 1, '" + U +
+                                         "', '" + Z + "', '050', '104')")),
+            "");
+  EXPECT_EQ(Filas("exec marbo..sp_prueba_pagina 1, 'CORREDOR', '202601207596', '20260112', null, 0, 3, 1", 10, {9, 10}),
+            "000|000;000|000;050|104");
+  EXPECT_EQ(Filas("exec marbo..sp_prueba_pagina 1, 'CORREDOR', '202601207596', '20260112', null, 0, 3", 10, {9, 10}),
+            "000|112;000|112;000|112");
 }
 
 TEST_F(PruebaTenencias, APagesMarksAreExactlyItsTextsAndOtherPagesKeepTheirs) {

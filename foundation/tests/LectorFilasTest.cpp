@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "foundation/LectorFilas.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/tests/ConexionDePrueba.h"
+
+using LectorDeFilas = ConexionDePrueba;
+
+// Each row as the list reads it after that row: repeated, changed, emptied and accented values.
+TEST_F(LectorDeFilas, CadaFilaQuedaComoLaEnviaElServidor) {
+  con->EncoleFilas({"a", "b", "c"}, {{"MHAC", "1", "x"}, {"MHAC", "2", ""}, {"Año", "2", "y"}, {"", "", ""}});
+  ModUtil::EjecuteSql(QStringLiteral("select a, b, c from t"));
+  LectorFilas lector(3);
+  QStringList fila;
+  const QStringList esperadas[] = {{"MHAC", "1", "x"}, {"MHAC", "2", ""}, {"Año", "2", "y"}, {"", "", ""}};
+  for (const QStringList& esperada : esperadas) {
+    ASSERT_TRUE(lector.Siguiente(fila));
+    EXPECT_EQ(fila, esperada);
+  }
+  EXPECT_FALSE(lector.Siguiente(fila));
+}
+
+TEST_F(LectorDeFilas, LasColumnasNoLeidasQuedanVaciasYOtraListaEmpiezaDeNuevo) {
+  con->EncoleFilas({"a", "b", "c"}, {{"1", "2", "3"}, {"1", "5", "6"}});
+  ModUtil::EjecuteSql(QStringLiteral("select a, b, c from t"));
+  LectorFilas lector(3, {true, false, true});
+  QStringList fila;
+  ASSERT_TRUE(lector.Siguiente(fila));
+  EXPECT_EQ(fila, QStringList({"1", "", "3"}));
+  QStringList otra;
+  ASSERT_TRUE(lector.Siguiente(otra));
+  EXPECT_EQ(otra, QStringList({"1", "", "6"}));
+}
