@@ -19,6 +19,24 @@ QString Con(const QString& valor, const char* mascara) {
   return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
 }
 
+bool SoloDigitos(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+// The numbers come as digits: zero-filled or unpadded directly, the mask only for anything
+// else (a thousand-row page would spend most of its time in the general mask otherwise).
+QString Ceros(const QString& valor, int ancho, const char* mascara) {
+  return SoloDigitos(valor) && valor.size() <= ancho ? valor.rightJustified(ancho, QLatin1Char('0')) : Con(valor, mascara);
+}
+QString SinCeros(const QString& valor) {
+  if (!SoloDigitos(valor)) return Con(valor, "###########0");
+  int i = 0;
+  while (i < valor.size() - 1 && valor.at(i) == QLatin1Char('0')) ++i;
+  return valor.mid(i);
+}
+
 }  // namespace
 
 void PrepareGrilla(plataforma::Cuadricula& grilla) {
@@ -36,16 +54,17 @@ void PrepareGrilla(plataforma::Cuadricula& grilla) {
 QString Agregue(plataforma::Cuadricula& grilla, Orden orden, bool diasConMascara) {
   QStringList celdas;
   celdas << (Columna(1).trimmed() == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-  for (int n : {2, 3, 4}) celdas << Con(Columna(n), "###########0");
-  for (int n : {5, 6, 7, 8}) celdas << Columna(n);
+  const QString titulo = Columna(2), cupon = Columna(3), amortizacion = Columna(4), conse = Columna(5);
+  celdas << SinCeros(titulo) << SinCeros(cupon) << SinCeros(amortizacion) << conse;
+  for (int n : {6, 7, 8}) celdas << Columna(n);
   celdas << Columna(9) + Columna(10);
   for (int n : {10, 11, 12}) celdas << Columna(n);
   celdas << (diasConMascara ? Con(Columna(13), "####,###0") : Columna(13));
   for (int n : {14, 15, 16, 17, 18}) celdas << Columna(n);
   grilla.AgregueFila(celdas);
-  const QString titulo = Con(Columna(2), "000000000000"), cupon = Con(Columna(3), "000000000000"),
-                amortizacion = Con(Columna(4), "000000000000"), conse = Con(Columna(5), "000");
-  return orden == Orden::Traspaso ? titulo + conse + cupon + amortizacion : titulo + amortizacion + cupon + conse;
+  const QString t = Ceros(titulo, 12, "000000000000"), c = Ceros(cupon, 12, "000000000000"),
+                a = Ceros(amortizacion, 12, "000000000000"), n = Ceros(conse, 3, "000");
+  return orden == Orden::Traspaso ? t + n + c + a : t + a + c + n;
 }
 
 void Desmarque(plataforma::Cuadricula& grilla) {
