@@ -654,7 +654,7 @@ insert into marbo..CEHORPRO (nem_emp, nem_suc, proceso, hor_ini, hor_fin) values
 -- client's account, ALDEB's operation of 150 holdings (two pages of the transfer order), one
 -- of 1,001 (two pages of the exit order), a fungible one, one in dollars without the day's
 -- exchange rate, one with a title in guarantee custody, one in a custody that needs an
--- operation to leave, and small ones for the voluntary exit and its release.
+-- operation to leave, small ones for the voluntary exit and its release, and a macro-title.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('PIGNO', 'PIGNORACIONES', 'PIGNO', 'PIGNORACION DE PARTICIPANTES', 'G', 'A', 'N', 'S', 'N')
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '771', '021010000007716', null, '010', '100771771', 'VARGAS SOLIS TERESA', '', 'A', 0, 1, 0, 'cliente771@correo.example')
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol) values ('202601207701', '20260115', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC0TP024', 8.5000, null, 1, 4, '01', 'N', 'N', 'N', '1', 'S')
@@ -1830,4 +1830,6 @@ insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_co
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207708', '20260122', '000007708001', 1, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260122', 'CUSLI', 'CUSLI')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207708', '20260122', '000007708002', 2, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260122', 'CUSLI', 'CUSLI')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207708', '20260122', '000007708003', 3, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260122', 'CUSLI', 'CUSLI')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol) values ('202601207709', '20260124', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC0TP024', 8.5000, null, 1, 4, '01', 'N', 'S', 'N', '1', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207709', '20260124', '000007709001', 1, '000000000000', '000000000000', '000', '112', 250000.00, '20290315', '20260124', 'CUSLI', 'CUSLI')
 go

@@ -63,6 +63,8 @@ TEST_F(OrdenesCustodia, VerificacionColumnasYRechazos) {
        "0|98.2500|2|S|2|1|20260105"},
       {"sp_CUST_verifica_operacion", "202601207799", "20260115", "ALDEB", {1, 2}, "1|100"},
       {"sp_CUST_verifica_operacion", "202601207701", "20260115", "BOREA", {1, 2}, "1|104"},
+      {"sp_CUST_verifica_operacion", "202601207709", "20260124", "ALDEB", {1, 18}, "0|N"},
+      {"sp_CUST_verifica_oper_salida", "202601207709", "20260124", "ALDEB", {1, 2}, "1|117"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(std::string(k.num) + " " + k.dep);
@@ -146,6 +148,7 @@ TEST_F(OrdenesCustodia, SalidaMarcaAutorizaYLibera) {
   };
   EXPECT_EQ(Llame(todo("202601207705", "20260118")), "1|129");
   EXPECT_EQ(Llame(todo("202601207799", "20260118")), "1|100");
+  EXPECT_EQ(Llame(todo("202601207709", "20260124")), "1|117");
   const std::string autoriza =
       "exec marbo..sp_CUST_salida_voluntaria @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @numope_maes = '202601207707', "
       "@fecope_maes = '20260121', @usuario = 'OPERADOR', @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = 'KTL'";
