@@ -14,7 +14,9 @@
 #include "intl/transfers/CIMATRADIR.h"
 #include "local/capture/CEBOROPE.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/movements/CEAPRENT.h"
 #include "local/movements/CEBOLPUE.h"
+#include "local/movements/CEFRAMAC.h"
 #include "local/movements/CESALIDA.h"
 #include "local/movements/CETRASPA.h"
 #include "local/movements/CEREVERS.h"
@@ -53,6 +55,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEMODPEN", AbridoresMenu::VentanaNueva([] { return static_cast<QWidget*>(CEMODPEN::Abra()); }));
   AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
   AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
+  AbridoresMenu::Registre("mnuCEAPRENT", AbridoresMenu::VentanaNueva(&CEAPRENT::Abra));
+  AbridoresMenu::Registre("mnuCEFRAMAC", AbridoresMenu::VentanaNueva(&CEFRAMAC::Abra));
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());

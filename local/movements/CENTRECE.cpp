@@ -12,7 +12,6 @@
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
-#include "foundation/LectorFilas.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
@@ -93,35 +92,14 @@ void CENTRECE::GenereCarta(const QString& destino) {
   if (!Entidad->RevisaCodigo()) return;
   gDestino = destino;
   const bool impresora = destino == QLatin1String("IMPRESORA");
-  CorridaClasica corrida(destino);
   OpcionesCarta opciones;
   opciones.porDepositante = !Entidad->PorEmisor();
   opciones.secundario = MS->isChecked();
   opciones.descriptor = gDescriptorLiquidacion;
   opciones.guardeImpresos = impresora;
   CartaEntrega carta(opciones);
-  bool escrita = false;
-  const bool bien = corrida.Ejecute([&] {
-    corrida.PrepareDestino();
-    ModUtil::EjecuteSql(QStringLiteral("select convert(char(10),getdate(),103),convert(char(27),getdate(),109)"));
-    if (Funciones_Varias::HayFila()) {
-      opciones.fecha = Funciones_Varias::DevuelvaColumna(1);
-      opciones.hora = CERUTINA::HoraEstilo109(Funciones_Varias::DevuelvaColumna(2));
-    }
-    ModUtil::CanceleResultados();
-    carta = CartaEntrega(opciones);
-    ModUtil::EjecuteSql(Sentencia());
-    // Only the columns the letter reads.
-    LectorFilas lector(32, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0,
-                            1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1});
-    escrita = carta.Escriba(corrida, [&lector](QStringList& fila) { return lector.Siguiente(fila); });
-    if (!escrita) return;
-    corrida.Termine();
-  });
-  if (!escrita) {
-    if (bien) plataforma::MsgBox(QStringLiteral("No existen titulos pendientes de Entrega, favor verifique"), plataforma::vbCritical);
-    return;
-  }
+  const auto [escrita, bien] = GenereCartaEntrega(destino, opciones, Sentencia(), carta);
+  if (!escrita) return;
   if (bien && impresora && !Impresos->isChecked() && carta.HuboEncabezado()) Marque(carta.Impresos());
 }
 

@@ -3,6 +3,11 @@
 #include "foundation/CERUTINA.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/LectorFilas.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/CERUTINA_Servicios.h"
+#include "platform/ui/Mensajes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -277,4 +282,30 @@ void CartaEntrega::Encabezado(CorridaClasica& corrida, const QStringList& fila) 
            raya})
     Escriba(corrida, Rellene(linea, kAncho));
   lineas_ = 10;
+}
+
+CorridaCarta GenereCartaEntrega(const QString& destino, OpcionesCarta opciones, const QString& sentencia,
+                                CartaEntrega& carta) {
+  CorridaClasica corrida(destino);
+  CorridaCarta r;
+  r.bien = corrida.Ejecute([&] {
+    corrida.PrepareDestino();
+    ModUtil::EjecuteSql(QStringLiteral("select convert(char(10),getdate(),103),convert(char(27),getdate(),109)"));
+    if (Funciones_Varias::HayFila()) {
+      opciones.fecha = Funciones_Varias::DevuelvaColumna(1);
+      opciones.hora = CERUTINA::HoraEstilo109(Funciones_Varias::DevuelvaColumna(2));
+    }
+    ModUtil::CanceleResultados();
+    carta = CartaEntrega(opciones);
+    ModUtil::EjecuteSql(sentencia);
+    // Only the columns the letter reads.
+    LectorFilas lector(32, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0,
+                            1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1});
+    r.escrita = carta.Escriba(corrida, [&lector](QStringList& fila) { return lector.Siguiente(fila); });
+    if (!r.escrita) return;
+    corrida.Termine();
+  });
+  if (!r.escrita && r.bien)
+    plataforma::MsgBox(QStringLiteral("No existen titulos pendientes de Entrega, favor verifique"), plataforma::vbCritical);
+  return r;
 }

@@ -60,3 +60,13 @@ class CartaEntrega {
   std::vector<LlaveTitulo> impresos_;
   QString linea_;
 };
+
+// A whole letter run to `destino` ("IMPRESORA" or "PANTALLA"): the destination set up, the
+// server's date and time read, the rows of `sentencia` written through `carta` (made from
+// `opciones`), and "No existen titulos pendientes de Entrega, favor verifique" when no row came.
+struct CorridaCarta {
+  bool escrita = false;  // some row came
+  bool bien = false;     // the run ended without a failure
+};
+CorridaCarta GenereCartaEntrega(const QString& destino, OpcionesCarta opciones, const QString& sentencia,
+                                CartaEntrega& carta);

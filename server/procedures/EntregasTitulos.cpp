@@ -1,5 +1,7 @@
 #include "server/procedures/EntregasTitulos.h"
 
+#include <string>
+
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
 
@@ -12,9 +14,8 @@ const char* const kHorario =
     "and proceso = @proceso and convert(char(8), getdate(), 8) between hor_ini and hor_fin) "
     "then '0' else '1' end";
 
-// The 32 columns of the letter: the titles, coupons and amortisations moved to delivery ("001")
-// of a seller (and branch), or ("011") of an issuer, grouped by lot and seller.
-const char* const kEntregas =
+// The 32 columns of the letter and where they come from.
+const char* const kColumnasCarta =
     "select rtrim(o.nem_emi), rtrim(o.nem_ins), o.tas_fac, convert(char(10), t.fec_ven, 103), t.num_ope, "
     "t.num_tit, t.num_amo, t.num_cup, t.val_fa, '', '', o.pue_ven, o.suc_ven, o.des_tit, i.mon_ins, '', "
     "t.num_lot, case when t.est_tit = '011' then m.nom_emi else p.nom_dep end, "
@@ -27,11 +28,19 @@ const char* const kEntregas =
     "join CEMISORE m on m.nem_emi = o.nem_emi "
     "left join CEDEPOSI p on p.nem_dep = o.pue_ven and p.nem_suc = o.suc_ven "
     "left join CEDETITU h on h.num_ope = t.num_ope "
-    "left join CEOPEDEN d on d.num_ope = t.num_ope and d.con_ope = t.con_ope "
+    "left join CEOPEDEN d on d.num_ope = t.num_ope and d.con_ope = t.con_ope ";
+const char* const kOrdenCarta = " order by t.num_lot, o.pue_ven, o.suc_ven, t.num_ope, t.num_tit, t.num_amo, t.num_cup";
+
+// The titles, coupons and amortisations moved to delivery ("001") of a seller (and branch), or
+// ("011") of an issuer, grouped by lot and seller.
+const char* const kEntregas =
     "where ((t.est_tit = '001' and o.pue_ven = @codigo and (@sucursal is null or o.suc_ven = @sucursal)) "
     "or (t.est_tit = '011' and o.nem_emi = @codigo)) "
-    "and (@moneda is null or i.mon_ins = @moneda) "
-    "order by t.num_lot, o.pue_ven, o.suc_ven, t.num_ope, t.num_tit, t.num_amo, t.num_cup";
+    "and (@moneda is null or i.mon_ins = @moneda)";
+
+// The rows of one operation an issuer delivered ("011"), for its buyer's letter.
+const char* const kEntregasOperacion =
+    "where t.num_ope = @num_ope and t.est_tit = '011'";
 
 }  // namespace
 
@@ -39,7 +48,10 @@ void RegistreEntregasTitulos() {
   servidor::RegistreProcedimientoSql("marbo", "sp_Horario", Opcionales({"@empresa", "@sucursal", "@proceso"}),
                                      kHorario);
   servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TRUSK", Opcionales({"@moneda", "@codigo", "@sucursal"}),
-                                     kEntregas);
+                                     std::string(kColumnasCarta) + kEntregas + kOrdenCarta);
+  servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TID", Opcionales({"@num_ope"}),
+                                     "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) " +
+                                         std::string(kColumnasCarta) + kEntregasOperacion + kOrdenCarta);
 }
 
 }  // namespace procedimientos

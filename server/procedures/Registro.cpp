@@ -16,6 +16,8 @@
 #include "server/procedures/Seguridad.h"
 #include "server/procedures/TitulosDigitados.h"
 #include "server/procedures/EntregasTitulos.h"
+#include "server/procedures/AceptacionEntregas.h"
+#include "server/procedures/FraccionamientoMacros.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/OrdenesCustodia.h"
@@ -41,6 +43,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformeEImportacion();
   RegistreEntregasTitulos();
   RegistreTenenciasCustodia();
+  RegistreAceptacionEntregas();
+  RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
   RegistreMantenimientoGenerico(srv);
 }

@@ -488,3 +488,20 @@ create table CEHORPRO (
   hor_ini char(8) not null,
   hor_fin char(8) not null)
 go
+
+-- Issuers' deliveries accepted by the buyer: the operations delivered as macro-titles, whose
+-- face value the buyer may split among its accounts, and the accounts among which each
+-- delivered title (num_tit, conse) is booked on acceptance.
+create table CEOPEMAC (
+  num_ope char(12) not null,
+  primary key (num_ope))
+
+create table CEDISENT (
+  num_ope char(12) not null,
+  num_tit char(12) not null,
+  conse smallint not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  monto numeric(18,2) not null,
+  primary key (num_ope, num_tit, conse, cod_cta, cod_sub))
+go

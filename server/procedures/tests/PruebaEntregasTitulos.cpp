@@ -43,7 +43,9 @@ TEST_F(PruebaEntregas, EntregasPorVendedorYEmisor) {
   EXPECT_EQ(Filas("execute marbo..sp_Entregas_TRUSK '02','DEPAL',null"), "");
   EXPECT_EQ(Filas("execute marbo..sp_Entregas_TRUSK '01','DEPAL','NORTE'"), "");
   EXPECT_EQ(Filas("execute marbo..sp_Entregas_TRUSK '02','FENIX',null", 10, {5, 6, 17, 18}),
-            "202601207404|000000740401|3|COMPAÑIA FENIX S.A.");
+            "202601207404|000000740401|3|COMPAÑIA FENIX S.A.;202601207601|000000760101|4|COMPAÑIA FENIX S.A.;"
+            "202601207601|000000760102|4|COMPAÑIA FENIX S.A.;202601207602|000000760201|4|COMPAÑIA FENIX S.A.;"
+            "202601207603|000000760301|4|COMPAÑIA FENIX S.A.;202601207604|000000760401|4|COMPAÑIA FENIX S.A.");
 }
 
 }  // namespace

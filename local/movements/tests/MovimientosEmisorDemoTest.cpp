@@ -1,0 +1,144 @@
+// The acceptance of issuers' deliveries and the split of macro-titles on the demo data of the
+// embedded server: the real login, rights and main window, the screens opened from their menu.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "foundation/ModUtil_Sesion.h"
+#include "local/movements/CEAPRENT.h"
+#include "local/movements/CEBOLPUE.h"
+#include "local/movements/CEFRAMAC.h"
+#include "local/movements/GrillaDistribucion.h"
+#include "local/movements/PaginadorOperacion.h"
+#include "local/movements/SeleccionEntregas.h"
+#include "picklists/CEHLPDEVTID.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace {
+
+class MovimientosEmisorDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    // As the program registers them.
+    AbridoresMenu::Registre("mnuCEAPRENT", AbridoresMenu::VentanaNueva(&CEAPRENT::Abra));
+    AbridoresMenu::Registre("mnuCEFRAMAC", AbridoresMenu::VentanaNueva(&CEFRAMAC::Abra));
+    AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
+  }
+  static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
+  QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
+  static int Fila(const plataforma::Cuadricula* g, const QString& texto, int columna = 0) {
+    for (int f = 0; f < g->CantidadFilas(); ++f)
+      if (g->Texto(f, columna).trimmed() == texto) return f;
+    return -1;
+  }
+};
+
+// The broker approves one title of a FENIX delivery into its own account and rejects the other
+// delivery with a motive; the issuer then cannot move that operation again: it came back.
+TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->pandepositante->text(), "ALDEB");
+  p->CmdRefrescar->click();
+  const int aprobada = Fila(p->OPEGRID, "202601207601"), rechazada = Fila(p->OPEGRID, "202601207602");
+  ASSERT_GE(aprobada, 0);
+  ASSERT_GE(rechazada, 0);
+  p->OPEGRID->FijeFilaActual(aprobada, 0);
+  emit p->OPEGRID->DobleClicEn(plataforma::kZonaCelda, aprobada, 0);
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
+  p->TITCUPGRID->FijeFilaActual(1, 0);
+  emit p->TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, 1, 0);
+  ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
+  EXPECT_EQ(p->OBSERVGRID->Texto(0, 0), "000112");
+  mensajes_.Responda(plataforma::vbYes);
+  p->CmdAceptar->click();
+  EXPECT_EQ(UltimaCaja(), " Proceso de Aprobacion de Entrega de Titulos terminado exitosamente");
+  EXPECT_EQ(Valor("select est_tit from marbo..CETITULO where num_tit = '000000760102'"), "002");
+  EXPECT_EQ(Valor("select cod_cta + cod_sub + ' ' + convert(varchar(20), monto) from marbo..CEDISENT where num_ope = "
+                  "'202601207601'"),
+            "000112 5000.00");
+  EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"), "011");
+
+  p->OPEGRID->FijeFilaActual(Fila(p->OPEGRID, "202601207602"), 0);
+  modales_.Guione(QStringLiteral("CEHLPDEVTID"), [](QDialog& d) {
+    auto& lista = static_cast<CEHLPDEVTID&>(d);
+    lista.llena_grid();
+    lista.tabla->FijeFilaActual(Fila(lista.tabla, "002"), 0);
+    lista.AcepteFila();
+    return 1;
+  });
+  mensajes_.Responda(plataforma::vbYes);
+  p->CmdBorrar->click();
+  EXPECT_EQ(UltimaCaja(), " Proceso de Rechazo de Entrega de Titulos terminado exitosamente");
+  EXPECT_EQ(Fila(p->OPEGRID, "202601207602"), -1);
+  EXPECT_EQ(Valor("select nem_dev from marbo..CEOBSEDE where num_ope = '202601207602'"), "002");
+
+  IngreseAlMenu(QStringLiteral("emisor"));
+  auto* mueve = AbraDelMenu<CEBOLPUE>(QStringLiteral("mnuCEBOLPUE"));
+  ASSERT_NE(mueve, nullptr);
+  mueve->Seleccion->opSola->setChecked(true);
+  mueve->Seleccion->txtNum_Operacion->setText("202601207602");
+  modales_.Guione(QStringLiteral("CEOPDEV"), [](QDialog&) { return 0; });
+  mensajes_.Responda(plataforma::vbYes);
+  mueve->CmdAceptar_Click();
+  EXPECT_EQ(UltimaCaja(), " No se puede realizar la transferencia si existen operaciones con títulos devueltos ");
+  EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207602'"), "000");
+}
+
+// The exchange's operator pages ALDEB's operation of 105 titles and splits DEPAL's macro-title
+// over two of DEPAL's accounts.
+TEST_F(MovimientosEmisorDemo, OperadorPaginaYFracciona) {
+  IngreseAlMenu(QStringLiteral("operador"));
+  auto* p = AbraDelMenu<CEFRAMAC>(QStringLiteral("mnuCEFRAMAC"));
+  ASSERT_NE(p, nullptr);
+  p->txtope_at->setText("202601207610");
+  p->SalgaNumero();
+  EXPECT_EQ(p->cboFec_Ope->currentText(), "01/12/2026");
+  EXPECT_EQ(p->pandepositante->text(), "ALDEB");
+  p->SalgaFecha();
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 100);
+  EXPECT_EQ(p->pnlemisor->text(), "FENIX");
+  ASSERT_FALSE(p->Pagedown->isHidden());
+  p->Pagedown->click();
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 5);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, CEFRAMAC::kTitulo), "000000761101");
+  EXPECT_TRUE(p->Pagedown->isHidden());
+  p->Pageup->click();
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 100);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, CEFRAMAC::kTitulo), "000000761001");
+
+  p->txtope_at->setText("202601207613");
+  p->SalgaNumero();
+  p->SalgaFecha();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  auto& m = p->TITCUPGRID->Modelo();
+  m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+  ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
+  const auto escriba = [p](int fila, int columna, const char* texto) {
+    p->OBSERVGRID->FijeTexto(fila, columna, QString::fromLatin1(texto));
+    p->Distribucion->CeldaCambio(fila, columna);
+  };
+  escriba(0, 0, "187");
+  escriba(0, 1, "60000");
+  int enter = 13;
+  p->Distribucion->Tecla(0, 1, enter);
+  ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 2);
+  escriba(1, 0, "267");
+  escriba(1, 1, "40000.00");
+  p->CmdAceptar->click();
+  EXPECT_EQ(UltimaCaja(), " Proceso de Fraccionamiento de macrotítulos terminado exitosamente");
+  EXPECT_TRUE(p->txtope_at->text().isEmpty());
+  EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA where num_ope = '202601207613'"), "2");
+  EXPECT_EQ(Valor("select sum(val_fa) from marbo..CEMADETA where num_ope = '202601207613' and cod_sub = '267'"),
+            "40000.00");
+}
+
+}  // namespace
