@@ -17,6 +17,8 @@
 #include "local/movements/CEAPRENT.h"
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CEFRAMAC.h"
+#include "local/movements/CESALIDA.h"
+#include "local/movements/CETRASPA.h"
 #include "local/movements/CEREVERS.h"
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
@@ -61,6 +63,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCEFRAMAC", AbridoresMenu::VentanaNueva(&CEFRAMAC::Abra));
   AbridoresMenu::Registre("mnuCEBOROPE", AbridoresMenu::VentanaNueva<CEBOROPE>());
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
+  AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
+  AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
 }
 
 }  // namespace PantallasVorta

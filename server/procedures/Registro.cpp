@@ -21,6 +21,7 @@
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/TraspasosDepositantes.h"
+#include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -46,6 +47,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreTraspasosDepositantes();
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
+  RegistreOrdenesCustodia();
   RegistreMantenimientoGenerico(srv);
 }
 

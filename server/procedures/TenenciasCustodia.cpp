@@ -170,7 +170,10 @@ bool ApliqueMarcasPagina(ContextoProc& c, OrdenTenencias orden, const std::strin
   c.FijeVariable("@_primero", TextoONulo(primero));
   c.FijeVariable("@_ultimo", TextoONulo(ultimo));
   const std::string llave = LlaveSql(orden, "");
-  const std::string enPagina = std::string(kDeLaOperacion) + " and (@_primero is null or " + llave +
+  // The titles' bounds let the page be found by the key's prefix, not by a scan.
+  const std::string enPagina = std::string(kDeLaOperacion) +
+                               " and num_tit between isnull(substring(@_primero, 1, 12), '') and "
+                               "isnull(substring(@_ultimo, 1, 12), 'z') and (@_primero is null or " + llave +
                                " >= @_primero) and (@_ultimo is null or " + llave + " <= @_ultimo)";
   if (!c.Ejecute("update CEMADETA set usu_mar = null where usu_mar = @_usuario and " + enPagina)) return false;
   for (const LlaveTenencia& m : marcadas) {

@@ -1,0 +1,6 @@
+// The exit order's table of the custody procedures' return codes.
+#pragma once
+
+#include "local/movements/CodigosRetorno.h"
+
+const CodigosRetorno& CodigosSalida();

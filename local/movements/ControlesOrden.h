@@ -1,0 +1,77 @@
+// What the transfer order and the exit order share besides the paged grid and the panel: the
+// operation panel's controls, the button row, the caller's kind, the opening checks and the
+// small boxes and steps both screens take alike.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+#include "local/movements/PaginadorOperacion.h"
+
+class QBoxLayout;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class PanelOperacion;
+
+namespace ControlesOrden {
+
+// Who works the screen, from the session: the exchange (its company is gSiglaEmpresa) or a
+// participant (a broker or a depositant), who works only for its own company and branch.
+struct Llamador {
+  QString usuario, empresa, sucursal;
+  bool bolsa = false, participante = false;
+};
+Llamador LeaLlamador();
+
+// The operation a statement names: number, date (YYYYMMDD), depositant and branch.
+struct Operacion {
+  QString numero, fecha, depositante, sucursal;
+};
+// " exec marbo..<procedimiento> @usuario = ..., @tip_mov = '<tipo>'".
+QString SentenciaVerificacion(const QString& procedimiento, const QString& tipo, const Llamador& l,
+                              const Operacion& o);
+// A page fetch: every paging argument null on a first page (`nulas` writes the null texts).
+QString SentenciaPagina(const QString& procedimiento, const QString& forma, const Llamador& l, const Operacion& o,
+                        const PaginadorOperacion::Peticion& p, const ArmeHileras& nulas);
+// Leaving the number: written with 12 digits and its dates loaded; an unknown number is told
+// and emptied (false). A caller of no kind loads nothing.
+bool CargueFechas(QLineEdit* numero, PanelOperacion& panel, const Llamador& l);
+
+struct ControlesPanel {
+  QGroupBox* marco;
+  QLineEdit* txtope_at;
+  QComboBox* cboFec_Ope;
+  QLineEdit *pandepositante, *pansucursal, *pnlemisor, *pnlinstru, *pnltotal, *pnlperio, *pnltasa;
+  QLabel *lbltas_pre, *imgcolones, *imgdolares, *imgcordobas;
+};
+// `periodo`: the periodicity box's name; `fecha`: the date label's caption.
+ControlesPanel ConstruyaPanel(QWidget* pantalla, const char* periodo, const char* fecha);
+
+struct Botones {
+  std::vector<QPushButton*> lista;  // in the row's order
+  QPushButton* relleno;             // CmdRelleno
+};
+Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_list<const char*> nombres);
+
+// Enter moves on as Tab does in `conEnter`; `seleccionan` select their whole text on entry.
+void ConecteTeclas(std::initializer_list<QWidget*> conEnter, std::initializer_list<QLineEdit*> seleccionan);
+
+// The company type is a broker's or a depositant's.
+bool EsParticipante();
+// The schedule of `proceso` allows it and the caller is the exchange or a participant (else
+// the caller's box); false: the screen closes.
+bool PuedeAbrir(const QString& proceso, const QString& empresa, const QString& sucursal, bool bolsa);
+
+// Beep and the box with the question icon.
+void Avise(const QString& texto);
+bool HayFila(const QString& sql);
+void Desmarque(QRadioButton* opcion);
+void Centre(QWidget* pantalla);
+
+}  // namespace ControlesOrden
