@@ -107,7 +107,7 @@ void DecimaPaginaDeSalida(benchmark::State& estado) {
   estado.counters["ms_procedimiento"] = procSeg * 1000 / n;
   estado.counters["relacion"] = pantallaSeg / simpleSeg;
 }
-BENCHMARK(DecimaPaginaDeSalida)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(DecimaPaginaDeSalida)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 

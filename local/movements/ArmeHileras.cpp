@@ -81,7 +81,10 @@ bool Elegida(const Ajustes& a, const std::function<QString(int, int)>& celda, in
       return true;
     case ArmeHileras::Filas::Marcadas: {
       if (todas) return true;
-      const auto marca = LeaNumero(celda(fila, 0).trimmed());
+      const QString texto = celda(fila, 0).trimmed();
+      // The check box writes "0" or "1": a page of a thousand rows is read without parsing.
+      if (texto == QLatin1String("0") || texto == QLatin1String("1")) return texto == QLatin1String("1");
+      const auto marca = LeaNumero(texto);
       return marca && *marca == NumeroDecimal(1);
     }
     case ArmeHileras::Filas::MontoPositivo: {

@@ -99,7 +99,11 @@ void CESALIDA::ConstruyaBotones(QBoxLayout* fila) {
       PaginadorOperacion::Ajustes{1000, ::ArmeHileras::Miembro::OrdenSalida, false}, TITCUPGRID, Pageup, Pagedown,
       std::vector<QWidget*>(b.lista.begin(), b.lista.end()), CmdRelleno);
   paginador_->sentencia = [this](const PaginadorOperacion::Peticion& p) { return SentenciaPagina(p); };
-  paginador_->agregueFila = [this] { return FilaTenencia::Agregue(*TITCUPGRID, FilaTenencia::Orden::Salida, false); };
+  paginador_->agregueFila = [this] { return FilaTenencia::Agregue(lote_, FilaTenencia::Orden::Salida, false); };
+  paginador_->termineFilas = [this] {
+    TITCUPGRID->AgregueFilas(std::move(lote_));
+    lote_.clear();
+  };
 }
 
 void CESALIDA::ConecteEventos() {

@@ -77,6 +77,7 @@ class CESALIDA : public QWidget {
 
   std::unique_ptr<PanelOperacion> panel_;
   std::unique_ptr<PaginadorOperacion> paginador_;
+  std::vector<std::vector<std::string>> lote_;  // the page being fetched
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::OrdenSalida};
   ControlesOrden::Llamador llamador_;
   bool fungible_ = false, voluntaria_ = false;

@@ -125,8 +125,10 @@ void CETRASPA::ConstruyaBotones(QBoxLayout* fila) {
       PaginadorOperacion::Ajustes{100, ::ArmeHileras::Miembro::OrdenTraspaso, false}, TITCUPGRID, Pageup, Pagedown,
       std::vector<QWidget*>(b.lista.begin(), b.lista.end()), CmdRelleno);
   paginador_->sentencia = [this](const PaginadorOperacion::Peticion& p) { return SentenciaPagina(p); };
-  paginador_->agregueFila = [this] {
-    return FilaTenencia::Agregue(*TITCUPGRID, FilaTenencia::Orden::Traspaso, true);
+  paginador_->agregueFila = [this] { return FilaTenencia::Agregue(lote_, FilaTenencia::Orden::Traspaso, true); };
+  paginador_->termineFilas = [this] {
+    TITCUPGRID->AgregueFilas(std::move(lote_));
+    lote_.clear();
   };
 }
 

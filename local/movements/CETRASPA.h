@@ -91,6 +91,7 @@ class CETRASPA : public QWidget {
 
   std::unique_ptr<PanelOperacion> panel_;
   std::unique_ptr<PaginadorOperacion> paginador_;
+  std::vector<std::vector<std::string>> lote_;  // the page being fetched
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::OrdenTraspaso};
   ControlesOrden::Llamador llamador_;
   bool activada_ = false;

@@ -1,9 +1,14 @@
 #include "local/movements/FilaTenencia.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
 
 namespace FilaTenencia {
@@ -14,27 +19,30 @@ const char* const kTitulos[kCeldas] = {"", "Título", "Cupón", "Amortización",
                                        "Vencimiento", "Cuenta", "Cuenta", "Custodia", "Sub-Cus.", "Días",
                                        "Garantía", "Garantía", "Bloqueo", "Salida", "Marca salida"};
 
-QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n); }
-QString Con(const QString& valor, const char* mascara) {
-  return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
+// The grid keeps UTF-8 texts: a page of a thousand rows goes in without a round trip through
+// QString, the masks applying only to what is not plain digits.
+std::string Columna(int n) { return ModUtil::ConexionCompartida().ValorColumna(n); }
+std::string Con(const std::string& valor, const char* mascara) {
+  return ModUtil::FormateeConMascara(QString::fromStdString(valor).trimmed(), QString::fromLatin1(mascara))
+      .toStdString();
 }
 
-bool SoloDigitos(const QString& t) {
-  if (t.isEmpty()) return false;
-  for (QChar c : t)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
+bool SoloDigitos(std::string_view t) {
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-// The numbers come as digits: zero-filled or unpadded directly, the mask only for anything
-// else (a thousand-row page would spend most of its time in the general mask otherwise).
-QString Ceros(const QString& valor, int ancho, const char* mascara) {
-  return SoloDigitos(valor) && valor.size() <= ancho ? valor.rightJustified(ancho, QLatin1Char('0')) : Con(valor, mascara);
+// Zero-filled to `ancho`; anything but digits through the mask.
+std::string Ceros(const std::string& valor, std::size_t ancho, const char* mascara) {
+  if (!SoloDigitos(valor) || valor.size() > ancho) return Con(valor, mascara);
+  return std::string(ancho - valor.size(), '0') + valor;
 }
-QString SinCeros(const QString& valor) {
+std::string SinCeros(const std::string& valor) {
   if (!SoloDigitos(valor)) return Con(valor, "###########0");
-  int i = 0;
-  while (i < valor.size() - 1 && valor.at(i) == QLatin1Char('0')) ++i;
-  return valor.mid(i);
+  const std::size_t i = std::min(valor.find_first_not_of('0'), valor.size() - 1);
+  return valor.substr(i);
+}
+std::string Recortado(const std::string& t) {
+  const std::size_t i = t.find_first_not_of(' ');
+  return i == std::string::npos ? std::string() : t.substr(i, t.find_last_not_of(' ') - i + 1);
 }
 
 }  // namespace
@@ -51,20 +59,25 @@ void PrepareGrilla(plataforma::Cuadricula& grilla) {
   for (int c : {9, 15}) grilla.FijeColumnaOculta(c, true);
 }
 
-QString Agregue(plataforma::Cuadricula& grilla, Orden orden, bool diasConMascara) {
-  QStringList celdas;
-  celdas << (Columna(1).trimmed() == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-  const QString titulo = Columna(2), cupon = Columna(3), amortizacion = Columna(4), conse = Columna(5);
-  celdas << SinCeros(titulo) << SinCeros(cupon) << SinCeros(amortizacion) << conse;
-  for (int n : {6, 7, 8}) celdas << Columna(n);
-  celdas << Columna(9) + Columna(10);
-  for (int n : {10, 11, 12}) celdas << Columna(n);
-  celdas << (diasConMascara ? Con(Columna(13), "####,###0") : Columna(13));
-  for (int n : {14, 15, 16, 17, 18}) celdas << Columna(n);
-  grilla.AgregueFila(celdas);
-  const QString t = Ceros(titulo, 12, "000000000000"), c = Ceros(cupon, 12, "000000000000"),
-                a = Ceros(amortizacion, 12, "000000000000"), n = Ceros(conse, 3, "000");
-  return orden == Orden::Traspaso ? t + n + c + a : t + a + c + n;
+QString Agregue(std::vector<std::vector<std::string>>& lote, Orden orden, bool diasConMascara) {
+  std::vector<std::string>& celdas = lote.emplace_back();
+  celdas.reserve(kCeldas);
+  celdas.push_back(Recortado(Columna(1)) == "X" ? "1" : "0");
+  const std::string titulo = Columna(2), cupon = Columna(3), amortizacion = Columna(4), conse = Columna(5);
+  celdas.push_back(SinCeros(titulo));
+  celdas.push_back(SinCeros(cupon));
+  celdas.push_back(SinCeros(amortizacion));
+  celdas.push_back(conse);
+  for (int n : {6, 7, 8}) celdas.push_back(Columna(n));
+  const std::string cuenta = Columna(9), subcuenta = Columna(10);
+  celdas.push_back(cuenta + subcuenta);
+  celdas.push_back(subcuenta);
+  for (int n : {11, 12}) celdas.push_back(Columna(n));
+  celdas.push_back(diasConMascara ? Con(Columna(13), "####,###0") : Columna(13));
+  for (int n : {14, 15, 16, 17, 18}) celdas.push_back(Columna(n));
+  const std::string t = Ceros(titulo, 12, "000000000000"), c = Ceros(cupon, 12, "000000000000"),
+                    a = Ceros(amortizacion, 12, "000000000000"), n = Ceros(conse, 3, "000");
+  return QString::fromStdString(orden == Orden::Traspaso ? t + n + c + a : t + a + c + n);
 }
 
 void Desmarque(plataforma::Cuadricula& grilla) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 namespace plataforma {
 class Cuadricula;
@@ -18,9 +20,10 @@ enum class Orden {
 
 // The 18 columns, the mark (cell 0) a check box.
 void PrepareGrilla(plataforma::Cuadricula& grilla);
-// Appends the current answer row (columns 1 to 18); `diasConMascara` writes the days to
-// maturity (cell 12) as "####,###0". Answers the row's page key (39 characters).
-QString Agregue(plataforma::Cuadricula& grilla, Orden orden, bool diasConMascara);
+// Appends the current answer row (columns 1 to 18) to `lote`, the page the screen adds to its
+// grid in one batch (Cuadricula::AgregueFilas); `diasConMascara` writes the days to maturity
+// (cell 12) as "####,###0". Answers the row's page key (39 characters).
+QString Agregue(std::vector<std::vector<std::string>>& lote, Orden orden, bool diasConMascara);
 // Sets every mark that holds 1 back to 0.
 void Desmarque(plataforma::Cuadricula& grilla);
 bool HayMarcadas(const plataforma::Cuadricula& grilla);

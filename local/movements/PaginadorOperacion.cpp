@@ -71,6 +71,7 @@ bool PaginadorOperacion::Cargue() {
     if (filas_ == 0) primera = ultima;
     ++filas_;
   }
+  if (termineFilas) termineFilas();
   const bool mas = filas_ == ajustes_.tamanoPagina && Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
 

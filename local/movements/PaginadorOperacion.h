@@ -53,6 +53,8 @@ class PaginadorOperacion {
   // Adds the current result row (Funciones_Varias::DevuelvaColumna) to the grid and answers
   // its page key.
   std::function<QString()> agregueFila;
+  // Optional: called once the fetch's rows were added, for a screen that adds them in one batch.
+  std::function<void()> termineFilas;
 
   // First-page mode on, both page buttons hidden, the row laid out again (a change of number
   // or date, a reload, a transfer).

@@ -1,6 +1,8 @@
 #include "server/procedures/TenenciasCustodia.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "server/procedures/Parametros.h"
 
@@ -10,11 +12,39 @@ namespace {
 using servidor::ContextoProc;
 using servidor::Valor;
 
-// The page key of a CEMADETA row (alias `p`, "" for none) as Transact-SQL.
-std::string LlaveSql(OrdenTenencias orden, const std::string& p) {
-  const std::string conse = "right('000' + convert(varchar(3), " + p + "conse), 3)";
-  if (orden == OrdenTenencias::Traspaso) return p + "num_tit + " + conse + " + " + p + "num_cup + " + p + "num_amo";
-  return p + "num_tit + " + p + "num_amo + " + p + "num_cup + " + conse;
+// The fields of a page key in their order, with where each starts in the key's text.
+struct CampoLlave {
+  const char* columna;
+  std::size_t desde, largo;
+};
+const CampoLlave kLlaveTraspaso[] = {{"num_tit", 0, 12}, {"conse", 12, 3}, {"num_cup", 15, 12}, {"num_amo", 27, 12}};
+const CampoLlave kLlaveSalida[] = {{"num_tit", 0, 12}, {"num_amo", 12, 12}, {"num_cup", 24, 12}, {"conse", 36, 3}};
+const CampoLlave* Campos(OrdenTenencias orden) {
+  return orden == OrdenTenencias::Traspaso ? kLlaveTraspaso : kLlaveSalida;
+}
+
+// The key's fields as @_<nombre>1 … @_<nombre>4 (conse as a number).
+void FijeLlave(ContextoProc& c, const std::string& nombre, OrdenTenencias orden, const std::string& llave) {
+  for (int i = 0; i < 4; ++i) {
+    const CampoLlave& f = Campos(orden)[i];
+    const std::string parte = llave.size() > f.desde ? llave.substr(f.desde, f.largo) : std::string();
+    const bool numero = std::string_view(f.columna) == "conse";
+    c.FijeVariable("@_" + nombre + std::to_string(i + 1),
+                   numero ? Valor::DeEntero(std::atol(parte.c_str())) : Valor::DeTexto(parte));
+  }
+}
+
+// "The row's key <op> the key in @_<nombre>…", field by field: the index seeks the title and no
+// key text is built per row. `op` is ">", ">=" or "<=".
+std::string CompareLlave(OrdenTenencias orden, const std::string& p, const std::string& nombre, const std::string& op) {
+  const std::string estricto = op == "<=" ? "<" : ">";
+  auto var = [&](int i) { return "@_" + nombre + std::to_string(i + 1); };
+  std::string sql = p + Campos(orden)[3].columna + " " + op + " " + var(3);
+  for (int i = 2; i >= 0; --i) {
+    const std::string col = p + Campos(orden)[i].columna;
+    sql = "(" + col + " " + estricto + " " + var(i) + " or (" + col + " = " + var(i) + " and " + sql + "))";
+  }
+  return p + "num_tit " + (op == "<=" ? "<= " : ">= ") + var(0) + " and " + sql;
 }
 
 std::string OrdenSql(OrdenTenencias orden) {
@@ -139,16 +169,19 @@ bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& us
                     const std::string& fecOpe, const std::optional<std::string>& condicion, int direccion,
                     int maxRegistros, bool cuentaDestino) {
   FijeOperacion(c, numOpe, fecOpe, usuario);
-  c.FijeVariable("@_condicion", TextoONulo(condicion));
-  // Both keys open with the title: the title's bound lets a late page start at its title.
-  const std::string llave = LlaveSql(orden, "d.");
+  // Today read once, not once a row.
+  const auto hoy = c.Consulte("select convert(char(23), getdate(), 121)");
+  if (!hoy.ok) return false;
+  c.FijeVariable("@_hoy", Valor::DeTexto(hoy.Valor(0, 0)));
+  const bool conCondicion = condicion && !condicion->empty();
+  if (conCondicion) FijeLlave(c, "condicion", orden, *condicion);
   const std::string sql =
       "select top " + std::to_string(std::max(0, maxRegistros)) +
       " case when d.usu_mar = @_usuario then 'X' else '' end, d.num_tit, d.num_cup, d.num_amo, "
-      "right('000' + convert(varchar(3), d.conse), 3), d.val_fa, d.val_fa, convert(char(10), d.fec_ven, 103), "
+      "substring(convert(varchar(4), d.conse + 1000), 2, 3), d.val_fa, d.val_fa, convert(char(10), d.fec_ven, 103), "
       + std::string(cuentaDestino ? "isnull(t.cod_cta, '000'), isnull(t.cod_sub, '000'), " : "d.cod_cta, d.cod_sub, ") +
       "isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), "
-      "isnull(datediff(day, getdate(), d.fec_ven), 0), "
+      "isnull(datediff(day, @_hoy, d.fec_ven), 0), "
       "case when d.ind_gar = 'S' or u.pig_bol = 'S' then 'S' else 'N' end, "
       "case when d.ind_gar = 'S' or u.pig_dep = 'S' then 'S' else 'N' end, "
       "d.ind_blo, isnull(u.ope_sal, ''), case when d.usu_sal is null then 'N' else 'S' end "
@@ -156,9 +189,9 @@ bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& us
       (cuentaDestino ? "left join CEDETTRA t on t.num_ope = d.num_ope and t.fec_ope = d.fec_ope and t.num_tit = "
                        "d.num_tit and t.conse = d.conse and t.num_cup = d.num_cup and t.num_amo = d.num_amo "
                      : "") +
-      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and (@_condicion is null or "
-      "(d.num_tit >= substring(@_condicion, 1, 12) and " +
-      llave + (direccion == 1 ? " >= " : " > ") + "@_condicion)) order by " + OrdenSql(orden);
+      "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)" +
+      (conCondicion ? " and " + CompareLlave(orden, "d.", "condicion", direccion == 1 ? ">=" : ">") : std::string()) +
+      " order by " + OrdenSql(orden);
   return c.DevuelvaConsulta(sql);
 }
 
@@ -167,14 +200,16 @@ bool ApliqueMarcasPagina(ContextoProc& c, OrdenTenencias orden, const std::strin
                          const std::optional<std::string>& primero, const std::optional<std::string>& ultimo,
                          const std::vector<LlaveTenencia>& marcadas) {
   FijeOperacion(c, numOpe, fecOpe, usuario);
-  c.FijeVariable("@_primero", TextoONulo(primero));
-  c.FijeVariable("@_ultimo", TextoONulo(ultimo));
-  const std::string llave = LlaveSql(orden, "");
-  // The titles' bounds let the page be found by the key's prefix, not by a scan.
-  const std::string enPagina = std::string(kDeLaOperacion) +
-                               " and num_tit between isnull(substring(@_primero, 1, 12), '') and "
-                               "isnull(substring(@_ultimo, 1, 12), 'z') and (@_primero is null or " + llave +
-                               " >= @_primero) and (@_ultimo is null or " + llave + " <= @_ultimo)";
+  // A missing end of the page leaves that side open.
+  std::string enPagina = kDeLaOperacion;
+  if (primero && !primero->empty()) {
+    FijeLlave(c, "primero", orden, *primero);
+    enPagina += " and " + CompareLlave(orden, "", "primero", ">=");
+  }
+  if (ultimo && !ultimo->empty()) {
+    FijeLlave(c, "ultimo", orden, *ultimo);
+    enPagina += " and " + CompareLlave(orden, "", "ultimo", "<=");
+  }
   if (!c.Ejecute("update CEMADETA set usu_mar = null where usu_mar = @_usuario and " + enPagina)) return false;
   for (const LlaveTenencia& m : marcadas) {
     c.FijeVariable("@_tit", Valor::DeTexto(m.num_tit));

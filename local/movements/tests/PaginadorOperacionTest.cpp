@@ -128,6 +128,23 @@ TEST_F(Paginas, TheExtraRowAskedDecidesWhetherMorePagesFollow) {
   }
 }
 
+// A screen that adds its page in one batch is told once, after the page's rows and without
+// the extra row asked.
+TEST_F(Paginas, AScreenAddingItsPageInOneBatchIsToldOnceAfterTheRows) {
+  auto p = Paginador({100, ArmeHileras::Miembro::OrdenSalida, false});
+  std::vector<QString> lote;
+  std::vector<int> avisos;
+  p->agregueFila = [&lote] {
+    lote.push_back(Funciones_Varias::DevuelvaColumna(2));
+    return lote.back();
+  };
+  p->termineFilas = [&] { avisos.push_back(static_cast<int>(lote.size())); };
+  Responda(Titulos(0, 101));
+  ASSERT_TRUE(p->Cargue());
+  EXPECT_EQ(avisos, std::vector<int>{100});
+  EXPECT_EQ(p->FilasCargadas(), 100);
+}
+
 TEST_F(Paginas, GoingDownSendsThePageLeftsMarksAndKeysAndGoingUpAsksFromItsFirstKey) {
   auto p = Paginador({});
   Responda(Titulos(0, 101, 50));  // titles 0 and 50 come marked
