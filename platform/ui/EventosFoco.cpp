@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <vector>
 
+// Qt's record of a widget being taken down; exported by QtWidgets, declared here as its header
+// only names it as a friend.
+Q_WIDGETS_EXPORT QWidgetData* qt_qwidget_data(QWidget* widget);
+
 namespace plataforma {
 namespace {
 
@@ -27,6 +31,9 @@ class FiltroFoco : public QObject {
     const QEvent::Type tipo = evento->type();
     if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return false;
     if (devolviendo || !Cuenta(static_cast<QFocusEvent&>(*evento).reason())) return false;
+    // A control taken down with the focus in it is not left by the user: its form, whose
+    // members the handlers read, is already half gone.
+    if (qt_qwidget_data(control_)->in_destructor) return false;
     if (tipo == QEvent::FocusIn) {
       for (const auto& m : Copia(entradas)) m();
       return false;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 #include "platform/ui/EventosFoco.h"
 
@@ -173,6 +174,38 @@ TEST(EventosFoco, SalirDirectamente) {
     EXPECT_EQ(SalgaHacia(x, y), k.sale);
     EXPECT_EQ(s, k.sucesos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A form whose leave handler reads its own member: taken down with the focus in its box, the
+// handler must not run once the member is gone (the box's own destructor moves the focus).
+class FormaConMiembro : public QWidget {
+ public:
+  FormaConMiembro(int& salidas, QWidget* padre) : QWidget(padre), caja(new QLineEdit(this)), salidas_(salidas) {
+    plataforma::InstaleSalida(caja, [this] { salidas_ += *miembro; });
+  }
+  QLineEdit* caja;
+  std::unique_ptr<int> miembro = std::make_unique<int>(1);
+  int& salidas_;
+};
+
+TEST(EventosFoco, UnaFormaQueSeVaNoOyeSuPropiaSalida) {
+  int salidas = 0;
+  QWidget ventana;  // the main window the form lives in
+  auto* forma = new FormaConMiembro(salidas, &ventana);
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  forma->caja->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), forma->caja);
+  QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(forma->caja, &sale);
+  EXPECT_EQ(salidas, 1);
+  delete forma;
+  EXPECT_EQ(salidas, 1);
 }
 
 }  // namespace
