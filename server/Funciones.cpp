@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -759,6 +760,31 @@ FechaHora Ahora() {
 void FijeReloj(std::function<FechaHora()> reloj) {
   std::lock_guard<std::mutex> l(gRelojMutex);
   gReloj = std::move(reloj);
+}
+
+void FijeRelojDesde(const FechaHora& inicio) {
+  const long long base = MilisDe(inicio);
+  const auto arranque = std::chrono::steady_clock::now();
+  FijeReloj([base, arranque] {
+    const auto pasados = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - arranque);
+    return DeMilis(base + pasados.count());
+  });
+}
+
+namespace {
+std::atomic<int> gEsperaMaxima{0};
+}
+
+void FijeEsperaOcupada(sqlite3* db, int milisegundos) {
+  const int tope = gEsperaMaxima.load();
+  sqlite3_busy_timeout(db, tope > 0 && tope < milisegundos ? tope : milisegundos);
+}
+
+void FijeEsperaMaxima(int milisegundos) { gEsperaMaxima = milisegundos; }
+
+const char* Sincronia() {
+  static const char* const valor = std::getenv("VORTA_PRUEBAS_SIN_SYNC") ? "OFF" : "NORMAL";
+  return valor;
 }
 
 long long NuevoTimestamp() {

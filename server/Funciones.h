@@ -27,6 +27,26 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info);
 // getdate(): the machine's local time, or what a test set.
 FechaHora Ahora();
 void FijeReloj(std::function<FechaHora()> reloj);  // empty: the real clock again
+// A clock that reads `inicio` now and runs on as the real one does (tests on dated data).
+void FijeRelojDesde(const FechaHora& inicio);
+
+// A connection's wait for another's lock: `milisegundos`, at most what a test capped waits at.
+void FijeEsperaOcupada(sqlite3* db, int milisegundos);
+// Tests that run into a lock on purpose cap every wait at a few milliseconds; 0: no cap.
+void FijeEsperaMaxima(int milisegundos);
+// The cap while it lives: the waits set meanwhile (connections opened, time-outs set) keep it.
+class EsperaMaxima {
+ public:
+  explicit EsperaMaxima(int milisegundos) { FijeEsperaMaxima(milisegundos); }
+  ~EsperaMaxima() { FijeEsperaMaxima(0); }
+  EsperaMaxima(const EsperaMaxima&) = delete;
+  EsperaMaxima& operator=(const EsperaMaxima&) = delete;
+};
+
+// The databases' synchronous pragma: "NORMAL", or "OFF" when the environment variable
+// VORTA_PRUEBAS_SIN_SYNC is set (the tests' folders skip the disk sync of each commit; a killed
+// program still leaves nothing half written).
+const char* Sincronia();
 
 // A new row-version value: strictly increasing within the machine's writers.
 long long NuevoTimestamp();

@@ -27,8 +27,10 @@ struct Archivo {
     if (const int rc = sqlite3_open_v2(ruta.c_str(), &db, modo, nullptr); rc != SQLITE_OK)
       throw std::runtime_error("no se puede abrir " + ruta + " (" + sqlite3_errstr(rc) + ")");
     RegistreFunciones(db, nullptr);
-    sqlite3_busy_timeout(db, 30000);
-    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    FijeEsperaOcupada(db, 30000);
+    const std::string pragmas = std::string("PRAGMA journal_mode=DELETE; PRAGMA synchronous=") +
+                                (std::string_view(Sincronia()) == "OFF" ? "OFF" : "FULL");
+    sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
   }
   ~Archivo() { sqlite3_close_v2(db); }
   void Ejecute(const std::string& sql) {

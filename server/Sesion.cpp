@@ -473,17 +473,18 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     throw std::runtime_error("no se puede abrir " + ruta);
   RegistreFunciones(e_->db, &e_->info);
-  sqlite3_busy_timeout(e_->db, 20000);
+  FijeEsperaOcupada(e_->db, 20000);
   // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
   // their exclusive lock, and every new connection reads each file's schema when it starts)
-  sqlite3_exec(e_->db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL; PRAGMA recursive_triggers=OFF; "
-               "PRAGMA cache_spill=OFF;", nullptr, nullptr, nullptr);
+  const std::string pragmas = std::string("PRAGMA journal_mode=DELETE; PRAGMA synchronous=") + Sincronia() +
+                              "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
+  sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
   if (sqlite3_open_v2(ruta.c_str(), &e_->control, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(e_->control);
     sqlite3_close_v2(e_->db);
     throw std::runtime_error("no se puede abrir " + ruta);
   }
-  sqlite3_busy_timeout(e_->control, 20000);
+  FijeEsperaOcupada(e_->control, 20000);
   Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
@@ -531,8 +532,8 @@ const std::string& Sesion::BaseActual() const { return e_->info.base; }
 const std::string& Sesion::Login() const { return e_->info.login; }
 
 void Sesion::FijeTiempoEspera(int segundos) {
-  if (e_->db) sqlite3_busy_timeout(e_->db, segundos > 0 ? segundos * 1000 : 600000);
-  if (e_->control) sqlite3_busy_timeout(e_->control, segundos > 0 ? segundos * 1000 : 600000);
+  if (e_->db) FijeEsperaOcupada(e_->db, segundos > 0 ? segundos * 1000 : 600000);
+  if (e_->control) FijeEsperaOcupada(e_->control, segundos > 0 ? segundos * 1000 : 600000);
 }
 
 bool Sesion::EstaMuerta() {
@@ -591,7 +592,7 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
       if (r == SQLITE_DONE) {
         e.adjuntas.insert(n);
         // synchronous only: asking for the journal mode would wait for a writer of that file
-        const std::string p = "PRAGMA \"" + n + "\".synchronous=NORMAL;";
+        const std::string p = "PRAGMA \"" + n + "\".synchronous=" + Sincronia() + ";";
         sqlite3_exec(e.db, p.c_str(), nullptr, nullptr, nullptr);
       }
     }

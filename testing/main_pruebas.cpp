@@ -1,5 +1,6 @@
 // The test main: an offscreen QApplication with a private runtime folder, so screen tests run
-// on machines without a display and print nothing alarming.
+// on machines without a display and print nothing alarming. The stand-in server's databases of
+// the tests (and of the programs they start) skip the disk sync of each commit.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,6 +39,7 @@ bool EstaSilenciado(const QString& mensaje) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("VORTA_PRUEBAS_SIN_SYNC", "1");
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   gManejadorPrevio = qInstallMessageHandler(FiltreMensajesQt);

@@ -1,5 +1,5 @@
-// The lists' tests on the demo data: one demo data folder per suite, and a login as one of its
-// users with the command line the main window would hand on.
+// The lists' tests on the demo data: a copy of the demo data for each test, and a login as one
+// of its users with the command line the main window would hand on.
 #pragma once
 
 #include "foundation/Globales.h"
@@ -15,7 +15,7 @@ class EntornoListasDemo : public ConDatosDemo<EntornoFundacion> {
  protected:
   void TearDown() override {
     Desconecte();
-    EntornoFundacion::TearDown();
+    ConDatosDemo::TearDown();
   }
   void Ingrese(const char* codigo, const char* compania, const char* tipo) {
     Desconecte();

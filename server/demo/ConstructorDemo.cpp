@@ -84,7 +84,7 @@ Salud ReviseBase(const fs::path& archivo, const std::string& consultaPropia, con
     return Salud::Danada;
   }
   RegistreFunciones(db, nullptr);  // indexes and views name the server's collation
-  sqlite3_busy_timeout(db, kEsperaOcupada);
+  FijeEsperaOcupada(db, kEsperaOcupada);
   Salud salud = Salud::Sana;
   std::string valor;
   int rc = Consulte(db, "PRAGMA quick_check(1)", valor);
@@ -228,7 +228,7 @@ std::string ProgramasVivos(const fs::path& carpeta) {
   std::string vivos;
   if (sqlite3_open_v2((carpeta / "master.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     RegistreFunciones(db, nullptr);
-    sqlite3_busy_timeout(db, kEsperaOcupada);
+    FijeEsperaOcupada(db, kEsperaOcupada);
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT trim(program_name), kpid FROM sysprocesses WHERE tsql_vivo(kpid) = 1 ORDER BY spid",
                                 -1, &st, nullptr);

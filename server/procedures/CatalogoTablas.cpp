@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "server/Funciones.h"
+
 namespace procedimientos {
 
 namespace {
@@ -53,7 +55,7 @@ void LeaBase(servidor::Servidor& srv, const std::string& base, std::vector<Tabla
     return;
   }
   Bd db(crudo, &sqlite3_close);
-  sqlite3_busy_timeout(db.get(), 5000);
+  servidor::FijeEsperaOcupada(db.get(), 5000);
   auto st = Prepare(db.get(), "select tabla, columna, tipo, identidad from _tsql_columnas order by tabla, orden");
   if (!st) return;
   std::vector<TablaMantenimiento> leidas;

@@ -3,6 +3,7 @@
 // last batch.
 #include <gtest/gtest.h>
 
+#include "server/Funciones.h"
 #include "server/tests/Fixture.h"
 
 using namespace servidor;
@@ -99,6 +100,7 @@ TEST(TransaccionesGlobales, LaEscrituraDeUnaBaseNoDetieneLaDeOtra) {
 }
 
 TEST(TransaccionesGlobales, OcupadoDentroDeUnaTransaccionConservaLoAnterior) {
+  const EsperaMaxima espera(20);  // neither session sits out its time-out for real
   auto srv = pruebas_servidor::CreeServidorFixture("tran_ocupado");
   auto a = srv->SesionAdministrador("marbo");
   auto b = srv->SesionAdministrador("marbo");

@@ -9,6 +9,7 @@
 #include "EntornoConsola.h"
 #include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
+#include "shell/tests/DatosDemo.h"
 #include "testing/SinPermisos.h"
 
 namespace {
@@ -31,10 +32,11 @@ QStringList Contenido(const QString& carpeta) {
 
 class ArranqueDemo : public pruebas::EntornoConsola {
  protected:
-  // The good folder, built once for the suite.
+  // The good folder, a copy of the demo data made once for the suite.
   static QString Buena() {
     if (!buena_) {
       buena_ = new QTemporaryDir;
+      EXPECT_TRUE(pruebas::CopieCarpetaDatos(pruebas::PlantillaDemo(), buena_->path()));
       servidor::Servidor::Abra(buena_->path().toStdString())->FijeCostoClaves(true);
       EXPECT_EQ(ServidorDemo::Prepare(buena_->path()), QString());
     }

@@ -1,5 +1,5 @@
-// The fixture of the tests on the demo data of the embedded server: one data folder built for
-// the whole suite, the settings file naming the local server, and the shared connection and the
+// The fixture of the tests on the demo data of the embedded server: a copy of the demo data for
+// each test, the settings file naming the local server, and the shared connection and the
 // menu openers forgotten after each test. A test logs in as a user would and opens its screens
 // from their menu items.
 #pragma once
@@ -23,7 +23,7 @@ namespace pruebas {
 class EntornoDemo : public ConDatosDemo<EntornoConsola> {
  protected:
   void SetUp() override {
-    EntornoConsola::SetUp();
+    ConDatosDemo::SetUp();
     EscribaSistemasIni("[sistemas]\nserver=(local)\nServidorBolsa=BOLSA\nServidorDeposito=DEPOSITO\n"
                        "Compañía1=KTL Kastelia\nBasedatos1=custodia\n");
     ModUtil::FijeConexionCompartida(nullptr);
@@ -33,7 +33,7 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     AbridoresMenu::OlvideTodos();
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     ModUtil::FijeConexionCompartida(nullptr);
-    EntornoConsola::TearDown();
+    ConDatosDemo::TearDown();
   }
 
   // The user logged in through the login form (password "clave1") and the main window loaded.

@@ -71,7 +71,7 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   EXPECT_TRUE(v.windowTitle().contains(QRegularExpression(" KTL\\d\\d$"))) << v.windowTitle().toStdString();
   EXPECT_EQ(v.Panel(1)->text(), "RUZAD");
   EXPECT_EQ(v.Panel(2)->text(), "APROBADO");
-  EXPECT_EQ(v.Panel(3)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(v.Panel(3)->text(), pruebas::DiaServidor().toString("dd/MM/yyyy"));
   // The approver's profile grants repo screens; none of them has an opener yet, so only the
   // contributions item, which opens nothing by design, is enabled besides the system items.
   EXPECT_EQ(Activos(v), (QStringList{"mnuRECONGAR", "mnusis_conexion", "mnusis_contraseña", "mnusis_salir",

@@ -69,7 +69,7 @@ class InstruccionesDemo : public pruebas::EntornoDemo {
     ModUtil::CanceleResultados();
     return v;
   }
-  static QString Fecha(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+  static QString Fecha(int dias) { return pruebas::DiaServidor().addDays(dias).toString("dd/MM/yyyy"); }
 
 };
 

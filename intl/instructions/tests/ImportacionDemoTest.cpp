@@ -57,7 +57,7 @@ class ImpresionEImportacionDemo : public pruebas::EntornoDemo {
     ModUtil::CanceleResultados();
     return v;
   }
-  static QString Fecha(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+  static QString Fecha(int dias) { return pruebas::DiaServidor().addDays(dias).toString("dd/MM/yyyy"); }
 
   pruebas::DocumentosGuionados documentos_;
 };

@@ -83,7 +83,7 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
 
   // Its value group, the schedule completed by the server; three titles, one removed. It
   // matures on the first of a month two years on, so it pays four coupons on any day.
-  const QDate primero(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+  const QDate primero(pruebas::DiaServidor().year(), pruebas::DiaServidor().month(), 1);
   const QDate vence = primero.addMonths(24);
   QString pago, proximo, pagos;
   int titulos = -1, quedan = -1;

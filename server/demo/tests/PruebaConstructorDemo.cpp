@@ -181,6 +181,7 @@ TEST_F(ConstructorDemo, TheCheckRefusesEveryHalfBuiltOrDamagedFolder) {
 }
 
 TEST_F(ConstructorDemo, ADatabaseAnotherProgramHoldsBusyIsNotDamage) {
+  const servidor::EsperaMaxima espera(20);  // the wait for the other program, cut short
   const fs::path carpeta = Construida();
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open((carpeta / "marbo.db").c_str(), &otro), SQLITE_OK);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "server/Funciones.h"
+#include "server/demo/FechasDemo.h"
 #include "server/procedures/Registro.h"
 
 namespace pruebas {
@@ -23,6 +25,9 @@ fs::path CarpetaNueva() {
 }  // namespace
 
 CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
+  servidor::FechaHora hoy = servidor::kHoyDemo;  // the day the demo scripts are written for
+  hoy.hora = 10;
+  servidor::FijeRelojDesde(hoy);
   fs::create_directories(ruta_);
   servidor_ = servidor::Servidor::Abra(ruta_.string());
   servidor_->FijeCostoClaves(true);
@@ -36,6 +41,7 @@ CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
 }
 
 CarpetaServidorPrueba::~CarpetaServidorPrueba() {
+  servidor::FijeReloj({});
   servidor_.reset();
   std::error_code ignorado;
   fs::remove_all(ruta_, ignorado);

@@ -1,5 +1,6 @@
 // A fresh data folder of the stand-in server for tests: every schema and demo script loaded,
-// the shared procedures registered; removed when the test is done.
+// the shared procedures registered, the server's clock on the demo's day; removed when the test
+// is done.
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 
 #include "platform/db/FabricaConexiones.h"
 #include "platform/db/embebida/ConexionEmbebida.h"
+#include "server/Funciones.h"
 #include "server/tests/Fixture.h"
 
 using namespace plataforma;
@@ -297,6 +298,7 @@ TEST_F(Embebida, ClavesSoloDelAdministrador) {
 }
 
 TEST_F(Embebida, BaseOcupadaConReintento) {
+  const servidor::EsperaMaxima espera(20);  // the time-out of a second, cut short
   Registro r;
   auto a = Abra("ANA", "clave1", r);
   ASSERT_TRUE(a->Conecte());
@@ -314,6 +316,7 @@ TEST_F(Embebida, BaseOcupadaConReintento) {
 }
 
 TEST_F(Embebida, BaseOcupadaIgnorada) {
+  const servidor::EsperaMaxima espera(20);  // the time-out of a second, cut short
   Registro r;
   auto a = Abra("ANA", "clave1", r);
   ASSERT_TRUE(a->Conecte());
@@ -332,6 +335,7 @@ TEST_F(Embebida, BaseOcupadaIgnorada) {
 }
 
 TEST_F(Embebida, BaseOcupadaAbortada) {
+  const servidor::EsperaMaxima espera(20);  // the time-out of a second, cut short
   Registro r;
   auto a = Abra("ANA", "clave1", r);
   ASSERT_TRUE(a->Conecte());
