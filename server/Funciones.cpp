@@ -766,8 +766,8 @@ void FijeRelojDesde(const FechaHora& inicio) {
   const long long base = MilisDe(inicio);
   const auto arranque = std::chrono::steady_clock::now();
   FijeReloj([base, arranque] {
-    const auto pasados = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - arranque);
-    return DeMilis(base + pasados.count());
+    const auto pasados = std::chrono::steady_clock::now() - arranque;
+    return DeMilis(base + std::chrono::duration_cast<std::chrono::milliseconds>(pasados).count());
   });
 }
 
