@@ -27,6 +27,8 @@
 
 #include "apps/vorta/PantallasVorta.h"
 #include "intl/instructions/CIINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
+#include "intl/instructions/CIPRASIIVE.h"
 #include "intl/instructions/CIPRASTI.h"
 #include "local/capture/CEAMOCON.h"
 #include "local/capture/CECUPCON.h"
@@ -97,6 +99,8 @@ const Dialogo kDialogos[] = {
        d->LleneImportadas();
        return std::unique_ptr<QDialog>(std::move(d));
      }},
+    {"CIPRASIICO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIICO>()); }},
+    {"CIPRASIIVE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIIVE>()); }},
     {"CEDENOMI",
      [](QWidget& base) {
        return std::unique_ptr<QDialog>(std::make_unique<CEDENOMI>(dynamic_cast<CEMODPEN&>(base)));
