@@ -1,4 +1,4 @@
-# vorta_prueba(NOMBRE SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# vorta_prueba(NOMBRE SOURCES a.cpp b.cpp LIBS lib1 lib2 [MAIN pruebas_main_oficina])
 # One GoogleTest executable per folder's tests, run offscreen through the shared test main.
 # ctest lists one entry per suite ("Suite.* (program)"), found when ctest runs like gtest_discover_tests
 # does: a suite's tests share one process, which saves a start-up per test. Each entry is
@@ -9,9 +9,12 @@ set(VORTA_DESCUBRA_SUITES ${CMAKE_CURRENT_LIST_DIR}/DescubraSuites.cmake)
 set(VORTA_PLANTILLA_DEMO ${CMAKE_BINARY_DIR}/pruebas-demo)
 
 function(vorta_prueba nombre)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_MAIN)
+    set(P_MAIN pruebas_main)
+  endif()
   add_executable(${nombre} ${P_SOURCES})
-  target_link_libraries(${nombre} PRIVATE ${P_LIBS} pruebas_main)
+  target_link_libraries(${nombre} PRIVATE ${P_LIBS} ${P_MAIN})
   file(RELATIVE_PATH carpeta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" carpeta "${carpeta}")
   set(entorno "QT_QPA_PLATFORM=offscreen")

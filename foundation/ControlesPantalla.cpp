@@ -4,6 +4,7 @@
 
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/ImagenesTeclas.h"
 
 plataforma::BarraHerramientas* CreeBarra(QWidget* padre, const char* nombre, std::span<const BotonPantalla> botones,
                                          plataforma::ListaImagenes* imagenes) {
@@ -11,8 +12,8 @@ plataforma::BarraHerramientas* CreeBarra(QWidget* padre, const char* nombre, std
   barra->setObjectName(QString::fromLatin1(nombre));
   for (const BotonPantalla& b : botones) barra->AgregueBoton(QString::fromUtf8(b.clave), QString::fromUtf8(b.ayuda));
   if (imagenes) {
-    imagenes->Agregue(QStringLiteral("ver"), QIcon());
-    imagenes->Agregue(QStringLiteral("nover"), QIcon());
+    imagenes->Agregue(QStringLiteral("ver"), plataforma::ImagenTecla(QStringLiteral("ver")));
+    imagenes->Agregue(QStringLiteral("nover"), plataforma::ImagenTecla(QStringLiteral("nover")));
   }
   return barra;
 }

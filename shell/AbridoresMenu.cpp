@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <map>
 
+#include "platform/ui/TamanoVentana.h"
+
 namespace AbridoresMenu {
 namespace {
 
@@ -68,7 +70,8 @@ const Abridor* Busque(const QString& item) {
 void OlvideTodos() { Tabla().clear(); }
 
 void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
-  // The child window takes the screen's size hint; a size the screen was given is kept.
+  // The child window takes the screen's size hint, or the size the screen was given when that is
+  // larger, within the desktop; it grows when the screen shows more.
   const bool conTamano = pantalla->testAttribute(Qt::WA_Resized);
   const QSize tamano = pantalla->size();
   // A dialog that finishes, or a screen that closes itself, only hides inside a child window:
@@ -78,6 +81,8 @@ void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
   QObject::connect(pantalla, &QObject::destroyed, marco, &QObject::deleteLater);
   marco->show();
   if (conTamano) marco->resize(tamano + marco->size() - pantalla->size());
+  plataforma::AjusteAlContenido(marco);
+  plataforma::CrezcaConContenido(marco, pantalla);
   escritorio.setActiveSubWindow(marco);
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <cstdlib>
@@ -38,9 +39,19 @@ bool EstaSilenciado(const QString& mensaje) {
 }  // namespace pruebas
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("VORTA_PRUEBAS_SIN_SYNC", "1");
   QTemporaryDir runtime;
+#ifdef PANTALLA_OFICINA
+  const QString pantalla = runtime.filePath(QStringLiteral("pantalla.json"));
+  QFile archivo(pantalla);
+  if (archivo.open(QIODevice::WriteOnly))
+    archivo.write(R"({"screens": [{"name": "oficina", "x": 0, "y": 0, "width": 1280, "height": 800,)"
+                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  archivo.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pantalla.toUtf8());
+#else
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   gManejadorPrevio = qInstallMessageHandler(FiltreMensajesQt);
   QApplication app(argc, argv);

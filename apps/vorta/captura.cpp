@@ -1,10 +1,17 @@
-// Takes the picture of VORTA's main window that the README shows: the program starts on a fresh
-// demo server, logs in automatically as a demo user and saves its main window as a PNG file.
-// Run it under a display (scripts/captura-principal uses Xvfb).
+// Takes the picture of VORTA that the README shows: the program starts on a fresh demo server,
+// logs in automatically as a demo user, opens the instruction screen from its menu item, searches
+// the demo instructions and saves the main window as a PNG file. Run it under a display
+// (scripts/captura-principal uses Xvfb).
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include "apps/vorta/PantallasVorta.h"
+#include "intl/instructions/CIMAINSTRU.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
 #include "platform/os/Carpetas.h"
@@ -13,6 +20,23 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/Programa.h"
 #include "shell/ServidorDemo.h"
+
+namespace {
+
+// The instruction screen with the demo rows found, the first one shown in its fields.
+void MuestreInstrucciones(MNUCUSTO& ventana) {
+  QAction* item = ventana.findChild<QAction*>(QStringLiteral("mnuCIMAINST"));
+  if (!item || !item->isEnabled()) return;
+  item->trigger();
+  QMdiSubWindow* marco = ventana.Escritorio->activeSubWindow();
+  auto* pantalla = marco ? dynamic_cast<CIMAINSTRU*>(marco->widget()) : nullptr;
+  if (!pantalla) return;
+  for (int vez = 0; vez < 2; ++vez) pantalla->BarraMenu->Boton(QStringLiteral("buscar"))->trigger();
+  if (pantalla->Instrucciones->CantidadFilas() > 0) pantalla->Instrucciones->FijeFilaActual(0, 0);
+  marco->move(0, 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,9 +52,10 @@ int main(int argc, char** argv) {
   PantallasVorta::Registre();
   MNUCUSTO ventana;
   ventana.Cargue();
-  ventana.resize(1100, 640);
+  ventana.resize(1280, 800);
   ventana.show();
-  QTimer::singleShot(1500, &ventana, [&] {
+  QTimer::singleShot(300, &ventana, [&] { MuestreInstrucciones(ventana); });
+  QTimer::singleShot(2500, &ventana, [&] {
     const bool guardada = ventana.grab().save(destino);
     ModUtil::CierreConexionCompartida();
     std::exit(guardada ? 0 : 1);

@@ -123,14 +123,15 @@ void CIMATRADIR::ConstruyaControles() {
   txNombreSucRec = Caja("txNombreSucRec", "");
   coMotivo = Lista("coMotivo", "Motivo Traspaso", {});
   txComentario = Caja("txComentario", "Nota");
-  veBolsa = new QCheckBox(QStringLiteral("Ingreso por bolsa"), rejilla_);
-  veBolsa->setObjectName(QStringLiteral("veBolsa"));
-  rejilla->addWidget(veBolsa, cajas_ / kCajasPorFila + 1, 0, 1, 2);
   txEstado = Caja("txEstado", "");
   txOrigen = Caja("txOrigen", "");
   txTimestamp = Caja("txTimestamp", "");
   txMotivo = Caja("txMotivo", "");
   for (QLineEdit* oculta : {txEstado, txOrigen, txTimestamp, txMotivo}) oculta->hide();
+  // Below the cells of the hidden boxes, whose empty labels it would otherwise cover.
+  veBolsa = new QCheckBox(QStringLiteral("Ingreso por bolsa"), rejilla_);
+  veBolsa->setObjectName(QStringLiteral("veBolsa"));
+  rejilla->addWidget(veBolsa, (cajas_ + kCajasPorFila - 1) / kCajasPorFila, 0, 1, 2);
 
   Traspasos = new plataforma::Cuadricula(this);
   Traspasos->setObjectName(QStringLiteral("Traspasos"));

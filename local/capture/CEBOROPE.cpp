@@ -52,9 +52,9 @@ CEBOROPE::CEBOROPE(QWidget* padre) : QWidget(padre) {
   auto* g = new QGridLayout(this);
   Seleccion = new SeleccionEntregas(Ajustes(), this);
   g->addWidget(Seleccion, 0, 0, 1, 3);
-  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", QStyle::SP_BrowserReload);
-  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", "aceptar", "Ejecutar");
+  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla");
+  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", "salir", "Salir");
   g->addWidget(CmdAceptar, 1, 0), g->addWidget(CmdReiniciar, 1, 1), g->addWidget(CmdSalir, 1, 2);
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdReiniciar, &QPushButton::clicked, this, [this] { LimpiePantalla(); });

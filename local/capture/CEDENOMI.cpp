@@ -18,6 +18,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
 #include "local/capture/CEMODPEN.h"
+#include "local/capture/ControlesCaptura.h"
 #include "local/capture/GlobalesTitulos.h"
 #include "local/capture/ReglasOperacion.h"
 #include "picklists/CICDCUSTOD.h"
@@ -48,12 +49,6 @@ NumeroDecimal Producto(const QString& cantidad, const QString& valor) {
   return Valor(cantidad).Redondeado(0) * Valor(valor).Redondeado(2);
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  return b;
-}
 
 QLineEdit* Oculta(QWidget* padre, const char* nombre) {
   auto* c = new QLineEdit(padre);
@@ -115,11 +110,11 @@ void CEDENOMI::Construya() {
   }
   g->addWidget(Label1, 3, 0), g->addWidget(digitado, 3, 1), g->addWidget(Label4, 3, 2), g->addWidget(Label2, 3, 3);
   auto* botones = new QHBoxLayout;
-  Cmdacepta = Boton(this, "Cmdacepta", QStyle::SP_DialogApplyButton);
-  CmdRefrescar = Boton(this, "CmdRefrescar", QStyle::SP_BrowserReload);
-  Cmdreini = Boton(this, "Cmdreini", QStyle::SP_DialogResetButton);
-  cmdborra_lin = Boton(this, "cmdborra_lin", QStyle::SP_TrashIcon);
-  Cmdsalir = Boton(this, "Cmdsalir", QStyle::SP_DialogCloseButton);
+  Cmdacepta = ControlesCaptura::Boton(this, "Cmdacepta", "aceptar", "Aceptar las denominaciones");
+  CmdRefrescar = ControlesCaptura::Boton(this, "CmdRefrescar", "refrescar", "Cargar de nuevo");
+  Cmdreini = ControlesCaptura::Boton(this, "Cmdreini", "limpiar", "Empezar de nuevo");
+  cmdborra_lin = ControlesCaptura::Boton(this, "cmdborra_lin", "borrar", "Borrar la línea actual");
+  Cmdsalir = ControlesCaptura::Boton(this, "Cmdsalir", "salir", "Salir");
   for (auto* b : {Cmdacepta, CmdRefrescar, Cmdreini, cmdborra_lin, Cmdsalir}) botones->addWidget(b);
   g->addLayout(botones, 4, 0, 1, 4);
   tmpCustodia = Oculta(this, "tmpCustodia");

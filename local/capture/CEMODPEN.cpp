@@ -178,10 +178,10 @@ void CEMODPEN::Construya() {
   par(lblGarantia, txtGar_Recompra, 0), par(lblDias, txtDias_Rec, 2), ++fila;
 
   auto* botones = new QHBoxLayout;
-  CmdAceptar = Boton(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdBorrar = Boton(this, "CmdBorrar", QStyle::SP_TrashIcon);
-  CmdReiniciar = Boton(this, "CmdReiniciar", QStyle::SP_BrowserReload);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aceptar la operación");
+  CmdBorrar = Boton(this, "CmdBorrar", "borrar", "Borrar la operación");
+  CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
   for (auto* b : {CmdAceptar, CmdBorrar, CmdReiniciar, CmdSalir}) botones->addWidget(b);
   g->addLayout(botones, fila, 0, 1, 6);
 

@@ -63,9 +63,9 @@ CERETITU::CERETITU(QWidget* padre) : QDialog(padre) {
   AMBAS = Opcion(impresion, "AMBAS", "Ambos", true);
   g->addWidget(mercado, 1, 0), g->addWidget(impresion, 1, 1);
   auto* botones = new QHBoxLayout;
-  cmdimprime = Boton(this, "cmdimprime", QStyle::SP_FileDialogDetailedView);
-  cmdvisualizar = Boton(this, "cmdvisualizar", QStyle::SP_FileDialogContentsView);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  cmdimprime = Boton(this, "cmdimprime", "imprimir", "Imprimir el informe");
+  cmdvisualizar = Boton(this, "cmdvisualizar", "visualizar", "Ver el informe en pantalla");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
   botones->addWidget(cmdimprime), botones->addWidget(cmdvisualizar), botones->addWidget(CmdSalir);
   g->addLayout(botones, 2, 0, 1, 2);
   connect(Entidad->depositante, &QRadioButton::clicked, this, [this] {

@@ -31,6 +31,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
+using ControlesCaptura::Boton;
 using ControlesCaptura::Caja;
 using ControlesCaptura::Marco;
 using ControlesCaptura::Opcion;
@@ -45,11 +46,6 @@ constexpr int kCentesimasAmortizacion[60] = {
     143, 147, 150, 154, 158, 162, 166, 170, 174, 178, 182, 187, 191, 196, 201, 206, 211, 216, 221, 227,
     232, 238, 244, 250, 256, 262, 269, 275, 282, 289, 296, 303, 311, 318, 326, 334, 342, 351, 359, 369};
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const char* ayuda, QStyle::StandardPixmap imagen) {
-  QPushButton* b = ControlesCaptura::Boton(padre, nombre, imagen);
-  b->setToolTip(QString::fromUtf8(ayuda));
-  return b;
-}
 
 QLineEdit* Muestra(QWidget* padre, const char* nombre) {
   QLineEdit* c = Caja(padre, nombre, 0);
@@ -130,17 +126,17 @@ void CETITULO::ConstruyaEncabezado(QGridLayout* g) {
 
 void CETITULO::ConstruyaBotones(QGridLayout* g) {
   auto* fila = new QHBoxLayout;
-  CmdAceptar = Boton(this, "CmdAceptar", "Aceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = Boton(this, "CmdReiniciar", "Limpiar", QStyle::SP_DialogResetButton);
-  CmdImprimir = Boton(this, "CmdImprimir", "Reporte de titulos y cupones digitados", QStyle::SP_FileDialogDetailedView);
-  CmdSalir = Boton(this, "CmdSalir", "Salir", QStyle::SP_DialogCloseButton);
-  BORRA_LINEA = Boton(this, "BORRA_LINEA", "Borra linea especifica en cupones", QStyle::SP_DialogDiscardButton);
-  BORRA_TODO = Boton(this, "BORRA_TODO", "Borra el titulo y los cupones", QStyle::SP_TrashIcon);
-  BORRA_AMORT = Boton(this, "BORRA_AMORT", "Borra linea especifica de amortizaciones", QStyle::SP_DialogNoButton);
-  MONTOS = Boton(this, "MONTOS", "Asigna montos a cupones", QStyle::SP_ArrowDown);
-  CONSECUTIVOS = Boton(this, "CONSECUTIVOS", "Incluye cupones consecutivos", QStyle::SP_FileDialogListView);
-  Titucupones = Boton(this, "Titucupones", "Incluye titulos con cupones consecutivos", QStyle::SP_FileDialogContentsView);
-  Titulos = Boton(this, "Titulos", "Incluye titulos y cupones  consecutivos", QStyle::SP_FileDialogNewFolder);
+  CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aceptar");
+  CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar");
+  CmdImprimir = Boton(this, "CmdImprimir", "imprimir", "Reporte de titulos y cupones digitados");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
+  BORRA_LINEA = Boton(this, "BORRA_LINEA", "borrar", "Borra linea especifica en cupones");
+  BORRA_TODO = Boton(this, "BORRA_TODO", "borrar_todo", "Borra el titulo y los cupones");
+  BORRA_AMORT = Boton(this, "BORRA_AMORT", "borrar_otra", "Borra linea especifica de amortizaciones");
+  MONTOS = Boton(this, "MONTOS", "montos", "Asigna montos a cupones");
+  CONSECUTIVOS = Boton(this, "CONSECUTIVOS", "consecutivos", "Incluye cupones consecutivos");
+  Titucupones = Boton(this, "Titucupones", "titulos_cupones", "Incluye titulos con cupones consecutivos");
+  Titulos = Boton(this, "Titulos", "titulos", "Incluye titulos y cupones  consecutivos");
   for (QPushButton* b : {CmdAceptar, CmdReiniciar, CmdImprimir, CmdSalir, BORRA_LINEA, BORRA_TODO, BORRA_AMORT, MONTOS,
                          CONSECUTIVOS, Titucupones, Titulos})
     fila->addWidget(b);

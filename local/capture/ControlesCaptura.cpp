@@ -9,6 +9,7 @@
 
 #include "foundation/Funciones_Varias_Controles.h"
 #include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/ImagenesTeclas.h"
 
 namespace ControlesCaptura {
 
@@ -41,15 +42,14 @@ QCheckBox* Casilla(QGroupBox* grupo, const char* nombre, const char* texto) {
   return c;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  auto* b = new QPushButton(padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setIcon(padre->style()->standardIcon(imagen));
-  return b;
+QPushButton* Boton(QWidget* padre, const char* nombre, const char* clave, const char* ayuda, const char* leyenda) {
+  return plataforma::BotonImagen(padre, QLatin1String(nombre), QLatin1String(clave), QString::fromUtf8(leyenda),
+                                 QString::fromUtf8(ayuda));
 }
 
-QPushButton* BotonConTab(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen) {
-  QPushButton* b = Boton(padre, nombre, imagen);
+QPushButton* BotonConTab(QWidget* padre, const char* nombre, const char* clave, const char* ayuda,
+                         const char* leyenda) {
+  QPushButton* b = Boton(padre, nombre, clave, ayuda, leyenda);
   plataforma::InstaleFiltroTeclas(b, [b](int& t) { Funciones_Varias::AvanceConEnter(b, t); });
   return b;
 }

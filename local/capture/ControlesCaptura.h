@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QString>
-#include <QStyle>
 
 class QCheckBox;
 class QGroupBox;
@@ -20,9 +19,13 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, int largo);
 QGroupBox* Marco(QWidget* padre, const char* nombre, const char* titulo);
 QRadioButton* Opcion(QGroupBox* grupo, const char* nombre, const char* texto, bool elegida = false);
 QCheckBox* Casilla(QGroupBox* grupo, const char* nombre, const char* texto);
-QPushButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen);
-// A button that Enter leaves as Tab does.
-QPushButton* BotonConTab(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen);
+// A picture button: the picture of its job's key ("aceptar", "salir" ... of
+// plataforma::ImagenTecla), the tooltip saying what it does and the caption when there is one.
+QPushButton* Boton(QWidget* padre, const char* nombre, const char* clave, const char* ayuda,
+                   const char* leyenda = "");
+// A picture button that Enter leaves as Tab does.
+QPushButton* BotonConTab(QWidget* padre, const char* nombre, const char* clave, const char* ayuda,
+                         const char* leyenda = "");
 
 template <class Etiqueta = QLabel>
 Etiqueta* Rotulo(QWidget* padre, const char* nombre, const char* texto) {

@@ -109,15 +109,15 @@ void CEAPRENT::CreeControles() {
   total->addWidget(Label1), total->addWidget(txtTotal);
   g->addLayout(total, 3, 1);
   auto* botones = new QHBoxLayout;
-  CmdAceptar = Boton(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdBorrar = Boton(this, "CmdBorrar", QStyle::SP_DialogDiscardButton);
-  CmdBolin = Boton(this, "CmdBolin", QStyle::SP_TrashIcon);
-  CmdBotod = Boton(this, "CmdBotod", QStyle::SP_DialogResetButton);
-  CmdRefrescar = Boton(this, "CmdRefrescar", QStyle::SP_BrowserReload);
-  CmdReiniciar = Boton(this, "CmdReiniciar", QStyle::SP_FileIcon);
-  cmdImpresora = Boton(this, "cmdImpresora", QStyle::SP_FileDialogDetailedView);
-  cmdVisualizar = Boton(this, "cmdVisualizar", QStyle::SP_FileDialogContentsView);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aprobar el título escogido", "Aceptar");
+  CmdBorrar = Boton(this, "CmdBorrar", "anular", "Rechazar la operación escogida");
+  CmdBolin = Boton(this, "CmdBolin", "borrar", "Borrar la cuenta actual", "Borra línea");
+  CmdBotod = Boton(this, "CmdBotod", "limpiar", "Cargar de nuevo la distribución del título", "Borra todo");
+  CmdRefrescar = Boton(this, "CmdRefrescar", "refrescar", "Cargar de nuevo las operaciones", "Refrescar");
+  CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
+  cmdImpresora = Boton(this, "cmdImpresora", "imprimir", "Imprimir la carta de entrega");
+  cmdVisualizar = Boton(this, "cmdVisualizar", "visualizar", "Ver la carta de entrega en pantalla");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir", "Salir");
   const std::pair<QPushButton*, const char*> rotulos[] = {
       {CmdAceptar, "Aceptar"}, {CmdBolin, "Borra línea"}, {CmdBotod, "Borra todo"},
       {CmdRefrescar, "Refrescar"}, {CmdReiniciar, "Limpiar"}, {CmdSalir, "Salir"}};

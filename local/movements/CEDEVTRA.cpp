@@ -30,12 +30,13 @@ CEDEVTRA::CEDEVTRA(QWidget* padre) : QDialog(padre) {
   g->addWidget(Rotulo(this, "lblfec_ope", "Fecha Operación"), 1, 0), g->addWidget(txtfec_ope, 1, 1);
   g->addWidget(Rotulo(this, "Label3", "Observación"), 2, 0), g->addWidget(txtobserva, 2, 1);
   auto* botones = new QHBoxLayout;
-  CmdAceptar = Boton(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = Boton(this, "CmdReiniciar", QStyle::SP_BrowserReload);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aceptar la devolución");
+  CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar la observación");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
   cmdrelleno = new QPushButton(this);
   cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
   cmdrelleno->setEnabled(false);
+  cmdrelleno->setFlat(true);
   for (QPushButton* b : {CmdAceptar, CmdReiniciar, CmdSalir}) botones->addWidget(b);
   botones->addWidget(cmdrelleno, 1);
   g->addLayout(botones, 3, 0, 1, 2);

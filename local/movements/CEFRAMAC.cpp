@@ -1,5 +1,6 @@
 #include "local/movements/CEFRAMAC.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -53,10 +54,10 @@ QString Precio(const QString& texto) {
   return r;
 }
 
-QPushButton* BotonFila(QWidget* padre, const char* nombre, const char* texto) {
-  auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-  b->setObjectName(QLatin1String(nombre));
-  b->setFixedWidth(kPaso);
+// A button of the paged row: at least one 600-twip step wide, wider when its caption needs it.
+QPushButton* BotonFila(QWidget* padre, const char* nombre, const char* clave, const char* ayuda, const char* texto) {
+  QPushButton* b = ControlesCaptura::Boton(padre, nombre, clave, ayuda, texto);
+  b->setFixedWidth(std::max(kPaso, b->sizeHint().width()));
   return b;
 }
 
@@ -126,25 +127,24 @@ void CEFRAMAC::CreeControles() {
   auto* cuentas = new QHBoxLayout;
   cuentas->addWidget(OBSERVGRID);
   auto* botonesCuentas = new QVBoxLayout;
-  CmdBolin = ControlesCaptura::Boton(this, "CmdBolin", QStyle::SP_TrashIcon);
-  CmdBotod = ControlesCaptura::Boton(this, "CmdBotod", QStyle::SP_DialogResetButton);
-  CmdBolin->setText(QStringLiteral("Borra línea"));
-  CmdBotod->setText(QStringLiteral("Borra todo"));
+  CmdBolin = ControlesCaptura::Boton(this, "CmdBolin", "borrar", "Borrar la línea actual", "Borra línea");
+  CmdBotod = ControlesCaptura::Boton(this, "CmdBotod", "limpiar", "Borrar todas las líneas", "Borra todo");
   botonesCuentas->addWidget(CmdBolin), botonesCuentas->addWidget(CmdBotod);
   cuentas->addLayout(botonesCuentas);
   g->addLayout(cuentas, 3, 0, 1, columna + 3);
   // The bottom row is laid out by the pages, at 600-twip steps.
   auto* fila = new QWidget(this);
   fila->setObjectName(QStringLiteral("filaBotones"));
-  Pageup = BotonFila(fila, "Pageup", "Arriba");
-  Pagedown = BotonFila(fila, "Pagedown", "Abajo");
-  CmdAceptar = BotonFila(fila, "CmdAceptar", "Aceptar");
-  CmdRefrescar = BotonFila(fila, "CmdRefrescar", "Refrescar");
-  CmdReiniciar = BotonFila(fila, "CmdReiniciar", "Limpiar");
-  CmdSalir = BotonFila(fila, "CmdSalir", "Salir");
+  Pageup = BotonFila(fila, "Pageup", "anterior", "Página anterior", "Arriba");
+  Pagedown = BotonFila(fila, "Pagedown", "siguiente", "Página siguiente", "Abajo");
+  CmdAceptar = BotonFila(fila, "CmdAceptar", "aceptar", "Fraccionar los títulos marcados", "Aceptar");
+  CmdRefrescar = BotonFila(fila, "CmdRefrescar", "refrescar", "Cargar de nuevo los títulos", "Refrescar");
+  CmdReiniciar = BotonFila(fila, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
+  CmdSalir = BotonFila(fila, "CmdSalir", "salir", "Salir", "Salir");
   cmdrelleno = new QPushButton(fila);
   cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
   cmdrelleno->setEnabled(false);
+  cmdrelleno->setFlat(true);
   fila->setMinimumHeight(CmdSalir->sizeHint().height());
   g->addWidget(fila, 4, 0, 1, columna + 3);
   // The split carries no ticks from page to page (they are cleared before paging), so the

@@ -56,9 +56,9 @@ CENTRECE::CENTRECE(QWidget* padre) : QDialog(padre) {
   AMBAS = Opcion(impresion, "AMBAS", "Ambos", true);
   g->addWidget(moneda, 1, 0), g->addWidget(mercado, 1, 1), g->addWidget(destino, 2, 0), g->addWidget(impresion, 2, 1);
   auto* botones = new QHBoxLayout;
-  cmdimprime = Boton(this, "cmdimprime", QStyle::SP_FileDialogDetailedView);
-  cmdvisualizar = Boton(this, "cmdvisualizar", QStyle::SP_FileDialogContentsView);
-  CmdSalir = Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  cmdimprime = Boton(this, "cmdimprime", "imprimir", "Imprimir la carta");
+  cmdvisualizar = Boton(this, "cmdvisualizar", "visualizar", "Ver la carta en pantalla");
+  CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
   botones->addWidget(cmdimprime), botones->addWidget(cmdvisualizar), botones->addWidget(CmdSalir);
   g->addLayout(botones, 3, 0, 1, 2);
   for (QRadioButton* o : {MP, MS, AMBOS})

@@ -31,8 +31,8 @@ CEOPDEV::CEOPDEV(const QString& consulta, QWidget* padre) : QDialog(padre), cons
   obs = CreeCuadricula(this, "obs", {"No. Operación", "Observaciones"});
   columna->addWidget(obs);
   auto* botones = new QHBoxLayout;
-  cmdimprime = ControlesCaptura::Boton(this, "cmdimprime", QStyle::SP_FileDialogDetailedView);
-  CmdSalir = ControlesCaptura::Boton(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  cmdimprime = ControlesCaptura::Boton(this, "cmdimprime", "imprimir", "Imprimir el informe");
+  CmdSalir = ControlesCaptura::Boton(this, "CmdSalir", "salir", "Salir");
   botones->addWidget(cmdimprime), botones->addWidget(CmdSalir);
   columna->addLayout(botones);
   connect(cmdimprime, &QPushButton::clicked, this, [this] { cmdimprime_Click(); });

@@ -91,7 +91,14 @@ QWidget* CESALIDA::ConstruyaPanel() {
 void CESALIDA::ConstruyaBotones(QBoxLayout* fila) {
   const ControlesOrden::Botones b = ControlesOrden::ConstruyaBotones(
       this, fila,
-      {"Pageup", "Pagedown", "CmdRefrescar", "CmdAceptar", "cmdtodo", "CmdBorrar", "CmdReiniciar", "CmdSalir"});
+      {{"Pageup", "anterior", "Página anterior"},
+       {"Pagedown", "siguiente", "Página siguiente"},
+       {"CmdRefrescar", "refrescar", "Cargar de nuevo la operación"},
+       {"CmdAceptar", "aceptar", "Dar salida a los títulos marcados"},
+       {"cmdtodo", "todos", "Dar salida a toda la operación"},
+       {"CmdBorrar", "ninguno", "Liberar las marcas"},
+       {"CmdReiniciar", "limpiar", "Limpiar la pantalla"},
+       {"CmdSalir", "salir", "Salir"}});
   Pageup = b.lista[0], Pagedown = b.lista[1], CmdRefrescar = b.lista[2], CmdAceptar = b.lista[3];
   cmdtodo = b.lista[4], CmdBorrar = b.lista[5], CmdReiniciar = b.lista[6], CmdSalir = b.lista[7];
   CmdRelleno = b.relleno;

@@ -118,7 +118,14 @@ QGroupBox* CETRASPA::ConstruyaDestino() {
 
 void CETRASPA::ConstruyaBotones(QBoxLayout* fila) {
   const ControlesOrden::Botones b = ControlesOrden::ConstruyaBotones(
-      this, fila, {"Pageup", "Pagedown", "CmdRefrescar", "CmdAceptar", "cmdtodo", "cmdreinicia", "CmdSalir"});
+      this, fila,
+      {{"Pageup", "anterior", "Página anterior"},
+       {"Pagedown", "siguiente", "Página siguiente"},
+       {"CmdRefrescar", "refrescar", "Cargar de nuevo la operación"},
+       {"CmdAceptar", "aceptar", "Traspasar los títulos marcados"},
+       {"cmdtodo", "todos", "Traspasar toda la operación"},
+       {"cmdreinicia", "limpiar", "Limpiar la pantalla"},
+       {"CmdSalir", "salir", "Salir"}});
   Pageup = b.lista[0], Pagedown = b.lista[1], CmdRefrescar = b.lista[2], CmdAceptar = b.lista[3];
   cmdtodo = b.lista[4], cmdreinicia = b.lista[5], CmdSalir = b.lista[6], CmdRelleno = b.relleno;
   paginador_ = std::make_unique<PaginadorOperacion>(

@@ -80,18 +80,20 @@ ControlesPanel ConstruyaPanel(QWidget* pantalla, const char* periodo, const char
   return c;
 }
 
-Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_list<const char*> nombres) {
+Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_list<BotonFila> botones) {
   // The row is laid out by the paged grid (600-twip steps), not by a layout.
   auto* barra = new QWidget(pantalla);
   barra->setObjectName(QStringLiteral("filaBotones"));
   barra->setMinimumHeight(kLadoBoton);
   Botones b;
-  for (const char* nombre : nombres) {
-    b.lista.push_back(ControlesCaptura::Boton(barra, nombre, QStyle::SP_ArrowRight));
+  for (const BotonFila& boton : botones) {
+    b.lista.push_back(ControlesCaptura::Boton(barra, boton.nombre, boton.clave, boton.ayuda));
     b.lista.back()->resize(kLadoBoton, kLadoBoton);
   }
-  b.relleno = ControlesCaptura::Boton(barra, "CmdRelleno", QStyle::SP_CustomBase);
+  b.relleno = new QPushButton(barra);
+  b.relleno->setObjectName(QStringLiteral("CmdRelleno"));
   b.relleno->setEnabled(false);
+  b.relleno->setFlat(true);
   b.relleno->resize(kLadoBoton, kLadoBoton);
   fila->addWidget(barra);
   return b;

@@ -57,7 +57,13 @@ struct Botones {
   std::vector<QPushButton*> lista;  // in the row's order
   QPushButton* relleno;             // CmdRelleno
 };
-Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_list<const char*> nombres);
+// A button of the row: its name, the key of its picture and the tooltip saying what it does.
+struct BotonFila {
+  const char* nombre;
+  const char* clave;
+  const char* ayuda;
+};
+Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_list<BotonFila> botones);
 
 // Enter moves on as Tab does in `conEnter`; `seleccionan` select their whole text on entry.
 void ConecteTeclas(std::initializer_list<QWidget*> conEnter, std::initializer_list<QLineEdit*> seleccionan);

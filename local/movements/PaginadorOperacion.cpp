@@ -1,6 +1,7 @@
 #include "local/movements/PaginadorOperacion.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "foundation/COMUNES.h"
 #include "foundation/Funciones_Varias.h"
@@ -102,7 +103,7 @@ void PaginadorOperacion::DistribuyaBotones() {
   for (QWidget* b : botones_) {
     if (!b || b->isHidden()) continue;
     b->move(x, b->y());
-    x += kPasoBotones;
+    x += std::max(kPasoBotones, b->width());  // a captioned button keeps its caption whole
   }
   if (!relleno_) return;
   relleno_->move(x, relleno_->y());

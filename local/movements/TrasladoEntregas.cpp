@@ -35,14 +35,14 @@ TrasladoEntregas::TrasladoEntregas(const TextosTraslado& textos, const AjustesSe
   auto* g = new QGridLayout(this);
   Seleccion = new SeleccionEntregas(ajustes, this);
   g->addWidget(Seleccion, 0, 0, 1, 4);
-  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", QStyle::SP_DialogApplyButton);
-  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", QStyle::SP_BrowserReload);
+  CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", "aceptar", "Ejecutar el traslado");
+  CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla");
   g->addWidget(CmdAceptar, 1, 0), g->addWidget(CmdReiniciar, 1, 1);
   if (!reversion) {
-    cmdImpresora = ControlesCaptura::BotonConTab(this, "cmdImpresora", QStyle::SP_FileDialogDetailedView);
+    cmdImpresora = ControlesCaptura::BotonConTab(this, "cmdImpresora", "imprimir", "Informe de entregas");
     g->addWidget(cmdImpresora, 1, 2);
   }
-  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", QStyle::SP_DialogCloseButton);
+  CmdSalir = ControlesCaptura::BotonConTab(this, "CmdSalir", "salir", "Salir");
   g->addWidget(CmdSalir, 1, 3);
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdReiniciar, &QPushButton::clicked, this, [this] { LimpiePantalla(); });

@@ -18,6 +18,7 @@
 #include "foundation/ObjetoGeneral.h"
 #include "local/capture/ControlesCaptura.h"
 #include "local/movements/CodigosRetorno.h"
+#include "local/movements/ControlesOrden.h"
 #include "platform/ui/Cuadricula.h"
 #include "picklists/ConVal_Escoja.h"
 #include "platform/ui/Mensajes.h"
@@ -265,16 +266,37 @@ void ElijaCuentaDestino(plataforma::Cuadricula* grilla, int fila, int columna, c
                       QStringLiteral(" , cod_sub = ") + Lit(cuenta.mid(3, 3)) + DelTitulo(t));
 }
 
+// The buttons of both direct-transfer screens do the same jobs under the same names.
+static const ControlesOrden::BotonFila& BotonTraspaso(const char* nombre) {
+  static constexpr ControlesOrden::BotonFila kBotones[] = {
+      {"Pageup", "anterior", "Página anterior"},
+      {"Pagedown", "siguiente", "Página siguiente"},
+      {"CmdRefrescar", "refrescar", "Cargar la operación"},
+      {"CmdAceptar", "aceptar", "Traspasar los títulos marcados"},
+      {"cmdtodo", "todos", "Traspasar toda la operación"},
+      {"CmdBorrar", "borrar", "Borrar el traspaso"},
+      {"cmddevuelve", "devolver", "Devolver el traspaso"},
+      {"cmdreinicia", "limpiar", "Limpiar la pantalla"},
+      {"CmdSalir", "salir", "Salir"},
+  };
+  for (const auto& b : kBotones)
+    if (qstrcmp(b.nombre, nombre) == 0) return b;
+  static constexpr ControlesOrden::BotonFila kOtro = {"", "ejecutar", ""};
+  return kOtro;
+}
+
 QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<std::pair<QPushButton**, const char*>> botones,
                          QPushButton*& relleno) {
   auto* fila = new QHBoxLayout;
   for (const auto& [boton, nombre] : botones) {
-    *boton = ControlesCaptura::Boton(padre, nombre, QStyle::SP_ArrowRight);
+    const ControlesOrden::BotonFila& b = BotonTraspaso(nombre);
+    *boton = ControlesCaptura::Boton(padre, nombre, b.clave, b.ayuda);
     fila->addWidget(*boton);
   }
   relleno = new QPushButton(padre);
   relleno->setObjectName(QStringLiteral("CmdRelleno"));
   relleno->setEnabled(false);
+  relleno->setFlat(true);
   fila->addWidget(relleno, 1);
   return fila;
 }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "platform/ui/ImagenesTeclas.h"
+
 namespace plataforma {
 
 int ListaImagenes::Agregue(const QString& clave, const QIcon& imagen) {
@@ -25,7 +27,9 @@ QIcon ListaImagenes::Imagen(const QString& clave) const {
   return QIcon();
 }
 
-BarraHerramientas::BarraHerramientas(QWidget* padre) : QToolBar(padre) {}
+BarraHerramientas::BarraHerramientas(QWidget* padre) : QToolBar(padre) {
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
 
 QAction* BarraHerramientas::AgregueBoton(const QString& clave, const QString& ayuda,
                                          const QString& claveImagen, bool alterna) {
@@ -33,7 +37,9 @@ QAction* BarraHerramientas::AgregueBoton(const QString& clave, const QString& ay
   boton->setObjectName(clave);
   boton->setToolTip(ayuda);
   boton->setCheckable(alterna);
-  if (imagenes_ && !claveImagen.isEmpty()) boton->setIcon(imagenes_->Imagen(claveImagen));
+  // The picture says what the button does; the help text is only its tooltip.
+  const bool deLaLista = imagenes_ && !claveImagen.isEmpty() && !imagenes_->Imagen(claveImagen).isNull();
+  boton->setIcon(deLaLista ? imagenes_->Imagen(claveImagen) : ImagenTecla(clave));
   connect(boton, &QAction::triggered, this, [this, clave] { emit BotonPulsado(clave); });
   return boton;
 }

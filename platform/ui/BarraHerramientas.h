@@ -34,7 +34,8 @@ class BarraHerramientas : public QToolBar {
   void FijeImagenes(const ListaImagenes* imagenes) { imagenes_ = imagenes; }
   const ListaImagenes* Imagenes() const { return imagenes_; }
 
-  // Adds a button; its picture is the image of `claveImagen` in the image list, when given.
+  // Adds a button showing a picture, with `ayuda` as its tooltip: the image of `claveImagen` in
+  // the image list when given, else the key's own picture (ImagenesTeclas).
   QAction* AgregueBoton(const QString& clave, const QString& ayuda,
                         const QString& claveImagen = QString(), bool alterna = false);
   void AgregueSeparador();

@@ -18,6 +18,11 @@ namespace {
 
 QString DesdeUtf8(const std::string& texto) { return QString::fromStdString(texto); }
 
+// The rows a column's opening width is measured on: the first ones the user sees.
+constexpr int kFilasMedidas = 100;
+// No column opens wider than this, however long a text of its first rows.
+constexpr int kAnchoMaximo = 400;
+
 }  // namespace
 
 // ---- model ---------------------------------------------------------------------------------
@@ -328,10 +333,46 @@ void Cuadricula::ConecteEventos() {
           [this](int columna) { emit ClicEn(kZonaTitulo, -1, columna); });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int columna) { emit DobleClicEn(kZonaTitulo, -1, columna); });
+  connect(&modelo_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primera, int ultima) {
+    if (primera < kFilasMedidas)
+      EnsancheColumnas(0, CantidadColumnas() - 1, primera, std::min(ultima, kFilasMedidas - 1));
+  });
+  connect(&modelo_, &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation orientacion, int primera, int ultima) {
+            if (orientacion == Qt::Horizontal) EnsancheColumnas(primera, ultima, 0, -1);
+          });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+  connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
   foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
     const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
     if (dentro(ahora) && !dentro(antes)) emit Enfocada();
   });
+}
+
+// Widens the columns to their heading and the texts of the rows given, as shown; a column
+// closed with width 0 stays closed, and none narrows.
+void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int hastaFila) {
+  const QFontMetrics letra(font());
+  const int margen = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+  for (int c = std::max(0, primera); c <= ultima && c < CantidadColumnas(); ++c) {
+    const int actual = columnWidth(c);
+    if (actual == 0 || isColumnHidden(c)) continue;
+    int ancho = horizontalHeader()->sectionSizeHint(c);
+    for (int f = desdeFila; f <= hastaFila; ++f)
+      ancho = std::max(ancho, letra.horizontalAdvance(modelo_.data(modelo_.index(f, c), Qt::DisplayRole).toString()) +
+                                  margen);
+    ancho = std::min(ancho, kAnchoMaximo);
+    if (ancho > actual) setColumnWidth(c, ancho);
+  }
+}
+
+QSize Cuadricula::sizeHint() const {
+  QSize tamano = QTableView::sizeHint();
+  int ancho = 2 * frameWidth() + horizontalHeader()->length() +
+              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
+  tamano.setWidth(std::max(tamano.width(), ancho));
+  return tamano;
 }
 
 void Cuadricula::NotifiqueFila(const QModelIndex& actual) {

@@ -111,6 +111,8 @@ class Cuadricula : public QTableView {
   // A heading of two lines, one over the other.
   void FijeTituloColumna(int columna, const QString& arriba, const QString& abajo);
   void FijeLetraTitulo(int columna, const QFont& letra) { modelo_.FijeLetraTitulo(columna, letra); }
+  // A column opens as wide as its heading and its first rows need (never narrower than given);
+  // a width of 0 given here keeps the column closed.
   void FijeAnchoColumna(int columna, int ancho) { setColumnWidth(columna, ancho); }
   void FijeColumnaOculta(int columna, bool oculta) { setColumnHidden(columna, oculta); }
   void FijeFormatoColumna(int columna, FormatoVisual formato);
@@ -189,6 +191,9 @@ class Cuadricula : public QTableView {
   void Enfocada();
 
  protected:
+  // As wide as the open columns and the row numbers need: a window sized by its layout shows
+  // every column.
+  QSize sizeHint() const override;
   bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
 
@@ -198,6 +203,7 @@ class Cuadricula : public QTableView {
   void MarqueFilas(int desde, int hasta, QItemSelectionModel::SelectionFlag accion);
   void FiltreTeclaEditor(const QModelIndex& indice, int& codigo);
   void ConecteEventos();
+  void EnsancheColumnas(int primera, int ultima, int desdeFila, int hastaFila);
   bool SalgaDeCelda(const QModelIndex& destino, const QModelIndex& previa);
   void NotifiqueFila(const QModelIndex& actual);
   void MuevaSinSalida(const QModelIndex& indice);

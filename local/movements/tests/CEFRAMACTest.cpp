@@ -3,6 +3,8 @@
 // statement and answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,7 +208,8 @@ TEST_F(Fraccionamiento, Paginas) {
   EXPECT_FALSE(p->Pagedown->isHidden());
   EXPECT_TRUE(p->Pageup->isHidden());
   EXPECT_EQ(p->Pagedown->x(), 0);
-  EXPECT_EQ(p->CmdAceptar->x(), 40);
+  // The next button follows the first, as wide as its caption needs (at least one step).
+  EXPECT_EQ(p->CmdAceptar->x(), std::max(40, p->Pagedown->width()));
 
   Marque(5);
   conexion_->EncoleFilas(Columnas(20), Titulos(761101, 5));

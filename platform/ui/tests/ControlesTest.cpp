@@ -15,6 +15,7 @@
 
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/ImagenesTeclas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Controles.h"
@@ -179,8 +180,10 @@ TEST(BarraHerramientas, BotonesConClaveAyudaEImagen) {
   EXPECT_EQ(barra.ClaveBoton(3), "grabar");
   EXPECT_EQ(barra.Boton(""), nullptr);
   EXPECT_EQ(barra.Boton("buscar")->toolTip(), "Buscar");
-  EXPECT_FALSE(barra.Boton("buscar")->icon().isNull());
-  EXPECT_TRUE(barra.Boton("grabar")->icon().isNull());
+  EXPECT_EQ(barra.Boton("buscar")->icon().cacheKey(), imagenes.Imagen("buscar").cacheKey());
+  // Without a picture of the screen's list a button shows its key's own, never its help text.
+  EXPECT_EQ(barra.Boton("grabar")->icon().cacheKey(), ImagenTecla("grabar").cacheKey());
+  EXPECT_EQ(barra.toolButtonStyle(), Qt::ToolButtonIconOnly);
   EXPECT_EQ(barra.Boton("nada"), nullptr);
   EXPECT_EQ(barra.Boton(4), nullptr);
   QSignalSpy pulsados(&barra, &BarraHerramientas::BotonPulsado);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/Cuadricula.h"
 
@@ -169,6 +170,34 @@ TEST(Cuadricula, AnchosTitulosYOcultasSobrevivenAlRelleno) {
   EXPECT_TRUE(c->isColumnHidden(1));
   EXPECT_EQ(c->Modelo().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Valor transado\noperación a plazo"));
+}
+
+// A column opens as wide as its heading and the texts of the first rows as shown need, up to a
+// bound; a width the form gave is a floor, a column closed with width 0 stays closed, rows past
+// the first hundred widen nothing; the grid asks for the room of all its open columns.
+TEST(Cuadricula, ColumnasAbrenConSuTituloYSusPrimerasFilas) {
+  Cuadricula c;
+  c.FijeColumnas(5);
+  const QString titulo = QStringLiteral("Descripción del instrumento financiero");
+  c.FijeTituloColumna(0, titulo);
+  c.FijeFormatoColumna(1, Corchetes());
+  c.FijeAnchoColumna(2, 0);
+  c.FijeAnchoColumna(3, 300);
+  const QFontMetrics letra(c.font());
+  EXPECT_GT(c.columnWidth(0), letra.horizontalAdvance(titulo));
+  const QString isin = QStringLiteral("CR0BCCEN0000123456");
+  c.AgregueFila({"a", isin, "x", "y", QString(1000, QLatin1Char('m'))});
+  EXPECT_GT(c.columnWidth(1), letra.horizontalAdvance("[" + isin + "]"));
+  EXPECT_EQ(c.columnWidth(2), 0);
+  EXPECT_EQ(c.columnWidth(3), 300);
+  EXPECT_EQ(c.columnWidth(4), 400);
+  const int antes = c.columnWidth(1);
+  std::vector<plataforma::ModeloCuadricula::Fila> filas(150, {"a", "b"});
+  filas.back()[1] = std::string(60, 'W');
+  c.AgregueFilas(std::move(filas));
+  EXPECT_EQ(c.columnWidth(1), antes);
+  EXPECT_GE(static_cast<QWidget&>(c).sizeHint().width(),
+            c.horizontalHeader()->length() + c.verticalHeader()->sizeHint().width());
 }
 
 TEST(Cuadricula, TituloDeDosLineasYSuLetra) {

@@ -1,0 +1,295 @@
+// Every screen of VORTA's menu and the dialogs they open, as a user first sees them on the office
+// screen (1280x800): opened on the demo data as DIRECTOR, who has every screen, each is checked
+// for buttons that say nothing, captions cut short, widgets drawn over one another or out of
+// the window's view, toolbars that hide keys, and grid columns a user types in that open out of
+// view. A new screen joins its table with one line.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "apps/vorta/PantallasVorta.h"
+#include "intl/instructions/CIINSTRU.h"
+#include "intl/instructions/CIPRASIICO.h"
+#include "intl/instructions/CIPRASIIVE.h"
+#include "intl/instructions/CIPRASTI.h"
+#include "local/capture/CEAMOCON.h"
+#include "local/capture/CECUPCON.h"
+#include "local/capture/CEDENOMI.h"
+#include "local/capture/CEMODPEN.h"
+#include "local/capture/CETITCON.h"
+#include "local/movements/CEDEVTRA.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/EjecutorModal.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace {
+
+// A screen opened from its menu item by `usuario` (DIRECTOR unless the screen serves only
+// participants). `excepcion`: a known fault its own change mends, said in one line; the screen
+// is opened but not judged while it stands.
+struct Pantalla {
+  const char* item;
+  const char* usuario = "DIRECTOR";
+  const char* excepcion = nullptr;
+};
+
+const Pantalla kPantallas[] = {
+    {"mnuCIMAINST"},
+    {"mnuCIMAANOT"},
+    {"mnuCIMAMOAN"},
+    {"mnuCIMATRDI"},
+    {"mnuCIMAVALO"},
+    {"mnuCIMAOPPE"},
+    {"mnuCIPRASCO"},
+    {"mnuCIPRASVE"},
+    {"mnuCIPRVEPO"},
+    {"mnuCIMAREVE"},
+    {"mnuCETRASPA"},
+    {"mnuCETRADEP"},
+    {"mnuCETRAISI"},
+    {"mnuCESALIDA"},
+    {"mnuCEFRAMAC"},
+    {"mnuCEMODPEN"},
+    {"mnuCETITULO"},
+    {"mnuCEBOROPE"},
+    {"mnuCEBOLPUE"},
+    {"mnuCEREVERS"},
+    {"mnuCIMAOPCU"},
+    {"mnuCEAPRENT", "CORREDOR"},
+};
+
+// Items that run something instead of opening a window.
+const char* const kAcciones[] = {"mnuClear"};
+
+// A dialog a screen opens, built as that screen builds it (`base`: a screen it may need).
+struct Dialogo {
+  const char* nombre;
+  std::function<std::unique_ptr<QDialog>(QWidget& base)> cree;
+  const char* excepcion = nullptr;
+};
+
+const Dialogo kDialogos[] = {
+    {"CIPRASTI",
+     [](QWidget&) {
+       auto d = std::make_unique<CIPRASTI>();
+       d->Detalle->AgregueFila({"202612140001", "DEPAL", "14/12/2026", "RF", "CEDEL", "", "0"});
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"CIINSTRU",
+     [](QWidget&) {
+       auto d = std::make_unique<CIINSTRU>();
+       d->LleneImportadas();
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"CIPRASIICO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIICO>()); }},
+    {"CIPRASIIVE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIIVE>()); }},
+    {"CEDENOMI",
+     [](QWidget& base) {
+       return std::unique_ptr<QDialog>(std::make_unique<CEDENOMI>(dynamic_cast<CEMODPEN&>(base)));
+     }},
+    {"CEAMOCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEAMOCON>("TP")); }},
+    {"CETITCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CETITCON>("1")); }},
+    {"CECUPCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CECUPCON>()); }},
+    {"CEDEVTRA", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEDEVTRA>()); }},
+};
+
+QString Nombre(const QWidget* w) {
+  return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+bool Visible(const QWidget* w, const QWidget* ventana) { return w->isVisibleTo(ventana) && w->isVisible(); }
+
+// Widgets whose children are the parts of one control, laid on one another by design.
+bool EsCompuesto(const QWidget* w) {
+  return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QToolBar*>(w) ||
+         qobject_cast<const QTabBar*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QAbstractButton*>(w);
+}
+
+// Inside a composed control: its parts are its own business.
+bool DentroDeCompuesto(const QWidget* w, const QWidget* ventana) {
+  for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    if (EsCompuesto(p)) return true;
+  return false;
+}
+
+// A button drawn only to fill a row: disabled, flat, without picture or text.
+bool EsRelleno(const QAbstractButton* b) {
+  const auto* p = qobject_cast<const QPushButton*>(b);
+  return p && p->isFlat() && !p->isEnabled() && p->text().isEmpty() && p->icon().isNull();
+}
+
+// The open columns a user types in or ticks, as the first row tells them (a grid without rows
+// asks nothing yet).
+std::vector<int> ColumnasDeEntrada(plataforma::Cuadricula& c) {
+  std::vector<int> columnas;
+  if (c.CantidadFilas() == 0 || c.editTriggers() == QAbstractItemView::NoEditTriggers) return columnas;
+  for (int col = 0; col < c.CantidadColumnas(); ++col) {
+    const Qt::ItemFlags f = c.Modelo().flags(c.Modelo().index(0, col));
+    if (c.isColumnHidden(col) || c.columnWidth(col) == 0 || !(f & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+      continue;
+    bool impedir = false;
+    emit c.AntesDeEditar(0, col, impedir);
+    if (!impedir) columnas.push_back(col);
+  }
+  return columnas;
+}
+
+// A toolbar shows every key as a picture that says what it does, none hidden behind its
+// extension button.
+QStringList FaltasBarra(const QToolBar& barra) {
+  QStringList faltas;
+  for (QToolButton* b : barra.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!b->isVisible()) continue;
+    if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+      faltas << Nombre(&barra) + QStringLiteral(" esconde teclas tras su extensión");
+    else if (b->icon().isNull() || b->toolButtonStyle() != Qt::ToolButtonIconOnly || b->toolTip().trimmed().isEmpty())
+      faltas << Nombre(&barra) + QStringLiteral(" muestra \"") + b->text() + QStringLiteral("\" sin imagen o sin ayuda");
+  }
+  return faltas;
+}
+
+// What the user sees wrong in `ventana`; `vista` is the part of it on the screen, in its own
+// coordinates.
+QStringList Faltas(QWidget* ventana, const QRect& vista) {
+  QStringList faltas;
+  const auto widgets = ventana->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!Visible(w, ventana) || w->isWindow() || qobject_cast<QFocusFrame*>(w)) continue;
+    const bool suelto = !DentroDeCompuesto(w, ventana);
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && suelto && !EsRelleno(b)) {
+      const bool dice = !b->text().trimmed().isEmpty() || !b->toolTip().trimmed().isEmpty();
+      if (!dice) faltas << Nombre(w) + QStringLiteral(" sin texto ni ayuda");
+      if (!b->text().isEmpty() && b->width() < b->sizeHint().width())
+        faltas << Nombre(w) + QStringLiteral(" corta su texto \"") + b->text() + QLatin1Char('"');
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l && suelto && !l->wordWrap() && !l->text().isEmpty() &&
+                                            l->width() < l->sizeHint().width())
+      faltas << Nombre(w) + QStringLiteral(" corta su texto \"") + l->text() + QLatin1Char('"');
+    if (auto* g = qobject_cast<QGroupBox*>(w); g && g->width() < g->minimumSizeHint().width())
+      faltas << Nombre(w) + QStringLiteral(" corta su contenido");
+    if (suelto) {
+      const QRect donde(w->mapTo(ventana, QPoint(0, 0)), w->size());
+      if (!vista.contains(donde)) faltas << Nombre(w) + QStringLiteral(" fuera de la vista");
+    }
+    if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
+    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w))
+      for (int col : ColumnasDeEntrada(*c))
+        if (c->columnViewportPosition(col) + c->columnWidth(col) > c->viewport()->width())
+          faltas << Nombre(w) + QStringLiteral(" columna ") + QString::number(col) + QStringLiteral(" fuera de la vista");
+  }
+  // Siblings laid out by a layout never overlap; the parts of one control are not siblings.
+  for (QWidget* padre : widgets + QList<QWidget*>{ventana}) {
+    if (!Visible(padre, ventana) || EsCompuesto(padre) || DentroDeCompuesto(padre, ventana)) continue;
+    QList<QWidget*> hijos;
+    for (QWidget* h : padre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (Visible(h, ventana) && !h->isWindow() && !qobject_cast<QFocusFrame*>(h)) hijos << h;
+    for (int i = 0; i < hijos.size(); ++i)
+      for (int j = i + 1; j < hijos.size(); ++j)
+        if (hijos[i]->geometry().intersects(hijos[j]->geometry()))
+          faltas << Nombre(hijos[i]) + QStringLiteral(" sobre ") + Nombre(hijos[j]);
+  }
+  return faltas;
+}
+
+class DisposicionPantallas : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    PantallasVorta::Registre();
+  }
+
+  // The main window of `usuario` on the whole office screen; a new login only for another user.
+  void Ingrese(const QString& usuario) {
+    if (principal_ && usuario_ == usuario) return;
+    usuario_ = usuario;
+    IngreseAlMenu(usuario);
+    principal_->resize(1280, 800);
+    principal_->show();
+    QApplication::processEvents();
+  }
+
+  // The window the item opened, judged where the desktop shows it.
+  QStringList FaltasDe(const QString& item) {
+    QAction* accion = principal_->findChild<QAction*>(item);
+    if (!accion || !accion->isEnabled()) return {QStringLiteral("sin item habilitado")};
+    accion->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    if (!marco || !marco->widget()) return {QStringLiteral("no abre ventana")};
+    QWidget* pantalla = marco->widget();
+    const QWidget* escritorio = principal_->Escritorio->viewport();
+    const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
+    QStringList faltas = Faltas(pantalla, vista);
+    if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
+      faltas << QStringLiteral("más grande que el escritorio");
+    marco->close();
+    QApplication::processEvents();
+    return faltas;
+  }
+
+  // The dialog as the modal runner shows it.
+  QStringList FaltasDe(QDialog& dialogo) {
+    QStringList faltas;
+    modales_.Guione(dialogo.objectName(), [&faltas](QDialog& d) {
+      d.show();
+      QApplication::processEvents();
+      faltas = Faltas(&d, d.rect());
+      d.hide();
+      return static_cast<int>(QDialog::Rejected);
+    });
+    plataforma::MuestreModal(dialogo);
+    return faltas;
+  }
+
+  QString usuario_;
+};
+
+TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
+  for (const Pantalla& p : kPantallas) {
+    Ingrese(QString::fromLatin1(p.usuario));
+    const QStringList faltas = FaltasDe(QString::fromLatin1(p.item));
+    if (!p.excepcion) EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
+  }
+  // Every window of the menu is in the table.
+  Ingrese(QStringLiteral("DIRECTOR"));
+  for (QAction* accion : principal_->findChildren<QAction*>()) {
+    if (!accion->objectName().startsWith(QLatin1String("mnu"), Qt::CaseInsensitive)) continue;
+    if (!AbridoresMenu::Busque(accion->objectName())) continue;
+    const bool enTabla = std::any_of(std::begin(kPantallas), std::end(kPantallas), [&](const Pantalla& p) {
+      return accion->objectName().compare(QLatin1String(p.item), Qt::CaseInsensitive) == 0;
+    }) || std::any_of(std::begin(kAcciones), std::end(kAcciones), [&](const char* a) {
+      return accion->objectName().compare(QLatin1String(a), Qt::CaseInsensitive) == 0;
+    });
+    EXPECT_TRUE(enTabla) << accion->objectName().toStdString() << " no está en la tabla";
+  }
+
+  std::unique_ptr<CEMODPEN> base(CEMODPEN::Abra());
+  ASSERT_NE(base, nullptr);
+  for (const Dialogo& d : kDialogos) {
+    std::unique_ptr<QDialog> dialogo = d.cree(*base);
+    const QStringList faltas = FaltasDe(*dialogo);
+    if (!d.excepcion) EXPECT_TRUE(faltas.isEmpty()) << d.nombre << ":\n  " << faltas.join("\n  ").toStdString();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "platform/ui/TamanoVentana.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace plataforma {
+namespace {
+
+// The size a window of the common office screen has when Qt knows no screen.
+constexpr QSize kPantallaSupuesta(1280, 800);
+
+QSize Espacio(const QWidget* ventana) {
+  if (const auto* marco = qobject_cast<const QMdiSubWindow*>(ventana); marco && marco->mdiArea())
+    return marco->mdiArea()->viewport()->size();
+  const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry().size() : kPantallaSupuesta;
+}
+
+// The window's frame is not yet known before it is shown: the title bar's room is left apart.
+QSize Deseado(const QWidget* ventana) {
+  const QSize hint = ventana->sizeHint().expandedTo(ventana->minimumSizeHint());
+  const QSize actual = ventana->testAttribute(Qt::WA_Resized) || ventana->isVisible() ? ventana->size() : QSize();
+  return hint.expandedTo(actual).boundedTo(Espacio(ventana));
+}
+
+class Crecimiento : public QObject {
+ public:
+  Crecimiento(QWidget* ventana, QWidget* contenido)
+      : QObject(contenido), ventana_(ventana), ultimo_(ventana->sizeHint()) {
+    setObjectName(QString::fromLatin1(kNombre));
+    contenido->installEventFilter(this);
+  }
+  static constexpr const char* kNombre = "crecimientoVentana";
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    // The layout answers the request after this filter: the new hint is read on the next turn.
+    if (evento->type() == QEvent::LayoutRequest && !pendiente_) {
+      pendiente_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pendiente_ = false;
+        if (ventana_) Crezca();
+      });
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  // Only a hint that grew moves the window: a window the user made smaller stays so.
+  void Crezca() {
+    const QSize hint = ventana_->sizeHint();
+    if (hint.width() > ultimo_.width() || hint.height() > ultimo_.height()) AjusteAlContenido(ventana_);
+    ultimo_ = hint;
+  }
+
+  QPointer<QWidget> ventana_;
+  QSize ultimo_;
+  bool pendiente_ = false;
+};
+
+}  // namespace
+
+void AjusteAlContenido(QWidget* ventana) {
+  if (!ventana) return;
+  const QSize deseado = Deseado(ventana);
+  if (deseado != ventana->size() && !ventana->isMaximized() && !ventana->isMinimized()) ventana->resize(deseado);
+}
+
+void CrezcaConContenido(QWidget* ventana, QWidget* contenido) {
+  if (!ventana) return;
+  QWidget* vigilado = contenido ? contenido : ventana;
+  if (!vigilado->findChild<Crecimiento*>(QString::fromLatin1(Crecimiento::kNombre), Qt::FindDirectChildrenOnly))
+    new Crecimiento(ventana, vigilado);
+}
+
+}  // namespace plataforma
