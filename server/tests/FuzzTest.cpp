@@ -49,6 +49,10 @@ const char* const kSemillas[] = {
     "select nem_ban, des_ban into #bancos from marbo..CEBANCAN where nem_ban like '% %' select * from #bancos",
     "set rowcount 2 select nem_ban from marbo..CEBANCAN order by 1 set rowcount 0",
     "create table #t (a int null, b char(3) null) insert #t values (1, ' ') select * from tempdb..#t drop table #t",
+    "select dateadd(month, -24300, '20241231'), dateadd(dd, 1e309, '20240101'), dateadd(ms, -9223372036854775807, getdate())",
+    "select round(1.5, 2147483647), round(2.5, -2147483648), round(123, -2147483648), convert(datetime, 1e10)",
+    "declare @t tinyint, @n numeric(5,2) select @t = 300 set @n = 123456.79 select @t = 255 select @t, @n",
+    "create table #r (t tinyint null, n numeric(5,2) null) insert #r values (300, 123456.79) update #r set t = t * 99 drop table #r",
 };
 
 const char* const kFichas[] = {
