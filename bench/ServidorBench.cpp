@@ -17,10 +17,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
+#include "bench/MemoriaProceso.h"
 #include "platform/db/embebida/ConexionEmbebida.h"
 #include "server/Servidor.h"
 
@@ -156,15 +156,8 @@ std::size_t LeaDirecto(sqlite3* db) {
   return suma;
 }
 
-// A memory line of /proc/self/status in MB: "VmHWM:" the peak since the last reset, "VmRSS:" now.
-double MemoriaMb(const std::string& clave) {
-  std::ifstream f("/proc/self/status");
-  std::string linea;
-  while (std::getline(f, linea))
-    if (linea.rfind(clave, 0) == 0) return std::stod(linea.substr(clave.size())) / 1024.0;
-  return 0;
-}
-void ReinicieePico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using bench::MemoriaMb;
+using bench::ReiniciePico;
 
 std::unique_ptr<plataforma::ConexionEmbebida> Conexion() {
   auto c = std::make_unique<plataforma::ConexionEmbebida>(D().carpeta);
@@ -235,7 +228,7 @@ void BM_LecturaGrande(benchmark::State& state) {
   double primera = 0, total = 0, pico = 0;
   for (auto _ : state) {
     const double base = MemoriaMb("VmRSS:");
-    ReinicieePico();
+    ReiniciePico();
     const auto t0 = Reloj::now();
     benchmark::DoNotOptimize(LeaComponente(*c, tabla, &primera));
     total = std::chrono::duration<double>(Reloj::now() - t0).count();

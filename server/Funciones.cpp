@@ -12,6 +12,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
 
 namespace servidor {
@@ -42,6 +43,11 @@ bool Fecha(sqlite3_context* c, sqlite3_value* v, FechaHora& f, int estilo = 0) {
   const int t = sqlite3_value_type(v);
   if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) {
     const double d = sqlite3_value_double(v);
+    // days since 1900-01-01 of 1753-01-01 and of 9999-12-31
+    if (!(d >= -53690.0 && d < 2958464.0)) {
+      Falle(c, 8115, 16, "Arithmetic overflow error converting expression to data type datetime.");
+      return false;
+    }
     const long dias = static_cast<long>(std::floor(d));
     FechaDeDias(dias, f.anio, f.mes, f.dia);
     long ms = std::lround((d - dias) * 86400000.0);
@@ -207,6 +213,33 @@ void Num(sqlite3_context* c, int, sqlite3_value** v) {
   else sqlite3_result_double(c, d);
 }
 
+// tsql_cabe(value, type class, precision, scale, source): the value stored in a column or
+// variable of an integer or decimal type when it fits, else the server's overflow message
+// (MensajeDesborde). A text that is no number passes on to its conversion's own message.
+void Cabe(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  NumeroAsignado n;
+  std::string_view origen = Texto(v[4]);
+  if (t == SQLITE_INTEGER) {
+    n.entero = true;
+    n.valorEntero = sqlite3_value_int64(v[0]);
+    if (origen.empty()) origen = "int";
+  } else if (t == SQLITE_FLOAT) {
+    n.valor = sqlite3_value_double(v[0]);
+    if (origen.empty()) origen = "numeric";
+  } else if (t == SQLITE_TEXT) {
+    n.texto = Texto(v[0]);
+    if (!LeaNumero(n.texto, n.valor, n.entero, n.valorEntero)) return sqlite3_result_value(c, v[0]);
+    origen = "varchar";
+  } else {
+    return sqlite3_result_value(c, v[0]);
+  }
+  const Tipo destino = Tipo::De(static_cast<Clase>(sqlite3_value_int(v[1])), 0, sqlite3_value_int(v[2]),
+                                sqlite3_value_int(v[3]));
+  if (auto m = MensajeDesborde(destino, n, origen)) return Falle(c, m->numero, m->severidad, m->texto);
+  sqlite3_result_value(c, v[0]);
+}
+
 void FechaF(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   FechaHora f;
@@ -306,37 +339,51 @@ void DateDiff(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int64(c, r);
 }
 
+// The span of datetime in milliseconds since 1900-01-01: 1753-01-01 to 9999-12-31 23:59:59.999.
+constexpr long long kMilisMinimo = -53690LL * 86400000LL;
+constexpr long long kMilisMaximo = 2958464LL * 86400000LL - 1;
+
 void DateAdd(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
   FechaHora f;
   if (!Fecha(c, v[2], f)) return;
-  const long long n = static_cast<long long>(std::trunc(sqlite3_value_double(v[1])));
   const Parte p = ParteDe(Texto(v[0]));
-  auto meses = [&](long long m) {
-    long long total = f.anio * 12LL + (f.mes - 1) + m;
+  long long porUnidad = 0;  // milliseconds of one unit; 0 for parts counted in months
+  long long mesesPorUnidad = 0;
+  switch (p) {
+    case kAnio: mesesPorUnidad = 12; break;
+    case kTrimestre: mesesPorUnidad = 3; break;
+    case kMes: mesesPorUnidad = 1; break;
+    case kDia:
+    case kDiaAnio:
+    case kDiaSemana: porUnidad = 86400000LL; break;
+    case kSemana: porUnidad = 7 * 86400000LL; break;
+    case kHora: porUnidad = 3600000LL; break;
+    case kMinuto: porUnidad = 60000LL; break;
+    case kSegundo: porUnidad = 1000LL; break;
+    case kMilis: porUnidad = 1; break;
+    default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized dateadd option.");
+  }
+  const auto desborde = [&] { Falle(c, 517, 16, "Adding a value to a 'datetime' column caused an overflow."); };
+  // a count beyond the whole span in the smallest part reaches no datetime (and keeps the
+  // products below within 64 bits)
+  const double numero = std::trunc(sqlite3_value_double(v[1]));
+  if (!(std::fabs(numero) <= static_cast<double>(kMilisMaximo - kMilisMinimo))) return desborde();
+  const long long n = static_cast<long long>(numero);
+  if (mesesPorUnidad > 0) {
+    const long long total = f.anio * 12LL + (f.mes - 1) + n * mesesPorUnidad;
+    if (total < 1753 * 12LL || total > 9999 * 12LL + 11) return desborde();
     f.anio = static_cast<int>(total / 12);
     f.mes = static_cast<int>(total % 12) + 1;
     static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int maximo = d[f.mes - 1];
     if (f.mes == 2 && ((f.anio % 4 == 0 && f.anio % 100 != 0) || f.anio % 400 == 0)) maximo = 29;
     if (f.dia > maximo) f.dia = maximo;
-  };
-  switch (p) {
-    case kAnio: meses(n * 12); break;
-    case kTrimestre: meses(n * 3); break;
-    case kMes: meses(n); break;
-    case kDia:
-    case kDiaAnio:
-    case kDiaSemana: f = DeMilis(MilisDe(f) + n * 86400000LL); break;
-    case kSemana: f = DeMilis(MilisDe(f) + n * 7 * 86400000LL); break;
-    case kHora: f = DeMilis(MilisDe(f) + n * 3600000LL); break;
-    case kMinuto: f = DeMilis(MilisDe(f) + n * 60000LL); break;
-    case kSegundo: f = DeMilis(MilisDe(f) + n * 1000LL); break;
-    case kMilis: f = DeMilis(MilisDe(f) + n); break;
-    default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized dateadd option.");
+  } else {
+    const long long inicio = MilisDe(f);
+    if (n > (kMilisMaximo - inicio) / porUnidad || n < (kMilisMinimo - inicio) / porUnidad) return desborde();
+    f = DeMilis(inicio + n * porUnidad);
   }
-  if (f.anio < 1753 || f.anio > 9999)
-    return Falle(c, 517, 16, "Adding a value to a 'datetime' column caused an overflow.");
   ResultadoTexto(c, FechaCanonica(f));
 }
 
@@ -450,16 +497,21 @@ void Lower(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, Caso(Texto(v[0]), false));
 }
 
+// round(x, n): n is taken only as far as a double has decimal digits either way (beyond, the
+// value stays or becomes 0), so that neither a huge nor the lowest int does harm.
 void Round(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
-  const int n = sqlite3_value_int(v[1]);
-  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER && n >= 0) return sqlite3_result_value(c, v[0]);
+  const int n = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[1]), -400, 400));
+  const bool entero = sqlite3_value_type(v[0]) == SQLITE_INTEGER;
+  if (entero && n >= 0) return sqlite3_result_value(c, v[0]);
   const double x = sqlite3_value_double(v[0]);
-  if (n >= 0) return sqlite3_result_double(c, RedondeeDecimal(x, n));
+  if (n >= 0) return sqlite3_result_double(c, n > 340 ? x : RedondeeDecimal(x, n));
   const double m = std::pow(10.0, -n);
-  const double r = std::round(x / m) * m;
-  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) sqlite3_result_int64(c, static_cast<long long>(r));
-  else sqlite3_result_double(c, r);
+  const double r = std::isfinite(m) ? std::round(x / m) * m : 0.0;
+  if (!entero) return sqlite3_result_double(c, r);
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+    return Falle(c, 8115, 16, "Arithmetic overflow error converting expression to data type bigint.");
+  sqlite3_result_int64(c, static_cast<long long>(r));
 }
 
 void Ceiling(sqlite3_context* c, int, sqlite3_value** v) {
@@ -834,7 +886,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_like", 2, Like, true},         {"tsql_like", 3, Like, true},
       {"tsql_div", 2, Div, true},           {"tsql_idiv", 2, IDiv, true},
       {"tsql_ts", 0, Ts, false},            {"tsql_vivo", 1, Vivo, false},
-      {"tsql_object_id", 1, ObjectId, false},
+      {"tsql_object_id", 1, ObjectId, false}, {"tsql_cabe", 5, Cabe, false},
   };
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,

@@ -380,6 +380,7 @@ class Sesion {
   struct Estado;  // private to the engine (Sesion.cpp)
   std::shared_ptr<const Traduccion> Traduzca(std::string_view texto);
   std::string SqlDe(std::string_view texto);  // SQLite SQL of each statement, ";\n"-joined
+  std::string PlanDe(std::string_view texto); // SQLite's query plan of each statement, a line a step
 
  private:
   friend class Servidor;

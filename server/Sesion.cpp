@@ -600,6 +600,8 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
   }
 }
 
+constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose translation is kept
+
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
   const bool privilegiada = Privilegiada(*e_);
   std::string clave = e_->info.base;
@@ -681,7 +683,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, tr->tipos, privilegiada});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -715,6 +717,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   }
   // the tree is kept only for statements compiled when they run
   if (tr->lote && std::find(tr->diferida.begin(), tr->diferida.end(), true) == tr->diferida.end()) tr->lote.reset();
+  // a long batch (a script, a load) is hardly sent twice: its translation goes with it
+  if (texto.size() > kLargoEnCache) return tr;
   if (e_->cache.size() > 2000) e_->cache.clear();
   e_->cache.emplace(std::move(clave), tr);
   return tr;
@@ -727,6 +731,25 @@ std::string Sesion::SqlDe(std::string_view texto) {
   for (const auto& s : tr->sentencias) {
     if (!r.empty()) r += ";\n";
     r += s.sql;
+  }
+  return r;
+}
+
+std::string Sesion::PlanDe(std::string_view texto) {
+  auto tr = Traduzca(texto);
+  if (tr->error) return "error " + std::to_string(tr->error->numero) + ": " + tr->error->texto;
+  std::string r;
+  for (const auto& s : tr->sentencias) {
+    if (s.sql.empty()) continue;
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "EXPLAIN QUERY PLAN " + s.sql;
+    if (sqlite3_prepare_v2(e_->db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
+      r += std::string("error: ") + sqlite3_errmsg(e_->db) + "\n";
+    } else {
+      while (sqlite3_step(st) == SQLITE_ROW)
+        r += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "\n";
+    }
+    sqlite3_finalize(st);
   }
   return r;
 }
@@ -982,7 +1005,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     SentenciaCompilada diferida;
     if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, tr.tipos, Privilegiada(e_)});
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_)});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;

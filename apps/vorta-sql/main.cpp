@@ -140,11 +140,21 @@ bool Conecte(plataforma::Conexion& c, const Opciones& o) {
   return o.base.empty() || c.UseBaseDatos(o.base) == 1;
 }
 
+// Every result and message of the batch, in order: a statement that fails does not hide the
+// results of those after it, which ran.
 bool EjecuteLote(plataforma::Conexion& c, const std::string& lote) {
-  if (c.AgregueTexto(lote) != 1 || c.Envie() != 1 || c.Espere() != 1) return false;
+  if (c.AgregueTexto(lote) != 1 || c.Envie() != 1) return false;
+  bool ok = c.Espere() == 1;
   int r;
-  while ((r = c.SiguienteResultado()) == 1) ImprimaResultado(c);
-  return r == 2;
+  while ((r = c.SiguienteResultado()) != 2) {
+    if (r == 1) {
+      ImprimaResultado(c);
+      continue;
+    }
+    ok = false;
+    if (c.EstaMuerta()) break;
+  }
+  return ok;
 }
 
 }  // namespace

@@ -273,9 +273,8 @@ Emisor::Trad Emisor::E(const Expr& e) {
       if (i == parametros_.size()) parametros_.push_back(nombre);
       Trad t;
       t.sql = "?" + std::to_string(i + 1);
-      auto it = op_.tiposVariables.find(nombre);
-      if (it != op_.tiposVariables.end()) {
-        t.tipo = it->second;
+      if (const Tipo* tipo = TipoVariable(nombre)) {
+        t.tipo = *tipo;
       } else if (e.k == KExpr::Global) {
         t.tipo = (nombre == "@@servername" || nombre == "@@version")
                      ? Tipo::De(Clase::Varchar, 255)
@@ -686,8 +685,75 @@ Emisor::Trad Emisor::ComoTexto(Trad x) {
   return Convierta(x, Tipo::De(Clase::Varchar, 0));  // largo 0: no cut
 }
 
+// The name the overflow messages give the type a value comes from; empty when only the value
+// tells (a procedure's argument).
+static std::string OrigenDe(const Tipo& t) {
+  if (EsEntero(t)) return "int";
+  if (EsDinero(t)) return "money";
+  if (t.clase == Clase::Numeric) return "numeric";
+  if (t.clase == Clase::Float || t.clase == Clase::Real) return "float";
+  if (EsTexto(t)) return "varchar";
+  return "";
+}
+
+// Whether every value of type `o` fits a column of type `d` (an integer or decimal type).
+static bool SiempreCabe(const Tipo& o, const Tipo& d) {
+  const auto rango = [](Clase c) {
+    switch (c) {
+      case Clase::Bit: return 1;
+      case Clase::TinyInt: return 2;
+      case Clase::SmallInt: return 3;
+      case Clase::Int: return 4;
+      default: return 5;
+    }
+  };
+  if (EsEntero(d)) return EsEntero(o) && rango(o.clase) <= rango(d.clase);
+  if (o.clase == d.clase && EsDinero(d)) return true;
+  // integer digits and scale of the source, integer digits the destination always holds
+  int enteros = 0, escala = 0;
+  switch (o.clase) {
+    case Clase::Bit: enteros = 1; break;
+    case Clase::TinyInt: enteros = 3; break;
+    case Clase::SmallInt: enteros = 5; break;
+    case Clase::Int: enteros = 10; break;
+    case Clase::Numeric: enteros = o.precision - o.escala, escala = o.escala; break;
+    case Clase::Money: enteros = 15, escala = 4; break;
+    case Clase::SmallMoney: enteros = 6, escala = 4; break;
+    default: return false;
+  }
+  const int cabida = d.clase == Clase::Money ? 14 : d.clase == Clase::SmallMoney ? 5 : d.precision - d.escala;
+  // a rounding to fewer decimals may carry into one more integer digit
+  return enteros < cabida || (enteros == cabida && escala <= EscalaDe(d));
+}
+
+// Whether a value assigned to a column or variable of type `d` needs the run-time range check.
+static bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, const Tipo& d) {
+  if (!(EsDecimal(d) || (EsEntero(d) && d.clase != Clase::Bit))) return false;
+  if (!literal) return !SiempreCabe(tipo, d);
+  NumeroAsignado n;
+  if (tipo.clase == Clase::Nulo || !LeaNumero(valor, n.valor, n.entero, n.valorEntero)) return false;
+  if (!n.entero && EsDecimal(d)) n.valor = RedondeeDecimal(n.valor, EscalaDe(d));
+  n.texto = valor;
+  return MensajeDesborde(d, n, OrigenDe(tipo)).has_value();
+}
+
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
-  (void)asignacion;
+  if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
+      PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
+    // an integer checks the value before its conversion (a huge one would not survive it), a
+    // decimal after its rounding to the scale
+    const std::string cabe = ", " + std::to_string(static_cast<int>(d.clase)) + ", " + std::to_string(d.precision) +
+                             ", " + std::to_string(d.escala) + ", " + LiteralSql(OrigenDe(x.tipo)) + ")";
+    if (EsEntero(d)) {
+      x.sql = "tsql_cabe(" + x.sql + cabe;
+      x.literal = x.columna = x.cadena = x.suma = false;
+      return Convierta(std::move(x), d, estilo);
+    }
+    Trad r = Convierta(std::move(x), d, estilo);
+    r.sql = "tsql_cabe(" + r.sql + cabe;
+    r.literal = r.columna = false;
+    return r;
+  }
   Trad r;
   r.tipo = d;
   const Clase o = x.tipo.clase;
@@ -1351,6 +1417,11 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       }
       Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
+      if (!it.variableDestino.empty()) {
+        // select @x = ...: a number takes the variable's type, within its range
+        const Tipo* v = TipoVariable(Minusculas(it.variableDestino));
+        if (v && (EsEntero(*v) || EsDecimal(*v))) t = Convierta(std::move(t), *v, -1, true);
+      }
       std::string nombre;
       if (it.tieneAlias) nombre = it.alias;
       else if (it.expr->k == KExpr::Columna) nombre = it.expr->texto;
@@ -1863,6 +1934,13 @@ SentenciaCompilada Emisor::CompileCondicion(const Expr& condicion) {
   return sc;
 }
 
+const Tipo* Emisor::TipoVariable(const std::string& nombre) const {
+  if (auto it = declaradas_.find(nombre); it != declaradas_.end()) return &it->second;
+  if (!op_.tiposVariables) return nullptr;
+  auto it = op_.tiposVariables->find(nombre);
+  return it != op_.tiposVariables->end() ? &it->second : nullptr;
+}
+
 SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   linea_ = s.linea;
   SentenciaCompilada sc;
@@ -1989,7 +2067,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       for (std::size_t i = 0; i < s.variables.size(); ++i) {
         const auto& [nombre, tipo] = s.variables[i];
         sc.declaradas.push_back(nombre);
-        op_.tiposVariables[nombre] = tipo;
+        declaradas_[nombre] = tipo;
         if (i < s.valores.size() && s.valores[i]) {
           sql += (sql.empty() ? "SELECT " : ", ") + Convierta(E(*s.valores[i]), tipo, -1, true).sql;
           sc.variablesDestino.push_back(nombre);
@@ -2002,10 +2080,9 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Asigne: {
       const std::string& nombre = s.objeto.objeto;
       Trad v = E(*s.valores[0]);
-      auto it = op_.tiposVariables.find(nombre);
       Tipo tipo = v.tipo;
-      if (it != op_.tiposVariables.end()) {
-        tipo = it->second;
+      if (const Tipo* declarado = TipoVariable(nombre)) {
+        tipo = *declarado;
         v = Convierta(v, tipo, -1, true);
       }
       sc.sql = "SELECT " + v.sql;

@@ -60,7 +60,9 @@ struct SentenciaCompilada {
 
 struct Opciones {
   std::string baseActual = "master";
-  std::map<std::string, Tipo> tiposVariables;  // declared types of known variables
+  // declared types of the batch's variables, the caller's (not copied: a batch of many
+  // declares compiles in time linear in its size)
+  const std::map<std::string, Tipo>* tiposVariables = nullptr;
   bool administrador = false;  // may read and change the logins' password hashes
 };
 
@@ -145,8 +147,11 @@ class Emisor {
   std::string ValorAsignado(const ColumnaInfo& c, const Expr& e);
   std::string Defecto(const ColumnaInfo& c);
 
+  const Tipo* TipoVariable(const std::string& nombre) const;
+
   Catalogo& cat_;
   Opciones op_;
+  std::map<std::string, Tipo> declaradas_;  // declared by the statement being compiled
   std::vector<Ambito*> ambitos_;
   std::vector<std::string> parametros_;
   std::vector<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced

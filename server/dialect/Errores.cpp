@@ -1,6 +1,9 @@
 // Texts of the standard server messages (see Errores.h).
 #include "server/dialect/Errores.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "server/dialect/Lexico.h"
 
 namespace servidor {
@@ -61,6 +64,56 @@ MensajeSql MensajeVariableNoDeclarada(const std::string& n, long linea) {
 MensajeSql MensajeAnidamiento(long linea) {
   return M(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or "
                     "break it up into smaller queries.", linea);
+}
+
+namespace {
+
+bool CabeEntero(const Tipo& t, const NumeroAsignado& n) {
+  long long minimo = -2147483648LL, maximo = 2147483647LL;
+  if (t.clase == Clase::TinyInt) minimo = 0, maximo = 255;
+  if (t.clase == Clase::SmallInt) minimo = -32768, maximo = 32767;
+  if (n.entero) return n.valorEntero >= minimo && n.valorEntero <= maximo;
+  const double v = std::trunc(n.valor);
+  return v >= static_cast<double>(minimo) && v <= static_cast<double>(maximo);
+}
+
+bool CabeDecimal(const Tipo& t, const NumeroAsignado& n) {
+  const double v = n.entero ? static_cast<double>(n.valorEntero) : n.valor;
+  if (t.clase == Clase::Money) return v >= -922337203685477.5808 && v <= 922337203685477.5807;
+  if (t.clase == Clase::SmallMoney) return v >= -214748.3648 && v <= 214748.3647;
+  const int enteros = t.precision - t.escala;
+  if (n.entero && enteros < 19) {
+    long long limite = 1;
+    for (int i = 0; i < enteros; ++i) limite *= 10;
+    return n.valorEntero < limite && n.valorEntero > -limite;
+  }
+  return std::fabs(v) < std::pow(10.0, enteros);
+}
+
+}  // namespace
+
+std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
+                                          std::string_view origen) {
+  const std::string tipo = destino.clase == Clase::Numeric ? "numeric" : NombreTipo(destino);
+  if (destino.clase == Clase::Int || destino.clase == Clase::SmallInt || destino.clase == Clase::TinyInt) {
+    if (CabeEntero(destino, n)) return std::nullopt;
+    if (origen == "varchar")
+      return destino.clase == Clase::Int
+                 ? M(248, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed an int column.")
+                 : M(244, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed a " + tipo +
+                                  " column. Use a larger integer column.");
+    if (origen == "float") {
+      char b[400];
+      std::snprintf(b, sizeof b, "%f", n.valor);
+      return M(232, 16, "Arithmetic overflow error for type " + tipo + ", value = " + b + ".");
+    }
+    if (origen == "int" && n.entero && n.valorEntero >= -2147483648LL && n.valorEntero <= 2147483647LL)
+      return M(220, 16, "Arithmetic overflow error for data type " + tipo + ", value = " +
+                            std::to_string(n.valorEntero) + ".");
+    return M(8115, 16, "Arithmetic overflow error converting expression to data type " + tipo + ".");
+  }
+  if (!EsDecimal(destino) || CabeDecimal(destino, n)) return std::nullopt;
+  return M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " + tipo + ".");
 }
 
 }  // namespace servidor

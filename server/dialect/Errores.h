@@ -2,8 +2,12 @@
 // and the exception that carries one out of the parser, the emitter or a statement.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "server/dialect/Tipos.h"
 
 namespace servidor {
 
@@ -38,5 +42,19 @@ MensajeSql MensajeConversionFecha();                                       // 24
 MensajeSql MensajeFuncionDesconocida(const std::string& nombre, long linea);  // 195
 MensajeSql MensajeVariableNoDeclarada(const std::string& nombre, long linea);  // 137
 MensajeSql MensajeAnidamiento(long linea = 0);                             // 191
+
+// A number about to be stored in a column or variable: an integer, or a value already rounded
+// to the destination's scale; `texto` is the text it was read from, when it was one.
+struct NumeroAsignado {
+  bool entero = false;
+  long long valorEntero = 0;
+  double valor = 0;
+  std::string_view texto;
+};
+// The server's overflow message when the number does not fit `destino` (tinyint, smallint, int,
+// numeric, money, smallmoney; other types always fit): 220, 232, 244/248 or 8115 by the type it
+// comes from, named as the messages name it ("int", "numeric", "float", "varchar", "money").
+std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
+                                          std::string_view origen);
 
 }  // namespace servidor

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <span>
 
 #include "server/tests/Fixture.h"
 
@@ -51,6 +52,15 @@ const char* const kSemillas[] = {
     "create table #t (a int null, b char(3) null) insert #t values (1, ' ') select * from tempdb..#t drop table #t",
 };
 
+// The edges of values: date arithmetic beyond datetime's span, round's length, numbers out of
+// their column's or variable's range.
+const char* const kSemillasLimites[] = {
+    "select dateadd(month, -24300, '20241231'), dateadd(dd, 1e309, '20240101'), dateadd(ms, -9223372036854775807, getdate())",
+    "select round(1.5, 2147483647), round(2.5, -2147483648), round(123, -2147483648), convert(datetime, 1e10)",
+    "declare @t tinyint, @n numeric(5,2) select @t = 300 set @n = 123456.79 select @t = 255 select @t, @n",
+    "create table #r (t tinyint null, n numeric(5,2) null) insert #r values (300, 123456.79) update #r set t = t * 99 drop table #r",
+};
+
 const char* const kFichas[] = {
     "select", "from", "where", "and", "or", "not", "in", "exists", "(", ")", ",", "=", "*=", "=*", "<>", "!=",
     "+", "-", "*", "/", "%", "'x'", "''", "\"y\"", "1", "0.5", "0x1A", "null", "@x", "@@rowcount", "union",
@@ -82,6 +92,46 @@ std::string Una(const std::vector<std::string>& v) {
   return s;
 }
 
+// A random statement: random tokens, or a seed with bytes or tokens changed.
+std::string Caso(std::mt19937& azar, std::span<const char* const> semillas) {
+  std::string sql;
+  const int modo = static_cast<int>(azar() % 5);
+  if (modo == 0) {
+    // random tokens
+    std::vector<std::string> v;
+    const int n = 1 + static_cast<int>(azar() % 12);
+    for (int k = 0; k < n; ++k) v.push_back(kFichas[azar() % std::size(kFichas)]);
+    sql = Una(v);
+  } else if (modo == 1) {
+    // a seed with random bytes changed
+    sql = semillas[azar() % semillas.size()];
+    const int n = 1 + static_cast<int>(azar() % 4);
+    for (int k = 0; k < n && !sql.empty(); ++k) {
+      const std::size_t p = azar() % sql.size();
+      switch (azar() % 3) {
+        case 0: sql.erase(p, 1); break;
+        case 1: sql.insert(p, 1, static_cast<char>(32 + azar() % 95)); break;
+        default: sql[p] = static_cast<char>(azar() % 256); break;
+      }
+    }
+  } else {
+    // a seed with tokens dropped, repeated, swapped or replaced
+    auto v = Fichas(semillas[azar() % semillas.size()]);
+    const int n = 1 + static_cast<int>(azar() % 3);
+    for (int k = 0; k < n && !v.empty(); ++k) {
+      const std::size_t p = azar() % v.size();
+      switch (azar() % 4) {
+        case 0: v.erase(v.begin() + static_cast<long>(p)); break;
+        case 1: v.insert(v.begin() + static_cast<long>(p), v[p]); break;
+        case 2: std::swap(v[p], v[azar() % v.size()]); break;
+        default: v[p] = kFichas[azar() % std::size(kFichas)]; break;
+      }
+    }
+    sql = Una(v);
+  }
+  return sql;
+}
+
 TEST(Fuzz, CadaSentenciaRecibeFilasOMensajes) {
   auto srv = pruebas_servidor::CreeServidorFixture("fuzz");
   auto s = srv->SesionAdministrador("master");
@@ -90,41 +140,7 @@ TEST(Fuzz, CadaSentenciaRecibeFilasOMensajes) {
   const auto inicio = std::chrono::steady_clock::now();
   int conFilas = 0, conMensajes = 0;
   for (int i = 0; i < kCasos; ++i) {
-    std::string sql;
-    const int modo = static_cast<int>(azar() % 5);
-    if (modo == 0) {
-      // random tokens
-      std::vector<std::string> v;
-      const int n = 1 + static_cast<int>(azar() % 12);
-      for (int k = 0; k < n; ++k) v.push_back(kFichas[azar() % std::size(kFichas)]);
-      sql = Una(v);
-    } else if (modo == 1) {
-      // a seed with random bytes changed
-      sql = kSemillas[azar() % std::size(kSemillas)];
-      const int n = 1 + static_cast<int>(azar() % 4);
-      for (int k = 0; k < n && !sql.empty(); ++k) {
-        const std::size_t p = azar() % sql.size();
-        switch (azar() % 3) {
-          case 0: sql.erase(p, 1); break;
-          case 1: sql.insert(p, 1, static_cast<char>(32 + azar() % 95)); break;
-          default: sql[p] = static_cast<char>(azar() % 256); break;
-        }
-      }
-    } else {
-      // a seed with tokens dropped, repeated, swapped or replaced
-      auto v = Fichas(kSemillas[azar() % std::size(kSemillas)]);
-      const int n = 1 + static_cast<int>(azar() % 3);
-      for (int k = 0; k < n && !v.empty(); ++k) {
-        const std::size_t p = azar() % v.size();
-        switch (azar() % 4) {
-          case 0: v.erase(v.begin() + static_cast<long>(p)); break;
-          case 1: v.insert(v.begin() + static_cast<long>(p), v[p]); break;
-          case 2: std::swap(v[p], v[azar() % v.size()]); break;
-          default: v[p] = kFichas[azar() % std::size(kFichas)]; break;
-        }
-      }
-      sql = Una(v);
-    }
+    const std::string sql = Caso(azar, kSemillas);
     SalidaLote out = s->EjecuteLote(sql);
     ASSERT_FALSE(out.ocupado) << sql;
     const bool filas = out.Resultado() != nullptr;
@@ -142,6 +158,24 @@ TEST(Fuzz, CadaSentenciaRecibeFilasOMensajes) {
   EXPECT_GT(conFilas, 40);
   EXPECT_GT(conMensajes, 1000);
   // still usable
+  SalidaLote fin = s->EjecuteLote("select count(*) from marbo..CEMISORE");
+  ASSERT_NE(fin.Resultado(), nullptr);
+  EXPECT_EQ(fin.Resultado()->Valor(0, 0), "3");
+}
+
+// The seeds of the value edges, mutated the same ways: each answers, the session stays usable.
+TEST(Fuzz, LimitesDeValoresMutados) {
+  auto srv = pruebas_servidor::CreeServidorFixture("fuzz_limites");
+  auto s = srv->SesionAdministrador("master");
+  std::mt19937 azar(20261214);
+  for (int i = 0; i < 800; ++i) {
+    const std::string sql = Caso(azar, kSemillasLimites);
+    SalidaLote out = s->EjecuteLote(sql);
+    ASSERT_FALSE(out.ocupado) << sql;
+    if (sql.find_first_not_of(" \r\n;") != std::string::npos && out.elementos.empty() && out.Mensajes().empty()) {
+      EXPECT_TRUE(sql.find("--") != std::string::npos || sql.find("/*") != std::string::npos) << "no answer for: " << sql;
+    }
+  }
   SalidaLote fin = s->EjecuteLote("select count(*) from marbo..CEMISORE");
   ASSERT_NE(fin.Resultado(), nullptr);
   EXPECT_EQ(fin.Resultado()->Valor(0, 0), "3");

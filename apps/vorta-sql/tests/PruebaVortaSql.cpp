@@ -70,6 +70,21 @@ TEST_F(VortaSql, ServerMessagesAndAFailedBatch) {
   EXPECT_NE(fallido.errores.find("NOEXISTE"), std::string::npos);
 }
 
+// A statement that fails does not hide the results and messages of the statements after it,
+// which ran; the batch still counts as failed.
+TEST_F(VortaSql, ResultsAfterAFailedStatementAreStillPrinted) {
+  auto r = Consulte("select 1/0 uno\nselect 2 dos\nprint 'medio'\nselect 1/0\nselect 3 tres");
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.salida, "dos\n2\n(1 fila)\n\nmedio\ntres\n3\n(1 fila)\n\n");
+  const auto primero = r.errores.find("Msg 8134, Level 16");
+  ASSERT_NE(primero, std::string::npos) << r.errores;
+  EXPECT_NE(r.errores.find("Msg 8134, Level 16", primero + 1), std::string::npos) << r.errores;
+
+  auto insercion = Consulte("insert into CEBANCAN (nem_ban) values (null)\nselect count(*) cuantos from CEBANCAN where 1 = 2");
+  EXPECT_EQ(insercion.estado, 1);
+  EXPECT_EQ(insercion.salida, "The statement has been terminated.\ncuantos\n0\n(1 fila)\n\n") << insercion.errores;
+}
+
 TEST_F(VortaSql, PasswordFromTheEnvironmentOrStandardInput) {
   const QStringList sinClave = {"-S", "(local)", "-U", "PRUEBASQL", "-Q", "select 1 uno"};
   auto entorno = Corra(sinClave, "clave7");
