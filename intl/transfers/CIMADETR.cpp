@@ -33,7 +33,7 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
   txCod_sub = Caja("txCod_sub", "", false);
   txCliente = Caja("txCliente", "Código de cliente");
   txNombreCliente = Caja("txNombreCliente", "");
-  txFacial = Caja("txFacial", "Valor facial");
+  txFacial = CajaMonto("txFacial", "Valor facial");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_TRASPASO_INT");
@@ -73,10 +73,10 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
   };
   campos.insert(campos.end(), propios.begin(), propios.end());
 
-  etOperacion = Etiqueta("etOperacion", "Número de operación");
-  etCod_custodio = Etiqueta("etCod_custodio", "Código de custodio");
-  etCod_cuenta = Etiqueta("etCod_cuenta", "Código de cuenta");
-  etEmision = Etiqueta("etEmisión", "Emisión");
+  etOperacion = Etiqueta("etOperacion", txOperacion);
+  etCod_custodio = Etiqueta("etCod_custodio", txCod_custodio);
+  etCod_cuenta = Etiqueta("etCod_cuenta", txCod_cuenta);
+  etEmision = Etiqueta("etEmisión", txNem_emi);
   etOperacion->alClic = [this] { EscojaOperacion(); };
   etCod_custodio->alClic = [this] { ConVal::EscojaCustodio(*txCod_custodio, true); };
   etCod_cuenta->alClic = [this] { ConVal::EscojaCuentaCustodio(*txCod_custodio, *txCod_cuenta, true); };

@@ -20,9 +20,9 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
   txNem_emi = Caja("txNem_emi", "Emisión");
   txNem_ins = Caja("txNem_ins", "");
   txCod_emi = Caja("txCod_emi", "");
-  txFacial = Caja("txFacial", "Valor facial");
-  txAsignado = Caja("txAsignado", "Asignado");
-  txSaldo = Caja("txSaldo", "Saldo");
+  txFacial = CajaMonto("txFacial", "Valor facial");
+  txAsignado = CajaMonto("txAsignado", "Asignado");
+  txSaldo = CajaMonto("txSaldo", "Saldo");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_RECIBO_INT");

@@ -22,14 +22,14 @@ CIMADTRR::CIMADTRR(std::int32_t traspaso, QWidget* padre)
   txTitulo = Caja("txTitulo", "Título");
   txNem_emi = Caja("txNem_emi", "Instrumento");
   txNem_ins = Caja("txNem_ins", "");
-  txTasa = Caja("txTasa", "Tasa");
+  txTasa = CajaMonto("txTasa", "Tasa");
   txNem_tas = Caja("txNem_tas", "");
-  txPeriodicidad = Caja("txPeriodicidad", "Period.");
+  txPeriodicidad = CajaMonto("txPeriodicidad", "Period.", "#0");
   txFecha_vencim = Caja("txFecha_vencim", "Vencimiento");
   txFecha_pago = Caja("txFecha_pago", "Fecha pago");
-  txFacial = Caja("txFacial", "Valor facial");
-  txAsignado = Caja("txAsignado", "Asignado");
-  txSaldo = Caja("txSaldo", "Saldo");
+  txFacial = CajaMonto("txFacial", "Valor facial");
+  txAsignado = CajaMonto("txAsignado", "Asignado");
+  txSaldo = CajaMonto("txSaldo", "Saldo");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_TITULO_RECIBO_REG");

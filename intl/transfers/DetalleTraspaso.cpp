@@ -19,6 +19,7 @@
 #include "foundation/ModUtil_Teclas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -105,28 +106,49 @@ DetalleTraspaso::DetalleTraspaso(const EncabezadoTraspaso& encabezado, const cha
     plataforma::InstaleFiltroTeclas(codigo, [](int& tecla) { ModUtil::FiltreTeclaCodigo(tecla); });
 }
 
+QLineEdit* DetalleTraspaso::CajaMonto(const char* nombre, const char* etiqueta, const char* formato) {
+  auto* caja = new plataforma::CajaMascara(rejilla_->parentWidget());
+  caja->FijeFormato(ModUtil::Formato(QString::fromLatin1(formato)));
+  Ubique(caja, nombre, etiqueta);
+  return caja;
+}
+
 QLineEdit* DetalleTraspaso::Caja(const char* nombre, const char* etiqueta, bool visible) {
   auto* caja = new QLineEdit(rejilla_->parentWidget());
-  caja->setObjectName(QString::fromLatin1(nombre));
   if (!visible) {
+    caja->setObjectName(QString::fromLatin1(nombre));
     caja->hide();
     return caja;
   }
+  Ubique(caja, nombre, etiqueta);
+  return caja;
+}
+
+void DetalleTraspaso::Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta) {
+  caja->setObjectName(QString::fromLatin1(nombre));
   const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
   ++cajas_;
-  if (*etiqueta) rejilla_->addWidget(new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget()), fila, columna);
+  if (*etiqueta) {
+    auto* rotulo = new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget());
+    rotulo->setBuddy(caja);
+    rejilla_->addWidget(rotulo, fila, columna);
+  }
   rejilla_->addWidget(caja, fila, columna + 1);
   if (caja != txFecha_inclusion && std::string_view(nombre) != "txDep_ent")
     plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   if (std::string_view(nombre) != "txFecha_inclusion")
     plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
-  return caja;
 }
 
-EtiquetaClic* DetalleTraspaso::Etiqueta(const char* nombre, const char* texto) {
-  auto* etiqueta = new EtiquetaClic(QString::fromUtf8(texto), rejilla_->parentWidget());
+EtiquetaClic* DetalleTraspaso::Etiqueta(const char* nombre, QLineEdit* caja) {
+  int fila = 0, columna = 0, filas = 0, columnas = 0;
+  rejilla_->getItemPosition(rejilla_->indexOf(caja), &fila, &columna, &filas, &columnas);
+  QWidget* rotulo = rejilla_->itemAtPosition(fila, columna - 1)->widget();
+  auto* etiqueta = new EtiquetaClic(static_cast<QLabel*>(rotulo)->text(), rejilla_->parentWidget());
   etiqueta->setObjectName(QString::fromUtf8(nombre));
-  rejilla_->addWidget(etiqueta, 98, cajas_++ % kCajasPorFila * 2);
+  etiqueta->setBuddy(caja);
+  delete rejilla_->replaceWidget(rotulo, etiqueta);
+  delete rotulo;
   return etiqueta;
 }
 
@@ -166,7 +188,7 @@ void DetalleTraspaso::Inicie(const std::vector<FilaCampo>& campos) {
   if (txCliente) {
     connect(txCliente, &QLineEdit::textChanged, this, [this] { PaseCliente(); });
     plataforma::InstaleSalida(txCliente, [this] { SalgaCliente(); });
-    etCliente = Etiqueta("etCliente", "Código de cliente");
+    etCliente = Etiqueta("etCliente", txCliente);
     etCliente->alClic = [this] {
       if (!delQueRecibe_ || Pantalla.I_o_M()) ConVal::EscojaCuentaCliente(*DepositanteCliente(), *SucursalCliente(), *txCliente);
     };

@@ -60,7 +60,11 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
                   const std::vector<ColumnaDetalle>& columnas, QWidget* padre);
 
   QLineEdit* Caja(const char* nombre, const char* etiqueta, bool visible = true);
-  EtiquetaClic* Etiqueta(const char* nombre, const char* texto);
+  // A masked box that shows its amount with the display format and reads it back plain.
+  QLineEdit* CajaMonto(const char* nombre, const char* etiqueta, const char* formato = kFormatoMonto);
+  static constexpr const char* kFormatoMonto = "###,###,###,##0.00";
+  // Makes the label beside `caja` a clickable one, in its place.
+  EtiquetaClic* Etiqueta(const char* nombre, QLineEdit* caja);
   // The transfer's eight fields, searched (and the number typed on insert) only when unbound.
   std::vector<FilaCampo> CamposTraspaso() const;
   // Set-up common to both: the engine's table and procedures, then the fields and the start.
@@ -77,6 +81,7 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
 
  private:
   void PaseCliente();
+  void Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta);
   QLineEdit* DepositanteCliente() const { return delQueRecibe_ ? txDep_rec : txDep_ent; }
   QLineEdit* SucursalCliente() const { return delQueRecibe_ ? txSuc_rec : txSuc_ent; }
 

@@ -15,10 +15,13 @@
 #include "intl/transfers/CIMADTRE.h"
 #include "intl/transfers/CIPRTDAT.h"
 #include "platform/ui/BarraEstado.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
+#include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -276,6 +279,31 @@ TEST_F(Asignacion, TraspasoNoRegistrado) {
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"Traspaso 99 no está registrado"});
   EXPECT_FALSE(a.txOperacion->isEnabled());
   for (const char* clave : {"otra", "todos", "ninguno"}) EXPECT_FALSE(a.Menu->Boton(clave)->isVisible()) << clave;
+}
+
+}  // namespace
+
+namespace {
+
+// Each clickable label stands beside its own box, and a click at its middle reaches it (nothing
+// is drawn over it); the face value is a masked amount box.
+TEST_F(Detalles, EtiquetasJuntoASusCajas) {
+  EncoleEncabezado();
+  CIMADETR p(4);
+  pruebas::Disponga(p);
+  const std::pair<QWidget*, QLineEdit*> pares[] = {{p.etOperacion, p.txOperacion},
+                                                   {p.etCod_custodio, p.txCod_custodio},
+                                                   {p.etCod_cuenta, p.txCod_cuenta},
+                                                   {p.etEmision, p.txNem_emi},
+                                                   {p.etCliente, p.txCliente}};
+  for (const auto& [etiqueta, caja] : pares) {
+    SCOPED_TRACE(etiqueta->objectName().toStdString());
+    EXPECT_TRUE(pruebas::AlLado(etiqueta, caja));
+    EXPECT_EQ(p.childAt(pruebas::EnVentana(etiqueta).center()), etiqueta);
+    for (const auto& [otra, _] : pares)
+      if (otra != etiqueta) EXPECT_FALSE(pruebas::SeSolapan(etiqueta, otra)) << otra->objectName().toStdString();
+  }
+  EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(p.txFacial), nullptr);
 }
 
 }  // namespace
