@@ -18,7 +18,7 @@ CIMADTRE::CIMADTRE(std::int32_t traspaso, QWidget* padre)
   txCod_sub = Caja("txCod_sub", "", false);
   txCliente = Caja("txCliente", "Código de cliente");
   txNombreCliente = Caja("txNombreCliente", "");
-  txFacial = Caja("txFacial", "Valor facial");
+  txFacial = CajaMonto("txFacial", "Valor facial");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_TRASPASO_REG");

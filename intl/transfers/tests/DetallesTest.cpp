@@ -286,7 +286,7 @@ TEST_F(Asignacion, TraspasoNoRegistrado) {
 namespace {
 
 // Each clickable label stands beside its own box, and a click at its middle reaches it (nothing
-// is drawn over it); the face value is a masked amount box.
+// is drawn over it); the face value to transfer is a masked amount box on both sender screens.
 TEST_F(Detalles, EtiquetasJuntoASusCajas) {
   EncoleEncabezado();
   CIMADETR p(4);
@@ -304,6 +304,9 @@ TEST_F(Detalles, EtiquetasJuntoASusCajas) {
       if (otra != etiqueta) EXPECT_FALSE(pruebas::SeSolapan(etiqueta, otra)) << otra->objectName().toStdString();
   }
   EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(p.txFacial), nullptr);
+  EncoleEncabezado();
+  CIMADTRE titulos(4);
+  EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(titulos.txFacial), nullptr);
 }
 
 }  // namespace
