@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADETR.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "foundation/ConVal.h"
@@ -20,6 +21,7 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
                        {"Cst", 600}, {"Cuenta", 750}, {"ISIN", 1380}, {"Valor facial", 1500, "#,##0.00"},
                        {"Emisor", 0}, {"Instrumento", 0}, {"Cuenta", 0}, {"Subcuenta", 0}},
                       padre) {
+  datos_->setTitle(QStringLiteral("Datos de la operación a traspasar"));
   txOperacion = Caja("txOperacion", "Número de operación");
   txCod_custodio = Caja("txCod_custodio", "Código de custodio");
   txNom_custodio = Caja("txNom_custodio", "");

@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADETT.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -12,6 +13,7 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
                         {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Cst", 600},
                          {"Cuenta", 750}, {"ISIN", 1380}, {"Valor facial", 1500, "#,##0.00"}},
                         padre) {
+  datos_->setTitle(QStringLiteral("Datos de la operación a recibir"));
   txOperacion = Caja("txOperacion", "Número de operación");
   txCod_custodio = Caja("txCod_custodio", "Código de custodio");
   txNom_custodio = Caja("txNom_custodio", "");

@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADTRR.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -16,6 +17,7 @@ CIMADTRR::CIMADTRR(std::int32_t traspaso, QWidget* padre)
                         {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Cst", 600},
                          {"Título", 1200}, {"Valor facial", 1500, "#,##0.00"}},
                         padre) {
+  datos_->setTitle(QStringLiteral("Datos del título a recibir"));
   txOperacion = Caja("txOperacion", "Operación");
   txCod_custodio = Caja("txCod_custodio", "Custodio");
   txNom_custodio = Caja("txNom_custodio", "");

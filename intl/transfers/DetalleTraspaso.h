@@ -15,6 +15,7 @@
 
 class EtiquetaClic;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLineEdit;
 namespace plataforma {
@@ -76,12 +77,14 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
   virtual void LleneOtrosCampos() {}
 
   EncabezadoTraspaso encabezado_;
+  QGroupBox* datos_ = nullptr;  // the frame of the screen's own boxes; each screen titles it
 
   void SalgaCliente();
 
  private:
   void PaseCliente();
   void Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta);
+  void Prepare(QLineEdit* caja, const char* nombre);  // its name, focus and Enter handling
   QLineEdit* DepositanteCliente() const { return delQueRecibe_ ? txDep_rec : txDep_ent; }
   QLineEdit* SucursalCliente() const { return delQueRecibe_ ? txSuc_rec : txSuc_ent; }
 

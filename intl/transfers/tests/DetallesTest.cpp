@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
@@ -287,6 +288,7 @@ namespace {
 
 // Each clickable label stands beside its own box, and a click at its middle reaches it (nothing
 // is drawn over it); the face value to transfer is a masked amount box on both sender screens.
+// The boxes stand in the frames that name them.
 TEST_F(Detalles, EtiquetasJuntoASusCajas) {
   EncoleEncabezado();
   CIMADETR p(4);
@@ -304,6 +306,15 @@ TEST_F(Detalles, EtiquetasJuntoASusCajas) {
       if (otra != etiqueta) EXPECT_FALSE(pruebas::SeSolapan(etiqueta, otra)) << otra->objectName().toStdString();
   }
   EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(p.txFacial), nullptr);
+  // The transfer's sides stand in their own frames within the transfer's; the operation in its own.
+  const auto marco = [](const QWidget* w) { return static_cast<QGroupBox*>(w->parentWidget())->title(); };
+  EXPECT_EQ(marco(p.txDep_ent), "Traspasa");
+  EXPECT_EQ(marco(p.txSuc_ent), "Traspasa");
+  EXPECT_EQ(marco(p.txDep_rec), "Recibe");
+  EXPECT_EQ(marco(p.txSuc_rec), "Recibe");
+  EXPECT_EQ(marco(p.txDep_ent->parentWidget()), "Datos del traspaso");
+  EXPECT_EQ(marco(p.txTraspaso), "Datos del traspaso");
+  EXPECT_EQ(marco(p.txOperacion), "Datos de la operación a traspasar");
   EncoleEncabezado();
   CIMADTRE titulos(4);
   EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(titulos.txFacial), nullptr);
