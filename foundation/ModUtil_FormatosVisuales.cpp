@@ -61,7 +61,7 @@ plataforma::FormatoVisual Formato(const QString& formato) {
             &ClaveFecha};
   }
   return {formato, [formato](const QString& texto) { return FormateeConMascara(texto, formato); },
-          &ClaveNumero};
+          &ClaveNumero, true};
 }
 
 // The sign first, then the integer part's length, then the digits; a negative number's length

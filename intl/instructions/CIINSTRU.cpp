@@ -52,6 +52,7 @@ CIINSTRU::CIINSTRU(QWidget* padre) : QDialog(padre) {
   tabla->FijeColumnas(8);
   for (int c = 0; c < 8; ++c) tabla->FijeTituloColumna(c, QString::fromLatin1(kTitulos[c]));
   for (int c : {6, 7}) tabla->FijeFormatoColumna(c, ModUtil::Formato(QStringLiteral("###,###,##0.00###")));
+  tabla->MuestreTodasLasColumnas();
   columna->addWidget(tabla, 1);
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, [this](int, int nueva) {
     if (marcada_ >= 0 && marcada_ < tabla->CantidadFilas()) tabla->FijeColorFila(marcada_, QColor(), QColor());

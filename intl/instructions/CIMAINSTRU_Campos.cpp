@@ -108,10 +108,12 @@ void CIMAINSTRU::ConecteCampos() {
       Funciones_Varias::AvanceConEnter(w, tecla);
     });
 
-  // Each visible twin keeps the record's holder; masked boxes give their value as typed.
-  const auto copie = [this](QLineEdit* origen, QLineEdit* destino) {
-    QObject::connect(origen, &QLineEdit::textChanged, this,
-                     [origen, destino] { destino->setText(Funciones_Varias::TextoControl(origen)); });
+  // Each visible twin keeps the record's holder; masked boxes give their value as typed, and
+  // amounts without their thousands separators ("1,000" is held as 1000).
+  const auto copie = [this](QLineEdit* origen, QLineEdit* destino, bool monto = false) {
+    QObject::connect(origen, &QLineEdit::textChanged, this, [origen, destino, monto] {
+      destino->setText(monto ? Funciones_Varias::TextoNumero(origen) : Funciones_Varias::TextoControl(origen));
+    });
   };
   for (Ficha* f : {&COM, &VEN}) {
     copie(f->Cod_emi, txCod_emi);
@@ -121,9 +123,9 @@ void CIMAINSTRU::ConecteCampos() {
     copie(f->Operacion, txOperacion);
     copie(f->Contraparte, txContraparte);
     copie(f->Fecha_negociacion, txFecha_negociacion);
-    copie(f->Facial, txFacial);
-    copie(f->Precio, txPrecio);
-    copie(f->Valor_negociado, txValor_negociado);
+    copie(f->Facial, txFacial, true);
+    copie(f->Precio, txPrecio, true);
+    copie(f->Valor_negociado, txValor_negociado, true);
     const std::pair<QCheckBox*, QCheckBox*> casillas[] = {
         {f->Fungible, veFungible}, {f->Envio_garantizado, veEnvio_garantizado},
         {f->Prioritario, vePrioritario}, {f->Sfa, veSfa}};
@@ -330,6 +332,7 @@ void CIMAINSTRU::LlenePorLinea(Ficha& f, const QString& linea, bool conIsin) {
   f.Cod_emi->setText(linea.mid(12, 12));
   f.Cod_mon->setText(linea.mid(66, 2));
   f.Nom_ins->setText(linea.mid(25, 40));
+  f.Nom_ins->setCursorPosition(0);  // the name's start, not the blanks that pad it
   if (conIsin) f.Isin->setText(linea.mid(69, 12));
   Funciones_Varias::SincronizeCombo(f.Cod_mon, f.Cod_monCombo, 0, QStringLiteral("c"));
 }
@@ -394,6 +397,7 @@ void CIMAINSTRU::BusqueEmisionPorCodigos(Ficha& f) {
       f.Isin->setText(lineas.front().mid(69, 12));
       f.Cod_mon->setText(lineas.front().mid(66, 2));
       f.Nom_ins->setText(lineas.front().mid(25, 40));
+      f.Nom_ins->setCursorPosition(0);
       Funciones_Varias::SincronizeCombo(f.Cod_mon, f.Cod_monCombo, 0, QStringLiteral("c"));
       return;
     }

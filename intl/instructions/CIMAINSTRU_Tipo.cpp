@@ -326,6 +326,7 @@ void CIMAINSTRU::MuestreValores(Ficha& f, bool editable) {
   f.Isin->setText(Int_Funciones::DevuelvaIsin(serie, emisor, instrumento));
   bool encontrado = false;
   f.Nom_ins->setText(Funciones_Varias::DevuelvaNombreInstrumento(instrumento, encontrado));
+  f.Nom_ins->setCursorPosition(0);
   ModUtil::EjecuteSql(QStringLiteral("select mon_ins from marbo..CEINSTRU where nem_ins=") +
                       ModUtil::EncierreEnComillas(instrumento));
   f.Cod_mon->setText(Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1) : QString());

@@ -95,13 +95,13 @@ CIMAOPECUS::CIMAOPECUS(QWidget* padre) : QWidget(padre) {
   txFacial = Caja("txFacial", "Valor facial");
   txCosto = Caja("txCosto", "Costo");
   txFacial_liquidado = Caja("txFacial_liquidado", "Vendido o liquidado");
-  txCosto_liquidado = Caja("txCosto_liquidado", "");
-  txCosto_anotado = Caja("txCosto_anotado", "");
-  txCosto_proceso = Caja("txCosto_proceso", "");
+  txCosto_liquidado = Caja("txCosto_liquidado", "Costo liquidado");
+  txCosto_anotado = Caja("txCosto_anotado", "Costo anotado o pignorado");
+  txCosto_proceso = Caja("txCosto_proceso", "Costo proceso");
   txSaldo_costo = Caja("txSaldo_costo", "Saldo disponible");
   txFacial_proceso = Caja("txFacial_proceso", "En proceso de venta");
   txFacial_anotado = Caja("txFacial_anotado", "Anotado");
-  txSaldo_facial = Caja("txSaldo_facial", "");
+  txSaldo_facial = Caja("txSaldo_facial", "Saldo de la operación");
   txMoneda = Caja("txMoneda", "Moneda");
   txNombreMoneda = Caja("txNombreMoneda", "");
   txTimestamp = Caja("txTimestamp", "");
@@ -131,7 +131,9 @@ QLineEdit* CIMAOPECUS::Caja(const char* nombre, const char* etiqueta) {
   const int fila = cajas_ / kCajasPorFila;
   const int columna = cajas_ % kCajasPorFila * 2;
   ++cajas_;
-  rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), rejilla_), fila, columna);
+  auto* rotulo = new QLabel(QString::fromUtf8(etiqueta), rejilla_);
+  rotulo->setBuddy(caja);
+  rejilla->addWidget(rotulo, fila, columna);
   rejilla->addWidget(caja, fila, columna + 1);
   plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   plataforma::InstaleFiltroTeclas(caja,

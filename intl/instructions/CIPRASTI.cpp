@@ -14,6 +14,7 @@ CIPRASTI::CIPRASTI(QWidget* padre) : QDialog(padre) {
   Detalle = CreeCuadricula(this, "Detalle",
                            {"Instrucción", "Depositante", "Fecha cierre", "Tipo", "Custodio", "Tiquete", "Posicion"});
   Detalle->FijeEditable(true);
+  Detalle->MuestreTodasLasColumnas();
   // Only the ticket is typed; what is typed is not checked.
   connect(Detalle, &plataforma::Cuadricula::AntesDeEditar, this,
           [](int, int columna, bool& impedir) { impedir = columna != kTiquete; });

@@ -14,6 +14,7 @@
 #include "foundation/ConVal.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Archivos.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Literales.h"
@@ -26,6 +27,7 @@
 #include "picklists/FiltroDepositante.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -43,7 +45,7 @@ QString NumeroONulo(const QLineEdit* caja) { return Funciones_Varias::ConviertaL
 
 // A date as quoted YYYYMMDD; null when empty or not a date.
 QString FechaONula(const QLineEdit* caja) {
-  QString fecha = caja->text().trimmed();
+  QString fecha = Funciones_Varias::TextoControl(caja).trimmed();
   if (fecha.isEmpty() || !Funciones_Varias::NormaliceFecha(fecha, false)) return QStringLiteral("null");
   return QLatin1Char('\'') + Funciones_Varias::ConviertaFechaSql(fecha) + QLatin1Char('\'');
 }
@@ -70,8 +72,8 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   formulario->addRow(QStringLiteral("Posición en el traspaso"), posicion);
   CreeFiltroDepositante(this, formulario, [this](const char* nombre) { return Caja(nombre); }, [this] { return todos_; },
                         false);
-  txFechaDesde = Caja("txFechaDesde");
-  txFechaHasta = Caja("txFechaHasta");
+  txFechaDesde = CajaFecha("txFechaDesde");
+  txFechaHasta = CajaFecha("txFechaHasta");
   txNumeroDesde = Caja("txNumeroDesde");
   txNumeroHasta = Caja("txNumeroHasta");
   formulario->addRow(QStringLiteral("Fechas: desde el"), txFechaDesde);
@@ -121,8 +123,16 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINTRDI::ProceseBoton);
 }
 
-QLineEdit* CIINTRDI::Caja(const char* nombre) {
-  auto* caja = new QLineEdit(this);
+QLineEdit* CIINTRDI::Caja(const char* nombre) { return Prepare(new QLineEdit(this), nombre); }
+
+// A date box: masked, so only digits go in and the slashes stay in place.
+QLineEdit* CIINTRDI::CajaFecha(const char* nombre) {
+  auto* caja = new plataforma::CajaMascara(this);
+  caja->FijeMascara(QStringLiteral("##/##/####"));
+  return Prepare(caja, nombre);
+}
+
+QLineEdit* CIINTRDI::Prepare(QLineEdit* caja, const char* nombre) {
   caja->setObjectName(QString::fromLatin1(nombre));
   plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });

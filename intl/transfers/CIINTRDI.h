@@ -34,6 +34,8 @@ class CIINTRDI : public QWidget, public FiltroDepositante {
 
  private:
   QLineEdit* Caja(const char* nombre);
+  QLineEdit* CajaFecha(const char* nombre);
+  QLineEdit* Prepare(QLineEdit* caja, const char* nombre);
   void Genere(bool html);
   FilasInforme LeaFilas();
 

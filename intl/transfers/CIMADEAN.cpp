@@ -78,7 +78,7 @@ CIMADEAN::CIMADEAN(QWidget* padre) : QDialog(padre) {
   txNem_emi = linea.Caja("txNem_emi", QStringLiteral("Emisor"));
   txNem_ins = linea.Caja("txNem_ins", QStringLiteral("Instrumento"));
   txCod_emi = linea.Caja("txCod_emi", QStringLiteral("Serie"));
-  txFacial = linea.Caja("txFacial", QStringLiteral("Valor facial"));
+  txFacial = linea.CajaMonto("txFacial", QStringLiteral("Valor facial"));
   txCod_cta = linea.Oculta("txCod_cta");
   txCod_sub = linea.Oculta("txCod_sub");
   txDevuelto = linea.Oculta("txDevuelto");

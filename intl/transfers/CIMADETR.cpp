@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADETR.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "foundation/ConVal.h"
@@ -20,6 +21,7 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
                        {"Cst", 600}, {"Cuenta", 750}, {"ISIN", 1380}, {"Valor facial", 1500, "#,##0.00"},
                        {"Emisor", 0}, {"Instrumento", 0}, {"Cuenta", 0}, {"Subcuenta", 0}},
                       padre) {
+  datos_->setTitle(QStringLiteral("Datos de la operación a traspasar"));
   txOperacion = Caja("txOperacion", "Número de operación");
   txCod_custodio = Caja("txCod_custodio", "Código de custodio");
   txNom_custodio = Caja("txNom_custodio", "");
@@ -33,7 +35,7 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
   txCod_sub = Caja("txCod_sub", "", false);
   txCliente = Caja("txCliente", "Código de cliente");
   txNombreCliente = Caja("txNombreCliente", "");
-  txFacial = Caja("txFacial", "Valor facial");
+  txFacial = CajaMonto("txFacial", "Valor facial");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_TRASPASO_INT");
@@ -73,10 +75,10 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
   };
   campos.insert(campos.end(), propios.begin(), propios.end());
 
-  etOperacion = Etiqueta("etOperacion", "Número de operación");
-  etCod_custodio = Etiqueta("etCod_custodio", "Código de custodio");
-  etCod_cuenta = Etiqueta("etCod_cuenta", "Código de cuenta");
-  etEmision = Etiqueta("etEmisión", "Emisión");
+  etOperacion = Etiqueta("etOperacion", txOperacion);
+  etCod_custodio = Etiqueta("etCod_custodio", txCod_custodio);
+  etCod_cuenta = Etiqueta("etCod_cuenta", txCod_cuenta);
+  etEmision = Etiqueta("etEmisión", txNem_emi);
   etOperacion->alClic = [this] { EscojaOperacion(); };
   etCod_custodio->alClic = [this] { ConVal::EscojaCustodio(*txCod_custodio, true); };
   etCod_cuenta->alClic = [this] { ConVal::EscojaCuentaCustodio(*txCod_custodio, *txCod_cuenta, true); };

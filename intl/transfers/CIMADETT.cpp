@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADETT.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -12,6 +13,7 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
                         {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Cst", 600},
                          {"Cuenta", 750}, {"ISIN", 1380}, {"Valor facial", 1500, "#,##0.00"}},
                         padre) {
+  datos_->setTitle(QStringLiteral("Datos de la operación a recibir"));
   txOperacion = Caja("txOperacion", "Número de operación");
   txCod_custodio = Caja("txCod_custodio", "Código de custodio");
   txNom_custodio = Caja("txNom_custodio", "");
@@ -20,9 +22,9 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
   txNem_emi = Caja("txNem_emi", "Emisión");
   txNem_ins = Caja("txNem_ins", "");
   txCod_emi = Caja("txCod_emi", "");
-  txFacial = Caja("txFacial", "Valor facial");
-  txAsignado = Caja("txAsignado", "Asignado");
-  txSaldo = Caja("txSaldo", "Saldo");
+  txFacial = CajaMonto("txFacial", "Valor facial");
+  txAsignado = CajaMonto("txAsignado", "Asignado");
+  txSaldo = CajaMonto("txSaldo", "Saldo");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_RECIBO_INT");

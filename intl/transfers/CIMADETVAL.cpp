@@ -82,8 +82,7 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   txNem_ins = cajas.CajaConClic("txNem_ins", "etNem_ins", QStringLiteral("Código de instrumento"), {}, &etNem_ins);
   txNom_ins = cajas.Caja("txNom_ins", QString());
   txNem_tas = cajas.CajaConClic("txNem_tas", "etNem_tas", QStringLiteral("Código de tasa variable"), {}, &etNem_tas);
-  txTasa = cajas.Caja("txTasa", QStringLiteral("Tasa de interés"));
-  etTasa = new QLabel(QStringLiteral("Tasa de interés"), this);
+  txTasa = cajas.CajaMonto("txTasa", QStringLiteral("Tasa de interés"), "###,###,###,##0.00", &etTasa);
   etTasa->setObjectName(QStringLiteral("etTasa"));
   txFecha_pago = cajas.Caja("txFecha_pago", QStringLiteral("Última fecha de pago"));
   txProximo_pago = cajas.Caja("txProximo_pago", QStringLiteral("Próxima fecha de pago interés"));
@@ -97,11 +96,11 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   coTip_cal->setObjectName(QStringLiteral("coTip_cal"));
   cajas.Agregue(coTip_cal, QStringLiteral("Forma de cálculo"));
   txNum_pagos = cajas.Caja("txNum_pagos", QStringLiteral("Cantidad de pagos"));
-  txDenominacion = cajas.Caja("txDenominacion", QStringLiteral("Denominación"));
-  txMinimo = cajas.Caja("txMinimo", QStringLiteral("Mínimo"));
-  txTipo_cambio = cajas.Caja("txTipo_cambio", QStringLiteral("Tipo de cambio"));
-  txMonto_original = cajas.Caja("txMonto_original", QStringLiteral("Monto en moneda de emisión"));
-  txMonto_convertido = cajas.Caja("txMonto_convertido", QStringLiteral("Monto en moneda de conversión"));
+  txDenominacion = cajas.CajaMonto("txDenominacion", QStringLiteral("Denominación"));
+  txMinimo = cajas.CajaMonto("txMinimo", QStringLiteral("Mínimo"));
+  txTipo_cambio = cajas.CajaMonto("txTipo_cambio", QStringLiteral("Tipo de cambio"), "###,###,###,##0.0000");
+  txMonto_original = cajas.CajaMonto("txMonto_original", QStringLiteral("Monto en moneda de emisión"));
+  txMonto_convertido = cajas.CajaMonto("txMonto_convertido", QStringLiteral("Monto en moneda de conversión"));
   // Carriers of the table's columns, never shown.
   for (QLineEdit** c : {&txNem_dep, &txNem_suc, &txLote, &txCod_cta, &txCod_sub, &txConsecutivo, &txTip_cal,
                         &txTimestamp}) {

@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADTRE.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "intl/transfers/CIPRTDAT.h"
@@ -12,13 +13,14 @@ CIMADTRE::CIMADTRE(std::int32_t traspaso, QWidget* padre)
                       {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Título", 1200},
                        {"Cliente", 690}, {"Valor facial", 1500, "#,##0.00"}, {"Cuenta", 0}, {"Subcuenta", 0}},
                       padre) {
+  datos_->setTitle(QStringLiteral("Datos del título a traspasar"));
   txOperacion = Caja("txOperacion", "Número de operación");
   txTitulo = Caja("txTitulo", "Número de título");
   txCod_cta = Caja("txCod_cta", "", false);
   txCod_sub = Caja("txCod_sub", "", false);
   txCliente = Caja("txCliente", "Código de cliente");
   txNombreCliente = Caja("txNombreCliente", "");
-  txFacial = Caja("txFacial", "Valor facial");
+  txFacial = CajaMonto("txFacial", "Valor facial");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_DETALLE_TRASPASO_REG");

@@ -1,5 +1,6 @@
 #include "intl/transfers/CIMADTRR.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <cmath>
 
@@ -16,20 +17,21 @@ CIMADTRR::CIMADTRR(std::int32_t traspaso, QWidget* padre)
                         {{"Traspaso", 780, "#,##0"}, {"Fecha", 840}, {"Operación", 1200}, {"Cst", 600},
                          {"Título", 1200}, {"Valor facial", 1500, "#,##0.00"}},
                         padre) {
+  datos_->setTitle(QStringLiteral("Datos del título a recibir"));
   txOperacion = Caja("txOperacion", "Operación");
   txCod_custodio = Caja("txCod_custodio", "Custodio");
   txNom_custodio = Caja("txNom_custodio", "");
   txTitulo = Caja("txTitulo", "Título");
   txNem_emi = Caja("txNem_emi", "Instrumento");
   txNem_ins = Caja("txNem_ins", "");
-  txTasa = Caja("txTasa", "Tasa");
+  txTasa = CajaMonto("txTasa", "Tasa");
   txNem_tas = Caja("txNem_tas", "");
-  txPeriodicidad = Caja("txPeriodicidad", "Period.");
+  txPeriodicidad = CajaMonto("txPeriodicidad", "Period.", "#0");
   txFecha_vencim = Caja("txFecha_vencim", "Vencimiento");
   txFecha_pago = Caja("txFecha_pago", "Fecha pago");
-  txFacial = Caja("txFacial", "Valor facial");
-  txAsignado = Caja("txAsignado", "Asignado");
-  txSaldo = Caja("txSaldo", "Saldo");
+  txFacial = CajaMonto("txFacial", "Valor facial");
+  txAsignado = CajaMonto("txAsignado", "Asignado");
+  txSaldo = CajaMonto("txSaldo", "Saldo");
   txTimestamp = Caja("txTimestamp", "", false);
 
   Pantalla.tabla = QStringLiteral("INT_TITULO_RECIBO_REG");

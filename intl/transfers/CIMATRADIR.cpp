@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -30,7 +32,6 @@
 
 namespace {
 
-constexpr int kCajasPorFila = 3;
 const QString kSalto = QStringLiteral("\r\n");
 const QString kOrigenes = QStringLiteral("INTREGAESFCE");
 
@@ -65,30 +66,49 @@ CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
   ConecteManejadores();
 }
 
-// The next label and control of the form's rows; a named label is a clickable one.
+// Opens a frame of the form: the next labels and controls go into it, `porFila` to a row.
+void CIMATRADIR::AbraMarco(QVBoxLayout* destino, const char* titulo, int porFila) {
+  auto* marco = new QGroupBox(QString::fromUtf8(titulo), this);
+  rejilla_ = new QGridLayout(marco);
+  destino->addWidget(marco);
+  cajas_ = 0;
+  porFila_ = porFila;
+}
+
+// The next label and control of the frame's rows; a named label is a clickable one.
 QLabel* CIMATRADIR::Ubique(QWidget* control, const char* nombre, const char* etiqueta, const char* nombreEtiqueta) {
   control->setObjectName(QString::fromLatin1(nombre));
-  auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
-  const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
+  QWidget* marco = rejilla_->parentWidget();
+  control->setParent(marco);
+  const int fila = cajas_ / porFila_, columna = cajas_ % porFila_ * 2;
   ++cajas_;
-  QLabel* rotulo = nombreEtiqueta ? new EtiquetaClic(QString::fromUtf8(etiqueta), rejilla_)
-                                  : new QLabel(QString::fromUtf8(etiqueta), rejilla_);
+  rejilla_->addWidget(control, fila, columna + 1);
+  if (!*etiqueta) return nullptr;  // the frame's title names it
+  QLabel* rotulo = nombreEtiqueta ? new EtiquetaClic(QString::fromUtf8(etiqueta), marco)
+                                  : new QLabel(QString::fromUtf8(etiqueta), marco);
   if (nombreEtiqueta) rotulo->setObjectName(QString::fromLatin1(nombreEtiqueta));
-  rejilla->addWidget(rotulo, fila, columna);
-  rejilla->addWidget(control, fila, columna + 1);
+  rotulo->setBuddy(control);
+  rejilla_->addWidget(rotulo, fila, columna);
   return rotulo;
 }
 
 QLineEdit* CIMATRADIR::Caja(const char* nombre, const char* etiqueta, EtiquetaClic** clic, const char* nombreEtiqueta) {
-  auto* caja = new QLineEdit(rejilla_);
+  auto* caja = new QLineEdit(this);
   QLabel* rotulo = Ubique(caja, nombre, etiqueta, nombreEtiqueta);
   if (clic) *clic = static_cast<EtiquetaClic*>(rotulo);
   return caja;
 }
 
+QLineEdit* CIMATRADIR::Oculta(const char* nombre) {
+  auto* caja = new QLineEdit(this);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  caja->hide();
+  return caja;
+}
+
 QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
                              std::initializer_list<const char*> items) {
-  auto* lista = new QComboBox(rejilla_);
+  auto* lista = new QComboBox(this);
   for (const char* item : items) lista->addItem(QString::fromUtf8(item));
   lista->setCurrentIndex(-1);
   Ubique(lista, nombre, etiqueta);
@@ -97,10 +117,10 @@ QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
 
 void CIMATRADIR::ConstruyaControles() {
   BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  auto* columna = new QVBoxLayout(this);
+  columna->setMenuBar(BarraMenu);
 
-  rejilla_ = new QWidget(this);
-  auto* rejilla = new QGridLayout(rejilla_);
-  rejilla->setContentsMargins(0, 0, 0, 0);
+  AbraMarco(columna, "Datos generales", 3);
   txTraspaso = Caja("txTraspaso", "Número de traspaso");
   txFecha_inclusion = Caja("txFecha_inclusion", "Fecha del traspaso");
   txFecha_anulacion = Caja("txFecha_anulacion", "Fecha de anulación");
@@ -113,25 +133,37 @@ void CIMATRADIR::ConstruyaControles() {
   txUsuario_incluye = Caja("txUsuario_incluye", "Usuario que traspasa");
   txUsuario_anula = Caja("txUsuario_anula", "Usuario que anula");
   txUsuario_recibe = Caja("txUsuario_recibe", "Usuario que recibe");
+
+  auto* lados = new QHBoxLayout;
+  columna->addLayout(lados);
+  auto* entrega = new QVBoxLayout, *recibe = new QVBoxLayout;
+  lados->addLayout(entrega), lados->addLayout(recibe);
+  AbraMarco(entrega, "Depositante que traspasa los valores", 2);
   txDep_ent = Caja("txDep_ent", "Código depositante", &etDep_ent, "etDep_ent");
-  txNombreDepEnt = Caja("txNombreDepEnt", "");
+  txNombreDepEnt = Caja("txNombreDepEnt", "Nombre");
   txSuc_ent = Caja("txSuc_ent", "Código sucursal", &etSuc_ent, "etSuc_ent");
-  txNombreSucEnt = Caja("txNombreSucEnt", "");
+  txNombreSucEnt = Caja("txNombreSucEnt", "Nombre");
+  AbraMarco(recibe, "Depositante que recibe los valores", 2);
   txDep_rec = Caja("txDep_rec", "Código depositante", &etNem_dep, "etNem_dep");
-  txNombreDepRec = Caja("txNombreDepRec", "");
+  txNombreDepRec = Caja("txNombreDepRec", "Nombre");
   txSuc_rec = Caja("txSuc_rec", "Código sucursal", &etNem_suc, "etNem_suc");
-  txNombreSucRec = Caja("txNombreSucRec", "");
+  txNombreSucRec = Caja("txNombreSucRec", "Nombre");
+
+  auto* otros = new QHBoxLayout;
+  columna->addLayout(otros);
+  auto* motivo = new QVBoxLayout, *nota = new QVBoxLayout;
+  otros->addLayout(motivo), otros->addLayout(nota, 1);
+  AbraMarco(motivo, "Motivos Traspaso", 1);
   coMotivo = Lista("coMotivo", "Motivo Traspaso", {});
-  txComentario = Caja("txComentario", "Nota");
-  txEstado = Caja("txEstado", "");
-  txOrigen = Caja("txOrigen", "");
-  txTimestamp = Caja("txTimestamp", "");
-  txMotivo = Caja("txMotivo", "");
-  for (QLineEdit* oculta : {txEstado, txOrigen, txTimestamp, txMotivo}) oculta->hide();
-  // Below the cells of the hidden boxes, whose empty labels it would otherwise cover.
-  veBolsa = new QCheckBox(QStringLiteral("Ingreso por bolsa"), rejilla_);
+  AbraMarco(nota, "Nota", 1);
+  txComentario = Caja("txComentario", "");
+  veBolsa = new QCheckBox(QStringLiteral("Ingreso por bolsa"), this);
   veBolsa->setObjectName(QStringLiteral("veBolsa"));
-  rejilla->addWidget(veBolsa, (cajas_ + kCajasPorFila - 1) / kCajasPorFila, 0, 1, 2);
+  otros->addWidget(veBolsa);
+  txEstado = Oculta("txEstado");
+  txOrigen = Oculta("txOrigen");
+  txTimestamp = Oculta("txTimestamp");
+  txMotivo = Oculta("txMotivo");
 
   Traspasos = new plataforma::Cuadricula(this);
   Traspasos->setObjectName(QStringLiteral("Traspasos"));
@@ -142,10 +174,6 @@ void CIMATRADIR::ConstruyaControles() {
   Avance = new QProgressBar(this);
   Avance->setObjectName(QStringLiteral("Avance"));
   Avance->hide();
-
-  auto* columna = new QVBoxLayout(this);
-  columna->setMenuBar(BarraMenu);
-  columna->addWidget(rejilla_);
   columna->addWidget(Traspasos, 1);
   columna->addWidget(Avance);
 }

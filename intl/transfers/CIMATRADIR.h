@@ -13,7 +13,9 @@
 
 class EtiquetaClic;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
@@ -51,9 +53,11 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
 
  private:
   // Set-up.
+  void AbraMarco(QVBoxLayout* destino, const char* titulo, int porFila);
   QLabel* Ubique(QWidget* control, const char* nombre, const char* etiqueta, const char* nombreEtiqueta = nullptr);
   QLineEdit* Caja(const char* nombre, const char* etiqueta, EtiquetaClic** clic = nullptr,
                   const char* nombreEtiqueta = nullptr);
+  QLineEdit* Oculta(const char* nombre);
   QComboBox* Lista(const char* nombre, const char* etiqueta, std::initializer_list<const char*> items);
   void ConstruyaControles();
   void Configure();
@@ -85,8 +89,8 @@ class CIMATRADIR : public QWidget, public FormaPantalla {
   void Grabe();
 
   plataforma::ListaImagenes imagenes_;
-  QWidget* rejilla_ = nullptr;
-  int cajas_ = 0;
+  QGridLayout* rejilla_ = nullptr;  // the frame being filled
+  int cajas_ = 0, porFila_ = 1;
   QString empresa_, sucursal_, tipoEmpresa_;
   QString depAnterior_[2];  // each side's code when its box took the focus
 };

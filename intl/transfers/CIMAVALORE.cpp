@@ -7,6 +7,7 @@
 #include "foundation/ConVal.h"
 #include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Int_Funciones.h"
@@ -83,7 +84,7 @@ CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   txNombreMonedaCon = cajas.Caja("txNombreMonedaCon", QString());
   txUltimo_asignado = cajas.Caja("txUltimo_asignado", QString());
   txUltimo_asignado->hide();
-  txMonto = cajas.Caja("txMonto", QStringLiteral("Monto total de valores:"));
+  txMonto = cajas.CajaMonto("txMonto", QStringLiteral("Monto total de valores:"), "#,##0.00;(#,##0.00)");
   txTimestamp = cajas.Caja("txTimestamp", QString());
   txTimestamp->hide();
 
@@ -358,7 +359,7 @@ void CIMAVALORE::manLleneCamposVisibles() {
   coEstado->setCurrentIndex(kEstados.indexOf(txEstado->text().trimmed().left(1)));
   if (txEstado->text().trimmed().isEmpty()) coEstado->setCurrentIndex(-1);
   const bool abiertoYVacio = txEstado->text().trimmed() == QLatin1String("I") &&
-                             ModUtil::LeaNumero(txMonto->text()).value_or(ModUtil::NumeroDecimal()).EsCero();
+                             ModUtil::LeaNumero(Funciones_Varias::TextoNumero(txMonto)).value_or(ModUtil::NumeroDecimal()).EsCero();
   txCod_mon_ori->setEnabled(abiertoYVacio);
   txCod_mon_con->setEnabled(abiertoYVacio);
   if (!abiertoYVacio)

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <string_view>
 
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -83,7 +85,10 @@ ClientesRecibidos::ClientesRecibidos(const VarianteClientes& variante, Carga car
   };
   propios.insert(propios.end(), comunes.begin(), comunes.end());
   for (const CampoRecibido& c : propios) {
-    QLineEdit* caja = DetalleTraspaso::Caja(c.control, c.etiqueta ? c.etiqueta : "", c.etiqueta != nullptr);
+    // The amounts are masked boxes: shown with separators, read back as typed without them.
+    const bool monto = std::string_view(c.tipo) == "N" && std::string_view(c.control) != "txCod_custodio";
+    QLineEdit* caja = monto && c.etiqueta ? CajaMonto(c.control, c.etiqueta)
+                                          : DetalleTraspaso::Caja(c.control, c.etiqueta ? c.etiqueta : "", c.etiqueta != nullptr);
     campos.push_back({caja, QString::fromUtf8(c.letra), QString::fromUtf8(c.campo), QString::fromLatin1(c.tipo),
                       c.banderas, static_cast<std::int16_t>(c.orden), QString::fromUtf8(c.descripcion)});
   }
@@ -131,8 +136,8 @@ void ClientesRecibidos::manDefinaValoresFijos(ModoPantalla& modo) {
   ModUtil::EjecuteSql(QStringLiteral("select facial, asignado from custodia..") + QLatin1String(variante_.montos) +
                       QStringLiteral(" where ") + CondicionRecibido());
   if (Funciones_Varias::HayFila()) {
-    txFacial->setText(Funciones_Varias::DevuelvaColumna(1));
-    txAsignado->setText(Funciones_Varias::DevuelvaColumna(2));
+    Funciones_Varias::FijeTextoControl(txFacial, Funciones_Varias::DevuelvaColumna(1));
+    Funciones_Varias::FijeTextoControl(txAsignado, Funciones_Varias::DevuelvaColumna(2));
   }
   ModUtil::CanceleResultados();
   EscribaSaldo(*txFacial, *txAsignado, *txSaldo);

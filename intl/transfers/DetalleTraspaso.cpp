@@ -1,11 +1,14 @@
 #include "intl/transfers/DetalleTraspaso.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "foundation/ConVal.h"
@@ -19,6 +22,7 @@
 #include "foundation/ModUtil_Teclas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -70,9 +74,6 @@ DetalleTraspaso::DetalleTraspaso(const EncabezadoTraspaso& encabezado, const cha
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(QString::fromUtf8(titulo));
   BarraMenu = CreeBarra(this, "BarraMenu", botones, &imagenes_);
-  auto* marco = new QWidget(this);
-  rejilla_ = new QGridLayout(marco);
-  rejilla_->setContentsMargins(0, 0, 0, 0);
   Cuadricula = new plataforma::Cuadricula(this);
   Cuadricula->setObjectName(QString::fromLatin1(cuadricula));
   Cuadricula->FijeColumnas(static_cast<int>(columnas.size()));
@@ -86,47 +87,90 @@ DetalleTraspaso::DetalleTraspaso(const EncabezadoTraspaso& encabezado, const cha
   }
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
-  columna->addWidget(marco);
+  auto* traspaso = new QGroupBox(QStringLiteral("Datos del traspaso"), this);
+  columna->addWidget(traspaso);
+  datos_ = new QGroupBox(this);
+  columna->addWidget(datos_);
   columna->addWidget(Cuadricula, 1);
 
+  rejilla_ = new QGridLayout(traspaso);
   txTraspaso = Caja("txTraspaso", "Número de traspaso");
   txFecha_inclusion = Caja("txFecha_inclusion", "Fecha del traspaso");
-  txDep_ent = Caja("txDep_ent", "Traspasa");
-  txSuc_ent = Caja("txSuc_ent", "");
-  txDep_rec = Caja("txDep_rec", "Recibe");
-  txSuc_rec = Caja("txSuc_rec", "");
-  coEstado = new QComboBox(marco);
+  coEstado = new QComboBox(traspaso);
   coEstado->setObjectName(QStringLiteral("coEstado"));
   LleneEstados(*coEstado);
-  rejilla_->addWidget(new QLabel(QStringLiteral("Estado del traspaso"), marco), 99, 0);
-  rejilla_->addWidget(coEstado, 99, 1);
+  auto* estado = new QLabel(QStringLiteral("Estado del traspaso"), traspaso);
+  estado->setBuddy(coEstado);
+  rejilla_->addWidget(estado, 0, 4), rejilla_->addWidget(coEstado, 0, 5);
+  // Each side's depositant and branch, named by their frame.
+  const auto lado = [this, traspaso](const char* titulo, const char* dep, const char* suc, int columna) {
+    auto* marco = new QGroupBox(QString::fromUtf8(titulo), traspaso);
+    auto* fila = new QHBoxLayout(marco);
+    std::pair<QLineEdit*, QLineEdit*> cajas{new QLineEdit(marco), new QLineEdit(marco)};
+    for (auto [caja, nombre] : {std::pair{cajas.first, dep}, std::pair{cajas.second, suc}}) {
+      Prepare(caja, nombre);
+      fila->addWidget(caja);
+    }
+    rejilla_->addWidget(marco, 1, columna, 1, 3);
+    return cajas;
+  };
+  std::tie(txDep_ent, txSuc_ent) = lado("Traspasa", "txDep_ent", "txSuc_ent", 0);
+  std::tie(txDep_rec, txSuc_rec) = lado("Recibe", "txDep_rec", "txSuc_rec", 3);
   txEstado = Caja("txEstado", "", false);
+  // The screen's own boxes go into their frame.
+  rejilla_ = new QGridLayout(datos_);
+  cajas_ = 0;
   for (QLineEdit* codigo : {txDep_ent, txSuc_ent, txDep_rec, txSuc_rec})
     plataforma::InstaleFiltroTeclas(codigo, [](int& tecla) { ModUtil::FiltreTeclaCodigo(tecla); });
 }
 
+QLineEdit* DetalleTraspaso::CajaMonto(const char* nombre, const char* etiqueta, const char* formato) {
+  auto* caja = new plataforma::CajaMascara(rejilla_->parentWidget());
+  caja->FijeFormato(ModUtil::Formato(QString::fromLatin1(formato)));
+  Ubique(caja, nombre, etiqueta);
+  return caja;
+}
+
 QLineEdit* DetalleTraspaso::Caja(const char* nombre, const char* etiqueta, bool visible) {
   auto* caja = new QLineEdit(rejilla_->parentWidget());
-  caja->setObjectName(QString::fromLatin1(nombre));
   if (!visible) {
+    caja->setObjectName(QString::fromLatin1(nombre));
     caja->hide();
     return caja;
   }
+  Ubique(caja, nombre, etiqueta);
+  return caja;
+}
+
+void DetalleTraspaso::Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta) {
   const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
   ++cajas_;
-  if (*etiqueta) rejilla_->addWidget(new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget()), fila, columna);
+  if (*etiqueta) {
+    auto* rotulo = new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget());
+    rotulo->setBuddy(caja);
+    rejilla_->addWidget(rotulo, fila, columna);
+  }
   rejilla_->addWidget(caja, fila, columna + 1);
+  Prepare(caja, nombre);
+}
+
+void DetalleTraspaso::Prepare(QLineEdit* caja, const char* nombre) {
+  caja->setObjectName(QString::fromLatin1(nombre));
   if (caja != txFecha_inclusion && std::string_view(nombre) != "txDep_ent")
     plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   if (std::string_view(nombre) != "txFecha_inclusion")
     plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
-  return caja;
 }
 
-EtiquetaClic* DetalleTraspaso::Etiqueta(const char* nombre, const char* texto) {
-  auto* etiqueta = new EtiquetaClic(QString::fromUtf8(texto), rejilla_->parentWidget());
+EtiquetaClic* DetalleTraspaso::Etiqueta(const char* nombre, QLineEdit* caja) {
+  int fila = 0, columna = 0, filas = 0, columnas = 0;
+  rejilla_->getItemPosition(rejilla_->indexOf(caja), &fila, &columna, &filas, &columnas);
+  QWidget* rotulo = rejilla_->itemAtPosition(fila, columna - 1)->widget();
+  auto* etiqueta = new EtiquetaClic(static_cast<QLabel*>(rotulo)->text(), rejilla_->parentWidget());
   etiqueta->setObjectName(QString::fromUtf8(nombre));
-  rejilla_->addWidget(etiqueta, 98, cajas_++ % kCajasPorFila * 2);
+  etiqueta->setBuddy(caja);
+  delete rejilla_->replaceWidget(rotulo, etiqueta);
+  delete rotulo;
   return etiqueta;
 }
 
@@ -166,7 +210,7 @@ void DetalleTraspaso::Inicie(const std::vector<FilaCampo>& campos) {
   if (txCliente) {
     connect(txCliente, &QLineEdit::textChanged, this, [this] { PaseCliente(); });
     plataforma::InstaleSalida(txCliente, [this] { SalgaCliente(); });
-    etCliente = Etiqueta("etCliente", "Código de cliente");
+    etCliente = Etiqueta("etCliente", txCliente);
     etCliente->alClic = [this] {
       if (!delQueRecibe_ || Pantalla.I_o_M()) ConVal::EscojaCuentaCliente(*DepositanteCliente(), *SucursalCliente(), *txCliente);
     };

@@ -15,6 +15,7 @@
 
 class EtiquetaClic;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLineEdit;
 namespace plataforma {
@@ -60,7 +61,11 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
                   const std::vector<ColumnaDetalle>& columnas, QWidget* padre);
 
   QLineEdit* Caja(const char* nombre, const char* etiqueta, bool visible = true);
-  EtiquetaClic* Etiqueta(const char* nombre, const char* texto);
+  // A masked box that shows its amount with the display format and reads it back plain.
+  QLineEdit* CajaMonto(const char* nombre, const char* etiqueta, const char* formato = kFormatoMonto);
+  static constexpr const char* kFormatoMonto = "###,###,###,##0.00";
+  // Makes the label beside `caja` a clickable one, in its place.
+  EtiquetaClic* Etiqueta(const char* nombre, QLineEdit* caja);
   // The transfer's eight fields, searched (and the number typed on insert) only when unbound.
   std::vector<FilaCampo> CamposTraspaso() const;
   // Set-up common to both: the engine's table and procedures, then the fields and the start.
@@ -72,11 +77,14 @@ class DetalleTraspaso : public QDialog, public FormaPantalla {
   virtual void LleneOtrosCampos() {}
 
   EncabezadoTraspaso encabezado_;
+  QGroupBox* datos_ = nullptr;  // the frame of the screen's own boxes; each screen titles it
 
   void SalgaCliente();
 
  private:
   void PaseCliente();
+  void Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta);
+  void Prepare(QLineEdit* caja, const char* nombre);  // its name, focus and Enter handling
   QLineEdit* DepositanteCliente() const { return delQueRecibe_ ? txDep_rec : txDep_ent; }
   QLineEdit* SucursalCliente() const { return delQueRecibe_ ? txSuc_rec : txSuc_ent; }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/NumeroDecimal.h"
 #include "platform/ui/Cuadricula.h"
@@ -11,13 +12,14 @@
 namespace {
 
 ModUtil::NumeroDecimal Monto(const QLineEdit& caja) {
-  return ModUtil::LeaNumero(caja.text()).value_or(ModUtil::NumeroDecimal());
+  return ModUtil::LeaNumero(Funciones_Varias::TextoNumero(&caja)).value_or(ModUtil::NumeroDecimal());
 }
 
 }  // namespace
 
 void EscribaSaldo(const QLineEdit& facial, const QLineEdit& asignado, QLineEdit& saldo) {
-  saldo.setText(ModUtil::FormateeConMascara(Monto(facial) - Monto(asignado), QStringLiteral("0.00")));
+  Funciones_Varias::FijeTextoControl(&saldo,
+                                     ModUtil::FormateeConMascara(Monto(facial) - Monto(asignado), QStringLiteral("0.00")));
 }
 
 RecibidosTraspaso::RecibidosTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 
 #include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
@@ -14,8 +16,8 @@ RejillaCampos::RejillaCampos(QWidget* padre, int cajasPorFila)
   rejilla_->setContentsMargins(0, 0, 0, 0);
 }
 
-QLineEdit* RejillaCampos::NuevaCaja(const char* nombre) {
-  auto* caja = new QLineEdit(widget_);
+QLineEdit* RejillaCampos::NuevaCaja(const char* nombre, QLineEdit* caja) {
+  if (!caja) caja = new QLineEdit(widget_);
   caja->setObjectName(QString::fromLatin1(nombre));
   plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
   plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
@@ -26,6 +28,7 @@ void RejillaCampos::Ubique(QWidget* etiqueta, QWidget* control) {
   const int fila = cajas_ / porFila_;
   const int columna = cajas_ % porFila_ * 2;
   ++cajas_;
+  if (auto* rotulo = qobject_cast<QLabel*>(etiqueta)) rotulo->setBuddy(control);
   if (etiqueta) rejilla_->addWidget(etiqueta, fila, columna);
   rejilla_->addWidget(control, fila, columna + 1);
 }
@@ -33,6 +36,17 @@ void RejillaCampos::Ubique(QWidget* etiqueta, QWidget* control) {
 QLineEdit* RejillaCampos::Caja(const char* nombre, const QString& etiqueta) {
   QLineEdit* caja = NuevaCaja(nombre);
   Ubique(etiqueta.isEmpty() ? nullptr : new QLabel(etiqueta, widget_), caja);
+  return caja;
+}
+
+QLineEdit* RejillaCampos::CajaMonto(const char* nombre, const QString& etiqueta, const char* formato,
+                                    QLabel** etiquetaCreada) {
+  auto* monto = new plataforma::CajaMascara(widget_);
+  monto->FijeFormato(ModUtil::Formato(QString::fromLatin1(formato)));
+  QLineEdit* caja = NuevaCaja(nombre, monto);
+  auto* rotulo = new QLabel(etiqueta, widget_);
+  if (etiquetaCreada) *etiquetaCreada = rotulo;
+  Ubique(rotulo, caja);
   return caja;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class EtiquetaClic;
@@ -17,6 +18,10 @@ class RejillaCampos {
   QWidget* Widget() const { return widget_; }
   // A box with its label; an empty label leaves the box beside the previous one's.
   QLineEdit* Caja(const char* nombre, const QString& etiqueta);
+  // A masked box that shows its amount with `formato` and reads it back as typed, without it;
+  // `etiquetaCreada` receives the label, for a screen that changes its text.
+  QLineEdit* CajaMonto(const char* nombre, const QString& etiqueta, const char* formato = "###,###,###,##0.00",
+                       QLabel** etiquetaCreada = nullptr);
   // A box whose label opens a lookup when clicked.
   QLineEdit* CajaConClic(const char* nombre, const char* nombreEtiqueta, const QString& etiqueta,
                          std::function<void()> alClic, EtiquetaClic** etiquetaCreada = nullptr);
@@ -26,7 +31,7 @@ class RejillaCampos {
   QLineEdit* Oculta(const char* nombre);
 
  private:
-  QLineEdit* NuevaCaja(const char* nombre);
+  QLineEdit* NuevaCaja(const char* nombre, QLineEdit* caja = nullptr);
   void Ubique(QWidget* etiqueta, QWidget* control);
 
   QWidget* widget_;

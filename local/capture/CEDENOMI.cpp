@@ -100,6 +100,7 @@ void CEDENOMI::Construya() {
   const char* titulos[] = {"Cant. Tit.", "Valor Facial", "Custodia", "Sub-Cust.", "Cuenta"};
   for (int c = 0; c < 5; ++c) bene->FijeTituloColumna(c, QString::fromUtf8(titulos[c]));
   bene->FijeEditable(true);
+  bene->MuestreTodasLasColumnas();
   g->addWidget(bene, 2, 0, 1, 4);
   Label1 = new QLabel(QStringLiteral("Monto Digitado"), this);
   digitado = new QLabel(this);

@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
@@ -150,6 +151,14 @@ void CETITULO::ConstruyaCuadriculas(QGridLayout* g) {
   CUPON = CreeCuadricula(this, "CUPON", {"No Cupón", "Valor facial", "Vencimiento", "Existe"});
   AMORT = CreeCuadricula(this, "AMORT", {"No Amortizac.", "Valor facial", "Vencimiento"});
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->FijeEditable(true);
+  const auto monto = ModUtil::Formato(QStringLiteral("###,###,###,###,##0.00"));
+  const auto fecha = ModUtil::Formato(QStringLiteral("dd/mm/yyyy"));
+  const auto doce = ModUtil::Formato(QStringLiteral("000000000000"));
+  PRINCIPAL->FijeFormatoColumna(kValorFacial, monto), PRINCIPAL->FijeFormatoColumna(kVencimiento, fecha);
+  CUPON->FijeFormatoColumna(kNumCup, doce), CUPON->FijeFormatoColumna(kValorCupon, monto);
+  CUPON->FijeFormatoColumna(kVencimientoCupon, fecha);
+  AMORT->FijeFormatoColumna(kNumAmo, doce), AMORT->FijeFormatoColumna(kValorAmort, monto);
+  AMORT->FijeFormatoColumna(kVencimientoAmort, fecha);
   for (int c = kTasa; c <= kTitDig; ++c)
     if (c != kConse) PRINCIPAL->FijeColumnaOculta(c, c != kTasa && c != kPer);
   g->addWidget(PRINCIPAL, 5, 0, 1, 8);

@@ -10,6 +10,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -289,6 +290,9 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
   ind_cap = col(oIndCap), ind_tit = col(oIndTit), ind_pre = col(oIndPre), ind_fec = col(oIndFec);
   for_puja = col(oForPuja), nem_lug = col(oNemLug), des_tit = col(oDesTit);
   perio = Entero(col(oPerio));
+  // Title numbers show their twelve digits in titles mode; coupon lines keep plain digits.
+  PRINCIPAL->FijeFormatoColumna(kNumTit, ModoTitulos() ? ModUtil::Formato(QStringLiteral("000000000000"))
+                                                       : plataforma::FormatoVisual{});
   AMORT->setEnabled(ind_amo == QLatin1String("S"));
   if (perio == 0 || ind_cap == QLatin1String("S")) {
     CUPON->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <tuple>
 #include <QPushButton>
 #include <QStyle>
 
@@ -85,7 +86,13 @@ void CEAPRENT::CreeControles() {
   txtNemIns_hlp = ControlesCaptura::Caja(panel, "txtNemIns_hlp", 5);
   for (QLineEdit* c : {pandepositante, pansucursal}) c->setReadOnly(true);
   fila->addWidget(lblnem_dep), fila->addWidget(pandepositante), fila->addWidget(pansucursal);
-  fila->addWidget(txtEmisor_hlp), fila->addWidget(txtNemIns_hlp);
+  // The filters take the names of the grid's columns they filter.
+  for (auto [caja, nombre, texto] : {std::tuple{txtEmisor_hlp, "lblEmisor_hlp", "Emisor"},
+                                     std::tuple{txtNemIns_hlp, "lblNemIns_hlp", "Instrumento"}}) {
+    QLabel* rotulo = ControlesCaptura::Rotulo(panel, nombre, texto);
+    rotulo->setBuddy(caja);
+    fila->addWidget(rotulo), fila->addWidget(caja);
+  }
   g->addWidget(panel, 0, 0, 1, 2);
   OPEGRID = CreeCuadricula(this, "OPEGRID",
                            {"Operacion", "Fecha Ope", "Emisor", "Instrumento", "Periodicidad", "Tasa", "Macro"});

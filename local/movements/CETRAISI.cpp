@@ -65,7 +65,9 @@ CETRAISI* CETRAISI::Abra(QWidget* padre) {
 void CETRAISI::ConstruyaControles() {
   auto* g = new QGridLayout(this);
   auto fila = [g](QWidget* padre, int f, int c, const char* nombre, const char* texto, QWidget* control) {
-    g->addWidget(Rotulo(padre, nombre, texto), f, c), g->addWidget(control, f, c + 1);
+    QLabel* rotulo = Rotulo(padre, nombre, texto);
+    rotulo->setBuddy(control);
+    g->addWidget(rotulo, f, c), g->addWidget(control, f, c + 1);
   };
   cbocod_est = new QComboBox(this);
   cbocod_est->setObjectName(QStringLiteral("cbocod_est"));
@@ -93,7 +95,7 @@ void CETRAISI::ConstruyaControles() {
   fila(this, 5, 0, "Label3", "Motivo Traspaso", cmbMotivo);
   txtindicador = Caja(this, "txtindicador", 5);
   txtindicador->setReadOnly(true);
-  g->addWidget(txtindicador, 5, 3);
+  fila(this, 5, 2, "lblindicador", "Indicador", txtindicador);
 
   panoperacion = new QGroupBox(this);
   panoperacion->setObjectName(QStringLiteral("panoperacion"));

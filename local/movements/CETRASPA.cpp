@@ -269,6 +269,7 @@ void CETRASPA::VerifiqueOperacion() {
   paginador_->Cargue();
   frmtipotraspaso->show();
   panoperacion->show();
+  ControlesOrden::CrezcaConContenido(this);
   if (llamador_.participante) optcuentas->setChecked(true), ElijaCuentas();
   if (tipo_ == Tipo::Cuentas && txtcod_cta->isEnabled()) return txtcod_cta->setFocus();
   if (tipo_ == Tipo::Custodias && txtnem_cus->isEnabled()) return txtnem_cus->setFocus();

@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -183,6 +185,19 @@ void Desmarque(QRadioButton* opcion) {
 
 void Centre(QWidget* pantalla) {
   if (const QScreen* s = pantalla->screen()) pantalla->move(s->availableGeometry().center() - pantalla->rect().center());
+}
+
+void CrezcaConContenido(QWidget* pantalla) {
+  if (pantalla->layout()) pantalla->layout()->activate();
+  const QSize deseado = pantalla->sizeHint().expandedTo(pantalla->size());
+  const QSize falta = deseado - pantalla->size();
+  if (falta.isNull()) return;
+  auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
+  QWidget* ventana = marco ? static_cast<QWidget*>(marco) : pantalla;
+  QSize tamano = ventana->size() + falta;
+  if (marco && marco->parentWidget()) tamano = tamano.boundedTo(marco->parentWidget()->size());
+  else if (const QScreen* s = pantalla->screen()) tamano = tamano.boundedTo(s->availableGeometry().size());
+  ventana->resize(tamano);
 }
 
 }  // namespace ControlesOrden

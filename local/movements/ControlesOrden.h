@@ -79,5 +79,8 @@ void Avise(const QString& texto);
 bool HayFila(const QString& sql);
 void Desmarque(QRadioButton* opcion);
 void Centre(QWidget* pantalla);
+// The window grows until its layout's size hint fits (frames just shown take their room, not
+// the grid's), within the area it lives in: its MDI area or the screen.
+void CrezcaConContenido(QWidget* pantalla);
 
 }  // namespace ControlesOrden

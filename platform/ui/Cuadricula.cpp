@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
@@ -47,7 +48,7 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
     case Qt::EditRole:
       return DesdeUtf8(filas_[f][c]);
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(info ? info->alineacion : Qt::AlignLeft | Qt::AlignVCenter);
+      return QVariant::fromValue(Alineacion(info));
     case Qt::CheckStateRole:
       if (!marca) return {};
       return DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
@@ -148,6 +149,11 @@ void ModeloCuadricula::FijeColumnas(int cantidad) {
   for (Fila& f : filas_) Ajuste(f);
   colores_.clear();
   endResetModel();
+}
+
+Qt::Alignment ModeloCuadricula::Alineacion(const Columna* info) {
+  if (info && info->alineacion) return *info->alineacion;
+  return (info && info->formato.numerico ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 const ModeloCuadricula::Columna* ModeloCuadricula::InfoColumna(int columna) const {
@@ -408,6 +414,14 @@ bool Cuadricula::SalgaDeCelda(const QModelIndex& destino, const QModelIndex& pre
   NotifiqueFila(currentIndex());
   usuarioPendiente_ = false;
   return true;
+}
+
+int Cuadricula::AnchoDeColumnas() const {
+  int ancho = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
+  for (int c = 0; c < CantidadColumnas(); ++c)
+    if (!isColumnHidden(c)) ancho += columnWidth(c);
+  return ancho;
 }
 
 void Cuadricula::FijeEditable(bool editable) {

@@ -81,9 +81,10 @@ class ModeloCuadricula : public QAbstractTableModel {
     QString titulo;
     std::optional<QFont> letraTitulo;
     FormatoVisual formato;
-    Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<Qt::Alignment> alineacion;  // unset: numbers right, the rest left
   };
   const Columna* InfoColumna(int columna) const;
+  static Qt::Alignment Alineacion(const Columna* info);
   Columna& ColumnaParaFijar(int columna);
   int columnas_ = 0;
   std::vector<Fila> filas_;
@@ -115,6 +116,10 @@ class Cuadricula : public QTableView {
   // a width of 0 given here keeps the column closed.
   void FijeAnchoColumna(int columna, int ancho) { setColumnWidth(columna, ancho); }
   void FijeColumnaOculta(int columna, bool oculta) { setColumnHidden(columna, oculta); }
+  // The width that shows every visible column at its width, headers, frame and scroll bar
+  // included; a dialog whose work is typing into the columns takes it as its grid's minimum.
+  int AnchoDeColumnas() const;
+  void MuestreTodasLasColumnas() { setMinimumWidth(AnchoDeColumnas()); }
   void FijeFormatoColumna(int columna, FormatoVisual formato);
   void FijeAlineacionColumna(int columna, Qt::Alignment alineacion);
   void FijeColumnaMarca(int columna, bool esMarca) { modelo_.FijeColumnaMarca(columna, esMarca); }

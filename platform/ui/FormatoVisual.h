@@ -12,6 +12,7 @@ struct FormatoVisual {
   QString texto;                                  // as the form writes it: "#,##0.00"
   std::function<QString(const QString&)> muestre;  // the text as shown
   std::function<QString(const QString&)> clave;    // a text that sorts as the values do
+  bool numerico = false;                           // amounts sit on the right of their cell
 
   bool EsVacio() const { return !muestre; }
   QString Muestre(const QString& valor) const { return muestre ? muestre(valor) : valor; }

@@ -5,9 +5,11 @@
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIINSTRU.h"
+#include "intl/instructions/CIPRASTI.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -92,6 +94,20 @@ TEST_F(Importadas, AceptarYEliminar) {
   emit otra.Toolbar1->BotonPulsado(QStringLiteral("eliminar"));
   EXPECT_EQ(otra.result(), int(QDialog::Rejected));
   EXPECT_FALSE(gImportadaAceptada);
+}
+
+// The dialogs whose work is typing into a grid open wide enough to show every column.
+TEST_F(Importadas, DialogosConTodasLasColumnasALaVista) {
+  gLineaComandos = QStringLiteral("-uINTERNAC -tKTL -eKTL -iBOLSA");
+  CIINSTRU importadas;
+  CIPRASTI tiquetes;
+  const std::pair<QDialog*, plataforma::Cuadricula*> dialogos[] = {{&importadas, importadas.tabla},
+                                                                   {&tiquetes, tiquetes.Detalle}};
+  for (const auto& [dialogo, grilla] : dialogos) {
+    pruebas::Disponga(*dialogo);
+    for (int c = 0; c < grilla->CantidadColumnas(); ++c)
+      EXPECT_TRUE(pruebas::ColumnaALaVista(*grilla, c)) << dialogo->objectName().toStdString() << " " << c;
+  }
 }
 
 }  // namespace

@@ -576,6 +576,24 @@ TEST_F(PantallaInstrucciones, EmisionesPorIsin) {
   EXPECT_EQ(p->COM.Cod_mon->text(), "02");
   EXPECT_EQ(p->COM.Cod_monCombo->currentText(), "02 - DOLARES");
   EXPECT_EQ(p->txNem_ins->text(), "tbill");  // the record's holder follows
+  EXPECT_EQ(p->COM.Nom_ins->text(), QStringLiteral("LETRA DEL TESORO").leftJustified(40));
+  EXPECT_EQ(p->COM.Nom_ins->cursorPosition(), 0);  // the name's start is in view, not its blanks
+}
+
+// Amounts typed with thousands separators reach the record's holders as plain numbers.
+TEST_F(PantallaInstrucciones, MontosConSeparadoresEnLosPortadores) {
+  auto p = Abra(kCorredor);
+  p->CAMPOS.modo = "I";
+  for (CIMAINSTRU::Ficha* f : {&p->COM, &p->VEN}) {
+    const std::pair<plataforma::CajaMascara*, QLineEdit*> montos[] = {
+        {f->Facial, p->txFacial}, {f->Precio, p->txPrecio}, {f->Valor_negociado, p->txValor_negociado}};
+    for (const auto& [visible, portador] : montos) {
+      visible->setText("1,000");
+      EXPECT_EQ(portador->text(), "1000") << visible->objectName().toStdString();
+      visible->FijeTexto("1,234,567.891");
+      EXPECT_EQ(portador->text(), "1234567.891") << visible->objectName().toStdString();
+    }
+  }
 }
 
 // A withdrawal goes to exactly one existing account; the beneficiary's code is an int, sent

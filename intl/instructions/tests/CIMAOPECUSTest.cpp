@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -262,6 +264,23 @@ TEST_F(PantallaCustodia, CuentaDelClienteAlSalir) {
                                                               "nem_dep='ALDEB' and nem_suc='ALDEB' and "
                                                               "cod_cta+cod_sub='000240' and estado in('A','S')"}
                                    : std::vector<std::string>{});
+  }
+}
+
+// The four derived amounts carry labels that name them, each beside its box.
+TEST_F(PantallaCustodia, MontosDerivadosRotulados) {
+  auto p = Abra(kOperador);
+  pruebas::Disponga(*p);
+  const std::pair<QLineEdit*, const char*> cajas[] = {{p->txCosto_liquidado, "Costo liquidado"},
+                                                      {p->txCosto_proceso, "Costo proceso"},
+                                                      {p->txCosto_anotado, "Costo anotado o pignorado"},
+                                                      {p->txSaldo_facial, "Saldo de la operación"}};
+  for (const auto& [caja, texto] : cajas) {
+    SCOPED_TRACE(texto);
+    const QLabel* rotulo = pruebas::Rotulo(*p, caja);
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QString::fromUtf8(texto));
+    EXPECT_TRUE(pruebas::AlLado(rotulo, caja));
   }
 }
 

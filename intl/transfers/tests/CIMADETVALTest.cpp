@@ -9,7 +9,10 @@
 #include "intl/transfers/CIMADETVAL.h"
 #include "intl/transfers/CIUTVERVAL.h"
 #include "intl/transfers/tests/EntornoLotes.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "testing/Geometria.h"
 
 namespace {
 
@@ -71,6 +74,19 @@ TEST_F(PantallaGrupos, LaTasaSeRotulaPremioConTasaVariable) {
   EXPECT_EQ(p->etTasa->text(), "Premio");
   p->txNem_tas->clear();
   EXPECT_EQ(p->etTasa->text(), "Tasa de interés");
+}
+
+// The rate's label is the one beside the rate box, below the toolbar, not a second label over it.
+TEST_F(PantallaGrupos, LaEtiquetaDeLaTasaJuntoASuCaja) {
+  auto p = Abra();
+  pruebas::Disponga(*p);
+  EXPECT_TRUE(pruebas::AlLado(p->etTasa, p->txTasa));
+  EXPECT_FALSE(pruebas::SeSolapan(p->etTasa, p->BarraMenu));
+  int rotulosTasa = 0;
+  for (const QLabel* l : p->findChildren<QLabel*>()) rotulosTasa += l->text() == "Tasa de interés";
+  EXPECT_EQ(rotulosTasa, 1);
+  for (QLineEdit* monto : {p->txTasa, p->txDenominacion, p->txMinimo, p->txTipo_cambio, p->txMonto_original})
+    EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(monto), nullptr) << monto->objectName().toStdString();
 }
 
 const std::string kFechaPago =

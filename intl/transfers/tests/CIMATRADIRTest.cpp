@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 #include "shell/GlobalesConsola.h"
+#include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -533,6 +536,40 @@ TEST_F(PantallaTraspasos, ClicsQueSeDetienen) {
     EXPECT_EQ(p->coOrigen->currentIndex(), k.origenDespues);
     EXPECT_EQ(p->Traspasos->CantidadSeleccionadas(), 1);
   }
+}
+
+// The sender's and the receiver's boxes stand in their own frames, each code beside its label and
+// its name labelled beside it; the two frames do not cover each other.
+TEST_F(PantallaTraspasos, MarcosDeLosDepositantes) {
+  auto p = Abra(kBolsa);
+  pruebas::Disponga(*p);
+  const struct {
+    const char* marco;
+    QWidget *etDep, *dep, *nombreDep, *etSuc, *suc, *nombreSuc;
+  } lados[] = {{"Depositante que traspasa los valores", p->etDep_ent, p->txDep_ent, p->txNombreDepEnt, p->etSuc_ent,
+                p->txSuc_ent, p->txNombreSucEnt},
+               {"Depositante que recibe los valores", p->etNem_dep, p->txDep_rec, p->txNombreDepRec, p->etNem_suc,
+                p->txSuc_rec, p->txNombreSucRec}};
+  std::vector<QGroupBox*> marcos;
+  for (const auto& l : lados) {
+    SCOPED_TRACE(l.marco);
+    auto* marco = qobject_cast<QGroupBox*>(l.dep->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->title(), QString::fromUtf8(l.marco));
+    marcos.push_back(marco);
+    for (QWidget* w : {l.etDep, l.nombreDep, l.etSuc, l.suc, l.nombreSuc}) EXPECT_EQ(w->parentWidget(), marco);
+    EXPECT_TRUE(pruebas::AlLado(l.etDep, l.dep));
+    EXPECT_TRUE(pruebas::AlLado(l.etSuc, l.suc));
+    EXPECT_TRUE(pruebas::AlLado(l.dep, l.nombreDep));
+    for (QWidget* nombre : {l.nombreDep, l.nombreSuc}) {
+      bool nombrado = false;
+      for (QLabel* e : marco->findChildren<QLabel*>())
+        nombrado = nombrado || (e->buddy() == nombre && e->text() == "Nombre" && pruebas::AlLado(e, nombre));
+      EXPECT_TRUE(nombrado) << nombre->objectName().toStdString();
+    }
+  }
+  EXPECT_FALSE(pruebas::SeSolapan(marcos[0], marcos[1]));
+  EXPECT_TRUE(pruebas::DentroDeVentana(marcos[1]));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "foundation/Globales.h"
@@ -15,10 +16,13 @@
 #include "intl/transfers/CIMADTRE.h"
 #include "intl/transfers/CIPRTDAT.h"
 #include "platform/ui/BarraEstado.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
+#include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace {
@@ -276,6 +280,44 @@ TEST_F(Asignacion, TraspasoNoRegistrado) {
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"Traspaso 99 no está registrado"});
   EXPECT_FALSE(a.txOperacion->isEnabled());
   for (const char* clave : {"otra", "todos", "ninguno"}) EXPECT_FALSE(a.Menu->Boton(clave)->isVisible()) << clave;
+}
+
+}  // namespace
+
+namespace {
+
+// Each clickable label stands beside its own box, and a click at its middle reaches it (nothing
+// is drawn over it); the face value to transfer is a masked amount box on both sender screens.
+// The boxes stand in the frames that name them.
+TEST_F(Detalles, EtiquetasJuntoASusCajas) {
+  EncoleEncabezado();
+  CIMADETR p(4);
+  pruebas::Disponga(p);
+  const std::pair<QWidget*, QLineEdit*> pares[] = {{p.etOperacion, p.txOperacion},
+                                                   {p.etCod_custodio, p.txCod_custodio},
+                                                   {p.etCod_cuenta, p.txCod_cuenta},
+                                                   {p.etEmision, p.txNem_emi},
+                                                   {p.etCliente, p.txCliente}};
+  for (const auto& [etiqueta, caja] : pares) {
+    SCOPED_TRACE(etiqueta->objectName().toStdString());
+    EXPECT_TRUE(pruebas::AlLado(etiqueta, caja));
+    EXPECT_EQ(p.childAt(pruebas::EnVentana(etiqueta).center()), etiqueta);
+    for (const auto& [otra, _] : pares)
+      if (otra != etiqueta) EXPECT_FALSE(pruebas::SeSolapan(etiqueta, otra)) << otra->objectName().toStdString();
+  }
+  EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(p.txFacial), nullptr);
+  // The transfer's sides stand in their own frames within the transfer's; the operation in its own.
+  const auto marco = [](const QWidget* w) { return static_cast<QGroupBox*>(w->parentWidget())->title(); };
+  EXPECT_EQ(marco(p.txDep_ent), "Traspasa");
+  EXPECT_EQ(marco(p.txSuc_ent), "Traspasa");
+  EXPECT_EQ(marco(p.txDep_rec), "Recibe");
+  EXPECT_EQ(marco(p.txSuc_rec), "Recibe");
+  EXPECT_EQ(marco(p.txDep_ent->parentWidget()), "Datos del traspaso");
+  EXPECT_EQ(marco(p.txTraspaso), "Datos del traspaso");
+  EXPECT_EQ(marco(p.txOperacion), "Datos de la operación a traspasar");
+  EncoleEncabezado();
+  CIMADTRE titulos(4);
+  EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(titulos.txFacial), nullptr);
 }
 
 }  // namespace

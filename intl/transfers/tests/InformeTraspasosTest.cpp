@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include "PantallaGuionada.h"
@@ -15,6 +17,7 @@
 #include "intl/transfers/InformeTraspasos.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "shell/GlobalesConsola.h"
 #include "testing/LectorLibro.h"
 
@@ -153,6 +156,24 @@ TEST_F(Formulario, SentenciaDelFiltro) {
             "execute custodia..sp_INT_InformeTraDir\r\n @nem_dep     ='BOREA'\r\n,@nem_suc     ='O''B'\r\n"
             ",@numero_desde=20\r\n,@numero_hasta=null\r\n,@fecha_desde ='20261205'\r\n,@fecha_hasta =null\r\n"
             ",@posicion    =3");
+}
+
+// The dates are masked boxes: typed digits land around the slashes and go as the date.
+TEST_F(Formulario, FechasConMascara) {
+  gLineaComandos = QStringLiteral("-uDIRECTOR -tBOLSA -eBOLSA -iBOLSA");
+  conexion->EncoleFilas({"perfil"}, {{"COSUG"}});
+  CIINTRDI f;
+  auto* desde = qobject_cast<plataforma::CajaMascara*>(f.txFechaDesde);
+  ASSERT_NE(desde, nullptr);
+  EXPECT_EQ(desde->Mascara(), "##/##/####");
+  desde->setFocus();
+  desde->setCursorPosition(0);
+  for (const QChar digito : QStringLiteral("05122026")) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + digito.digitValue(), Qt::NoModifier, QString(digito));
+    QApplication::sendEvent(desde, &tecla);
+  }
+  EXPECT_EQ(desde->Texto(), "05/12/2026");
+  EXPECT_NE(f.Sentencia().toStdString().find(",@fecha_desde ='20261205'\r\n,@fecha_hasta =null"), std::string::npos);
 }
 
 // A document name without extension is refused before anything is read or written; no rows

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "foundation/Funciones_Varias_Campos.h"
 #include "intl/transfers/CIINTRDI.h"
 #include "intl/transfers/CIMACLRE.h"
 #include "intl/transfers/CIMACLTR.h"
@@ -63,7 +64,7 @@ class RecibidosDemo : public pruebas::EntornoDemo {
     c.txFacialAsignado->setText(QString::fromLatin1(monto));
     Pulse(c.BarraMenu, "grabar");
     Pulse(c.BarraMenu, "agregar");
-    const QString montos = c.txAsignado->text() + "/" + c.txSaldo->text();
+    const QString montos = Funciones_Varias::TextoControl(c.txAsignado) + "/" + Funciones_Varias::TextoControl(c.txSaldo);
     c.Pantalla.CambieModo(QStringLiteral("X"));
     return montos;
   }
@@ -80,7 +81,7 @@ TEST_F(RecibidosDemo, ElQueRecibeAsignaOperacionesYTitulos) {
   });
   modales_.Guione("CIMACLTR", [&](QDialog& d) {
     auto& c = static_cast<CIMACLTR&>(d);
-    operacion = c.txAsignado->text() + "/" + c.txSaldo->text();
+    operacion = Funciones_Varias::TextoControl(c.txAsignado) + "/" + Funciones_Varias::TextoControl(c.txSaldo);
     operacion += " -> " + AsigneYRelea(c, "1000");
     return 0;
   });
@@ -98,7 +99,7 @@ TEST_F(RecibidosDemo, ElQueRecibeAsignaOperacionesYTitulos) {
   });
   modales_.Guione("CIMACLRE", [&](QDialog& d) {
     auto& c = static_cast<CIMACLRE&>(d);
-    titulo = c.txAsignado->text() + "/" + c.txSaldo->text();
+    titulo = Funciones_Varias::TextoControl(c.txAsignado) + "/" + Funciones_Varias::TextoControl(c.txSaldo);
     titulo += " -> " + AsigneYRelea(c, "2500.50");
     return 0;
   });

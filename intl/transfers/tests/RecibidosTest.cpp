@@ -8,12 +8,14 @@
 #include <QLineEdit>
 
 #include "PantallaGuionada.h"
+#include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/Globales.h"
 #include "intl/transfers/CIMACLRE.h"
 #include "intl/transfers/CIMACLTR.h"
 #include "intl/transfers/CIMADETT.h"
 #include "intl/transfers/CIMADTRR.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
@@ -38,6 +40,14 @@ struct Recibidos : PantallaGuionada {
     conexion->Encole({});
   }
   static void Pulse(DetalleTraspaso& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
+  // Insert mode, the received amounts read again, then the client and the value typed.
+  void Asigne(ClientesRecibidos& p, const char* asignado, const char* cliente, const char* monto) {
+    conexion->EncoleFilas({"facial", "asignado"}, {{"25000.00", asignado}});
+    Pulse(p, "agregar");
+    p.txCliente->setText(cliente);
+    p.txFacialAsignado->setText(monto);
+    OlvideLotes();
+  }
 };
 
 const std::string kEncabezado20 =
@@ -97,7 +107,7 @@ TEST_F(Recibidos, OperacionesARecibirYSusClientes) {
             "select traspaso,operacion,cod_custodio,num_cuenta,nem_emi,nem_ins,cod_emi,facial,asignado,timestamp from "
             "custodia..INT_DETALLE_RECIBO_INT holdlock  where traspaso=20 and operacion='202600000070'");
   EXPECT_EQ(lotes[1], "select nom_custodio from custodia..INT_CUSTODIO where cod_custodio=1");
-  EXPECT_EQ(p.txSaldo->text(), "5000.00");
+  EXPECT_EQ(Funciones_Varias::TextoControl(p.txSaldo), "5000.00");
   EXPECT_EQ(p.txNom_cuenta->text(), "CUENTA UNO");
   EXPECT_EQ(p.Pantalla.modo, "X");
   EXPECT_EQ(abierta, "20/202600000070");
@@ -165,7 +175,7 @@ TEST_F(Recibidos, TitulosARecibirSoloCerrados) {
               "where traspaso=21 and operacion='202600001150'");
     EXPECT_EQ(p.txFecha_vencim->text(), "15/07/2028");
     EXPECT_EQ(p.txCod_custodio->text(), "3");
-    EXPECT_EQ(p.txSaldo->text(), "15000.00");
+    EXPECT_EQ(Funciones_Varias::TextoControl(p.txSaldo), "15000.00");
     const std::vector<QString> todos = mensajes.Textos();
     const std::vector<QString> nuevos(todos.begin() + static_cast<long>(cajas), todos.end());
     EXPECT_EQ(nuevos, k.mensajes);
@@ -210,7 +220,7 @@ TEST_F(Recibidos, ClientesDeOperacionCarga) {
                              0),
               0u);
     EXPECT_EQ(p.Campo("txCod_custodio")->text(), "1");
-    EXPECT_EQ(p.txSaldo->text(), "15000.00");
+    EXPECT_EQ(Funciones_Varias::TextoControl(p.txSaldo), "15000.00");
     EXPECT_EQ(p.Cuadricula->isColumnHidden(1), k.nombreOculto);
   }
   OlvideLotes();
@@ -218,7 +228,7 @@ TEST_F(Recibidos, ClientesDeOperacionCarga) {
   CIMACLTR suelta(20, "");
   EXPECT_EQ(LotesNuevos(), Lotes{});
   EXPECT_EQ(suelta.pTraspaso, 0);
-  EXPECT_EQ(suelta.txSaldo->text(), "");
+  EXPECT_EQ(Funciones_Varias::TextoControl(suelta.txSaldo), "");
 }
 
 // Shares go to one client, compared by the padded code ("12" is "000012"); other origins reach
@@ -272,6 +282,28 @@ TEST_F(Recibidos, AccionesDeUnSoloCliente) {
   }
 }
 
+// The assigned face value is a masked box: typed with thousands separators it is sent as typed,
+// without them and unrounded, and shown with them; the operation's amounts show them too.
+TEST_F(Recibidos, ValorFacialConSeparadores) {
+  EncoleCargaClientes(kCargaOperacion, kFilaOperacion);
+  CIMACLTR p(20, "202600000070");
+  for (QLineEdit* monto : {p.txFacial, p.txAsignado, p.txSaldo, p.txFacialAsignado})
+    EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(monto), nullptr) << monto->objectName().toStdString();
+  EXPECT_EQ(p.txFacial->text(), "25,000.00");
+  Asigne(p, "10000.00", "12", "1,234.567");
+  conexion->EncoleFilas({"origen"}, {{"FCE"}});
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro incluido"}});
+  Pulse(p, "grabar");
+  const Lotes lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 2u);
+  EXPECT_EQ(lotes[1].rfind("execute custodia..sp_alta_INT_CLIENTE_RECIBO_INT \r\n@traspaso=20,\r\n"
+                           "@operacion='202600000070',\r\n@cuenta='000',\r\n@subcuenta='012',\r\n"
+                           "@facial=1234.567,\r\n@timestamp=NULL",
+                           0),
+            0u);
+  EXPECT_TRUE(mensajes.Textos().empty());
+}
+
 // The title's client screen reads its title's amounts, and saves and deletes with the title
 // among the keys.
 TEST_F(Recibidos, ClientesDeTituloConElTitulo) {
@@ -281,12 +313,8 @@ TEST_F(Recibidos, ClientesDeTituloConElTitulo) {
                               "operacion='202600001150' and titulo='TD0000000003'");
   EXPECT_EQ(p.Campo("txTitulo")->text(), "TD0000000003");
   EXPECT_EQ(p.Campo("txCod_custodio"), nullptr);
-  conexion->EncoleFilas({"facial", "asignado"}, {{"25000.00", "12000.00"}});
-  Pulse(p, "agregar");
-  EXPECT_EQ(p.txSaldo->text(), "13000.00");
-  p.txCliente->setText("205");
-  p.txFacialAsignado->setText("1000");
-  OlvideLotes();
+  Asigne(p, "12000.00", "205", "1000");
+  EXPECT_EQ(Funciones_Varias::TextoControl(p.txSaldo), "13000.00");
   conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro incluido"}});
   Pulse(p, "grabar");
   const Lotes alta = LotesNuevos();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "foundation/Funciones_Varias_Campos.h"
 #include "intl/transfers/CIMADETR.h"
 #include "intl/transfers/CIMADTRE.h"
 #include "intl/transfers/CIMATRADIR.h"
@@ -120,7 +121,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
     auto& det = static_cast<CIMADETR&>(d);
     Pulse(det.BarraMenu, "agregar");
     det.etOperacion->alClic();
-    EXPECT_EQ(det.txFacial->text(), "5000.00");
+    EXPECT_EQ(Funciones_Varias::TextoControl(det.txFacial), "5000.00");
     det.txFacial->setText(QStringLiteral("1500"));
     Pulse(det.BarraMenu, "grabar");
     EXPECT_EQ(det.Pantalla.modo, "X");

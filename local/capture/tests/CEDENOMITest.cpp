@@ -13,6 +13,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
+#include "testing/Geometria.h"
 
 namespace {
 
@@ -277,6 +278,13 @@ TEST_F(Denominaciones, TitulosGeneradosNoSeDigitan) {
     EXPECT_EQ(Nuevos(), k.consulta ? std::vector<std::string>{generados} : std::vector<std::string>{});
     if (!k.consulta && k.generados) conexion_->EncoleFilas({}, {});  // keep the queue aligned
   }
+}
+
+// The dialog opens wide enough to show every column of the lines, Sub-Cust. and Cuenta among them.
+TEST_F(Denominaciones, TodasLasColumnasALaVista) {
+  CEDENOMI& d = Abra({});
+  pruebas::Disponga(d);
+  for (int c = CEDENOMI::kCantidad; c <= CEDENOMI::kCuenta; ++c) EXPECT_TRUE(pruebas::ColumnaALaVista(*d.bene, c)) << c;
 }
 
 }  // namespace

@@ -596,6 +596,22 @@ class LineasCupon : public PantallaTitulos {
   }
 };
 
+// In titles mode a typed title number shows its twelve digits, a blank one stays blank; amounts
+// show their separators on the right, as stored for the save; coupon lines keep plain digits.
+TEST_F(PantallaTitulos, NumerosYMontosComoSeMuestran) {
+  CETITULO& p = CargueTipeada();
+  p.PRINCIPAL->FijeTexto(2, CETITULO::kNumTit, "5001");
+  const auto& m = p.PRINCIPAL->Modelo();
+  const auto mostrado = [&m](int fila, int columna) { return m.data(m.index(fila, columna), Qt::DisplayRole).toString(); };
+  EXPECT_EQ(mostrado(2, CETITULO::kNumTit), "000000005001");
+  EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kNumTit), "5001");
+  EXPECT_EQ(mostrado(3, CETITULO::kNumTit), "");
+  EXPECT_EQ(mostrado(2, CETITULO::kValorFacial), "100,000.00");
+  EXPECT_EQ(m.data(m.index(2, CETITULO::kValorFacial), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(mostrado(2, CETITULO::kVencimiento), "21/01/2027");
+}
+
 // One row pair per row read; the cursor stays within a grid of one row.
 TEST_F(LineasCupon, CargaUnaFilaPorLinea) {
   CETITULO& p = CargueLineas({{"1", "3", "100000.00", "0", "", "", "", "", "N", "S", "CUSLI", "CUSLI", "000",
@@ -612,6 +628,7 @@ TEST_F(LineasCupon, CargaUnaFilaPorLinea) {
   ASSERT_EQ(q.PRINCIPAL->CantidadFilas(), 2);
   EXPECT_EQ(Fila(q.PRINCIPAL, 1), (std::vector<QString>{"502", "", "", "", "", "1", "2", "N", "S", "CUSLI", "CUSLI",
                                                         "000", "112", ""}));
+  EXPECT_EQ(q.PRINCIPAL->Modelo().data(q.PRINCIPAL->Modelo().index(1, 0), Qt::DisplayRole).toString(), "502");
   EXPECT_EQ(Fila(q.CUPON, 1), (std::vector<QString>{"8", "100000.00", "21/07/2027", "S"}));
   EXPECT_EQ(q.PRINCIPAL->FilaActual(), 1);
   EXPECT_EQ(q.grabado, 1);

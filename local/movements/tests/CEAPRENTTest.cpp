@@ -14,6 +14,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "testing/ImpresoraGuionada.h"
+#include "testing/Geometria.h"
 #include "local/movements/tests/EntornoMovimientos.h"
 
 namespace {
@@ -424,6 +425,18 @@ TEST_F(Aceptacion, CartaPorDepositanteSecundarioYSinMarcas) {
   EXPECT_TRUE(impresora.terminado);
   EXPECT_TRUE(Nuevos().empty());
   EXPECT_TRUE(Cajas().empty());
+}
+
+// The issuer and instrument filters carry labels, each beside its box.
+TEST_F(Aceptacion, FiltrosRotulados) {
+  pruebas::Disponga(*p);
+  const std::pair<QLineEdit*, const char*> filtros[] = {{p->txtEmisor_hlp, "Emisor"}, {p->txtNemIns_hlp, "Instrumento"}};
+  for (const auto& [caja, texto] : filtros) {
+    const QLabel* rotulo = pruebas::Rotulo(*p, caja);
+    ASSERT_NE(rotulo, nullptr) << texto;
+    EXPECT_EQ(rotulo->text(), texto);
+    EXPECT_TRUE(pruebas::AlLado(rotulo, caja)) << texto;
+  }
 }
 
 }  // namespace

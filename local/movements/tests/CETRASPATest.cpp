@@ -411,4 +411,20 @@ TEST_F(PantallaTraspaso, SinCambioDeCustodia) {
   EXPECT_TRUE(p->optcuentas->isChecked());
 }
 
+// The frames that a verified operation shows take room of their own: the window grows to its
+// layout's size, so the grid keeps the room it opened with.
+TEST_F(PantallaTraspaso, CreceAlMostrarSusMarcos) {
+  CETRASPA* p = Activada();
+  p->resize(p->sizeHint());
+  const QSize apertura = p->size();
+  EncoleFechas();
+  EncoleVerificada();
+  EncolePagina(3);
+  Digite(p->txtope_at, p->cboFec_Ope, "7701");
+  EXPECT_FALSE(p->panoperacion->isHidden());
+  EXPECT_GT(p->height(), apertura.height());
+  EXPECT_GE(p->height(), p->sizeHint().height());
+  EXPECT_GE(p->width(), apertura.width());
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoConsola.h"
+#include "testing/Geometria.h"
 
 namespace {
 
@@ -195,6 +196,16 @@ TEST_F(PantallaTraspasoIsin, DestinoIgualAlTenedor) {
   p->CmdAceptar_Click();
   EXPECT_EQ(Cajas().back(), "El Depositante destino, no puede ser igual al Depositante origen, favor verifique");
   EXPECT_EQ(Lotes().size(), antes + 1);
+}
+
+// The indicator box shown by the load carries its label beside it.
+TEST_F(PantallaTraspasoIsin, IndicadorRotulado) {
+  auto* p = Abra(kBolsa, 0);
+  pruebas::Disponga(*p);
+  const QLabel* rotulo = pruebas::Rotulo(*p, p->txtindicador);
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->text(), "Indicador");
+  EXPECT_TRUE(pruebas::AlLado(rotulo, p->txtindicador));
 }
 
 }  // namespace

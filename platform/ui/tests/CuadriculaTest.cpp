@@ -158,6 +158,41 @@ TEST(Cuadricula, FormatoYAlineacionSoloAlDibujar) {
   EXPECT_EQ(c->Texto(0, 1), QStringLiteral("é ñ"));
 }
 
+// A number format sits its column on the right unless the form chose an alignment; a format that
+// is no number leaves it on the left.
+TEST(Cuadricula, NumerosALaDerechaSalvoAlineacionFijada) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(1));
+  FormatoVisual numero = Corchetes();
+  numero.numerico = true;
+  c->FijeFormatoColumna(0, numero);
+  c->FijeFormatoColumna(1, Corchetes());
+  c->FijeFormatoColumna(2, numero);
+  c->FijeAlineacionColumna(2, Qt::AlignHCenter | Qt::AlignVCenter);
+  auto& m = c->Modelo();
+  const auto alineacion = [&m](int columna) { return m.data(m.index(0, columna), Qt::TextAlignmentRole).value<Qt::Alignment>(); };
+  EXPECT_EQ(alineacion(0), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(alineacion(1), Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_EQ(alineacion(2), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+// The width that shows every visible column: their widths, the row headers, frame and scroll bar.
+TEST(Cuadricula, AnchoQueMuestraTodasLasColumnas) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(1, 4));
+  c->FijeAnchoColumna(0, 120), c->FijeAnchoColumna(1, 80), c->FijeAnchoColumna(2, 300), c->FijeAnchoColumna(3, 50);
+  c->FijeColumnaOculta(2, true);
+  const int marco = 2 * c->frameWidth() + c->verticalScrollBar()->sizeHint().width();
+  EXPECT_EQ(c->AnchoDeColumnas(), marco + c->verticalHeader()->sizeHint().width() + 250);
+  c->verticalHeader()->hide();
+  EXPECT_EQ(c->AnchoDeColumnas(), marco + 250);
+  c->MuestreTodasLasColumnas();
+  c->show();
+  QApplication::processEvents();
+  for (int columna : {0, 1, 3}) {
+    EXPECT_GE(c->columnViewportPosition(columna), 0);
+    EXPECT_LE(c->columnViewportPosition(columna) + c->columnWidth(columna), c->viewport()->width()) << columna;
+  }
+}
+
 TEST(Cuadricula, AnchosTitulosYOcultasSobrevivenAlRelleno) {
   std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
   c->FijeAnchoColumna(0, 123);
