@@ -4,6 +4,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <atomic>
 
 #include "foundation/Sistemas.h"
 
@@ -11,8 +12,9 @@ namespace Sistemas {
 namespace {
 
 const QString kPrefijo = QStringLiteral("pbkdf2-sha256");
-constexpr int kIteraciones = 10000;
+constexpr int kIteraciones = 600000;
 constexpr int kLargoSal = 16;
+std::atomic<int> gIteraciones{kIteraciones};
 
 QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteraciones) {
   // One block of 32 bytes is all a SHA-256 key of this length needs.
@@ -31,6 +33,15 @@ QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteracione
 
 QByteArray Normalice(const QString& tecleada) { return tecleada.trimmed().toUpper().toUtf8(); }
 
+// The iteration count of a stored hash, or 0 when it is not a well-formed one.
+int IteracionesDe(const QString& guardada, QStringList* partes = nullptr) {
+  const QStringList p = guardada.trimmed().split(QLatin1Char('$'));
+  if (partes) *partes = p;
+  if (p.size() != 4 || p[0] != kPrefijo) return 0;
+  const int n = p[1].toInt();
+  return n > 0 ? n : 0;
+}
+
 }  // namespace
 
 QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int iteraciones) {
@@ -39,10 +50,14 @@ QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int itera
          QString::fromLatin1(Pbkdf2(Normalice(tecleada), sal, iteraciones).toHex());
 }
 
+int IteracionesVigentes() { return gIteraciones.load(); }
+
+void FijeIteracionesVigentes(int iteraciones) { gIteraciones = iteraciones > 0 ? iteraciones : kIteraciones; }
+
 QString ResguardeClave(const QString& tecleada) {
   QByteArray sal(kLargoSal, '\0');
   for (char& c : sal) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
-  return ResguardeClave(tecleada, sal, kIteraciones);
+  return ResguardeClave(tecleada, sal, IteracionesVigentes());
 }
 
 bool EsResguardo(const QString& almacenada) {
@@ -53,12 +68,15 @@ bool ClaveCorresponde(const QString& tecleada, const QString& almacenada) {
   const QString guardada = almacenada.trimmed();
   if (!EsResguardo(guardada))
     return !guardada.isEmpty() && ClaveCodificada(tecleada) == guardada;
-  const QStringList partes = guardada.split(QLatin1Char('$'));
-  if (partes.size() != 4) return false;
-  const int iteraciones = partes[1].toInt();
-  if (iteraciones <= 0) return false;
+  QStringList partes;
+  const int iteraciones = IteracionesDe(guardada, &partes);
+  if (iteraciones == 0) return false;
   return ResguardeClave(tecleada, QByteArray::fromHex(partes[2].toLatin1()), iteraciones) ==
          guardada;
+}
+
+bool DebeRenovarse(const QString& almacenada) {
+  return !EsResguardo(almacenada) || IteracionesDe(almacenada) < IteracionesVigentes();
 }
 
 }  // namespace Sistemas

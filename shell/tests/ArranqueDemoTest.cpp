@@ -9,6 +9,7 @@
 #include "EntornoConsola.h"
 #include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
+#include "shell/tests/DatosDemo.h"
 #include "testing/SinPermisos.h"
 
 namespace {
@@ -36,6 +37,7 @@ class ArranqueDemo : public pruebas::EntornoConsola {
     if (!buena_) {
       buena_ = new QTemporaryDir;
       servidor::Servidor::Abra(buena_->path().toStdString())->FijeCostoClaves(true);
+      Sistemas::FijeIteracionesVigentes(pruebas::kIteracionesPrueba);
       EXPECT_EQ(ServidorDemo::Prepare(buena_->path()), QString());
     }
     return buena_->path();

@@ -4,10 +4,14 @@
 
 #include <QTemporaryDir>
 
+#include "foundation/Sistemas_Resguardo.h"
 #include "server/Servidor.h"
 #include "shell/ServidorDemo.h"
 
 namespace pruebas {
+
+// The work factor of the passwords stored in the tests' demo folders: far below the programs'.
+inline constexpr int kIteracionesPrueba = 1000;
 
 template <class Base>
 class ConDatosDemo : public Base {
@@ -15,6 +19,7 @@ class ConDatosDemo : public Base {
   static void SetUpTestSuite() {
     datos_ = new QTemporaryDir;
     servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
+    Sistemas::FijeIteracionesVigentes(kIteracionesPrueba);
     ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
   }
   static void TearDownTestSuite() {
