@@ -1,10 +1,11 @@
 #include "foundation/Sistemas_Resguardo.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <array>
 #include <atomic>
+
+#include <sodium.h>
 
 #include "foundation/Sistemas.h"
 
@@ -17,18 +18,25 @@ constexpr int kLargoSal = 16;
 std::atomic<int> gIteraciones{kIteraciones};
 
 QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteraciones) {
-  // One block of 32 bytes is all a SHA-256 key of this length needs.
-  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, clave);
-  hmac.addData(sal + QByteArray::fromHex("00000001"));
-  QByteArray u = hmac.result();
-  QByteArray t = u;
+  // One block of 32 bytes is all a SHA-256 key of this length needs. The keyed HMAC state is
+  // made once and copied for every iteration (two compressions each).
+  crypto_auth_hmacsha256_state llave;
+  crypto_auth_hmacsha256_init(&llave, reinterpret_cast<const unsigned char*>(clave.constData()),
+                              static_cast<std::size_t>(clave.size()));
+  const QByteArray primero = sal + QByteArray::fromHex("00000001");
+  crypto_auth_hmacsha256_state paso = llave;
+  crypto_auth_hmacsha256_update(&paso, reinterpret_cast<const unsigned char*>(primero.constData()),
+                                static_cast<unsigned long long>(primero.size()));
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> u{};
+  crypto_auth_hmacsha256_final(&paso, u.data());
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> t = u;
   for (int i = 1; i < iteraciones; ++i) {
-    hmac.reset();
-    hmac.addData(u);
-    u = hmac.result();
-    for (int j = 0; j < t.size(); ++j) t[j] = static_cast<char>(t[j] ^ u[j]);
+    paso = llave;
+    crypto_auth_hmacsha256_update(&paso, u.data(), u.size());
+    crypto_auth_hmacsha256_final(&paso, u.data());
+    for (std::size_t j = 0; j < t.size(); ++j) t[j] ^= u[j];
   }
-  return t;
+  return QByteArray(reinterpret_cast<const char*>(t.data()), static_cast<int>(t.size()));
 }
 
 QByteArray Normalice(const QString& tecleada) { return tecleada.trimmed().toUpper().toUtf8(); }
