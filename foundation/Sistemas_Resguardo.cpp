@@ -1,9 +1,11 @@
 #include "foundation/Sistemas_Resguardo.h"
 
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <array>
+#include <atomic>
+
+#include <sodium.h>
 
 #include "foundation/Sistemas.h"
 
@@ -11,25 +13,42 @@ namespace Sistemas {
 namespace {
 
 const QString kPrefijo = QStringLiteral("pbkdf2-sha256");
-constexpr int kIteraciones = 10000;
+constexpr int kIteraciones = 600000;
 constexpr int kLargoSal = 16;
+std::atomic<int> gIteraciones{kIteraciones};
 
 QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteraciones) {
-  // One block of 32 bytes is all a SHA-256 key of this length needs.
-  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, clave);
-  hmac.addData(sal + QByteArray::fromHex("00000001"));
-  QByteArray u = hmac.result();
-  QByteArray t = u;
+  // One block of 32 bytes is all a SHA-256 key of this length needs. The keyed HMAC state is
+  // made once and copied for every iteration (two compressions each).
+  crypto_auth_hmacsha256_state llave;
+  crypto_auth_hmacsha256_init(&llave, reinterpret_cast<const unsigned char*>(clave.constData()),
+                              static_cast<std::size_t>(clave.size()));
+  const QByteArray primero = sal + QByteArray::fromHex("00000001");
+  crypto_auth_hmacsha256_state paso = llave;
+  crypto_auth_hmacsha256_update(&paso, reinterpret_cast<const unsigned char*>(primero.constData()),
+                                static_cast<unsigned long long>(primero.size()));
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> u{};
+  crypto_auth_hmacsha256_final(&paso, u.data());
+  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> t = u;
   for (int i = 1; i < iteraciones; ++i) {
-    hmac.reset();
-    hmac.addData(u);
-    u = hmac.result();
-    for (int j = 0; j < t.size(); ++j) t[j] = static_cast<char>(t[j] ^ u[j]);
+    paso = llave;
+    crypto_auth_hmacsha256_update(&paso, u.data(), u.size());
+    crypto_auth_hmacsha256_final(&paso, u.data());
+    for (std::size_t j = 0; j < t.size(); ++j) t[j] ^= u[j];
   }
-  return t;
+  return QByteArray(reinterpret_cast<const char*>(t.data()), static_cast<int>(t.size()));
 }
 
 QByteArray Normalice(const QString& tecleada) { return tecleada.trimmed().toUpper().toUtf8(); }
+
+// The iteration count of a stored hash, or 0 when it is not a well-formed one.
+int IteracionesDe(const QString& guardada, QStringList* partes = nullptr) {
+  const QStringList p = guardada.trimmed().split(QLatin1Char('$'));
+  if (partes) *partes = p;
+  if (p.size() != 4 || p[0] != kPrefijo) return 0;
+  const int n = p[1].toInt();
+  return n > 0 ? n : 0;
+}
 
 }  // namespace
 
@@ -39,10 +58,14 @@ QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int itera
          QString::fromLatin1(Pbkdf2(Normalice(tecleada), sal, iteraciones).toHex());
 }
 
+int IteracionesVigentes() { return gIteraciones.load(); }
+
+void FijeIteracionesVigentes(int iteraciones) { gIteraciones = iteraciones > 0 ? iteraciones : kIteraciones; }
+
 QString ResguardeClave(const QString& tecleada) {
   QByteArray sal(kLargoSal, '\0');
   for (char& c : sal) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
-  return ResguardeClave(tecleada, sal, kIteraciones);
+  return ResguardeClave(tecleada, sal, IteracionesVigentes());
 }
 
 bool EsResguardo(const QString& almacenada) {
@@ -53,12 +76,15 @@ bool ClaveCorresponde(const QString& tecleada, const QString& almacenada) {
   const QString guardada = almacenada.trimmed();
   if (!EsResguardo(guardada))
     return !guardada.isEmpty() && ClaveCodificada(tecleada) == guardada;
-  const QStringList partes = guardada.split(QLatin1Char('$'));
-  if (partes.size() != 4) return false;
-  const int iteraciones = partes[1].toInt();
-  if (iteraciones <= 0) return false;
+  QStringList partes;
+  const int iteraciones = IteracionesDe(guardada, &partes);
+  if (iteraciones == 0) return false;
   return ResguardeClave(tecleada, QByteArray::fromHex(partes[2].toLatin1()), iteraciones) ==
          guardada;
+}
+
+bool DebeRenovarse(const QString& almacenada) {
+  return !EsResguardo(almacenada) || IteracionesDe(almacenada) < IteracionesVigentes();
 }
 
 }  // namespace Sistemas

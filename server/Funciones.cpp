@@ -778,6 +778,25 @@ void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_null(c);
 }
 
+// Whether a row whose user is `v` is the session's own (Funciones.h, InfoSesion).
+bool EsPropio(const InfoSesion* info, sqlite3_value* v) {
+  if (!info || EsNulo(v)) return false;
+  std::string duenio(Texto(v));
+  while (!duenio.empty() && duenio.back() == ' ') duenio.pop_back();
+  return dialecto::IgualesSinCaso(duenio, info->login) ||
+         (info->ingresoDelPrograma && info->ingresoDelPrograma(duenio));
+}
+
+// tsql_propio(user of a row): 1 when the row is the session's own, else 0.
+// tsql_propio(user of a row, refusal): the user when the row is the session's own, else the
+// refusal as message 229.
+void Propio(sqlite3_context* c, int n, sqlite3_value** v) {
+  const bool propio = EsPropio(static_cast<InfoSesion*>(sqlite3_user_data(c)), v[0]);
+  if (n == 1) return sqlite3_result_int(c, propio ? 1 : 0);
+  if (!propio) return Falle(c, 229, 14, std::string(Texto(v[1])));
+  sqlite3_result_value(c, v[0]);
+}
+
 void Vivo(sqlite3_context* c, int, sqlite3_value** v) {
   const long long pid = sqlite3_value_int64(v[0]);
   const bool vivo = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
@@ -892,6 +911,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
                             nullptr, nullptr);
   sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, Sesion, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, Propio, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, Propio, nullptr, nullptr);
   sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, SumaPaso, SumaFinal, SumaValor,
                                  SumaInversa, nullptr);
 }

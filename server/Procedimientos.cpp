@@ -83,7 +83,9 @@ std::optional<long long> Valor::Timestamp() const {
 void RegistreProcedimientosSistema() {
   static std::once_flag una;
   std::call_once(una, [] {
-    // sp_password 'old', 'new' [, login]: changes the caller's password.
+    // sp_password 'old', 'new' [, login]: changes the caller's password, given the old one; only
+    // the administrator names another login (and needs no old password for it), so that no
+    // login can try passwords on another.
     RegistreProcedimiento(
         "master", "sp_password",
         {ParametroProc::Opcional("@caller_pwd"), ParametroProc::Requerido("@new_pwd"),
@@ -95,10 +97,19 @@ void RegistreProcedimientosSistema() {
             return;
           }
           auto srv = c.sesion().servidor();
-          const std::string login = c.Arg("@loginame").EsNulo() ? c.sesion().Login() : c.Arg("@loginame").Texto();
+          const std::string propio = c.sesion().Login();
+          const std::string nombrado = c.Arg("@loginame").EsNulo() ? propio : c.Arg("@loginame").Texto();
+          const bool administrador = dialecto::IgualesSinCaso(propio, "sa");
+          const bool otro = !dialecto::IgualesSinCaso(nombrado, propio);
+          const std::string login = otro ? nombrado : propio;
           c.FijeVariable("@_login", Valor::DeTexto(login));
           auto r = c.Consulte("select password from master..syslogins where name = @_login");
-          if (r.Filas() == 0 || !ClaveCorresponde(r.Valor(0, 0), c.Arg("@caller_pwd").Texto())) {
+          if (otro && (!administrador || r.Filas() == 0)) {
+            c.Mensaje(15151, 16, "Cannot alter the login '" + login +
+                                     "', because it does not exist or you do not have permission.");
+            return;
+          }
+          if (!otro && (r.Filas() == 0 || !ClaveCorresponde(r.Valor(0, 0), c.Arg("@caller_pwd").Texto()))) {
             c.Mensaje(15211, 16, "Old (current) password incorrect for user. The password was not changed.");
             return;
           }

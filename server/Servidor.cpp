@@ -2,6 +2,7 @@
 // (see Servidor.h).
 #include "server/Servidor.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -157,6 +158,18 @@ bool ClaveCorresponde(const std::string& hash, const std::string& clave) {
 
 // ---------------------------------------------------------------------------------------------
 
+bool CreeCarpetaPrivada(const std::string& carpeta, std::error_code& ec) {
+  const bool nueva = !std::filesystem::exists(carpeta, ec);
+  std::filesystem::create_directories(carpeta, ec);
+  if (nueva && !ec) std::filesystem::permissions(carpeta, std::filesystem::perms::owner_all, ec);
+  return !ec && std::filesystem::is_directory(carpeta, ec);
+}
+
+void CreeArchivoPrivado(const std::string& ruta) {
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
 Servidor::Servidor(std::string carpeta) : carpeta_(std::move(carpeta)) {}
 Servidor::~Servidor() = default;
 
@@ -164,8 +177,7 @@ std::shared_ptr<Servidor> Servidor::Abra(const std::string& carpeta) {
   static std::mutex m;
   static std::map<std::string, std::weak_ptr<Servidor>> abiertos;
   std::error_code ec;
-  std::filesystem::create_directories(carpeta, ec);
-  if (!std::filesystem::is_directory(carpeta, ec))
+  if (!CreeCarpetaPrivada(carpeta, ec))
     throw std::runtime_error("no se puede crear la carpeta (" + (ec ? ec.message() : std::string("no es una carpeta")) + ")");
   const std::string ruta = std::filesystem::canonical(carpeta, ec).string();
   if (ec) throw std::runtime_error("no se puede leer la carpeta (" + ec.message() + ")");
@@ -183,6 +195,7 @@ std::string Servidor::RutaBase(const std::string& base) const {
 }
 
 void Servidor::CreeArchivo(const std::string& nombre) {
+  CreeArchivoPrivado(RutaBase(nombre));
   Archivo a(RutaBase(nombre));
   a.Ejecute("BEGIN IMMEDIATE");
   a.Ejecute(kInterno);
@@ -321,6 +334,11 @@ bool Servidor::VerifiqueClave(const std::string& nombre, const std::string& clav
   return ClaveCorresponde(hash, clave);
 }
 
+bool Servidor::IngresoDelPrograma(const std::string& login) const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return ingresados_.count(dialecto::Minusculas(login)) > 0;
+}
+
 std::unique_ptr<Sesion> Servidor::SesionAdministrador(const std::string& base) {
   std::unique_ptr<Sesion> s(new Sesion(shared_from_this(), true));
   s->e_info_login("sa", 1);
@@ -372,6 +390,10 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
   }
   s->e_info_login(d.usuario, suid);
   s->e_info_programa(d.aplicacion, d.estacion);
+  {
+    std::lock_guard<std::mutex> l(mutex_);
+    ingresados_.insert(dialecto::Minusculas(d.usuario));
+  }
   // register the process (spid) for master..sysprocesses
   std::random_device rd;
   const long long clave = (static_cast<long long>(rd()) << 31) ^ rd();

@@ -22,9 +22,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "server/dialect/Errores.h"
@@ -268,6 +270,12 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // Whether a password matches a hash made by Servidor::HashClave.
 bool ClaveCorresponde(const std::string& hash, const std::string& clave);
 
+// The data are the programs' user's alone: a data folder made here is 0700, a database file
+// (and so its journal, which takes the file's mode) 0600. Parents are made as needed; false
+// when the folder cannot be made.
+bool CreeCarpetaPrivada(const std::string& carpeta, std::error_code& ec);
+void CreeArchivoPrivado(const std::string& ruta);
+
 struct DatosLogin {
   std::string usuario, clave, aplicacion, estacion;
   int segundosEspera = 0;  // how long a busy master may hold the login (0: the default)
@@ -326,6 +334,10 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   static constexpr const char* kNombre = "LOCAL";
   std::string HashClave(const std::string& clave) const;  // salted slow hash, as stored
 
+  // Whether a login has logged in from this program (process) on this folder: the program that
+  // was given a user's password may act on that user's own rows on any of its connections.
+  bool IngresoDelPrograma(const std::string& login) const;
+
  private:
   explicit Servidor(std::string carpeta);
   void Inicialice();
@@ -337,6 +349,7 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   std::vector<std::string> enlazados_;
   mutable std::mutex mutex_;
   bool costoMinimo_ = false;
+  std::set<std::string> ingresados_;  // lower case
   friend class Sesion;
 };
 

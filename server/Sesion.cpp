@@ -488,6 +488,9 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
   e_->info.base = "master";
+  e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
+    return srv->IngresoDelPrograma(login);
+  };
 }
 
 Sesion::~Sesion() { Cierre(); }
@@ -1202,7 +1205,8 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     MensajeSql m = err.mensaje;
     if (m.linea == 0) m.linea = sc.linea;
     Mensaje_(m);
-    if (sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete)
+    // a refused permission is not a statement that ran and stopped
+    if ((sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete) && m.numero != 229)
       Mensaje_(MensajeTerminada());
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;

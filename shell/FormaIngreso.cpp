@@ -23,6 +23,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
+#include "foundation/Sistemas_Resguardo.h"
 #include "platform/os/ConfiguracionRegional.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Controles.h"
@@ -351,6 +352,7 @@ FormaIngreso::FilaUsuario FormaIngreso::LeaUsuario() {
   while (Funciones_Varias::HayFila()) {
     fila.codigo = Trim(1);
     fila.empresa = Trim(2);
+    fila.clave = Trim(3);
     fila.expira = Trim(4);
     fila.estado = Trim(5);
     fila.ultimoIngreso = Trim(7);
@@ -391,6 +393,16 @@ void FormaIngreso::ConstruyaLineaComandos(const FilaUsuario& fila, const QString
   if (coincide) return;
   gLineaComandos = linea;
   ModUtil::FijeIdentidadDelIngreso(true);
+}
+
+// A good login replaces a stored password weaker than a new one would be (the older coded form,
+// or a hash of fewer iterations) by a current hash of the password just typed.
+void FormaIngreso::RenueveResguardo(const FilaUsuario& fila) {
+  const QString tecleada = Txt_Pword->text().trimmed().toUpper();
+  if (!Sistemas::DebeRenovarse(fila.clave) || !Sistemas::ClaveCorresponde(tecleada, fila.clave)) return;
+  ModUtil::EjecuteSql(QStringLiteral("update seguridad..SEUSUARI set cla_usu=") +
+                      ModUtil::EncierreEnComillas(Sistemas::ResguardeClave(tecleada)) +
+                      QStringLiteral(" where cod_usu=") + ModUtil::EncierreEnComillas(fila.codigo));
 }
 
 void FormaIngreso::VerifiqueEstados(const FilaUsuario& fila) {
@@ -500,6 +512,7 @@ void FormaIngreso::Cmd_Aceptar_Click() {
   PermitaUnaConexion();
   MuestreUltimoIngreso(fila);
   const QString hoy = RegistreIngreso();
+  RenueveResguardo(fila);
   if (fila.expira.toLongLong() <= hoy.toLongLong()) {
     SEPASSWO cambio(sistema_, this);
     cambio.Ejecute();

@@ -65,7 +65,7 @@ class FormaIngreso : public QDialog {
 
  private:
   struct FilaUsuario {
-    QString codigo, empresa, expira, estado, ultimoIngreso, agencia, tipoEmpresa, sucursal;
+    QString codigo, empresa, clave, expira, estado, ultimoIngreso, agencia, tipoEmpresa, sucursal;
     bool tieneAgencia = false;
   };
 
@@ -77,6 +77,7 @@ class FormaIngreso : public QDialog {
   FilaUsuario LeaUsuario();
   void ConstruyaLineaComandos(const FilaUsuario& fila, const QString& claveServidor);
   void VerifiqueEstados(const FilaUsuario& fila);
+  void RenueveResguardo(const FilaUsuario& fila);
   bool VerifiquePerfil();
   bool PermitaUnaConexion();
   int CuenteConexiones();

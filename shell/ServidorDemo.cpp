@@ -1,5 +1,9 @@
 #include "shell/ServidorDemo.h"
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
@@ -42,15 +46,31 @@ bool CreeIdentidades(servidor::Servidor& srv) {
   const auto salida = sesion->EjecuteLote("select cod_usu from seguridad..SEUSUARI");
   const servidor::ResultadoSql* usuarios = salida.Resultado();
   if (!usuarios) return false;
-  // Every demo user has the same password: each slow hash is made once.
-  const std::string hashLogin = srv.HashClave(Sistemas::ClaveServidor(ClaveDemo()).toStdString());
-  const QString resguardo = ModUtil::EncierreEnComillas(Sistemas::ResguardeClave(ClaveDemo()));
-  for (std::size_t i = 0; i < usuarios->Filas(); ++i) {
-    const QString usuario = QString::fromStdString(std::string(usuarios->Valor(i, 0))).trimmed();
-    srv.CreeLoginConHash(usuario.toStdString(), hashLogin);
-    const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") + resguardo +
-                           QStringLiteral(" where cod_usu = ") + ModUtil::EncierreEnComillas(usuario);
-    if (!SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
+  std::vector<QString> nombres;
+  for (std::size_t i = 0; i < usuarios->Filas(); ++i)
+    nombres.push_back(QString::fromStdString(std::string(usuarios->Valor(i, 0))).trimmed());
+  // Each user's hashes have a salt of their own; the slow hashes are made a few at a time.
+  struct Hashes {
+    std::string login;
+    QString resguardo;
+  };
+  auto hashes = [&srv]() {
+    return Hashes{srv.HashClave(Sistemas::ClaveServidor(ClaveDemo()).toStdString()),
+                  Sistemas::ResguardeClave(ClaveDemo())};
+  };
+  constexpr std::size_t kALaVez = 4;
+  for (std::size_t inicio = 0; inicio < nombres.size(); inicio += kALaVez) {
+    std::vector<std::future<Hashes>> tandas;
+    for (std::size_t i = inicio; i < std::min(nombres.size(), inicio + kALaVez); ++i)
+      tandas.push_back(std::async(std::launch::async, hashes));
+    for (std::size_t i = inicio; i < std::min(nombres.size(), inicio + kALaVez); ++i) {
+      const Hashes h = tandas[i - inicio].get();
+      srv.CreeLoginConHash(nombres[i].toStdString(), h.login);
+      const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") +
+                             ModUtil::EncierreEnComillas(h.resguardo) + QStringLiteral(" where cod_usu = ") +
+                             ModUtil::EncierreEnComillas(nombres[i]);
+      if (!SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
+    }
   }
   return true;
 }

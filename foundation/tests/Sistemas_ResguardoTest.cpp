@@ -13,14 +13,15 @@ TEST(Resguardo, FormaFijaQueCabeEnLaColumna) {
   const QStringList partes = h.split('$');
   ASSERT_EQ(partes.size(), 4);
   EXPECT_EQ(partes[0], "pbkdf2-sha256");
-  EXPECT_EQ(partes[1], "10000");
+  EXPECT_EQ(partes[1], "600000");
   EXPECT_EQ(partes[2].size(), 32);
   EXPECT_EQ(partes[3].size(), 64);
-  EXPECT_EQ(h.size(), 117);
+  EXPECT_EQ(h.size(), 118);
   EXPECT_TRUE(Sistemas::EsResguardo(h));
 }
 
 TEST(Resguardo, CadaResguardoLlevaSuSal) {
+  Sistemas::FijeIteracionesVigentes(1000);  // the work factor does not change what is checked here
   const QString a = Sistemas::ResguardeClave("CLAVE1");
   const QString b = Sistemas::ResguardeClave("CLAVE1");
   EXPECT_NE(a, b);
@@ -28,6 +29,7 @@ TEST(Resguardo, CadaResguardoLlevaSuSal) {
   EXPECT_TRUE(Sistemas::ClaveCorresponde(" CLAVE1 ", b));
   EXPECT_FALSE(Sistemas::ClaveCorresponde("CLAVE2", a));
   EXPECT_FALSE(Sistemas::ClaveCorresponde("", a));
+  Sistemas::FijeIteracionesVigentes(0);
 }
 
 TEST(Resguardo, ValoresDeReferencia) {
@@ -46,6 +48,33 @@ TEST(Resguardo, FormaCodificadaAnteriorSeVerificaEnEsaForma) {
   EXPECT_TRUE(Sistemas::ClaveCorresponde("pedro1", codificada + "   "));
   EXPECT_FALSE(Sistemas::ClaveCorresponde("PEDRO2", codificada));
   EXPECT_FALSE(Sistemas::ClaveCorresponde("", ""));
+}
+
+// A stored form is verified with the iteration count written in it; whatever is weaker than a new
+// hash (the older coded form, fewer iterations) is to be renewed, the current form is not.
+TEST(Resguardo, LoDebilSeRenuevaYSeSigueVerificando) {
+  const QString diezMil = "pbkdf2-sha256$10000$000102030405060708090a0b0c0d0e0f$"
+                          "336d5a852eeca6901a87091c7822185e983afc8f4e47ccf2a7b472cced433247";
+  EXPECT_TRUE(Sistemas::ClaveCorresponde("CLAVE1", diezMil));
+  Sistemas::FijeIteracionesVigentes(1000);
+  const QString vigente = Sistemas::ResguardeClave("CLAVE1");
+  EXPECT_TRUE(vigente.startsWith("pbkdf2-sha256$1000$"));
+  const struct {
+    QString almacenada;
+    bool renovar;
+  } casos[] = {
+      {Sistemas::ClaveCodificada("CLAVE1"), true},
+      {"", true},
+      {Sistemas::ResguardeClave("CLAVE1", QByteArray(16, 'x'), 999), true},
+      {vigente, false},
+      {diezMil, false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Sistemas::DebeRenovarse(c.almacenada), c.renovar) << c.almacenada.toStdString();
+  Sistemas::FijeIteracionesVigentes(0);  // back to the programs' own
+  EXPECT_EQ(Sistemas::IteracionesVigentes(), 600000);
+  EXPECT_TRUE(Sistemas::DebeRenovarse(diezMil));
+  EXPECT_TRUE(Sistemas::DebeRenovarse(vigente));
+  EXPECT_TRUE(Sistemas::ClaveCorresponde("clave1", vigente));
 }
 
 TEST(Resguardo, TextoMalFormadoNoCorresponde) {

@@ -179,7 +179,7 @@ std::string SinEscritura(const fs::path& carpeta) {
 class Cerrojo {
  public:
   explicit Cerrojo(const fs::path& ruta) {
-    fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) return;
     int rc;
     while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
@@ -310,8 +310,7 @@ ResultadoConstruccion Construya(const fs::path& carpeta, const IdentidadesDemo& 
   BorreTemporalesHuerfanos(carpeta);
   const fs::path tmp = ConSufijo(carpeta, ".tmp-" + std::to_string(::getpid()));
   std::error_code ec;
-  fs::create_directories(tmp, ec);
-  if (ec) return Falla(carpeta, "no se pudo crear la carpeta temporal " + tmp.string());
+  if (!CreeCarpetaPrivada(tmp.string(), ec)) return Falla(carpeta, "no se pudo crear la carpeta temporal " + tmp.string());
   const IdentidadesDemo hook = identidades ? identidades : IdentidadesRegistradas();
   std::string error;
   try {

@@ -86,13 +86,45 @@ const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
   return *t;
 }
 
-static bool EsSyslogins(const TablaInfo& t) { return t.base == "master" && IgualesSinCaso(t.nombre, "syslogins"); }
+// The rights of a login other than the administrator (Permisos.h); null when it may do anything.
+const ReglaObjeto* Emisor::Regla(const TablaInfo& t) const {
+  return op_.administrador ? nullptr : ReglaDe(t.base, t.nombre);
+}
 
-// The logins and their password hashes are the administrator's alone.
+static ErrorSql PermisoNegado(const TablaInfo& t, const std::string& sentencia, int linea) {
+  return ErrorSql(MensajeSql{229, 14, 5, TextoPermisoNegado(sentencia, t.nombre, t.base), "", "", linea});
+}
+
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
-  if (op_.administrador || !EsSyslogins(t)) return;
-  throw ErrorSql(MensajeSql{229, 14, 5, std::string(sentencia) + " permission denied on object '" + t.nombre +
-                                            "', database 'master', owner 'dbo'.", "", "", linea});
+  const ReglaObjeto* r = Regla(t);
+  if (!r) return;
+  const std::string s = sentencia;
+  const bool permitida = (s == "INSERT" && r->inserta) || (s == "DELETE" && r->borra) ||
+                         (s == "UPDATE" && !r->cambiables.empty());
+  if (!permitida) throw PermisoNegado(t, s, linea);
+}
+
+static std::string SqlDeColumna(const std::string& alias, const char* columna) { return alias + "." + Q(columna); }
+
+// A column as the login may read it: a secret one only on the session's own rows (tsql_propio).
+std::string Emisor::SqlColumna(const Enlace& en, const std::string& nombre, bool& columna) const {
+  const std::string sql = en.sqlAlias + "." + Q(nombre);
+  const ReglaObjeto* r = en.info ? Regla(*en.info) : nullptr;
+  columna = !r || !IgualesSinCaso(nombre, r->secreta);
+  if (columna) return sql;
+  if (!r->duenio) return "NULL";
+  return "(CASE WHEN tsql_propio(" + SqlDeColumna(en.sqlAlias, r->duenio) + ") THEN " + sql + " END)";
+}
+
+// The condition of an update or delete of a guarded table: a row the statement touches that is
+// not the session's own (tsql_propio) refuses the statement (229); the others are never looked at.
+std::string Emisor::FilasPropias(const TablaInfo& t, const std::string& alias, const std::string& where,
+                                 const char* sentencia) const {
+  const ReglaObjeto* r = Regla(t);
+  if (!r || !r->duenio) return where;
+  const std::string propia = "tsql_propio(" + SqlDeColumna(alias, r->duenio) + ", " +
+                             LiteralSql(TextoPermisoNegado(sentencia, t.nombre, t.base)) + ") IS NOT NULL";
+  return where.empty() ? propia : "(CASE WHEN " + where + " THEN " + propia + " ELSE 0 END)";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,8 +142,6 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
     const TablaInfo& t = TablaExigida(f.tabla, linea);
     en.info = &t;
     en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
-    if (EsSyslogins(t) && !op_.administrador)  // others read the hashes as null
-      en.sqlFuente = "(SELECT \"suid\", \"name\", \"dbname\", NULL AS \"password\" FROM \"main\".\"syslogins\")";
     en.tablaMin = Minusculas(t.nombre);
     en.baseMin = t.base;
     en.alias = f.alias.empty() ? f.tabla.objeto : f.alias;
@@ -164,9 +194,8 @@ bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontr
     }
     ++encontrados;
     if (!hallado) {
-      t.sql = en.sqlAlias + "." + Q(nombre);
+      t.sql = SqlColumna(en, nombre, t.columna);
       t.tipo = tipo;
-      t.columna = true;
       hallado = true;
       if (usados_) usados_->emplace_back(nivel, static_cast<int>(i));
     }
@@ -1399,7 +1428,8 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
             continue;
           alguno = true;
           auto agregue = [&](const std::string& nombre, const Tipo& tipo) {
-            ItemTrad i{en.sqlAlias + "." + Q(nombre), nombre};
+            bool columna;
+            ItemTrad i{SqlColumna(en, nombre, columna), nombre};
             if (columnasSueltas_) columnasSueltas_->push_back(i.sql);
             items.push_back(i);
             salida.columnas.push_back({nombre, tipo});
@@ -1645,6 +1675,14 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       extraValores.push_back(Defecto(c));
     }
   }
+  // A guarded table takes only rows of the login's own.
+  const ReglaObjeto* regla = Regla(t);
+  const int duenio = regla && regla->duenio ? t.Busque(regla->duenio) : -1;
+  if (regla && std::find(cols.begin(), cols.end(), duenio) == cols.end()) throw PermisoNegado(t, "INSERT", s.linea);
+  auto propio = [&](int col, std::string valor) {
+    if (col != duenio) return valor;
+    return "tsql_propio(" + valor + ", " + LiteralSql(TextoPermisoNegado("INSERT", t.nombre, t.base)) + ")";
+  };
   std::string sql = "INSERT INTO " + Esquema(t.base) + "." + Q(t.nombre) + " (";
   bool primero = true;
   for (int i : cols) {
@@ -1667,7 +1705,8 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       sql += f ? ", (" : "(";
       for (std::size_t i = 0; i < fila.size(); ++i) {
         const ColumnaInfo& c = t.columnas[cols[i]];
-        sql += (i ? ", " : "") + (c.tipo.clase == Clase::Timestamp ? std::string("tsql_ts()") : ValorAsignado(c, *fila[i]));
+        sql += (i ? ", " : "") +
+               (c.tipo.clase == Clase::Timestamp ? std::string("tsql_ts()") : propio(cols[i], ValorAsignado(c, *fila[i])));
       }
       for (std::size_t i = 0; i < extraValores.size(); ++i) sql += (fila.empty() && i == 0 ? "" : ", ") + extraValores[i];
       sql += ")";
@@ -1682,7 +1721,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       Trad x;
       x.sql = "\"_s\".\"_c" + std::to_string(i + 1) + "\"";
       x.tipo = sub.columnas[i].tipo;
-      sql += (i ? ", " : "") + Convierta(x, t.columnas[cols[i]].tipo, -1, true).sql;
+      sql += (i ? ", " : "") + propio(cols[i], Convierta(x, t.columnas[cols[i]].tipo, -1, true).sql);
     }
     for (std::size_t i = 0; i < extraValores.size(); ++i) sql += ", " + extraValores[i];
     sql += " FROM (" + sub.sql + ") AS \"_s\"";
@@ -1745,6 +1784,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     from = ArmeFrom(todas, s.where.get(), conds);
     std::string where;
     for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+    where = FilasPropias(*tabla, amb.enlaces[idxObjetivo].sqlAlias, where, "DELETE");
     const std::string filas = "DELETE FROM " + tablaSql + " WHERE rowid IN (SELECT " +
                               amb.enlaces[idxObjetivo].sqlAlias + ".rowid FROM " +
                               (s.from.empty() ? tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias : from) +
@@ -1765,6 +1805,10 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     const int c = tabla->Busque(col->texto);
     if (c < 0) throw ErrorSql(MensajeColumnaInvalida(col->texto, s.linea));
     const ColumnaInfo& ci = tabla->columnas[c];
+    if (const ReglaObjeto* r = Regla(*tabla);
+        r && std::none_of(r->cambiables.begin(), r->cambiables.end(),
+                          [&](const std::string& n) { return IgualesSinCaso(n, ci.nombre); }))
+      throw PermisoNegado(*tabla, "UPDATE", s.linea);
     if (ci.tipo.clase == Clase::Timestamp) continue;
     sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = " + ValorAsignado(ci, *expr);
   }
@@ -1774,6 +1818,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   else if (s.where) conds.push_back(Condicion(*s.where));
   std::string where;
   for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
+  where = FilasPropias(*tabla, amb.enlaces[idxObjetivo].sqlAlias, where, "UPDATE");
   sc.sql = "UPDATE " + tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias + " SET " + sets;
   if (!from.empty()) sc.sql += " FROM " + from;
   if (!where.empty()) sc.sql += " WHERE " + where;

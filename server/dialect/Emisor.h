@@ -18,6 +18,7 @@
 #include "server/dialect/Arbol.h"
 #include "server/dialect/Catalogo.h"
 #include "server/dialect/Errores.h"
+#include "server/dialect/Permisos.h"
 
 namespace servidor::dialecto {
 
@@ -112,6 +113,10 @@ class Emisor {
   std::string Esquema(const std::string& base);
   const TablaInfo& TablaExigida(const Nombre& n, int linea);
   void ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const;
+  const ReglaObjeto* Regla(const TablaInfo& t) const;
+  std::string SqlColumna(const Enlace& en, const std::string& nombre, bool& columna) const;
+  std::string FilasPropias(const TablaInfo& t, const std::string& alias, const std::string& where,
+                           const char* sentencia) const;
   Enlace EnlaceDe(const Fuente& f, int linea);
   Trad Columna(const Expr& e);
   bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);

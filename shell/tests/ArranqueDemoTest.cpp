@@ -38,6 +38,7 @@ class ArranqueDemo : public pruebas::EntornoConsola {
       buena_ = new QTemporaryDir;
       EXPECT_TRUE(pruebas::CopieCarpetaDatos(pruebas::PlantillaDemo(), buena_->path()));
       servidor::Servidor::Abra(buena_->path().toStdString())->FijeCostoClaves(true);
+      Sistemas::FijeIteracionesVigentes(pruebas::kIteracionesPrueba);
       EXPECT_EQ(ServidorDemo::Prepare(buena_->path()), QString());
     }
     return buena_->path();

@@ -13,12 +13,16 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "foundation/Sistemas_Resguardo.h"
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/demo/FechasDemo.h"
 #include "shell/ServidorDemo.h"
 
 namespace pruebas {
+
+// The work factor of the passwords stored in the tests' demo folders: far below the programs'.
+inline constexpr int kIteracionesPrueba = 1000;
 
 // The stand-in's clock at the demo's today, 10:00, running on from there.
 inline void FijeDiaDemo() {
@@ -38,6 +42,7 @@ inline QDate DiaServidor() {
 inline QString ConstruyaDatosDemo(const QString& carpeta) {
   FijeDiaDemo();
   servidor::Servidor::Abra(carpeta.toStdString())->FijeCostoClaves(true);
+  Sistemas::FijeIteracionesVigentes(kIteracionesPrueba);
   return ServidorDemo::Prepare(carpeta);
 }
 
@@ -74,6 +79,7 @@ class ConDatosDemo : public Base {
     datos_ = new QTemporaryDir;
     ASSERT_TRUE(CopieCarpetaDatos(PlantillaDemo(), datos_->path())) << PlantillaDemo().toStdString();
     servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
+    Sistemas::FijeIteracionesVigentes(kIteracionesPrueba);
     ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
   }
   void TearDown() override {

@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <map>
 
 #include "EntornoConsola.h"
 #include "foundation/Sistemas.h"
+#include "foundation/Sistemas_Resguardo.h"
 #include "shell/DibujosIngreso.h"
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
@@ -37,6 +39,7 @@ struct Usuario {
   std::string agencia = "N";
   std::string empresa = "DEP1 ";
   std::string tipo = "PUEST";
+  std::string clave;  // the stored form of the password
 };
 
 class Ingreso : public pruebas::EntornoConsola {
@@ -59,7 +62,7 @@ class Ingreso : public pruebas::EntornoConsola {
   void EncoleUsuario(const Usuario& u = {}) {
     conexion_->EncoleFilas({"cod_usu", "nemo_emp", "cla_usu", "fec_exp", "est_usu", "ind_imp", "ult_ing",
                             "ind_age", "tip_emp", "nemo_suc"},
-                           {{"ANA       ", u.empresa, "", u.expira, u.estado, "N", u.ultimo, u.agencia, u.tipo,
+                           {{"ANA       ", u.empresa, u.clave, u.expira, u.estado, "N", u.ultimo, u.agencia, u.tipo,
                              "SUC1 "}});
   }
   void EncoleHastaCuenta(const Usuario& u = {}, const std::string& cuenta = "1") {
@@ -102,6 +105,45 @@ TEST_F(Ingreso, BuenIngresoDejaLaLineaDeParametrosYMarcaLaVentana) {
   EXPECT_EQ(forma->result(), QDialog::Accepted);
   EXPECT_EQ(forma->Intentos(), 1);
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// A good login replaces a stored password weaker than a new hash (the older coded form, fewer
+// iterations) by a hash of the typed password at the current work factor; nothing else is sent.
+TEST_F(Ingreso, UnBuenIngresoRenuevaUnaClaveGuardadaDebil) {
+  Sistemas::FijeIteracionesVigentes(1000);
+  const QByteArray sal = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+  const struct {
+    const char* caso;
+    QString guardada;
+    bool renueva;
+  } casos[] = {
+      {"older coded form", Sistemas::ClaveCodificada("CLAVE1"), true},
+      {"fewer iterations", Sistemas::ResguardeClave("CLAVE1", sal, 999), true},
+      {"current form", Sistemas::ResguardeClave("CLAVE1"), false},
+      {"another password's hash", Sistemas::ResguardeClave("OTRA1", sal, 999), false},
+      {"nothing stored", "", false},
+  };
+  for (const auto& c : casos) {
+    const std::size_t antes = Lotes().size();
+    auto forma = Cree<loginQD32>();
+    Usuario u;
+    u.clave = c.guardada.toStdString();
+    EncoleIngresoCompleto(u);
+    forma->Cmd_Aceptar_Click();
+    EXPECT_EQ(forma->result(), QDialog::Accepted) << c.caso;
+    std::vector<std::string> esperados{kLeaUsuario, kPerfil, kSistema, kCuenta, kUltimo, kHoy};
+    const auto todos = Lotes();
+    const std::vector<std::string> lotes(todos.begin() + static_cast<std::ptrdiff_t>(antes), todos.end());
+    ASSERT_EQ(lotes.size(), esperados.size() + (c.renueva ? 1 : 0)) << c.caso;
+    EXPECT_EQ(std::vector<std::string>(lotes.begin(), lotes.begin() + esperados.size()), esperados) << c.caso;
+    if (!c.renueva) continue;
+    QRegularExpressionMatch m = QRegularExpression("^update seguridad\\.\\.SEUSUARI set cla_usu='([^']*)' where cod_usu='ANA'$")
+                                    .match(QString::fromStdString(lotes.back()));
+    ASSERT_TRUE(m.hasMatch()) << lotes.back();
+    EXPECT_TRUE(m.captured(1).startsWith("pbkdf2-sha256$1000$")) << c.caso;
+    EXPECT_TRUE(Sistemas::ClaveCorresponde("CLAVE1", m.captured(1))) << c.caso;
+  }
+  Sistemas::FijeIteracionesVigentes(0);
 }
 
 TEST_F(Ingreso, Login32NoGuardaLaClaveTecleada) {

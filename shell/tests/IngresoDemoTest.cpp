@@ -1,6 +1,8 @@
 // VORTA's start on the embedded server with the demo data: the real login form, the real
 // security procedures and the real main window; only the message boxes, the modal runner and
 // the end of the program are scripted.
+#include <set>
+
 #include <QAction>
 #include <QDate>
 #include <QLabel>
@@ -63,6 +65,23 @@ class Demo : public pruebas::EntornoDemo {
   }
 
 };
+
+// Every demo user's stored password has a salt of its own; the tests' demo is hashed at their
+// lower work factor, so that a login does not renew it.
+TEST_F(Demo, CadaUsuarioTieneSuPropiaSal) {
+  const auto guardadas = Consulte("select cla_usu from seguridad..SEUSUARI");
+  ASSERT_GE(guardadas.size(), 16u);
+  std::set<QString> sales;
+  for (const std::string& g : guardadas) {
+    const QStringList partes = QString::fromStdString(g).split('$');
+    ASSERT_EQ(partes.size(), 4) << g;
+    EXPECT_EQ(partes[1].toInt(), pruebas::kIteracionesPrueba) << g;
+    EXPECT_FALSE(Sistemas::DebeRenovarse(QString::fromStdString(g))) << g;
+    EXPECT_TRUE(Sistemas::ClaveCorresponde("CLAVE1", QString::fromStdString(g))) << g;
+    sales.insert(partes[2]);
+  }
+  EXPECT_EQ(sales.size(), guardadas.size());
+}
 
 TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
   GuioneIngreso({{"aprobado", "clave1"}});
@@ -178,6 +197,22 @@ TEST_F(Demo, ClaveVencidaSeCambiaYLaNuevaSirve) {
   EXPECT_TRUE(Sistemas::ClaveCorresponde("NUEVA7", QString::fromStdString(guardada[0])));
   EXPECT_EQ(Consulte("select count(*) from seguridad..SECLAHIS where cod_usu = 'CONSULTA'"),
             std::vector<std::string>{"1"});
+}
+
+// A user whose stored password is in a weaker form gets a current hash at the next good login;
+// a failed login changes nothing.
+TEST_F(Demo, UnaClaveGuardadaDebilSeRenuevaAlIngresar) {
+  const QString debil = Sistemas::ResguardeClave("CLAVE1", QByteArray(16, 'x'), 999);
+  Administre("update seguridad..SEUSUARI set cla_usu = '" + debil.toStdString() + "' where cod_usu = 'OPERADOR'");
+  GuioneIngreso({{"operador", "malo1"}, {"operador", "clave1"}});
+  MNUCUSTO v;
+  v.Cargue();
+  const auto guardada = Consulte("select cla_usu from seguridad..SEUSUARI where cod_usu = 'OPERADOR'");
+  ASSERT_EQ(guardada.size(), 1u);
+  const QString nueva = QString::fromStdString(guardada[0]);
+  EXPECT_NE(nueva, debil);
+  EXPECT_TRUE(nueva.startsWith("pbkdf2-sha256$" + QString::number(pruebas::kIteracionesPrueba) + "$"));
+  EXPECT_TRUE(Sistemas::ClaveCorresponde("CLAVE1", nueva));
 }
 
 TEST_F(Demo, VersionDistintaTermina) {

@@ -33,6 +33,11 @@ class CambioClave : public pruebas::EntornoConsola {
                      QStringLiteral(" -iPUEST");
     gClave = Sistemas::ClaveServidor("VIEJA1");
     gServidor = "SRV";
+    Sistemas::FijeIteracionesVigentes(1000);  // the stored forms these tests make, cheaply
+  }
+  void TearDown() override {
+    Sistemas::FijeIteracionesVigentes(0);
+    EntornoConsola::TearDown();
   }
 
   std::unique_ptr<SEPASSWO> Dialogo(const QString& usuario = {}) {

@@ -1,6 +1,7 @@
 // The demo data builder: a folder is built from the embedded scripts, used as it is once
 // complete, moved aside (never deleted) when damaged, and never left half-built in place.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,20 @@ TEST(GuionesEmbebidos, EqualTheScriptsOfTheSourceTreeSecurityFirstSchemaBeforeDa
   EXPECT_EQ(guiones[7].clase, "esquema");
   EXPECT_EQ(guiones[8].clase, "datos");
   EXPECT_EQ(guiones[8].base, "seguridad");
+}
+
+TEST_F(ConstructorDemo, TheFolderAndEveryDatabaseInItAreTheUsersAlone) {
+  const mode_t anterior = ::umask(022);
+  const fs::path carpeta = Construida();
+  ::umask(anterior);
+  EXPECT_EQ(fs::status(carpeta).permissions() & fs::perms::all, fs::perms::owner_all);
+  int bases = 0;
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    if (e.path().extension() != ".db") continue;
+    ++bases;
+    EXPECT_EQ(e.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << e.path();
+  }
+  EXPECT_EQ(bases, 9);
 }
 
 TEST_F(ConstructorDemo, BuildsFromNothingThenUsesTheFolderAsItIs) {

@@ -1,0 +1,27 @@
+// The object rights of every login but the administrator, in one table. Objects not listed here
+// are open to every login; a listed one keeps its secret column to the rows of the login itself
+// and takes only the writes its programs send, on the login's own rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace servidor::dialecto {
+
+struct ReglaObjeto {
+  const char* base;
+  const char* tabla;
+  const char* secreta;  // read as null except on the login's own rows
+  const char* duenio;   // the column naming the login a row belongs to; null: no row is anyone's
+  bool inserta;         // rows of its own
+  bool borra;           // rows of its own
+  std::vector<std::string> cambiables;  // what an update of its own rows may set; empty: none
+};
+
+// The rule of a table, or null when every login may do anything with it.
+const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
+
+// The text of message 229 for a statement refused on a table.
+std::string TextoPermisoNegado(const std::string& sentencia, const std::string& tabla, const std::string& base);
+
+}  // namespace servidor::dialecto
