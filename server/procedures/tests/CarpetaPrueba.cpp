@@ -5,9 +5,8 @@
 #include <atomic>
 #include <chrono>
 
-#include <sqlite3.h>
-
 #include "server/procedures/Registro.h"
+#include "testing/FallaSqlite.h"
 
 namespace pruebas {
 
@@ -43,30 +42,12 @@ CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   fs::remove_all(ruta_, ignorado);
 }
 
-namespace {
-// Runs `sql` on the database file of `base`, beside the server (between its batches).
-void EjecuteEnArchivo(const fs::path& carpeta, const std::string& base, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((carpeta / (base + ".db")).string().c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << "\n" << sql;
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
-}  // namespace
-
 void CarpetaServidorPrueba::InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,
                                          const std::string& cuando) {
-  EjecuteEnArchivo(ruta_, base,
-                   "CREATE TRIGGER prueba_falla BEFORE " + evento + " ON \"" + tabla + "\" WHEN " + cuando +
-                       " BEGIN SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo." +
-                       tabla + "'' with unique index ''" + tabla + "_pk''.'); END");
+  InstaleFallaSqlite(ruta_.string(), base, tabla, evento, cuando);
 }
 
-void CarpetaServidorPrueba::QuiteFalla(const std::string& base) {
-  EjecuteEnArchivo(ruta_, base, "DROP TRIGGER IF EXISTS prueba_falla");
-}
+void CarpetaServidorPrueba::QuiteFalla(const std::string& base) { QuiteFallaSqlite(ruta_.string(), base); }
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
 

@@ -25,9 +25,7 @@ class CarpetaServidorPrueba {
   const std::filesystem::path& Ruta() const { return ruta_; }
   servidor::Servidor& servidor() { return *servidor_; }
   const std::string& Fallas() const { return fallas_; }  // script errors, empty when all loaded
-  // Makes the writes `evento` ("insert", "update", "delete") of `tabla` in `base` for which
-  // `cuando` holds (a SQLite condition on NEW or OLD) fail with a duplicate key (2601), as a
-  // server's constraint would; QuiteFalla takes it off.
+  // Makes chosen writes of `base` fail with a duplicate key (testing/FallaSqlite.h).
   void InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,
                     const std::string& cuando = "1");
   void QuiteFalla(const std::string& base);
