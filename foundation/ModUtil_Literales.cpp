@@ -49,6 +49,17 @@ QString FormateeNumeroSql(const QString& texto) {
   return kNumero.match(t).hasMatch() ? t : kNull;
 }
 
+QString EnteroSql(const QString& texto) {
+  static const QRegularExpression kEntero(QStringLiteral("^[-+]?[0-9]{1,18}$"));
+  const QString t = texto.trimmed();
+  return kEntero.match(t).hasMatch() ? t : QString();
+}
+
+QString VersionSql(const QString& texto) {
+  const QString t = texto.trimmed();
+  return t.size() == 16 && EsHexadecimal(t) ? t : QString();
+}
+
 QString TextoAHexadecimal(const QString& texto) {
   QString r;
   for (QChar c : texto)

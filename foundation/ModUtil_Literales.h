@@ -19,6 +19,11 @@ QString DupliqueApostrofes(const QString& texto);
 QString FormateeNumeroSql(const QString& texto);
 // The literal of an 8-byte row version, or "null" when the text is not one.
 QString FormateeTimestamp(const QString& texto);
+// For a value read from the server that a statement carries bare: the trimmed text when it is
+// a whole number (an optional sign and digits) or a row version (16 hexadecimal digits), else
+// empty, and the caller sends nothing.
+QString EnteroSql(const QString& texto);
+QString VersionSql(const QString& texto);
 QString TextoAHexadecimal(const QString& texto);
 QString FormateeBinario(const QString& texto);
 // Trims and upper-cases the caller's text; empty when it is not pairs of hexadecimal digits.

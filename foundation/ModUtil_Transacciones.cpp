@@ -12,6 +12,7 @@ namespace {
 const QString kInicio = QStringLiteral("begin transaction");
 const QString kConfirme = QStringLiteral("commit transaction");
 const QString kDeshaga = QStringLiteral("if @@trancount > 0 rollback transaction");
+constexpr int kFallidosSeguidos = 1000;
 
 // Shows what was held while the transaction was open, in arrival order.
 void MuestreRetenidos(const std::vector<TipoMensajeSql>& retenidos) {
@@ -20,6 +21,36 @@ void MuestreRetenidos(const std::vector<TipoMensajeSql>& retenidos) {
     MuestreMensajeSql(m.tipo, m.numero, m.severidad, m.texto, respuesta, m.estado, m.servidor,
                       m.procedimiento, m.linea);
   }
+}
+
+// Reads what is left of the statement just sent: the rows of the result being read, then every
+// further result, so that each message and error of the batch has arrived. False when one of
+// its results answered a failure.
+bool LeaHastaElFin() {
+  plataforma::Conexion& c = ConexionCompartida();
+  bool bien = true;
+  int fallidos = 0;
+  while (!c.EstaMuerta()) {
+    while (c.SiguienteFila() == -1) {
+    }
+    const int r = c.SiguienteResultado();
+    if (r == 2) break;
+    if (r == 0) {
+      bien = false;
+      if (++fallidos > kFallidosSeguidos) break;  // a backend that answers nothing else
+    } else {
+      fallidos = 0;
+    }
+  }
+  return bien;
+}
+
+// Sends one statement of the run and reads it whole; true when it went well.
+bool EjecuteEntero(const QString& texto) {
+  const VigiaSentencia vigia;
+  EjecuteSql(texto);
+  const bool leido = vigia.Fallo() || LeaHastaElFin();
+  return leido && !vigia.Fallo();
 }
 
 }  // namespace
@@ -42,24 +73,21 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
   ResultadoTodoONada r;
   InicieColeccionMensajes();
   const VigiaSentencia desdeInicio;  // a reopened connection has lost the transaction
-  EjecuteSql(kInicio);
-  bool bien = !desdeInicio.Fallo();
+  bool bien = EjecuteEntero(kInicio) && !desdeInicio.Fallo();
   for (int i = 0; bien && i < sentencias.size(); ++i) {
     const VigiaSentencia vigia;
     EjecuteSql(sentencias[i]);
     const bool leida = vigia.Fallo() || !lea || lea(i);
-    bien = !vigia.Fallo() && !desdeInicio.Fallo();
+    // the statement's later results may still carry its failure
+    const bool entera = vigia.Fallo() || LeaHastaElFin();
+    bien = entera && !vigia.Fallo() && !desdeInicio.Fallo();
     if (!bien || !leida) {
       r.indice = i;
       r.rechazado = bien;
       bien = false;
     }
   }
-  if (bien) {
-    const VigiaSentencia vigia;
-    EjecuteSql(kConfirme);
-    r.confirmado = !vigia.Fallo() && !desdeInicio.Fallo();
-  }
+  if (bien) r.confirmado = EjecuteEntero(kConfirme) && !desdeInicio.Fallo();
   if (!r.confirmado) EjecuteSql(kDeshaga);
   const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
   TermineColeccionMensajes();

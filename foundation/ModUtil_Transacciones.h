@@ -3,8 +3,9 @@
 // A statement failed when gResultado is not 1, a server message above severity 10 or a client
 // error came while it ran (its rows read), or the connection died or was reopened meanwhile.
 // All-or-nothing: "begin transaction" as its own batch, then each statement unchanged through
-// EjecuteSql; at the first failure or refusal nothing more goes but the rollback, else the
-// commit. Server messages are held while the transaction is open and shown after it ends, so
+// EjecuteSql; a statement counts as good only once all its results were read (the failure of a
+// later statement of its batch, or of a call after its first answer, arrives only then); at the
+// first failure or refusal nothing more goes but the rollback, else the commit. Server messages are held while the transaction is open and shown after it ends, so
 // that no lock is kept while a box waits on the user; the caller's own boxes come after too.
 #pragma once
 

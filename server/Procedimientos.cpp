@@ -19,23 +19,28 @@ std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
 std::string Clave(const std::string& base, const std::string& nombre) {
   return dialecto::Minusculas(base) + ".." + dialecto::Minusculas(nombre);
 }
-}  // namespace
-
-void RegistreProcedimiento(const std::string& base, const std::string& nombre,
-                           std::vector<ParametroProc> parametros, FuncionProc funcion) {
+void Registre(const std::string& base, const std::string& nombre, std::vector<ParametroProc> parametros,
+              FuncionProc funcion, bool enTexto) {
   auto p = std::make_shared<Procedimiento>();
   p->base = dialecto::Minusculas(base);
   p->nombre = nombre;
   p->parametros = std::move(parametros);
   p->funcion = std::move(funcion);
+  p->enTexto = enTexto;
   std::lock_guard<std::mutex> l(gMutex);
   Registro()[Clave(base, nombre)] = std::move(p);
+}
+}  // namespace
+
+void RegistreProcedimiento(const std::string& base, const std::string& nombre,
+                           std::vector<ParametroProc> parametros, FuncionProc funcion) {
+  Registre(base, nombre, std::move(parametros), std::move(funcion), false);
 }
 
 void RegistreProcedimientoSql(const std::string& base, const std::string& nombre,
                               std::vector<ParametroProc> parametros, std::string textoSql) {
-  RegistreProcedimiento(base, nombre, std::move(parametros),
-                        [texto = std::move(textoSql)](ContextoProc& c) { c.DevuelvaConsulta(texto); });
+  Registre(base, nombre, std::move(parametros),
+           [texto = std::move(textoSql)](ContextoProc& c) { c.DevuelvaConsulta(texto); }, true);
 }
 
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {

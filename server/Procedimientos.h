@@ -14,6 +14,7 @@ struct Procedimiento {
   std::string nombre;  // as registered
   std::vector<ParametroProc> parametros;
   FuncionProc funcion;
+  bool enTexto = false;  // written as Transact-SQL: it keeps or undoes its writes itself
 };
 
 // The procedure `nombre` of database `base`, or null; without regard to case.

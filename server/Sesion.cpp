@@ -761,6 +761,35 @@ std::string Sesion::PlanDe(std::string_view texto) {
 
 namespace {
 
+// The savepoint around a procedure written in C++: one that raised an error leaves none of its
+// writes, as a real procedure that checks @@error and rolls back. A procedure that ended or left
+// open a transaction itself moved the savepoints around it: its own commit or rollback stands.
+class PuntoProcedimiento {
+ public:
+  PuntoProcedimiento(Sesion::Estado& e, bool activo)
+      : e_(e), trancount_(e.trancount), nombre_("tsql_proc" + std::to_string(e.profundidad)),
+        activo_(activo && e.enTransaccion) {
+    if (activo_) e_.Ejecute(("SAVEPOINT " + nombre_).c_str());
+  }
+  void Termine(bool deshaga) {
+    if (!activo_) return;
+    activo_ = false;
+    if (e_.trancount != trancount_) return;
+    if (deshaga) {
+      e_.Ejecute(("ROLLBACK TO " + nombre_).c_str());
+      e_.catalogo->Limpie();
+      e_.cache.clear();
+    }
+    e_.Ejecute(("RELEASE " + nombre_).c_str());
+  }
+
+ private:
+  Sesion::Estado& e_;
+  int trancount_;
+  std::string nombre_;
+  bool activo_;
+};
+
 // The execution of one batch or procedure body on a session.
 class Ejecutor {
  public:
@@ -1286,6 +1315,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   }
   ContextoProc* previo = e_.ctx;
   const std::string basePrevia = e_.info.base;
+  PuntoProcedimiento punto(e_, !p->enTexto);
   e_.ctx = &ctx;
   ++e_.profundidad;
   try {
@@ -1306,6 +1336,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     --e_.profundidad;
     e_.ctx = previo;
     e_.info.base = basePrevia;
+    punto.Termine(true);
     throw;
   } catch (const std::exception& ex) {
     ctx.Mensaje(50000, 16, ex.what());
@@ -1313,6 +1344,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   --e_.profundidad;
   e_.ctx = previo;
   e_.info.base = basePrevia;
+  punto.Termine(ctx.fallo_);
   fallo = ctx.fallo_;
   e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);

@@ -4,6 +4,16 @@
 
 namespace pruebas {
 
+namespace {
+plataforma::MensajeServidor Mensaje(long numero, int severidad, const std::string& texto) {
+  plataforma::MensajeServidor m;
+  m.numero = numero;
+  m.severidad = severidad;
+  m.texto = texto;
+  return m;
+}
+}  // namespace
+
 void ConexionGuionada::Encole(RespuestaGuionada respuesta) { cola_.push_back(std::move(respuesta)); }
 
 void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
@@ -15,12 +25,20 @@ void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
 
 void ConexionGuionada::EncoleMensaje(long numero, int severidad, const std::string& texto) {
   RespuestaGuionada r;
-  plataforma::MensajeServidor m;
-  m.numero = numero;
-  m.severidad = severidad;
-  m.texto = texto;
-  r.mensajes.push_back(m);
+  r.mensajes.push_back(Mensaje(numero, severidad, texto));
   r.estadoEspera = severidad > 10 ? 0 : 1;
+  Encole(std::move(r));
+}
+
+void ConexionGuionada::EncoleFalloTardio(std::vector<std::string> columnas,
+                                         std::vector<std::vector<std::string>> filas, long numero,
+                                         int severidad, const std::string& texto) {
+  RespuestaGuionada r;
+  r.resultados.push_back({std::move(columnas), std::move(filas)});
+  ResultadoGuionado despues;
+  despues.mensajes.push_back(Mensaje(numero, severidad, texto));
+  despues.falla = severidad > 10;
+  r.resultados.push_back(std::move(despues));
   Encole(std::move(r));
 }
 
@@ -95,10 +113,19 @@ int ConexionGuionada::Espere() {
 }
 
 int ConexionGuionada::SiguienteResultado() {
-  if (!hayActual_) return 0;
+  if (!hayActual_) return viva_ ? 2 : 0;  // a cancelled batch has no further result
   ++indiceResultado_;
   indiceFila_ = -1;
-  return indiceResultado_ < static_cast<int>(actual_.resultados.size()) ? 1 : 2;
+  if (indiceResultado_ >= static_cast<int>(actual_.resultados.size())) return 2;
+  const ResultadoGuionado& r = actual_.resultados[indiceResultado_];
+  Lance(r.mensajes, {});
+  return r.falla ? 0 : 1;
+}
+
+void ConexionGuionada::LanceRestantes() {
+  if (!hayActual_) return;
+  for (int i = indiceResultado_ + 1; i < static_cast<int>(actual_.resultados.size()); ++i)
+    Lance(actual_.resultados[i].mensajes, {});
 }
 
 int ConexionGuionada::SiguienteFila() {
@@ -141,6 +168,7 @@ std::string ConexionGuionada::NombreColumna(int columna) const {
 
 int ConexionGuionada::CanceleResultados() {
   ++cancelaciones;
+  LanceRestantes();
   hayActual_ = false;
   return viva_ ? 1 : 0;
 }

@@ -14,6 +14,10 @@ namespace pruebas {
 struct ResultadoGuionado {
   std::vector<std::string> columnas;
   std::vector<std::vector<std::string>> filas;
+  // Raised when the reading reaches this result set (or cancels the batch before it), as a
+  // server sends the messages of a batch's later statements; `falla`: next-result answers 0.
+  std::vector<plataforma::MensajeServidor> mensajes;
+  bool falla = false;
 };
 
 struct ErrorClienteGuionado {
@@ -36,6 +40,10 @@ class ConexionGuionada : public plataforma::Conexion {
   void Encole(RespuestaGuionada respuesta);
   void EncoleFilas(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas);
   void EncoleMensaje(long numero, int severidad, const std::string& texto);
+  // A batch whose first result set comes whole and whose next statement (or the rest of a call)
+  // fails with this message, met only when the reading goes past that first result.
+  void EncoleFalloTardio(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas,
+                         long numero, int severidad, const std::string& texto);
 
   const std::vector<std::string>& Lotes() const { return lotes_; }
   std::string UltimoLote() const { return lotes_.empty() ? std::string() : lotes_.back(); }
@@ -90,6 +98,7 @@ class ConexionGuionada : public plataforma::Conexion {
  private:
   void Lance(const std::vector<plataforma::MensajeServidor>& mensajes,
              const std::vector<ErrorClienteGuionado>& errores);
+  void LanceRestantes();  // the messages of the result sets not reached yet
 
   bool viva_ = false;
   std::string buffer_;

@@ -7,7 +7,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Errores.h"
@@ -15,6 +18,7 @@
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Puntero.h"
 #include "testing/ConexionGuionada.h"
+#include "testing/FallasTransaccion.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace pruebas {
@@ -69,6 +73,15 @@ class EntornoFundacion : public ::testing::Test {
   }
 
   QString Carpeta() const { return carpeta_.path(); }
+
+  static constexpr const char* kLlaveDuplicada = FallasTransaccion::kLlaveDuplicada;
+  void EncoleFalla(bool tardia) { FallasTransaccion::EncoleFalla(*conexion_, tardia); }
+  void PruebeCadaFalla(const std::vector<std::string>& antes, const std::vector<std::string>& transaccion,
+                       const std::function<void()>& prepare, const std::function<void()>& grabe,
+                       const std::function<void(const std::vector<QString>& cajas)>& revise,
+                       const std::function<void(std::size_t)>& bien = nullptr) {
+    FallasTransaccion(*conexion_, mensajes_).Pruebe(antes, transaccion, prepare, grabe, revise, bien);
+  }
 
   QTemporaryDir carpeta_;
   ConexionGuionada* conexion_ = nullptr;

@@ -39,6 +39,19 @@ TEST(Literales, MarcaDeTiempo) {
   for (const auto& c : casos) EXPECT_EQ(ModUtil::FormateeTimestamp(c.entrada), c.salida);
 }
 
+// Values read from the server that statements carry bare: a whole number, a row version.
+TEST(Literales, ValoresDelServidorSinComillas) {
+  const Par enteros[] = {{" 42 ", "42"},      {"-7", "-7"},      {"+7", "+7"},   {"0012", "0012"},
+                         {"", ""},            {"4.5", ""},       {"1e3", ""},    {"12 or 1=1", ""},
+                         {"12;drop", ""},     {"-", ""},         {"1234567890123456789", ""},
+                         {QString::fromUtf8("\u0661\u0662"), ""}};
+  for (const auto& c : enteros) EXPECT_EQ(ModUtil::EnteroSql(c.entrada), c.salida) << c.entrada.toStdString();
+  const Par versiones[] = {{"0000000000001A2B", "0000000000001A2B"}, {" 00000000000000ff ", "00000000000000ff"},
+                           {"0x00000000001A2B", ""},                 {"000000000001A2B", ""},
+                           {"00000000000'--'0", ""},                 {"", ""}};
+  for (const auto& c : versiones) EXPECT_EQ(ModUtil::VersionSql(c.entrada), c.salida) << c.entrada.toStdString();
+}
+
 TEST(Literales, Hexadecimales) {
   EXPECT_EQ(ModUtil::TextoAHexadecimal("AZ"), "415A");
   EXPECT_EQ(ModUtil::FormateeBinario("AZ"), "0x415A");

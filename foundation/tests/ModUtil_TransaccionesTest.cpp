@@ -41,6 +41,17 @@ RespuestaGuionada ErrorCliente() {
   r.errores.push_back({10040, 5, "falla del cliente"});
   return r;
 }
+// A batch of several statements or a call of several results whose later one fails (or warns):
+// its message comes only when the reading reaches that result.
+RespuestaGuionada Tardio(long numero, int severidad, bool falla = true) {
+  RespuestaGuionada r = Bien();
+  pruebas::ResultadoGuionado despues;
+  despues.mensajes.push_back({numero, severidad, 1, "texto del servidor", "SRV", "sp_x", 9});
+  despues.falla = falla;
+  r.resultados.push_back(despues);
+  r.resultados.push_back({});
+  return r;
+}
 RespuestaGuionada Muere() {
   RespuestaGuionada r = Bien();
   r.muereAlEnviar = true;
@@ -79,6 +90,14 @@ TEST_F(Transacciones, TodoONada) {
       {"inicio fallido", {Mensaje(3902, 16)}, {kInicio, kDeshaga}, false, -1, false, 1},
       {"aviso informativo", {Bien(), Mensaje(5701, 10), Bien(), Bien()}, {kInicio, "s1", "s2", "s3", kConfirme}, true, -1, false, 0},
       {"confirmacion fallida", {Bien(), Bien(), Bien(), Bien(), Mensaje(3902, 16)},
+       {kInicio, "s1", "s2", "s3", kConfirme, kDeshaga}, false, -1, false, 1},
+      {"error tras el primer resultado", {Bien(), Bien(), Tardio(50000, 16)}, {kInicio, "s1", "s2", kDeshaga}, false, 1,
+       false, 1},
+      {"segunda sentencia del lote", {Bien(), Tardio(2601, 14, false)}, {kInicio, "s1", kDeshaga}, false, 0, false, 1},
+      {"aviso tras el primer resultado", {Bien(), Bien(), Tardio(5701, 10, false), Bien()},
+       {kInicio, "s1", "s2", "s3", kConfirme}, true, -1, false, 0},
+      {"inicio con error tardio", {Tardio(3902, 16)}, {kInicio, kDeshaga}, false, -1, false, 1},
+      {"confirmacion con error tardio", {Bien(), Bien(), Bien(), Bien(), Tardio(3902, 16)},
        {kInicio, "s1", "s2", "s3", kConfirme, kDeshaga}, false, -1, false, 1},
   };
   for (const auto& k : casos) {

@@ -121,6 +121,14 @@ void CIINININ::GenereImpresion() {
                        QStringLiteral("No se puede imprimir"));
     return;
   }
+  // The instruction's number goes bare into the statements of its detail and its mark.
+  for (const QStringList& fila : filas_)
+    if (ModUtil::EnteroSql(C(fila, 6)).isEmpty()) {
+      plataforma::MsgBox(QStringLiteral("La instrucción [") + C(fila, 6).trimmed() +
+                             QStringLiteral("] no tiene un número válido"),
+                         plataforma::vbCritical, QStringLiteral("No se puede imprimir"));
+      return;
+    }
   const DestinoInforme destino = gDestino;
   CorridaClasica corrida(destino, PalabrasError::DestinoPrimero);
   corrida_ = &corrida;

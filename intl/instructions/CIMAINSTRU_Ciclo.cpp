@@ -30,6 +30,13 @@ QString EstadoActual(const QString& numero) {
   return Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
 }
 
+// The number read from the grid goes bare into the statements: only a whole number goes.
+bool NumeroValido(const QString& numero) {
+  if (!ModUtil::EnteroSql(numero).isEmpty()) return true;
+  plataforma::MsgBox(QStringLiteral("Instrucción ") + numero + QStringLiteral(" no tiene un número válido"));
+  return false;
+}
+
 bool HaySeleccion(const plataforma::Cuadricula& g) {
   if (g.CantidadSeleccionadas() > 0) return true;
   plataforma::MsgBox(QStringLiteral("No hay registros seleccionados"));
@@ -88,6 +95,10 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
   ObjetoGeneral quien;
   for (const int fila : Instrucciones->FilasSeleccionadas()) {
     const QString n = NumeroEnFila(fila);
+    if (!NumeroValido(n)) {
+      Instrucciones->DeseleccioneFilas(fila, fila);
+      continue;
+    }
     const QString estado = EstadoActual(n);
     if (estado.isEmpty()) {
       plataforma::MsgBox(QStringLiteral("Instrucción ") + n + QStringLiteral(" ya no está registrada"));
@@ -183,6 +194,10 @@ void CIMAINSTRU::ApliqueLote(const QString& clave) {
   bool registradas = true;
   for (const int fila : filas) {
     const QString n = NumeroEnFila(fila);
+    if (!NumeroValido(n)) {
+      registradas = false;
+      break;
+    }
     ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=") + n +
                         QStringLiteral(",@usuario=") + usuario + QStringLiteral(",@accion=") +
                         ModUtil::EncierreEnComillas(letra) + QStringLiteral(",@llave=") + k +

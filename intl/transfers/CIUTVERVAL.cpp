@@ -162,6 +162,13 @@ bool CIUTVERVAL::ElimineTitulo(int fila) {
   const QString monto = ModUtil::LeaNumero(dtTitulos->Texto(fila, kMonto).remove(QLatin1Char(',')))
                             .value_or(ModUtil::NumeroDecimal())
                             .Texto();
+  // The row version goes bare after "0x": only one read as such goes.
+  const QString version = ModUtil::VersionSql(dtTitulos->Texto(fila, kVersion));
+  if (version.isEmpty()) {
+    plataforma::MsgBox(QStringLiteral("El título ") + titulo.trimmed() +
+                       QStringLiteral(" no tiene una versión válida; no se eliminó"));
+    return false;
+  }
   const QString despues = QStringList{QStringLiteral("E,INT_TMP_TITULO"), QString::number(pLote),
                                       QString::number(pConsecutivo), titulo, monto, dtTitulos->Texto(fila, kVencimiento)}
                               .join(QLatin1Char(','));
@@ -169,7 +176,7 @@ bool CIUTVERVAL::ElimineTitulo(int fila) {
                                   QStringLiteral(" @lote=") + QString::number(pLote),
                                   QStringLiteral(",@consecutivo=") + QString::number(pConsecutivo),
                                   QStringLiteral(",@num_titulo=") + ModUtil::EncierreEnComillas(titulo),
-                                  QStringLiteral(",@timestamp=0x") + dtTitulos->Texto(fila, kVersion).trimmed(),
+                                  QStringLiteral(",@timestamp=0x") + version,
                                   QStringLiteral(",@sistema='VORTA'"), QStringLiteral(",@cod_pro='CIMAVALO'"),
                                   QStringLiteral(",@nem_emp=") +
                                       ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t")),

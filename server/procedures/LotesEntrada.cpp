@@ -446,8 +446,9 @@ std::string Operacion(long long n) {
   return std::string(s.size() < kAnchoNumero ? kAnchoNumero - s.size() : 0, '0') + s;
 }
 
-// One custody operation per value group with titles; its titles become custody titles.
-bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k) {
+// One custody operation per value group with titles; its titles become custody titles. On a
+// failure `paso` says what could not be done.
+bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k, std::string& paso) {
   c.FijeVariable("@c_lote", Valor::DeEntero(lote));
   auto grupos = c.Consulte("select v.consecutivo from custodia..INT_LOTE_VALOR v where v.lote = @c_lote and "
                            "exists (select 1 from custodia..INT_TMP_TITULO t where t.lote = v.lote and "
@@ -466,8 +467,8 @@ bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k) {
     c.FijeVariable("@c_grupo", Valor::DeEntero(std::atoll(grupos.Valor(f, 0).c_str())));
     c.FijeVariable("@c_operacion", Valor::DeTexto(Operacion(operacion)));
     c.FijeVariable("@c_asiento", Valor::DeEntero(asiento));
-    const bool escrito =
-        c.Ejecute("insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
+    paso = "al crear su operación de custodia";
+    if (!c.Ejecute("insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
                   "nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo) select v.nem_dep, "
                   "v.nem_suc, v.cod_cta, v.cod_sub, l.cod_custodio, isnull(isnull((select min(k.num_cuenta) "
                   "from custodia..INT_CUENTA_CUSTODIO k where k.cod_custodio = l.cod_custodio and "
@@ -476,13 +477,16 @@ bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k) {
                   "v.nem_ins, isnull((select min(e.cod_emi) from marbo..CEMISION e where e.nem_emi = v.nem_emi and "
                   "e.nem_ins = v.nem_ins), ''), @c_asiento, @c_operacion, getdate(), v.monto_original, "
                   "v.monto_convertido from custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where "
-                  "v.lote = @c_lote and v.consecutivo = @c_grupo and l.lote = v.lote") &&
-        c.Ejecute("insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, "
+                  "v.lote = @c_lote and v.consecutivo = @c_grupo and l.lote = v.lote"))
+      return false;
+    paso = "al incluir sus títulos en la custodia";
+    if (!c.Ejecute("insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, "
                   "cod_sub, operacion, fecha_vencim, monto) select t.lote, t.consecutivo, t.num_titulo, v.nem_dep, "
                   "v.nem_suc, v.cod_cta, v.cod_sub, @c_operacion, t.fecha_vencim, t.monto from "
                   "custodia..INT_TMP_TITULO t, custodia..INT_LOTE_VALOR v where t.lote = @c_lote and "
-                  "t.consecutivo = @c_grupo and v.lote = t.lote and v.consecutivo = t.consecutivo");
-    if (!escrito) return false;
+                  "t.consecutivo = @c_grupo and v.lote = t.lote and v.consecutivo = t.consecutivo"))
+      return false;
+    paso.clear();
     auto cuenta = c.Consulte("select (select count(*) from custodia..INT_TMP_TITULO where lote = @c_lote and "
                              "consecutivo = @c_grupo), (select count(*) from custodia..INT_TMP_CUPON where "
                              "lote = @c_lote and consecutivo = @c_grupo)");
@@ -491,7 +495,9 @@ bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k) {
     k.titulos += std::atoll(cuenta.Valor(0, 0).c_str());
     k.cupones += std::atoll(cuenta.Valor(0, 1).c_str());
   }
+  paso = "al marcarlo como aplicado";
   if (!c.Ejecute("update custodia..INT_LOTE set estado_lot = 'A' where lote = @c_lote")) return false;
+  paso.clear();
   ++k.lotes;
   return true;
 }
@@ -520,8 +526,17 @@ void ConfirmeLote(ContextoProc& c) {
     if (!r.ok) return;
     for (std::size_t f = 0; f < r.Filas(); ++f) lotes.push_back(std::atoll(r.Valor(f, 0).c_str()));
   }
-  for (long long l : lotes)
-    if (!ConfirmeUno(c, l, k)) return Conteos(c, "-1", k, "No se pudo confirmar el lote " + std::to_string(l) + ".");
+  for (long long l : lotes) {
+    std::string paso;
+    if (ConfirmeUno(c, l, k, paso)) continue;
+    // Nothing of the call stays (its savepoint): no batch is confirmed, not even the earlier ones.
+    std::string texto = "No se pudo confirmar el lote " + std::to_string(l);
+    if (!paso.empty()) texto += " " + paso;
+    if (c.error_) texto += " (error " + std::to_string(c.error_) + " del servidor)";
+    texto += "; ningún lote fue confirmado.";
+    Rechace(c, texto);
+    return Conteos(c, "-1", Cuentas{}, texto);
+  }
   EntradaBitacora e{"VORTA", "CIMAVALO", {}, Texto(c, "@usuario"), "A,INT_LOTE," + std::to_string(k.lotes)};
   if (k.lotes > 0 && !EscribaBitacora(c, e)) return;
   Conteos(c, "0", k, "Proceso de confirmación finalizado");

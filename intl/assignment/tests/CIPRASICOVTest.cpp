@@ -11,6 +11,7 @@
 #include "intl/assignment/CIPRASICOV.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/FallasTransaccion.h"
 
 namespace {
 
@@ -196,6 +197,34 @@ TEST_F(DialogoVinculo, ConfirmarGuardaLasRelacionesTodasONinguna) {
     EXPECT_EQ(d->pCancela.toStdString(), k.respuesta) << k.nombre;
     EXPECT_FALSE(d->isVisible()) << k.nombre;
   }
+}
+
+// Each statement of the save failing, at once or after its first result: the earlier relations
+// stay, only the server's box, and the dialog answers that the change was not kept.
+TEST_F(DialogoVinculo, CadaSentenciaFallidaDeshaceTodo) {
+  std::unique_ptr<CIPRASICOV> d;
+  pruebas::FallasTransaccion(*conexion.conexion, mensajes)
+      .Pruebe(
+          {},
+          {"begin transaction", kElimine, Inserte("000", "240", "1", "5000", "000260001120"),
+           Inserte("000", "112", "2", "1000", "000260001090"), "commit transaction"},
+          [&] {
+            d = Nuevo();
+            ASSERT_TRUE(Edite(*d->Relaciones, 1, 1, QStringLiteral("1")));
+            Escoja(*d->Distribucion, 0);
+            Escoja(*d->Ventas, 0);
+            d->Asocie();
+            d->show();
+          },
+          [&] { d->Menu_ButtonClick(QStringLiteral("confirmar")); },
+          [&](const std::vector<QString>& cajas) {
+            EXPECT_EQ(cajas, std::vector<QString>{pruebas::FallasTransaccion::kLlaveDuplicada});
+            EXPECT_EQ(d->pCancela.toStdString(), "SI");
+          },
+          [&](std::size_t i) {
+            if (i == 1) conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", ""}});
+            else conexion->EncoleFilas({}, {});
+          });
 }
 
 TEST_F(DialogoVinculo, SinCambiosVentaIncompletaYCierreDeVentana) {

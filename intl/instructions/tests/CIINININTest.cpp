@@ -234,6 +234,29 @@ TEST_F(Impresion, ImpresoraQueFallaNoMarca) {
   EXPECT_EQ(mensajes.Textos().back(), QStringLiteral("La impresión fue cancelada"));
 }
 
+// The instruction's number goes bare into the detail and the mark: one that is not a whole
+// number stops the run before anything is printed or sent.
+TEST_F(Impresion, NumeroQueNoEsEnteroNoSeEnvia) {
+  for (const char* numero : {"5 or 1=1", "", "5;delete INT_INSTRUCCION", "1e3"}) {
+    SCOPED_TRACE(numero);
+    Fila compra = Compra();
+    compra[5] = numero;
+    Responda({Cambio(""), compra});
+    const auto cajas = mensajes.Cajas().size();
+    Genere("IMPRESORA");
+    const auto lotes = LotesNuevos();
+    ASSERT_EQ(lotes.size(), 2u);
+    EXPECT_EQ(lotes[1], Sentencia("null"));
+    ASSERT_EQ(mensajes.Cajas().size(), cajas + 1);
+    EXPECT_EQ(mensajes.Cajas().back().texto,
+              QStringLiteral("La instrucción [") + QString::fromLatin1(numero).trimmed() +
+                  QStringLiteral("] no tiene un número válido"));
+    EXPECT_EQ(mensajes.Cajas().back().titulo, QStringLiteral("No se puede imprimir"));
+    EXPECT_TRUE(impresora.lineas.isEmpty());
+    lotesAntes = conexion->Lotes().size();
+  }
+}
+
 // The viewer gets the lines as they are and marks what it was given.
 TEST_F(Impresion, VisorMarcaLoMostrado) {
   QStringList paginas;

@@ -825,6 +825,22 @@ TEST_F(Ciclo, AnularEnLaBolsa) {
   EXPECT_EQ(Est(*p), "NCI");
 }
 
+// The number read from the grid goes bare into the statements: a row whose number is not a
+// whole number is boxed, deselected and sends nothing; the next row goes on.
+TEST_F(Ciclo, NumeroQueNoEsEnteroNoSeEnvia) {
+  gSiglaEmpresa = "KTL";
+  auto p = Abra(kOperador);
+  Llene(*p, {{"12 or 1=1", "E"}, {"14", "I"}});
+  for (int r : {plataforma::vbYes, plataforma::vbOK, plataforma::vbOK}) mensajes.Responda(r);
+  Tecla(*p, "anular", [&] { Estado("C"); });
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{"execute custodia..sp_obtiene_estado_liquidacion",
+                                                     "select estado from custodia..INT_INSTRUCCION where instruccion=14"}));
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"¿Está seguro de anular la(s) instruccion(es) seleccionada(s)?",
+                                                      "Instrucción 12 or 1=1 no tiene un número válido",
+                                                      "Instrucción 14 está CERRADA, no puede ser anulada"}));
+  EXPECT_EQ(Seleccion(*p), "");
+}
+
 // Only sent rows close, as one batch; the letter is echoed only when the call went well and the
 // state read back moved; the key's rows are always removed and the grid read again.
 TEST_F(Ciclo, CerrarEnLote) {

@@ -118,6 +118,24 @@ TEST_F(PantallaTitulos, SeEliminanDelUltimoEscogidoAlPrimeroYSoloConCero) {
   EXPECT_EQ(quedan.join(""), "1234568");
 }
 
+// The row version goes bare after "0x": a title whose version is not 16 hexadecimal digits is
+// not sent, says so and stays; the others go on.
+TEST_F(PantallaTitulos, VersionInvalidaNoSeEnvia) {
+  auto p = Abra("I", 5);
+  p->dtTitulos->FijeTexto(3, 3, "00000000000000A4 or 1=1");
+  for (int fila : {1, 3}) p->dtTitulos->SeleccioneFilas(fila, fila);
+  mensajes.Responda(plataforma::vbYes);
+  Marque();
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Título eliminado"}});
+  p->Menu("borrar");
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{Baja("LT0000000002", "00000000000000A2", "50000,15/11/2028")}));
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"Eliminará [2] títulos de sus registros temporales, ¿desea proceder?",
+                                                    "El título LT0000000004 no tiene una versión válida; no se eliminó"}));
+  QStringList quedan;
+  for (int f = 0; f < p->dtTitulos->CantidadFilas(); ++f) quedan << p->dtTitulos->Texto(f, 0).right(1);
+  EXPECT_EQ(quedan.join(""), "1345");
+}
+
 TEST_F(PantallaTitulos, UnSoloTituloSePreguntaEnSingularYSuMontoVaPlano) {
   auto p = Abra("I", 8);
   p->dtTitulos->SeleccioneFilas(7, 7);

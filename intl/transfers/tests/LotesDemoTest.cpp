@@ -12,9 +12,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 #include <set>
 
+#include "foundation/ModUtil_Sesion.h"
 #include "intl/transfers/CIMADETVAL.h"
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIPRCONLOT.h"
@@ -24,6 +26,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/FallaSqlite.h"
 
 namespace {
 
@@ -52,6 +55,37 @@ class LotesDemo : public pruebas::EntornoDemo {
     return -1;
   }
 };
+
+// All the pending batches, the second one's titles refused by the server: no batch is confirmed,
+// not even the first, and the server's message names the batch and the step.
+TEST_F(LotesDemo, TodosLosPendientesConUnLoteFallidoNoConfirmaNinguno) {
+  IngreseAlMenu("director");
+  CIMAVALORE* p = AbraDelMenu<CIMAVALORE>("mnuCIMAVALO");
+  ASSERT_NE(p, nullptr);
+  modales_.Guione("CIPRCONLOT", [](QDialog& d) {
+    auto& c = static_cast<CIPRCONLOT&>(d);
+    EXPECT_TRUE(c.opPendientes->isChecked());
+    c.boProcesar->click();
+    return d.result();
+  });
+  const QString titulos = "select count(*) from custodia..INT_TITULO";
+  const QString antes = ModUtil::DevuelvaValor(titulos);
+  const std::string carpeta = datos_->path().toStdString();
+  pruebas::InstaleFallaSqlite(carpeta, "custodia", "INT_TITULO", "insert", "NEW.lote = 4");
+  const auto cajas = mensajes_.Cajas().size();
+  p->Menu("aplicar");
+  pruebas::QuiteFallaSqlite(carpeta, "custodia");
+  std::vector<QString> textos;
+  for (auto i = cajas; i < mensajes_.Cajas().size(); ++i) textos.push_back(mensajes_.Cajas()[i].texto);
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(textos[0], kLlaveDuplicada);
+  EXPECT_TRUE(textos[1].endsWith("No se pudo confirmar el lote 4 al incluir sus títulos en la custodia (error 2601 "
+                                 "del servidor); ningún lote fue confirmado."))
+      << textos[1].toStdString();
+  EXPECT_EQ(ModUtil::DevuelvaValor("select count(*) from custodia..INT_LOTE where lote in (2, 4) and estado_lot = 'I'"),
+            "2");
+  EXPECT_EQ(ModUtil::DevuelvaValor(titulos), antes);
+}
 
 TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
   IngreseAlMenu("deposita");

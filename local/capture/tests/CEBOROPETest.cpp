@@ -80,6 +80,26 @@ TEST_F(PantallaBorrado, BorraUnaOperacion) {
   EXPECT_EQ(S().txtDep_Vendedor->text(), "");
 }
 
+// Each statement failing, at once or after its first result: rolled back, only the server's box,
+// no audit row and the choice kept.
+TEST_F(PantallaBorrado, CadaSentenciaFallidaDeshaceTodo) {
+  PruebeCadaFalla(
+      {}, Transaccion(" and a.pue_ven = 'DEPAL' and a.suc_ven = 'DEPAL' and a.num_ope = '202601207402'"),
+      [this] {
+        Depal();
+        S().ckMP->setChecked(true);
+        S().ckMS->setChecked(true);
+        S().txtNum_Operacion->setText("202601207402");
+        mensajes_.Responda(plataforma::vbYes);
+      },
+      [this] { p_->CmdAceptar_Click(); },
+      [this](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, (std::vector<QString>{"Esta seguro que desea BORRAR los Títulos y Cupones Digitados?",
+                                               kLlaveDuplicada}));
+        EXPECT_EQ(S().txtNum_Operacion->text(), "202601207402");
+      });
+}
+
 // All operations of an issuer in the primary market; with no market ticked the blank market.
 TEST_F(PantallaBorrado, TodasConMercado) {
   const struct {

@@ -176,6 +176,27 @@ TEST_F(Denominaciones, AceptarGuardaTodoONada) {
   }
 }
 
+// Each statement failing, at once or after its first result: none of the lines stays, only the
+// server's box, and the dialog stays open.
+TEST_F(Denominaciones, CadaSentenciaFallidaDeshaceTodo) {
+  CEDENOMI* d = nullptr;
+  PruebeCadaFalla(
+      {},
+      {kInicio, Denomina("001", "0003", "000000000020000.00", "CUSLI", "000112", 1),
+       Denomina("002", "0002", "000000000020000.00", "OPAB ", "000112", 2), kConfirme},
+      [&] {
+        pantalla_->Tag.clear();
+        d = &Abra({{"", "", "", "", "CL", "", "", ""}});
+        Llene(*d, {{"3", "20000.00", "CUSLI", "CUSLI", "000112"}, {"2", "20,000.00", "OPAB", "OPAB", "000112"}});
+      },
+      [&] { d->Cmdacepta_Click(); },
+      [&](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, std::vector<QString>{kLlaveDuplicada});
+        EXPECT_EQ(pantalla_->Tag, "");
+        EXPECT_NE(d->result(), QDialog::Accepted);
+      });
+}
+
 TEST_F(Denominaciones, AceptarRechazaTotalesYLineasIncompletas) {
   const struct {
     const char* caso;

@@ -13,6 +13,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/FallaSqlite.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ class TitulosDemo : public pruebas::EntornoDemo {
     Salga(p->VENDEDOR);
     Salga(p->SUCURSAL);
   }
+  // The exchange's operator with the seller's operation loaded; null when the screen did not open.
+  CETITULO* CargueComoOperador(const char* vendedor, const char* numero) {
+    CETITULO* p = IngreseYAbra(QStringLiteral("operador"));
+    if (p) EscojaVendedor(p, vendedor), Cargue(p, numero);
+    return p;
+  }
   static void TipeeTitulo(CETITULO* p, int fila, const char* numero, const char* cupon) {
     p->PRINCIPAL->FijeFilaActual(fila, 0);
     p->PRINCIPAL->FijeTexto(fila, CETITULO::kNumTit, numero);
@@ -56,6 +63,29 @@ class TitulosDemo : public pruebas::EntornoDemo {
     return t;
   }
 };
+
+// The coupons' call failing on the server after the title call stored its rows: nothing of the
+// title stays (no title, coupon or detail row, the count as before), only the server's box.
+TEST_F(TitulosDemo, CuponesFallidosNoDejanNadaDelTitulo) {
+  CETITULO* p = CargueComoOperador("BOREA", "202601207230");
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->PRINCIPAL->CantidadFilas(), 1);
+  const QString digitados = Valor("select tit_dig from marbo..CEOPEDEN where num_ope = '202601207230'");
+  const QString detalle = Valor("select count(*) from marbo..CEDETITU where num_ope = '202601207230'");
+  TipeeTitulo(p, 0, "723001", "1");
+  const std::string carpeta = datos_->path().toStdString();
+  pruebas::InstaleFallaSqlite(carpeta, "marbo", "CETITULO", "insert", "NEW.num_cup <> '000000000000'");
+  const auto cajas = mensajes_.Cajas().size();
+  p->CmdAceptar_Click();
+  pruebas::QuiteFallaSqlite(carpeta, "marbo");
+  const std::vector<QString> todas = Cajas();
+  EXPECT_EQ(std::vector<QString>(todas.begin() + static_cast<long>(cajas), todas.end()),
+            std::vector<QString>{kLlaveDuplicada});
+  EXPECT_EQ(Valor("select count(*) from marbo..CETITULO where num_ope = '202601207230'"), "0");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEDETITU where num_ope = '202601207230'"), detalle);
+  EXPECT_EQ(Valor("select tit_dig from marbo..CEOPEDEN where num_ope = '202601207230'"), digitados);
+  EXPECT_EQ(p->NUM_MOV->text(), "202601207230");  // the screen stays loaded for another try
+}
 
 // The last title of a BOREA operation with its coupon: stored, counted, the balance at 0 and the
 // screen ready for the next operation.

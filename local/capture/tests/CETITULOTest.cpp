@@ -366,6 +366,28 @@ TEST_F(GrabarTitulos, DuplicadoYErrorDeshacenTodo) {
   EXPECT_EQ(q.CUPON->CantidadFilas(), 1);
 }
 
+// Each statement of the save failing, at once or after its first result (the coupons' call
+// raising after its first answer): nothing after it but the rollback, only the server's box, and
+// the grid as it was.
+TEST_F(GrabarTitulos, CadaSentenciaFallidaDeshaceTodo) {
+  CETITULO* p = nullptr;
+  PruebeCadaFalla(
+      {},
+      {kInicio, LlamadaTitulo(), LoteCupones("000000000001", "000", "04/21/2027", "000000000002300.00", "S", 1),
+       kConfirme},
+      [&] {
+        p = &Prepare();
+        Cupones(*p, 1);
+      },
+      [&] { p->CmdAceptar_Click(); },
+      [&](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, std::vector<QString>{kLlaveDuplicada});
+        EXPECT_EQ(p->PRINCIPAL->Texto(2, CETITULO::kTitDig), "");
+        EXPECT_EQ(p->PRINCIPAL->FilaActual(), 2);
+        EXPECT_EQ(p->CUPON->CantidadFilas(), 1);
+      });
+}
+
 TEST_F(GrabarTitulos, RevisionesAntesDeEnviar) {
   const struct {
     const char* caso;

@@ -23,6 +23,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/FallaSqlite.h"
 
 namespace {
 
@@ -58,6 +59,31 @@ class EntregasDemo : public pruebas::EntornoDemo {
   }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
 };
+
+// The move's second update failing on the server (its titles): the operation's state is rolled
+// back with them, no audit row, the server's box and then the failure box.
+TEST_F(EntregasDemo, TrasladoConSegundaActualizacionFallidaNoDejaNada) {
+  IngreseAlMenu(QStringLiteral("operador"));
+  auto* mueve = AbraDelMenu<CEBOLPUE>(QStringLiteral("mnuCEBOLPUE"));
+  ASSERT_NE(mueve, nullptr);
+  const QString antes = Estados("202601207401");
+  const QString bitacora = "select count(*) from bursatil..GEBITACO where cod_pro = 'CEBOLPUE'";
+  const QString auditadas = Valor(bitacora);
+  Elija(*mueve->Seleccion, "DEPAL", "DEPAL", "202601207401");
+  mensajes_.Responda(plataforma::vbYes);
+  const std::string carpeta = datos_->path().toStdString();
+  pruebas::InstaleFallaSqlite(carpeta, "marbo", "CETITULO", "update", "NEW.num_ope = '202601207401'");
+  const auto cajas = mensajes_.Cajas().size();
+  mueve->CmdAceptar_Click();
+  pruebas::QuiteFallaSqlite(carpeta, "marbo");
+  std::vector<QString> textos;
+  for (auto i = cajas; i < mensajes_.Cajas().size(); ++i) textos.push_back(mensajes_.Cajas()[i].texto);
+  EXPECT_EQ(textos, (std::vector<QString>{"Está seguro que desea trasladar títulos a entregar a Quadris?",
+                                          QString(kLlaveDuplicada),
+                                          " La transferencia de títulos no se realizó; ningún título fue trasladado "}));
+  EXPECT_EQ(Estados("202601207401"), antes);
+  EXPECT_EQ(Valor(bitacora), auditadas);
+}
 
 // The road of a delivery: moved, its letter seen and printed (marked "2"), a blocked move cleared
 // by printing the returns, the reversal back to "000" and printable, the deletion of a typing.

@@ -159,6 +159,28 @@ Filas Carta() {
           Fila("000000740303", Z, "000000000002", "1500.00", "2", "O", "02", "C")};
 }
 
+// The clearing after a good document, each statement failing at once or after its first result:
+// nothing cleared, only the server's box, and the screen stays open.
+TEST_F(Informes, DevueltosLimpiezaFallidaDeshaceTodo) {
+  std::unique_ptr<CEOPDEV> p;
+  const std::string desde = kConsulta.substr(kConsulta.find("from"));
+  PruebeCadaFalla(
+      {kFechaHora},
+      {kInicio, "update marbo..CETITULO set num_lot = '0000000000',num_ent='0000000000',con_dev = '000' " + desde,
+       "update marbo..CEDETITU set ind_dev = 'N' " + desde, kConfirme},
+      [&] {
+        EncoleDevueltos(*conexion_, 2);
+        p = std::make_unique<CEOPDEV>(QString::fromStdString(kConsulta));
+        EncoleFechaHora();
+      },
+      [&] { p->cmdimprime_Click(); },
+      [&](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, std::vector<QString>{kLlaveDuplicada});
+        EXPECT_FALSE(p->Impreso());
+        EXPECT_NE(p->result(), QDialog::Accepted);
+      });
+}
+
 const QStringList kCartaEsperada = {
     "                                                      Sistema de Custodia                                                         ",
     "Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  DOREZ                                     ",
@@ -235,6 +257,34 @@ TEST_F(Informes, CartaPorDepositanteLineaPorLinea) {
                   "'000000740303' and num_amo = '000000000000' and num_cup = '000000000002' and "
                   "charindex(ind_imp, '01') > 0");
   EXPECT_EQ(l[9], kConfirme);
+}
+
+// The marks of a printed letter, each statement failing at once or after its first result:
+// nothing marked and only the server's box.
+TEST_F(Informes, CartaMarcaFallidaDeshaceTodo) {
+  std::unique_ptr<CENTRECE> p;
+  Textos marcas = {kInicio};
+  for (const char* t : {"000000740301' and num_amo = '000000000000' and num_cup = '000000000000",
+                        "000000740301' and num_amo = '000000000000' and num_cup = '000000000001",
+                        "000000740301' and num_amo = '000000000001' and num_cup = '000000000000",
+                        "000000740302' and num_amo = '000000000000' and num_cup = '000000000000",
+                        "000000740303' and num_amo = '000000000000' and num_cup = '000000000002"})
+    marcas.push_back("update marbo..CETITULO set ind_imp = '2' where num_ope = '202601207403' and num_tit = '" +
+                     std::string(t) + "' and charindex(ind_imp, '01') > 0");
+  marcas.push_back(kConfirme);
+  PruebeCadaFalla(
+      {kFechaHora, "execute marbo..sp_Entregas_TRUSK null,'DEPAL','DEPAL'"},
+      marcas,
+      [&] {
+        conexion_->EncoleFilas({"f", "h"}, {{"14/12/2026", "18:41:35"}});
+        p = std::make_unique<CENTRECE>();
+        p->Entidad->dep_emi->setText("DEPAL");
+        p->Entidad->Sucursal->setText("DEPAL");
+        EncoleFechaHora();
+        conexion_->EncoleFilas(std::vector<std::string>(32, "c"), Carta());
+      },
+      [&] { p->GenereCarta(QStringLiteral("IMPRESORA")); },
+      [&](const std::vector<QString>& cajas) { EXPECT_EQ(cajas, std::vector<QString>{kLlaveDuplicada}); });
 }
 
 // The viewer never marks, nor does the printer with "Impresos"; in issuer mode only the lot

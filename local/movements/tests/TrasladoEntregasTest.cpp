@@ -141,6 +141,23 @@ TEST_F(PantallaTraslado, FalloDeshaceTodo) {
             "Quadris Sentoria| La transferencia de títulos no se realizó; ningún título fue trasladado ");
 }
 
+// The batch's first update done and its second failing (or any statement failing at once):
+// rolled back, the server's box and the failure box, no audit row, never the finished box.
+TEST_F(PantallaTraslado, CadaSentenciaFallidaDeshaceTodo) {
+  CEBOLPUE* p = nullptr;
+  CriteriosEntrega c;
+  c.depositante = "ALDEB", c.sucursal = "NORTE", c.mercado = "P", c.operacion = "202601200100";
+  PruebeCadaFalla(
+      {"execute marbo..sp_Horario 'KTL','KTL','CEBOLPUE'", kDevueltosAldeb, kSeleccionAldeb},
+      {kInicio, ConsultaEntregas::Traslado(c, "000", "001", false).toStdString(), kConfirme},
+      [&] { p = AbraAldebConfirmado(); }, [&] { p->CmdAceptar_Click(); },
+      [](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, (std::vector<QString>{"Está seguro que desea trasladar títulos a entregar a Quadris?",
+                                               kLlaveDuplicada,
+                                               " La transferencia de títulos no se realizó; ningún título fue trasladado "}));
+      });
+}
+
 // No row or "0" from the schedule refuses before any title is looked at; the reversal closes.
 TEST_F(PantallaTraslado, HorarioRechaza) {
   for (bool conFila : {true, false}) {

@@ -405,6 +405,35 @@ TEST_F(PantallaTraspasoDirecto, DevolucionYBorradoJuntos) {
   }
 }
 
+// The return and its delete, each failing at once or after its first result: both rolled back,
+// the question and the server's box only, and the screen kept.
+TEST_F(PantallaTraspasoDirecto, DevolucionYBorradoFallidosDeshacenTodo) {
+  const std::string identidad =
+      "@usuario = 'OPERADOR', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'KTL', @nem_dep = 'ALDEB', "
+      "@nem_suc = 'ALDEB', @num_ope = '000000078001', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', ";
+  CETRADEP* p = nullptr;
+  PruebeCadaFalla(
+      {},
+      {"begin transaction", " exec marbo..sp_CUST_trd_devolver  " + identidad + "@observa = 'no es nuestra', @cod_est = '305'",
+       " exec marbo..sp_CUST_trd_borrar  " + identidad + "@cod_est = '300'", "commit transaction"},
+      [&] {
+        p = Abra(kBolsa);
+        Estado(1);
+        Cargue(Verificada("0", "N", "S"), Titulos(1));
+        mensajes_.Responda(plataforma::vbYes);
+        GuioneObservacion(QStringLiteral(" no es nuestra"));
+      },
+      [&] { p->cmddevuelve_Click(); },
+      [&](const std::vector<QString>& cajas) {
+        EXPECT_EQ(cajas, (std::vector<QString>{"¿Está seguro que desea devolver traspaso directo?", kLlaveDuplicada}));
+        EXPECT_FALSE(p->txtope_at->text().isEmpty());
+      },
+      [this](std::size_t i) {
+        if (i == 0) conexion_->EncoleFilas({}, {});
+        else conexion_->EncoleFilas({"r", "c"}, {{"0", "0"}});
+      });
+}
+
 // A participant's presentation waits for a second user; without one nothing is sent.
 TEST_F(PantallaTraspasoDirecto, SinAutorizadorNadaSeEnvia) {
   auto* p = Abra(kAldeb, true);

@@ -8,6 +8,7 @@
 #include "server/Funciones.h"
 #include "server/demo/FechasDemo.h"
 #include "server/procedures/Registro.h"
+#include "testing/FallaSqlite.h"
 
 namespace pruebas {
 
@@ -46,6 +47,13 @@ CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   std::error_code ignorado;
   fs::remove_all(ruta_, ignorado);
 }
+
+void CarpetaServidorPrueba::InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,
+                                         const std::string& cuando) {
+  InstaleFallaSqlite(ruta_.string(), base, tabla, evento, cuando);
+}
+
+void CarpetaServidorPrueba::QuiteFalla(const std::string& base) { QuiteFallaSqlite(ruta_.string(), base); }
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
 

@@ -26,6 +26,10 @@ class CarpetaServidorPrueba {
   const std::filesystem::path& Ruta() const { return ruta_; }
   servidor::Servidor& servidor() { return *servidor_; }
   const std::string& Fallas() const { return fallas_; }  // script errors, empty when all loaded
+  // Makes chosen writes of `base` fail with a duplicate key (testing/FallaSqlite.h).
+  void InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,
+                    const std::string& cuando = "1");
+  void QuiteFalla(const std::string& base);
 
  private:
   std::filesystem::path ruta_;

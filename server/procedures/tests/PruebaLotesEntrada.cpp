@@ -270,6 +270,33 @@ TEST_F(LotesEntrada, ConfirmationMakesCustodyOperationsAndTitles) {
             "-1|0|0|0|0|El lote no tiene valores registrados.");
 }
 
+// A batch whose titles cannot be written stops the confirmation: nothing of the call stays, the
+// batches before it stay pending too, and the message names the batch and the step.
+TEST_F(LotesEntrada, AFailedBatchLeavesNothingConfirmed) {
+  const std::string primero = NuevoLote(), grupo1 = NuevoGrupo(primero);
+  ASSERT_EQ(Error(Genere(primero, grupo1, kTresTitulos)), "");
+  const std::string segundo = NuevoLote(), grupo2 = NuevoGrupo(segundo);
+  ASSERT_EQ(Error(Genere(segundo, grupo2, kTresTitulos)), "");
+  const std::string custodia = Valor("select count(*) from custodia..INT_CUSTODIA");
+  const std::string pendientes =
+      "select count(*) from custodia..INT_LOTE where estado_lot='I' and monto > 0 and nem_dep='DEPAL'";
+  const std::string antes = Valor(pendientes);
+  carpeta_->InstaleFalla("custodia", "INT_TITULO", "insert", "NEW.lote = " + segundo);
+  auto out = Ejecute("custodia", "execute custodia..sp_INT_ConfirmaLote\r\n@lote=0\r\n,@llamada='e'"
+                                 "\r\n,@depositante='DEPAL'\r\n,@sucursal='DEPAL'\r\n,@usuario='DEPOSITA'");
+  carpeta_->QuiteFalla("custodia");
+  const std::string mensaje = "No se pudo confirmar el lote " + segundo +
+                              " al incluir sus títulos en la custodia (error 2601 del servidor); ningún lote fue "
+                              "confirmado.";
+  EXPECT_EQ(Error(out), "Cannot insert duplicate key row in object 'dbo.INT_TITULO' with unique index "
+                        "'INT_TITULO_pk'.\n" + mensaje);
+  EXPECT_EQ(TextoFilas(out.Resultado()), "-1|0|0|0|0|" + mensaje);
+  EXPECT_EQ(Valor(pendientes), antes);
+  EXPECT_EQ(Valor("select estado_lot from custodia..INT_LOTE where lote=" + primero), "I");
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_TITULO where lote in (" + primero + "," + segundo + ")"), "0");
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_CUSTODIA"), custodia);
+}
+
 TEST_F(LotesEntrada, ConfirmingEveryPendingBatchHoldsToTheGivenPair) {
   const std::string lote = NuevoLote(), grupo = NuevoGrupo(lote);
   ASSERT_EQ(Error(Genere(lote, grupo, kTresTitulos)), "");

@@ -1,0 +1,32 @@
+#include "testing/FallaSqlite.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace pruebas {
+
+namespace {
+void EjecuteEnArchivo(const std::string& carpeta, const std::string& base, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((carpeta + "/" + base + ".db").c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << "\n" << sql;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+}  // namespace
+
+void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
+                        const std::string& evento, const std::string& cuando) {
+  EjecuteEnArchivo(carpeta, base,
+                   "CREATE TRIGGER prueba_falla BEFORE " + evento + " ON \"" + tabla + "\" WHEN " + cuando +
+                       " BEGIN SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo." +
+                       tabla + "'' with unique index ''" + tabla + "_pk''.'); END");
+}
+
+void QuiteFallaSqlite(const std::string& carpeta, const std::string& base) {
+  EjecuteEnArchivo(carpeta, base, "DROP TRIGGER IF EXISTS prueba_falla");
+}
+
+}  // namespace pruebas

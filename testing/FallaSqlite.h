@@ -1,0 +1,15 @@
+// Makes chosen writes of a stand-in database fail as a real server's constraint would: a SQLite
+// trigger installed in the database's file beside the server (between its batches) raises the
+// duplicate-key message 2601 for the rows the condition picks.
+#pragma once
+
+#include <string>
+
+namespace pruebas {
+
+// `evento`: "insert", "update" or "delete"; `cuando`: a SQLite condition on NEW or OLD.
+void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
+                        const std::string& evento, const std::string& cuando = "1");
+void QuiteFallaSqlite(const std::string& carpeta, const std::string& base);
+
+}  // namespace pruebas
