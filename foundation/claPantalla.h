@@ -92,7 +92,8 @@ class claPantalla {
   void AgregueCampos(std::initializer_list<FilaCampo> filas);
   claPartes& AgreguePartes();
   // Routes the toolbar's buttons to Menu and the grid's row changes to CambioDeFila; "salir"
-  // then closes the form. The links end with the engine.
+  // then closes the form. Closing the window otherwise (its close box, Ctrl+F4) asks as "salir"
+  // does while changes are being typed. The links end with the engine.
   void ConecteForma();
   void InicioClase();
   bool I_o_M() const { return modo == QLatin1String("I") || modo == QLatin1String("M"); }
@@ -150,7 +151,11 @@ class claPantalla {
   void BorreVarios();
   void TermineInclusion(const Respuesta& respuesta);
 
+  // Closing.
+  bool ConfirmeAbandono();
+
   bool hayBarraEstado_ = false;
+  bool cerrando_ = false;  // "salir" already asked and closes the window
   std::unique_ptr<QObject> enlaces_;  // context of the form's signal links
   std::vector<QString> valores_;  // the record just read, one per column selected
   QString antes_;                 // its before-image text

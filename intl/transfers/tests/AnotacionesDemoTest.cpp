@@ -166,4 +166,30 @@ TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
   EXPECT_EQ(mensajes_.Cajas().size(), cajas + 1);
 }
 
+// Two windows change the same annotation: the second save is refused in a sentence, and a note
+// longer than its column is refused as it is typed, never cut when saved.
+TEST_F(AnotacionesDemo, DosVentanasGrabanLaMismaAnotacion) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* primera = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
+  auto* segunda = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
+  ASSERT_TRUE(primera && segunda);
+  for (CIMAANOT* a : {primera, segunda}) {
+    a->Anotaciones->FijeFilaActual(Fila(*a->Anotaciones, 0, QStringLiteral("1")), 0);
+    Pulse(a->BarraMenu, "modificar");
+    ASSERT_EQ(a->Pantalla.modo, "M");
+  }
+  primera->txComentario->insert(QString(300, QLatin1Char('x')));  // as typed or pasted
+  EXPECT_EQ(primera->txComentario->text().size(), 255);
+  Pulse(primera->BarraMenu, "grabar");
+  EXPECT_EQ(primera->Pantalla.modo, "X");
+  EXPECT_EQ(Valor("select datalength(comentario) from custodia..INT_ANOTACION where anotacion=1"), "255");
+  const std::size_t cajas = mensajes_.Cajas().size();
+  segunda->txComentario->setText(QStringLiteral("OTRA NOTA"));
+  Pulse(segunda->BarraMenu, "grabar");
+  ASSERT_GT(mensajes_.Cajas().size(), cajas);
+  EXPECT_EQ(mensajes_.Cajas()[cajas].texto, "Error: 532\nEl registro fue modificado por otro usuario; vuelva a leerlo");
+  EXPECT_EQ(segunda->Pantalla.modo, "M");
+  EXPECT_EQ(Valor("select datalength(comentario) from custodia..INT_ANOTACION where anotacion=1"), "255");
+}
+
 }  // namespace
