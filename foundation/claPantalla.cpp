@@ -84,8 +84,6 @@ void claPantalla::ConecteForma() {
   if (Cuadricula)
     QObject::connect(Cuadricula, &plataforma::Cuadricula::CambioDeFila, enlaces_.get(),
                      [this] { CambioDeFila(); });
-  if (QWidget* ventana = forma ? forma->Ventana() : nullptr)
-    ventana->installEventFilter(new VigiaCierre(enlaces_.get(), [this] { return cerrando_ || ConfirmeAbandono(); }));
 }
 
 bool claPantalla::ConfirmeAbandono() {
@@ -118,6 +116,10 @@ void claPantalla::InicioClase() {
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   const QString nombre = forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre);
+  if (QWidget* ventana = forma ? forma->Ventana() : nullptr) {
+    vigiaCierre_ = std::make_unique<VigiaCierre>(nullptr, [this] { return cerrando_ || ConfirmeAbandono(); });
+    ventana->installEventFilter(vigiaCierre_.get());
+  }
   CambieModo(QStringLiteral("X"));
 }
 

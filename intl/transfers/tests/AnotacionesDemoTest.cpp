@@ -23,6 +23,7 @@
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
@@ -190,6 +191,18 @@ TEST_F(AnotacionesDemo, DosVentanasGrabanLaMismaAnotacion) {
   EXPECT_EQ(mensajes_.Cajas()[cajas].texto, "Error: 532\nEl registro fue modificado por otro usuario; vuelva a leerlo");
   EXPECT_EQ(segunda->Pantalla.modo, "M");
   EXPECT_EQ(Valor("select datalength(comentario) from custodia..INT_ANOTACION where anotacion=1"), "255");
+
+  // Its child window closed as the close box or Ctrl+F4 does: asked first, No keeps it.
+  auto* hija = qobject_cast<QMdiSubWindow*>(segunda->parentWidget());
+  ASSERT_NE(hija, nullptr);
+  const std::size_t preguntas = mensajes_.Cajas().size();
+  mensajes_.Responda(plataforma::vbNo);
+  EXPECT_FALSE(hija->close());
+  ASSERT_EQ(mensajes_.Cajas().size(), preguntas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "Perderá los cambios realizados, ¿desea abandonar este programa?");
+  EXPECT_EQ(segunda->txComentario->text(), "OTRA NOTA");
+  mensajes_.Responda(plataforma::vbYes);
+  EXPECT_TRUE(hija->close());
 }
 
 }  // namespace
