@@ -8,6 +8,7 @@
 
 #include "foundation/CEREPORT.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "platform/os/Carpetas.h"
 #include "platform/ui/Documentos.h"
 #include "platform/ui/Impresora.h"
 
@@ -66,7 +67,7 @@ QFont LetraReporteGlobal() {
   return LetraReporte(gLetraInforme, gTamanoLetra, gNegrita, gCursiva, gTachada, gSubrayada);
 }
 
-QString CarpetaInformes() { return QDir::homePath(); }
+QString CarpetaInformes() { return plataforma::CarpetaDocumentos(); }
 
 QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, const QString& nombre,
                              const QString& filtro) {

@@ -74,8 +74,8 @@ QFont LetraReporte(const QString& nombre, int tamano, bool negrita, bool cursiva
                    bool subrayada);
 // The report font of the report globals.
 QFont LetraReporteGlobal();
-// The folder a report file is first proposed in: the user's own folder, where a report may be
-// written (the program's folder is not the user's to write in).
+// The folder a report or workbook is first proposed in: the user's documents folder, created
+// when missing (the program's folder is not the user's to write in).
 QString CarpetaInformes();
 // The save chooser of a report file, opened in `carpeta` on `nombre`; asks before replacing a
 // file. Empty when the user cancels.

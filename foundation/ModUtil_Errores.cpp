@@ -108,6 +108,7 @@ QString TextoMensajeServidor(long numero, int severidad, const QString& texto,
       return QStringLiteral(
                  "No hay espacio, informar al administrador de su base de datos lo siguiente:\n") +
              texto;
+    case 532: return QStringLiteral("El registro fue modificado por otro usuario; vuelva a leerlo");
     case 2601: return QStringLiteral("Ya hay un registro con esa llave");
     case 3621:
     case 5701: return {};

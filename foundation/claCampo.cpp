@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/ui/Controles.h"
+
 void claCampo::FijeTipo(const QString& texto) {
   static const QStringList kTipos = {QStringLiteral("C"), QStringLiteral("N"),
                                      QStringLiteral("F"), QStringLiteral("L"),
@@ -42,4 +44,6 @@ void claCampo::Defina(const FilaCampo& fila, const QString& tablaPantalla) {
   Modificable = tiene(kModificable);
   Consultable = tiene(kConsultable);
   Obligatorio = tiene(kObligatorio);
+  Longitud = fila.Longitud;
+  if (Longitud > 0) plataforma::FijeLargoMaximo(Objeto, Longitud);
 }

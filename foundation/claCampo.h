@@ -32,6 +32,7 @@ class claCampo : public CampoMotor {
   std::int16_t Orden_arreglo = 0;  // 1-based grid column; 0 none
   std::vector<claCampoParte> Parte;
   bool Obligatorio = false;
+  std::int16_t Longitud = 0;
 
   void FijeTipo(const QString& texto);
   bool llave() const { return llave_; }
@@ -62,4 +63,5 @@ struct FilaCampo {
   std::int16_t Orden_arreglo = 0;
   QString descripcion;
   std::vector<claCampoParte> Parte = {};
+  std::int16_t Longitud = 0;  // a text column's declared width: the box takes no more; 0 none
 };

@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <functional>
 
 #include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias.h"
@@ -43,6 +45,22 @@ QString TextoParaCelda(const QWidget* control) {
   return Funciones_Varias::TextoControl(control);
 }
 
+// Hands a window's close request to a check that may refuse it.
+class VigiaCierre : public QObject {
+ public:
+  VigiaCierre(QObject* dueno, std::function<bool()> permita) : QObject(dueno), permita_(std::move(permita)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::Close || permita_()) return false;
+    evento->ignore();
+    return true;
+  }
+
+ private:
+  std::function<bool()> permita_;
+};
+
 }  // namespace
 
 QString claPantalla::NombreProcedimiento(const QString& prefijo, const QString& tabla) {
@@ -66,6 +84,12 @@ void claPantalla::ConecteForma() {
   if (Cuadricula)
     QObject::connect(Cuadricula, &plataforma::Cuadricula::CambioDeFila, enlaces_.get(),
                      [this] { CambioDeFila(); });
+}
+
+bool claPantalla::ConfirmeAbandono() {
+  return !I_o_M() || Funciones_Varias::Pregunte(QStringLiteral("Perderá los cambios realizados"),
+                                                QStringLiteral("desea abandonar este programa"),
+                                                QStringLiteral("Abandonar la aplicación"));
 }
 
 claPartes& claPantalla::AgreguePartes() {
@@ -92,6 +116,10 @@ void claPantalla::InicioClase() {
   if (BarraMenu) CETBAR::AplaneBarra(BarraMenu);
   const QString nombre = forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre);
+  if (QWidget* ventana = forma ? forma->Ventana() : nullptr) {
+    vigiaCierre_ = std::make_unique<VigiaCierre>(nullptr, [this] { return cerrando_ || ConfirmeAbandono(); });
+    ventana->installEventFilter(vigiaCierre_.get());
+  }
   CambieModo(QStringLiteral("X"));
 }
 
@@ -219,18 +247,16 @@ void claPantalla::Menu(const QString& Button) {
       Cuadricula->DeseleccioneTodo();
     UltimaAccionExitosa = true;
   } else if (clave == QLatin1String("salir")) {
-    if (I_o_M() &&
-        !Funciones_Varias::Pregunte(QStringLiteral("Perderá los cambios realizados"),
-                                    QStringLiteral("desea abandonar este programa"),
-                                    QStringLiteral("Abandonar la aplicación")))
-      return;
+    if (!ConfirmeAbandono()) return;
     Ver = false;
     Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("vernover"), kVerDatos);
     PongaImagenVer(QStringLiteral("ver"));
     Campo.clear();
     PartesSQL.clear();
     UltimaAccionExitosa = true;
-    if (forma && forma->Ventana()) forma->Ventana()->close();
+    cerrando_ = true;
+    const bool cerrada = forma && forma->Ventana() && forma->Ventana()->close();
+    cerrando_ = cerrada;
   }
 }
 

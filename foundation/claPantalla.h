@@ -94,6 +94,8 @@ class claPantalla {
   // Routes the toolbar's buttons to Menu and the grid's row changes to CambioDeFila; "salir"
   // then closes the form. The links end with the engine.
   void ConecteForma();
+  // Also makes closing the window otherwise than by "salir" (its close box, Ctrl+F4) ask as
+  // "salir" does while changes are being typed.
   void InicioClase();
   bool I_o_M() const { return modo == QLatin1String("I") || modo == QLatin1String("M"); }
   void Anuncie(const QString& MENSAJE);
@@ -150,8 +152,13 @@ class claPantalla {
   void BorreVarios();
   void TermineInclusion(const Respuesta& respuesta);
 
+  // Closing.
+  bool ConfirmeAbandono();
+
   bool hayBarraEstado_ = false;
+  bool cerrando_ = false;  // "salir" already asked and closes the window
   std::unique_ptr<QObject> enlaces_;  // context of the form's signal links
+  std::unique_ptr<QObject> vigiaCierre_;  // the window's close requests, while the engine lives
   std::vector<QString> valores_;  // the record just read, one per column selected
   QString antes_;                 // its before-image text
 };

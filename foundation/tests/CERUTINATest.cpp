@@ -3,6 +3,9 @@
 #include "testing/ImpresionQt.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "foundation/CERUTINA.h"
 #include "testing/ImpresoraGuionada.h"
@@ -34,6 +37,21 @@ struct ArchivoEnMemoria {
 };
 
 }  // namespace
+
+// A fresh home without a documents folder: reports and workbooks are proposed in one that is
+// made on the spot, so writing them never fails for want of it.
+TEST(CERUTINA, CarpetaDeInformesSeCreaEnLaCasaNueva) {
+  QTemporaryDir casa;
+  const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", casa.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (casa.path() + "/.config").toUtf8());
+  const QString carpeta = CERUTINA::CarpetaInformes();
+  qputenv("HOME", home);
+  if (xdg.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", xdg);
+  EXPECT_EQ(carpeta, casa.path() + "/Documents");
+  EXPECT_TRUE(QFileInfo(carpeta).isDir());
+}
 
 TEST(CERUTINA, EncabezadoDePagina) {
   ArchivoEnMemoria archivo;

@@ -36,6 +36,15 @@ TEST_F(Errores, LlaveDuplicadaSeRegistraYSeMuestra) {
   EXPECT_EQ(mensajes_.Cajas()[0].Icono(), vbExclamation);
 }
 
+// A row saved from two windows: the second save's refusal is a sentence, not the raw message.
+TEST_F(Errores, RegistroModificadoPorOtroUsuarioSeDiceEnEspanol) {
+  Servidor(532, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.", 16, 1, "SRV",
+           "sp_cambio_INT_ANOTACION", 1);
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Error: 532\nEl registro fue modificado por otro usuario; vuelva a leerlo");
+  EXPECT_TRUE(LeaErrorLog().contains("SERVER: 532 : El registro fue modificado por otro usuario."));
+}
+
 TEST_F(Errores, ElLogSeAgregaNuncaSeTrunca) {
   Servidor(5701, "Changed database context to 'marbo'.");
   Servidor(5701, "Changed database context to 'custodia'.");

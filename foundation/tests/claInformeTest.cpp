@@ -16,6 +16,8 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/claInforme.h"
+
+#include "foundation/CERUTINA.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Impresora.h"
 #include "foundation/tests/ConexionInstalada.h"
@@ -115,7 +117,7 @@ TEST_F(MotorInforme, RangoDePaginasCuentaTodoYEscribeSoloSuRango) {
   EXPECT_EQ(f.motor.NombreArchivo, ruta);
   ASSERT_EQ(documentos.Pedidos().size(), 1u);
   EXPECT_EQ(documentos.Pedidos()[0].titulo, QStringLiteral("Escriba el nombre del archivo texto"));
-  EXPECT_EQ(documentos.Pedidos()[0].nombreInicial, QDir::home().filePath(QStringLiteral("Informe.txt")));
+  EXPECT_EQ(documentos.Pedidos()[0].nombreInicial, QDir(CERUTINA::CarpetaInformes()).filePath(QStringLiteral("Informe.txt")));
   EXPECT_TRUE(documentos.Pedidos()[0].guardar);
   EXPECT_TRUE(mensajes.Cajas().empty());
   EXPECT_EQ(f.barra->TextoPanel(1), QString());

@@ -326,6 +326,45 @@ TEST_F(MotorPantalla, SalirEnInclusionPregunta) {
   EXPECT_TRUE(p.motor.UltimaAccionExitosa);
 }
 
+// The window's close box or Ctrl+F4 asks as "salir" does while a record is being typed; No
+// keeps the window and what was typed. In browse mode it closes without asking.
+TEST_F(MotorPantalla, CerrarLaVentanaEnInclusionOModificacionPregunta) {
+  p.show();
+  for (const char* tecla : {"agregar", "modificar"}) {
+    if (QLatin1String(tecla) == QLatin1String("modificar")) {
+      p.Filas({{"1", "a"}});
+      LeaFila(p, 0, {"1", "a", "", "0", "0", "00000000000000AB"});
+    }
+    p.motor.Menu(QString::fromLatin1(tecla));
+    ASSERT_TRUE(p.motor.I_o_M()) << tecla;
+    p.txtNombre->setText(QStringLiteral("tecleado"));
+    const std::size_t antes = mensajes.Cajas().size();
+    mensajes.Responda(plataforma::vbNo);
+    EXPECT_FALSE(p.close()) << tecla;
+    ASSERT_EQ(mensajes.Cajas().size(), antes + 1) << tecla;
+    EXPECT_EQ(mensajes.Cajas().back().texto,
+              QStringLiteral("Perderá los cambios realizados, ¿desea abandonar este programa?"));
+    EXPECT_EQ(mensajes.Cajas().back().titulo, QStringLiteral("Abandonar la aplicación"));
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.txtNombre->text(), QStringLiteral("tecleado"));
+  }
+  mensajes.Responda(plataforma::vbYes);
+  EXPECT_TRUE(p.close());
+  EXPECT_FALSE(p.isVisible());
+}
+
+TEST_F(MotorPantalla, CerrarEnConsultaNoPreguntaYSalirPreguntaUnaVez) {
+  p.show();
+  EXPECT_TRUE(p.close());
+  EXPECT_TRUE(mensajes.Cajas().empty());
+  p.show();
+  p.motor.Menu(QStringLiteral("agregar"));
+  mensajes.Responda(plataforma::vbYes);
+  p.motor.Menu(QStringLiteral("salir"));
+  EXPECT_EQ(mensajes.Cajas().size(), 1u);
+  EXPECT_FALSE(p.isVisible());
+}
+
 TEST_F(MotorPantalla, BusquedaSimpleConCriterio) {
   p.motor.Sql_condicion_fija = QStringLiteral("l.estado='A'");
   p.motor.Menu(QStringLiteral("buscar"));

@@ -22,6 +22,7 @@
 #include "intl/assignment/LlamadaVenta.h"
 #include "picklists/CICDDISEST.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/EjecutorModal.h"
@@ -73,6 +74,7 @@ CIPRAGROPE::CIPRAGROPE(QWidget* padre) : QDialog(padre) {
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(Menu);
   columna->addLayout(datos);
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
 
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& k) { Menu_ButtonClick(k); });
   plataforma::InstaleEntrada(txOperacion, [this] { txOperacion_GotFocus(); });
@@ -216,7 +218,12 @@ void CIPRAGROPE::AsigneOperacion() {
        {"@empresa", Texto(ModUtil::DevuelvaParametro("t"))}}));
   const bool rechazo = Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
+  BarraAvisos->FijeTextoPanel(1, QString());
   if (bien && !rechazo) {
+    BarraAvisos->FijeTextoPanel(1, QStringLiteral("Operación ") + txOperacion->text().trimmed() +
+                                       QStringLiteral(" asignada a la venta ") + pVenta.trimmed() +
+                                       QStringLiteral(" por ") + txFacial->Texto().trimmed());
+    if (alAsignar) alAsignar();
     alEntrar_.clear();
     if (!pOperacion.isNull()) {
       accept();

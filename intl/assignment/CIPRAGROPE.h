@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "foundation/NumeroDecimal.h"
@@ -13,6 +14,7 @@ class QComboBox;
 class QLineEdit;
 class EtiquetaClic;
 namespace plataforma {
+class BarraEstado;
 class BarraHerramientas;
 class CajaMascara;
 }  // namespace plataforma
@@ -24,6 +26,8 @@ class CIPRAGROPE : public QDialog {
   QString pDepositante, pSucursal, pVenta;
   // Null from the sale screen; with a value a booking closes the dialog.
   QVariant pOperacion;
+  // Runs after each booking the server took, so the sale behind shows its new state at once.
+  std::function<void()> alAsignar;
 
   void Cargue();
   // The operation box got the focus: its text is remembered so that an unchanged number is not
@@ -39,6 +43,7 @@ class CIPRAGROPE : public QDialog {
   plataforma::CajaMascara* txFacial;
   EtiquetaClic* etNumeroOperacion;
   plataforma::BarraHerramientas* Menu;
+  plataforma::BarraEstado* BarraAvisos;  // how the last booking ended
 
  private:
   struct Cliente {

@@ -27,6 +27,7 @@
 #include "picklists/CICDOPEPEN.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -166,6 +167,7 @@ void CIPRASIVEN::ArmeControles() {
   columna->setMenuBar(Menu);
   columna->addLayout(datos);
   columna->addWidget(Operaciones, 1);
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& k) { Menu_ButtonClick(k); });
   for (const char* clave : {"otra", "agregar", "borrar", "modificar"})
     Funciones_Varias::MuestreBoton(Menu, QString::fromLatin1(clave), false);
@@ -371,12 +373,25 @@ void CIPRASIVEN::Agregue() {
   dialogo.pDepositante = txNem_dep->text();
   dialogo.pSucursal = txNem_suc->text();
   dialogo.pVenta = txVenta->text();
+  dialogo.alAsignar = [this] { RecargueTrasCambio(); };
   dialogo.Cargue();
   plataforma::MuestreModal(dialogo);
   CargueVenta();
 }
 
+void CIPRASIVEN::RecargueTrasCambio() {
+  CargueVenta();
+  AnuncieAsignadas();
+}
+
+void CIPRASIVEN::AnuncieAsignadas() {
+  BarraAvisos->FijeTextoPanel(1, QStringLiteral("Venta ") + txVenta->text().trimmed() + QStringLiteral(": ") +
+                                     QString::number(Operaciones->CantidadFilas()) +
+                                     QStringLiteral(" operación(es) asignada(s)"));
+}
+
 void CIPRASIVEN::AbraTitulos(const QVariant& operacion, const QVariant& cliente) {
+  bool aplicada = false;
   {
     CIPRAGRTIT dialogo(this);
     dialogo.pDepositante = txNem_dep->text();
@@ -386,9 +401,12 @@ void CIPRASIVEN::AbraTitulos(const QVariant& operacion, const QVariant& cliente)
     dialogo.pCliente = cliente;
     dialogo.pInstrumento = txNem_ins->text();
     dialogo.Cargue();
-    if (!dialogo.Cerrada()) plataforma::MuestreModal(dialogo);
+    if (!dialogo.Cerrada()) aplicada = plataforma::MuestreModal(dialogo) == QDialog::Accepted;
   }
-  CargueVenta();
+  if (aplicada)
+    RecargueTrasCambio();
+  else
+    CargueVenta();
 }
 
 void CIPRASIVEN::Modifique() {
@@ -443,6 +461,7 @@ void CIPRASIVEN::Borre() {
   CalculeSaldo();
   registros_.erase(registros_.begin() + fila);
   Operaciones->ElimineFila(fila);
+  AnuncieAsignadas();
 }
 
 void CIPRASIVEN::Otra() {

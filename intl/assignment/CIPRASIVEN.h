@@ -14,6 +14,7 @@ class QComboBox;
 class QLineEdit;
 class EtiquetaClic;
 namespace plataforma {
+class BarraEstado;
 class BarraHerramientas;
 class CajaMascara;
 class Cuadricula;
@@ -32,6 +33,9 @@ class CIPRASIVEN : public QDialog {
   // The form's load: the company's depositant, the amounts at zero, the given sale.
   void Cargue();
   void CargueVenta();
+  // The sale read again after a change, and the count of its assignments said in the bar.
+  void RecargueTrasCambio();
+  void AnuncieAsignadas();
   void Menu_ButtonClick(const QString& clave);
 
   QLineEdit *txVenta, *txNem_dep, *txNem_suc, *txEstado, *txTipo, *txFecha, *txNem_emi, *txNem_ins;
@@ -41,6 +45,7 @@ class CIPRASIVEN : public QDialog {
   EtiquetaClic *etNumeroOperacion, *etNem_dep;
   plataforma::Cuadricula* Operaciones;
   plataforma::BarraHerramientas* Menu;
+  plataforma::BarraEstado* BarraAvisos;  // what the sale holds after the last change
 
  private:
   using Numero = ModUtil::NumeroDecimal;

@@ -21,6 +21,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "picklists/EtiquetaClic.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -153,6 +154,7 @@ void CIMAINSTRU::Disponga() {
   txComentario = new QPlainTextEdit(cabeza);
   txComentario->setObjectName(QStringLiteral("txComentario"));
   txComentario->setMaximumHeight(48);
+  plataforma::FijeCajaComentario(txComentario);
   txFecha_est_cierre = Caja(cabeza, "txFecha_est_cierre");
   txInstruccion = Caja(cabeza, "txInstruccion");
   txFecha = Caja(cabeza, "txFecha");
@@ -489,7 +491,7 @@ void CIMAINSTRU::DescribaCampos() {
   const QString n = QStringLiteral("N"), c = QStringLiteral("C"), f = QStringLiteral("F"), l = QStringLiteral("L");
   const QString e = QStringLiteral("E"), ts = QStringLiteral("TS");
   std::vector<FilaCampo> filas = {
-      {txComentario, {}, "comentario", c, P | I | M | S, 0, "Comentario", Comunes("comentario")},
+      {txComentario, {}, "comentario", c, P | I | M | S, 0, "Comentario", Comunes("comentario"), 255},
       {coDepositante, {}, {}, c, depositante, 0, "Depositante"},
       {txNem_dep, {}, "nem_dep", c, P | I | S, 0, "Código de depositante", Propias("nem_dep")},
       {txNem_suc, {}, "nem_suc", c, P | S, 0, "Código de sucursal", Propias("nem_suc")},

@@ -181,6 +181,7 @@ class CIMAINSTRU : public QWidget, public FormaPantalla {
   void Imprima();
   void Importe();
   void LleneImportada(const QStringList& linea);
+  bool ElijaDuenoDeCuenta(const QString& cuenta);
 
   plataforma::ListaImagenes imagenes_;
   bool emisionUnica_ = false, eligiendoEmision_ = false;

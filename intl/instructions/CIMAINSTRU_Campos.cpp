@@ -154,7 +154,10 @@ void CIMAINSTRU::ConecteCampos() {
     LleneCuentasCustodio();
     return true;
   });
+  // An account or currency is checked once one is typed or chosen: a combo left empty (its list
+  // opened and closed, the focus passing through) says nothing; the save asks for what is missing.
   InstaleSalidaValidada(coNum_cuenta, [this] {
+    if (coNum_cuenta->currentText().trimmed().isEmpty()) return true;
     if (!ValideCombo(coNum_cuenta, QStringLiteral("c"), "Número de cuenta incorrecto")) return false;
     txNum_cuenta->setText(Codigo(coNum_cuenta->currentText()));
     LleneCodigosInstruccion();
@@ -504,9 +507,9 @@ void CIMAINSTRU::CopieTiempoProceso(QComboBox* combo) {
 }
 
 void CIMAINSTRU::ValideMonedaCaja(QComboBox* combo, QLineEdit* codigo) {
-  if (!CAMPOS.I_o_M()) return;
+  if (!CAMPOS.I_o_M() || combo->currentText().trimmed().isEmpty()) return;
   int i = -1;
-  if (!combo->currentText().isEmpty()) {
+  {
     const QString relleno =
         Funciones_Varias::Rellene(combo->currentText().left(2), 2, QStringLiteral("0"), false, true);
     i = Funciones_Varias::UbiqueEnCombo(combo, relleno, 0, QStringLiteral("c"), QStringLiteral(" "));

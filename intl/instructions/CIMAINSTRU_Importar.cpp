@@ -5,6 +5,7 @@
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/instructions/CIINININ.h"
 #include "intl/instructions/CIINSTRU.h"
@@ -56,8 +57,36 @@ void CIMAINSTRU::Importe() {
   LleneImportada(gInstruccionImportada);
 }
 
+// An account the combo does not list belongs to another custodian (or, for the exchange, to a
+// depositant not chosen yet): those are chosen first, as the user would, so the combo lists it.
+bool CIMAINSTRU::ElijaDuenoDeCuenta(const QString& cuenta) {
+  for (int i = 0; i < coNum_cuenta->count(); ++i)
+    if (coNum_cuenta->itemText(i).left(cuenta.size()) == cuenta) return true;
+  ModUtil::EjecuteSql(QStringLiteral("select cod_custodio, depositante from custodia..INT_CUENTA_CUSTODIO "
+                                     "where num_cuenta = ") +
+                      ModUtil::EncierreEnComillas(cuenta) + QStringLiteral(" and estado = 1"));
+  const bool hay = Funciones_Varias::HayFila();
+  const QString custodio = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  const QString depositante = hay ? Funciones_Varias::DevuelvaColumna(2).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  if (!hay) return true;  // the account's own check says it is unknown
+  if (coDepositante->isEnabled() && !depositante.isEmpty() && txNem_dep->text().trimmed() != depositante) {
+    plataforma::ElijaIndice(coDepositante, Funciones_Varias::UbiqueEnCombo(coDepositante, depositante + QLatin1Char(' '),
+                                                                          depositante.size() + 1, QStringLiteral("c"),
+                                                                          QStringLiteral(" ")));
+    coDepositante->setFocus();
+    if (!plataforma::SalgaHacia(coDepositante, coCod_custodio)) return false;
+  }
+  if (txCod_custodio->text().trimmed() == custodio) return true;
+  plataforma::ElijaIndice(coCod_custodio,
+                          Funciones_Varias::UbiqueEnCombo(coCod_custodio, custodio, 0, QStringLiteral("n"), QStringLiteral(" ")));
+  coCod_custodio->setFocus();
+  return plataforma::SalgaHacia(coCod_custodio, coNum_cuenta);
+}
+
 void CIMAINSTRU::LleneImportada(const QStringList& l) {
   const QString tipo = l[0], cuenta = l[1];
+  if (!ElijaDuenoDeCuenta(cuenta)) return;
   int elegida = -1;
   for (int i = 0; i < coNum_cuenta->count(); ++i)
     if (coNum_cuenta->itemText(i).left(cuenta.size()) == cuenta) elegida = i;

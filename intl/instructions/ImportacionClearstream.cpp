@@ -70,14 +70,21 @@ QStringList Lineas(const QString& texto) {
   return lineas;
 }
 
-QString Sentencia(const QString& linea) {
+QString Sentencia(const QString& linea, QString* motivo) {
+  const auto falle = [motivo](const char* porque) {
+    if (motivo) *motivo = QString::fromUtf8(porque);
+    return QString();
+  };
   const QStringList campos = linea.split(QLatin1Char(','));
-  if (campos.size() <= kNominal) return {};
+  if (campos.size() <= kNominal) return falle("faltan campos");
   int desplazamiento = 0, usados = 0;
   const auto nominal = Numero(campos, kNominal, desplazamiento, false);
   const auto monto = Numero(campos, kMonto + desplazamiento - 1, usados, true);
   const QString cierre = MesPrimero(campos[7]), negociacion = MesPrimero(campos[8]);
-  if (!nominal || !monto || cierre.isEmpty() || negociacion.isEmpty()) return {};
+  if (!nominal) return falle("el nominal no es un número");
+  if (!monto) return falle("el monto negociado no es un número");
+  if (cierre.isEmpty()) return falle("fecha de cierre incorrecta");
+  if (negociacion.isEmpty()) return falle("fecha de negociación incorrecta");
   return QStringLiteral("execute custodia..INT_INST_CLEARSTREAM_INS @TIPO=") + Texto(Tipo(campos[0])) +
          QStringLiteral(", @CUENTA=") + Texto(campos[4]) + QStringLiteral(", @CONTRAPARTE=") + Texto(campos[6]) +
          QStringLiteral(", @FECHA_CIERRE=") + Texto(cierre) + QStringLiteral(", @FECHA_NEGOCIACION=") +
@@ -87,12 +94,17 @@ QString Sentencia(const QString& linea) {
 
 Resultado Importe(const QString& texto) {
   Resultado r;
+  int numero = 1;  // the heading
   for (const QString& linea : Lineas(texto)) {
-    const QString sentencia = Sentencia(linea);
-    if (!sentencia.isEmpty() && ModUtil::EjecuteSqlVerificado(sentencia))
+    ++numero;
+    QString motivo;
+    const QString sentencia = Sentencia(linea, &motivo);
+    if (!sentencia.isEmpty() && ModUtil::EjecuteSqlVerificado(sentencia)) {
       ++r.almacenadas;
-    else
-      ++r.rechazadas;
+      continue;
+    }
+    ++r.rechazadas;
+    r.rechazos.push_back({numero, sentencia.isEmpty() ? motivo : QStringLiteral("rechazada por el servidor")});
   }
   return r;
 }
@@ -100,10 +112,12 @@ Resultado Importe(const QString& texto) {
 void AviseResultado(const Resultado& r) {
   if (r.rechazadas == 0)
     return void(plataforma::MsgBox(QStringLiteral("Importación realizada con éxito!")));
-  plataforma::MsgBox(QStringLiteral("Importación realizada: ") + QString::number(r.almacenadas) +
-                         QStringLiteral(" línea(s) almacenada(s), ") + QString::number(r.rechazadas) +
-                         QStringLiteral(" rechazada(s)"),
-                     plataforma::vbExclamation);
+  QString texto = QStringLiteral("Importación realizada: ") + QString::number(r.almacenadas) +
+                  QStringLiteral(" línea(s) almacenada(s), ") + QString::number(r.rechazadas) +
+                  QStringLiteral(" rechazada(s)");
+  for (const Rechazo& rechazo : r.rechazos)
+    texto += QStringLiteral("\nLínea ") + QString::number(rechazo.linea) + QStringLiteral(": ") + rechazo.motivo;
+  plataforma::MsgBox(texto, plataforma::vbExclamation);
 }
 
 }  // namespace ImportacionClearstream

@@ -4,23 +4,31 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace ImportacionClearstream {
+
+struct Rechazo {
+  int linea = 0;  // in the file, the heading being line 1
+  QString motivo;
+};
 
 struct Resultado {
   int almacenadas = 0;
   int rechazadas = 0;  // unreadable lines and lines the server refused
+  std::vector<Rechazo> rechazos;
 };
 
 // The data lines of a file's text: the heading left out, the last line taken with or without
 // its line break.
 QStringList Lineas(const QString& texto);
 // The statement that stores one data line; empty when the line cannot be read (too few fields,
-// a bad date, a number that is none).
-QString Sentencia(const QString& linea);
+// a bad date, a number that is none), with why in `motivo` when given.
+QString Sentencia(const QString& linea, QString* motivo = nullptr);
 // Stores every data line of the text, one statement each.
 Resultado Importe(const QString& texto);
-// The closing box: success only when nothing was refused.
+// The closing box: success only when nothing was refused; else the counts and each refused
+// line by its number and reason.
 void AviseResultado(const Resultado& r);
 
 }  // namespace ImportacionClearstream

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "foundation/CERUTINA.h"
@@ -82,8 +81,7 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   formulario->addRow(QStringLiteral("Hasta el"), txNumeroHasta);
   txNombreArchivo = Caja("txNombreArchivo");
   // The documents folder: the machine has no fixed drive for them.
-  txNombreArchivo->setText(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                               .filePath(QStringLiteral("CIINTRDI.HTML")));
+  txNombreArchivo->setText(QDir(CERUTINA::CarpetaInformes()).filePath(QStringLiteral("CIINTRDI.HTML")));
   Command2 = new QPushButton(QStringLiteral("..."), this);
   Command2->setToolTip(QStringLiteral("Buscar documento a utilizar"));
   auto* archivo = new QHBoxLayout;

@@ -144,7 +144,7 @@ void CIMAANOT::Configure() {
       {txSuc_anota, "a", "suc_anota", "C", kEditable, 0, "Código de sucursal que entrega los valores "},
       {txNem_dep, "a", "nem_dep", "C", kDepositante, 5, "Código de institución que recibe los valores"},
       {txNem_suc, "a", "nem_suc", "C", kDepositante, 0, "Código de sucursal que recibe los valores "},
-      {txComentario, "a", "comentario", "C", kEditable, 0, "Notas"},
+      {txComentario, "a", "comentario", "C", kEditable, 0, "Notas", {}, 255},
       {coEstado, {}, {}, "C", kConsultable, 0, "Estado de la operación"},
       {txEstado, "a", "estado", "C", kPropio, 6, "Estado de la anotación"},
       {txDescripcion, {}, {}, "C", 0, 0, "Descripción de la anotación"},

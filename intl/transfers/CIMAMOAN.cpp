@@ -84,7 +84,7 @@ void CIMAMOAN::Configure() {
       {txMov_anotacion, "a", "mov_anotacion", "N", kLlave | kConsultable, 1, "Número de movimiento"},
       {txTipo_movimiento, "a", "tipo_movimiento", "C", kPropio, 3, "tipo de movimiento"},
       {txComentario, "a", "comentario", "C", kPropio | kIncluible | kModificable | kConsultable, 0,
-       "Descripción del movimiento"},
+       "Descripción del movimiento", {}, 255},
       {txFecha, "a", "fecha", "F", kPropio | kConsultable, 2, "Fecha del movimiento"},
       {txTimestamp, "a", "timestamp", "TS", kPropio | kNulo, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
       {coTipo_movimiento, {}, {}, "C", kIncluible | kModificable | kConsultable, 0, "tipo de movimiento"},

@@ -223,7 +223,7 @@ void CIMATRADIR::Configure() {
        "Código de usuario que anuló el traspaso"},
       {txUsuario_recibe, "t", "usuario_recibe", "C", kPropio | kConsultable | kNulo, 0,
        "Código de usuario que recibió el traspaso"},
-      {txComentario, "t", "comentario", "C", kPropio | kIMB | kNulo, 0, "Nota al traspaso directo"},
+      {txComentario, "t", "comentario", "C", kPropio | kIMB | kNulo, 0, "Nota al traspaso directo", {}, 255},
       {veBolsa, "t", "bolsa", "L", kPropio | kIMB, 0, "Indicador de si el ingreso es tipo 'bolsa'"},
       {txTimestamp, "t", "timestamp", "TS", kPropio | kNulo, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
       {coMotivo, {}, {}, "C", kIncluible | kConsultable, 0, "Motivo Traspaso"},

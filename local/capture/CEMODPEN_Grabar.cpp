@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -69,7 +70,10 @@ void CEMODPEN::AsigneNumeroOperacion() {
                       EncierreEnComillas(QStringLiteral("OTRA FUENTE")));
   if (Funciones_Varias::HayFila()) nuevo = Funciones_Varias::DevuelvaColumna(1).trimmed();
   ModUtil::CanceleResultados();
-  txtNum_Operacion->setText(nuevo + QStringLiteral("00"));
+  // Without a number the box shows every asterisk: the user sees that none was drawn.
+  const QString numero = nuevo + QStringLiteral("00");
+  txtNum_Operacion->setMaxLength(std::max(txtNum_Operacion->maxLength(), static_cast<int>(numero.size())));
+  txtNum_Operacion->setText(numero);
   txtNum_Operacion->setEnabled(false);
   modo_ = 1;
 }

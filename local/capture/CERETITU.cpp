@@ -218,7 +218,7 @@ void CERETITU::ImprimaEncabezado(CorridaClasica& corrida) {
            QStringLiteral("Sentoria S.A.              D E T A L L E   D E   T I T U L O S   D I G I T A D O S                  "
                           "Fecha  : ") + fecha_,
            CERUTINA::CentreParejo(nombre_, kAncho).leftJustified(110, QLatin1Char(' ')) + QStringLiteral("Hora   : ") + hora_,
-           Blancos(110) + QStringLiteral("Página : ") + QString::number(pagina_).rightJustified(3, QLatin1Char(' ')),
+           Blancos(110) + QStringLiteral("Página : ") + ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")),
            raya,
            QStringLiteral("Número Oper.  Título Número  Amort. Número  Cupón Número  Fecha Venc.    Valor  Facial  IE  "
                           "Entr. Depo.  Destino  Mercado  Extrav."),

@@ -1,6 +1,7 @@
 #include "local/capture/CETITULO.h"
 
 #include "local/capture/CERETITU.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/EjecutorModal.h"
 
 #include <QGridLayout>
@@ -64,6 +65,7 @@ CETITULO::CETITULO(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CETITULO"));
   setWindowTitle(QStringLiteral("Digitación de Títulos y Cupones"));
   Construya();
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
   Conecte();
   ConecteEncabezado();
   CargueForma();
@@ -239,6 +241,7 @@ void CETITULO::ReglaTipoEmpresa() {
 void CETITULO::LimpiePantalla() {
   for (QLineEdit* c : {Porcentaje, NEM_INS, VAL_FA, NUM_MOV, FEC_VEN}) c->clear();
   CambioPendiente = FilaCambio = MesesAcumulados = DiasAcumulados = 0;
+  TitulosDeLaEmision = false;
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
   if (tipoEmpresa_ != QLatin1String("BOLSA")) {
     for (QLineEdit* c : {VENDEDOR, SUCURSAL, NEM_EMI}) c->clear();

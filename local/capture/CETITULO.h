@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace plataforma {
+class BarraEstado;
 class Cuadricula;
 }
 
@@ -41,6 +42,8 @@ class CETITULO : public QWidget {
   enum ColumnaAmort { kNumAmo = 0, kValorAmort, kVencimientoAmort };
 
   static inline const QString kSentoria = QStringLiteral("Sentoria");
+  static inline const QString kTitulosGenerados =
+      QStringLiteral(" No puede digitar títulos en esta operación, ya que son generados automáticamente");
 
   // Header.
   QGroupBox* PUE_EMI;
@@ -59,6 +62,7 @@ class CETITULO : public QWidget {
   QPushButton *MONTOS, *CONSECUTIVOS, *Titucupones, *Titulos;
   // Grids.
   plataforma::Cuadricula *PRINCIPAL, *CUPON, *AMORT;
+  plataforma::BarraEstado* BarraAvisos;  // how the last save ended
 
   // The loaded operation's values, named after the columns they come from.
   QString fec_ven, fec_int, tas_fac, pue_com, suc_com, nem_ava, precio, fec_pla, cus_sal, sub_sal, dia_rec;
@@ -76,6 +80,7 @@ class CETITULO : public QWidget {
   int CambioPendiente = 0;
   int FilaCambio = 0;
   bool CargaRechazada = false;
+  bool TitulosDeLaEmision = false;  // the loaded operation's issue numbers its own titles
   QString FechaPeriodo;
   int MesesAcumulados = 0;
   int DiasAcumulados = 0;
@@ -146,11 +151,13 @@ class CETITULO : public QWidget {
   bool RechaceCarga(const QString& texto);
   void MuestreOperacion(const QStringList& fila);
   bool TitulosGenerados();
+  void AviseTitulosGenerados();
   // Saving helpers (CETITULO_Grabar.cpp).
   bool RevisePremio();
   bool ReviseCupones();
   QString LlamadaTitulo(bool linea) const;
-  QStringList LotesVector(bool cupones) const;
+  // `filas` receives how many complete rows go.
+  QStringList LotesVector(bool cupones, int* filas = nullptr) const;
   void GrabeTitulo();
   void GrabeLinea();
   void MuevaCursorTrasGrabar();

@@ -189,6 +189,7 @@ void CETITULO::EntreNumero() {
 
 void CETITULO::CargueNumero() {
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
+  TitulosDeLaEmision = false;
   calendario_.AmortizadoPrevio = {};  // a new operation pays on no earlier title's amortisations
   if (!NUM_MOV->text().trimmed().isEmpty()) {
     CargaRechazada = false;
@@ -199,7 +200,8 @@ void CETITULO::CargueNumero() {
         CargueTitulos();
       else
         CargueLineasCupon();
-      if (TitulosGenerados())
+      TitulosDeLaEmision = TitulosGenerados();
+      if (TitulosDeLaEmision)
         for (QPushButton* b : {Titulos, Titucupones, BORRA_TODO}) b->setEnabled(false);
     }
   }
@@ -211,6 +213,8 @@ bool CETITULO::TitulosGenerados() {
                    EncierreEnComillas(NUM_MOV->text()) +
                    QStringLiteral(" and a.nem_emi = b.nem_emi and a.nem_ins = b.nem_ins and b.gen_tit = 'S'"));
 }
+
+void CETITULO::AviseTitulosGenerados() { Avise(kTitulosGenerados); }
 
 bool CETITULO::RechaceCarga(const QString& texto) {
   Avise(texto);

@@ -94,8 +94,8 @@ void CETITULO::TeclaCelda(plataforma::Cuadricula* grilla, int columna, int& tecl
   if (!regla) return;
   // An instrument whose titles the issuer numbers takes no typed title number.
   if (grilla == PRINCIPAL && columna == kNumTit && TitulosGenerados()) {
-    plataforma::Beep();
     tecla = 0;
+    AviseTitulosGenerados();
     return;
   }
   const bool digito = tecla >= '0' && tecla <= '9';

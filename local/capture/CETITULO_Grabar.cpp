@@ -11,6 +11,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
 #include "local/capture/CETITULO.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -62,6 +63,11 @@ class Llamada {
 }  // namespace
 
 void CETITULO::CmdAceptar_Click() {
+  // A title whose number the issue generates, and none there: nothing to save, and why.
+  if (TitulosDeLaEmision && ModoTitulos()) {
+    const int f = PRINCIPAL->FilaActual();
+    if (f < 0 || Vacia(PRINCIPAL->Texto(f, kNumTit))) return AviseTitulosGenerados();
+  }
   CambioPendiente = FilaCambio = 0;
   if (!RevisePremio() || !ReviseCupones()) return;
   if (ModoTitulos())
@@ -141,7 +147,7 @@ QString CETITULO::LlamadaTitulo(bool linea) const {
 
 // The complete rows of CUPON (or AMORT), numbered in the order sent: the first 20 in one call,
 // the rest in a second.
-QStringList CETITULO::LotesVector(bool cupones) const {
+QStringList CETITULO::LotesVector(bool cupones, int* filas) const {
   const plataforma::Cuadricula* g = cupones ? CUPON : AMORT;
   const int ultimaCelda = cupones ? static_cast<int>(kExiste) : static_cast<int>(kVencimientoAmort);
   const int f = PRINCIPAL->FilaActual();
@@ -177,6 +183,7 @@ QStringList CETITULO::LotesVector(bool cupones) const {
     if (++enviadas == kLote) envie();
   }
   if (enLote > 0) envie();
+  if (filas) *filas = enviadas;
   return llamadas;
 }
 
@@ -202,8 +209,11 @@ Grabacion GrabeTodo(const QStringList& llamadas) {
 
 void CETITULO::GrabeTitulo() {
   const int f = PRINCIPAL->FilaActual();
+  BarraAvisos->FijeTextoPanel(1, QString());
   if (f >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit))) {
-    const Grabacion g = GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true) + LotesVector(false));
+    int cupones = 0, amortizaciones = 0;
+    const Grabacion g =
+        GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true, &cupones) + LotesVector(false, &amortizaciones));
     if (g.duplicado) {
       Pregunte(QStringLiteral(" Este título ya está en la Custodia de la Sentoria, puede tratarse de un título "
                               "DUPLICADO, Comunicarse con el Director de la Central."));
@@ -224,6 +234,10 @@ void CETITULO::GrabeTitulo() {
       Pregunte(QStringLiteral("Se presentó un error al generar Isin y Titulos a operacion digitada"));
       return;
     }
+    BarraAvisos->FijeTextoPanel(1, QStringLiteral("Título ") + PRINCIPAL->Texto(f, kTitDig) +
+                                       QStringLiteral(" grabado con ") + QString::number(cupones) +
+                                       QStringLiteral(" cupón(es) y ") + QString::number(amortizaciones) +
+                                       QStringLiteral(" amortización(es)"));
     MuestreSaldo();
   }
   MuevaCursorTrasGrabar();
@@ -231,6 +245,7 @@ void CETITULO::GrabeTitulo() {
 
 void CETITULO::GrabeLinea() {
   const int f = PRINCIPAL->FilaActual(), fc = CUPON->FilaActual();
+  BarraAvisos->FijeTextoPanel(1, QString());
   bool completa = f >= 0 && fc >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit));
   for (int c = kNumCup; completa && c <= kExiste; ++c) completa = !Vacia(CUPON->Texto(fc, c));
   if (completa) {
@@ -245,6 +260,9 @@ void CETITULO::GrabeLinea() {
     PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
     grabado = 1;
     LeaConse(f, Doce(CUPON->Texto(fc, kNumCup)));
+    BarraAvisos->FijeTextoPanel(1, QStringLiteral("Cupón ") + Doce(CUPON->Texto(fc, kNumCup)) +
+                                       QStringLiteral(" del título ") + PRINCIPAL->Texto(f, kTitDig) +
+                                       QStringLiteral(" grabado"));
     MuestreSaldo();
   }
   MuevaCursorTrasGrabar();

@@ -237,7 +237,8 @@ void CEAPRENT::CargueTitulos() {
   OBSERVGRID->Limpie();
   titulo_.clear();
   operacion_ = FilaDe(OPEGRID, FilaActual(OPEGRID));
-  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaTitulo_TID ") + Celda(operacion_, kOperacion));
+  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaTitulo_TID ") +
+                      EncierreEnComillas(Celda(operacion_, kOperacion)));
   if (Funciones_Varias::HayFila())
     LleneGrilla(TITCUPGRID, cargando_);
   else
@@ -248,8 +249,10 @@ void CEAPRENT::CargueCuentas() {
   const Espera espera;
   OBSERVGRID->Limpie();
   titulo_ = FilaDe(TITCUPGRID, FilaActual(TITCUPGRID));
-  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaCtaTitulo_TID ") + Celda(operacion_, kOperacion) +
-                      QLatin1Char(',') + Celda(titulo_, kTitulo) + QLatin1Char(',') + Celda(titulo_, kConse));
+  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaCtaTitulo_TID ") +
+                      EncierreEnComillas(Celda(operacion_, kOperacion)) + QLatin1Char(',') +
+                      EncierreEnComillas(Celda(titulo_, kTitulo)) + QLatin1Char(',') +
+                      EncierreEnComillas(Celda(titulo_, kConse)));
   if (Funciones_Varias::HayFila())
     LleneGrilla(OBSERVGRID, cargando_);
   else
@@ -401,6 +404,6 @@ void CEAPRENT::GenereCarta(const QString& destino) {
   CartaEntrega carta(opciones);
   GenereCartaEntrega(destino, opciones,
                      QStringLiteral("execute marbo..sp_Entregas_TID ") +
-                         OPEGRID->Texto(FilaActual(OPEGRID), kOperacion).trimmed(),
+                         EncierreEnComillas(OPEGRID->Texto(FilaActual(OPEGRID), kOperacion).trimmed()),
                      carta);
 }

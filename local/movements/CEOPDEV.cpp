@@ -9,6 +9,7 @@
 #include "foundation/ControlesPantalla.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Transacciones.h"
 #include "local/capture/ControlesCaptura.h"
@@ -112,7 +113,7 @@ void CEOPDEV::ImprimaEncabezado(CorridaClasica& corrida) {
            QStringLiteral("Quadris Sentoria S.A.             OPERACIONES   CON   TITULOS   DEVUELTOS                        "
                           "Fecha  :  ") + fecha_,
            blancos + QStringLiteral("Hora   : ") + hora_,
-           blancos + QStringLiteral("Página : ") + QString::number(pagina_).rightJustified(3, QLatin1Char(' ')),
+           blancos + QStringLiteral("Página : ") + ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")),
            raya,
            QStringLiteral("  Número Operación                          M O T I V O   D E   D E V O L U C I O N"),
            raya})

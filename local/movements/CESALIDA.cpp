@@ -20,6 +20,7 @@
 #include "local/movements/ControlesOrden.h"
 #include "local/movements/FilaTenencia.h"
 #include "platform/ui/Activacion.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
@@ -69,6 +70,7 @@ void CESALIDA::ConstruyaControles() {
   auto* botones = new QHBoxLayout;
   ConstruyaBotones(botones);
   columna->addLayout(botones);
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
 }
 
 QWidget* CESALIDA::ConstruyaPanel() {
@@ -285,6 +287,7 @@ bool CESALIDA::Autorizante(QString& autoriza) {
 bool CESALIDA::LeaRespuesta(int& estado) {
   if (!Funciones_Varias::HayFila()) return ModUtil::CanceleResultados(), false;
   estado = Funciones_Varias::DevuelvaColumna(1).trimmed().toInt();
+  tomada_ = estado == 0;
   const int codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
   const QString saldo = Funciones_Varias::DevuelvaColumna(3);
   ModUtil::CanceleResultados();
@@ -354,8 +357,16 @@ void CESALIDA::EjecuteSalida(bool todo) {
     return;
   }
   if (fungible_) return Avise(QStringLiteral("No se permite dar salida a un título fungible"));
+  BarraAvisos->FijeTextoPanel(1, QString());
+  tomada_ = false;
+  const QString numero = Numero();
+  const int titulos = todo ? 0 : FilaTenencia::CuentaMarcadas(*TITCUPGRID);
   if (optnomedia->isChecked() && !PidaSalida(todo)) return;
   if (OptAutoriza->isChecked() && !AutoriceSalida(todo)) return;
+  if (tomada_)
+    BarraAvisos->FijeTextoPanel(1, ControlesOrden::Resumen(optnomedia->isChecked() ? QStringLiteral("Salida registrada")
+                                                                                   : QStringLiteral("Salida autorizada"),
+                                                           numero, titulos));
   Vacie();
 }
 

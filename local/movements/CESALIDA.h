@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace plataforma {
+class BarraEstado;
 class Cuadricula;
 }
 
@@ -37,6 +38,7 @@ class CESALIDA : public QWidget {
   plataforma::Cuadricula* TITCUPGRID;
   QPushButton *Pageup, *Pagedown, *CmdRefrescar, *CmdAceptar, *cmdtodo, *CmdBorrar, *CmdReiniciar, *CmdSalir,
       *CmdRelleno;
+  plataforma::BarraEstado* BarraAvisos;  // how the last exit ended
 
   const PaginadorOperacion& Paginador() const { return *paginador_; }
   bool Voluntaria() const { return voluntaria_; }
@@ -81,5 +83,6 @@ class CESALIDA : public QWidget {
   ::ArmeHileras hileras_{::ArmeHileras::Miembro::OrdenSalida};
   ControlesOrden::Llamador llamador_;
   bool fungible_ = false, voluntaria_ = false;
+  bool tomada_ = false;  // the last answer row said the server took the exit
   QString indicadorFecha_;
 };

@@ -23,6 +23,7 @@
 #include "local/movements/PanelOperacion.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -70,6 +71,7 @@ CETRADEP::CETRADEP(QWidget* padre) : QWidget(padre) {
   setWindowTitle(QStringLiteral("Orden de Traspaso Directo"));
   llamador_ = ClaseLlamador();
   ConstruyaControles();
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
   PanelOperacion::Controles c;
   c.cboFec_Ope = cboFec_Ope, c.pnlemisor = pnlemisor, c.pnlinstru = pnlinstru, c.pnlperio = pnlperio_com;
   c.pnltasa = pnltasa, c.lbltas_pre = lbltas_pre;

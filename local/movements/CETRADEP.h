@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace plataforma {
+class BarraEstado;
 class Cuadricula;
 }
 
@@ -48,6 +49,7 @@ class CETRADEP : public QWidget {
   QLineEdit *txtdep_com, *txtsuc_com, *txtmonto_traspasa, *txtnue_ope, *txt_opebolsa, *txt_fecha;
   QLineEdit *txNem_dep, *txNem_suc, *txCliente;
   plataforma::Cuadricula* TITCUPGRID;
+  plataforma::BarraEstado* BarraAvisos;  // how the last transfer ended
   QPushButton *Pageup, *Pagedown, *CmdRefrescar, *CmdAceptar, *cmdtodo, *CmdBorrar, *cmddevuelve, *cmdreinicia,
       *CmdSalir, *CmdRelleno;
 
@@ -97,7 +99,8 @@ class CETRADEP : public QWidget {
   QStringList Identidad(const QString& estado) const;
   bool ArmeHileras();
   bool Marque();
-  void Traspase(const QString& monto, const QString& autorizador);
+  // `titulos`: how many were marked, 0 for the whole operation.
+  void Traspase(const QString& monto, const QString& autorizador, int titulos);
   void Termine();
   bool Participante() const { return llamador_ == TraspasoDirecto::Llamador::Participante; }
 

@@ -8,8 +8,10 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/NumeroDecimal.h"
+#include "local/movements/ControlesOrden.h"
 #include "local/movements/CEDEVTRA.h"
 #include "local/movements/CETRADEP.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
@@ -140,7 +142,7 @@ void CETRADEP::CmdAceptar_Click() {
     return txtmonto_traspasa->setFocus();
   }
   if (hileras_.Cuantos() > 0 && !Marque()) return;
-  Traspase(txtmonto_traspasa->text(), autorizador);
+  Traspase(txtmonto_traspasa->text(), autorizador, hileras_.Cuantos());
 }
 
 void CETRADEP::cmdtodo_Click() {
@@ -172,10 +174,11 @@ void CETRADEP::cmdtodo_Click() {
                       Argumentos({Arg("num_ope", Lit(numero)), Arg("fec_ope", Lit(Fecha()))}) + QLatin1Char(',') +
                       tenedor + QLatin1Char(',') + Arg("usuario", Lit(ModUtil::DevuelvaParametro("u"))));
   ModUtil::CanceleResultados();
-  Traspase(facial.Texto(), autorizador);
+  Traspase(facial.Texto(), autorizador, 0);
 }
 
-void CETRADEP::Traspase(const QString& monto, const QString& autorizador) {
+void CETRADEP::Traspase(const QString& monto, const QString& autorizador, int titulos) {
+  BarraAvisos->FijeTextoPanel(1, QString());
   {
     const QSignalBlocker quieto(txtope_at);
     txtope_at->setText(Doce(txtope_at->text()));
@@ -203,7 +206,9 @@ void CETRADEP::Traspase(const QString& monto, const QString& autorizador) {
                        QStringLiteral("num_ope=") + Lit(txtope_at->text()) + QStringLiteral(",fec_ope=") + Lit(Fecha()) +
                            QStringLiteral(",cod_est=") + Lit(estado),
                        autorizador);
+  const QString numero = txtope_at->text().trimmed();
   Termine();
+  BarraAvisos->FijeTextoPanel(1, ControlesOrden::Resumen(TextoHecho(estado), numero, titulos));
 }
 
 void CETRADEP::Termine() {

@@ -24,6 +24,7 @@
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/db/Conexion.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -52,6 +53,7 @@ CETRAISI::CETRAISI(QWidget* padre) : QWidget(padre) {
   setWindowTitle(QStringLiteral("Traspasos Directos por Isin"));
   llamador_ = ClaseLlamador();
   ConstruyaControles();
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
   ConecteEventos();
 }
 

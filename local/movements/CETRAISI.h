@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 
 class CETRAISI : public QWidget {
@@ -36,6 +37,7 @@ class CETRAISI : public QWidget {
   QLineEdit *txtdep_com, *txtsuc_com, *txt_opebolsa, *txt_fecha, *txtindicador;
   QLineEdit *txNem_dep, *txNem_suc, *txCliente;
   plataforma::Cuadricula* TITCUPGRID;
+  plataforma::BarraEstado* BarraAvisos;  // how the last transfer ended
   QPushButton *CmdRefrescar, *CmdAceptar, *cmddevuelve, *cmdreinicia, *CmdSalir, *CmdRelleno;
 
   bool Active();

@@ -10,6 +10,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "local/movements/CEDEVTRA.h"
 #include "local/movements/CETRAISI.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
@@ -114,6 +115,7 @@ void CETRAISI::CmdAceptar_Click() {
   if (vendedor) a << Arg("IdMotivo", Motivo(cmbMotivo));
   const QString proc = vendedor ? QStringLiteral(" exec marbo..sp_CUST_tri_traspaso ")
                                 : QStringLiteral(" exec marbo..sp_CUST_tri_efectuar_traspaso ");
+  BarraAvisos->FijeTextoPanel(1, QString());
   const Respuesta r = EjecuteLlamada(proc + TraspasoDirecto::Argumentos(a));
   if (r.codigo) return DescribaErrorTraspasoDirecto(r.codigo);
   if (!r.bien) return;
@@ -121,7 +123,11 @@ void CETRAISI::CmdAceptar_Click() {
                        QStringLiteral("num_isi=") + Lit(txtcod_emi->text().trimmed()) + QStringLiteral(",cod_est=") +
                            Lit(estado),
                        autorizador);
+  const QString isin = txtcod_emi->text().trimmed();
+  const int titulos = hileras_.Cuantos();
   CambieEstado();
+  BarraAvisos->FijeTextoPanel(1, TextoHecho(estado) + QStringLiteral(": ") + QString::number(titulos) +
+                                     QStringLiteral(" título(s) del ISIN ") + isin);
 }
 
 void CETRAISI::cmddevuelve_Click() {

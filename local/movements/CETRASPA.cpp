@@ -26,6 +26,7 @@
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Activacion.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -81,6 +82,7 @@ void CETRASPA::ConstruyaControles() {
   columna->addLayout(botones);
   frmtipotraspaso->hide();
   panoperacion->hide();
+  BarraAvisos = plataforma::AgregueBarraAvisos(this);
 }
 
 QWidget* CETRASPA::ConstruyaPanel() {
@@ -452,7 +454,8 @@ bool CETRASPA::Marque() {
 }
 
 // False when the server failed without an answer: the screen keeps what the user did.
-bool CETRASPA::Traspase(bool todo) {
+// `hecho`: the server took the transfer.
+bool CETRASPA::Traspase(bool todo, bool& hecho) {
   const bool cuenta = !txtcod_cta->text().trimmed().isEmpty(), custodia = !txtnem_cus->text().trimmed().isEmpty();
   const QString cta = txtcod_cta->text().trimmed();
   ModUtil::EjecuteSql(
@@ -476,13 +479,19 @@ bool CETRASPA::Traspase(bool todo) {
   const QString saldo = Funciones_Varias::DevuelvaColumna(3);
   ModUtil::CanceleResultados();
   if (estado == 1) DescribaErrorTraspaso(codigo, saldo);
+  hecho = estado != 1;
   return true;
 }
 
 void CETRASPA::EjecuteTraspaso(bool todo) {
+  BarraAvisos->FijeTextoPanel(1, QString());
   if (!DestinoCompleto()) return;
   if (todo ? !ConfirmeTodo() : !Marque()) return;
-  if (!Traspase(todo)) return;
+  const QString numero = Numero();
+  const int titulos = todo ? 0 : hileras_.Cuantos();
+  bool hecho = false;
+  if (!Traspase(todo, hecho)) return;
+  if (hecho) BarraAvisos->FijeTextoPanel(1, ControlesOrden::Resumen(QStringLiteral("Traspaso realizado"), numero, titulos));
   txtope_at->clear();
   txtope_at->setFocus();
 }

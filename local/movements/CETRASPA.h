@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 namespace plataforma {
+class BarraEstado;
 class Cuadricula;
 }
 
@@ -41,6 +42,7 @@ class CETRASPA : public QWidget {
   QComboBox* cmbMotivo;
   plataforma::Cuadricula* TITCUPGRID;
   QPushButton *Pageup, *Pagedown, *CmdRefrescar, *CmdAceptar, *cmdtodo, *cmdreinicia, *CmdSalir, *CmdRelleno;
+  plataforma::BarraEstado* BarraAvisos;  // how the last transfer ended
 
   enum class Tipo { Ninguno, Cuentas, Custodias };
   Tipo TipoTraspaso() const { return tipo_; }
@@ -86,7 +88,7 @@ class CETRASPA : public QWidget {
   bool DestinoCompleto();
   bool ConfirmeTodo();
   bool Marque();
-  bool Traspase(bool todo);
+  bool Traspase(bool todo, bool& hecho);
   void DescribaErrorTraspaso(int codigo, const QString& saldo = {});
 
   std::unique_ptr<PanelOperacion> panel_;

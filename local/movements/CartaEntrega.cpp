@@ -261,7 +261,7 @@ void CartaEntrega::Encabezado(CorridaClasica& corrida, const QStringList& fila) 
     mercado = QStringLiteral("Mercado Primario");
   const QString moneda = Col(fila, 15) == QLatin1String("01") ? QStringLiteral("Colones") : QStringLiteral("Dolares");
   const QString raya(kAncho, QLatin1Char('_'));
-  const QString pagina = Derecha(ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")), 3);
+  const QString pagina = ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0"));
   for (const QString& linea : {
            Blancos(54) + QStringLiteral("Sistema de Custodia"),
            QStringLiteral("Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  ") +

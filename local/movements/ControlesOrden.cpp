@@ -170,6 +170,11 @@ void Avise(const QString& texto) {
   plataforma::MsgBox(texto, plataforma::vbQuestion);
 }
 
+QString Resumen(const QString& hecho, const QString& numero, int titulos) {
+  if (titulos <= 0) return hecho + QStringLiteral(": operación ") + numero + QStringLiteral(" completa");
+  return hecho + QStringLiteral(": ") + QString::number(titulos) + QStringLiteral(" título(s) de la operación ") + numero;
+}
+
 bool HayFila(const QString& sql) {
   ModUtil::EjecuteSql(sql);
   const bool hay = Funciones_Varias::HayFila();

@@ -76,6 +76,9 @@ bool PuedeAbrir(const QString& proceso, const QString& empresa, const QString& s
 
 // Beep and the box with the question icon.
 void Avise(const QString& texto);
+// What the status bar says after a movement the server took: "<hecho>: 3 título(s) de la
+// operación N", or, with no titles counted (the whole operation), "<hecho>: operación N completa".
+QString Resumen(const QString& hecho, const QString& numero, int titulos);
 bool HayFila(const QString& sql);
 void Desmarque(QRadioButton* opcion);
 void Centre(QWidget* pantalla);

@@ -85,10 +85,13 @@ void Desmarque(plataforma::Cuadricula& grilla) {
     if (grilla.Texto(f, 0) == QLatin1String("1")) grilla.FijeTexto(f, 0, QStringLiteral("0"));
 }
 
-bool HayMarcadas(const plataforma::Cuadricula& grilla) {
+int CuentaMarcadas(const plataforma::Cuadricula& grilla) {
+  int n = 0;
   for (int f = 0; f < grilla.CantidadFilas(); ++f)
-    if (grilla.Texto(f, 0) == QLatin1String("1")) return true;
-  return false;
+    if (grilla.Texto(f, 0) == QLatin1String("1")) ++n;
+  return n;
 }
+
+bool HayMarcadas(const plataforma::Cuadricula& grilla) { return CuentaMarcadas(grilla) > 0; }
 
 }  // namespace FilaTenencia

@@ -27,5 +27,6 @@ QString Agregue(std::vector<std::vector<std::string>>& lote, Orden orden, bool d
 // Sets every mark that holds 1 back to 0.
 void Desmarque(plataforma::Cuadricula& grilla);
 bool HayMarcadas(const plataforma::Cuadricula& grilla);
+int CuentaMarcadas(const plataforma::Cuadricula& grilla);
 
 }  // namespace FilaTenencia

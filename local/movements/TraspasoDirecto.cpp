@@ -113,6 +113,12 @@ Llamador ClaseLlamador() {
   return Llamador::Otro;
 }
 
+QString TextoHecho(const QString& estado) {
+  if (estado == QLatin1String("300")) return QStringLiteral("Traspaso directo presentado");
+  if (estado == QLatin1String("305")) return QStringLiteral("Traspaso directo aceptado");
+  return QStringLiteral("Traspaso directo realizado");
+}
+
 QString TextoCodigo(int codigo) { return Codigos().Texto(codigo); }
 
 void DescribaErrorTraspasoDirecto(int codigo) { Codigos().Muestre(codigo); }

@@ -28,6 +28,9 @@ Llamador ClaseLlamador();
 
 // The message of a return code.
 QString TextoCodigo(int codigo);
+// What a transfer the server took in state `estado` did, for the status bar: "Traspaso directo
+// presentado" (300), "Traspaso directo aceptado" (305), else "Traspaso directo realizado".
+QString TextoHecho(const QString& estado);
 void DescribaErrorTraspasoDirecto(int codigo);
 
 // The opening of both screens: the process schedule, the caller (a participant's company and

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 namespace plataforma {
@@ -28,6 +29,12 @@ QString CarpetaDatos() {
   if (const QString v = VariableEntorno("VORTA_DATA_DIR"); !v.isEmpty()) return v;
   if (const QString v = VariableEntorno("XDG_DATA_HOME"); !v.isEmpty()) return v + "/vorta";
   return Casa() + "/.local/share/vorta";
+}
+
+QString CarpetaDocumentos() {
+  QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (carpeta.isEmpty()) carpeta = Casa() + QStringLiteral("/Documents");
+  return QDir().mkpath(carpeta) ? carpeta : Casa();
 }
 
 QString RutaArchivoConfiguracion(const QString& archivo) {

@@ -19,6 +19,10 @@ QString CarpetaTemporal();
 // ~/.local/share/vorta.
 QString CarpetaDatos();
 
+// The user's documents folder (the desktop's choice, else ~/Documents), created when missing;
+// the home folder when it cannot be created.
+QString CarpetaDocumentos();
+
 // A settings file named without a folder is looked up in the configuration folder.
 QString RutaArchivoConfiguracion(const QString& archivo);
 

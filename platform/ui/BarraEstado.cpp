@@ -1,6 +1,9 @@
 #include "platform/ui/BarraEstado.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace plataforma {
 
@@ -31,6 +34,17 @@ QString BarraEstado::TextoPanel(int panel) const {
 
 void BarraEstado::FijeTextoPanel(int panel, const QString& texto) {
   if (QLabel* etiqueta = Panel(panel)) etiqueta->setText(texto);
+}
+
+BarraEstado* AgregueBarraAvisos(QWidget* ventana) {
+  auto* barra = new BarraEstado(1, ventana);
+  barra->setObjectName(QStringLiteral("BarraEstado"));
+  barra->setSizeGripEnabled(false);
+  if (auto* columna = qobject_cast<QBoxLayout*>(ventana->layout()))
+    columna->addWidget(barra);
+  else if (auto* rejilla = qobject_cast<QGridLayout*>(ventana->layout()))
+    rejilla->addWidget(barra, rejilla->rowCount(), 0, 1, std::max(1, rejilla->columnCount()));
+  return barra;
 }
 
 }  // namespace plataforma

@@ -23,4 +23,8 @@ class BarraEstado : public QStatusBar {
   std::vector<QLabel*> paneles_;
 };
 
+// A one-panel bar named "BarraEstado" added at the foot of the window's own layout (a column, or
+// a new last row of a grid), where the window tells how its last job ended.
+BarraEstado* AgregueBarraAvisos(QWidget* ventana);
+
 }  // namespace plataforma

@@ -1,5 +1,6 @@
 #include "platform/ui/CajaMascara.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 namespace plataforma {
@@ -55,6 +56,16 @@ void CajaMascara::focusInEvent(QFocusEvent* evento) {
 void CajaMascara::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   if (Formatea()) Muestre(formato_.Muestre(valor_));
+}
+
+// Typing into an empty masked box starts at its first position, wherever the click left the
+// cursor: a date typed after a click in the middle would otherwise lose its first digits.
+void CajaMascara::keyPressEvent(QKeyEvent* evento) {
+  const QString texto = evento->text();
+  if (!mascara_.isEmpty() && !texto.isEmpty() && texto.at(0).isPrint() && TextoSinMascara().isEmpty() &&
+      !hasSelectedText())
+    setCursorPosition(0);
+  QLineEdit::keyPressEvent(evento);
 }
 
 void CajaMascara::FijeMascara(const QString& mascara) {

@@ -38,6 +38,7 @@ class CajaMascara : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   bool Formatea() const { return mascara_.isEmpty() && !formato_.EsVacio(); }

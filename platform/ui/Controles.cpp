@@ -1,11 +1,17 @@
 #include "platform/ui/Controles.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+
+#include "platform/ui/Mensajes.h"
 
 namespace plataforma {
 namespace {
@@ -24,7 +30,51 @@ class DelegadoExtension : public QStyledItemDelegate {
   }
 };
 
+// Ctrl+Tab is a tab in the text, before any shortcut of the window takes it.
+class TabuladorComentario : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() != Qt::Key_Tab || tecla->modifiers() != Qt::ControlModifier) return false;
+    evento->accept();
+    if (tipo == QEvent::KeyPress) static_cast<QPlainTextEdit*>(objeto)->insertPlainText(QStringLiteral("\t"));
+    return true;
+  }
+};
+
 }  // namespace
+
+bool FijeLargoMaximo(QWidget* control, int largo) {
+  if (auto* caja = qobject_cast<QLineEdit*>(control)) {
+    caja->setMaxLength(largo);
+    return true;
+  }
+  auto* texto = qobject_cast<QPlainTextEdit*>(control);
+  if (!texto) return false;
+  // The characters just typed or pasted past the limit are taken back where they went in.
+  QObject::connect(texto->document(), &QTextDocument::contentsChange, texto,
+                   [texto, largo](int posicion, int, int agregados) {
+                     const int sobran = texto->document()->characterCount() - 1 - largo;
+                     if (sobran <= 0 || agregados <= 0) return;
+                     QTextCursor cursor(texto->document());
+                     const int quitar = std::min(sobran, agregados);
+                     cursor.setPosition(posicion + agregados - quitar);
+                     cursor.setPosition(posicion + agregados, QTextCursor::KeepAnchor);
+                     cursor.removeSelectedText();
+                     Beep();
+                   });
+  return true;
+}
+
+void FijeCajaComentario(QPlainTextEdit* caja) {
+  caja->setTabChangesFocus(true);
+  caja->installEventFilter(new TabuladorComentario(caja));
+}
 
 void FijeCajaClave(QLineEdit* caja) {
   caja->setEchoMode(QLineEdit::Password);

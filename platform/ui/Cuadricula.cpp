@@ -298,6 +298,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       Cuadricula* c = cuadricula_;
       const QPersistentModelIndex celda(indice);
       InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
+      c->editor_ = qobject_cast<QLineEdit*>(editor);
     }
     return editor;
   }
@@ -568,16 +569,19 @@ void Cuadricula::ActiveCelda(int fila, int columna) {
 
 QString Cuadricula::TextoEnEdicion() const {
   if (!EnEdicion()) return Texto(FilaActual(), ColumnaActual());
-  const auto* editor = viewport()->findChild<QLineEdit*>();
-  return editor ? editor->text() : QString();
+  return editor_ ? editor_->text() : QString();
 }
 
 void Cuadricula::TermineEdicion() {
-  if (!EnEdicion()) return;
-  if (auto* editor = viewport()->findChild<QLineEdit*>()) {
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
+  if (!EnEdicion() || !editor_) return;
+  QLineEdit* editor = editor_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+  if (editor == editor_) editor_ = nullptr;
+  QTableView::closeEditor(editor, pista);
 }
 
 void Cuadricula::SeleccioneFilas(int desde, int hasta) {

@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QStringList>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <cstdint>
 #include <optional>
@@ -201,6 +203,7 @@ class Cuadricula : public QTableView {
   QSize sizeHint() const override;
   bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
 
  private:
   friend class DelegadoCuadricula;
@@ -221,6 +224,9 @@ class Cuadricula : public QTableView {
   bool movidaDelUsuario_ = false;
   bool usuarioPendiente_ = false;  // the user's move being finished
   QMetaObject::Connection foco_;
+  // The cell editor open now. One closed stays a child of the viewport until the event loop
+  // deletes it, and is no longer the view's.
+  QPointer<QLineEdit> editor_;
 };
 
 }  // namespace plataforma

@@ -164,6 +164,8 @@ insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entida
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('DEPAL', 'DEPAL', 'DEPOSITARIA DEL ALTIPLANO S.A.', 'OFICINA PRINCIPAL', 'DEP', '201', 'A')
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('BCNAL', 'BCNAL', 'BANCO NACIONAL DE KASTELIA', 'OFICINA CENTRAL', 'BAN', '202', 'A')
 insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('RUZAD', 'RUZAD', 'FIDEICOMISO DE GARANTIAS RUZAD', 'ADMINISTRACION', 'FID', '301', 'A')
+-- The issuer sells its own primary-market operations: it is registered as a depositant too.
+insert into marbo..CEDEPOSI (nem_dep, nem_suc, nom_dep, nom_suc, tip_dep, entidad, estado) values ('FENIX', 'FENIX', 'COMPAÑIA FENIX S.A.', 'OFICINA PRINCIPAL', 'EMI', '401', 'A')
 
 -- Shareholders and investors: the holders of the clients' accounts.
 insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('010', '100007649', null, 'A000000001', 'ROJAS UGALDE JOSE', 'PUERTO NORTE, AVENIDA 2, CALLE 3', '1001-1000', '2001-0037', '2003-0053', null, null, '8001-0071', null, 'KT', 'ROJAS', 'UGALDE', 'JOSE', 'A', '20200207', 0, null, null, '19510202')

@@ -130,7 +130,6 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CEBOROPE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CEBOLPUE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CEREVERS')
-insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CEAPRENT')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'REPORCTA')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'CRCONOPE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEDIR', 'REMANGAR')

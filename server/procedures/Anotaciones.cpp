@@ -9,6 +9,7 @@
 
 #include "server/procedures/Bitacora.h"
 #include "server/Servidor.h"
+#include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
 namespace {
@@ -89,7 +90,7 @@ void Termine(ContextoProc& c, const char* mensaje) {
 bool VersionVigente(ContextoProc& c, const std::string& tabla, const std::string& llave) {
   if (c.Arg("@timestamp").Timestamp().value_or(0) == 0) return true;
   if (Existe(c, tabla + llave + " and timestamp = @timestamp")) return true;
-  Rechace(c, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+  RechaceVersionVencida(c);
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
 namespace {
@@ -182,7 +183,7 @@ void Cambio(ContextoProc& c) {
       clase == Clase::Efectivo ? "custodia..INT_TRANS_EFECTIVO" : "custodia..INT_TRANS_VALORES";
   if (!Vigente(c, "@timestamp0", "custodia..INT_INSTRUCCION") || !Vigente(c, "@timestamp1", trans) ||
       (clase != Clase::Efectivo && !Vigente(c, "@timestamp2", Internas(clase))))
-    return Falle(c, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+    return RechaceVersionVencida(c);
   const std::string n = c.Arg("@instruccion").Texto();
   if (!c.Ejecute("begin tran")) return;
   bool bien = c.Ejecute(

@@ -11,6 +11,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
 namespace {
@@ -104,7 +105,7 @@ bool Vigente(ContextoProc& c, const std::string& tabla, const std::string& condi
   }
   if (!HayVersion(c)) return true;
   if (!Existe(c, "select count(*) from custodia.." + tabla + " where " + condicion + " and timestamp = @timestamp", ok)) {
-    if (ok) Rechace(c, "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+    if (ok) RechaceVersionVencida(c);
     return false;
   }
   return true;
@@ -420,8 +421,12 @@ void BajaTitulo(ContextoProc& c) {
   if (!Existe(c, "select count(*) from custodia..INT_TMP_TITULO where " + titulo, ok))
     return ok ? Niegue(c, "El título no existe; pudo haber sido eliminado por otro usuario.") : void();
   if (HayVersion(c) &&
-      !Existe(c, "select count(*) from custodia..INT_TMP_TITULO where " + titulo + " and timestamp = @timestamp", ok))
-    return ok ? Niegue(c, "El título fue modificado por otro usuario. Consúltelo de nuevo.") : void();
+      !Existe(c, "select count(*) from custodia..INT_TMP_TITULO where " + titulo + " and timestamp = @timestamp", ok)) {
+    if (!ok) return;
+    const char* texto = "El título fue modificado por otro usuario. Consúltelo de nuevo.";
+    RechaceVersionVencida(c, texto);
+    return Responda(c, "1", texto);
+  }
   auto monto = c.Consulte("select monto from custodia..INT_TMP_TITULO where " + titulo);
   if (!monto.ok) return;
   c.FijeVariable("@t_monto", Valor{false, monto.Valor(0, 0), Valor::Clase::Decimal});

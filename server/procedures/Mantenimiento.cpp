@@ -9,6 +9,7 @@
 #include "server/dialect/Lexico.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CatalogoTablas.h"
+#include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
 
@@ -151,7 +152,7 @@ class Mantenimiento {
     auto vigente = c_.Consulte("select count(*) from " + Tabla() + Condicion());
     if (!vigente.ok) return false;
     if (vigente.Valor(0, 0) == "0") {
-      return Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+      return FalleVersion();
     }
     return true;
   }
@@ -175,7 +176,7 @@ class Mantenimiento {
     auto r = c_.Consulte(sql);
     if (!r.ok) return false;
     if (r.filasAfectadas == 0) {  // changed between the check and the write
-      return Falle("El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+      return FalleVersion();
     }
     return true;
   }
@@ -193,6 +194,11 @@ class Mantenimiento {
     if (!EscribaBitacora(c_, e)) return false;
     c_.Devuelva({"resultado", "mensaje"}, {{"0", mensaje}});
     return true;
+  }
+
+  bool FalleVersion() {
+    RechaceVersionVencida(c_);
+    return false;
   }
 
   bool Falle(const std::string& texto) {

@@ -10,6 +10,7 @@
 #include "intl/assignment/CIPRAGROPE.h"
 #include "picklists/CICDDISEST.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
 #include "intl/assignment/tests/RespuestasVenta.h"
 #include "testing/ImpresionQt.h"
@@ -148,11 +149,16 @@ TEST_F(OperacionAVenta_, ABookingCountsOnlyWhenTheCallWentThrough) {
   for (auto& k : casos) {
     SCOPED_TRACE(k.nombre);
     auto d = Cargada();
+    int recargas = 0;
+    d->alAsignar = [&recargas] { ++recargas; };  // the sale behind shows it at once
     d->coCliente->setCurrentIndex(1);
     d->txFacial->FijeTexto("1250.25");
     const std::size_t cajas = mensajes.Cajas().size();
     conexion->Encole(k.respuesta);
     d->Menu_ButtonClick("Confirmar");
+    EXPECT_EQ(recargas, k.booked ? 1 : 0);
+    EXPECT_EQ(d->BarraAvisos->TextoPanel(1),
+              k.booked ? "Operación 000000000045 asignada a la venta 000260001150 por 1250.25" : "");
     EXPECT_EQ(conexion->UltimoLote(), kAsigna);
     EXPECT_EQ(mensajes.Cajas().size(), cajas + k.cajas);
     EXPECT_EQ(d->txOperacion->text(), k.booked ? "" : "000000000045");

@@ -541,6 +541,33 @@ TEST_F(PantallaInstrucciones, CustodioEscritoSeRechaza) {
   EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"Código de custodio incorrecto", "Código de custodio incorrecto"}));
 }
 
+// An account or deposit currency left empty (its list opened and closed, the focus passing
+// through) says nothing; a code typed that names no item is refused as before.
+TEST_F(PantallaInstrucciones, CuentaYMonedaVaciasNoSeRevisanAlSalir) {
+  auto p = Abra(kOperador);
+  Muestre(*p);
+  p->CAMPOS.modo = "I";
+  for (QComboBox* combo : {p->coNum_cuenta, p->coINGCod_mon}) {
+    SCOPED_TRACE(combo->objectName().toStdString());
+    combo->setEnabled(true);
+    plataforma::ElijaIndice(combo, -1);
+    combo->setEditText(QString());
+    const std::size_t antes = mensajes.Textos().size();
+    combo->setFocus(Qt::OtherFocusReason);
+    p->Instrucciones->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p->Instrucciones));
+    EXPECT_EQ(mensajes.Textos().size(), antes);
+    combo->setFocus(Qt::OtherFocusReason);
+    combo->setEditText(QStringLiteral("ZZ"));
+    p->Instrucciones->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(combo));  // refused: the focus stays
+    combo->setEditText(QString());
+    p->Instrucciones->setFocus(Qt::TabFocusReason);
+  }
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{"Número de cuenta incorrecto", "Código de moneda incorrecto"}));
+  EXPECT_TRUE(LotesNuevos().empty());
+}
+
 // Several issues for an ISIN go to the list in fixed columns; one fills the boxes at once.
 TEST_F(PantallaInstrucciones, EmisionesPorIsin) {
   auto p = Abra(kCorredor);

@@ -62,6 +62,24 @@ TEST(ImportacionClearstream, SentenciaDeCadaLinea) {
   for (const auto& k : casos) EXPECT_EQ(Sentencia(k.linea), k.sentencia) << k.linea.toStdString();
 }
 
+// A line that cannot be read says why, for the closing box.
+TEST(ImportacionClearstream, MotivoDeLaLineaIlegible) {
+  const struct {
+    QString linea;
+    const char* motivo;
+  } casos[] = {
+      {QStringLiteral("RAP,a,b,c,71235"), "faltan campos"},
+      {Linea("RAP", "abc", "2"), "el nominal no es un número"},
+      {Linea("RAP", "1", "x"), "el monto negociado no es un número"},
+      {Linea("RAP", "1", "2", "32/12/2026"), "fecha de cierre incorrecta"},
+  };
+  for (const auto& k : casos) {
+    QString motivo;
+    EXPECT_TRUE(Sentencia(k.linea, &motivo).isEmpty()) << k.linea.toStdString();
+    EXPECT_EQ(motivo, QString::fromUtf8(k.motivo)) << k.linea.toStdString();
+  }
+}
+
 // A quoted nominal of two or three thousands groups shifts the fields after it.
 TEST(ImportacionClearstream, NominalEntreComillas) {
   QStringList c;
@@ -147,7 +165,9 @@ TEST_F(Archivo, LineasAlmacenadasYRechazadas) {
                                                          Esperada("51", "7", "8").toStdString()}));
   ASSERT_FALSE(mensajes.Cajas().empty());
   EXPECT_EQ(mensajes.Cajas().back().texto,
-            QStringLiteral("Importación realizada: 2 línea(s) almacenada(s), 2 rechazada(s)"));
+            QStringLiteral("Importación realizada: 2 línea(s) almacenada(s), 2 rechazada(s)\n"
+                           "Línea 3: el nominal no es un número\n"
+                           "Línea 4: rechazada por el servidor"));
   EXPECT_EQ(mensajes.Cajas().back().estilo, plataforma::vbExclamation);
 
   // All stored: the success box.

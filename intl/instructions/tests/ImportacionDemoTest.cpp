@@ -185,4 +185,31 @@ TEST_F(ImpresionEImportacionDemo, ImportaAceptaYGraba) {
   EXPECT_FALSE(gImportadaAceptada);
 }
 
+// A line whose account is the broker's at its second custodian: the custodian is chosen first,
+// so the account is found and the sale tab filled, with no box.
+TEST_F(ImpresionEImportacionDemo, LineaDeCuentaEnOtroCustodio) {
+  CIMAINSTRU* p = IngreseYAbra(QStringLiteral("corredor"));
+  ASSERT_NE(p, nullptr);
+  ModUtil::EjecuteSql(QStringLiteral("insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, "
+                                     "FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values "
+                                     "('41', 'NY55910', 'CPT0004455', '20261218', '20261214', 'USTESU016290', "
+                                     "30000, 29950, 'I')"));
+  ModUtil::CanceleResultados();
+  modales_.Guione(QStringLiteral("CIINSTRU"), [](QDialog& d) {
+    auto& lista = static_cast<CIINSTRU&>(d);
+    for (int f = 0; f < lista.tabla->CantidadFilas(); ++f)
+      if (lista.tabla->Texto(f, 1).trimmed() == "NY55910") lista.tabla->FijeFilaActual(f, 0);
+    emit lista.Toolbar1->BotonPulsado(QStringLiteral("aceptar"));
+    return lista.result();
+  });
+  const std::size_t cajas = mensajes_.Textos().size();
+  Tecla(*p, "importar");
+  EXPECT_EQ(mensajes_.Textos().size(), cajas) << mensajes_.Textos().back().toStdString();
+  EXPECT_EQ(p->txCod_custodio->text().trimmed(), "2");
+  EXPECT_EQ(p->txNum_cuenta->text().trimmed(), "NY55910");
+  EXPECT_EQ(p->TipoInstruccion, "41");
+  EXPECT_EQ(p->COM.Contraparte->text(), "CPT0004455");
+  EXPECT_EQ(p->COM.Isin->text(), "USTESU016290");
+}
+
 }  // namespace

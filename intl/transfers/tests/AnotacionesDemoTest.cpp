@@ -23,6 +23,7 @@
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
@@ -164,6 +165,44 @@ TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
   EXPECT_EQ(monto, "4000.00");
   EXPECT_EQ(Valor("select facial_anotado from custodia..INT_CUSTODIA where operacion='202600001201'"), "16000.00");
   EXPECT_EQ(mensajes_.Cajas().size(), cajas + 1);
+}
+
+// Two windows change the same annotation: the second save is refused in a sentence, and a note
+// longer than its column is refused as it is typed, never cut when saved.
+TEST_F(AnotacionesDemo, DosVentanasGrabanLaMismaAnotacion) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* primera = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
+  auto* segunda = AbraDelMenu<CIMAANOT>("mnuCIMAANOT");
+  ASSERT_TRUE(primera && segunda);
+  for (CIMAANOT* a : {primera, segunda}) {
+    a->Anotaciones->FijeFilaActual(Fila(*a->Anotaciones, 0, QStringLiteral("1")), 0);
+    Pulse(a->BarraMenu, "modificar");
+    ASSERT_EQ(a->Pantalla.modo, "M");
+  }
+  primera->txComentario->insert(QString(300, QLatin1Char('x')));  // as typed or pasted
+  EXPECT_EQ(primera->txComentario->text().size(), 255);
+  Pulse(primera->BarraMenu, "grabar");
+  EXPECT_EQ(primera->Pantalla.modo, "X");
+  EXPECT_EQ(Valor("select datalength(comentario) from custodia..INT_ANOTACION where anotacion=1"), "255");
+  const std::size_t cajas = mensajes_.Cajas().size();
+  segunda->txComentario->setText(QStringLiteral("OTRA NOTA"));
+  Pulse(segunda->BarraMenu, "grabar");
+  ASSERT_GT(mensajes_.Cajas().size(), cajas);
+  EXPECT_EQ(mensajes_.Cajas()[cajas].texto, "Error: 532\nEl registro fue modificado por otro usuario; vuelva a leerlo");
+  EXPECT_EQ(segunda->Pantalla.modo, "M");
+  EXPECT_EQ(Valor("select datalength(comentario) from custodia..INT_ANOTACION where anotacion=1"), "255");
+
+  // Its child window closed as the close box or Ctrl+F4 does: asked first, No keeps it.
+  auto* hija = qobject_cast<QMdiSubWindow*>(segunda->parentWidget());
+  ASSERT_NE(hija, nullptr);
+  const std::size_t preguntas = mensajes_.Cajas().size();
+  mensajes_.Responda(plataforma::vbNo);
+  EXPECT_FALSE(hija->close());
+  ASSERT_EQ(mensajes_.Cajas().size(), preguntas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "Perderá los cambios realizados, ¿desea abandonar este programa?");
+  EXPECT_EQ(segunda->txComentario->text(), "OTRA NOTA");
+  mensajes_.Responda(plataforma::vbYes);
+  EXPECT_TRUE(hija->close());
 }
 
 }  // namespace

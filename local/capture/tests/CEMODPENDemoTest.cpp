@@ -13,6 +13,7 @@
 #include "foundation/ModUtil_Transacciones.h"
 #include "local/capture/CEDENOMI.h"
 #include "local/capture/CEMODPEN.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
@@ -99,6 +100,45 @@ TEST_F(PendientesDemo, NuevaOperacionConDosLineas) {
   // The next one draws the following number.
   p->opOtra->click();
   EXPECT_EQ(p->txtNum_Operacion->text(), "202601210200");
+}
+
+// The issuer records its own pending operation: it sells, a broker buys.
+TEST_F(PendientesDemo, EmisorRegistraSuOperacion) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("emisor"));
+  ASSERT_NE(p, nullptr);
+  p->opOtra->click();
+  const QString numero = p->txtNum_Operacion->text();
+  p->txtNm_Emisor->setText("FENIX");
+  p->txtNm_Instru->setText("BFEN");
+  Salga(p->txtNm_Instru);
+  p->txtVal_Facial->setText("10000");
+  Salga(p->txtVal_Facial);
+  for (auto* c : {p->txtDep_Vendedor, p->txtSuc_Venta}) {
+    c->setText("FENIX");
+    Salga(c);
+  }
+  for (auto* c : {p->txtDep_Compra, p->txtSuc_Compra}) {
+    c->setText("ALDEB");
+    Salga(c);
+  }
+  // What the bond asks besides: its dates and its guarantor.
+  p->mskfec_emi->FijeTexto("22082026");
+  p->mskFec_Venc->FijeTexto("01092029");
+  p->mskFec_Int->FijeTexto("04112026");
+  p->txtNm_Aval->setText("BCNAL");
+  modales_.Guione("CEDENOMI", [](QDialog& d) {
+    auto& n = dynamic_cast<CEDENOMI&>(d);
+    n.bene->Limpie();
+    n.bene->AgregueFila({"1", "10000", "CUSLI", "CUSLI", "000112"});
+    n.Cmdacepta_Click();
+    return n.result();
+  });
+  p->CmdAceptar_Click();
+  EXPECT_EQ(Cajas(), std::vector<QString>{});
+  EXPECT_EQ(Valor("select pue_ven + '/' + nem_emi + '/' + convert(varchar, sal_pen) from marbo..CEOPENDI where "
+                  "num_ope = '" + numero + "'"),
+            "FENIX/FENIX/10000.00");
+  EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '" + numero + "'"), "1");
 }
 
 TEST_F(PendientesDemo, CorredorNoCargaOperacionesDeOtroVendedor) {

@@ -44,7 +44,7 @@ const QStringList kEsperado = {
     "                                                      Sistema de Custodia",
     "Sentoria S.A.              D E T A L L E   D E   T I T U L O S   D I G I T A D O S                  Fecha  : 14/12/2026",
     "                                                  DEPOSITARIA DEL ALTIPLANO S.A.                              Hora   :  6:41:35 PM",
-    "                                                                                                              Página :   1",
+    "                                                                                                              Página : 1",
     "__________________________________________________________________________________________________________________________________",
     "Número Oper.  Título Número  Amort. Número  Cupón Número  Fecha Venc.    Valor  Facial  IE  Entr. Depo.  Destino  Mercado  Extrav.",
     "__________________________________________________________________________________________________________________________________",
@@ -134,7 +134,7 @@ TEST_F(ReporteDigitados, LargoDePagina) {
   p_->GenereReporte(QStringLiteral("IMPRESORA"));
   ASSERT_GE(impresora_.lineas.size(), 98);
   EXPECT_EQ(impresora_.lineas[90], kEsperado[0]);
-  EXPECT_EQ(impresora_.lineas[93], QString(110, ' ') + "Página :   2");
+  EXPECT_EQ(impresora_.lineas[93], QString(110, ' ') + "Página : 2");
   impresora_.lineas.clear();
   impresora_.saltos = 0;
   EncoleCorrida(Filas(50, Fixture()[0]));

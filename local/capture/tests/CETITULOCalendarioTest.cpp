@@ -400,9 +400,14 @@ TEST_F(CalendarioTitulos, TeclasPorColumna) {
   conexion_->EncoleFilas({"c"}, {{"BPER"}});
   p.CambioPendiente = 0;
   int tecla = '1';
+  const std::size_t cajas = mensajes_.Cajas().size();
   p.TeclaCelda(p.PRINCIPAL, 0, tecla);
   EXPECT_EQ(tecla, 0);
   EXPECT_EQ(p.CambioPendiente, 0);
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);  // the user is told why the key went nowhere
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            " No puede digitar títulos en esta operación, ya que son generados automáticamente");
+  EXPECT_EQ(mensajes_.Cajas().back().titulo, "Sentoria");
 }
 
 // Enter adds a coupon row after a complete one dated before the title's maturity, and an

@@ -12,6 +12,7 @@
 #include "local/capture/CETITULO.h"
 #include "local/capture/GlobalesTitulos.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
@@ -269,6 +270,7 @@ TEST_F(GrabarTitulos, TituloConUnCupon) {
   EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kTitDig), "000000507103");
   EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kIndExe), "S");
   EXPECT_EQ(p.PRINCIPAL->Texto(2, CETITULO::kConse), "3");
+  EXPECT_EQ(p.BarraAvisos->TextoPanel(1), "Título 000000507103 grabado con 1 cupón(es) y 0 amortización(es)");
   EXPECT_EQ(p.PRINCIPAL->FilaActual(), 3);
   ASSERT_EQ(p.CUPON->CantidadFilas(), 1);
   EXPECT_EQ(Fila(p.CUPON, 0), (std::vector<QString>{"", "", "", "S"}));
@@ -364,6 +366,7 @@ TEST_F(GrabarTitulos, DuplicadoYErrorDeshacenTodo) {
   EXPECT_EQ(q.PRINCIPAL->Texto(2, CETITULO::kIndExe), "");  // the grid changes only once committed
   EXPECT_EQ(q.PRINCIPAL->FilaActual(), 2);
   EXPECT_EQ(q.CUPON->CantidadFilas(), 1);
+  EXPECT_EQ(q.BarraAvisos->TextoPanel(1), "");  // nothing was saved
 }
 
 // Each statement of the save failing, at once or after its first result (the coupons' call
@@ -595,6 +598,11 @@ TEST_F(PantallaTitulos, TitulosGeneradosDeshabilitanBorraTodo) {
   p.NUM_MOV->setText("202601207100");
   Salga(p.NUM_MOV);
   EXPECT_FALSE(p.BORRA_TODO->isEnabled());
+  Nuevos();
+  p.CmdAceptar_Click();  // says why nothing is saved, and sends nothing
+  EXPECT_EQ(Textos(), std::vector<QString>{
+                          " No puede digitar títulos en esta operación, ya que son generados automáticamente"});
+  EXPECT_TRUE(Nuevos().empty());
   p.LimpiePantalla();
   EXPECT_TRUE(p.BORRA_TODO->isEnabled());
 }

@@ -137,8 +137,8 @@ TEST_F(Aceptacion, CascadaDeGrillas) {
   p->CargueTitulos();
   conexion_->EncoleFilas({"cuenta", "monto"}, {{"000112", "5000.00"}});
   p->CargueCuentas();
-  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kOperaciones, "exec marbo..sp_CUST_CargaTitulo_TID 202601207601",
-                                                "exec marbo..sp_CUST_CargaCtaTitulo_TID 202601207601,000000760101,001"}));
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{kOperaciones, "exec marbo..sp_CUST_CargaTitulo_TID '202601207601'",
+                                                "exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207601','000000760101','001'"}));
   EXPECT_EQ(Cuentas(), "000112=5000.00;");
   EXPECT_EQ(p->txtTotal->text(), "5,000.00");
   conexion_->EncoleFilas(kColTitulos, {});
@@ -223,7 +223,7 @@ TEST_F(Aceptacion, SumaEnCursoContraElValorFacial) {
 // left; "Borra todo" reloads it.
 TEST_F(Aceptacion, BorraLineaYBorraTodo) {
   Cargue("1", "5000.00", {{"000112", "3000.00"}, {"000240", "2000.00"}});
-  const std::string recarga = "exec marbo..sp_CUST_CargaCtaTitulo_TID 202601207601,000000760101,001";
+  const std::string recarga = "exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207601','000000760101','001'";
   p->OBSERVGRID->FijeFilaActual(1, 1);
   p->CmdBolin->click();
   EXPECT_EQ(Cuentas(), "000112=3000.00;");
@@ -396,7 +396,7 @@ TEST_F(Aceptacion, CartaDeLaOperacion) {
   p->cmdVisualizar->click();
   const auto lotes = Nuevos();
   ASSERT_FALSE(lotes.empty());
-  EXPECT_EQ(lotes.back(), "execute marbo..sp_Entregas_TID 202601207601");
+  EXPECT_EQ(lotes.back(), "execute marbo..sp_Entregas_TID '202601207601'");
   EXPECT_EQ(Cajas(), std::vector<std::string>{"VORTA|16|No existen titulos pendientes de Entrega, favor verifique"});
 }
 
@@ -417,7 +417,7 @@ TEST_F(Aceptacion, CartaPorDepositanteSecundarioYSinMarcas) {
   conexion_->EncoleFilas({"f", "h"}, {{"14/12/2026", "Dec 14 2026  6:41:35:123PM"}});
   conexion_->EncoleFilas(std::vector<std::string>(32, "c"), {fila});
   p->cmdImpresora->click();
-  EXPECT_EQ(Nuevos().back(), "execute marbo..sp_Entregas_TID 202601207601");
+  EXPECT_EQ(Nuevos().back(), "execute marbo..sp_Entregas_TID '202601207601'");
   ASSERT_GT(impresora.lineas.size(), 6);
   EXPECT_TRUE(impresora.lineas[2].contains("Depositante : COMPAÑIA FENIX S.A., Sucursal : BOREA"))
       << impresora.lineas[2].toStdString();

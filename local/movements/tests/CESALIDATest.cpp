@@ -12,6 +12,7 @@
 
 #include "EntornoOrdenes.h"
 #include "local/movements/CESALIDA.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 
@@ -217,6 +218,7 @@ TEST_F(PantallaSalida, SalidaVoluntariaAutorizadaYAuditada) {
 TEST_F(PantallaSalida, RechazoOFalloSinBitacora) {
   CESALIDA* p = PidaSalida({"1", "117", "0"});
   EXPECT_EQ(UltimaCaja(), "No se puede realizar salidas de macros, favor verifique");
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "");  // a refused exit is no success
   EXPECT_EQ(Lotes().back().rfind(" exec marbo..sp_CUST_marca_salida ", 0), 0u);
   EXPECT_EQ(p->txtope_at->text(), "");
   p = PidaSalida({});
@@ -243,6 +245,13 @@ TEST_F(PantallaSalida, SalidaDeTodaLaOperacion) {
                               "values ('VORTA','CESALIDA',getdate(),substring(convert(char(8),getdate(),108),1,2)+"
                               "substring(convert(char(8),getdate(),108),4,2)+substring(convert(char(8),getdate(),108),"
                               "7,2),'ALDEB','CORREDOR','num_ope=000000007707,fec_ope=20260115,autoriza=GERENTEP')"}));
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "Salida registrada: operación 000000007707 completa");
+}
+
+// The marked title's exit, taken by the server, is said in the window's status bar.
+TEST_F(PantallaSalida, SalidaTomadaSeDiceEnLaBarra) {
+  CESALIDA* p = PidaSalida({"0", "0", "0"});
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "Salida registrada: 1 título(s) de la operación 000000007707");
 }
 
 // The exchange authorises: the marked rows or the whole operation with its date indicator.

@@ -13,6 +13,7 @@
 
 #include "EntornoOrdenes.h"
 #include "local/movements/CETRASPA.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 
 namespace {
@@ -215,6 +216,8 @@ TEST_F(PantallaTraspaso, PaginaExactaSinBotonesConSusLlaves) {
                                        "@cod_cta = '000', @cod_sub = '112', @nem_cus = null, @sub_cus = null") +
                                   ", @IdMotivo = 01"}));
   EXPECT_EQ(p->txtope_at->text(), "");
+  // The window says what moved.
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "Traspaso realizado: 1 título(s) de la operación 000000007701");
 }
 
 // The account, custody and sub-custody checks, each with its statement and its box.
@@ -362,6 +365,7 @@ TEST_F(PantallaTraspaso, CadaCodigoConSuTexto) {
     EXPECT_EQ(Cajas().back(), "QUADRIS SENTORIA S.A.|" + QString::fromUtf8(k.texto));
     EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbQuestion);
     EXPECT_EQ(p->txtope_at->text(), "");
+    EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "");  // a refusal is no success
   }
 }
 
@@ -402,6 +406,7 @@ TEST_F(PantallaTraspaso, OperacionCompleta) {
   EXPECT_EQ(Desde(m), Textos{Traspaso("sp_CUST_traspaso_cta_todo",
                                       "@cod_cta = '000', @cod_sub = '112', @nem_cus = null, @sub_cus = null") +
                              ", @IdMotivo = 01"});
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "Traspaso realizado: operación 000000007701 completa");
 }
 
 // An operation whose custody may not change offers only the accounts.

@@ -90,7 +90,7 @@ TEST_F(Informes, DevueltosImprimeYLimpiaDespues) {
       rellene("Quadris Sentoria S.A.             OPERACIONES   CON   TITULOS   DEVUELTOS                        Fecha  :  "
               "14/12/2026"),
       rellene(QString(110, ' ') + "Hora   :  6:41:35 PM"),
-      rellene(QString(110, ' ') + "Página :   1"),
+      rellene(QString(110, ' ') + "Página : 1"),
       raya,
       rellene("  Número Operación                          M O T I V O   D E   D E V O L U C I O N"),
       raya};
@@ -98,7 +98,7 @@ TEST_F(Informes, DevueltosImprimeYLimpiaDespues) {
   EXPECT_EQ(impresora_.lineas.mid(0, 7), encabezado);
   EXPECT_EQ(impresora_.lineas[7], rellene("202601200001" + QString(32, ' ') + "FALTA DE CUPONES"));
   QStringList segunda = encabezado;
-  segunda[3] = rellene(QString(110, ' ') + "Página :   2");
+  segunda[3] = rellene(QString(110, ' ') + "Página : 2");
   EXPECT_EQ(impresora_.lineas.mid(56, 7), segunda);
   EXPECT_EQ(impresora_.lineas[63], rellene("202601200050" + QString(32, ' ') + "FALTA DE CUPONES"));
   EXPECT_EQ(impresora_.saltos, 1);
@@ -186,7 +186,7 @@ const QStringList kCartaEsperada = {
     "Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  DOREZ                                     ",
     "                                  Depositante : DEPOSITARIA DEL ALTIPLANO S.A., Sucursal : DEPAL              Fecha  : 14/12/2026 ",
     "                                        Hemos entregado a la DOREZ, los siguientes titulos:                   Hora   :  6:41:35 PM",
-    "                              Los cuales seran entregados a : CUSLI, en el Lugar de Custodia: DOREZ           Pagina :   1        ",
+    "                              Los cuales seran entregados a : CUSLI, en el Lugar de Custodia: DOREZ           Pagina : 1          ",
     "Mercado Primario                       Lote: 1                            Moneda: Colones                                         ",
     "__________________________________________________________________________________________________________________________________",
     "  DESCRIP   PER TASA   FECHA DE    NUMERO       NUMERO      NUMERO   PORC                            FECHA       FECHA     CUENTA ",
@@ -211,7 +211,7 @@ const QStringList kCartaEsperada = {
     "Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  DOREZ                                     ",
     "                                  Depositante : DEPOSITARIA DEL ALTIPLANO S.A., Sucursal : DEPAL              Fecha  : 14/12/2026 ",
     "                                        Hemos entregado a la DOREZ, los siguientes titulos:                   Hora   :  6:41:35 PM",
-    "                              Los cuales seran entregados a : CUSLI, en el Lugar de Custodia: DOREZ           Pagina :   2        ",
+    "                              Los cuales seran entregados a : CUSLI, en el Lugar de Custodia: DOREZ           Pagina : 2          ",
     "Mercado Primario                       Lote: 2                            Moneda: Colones                                         ",
     "__________________________________________________________________________________________________________________________________",
     "  DESCRIP   PER TASA   FECHA DE    NUMERO       NUMERO      NUMERO   PORC                            FECHA       FECHA     CUENTA ",

@@ -11,6 +11,7 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/TraspasoDirecto.h"
 #include "picklists/CICDCUENTA.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
@@ -256,6 +257,11 @@ TEST_F(PantallaTraspasoDirecto, SentenciaDeTraspaso) {
         ", @IdMotivo = " + (vendedor ? "12" : "1");
     EXPECT_EQ(lotes.back(), traspaso);
     EXPECT_EQ(lotes[lotes.size() - 2].substr(0, 28), " exec marbo..sp_CUST_marca  ");
+    // The window says what the server took.
+    const QString aviso = p->BarraAvisos->TextoPanel(1);
+    EXPECT_TRUE(aviso.startsWith(vendedor ? "Traspaso directo presentado: " : "Traspaso directo aceptado: "))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(" título(s) de la operación 000000078001")) << aviso.toStdString();
     p_.reset();
     conexion_->Lotes();
   }
@@ -574,6 +580,7 @@ TEST_F(PantallaTraspasoDirecto, TodoElMacrotitulo) {
       EXPECT_EQ(lotes[1], "exec marbo..sp_CUST_marca_todo  @num_ope = '000000078001', @fec_ope = '20260115', "
                           "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @usuario = 'OPERADOR'");
       EXPECT_NE(lotes[2].find(" @macro_marbo = 1, @monto_macro_sale = 2000000.00, @cupon = 0,"), std::string::npos);
+      EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "Traspaso directo presentado: operación 000000078001 completa");
     }
     p_.reset();
   }
@@ -589,6 +596,7 @@ TEST_F(PantallaTraspasoDirecto, ErrorDelServidorConservaLaPantalla) {
   EXPECT_NE(Lotes().back().find("sp_CUST_trd_traspaso"), std::string::npos);
   EXPECT_EQ(p->txtope_at->text(), QString::fromStdString(kNumero));
   EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  EXPECT_EQ(p->BarraAvisos->TextoPanel(1), "");
 }
 
 // Buttons that do nothing in a state, and the deletion of a presentation.

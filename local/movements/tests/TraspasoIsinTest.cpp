@@ -136,6 +136,8 @@ TEST_F(PantallaTraspasoIsin, FilasEnviadasSegunElEstado) {
     EXPECT_EQ(Lotes().back(), " exec marbo..sp_CUST_tri_traspaso  " + inicio + "300', @hilera1 = '" + e6 + "'" + cola +
                                   ", @cuantos = '001', @observa = 'por isin', @IdMotivo = 01");
     EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 0);  // done: the state starts again
+    EXPECT_TRUE(p->BarraAvisos->TextoPanel(1).startsWith("Traspaso directo presentado: 1 título(s) del ISIN"))
+        << p->BarraAvisos->TextoPanel(1).toStdString();
   }
   {
     auto* p = Abra(kBolsa, 1);
@@ -145,6 +147,8 @@ TEST_F(PantallaTraspasoIsin, FilasEnviadasSegunElEstado) {
     EXPECT_TRUE(mensajes_.Cajas().empty());
     EXPECT_EQ(Lotes().back(), " exec marbo..sp_CUST_tri_efectuar_traspaso  " + inicio + "305', @hilera1 = '" + e5 +
                                   e6 + "'" + cola + ", @cuantos = '002', @observa = null");
+    EXPECT_TRUE(p->BarraAvisos->TextoPanel(1).startsWith("Traspaso directo aceptado: 2 título(s) del ISIN"))
+        << p->BarraAvisos->TextoPanel(1).toStdString();
   }
 }
 

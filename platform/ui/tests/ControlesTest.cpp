@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -35,6 +37,24 @@ TEST(CajaMascara, FechaVaciaSeLeeVaciaYMuestraElRelleno) {
   EXPECT_EQ(caja.TextoSinMascara(), "12032024");
   caja.FijeTexto("__/__/____");
   EXPECT_EQ(caja.TextoSinMascara(), "");
+}
+
+// Wherever a click left the cursor in an empty date box, the digits fill it from the start; a
+// box already partly typed keeps the cursor where the user put it.
+TEST(CajaMascara, DigitosEnFechaVaciaEmpiezanEnLaPrimeraPosicion) {
+  for (int cursor : {0, 2, 5, 10}) {
+    CajaMascara caja;
+    caja.FijeMascara("##/##/####");
+    caja.setCursorPosition(cursor);
+    QTest::keyClicks(&caja, "14122026");
+    EXPECT_EQ(caja.Texto(), "14/12/2026") << "cursor " << cursor;
+  }
+  CajaMascara parcial;
+  parcial.FijeMascara("##/##/####");
+  QTest::keyClicks(&parcial, "14");
+  parcial.setCursorPosition(6);
+  QTest::keyClicks(&parcial, "2026");
+  EXPECT_EQ(parcial.Texto(), "14/__/2026");
 }
 
 TEST(CajaMascara, ValorParcialYLetrasDeLaMascara) {
@@ -219,6 +239,52 @@ TEST(Controles, SoloLecturaEnCajasYComboEditable) {
   EXPECT_FALSE(FijeSoloLectura(&otra, true));
   FijeSoloLectura(&caja, false);
   EXPECT_FALSE(caja.isReadOnly());
+}
+
+// Tab leaves a comment box for the next field and Shift+Tab for the previous one, the text
+// untouched; Ctrl+Tab writes the tab and keeps the focus.
+TEST(Controles, CajaComentarioTabuladorNavegaYControlTabEscribe) {
+  QWidget ventana;
+  auto* antes = new QLineEdit(&ventana);
+  auto* comentario = new QPlainTextEdit(&ventana);
+  auto* despues = new QLineEdit(&ventana);
+  auto* columna = new QVBoxLayout(&ventana);
+  for (QWidget* w : {static_cast<QWidget*>(antes), static_cast<QWidget*>(comentario), static_cast<QWidget*>(despues)})
+    columna->addWidget(w);
+  FijeCajaComentario(comentario);
+  ventana.show();
+  ventana.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  comentario->setFocus();
+  QTest::keyClicks(comentario, "nota");
+  QTest::keyClick(comentario, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(comentario->toPlainText(), "nota\t");
+  EXPECT_TRUE(comentario->hasFocus());
+  QTest::keyClick(comentario, Qt::Key_Tab);
+  EXPECT_TRUE(despues->hasFocus());
+  comentario->setFocus();
+  QTest::keyClick(comentario, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(antes->hasFocus());
+  EXPECT_EQ(comentario->toPlainText(), "nota\t");
+}
+
+// A box takes no more than its column's width, typed or pasted; other controls are left alone.
+TEST(Controles, LargoMaximoRechazaLoQueSobra) {
+  QLineEdit caja;
+  QPlainTextEdit texto;
+  QListWidget otra;
+  EXPECT_TRUE(FijeLargoMaximo(&caja, 5));
+  EXPECT_TRUE(FijeLargoMaximo(&texto, 5));
+  EXPECT_FALSE(FijeLargoMaximo(&otra, 5));
+  QTest::keyClicks(&caja, "abcdefg");
+  EXPECT_EQ(caja.text(), "abcde");
+  QTest::keyClicks(&texto, "abcdefg");
+  EXPECT_EQ(texto.toPlainText(), "abcde");
+  texto.clear();
+  texto.insertPlainText("ab");
+  texto.moveCursor(QTextCursor::Start);
+  texto.insertPlainText("1234");  // pasted in front: only what fits goes in, the rest stays
+  EXPECT_EQ(texto.toPlainText(), "123ab");
 }
 
 TEST(Controles, ExtensionHorizontalDeLaLista) {

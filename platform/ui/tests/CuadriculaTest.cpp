@@ -350,6 +350,36 @@ TEST(Cuadricula, FiltroDeTeclasConElEditorCerradoOAbierto) {
   EXPECT_EQ(c.Texto(0, 1), QStringLiteral("ABC"));
 }
 
+namespace {
+QStringList gAvisosQt;
+void RecojaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { gAvisosQt << texto; }
+}  // namespace
+
+// Two cells edited and finished within one handler: the first editor, closed but not yet
+// deleted, is never handed to the view again; each cell keeps what was typed into it.
+TEST(Cuadricula, TerminarEdicionSoloTocaElEditorAbierto) {
+  Cuadricula c;
+  c.FijeColumnas(2);
+  c.AgregueFila({QString(), QString()});
+  c.FijeEditable(true);
+  c.show();
+  gAvisosQt.clear();
+  const QtMessageHandler previo = qInstallMessageHandler(RecojaAviso);
+  for (int columna : {0, 1}) {
+    c.ActiveCelda(0, columna);
+    auto* editor = qobject_cast<QLineEdit*>(c.indexWidget(c.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("v%1").arg(columna));
+    EXPECT_EQ(c.TextoEnEdicion(), QStringLiteral("v%1").arg(columna));
+    c.TermineEdicion();
+  }
+  qInstallMessageHandler(previo);
+  EXPECT_TRUE(gAvisosQt.isEmpty()) << gAvisosQt.join('\n').toStdString();
+  EXPECT_FALSE(c.EnEdicion());
+  EXPECT_EQ(c.Texto(0, 0), QStringLiteral("v0"));
+  EXPECT_EQ(c.Texto(0, 1), QStringLiteral("v1"));
+}
+
 TEST(Cuadricula, ClicsDistinguenTituloDeFilaYFocoDesdeFuera) {
   QWidget ventana;
   auto* otra = new QLineEdit(&ventana);

@@ -51,6 +51,9 @@ TEST_F(PruebaAceptacion, TitulosYCuentasDeUnTitulo) {
             "000000760101|5000.00|15/03/2029|000112|CUSLI|CUSLI|001;000000760102|5000.00|15/03/2029|000112|CUSLI|CUSLI|002");
   EXPECT_EQ(Filas("exec marbo..sp_CUST_CargaTitulo_TID 202601207604", 1, {4, 5, 6}), "000344|QVD|GARAM");
   EXPECT_EQ(Filas("exec marbo..sp_CUST_CargaCtaTitulo_TID 202601207601,000000760102,002"), "000112|5000.00");
+  // The acceptance screen sends each number as a literal: the same rows.
+  EXPECT_EQ(Filas("exec marbo..sp_CUST_CargaTitulo_TID '202601207604'", 1, {4, 5, 6}), "000344|QVD|GARAM");
+  EXPECT_EQ(Filas("exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207601','000000760102','002'"), "000112|5000.00");
 }
 
 // Refusals answer 1 and write nothing: another buyer, a title not waiting, a malformed or
@@ -107,6 +110,7 @@ TEST_F(PruebaAceptacion, RechazoDevuelveLaOperacion) {
 TEST_F(PruebaAceptacion, CartaDeUnaOperacion) {
   EXPECT_EQ(Filas("execute marbo..sp_Entregas_TID 202601207603", 9, {5, 6, 9, 12, 13, 18, 32}),
             "202601207603|000000760301|100000.00|BOREA|BOREA|COMPAÑIA FENIX S.A.|000187");
+  EXPECT_EQ(Filas("execute marbo..sp_Entregas_TID '202601207603'", 9, {5, 6}), "202601207603|000000760301");
 }
 
 }  // namespace
