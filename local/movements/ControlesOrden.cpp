@@ -26,6 +26,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/TamanoVentana.h"
 #include "shell/CEACCESS.h"
 #include "shell/GlobalesConsola.h"
 
@@ -194,15 +195,8 @@ void Centre(QWidget* pantalla) {
 
 void CrezcaConContenido(QWidget* pantalla) {
   if (pantalla->layout()) pantalla->layout()->activate();
-  const QSize deseado = pantalla->sizeHint().expandedTo(pantalla->size());
-  const QSize falta = deseado - pantalla->size();
-  if (falta.isNull()) return;
   auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
-  QWidget* ventana = marco ? static_cast<QWidget*>(marco) : pantalla;
-  QSize tamano = ventana->size() + falta;
-  if (marco && marco->parentWidget()) tamano = tamano.boundedTo(marco->parentWidget()->size());
-  else if (const QScreen* s = pantalla->screen()) tamano = tamano.boundedTo(s->availableGeometry().size());
-  ventana->resize(tamano);
+  plataforma::AjusteAlContenido(marco ? static_cast<QWidget*>(marco) : pantalla);
 }
 
 }  // namespace ControlesOrden

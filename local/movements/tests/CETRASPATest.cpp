@@ -13,6 +13,7 @@
 
 #include "EntornoOrdenes.h"
 #include "local/movements/CETRASPA.h"
+#include "platform/ui/TamanoVentana.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 
@@ -420,7 +421,7 @@ TEST_F(PantallaTraspaso, SinCambioDeCustodia) {
 // layout's size, so the grid keeps the room it opened with.
 TEST_F(PantallaTraspaso, CreceAlMostrarSusMarcos) {
   CETRASPA* p = Activada();
-  p->resize(p->sizeHint());
+  plataforma::AjusteAlContenido(p);
   const QSize apertura = p->size();
   EncoleFechas();
   EncoleVerificada();
