@@ -47,8 +47,11 @@ std::string Hileras(const std::string& primera) {
   return s;
 }
 
-// Holdings moved between accounts, custodies and depositors, and their exit from custody.
-TEST_F(SegundaEscrituraFallida, MovimientosDeTenencias) {
+std::string Cuantos(std::size_t n) { return std::string(n < 10 ? "00" : "0") + std::to_string(n); }
+
+// Holdings moved between accounts, custodies and depositors or split, their exit from custody,
+// a delivery's acceptance and rejection. Rows on the same operation follow one another.
+TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   const std::string traspasoCta =
       "exec marbo..sp_CUST_traspaso_cta_cus @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'CETRASPA', "
@@ -72,14 +75,80 @@ TEST_F(SegundaEscrituraFallida, MovimientosDeTenencias) {
   const auto historia = [](const char* num) {
     return std::string("select count(*) from marbo..CEHISENC where num_ope = '") + num + "'";
   };
+  const std::string fraccion =
+      " exec marbo..sp_CUST_fraccionar_macros  @forma    = 'CEFRAMAC', @usuario = 'OPERADOR', "
+      "@sistema  = 'VORTA', @empresa  = 'KTL', @num_ope = '202601207613', @fec_ope = '20261201', "
+      "@nem_emi  = 'FENIX', @nem_ins  = 'BFEN', @central = 'KTL', @nem_dep = 'DEPAL', @nem_suc = 'DEPAL', "
+      "@num_tit  = '000000761301', @cod_cta  = '000', @cod_sub  = '187', @conse  = '001', "
+      "@monto    = 000000000100000.00, @timestamp = 0x" +
+      Fila("marbo", "select timestamp from CEMADETA where num_tit = '000000761301'") +
+      ", @cuantos  = 002, @hilera1 = '000187000000000060000.00000267000000000040000.00', @hilera2 = null, "
+      "@hilera3 = null, @hilera4 = null, @hilera5 = null";
+  const std::string aprobacion =
+      " exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro    = 'CEAPRENT', @usuario = 'CORREDOR', "
+      "@sistema  = 'VORTA', @empresa  = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', "
+      "@cod_cta  = '000', @cod_sub  = '112', @num_tit  = '000000760101', @conse  = '001', "
+      "@monto    = 000000000000005000.00, @cuantos  = 002, "
+      "@hilera1 = '000240000000000003000.00001039000000000002000.00', @hilera2 = null, @hilera3 = null, "
+      "@hilera4 = null, @hilera5 = null";
+  const std::string rechazo =
+      " exec marbo..sp_CUST_RechazarEntrega_TID  @nem_pro    = 'CEAPRENT', @usuario = 'CORREDOR', "
+      "@sistema  = 'VORTA', @empresa  = 'KTL', @num_ope = '202601207602', @pue_com = 'ALDEB', @suc_com = 'ALDEB', "
+      "@motivo = '002'";
+  const auto instruccion = [](const std::string& proc, const std::string& usuario, const std::string& num,
+                              const std::string& estado, const std::string& extra) {
+    return " exec marbo..sp_CUST_trd_" + proc + "  @usuario = '" + usuario +
+           "', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+           "@num_ope = '" + num + "', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA'" + extra +
+           ", @cod_est = '" + estado + "'";
+  };
+  const auto traspasoDep = [&](const std::string& usuario, const std::string& estado) {
+    return instruccion("traspaso", usuario, "202601207801", estado,
+                       ", @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP'");
+  };
+  const std::string marcaDep =
+      " exec marbo..sp_CUST_marca  @usuario = 'CORREDOR', @num_ope = '202601207801', @fec_ope = '20260115'" +
+      Hileras(Entrada("000000780101") + Entrada("000000780101", "000000780111")) +
+      ", @primero = null, @ultimo = null, @cuantos = '002'";
+  const std::vector<std::string> isin = {"20260120780520260115000000780501001000000000000100000.00",
+                                         "20260120780620260115000000780601001000000000000200000.00"};
+  const auto porIsin = [&](const char* proc, const char* dep, const char* estado) {
+    std::string s = std::string(" exec marbo..sp_CUST_") + proc + "  @usuario = 'CORREDOR', @sistema = 'VORTA', "
+                    "@forma = 'CETRAISI', @empresa = '" + dep + "', @nem_dep = '" + dep + "', @nem_suc = '" + dep +
+                    "', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado + "'" +
+                    Hileras(isin[0] + isin[1]);
+    return s + ", @cuantos = '" + Cuantos(isin.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
+  };
+  const std::string encabezados = "select count(*) from marbo..CEMAENCA";
   const Caso casos[] = {
       {"traspaso de las marcadas a cuenta",
        {"exec marbo..sp_CUST_marca @usuario = 'CORREDOR', @num_ope = '202601207705', @fec_ope = '20260118', "
         "@hilera1 = '" + Entrada("000007705002", kZ, "002") +
             "', @primero = null, @ultimo = null, @cuantos = '001', @fec_int = null"},
        "custodia", traspasoCta, "marbo", "CEMADETA", "update", historia("202601207705")},
-      {"traspaso de todo a custodia", {}, "custodia", traspasoTodo, "marbo", "CEMADETA", "update", historia("202601207706")},
-      {"salida de las marcadas", {marcaSalida}, "custodia", salida, "marbo", "CEMADETA", "delete", historia("202601207707")},
+      {"traspaso de todo a custodia", {}, "custodia", traspasoTodo, "marbo", "CEMADETA", "update",
+       historia("202601207706")},
+      {"salida de las marcadas", {marcaSalida}, "custodia", salida, "marbo", "CEMADETA", "delete",
+       historia("202601207707")},
+      {"fraccionamiento de un macrotítulo", {}, "marbo", fraccion, "marbo", "CEMADETA", "insert",
+       "select count(*) from marbo..CEHISENC where tip_mov = 'FRA'"},
+      {"aprobación de una entrega", {}, "marbo", aprobacion, "marbo", "CETITULO", "update",
+       "select cod_cta + cod_sub, monto from marbo..CEDISENT where num_ope = '202601207601'"},
+      {"rechazo de una entrega", {}, "marbo", rechazo, "marbo", "CEOPENDI", "update",
+       "select est_tit from marbo..CETITULO where num_ope = '202601207602'"},
+      {"presentación de un traspaso entre depositantes", {marcaDep}, "marbo", traspasoDep("CORREDOR", "300"),
+       "marbo", "CETRADET", "insert", "select count(*) from marbo..CETRADIR where num_ope = '202601207801'"},
+      {"aceptación del traspaso presentado", {}, "marbo", traspasoDep("CORRBORE", "305"), "marbo", "CEHISENC",
+       "insert", encabezados},
+      {"devolución de un traspaso", {}, "marbo",
+       instruccion("devolver", "CORRBORE", "202601207804", "305", ", @observa = 'NO CORRESPONDE'"), "marbo",
+       "CEMADETA", "update", "select obs_dev from marbo..CETRADIR where num_ope = '202601207804'"},
+      {"borrado del traspaso devuelto", {}, "marbo", instruccion("borrar", "CORRBORE", "202601207804", "300", ""),
+       "marbo", "CETRADET", "delete", "select count(*) from marbo..CEDETTRA where num_ope = '202601207804'"},
+      {"presentación por ISIN", {}, "marbo", porIsin("tri_traspaso", "ALDEB", "300"), "marbo", "CETRADET", "insert",
+       "select count(*) from marbo..CETRADIR where num_isi = 'KTMHAC078107'"},
+      {"aceptación por ISIN", {}, "marbo", porIsin("tri_efectuar_traspaso", "BOREA", "305"), "marbo", "CEHISENC",
+       "insert", encabezados},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
