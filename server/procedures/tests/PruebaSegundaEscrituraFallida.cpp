@@ -16,7 +16,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
  protected:
   struct Caso {
     std::string nombre;
-    std::vector<std::string> preparacion;  // batches on "marbo" before the call, none may fail
+    std::vector<std::string> preparacion;  // batches sent before the call, none may fail
     std::string base, llamada;      // the call and the database it is sent from
     std::string baseFalla, tablaFalla, evento;  // the second write, made to fail
     std::string primera;            // a query over the first write's table
@@ -24,7 +24,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
 
   void Compruebe(const Caso& k) {
     SCOPED_TRACE(k.nombre);
-    for (const std::string& sql : k.preparacion) ASSERT_EQ(Errores(Ejecute("marbo", sql)), "") << sql;
+    for (const std::string& sql : k.preparacion) ASSERT_EQ(Errores(Ejecute(k.base, sql)), "") << sql;
     const std::string antes = Filas(k.primera);
     carpeta_->InstaleFalla(k.baseFalla, k.tablaFalla, k.evento);
     const auto out = Ejecute(k.base, k.llamada);
@@ -102,9 +102,12 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
            "@num_ope = '" + num + "', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA'" + extra +
            ", @cod_est = '" + estado + "'";
   };
-  const auto traspasoDep = [&](const std::string& usuario, const std::string& estado) {
-    return instruccion("traspaso", usuario, "202601207801", estado,
-                       ", @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP'");
+  const auto traspasoDep = [](const std::string& usuario, const std::string& estado) {
+    return " exec marbo..sp_CUST_trd_traspaso  @usuario = '" + usuario +
+           "', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+           "@num_ope = '202601207801', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', "
+           "@macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP', @cod_est = '" + estado +
+           "', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
   };
   const std::string marcaDep =
       " exec marbo..sp_CUST_marca  @usuario = 'CORREDOR', @num_ope = '202601207801', @fec_ope = '20260115'" +
@@ -120,6 +123,37 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
     return s + ", @cuantos = '" + Cuantos(isin.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
   };
   const std::string encabezados = "select count(*) from marbo..CEMAENCA";
+  const std::string auditoria =
+      ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
+      "@datos_despues='I,prueba'";
+  const std::string anotada =
+      "execute custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3,@operacion='202600001202',@cod_custodio=2,"
+      "@num_cuenta='NY55910',@nem_emi='BMUND',@nem_ins='bono$',@cod_emi='IBRD290710',@cod_cta='000',"
+      "@cod_sub='631',@monto=1000,@devuelto=0,@agregado=0,@timestamp=null" + auditoria;
+  const std::string movimiento =
+      "execute custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0,@tipo_movimiento='D',@comentario='DEBITO',"
+      "@fecha=null,@timestamp=null" + auditoria;
+  const std::string lineaMovimiento =
+      "execute custodia..sp_alta_INT_MOV_ANOTACION_CUST\r\n @anotacion=3\r\n,@mov_anotacion=4\r\n,@cod_cta='000'"
+      "\r\n,@cod_sub='505'\r\n,@operacion='202600001201'\r\n,@nem_dep='ALDEB'\r\n,@nem_suc='ALDEB'\r\n"
+      ",@cod_custodio=2\r\n,@num_cuenta='NY55910'\r\n,@cod_emi='DBR340215'\r\n,@nem_emi='GERMA'\r\n"
+      ",@nem_ins='bund'\r\n,@monto=4000\r\n" + auditoria;
+  const std::string titulo =
+      "execute marbo..sp_Encabezado @num_ope = '202601207100',@pue_ven = 'ALDEB',@suc_ven = 'ALDEB',"
+      "@nem_emi = 'MHAC',@nem_ins = 'TP',@pue_com = 'DEPAL',@suc_com = 'DEPAL',@nem_ava = null,@tas_fac = 9.2,"
+      "@precio  = 98.5,@perio   = 4,@fec_pla = null,@mon_liq = 1,@cus_sal = null,@sub_sal = null,@gar_rec = 0,"
+      "@dia_rec = null,@ind_paq = 'N',@ind_flu = 'N',@ind_amo = 'N',@des_tit = '02',@ind_dev = 'N',@por_pre = 0,"
+      "@nem_lug = 'DOREZ',@fec_int = '10/21/2026',@can_amo = 0,@fec_pri = '12/31/2025',@fec_emi = '01/11/2024',"
+      "@num_tit = '000000507103',@num_amo = '000000000000',@num_cup = '000000000000',@con_ope = '001',"
+      "@fec_ven = '01/21/2027',@val_fa  = 100000.00,@con_dev = '000',@ind_exi = 'S',@ind_exe = 'N',"
+      "@cus_ent = 'CUSLI',@sub_ent = 'CUSLI',@cod_cta = '000',@cod_sub = '112',@ind_ext = null,@ind_imp = '0',"
+      "@num_ent = '0000000000',@num_lot = '0000000000',@nom_rep = '',@nom_rev = '',@nom_cus = '',"
+      "@est_tit = '000',@grabado = 0,@num_ant = '000000000000',@argt = 'KTL',@usuario = 'OPERADOR'";
+  const std::string borrado =
+      "execute marbo..sp_Borra_Todo @num_ope = '202601207100',@num_tit = '" +
+      Fila("marbo", "select num_tit from CETITULO where num_ope = '202601207100' and conse = 1 "
+                    "and num_cup = '000000000000'") +
+      "',@con_ope = '001',@argt = 'KTL',@usuario = 'OPERADOR'";
   const Caso casos[] = {
       {"traspaso de las marcadas a cuenta",
        {"exec marbo..sp_CUST_marca @usuario = 'CORREDOR', @num_ope = '202601207705', @fec_ope = '20260118', "
@@ -149,6 +183,15 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "select count(*) from marbo..CETRADIR where num_isi = 'KTMHAC078107'"},
       {"aceptación por ISIN", {}, "marbo", porIsin("tri_efectuar_traspaso", "BOREA", "305"), "marbo", "CEHISENC",
        "insert", encabezados},
+      {"inclusión de una operación anotada", {}, "custodia", anotada, "custodia", "INT_CUSTODIA", "update",
+       "select count(*) from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and operacion = '202600001202'"},
+      {"línea de un movimiento de anotación", {movimiento}, "custodia", lineaMovimiento, "custodia", "INT_CUSTODIA",
+       "update", "select monto + agregado - devuelto from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and "
+                 "operacion = '202600001201'"},
+      {"título nuevo digitado", {}, "marbo", titulo, "marbo", "CETITULO", "insert",
+       "select tit_dig from marbo..CEOPEDEN where num_ope = '202601207100' and con_ope = 1"},
+      {"borrado de un título digitado", {}, "marbo", borrado, "marbo", "CEOPEDEN", "update",
+       "select count(*) from marbo..CETITULO where num_ope = '202601207100'"},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
