@@ -192,6 +192,22 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "select tit_dig from marbo..CEOPEDEN where num_ope = '202601207100' and con_ope = 1"},
       {"borrado de un título digitado", {}, "marbo", borrado, "marbo", "CEOPEDEN", "update",
        "select count(*) from marbo..CETITULO where num_ope = '202601207100'"},
+      {"cierre de un traspaso directo",
+       {"execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
+        "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
+        "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'"},
+       "custodia", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=10,@estado='C',@usuario='CORREDOR'",
+       "custodia", "INT_DETALLE_RECIBO_REG", "insert",
+       "select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=10"},
+      {"saldos recibidos asignados a un cliente", {}, "custodia",
+       "execute custodia..sp_INT_AsigneClienteTraspaso @llamada='e',@traspaso=7,@cliente='000187'", "custodia",
+       "INT_DETALLE_RECIBO_INT", "update",
+       "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=7"},
+      {"cliente del que recibe", {}, "custodia",
+       "execute custodia..sp_alta_INT_CLIENTE_RECIBO_INT @traspaso=20,@operacion='202600000077',@timestamp=null,"
+       "@cuenta='000',@subcuenta='174',@facial=2500",
+       "custodia", "INT_DETALLE_RECIBO_INT", "update",
+       "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
