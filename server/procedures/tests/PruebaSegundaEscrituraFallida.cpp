@@ -123,6 +123,41 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
     return s + ", @cuantos = '" + Cuantos(isin.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
   };
   const std::string encabezados = "select count(*) from marbo..CEMAENCA";
+  const std::string compra = Fila("custodia", "execute custodia..sp_INT_AgregaDetalleCompra\r\n @cuenta='000'\r\n"
+                                              ",@subcuenta='112'\r\n,@monto=12500.10\r\n,@llave=null");
+  const std::string altaCompra =
+      "execute custodia..sp_alta_INT_INSTRUCCION \r\n@comentario='COMPRA NUEVA',\r\n@nem_dep='ALDEB',\r\n"
+      "@nem_suc='ALDEB',\r\n@instruccion=" + compra + ",\r\n@operacion='',\r\n@fecha=NULL,\r\n@cod_custodio=1,\r\n"
+      "@num_cuenta='71235',\r\n@contraparte='CPT0012345',\r\n@cod_mon='02',\r\n@cod_instruccion='41',\r\n"
+      "@tiempo_proceso='D',\r\n@instr_custodio=NULL,\r\n@valor_negociado=12400.5,\r\n@tarifa_cli=0,\r\n"
+      "@fecha_est_cierre='20261221',\r\n@asiento=0,\r\n@incluido='CORREDOR',\r\n@estado='',\r\n@fungible=1,\r\n"
+      "@precio=99.2,\r\n@fecha_negociacion='20261211',\r\n@sfa=0,\r\n@envio_garantizado=0,\r\n@prioritario=1,\r\n"
+      "@facial=12500.10,\r\n@cod_cta='',\r\n@cod_sub='',\r\n@nem_emi='TESUS',\r\n@nem_ins='tbill',\r\n"
+      "@cod_emi='T270318',\r\n@tipo_tran=' ',\r\n@timestamp0=0x0,\r\n@timestamp1=0x0,\r\n@timestamp2=0x0 "
+      "\r\n, @sistema='VORTA'\r\n, @cod_pro='CIMAINST'\r\n, @usuario='CORREDOR'\r\n, @nem_emp='ALDEB'";
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "execute custodia..sp_alta_INT_LOTE @nem_dep='DEPAL', @nem_suc='DEPAL', @cod_custodio=2, "
+                            "@lote=null, @fecha='20261214', @estado_lot=null, @cod_mon_ori='02', @cod_mon_con='03', "
+                            "@ultimo_asignado=null, @monto=null, @timestamp=0x0, @sistema='VORTA', "
+                            "@cod_pro='CIMAVALO', @usuario='DEPOSITA', @nem_emp='DEPAL'")),
+            "");
+  const std::string lote = Fila("custodia", "select max(lote) from custodia..INT_LOTE");
+  const std::string grupo =
+      "execute custodia..sp_alta_INT_LOTE_VALOR @nem_dep='DEPAL', @nem_suc='DEPAL', @lote=" + lote +
+      ", @cod_cta='000', @cod_sub='187', @consecutivo=null, @nem_emi='TESUS', "
+      "@nem_ins='bono$', @nem_tas=null, @fecha_pago='20261115', @fecha_vencim='20281115', "
+      "@proximo_pago='20270515', @periodicidad=2, @tasa=6, @num_pagos=4, "
+      "@denominacion=50000, @minimo=50000, @monto_original=null, @monto_convertido=null, "
+      "@tipo_cambio=2, @tip_cal='02', @timestamp=0x0";
+  // The first group of the new batch.
+  const std::string titulos =
+      "execute custodia..sp_INT_AgregueValoresTemporal\r\n@lote=" + lote + "\r\n,@consecutivo=1\r\n"
+      ",@primer_valor=3\r\n,@prefijo_valor='LT'\r\n,@sufijo_valor=''\r\n,@cant_valores=3\r\n,@principal=1000.50"
+      "\r\n,@primer_cupon=1\r\n,@prefijo_cupon=''\r\n,@sufijo_cupon=''\r\n,@monto_cupon_1=10\r\n,@monto_cupon_2=20"
+      "\r\n,@monto_cupon_3=30\r\n,@modo_incremento='I'\r\n,@primer_amort=0\r\n,@prefijo_amort=''\r\n,@sufijo_amort=''"
+      "\r\n,@monto_amort_1=0\r\n,@monto_amort_2=0\r\n,@relleno='0'\r\n,@llamada='e'";
+  const std::string confirmacion = "execute custodia..sp_INT_ConfirmaLote\r\n@lote=0\r\n,@llamada='e'"
+                                   "\r\n,@depositante='DEPAL'\r\n,@sucursal='DEPAL'\r\n,@usuario='DEPOSITA'";
   const std::string auditoria =
       ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
       "@datos_despues='I,prueba'";
@@ -208,6 +243,14 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "@cuenta='000',@subcuenta='174',@facial=2500",
        "custodia", "INT_DETALLE_RECIBO_INT", "update",
        "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
+      {"compra nueva con su distribución", {}, "custodia", altaCompra, "custodia", "INT_TRANS_VALORES", "insert",
+       "select count(*) from custodia..INT_INSTRUCCION"},
+      {"grupo de valores de un lote", {}, "custodia", grupo, "custodia", "INT_LOTE_VALOR", "insert",
+       "select ultimo_asignado from custodia..INT_LOTE where lote=" + lote},
+      {"títulos generados en el grupo", {}, "custodia", titulos, "custodia", "INT_TMP_CUPON", "insert",
+       "select count(*) from custodia..INT_TMP_TITULO where lote=" + lote},
+      {"confirmación de los lotes del depositante", {}, "custodia", confirmacion, "custodia", "INT_TITULO", "insert",
+       "select count(*) from custodia..INT_CUSTODIA"},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
