@@ -158,6 +158,17 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
       "\r\n,@monto_amort_1=0\r\n,@monto_amort_2=0\r\n,@relleno='0'\r\n,@llamada='e'";
   const std::string confirmacion = "execute custodia..sp_INT_ConfirmaLote\r\n@lote=0\r\n,@llamada='e'"
                                    "\r\n,@depositante='DEPAL'\r\n,@sucursal='DEPAL'\r\n,@usuario='DEPOSITA'";
+  const std::string cobertura =
+      "execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion='202600000035',"
+      "@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='000',@monto=10000.06,@cod_custodio=1,"
+      "@num_cuenta='71235',@instrumento='tbill',@emisor='TESUS',@serie='T270318',@usuario='CORREDOR',"
+      "@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
+  const std::string sinCobertura =
+      "execute custodia..sp_INT_EliminaOperacionDeVenta @venta='000260001150',@operacion='202600000035',"
+      "@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='000',@cod_custodio=null,@num_cuenta=null,"
+      "@emisor=null,@instrumento=null,@serie=null,@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',"
+      "@empresa='ALDEB'";
+  const std::string asignadas = "select count(*) from custodia..INT_ASIGNACION_VENTA where venta='000260001150'";
   const std::string auditoria =
       ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
       "@datos_despues='I,prueba'";
@@ -251,6 +262,10 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "select count(*) from custodia..INT_TMP_TITULO where lote=" + lote},
       {"confirmación de los lotes del depositante", {}, "custodia", confirmacion, "custodia", "INT_TITULO", "insert",
        "select count(*) from custodia..INT_CUSTODIA"},
+      {"posición asignada a una venta", {}, "custodia", cobertura, "custodia", "INT_OPERACION_VENTA", "update",
+       asignadas},
+      {"posición quitada de la venta", {}, "custodia", sinCobertura, "custodia", "INT_OPERACION_VENTA", "update",
+       asignadas},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
