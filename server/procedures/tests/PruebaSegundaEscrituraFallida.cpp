@@ -169,6 +169,17 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
       "@emisor=null,@instrumento=null,@serie=null,@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',"
       "@empresa='ALDEB'";
   const std::string asignadas = "select count(*) from custodia..INT_ASIGNACION_VENTA where venta='000260001150'";
+  const std::string linea =
+      Filas("execute custodia..sp_INT_Alta_INT_DENOMINACIONES\r\n@llave=NULL\r\n,@operacion='000260001200'\r\n"
+            ",@cantidad=2\r\n,@facial=1000.00\r\n,@cuenta='000344'\r\n,@custodia='CUSLI'\r\n,@subcustodia='CUSLI'"
+            "\r\n,@exento='N'\r\n,@existe='S'\r\n,@pue_com='ALDEB'\r\n,@suc_com='ALDEB'\r\n,@vendido=0.00"
+            "\r\n,@anterior='000344'\r\n,@est_asi='A'");
+  ASSERT_EQ(linea.substr(0, 2), "0|");
+  const std::string llave = linea.substr(2);
+  const std::string actualizacion =
+      "execute custodia..sp_INT_ActualiceDenominaciones\r\n@llave=" + llave + "\r\n,@operacion='000260001200'"
+      "\r\n,@pue_com='ALDEB'\r\n,@suc_com='ALDEB'\r\n,@aceptado='S'\r\n,@proceso='CIPRASCO'\r\n"
+      ",@sistema='VORTA'\r\n,@empresa='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@usuario='CORREDOR'\r\n,@recompra=0";
   const std::string auditoria =
       ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
       "@datos_despues='I,prueba'";
@@ -266,6 +277,17 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        asignadas},
       {"posición quitada de la venta", {}, "custodia", sinCobertura, "custodia", "INT_OPERACION_VENTA", "update",
        asignadas},
+      {"distribución de una compra actualizada",
+       {"execute custodia..sp_EST_PreProcesaVentas\r\n@llave=" + llave +
+        "\r\n,@operacion='000260001200'\r\n,@pue_com='ALDEB'\r\n,@suc_com='ALDEB'"},
+       "custodia", actualizacion, "custodia", "INT_OPERACION_VENTA", "update",
+       "select con_ope, titulos, cod_cta + cod_sub, dep_rec from custodia..INT_DISTRIBUCION_COMPRA "
+       "where venta='000260001200' order by con_ope"},
+      {"parte de una compra rechazada por el tercero", {}, "custodia",
+       "execute custodia..sp_EST_TerceroRechaza\r\n@operacion='000260001006'\r\n,@depositante='DEPAL'\r\n"
+       ",@sucursal='DEPAL'\r\n,@proceso='CIPRASCO'\r\n,@sistema='VORTA'\r\n,@empresa='DEPAL'\r\n,@usuario='DEPOSITA'",
+       "custodia", "INT_DISTRIBUCION_COMPRA", "update",
+       "select count(*) from marbohis..CEOPEDENHIS where num_ope='000260001006'"},
   };
   for (const Caso& k : casos) Compruebe(k);
 }
