@@ -249,11 +249,12 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "select tit_dig from marbo..CEOPEDEN where num_ope = '202601207100' and con_ope = 1"},
       {"borrado de un título digitado", {}, "marbo", borrado, "marbo", "CEOPEDEN", "update",
        "select count(*) from marbo..CETITULO where num_ope = '202601207100'"},
-      {"cierre de un traspaso directo",
-       {"execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
-        "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
-        "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'"},
-       "custodia", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=10,@estado='C',@usuario='CORREDOR'",
+      {"detalle de un traspaso directo y su bitácora", {}, "custodia",
+       "execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
+       "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
+       "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'",
+       "bursatil", "GEBITACO", "insert", "select count(*) from custodia..INT_DETALLE_TRASPASO_REG where traspaso=10"},
+      {"cierre del traspaso directo", {}, "custodia", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=10,@estado='C',@usuario='CORREDOR'",
        "custodia", "INT_DETALLE_RECIBO_REG", "insert",
        "select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=10"},
       {"saldos recibidos asignados a un cliente", {}, "custodia",
@@ -267,6 +268,10 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
       {"compra nueva con su distribución", {}, "custodia", altaCompra, "custodia", "INT_TRANS_VALORES", "insert",
        "select count(*) from custodia..INT_INSTRUCCION"},
+      {"autorización de una instrucción y su bitácora", {}, "custodia",
+       "custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion=1\r\n,@usuario='GERENTEP'\r\n"
+       ",@sistema='VORTA'\r\n,@proceso='CIMAINST'\r\n,@empresa='KTL'\r\n",
+       "bursatil", "GEBITACO", "insert", "select estado from custodia..INT_INSTRUCCION where instruccion=1"},
       {"grupo de valores de un lote", {}, "custodia", grupo, "custodia", "INT_LOTE_VALOR", "insert",
        "select ultimo_asignado from custodia..INT_LOTE where lote=" + lote},
       {"títulos generados en el grupo", {}, "custodia", titulos, "custodia", "INT_TMP_CUPON", "insert",
