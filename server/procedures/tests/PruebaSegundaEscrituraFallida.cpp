@@ -221,6 +221,13 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        historia("202601207706")},
       {"salida de las marcadas", {marcaSalida}, "custodia", salida, "marbo", "CEMADETA", "delete",
        historia("202601207707")},
+      {"salida de toda la operación",
+       {"exec marbo..sp_CUST_marca_salida_todo @num_ope = '202601207708', @fec_ope = '20260122', "
+        "@usuario = 'CORREDOR', @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = 'ALDEB'"},
+       "custodia",
+       "exec marbo..sp_CUST_salida_volu_todo @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @numope_maes = '202601207708', "
+       "@fecope_maes = '20260122', @usuario = 'OPERADOR', @nem_pro = 'CESALIDA', @sistema = 'VORTA', @empresa = 'KTL'",
+       "marbo", "CEMADETA", "delete", historia("202601207708")},
       {"fraccionamiento de un macrotítulo", {}, "marbo", fraccion, "marbo", "CEMADETA", "insert",
        "select count(*) from marbo..CEHISENC where tip_mov = 'FRA'"},
       {"aprobación de una entrega", {}, "marbo", aprobacion, "marbo", "CETITULO", "update",
