@@ -187,9 +187,9 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
       "execute custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3,@operacion='202600001202',@cod_custodio=2,"
       "@num_cuenta='NY55910',@nem_emi='BMUND',@nem_ins='bono$',@cod_emi='IBRD290710',@cod_cta='000',"
       "@cod_sub='631',@monto=1000,@devuelto=0,@agregado=0,@timestamp=null" + auditoria;
-  const std::string movimiento =
-      "execute custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0,@tipo_movimiento='D',@comentario='DEBITO',"
-      "@fecha=null,@timestamp=null" + auditoria;
+  const std::string movimiento = "execute custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0,@tipo_movimiento=";
+  const std::string debito = movimiento + "'D',@comentario='DEBITO',@fecha=null,@timestamp=null" + auditoria;
+  const std::string credito = movimiento + "'C',@comentario='CREDITO',@fecha=null,@timestamp=null" + auditoria;
   const std::string lineaMovimiento =
       "execute custodia..sp_alta_INT_MOV_ANOTACION_CUST\r\n @anotacion=3\r\n,@mov_anotacion=4\r\n,@cod_cta='000'"
       "\r\n,@cod_sub='505'\r\n,@operacion='202600001201'\r\n,@nem_dep='ALDEB'\r\n,@nem_suc='ALDEB'\r\n"
@@ -249,9 +249,15 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
        "insert", encabezados},
       {"inclusión de una operación anotada", {}, "custodia", anotada, "custodia", "INT_CUSTODIA", "update",
        "select count(*) from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and operacion = '202600001202'"},
-      {"línea de un movimiento de anotación", {movimiento}, "custodia", lineaMovimiento, "custodia", "INT_CUSTODIA",
+      {"línea de un movimiento de anotación", {debito}, "custodia", lineaMovimiento, "custodia", "INT_CUSTODIA",
        "update", "select monto + agregado - devuelto from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and "
                  "operacion = '202600001201'"},
+      {"cupón de un movimiento de anotación", {credito}, "custodia",
+       "execute custodia..sp_alta_INT_MOV_ANOTACION_CUPO @anotacion=3,@mov_anotacion=5,@cod_cta='000',"
+       "@cod_sub='505',@operacion='202600001201',@nem_dep='ALDEB',@nem_suc='ALDEB',@titulo='AN0000000001',"
+       "@cupon='AN0000000011',@monto=100" + auditoria,
+       "custodia", "INT_MOV_ANOTACION_CUPON", "insert",
+       "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3"},
       {"título nuevo digitado", {}, "marbo", titulo, "marbo", "CETITULO", "insert",
        "select tit_dig from marbo..CEOPEDEN where num_ope = '202601207100' and con_ope = 1"},
       {"borrado de un título digitado", {}, "marbo", borrado, "marbo", "CEOPEDEN", "update",
