@@ -177,10 +177,14 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
     const std::string auditoria =
         ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
         "@datos_despues='I,prueba'";
-    const std::string anotada =
-        "execute custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3,@operacion='202600001202',@cod_custodio=2,"
-        "@num_cuenta='NY55910',@nem_emi='BMUND',@nem_ins='bono$',@cod_emi='IBRD290710',@cod_cta='000',"
-        "@cod_sub='631',@monto=1000,@devuelto=0,@agregado=0,@timestamp=null" + auditoria;
+    const auto anotada = [&](const std::string& proc, const std::string& monto) {
+      return "execute custodia.." + proc + " @anotacion=3,@operacion='202600001202',@cod_custodio=2,"
+             "@num_cuenta='NY55910',@nem_emi='BMUND',@nem_ins='bono$',@cod_emi='IBRD290710',@cod_cta='000',"
+             "@cod_sub='631',@monto=" + monto + ",@devuelto=0,@agregado=0,@timestamp=null" + auditoria;
+    };
+    const std::string posicion = "select facial_anotado from custodia..INT_CUSTODIA where operacion = '202600001202'";
+    const std::string linea = "select monto from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and "
+                              "operacion = '202600001202'";
     const std::string movimiento =
         "execute custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0,@tipo_movimiento=";
     const std::string debito = movimiento + "'D',@comentario='DEBITO',@fecha=null,@timestamp=null" + auditoria;
@@ -191,8 +195,12 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
         ",@cod_custodio=2\r\n,@num_cuenta='NY55910'\r\n,@cod_emi='DBR340215'\r\n,@nem_emi='GERMA'\r\n"
         ",@nem_ins='bund'\r\n,@monto=4000\r\n" + auditoria;
     return {
-        {"inclusión de una operación anotada", {}, "custodia", anotada, "custodia", "INT_CUSTODIA", "update",
-         "select count(*) from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and operacion = '202600001202'"},
+        {"inclusión de una operación anotada", {}, "custodia", anotada("sp_alta_INT_ANOTACION_CUSTODIA", "1000"),
+         "custodia", "INT_CUSTODIA", "update", linea},
+        {"cambio de la operación anotada", {}, "custodia", anotada("sp_cambio_INT_ANOTACION_CUSTOD", "2500.50"),
+         "custodia", "INT_CUSTODIA", "update", linea},
+        {"baja de la operación anotada", {}, "custodia", anotada("sp_baja_INT_ANOTACION_CUSTODIA", "null"),
+         "custodia", "INT_ANOTACION_CUSTODIA", "delete", posicion},
         {"línea de un movimiento de anotación", {debito}, "custodia", lineaMovimiento, "custodia", "INT_CUSTODIA",
          "update", "select monto + agregado - devuelto from custodia..INT_ANOTACION_CUSTODIA where anotacion = 3 and "
                    "operacion = '202600001201'"},
@@ -309,6 +317,15 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
          "select ultimo_asignado from custodia..INT_LOTE where lote=" + lote},
         {"títulos generados en el grupo", {}, "custodia", titulos, "custodia", "INT_TMP_CUPON", "insert",
          "select count(*) from custodia..INT_TMP_TITULO where lote=" + lote},
+        {"baja de otro grupo con sus títulos",
+         {grupo, "execute custodia..sp_INT_AgregueValoresTemporal\r\n@lote=" + lote + "\r\n,@consecutivo=2\r\n"
+                 ",@primer_valor=3\r\n,@prefijo_valor='LU'\r\n,@sufijo_valor=''\r\n,@cant_valores=1\r\n"
+                 ",@principal=1000.50\r\n,@primer_cupon=1\r\n,@prefijo_cupon=''\r\n,@sufijo_cupon=''"
+                 "\r\n,@monto_cupon_1=10\r\n,@monto_cupon_2=0\r\n,@monto_cupon_3=0\r\n,@modo_incremento='I'"
+                 "\r\n,@primer_amort=0\r\n,@prefijo_amort=''\r\n,@sufijo_amort=''\r\n,@monto_amort_1=0"
+                 "\r\n,@monto_amort_2=0\r\n,@relleno='0'\r\n,@llamada='e'"},
+         "custodia", "execute custodia..sp_baja_INT_LOTE_VALOR @lote=" + lote + ", @consecutivo=2, @timestamp=0x0",
+         "custodia", "INT_TMP_CUPON", "delete", "select monto from custodia..INT_LOTE where lote=" + lote},
         {"confirmación de los lotes del depositante", {}, "custodia", confirmacion, "custodia", "INT_TITULO", "insert",
          "select count(*) from custodia..INT_CUSTODIA"},
     };
