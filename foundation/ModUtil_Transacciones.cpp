@@ -7,7 +7,7 @@
 #include "foundation/ModUtil_Sesion.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_transacciones_cpp {
 
 const QString kInicio = QStringLiteral("begin transaction");
 const QString kConfirme = QStringLiteral("commit transaction");
@@ -22,7 +22,7 @@ void MuestreRetenidos(const std::vector<TipoMensajeSql>& retenidos) {
   }
 }
 
-}  // namespace
+}  // namespace mod_util_transacciones_cpp
 
 VigiaSentencia::VigiaSentencia()
     : fallas_(gFallasSql), reaperturas_(CuenteReaperturas()) {}
@@ -42,7 +42,7 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
   ResultadoTodoONada r;
   InicieColeccionMensajes();
   const VigiaSentencia desdeInicio;  // a reopened connection has lost the transaction
-  EjecuteSql(kInicio);
+  EjecuteSql(mod_util_transacciones_cpp::kInicio);
   bool bien = !desdeInicio.Fallo();
   for (int i = 0; bien && i < sentencias.size(); ++i) {
     const VigiaSentencia vigia;
@@ -57,13 +57,13 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
   }
   if (bien) {
     const VigiaSentencia vigia;
-    EjecuteSql(kConfirme);
+    EjecuteSql(mod_util_transacciones_cpp::kConfirme);
     r.confirmado = !vigia.Fallo() && !desdeInicio.Fallo();
   }
-  if (!r.confirmado) EjecuteSql(kDeshaga);
+  if (!r.confirmado) EjecuteSql(mod_util_transacciones_cpp::kDeshaga);
   const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
   TermineColeccionMensajes();
-  MuestreRetenidos(retenidos);
+  mod_util_transacciones_cpp::MuestreRetenidos(retenidos);
   return r;
 }
 

@@ -8,7 +8,7 @@
 #include "foundation/Sistemas.h"
 
 namespace Sistemas {
-namespace {
+namespace sistemas_resguardo_cpp {
 
 const QString kPrefijo = QStringLiteral("pbkdf2-sha256");
 constexpr int kIteraciones = 10000;
@@ -31,22 +31,22 @@ QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteracione
 
 QByteArray Normalice(const QString& tecleada) { return tecleada.trimmed().toUpper().toUtf8(); }
 
-}  // namespace
+}  // namespace sistemas_resguardo_cpp
 
 QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int iteraciones) {
-  return kPrefijo + QLatin1Char('$') + QString::number(iteraciones) + QLatin1Char('$') +
+  return sistemas_resguardo_cpp::kPrefijo + QLatin1Char('$') + QString::number(iteraciones) + QLatin1Char('$') +
          QString::fromLatin1(sal.toHex()) + QLatin1Char('$') +
-         QString::fromLatin1(Pbkdf2(Normalice(tecleada), sal, iteraciones).toHex());
+         QString::fromLatin1(sistemas_resguardo_cpp::Pbkdf2(sistemas_resguardo_cpp::Normalice(tecleada), sal, iteraciones).toHex());
 }
 
 QString ResguardeClave(const QString& tecleada) {
-  QByteArray sal(kLargoSal, '\0');
+  QByteArray sal(sistemas_resguardo_cpp::kLargoSal, '\0');
   for (char& c : sal) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
-  return ResguardeClave(tecleada, sal, kIteraciones);
+  return ResguardeClave(tecleada, sal, sistemas_resguardo_cpp::kIteraciones);
 }
 
 bool EsResguardo(const QString& almacenada) {
-  return almacenada.trimmed().startsWith(kPrefijo + QLatin1Char('$'));
+  return almacenada.trimmed().startsWith(sistemas_resguardo_cpp::kPrefijo + QLatin1Char('$'));
 }
 
 bool ClaveCorresponde(const QString& tecleada, const QString& almacenada) {

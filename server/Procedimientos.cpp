@@ -10,7 +10,7 @@
 
 namespace servidor {
 
-namespace {
+namespace procedimientos_cpp {
 std::mutex gMutex;
 std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
   static std::map<std::string, std::shared_ptr<Procedimiento>> r;
@@ -19,7 +19,7 @@ std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
 std::string Clave(const std::string& base, const std::string& nombre) {
   return dialecto::Minusculas(base) + ".." + dialecto::Minusculas(nombre);
 }
-}  // namespace
+}  // namespace procedimientos_cpp
 
 void RegistreProcedimiento(const std::string& base, const std::string& nombre,
                            std::vector<ParametroProc> parametros, FuncionProc funcion) {
@@ -28,8 +28,8 @@ void RegistreProcedimiento(const std::string& base, const std::string& nombre,
   p->nombre = nombre;
   p->parametros = std::move(parametros);
   p->funcion = std::move(funcion);
-  std::lock_guard<std::mutex> l(gMutex);
-  Registro()[Clave(base, nombre)] = std::move(p);
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  procedimientos_cpp::Registro()[procedimientos_cpp::Clave(base, nombre)] = std::move(p);
 }
 
 void RegistreProcedimientoSql(const std::string& base, const std::string& nombre,
@@ -43,9 +43,9 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {
 }
 
 const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre) {
-  std::lock_guard<std::mutex> l(gMutex);
-  auto it = Registro().find(Clave(base, nombre));
-  return it == Registro().end() ? nullptr : it->second.get();
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  auto it = procedimientos_cpp::Registro().find(procedimientos_cpp::Clave(base, nombre));
+  return it == procedimientos_cpp::Registro().end() ? nullptr : it->second.get();
 }
 
 long long Valor::Entero(long long siNulo) const {

@@ -12,7 +12,7 @@
 #include "shell/ServidorIngreso.h"
 
 namespace ServidorDemo {
-namespace {
+namespace servidor_demo_cpp {
 
 bool SinErrores(const servidor::SalidaLote& salida) {
   if (salida.ocupado || salida.muerta || salida.falloEscritura) return false;
@@ -33,7 +33,7 @@ QString MensajeExcepcion(const QString& carpeta, const std::exception& e) {
                                                 : motivo);
 }
 
-}  // namespace
+}  // namespace servidor_demo_cpp
 
 QString ClaveDemo() { return QStringLiteral("CLAVE1"); }
 
@@ -50,7 +50,7 @@ bool CreeIdentidades(servidor::Servidor& srv) {
     srv.CreeLoginConHash(usuario.toStdString(), hashLogin);
     const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") + resguardo +
                            QStringLiteral(" where cod_usu = ") + ModUtil::EncierreEnComillas(usuario);
-    if (!SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
+    if (!servidor_demo_cpp::SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
   }
   return true;
 }
@@ -61,12 +61,12 @@ QString Prepare(const QString& carpetaDatos) {
     if (!r.Ok()) return QString::fromStdString(r.mensaje);
     // Every login writes its date: a folder the program may not write fails the first user.
     if (const std::string motivo = servidor::MotivoSinEscritura(carpetaDatos.toStdString()); !motivo.empty())
-      return MensajeCarpeta(carpetaDatos, motivo);
+      return servidor_demo_cpp::MensajeCarpeta(carpetaDatos, motivo);
     auto srv = servidor::Servidor::Abra(carpetaDatos.toStdString());
     procedimientos::RegistreProcedimientos(*srv);
     return {};
   } catch (const std::exception& e) {
-    return MensajeExcepcion(carpetaDatos, e);
+    return servidor_demo_cpp::MensajeExcepcion(carpetaDatos, e);
   }
 }
 
@@ -75,7 +75,7 @@ QString Instale(const QString& carpetaDatos) {
   try {
     plataforma::InstaleServidorEmbebido(carpetaDatos.toStdString(), {"BOLSA", "DEPOSITO"});
   } catch (const std::exception& e) {
-    if (error.isEmpty()) error = MensajeExcepcion(carpetaDatos, e);
+    if (error.isEmpty()) error = servidor_demo_cpp::MensajeExcepcion(carpetaDatos, e);
   }
   return error;
 }

@@ -7,6 +7,8 @@
 #include "foundation/CERUTINA.h"
 #include "testing/ImpresoraGuionada.h"
 
+namespace cerutina_test_cpp {
+
 TEST(CERUTINA, Ajustes) {
   EXPECT_EQ(CERUTINA::AjusteDerecha("12345", 3), QStringLiteral("123"));
   EXPECT_EQ(CERUTINA::AjusteDerecha("7", 3), QStringLiteral("  7"));
@@ -16,8 +18,6 @@ TEST(CERUTINA, Ajustes) {
   EXPECT_EQ(CERUTINA::Centre("ABCDEFG", 6), QStringLiteral("ABCDEF"));
   EXPECT_EQ(CERUTINA::AjusteIzquierda("AB", -1), QString());
 }
-
-namespace {
 
 struct ArchivoEnMemoria {
   QBuffer buffer;
@@ -32,8 +32,6 @@ struct ArchivoEnMemoria {
     return l;
   }
 };
-
-}  // namespace
 
 TEST(CERUTINA, EncabezadoDePagina) {
   ArchivoEnMemoria archivo;
@@ -116,3 +114,5 @@ TEST(CERUTINA, SaltoDePaginaEnLaImpresora) {
   EXPECT_EQ(impresora.lineas, QStringList({QStringLiteral("uno"), QStringLiteral("dos")}));
   EXPECT_EQ(impresora.saltos, 1);
 }
+
+}  // namespace cerutina_test_cpp

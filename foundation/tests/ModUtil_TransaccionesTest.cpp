@@ -3,7 +3,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_transacciones_test_cpp {
 
 using pruebas::RespuestaGuionada;
 
@@ -122,4 +122,4 @@ TEST_F(Transacciones, SentenciaVerificada) {
   }
 }
 
-}  // namespace
+}  // namespace mod_util_transacciones_test_cpp

@@ -23,7 +23,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cla_informe_test_cpp {
 
 // A small report: one query, its rows printed as "linea N" under the general heading, or as a
 // data file.
@@ -90,8 +90,6 @@ struct MotorInforme : ::testing::Test {
   pruebas::DocumentosGuionados documentos;
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(MotorInforme, RangoDePaginasCuentaTodoYEscribeSoloSuRango) {
   InformeMuestra f;
@@ -387,3 +385,5 @@ TEST_F(MotorInforme, FinDePaginaConLaSangriaDelEncabezado) {
   EXPECT_TRUE(l[8].endsWith(QStringLiteral("PÁGINA: 1")));
   EXPECT_EQ(l[8].size(), 33);
 }
+
+}  // namespace cla_informe_test_cpp

@@ -28,7 +28,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace cimatradir_cpp {
 
 constexpr int kCajasPorFila = 3;
 const QString kSalto = QStringLiteral("\r\n");
@@ -50,7 +50,7 @@ const BotonPantalla kBotones[] = {
 
 const char* const kTitulos[] = {"Traspaso", "Fecha", "Entrega", "Recibe", "Estado"};
 
-}  // namespace
+}  // namespace cimatradir_cpp
 
 CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMATRADIR"));
@@ -69,7 +69,7 @@ CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
 QLabel* CIMATRADIR::Ubique(QWidget* control, const char* nombre, const char* etiqueta, const char* nombreEtiqueta) {
   control->setObjectName(QString::fromLatin1(nombre));
   auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
-  const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
+  const int fila = cajas_ / cimatradir_cpp::kCajasPorFila, columna = cajas_ % cimatradir_cpp::kCajasPorFila * 2;
   ++cajas_;
   QLabel* rotulo = nombreEtiqueta ? new EtiquetaClic(QString::fromUtf8(etiqueta), rejilla_)
                                   : new QLabel(QString::fromUtf8(etiqueta), rejilla_);
@@ -96,7 +96,7 @@ QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
 }
 
 void CIMATRADIR::ConstruyaControles() {
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimatradir_cpp::kBotones, &imagenes_);
 
   rejilla_ = new QWidget(this);
   auto* rejilla = new QGridLayout(rejilla_);
@@ -125,7 +125,7 @@ void CIMATRADIR::ConstruyaControles() {
   txComentario = Caja("txComentario", "Nota");
   veBolsa = new QCheckBox(QStringLiteral("Ingreso por bolsa"), rejilla_);
   veBolsa->setObjectName(QStringLiteral("veBolsa"));
-  rejilla->addWidget(veBolsa, cajas_ / kCajasPorFila + 1, 0, 1, 2);
+  rejilla->addWidget(veBolsa, cajas_ / cimatradir_cpp::kCajasPorFila + 1, 0, 1, 2);
   txEstado = Caja("txEstado", "");
   txOrigen = Caja("txOrigen", "");
   txTimestamp = Caja("txTimestamp", "");
@@ -134,9 +134,9 @@ void CIMATRADIR::ConstruyaControles() {
 
   Traspasos = new plataforma::Cuadricula(this);
   Traspasos->setObjectName(QStringLiteral("Traspasos"));
-  Traspasos->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Traspasos->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Traspasos->FijeColumnas(static_cast<int>(std::size(cimatradir_cpp::kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(cimatradir_cpp::kTitulos)); ++i)
+    Traspasos->FijeTituloColumna(i, QString::fromUtf8(cimatradir_cpp::kTitulos[i]));
   Traspasos->FijeFormatoColumna(0, ModUtil::Formato(QStringLiteral("#,##0")));
   Avance = new QProgressBar(this);
   Avance->setObjectName(QStringLiteral("Avance"));
@@ -162,8 +162,8 @@ void CIMATRADIR::Configure() {
       QStringLiteral("t.traspaso,convert(char(10),t.fecha_inclusion,3),t.dep_ent,t.dep_rec,t.estado");
   m.Sql_fuente =
       QStringLiteral("custodia..INT_TRASPASO_DIRECTO t, marbo..CEDEPOSI dc, marbo..CEDEPOSI dv");
-  m.Sql_condicion_fija = QStringLiteral("t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc") + kSalto +
-                         QStringLiteral("and t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc") + kSalto;
+  m.Sql_condicion_fija = QStringLiteral("t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc") + cimatradir_cpp::kSalto +
+                         QStringLiteral("and t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc") + cimatradir_cpp::kSalto;
   m.Sql_orden = QStringLiteral("t.traspaso");
   m.Cuadricula = Traspasos;
   m.BarraMenu = BarraMenu;
@@ -203,9 +203,9 @@ void CIMATRADIR::Configure() {
   if (EsBolsa()) return;
   m.Sql_condicion_fija += QStringLiteral("and ((t.dep_ent=") + ModUtil::EncierreEnComillas(empresa_) +
                           QStringLiteral(" and t.suc_ent=") + ModUtil::EncierreEnComillas(sucursal_) +
-                          QStringLiteral(") or ") + kSalto + QStringLiteral("(t.dep_rec=") +
+                          QStringLiteral(") or ") + cimatradir_cpp::kSalto + QStringLiteral("(t.dep_rec=") +
                           ModUtil::EncierreEnComillas(empresa_) + QStringLiteral(" and t.suc_rec=") +
-                          ModUtil::EncierreEnComillas(sucursal_) + QStringLiteral("))") + kSalto;
+                          ModUtil::EncierreEnComillas(sucursal_) + QStringLiteral("))") + cimatradir_cpp::kSalto;
   for (const char* columna : {"dep_ent", "suc_ent"})
     for (const char* atributo : {"consultable", "incluible", "modificable"})
       m.CambieAtributo(QString::fromLatin1(columna), QString::fromLatin1(atributo), false);
@@ -300,7 +300,7 @@ void CIMATRADIR::manValidarCampos(const ModoPantalla& modo) {
 }
 
 void CIMATRADIR::manCalcularAntesDeGrabar(const ModoPantalla&) {
-  txOrigen->setText(kOrigenes.mid(3 * coOrigen->currentIndex(), 3));
+  txOrigen->setText(cimatradir_cpp::kOrigenes.mid(3 * coOrigen->currentIndex(), 3));
 }
 
 void CIMATRADIR::manCalculeOtrosValores() { MuestreEstadoYOrigen(); }

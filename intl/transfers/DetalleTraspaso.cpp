@@ -24,7 +24,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace detalle_traspaso_cpp {
 
 constexpr int kCajasPorFila = 3;
 
@@ -50,14 +50,14 @@ std::vector<Boton> BotonesDelQueTraspasa(bool varios) {
   return botones;
 }
 
-}  // namespace
+}  // namespace detalle_traspaso_cpp
 
 void RelleneNumero(QLineEdit* caja) { Funciones_Varias::RelleneCampo(caja, 12, QStringLiteral("0"), false, true); }
 
 DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,
                                  const char* cuadricula, bool varios, std::initializer_list<ColumnaDetalle> columnas,
                                  QWidget* padre)
-    : DetalleTraspaso(EncabezadoTraspaso::Lea(traspaso), nombre, titulo, cuadricula, BotonesDelQueTraspasa(varios),
+    : DetalleTraspaso(EncabezadoTraspaso::Lea(traspaso), nombre, titulo, cuadricula, detalle_traspaso_cpp::BotonesDelQueTraspasa(varios),
                       std::vector<ColumnaDetalle>(columnas), padre) {
   delQueRecibe_ = false;
 }
@@ -112,7 +112,7 @@ QLineEdit* DetalleTraspaso::Caja(const char* nombre, const char* etiqueta, bool 
     caja->hide();
     return caja;
   }
-  const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
+  const int fila = cajas_ / detalle_traspaso_cpp::kCajasPorFila, columna = cajas_ % detalle_traspaso_cpp::kCajasPorFila * 2;
   ++cajas_;
   if (*etiqueta) rejilla_->addWidget(new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget()), fila, columna);
   rejilla_->addWidget(caja, fila, columna + 1);
@@ -126,7 +126,7 @@ QLineEdit* DetalleTraspaso::Caja(const char* nombre, const char* etiqueta, bool 
 EtiquetaClic* DetalleTraspaso::Etiqueta(const char* nombre, const char* texto) {
   auto* etiqueta = new EtiquetaClic(QString::fromUtf8(texto), rejilla_->parentWidget());
   etiqueta->setObjectName(QString::fromUtf8(nombre));
-  rejilla_->addWidget(etiqueta, 98, cajas_++ % kCajasPorFila * 2);
+  rejilla_->addWidget(etiqueta, 98, cajas_++ % detalle_traspaso_cpp::kCajasPorFila * 2);
   return etiqueta;
 }
 

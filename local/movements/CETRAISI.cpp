@@ -36,7 +36,7 @@ using ControlesCaptura::Caja;
 using ControlesCaptura::Rotulo;
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetraisi_cpp {
 
 
 ModUtil::NumeroDecimal Monto(const QString& texto) {
@@ -45,7 +45,7 @@ ModUtil::NumeroDecimal Monto(const QString& texto) {
   return ModUtil::LeaNumero(t).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace cetraisi_cpp
 
 CETRAISI::CETRAISI(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CETRAISI"));
@@ -314,8 +314,8 @@ void CETRAISI::AgregueFila(std::vector<plataforma::ModeloCuadricula::Fila>& fila
 }
 
 void CETRAISI::CambieMonto(int fila) {
-  const ModUtil::NumeroDecimal facial = Monto(TITCUPGRID->Texto(fila, kFacial)),
-                               monto = Monto(TITCUPGRID->Texto(fila, kMonto));
+  const ModUtil::NumeroDecimal facial = cetraisi_cpp::Monto(TITCUPGRID->Texto(fila, kFacial)),
+                               monto = cetraisi_cpp::Monto(TITCUPGRID->Texto(fila, kMonto));
   if (facial < monto) {
     plataforma::MsgBox(QStringLiteral("El monto a traspasar no puede ser mayor al disponible"));
     return TITCUPGRID->FijeTexto(fila, kMonto, TITCUPGRID->Texto(fila, kFacial));

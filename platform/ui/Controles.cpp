@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 namespace plataforma {
-namespace {
+namespace controles_cpp {
 
 const char* const kExtension = "extensionHorizontal";
 
@@ -24,7 +24,7 @@ class DelegadoExtension : public QStyledItemDelegate {
   }
 };
 
-}  // namespace
+}  // namespace controles_cpp
 
 void FijeCajaClave(QLineEdit* caja) {
   caja->setEchoMode(QLineEdit::Password);
@@ -52,13 +52,13 @@ bool FijeSoloLectura(QWidget* control, bool soloLectura) {
 }
 
 void FijeExtensionHorizontal(QListWidget* lista, int pixeles) {
-  lista->setProperty(kExtension, std::max(pixeles, 0));
-  if (!dynamic_cast<DelegadoExtension*>(lista->itemDelegate()))
-    lista->setItemDelegate(new DelegadoExtension(lista));
+  lista->setProperty(controles_cpp::kExtension, std::max(pixeles, 0));
+  if (!dynamic_cast<controles_cpp::DelegadoExtension*>(lista->itemDelegate()))
+    lista->setItemDelegate(new controles_cpp::DelegadoExtension(lista));
   lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   lista->doItemsLayout();
 }
 
-int ExtensionHorizontal(const QListWidget* lista) { return lista->property(kExtension).toInt(); }
+int ExtensionHorizontal(const QListWidget* lista) { return lista->property(controles_cpp::kExtension).toInt(); }
 
 }  // namespace plataforma

@@ -14,11 +14,11 @@
 #include "platform/ui/FiltroTeclas.h"
 
 namespace plataforma {
-namespace {
+namespace cuadricula_cpp {
 
 QString DesdeUtf8(const std::string& texto) { return QString::fromStdString(texto); }
 
-}  // namespace
+}  // namespace cuadricula_cpp
 
 // ---- model ---------------------------------------------------------------------------------
 
@@ -38,14 +38,14 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
   switch (rol) {
     case Qt::DisplayRole:
       if (marca) return {};
-      return info ? info->formato.Muestre(DesdeUtf8(filas_[f][c])) : DesdeUtf8(filas_[f][c]);
+      return info ? info->formato.Muestre(cuadricula_cpp::DesdeUtf8(filas_[f][c])) : cuadricula_cpp::DesdeUtf8(filas_[f][c]);
     case Qt::EditRole:
-      return DesdeUtf8(filas_[f][c]);
+      return cuadricula_cpp::DesdeUtf8(filas_[f][c]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(info ? info->alineacion : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::CheckStateRole:
       if (!marca) return {};
-      return DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+      return cuadricula_cpp::DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
       if (f >= static_cast<int>(colores_.size()) || colores_[f].empty()) return {};
@@ -108,7 +108,7 @@ void ModeloCuadricula::Ordene(const std::vector<CriterioOrden>& criterios) {
     std::vector<QString> clave;
     clave.reserve(filas_.size());
     for (const Fila& f : filas_)
-      clave.push_back(info ? info->formato.Clave(DesdeUtf8(f[k.columna])) : DesdeUtf8(f[k.columna]));
+      clave.push_back(info ? info->formato.Clave(cuadricula_cpp::DesdeUtf8(f[k.columna])) : cuadricula_cpp::DesdeUtf8(f[k.columna]));
     claves.push_back(std::move(clave));
     ascendentes.push_back(k.ascendente);
   }
@@ -237,7 +237,7 @@ bool ModeloCuadricula::EnRango(int fila, int columna) const {
 }
 
 QString ModeloCuadricula::Texto(int fila, int columna) const {
-  return EnRango(fila, columna) ? DesdeUtf8(filas_[fila][columna]) : QString();
+  return EnRango(fila, columna) ? cuadricula_cpp::DesdeUtf8(filas_[fila][columna]) : QString();
 }
 
 void ModeloCuadricula::FijeTexto(int fila, int columna, const QString& texto) {

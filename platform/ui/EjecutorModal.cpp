@@ -3,7 +3,7 @@
 #include <QDialog>
 
 namespace plataforma {
-namespace {
+namespace ejecutor_modal_cpp {
 class EjecutorQt : public EjecutorModal {
  public:
   int Ejecute(QDialog& forma) override { return forma.exec(); }
@@ -12,13 +12,13 @@ EjecutorModal*& Instalado() {
   static EjecutorModal* ejecutor = nullptr;
   return ejecutor;
 }
-}  // namespace
+}  // namespace ejecutor_modal_cpp
 
-void InstaleEjecutorModal(EjecutorModal* ejecutor) { Instalado() = ejecutor; }
+void InstaleEjecutorModal(EjecutorModal* ejecutor) { ejecutor_modal_cpp::Instalado() = ejecutor; }
 
 int MuestreModal(QDialog& forma) {
-  static EjecutorQt real;
-  return (Instalado() ? *Instalado() : static_cast<EjecutorModal&>(real)).Ejecute(forma);
+  static ejecutor_modal_cpp::EjecutorQt real;
+  return (ejecutor_modal_cpp::Instalado() ? *ejecutor_modal_cpp::Instalado() : static_cast<EjecutorModal&>(real)).Ejecute(forma);
 }
 
 }  // namespace plataforma

@@ -34,7 +34,7 @@ int TablaInfo::Busque(std::string_view c) const {
   return -1;
 }
 
-namespace {
+namespace emisor_cpp {
 
 MensajeSql Error16(long n, const std::string& texto, int linea) {
   MensajeSql m;
@@ -65,7 +65,7 @@ struct Pila {
   ~Pila() { v.pop_back(); }
 };
 
-}  // namespace
+}  // namespace emisor_cpp
 
 Emisor::Emisor(Catalogo& catalogo, Opciones opciones) : cat_(catalogo), op_(std::move(opciones)) {
   op_.baseActual = Minusculas(op_.baseActual);
@@ -86,11 +86,13 @@ const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
   return *t;
 }
 
-static bool EsSyslogins(const TablaInfo& t) { return t.base == "master" && IgualesSinCaso(t.nombre, "syslogins"); }
+namespace emisor_cpp {
+bool EsSyslogins(const TablaInfo& t) { return t.base == "master" && IgualesSinCaso(t.nombre, "syslogins"); }
+}  // namespace emisor_cpp
 
 // The logins and their password hashes are the administrator's alone.
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
-  if (op_.administrador || !EsSyslogins(t)) return;
+  if (op_.administrador || !emisor_cpp::EsSyslogins(t)) return;
   throw ErrorSql(MensajeSql{229, 14, 5, std::string(sentencia) + " permission denied on object '" + t.nombre +
                                             "', database 'master', owner 'dbo'.", "", "", linea});
 }
@@ -110,7 +112,7 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
     const TablaInfo& t = TablaExigida(f.tabla, linea);
     en.info = &t;
     en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
-    if (EsSyslogins(t) && !op_.administrador)  // others read the hashes as null
+    if (emisor_cpp::EsSyslogins(t) && !op_.administrador)  // others read the hashes as null
       en.sqlFuente = "(SELECT \"suid\", \"name\", \"dbname\", NULL AS \"password\" FROM \"main\".\"syslogins\")";
     en.tablaMin = Minusculas(t.nombre);
     en.baseMin = t.base;
@@ -190,7 +192,7 @@ Emisor::Trad Emisor::Columna(const Expr& e) {
   if (!e.calificador.empty()) {
     std::string nombre;
     for (const auto& p : e.calificador) nombre += p + ".";
-    throw ErrorSql(Error16(4104, "The multi-part identifier \"" + nombre + e.texto +
+    throw ErrorSql(emisor_cpp::Error16(4104, "The multi-part identifier \"" + nombre + e.texto +
                                      "\" could not be bound.", e.linea));
   }
   throw ErrorSql(MensajeColumnaInvalida(e.texto, e.linea));
@@ -916,7 +918,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
 
 Emisor::Trad Emisor::Funcion(const Expr& e) {
   const std::string& f = e.texto;
-  if (EsAgregado(f)) return Agregado(e);
+  if (emisor_cpp::EsAgregado(f)) return Agregado(e);
   auto exija = [&](std::size_t minimo, std::size_t maximo) {
     if (e.args.size() < minimo || e.args.size() > maximo)
       throw ErrorSql(MensajeSql{174, 15, 1,
@@ -1151,7 +1153,7 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
   std::set<int> propios;
   for (const auto& f : fuentes) propios.insert(f.first);
   std::vector<const Expr*> partes;
-  if (where) Conjunciones(where, partes);
+  if (where) emisor_cpp::Conjunciones(where, partes);
   std::vector<bool> hecha(partes.size(), false);
   auto refs = [&](const std::vector<std::pair<int, int>>& u) {
     std::set<int> r;
@@ -1344,7 +1346,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         if (!alguno) {
           if (it.calificadorEstrella.empty())
             throw ErrorSql(MensajeSql{263, 16, 1, "Must specify table to select from.", "", "", linea_});
-          throw ErrorSql(Error16(4104, "The multi-part identifier \"" + it.calificadorEstrella +
+          throw ErrorSql(emisor_cpp::Error16(4104, "The multi-part identifier \"" + it.calificadorEstrella +
                                            "\" could not be bound.", linea_));
         }
         continue;
@@ -1542,7 +1544,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   sc.escribe = true;
   const TablaInfo& t = TablaExigida(s.objeto, s.linea);
   ExijaEscritura(t, "INSERT", s.linea);
-  if (t.vista) throw ErrorSql(Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
+  if (t.vista) throw ErrorSql(emisor_cpp::Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
   std::vector<int> cols;
@@ -1586,7 +1588,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   }
   sql += ") ";
   auto desajuste = [&]() {
-    return ErrorSql(Error16(213, "Column name or number of supplied values does not match table definition.", s.linea));
+    return ErrorSql(emisor_cpp::Error16(213, "Column name or number of supplied values does not match table definition.", s.linea));
   };
   if (!s.filas.empty()) {
     sql += "VALUES ";
@@ -1709,9 +1711,11 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   return sc;
 }
 
-static std::string Incremente() {
+namespace emisor_cpp {
+std::string Incremente() {
   return "UPDATE \"main\".\"_tsql_meta\" SET \"valor\" = \"valor\" + 1 WHERE \"clave\" = 'esquema'";
 }
+}  // namespace emisor_cpp
 
 SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   SentenciaCompilada sc;
@@ -1774,7 +1778,7 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                           LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'U ', 1, tsql_getdate() FROM " +
                           esq + ".\"sysobjects\"");
-  if (base != "tempdb") sc.sqlDespues.push_back(Incremente());  // tempdb is this connection's alone
+  if (base != "tempdb") sc.sqlDespues.push_back(emisor_cpp::Incremente());  // tempdb is this connection's alone
   return sc;
 }
 
@@ -1917,7 +1921,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                               LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'V ', 1, tsql_getdate() FROM " +
                               esq + ".\"sysobjects\"");
-      sc.sqlDespues.push_back(Incremente());
+      sc.sqlDespues.push_back(emisor_cpp::Incremente());
       break;
     }
     case KSentencia::CrearIndice: {
@@ -1946,7 +1950,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_vistas\" WHERE \"nombre\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"sysobjects\" WHERE \"name\" = " + LiteralSql(t.nombre));
-      if (t.base != "tempdb") sc.sqlDespues.push_back(Incremente());
+      if (t.base != "tempdb") sc.sqlDespues.push_back(emisor_cpp::Incremente());
       break;
     }
     case KSentencia::Truncar: {

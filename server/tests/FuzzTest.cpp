@@ -10,9 +10,9 @@
 
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace fuzz_test_cpp {
 
-namespace {
+using namespace servidor;
 
 const char* const kSemillas[] = {
     "select des_ban from marbo..CEBANCAN where nem_ban='BCR'",
@@ -291,4 +291,4 @@ TEST(Fuzz, AnidamientoRazonableCorre) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_test_cpp

@@ -5,9 +5,9 @@
 
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace transacciones_test_cpp {
 
-namespace {
+using namespace servidor;
 
 struct Caso {
   const char* nombre;
@@ -115,4 +115,4 @@ TEST(TransaccionesGlobales, OcupadoDentroDeUnaTransaccionConservaLoAnterior) {
   EXPECT_EQ(Cuenta(*a), "1");
 }
 
-}  // namespace
+}  // namespace transacciones_test_cpp

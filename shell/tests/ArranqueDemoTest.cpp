@@ -11,7 +11,7 @@
 #include "shell/ServidorDemo.h"
 #include "testing/SinPermisos.h"
 
-namespace {
+namespace arranque_demo_test_cpp {
 
 namespace fs = std::filesystem;
 
@@ -100,4 +100,4 @@ TEST_F(ArranqueDemo, UnaCarpetaBuenaNoMuestraNada) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
-}  // namespace
+}  // namespace arranque_demo_test_cpp

@@ -14,7 +14,7 @@
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
 
-namespace {
+namespace forma_ingreso_test_cpp {
 
 using pruebas::ProgramaTerminado;
 
@@ -465,4 +465,4 @@ TEST_F(Ingreso, LasTirasDeDibujosDanLaVuelta) {
   EXPECT_EQ(forma->Timer1->interval(), 180);
 }
 
-}  // namespace
+}  // namespace forma_ingreso_test_cpp

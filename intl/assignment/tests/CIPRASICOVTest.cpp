@@ -12,7 +12,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasicov_test_cpp {
 
 using namespace pantalla_asignacion;
 using Numero = ModUtil::NumeroDecimal;
@@ -228,4 +228,4 @@ TEST_F(DialogoVinculo, SinCambiosVentaIncompletaYCierreDeVentana) {
   EXPECT_FALSE(d->isVisible());
 }
 
-}  // namespace
+}  // namespace ciprasicov_test_cpp

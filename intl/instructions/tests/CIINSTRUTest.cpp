@@ -10,7 +10,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciinstru_test_cpp {
 
 const std::string kLista =
     "select TIPO, CUENTA, CONTRAPARTE, CONVERT(CHAR(10),FECHA_CIERRE,103), CONVERT(CHAR(10),FECHA_NEGOCIACION,103), "
@@ -94,4 +94,4 @@ TEST_F(Importadas, AceptarYEliminar) {
   EXPECT_FALSE(gImportadaAceptada);
 }
 
-}  // namespace
+}  // namespace ciinstru_test_cpp

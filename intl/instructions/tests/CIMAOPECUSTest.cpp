@@ -15,7 +15,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cimaopecus_test_cpp {
 
 struct Usuario {
   const char* linea;   // the command line
@@ -265,4 +265,4 @@ TEST_F(PantallaCustodia, CuentaDelClienteAlSalir) {
   }
 }
 
-}  // namespace
+}  // namespace cimaopecus_test_cpp

@@ -31,7 +31,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
-namespace {
+namespace importacion_demo_test_cpp {
 
 class ImpresionEImportacionDemo : public pruebas::EntornoDemo {
  protected:
@@ -185,4 +185,4 @@ TEST_F(ImpresionEImportacionDemo, ImportaAceptaYGraba) {
   EXPECT_FALSE(gImportadaAceptada);
 }
 
-}  // namespace
+}  // namespace importacion_demo_test_cpp

@@ -27,7 +27,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace anotaciones_demo_test_cpp {
 
 class AnotacionesDemo : public pruebas::EntornoDemo {
  protected:
@@ -166,4 +166,4 @@ TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
   EXPECT_EQ(mensajes_.Cajas().size(), cajas + 1);
 }
 
-}  // namespace
+}  // namespace anotaciones_demo_test_cpp

@@ -11,7 +11,7 @@
 #include "intl/transfers/tests/EntornoLotes.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cimadetval_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -178,4 +178,4 @@ TEST_F(PantallaGrupos, LosTitulosLlevanLoteYGrupoEnSuTitulo) {
   EXPECT_EQ(grupo, 3);
 }
 
-}  // namespace
+}  // namespace cimadetval_test_cpp

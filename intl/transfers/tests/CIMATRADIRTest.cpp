@@ -26,7 +26,7 @@
 #include "shell/GlobalesConsola.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cimatradir_test_cpp {
 
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iPUEST";
 const char* const kBoreal = "-uCORRBORE -tBOREA -eBOREA -iPUEST";
@@ -535,4 +535,4 @@ TEST_F(PantallaTraspasos, ClicsQueSeDetienen) {
   }
 }
 
-}  // namespace
+}  // namespace cimatradir_test_cpp

@@ -21,7 +21,7 @@
 #include "shell/GlobalesConsola.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace detalles_test_cpp {
 
 struct Detalles : ::testing::Test {
   void SetUp() override {
@@ -278,4 +278,4 @@ TEST_F(Asignacion, TraspasoNoRegistrado) {
   for (const char* clave : {"otra", "todos", "ninguno"}) EXPECT_FALSE(a.Menu->Boton(clave)->isVisible()) << clave;
 }
 
-}  // namespace
+}  // namespace detalles_test_cpp

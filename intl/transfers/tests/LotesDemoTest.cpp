@@ -25,7 +25,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace lotes_demo_test_cpp {
 
 class LotesDemo : public pruebas::EntornoDemo {
  protected:
@@ -159,4 +159,4 @@ TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
   EXPECT_FALSE(item->isEnabled());
 }
 
-}  // namespace
+}  // namespace lotes_demo_test_cpp

@@ -14,7 +14,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace cedenomi_test_cpp {
 
 const std::string kCarga = " exec marbo..sp_CUST_denomin_op_pendientes '202601206100'";
 const std::string kInicio = "begin transaction";
@@ -279,4 +279,4 @@ TEST_F(Denominaciones, TitulosGeneradosNoSeDigitan) {
   }
 }
 
-}  // namespace
+}  // namespace cedenomi_test_cpp

@@ -14,7 +14,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace cetitulo_demo_test_cpp {
 
 class TitulosDemo : public pruebas::EntornoDemo {
  protected:
@@ -177,4 +177,4 @@ TEST_F(TitulosDemo, PremioDesdeLaOperacion) {
   EXPECT_EQ(p->ind_pre, "S");
 }
 
-}  // namespace
+}  // namespace cetitulo_demo_test_cpp

@@ -16,7 +16,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "local/movements/tests/EntornoMovimientos.h"
 
-namespace {
+namespace ceaprent_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 using plataforma::vbCritical;
@@ -426,4 +426,4 @@ TEST_F(Aceptacion, CartaPorDepositanteSecundarioYSinMarcas) {
   EXPECT_TRUE(Cajas().empty());
 }
 
-}  // namespace
+}  // namespace ceaprent_test_cpp

@@ -15,7 +15,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 
-namespace {
+namespace cesalida_test_cpp {
 
 using pruebas::Entrada;
 using pruebas::Hileras;
@@ -314,4 +314,4 @@ TEST_F(PantallaSalida, CadaCodigoConSuTexto) {
   }
 }
 
-}  // namespace
+}  // namespace cesalida_test_cpp

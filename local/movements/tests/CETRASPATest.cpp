@@ -15,7 +15,7 @@
 #include "local/movements/CETRASPA.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cetraspa_test_cpp {
 
 using pruebas::kBolsa;
 using pruebas::kCorredor;
@@ -411,4 +411,4 @@ TEST_F(PantallaTraspaso, SinCambioDeCustodia) {
   EXPECT_TRUE(p->optcuentas->isChecked());
 }
 
-}  // namespace
+}  // namespace cetraspa_test_cpp

@@ -24,7 +24,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace entregas_demo_test_cpp {
 
 class EntregasDemo : public pruebas::EntornoDemo {
  protected:
@@ -164,4 +164,4 @@ TEST_F(EntregasDemo, HorarioCerradoDelCorredor) {
   EXPECT_EQ(UltimaCaja(), " Este Proceso no tiene Horario válido para ejecutarse, Consultelo...");
 }
 
-}  // namespace
+}  // namespace entregas_demo_test_cpp

@@ -13,7 +13,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace traspaso_isin_test_cpp {
 
 using Textos = std::vector<std::string>;
 
@@ -197,4 +197,4 @@ TEST_F(PantallaTraspasoIsin, DestinoIgualAlTenedor) {
   EXPECT_EQ(Lotes().size(), antes + 1);
 }
 
-}  // namespace
+}  // namespace traspaso_isin_test_cpp

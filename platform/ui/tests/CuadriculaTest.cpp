@@ -9,7 +9,7 @@
 
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cuadricula_test_cpp {
 
 using plataforma::Cuadricula;
 using plataforma::FormatoVisual;
@@ -30,8 +30,6 @@ plataforma::Cuadricula* CuadriculaDe(int filas, int columnas = 3) {
     c->AgregueFila({QStringLiteral("f%1").arg(f), QStringLiteral("b%1").arg(f), QStringLiteral("1")});
   return c;
 }
-
-}  // namespace
 
 TEST(Cuadricula, FilasYCeldasComoTexto) {
   std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(3));
@@ -393,3 +391,5 @@ TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
   c->FijeFilaActual(1, 0);
   EXPECT_EQ(c->FilaActual(), -1);
 }
+
+}  // namespace cuadricula_test_cpp

@@ -9,7 +9,7 @@
 
 namespace pruebas {
 
-namespace {
+namespace carpeta_prueba_cpp {
 namespace fs = std::filesystem;
 
 // Views read other databases, so those load first.
@@ -20,14 +20,14 @@ fs::path CarpetaNueva() {
   const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
   return fs::temp_directory_path() / ("procedimientos_" + std::to_string(t) + "_" + std::to_string(n++));
 }
-}  // namespace
+}  // namespace carpeta_prueba_cpp
 
-CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
-  fs::create_directories(ruta_);
+CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(carpeta_prueba_cpp::CarpetaNueva()) {
+  carpeta_prueba_cpp::fs::create_directories(ruta_);
   servidor_ = servidor::Servidor::Abra(ruta_.string());
   servidor_->FijeCostoClaves(true);
   for (const char* carpeta : {"/schema/", "/demo/"})
-    for (const char* base : kOrdenBases) {
+    for (const char* base : carpeta_prueba_cpp::kOrdenBases) {
       const auto r = servidor_->EjecuteGuion(std::string(CARPETA_SERVIDOR) + carpeta + base + ".sql");
       for (const auto& m : r.mensajes)
         if (m.severidad > 10) fallas_ += std::string(carpeta) + base + ": " + m.texto + "\n";
@@ -38,7 +38,7 @@ CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
 CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   servidor_.reset();
   std::error_code ignorado;
-  fs::remove_all(ruta_, ignorado);
+  carpeta_prueba_cpp::fs::remove_all(ruta_, ignorado);
 }
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;

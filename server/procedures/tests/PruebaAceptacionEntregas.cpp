@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_aceptacion_entregas_cpp {
 
 using PruebaAceptacion = pruebas::PruebaConCarpeta;
 
@@ -109,4 +109,4 @@ TEST_F(PruebaAceptacion, CartaDeUnaOperacion) {
             "202601207603|000000760301|100000.00|BOREA|BOREA|COMPAÑIA FENIX S.A.|000187");
 }
 
-}  // namespace
+}  // namespace prueba_aceptacion_entregas_cpp

@@ -11,9 +11,9 @@
 #include "platform/db/embebida/ConexionEmbebida.h"
 #include "server/tests/Fixture.h"
 
-using namespace plataforma;
+namespace conexion_embebida_test_cpp {
 
-namespace {
+using namespace plataforma;
 
 struct Registro : ControlErrores {
   std::vector<MensajeServidor> mensajes;
@@ -429,10 +429,6 @@ TEST_F(Embebida, TerminarConLaConexionVivaSaleLimpio) {
       ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
-
-namespace {
-
 // Streaming result sets, transactions and locks through the component.
 class Flujo : public Embebida {
  protected:
@@ -622,4 +618,4 @@ TEST_F(Flujo, UnaCarpetaInservibleEsErrorDelComponente) {
   RegistreServidorEmbebido(nullptr);
 }
 
-}  // namespace
+}  // namespace conexion_embebida_test_cpp
