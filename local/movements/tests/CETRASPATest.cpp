@@ -16,7 +16,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cetraspa_test_cpp {
 
 using pruebas::kBolsa;
 using pruebas::kCorredor;
@@ -432,4 +432,4 @@ TEST_F(PantallaTraspaso, CreceAlMostrarSusMarcos) {
   EXPECT_GE(p->width(), apertura.width());
 }
 
-}  // namespace
+}  // namespace cetraspa_test_cpp
