@@ -202,7 +202,7 @@ void CrezcaConContenido(QWidget* pantalla) {
   QSize tamano = ventana->size() + falta;
   if (marco && marco->parentWidget()) tamano = tamano.boundedTo(marco->parentWidget()->size());
   else if (const QScreen* s = pantalla->screen()) tamano = tamano.boundedTo(s->availableGeometry().size());
-  ventana->resize(tamano);
+  ventana->resize(tamano.expandedTo(ventana->size()));  // growing never takes room the window had
 }
 
 }  // namespace ControlesOrden

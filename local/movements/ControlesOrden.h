@@ -83,7 +83,7 @@ bool HayFila(const QString& sql);
 void Desmarque(QRadioButton* opcion);
 void Centre(QWidget* pantalla);
 // The window grows until its layout's size hint fits (frames just shown take their room, not
-// the grid's), within the area it lives in: its MDI area or the screen.
+// the grid's), within the area it lives in (its MDI area or the screen), and never shrinks.
 void CrezcaConContenido(QWidget* pantalla);
 
 }  // namespace ControlesOrden
