@@ -14,7 +14,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cereport_cpp {
 
 const QString kMarcaVacia = QStringLiteral("##");
 constexpr int kTamanosZoom[] = {8, 11, 18, 26, 72};
@@ -24,16 +24,16 @@ std::unique_ptr<CEREPORT>& Instancia() {
   return visor;
 }
 
-}  // namespace
+}  // namespace cereport_cpp
 
 CEREPORT& CEREPORT::Cargue() {
-  if (!Instancia()) Instancia() = std::make_unique<CEREPORT>();
-  return *Instancia();
+  if (!cereport_cpp::Instancia()) cereport_cpp::Instancia() = std::make_unique<CEREPORT>();
+  return *cereport_cpp::Instancia();
 }
 
-CEREPORT* CEREPORT::Cargado() { return Instancia().get(); }
+CEREPORT* CEREPORT::Cargado() { return cereport_cpp::Instancia().get(); }
 
-void CEREPORT::Descargue() { Instancia().reset(); }
+void CEREPORT::Descargue() { cereport_cpp::Instancia().reset(); }
 
 CEREPORT::CEREPORT(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CEREPORT"));
@@ -108,9 +108,9 @@ void CEREPORT::FijeLetra(const QFont& letra) {
 }
 
 void CEREPORT::CambioLinea(const QString& texto) {
-  if (texto == kMarcaVacia) return;
+  if (texto == cereport_cpp::kMarcaVacia) return;
   AgregueLinea(texto);
-  Linea->setText(kMarcaVacia);
+  Linea->setText(cereport_cpp::kMarcaVacia);
 }
 
 void CEREPORT::AgregueLinea(const QString& linea) {
@@ -151,7 +151,7 @@ void CEREPORT::MuestrePagina(int pagina) {
 
 void CEREPORT::cambia_fuente() {
   QFont letra = Texto->font();
-  letra.setPointSize(zoom_ == 0 ? tamanoBase_ : kTamanosZoom[zoom_ - 1]);
+  letra.setPointSize(zoom_ == 0 ? tamanoBase_ : cereport_cpp::kTamanosZoom[zoom_ - 1]);
   Texto->setFont(letra);
 }
 

@@ -123,7 +123,7 @@ QString HoraServidorEncabezado() {
          gHoraServidor.mid(6, 2);
 }
 
-namespace {
+namespace cerutina_cpp {
 
 // Three characters; a page beyond 999 is written whole rather than cut.
 QString NumeroPagina(std::int16_t pagina) {
@@ -131,7 +131,7 @@ QString NumeroPagina(std::int16_t pagina) {
   return n.size() > 3 ? n : AjusteDerecha(n, 3);
 }
 
-}  // namespace
+}  // namespace cerutina_cpp
 
 bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
                        const QString& h3, const QString& h4, const QString& h5,
@@ -156,7 +156,7 @@ bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QStr
   escriba(linea2.left(std::max(0, w - 7)) + HoraServidorEncabezado());
 
   escriba(Centre(h1, ancho).left(std::max(0, w - 8)) + QStringLiteral("PAG: ") +
-          NumeroPagina(contadorPaginas));
+          cerutina_cpp::NumeroPagina(contadorPaginas));
   if (!h2.isEmpty()) escriba(Centre(h2, ancho));
   escriba(QString());
   for (const QString* h : {&h3, &h4, &h5, &h6, &h7, &h8})

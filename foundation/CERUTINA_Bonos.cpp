@@ -5,7 +5,7 @@
 #include "platform/fin/Financiera.h"
 
 namespace CERUTINA {
-namespace {
+namespace cerutina_bonos_cpp {
 
 constexpr std::int32_t kPeriodoUnico = 84;
 
@@ -48,26 +48,26 @@ double PrecioSinRedondeo(const BonoPeriodico& b, const std::vector<Flujo>& flujo
   return suma / kNominalBono * 100.0;
 }
 
-}  // namespace
+}  // namespace cerutina_bonos_cpp
 
 std::optional<PrecioBono> CalculePrecioBono(const BonoPeriodico& bono, double rendimiento) {
-  const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
+  const std::optional<std::vector<cerutina_bonos_cpp::Flujo>> flujos = cerutina_bonos_cpp::Flujos(bono);
   if (!flujos) return std::nullopt;
-  const NumeroDecimal precio = ModUtil::NumeroDeDoble(PrecioSinRedondeo(bono, *flujos, rendimiento));
-  return PrecioBono{precio.Redondeado(2), (NumeroDecimal(100) - precio).Redondeado(3)};
+  const cerutina_bonos_cpp::NumeroDecimal precio = ModUtil::NumeroDeDoble(cerutina_bonos_cpp::PrecioSinRedondeo(bono, *flujos, rendimiento));
+  return PrecioBono{precio.Redondeado(2), (cerutina_bonos_cpp::NumeroDecimal(100) - precio).Redondeado(3)};
 }
 
-std::optional<NumeroDecimal> CalculeRendimientoBono(const BonoPeriodico& bono,
-                                                    const NumeroDecimal& precio) {
-  const std::optional<std::vector<Flujo>> flujos = Flujos(bono);
+std::optional<cerutina_bonos_cpp::NumeroDecimal> CalculeRendimientoBono(const BonoPeriodico& bono,
+                                                    const cerutina_bonos_cpp::NumeroDecimal& precio) {
+  const std::optional<std::vector<cerutina_bonos_cpp::Flujo>> flujos = cerutina_bonos_cpp::Flujos(bono);
   if (!flujos) return std::nullopt;
-  const NumeroDecimal objetivo = precio.Redondeado(2);
+  const cerutina_bonos_cpp::NumeroDecimal objetivo = precio.Redondeado(2);
   double tasa = bono.tasaCupon;
   double paso = 0.25;
   int direccionAnterior = 0;
   bool cambio = false;
   for (int ronda = 0; ronda < 10000; ++ronda) {
-    const NumeroDecimal calculado = Redondee(PrecioSinRedondeo(bono, *flujos, tasa), 2);
+    const cerutina_bonos_cpp::NumeroDecimal calculado = cerutina_bonos_cpp::Redondee(cerutina_bonos_cpp::PrecioSinRedondeo(bono, *flujos, tasa), 2);
     if (calculado == objetivo) break;
     // A price above the target calls for a higher rate.
     const int direccion = calculado > objetivo ? 1 : -1;
@@ -79,7 +79,7 @@ std::optional<NumeroDecimal> CalculeRendimientoBono(const BonoPeriodico& bono,
     tasa += direccion * paso;
     direccionAnterior = direccion;
   }
-  return Redondee(tasa, 2);
+  return cerutina_bonos_cpp::Redondee(tasa, 2);
 }
 
 }  // namespace CERUTINA

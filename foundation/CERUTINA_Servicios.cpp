@@ -13,7 +13,7 @@
 QString gSqlFechaHora;
 
 namespace CERUTINA {
-namespace {
+namespace cerutina_servicios_cpp {
 
 QString SentenciaFechaHora(const QString& estilo) {
   static const char* const kEstilos[] = {"111", "103", "112", "3", "105", "5"};
@@ -34,10 +34,10 @@ void VacieFechaMascara(plataforma::CajaMascara& caja, const QString& mostrado) {
                                                      : QStringLiteral("__/__/____"));
 }
 
-}  // namespace
+}  // namespace cerutina_servicios_cpp
 
 void DevuelvaFechaHoraServidor(QString& fecha, QString& hora, const QString& estilo) {
-  gSqlFechaHora = SentenciaFechaHora(estilo);
+  gSqlFechaHora = cerutina_servicios_cpp::SentenciaFechaHora(estilo);
   if (gSqlFechaHora.isEmpty()) return;  // nothing asked yet: no stale row may be read
   ModUtil::EjecuteSql(gSqlFechaHora);
   if (Funciones_Varias::HayFila()) {
@@ -68,7 +68,7 @@ bool ValideFechaTexto(QString& fecha) {
   } else if (fecha.size() == 8) {
     fecha = fecha.left(2) + QLatin1Char('/') + fecha.mid(2, 2) + QLatin1Char('/') + fecha.mid(4);
   }
-  if (!EsFechaCalendario(fecha) || fecha.mid(6, 4).toInt() < 1900) {
+  if (!cerutina_servicios_cpp::EsFechaCalendario(fecha) || fecha.mid(6, 4).toInt() < 1900) {
     fecha.clear();
     plataforma::MsgBox(QStringLiteral("Fecha digitada es inválida"), plataforma::vbQuestion,
                        gNombreEmpresa);
@@ -85,19 +85,19 @@ void ValideFechaMascara(plataforma::CajaMascara& caja) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral("Formato de fecha Incorrecto ") + mostrado,
                        plataforma::vbQuestion);
-    VacieFechaMascara(caja, mostrado);
+    cerutina_servicios_cpp::VacieFechaMascara(caja, mostrado);
     caja.setFocus();
   } else if (mostrado.contains(QLatin1Char('_'))) {
     plataforma::Beep();
-    VacieFechaMascara(caja, mostrado);
+    cerutina_servicios_cpp::VacieFechaMascara(caja, mostrado);
     plataforma::MsgBox(QStringLiteral("Formato fecha incorrecto"), plataforma::vbCritical);
     caja.setFocus();
-  } else if (!EsFechaCalendario(QString(mostrado).replace(QLatin1Char('-'), QLatin1Char('/')))) {
+  } else if (!cerutina_servicios_cpp::EsFechaCalendario(QString(mostrado).replace(QLatin1Char('-'), QLatin1Char('/')))) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral("Fecha no Valida !"), plataforma::vbQuestion,
                        QStringLiteral("Sentoria "));
     caja.setFocus();
-    VacieFechaMascara(caja, mostrado);
+    cerutina_servicios_cpp::VacieFechaMascara(caja, mostrado);
   }
 }
 

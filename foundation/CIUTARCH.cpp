@@ -18,7 +18,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciutarch_cpp {
 
 const QString kSubir = QStringLiteral("..");
 
@@ -35,7 +35,7 @@ QGroupBox* Marco(const QString& titulo, QWidget* padre) {
   return marco;
 }
 
-}  // namespace
+}  // namespace ciutarch_cpp
 
 CIUTARCH::CIUTARCH(QWidget* padre)
     : QDialog(padre),
@@ -71,17 +71,17 @@ void CIUTARCH::ArmeBarra() {
 }
 
 void CIUTARCH::ArmeMarcos() {
-  QGroupBox* unidad = Marco(QStringLiteral("Unidad de almacenamiento"), this);
+  QGroupBox* unidad = ciutarch_cpp::Marco(QStringLiteral("Unidad de almacenamiento"), this);
   unidad->layout()->addWidget(Discos);
-  QGroupBox* directorio = Marco(QStringLiteral("Directorio"), this);
+  QGroupBox* directorio = ciutarch_cpp::Marco(QStringLiteral("Directorio"), this);
   directorio->layout()->addWidget(Directorios);
-  QGroupBox* archivos = Marco(QStringLiteral("Archivos disponibles"), this);
+  QGroupBox* archivos = ciutarch_cpp::Marco(QStringLiteral("Archivos disponibles"), this);
   auto* etiqueta = new QLabel(QStringLiteral("Patrón de búsqueda:"), archivos);
   etiqueta->setBuddy(txPatron);
   archivos->layout()->addWidget(etiqueta);
   archivos->layout()->addWidget(txPatron);
   archivos->layout()->addWidget(Archivos);
-  QGroupBox* nombre = Marco(QStringLiteral("Nombre del archivo"), this);
+  QGroupBox* nombre = ciutarch_cpp::Marco(QStringLiteral("Nombre del archivo"), this);
   nombre->layout()->addWidget(txNombreArchivo);
 
   auto* columna = new QVBoxLayout(this);
@@ -125,7 +125,7 @@ void CIUTARCH::CambieCarpeta(const QString& carpeta) {
   carpeta_ = QDir(carpeta).absolutePath();
   Directorios->clear();
   QDir dir(carpeta_);
-  if (!dir.isRoot()) Directorios->addItem(kSubir);
+  if (!dir.isRoot()) Directorios->addItem(ciutarch_cpp::kSubir);
   Directorios->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
   LleneArchivos();
 }
@@ -133,7 +133,7 @@ void CIUTARCH::CambieCarpeta(const QString& carpeta) {
 void CIUTARCH::EntreCarpeta(QListWidgetItem* item) {
   if (!item) return;
   QDir dir(carpeta_);
-  if (item->text() == kSubir ? dir.cdUp() : dir.cd(item->text())) CambieCarpeta(dir.path());
+  if (item->text() == ciutarch_cpp::kSubir ? dir.cdUp() : dir.cd(item->text())) CambieCarpeta(dir.path());
 }
 
 void CIUTARCH::LleneArchivos() {
@@ -174,7 +174,7 @@ void CIUTARCH::Procese() {
     accept();
     return;
   }
-  const auto [numero, descripcion] = ErrorApertura(archivo);
+  const auto [numero, descripcion] = ciutarch_cpp::ErrorApertura(archivo);
   plataforma::MsgBox(QStringLiteral("Reporte error número ") + QString::number(numero) +
                      QStringLiteral(" (") + descripcion + QStringLiteral(") a la MARBO/KTL"));
   reject();

@@ -28,7 +28,7 @@ double gFactorY = 1;
 bool gSinEscala = true;
 QWidget* gForma = nullptr;
 
-namespace {
+namespace comunes_cpp {
 
 constexpr double kAnchoDisenoTwips = 12000, kAltoDisenoTwips = 9000;
 
@@ -95,60 +95,60 @@ QSize& TamanoFijado() {
   return tamano;
 }
 
-}  // namespace
+}  // namespace comunes_cpp
 
 QSize TamanoPantalla() {
-  if (!TamanoFijado().isEmpty()) return TamanoFijado();
+  if (!comunes_cpp::TamanoFijado().isEmpty()) return comunes_cpp::TamanoFijado();
   const QScreen* pantalla = QGuiApplication::primaryScreen();
   return pantalla ? pantalla->geometry().size() : QSize(800, 600);
 }
 
-void FijeTamanoPantalla(const QSize& pixeles) { TamanoFijado() = pixeles; }
+void FijeTamanoPantalla(const QSize& pixeles) { comunes_cpp::TamanoFijado() = pixeles; }
 
 void CalculeFactores() {
   const QSize tamano = TamanoPantalla();
-  gFactorX = tamano.width() * kTwipsPorPixel / kAnchoDisenoTwips;
-  gFactorY = tamano.height() * kTwipsPorPixel / kAltoDisenoTwips;
+  gFactorX = tamano.width() * kTwipsPorPixel / comunes_cpp::kAnchoDisenoTwips;
+  gFactorY = tamano.height() * kTwipsPorPixel / comunes_cpp::kAltoDisenoTwips;
   gSinEscala = gFactorX == 1 && gFactorY == 1;
 }
 
 void AjusteControl(QWidget* control) {
   const QRect g = control->geometry();
-  if (SeDejaIgual(control)) return;
-  if (EsImagen(control)) {
-    CentreEnPantalla(control);
+  if (comunes_cpp::SeDejaIgual(control)) return;
+  if (comunes_cpp::EsImagen(control)) {
+    comunes_cpp::CentreEnPantalla(control);
     return;
   }
-  if (EsLinea(control)) {
+  if (comunes_cpp::EsLinea(control)) {
     auto* linea = static_cast<QFrame*>(control);
-    linea->setLineWidth(std::max(Y(linea->lineWidth()), 1));
-    control->setGeometry(X(g.x()), Y(g.y()), X(g.width()), Y(g.height()));
+    linea->setLineWidth(std::max(comunes_cpp::Y(linea->lineWidth()), 1));
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), comunes_cpp::X(g.width()), comunes_cpp::Y(g.height()));
   } else if (qobject_cast<QComboBox*>(control) || control->inherits("QListWidget")) {
-    control->setGeometry(X(g.x()), Y(g.y()), X(g.width()), g.height());
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), comunes_cpp::X(g.width()), g.height());
   } else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QLabel*>(control) ||
              qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control)) {
-    control->setGeometry(X(g.x()), Y(g.y()), X(g.width()), Y(g.height()));
-    EscaleLetra(control, gFactorY);
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), comunes_cpp::X(g.width()), comunes_cpp::Y(g.height()));
+    comunes_cpp::EscaleLetra(control, gFactorY);
   } else if (qobject_cast<QPushButton*>(control)) {
-    control->setGeometry(X(g.x()), Y(g.y()), X(g.width()), Y(g.height()));
-    EscaleLetra(control, gFactorX);
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), comunes_cpp::X(g.width()), comunes_cpp::Y(g.height()));
+    comunes_cpp::EscaleLetra(control, gFactorX);
   } else {
-    control->setGeometry(X(g.x()), Y(g.y()), X(g.width()), Y(g.height()));
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), comunes_cpp::X(g.width()), comunes_cpp::Y(g.height()));
   }
 }
 
 void AjusteControlSegunEstilo(QWidget* control, int estilo) {
   const QRect g = control->geometry();
   if (estilo == 3) {
-    const QPoint centro(X(g.x()) + X(g.width()) / 2, Y(g.y()) + Y(g.height()) / 2);
+    const QPoint centro(comunes_cpp::X(g.x()) + comunes_cpp::X(g.width()) / 2, comunes_cpp::Y(g.y()) + comunes_cpp::Y(g.height()) / 2);
     control->move(centro.x() - g.width() / 2, centro.y() - g.height() / 2);
   } else if (estilo == 1) {
-    control->setGeometry(X(g.x()), Y(g.y()), g.width(), Y(g.height()));
+    control->setGeometry(comunes_cpp::X(g.x()), comunes_cpp::Y(g.y()), g.width(), comunes_cpp::Y(g.height()));
   }
 }
 
 void AjustePantalla(QWidget* forma) {
-  Recuerde(forma);
+  comunes_cpp::Recuerde(forma);
   CalculeFactores();
   if (gSinEscala) {
     forma->show();
@@ -156,12 +156,12 @@ void AjustePantalla(QWidget* forma) {
   }
   forma->hide();
   forma->setGeometry(QRect(QPoint(0, 0), TamanoPantalla()));
-  AjusteDescendientes(forma);
+  comunes_cpp::AjusteDescendientes(forma);
   forma->show();
 }
 
 void CentreYMuestre(QWidget* forma) {
-  Recuerde(forma);
+  comunes_cpp::Recuerde(forma);
   const int previo = plataforma::PunteroActual();
   plataforma::FijePuntero(plataforma::vbHourglass);
   ModUtil::CentreForma(forma);
@@ -170,9 +170,9 @@ void CentreYMuestre(QWidget* forma) {
 }
 
 void CierreForma() {
-  QWidget* forma = FormaGuardada();
+  QWidget* forma = comunes_cpp::FormaGuardada();
   gForma = nullptr;
-  FormaGuardada() = nullptr;
+  comunes_cpp::FormaGuardada() = nullptr;
   if (!forma) return;
   forma->hide();
   forma->close();

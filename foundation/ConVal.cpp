@@ -14,7 +14,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ConVal {
-namespace {
+namespace con_val_cpp {
 
 using ModUtil::EncierreEnComillas;
 
@@ -61,53 +61,53 @@ std::optional<QString> NombreCuentaCliente(QLineEdit& depositante, QLineEdit& su
   return TextoNombre(valor, encontrado, avise);
 }
 
-}  // namespace
+}  // namespace con_val_cpp
 
 void ValideEmisor(QLineEdit& emisor, QLineEdit& nombre, bool avise, bool& encontrado,
                   bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(emisor)) {
+  if (vacioPermitido && con_val_cpp::Vacia(emisor)) {
     nombre.clear();
     return;
   }
   const QString valor = Funciones_Varias::DevuelvaNombreEmisor(emisor.text(), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideInstrumento(QLineEdit& instrumento, QLineEdit& nombre, bool avise, bool& encontrado) {
   const QString valor =
       Funciones_Varias::DevuelvaNombreInstrumento(instrumento.text(), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideMoneda(QLineEdit& moneda, QLineEdit& nombre, bool avise, bool& encontrado) {
-  RellenoCeros(moneda, 2);
+  con_val_cpp::RellenoCeros(moneda, 2);
   const QString valor = Funciones_Varias::DevuelvaNombreMoneda(moneda.text(), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideCustodio(QLineEdit& custodio, QLineEdit& nombre, bool avise, bool& encontrado,
                     bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio)) {
+  if (vacioPermitido && con_val_cpp::Vacia(custodio)) {
     nombre.clear();
     return;
   }
   const QString valor =
-      Int_Funciones::DevuelvaNombreCustodio(ValorEntero(custodio.text()), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+      Int_Funciones::DevuelvaNombreCustodio(con_val_cpp::ValorEntero(custodio.text()), encontrado);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, QLineEdit& nombre, bool avise,
                           bool& encontrado, bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(custodio) && Vacia(cuenta)) {
+  if (vacioPermitido && con_val_cpp::Vacia(custodio) && con_val_cpp::Vacia(cuenta)) {
     nombre.clear();
     return;
   }
   const QString valor = Int_Funciones::DevuelvaNombreCuentaCustodio(
-      ValorEntero(custodio.text()), cuenta.text(), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+      con_val_cpp::ValorEntero(custodio.text()), cuenta.text(), encontrado);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizacion,
@@ -115,8 +115,8 @@ void ValideBeneficiario(QLineEdit& pais, QLineEdit& banco, QLineEdit& localizaci
                         QLineEdit& nombre, bool avise, bool& encontrado) {
   const QString valor = Int_Funciones::DevuelvaNombreBeneficiario(
       pais.text(), banco.text(), localizacion.text(), branchCode.text(), cuenta.text(),
-      ValorEntero(beneficiario.text()), encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise);
+      con_val_cpp::ValorEntero(beneficiario.text()), encontrado);
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise);
 }
 
 void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise) {
@@ -128,23 +128,23 @@ void ValideTipoAnotacion(QLineEdit& tipo, QLineEdit& nombre, bool avise, bool& e
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select descripcion from custodia..INT_TIPO_ANOTACION\r\n"
                      "where tipo_anotacion=") +
-          EncierreEnComillas(tipo.text()),
+          con_val_cpp::EncierreEnComillas(tipo.text()),
       encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise, QStringLiteral("*CÓDIGO INCORRECTO*2"));
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise, QStringLiteral("*CÓDIGO INCORRECTO*2"));
 }
 
 void ValideAccionista(QLineEdit& accionista, QLineEdit& nombre, bool avise, bool& encontrado,
                       bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(accionista)) {
+  if (vacioPermitido && con_val_cpp::Vacia(accionista)) {
     nombre.clear();
     return;
   }
   const QString valor = ModUtil::LeaValor(
       QStringLiteral("select nom_acc from marbo..CACCIONI where num_acc=") +
-          EncierreEnComillas(accionista.text()),
+          con_val_cpp::EncierreEnComillas(accionista.text()),
       encontrado);
-  EscribaNombre(nombre, valor, encontrado, avise,
+  con_val_cpp::EscribaNombre(nombre, valor, encontrado, avise,
                 QStringLiteral("* Código de accionista incorrecto *"));
 }
 
@@ -152,15 +152,15 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
                        QLineEdit& nombreSucursal, bool avise, std::int16_t modo,
                        bool& encontrado, bool vacioPermitido) {
   encontrado = false;
-  if (vacioPermitido && Vacia(depositante) && Vacia(sucursal)) {
+  if (vacioPermitido && con_val_cpp::Vacia(depositante) && con_val_cpp::Vacia(sucursal)) {
     nombreDepositante.clear();
     nombreSucursal.clear();
     return;
   }
-  if (Vacia(sucursal)) {
+  if (con_val_cpp::Vacia(sucursal)) {
     const QString menor = ModUtil::DevuelvaValor(
         QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-        EncierreEnComillas(depositante.text()));
+        con_val_cpp::EncierreEnComillas(depositante.text()));
     if (!menor.trimmed().isEmpty()) {
       sucursal.setText(menor);
     } else {
@@ -173,7 +173,7 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
                                               depositanteNombre, sucursalNombre, modo,
                                               encontrado);
   if (!encontrado && avise) {
-    depositanteNombre = sucursalNombre = kCodigoIncorrecto;
+    depositanteNombre = sucursalNombre = con_val_cpp::kCodigoIncorrecto;
     plataforma::Beep();
   }
   nombreDepositante.setText(depositanteNombre);
@@ -182,14 +182,14 @@ void ValideDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& n
 
 void SalgaDepositanteFiltro(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& nombreDepositante,
                             QLineEdit& nombreSucursal) {
-  if (Vacia(depositante)) {
+  if (con_val_cpp::Vacia(depositante)) {
     for (QLineEdit* t : {&sucursal, &nombreDepositante, &nombreSucursal}) t->clear();
     return;
   }
   bool encontrado = false;
   ValideDepositante(depositante, sucursal, nombreDepositante, nombreSucursal, false, 0, encontrado);
   const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                                               EncierreEnComillas(depositante.text()));
+                                               con_val_cpp::EncierreEnComillas(depositante.text()));
   if (menor.trimmed().isEmpty()) {
     sucursal.setText(QStringLiteral("????"));
     nombreDepositante.clear();
@@ -202,13 +202,13 @@ void SalgaDepositanteFiltro(QLineEdit& depositante, QLineEdit& sucursal, QLineEd
 
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          QLineEdit& nombre, bool avise, bool& encontrado) {
-  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+  if (const auto texto = con_val_cpp::NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
     nombre.setText(*texto);
 }
 
 void ValideCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                          ObjetoGeneral& nombre, bool avise, bool& encontrado) {
-  if (const auto texto = NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
+  if (const auto texto = con_val_cpp::NombreCuentaCliente(depositante, sucursal, cuenta, avise, encontrado))
     nombre.Text = *texto;
 }
 
@@ -218,7 +218,7 @@ void LleneDatosIsin(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, 
       QStringLiteral("select e.nem_emi, e.nem_ins, e.cod_emi, i.mon_ins, "
                      "convert(char(10),e.fec_emi,103), convert(char(10),e.fec_ven,103) "
                      "from marbo..CEMISION e, marbo..CEINSTRU i where e.num_isi=") +
-          EncierreEnComillas(isin.text()) +
+          con_val_cpp::EncierreEnComillas(isin.text()) +
           QStringLiteral(" and e.est_emi='I' and e.nem_ins=i.nem_ins"),
       6);
   if (!fila) return;
@@ -233,9 +233,9 @@ void LleneDatosEmision(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrument
       QStringLiteral("select e.num_isi, i.mon_ins, convert(char(10),e.fec_emi,103), "
                      "convert(char(10),e.fec_ven,103) from marbo..CEMISION e, marbo..CEINSTRU i "
                      "where e.cod_emi=") +
-          EncierreEnComillas(serie.text()) + QStringLiteral(" and e.nem_emi=") +
-          EncierreEnComillas(emisor.text()) + QStringLiteral(" and e.nem_ins=") +
-          EncierreEnComillas(instrumento.text()) +
+          con_val_cpp::EncierreEnComillas(serie.text()) + QStringLiteral(" and e.nem_emi=") +
+          con_val_cpp::EncierreEnComillas(emisor.text()) + QStringLiteral(" and e.nem_ins=") +
+          con_val_cpp::EncierreEnComillas(instrumento.text()) +
           QStringLiteral(" and e.est_emi='I' and e.nem_ins=i.nem_ins"),
       4);
   if (!fila) return;

@@ -7,7 +7,7 @@
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace corrida_clasica_cpp {
 
 const QString kImpresora = QStringLiteral("IMPRESORA");
 const QString kPantalla = QStringLiteral("PANTALLA");
@@ -33,35 +33,35 @@ QString PalabrasSistema(int numero) {
   }
 }
 
-}  // namespace
+}  // namespace corrida_clasica_cpp
 
 namespace PalabrasError {
 
 AvisoError DestinoPrimero(const ErrorInforme& error) {
-  QString texto = kOtroError;
+  QString texto = corrida_clasica_cpp::kOtroError;
   if (error.numero == ErrorInforme::kAccesoDenegado)
     texto = QStringLiteral("Archivo en uso por otro usuario, imposible crearlo");
   else if (error.numero == ErrorInforme::kDispositivo)
-    texto = kErrorImpresion;
+    texto = corrida_clasica_cpp::kErrorImpresion;
   else if (error.numero == ErrorInforme::kCancelado)
-    texto = kCancelada;
+    texto = corrida_clasica_cpp::kCancelada;
   return {texto, plataforma::vbQuestion, QString(), false};
 }
 
 AvisoError ConsultaPrimero(const ErrorInforme& error) {
-  QString texto = kOtroError + QLatin1Char(' ') + QString::number(error.numero) +
+  QString texto = corrida_clasica_cpp::kOtroError + QLatin1Char(' ') + QString::number(error.numero) +
                   QLatin1Char(' ') + error.descripcion;
   if (error.numero == ErrorInforme::kDispositivo)
-    texto = kErrorImpresion;
+    texto = corrida_clasica_cpp::kErrorImpresion;
   else if (error.numero == ErrorInforme::kCancelado)
-    texto = kCancelada;
+    texto = corrida_clasica_cpp::kCancelada;
   return {texto, plataforma::vbQuestion, QString(), false};
 }
 
 AvisoError Proceso(const ErrorInforme& error) {
   // A printer not ready was asked about already; declining the retry ends the run quietly.
   if (error.numero == ErrorInforme::kDispositivo) return {};
-  QString texto = PalabrasSistema(error.numero);
+  QString texto = corrida_clasica_cpp::PalabrasSistema(error.numero);
   if (texto.isEmpty())
     texto = QStringLiteral("El proceso no será ejecutado, error: ") + QString::number(error.numero);
   return {texto, plataforma::vbQuestion, gNombreEmpresa, true};
@@ -73,7 +73,7 @@ AvisoError ArchivoProceso(const ErrorInforme& error) {
     case 57: texto = QStringLiteral("Error de entrada/salida en el dispositivo"); break;
     case 61: texto = QStringLiteral("Disco/diskette lleno"); break;
     case 52: case 64: case 76: case 55: case 67: case 68: case 71: case 70:
-      texto = PalabrasSistema(error.numero);
+      texto = corrida_clasica_cpp::PalabrasSistema(error.numero);
       break;
     default: texto = QStringLiteral("El proceso no será ejecutado");
   }
@@ -107,8 +107,8 @@ void CorridaClasica::Descarte() {
     if (gArchivoInforme == copia_->Dispositivo()) gArchivoInforme = nullptr;
     copia_.reset();  // the half-written file is dropped
   }
-  if (destino_ == kImpresora) plataforma::ImpresoraPrograma().Descarte();
-  if (destino_ == kPantalla && CEREPORT::Cargado()) CEREPORT::Descargue();
+  if (destino_ == corrida_clasica_cpp::kImpresora) plataforma::ImpresoraPrograma().Descarte();
+  if (destino_ == corrida_clasica_cpp::kPantalla && CEREPORT::Cargado()) CEREPORT::Descargue();
 }
 
 void CorridaClasica::MuestreError(const AvisoError& aviso) {
@@ -118,9 +118,9 @@ void CorridaClasica::MuestreError(const AvisoError& aviso) {
 }
 
 void CorridaClasica::PrepareDestino(Letra letra) {
-  if (destino_ == kImpresora)
+  if (destino_ == corrida_clasica_cpp::kImpresora)
     PrepareImpresora(letra);
-  else if (destino_ == kPantalla)
+  else if (destino_ == corrida_clasica_cpp::kPantalla)
     PrepareVisor();
 }
 
@@ -150,7 +150,7 @@ void CorridaClasica::AbraCopia(const QString& titulo, const QString& nombre) {
 
 void CorridaClasica::FalloDeSalida() {
   if (copia_) throw copia_->Falla();
-  if (destino_ != kImpresora)
+  if (destino_ != corrida_clasica_cpp::kImpresora)
     throw ErrorInforme{ErrorInforme::kAccesoArchivo, QStringLiteral("ningún archivo abierto")};
   if (!PregunteReintento || !PregunteReintento())
     throw ErrorInforme{ErrorInforme::kDispositivo, QString()};
@@ -179,9 +179,9 @@ void CorridaClasica::Encabece(const QString& nombreForma) {
 }
 
 void CorridaClasica::SaltePagina() {
-  if (destino_ == kImpresora) {
+  if (destino_ == corrida_clasica_cpp::kImpresora) {
     plataforma::ImpresoraPrograma().NuevaPagina();
-  } else if (destino_ == kPantalla) {
+  } else if (destino_ == corrida_clasica_cpp::kPantalla) {
     for (int i = 0; i < LineasEnBlancoVisor; ++i) EscribaEnDestino(QString());
   } else if (copia_) {
     copia_->EscribaBytes("\f");
@@ -194,10 +194,10 @@ void CorridaClasica::NuevaPagina(const QString& nombreForma) {
 }
 
 void CorridaClasica::Termine() {
-  if (destino_ == kImpresora) {
+  if (destino_ == corrida_clasica_cpp::kImpresora) {
     if (!plataforma::ImpresoraPrograma().Termine())
       throw ErrorInforme{ErrorInforme::kDispositivo, QString()};
-  } else if (destino_ == kPantalla) {
+  } else if (destino_ == corrida_clasica_cpp::kPantalla) {
     plataforma::MuestreModal(CEREPORT::Cargue());
     CEREPORT::Descargue();
   } else if (copia_) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace documento_html_cpp {
 
 constexpr qsizetype kPieza = 1 << 18;
 
@@ -26,12 +26,12 @@ void Agregue(QByteArray& destino, QStringView texto) {
   }
 }
 
-}  // namespace
+}  // namespace documento_html_cpp
 
 void DocumentoHtml::Linea(const QString& marcado) {
   AgregueLatin1(pendiente_, marcado);
   pendiente_ += "\r\n";
-  if (pendiente_.size() >= kPieza) Vacie();
+  if (pendiente_.size() >= documento_html_cpp::kPieza) Vacie();
 }
 
 void DocumentoHtml::Linea(const QString& antes, const QString& valor, const QString& despues) {
@@ -39,12 +39,12 @@ void DocumentoHtml::Linea(const QString& antes, const QString& valor, const QStr
   AgregueEscapado(pendiente_, valor);
   AgregueLatin1(pendiente_, despues);
   pendiente_ += "\r\n";
-  if (pendiente_.size() >= kPieza) Vacie();
+  if (pendiente_.size() >= documento_html_cpp::kPieza) Vacie();
 }
 
 void DocumentoHtml::Marcado(QByteArrayView lineas) {
   pendiente_.append(lineas);
-  if (pendiente_.size() >= kPieza) Vacie();
+  if (pendiente_.size() >= documento_html_cpp::kPieza) Vacie();
 }
 
 void DocumentoHtml::Cierre() {
@@ -88,6 +88,6 @@ QByteArray DocumentoHtml::Latin1(const QString& texto) {
   return bytes;
 }
 
-void DocumentoHtml::AgregueLatin1(QByteArray& destino, QStringView texto) { Agregue<false>(destino, texto); }
+void DocumentoHtml::AgregueLatin1(QByteArray& destino, QStringView texto) { documento_html_cpp::Agregue<false>(destino, texto); }
 
-void DocumentoHtml::AgregueEscapado(QByteArray& destino, QStringView valor) { Agregue<true>(destino, valor); }
+void DocumentoHtml::AgregueEscapado(QByteArray& destino, QStringView valor) { documento_html_cpp::Agregue<true>(destino, valor); }

@@ -18,7 +18,7 @@ QString DevuelvaColumna(int n) {
   return QString::fromStdString(ModUtil::ConexionCompartida().ValorColumna(n));
 }
 
-namespace {
+namespace funciones_varias_cpp {
 
 int NumeroONada(const QString& texto) {
   bool ok = false;
@@ -26,23 +26,23 @@ int NumeroONada(const QString& texto) {
   return ok ? n : 0;
 }
 
-}  // namespace
+}  // namespace funciones_varias_cpp
 
 bool NormaliceFecha(QString& fecha, bool permiteVacia) {
   const QString t = fecha.trimmed();
   int dia = 0, mes = 0, anno = 0;
   const int barra = t.indexOf(QLatin1Char('/'));
   if (barra >= 0) {
-    dia = NumeroONada(t.left(barra));
+    dia = funciones_varias_cpp::NumeroONada(t.left(barra));
     const int segunda = t.indexOf(QLatin1Char('/'), barra + 1);
     if (segunda >= 0) {
-      mes = NumeroONada(t.mid(barra + 1, segunda - barra - 1));
-      anno = NumeroONada(t.mid(segunda + 1));
+      mes = funciones_varias_cpp::NumeroONada(t.mid(barra + 1, segunda - barra - 1));
+      anno = funciones_varias_cpp::NumeroONada(t.mid(segunda + 1));
     }
   } else if (t.size() == 8) {
-    dia = NumeroONada(t.left(2));
-    mes = NumeroONada(t.mid(2, 2));
-    anno = NumeroONada(t.mid(4));
+    dia = funciones_varias_cpp::NumeroONada(t.left(2));
+    mes = funciones_varias_cpp::NumeroONada(t.mid(2, 2));
+    anno = funciones_varias_cpp::NumeroONada(t.mid(4));
   }
   if (anno < 0 || mes < 1 || dia < 1) {
     QString resto = t;

@@ -6,12 +6,12 @@
 #include "platform/ui/Mensajes.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_archivos_cpp {
 
 // The chooser's flag that asks before overwriting a file.
 constexpr int kConfirmeSobreescribir = 2;
 
-}  // namespace
+}  // namespace funciones_varias_archivos_cpp
 
 QString DevuelvaExtension(const QString& nombre, int& posicion) {
   const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
@@ -38,7 +38,7 @@ void EscojaArchivo(QString& destino, bool guardar, const QString& extensionDefec
   pedido.titulo = titulo;
   pedido.nombreInicial = nombreInicial;
   pedido.filtro = filtro;
-  pedido.confirmeSobreescribir = (banderas & kConfirmeSobreescribir) != 0;
+  pedido.confirmeSobreescribir = (banderas & funciones_varias_archivos_cpp::kConfirmeSobreescribir) != 0;
   const QString elegido = plataforma::Documentos().EscojaArchivo(pedido);
   destino = elegido.isEmpty() ? nombreInicial : elegido;
 }

@@ -4,7 +4,7 @@
 
 namespace Funciones_Varias {
 
-namespace {
+namespace funciones_varias_busqueda_cpp {
 
 bool NumeroAceptable(const QString& v) {
   static const QString kPrimero = QStringLiteral("0123456789.<>~");
@@ -15,7 +15,7 @@ bool NumeroAceptable(const QString& v) {
   return true;
 }
 
-}  // namespace
+}  // namespace funciones_varias_busqueda_cpp
 
 LecturaCondicion LeaCondicion(const QString& valor) {
   QString v = valor;
@@ -34,7 +34,7 @@ LecturaCondicion LeaCondicion(const QString& valor) {
 
 QString ArmeCondicion(const QString& valor, const QString& tipo, const QString& descripcion,
                       QString& mensaje, bool useComodin) {
-  if (tipo == QLatin1String("N") && !NumeroAceptable(valor)) {
+  if (tipo == QLatin1String("N") && !funciones_varias_busqueda_cpp::NumeroAceptable(valor)) {
     mensaje = QStringLiteral("El campo [") + descripcion +
               QStringLiteral("] debe contener solo caracteres numéricos y los símbolos >, <, / o ~");
     return {};

@@ -20,7 +20,7 @@
 
 namespace Funciones_Varias {
 
-namespace {
+namespace funciones_varias_campos_cpp {
 
 const plataforma::CajaMascara* CajaConMascara(const QWidget* control) {
   return qobject_cast<const plataforma::CajaMascara*>(control);
@@ -29,10 +29,10 @@ const plataforma::CajaMascara* CajaConMascara(const QWidget* control) {
 constexpr int kFilasPorBloque = 8192;
 const QString kLocalizados = QStringLiteral(" registros localizados ...");
 
-}  // namespace
+}  // namespace funciones_varias_campos_cpp
 
 QString TextoControl(const QWidget* control) {
-  if (const auto* m = CajaConMascara(control)) return m->Texto();
+  if (const auto* m = funciones_varias_campos_cpp::CajaConMascara(control)) return m->Texto();
   if (const auto* l = qobject_cast<const QLineEdit*>(control)) return l->text();
   if (const auto* p = qobject_cast<const QPlainTextEdit*>(control)) return p->toPlainText();
   if (const auto* t = qobject_cast<const QTextEdit*>(control)) return t->toPlainText();
@@ -63,12 +63,12 @@ void RelleneCampo(QWidget* control, int ancho, const QString& relleno, bool aLaD
 }
 
 QString TextoSinMascara(const QWidget* control) {
-  const plataforma::CajaMascara* caja = CajaConMascara(control);
+  const plataforma::CajaMascara* caja = funciones_varias_campos_cpp::CajaConMascara(control);
   return caja ? caja->TextoSinMascara() : TextoControl(control);
 }
 
 QString TextoNumero(const QWidget* control) {
-  const plataforma::CajaMascara* caja = CajaConMascara(control);
+  const plataforma::CajaMascara* caja = funciones_varias_campos_cpp::CajaConMascara(control);
   if (!caja) return TextoControl(control).trimmed();
   QString t = caja->Texto();
   t.remove(caja->CaracterVacio()).remove(QLatin1Char(','));
@@ -84,7 +84,7 @@ QString DevuelvaValorCampo(const CampoMotor& campo) {
     return v == plataforma::vbGrayed ? QString() : QString::number(v);
   }
   if (qobject_cast<const QLabel*>(o)) return {};
-  if (const auto* m = CajaConMascara(o))
+  if (const auto* m = funciones_varias_campos_cpp::CajaConMascara(o))
     return QString(m->Texto()).replace(m->CaracterVacio(), QLatin1Char(' ')).trimmed();
   return TextoControl(o).trimmed();
 }
@@ -100,7 +100,7 @@ bool EsCampoVacio(const CampoMotor& campo) {
   if (const auto* c = qobject_cast<const QComboBox*>(o)) return c->currentIndex() < 0;
   if (const auto* k = qobject_cast<const QCheckBox*>(o))
     return plataforma::ValorCasilla(k) == plataforma::vbUnchecked;
-  if (CajaConMascara(o)) return TextoSinMascara(o).isEmpty();
+  if (funciones_varias_campos_cpp::CajaConMascara(o)) return TextoSinMascara(o).isEmpty();
   return TextoControl(o).isEmpty();
 }
 
@@ -218,13 +218,13 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
   if (columnas > 0 && cuadricula.CantidadColumnas() != columnas) cuadricula.FijeColumnas(columnas);
   int total = 0;
   std::vector<plataforma::ModeloCuadricula::Fila> bloque;
-  bloque.reserve(kFilasPorBloque);
+  bloque.reserve(funciones_varias_campos_cpp::kFilasPorBloque);
   auto entregue = [&] {
     total += static_cast<int>(bloque.size());
     cuadricula.AgregueFilas(std::move(bloque));
     bloque.clear();
-    bloque.reserve(kFilasPorBloque);
-    PanelesEstado::Anuncie(barra, QString::number(total) + kLocalizados);
+    bloque.reserve(funciones_varias_campos_cpp::kFilasPorBloque);
+    PanelesEstado::Anuncie(barra, QString::number(total) + funciones_varias_campos_cpp::kLocalizados);
   };
   while (conexion.SiguienteFila() == -1) {
     plataforma::ModeloCuadricula::Fila fila;
@@ -232,7 +232,7 @@ int LleneCuadriculaConResultado(plataforma::Cuadricula& cuadricula,
     for (int c = 1; c <= columnas; ++c)
       fila.push_back(conexion.ValorColumna(c));
     bloque.push_back(std::move(fila));
-    if (static_cast<int>(bloque.size()) == kFilasPorBloque) entregue();
+    if (static_cast<int>(bloque.size()) == funciones_varias_campos_cpp::kFilasPorBloque) entregue();
   }
   if (!bloque.empty()) entregue();
   return total;

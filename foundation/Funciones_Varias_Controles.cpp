@@ -13,7 +13,7 @@
 #include "platform/ui/Listas.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_controles_cpp {
 
 constexpr int kEnter = 13;
 
@@ -25,12 +25,12 @@ QLineEdit* EdicionDe(QWidget* control) {
 
 QString Normalizada(const QString& clave) { return clave.trimmed().toLower(); }
 
-}  // namespace
+}  // namespace funciones_varias_controles_cpp
 
 void Pite() { ModUtil::Pite(); }
 
 void SeleccioneTexto(QWidget* control) {
-  if (QLineEdit* caja = EdicionDe(control))
+  if (QLineEdit* caja = funciones_varias_controles_cpp::EdicionDe(control))
     caja->setSelection(caja->cursorPosition(), static_cast<int>(caja->text().size()));
 }
 
@@ -39,12 +39,12 @@ void EnfoqueSiPuede(QWidget* control) {
 }
 
 void AvanceConEnter(QWidget*, int& tecla) {
-  if (tecla == kEnter) plataforma::EnvieTeclas(QStringLiteral("{TAB}"));
+  if (tecla == funciones_varias_controles_cpp::kEnter) plataforma::EnvieTeclas(QStringLiteral("{TAB}"));
 }
 
 void FiltreTecla(QWidget* control, int& tecla, const QString& rechazados, const QString& aBlancos,
                  const QString& caso) {
-  if (tecla == kEnter) {
+  if (tecla == funciones_varias_controles_cpp::kEnter) {
     AvanceConEnter(control, tecla);
     return;
   }
@@ -104,7 +104,7 @@ void CopieCodigoCombo(QLineEdit* caja, const QComboBox* combo, const QString& se
 int IndiceImagen(const plataforma::ListaImagenes* imagenes, const QString& clave) {
   if (!imagenes) return -1;
   for (int i = 1; i <= imagenes->Cantidad(); ++i)
-    if (Normalizada(imagenes->Clave(i)) == Normalizada(clave)) return i;
+    if (funciones_varias_controles_cpp::Normalizada(imagenes->Clave(i)) == funciones_varias_controles_cpp::Normalizada(clave)) return i;
   return -1;
 }
 

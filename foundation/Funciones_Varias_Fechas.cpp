@@ -11,7 +11,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_fechas_cpp {
 
 const QString kMascaraVacia = QStringLiteral("__/__/____");
 const QString kFormato = QStringLiteral("dd/MM/yyyy");
@@ -26,7 +26,7 @@ void Escriba(QWidget* control, const QString& texto) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(texto);
 }
 
-}  // namespace
+}  // namespace funciones_varias_fechas_cpp
 
 QString ConviertaFechaPantalla(const QString& fechaSql, bool conSeparador) {
   const QString separador = conSeparador ? QStringLiteral("/") : QString();
@@ -44,13 +44,13 @@ QString EscribaFechaLarga(const QString& fecha, bool permiteVacia) {
 QVariant ConviertaTextoFecha(const QString& texto) {
   if (EsVacio(texto)) return QVariant();
   QString fecha = texto;
-  if (NormaliceFecha(fecha, false)) return QDate::fromString(fecha, kFormato);
+  if (NormaliceFecha(fecha, false)) return QDate::fromString(fecha, funciones_varias_fechas_cpp::kFormato);
   const QDate otra = ModUtil::InterpreteFecha(texto);
   return otra.isValid() ? QVariant(otra) : QVariant();
 }
 
 bool ValideFecha(QWidget* control, bool permiteVacia, bool avise, bool sinPitido, bool blancoVacio) {
-  QString fecha = TextoDe(control);
+  QString fecha = funciones_varias_fechas_cpp::TextoDe(control);
   if (!NormaliceFecha(fecha, permiteVacia)) {
     if (avise) {
       if (!sinPitido) Pite();
@@ -62,9 +62,9 @@ bool ValideFecha(QWidget* control, bool permiteVacia, bool avise, bool sinPitido
   const bool vacia = fecha.trimmed() == QLatin1String("/  /");
   if (blancoVacio && vacia) fecha.clear();
   if (qobject_cast<plataforma::CajaMascara*>(control) && (fecha.isEmpty() || vacia))
-    Escriba(control, kMascaraVacia);
+    funciones_varias_fechas_cpp::Escriba(control, funciones_varias_fechas_cpp::kMascaraVacia);
   else
-    Escriba(control, fecha);
+    funciones_varias_fechas_cpp::Escriba(control, fecha);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "foundation/ModUtil_Literales.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_literales_cpp {
 
 const QString kNull = QStringLiteral("null");
 
@@ -36,24 +36,24 @@ QString TextoPlano(const QVariant& valor) {
   }
 }
 
-}  // namespace
+}  // namespace funciones_varias_literales_cpp
 
 QString ConviertaValorSql(const QVariant& valor, bool nuloSiVacio) {
-  if (valor.isNull() || !valor.isValid()) return kNull;
-  if (valor.typeId() != QMetaType::QString) return TextoPlano(valor);
-  if (EsVacio(valor)) return nuloSiVacio ? kNull : QStringLiteral("''");
+  if (valor.isNull() || !valor.isValid()) return funciones_varias_literales_cpp::kNull;
+  if (valor.typeId() != QMetaType::QString) return funciones_varias_literales_cpp::TextoPlano(valor);
+  if (EsVacio(valor)) return nuloSiVacio ? funciones_varias_literales_cpp::kNull : QStringLiteral("''");
   return ModUtil::EncierreEnComillas(valor.toString());
 }
 
 QString ConviertaLiteral(const QVariant& valor, bool textoEsFecha) {
-  if (valor.isNull() || !valor.isValid()) return kNull;
-  if (EsFecha(valor)) return LiteralFecha(valor);
-  const QString texto = TextoPlano(valor);
+  if (valor.isNull() || !valor.isValid()) return funciones_varias_literales_cpp::kNull;
+  if (funciones_varias_literales_cpp::EsFecha(valor)) return funciones_varias_literales_cpp::LiteralFecha(valor);
+  const QString texto = funciones_varias_literales_cpp::TextoPlano(valor);
   if (textoEsFecha && valor.typeId() == QMetaType::QString) {
     const QVariant fecha = ConviertaTextoFecha(texto);
-    return fecha.isNull() ? kNull : LiteralFecha(fecha);
+    return fecha.isNull() ? funciones_varias_literales_cpp::kNull : funciones_varias_literales_cpp::LiteralFecha(fecha);
   }
-  if (texto.isEmpty()) return kNull;
+  if (texto.isEmpty()) return funciones_varias_literales_cpp::kNull;
   return ModUtil::LeaNumeroInicial(texto).Texto();
 }
 

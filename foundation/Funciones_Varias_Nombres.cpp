@@ -8,7 +8,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_nombres_cpp {
 
 using ModUtil::EncierreEnComillas;
 using ModUtil::LeaPrimeraFila;
@@ -26,33 +26,33 @@ QString Nombre(const QString& sql, bool& encontrado, int largo = -1) {
 
 QString Nombre(const QString& sql) { return ModUtil::DevuelvaValor(sql); }
 
-}  // namespace
+}  // namespace funciones_varias_nombres_cpp
 
 QString DevuelvaNombreBanco(const QString& banco) {
-  return Nombre(QStringLiteral("select des_ban from marbo..CEBANCAN where nem_ban=") +
-                EncierreEnComillas(banco));
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select des_ban from marbo..CEBANCAN where nem_ban=") +
+                funciones_varias_nombres_cpp::EncierreEnComillas(banco));
 }
 
 QString DevuelvaNombrePais(const QString& pais) {
-  return Nombre(QStringLiteral("select nom_pai from marbo..CEPAISES where cod_pai=") +
-                EncierreEnComillas(pais));
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select nom_pai from marbo..CEPAISES where cod_pai=") +
+                funciones_varias_nombres_cpp::EncierreEnComillas(pais));
 }
 
 QString DevuelvaNombreMoneda(const QString& moneda, bool& encontrado) {
-  return Nombre(QStringLiteral("select des_mon from marbo..CEMONEDA where cod_mon=") +
-                    EncierreEnComillas(moneda),
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select des_mon from marbo..CEMONEDA where cod_mon=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(moneda),
                 encontrado);
 }
 
 QString DevuelvaNombreEmisor(const QString& emisor, bool& encontrado) {
-  return Nombre(QStringLiteral("select nom_emi from marbo..CEMISORE where nem_emi=") +
-                    EncierreEnComillas(emisor),
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select nom_emi from marbo..CEMISORE where nem_emi=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(emisor),
                 encontrado, 40);
 }
 
 QString DevuelvaNombreInstrumento(const QString& instrumento, bool& encontrado) {
-  return Nombre(QStringLiteral("select nom_ins from marbo..CEINSTRU where nem_ins=") +
-                    EncierreEnComillas(instrumento),
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select nom_ins from marbo..CEINSTRU where nem_ins=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(instrumento),
                 encontrado, 40);
 }
 
@@ -60,10 +60,10 @@ QString DevuelvaNombreCuenta(const QString& depositante, const QString& sucursal
                              const QString& cuenta, bool& encontrado) {
   encontrado = false;
   if (depositante.isEmpty() || sucursal.isEmpty() || cuenta.isEmpty()) return QString();
-  return Nombre(QStringLiteral("select des_cta+des_suc from marbo..CECUENTA where nem_dep=") +
-                    EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
-                    EncierreEnComillas(sucursal) + QStringLiteral(" and cod_cta+cod_sub=") +
-                    EncierreEnComillas(cuenta) + QStringLiteral(" and estado in('A','S')"),
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("select des_cta+des_suc from marbo..CECUENTA where nem_dep=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(sucursal) + QStringLiteral(" and cod_cta+cod_sub=") +
+                    funciones_varias_nombres_cpp::EncierreEnComillas(cuenta) + QStringLiteral(" and estado in('A','S')"),
                 encontrado, 60);
 }
 
@@ -74,16 +74,16 @@ QString DevuelvaNombreDepositante(const QString& depositante, const QString& suc
   nombreSucursal.clear();
   if (modo == 1) {
     const QString nombre =
-        Nombre(QStringLiteral("select distinct nom_dep from marbo..CEDEPOSI where nem_dep=") +
-                   EncierreEnComillas(depositante),
+        funciones_varias_nombres_cpp::Nombre(QStringLiteral("select distinct nom_dep from marbo..CEDEPOSI where nem_dep=") +
+                   funciones_varias_nombres_cpp::EncierreEnComillas(depositante),
                encontrado);
     nombreDepositante = nombre;
     return nombre;
   }
-  const std::optional<QStringList> fila = LeaPrimeraFila(
+  const std::optional<QStringList> fila = funciones_varias_nombres_cpp::LeaPrimeraFila(
       QStringLiteral("select nom_dep, nom_suc from marbo..CEDEPOSI where nem_dep=") +
-          EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
-          EncierreEnComillas(sucursal),
+          funciones_varias_nombres_cpp::EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc=") +
+          funciones_varias_nombres_cpp::EncierreEnComillas(sucursal),
       2);
   encontrado = fila.has_value();
   if (!fila) return QString();
@@ -102,24 +102,24 @@ QString DevuelvaNombreDepositante(const QString& depositante, const QString& suc
 
 QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,
                          const QString& fechaVencimiento, const QString& codCal) {
-  return Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +
-                QStringLiteral("\r\n,@hoy=") + FechaONull(hoy) +
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +
+                QStringLiteral("\r\n,@hoy=") + funciones_varias_nombres_cpp::FechaONull(hoy) +
                 QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
-                QStringLiteral("\r\n,@cod_cal=") + EncierreEnComillas(codCal) +
-                QStringLiteral("\r\n,@fecha_vencim=") + FechaONull(fechaVencimiento));
+                QStringLiteral("\r\n,@cod_cal=") + funciones_varias_nombres_cpp::EncierreEnComillas(codCal) +
+                QStringLiteral("\r\n,@fecha_vencim=") + funciones_varias_nombres_cpp::FechaONull(fechaVencimiento));
 }
 
 QString CalculeProximaFecha(const QString& ultimoPago, std::int32_t plazo,
                             std::int32_t periodicidad, const QString& fechaVencimiento,
                             const QString& codCal) {
-  const std::optional<QString> inicio = LiteralFechaSql(ultimoPago);
+  const std::optional<QString> inicio = funciones_varias_nombres_cpp::LiteralFechaSql(ultimoPago);
   if (!inicio) return QString();
-  return Nombre(QStringLiteral("execute custodia..sp_UTIL_ProximaFecha @llamada='e'") +
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("execute custodia..sp_UTIL_ProximaFecha @llamada='e'") +
                 QStringLiteral("\r\n,@fecha_inicio=") + *inicio +
-                QStringLiteral("\r\n,@fecha_vencim=") + FechaONull(fechaVencimiento) +
+                QStringLiteral("\r\n,@fecha_vencim=") + funciones_varias_nombres_cpp::FechaONull(fechaVencimiento) +
                 QStringLiteral("\r\n,@plazo=") + QString::number(plazo) +
                 QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
-                QStringLiteral("\r\n,@cod_cal=") + EncierreEnComillas(codCal) +
+                QStringLiteral("\r\n,@cod_cal=") + funciones_varias_nombres_cpp::EncierreEnComillas(codCal) +
                 QStringLiteral("\r\n,@proxima_fecha=null"));
 }
 
@@ -127,15 +127,15 @@ std::int32_t CalculeNumeroPagos(const QString& ultimoPago, const QString& proxim
                                 const QString& fechaVencimiento, std::int32_t periodicidad,
                                 std::int32_t& tipo, const QString& calculo) {
   tipo = 0;
-  const std::optional<QString> pago = LiteralFechaSql(ultimoPago);
-  const std::optional<QString> vencimiento = LiteralFechaSql(fechaVencimiento);
+  const std::optional<QString> pago = funciones_varias_nombres_cpp::LiteralFechaSql(ultimoPago);
+  const std::optional<QString> vencimiento = funciones_varias_nombres_cpp::LiteralFechaSql(fechaVencimiento);
   if (!pago || !vencimiento) return -1;
-  const std::optional<QStringList> fila = LeaPrimeraFila(
+  const std::optional<QStringList> fila = funciones_varias_nombres_cpp::LeaPrimeraFila(
       QStringLiteral("execute custodia..sp_UTIL_NumeroDePagos @llamada='e'") +
           QStringLiteral("\r\n,@fecha_pago=") + *pago + QStringLiteral("\r\n,@proximo_pago=") +
-          FechaONull(proximoPago) + QStringLiteral("\r\n,@fecha_vencim=") + *vencimiento +
+          funciones_varias_nombres_cpp::FechaONull(proximoPago) + QStringLiteral("\r\n,@fecha_vencim=") + *vencimiento +
           QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
-          QStringLiteral("\r\n,@calculo=") + EncierreEnComillas(calculo),
+          QStringLiteral("\r\n,@calculo=") + funciones_varias_nombres_cpp::EncierreEnComillas(calculo),
       2);
   if (!fila) return -1;
   tipo = fila->at(1).trimmed().toInt();
@@ -143,16 +143,16 @@ std::int32_t CalculeNumeroPagos(const QString& ultimoPago, const QString& proxim
 }
 
 QString ConsultePerfil(const QString& usuario, const QString& sistema) {
-  return Nombre(QStringLiteral("execute custodia..sp_UTIL_Perfil @usuario=") +
-                EncierreEnComillas(usuario.toUpper()) + QStringLiteral("\r\n,@sistema=") +
-                EncierreEnComillas(sistema.toUpper()) + QStringLiteral("\r\n,@perfil=null") +
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("execute custodia..sp_UTIL_Perfil @usuario=") +
+                funciones_varias_nombres_cpp::EncierreEnComillas(usuario.toUpper()) + QStringLiteral("\r\n,@sistema=") +
+                funciones_varias_nombres_cpp::EncierreEnComillas(sistema.toUpper()) + QStringLiteral("\r\n,@perfil=null") +
                 QStringLiteral("\r\n,@llamada='e'") + QStringLiteral("\r\n,@tipo_empresa=") +
-                EncierreEnComillas(ModUtil::DevuelvaParametro("i")));
+                funciones_varias_nombres_cpp::EncierreEnComillas(ModUtil::DevuelvaParametro("i")));
 }
 
 bool ConsulteEstadoLiquidacion() {
   const std::optional<QStringList> fila =
-      LeaPrimeraFila(QStringLiteral("execute custodia..sp_obtiene_estado_liquidacion"));
+      funciones_varias_nombres_cpp::LeaPrimeraFila(QStringLiteral("execute custodia..sp_obtiene_estado_liquidacion"));
   if (!fila) {
     plataforma::MsgBox(QStringLiteral("No hay comunicación con el servidor"));
     return true;

@@ -6,7 +6,7 @@
 #include "foundation/ModUtil_Parametros.h"
 
 namespace Funciones_Varias {
-namespace {
+namespace funciones_varias_textos_cpp {
 
 bool EsDigitoOBlanco(QChar c) { return c.isDigit() || c == QLatin1Char(' '); }
 
@@ -30,7 +30,7 @@ QString Rearme(const PartesCodigo& partes, const QString& numero, int ancho, QCh
   return partes.prefijo + QString(std::max(faltan, 0), relleno) + numero + partes.sufijo;
 }
 
-}  // namespace
+}  // namespace funciones_varias_textos_cpp
 
 QString Reemplace(const QString& texto, const QString& buscado, const QString& reemplazo) {
   if (buscado.isEmpty() || reemplazo.contains(buscado)) return texto;
@@ -80,21 +80,21 @@ QString ExtraigaCampo(const QString& linea, int n) {
 QString SepareNumero(const QString& texto, int ancho, QString& relleno, int& largoPrefijo,
                      int& largoSufijo) {
   if (relleno.size() != 1) relleno = QStringLiteral(" ");
-  const PartesCodigo partes = SeparePartes(texto, ancho);
+  const funciones_varias_textos_cpp::PartesCodigo partes = funciones_varias_textos_cpp::SeparePartes(texto, ancho);
   largoPrefijo = static_cast<int>(partes.prefijo.size());
   largoSufijo = static_cast<int>(partes.sufijo.size());
-  return Rearme(partes, partes.numero, ancho, relleno.at(0));
+  return funciones_varias_textos_cpp::Rearme(partes, partes.numero, ancho, relleno.at(0));
 }
 
 std::int64_t ExtraigaNumero(const QString& texto, int ancho) {
-  return SeparePartes(texto, ancho).numero.toLongLong();
+  return funciones_varias_textos_cpp::SeparePartes(texto, ancho).numero.toLongLong();
 }
 
 QString IncrementeNumero(const QString& texto, int ancho, const QString& relleno,
                          std::int64_t incremento) {
-  const PartesCodigo partes = SeparePartes(texto, ancho);
+  const funciones_varias_textos_cpp::PartesCodigo partes = funciones_varias_textos_cpp::SeparePartes(texto, ancho);
   const QChar c = relleno.size() == 1 ? relleno.at(0) : QLatin1Char(' ');
-  return Rearme(partes, QString::number(partes.numero.toLongLong() + incremento), ancho, c);
+  return funciones_varias_textos_cpp::Rearme(partes, QString::number(partes.numero.toLongLong() + incremento), ancho, c);
 }
 
 QString FormateeIdentificacion(const QString& digitos, const QString& mascara) {

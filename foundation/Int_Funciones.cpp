@@ -6,7 +6,7 @@
 #include "foundation/ModUtil_Sesion.h"
 
 namespace Int_Funciones {
-namespace {
+namespace int_funciones_cpp {
 
 using ModUtil::EncierreEnComillas;
 using ModUtil::LeaPrimeraFila;
@@ -28,7 +28,7 @@ QString CondicionBanco(const QString& pais, const QString& banco, const QString&
          QStringLiteral(" and branch_code=") + EncierreEnComillas(branchCode);
 }
 
-}  // namespace
+}  // namespace int_funciones_cpp
 
 QString DevuelvaNombreCustodio(std::int32_t custodio, bool& encontrado) {
   return ModUtil::LeaValor(
@@ -42,28 +42,28 @@ QString DevuelvaNombreCuentaCustodio(std::int32_t custodio, const QString& cuent
   return ModUtil::LeaValor(QStringLiteral("select nom_cuenta from custodia..INT_CUENTA_CUSTODIO where "
                                  "cod_custodio=") +
                       QString::number(custodio) + QStringLiteral(" and num_cuenta=") +
-                      EncierreEnComillas(cuenta.trimmed()),
+                      int_funciones_cpp::EncierreEnComillas(cuenta.trimmed()),
                   encontrado);
 }
 
 QString DevuelvaNombreContraparte(const QString& contraparte) {
   return ModUtil::DevuelvaValor(
       QStringLiteral("select nombre from custodia..INT_CONTRAPARTE where contraparte=") +
-      EncierreEnComillas(contraparte));
+      int_funciones_cpp::EncierreEnComillas(contraparte));
 }
 
 QString DevuelvaNombreBancoInternacional(const QString& pais, const QString& banco,
                                          const QString& localizacion, const QString& branchCode) {
   return ModUtil::DevuelvaValor(QStringLiteral("select nom_banco from custodia..INT_BANCO_INTERNACIONAL") +
-                  CondicionBanco(pais, banco, localizacion, branchCode));
+                  int_funciones_cpp::CondicionBanco(pais, banco, localizacion, branchCode));
 }
 
 QString DevuelvaTitularCuenta(const QString& pais, const QString& banco,
                               const QString& localizacion, const QString& branchCode,
                               const QString& cuenta) {
   return ModUtil::DevuelvaValor(QStringLiteral("select titular from custodia..INT_CUENTA_CORR_INT") +
-                  CondicionBanco(pais, banco, localizacion, branchCode) +
-                  QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta));
+                  int_funciones_cpp::CondicionBanco(pais, banco, localizacion, branchCode) +
+                  QStringLiteral(" and num_cuenta=") + int_funciones_cpp::EncierreEnComillas(cuenta));
 }
 
 QString DevuelvaNombreBeneficiario(const QString& pais, const QString& banco,
@@ -71,18 +71,18 @@ QString DevuelvaNombreBeneficiario(const QString& pais, const QString& banco,
                                    const QString& cuenta, std::int32_t beneficiario,
                                    bool& encontrado) {
   return ModUtil::LeaValor(QStringLiteral("select nombre from custodia..INT_BENEFICIARIO") +
-                      CondicionBanco(pais, banco, localizacion, branchCode) +
-                      QStringLiteral(" and num_cuenta=") + EncierreEnComillas(cuenta) +
+                      int_funciones_cpp::CondicionBanco(pais, banco, localizacion, branchCode) +
+                      QStringLiteral(" and num_cuenta=") + int_funciones_cpp::EncierreEnComillas(cuenta) +
                       QStringLiteral(" and cod_beneficiario=") + QString::number(beneficiario),
                   encontrado);
 }
 
 QString DevuelvaTipoInstruccion(std::int32_t custodio, const QString& instruccion, QString& tipo) {
-  const std::optional<QStringList> fila = LeaPrimeraFila(
+  const std::optional<QStringList> fila = int_funciones_cpp::LeaPrimeraFila(
       QStringLiteral("select descripcion,tipo from custodia..INT_TIPO_INSTRUCCION where "
                      "cod_custodio=") +
           QString::number(custodio) + QStringLiteral(" and cod_instruccion=") +
-          EncierreEnComillas(instruccion),
+          int_funciones_cpp::EncierreEnComillas(instruccion),
       2);
   tipo = fila ? fila->at(1) : QString();
   return fila ? fila->at(0) : QString();
@@ -90,9 +90,9 @@ QString DevuelvaTipoInstruccion(std::int32_t custodio, const QString& instruccio
 
 QString DevuelvaIsin(const QString& serie, const QString& emisor, const QString& instrumento) {
   return ModUtil::DevuelvaValor(QStringLiteral("select num_isi from marbo..CEMISION where cod_emi=") +
-                  EncierreEnComillas(serie) + QStringLiteral(" and nem_emi=") +
-                  EncierreEnComillas(emisor) + QStringLiteral(" and nem_ins=") +
-                  EncierreEnComillas(instrumento))
+                  int_funciones_cpp::EncierreEnComillas(serie) + QStringLiteral(" and nem_emi=") +
+                  int_funciones_cpp::EncierreEnComillas(emisor) + QStringLiteral(" and nem_ins=") +
+                  int_funciones_cpp::EncierreEnComillas(instrumento))
       .left(40);
 }
 
@@ -101,16 +101,16 @@ QString DevuelvaFechaTrabajo() {
 }
 
 std::int32_t CuenteAmortizaciones(std::int32_t lote, std::int32_t consecutivo) {
-  return Entero(QStringLiteral("execute custodia..sp_INT_CantAmortizaciones @lote=") +
+  return int_funciones_cpp::Entero(QStringLiteral("execute custodia..sp_INT_CantAmortizaciones @lote=") +
                     QString::number(lote) + QStringLiteral("\r\n,@consecutivo=") +
-                    QString::number(consecutivo) + QStringLiteral("\r\n") + kLlamada,
+                    QString::number(consecutivo) + QStringLiteral("\r\n") + int_funciones_cpp::kLlamada,
                 0);
 }
 
 std::int32_t CuenteCantidadDiferente(std::int32_t lote, std::int32_t consecutivo) {
-  return Entero(QStringLiteral("execute custodia..sp_INT_CantidadDiferente @lote=") +
+  return int_funciones_cpp::Entero(QStringLiteral("execute custodia..sp_INT_CantidadDiferente @lote=") +
                     QString::number(lote) + QStringLiteral(",@consecutivo=") +
-                    QString::number(consecutivo) + kLlamada,
+                    QString::number(consecutivo) + int_funciones_cpp::kLlamada,
                 0);
 }
 
@@ -122,7 +122,7 @@ ModUtil::NumeroDecimal CalculeMontoCupon(std::int32_t lote, std::int32_t consecu
                    QString::number(lote) + QStringLiteral(",@consecutivo=") +
                    QString::number(consecutivo) + QStringLiteral(",@cual=") +
                    QString::number(cual) + QStringLiteral(",@principal=") +
-                   ModUtil::FormateeNumeroSql(principal) + kLlamada,
+                   ModUtil::FormateeNumeroSql(principal) + int_funciones_cpp::kLlamada,
                encontrado);
   // Rounded on the exact decimal text the server sent.
   return encontrado ? ModUtil::LeaNumeroInicial(valor).Redondeado(2, ModUtil::Redondeo::MitadAlPar)
@@ -132,10 +132,10 @@ ModUtil::NumeroDecimal CalculeMontoCupon(std::int32_t lote, std::int32_t consecu
 std::int32_t CalculeProximoBeneficiario(const QString& pais, const QString& banco,
                                         const QString& localizacion, const QString& branchCode,
                                         const QString& cuenta) {
-  return Entero(QStringLiteral("execute sp_INT_ProximoBeneficiario ") + EncierreEnComillas(pais) +
-                    QLatin1Char(',') + EncierreEnComillas(banco) + QLatin1Char(',') +
-                    EncierreEnComillas(localizacion) + QLatin1Char(',') +
-                    EncierreEnComillas(branchCode) + QLatin1Char(',') + EncierreEnComillas(cuenta),
+  return int_funciones_cpp::Entero(QStringLiteral("execute sp_INT_ProximoBeneficiario ") + int_funciones_cpp::EncierreEnComillas(pais) +
+                    QLatin1Char(',') + int_funciones_cpp::EncierreEnComillas(banco) + QLatin1Char(',') +
+                    int_funciones_cpp::EncierreEnComillas(localizacion) + QLatin1Char(',') +
+                    int_funciones_cpp::EncierreEnComillas(branchCode) + QLatin1Char(',') + int_funciones_cpp::EncierreEnComillas(cuenta),
                 -1);
 }
 

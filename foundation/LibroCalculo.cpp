@@ -16,7 +16,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "platform/ui/Documentos.h"
 
-namespace {
+namespace libro_calculo_cpp {
 
 const char* const kFormatoFecha = "dd/mm/yyyy";
 
@@ -49,7 +49,7 @@ bool EscritaComoFecha(const QString& texto) {
   return texto.contains(QLatin1Char('/')) || texto.indexOf(QLatin1Char('-'), 1) > 0;
 }
 
-}  // namespace
+}  // namespace libro_calculo_cpp
 
 const QString LibroCalculo::kExtension = QStringLiteral("xlsx");
 
@@ -108,7 +108,7 @@ void LibroCalculo::Texto(int fila, int columna, const QString& valor, bool negri
 
 void LibroCalculo::Numero(int fila, int columna, const QString& valor) {
   double numero = 0;
-  if (!LeaNumero(valor, numero)) return Texto(fila, columna, valor);
+  if (!libro_calculo_cpp::LeaNumero(valor, numero)) return Texto(fila, columna, valor);
   if (!Valida(fila, columna)) return;
   worksheet_write_number(hoja_, fila - 1, columna - 1, numero,
                          Formato(false, formatosColumna_[columna]));
@@ -117,10 +117,10 @@ void LibroCalculo::Numero(int fila, int columna, const QString& valor) {
 
 void LibroCalculo::Fecha(int fila, int columna, const QString& valor) {
   lxw_datetime fecha{};
-  if (!LeaFecha(valor, fecha)) return Texto(fila, columna, valor);
+  if (!libro_calculo_cpp::LeaFecha(valor, fecha)) return Texto(fila, columna, valor);
   if (!Valida(fila, columna)) return;
   worksheet_write_datetime(hoja_, fila - 1, columna - 1, &fecha,
-                           Formato(false, QString::fromLatin1(kFormatoFecha)));
+                           Formato(false, QString::fromLatin1(libro_calculo_cpp::kFormatoFecha)));
   Anote(columna, 10);
 }
 
@@ -133,9 +133,9 @@ void LibroCalculo::Valor(int fila, int columna, const QString& tipo, const QStri
     Texto(fila, columna, valor);
   else if (t == QLatin1String("n"))
     Numero(fila, columna, valor);
-  else if (t == QLatin1String("f") || (EscritaComoFecha(valor) && LeaFecha(valor, fecha)))
+  else if (t == QLatin1String("f") || (libro_calculo_cpp::EscritaComoFecha(valor) && libro_calculo_cpp::LeaFecha(valor, fecha)))
     Fecha(fila, columna, valor);
-  else if (LeaNumero(valor, numero))
+  else if (libro_calculo_cpp::LeaNumero(valor, numero))
     Numero(fila, columna, valor);
   else
     Texto(fila, columna, valor);

@@ -11,7 +11,7 @@
 #include "platform/os/Carpetas.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_archivos_cpp {
 
 constexpr int kIntentos = 100;
 
@@ -63,7 +63,7 @@ bool CreeExclusivo(const QString& nombre) {
   return true;
 }
 
-}  // namespace
+}  // namespace mod_util_archivos_cpp
 
 QString CarpetaTemporalUsuario() {
   const QString usuario = plataforma::VariableEntorno("USER");
@@ -81,10 +81,10 @@ QString NombreArchivoTemporal(const QString& molde, const QString& relleno) {
   const QString carpeta = CarpetaDeArchivo(patron);
   patron = (patron.contains(QLatin1Char('/')) ? carpeta : CarpetaTemporalUsuario()) + QLatin1Char('/') +
            FormaCorta(NombreDeArchivo(patron));
-  for (int intento = 0; intento < kIntentos; ++intento) {
-    const QString nombre = Complete(patron, relleno);
-    if (CreeExclusivo(nombre)) return nombre;
-    if (!TieneAzar(patron, relleno)) break;
+  for (int intento = 0; intento < mod_util_archivos_cpp::kIntentos; ++intento) {
+    const QString nombre = mod_util_archivos_cpp::Complete(patron, relleno);
+    if (mod_util_archivos_cpp::CreeExclusivo(nombre)) return nombre;
+    if (!mod_util_archivos_cpp::TieneAzar(patron, relleno)) break;
   }
   return QString();
 }
@@ -95,7 +95,7 @@ QString ArchivoTemporal() { return NombreArchivoTemporal(QString(), QString()); 
 
 QString FormaCorta(const QString& ruta) {
   QStringList partes = ruta.split(QLatin1Char('/'));
-  for (QString& parte : partes) parte = FormaCortaDeParte(parte);
+  for (QString& parte : partes) parte = mod_util_archivos_cpp::FormaCortaDeParte(parte);
   return partes.join(QLatin1Char('/'));
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_controles_cpp {
 
 QString TextoItem(QWidget* lista, int i) {
   if (auto* combo = qobject_cast<QComboBox*>(lista)) return combo->itemText(i);
@@ -56,31 +56,31 @@ QString SinBlancosDerecha(QString texto) {
   return texto;
 }
 
-}  // namespace
+}  // namespace mod_util_controles_cpp
 
 void ValorCombo(QWidget* lista, const QString& valor) {
-  if (!EsLista(lista, "ValorCombo")) return;
-  const QString buscado = SinBlancosDerecha(valor);
+  if (!mod_util_controles_cpp::EsLista(lista, "ValorCombo")) return;
+  const QString buscado = mod_util_controles_cpp::SinBlancosDerecha(valor);
   int encontrado = -1;
-  for (int i = 0; !buscado.isEmpty() && i < CantidadItems(lista) && encontrado < 0; ++i)
-    if (TextoItem(lista, i).startsWith(buscado)) encontrado = i;
-  ElijaIndice(lista, encontrado);
+  for (int i = 0; !buscado.isEmpty() && i < mod_util_controles_cpp::CantidadItems(lista) && encontrado < 0; ++i)
+    if (mod_util_controles_cpp::TextoItem(lista, i).startsWith(buscado)) encontrado = i;
+  mod_util_controles_cpp::ElijaIndice(lista, encontrado);
   auto* combo = qobject_cast<QComboBox*>(lista);
   if (encontrado < 0 && combo && combo->isEditable()) combo->setEditText(valor);
 }
 
 void ValorItemData(QWidget* lista, int numero) {
-  if (!EsLista(lista, "ValorItemData")) return;
+  if (!mod_util_controles_cpp::EsLista(lista, "ValorItemData")) return;
   int encontrado = -1;
-  for (int i = 0; i < CantidadItems(lista) && encontrado < 0; ++i)
-    if (DatoItem(lista, i) == numero) encontrado = i;
-  ElijaIndice(lista, encontrado);
+  for (int i = 0; i < mod_util_controles_cpp::CantidadItems(lista) && encontrado < 0; ++i)
+    if (mod_util_controles_cpp::DatoItem(lista, i) == numero) encontrado = i;
+  mod_util_controles_cpp::ElijaIndice(lista, encontrado);
 }
 
 int ItemData(QWidget* lista) {
-  if (!EsLista(lista, "ItemData")) return 0;
-  const int elegido = IndiceElegido(lista);
-  return elegido < 0 ? 0 : DatoItem(lista, elegido);
+  if (!mod_util_controles_cpp::EsLista(lista, "ItemData")) return 0;
+  const int elegido = mod_util_controles_cpp::IndiceElegido(lista);
+  return elegido < 0 ? 0 : mod_util_controles_cpp::DatoItem(lista, elegido);
 }
 
 QString PrimerCaracterCombo(const QComboBox* combo) { return combo->currentText().left(1); }

@@ -20,7 +20,7 @@ std::int16_t gCantidadMensajes = 0;
 std::int16_t gIndiceMensaje = 0;
 std::int32_t gFallasSql = 0;
 
-namespace {
+namespace mod_util_errores_cpp {
 
 using namespace plataforma;
 
@@ -171,10 +171,10 @@ void MuestreTexto(const QString& texto) {
   }
 }
 
-}  // namespace
+}  // namespace mod_util_errores_cpp
 
-ControlErrores& ControlErroresPrograma() {
-  static ControlPrograma control;
+plataforma::ControlErrores& ControlErroresPrograma() {
+  static mod_util_errores_cpp::ControlPrograma control;
   return control;
 }
 
@@ -182,7 +182,7 @@ void ProceseMensajeServidor(long numero, int severidad, const QString& texto, in
                             const QString& servidor, const QString& procedimiento, long linea) {
   RegistreError(QStringLiteral("SERVER"), numero, texto);
   if (severidad > 10) ++gFallasSql;
-  int respuesta = kAbortar;
+  int respuesta = plataforma::kAbortar;
   if (gColeccionando)
     ColeccioneMensaje(1, numero, severidad, texto, estado, servidor, procedimiento, linea);
   else
@@ -209,7 +209,7 @@ QString RutaErrorLog() {
 void RegistreError(const QString& fuente, long numero, const QString& texto) {
   const QString tag = fuente.left(6).leftJustified(6, QLatin1Char(' '));
   const QString n = QString::number(numero);
-  const QString linea = FechaBitacora(QDateTime::currentDateTime()) + tag + QStringLiteral(": ") +
+  const QString linea = mod_util_errores_cpp::FechaBitacora(QDateTime::currentDateTime()) + tag + QStringLiteral(": ") +
                         n + QStringLiteral(" : ") + texto + QStringLiteral("; Error=") + n +
                         QStringLiteral(" : ") + texto + QLatin1Char('\n');
   // Never through a link someone planted; readable by its user only; never stops the program.
@@ -224,27 +224,27 @@ void RegistreError(const QString& fuente, long numero, const QString& texto) {
 void MuestreMensajeSql(int tipo, long numero, int severidad, const QString& texto, int& respuesta,
                        int estado, const QString& servidor, const QString& procedimiento,
                        long linea) {
-  if (gGuardaPantalla != 0) return;
-  ++gGuardaPantalla;
+  if (mod_util_errores_cpp::gGuardaPantalla != 0) return;
+  ++mod_util_errores_cpp::gGuardaPantalla;
   struct Guarda {
-    ~Guarda() { --gGuardaPantalla; }
+    ~Guarda() { --mod_util_errores_cpp::gGuardaPantalla; }
   } guarda;
 
   QString mostrar;
   bool hay;
   if (gErroresDetallados) {
-    hay = PrepareDetallado(tipo, numero, severidad, texto, respuesta, estado, servidor,
+    hay = mod_util_errores_cpp::PrepareDetallado(tipo, numero, severidad, texto, respuesta, estado, servidor,
                            procedimiento, linea, &mostrar);
   } else if (tipo == 2) {
-    hay = PrepareErrorCliente(numero, severidad, texto, respuesta, &mostrar);
+    hay = mod_util_errores_cpp::PrepareErrorCliente(numero, severidad, texto, respuesta, &mostrar);
   } else {
-    mostrar = TextoMensajeServidor(numero, severidad, texto, servidor, procedimiento, linea);
+    mostrar = mod_util_errores_cpp::TextoMensajeServidor(numero, severidad, texto, servidor, procedimiento, linea);
     hay = true;
   }
   if (!hay || mostrar.isEmpty()) return;
   if (!gErroresDetallados && numero != 0)
     mostrar = QStringLiteral("Error: ") + QString::number(numero) + QLatin1Char('\n') + mostrar;
-  MuestreTexto(mostrar);
+  mod_util_errores_cpp::MuestreTexto(mostrar);
 }
 
 void InicieColeccionMensajes() {
@@ -277,7 +277,7 @@ bool SiguienteMensaje() {
 }
 
 void MuestreErrorInterno(const QString& texto) {
-  MsgBox(texto + QStringLiteral("\nFavor reportarlo a TERVO"), vbCritical, QStringLiteral("Error"));
+  plataforma::MsgBox(texto + QStringLiteral("\nFavor reportarlo a TERVO"), plataforma::vbCritical, QStringLiteral("Error"));
 }
 
 }  // namespace ModUtil

@@ -8,7 +8,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_fechas_cpp {
 
 constexpr int kSinLargoMaximo = 32767;
 
@@ -40,7 +40,7 @@ QString EscribaSegunLargo(const QDate& fecha, int largoMaximo) {
   return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-}  // namespace
+}  // namespace mod_util_fechas_cpp
 
 int AnioCompleto(int anio) {
   if (anio < 0 || anio > 99) return anio;
@@ -65,7 +65,7 @@ QDate InterpreteFecha(const QString& texto) {
     bool ok = false;
     const int n = parte.toInt(&ok);
     if (ok) numeros << n;
-    else if (mes == 0 && (mes = MesDePalabra(parte)) > 0) continue;
+    else if (mes == 0 && (mes = mod_util_fechas_cpp::MesDePalabra(parte)) > 0) continue;
     else return {};
   }
   int dia = 0, anio = QDate::currentDate().year();
@@ -101,8 +101,8 @@ void ValideCampoFecha(QLineEdit* caja) {
     else caja->setFocus();
     return;
   }
-  const int largo = caja->maxLength() >= kSinLargoMaximo ? 0 : caja->maxLength();
-  caja->setText(EscribaSegunLargo(fecha, largo));
+  const int largo = caja->maxLength() >= mod_util_fechas_cpp::kSinLargoMaximo ? 0 : caja->maxLength();
+  caja->setText(mod_util_fechas_cpp::EscribaSegunLargo(fecha, largo));
 }
 
 }  // namespace ModUtil

@@ -9,7 +9,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_formatos_cpp {
 
 // A line edit's maximum length when none was set.
 constexpr int kSinLargoMaximo = 32767;
@@ -144,15 +144,15 @@ QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSig
   return salida;
 }
 
-}  // namespace
+}  // namespace mod_util_formatos_cpp
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
-  const std::vector<QString> secciones = Secciones(mascara);
+  const std::vector<QString> secciones = mod_util_formatos_cpp::Secciones(mascara);
   if (valor.negativo && secciones.size() >= 2 && !secciones[1].isEmpty())
-    return FormateeSeccion(valor.Absoluto(), secciones[1], false);
+    return mod_util_formatos_cpp::FormateeSeccion(valor.Absoluto(), secciones[1], false);
   if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].isEmpty())
-    return FormateeSeccion(valor, secciones[2], false);
-  return FormateeSeccion(valor, secciones[0], true);
+    return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[2], false);
+  return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[0], true);
 }
 
 QString FormateeConMascara(const QString& valor, const QString& mascara) {
@@ -171,7 +171,7 @@ QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control) {
     return texto;
   }
   int libre = 0;
-  if (caja && caja->maxLength() < kSinLargoMaximo) {
+  if (caja && caja->maxLength() < mod_util_formatos_cpp::kSinLargoMaximo) {
     libre = caja->maxLength() - static_cast<int>(texto.size());
   } else {
     const QFontMetrics metricas(control->font());

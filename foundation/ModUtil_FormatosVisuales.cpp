@@ -8,7 +8,7 @@
 #include "foundation/ModUtil_Formatos.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_formatos_visuales_cpp {
 
 // Integer parts longer than this sort as if this long; no amount comes near it.
 constexpr int kLargoMaximo = 60;
@@ -47,15 +47,15 @@ QString Complemento(const QString& digitos) {
   return c;
 }
 
-}  // namespace
+}  // namespace mod_util_formatos_visuales_cpp
 
 plataforma::FormatoVisual Formato(const QString& formato) {
   if (formato.isEmpty()) return {};
-  if (EsFormatoFecha(formato)) {
-    const QString qt = FormatoFechaQt(formato);
+  if (mod_util_formatos_visuales_cpp::EsFormatoFecha(formato)) {
+    const QString qt = mod_util_formatos_visuales_cpp::FormatoFechaQt(formato);
     return {formato,
             [qt](const QString& texto) {
-              const QDate fecha = FechaDeCelda(texto);
+              const QDate fecha = mod_util_formatos_visuales_cpp::FechaDeCelda(texto);
               return fecha.isValid() ? fecha.toString(qt) : texto;
             },
             &ClaveFecha};
@@ -72,15 +72,15 @@ QString ClaveNumero(const QString& texto) {
   if (!n) return QLatin1Char('0') + texto;
   const int largo = n->enteros == QLatin1String("0")
                         ? 0
-                        : std::min(static_cast<int>(n->enteros.size()), kLargoMaximo);
+                        : std::min(static_cast<int>(n->enteros.size()), mod_util_formatos_visuales_cpp::kLargoMaximo);
   const QString digitos = (largo > 0 ? n->enteros : QString()) + n->fraccion;
   if (!n->negativo) return QLatin1Char('2') + QChar('A' + largo) + digitos;
-  return QLatin1Char('1') + QChar('A' + kLargoMaximo - largo) + Complemento(digitos) +
+  return QLatin1Char('1') + QChar('A' + mod_util_formatos_visuales_cpp::kLargoMaximo - largo) + mod_util_formatos_visuales_cpp::Complemento(digitos) +
          QLatin1Char('~');
 }
 
 QString ClaveFecha(const QString& texto) {
-  const QDate fecha = FechaDeCelda(texto);
+  const QDate fecha = mod_util_formatos_visuales_cpp::FechaDeCelda(texto);
   return fecha.isValid() ? QLatin1Char('1') + fecha.toString(QStringLiteral("yyyyMMdd"))
                          : QLatin1Char('0') + texto;
 }

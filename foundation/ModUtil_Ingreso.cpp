@@ -16,7 +16,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_ingreso_cpp {
 
 const QString kMarca = QStringLiteral("KTL");
 
@@ -154,7 +154,7 @@ void AsigneTerminal() {
   AbraConTerminal();
 }
 
-}  // namespace
+}  // namespace mod_util_ingreso_cpp
 
 bool EsVentanaVisible(const plataforma::VentanaRegistrada& ventana) {
   constexpr unsigned mascara = plataforma::kEstiloVisible | plataforma::kEstiloConBorde;
@@ -166,7 +166,7 @@ QString BusqueNumeroTerminal(const QWidget* desde) {
   const QString propia = plataforma::IdVentana(desde);
   for (const plataforma::VentanaRegistrada& v : plataforma::VentanasRegistradas()) {
     if (v.id == propia || !EsVentanaVisible(v)) continue;
-    const QString numero = NumeroEnTitulo(v.titulo);
+    const QString numero = mod_util_ingreso_cpp::NumeroEnTitulo(v.titulo);
     if (numero.isEmpty()) continue;
     gTerminal = numero;
     break;
@@ -182,11 +182,11 @@ void AgregueMarcaTerminal(QWidget* ventanaPrincipal) {
 
 void IntenteIngresoAutomatico(QWidget* ventanaPrincipal) {
   if (DevuelvaParametro("a").toUpper() != QLatin1String("UTOLOGIN")) return;
-  CompleteGlobalesIngreso();
+  mod_util_ingreso_cpp::CompleteGlobalesIngreso();
   gTerminal = BusqueNumeroTerminal(ventanaPrincipal) + DevuelvaTituloAplicacion();
-  AbraConTerminal();
+  mod_util_ingreso_cpp::AbraConTerminal();
   if (ConexionCompartida().EstaMuerta()) return;  // the form login that follows marks the window
-  if (gTerminal.left(2) == QLatin1String("00")) AsigneTerminal();
+  if (gTerminal.left(2) == QLatin1String("00")) mod_util_ingreso_cpp::AsigneTerminal();
   AgregueMarcaTerminal(ventanaPrincipal);
 }
 

@@ -12,7 +12,7 @@ std::int16_t gModoMantenimiento = 0;
 QString gMarcaTiempo;
 
 namespace ModUtil {
-namespace {
+namespace mod_util_literales_cpp {
 
 bool EsHexadecimal(const QString& texto) {
   static const QRegularExpression kHex(QStringLiteral("^[0-9A-Fa-f]*$"));
@@ -27,7 +27,7 @@ int Reemplace(QString& s, int i, int n, const QString& por) {
   return i + por.size();
 }
 
-}  // namespace
+}  // namespace mod_util_literales_cpp
 
 QString DupliqueApostrofes(const QString& texto) {
   QString r = texto;
@@ -36,17 +36,17 @@ QString DupliqueApostrofes(const QString& texto) {
 }
 
 QString EncierreEnComillas(const QString& texto) {
-  if (texto.isEmpty()) return kNull;
+  if (texto.isEmpty()) return mod_util_literales_cpp::kNull;
   return QLatin1Char('\'') + DupliqueApostrofes(texto) + QLatin1Char('\'');
 }
 
 QString FormateeNumeroSql(const QString& texto) {
   static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
   QString t = texto.trimmed();
-  if (t.isEmpty()) return kNull;
+  if (t.isEmpty()) return mod_util_literales_cpp::kNull;
   const int coma = t.indexOf(QLatin1Char(','));
   if (coma >= 0) t[coma] = QLatin1Char('.');
-  return kNumero.match(t).hasMatch() ? t : kNull;
+  return kNumero.match(t).hasMatch() ? t : mod_util_literales_cpp::kNull;
 }
 
 QString EnteroSql(const QString& texto) {
@@ -57,7 +57,7 @@ QString EnteroSql(const QString& texto) {
 
 QString VersionSql(const QString& texto) {
   const QString t = texto.trimmed();
-  return t.size() == 16 && EsHexadecimal(t) ? t : QString();
+  return t.size() == 16 && mod_util_literales_cpp::EsHexadecimal(t) ? t : QString();
 }
 
 QString TextoAHexadecimal(const QString& texto) {
@@ -71,15 +71,15 @@ QString FormateeTimestamp(const QString& texto) {
   switch (texto.size()) {
     case 8:
       for (QChar c : texto)
-        if (c.unicode() > 0xFF) return kNull;
+        if (c.unicode() > 0xFF) return mod_util_literales_cpp::kNull;
       return QStringLiteral(" 0x") + TextoAHexadecimal(texto);
-    case 16: return EsHexadecimal(texto) ? QStringLiteral("0x") + texto : kNull;
+    case 16: return mod_util_literales_cpp::EsHexadecimal(texto) ? QStringLiteral("0x") + texto : mod_util_literales_cpp::kNull;
     case 18:
       return texto.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) &&
-                     EsHexadecimal(texto.mid(2))
+                     mod_util_literales_cpp::EsHexadecimal(texto.mid(2))
                  ? texto
-                 : kNull;
-    default: return kNull;
+                 : mod_util_literales_cpp::kNull;
+    default: return mod_util_literales_cpp::kNull;
   }
 }
 
@@ -88,7 +88,7 @@ QString FormateeBinario(const QString& texto) { return QStringLiteral("0x") + Te
 QString HexadecimalATexto(QString& texto) {
   texto = texto.trimmed().toUpper();
   const QString digitos = texto.startsWith(QLatin1String("0X")) ? texto.mid(2) : texto;
-  if (digitos.size() % 2 != 0 || !EsHexadecimal(digitos)) return {};
+  if (digitos.size() % 2 != 0 || !mod_util_literales_cpp::EsHexadecimal(digitos)) return {};
   QString r;
   for (int i = 0; i < digitos.size(); i += 2) r += QChar(digitos.mid(i, 2).toUShort(nullptr, 16));
   return r;
@@ -98,15 +98,15 @@ void NormaliceHexCaja(QLineEdit* caja) {
   QString t = caja->text().toUpper();
   if (t.startsWith(QLatin1String("0X"))) t = t.mid(2);
   for (QChar& c : t)
-    if (!EsHexadecimal(QString(c))) c = QLatin1Char('0');
+    if (!mod_util_literales_cpp::EsHexadecimal(QString(c))) c = QLatin1Char('0');
   if (t.size() % 2 != 0) t.prepend(QLatin1Char('0'));
   caja->setText(QStringLiteral("0x") + t);
 }
 
 QString NormaliceArgumentos(const QString& texto) {
   QString s = texto.trimmed();
-  if (s.startsWith(QLatin1Char(','))) s.prepend(kNull);
-  if (s.endsWith(QLatin1Char(','))) s.append(kNull);
+  if (s.startsWith(QLatin1Char(','))) s.prepend(mod_util_literales_cpp::kNull);
+  if (s.endsWith(QLatin1Char(','))) s.append(mod_util_literales_cpp::kNull);
   bool dentro = false;
   int i = 0;
   while (i < s.size() - 1) {
@@ -121,12 +121,12 @@ QString NormaliceArgumentos(const QString& texto) {
         dentro = true;  // opens a literal that starts with an escaped apostrophe
         i += 3;
       } else {
-        i = Reemplace(s, i, 2, kNull);  // an empty literal
+        i = mod_util_literales_cpp::Reemplace(s, i, 2, mod_util_literales_cpp::kNull);  // an empty literal
       }
     } else if (dentro) {
       ++i;
     } else if (c == ',' && sig == ',') {
-      i = Reemplace(s, i + 1, 0, kNull);
+      i = mod_util_literales_cpp::Reemplace(s, i + 1, 0, mod_util_literales_cpp::kNull);
     } else if (c == ',' && sig == ' ') {
       s.remove(i + 1, 1);
     } else if (c == ' ' && sig == ',') {
@@ -199,7 +199,7 @@ void TituloBotonAccion(QAbstractButton* boton) {
   }
 }
 
-namespace {
+namespace mod_util_literales_cpp {
 struct ClaseTipo {
   std::int16_t codigo;
   int comillas, comparable;
@@ -222,12 +222,12 @@ const ClaseTipo* Busque(std::int16_t tipo) {
     if (t.codigo == tipo) return &t;
   return nullptr;
 }
-}  // namespace
+}  // namespace mod_util_literales_cpp
 
-int TipoLlevaComillas(std::int16_t tipo) { return Busque(tipo) ? Busque(tipo)->comillas : -2; }
-int TipoComparable(std::int16_t tipo) { return Busque(tipo) ? Busque(tipo)->comparable : -2; }
-bool EsTipoNumerico(std::int16_t tipo) { return Busque(tipo) && Busque(tipo)->numerico; }
-bool EsTipoFecha(std::int16_t tipo) { return Busque(tipo) && Busque(tipo)->fecha; }
-bool EsTipoFechaHora(std::int16_t tipo) { return Busque(tipo) && Busque(tipo)->fechaHora; }
+int TipoLlevaComillas(std::int16_t tipo) { return mod_util_literales_cpp::Busque(tipo) ? mod_util_literales_cpp::Busque(tipo)->comillas : -2; }
+int TipoComparable(std::int16_t tipo) { return mod_util_literales_cpp::Busque(tipo) ? mod_util_literales_cpp::Busque(tipo)->comparable : -2; }
+bool EsTipoNumerico(std::int16_t tipo) { return mod_util_literales_cpp::Busque(tipo) && mod_util_literales_cpp::Busque(tipo)->numerico; }
+bool EsTipoFecha(std::int16_t tipo) { return mod_util_literales_cpp::Busque(tipo) && mod_util_literales_cpp::Busque(tipo)->fecha; }
+bool EsTipoFechaHora(std::int16_t tipo) { return mod_util_literales_cpp::Busque(tipo) && mod_util_literales_cpp::Busque(tipo)->fechaHora; }
 
 }  // namespace ModUtil

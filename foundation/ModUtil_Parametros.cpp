@@ -11,7 +11,7 @@
 #include "platform/os/PerfilPrivado.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_parametros_cpp {
 
 const QString kSistemasIni = QStringLiteral("sistemas.ini");
 const QString kSeccionSistemas = QStringLiteral("sistemas");
@@ -73,15 +73,15 @@ bool& IdentidadDelIngreso() {
   return activa;
 }
 
-}  // namespace
+}  // namespace mod_util_parametros_cpp
 
-void FijeIdentidadDelIngreso(bool activa) { IdentidadDelIngreso() = activa; }
+void FijeIdentidadDelIngreso(bool activa) { mod_util_parametros_cpp::IdentidadDelIngreso() = activa; }
 
 QString DevuelvaParametro(QString& letra) {
   if (letra.isEmpty()) return {};
   letra = letra.right(1).toUpper();
   const QString real = plataforma::LineaComandosReal().trimmed();
-  const bool identidad = IdentidadDelIngreso() && QStringLiteral("UTEGIP").contains(letra);
+  const bool identidad = mod_util_parametros_cpp::IdentidadDelIngreso() && QStringLiteral("UTEGIP").contains(letra);
   const QString& linea = real.size() > 40 && !identidad ? real : gLineaComandos;
   const int inicio = linea.indexOf(QLatin1Char('-') + letra, 0, Qt::CaseInsensitive);
   if (inicio < 0) return {};
@@ -97,41 +97,41 @@ QString DevuelvaParametro(const char* letra) {
 
 QString LeaIni(const QString& archivo, const QString& seccion, const QString& clave,
                const QString& defecto) {
-  return plataforma::LeaPerfil(Archivo(archivo), Seccion(seccion), clave, defecto);
+  return plataforma::LeaPerfil(mod_util_parametros_cpp::Archivo(archivo), mod_util_parametros_cpp::Seccion(seccion), clave, defecto);
 }
 
 QString LeaSistemasIni(const QString& clave) {
-  return LeaIni(kSistemasIni, kSeccionSistemas, clave, QString());
+  return LeaIni(mod_util_parametros_cpp::kSistemasIni, mod_util_parametros_cpp::kSeccionSistemas, clave, QString());
 }
 
 std::int16_t LeaParametroNumerico(const QString& clave) {
   const QString mayusculas = clave.toUpper();
   if (mayusculas == QLatin1String("VER_SQL")) return gVerSql ? -1 : 0;
-  const std::int16_t defecto = DefectoNumerico(mayusculas);
-  return NumeroDeTexto(
-      LeaIni(kSistemasIni, kSeccionSistemas, clave, QLatin1Char(' ') + QString::number(defecto)));
+  const std::int16_t defecto = mod_util_parametros_cpp::DefectoNumerico(mayusculas);
+  return mod_util_parametros_cpp::NumeroDeTexto(
+      LeaIni(mod_util_parametros_cpp::kSistemasIni, mod_util_parametros_cpp::kSeccionSistemas, clave, QLatin1Char(' ') + QString::number(defecto)));
 }
 
-QString DevuelvaTituloAplicacion() { return TituloPrograma(); }
-void FijeTituloAplicacionPrograma(const QString& titulo) { TituloPrograma() = titulo; }
+QString DevuelvaTituloAplicacion() { return mod_util_parametros_cpp::TituloPrograma(); }
+void FijeTituloAplicacionPrograma(const QString& titulo) { mod_util_parametros_cpp::TituloPrograma() = titulo; }
 
 void EscribaIni(const QString& archivo, const QString& seccion, const QString& clave,
                 const QString& valor) {
-  gResultado = plataforma::EscribaPerfil(Archivo(archivo), Seccion(seccion), clave, valor) ? 1 : 0;
+  gResultado = plataforma::EscribaPerfil(mod_util_parametros_cpp::Archivo(archivo), mod_util_parametros_cpp::Seccion(seccion), clave, valor) ? 1 : 0;
 }
 
 void EscribaSistemasIni(const QString& clave, const QString& valor) {
-  EscribaIni(kSistemasIni, kSeccionSistemas, clave, valor);
+  EscribaIni(mod_util_parametros_cpp::kSistemasIni, mod_util_parametros_cpp::kSeccionSistemas, clave, valor);
 }
 
 void LleneComboClaves(QComboBox* caja, const QString& archivo, const QString& seccion) {
   caja->clear();
-  caja->addItems(ClavesEnBuffer(archivo, seccion));
+  caja->addItems(mod_util_parametros_cpp::ClavesEnBuffer(archivo, seccion));
 }
 
 void LleneComboClaves(QListWidget* lista, const QString& archivo, const QString& seccion) {
   lista->clear();
-  lista->addItems(ClavesEnBuffer(archivo, seccion));
+  lista->addItems(mod_util_parametros_cpp::ClavesEnBuffer(archivo, seccion));
 }
 
 }  // namespace ModUtil

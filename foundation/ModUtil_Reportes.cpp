@@ -15,7 +15,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_reportes_cpp {
 
 const QString kRendix = QStringLiteral("rendix");
 
@@ -66,31 +66,31 @@ std::int64_t Filtrado(const QString& reporte, const QString& filtro, const QStri
   return EjecuteGenerador(interruptores);
 }
 
-}  // namespace
+}  // namespace mod_util_reportes_cpp
 
-void FijeArrancador(Arrancador arrancador) { ArrancadorActual() = std::move(arrancador); }
+void FijeArrancador(Arrancador arrancador) { mod_util_reportes_cpp::ArrancadorActual() = std::move(arrancador); }
 void FijeConsultaTarea(std::function<bool(std::int64_t)> sigueCorriendo) {
-  ConsultaActual() = std::move(sigueCorriendo);
+  mod_util_reportes_cpp::ConsultaActual() = std::move(sigueCorriendo);
 }
 
 QString ProgramaReportes() {
   const QString configurado = LeaSistemasIni(QStringLiteral("ProgramaReportes"));
   if (!configurado.isEmpty()) return configurado;
-  const QString propio = QCoreApplication::applicationDirPath() + QLatin1Char('/') + kRendix;
+  const QString propio = QCoreApplication::applicationDirPath() + QLatin1Char('/') + mod_util_reportes_cpp::kRendix;
   if (QFileInfo(propio).isFile()) return propio;
-  const QString enRuta = QStandardPaths::findExecutable(kRendix);
-  return enRuta.isEmpty() ? kRendix : enRuta;
+  const QString enRuta = QStandardPaths::findExecutable(mod_util_reportes_cpp::kRendix);
+  return enRuta.isEmpty() ? mod_util_reportes_cpp::kRendix : enRuta;
 }
 
 std::int64_t EjecuteGenerador(QString& interruptores) {
-  AgregueSiFalta(interruptores, QStringLiteral("-autologin"), QString());
-  AgregueSiFalta(interruptores, QStringLiteral("-U"), gUsuario);
-  AgregueSiFalta(interruptores, QStringLiteral("-S"), gServidor);
-  AgregueSiFalta(interruptores, QStringLiteral("-B"), gBaseDatos);
-  AgregueSiFalta(interruptores, QStringLiteral("-W"), gEstacion);
+  mod_util_reportes_cpp::AgregueSiFalta(interruptores, QStringLiteral("-autologin"), QString());
+  mod_util_reportes_cpp::AgregueSiFalta(interruptores, QStringLiteral("-U"), gUsuario);
+  mod_util_reportes_cpp::AgregueSiFalta(interruptores, QStringLiteral("-S"), gServidor);
+  mod_util_reportes_cpp::AgregueSiFalta(interruptores, QStringLiteral("-B"), gBaseDatos);
+  mod_util_reportes_cpp::AgregueSiFalta(interruptores, QStringLiteral("-W"), gEstacion);
   const Arranque arranque{ProgramaReportes(), QProcess::splitCommand(interruptores),
                           gClave.toUtf8() + '\n'};
-  const std::int64_t tarea = ArrancadorActual() ? ArrancadorActual()(arranque) : ArranqueReal(arranque);
+  const std::int64_t tarea = mod_util_reportes_cpp::ArrancadorActual() ? mod_util_reportes_cpp::ArrancadorActual()(arranque) : mod_util_reportes_cpp::ArranqueReal(arranque);
   if (tarea == 0) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral("No pude ejecutar el programa rendix.exe"));
@@ -104,22 +104,22 @@ void ImprimaReporte(const QString& reporte) {
 }
 
 void ImprimaReporteFiltrado(const QString& reporte, const QString& filtro) {
-  Filtrado(reporte, filtro, QStringLiteral(" -Xx"));
+  mod_util_reportes_cpp::Filtrado(reporte, filtro, QStringLiteral(" -Xx"));
 }
 
 void ImprimaReporteYEspere(const QString& reporte, const QString& filtro) {
-  EspereFinPrograma(Filtrado(reporte, filtro, QStringLiteral(" -Xx")));
+  EspereFinPrograma(mod_util_reportes_cpp::Filtrado(reporte, filtro, QStringLiteral(" -Xx")));
 }
 
 void MuestreReporteYEspere(const QString& reporte, const QString& filtro) {
-  EspereFinPrograma(Filtrado(reporte, filtro, QStringLiteral(" -Ver -Xx")));
+  EspereFinPrograma(mod_util_reportes_cpp::Filtrado(reporte, filtro, QStringLiteral(" -Ver -Xx")));
 }
 
 void EspereFinPrograma(std::int64_t tarea) {
-  const auto sigue = ConsultaActual() ? ConsultaActual() : SigueCorriendoReal;
+  const auto sigue = mod_util_reportes_cpp::ConsultaActual() ? mod_util_reportes_cpp::ConsultaActual() : mod_util_reportes_cpp::SigueCorriendoReal;
   while (tarea != 0 && sigue(tarea)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (const auto it = Procesos().find(tarea); it != Procesos().end()) it->second->waitForFinished(50);
+    if (const auto it = mod_util_reportes_cpp::Procesos().find(tarea); it != mod_util_reportes_cpp::Procesos().end()) it->second->waitForFinished(50);
   }
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Puntero.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_sesion_cpp {
 
 std::function<std::unique_ptr<plataforma::Conexion>()>& Fabrica() {
   static std::function<std::unique_ptr<plataforma::Conexion>()> fabrica = [] {
@@ -65,29 +65,29 @@ void CierreSiViva(plataforma::Conexion& c) {
   c.Cierre();
 }
 
-}  // namespace
+}  // namespace mod_util_sesion_cpp
 
 plataforma::Conexion& ConexionCompartida() {
-  if (!Compartida()) FijeConexionCompartida(Fabrica()());
-  return *Compartida();
+  if (!mod_util_sesion_cpp::Compartida()) FijeConexionCompartida(mod_util_sesion_cpp::Fabrica()());
+  return *mod_util_sesion_cpp::Compartida();
 }
 
 void FijeConexionCompartida(std::unique_ptr<plataforma::Conexion> conexion) {
-  Compartida() = std::move(conexion);
-  if (Compartida()) Compartida()->FijeControlErrores(&ControlErroresPrograma());
+  mod_util_sesion_cpp::Compartida() = std::move(conexion);
+  if (mod_util_sesion_cpp::Compartida()) mod_util_sesion_cpp::Compartida()->FijeControlErrores(&ControlErroresPrograma());
 }
 
 std::unique_ptr<plataforma::Conexion> CreeConexionNueva() {
-  auto conexion = Fabrica()();
+  auto conexion = mod_util_sesion_cpp::Fabrica()();
   conexion->FijeControlErrores(&ControlErroresPrograma());
   return conexion;
 }
 
 void FijeFabricaConexiones(std::function<std::unique_ptr<plataforma::Conexion>()> fabrica) {
-  Fabrica() = std::move(fabrica);
+  mod_util_sesion_cpp::Fabrica() = std::move(fabrica);
 }
 
-void FijeLoginReconexion(std::function<void()> login) { LoginReconexion() = std::move(login); }
+void FijeLoginReconexion(std::function<void()> login) { mod_util_sesion_cpp::LoginReconexion() = std::move(login); }
 
 bool AbraSesion(const QString& servidor, const QString& usuario, const QString& clave,
                 const QString& estacion, const QString& baseDatos, const QString& compania,
@@ -103,11 +103,11 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
 
   plataforma::Conexion& c = ConexionCompartida();
   c.FijeTiempoEspera(LeaParametroNumerico(QStringLiteral("LoginTime")));
-  c.FijeServidor(Utf8(servidor));
-  c.FijeUsuario(Utf8(usuario));
-  c.FijeClave(Utf8(clave));
-  c.FijeNombreAplicacion(Utf8(tituloAplicacion.left(30)));
-  c.FijeEstacion(Utf8(estacion));
+  c.FijeServidor(mod_util_sesion_cpp::Utf8(servidor));
+  c.FijeUsuario(mod_util_sesion_cpp::Utf8(usuario));
+  c.FijeClave(mod_util_sesion_cpp::Utf8(clave));
+  c.FijeNombreAplicacion(mod_util_sesion_cpp::Utf8(tituloAplicacion.left(30)));
+  c.FijeEstacion(mod_util_sesion_cpp::Utf8(estacion));
 
   InicieColeccionMensajes();
   gResultado = c.Conecte() ? -1 : 0;
@@ -117,9 +117,9 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
     c.FijeTiempoEspera(LeaParametroNumerico(QStringLiteral("timeout")));
     if (!baseDatos.isEmpty()) {
       c.CanceleResultados();
-      gResultado = static_cast<std::int16_t>(c.UseBaseDatos(Utf8(baseDatos)));
+      gResultado = static_cast<std::int16_t>(c.UseBaseDatos(mod_util_sesion_cpp::Utf8(baseDatos)));
       if (gResultado != 1) c.Cierre();
-      BaseActual() = baseDatos;
+      mod_util_sesion_cpp::BaseActual() = baseDatos;
     }
   }
   gCompania = compania;
@@ -130,27 +130,27 @@ bool AbraSesion(const QString& servidor, const QString& usuario, const QString& 
 void EjecuteSql(const QString& texto) {
   plataforma::Conexion& c = ConexionCompartida();
   if (texto.isEmpty() && c.LargoBuffer() == 0) return;
-  if (!AsegureConexion()) return;
+  if (!mod_util_sesion_cpp::AsegureConexion()) return;
   plataforma::Conexion& viva = ConexionCompartida();  // the login may have replaced it
   const int puntero = plataforma::PunteroActual();
   gResultado = static_cast<std::int16_t>(viva.CanceleResultados());
-  gResultado = static_cast<std::int16_t>(viva.AgregueTexto(Utf8(texto)));
+  gResultado = static_cast<std::int16_t>(viva.AgregueTexto(mod_util_sesion_cpp::Utf8(texto)));
   if (gVerSql) MuestreSql();
   plataforma::FijePuntero(plataforma::vbHourglass);
   gResultado = static_cast<std::int16_t>(viva.Envie());
   gResultado = static_cast<std::int16_t>(viva.Espere());
   viva.LimpieBuffer();
   if (gResultado == 1) gResultado = static_cast<std::int16_t>(viva.SiguienteResultado());
-  if (gResultado == 1) SigaBaseDatos(texto);
+  if (gResultado == 1) mod_util_sesion_cpp::SigaBaseDatos(texto);
   plataforma::FijePuntero(puntero);
   ++gEjecuciones;
 }
 
 void AgregueComando(const QString& texto) {
   if (texto.isEmpty()) return;
-  if (!AsegureConexion()) return;
+  if (!mod_util_sesion_cpp::AsegureConexion()) return;
   gResultado = static_cast<std::int16_t>(
-      ConexionCompartida().AgregueTexto(Utf8(texto) + "\r\n"));
+      ConexionCompartida().AgregueTexto(mod_util_sesion_cpp::Utf8(texto) + "\r\n"));
 }
 
 void CanceleResultados() {
@@ -171,20 +171,20 @@ QString DevuelvaValor(const QString& texto) {
   return valor;
 }
 
-QString BaseDatosActual() { return BaseActual(); }
+QString BaseDatosActual() { return mod_util_sesion_cpp::BaseActual(); }
 
 void TermineAplicacion() {
-  CierreSiViva(ConexionCompartida());
+  mod_util_sesion_cpp::CierreSiViva(ConexionCompartida());
   plataforma::TermineProceso(0);
 }
 
 void CierreConexionCompartida() {
-  const auto conexion = std::move(Compartida());
-  if (conexion) CierreSiViva(*conexion);
+  const auto conexion = std::move(mod_util_sesion_cpp::Compartida());
+  if (conexion) mod_util_sesion_cpp::CierreSiViva(*conexion);
 }
 
 std::int32_t CuenteEjecuciones() { return gEjecuciones; }
-std::int32_t CuenteReaperturas() { return Reaperturas(); }
+std::int32_t CuenteReaperturas() { return mod_util_sesion_cpp::Reaperturas(); }
 
 void ActiveVerSql(bool activo) { FijeVerSql(activo); }
 void FijeVerSql(bool activo) { gVerSql = activo; }

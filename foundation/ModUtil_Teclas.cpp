@@ -6,7 +6,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_teclas_cpp {
 
 constexpr int kRetroceso = 8;
 // A line edit's maximum length when none was set.
@@ -47,7 +47,7 @@ void EnvieEnLugarDe(int& tecla, const char* teclas) {
   tecla = 0;
 }
 
-}  // namespace
+}  // namespace mod_util_teclas_cpp
 
 void AD(QLineEdit* caja, int& tecla, int banderas) {
   if (tecla == 0) return;
@@ -55,7 +55,7 @@ void AD(QLineEdit* caja, int& tecla, int banderas) {
   const int decimales = banderas & ~kPermitaNegativo;
   const bool negativo = (banderas & kPermitaNegativo) != 0;
   if (tecla == '+' ||
-      !CumpleReglas(TextoTrasTecla(caja, tecla), caja->maxLength(), decimales, negativo)) {
+      !mod_util_teclas_cpp::CumpleReglas(mod_util_teclas_cpp::TextoTrasTecla(caja, tecla), caja->maxLength(), decimales, negativo)) {
     plataforma::Beep();
     tecla = 0;
   }
@@ -76,17 +76,17 @@ void FiltreTeclaCodigo(int& tecla) {
 }
 
 void SignosComoTab(int& tecla) {
-  if (tecla == '+') EnvieEnLugarDe(tecla, "{TAB}");
-  else if (tecla == '-') EnvieEnLugarDe(tecla, "+{TAB}");
+  if (tecla == '+') mod_util_teclas_cpp::EnvieEnLugarDe(tecla, "{TAB}");
+  else if (tecla == '-') mod_util_teclas_cpp::EnvieEnLugarDe(tecla, "+{TAB}");
 }
 
 void MasComoTab(int& tecla) {
-  if (tecla == '+') EnvieEnLugarDe(tecla, "{TAB}");
+  if (tecla == '+') mod_util_teclas_cpp::EnvieEnLugarDe(tecla, "{TAB}");
 }
 
 void SignosComoEnter(int& tecla) {
-  if (tecla == '+') EnvieEnLugarDe(tecla, "{ENTER}");
-  else if (tecla == '-') EnvieEnLugarDe(tecla, "+{TAB}");
+  if (tecla == '+') mod_util_teclas_cpp::EnvieEnLugarDe(tecla, "{ENTER}");
+  else if (tecla == '-') mod_util_teclas_cpp::EnvieEnLugarDe(tecla, "+{TAB}");
 }
 
 }  // namespace ModUtil

@@ -7,7 +7,7 @@
 #include "foundation/ModUtil_Sesion.h"
 
 namespace ModUtil {
-namespace {
+namespace mod_util_transacciones_cpp {
 
 const QString kInicio = QStringLiteral("begin transaction");
 const QString kConfirme = QStringLiteral("commit transaction");
@@ -53,7 +53,7 @@ bool EjecuteEntero(const QString& texto) {
   return leido && !vigia.Fallo();
 }
 
-}  // namespace
+}  // namespace mod_util_transacciones_cpp
 
 VigiaSentencia::VigiaSentencia()
     : fallas_(gFallasSql), reaperturas_(CuenteReaperturas()) {}
@@ -73,13 +73,13 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
   ResultadoTodoONada r;
   InicieColeccionMensajes();
   const VigiaSentencia desdeInicio;  // a reopened connection has lost the transaction
-  bool bien = EjecuteEntero(kInicio) && !desdeInicio.Fallo();
+  bool bien = mod_util_transacciones_cpp::EjecuteEntero(mod_util_transacciones_cpp::kInicio) && !desdeInicio.Fallo();
   for (int i = 0; bien && i < sentencias.size(); ++i) {
     const VigiaSentencia vigia;
     EjecuteSql(sentencias[i]);
     const bool leida = vigia.Fallo() || !lea || lea(i);
     // the statement's later results may still carry its failure
-    const bool entera = vigia.Fallo() || LeaHastaElFin();
+    const bool entera = vigia.Fallo() || mod_util_transacciones_cpp::LeaHastaElFin();
     bien = entera && !vigia.Fallo() && !desdeInicio.Fallo();
     if (!bien || !leida) {
       r.indice = i;
@@ -87,11 +87,11 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
       bien = false;
     }
   }
-  if (bien) r.confirmado = EjecuteEntero(kConfirme) && !desdeInicio.Fallo();
-  if (!r.confirmado) EjecuteSql(kDeshaga);
+  if (bien) r.confirmado = mod_util_transacciones_cpp::EjecuteEntero(mod_util_transacciones_cpp::kConfirme) && !desdeInicio.Fallo();
+  if (!r.confirmado) EjecuteSql(mod_util_transacciones_cpp::kDeshaga);
   const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
   TermineColeccionMensajes();
-  MuestreRetenidos(retenidos);
+  mod_util_transacciones_cpp::MuestreRetenidos(retenidos);
   return r;
 }
 

@@ -14,9 +14,9 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace numero_de_operacion_cpp {
 constexpr int kAnchoOperacion = 12;
-}
+}  // namespace numero_de_operacion_cpp
 
 NumeroDeOperacion::NumeroDeOperacion(QWidget* padre)
     : QDialog(padre),
@@ -70,7 +70,7 @@ bool NumeroDeOperacion::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void NumeroDeOperacion::RellenoOperacion() {
-  Funciones_Varias::RelleneCampo(txOperacion, kAnchoOperacion, QStringLiteral("0"), false, true);
+  Funciones_Varias::RelleneCampo(txOperacion, numero_de_operacion_cpp::kAnchoOperacion, QStringLiteral("0"), false, true);
 }
 
 void NumeroDeOperacion::Acepte() {

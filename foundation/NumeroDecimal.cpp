@@ -8,7 +8,7 @@
 #include <utility>
 
 namespace ModUtil {
-namespace {
+namespace numero_decimal_cpp {
 
 // A non-negative whole number as decimal digits, most significant first, without leading
 // zeros ("0" for zero). Amounts stay far below a hundred digits, so school arithmetic serves.
@@ -135,7 +135,7 @@ std::optional<NumeroDecimal> DesdePartes(const QString& signo, QString enteros,
   return n.PorPotenciaDeDiez(e);
 }
 
-}  // namespace
+}  // namespace numero_decimal_cpp
 
 NumeroDecimal NumeroDecimal::DeEntero(std::int64_t entero) {
   const bool negativo = entero < 0;
@@ -164,15 +164,15 @@ QString NumeroDecimal::Texto() const {
 }
 
 NumeroDecimal NumeroDecimal::PorPotenciaDeDiez(int exponente) const {
-  Escalado e = Escale(*this);
+  numero_decimal_cpp::Escalado e = numero_decimal_cpp::Escale(*this);
   if (exponente >= 0) {
     const int quitar = std::min(exponente, e.escala);
     e.escala -= quitar;
-    e.coeficiente = PorDiez(e.coeficiente, exponente - quitar);
+    e.coeficiente = numero_decimal_cpp::PorDiez(e.coeficiente, exponente - quitar);
   } else {
     e.escala -= exponente;
   }
-  return DeEscalado(e);
+  return numero_decimal_cpp::DeEscalado(e);
 }
 
 NumeroDecimal NumeroDecimal::Redondeado(int decimales, Redondeo modo) const {
@@ -184,14 +184,14 @@ std::optional<NumeroDecimal> NumeroDecimal::Divida(const NumeroDecimal& divisor,
                                                    Redondeo modo) const {
   if (divisor.EsCero()) return std::nullopt;
   decimales = std::max(decimales, 0);
-  const Escalado a = Escale(*this), b = Escale(divisor);
+  const numero_decimal_cpp::Escalado a = numero_decimal_cpp::Escale(*this), b = numero_decimal_cpp::Escale(divisor);
   // a/b to `decimales` places is (A * 10^(decimales + escala b - escala a)) / B.
   const int k = decimales + b.escala - a.escala;
-  const Digitos numerador = PorDiez(a.coeficiente, std::max(k, 0));
-  const Digitos denominador = PorDiez(b.coeficiente, std::max(-k, 0));
-  auto [cociente, resto] = DividaEnteros(numerador, denominador);
-  if (SubeUno(cociente, resto, denominador, modo)) cociente = Sume(cociente, "1");
-  return DeEscalado({negativo != divisor.negativo, cociente, decimales});
+  const numero_decimal_cpp::Digitos numerador = numero_decimal_cpp::PorDiez(a.coeficiente, std::max(k, 0));
+  const numero_decimal_cpp::Digitos denominador = numero_decimal_cpp::PorDiez(b.coeficiente, std::max(-k, 0));
+  auto [cociente, resto] = numero_decimal_cpp::DividaEnteros(numerador, denominador);
+  if (numero_decimal_cpp::SubeUno(cociente, resto, denominador, modo)) cociente = numero_decimal_cpp::Sume(cociente, "1");
+  return numero_decimal_cpp::DeEscalado({negativo != divisor.negativo, cociente, decimales});
 }
 
 NumeroDecimal NumeroDecimal::Absoluto() const {
@@ -205,28 +205,28 @@ NumeroDecimal NumeroDecimal::operator-() const {
 }
 
 NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
-  Escalado x = Escale(a), y = Escale(b);
-  Alinee(x, y);
-  if (x.negativo == y.negativo) return DeEscalado({x.negativo, Sume(x.coeficiente, y.coeficiente), x.escala});
-  const bool xMayor = Compare(x.coeficiente, y.coeficiente) >= 0;
-  return DeEscalado({xMayor ? x.negativo : y.negativo,
-                     xMayor ? Reste(x.coeficiente, y.coeficiente) : Reste(y.coeficiente, x.coeficiente),
+  numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
+  numero_decimal_cpp::Alinee(x, y);
+  if (x.negativo == y.negativo) return numero_decimal_cpp::DeEscalado({x.negativo, numero_decimal_cpp::Sume(x.coeficiente, y.coeficiente), x.escala});
+  const bool xMayor = numero_decimal_cpp::Compare(x.coeficiente, y.coeficiente) >= 0;
+  return numero_decimal_cpp::DeEscalado({xMayor ? x.negativo : y.negativo,
+                     xMayor ? numero_decimal_cpp::Reste(x.coeficiente, y.coeficiente) : numero_decimal_cpp::Reste(y.coeficiente, x.coeficiente),
                      x.escala});
 }
 
 NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b) { return a + (-b); }
 
 NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b) {
-  const Escalado x = Escale(a), y = Escale(b);
-  return DeEscalado({x.negativo != y.negativo, Multiplique(x.coeficiente, y.coeficiente),
+  const numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
+  return numero_decimal_cpp::DeEscalado({x.negativo != y.negativo, numero_decimal_cpp::Multiplique(x.coeficiente, y.coeficiente),
                      x.escala + y.escala});
 }
 
 std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b) {
   if (a.negativo != b.negativo) return a.negativo ? std::strong_ordering::less : std::strong_ordering::greater;
-  Escalado x = Escale(a), y = Escale(b);
-  Alinee(x, y);
-  const int c = a.negativo ? Compare(y.coeficiente, x.coeficiente) : Compare(x.coeficiente, y.coeficiente);
+  numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
+  numero_decimal_cpp::Alinee(x, y);
+  const int c = a.negativo ? numero_decimal_cpp::Compare(y.coeficiente, x.coeficiente) : numero_decimal_cpp::Compare(x.coeficiente, y.coeficiente);
   return c < 0 ? std::strong_ordering::less
                : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
@@ -236,7 +236,7 @@ std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
       "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
   const QRegularExpressionMatch m = kNumero.match(texto);
   if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+  return numero_decimal_cpp::DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
 }
 
 NumeroDecimal LeaNumeroInicial(const QString& texto) {
@@ -247,7 +247,7 @@ NumeroDecimal LeaNumeroInicial(const QString& texto) {
   sinBlancos.remove(kBlancos);
   const QRegularExpressionMatch m = kInicio.match(sinBlancos);
   if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return {};
-  return DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4))
+  return numero_decimal_cpp::DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4))
       .value_or(NumeroDecimal{});
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace Pila {
-namespace {
+namespace pila_cpp {
 
 struct Estado {
   std::array<QVariant, kCeldas> celdas;
@@ -23,12 +23,12 @@ void AviseError(const char* que) {
   plataforma::MsgBox(QStringLiteral("Pila %1 (%2 errores)").arg(QString::fromUtf8(que)).arg(Actual().errores));
 }
 
-}  // namespace
+}  // namespace pila_cpp
 
 void Empuje(const QVariant& valor) {
-  Estado& p = Actual();
+  pila_cpp::Estado& p = pila_cpp::Actual();
   if (p.tope >= kCeldas) {
-    AviseError("llena");
+    pila_cpp::AviseError("llena");
     return;
   }
   p.celdas[static_cast<std::size_t>(p.tope++)] = valor;
@@ -36,9 +36,9 @@ void Empuje(const QVariant& valor) {
 }
 
 QVariant Saque() {
-  Estado& p = Actual();
+  pila_cpp::Estado& p = pila_cpp::Actual();
   if (p.tope == 0) {
-    AviseError("vacía");
+    pila_cpp::AviseError("vacía");
     return kValorPilaVacia;
   }
   p.errores = 0;
@@ -53,11 +53,11 @@ void SaqueArreglo(std::vector<QVariant>& arreglo) {
   for (auto it = arreglo.rbegin(); it != arreglo.rend(); ++it) *it = Saque();
 }
 
-int Altura() { return Actual().tope; }
+int Altura() { return pila_cpp::Actual().tope; }
 
 void Vacie() {
-  Actual().tope = 0;
-  Actual().errores = 0;
+  pila_cpp::Actual().tope = 0;
+  pila_cpp::Actual().errores = 0;
 }
 
 }  // namespace Pila

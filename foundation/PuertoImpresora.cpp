@@ -8,7 +8,7 @@
 QString gPuertoImpresora = QStringLiteral("LPT1");
 
 namespace ModUtil {
-namespace {
+namespace puerto_impresora_cpp {
 
 QString DispositivoUsual(const QString& puerto) {
   if (puerto == QLatin1String("LPT2")) return QStringLiteral("/dev/lp1");
@@ -17,11 +17,11 @@ QString DispositivoUsual(const QString& puerto) {
   return QStringLiteral("/dev/lp0");
 }
 
-}  // namespace
+}  // namespace puerto_impresora_cpp
 
 QString DestinoPuertoImpresora(const QString& puerto) {
   const QString configurado = LeaSistemasIni(QStringLiteral("Puerto") + puerto.trimmed().toUpper());
-  return configurado.isEmpty() ? DispositivoUsual(puerto.trimmed().toUpper()) : configurado;
+  return configurado.isEmpty() ? puerto_impresora_cpp::DispositivoUsual(puerto.trimmed().toUpper()) : configurado;
 }
 
 std::unique_ptr<QIODevice> AbraPuertoImpresora(const QString& puerto) {

@@ -9,7 +9,7 @@ const QString kAlfabetoPlano = QStringLiteral(
 const QString kAlfabetoCodificado = QStringLiteral(
     "Q7#M2$ZK9*W+4.XB:H5=RD?1@VN^J8_G3!T6LC0YF~PSEA%UI");
 
-namespace {
+namespace sistemas_cpp {
 QString Traduzca(const QString& texto, const QString& desde, const QString& hacia) {
   QString r;
   r.reserve(texto.size());
@@ -19,7 +19,7 @@ QString Traduzca(const QString& texto, const QString& desde, const QString& haci
   }
   return r;
 }
-}  // namespace
+}  // namespace sistemas_cpp
 
 void CalculeDigestoClave(const QString& texto, QString& salida) {
   unsigned long suma = 0;
@@ -32,9 +32,9 @@ void CalculeDigestoClave(const QString& texto, QString& salida) {
 
 void TransformeClave(QString& primero, QString& segundo) {
   if (primero.isEmpty())
-    primero = Traduzca(segundo, kAlfabetoPlano, kAlfabetoCodificado);
+    primero = sistemas_cpp::Traduzca(segundo, kAlfabetoPlano, kAlfabetoCodificado);
   else
-    segundo = Traduzca(primero, kAlfabetoCodificado, kAlfabetoPlano);
+    segundo = sistemas_cpp::Traduzca(primero, kAlfabetoCodificado, kAlfabetoPlano);
 }
 
 QString ClaveServidor(const QString& tecleada) {

@@ -10,7 +10,7 @@
 #include "foundation/Sistemas.h"
 
 namespace Sistemas {
-namespace {
+namespace sistemas_resguardo_cpp {
 
 const QString kPrefijo = QStringLiteral("pbkdf2-sha256");
 constexpr int kIteraciones = 600000;
@@ -50,26 +50,26 @@ int IteracionesDe(const QString& guardada, QStringList* partes = nullptr) {
   return n > 0 ? n : 0;
 }
 
-}  // namespace
+}  // namespace sistemas_resguardo_cpp
 
 QString ResguardeClave(const QString& tecleada, const QByteArray& sal, int iteraciones) {
-  return kPrefijo + QLatin1Char('$') + QString::number(iteraciones) + QLatin1Char('$') +
+  return sistemas_resguardo_cpp::kPrefijo + QLatin1Char('$') + QString::number(iteraciones) + QLatin1Char('$') +
          QString::fromLatin1(sal.toHex()) + QLatin1Char('$') +
-         QString::fromLatin1(Pbkdf2(Normalice(tecleada), sal, iteraciones).toHex());
+         QString::fromLatin1(sistemas_resguardo_cpp::Pbkdf2(sistemas_resguardo_cpp::Normalice(tecleada), sal, iteraciones).toHex());
 }
 
-int IteracionesVigentes() { return gIteraciones.load(); }
+int IteracionesVigentes() { return sistemas_resguardo_cpp::gIteraciones.load(); }
 
-void FijeIteracionesVigentes(int iteraciones) { gIteraciones = iteraciones > 0 ? iteraciones : kIteraciones; }
+void FijeIteracionesVigentes(int iteraciones) { sistemas_resguardo_cpp::gIteraciones = iteraciones > 0 ? iteraciones : sistemas_resguardo_cpp::kIteraciones; }
 
 QString ResguardeClave(const QString& tecleada) {
-  QByteArray sal(kLargoSal, '\0');
+  QByteArray sal(sistemas_resguardo_cpp::kLargoSal, '\0');
   for (char& c : sal) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
   return ResguardeClave(tecleada, sal, IteracionesVigentes());
 }
 
 bool EsResguardo(const QString& almacenada) {
-  return almacenada.trimmed().startsWith(kPrefijo + QLatin1Char('$'));
+  return almacenada.trimmed().startsWith(sistemas_resguardo_cpp::kPrefijo + QLatin1Char('$'));
 }
 
 bool ClaveCorresponde(const QString& tecleada, const QString& almacenada) {
@@ -77,14 +77,14 @@ bool ClaveCorresponde(const QString& tecleada, const QString& almacenada) {
   if (!EsResguardo(guardada))
     return !guardada.isEmpty() && ClaveCodificada(tecleada) == guardada;
   QStringList partes;
-  const int iteraciones = IteracionesDe(guardada, &partes);
+  const int iteraciones = sistemas_resguardo_cpp::IteracionesDe(guardada, &partes);
   if (iteraciones == 0) return false;
   return ResguardeClave(tecleada, QByteArray::fromHex(partes[2].toLatin1()), iteraciones) ==
          guardada;
 }
 
 bool DebeRenovarse(const QString& almacenada) {
-  return !EsResguardo(almacenada) || IteracionesDe(almacenada) < IteracionesVigentes();
+  return !EsResguardo(almacenada) || sistemas_resguardo_cpp::IteracionesDe(almacenada) < IteracionesVigentes();
 }
 
 }  // namespace Sistemas

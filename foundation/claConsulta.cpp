@@ -16,7 +16,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cla_consulta_cpp {
 
 using Funciones_Varias::UnaCondiciones;
 
@@ -42,7 +42,7 @@ class BusquedaAlMostrar : public QObject {
   bool mostrada_ = false;
 };
 
-}  // namespace
+}  // namespace cla_consulta_cpp
 
 claCampoConsulta& claConsulta::AgregueCampo() {
   Campo.push_back(std::make_unique<claCampoConsulta>());
@@ -51,7 +51,7 @@ claCampoConsulta& claConsulta::AgregueCampo() {
 
 void claConsulta::ConecteForma() {
   if (!forma) return;
-  enlaces_ = std::make_unique<BusquedaAlMostrar>(*this);
+  enlaces_ = std::make_unique<cla_consulta_cpp::BusquedaAlMostrar>(*this);
   forma->installEventFilter(enlaces_.get());
   if (BarraMenu)
     QObject::connect(BarraMenu, &plataforma::BarraHerramientas::BotonPulsado, enlaces_.get(),
@@ -97,18 +97,18 @@ void claConsulta::EjecuteBusqueda(bool& AviseNoHay) {
       return;
     }
     if (IgnorarTipoLetra) condicion = condicion.toLower();
-    condiciones = UnaCondiciones(
+    condiciones = cla_consulta_cpp::UnaCondiciones(
         condiciones,
         Funciones_Varias::ArmeColumna(c->letra, c->Campo, condicion, c->Tipo(), IgnorarTipoLetra));
   }
-  Sql_condicion = UnaCondiciones(UnaCondiciones(Sql_condicion_fija, condiciones), Sql_join);
+  Sql_condicion = cla_consulta_cpp::UnaCondiciones(cla_consulta_cpp::UnaCondiciones(Sql_condicion_fija, condiciones), Sql_join);
 
-  QString sql = QStringLiteral("select ") + Sql_columnas + kSaltoLinea + QStringLiteral(" from ") +
-                Sql_fuente + kSaltoLinea;
-  if (!Sql_condicion.isEmpty()) sql += QStringLiteral(" where ") + Sql_condicion + kSaltoLinea;
-  if (!Sql_agrupado.isEmpty()) sql += QStringLiteral(" group by ") + Sql_agrupado + kSaltoLinea;
-  if (!Sql_teniendo.isEmpty()) sql += QStringLiteral(" having ") + Sql_teniendo + kSaltoLinea;
-  if (!Sql_orden.isEmpty()) sql += QStringLiteral(" order by ") + Sql_orden + kSaltoLinea;
+  QString sql = QStringLiteral("select ") + Sql_columnas + cla_consulta_cpp::kSaltoLinea + QStringLiteral(" from ") +
+                Sql_fuente + cla_consulta_cpp::kSaltoLinea;
+  if (!Sql_condicion.isEmpty()) sql += QStringLiteral(" where ") + Sql_condicion + cla_consulta_cpp::kSaltoLinea;
+  if (!Sql_agrupado.isEmpty()) sql += QStringLiteral(" group by ") + Sql_agrupado + cla_consulta_cpp::kSaltoLinea;
+  if (!Sql_teniendo.isEmpty()) sql += QStringLiteral(" having ") + Sql_teniendo + cla_consulta_cpp::kSaltoLinea;
+  if (!Sql_orden.isEmpty()) sql += QStringLiteral(" order by ") + Sql_orden + cla_consulta_cpp::kSaltoLinea;
 
   ModUtil::EjecuteSql(sql);
   Sql_ultima_consulta = sql;

@@ -17,7 +17,7 @@
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cla_informe_cpp {
 
 const QString kImpresora = QStringLiteral("IMPRESORA");
 const QString kPantalla = QStringLiteral("PANTALLA");
@@ -37,7 +37,7 @@ QString ValorArchivo(const QString& valor) {
   return QLatin1Char('"') + v + QLatin1Char('"');
 }
 
-}  // namespace
+}  // namespace cla_informe_cpp
 
 claInforme::claInforme() = default;
 claInforme::~claInforme() {
@@ -66,13 +66,13 @@ void claInforme::OpcionMenu(const QString& Button) {
   }
   Anuncie(QString());
   if (clave == QLatin1String("imprimir"))
-    Destino = kImpresora;
+    Destino = cla_informe_cpp::kImpresora;
   else if (clave == QLatin1String("visualizar"))
-    Destino = kPantalla;
+    Destino = cla_informe_cpp::kPantalla;
   else if (clave == QLatin1String("ascii"))
-    Destino = kArchivo;
+    Destino = cla_informe_cpp::kArchivo;
   else if (clave == QLatin1String("copia"))
-    Destino = kCopia;
+    Destino = cla_informe_cpp::kCopia;
   Anuncie(QStringLiteral("Obteniendo la información para el informe..."));
   if (forma->infObtieneDatosInforme()) {
     Anuncie(QStringLiteral("Generando el informe ..."));
@@ -140,9 +140,9 @@ bool claInforme::AbraCopia() {
 }
 
 bool claInforme::InicioInforme() {
-  if (Destino == kImpresora) return AbraImpresora();
-  if (Destino == kCopia) return AbraCopia();
-  if (Destino == kPantalla) {
+  if (Destino == cla_informe_cpp::kImpresora) return AbraImpresora();
+  if (Destino == cla_informe_cpp::kCopia) return AbraCopia();
+  if (Destino == cla_informe_cpp::kPantalla) {
     CEREPORT::Descargue();
     CEREPORT::Cargue().FijeLetra(LetraInforme());
   }
@@ -159,9 +159,9 @@ bool claInforme::PaginaEnRango() const {
 }
 
 void claInforme::Escriba(const QString& linea) {
-  if (Destino == kArchivo || CERUTINA::EscribaLinea(linea, Destino)) return;
-  if (Destino == kCopia && copia_) throw copia_->Falla();
-  throw ErrorInforme{Destino == kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
+  if (Destino == cla_informe_cpp::kArchivo || CERUTINA::EscribaLinea(linea, Destino)) return;
+  if (Destino == cla_informe_cpp::kCopia && copia_) throw copia_->Falla();
+  throw ErrorInforme{Destino == cla_informe_cpp::kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
 }
 
 void claInforme::EscribaConSangria(const QString& linea) {
@@ -173,8 +173,8 @@ void claInforme::DescarteSalida() {
     if (gArchivoInforme == copia_->Dispositivo()) gArchivoInforme = nullptr;
     copia_.reset();
   }
-  if (Destino == kImpresora) plataforma::ImpresoraPrograma().Descarte();
-  if (Destino == kPantalla) CEREPORT::Descargue();
+  if (Destino == cla_informe_cpp::kImpresora) plataforma::ImpresoraPrograma().Descarte();
+  if (Destino == cla_informe_cpp::kPantalla) CEREPORT::Descargue();
 }
 
 void claInforme::EscribaLineasEnBlanco(int cantidad) {
@@ -199,9 +199,9 @@ void claInforme::ImprimaMemo(const QString& Comentario) {
 
 void claInforme::AvancePagina(bool SoloElPie) {
   if (PaginaEnRango()) {
-    if (Destino == kImpresora || Destino == kCopia)
+    if (Destino == cla_informe_cpp::kImpresora || Destino == cla_informe_cpp::kCopia)
       EscribaLineasEnBlanco(LineasPorPagina - ContadorLineas - 1);
-    else if (Destino == kPantalla)
+    else if (Destino == cla_informe_cpp::kPantalla)
       EscribaLineasEnBlanco(3);
     EscribaConSangria(QString(CantidadColumnas, QLatin1Char('-')));
     if (InformeTradicional) {
@@ -214,9 +214,9 @@ void claInforme::AvancePagina(bool SoloElPie) {
       EscribaConSangria(
           Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
     }
-    if (Destino == kImpresora)
+    if (Destino == cla_informe_cpp::kImpresora)
       plataforma::ImpresoraPrograma().NuevaPagina();
-    else if (Destino == kCopia && copia_)
+    else if (Destino == cla_informe_cpp::kCopia && copia_)
       copia_->EscribaBytes("\f");
   }
   if (SoloElPie) return;
@@ -235,7 +235,7 @@ void claInforme::EncabezadoGeneral() {
   ++ContadorPaginas;
   ContadorLineas = 0;
   ImprimaLinea(QString(), 2, false);
-  const bool impresora = Destino == kImpresora && PaginaEnRango();
+  const bool impresora = Destino == cla_informe_cpp::kImpresora && PaginaEnRango();
   plataforma::Impresora& printer = plataforma::ImpresoraPrograma();
   QFont letra = LetraInforme();
   if (impresora) {
@@ -295,15 +295,15 @@ bool claInforme::FinInforme() {
     ProceseError(e);
     return false;
   }
-  if (Destino == kImpresora) {
+  if (Destino == cla_informe_cpp::kImpresora) {
     if (!plataforma::ImpresoraPrograma().Termine()) {
       ErrorInforme e{kImpresoraApagada, QString()};
       ProceseError(e);
       return false;
     }
-  } else if (Destino == kCopia) {
+  } else if (Destino == cla_informe_cpp::kCopia) {
     return CierreCopia();
-  } else if (Destino == kPantalla) {
+  } else if (Destino == cla_informe_cpp::kPantalla) {
     if (ImprimioAlgo) {
       plataforma::MuestreModal(CEREPORT::Cargue());
       CEREPORT::Descargue();
@@ -325,11 +325,11 @@ bool claInforme::GenereArchivo(const QString& NotaUsuario, const QString& Nombre
     if (forma && forma->Ventana()) forma->Ventana()->repaint();
     do {
       ++ContadorLineas;
-      if (ContadorLineas % kFilasPorAviso == 0)
-        Anuncie(QString::number(ContadorLineas) + kTransferidos);
+      if (ContadorLineas % cla_informe_cpp::kFilasPorAviso == 0)
+        Anuncie(QString::number(ContadorLineas) + cla_informe_cpp::kTransferidos);
       archivo.Escriba(HileraArchivo(HileraDatos));
     } while (Funciones_Varias::HayFila());
-    Anuncie(QString::number(ContadorLineas) + kTransferidos);
+    Anuncie(QString::number(ContadorLineas) + cla_informe_cpp::kTransferidos);
     archivo.Confirme();
   } catch (ErrorInforme& e) {
     ProceseError(e);
@@ -355,7 +355,7 @@ QString claInforme::HileraArchivo(const QString& Indices) {
   }
   QString linea;
   for (int c : elegidas)
-    linea += ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
+    linea += cla_informe_cpp::ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
   return linea;
 }
 

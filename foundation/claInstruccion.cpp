@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace {
+namespace cla_instruccion_cpp {
 
 struct LineaInstruccion {
   const char* codigo;
@@ -56,33 +56,33 @@ QString NombreTipo(char tipo) {
   }
 }
 
-}  // namespace
+}  // namespace cla_instruccion_cpp
 
 QString claInstruccion::Codigo(std::int16_t fila) const {
-  const LineaInstruccion* l = Linea(fila);
-  return l ? QString::fromUtf8(l->codigo) : kIndiceIncorrecto;
+  const cla_instruccion_cpp::LineaInstruccion* l = cla_instruccion_cpp::Linea(fila);
+  return l ? QString::fromUtf8(l->codigo) : cla_instruccion_cpp::kIndiceIncorrecto;
 }
 
 QString claInstruccion::Tipo(std::int16_t fila) const {
-  const LineaInstruccion* l = Linea(fila);
-  return l ? QString(QLatin1Char(l->tipo)) : kIndiceIncorrecto;
+  const cla_instruccion_cpp::LineaInstruccion* l = cla_instruccion_cpp::Linea(fila);
+  return l ? QString(QLatin1Char(l->tipo)) : cla_instruccion_cpp::kIndiceIncorrecto;
 }
 
 QString claInstruccion::NOMBRE(std::int16_t fila) const {
-  const LineaInstruccion* l = Linea(fila);
-  return l ? QString::fromUtf8(l->nombre) : kIndiceIncorrecto;
+  const cla_instruccion_cpp::LineaInstruccion* l = cla_instruccion_cpp::Linea(fila);
+  return l ? QString::fromUtf8(l->nombre) : cla_instruccion_cpp::kIndiceIncorrecto;
 }
 
 QString claInstruccion::Registro(std::int16_t fila) const {
-  const LineaInstruccion* l = Linea(fila);
-  if (!l) return kIndiceIncorrecto;
+  const cla_instruccion_cpp::LineaInstruccion* l = cla_instruccion_cpp::Linea(fila);
+  if (!l) return cla_instruccion_cpp::kIndiceIncorrecto;
   return QString::fromUtf8(l->codigo) + QLatin1Char(' ') + QString::fromUtf8(l->nombre) +
-         QStringLiteral(" (") + NombreTipo(l->tipo) + QLatin1Char(')');
+         QStringLiteral(" (") + cla_instruccion_cpp::NombreTipo(l->tipo) + QLatin1Char(')');
 }
 
 std::int16_t claInstruccion::Indice(const QString& codigo) const {
   for (std::int16_t fila = 1; fila <= TotalLineas; ++fila)
-    if (codigo.compare(QString::fromUtf8(Linea(fila)->codigo), Qt::CaseInsensitive) == 0)
+    if (codigo.compare(QString::fromUtf8(cla_instruccion_cpp::Linea(fila)->codigo), Qt::CaseInsensitive) == 0)
       return fila;
   return 0;
 }

@@ -22,7 +22,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cla_pantalla_cpp {
 
 const QString kVerDatos = QStringLiteral("VER datos al moverse en la cuadrícula");
 const QString kNoVerDatos = QStringLiteral("NO VER datos al moverse en la cuadrícula");
@@ -61,7 +61,7 @@ class VigiaCierre : public QObject {
   std::function<bool()> permita_;
 };
 
-}  // namespace
+}  // namespace cla_pantalla_cpp
 
 QString claPantalla::NombreProcedimiento(const QString& prefijo, const QString& tabla) {
   return (prefijo + tabla.toUpper()).left(30);
@@ -117,7 +117,7 @@ void claPantalla::InicioClase() {
   const QString nombre = forma && forma->Ventana() ? forma->Ventana()->objectName() : QString();
   hayBarraEstado_ = PanelesEstado::Prepare(BarraEstado, nombre);
   if (QWidget* ventana = forma ? forma->Ventana() : nullptr) {
-    vigiaCierre_ = std::make_unique<VigiaCierre>(nullptr, [this] { return cerrando_ || ConfirmeAbandono(); });
+    vigiaCierre_ = std::make_unique<cla_pantalla_cpp::VigiaCierre>(nullptr, [this] { return cerrando_ || ConfirmeAbandono(); });
     ventana->installEventFilter(vigiaCierre_.get());
   }
   CambieModo(QStringLiteral("X"));
@@ -151,11 +151,11 @@ void claPantalla::PrepareObjetos(const ModoPantalla& parModo) {
 }
 
 void claPantalla::CambieModo(const ModoPantalla& NuevoModo) {
-  Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("buscar"), kDefinirBusqueda);
+  Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("buscar"), cla_pantalla_cpp::kDefinirBusqueda);
   modo = NuevoModo;
   if (QWidget* v = forma ? forma->Ventana() : nullptr) {
     const QString titulo = v->windowTitle().section(QLatin1Char('['), 0, 0).trimmed();
-    const QString nombre = NombreModo(modo);
+    const QString nombre = cla_pantalla_cpp::NombreModo(modo);
     v->setWindowTitle(nombre.isEmpty() ? titulo
                                        : titulo + QStringLiteral(" [") + nombre + QLatin1Char(']'));
   }
@@ -237,7 +237,7 @@ void claPantalla::Menu(const QString& Button) {
   } else if (clave == QLatin1String("vernover")) {
     CambieModo(QStringLiteral("X"));
     Ver = !Ver;
-    Funciones_Varias::CambieAyudaBoton(BarraMenu, clave, Ver ? kNoVerDatos : kVerDatos);
+    Funciones_Varias::CambieAyudaBoton(BarraMenu, clave, Ver ? cla_pantalla_cpp::kNoVerDatos : cla_pantalla_cpp::kVerDatos);
     PongaImagenVer(Ver ? QStringLiteral("nover") : QStringLiteral("ver"));
     UltimaAccionExitosa = true;
   } else if (clave == QLatin1String("mtodos") || clave == QLatin1String("mninguno")) {
@@ -249,7 +249,7 @@ void claPantalla::Menu(const QString& Button) {
   } else if (clave == QLatin1String("salir")) {
     if (!ConfirmeAbandono()) return;
     Ver = false;
-    Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("vernover"), kVerDatos);
+    Funciones_Varias::CambieAyudaBoton(BarraMenu, QStringLiteral("vernover"), cla_pantalla_cpp::kVerDatos);
     PongaImagenVer(QStringLiteral("ver"));
     Campo.clear();
     PartesSQL.clear();
@@ -440,7 +440,7 @@ void claPantalla::ActualiceLinea(bool LeaPrimero) {
   }
   for (const auto& c : Campo)
     if (c->Orden_arreglo > 0 && c->Objeto)
-      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1, TextoParaCelda(c->Objeto));
+      Cuadricula->FijeTexto(Fila_actual, c->Orden_arreglo - 1, cla_pantalla_cpp::TextoParaCelda(c->Objeto));
 }
 
 bool claPantalla::CambieAtributo(const QString& campo, const QString& atributo, bool valor) {

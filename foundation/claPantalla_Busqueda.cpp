@@ -10,7 +10,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cla_pantalla_busqueda_cpp {
 
 using Funciones_Varias::UnaCondiciones;
 
@@ -21,7 +21,7 @@ bool TomaParte(const claCampo& c) {
          Funciones_Varias::TieneValorCampo(c);
 }
 
-}  // namespace
+}  // namespace cla_pantalla_busqueda_cpp
 
 void claPantalla::DescribaCriterio(const claCampo& campo, const QString& valor, QString& criterio,
                                    const QString& separador) {
@@ -60,7 +60,7 @@ bool claPantalla::ArmeCondiciones(const QString& nombreParte, QString& condicion
   const bool porPartes = !nombreParte.isNull();
   const QString separador = porPartes ? QStringLiteral(" Y ") : QStringLiteral(", ");
   for (const auto& c : Campo) {
-    if (!TomaParte(*c)) continue;
+    if (!cla_pantalla_busqueda_cpp::TomaParte(*c)) continue;
     std::vector<QString> columnas;
     if (!porPartes) {
       columnas.push_back(c->Campo);
@@ -78,7 +78,7 @@ bool claPantalla::ArmeCondiciones(const QString& nombreParte, QString& condicion
         return false;
       }
       if (IgnorarTipoLetra) condicion = condicion.toLower();
-      condiciones = UnaCondiciones(
+      condiciones = cla_pantalla_busqueda_cpp::UnaCondiciones(
           condiciones, Funciones_Varias::ArmeColumna(porPartes ? QString() : c->letra, columna,
                                                      condicion, c->Tipo(), IgnorarTipoLetra));
       DescribaCriterio(*c, valor, criterio, separador);
@@ -97,20 +97,20 @@ QString claPantalla::ArmeConsultaPartes(QString& criterio, bool& error) {
       return {};
     }
     parte->SQLCondicion =
-        UnaCondiciones(UnaCondiciones(parte->SQLCondicionFija, condiciones), parte->SQLJoin);
-    QString consulta = QStringLiteral("select ") + parte->SQLColumnas + kSaltoLinea +
+        cla_pantalla_busqueda_cpp::UnaCondiciones(cla_pantalla_busqueda_cpp::UnaCondiciones(parte->SQLCondicionFija, condiciones), parte->SQLJoin);
+    QString consulta = QStringLiteral("select ") + parte->SQLColumnas + cla_pantalla_busqueda_cpp::kSaltoLinea +
                        QStringLiteral(" from ") + parte->SQLTablas;
     if (!parte->SQLCondicion.isEmpty())
-      consulta += kSaltoLinea + QStringLiteral(" where ") + parte->SQLCondicion;
+      consulta += cla_pantalla_busqueda_cpp::kSaltoLinea + QStringLiteral(" where ") + parte->SQLCondicion;
     if (!parte->SQLAgrupado.isEmpty())
-      consulta += kSaltoLinea + QStringLiteral(" group by ") + parte->SQLAgrupado;
+      consulta += cla_pantalla_busqueda_cpp::kSaltoLinea + QStringLiteral(" group by ") + parte->SQLAgrupado;
     parte->SQLConsulta = consulta;
     if (sentencia.isEmpty())
       sentencia = consulta;
     else
-      sentencia += kSaltoLinea + QStringLiteral(" union ") +
+      sentencia += cla_pantalla_busqueda_cpp::kSaltoLinea + QStringLiteral(" union ") +
                    (parte->todos ? QStringLiteral("all ") : QString()) + QLatin1Char('(') +
-                   kSaltoLinea + consulta + QLatin1Char(')');
+                   cla_pantalla_busqueda_cpp::kSaltoLinea + consulta + QLatin1Char(')');
   }
   return sentencia;
 }
@@ -124,7 +124,7 @@ void claPantalla::EjecuteBusqueda(bool& Avise) {
   } else {
     QString condiciones;
     error = !ArmeCondiciones(QString(), condiciones, criterio);
-    Sql_condicion = UnaCondiciones(Sql_condicion_fija, condiciones);
+    Sql_condicion = cla_pantalla_busqueda_cpp::UnaCondiciones(Sql_condicion_fija, condiciones);
     sentencia =
         QStringLiteral("select ") + Sql_consulta_original + QStringLiteral(" from ") + Sql_fuente;
     if (!Sql_condicion.isEmpty()) sentencia += QStringLiteral(" where ") + Sql_condicion;
@@ -134,8 +134,8 @@ void claPantalla::EjecuteBusqueda(bool& Avise) {
     EnfoquePrimerCampo();
     return;
   }
-  if (!Sql_agrupa.isEmpty()) sentencia += kSaltoLinea + QStringLiteral(" group by ") + Sql_agrupa;
-  if (!Sql_orden.isEmpty()) sentencia += kSaltoLinea + QStringLiteral("order by ") + Sql_orden;
+  if (!Sql_agrupa.isEmpty()) sentencia += cla_pantalla_busqueda_cpp::kSaltoLinea + QStringLiteral(" group by ") + Sql_agrupa;
+  if (!Sql_orden.isEmpty()) sentencia += cla_pantalla_busqueda_cpp::kSaltoLinea + QStringLiteral("order by ") + Sql_orden;
   Sql_consulta_actual = sentencia;
   if (!criterio.isEmpty()) Sql_criterio = criterio + QLatin1Char('.');
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cla_pantalla_grabar_cpp {
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
@@ -28,7 +28,7 @@ QString EntreComillasDobles(QString texto) {
          QLatin1Char('"');
 }
 
-}  // namespace
+}  // namespace cla_pantalla_grabar_cpp
 
 bool claPantalla::ValideCampos() {
   Hay_error = true;
@@ -78,7 +78,7 @@ QString claPantalla::ArgumentosTabla(bool soloLlavesYMarcas) const {
   for (const auto& c : Campo) {
     if (!EsDeLaTabla(*c) || !c->Pertenece() || c->Tipo() == QLatin1String("E")) continue;
     if (soloLlavesYMarcas && !c->llave() && c->Tipo() != QLatin1String("TS")) continue;
-    argumentos << kSaltoLinea + QLatin1Char('@') + c->Campo + QLatin1Char('=') +
+    argumentos << cla_pantalla_grabar_cpp::kSaltoLinea + QLatin1Char('@') + c->Campo + QLatin1Char('=') +
                       Funciones_Varias::ValorSqlCampo(*c);
   }
   return argumentos.join(QLatin1Char(','));
@@ -87,7 +87,7 @@ QString claPantalla::ArgumentosTabla(bool soloLlavesYMarcas) const {
 QString claPantalla::TextoDespues() const {
   QStringList valores;
   auto agregue = [&valores](const claCampo& c) {
-    const QString v = SinSaltos(Funciones_Varias::DevuelvaValorCampo(c));
+    const QString v = cla_pantalla_grabar_cpp::SinSaltos(Funciones_Varias::DevuelvaValorCampo(c));
     if (!v.isEmpty()) valores << v;
   };
   for (const auto& c : Campo)
@@ -96,19 +96,19 @@ QString claPantalla::TextoDespues() const {
     if (EsDeLaTabla(*c) && !c->llave() && c->Pertenece() && c->Tipo() != QLatin1String("TS") &&
         c->Objeto)
       agregue(*c);
-  return EntreComillasDobles(tabla + QLatin1Char(',') + modo + QLatin1Char(',') +
+  return cla_pantalla_grabar_cpp::EntreComillasDobles(tabla + QLatin1Char(',') + modo + QLatin1Char(',') +
                              valores.join(QLatin1Char(',')));
 }
 
 QString claPantalla::ArgumentosBitacora(const QString& antes) const {
   QString texto =
-      kSaltoLinea + QStringLiteral(", @sistema=") + ModUtil::EncierreEnComillas(gCodigoSistema) +
-      kSaltoLinea + QStringLiteral(", @cod_pro=") + ModUtil::EncierreEnComillas(proceso) +
-      kSaltoLinea + QStringLiteral(", @usuario=") +
-      ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + kSaltoLinea +
+      cla_pantalla_grabar_cpp::kSaltoLinea + QStringLiteral(", @sistema=") + ModUtil::EncierreEnComillas(gCodigoSistema) +
+      cla_pantalla_grabar_cpp::kSaltoLinea + QStringLiteral(", @cod_pro=") + ModUtil::EncierreEnComillas(proceso) +
+      cla_pantalla_grabar_cpp::kSaltoLinea + QStringLiteral(", @usuario=") +
+      ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + cla_pantalla_grabar_cpp::kSaltoLinea +
       QStringLiteral(", @nem_emp=") + ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"));
   if (ConstruyaHileraBitacora)
-    texto += kSaltoLinea + QStringLiteral(", @datos_antes=") + antes + kSaltoLinea +
+    texto += cla_pantalla_grabar_cpp::kSaltoLinea + QStringLiteral(", @datos_antes=") + antes + cla_pantalla_grabar_cpp::kSaltoLinea +
              QStringLiteral(", @datos_despues=") + TextoDespues();
   return texto;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace {
+namespace cla_tipo_registro_mov_acc_cpp {
 
 // Two letters per type, in position order.
 const QString kCodigos = QStringLiteral("ENVEANCRDBTDTCIVRVRCCOSPRSSU");
@@ -44,23 +44,23 @@ const TipoMovimiento* Tipo(std::int16_t posicion) {
   return &kTipos[static_cast<std::size_t>(posicion - 1)];
 }
 
-}  // namespace
+}  // namespace cla_tipo_registro_mov_acc_cpp
 
 std::int16_t claTipoRegistroMovAcc::Maximo() const {
-  return static_cast<std::int16_t>(kCodigos.size() / 2);
+  return static_cast<std::int16_t>(cla_tipo_registro_mov_acc_cpp::kCodigos.size() / 2);
 }
 
 QString claTipoRegistroMovAcc::Codigo(std::int16_t posicion) const {
   if (posicion < 1 || posicion > Maximo()) return QStringLiteral("XX");
-  return kCodigos.mid((posicion - 1) * 2, 2);
+  return cla_tipo_registro_mov_acc_cpp::kCodigos.mid((posicion - 1) * 2, 2);
 }
 
 QString claTipoRegistroMovAcc::NOMBRE(std::int16_t posicion) const {
-  const TipoMovimiento* t = Tipo(posicion);
+  const cla_tipo_registro_mov_acc_cpp::TipoMovimiento* t = cla_tipo_registro_mov_acc_cpp::Tipo(posicion);
   return t ? QString::fromUtf8(t->nombre) : QStringLiteral("No hay nombre disponible");
 }
 
 QString claTipoRegistroMovAcc::descripcion(std::int16_t posicion) const {
-  const TipoMovimiento* t = Tipo(posicion);
+  const cla_tipo_registro_mov_acc_cpp::TipoMovimiento* t = cla_tipo_registro_mov_acc_cpp::Tipo(posicion);
   return t ? QString::fromUtf8(t->descripcion) : QStringLiteral("No hay descripción disponible");
 }

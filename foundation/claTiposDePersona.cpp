@@ -6,13 +6,13 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 
-namespace {
+namespace cla_tipos_de_persona_cpp {
 
 constexpr int kAnchoIdentificacion = 23;
 
 QString Ajuste(const QString& texto, int ancho) { return ModUtil::AlineeTexto(texto, ancho, 0); }
 
-}  // namespace
+}  // namespace cla_tipos_de_persona_cpp
 
 claTiposDePersona::claTiposDePersona() {
   ModUtil::EjecuteSql(QStringLiteral(
@@ -34,7 +34,7 @@ claTiposDePersona::claTiposDePersona() {
 }
 
 std::int16_t claTiposDePersona::Indice(const QString& tipo) const {
-  const QString buscado = QLatin1Char('.') + Ajuste(tipo, 3);
+  const QString buscado = QLatin1Char('.') + cla_tipos_de_persona_cpp::Ajuste(tipo, 3);
   const qsizetype p = codigos_.indexOf(buscado);  // from 0
   if (p < 0) return 0;
   return static_cast<std::int16_t>(1 + p / 4);
@@ -51,7 +51,7 @@ QString claTiposDePersona::NoRegistrado(const QString& tipo) {
 
 QString claTiposDePersona::ApliqueFormato(const QString& formato, const QString& numero) {
   return Funciones_Varias::FormateeIdentificacion(
-      numero.trimmed(), Ajuste(formato.trimmed(), kAnchoIdentificacion));
+      numero.trimmed(), cla_tipos_de_persona_cpp::Ajuste(formato.trimmed(), cla_tipos_de_persona_cpp::kAnchoIdentificacion));
 }
 
 // Natural persons form one group; every other kind of person forms the other.

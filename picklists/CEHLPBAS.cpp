@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlpbas_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPBAS",
@@ -22,6 +22,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlpbas_cpp
 
-CEHLPBAS::CEHLPBAS(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPBAS::CEHLPBAS(QWidget* padre) : FormaAyuda(cehlpbas_cpp::kDiseno, padre) {}

@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlpdevtid_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPDEVTID",
@@ -20,6 +20,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlpdevtid_cpp
 
-CEHLPDEVTID::CEHLPDEVTID(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPDEVTID::CEHLPDEVTID(QWidget* padre) : FormaAyuda(cehlpdevtid_cpp::kDiseno, padre) {}

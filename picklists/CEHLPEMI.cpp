@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlpemi_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPEMI",
@@ -22,6 +22,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlpemi_cpp
 
-CEHLPEMI::CEHLPEMI(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPEMI::CEHLPEMI(QWidget* padre) : FormaAyuda(cehlpemi_cpp::kDiseno, padre) {}

@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlpins_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPINS",
@@ -22,6 +22,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlpins_cpp
 
-CEHLPINS::CEHLPINS(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPINS::CEHLPINS(QWidget* padre) : FormaAyuda(cehlpins_cpp::kDiseno, padre) {}

@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlplug_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPLUG",
@@ -23,6 +23,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlplug_cpp
 
-CEHLPLUG::CEHLPLUG(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPLUG::CEHLPLUG(QWidget* padre) : FormaAyuda(cehlplug_cpp::kDiseno, padre) {}

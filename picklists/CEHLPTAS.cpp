@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlptas_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"CEHLPTAS",
@@ -22,6 +22,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlptas_cpp
 
-CEHLPTAS::CEHLPTAS(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+CEHLPTAS::CEHLPTAS(QWidget* padre) : FormaAyuda(cehlptas_cpp::kDiseno, padre) {}

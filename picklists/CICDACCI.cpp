@@ -12,7 +12,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 
-namespace {
+namespace cicdacci_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDACCI",
@@ -33,9 +33,9 @@ const DisenoConsulta kDiseno{
 const QString kSignosBusqueda = QStringLiteral(">%_~<");
 constexpr int kLargoTipo = 3;
 
-}  // namespace
+}  // namespace cicdacci_cpp
 
-CICDACCI::CICDACCI(QWidget* padre) : FormaCodigos(kDiseno, padre) {
+CICDACCI::CICDACCI(QWidget* padre) : FormaCodigos(cicdacci_cpp::kDiseno, padre) {
   Cuadricula()->FijeTituloColumna(0, QStringLiteral("Número de"), QStringLiteral("accionista"));
   Cuadricula()->FijeTituloColumna(2, QStringLiteral("Número de"), QStringLiteral("documento"));
 
@@ -76,9 +76,9 @@ void CICDACCI::AlMostrar() { Caja("txNum_acc")->setText(pNum_acc.Texto()); }
 
 void CICDACCI::CopieTipo() {
   const QString texto = coTip_per->currentText();
-  Caja("txTip_per")->setText(Funciones_Varias::ContieneAlguno(texto, kSignosBusqueda)
+  Caja("txTip_per")->setText(Funciones_Varias::ContieneAlguno(texto, cicdacci_cpp::kSignosBusqueda)
                                  ? texto
-                                 : texto.left(kLargoTipo));
+                                 : texto.left(cicdacci_cpp::kLargoTipo));
 }
 
 void CICDACCI::Boton(const QString& clave) {

@@ -1,6 +1,6 @@
 #include "picklists/CICDBANINT.h"
 
-namespace {
+namespace cicdbanint_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDBANINT",
@@ -19,9 +19,9 @@ const DisenoConsulta kDiseno{
         {"txBranch_code", "branch_code", "b", "'Branch code'"},
         {"txNom_banco", "nom_banco", "b", "Nombre del banco"}}};
 
-}  // namespace
+}  // namespace cicdbanint_cpp
 
-CICDBANINT::CICDBANINT(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDBANINT::CICDBANINT(QWidget* padre) : FormaCodigos(cicdbanint_cpp::kDiseno, padre) {}
 
 void CICDBANINT::conDevuelvaValores() {
   Devuelva(4, pCod_pai);

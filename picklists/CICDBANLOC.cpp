@@ -1,6 +1,6 @@
 #include "picklists/CICDBANLOC.h"
 
-namespace {
+namespace cicdbanloc_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDBANLOC",
@@ -15,9 +15,9 @@ const DisenoConsulta kDiseno{
         {"txNem_ban", "nem_ban", "", "Código de banco"},
         {"txDes_ban", "des_ban", "", "Nombre del banco"}}};
 
-}  // namespace
+}  // namespace cicdbanloc_cpp
 
-CICDBANLOC::CICDBANLOC(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDBANLOC::CICDBANLOC(QWidget* padre) : FormaCodigos(cicdbanloc_cpp::kDiseno, padre) {}
 
 void CICDBANLOC::conDevuelvaValores() {
   Devuelva(0, pNem_Ban);

@@ -6,7 +6,7 @@
 #include "picklists/CuentasBancoInternacional.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace cicdbene_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDBENE",
@@ -35,9 +35,9 @@ const DisenoConsulta kDiseno{
         {"txCod_beneficiario", "cod_beneficiario", "e", "Código de beneficiario", "N", false},
         {"txNombre", "nombre", "e", "Nombre del beneficiario de la cuenta"}}};
 
-}  // namespace
+}  // namespace cicdbene_cpp
 
-CICDBENE::CICDBENE(QWidget* padre) : FormaCodigos(kDiseno, padre) {
+CICDBENE::CICDBENE(QWidget* padre) : FormaCodigos(cicdbene_cpp::kDiseno, padre) {
   // A typed key replaces what follows the caret, whatever the focus selected.
   QLineEdit* beneficiario = Caja("txCod_beneficiario");
   plataforma::InstaleFiltroTeclas(beneficiario, [beneficiario](int& tecla) {

@@ -1,6 +1,6 @@
 #include "picklists/CICDCONTRA.h"
 
-namespace {
+namespace cicdcontra_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCONTRA",
@@ -15,8 +15,8 @@ const DisenoConsulta kDiseno{
         {"txContraparte", "contraparte", "", "Código de contraparte"},
         {"txNombre", "nombre", "", "Nombre de la contraparte"}}};
 
-}  // namespace
+}  // namespace cicdcontra_cpp
 
-CICDCONTRA::CICDCONTRA(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCONTRA::CICDCONTRA(QWidget* padre) : FormaCodigos(cicdcontra_cpp::kDiseno, padre) {}
 
 void CICDCONTRA::conDevuelvaValores() { Devuelva(0, pContraparte); }

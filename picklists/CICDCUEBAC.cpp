@@ -1,6 +1,6 @@
 #include "picklists/CICDCUEBAC.h"
 
-namespace {
+namespace cicdcuebac_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUEBAC",
@@ -20,9 +20,9 @@ const DisenoConsulta kDiseno{
         {"txDes_ban", "des_ban", "b", "Nombre del banco"},
         {"txNum_cuenta", "num_cuenta_local", "c", "Número de cuenta"}}};
 
-}  // namespace
+}  // namespace cicdcuebac_cpp
 
-CICDCUEBAC::CICDCUEBAC(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUEBAC::CICDCUEBAC(QWidget* padre) : FormaCodigos(cicdcuebac_cpp::kDiseno, padre) {}
 
 void CICDCUEBAC::Preestablezca() {
   Fije(Caja("txNem_dep"), pDepositante.Texto());

@@ -2,7 +2,7 @@
 
 #include "picklists/CuentasBancoInternacional.h"
 
-namespace {
+namespace cicdcueban_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUEBAN",
@@ -26,9 +26,9 @@ const DisenoConsulta kDiseno{
         {"txNum_cuenta", "num_cuenta", "c", "Número de cuenta"},
         {"txTitular", "titular", "c", "Nombre del titular de la cuenta"}}};
 
-}  // namespace
+}  // namespace cicdcueban_cpp
 
-CICDCUEBAN::CICDCUEBAN(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUEBAN::CICDCUEBAN(QWidget* padre) : FormaCodigos(cicdcueban_cpp::kDiseno, padre) {}
 
 void CICDCUEBAN::AlMostrar() {
   CopieCuentaBancaria(*this, pCod_pai, pCod_Banco, pLocalizacion, pBranch_code, pNum_cuenta);

@@ -4,7 +4,7 @@
 
 #include "foundation/Int_Funciones.h"
 
-namespace {
+namespace cicdcuecus_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUECUS",
@@ -21,9 +21,9 @@ const DisenoConsulta kDiseno{
         {"txNum_cuenta", "num_cuenta", "u", "Número de cuenta"},
         {"txNom_cuenta", "nom_cuenta", "u", "Descripción de la cuenta"}}};
 
-}  // namespace
+}  // namespace cicdcuecus_cpp
 
-CICDCUECUS::CICDCUECUS(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUECUS::CICDCUECUS(QWidget* padre) : FormaCodigos(cicdcuecus_cpp::kDiseno, padre) {}
 
 void CICDCUECUS::Preestablezca() {
   if (Cod_custodio == 0) return;

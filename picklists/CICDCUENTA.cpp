@@ -10,7 +10,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cicdcuenta_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUENTA",
@@ -30,9 +30,9 @@ const DisenoConsulta kDiseno{
         {"txNombreCuenta", "c.des_cta+c.des_suc", "", "Descripción de la cuenta"}},
     true};
 
-}  // namespace
+}  // namespace cicdcuenta_cpp
 
-CICDCUENTA::CICDCUENTA(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUENTA::CICDCUENTA(QWidget* padre) : FormaCodigos(cicdcuenta_cpp::kDiseno, padre) {}
 
 void CICDCUENTA::AjusteConsulta() {
   if (!Funciones_Varias::EsBolsaORegulador()) return;

@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cicdcustod_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUSTOD",
@@ -19,9 +19,9 @@ const DisenoConsulta kDiseno{
         {"txSub_cus", "sub_cus", "", "Código de Subcustodia", "C", false},
         {"txDes_sub", "des_sub", "", "Nombre de Subcustodia", "C", false}}};
 
-}  // namespace
+}  // namespace cicdcustod_cpp
 
-CICDCUSTOD::CICDCUSTOD(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUSTOD::CICDCUSTOD(QWidget* padre) : FormaCodigos(cicdcustod_cpp::kDiseno, padre) {}
 
 void CICDCUSTOD::AjusteConsulta() {
   fConsulta.Sql_condicion_fija = gLlamadorDenominaciones == QLatin1String("CEDENOMI")

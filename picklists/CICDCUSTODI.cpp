@@ -1,6 +1,6 @@
 #include "picklists/CICDCUSTODI.h"
 
-namespace {
+namespace cicdcustodi_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDCUSTODI",
@@ -15,8 +15,8 @@ const DisenoConsulta kDiseno{
         {"txCod_custodio", "cod_custodio", "", "Código de custodio", "N"},
         {"txNom_custodio", "nom_custodio", "", "Nombre del custodio"}}};
 
-}  // namespace
+}  // namespace cicdcustodi_cpp
 
-CICDCUSTODI::CICDCUSTODI(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDCUSTODI::CICDCUSTODI(QWidget* padre) : FormaCodigos(cicdcustodi_cpp::kDiseno, padre) {}
 
 void CICDCUSTODI::conDevuelvaValores() { Devuelva(0, Parametro); }

@@ -1,6 +1,6 @@
 #include "picklists/CICDDEPOSI.h"
 
-namespace {
+namespace cicddeposi_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDDEPOSI",
@@ -17,9 +17,9 @@ const DisenoConsulta kDiseno{
         {"txNem_suc", "nem_suc", "", "Código de sucursal"},
         {"txNom_suc", "nom_suc", "", "Nombre de la sucursal"}}};
 
-}  // namespace
+}  // namespace cicddeposi_cpp
 
-CICDDEPOSI::CICDDEPOSI(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDDEPOSI::CICDDEPOSI(QWidget* padre) : FormaCodigos(cicddeposi_cpp::kDiseno, padre) {}
 
 void CICDDEPOSI::AjusteConsulta() { fConsulta.Sql_condicion_fija = pCondicionFija; }
 

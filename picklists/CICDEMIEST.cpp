@@ -1,6 +1,6 @@
 #include "picklists/CICDEMIEST.h"
 
-namespace {
+namespace cicdemiest_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDEMIEST",
@@ -26,12 +26,12 @@ const DisenoConsulta kDiseno{
 
 constexpr int kLargoIsin = 12;
 
-}  // namespace
+}  // namespace cicdemiest_cpp
 
-CICDEMIEST::CICDEMIEST(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDEMIEST::CICDEMIEST(QWidget* padre) : FormaCodigos(cicdemiest_cpp::kDiseno, padre) {}
 
 void CICDEMIEST::conDevuelvaValores() {
-  pIsin.FijeTexto(Celda(7).left(kLargoIsin));
+  pIsin.FijeTexto(Celda(7).left(cicdemiest_cpp::kLargoIsin));
   Devuelva(5, pEmisor);
   Devuelva(6, pInstrumento);
   Devuelva(0, pSerie);

@@ -1,6 +1,6 @@
 #include "picklists/CICDININ.h"
 
-namespace {
+namespace cicdinin_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDININ",
@@ -17,9 +17,9 @@ const DisenoConsulta kDiseno{
         {"txNem_emi", "nem_emi", "ii", "Código de emisor"},
         {"txNom_emi", "nom_emi", "e", "Nombre del emisor"}}};
 
-}  // namespace
+}  // namespace cicdinin_cpp
 
-CICDININ::CICDININ(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDININ::CICDININ(QWidget* padre) : FormaCodigos(cicdinin_cpp::kDiseno, padre) {}
 
 void CICDININ::conDevuelvaValores() {
   Devuelva(0, pInstrumento);

@@ -1,6 +1,6 @@
 #include "picklists/CICDMONEDA.h"
 
-namespace {
+namespace cicdmoneda_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDMONEDA",
@@ -15,9 +15,9 @@ const DisenoConsulta kDiseno{
         {"txCod_mon", "cod_mon", "", "Código de moneda"},
         {"txDes_mon", "des_mon", "", "Descripción de la moneda"}}};
 
-}  // namespace
+}  // namespace cicdmoneda_cpp
 
-CICDMONEDA::CICDMONEDA(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDMONEDA::CICDMONEDA(QWidget* padre) : FormaCodigos(cicdmoneda_cpp::kDiseno, padre) {}
 
 void CICDMONEDA::conDevuelvaValores() {
   Devuelva(0, pCod_Moneda);

@@ -5,7 +5,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "picklists/OperacionesCustodia.h"
 
-namespace {
+namespace cicdopan_cpp {
 
 // Built at first use: the shared boxes may not exist yet while statics start.
 const DisenoConsulta& Diseno() {
@@ -32,9 +32,9 @@ const DisenoConsulta& Diseno() {
   return diseno;
 }
 
-}  // namespace
+}  // namespace cicdopan_cpp
 
-CICDOPAN::CICDOPAN(QWidget* padre) : FormaCodigos(Diseno(), padre) {
+CICDOPAN::CICDOPAN(QWidget* padre) : FormaCodigos(cicdopan_cpp::Diseno(), padre) {
   FormateeColumna(*this, 4, "#,##0");
   FormateeColumna(*this, 6, "#,##0.00");
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cicdopecus_cpp {
 
 // Built at first use: the shared boxes may not exist yet while statics start.
 const DisenoConsulta& Diseno() {
@@ -35,9 +35,9 @@ constexpr int kColumnaCustodio = 9;
 constexpr int kCustodioInternacional = 1;
 constexpr int kLargoIsin = 12;
 
-}  // namespace
+}  // namespace cicdopecus_cpp
 
-CICDOPECUS::CICDOPECUS(QWidget* padre) : FormaCodigos(Diseno(), padre) {
+CICDOPECUS::CICDOPECUS(QWidget* padre) : FormaCodigos(cicdopecus_cpp::Diseno(), padre) {
   FormateeColumna(*this, 6, "#,##0.00");
   // A double click chooses through the same refusal as the button.
   pAcepteDblClick = false;
@@ -70,7 +70,7 @@ void CICDOPECUS::CopieValorInicial() {
 bool CICDOPECUS::PuedeEscoger() const {
   if (ModUtil::DevuelvaParametro("e") == QLatin1String("KTL")) return true;
   if (Cuadricula()->CantidadFilas() == 0 || Cuadricula()->FilaActual() < 0) return true;
-  return TextoCampos::ValorEntero(Celda(kColumnaCustodio)) != kCustodioInternacional;
+  return TextoCampos::ValorEntero(Celda(cicdopecus_cpp::kColumnaCustodio)) != cicdopecus_cpp::kCustodioInternacional;
 }
 
 void CICDOPECUS::Boton(const QString& clave) {
@@ -85,7 +85,7 @@ void CICDOPECUS::Boton(const QString& clave) {
 }
 
 void CICDOPECUS::conDevuelvaValores() {
-  pIsin.FijeTexto(Celda(2).left(kLargoIsin));
+  pIsin.FijeTexto(Celda(2).left(cicdopecus_cpp::kLargoIsin));
   Devuelva(0, pDepositante);
   Devuelva(11, pSucursal);
   Devuelva(1, pCuenta);

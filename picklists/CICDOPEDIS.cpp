@@ -9,7 +9,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cicdopedis_cpp {
 
 // The custodian goes unquoted: only a whole number is sent, anything else as null.
 QString EnteroONulo(const QString& texto) {
@@ -18,7 +18,7 @@ QString EnteroONulo(const QString& texto) {
   return kEntero.match(t).hasMatch() ? QString::number(t.toLongLong()) : QStringLiteral("null");
 }
 
-}  // namespace
+}  // namespace cicdopedis_cpp
 
 CICDOPEDIS::CICDOPEDIS(QWidget* padre)
     : FormaConCliente("CICDOPEDIS", "Operaciones disponibles para instrucciones de venta",
@@ -55,7 +55,7 @@ QString CICDOPEDIS::Llamada() const {
          QStringLiteral("\r\n,@operacion=") + EncierreEnComillas(pOperacion.Texto()) + QStringLiteral("\r\n,@emisor=") +
          EncierreEnComillas(pEmisor.Texto()) + QStringLiteral("\r\n,@instrumento=") +
          EncierreEnComillas(pInstrumento.Texto()) + QStringLiteral("\r\n,@serie=") + EncierreEnComillas(pSerie.Texto()) +
-         QStringLiteral("\r\n,@custodio=") + EnteroONulo(pCustodio.Texto()) + QStringLiteral("\r\n,@cta_custodio=") +
+         QStringLiteral("\r\n,@custodio=") + cicdopedis_cpp::EnteroONulo(pCustodio.Texto()) + QStringLiteral("\r\n,@cta_custodio=") +
          EncierreEnComillas(pCuenta.Texto()) + QStringLiteral("\r\n,@fecha_referencia=") + EncierreEnComillas(fecha_);
 }
 

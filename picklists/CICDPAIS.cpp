@@ -1,6 +1,6 @@
 #include "picklists/CICDPAIS.h"
 
-namespace {
+namespace cicdpais_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDPAIS",
@@ -15,9 +15,9 @@ const DisenoConsulta kDiseno{
         {"txCod_pai", "cod_pai", "", "Código de país"},
         {"txNom_pai", "nom_pai", "", "Nombre del país"}}};
 
-}  // namespace
+}  // namespace cicdpais_cpp
 
-CICDPAIS::CICDPAIS(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDPAIS::CICDPAIS(QWidget* padre) : FormaCodigos(cicdpais_cpp::kDiseno, padre) {}
 
 void CICDPAIS::conDevuelvaValores() {
   Devuelva(0, pCod_Pais);

@@ -7,7 +7,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cicdrtac_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDRTAC",
@@ -25,9 +25,9 @@ const DisenoConsulta kDiseno{
         {"txSucursal", "nem_suc", "t", "Código de sucursal"},
         {"txNombreDepositante", "nom_dep", "d", "Descripción de la entidad"}}};
 
-}  // namespace
+}  // namespace cicdrtac_cpp
 
-CICDRTAC::CICDRTAC(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDRTAC::CICDRTAC(QWidget* padre) : FormaCodigos(cicdrtac_cpp::kDiseno, padre) {}
 
 void CICDRTAC::Preestablezca() {
   fConsulta.InicieConBusqueda = false;  // never at load

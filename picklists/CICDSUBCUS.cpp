@@ -1,6 +1,6 @@
 #include "picklists/CICDSUBCUS.h"
 
-namespace {
+namespace cicdsubcus_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDSUBCUS",
@@ -17,9 +17,9 @@ const DisenoConsulta kDiseno{
         {"txSub_cus", "sub_cus", "", "Código de sub-custodia"},
         {"txDes_sub", "des_sub", "", "Nombre de sub-custodia"}}};
 
-}  // namespace
+}  // namespace cicdsubcus_cpp
 
-CICDSUBCUS::CICDSUBCUS(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDSUBCUS::CICDSUBCUS(QWidget* padre) : FormaCodigos(cicdsubcus_cpp::kDiseno, padre) {}
 
 void CICDSUBCUS::Preestablezca() {
   Fije(Caja("txNem_cus"), pCustodia.Texto());

@@ -10,7 +10,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace cicdsufi_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDSUFI",
@@ -47,9 +47,9 @@ QString Elegido(const QComboBox& combo) {
   return i >= 0 && combo.currentText() == combo.itemText(i) ? combo.itemText(i) : QString();
 }
 
-}  // namespace
+}  // namespace cicdsufi_cpp
 
-CICDSUFI::CICDSUFI(QWidget* padre) : FormaCodigos(kDiseno, padre) {
+CICDSUFI::CICDSUFI(QWidget* padre) : FormaCodigos(cicdsufi_cpp::kDiseno, padre) {
   coTipo_suceso = Combo("txTipo_suceso", "coTipo_suceso",
                         {QStringLiteral("SP - Desdoblamiento"),
                          QStringLiteral("CA - Capitalización de cuentas patrimoniales"),
@@ -88,15 +88,15 @@ void CICDSUFI::AjusteConsulta() {
 }
 
 void CICDSUFI::CopieCodigosCombos() {
-  const QString estado = Elegido(*coEstado);
+  const QString estado = cicdsufi_cpp::Elegido(*coEstado);
   Caja("txEstado")->setText(estado.isNull() ? coEstado->currentText()
                                             : estado.left(estado.indexOf(QLatin1Char('-'))));
-  const QString accion = Elegido(*coTipo_accion);
+  const QString accion = cicdsufi_cpp::Elegido(*coTipo_accion);
   Caja("txTipo_accion")->setText(accion.isNull() ? coTipo_accion->currentText()
-                                                 : accion.left(kLargoTipoAccion));
-  const QString suceso = Elegido(*coTipo_suceso);
+                                                 : accion.left(cicdsufi_cpp::kLargoTipoAccion));
+  const QString suceso = cicdsufi_cpp::Elegido(*coTipo_suceso);
   Caja("txTipo_suceso")->setText(suceso.isNull() ? coTipo_suceso->currentText()
-                                                 : suceso.left(kLargoTipoSuceso));
+                                                 : suceso.left(cicdsufi_cpp::kLargoTipoSuceso));
 }
 
 void CICDSUFI::Boton(const QString& clave) {

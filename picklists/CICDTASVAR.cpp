@@ -1,6 +1,6 @@
 #include "picklists/CICDTASVAR.h"
 
-namespace {
+namespace cicdtasvar_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDTASVAR",
@@ -15,9 +15,9 @@ const DisenoConsulta kDiseno{
         {"txNem_tas", "nem_tas", "", "Código de tasa"},
         {"txDes_tas", "des_tas", "", "Descripción de la tasa"}}};
 
-}  // namespace
+}  // namespace cicdtasvar_cpp
 
-CICDTASVAR::CICDTASVAR(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDTASVAR::CICDTASVAR(QWidget* padre) : FormaCodigos(cicdtasvar_cpp::kDiseno, padre) {}
 
 void CICDTASVAR::conDevuelvaValores() {
   Devuelva(0, Parametro);

@@ -1,6 +1,6 @@
 #include "picklists/CICDTIAN.h"
 
-namespace {
+namespace cicdtian_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDTIAN",
@@ -15,8 +15,8 @@ const DisenoConsulta kDiseno{
         {"txTipo_anotacion", "tipo_anotacion", "", "Código de anotación"},
         {"txDescripcion", "descripcion", "", "Descripción de la anotación"}}};
 
-}  // namespace
+}  // namespace cicdtian_cpp
 
-CICDTIAN::CICDTIAN(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDTIAN::CICDTIAN(QWidget* padre) : FormaCodigos(cicdtian_cpp::kDiseno, padre) {}
 
 void CICDTIAN::conDevuelvaValores() { Devuelva(0, pTipo); }

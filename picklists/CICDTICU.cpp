@@ -5,7 +5,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "picklists/OperacionesCustodia.h"
 
-namespace {
+namespace cicdticu_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDTICU",
@@ -31,9 +31,9 @@ const DisenoConsulta kDiseno{
         {"txFec_ven", "fecha_vencim", "c", "Fecha de vencimiento", "F"},
         {"txCustodio", "cod_custodio", "lo", "Código de custodio", "N"}}};
 
-}  // namespace
+}  // namespace cicdticu_cpp
 
-CICDTICU::CICDTICU(QWidget* padre) : FormaCodigos(kDiseno, padre) {
+CICDTICU::CICDTICU(QWidget* padre) : FormaCodigos(cicdticu_cpp::kDiseno, padre) {
   FormateeColumna(*this, 5, "#,##0.00");
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/Int_Funciones.h"
 #include "foundation/TextoCampos.h"
 
-namespace {
+namespace cicdtipins_cpp {
 
 const DisenoConsulta kDiseno{
     "CICDTIPINS",
@@ -23,9 +23,9 @@ const DisenoConsulta kDiseno{
         {"txDescripcion", "descripcion", "t", "Descripción de la instrucción"},
         {"txExplicacion", "explicacion", "t", "Explicación de la instrucción"}}};
 
-}  // namespace
+}  // namespace cicdtipins_cpp
 
-CICDTIPINS::CICDTIPINS(QWidget* padre) : FormaCodigos(kDiseno, padre) {}
+CICDTIPINS::CICDTIPINS(QWidget* padre) : FormaCodigos(cicdtipins_cpp::kDiseno, padre) {}
 
 void CICDTIPINS::Preestablezca() {
   const QString custodio = pCod_custodio.Texto();

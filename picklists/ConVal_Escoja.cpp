@@ -25,7 +25,7 @@
 #include "platform/ui/EjecutorModal.h"
 
 namespace ConVal {
-namespace {
+namespace con_val_escoja_cpp {
 
 // The list, over the screen that opens it.
 template <typename Lista>
@@ -51,17 +51,17 @@ void EscojaDeAyuda(QLineEdit& caja, QString& resultado) {
   Funciones_Varias::EnfoqueSiPuede(&caja);
 }
 
-}  // namespace
+}  // namespace con_val_escoja_cpp
 
 void EscojaDepositante(QLineEdit& depositante, QLineEdit& sucursal, bool inicieConBusqueda) {
-  Abierta<CICDDEPOSI> lista(depositante, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDDEPOSI> lista(depositante, inicieConBusqueda);
   lista.pDepositante = &depositante;
   lista.pSucursal = &sucursal;
   lista.Muestre(&depositante);
 }
 
 void EscojaCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta) {
-  Abierta<CICDCUENTA> lista(cuenta);
+  con_val_escoja_cpp::Abierta<CICDCUENTA> lista(cuenta);
   lista.pDepositante = &depositante;
   lista.pSucursal = &sucursal;
   lista.pCuenta = &cuenta;
@@ -70,7 +70,7 @@ void EscojaCuentaCliente(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit&
 
 void EscojaCuentaDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineEdit& cuenta,
                              bool inicieConBusqueda, bool acepteDobleClic) {
-  Abierta<CICDCUENTA> lista(cuenta, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDCUENTA> lista(cuenta, inicieConBusqueda);
   lista.pDepositante = &depositante;
   lista.pSucursal = &sucursal;
   lista.pCuenta = &cuenta;
@@ -79,13 +79,13 @@ void EscojaCuentaDepositante(QLineEdit& depositante, QLineEdit& sucursal, QLineE
 }
 
 void EscojaMoneda(QLineEdit& moneda, bool inicieConBusqueda) {
-  Abierta<CICDMONEDA> lista(moneda, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDMONEDA> lista(moneda, inicieConBusqueda);
   lista.pCod_Moneda = &moneda;
   lista.Muestre(&moneda);
 }
 
 void EscojaEmision(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, QLineEdit& serie) {
-  Abierta<CICDEMIEST> lista(isin);
+  con_val_escoja_cpp::Abierta<CICDEMIEST> lista(isin);
   lista.pIsin = &isin;
   lista.pEmisor = &emisor;
   lista.pInstrumento = &instrumento;
@@ -94,46 +94,46 @@ void EscojaEmision(QLineEdit& isin, QLineEdit& emisor, QLineEdit& instrumento, Q
 }
 
 void EscojaBancoLocal(QLineEdit& banco, bool inicieConBusqueda) {
-  Abierta<CICDBANLOC> lista(banco, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDBANLOC> lista(banco, inicieConBusqueda);
   lista.pNem_Ban = &banco;
   lista.Muestre(&banco);
 }
 
 void EscojaAccionista(QLineEdit& accionista, const QString& emisor) {
-  Abierta<CICDACCI> lista(accionista);
+  con_val_escoja_cpp::Abierta<CICDACCI> lista(accionista);
   lista.pNum_acc = &accionista;
   lista.pEmisor = emisor;
   lista.Muestre();
 }
 
 void EscojaInstrumento(QLineEdit& emisor, QLineEdit& instrumento) {
-  Abierta<CICDININ> lista(instrumento);
+  con_val_escoja_cpp::Abierta<CICDININ> lista(instrumento);
   lista.pEmisor = &emisor;
   lista.pInstrumento = &instrumento;
   lista.Muestre();
 }
 
 void EscojaTasaVariable(QLineEdit& tasa, bool inicieConBusqueda) {
-  Abierta<CICDTASVAR> lista(tasa, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDTASVAR> lista(tasa, inicieConBusqueda);
   lista.Parametro = &tasa;
   lista.Muestre(&tasa);
 }
 
 void EscojaCustodio(QLineEdit& custodio, bool inicieConBusqueda) {
-  Abierta<CICDCUSTODI> lista(custodio, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDCUSTODI> lista(custodio, inicieConBusqueda);
   lista.Parametro = &custodio;
   lista.Muestre(&custodio);
 }
 
 void EscojaCuentaCustodio(QLineEdit& custodio, QLineEdit& cuenta, bool inicieConBusqueda) {
-  Abierta<CICDCUECUS> lista(cuenta, inicieConBusqueda);
+  con_val_escoja_cpp::Abierta<CICDCUECUS> lista(cuenta, inicieConBusqueda);
   lista.Cod_custodio = static_cast<std::int16_t>(TextoCampos::ValorEntero(custodio.text()));
   lista.Parametro = &cuenta;
   lista.Muestre(&cuenta);
 }
 
 void EscojaRelacionCuenta(QLineEdit& tipo, QLineEdit& depositante, QLineEdit& sucursal) {
-  Abierta<CICDRTAC> lista(tipo);
+  con_val_escoja_cpp::Abierta<CICDRTAC> lista(tipo);
   lista.pTipo = &tipo;
   lista.pDepositante = &depositante;
   lista.pSucursal = &sucursal;
@@ -141,7 +141,7 @@ void EscojaRelacionCuenta(QLineEdit& tipo, QLineEdit& depositante, QLineEdit& su
 }
 
 void EscojaTipoAnotacion(QLineEdit& tipo) {
-  Abierta<CICDTIAN> lista(tipo);
+  con_val_escoja_cpp::Abierta<CICDTIAN> lista(tipo);
   lista.pTipo = &tipo;
   lista.Muestre();
 }
@@ -149,7 +149,7 @@ void EscojaTipoAnotacion(QLineEdit& tipo) {
 void EscojaSuceso(QLineEdit& asamblea, QLineEdit& suceso, const QString& emisor) {
   ObjetoGeneral clave;
   {
-    Abierta<CICDSUFI> lista(asamblea);
+    con_val_escoja_cpp::Abierta<CICDSUFI> lista(asamblea);
     lista.pSuceso = &clave;
     if (!Funciones_Varias::EsVacio(emisor)) lista.EMISOR = emisor;
     lista.Muestre();
@@ -160,10 +160,10 @@ void EscojaSuceso(QLineEdit& asamblea, QLineEdit& suceso, const QString& emisor)
   suceso.setText(punto < 0 ? QString() : clave.Text.mid(punto + 1));
 }
 
-void EscojaEmisorLocal(QLineEdit& emisor) { EscojaDeAyuda<CEHLPEMI>(emisor, gEmisorAyuda); }
+void EscojaEmisorLocal(QLineEdit& emisor) { con_val_escoja_cpp::EscojaDeAyuda<CEHLPEMI>(emisor, gEmisorAyuda); }
 
 void EscojaInstrumentoLocal(QLineEdit& instrumento) {
-  EscojaDeAyuda<CEHLPINS>(instrumento, gInstrumentoAyuda);
+  con_val_escoja_cpp::EscojaDeAyuda<CEHLPINS>(instrumento, gInstrumentoAyuda);
 }
 
 }  // namespace ConVal

@@ -19,7 +19,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace forma_ayuda_cpp {
 
 const QColor kFilaActual(0x80, 0x80, 0x80);  // 8421504
 constexpr int kEnter = 13;
@@ -33,23 +33,23 @@ QFont LetraOrden() {
   return letra;
 }
 
-}  // namespace
+}  // namespace forma_ayuda_cpp
 
 FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
     : QDialog(padre), diseno_(diseno) {
-  setObjectName(Texto(diseno.nombre));
-  setWindowTitle(Texto(diseno.titulo));
+  setObjectName(forma_ayuda_cpp::Texto(diseno.nombre));
+  setWindowTitle(forma_ayuda_cpp::Texto(diseno.titulo));
 
   Tbar2 = new plataforma::BarraHerramientas(this);
   Tbar2->setObjectName(QStringLiteral("Tbar2"));
-  for (const char* clave : {"Aceptar", "Salir"}) Tbar2->AgregueBoton(Texto(clave), Texto(clave));
+  for (const char* clave : {"Aceptar", "Salir"}) Tbar2->AgregueBoton(forma_ayuda_cpp::Texto(clave), forma_ayuda_cpp::Texto(clave));
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &FormaAyuda::Boton);
 
   tabla = new plataforma::Cuadricula(this);
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->FijeColumnas(static_cast<int>(diseno.titulos.size()));
   for (std::size_t i = 0; i < diseno.titulos.size(); ++i)
-    tabla->FijeTituloColumna(static_cast<int>(i), Texto(diseno.titulos[i]));
+    tabla->FijeTituloColumna(static_cast<int>(i), forma_ayuda_cpp::Texto(diseno.titulos[i]));
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &FormaAyuda::CambieFila);
   connect(tabla, &plataforma::Cuadricula::TeclaCelda, this, &FormaAyuda::TeclaEnTabla);
   connect(tabla, &plataforma::Cuadricula::DobleClicEn, this,
@@ -82,14 +82,14 @@ void FormaAyuda::setVisible(bool visible) {
 void FormaAyuda::Cargue() {
   Coloque();
   llena_grid();
-  if (diseno_.ordenPorTitulo) tabla->FijeLetraTitulo(0, LetraOrden());
+  if (diseno_.ordenPorTitulo) tabla->FijeLetraTitulo(0, forma_ayuda_cpp::LetraOrden());
 }
 
 void FormaAyuda::ArmeFiltros() {
   for (const FiltroAyuda& f : diseno_.filtros) {
     auto* caja = new QLineEdit(this);
-    caja->setObjectName(Texto(f.nombre));
-    caja->setPlaceholderText(Texto(f.columna));
+    caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
+    caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)
         for (QLineEdit* otro : filtros_)
@@ -98,7 +98,7 @@ void FormaAyuda::ArmeFiltros() {
     });
     plataforma::InstaleSalida(caja, [this] { llena_grid(); });
     plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
-      if (tecla != kEnter) return;
+      if (tecla != forma_ayuda_cpp::kEnter) return;
       tecla = 0;
       CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
     });
@@ -124,12 +124,12 @@ QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
 // name that contains the text (apostrophes doubled).
 QString FormaAyuda::Sentencia() const {
   QStringList condiciones;
-  if (diseno_.condicion && *diseno_.condicion) condiciones << Texto(diseno_.condicion);
+  if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     const QString valor = filtros_[i]->text();
     if (Funciones_Varias::EsVacio(valor)) continue;
     const FiltroAyuda& f = diseno_.filtros[i];
-    const QString columna = Texto(f.columna);
+    const QString columna = forma_ayuda_cpp::Texto(f.columna);
     switch (f.clase) {
       case FiltroAyuda::Igual:
         condiciones << columna + QStringLiteral(" = ") + ModUtil::EncierreEnComillas(valor);
@@ -143,8 +143,8 @@ QString FormaAyuda::Sentencia() const {
         break;
     }
   }
-  QString sql = QStringLiteral("select ") + Texto(diseno_.columnas) + QStringLiteral(" from ") +
-                Texto(diseno_.tabla);
+  QString sql = QStringLiteral("select ") + forma_ayuda_cpp::Texto(diseno_.columnas) + QStringLiteral(" from ") +
+                forma_ayuda_cpp::Texto(diseno_.tabla);
   if (!condiciones.isEmpty()) sql += QStringLiteral(" where ") + condiciones.join(QStringLiteral(" and "));
   return sql;
 }
@@ -154,13 +154,13 @@ void FormaAyuda::llena_grid() {
   ModUtil::EjecuteSql(Sentencia());
   if (Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr) > 0) {
     tabla->FijeFilaActual(0, 0);
-    tabla->FijeColorFila(0, kFilaActual, QColor());
+    tabla->FijeColorFila(0, forma_ayuda_cpp::kFilaActual, QColor());
   }
 }
 
 void FormaAyuda::CambieFila(int anterior, int nueva) {
   if (anterior >= 0) tabla->FijeColorFila(anterior, QColor(), QColor());
-  if (nueva >= 0) tabla->FijeColorFila(nueva, kFilaActual, QColor());
+  if (nueva >= 0) tabla->FijeColorFila(nueva, forma_ayuda_cpp::kFilaActual, QColor());
 }
 
 void FormaAyuda::OrdenePorColumna(int columna) {
@@ -168,17 +168,17 @@ void FormaAyuda::OrdenePorColumna(int columna) {
   if (actual >= 0) tabla->FijeColorFila(actual, QColor(), QColor());
   tabla->FijeLetraTitulo(columnaOrden_, QFont());
   columnaOrden_ = columna;
-  tabla->FijeLetraTitulo(columna, LetraOrden());
+  tabla->FijeLetraTitulo(columna, forma_ayuda_cpp::LetraOrden());
   tabla->Ordene(columna, true);
   const int nueva = tabla->FilaActual();
   if (nueva >= 0) {
-    tabla->FijeColorFila(nueva, kFilaActual, QColor());
+    tabla->FijeColorFila(nueva, forma_ayuda_cpp::kFilaActual, QColor());
     tabla->MuestreCelda(nueva, std::max(tabla->ColumnaActual(), 0));
   }
 }
 
 void FormaAyuda::TeclaEnTabla(int fila, int columna, int& tecla) {
-  if (tecla != kEnter) return;
+  if (tecla != forma_ayuda_cpp::kEnter) return;
   tecla = 0;
   if (columna == diseno_.columnaSiguienteFila && fila < tabla->CantidadFilas() - 1)
     tabla->FijeFilaActual(fila + 1, 0);

@@ -14,7 +14,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace forma_codigos_cpp {
 
 struct BotonLista {
   const char* clave;
@@ -30,25 +30,25 @@ constexpr int kCajasPorFila = 2;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
-}  // namespace
+}  // namespace forma_codigos_cpp
 
 FormaCodigos::FormaCodigos(const DisenoConsulta& diseno, QWidget* padre)
     : FormaConsulta(padre), diseno_(diseno) {
-  setObjectName(Texto(diseno.nombre));
-  setWindowTitle(Texto(diseno.titulo));
+  setObjectName(forma_codigos_cpp::Texto(diseno.nombre));
+  setWindowTitle(forma_codigos_cpp::Texto(diseno.titulo));
 
   BarraMenu_ = new plataforma::BarraHerramientas(this);
   BarraMenu_->setObjectName(QStringLiteral("BarraMenu"));
-  for (const BotonLista& b : kBotones) BarraMenu_->AgregueBoton(Texto(b.clave), Texto(b.ayuda));
+  for (const forma_codigos_cpp::BotonLista& b : forma_codigos_cpp::kBotones) BarraMenu_->AgregueBoton(forma_codigos_cpp::Texto(b.clave), forma_codigos_cpp::Texto(b.ayuda));
 
   rejilla_ = new QGridLayout;
   for (std::size_t i = 0; i < diseno.cajas.size(); ++i) {
     const CajaBusqueda& c = diseno.cajas[i];
     auto* caja = new QLineEdit(this);
-    caja->setObjectName(Texto(c.nombre));
-    const int fila = static_cast<int>(i) / kCajasPorFila;
-    const int columna = static_cast<int>(i) % kCajasPorFila * 2;
-    rejilla_->addWidget(new QLabel(Texto(c.descripcion), this), fila, columna);
+    caja->setObjectName(forma_codigos_cpp::Texto(c.nombre));
+    const int fila = static_cast<int>(i) / forma_codigos_cpp::kCajasPorFila;
+    const int columna = static_cast<int>(i) % forma_codigos_cpp::kCajasPorFila * 2;
+    rejilla_->addWidget(new QLabel(forma_codigos_cpp::Texto(c.descripcion), this), fila, columna);
     rejilla_->addWidget(caja, fila, columna + 1);
     if (c.conTeclas) {
       plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
@@ -62,7 +62,7 @@ FormaCodigos::FormaCodigos(const DisenoConsulta& diseno, QWidget* padre)
   grdConsulta_->setObjectName(QStringLiteral("grdConsulta"));
   grdConsulta_->FijeColumnas(static_cast<int>(diseno.titulos.size()));
   for (std::size_t i = 0; i < diseno.titulos.size(); ++i)
-    grdConsulta_->FijeTituloColumna(static_cast<int>(i), Texto(diseno.titulos[i]));
+    grdConsulta_->FijeTituloColumna(static_cast<int>(i), forma_codigos_cpp::Texto(diseno.titulos[i]));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu_);
@@ -99,11 +99,11 @@ void FormaCodigos::showEvent(QShowEvent* evento) {
 
 void FormaCodigos::Cargue() {
   claConsulta& m = fConsulta;
-  m.Sql_columnas = Texto(diseno_.columnas);
-  m.Sql_fuente = Texto(diseno_.fuente);
-  m.Sql_join = Texto(diseno_.join);
-  m.Sql_condicion_fija = Texto(diseno_.condicionFija);
-  m.Sql_orden = Texto(diseno_.orden);
+  m.Sql_columnas = forma_codigos_cpp::Texto(diseno_.columnas);
+  m.Sql_fuente = forma_codigos_cpp::Texto(diseno_.fuente);
+  m.Sql_join = forma_codigos_cpp::Texto(diseno_.join);
+  m.Sql_condicion_fija = forma_codigos_cpp::Texto(diseno_.condicionFija);
+  m.Sql_orden = forma_codigos_cpp::Texto(diseno_.orden);
   AjusteConsulta();
   m.forma = this;
   m.Cuadricula = grdConsulta_;
@@ -112,10 +112,10 @@ void FormaCodigos::Cargue() {
     const CajaBusqueda& c = diseno_.cajas[i];
     claCampoConsulta& campo = m.AgregueCampo();
     campo.Objeto = cajas_[i];
-    campo.Campo = Texto(c.campo);
-    campo.letra = Texto(c.letra);
-    campo.descripcion = Texto(c.descripcion);
-    campo.FijeTipo(Texto(c.tipo));
+    campo.Campo = forma_codigos_cpp::Texto(c.campo);
+    campo.letra = forma_codigos_cpp::Texto(c.letra);
+    campo.descripcion = forma_codigos_cpp::Texto(c.descripcion);
+    campo.FijeTipo(forma_codigos_cpp::Texto(c.tipo));
     campo.FijeNulo(false);
   }
   Preestablezca();

@@ -2,7 +2,7 @@
 
 #include "picklists/GlobalesListas.h"
 
-namespace {
+namespace cehlpcus_cpp {
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"cehlpcus",
@@ -23,6 +23,6 @@ DisenoAyuda Diseno() {
 
 const DisenoAyuda kDiseno = Diseno();
 
-}  // namespace
+}  // namespace cehlpcus_cpp
 
-cehlpcus::cehlpcus(QWidget* padre) : FormaAyuda(kDiseno, padre) {}
+cehlpcus::cehlpcus(QWidget* padre) : FormaAyuda(cehlpcus_cpp::kDiseno, padre) {}

@@ -17,7 +17,7 @@
 
 namespace servidor {
 
-namespace {
+namespace funciones_cpp {
 
 std::mutex gRelojMutex;
 std::function<FechaHora()> gReloj;
@@ -805,12 +805,12 @@ void Vivo(sqlite3_context* c, int, sqlite3_value** v) {
 
 void ObjectId(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_null(c); }
 
-}  // namespace
+}  // namespace funciones_cpp
 
 FechaHora Ahora() {
   {
-    std::lock_guard<std::mutex> l(gRelojMutex);
-    if (gReloj) return gReloj();
+    std::lock_guard<std::mutex> l(funciones_cpp::gRelojMutex);
+    if (funciones_cpp::gReloj) return funciones_cpp::gReloj();
   }
   const auto ahora = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(ahora);
@@ -829,29 +829,29 @@ FechaHora Ahora() {
 }
 
 void FijeReloj(std::function<FechaHora()> reloj) {
-  std::lock_guard<std::mutex> l(gRelojMutex);
-  gReloj = std::move(reloj);
+  std::lock_guard<std::mutex> l(funciones_cpp::gRelojMutex);
+  funciones_cpp::gReloj = std::move(reloj);
 }
 
 void FijeRelojDesde(const FechaHora& inicio) {
-  const long long base = MilisDe(inicio);
+  const long long base = funciones_cpp::MilisDe(inicio);
   const auto arranque = std::chrono::steady_clock::now();
   FijeReloj([base, arranque] {
     const auto pasados = std::chrono::steady_clock::now() - arranque;
-    return DeMilis(base + std::chrono::duration_cast<std::chrono::milliseconds>(pasados).count());
+    return funciones_cpp::DeMilis(base + std::chrono::duration_cast<std::chrono::milliseconds>(pasados).count());
   });
 }
 
-namespace {
+namespace funciones_cpp {
 std::atomic<int> gEsperaMaxima{0};
-}
+}  // namespace funciones_cpp
 
 void FijeEsperaOcupada(sqlite3* db, int milisegundos) {
-  const int tope = gEsperaMaxima.load();
+  const int tope = funciones_cpp::gEsperaMaxima.load();
   sqlite3_busy_timeout(db, tope > 0 && tope < milisegundos ? tope : milisegundos);
 }
 
-void FijeEsperaMaxima(int milisegundos) { gEsperaMaxima = milisegundos; }
+void FijeEsperaMaxima(int milisegundos) { funciones_cpp::gEsperaMaxima = milisegundos; }
 
 const char* Sincronia() {
   static const char* const valor = std::getenv("VORTA_PRUEBAS_SIN_SYNC") ? "OFF" : "NORMAL";
@@ -872,7 +872,7 @@ long long NuevoTimestamp() {
 }
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info) {
-  sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, CompareTsql);
+  sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, funciones_cpp::CompareTsql);
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   struct F {
     const char* nombre;
@@ -881,40 +881,40 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
     bool determinista;
   };
   static const F fs[] = {
-      {"tsql_cat", -1, Cat, true},           {"tsql_mas", 2, Mas, true},
-      {"tsql_char", 2, Char, true},         {"tsql_varchar", 2, Varchar, true},
-      {"tsql_fmtfecha", 2, FmtFecha, true}, {"tsql_fmtnum", 2, FmtNum, true},
-      {"tsql_fmtfloat", 1, FmtFloat, true}, {"tsql_hex", 1, Hex, true},
-      {"tsql_texto", 1, TextoGenerico, true}, {"tsql_int", 2, Int, true},
-      {"tsql_int", 1, Int, true},           {"tsql_dec", 2, Dec, true},
-      {"tsql_rdec", 2, RDec, true},         {"tsql_float", 1, Float, true},
-      {"tsql_num", 1, Num, true},           {"tsql_fecha", 2, FechaF, true},
-      {"tsql_fecha", 1, FechaF, true},      {"tsql_fechanum", 1, FechaNum, true},
-      {"tsql_smalldt", 1, SmallDt, true},   {"tsql_hexnum", 1, HexNum, true},
-      {"tsql_getdate", 0, GetDate, false},  {"tsql_datediff", 3, DateDiff, true},
-      {"tsql_dateadd", 3, DateAdd, true},   {"tsql_datepart", 2, DatePart, true},
-      {"tsql_datename", 2, DateName, true}, {"tsql_right", 2, Right, true},
-      {"tsql_charindex", 2, CharIndex, true}, {"tsql_charindex", 3, CharIndex, true},
-      {"tsql_upper", 1, Upper, true},       {"tsql_lower", 1, Lower, true},
-      {"tsql_round", 2, Round, true},       {"tsql_ceiling", 1, Ceiling, true},
-      {"tsql_floor", 1, Floor, true},       {"tsql_sign", 1, Sign, true},
-      {"tsql_power", 2, Power, true},       {"tsql_sqrt", 1, Mate<Sqrt>, true},
-      {"tsql_exp", 1, Mate<Exp>, true},     {"tsql_log", 1, Mate<Log>, true},
-      {"tsql_log10", 1, Mate<Log10>, true}, {"tsql_replicate", 2, Replicate, true},
-      {"tsql_reverse", 1, Reverse, true},   {"tsql_str", 3, Str, true},
-      {"tsql_like", 2, Like, true},         {"tsql_like", 3, Like, true},
-      {"tsql_div", 2, Div, true},           {"tsql_idiv", 2, IDiv, true},
-      {"tsql_ts", 0, Ts, false},            {"tsql_vivo", 1, Vivo, false},
-      {"tsql_object_id", 1, ObjectId, false}, {"tsql_cabe", 5, Cabe, false},
+      {"tsql_cat", -1, funciones_cpp::Cat, true},           {"tsql_mas", 2, funciones_cpp::Mas, true},
+      {"tsql_char", 2, funciones_cpp::Char, true},         {"tsql_varchar", 2, funciones_cpp::Varchar, true},
+      {"tsql_fmtfecha", 2, funciones_cpp::FmtFecha, true}, {"tsql_fmtnum", 2, funciones_cpp::FmtNum, true},
+      {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true}, {"tsql_hex", 1, funciones_cpp::Hex, true},
+      {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
+      {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},
+      {"tsql_rdec", 2, funciones_cpp::RDec, true},         {"tsql_float", 1, funciones_cpp::Float, true},
+      {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
+      {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},
+      {"tsql_smalldt", 1, funciones_cpp::SmallDt, true},   {"tsql_hexnum", 1, funciones_cpp::HexNum, true},
+      {"tsql_getdate", 0, funciones_cpp::GetDate, false},  {"tsql_datediff", 3, funciones_cpp::DateDiff, true},
+      {"tsql_dateadd", 3, funciones_cpp::DateAdd, true},   {"tsql_datepart", 2, funciones_cpp::DatePart, true},
+      {"tsql_datename", 2, funciones_cpp::DateName, true}, {"tsql_right", 2, funciones_cpp::Right, true},
+      {"tsql_charindex", 2, funciones_cpp::CharIndex, true}, {"tsql_charindex", 3, funciones_cpp::CharIndex, true},
+      {"tsql_upper", 1, funciones_cpp::Upper, true},       {"tsql_lower", 1, funciones_cpp::Lower, true},
+      {"tsql_round", 2, funciones_cpp::Round, true},       {"tsql_ceiling", 1, funciones_cpp::Ceiling, true},
+      {"tsql_floor", 1, funciones_cpp::Floor, true},       {"tsql_sign", 1, funciones_cpp::Sign, true},
+      {"tsql_power", 2, funciones_cpp::Power, true},       {"tsql_sqrt", 1, funciones_cpp::Mate<funciones_cpp::Sqrt>, true},
+      {"tsql_exp", 1, funciones_cpp::Mate<funciones_cpp::Exp>, true},     {"tsql_log", 1, funciones_cpp::Mate<funciones_cpp::Log>, true},
+      {"tsql_log10", 1, funciones_cpp::Mate<funciones_cpp::Log10>, true}, {"tsql_replicate", 2, funciones_cpp::Replicate, true},
+      {"tsql_reverse", 1, funciones_cpp::Reverse, true},   {"tsql_str", 3, funciones_cpp::Str, true},
+      {"tsql_like", 2, funciones_cpp::Like, true},         {"tsql_like", 3, funciones_cpp::Like, true},
+      {"tsql_div", 2, funciones_cpp::Div, true},           {"tsql_idiv", 2, funciones_cpp::IDiv, true},
+      {"tsql_ts", 0, funciones_cpp::Ts, false},            {"tsql_vivo", 1, funciones_cpp::Vivo, false},
+      {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
   };
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
                             nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, Sesion, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, Propio, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, Propio, nullptr, nullptr);
-  sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, SumaPaso, SumaFinal, SumaValor,
-                                 SumaInversa, nullptr);
+  sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, funciones_cpp::Sesion, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
+  sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
+                                 funciones_cpp::SumaInversa, nullptr);
 }
 
 }  // namespace servidor

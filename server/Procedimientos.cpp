@@ -10,7 +10,7 @@
 
 namespace servidor {
 
-namespace {
+namespace procedimientos_cpp {
 std::mutex gMutex;
 std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
   static std::map<std::string, std::shared_ptr<Procedimiento>> r;
@@ -30,16 +30,16 @@ void Registre(const std::string& base, const std::string& nombre, std::vector<Pa
   std::lock_guard<std::mutex> l(gMutex);
   Registro()[Clave(base, nombre)] = std::move(p);
 }
-}  // namespace
+}  // namespace procedimientos_cpp
 
 void RegistreProcedimiento(const std::string& base, const std::string& nombre,
                            std::vector<ParametroProc> parametros, FuncionProc funcion) {
-  Registre(base, nombre, std::move(parametros), std::move(funcion), false);
+  procedimientos_cpp::Registre(base, nombre, std::move(parametros), std::move(funcion), false);
 }
 
 void RegistreProcedimientoSql(const std::string& base, const std::string& nombre,
                               std::vector<ParametroProc> parametros, std::string textoSql) {
-  Registre(base, nombre, std::move(parametros),
+  procedimientos_cpp::Registre(base, nombre, std::move(parametros),
            [texto = std::move(textoSql)](ContextoProc& c) { c.DevuelvaConsulta(texto); }, true);
 }
 
@@ -48,9 +48,9 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {
 }
 
 const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre) {
-  std::lock_guard<std::mutex> l(gMutex);
-  auto it = Registro().find(Clave(base, nombre));
-  return it == Registro().end() ? nullptr : it->second.get();
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  auto it = procedimientos_cpp::Registro().find(procedimientos_cpp::Clave(base, nombre));
+  return it == procedimientos_cpp::Registro().end() ? nullptr : it->second.get();
 }
 
 long long Valor::Entero(long long siNulo) const {

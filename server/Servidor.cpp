@@ -19,7 +19,7 @@
 
 namespace servidor {
 
-namespace {
+namespace servidor_cpp {
 
 // A short-lived connection to one file, for administration.
 struct Archivo {
@@ -91,7 +91,7 @@ const char* kMaster =
     "suid INTEGER, hostname TEXT COLLATE TSQL, program_name TEXT COLLATE TSQL, hostprocess TEXT COLLATE TSQL, "
     "cmd TEXT COLLATE TSQL, dbid INTEGER, login_time TEXT, loginame TEXT COLLATE TSQL, clave INTEGER);";
 
-}  // namespace
+}  // namespace servidor_cpp
 
 std::vector<MensajeSql> SalidaLote::Mensajes() const {
   std::vector<MensajeSql> v;
@@ -109,21 +109,21 @@ const ResultadoSql* SalidaLote::Resultado(std::size_t n) const {
   return nullptr;
 }
 
-namespace {
+namespace servidor_cpp {
 // Blocks of finished result sets, kept for the next ones (fresh memory costs page faults).
 std::mutex gPoolMutex;
 std::vector<std::string>& Pool() {
   static std::vector<std::string> p;
   return p;
 }
-}  // namespace
+}  // namespace servidor_cpp
 
 void ResultadoSql::NuevoBloque() {
   {
-    std::lock_guard<std::mutex> l(gPoolMutex);
-    if (!Pool().empty()) {
-      bloques_.push_back(std::move(Pool().back()));
-      Pool().pop_back();
+    std::lock_guard<std::mutex> l(servidor_cpp::gPoolMutex);
+    if (!servidor_cpp::Pool().empty()) {
+      bloques_.push_back(std::move(servidor_cpp::Pool().back()));
+      servidor_cpp::Pool().pop_back();
       return;
     }
   }
@@ -132,11 +132,11 @@ void ResultadoSql::NuevoBloque() {
 }
 
 ResultadoSql::~ResultadoSql() {
-  std::lock_guard<std::mutex> l(gPoolMutex);
+  std::lock_guard<std::mutex> l(servidor_cpp::gPoolMutex);
   for (auto& b : bloques_) {
-    if (Pool().size() >= 16 || b.capacity() < kBloque) break;
+    if (servidor_cpp::Pool().size() >= 16 || b.capacity() < kBloque) break;
     b.clear();
-    Pool().push_back(std::move(b));
+    servidor_cpp::Pool().push_back(std::move(b));
   }
 }
 
@@ -196,17 +196,17 @@ std::string Servidor::RutaBase(const std::string& base) const {
 
 void Servidor::CreeArchivo(const std::string& nombre) {
   CreeArchivoPrivado(RutaBase(nombre));
-  Archivo a(RutaBase(nombre));
+  servidor_cpp::Archivo a(RutaBase(nombre));
   a.Ejecute("BEGIN IMMEDIATE");
-  a.Ejecute(kInterno);
-  a.Ejecute(CatalogoSysobjects());
+  a.Ejecute(servidor_cpp::kInterno);
+  a.Ejecute(servidor_cpp::CatalogoSysobjects());
   if (nombre == "master") {
-    a.Ejecute(kMaster);
-    a.Ejecute(Catalogue("sysdatabases", {{"name", "varchar", 30, false}, {"dbid", "smallint", 0, true},
+    a.Ejecute(servidor_cpp::kMaster);
+    a.Ejecute(servidor_cpp::Catalogue("sysdatabases", {{"name", "varchar", 30, false}, {"dbid", "smallint", 0, true},
                                          {"crdate", "datetime", 0, true}}));
-    a.Ejecute(Catalogue("syslogins", {{"suid", "int", 0, false}, {"name", "varchar", 30, false},
+    a.Ejecute(servidor_cpp::Catalogue("syslogins", {{"suid", "int", 0, false}, {"name", "varchar", 30, false},
                                       {"dbname", "varchar", 30, true}, {"password", "varchar", 255, true}}));
-    a.Ejecute(Catalogue("sysprocesses",
+    a.Ejecute(servidor_cpp::Catalogue("sysprocesses",
                         {{"spid", "smallint", 0, false}, {"kpid", "int", 0, true}, {"status", "varchar", 30, true},
                          {"suid", "int", 0, true}, {"hostname", "varchar", 30, true},
                          {"program_name", "varchar", 30, true}, {"hostprocess", "varchar", 30, true},
@@ -225,7 +225,7 @@ void Servidor::CreeArchivo(const std::string& nombre) {
 bool Servidor::MasterHecho() const {
   const std::string ruta = RutaBase("master");
   if (!std::filesystem::exists(ruta)) return false;
-  Archivo a(ruta, SQLITE_OPEN_READONLY);
+  servidor_cpp::Archivo a(ruta, SQLITE_OPEN_READONLY);
   sqlite3_stmt* st = nullptr;
   const int rc = sqlite3_prepare_v2(a.db,
                                     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('_tsql_meta', "
@@ -242,11 +242,11 @@ bool Servidor::MasterHecho() const {
 // SQLite's temp schema, created for the connection and gone with it, holds its #tables with the
 // same catalog tables as a database file (unqualified names below resolve to temp first).
 void Servidor::PrepareTempdb(sqlite3* db) {
-  std::string sql = kInterno;
+  std::string sql = servidor_cpp::kInterno;
   const std::string crear = "CREATE TABLE ";
   for (std::size_t p = sql.find(crear); p != std::string::npos; p = sql.find(crear, p + 1))
     sql.replace(p, crear.size(), "CREATE TEMP TABLE ");
-  sql += CatalogoSysobjects();
+  sql += servidor_cpp::CatalogoSysobjects();
   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
@@ -256,7 +256,7 @@ void Servidor::Inicialice() {
 }
 
 bool Servidor::ExisteBaseDatos(const std::string& nombre) {
-  Archivo a(RutaBase("master"));
+  servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db, "SELECT 1 FROM sysdatabases WHERE name = ?", -1, &st, nullptr);
   const std::string n = dialecto::Minusculas(nombre);
@@ -272,7 +272,7 @@ void Servidor::CreeBaseDatos(const std::string& nombre0) {
     throw std::runtime_error("invalid database name " + nombre0);
   if (ExisteBaseDatos(nombre)) return;
   CreeArchivo(nombre);
-  Archivo m(RutaBase("master"));
+  servidor_cpp::Archivo m(RutaBase("master"));
   m.Ejecute("BEGIN IMMEDIATE");
   m.Ejecute("INSERT OR IGNORE INTO sysdatabases SELECT '" + nombre + "', coalesce(max(dbid), 0) + 1, tsql_getdate() FROM sysdatabases");
   m.Ejecute("UPDATE _tsql_meta SET valor = valor + 1 WHERE clave = 'esquema'");
@@ -294,7 +294,7 @@ void Servidor::CreeLogin(const std::string& nombre, const std::string& clave, co
 
 void Servidor::CreeLoginConHash(const std::string& nombre, const std::string& hash,
                                 const std::string& baseDefecto) {
-  Archivo a(RutaBase("master"));
+  servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db,
                      "INSERT INTO syslogins (suid, name, dbname, password) VALUES "
@@ -312,7 +312,7 @@ void Servidor::CreeLoginConHash(const std::string& nombre, const std::string& ha
 
 bool Servidor::CambieClave(const std::string& nombre, const std::string& nueva) {
   const std::string hash = HashClave(nueva);
-  Archivo a(RutaBase("master"));
+  servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db, "UPDATE syslogins SET password = ? WHERE name = ?", -1, &st, nullptr);
   sqlite3_bind_text(st, 1, hash.c_str(), -1, SQLITE_TRANSIENT);
@@ -323,7 +323,7 @@ bool Servidor::CambieClave(const std::string& nombre, const std::string& nueva) 
 }
 
 bool Servidor::VerifiqueClave(const std::string& nombre, const std::string& clave) {
-  Archivo a(RutaBase("master"));
+  servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db, "SELECT password FROM syslogins WHERE name = ?", -1, &st, nullptr);
   sqlite3_bind_text(st, 1, nombre.c_str(), -1, SQLITE_TRANSIENT);
@@ -440,7 +440,7 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
 }
 
 bool Servidor::TermineProceso(int spid) {
-  Archivo a(RutaBase("master"));
+  servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db, "DELETE FROM sysprocesses WHERE spid = ?", -1, &st, nullptr);
   sqlite3_bind_int(st, 1, spid);

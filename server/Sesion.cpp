@@ -22,7 +22,7 @@ namespace servidor {
 using dialecto::KSentencia;
 using dialecto::SentenciaCompilada;
 
-namespace {
+namespace sesion_cpp {
 
 struct Ocupado {};
 struct FalloEscritura {};
@@ -266,7 +266,7 @@ MensajeSql MensajeDeSqlite(sqlite3* db, int rc, const SentenciaCompilada& sc) {
   return Mensaje(50000, 16, "The stand-in server failed: " + texto);
 }
 
-}  // namespace
+}  // namespace sesion_cpp
 
 struct Sesion::Traduccion {
   std::shared_ptr<dialecto::Lote> lote;
@@ -298,7 +298,7 @@ struct LoteActivo {
   std::map<std::string, Valor> locales;
   Marcha marcha;
   SalidaLote out;
-  Constructor salida;
+  sesion_cpp::Constructor salida;
   std::size_t entregados = 0;
   bool activo = false;
   bool flujo = false;     // top-level selects stream
@@ -322,7 +322,7 @@ struct Sesion::Estado {
     if (!st && sqlite3_prepare_v3(control, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
       sqlite3_finalize(st);
       st = nullptr;
-      throw Ocupado{};
+      throw sesion_cpp::Ocupado{};
     }
     sqlite3_reset(st);
     return st;
@@ -337,11 +337,11 @@ struct Sesion::Estado {
   long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
-  std::unique_ptr<CatalogoSqlite> catalogo;
+  std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
   std::set<std::string> adjuntas;
-  Constructor* salida = nullptr;
+  sesion_cpp::Constructor* salida = nullptr;
   ContextoProc* ctx = nullptr;
   int profundidad = 0;
   bool enTransaccion = false;  // a SQLite transaction is open (a batch runs, or @@trancount > 0)
@@ -367,10 +367,10 @@ struct Sesion::Estado {
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
-      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
+      if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
       if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
         throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
-      throw ErrorSql(Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
+      throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
     }
     if (stmts.size() > 500) {
       for (auto& [k, v] : stmts) sqlite3_finalize(v);
@@ -385,9 +385,9 @@ struct Sesion::Estado {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
     std::string texto = err ? err : "";
     sqlite3_free(err);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
-    if (rc == SQLITE_IOERR || rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) throw FalloEscritura{};
-    if (rc != SQLITE_OK) throw ErrorSql(Mensaje(50000, 16, texto));
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
+    if (rc == SQLITE_IOERR || rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) throw sesion_cpp::FalloEscritura{};
+    if (rc != SQLITE_OK) throw ErrorSql(sesion_cpp::Mensaje(50000, 16, texto));
   }
 
   // Takes the write lock of one database before a statement writes it: a batch holds only the
@@ -451,7 +451,7 @@ struct Sesion::Estado {
       }
       int rc;
       while ((rc = sqlite3_step(cursor.st_)) == SQLITE_ROW) ++cursor.leidas_;
-      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(MensajeDeSqlite(db, rc, sentenciaCursor));
+      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(sesion_cpp::MensajeDeSqlite(db, rc, sentenciaCursor));
     }
     cursor.fin_ = true;
     cursor.pendiente_ = false;
@@ -486,7 +486,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   }
   FijeEsperaOcupada(e_->control, 20000);
   Servidor::PrepareTempdb(e_->db);
-  e_->catalogo = std::make_unique<CatalogoSqlite>(e_->db);
+  e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
   e_->info.base = "master";
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
     return srv->IngresoDelPrograma(login);
@@ -561,18 +561,21 @@ bool Sesion::EstaMuerta() {
 }
 
 // The administrator, and the system procedures of master for any caller, see the password hashes.
-static bool Privilegiada(const Sesion::Estado& e) {
+namespace sesion_cpp {
+bool Privilegiada(const Sesion::Estado& e) {
   return e.administrador || (e.ctx && e.ctx->Base() == "master");
 }
+}  // namespace sesion_cpp
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
-static void Refresque(Sesion::Estado& e, Servidor& srv) {
+namespace sesion_cpp {
+void Refresque(Sesion::Estado& e, Servidor& srv) {
   sqlite3_stmt* st = e.Control("SELECT valor FROM main._tsql_meta WHERE clave = 'esquema'");
   long long v = -1;
   const int rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
   sqlite3_reset(st);
-  if (rc == SQLITE_BUSY) throw Ocupado{};
+  if (rc == SQLITE_BUSY) throw sesion_cpp::Ocupado{};
   if (v == e.version) return;
   e.version = v;
   e.catalogo->Limpie();
@@ -602,11 +605,12 @@ static void Refresque(Sesion::Estado& e, Servidor& srv) {
     if (n == "master" || e.adjuntas.count(n)) e.catalogo->bases.insert(n);
   }
 }
+}  // namespace sesion_cpp
 
 constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose translation is kept
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
-  const bool privilegiada = Privilegiada(*e_);
+  const bool privilegiada = sesion_cpp::Privilegiada(*e_);
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
@@ -618,7 +622,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   } catch (const ErrorSql& err) {
     tr->error = err.mensaje;
   } catch (const std::exception& ex) {
-    tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+    tr->error = sesion_cpp::Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
   }
   if (!tr->error) {
     // flatten: if / while / begin ... end become jumps over a linear program
@@ -697,10 +701,10 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         tr->error = err.mensaje;
         break;
       } catch (const std::out_of_range& ex) {
-        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+        tr->error = sesion_cpp::Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
         break;
       } catch (const std::invalid_argument& ex) {
-        tr->error = Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
+        tr->error = sesion_cpp::Mensaje(102, 15, std::string("Incorrect syntax: ") + ex.what());
         break;
       }
       const auto& sc = tr->sentencias.back();
@@ -759,7 +763,7 @@ std::string Sesion::PlanDe(std::string_view texto) {
 
 // --- execution --------------------------------------------------------------------------------
 
-namespace {
+namespace sesion_cpp {
 
 // The savepoint around a procedure written in C++: one that raised an error leaves none of its
 // writes, as a real procedure that checks @@error and rolls back. A procedure that ended or left
@@ -1350,11 +1354,11 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
 }
 
-}  // namespace
+}  // namespace sesion_cpp
 
 // --- the batch ------------------------------------------------------------------------------
 
-namespace {
+namespace sesion_cpp {
 
 // Everything that stops a batch before its end: nothing of it is kept (see DeshagaLote).
 enum class Parada { Ninguna, Ocupado, FalloEscritura };
@@ -1417,7 +1421,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
   return Parada::Ninguna;
 }
 
-}  // namespace
+}  // namespace sesion_cpp
 
 Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   Estado& e = *e_;
@@ -1438,7 +1442,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   l.flujo = flujo;
   l.salida.out = &l.out;
   e.salida = &l.salida;
-  Ejecutor ej(*this, e, *servidor_);
+  sesion_cpp::Ejecutor ej(*this, e, *servidor_);
   auto falle = [&](const MensajeSql& m) {
     // a batch stopped before it runs leaves no transaction open
     if (e.trancount > 0) e.DeshagaTodo();
@@ -1448,7 +1452,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     return Inicio::Listo;
   };
   try {
-    Refresque(e, *servidor_);
+    sesion_cpp::Refresque(e, *servidor_);
     l.tr = Traduzca(texto);
     const Traduccion& tr = *l.tr;
     if (tr.error) return falle(*tr.error);
@@ -1459,7 +1463,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     if (tr.crearBase && tr.sentencias.size() == 1) {
       servidor_->CreeBaseDatos(tr.sentencias[0].objeto);
       e.version = -1;
-      Refresque(e, *servidor_);
+      sesion_cpp::Refresque(e, *servidor_);
     }
     if (tr.leeProcesos && !e.enTransaccion)
       sqlite3_exec(e.db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
@@ -1479,11 +1483,11 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     for (std::size_t i = 0; i < tr.sentencias.size(); ++i)
       if (tr.sentencias[i].escribe && !tr.diferida[i]) escritas.insert(tr.sentencias[i].base);
     for (const auto& b : escritas) e.AsegureEscritura(b);
-  } catch (const Ocupado&) {
+  } catch (const sesion_cpp::Ocupado&) {
     e.DeshagaLote(true);
     l.activo = false;
     return Inicio::Ocupado;
-  } catch (const FalloEscritura&) {
+  } catch (const sesion_cpp::FalloEscritura&) {
     e.DeshagaLote(false);
     l.activo = false;
     return Inicio::FalloEscritura;
@@ -1492,16 +1496,16 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     return falle(err.mensaje);
   } catch (const std::exception& ex) {
     e.DeshagaLote(false);
-    return falle(Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
+    return falle(sesion_cpp::Mensaje(50000, 16, std::string("The stand-in server failed: ") + ex.what()));
   }
-  switch (Continue(*this, e, *servidor_)) {
-    case Parada::Ocupado:
+  switch (sesion_cpp::Continue(*this, e, *servidor_)) {
+    case sesion_cpp::Parada::Ocupado:
       l.activo = false;
       return Inicio::Ocupado;
-    case Parada::FalloEscritura:
+    case sesion_cpp::Parada::FalloEscritura:
       l.activo = false;
       return Inicio::FalloEscritura;
-    case Parada::Ninguna:
+    case sesion_cpp::Parada::Ninguna:
       break;
   }
   return Inicio::Listo;
@@ -1531,14 +1535,14 @@ Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
     }
     e.salida = &l.salida;
     e.CierreCursor(true);
-    switch (Continue(*this, e, *servidor_)) {
-      case Parada::Ocupado:
+    switch (sesion_cpp::Continue(*this, e, *servidor_)) {
+      case sesion_cpp::Parada::Ocupado:
         l.activo = false;
         return Paso::Ocupado;
-      case Parada::FalloEscritura:
+      case sesion_cpp::Parada::FalloEscritura:
         l.activo = false;
         return Paso::FalloEscritura;
-      case Parada::Ninguna:
+      case sesion_cpp::Parada::Ninguna:
         break;
     }
   }
@@ -1559,10 +1563,10 @@ void Sesion::Prosiga() {
   if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.cursorAbierto && !e.cursor.fin_)) return;
   e.salida = &l.salida;
   e.CierreCursor(true);
-  switch (Continue(*this, e, *servidor_)) {
-    case Parada::Ocupado: l.parada = 1; break;
-    case Parada::FalloEscritura: l.parada = 2; break;
-    case Parada::Ninguna: break;
+  switch (sesion_cpp::Continue(*this, e, *servidor_)) {
+    case sesion_cpp::Parada::Ocupado: l.parada = 1; break;
+    case sesion_cpp::Parada::FalloEscritura: l.parada = 2; break;
+    case sesion_cpp::Parada::Ninguna: break;
   }
 }
 
@@ -1617,7 +1621,7 @@ bool CursorSql::Siguiente() {
   fin_ = true;
   if (rc != SQLITE_DONE) {
     SentenciaCompilada sc;
-    error_ = MensajeDeSqlite(db_, rc, sc);
+    error_ = sesion_cpp::MensajeDeSqlite(db_, rc, sc);
     error_->servidor = Servidor::kNombre;
   }
   return false;
@@ -1630,12 +1634,12 @@ bool CursorSql::EsNulo(int columna) const {
 void CursorSql::Valor(int columna, std::string& salida) const {
   if (fin_ || pendiente_ || columna < 0 || columna >= Columnas()) return;
   const int ty = sqlite3_column_type(st_, columna);
-  if (ty != SQLITE_NULL) Formatee(st_, columna, ty, tipos[static_cast<std::size_t>(columna)], salida);
+  if (ty != SQLITE_NULL) sesion_cpp::Formatee(st_, columna, ty, tipos[static_cast<std::size_t>(columna)], salida);
 }
 
 bool Sesion::UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes) {
   try {
-    Refresque(*e_, *servidor_);
+    sesion_cpp::Refresque(*e_, *servidor_);
   } catch (...) {
   }
   const std::string b = dialecto::Minusculas(base);
@@ -1706,7 +1710,7 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   std::vector<std::shared_ptr<ResultadoSql>> capturados;
   auto* capturaPrevia = e.salida->captura;
   e.salida->captura = &capturados;
-  Ejecutor ej(sesion_, e, *sesion_.servidor_);
+  sesion_cpp::Ejecutor ej(sesion_, e, *sesion_.servidor_);
   bool fallo = false;
   if (tr->error) {
     ej.Mensaje_(*tr->error);
@@ -1726,7 +1730,7 @@ bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
   auto& e = *sesion_.e_;
   e.info.base = base_;
   auto tr = sesion_.Traduzca(sql);
-  Ejecutor ej(sesion_, e, *sesion_.servidor_);
+  sesion_cpp::Ejecutor ej(sesion_, e, *sesion_.servidor_);
   bool fallo = false;
   const std::size_t antes = e.salida->out->elementos.size();
   if (tr->error) {

@@ -8,7 +8,7 @@
 #include "platform/ui/TamanoVentana.h"
 
 namespace AbridoresMenu {
-namespace {
+namespace abridores_menu_cpp {
 
 // Marks the window a single-window opener made, so that it finds it again among the children.
 constexpr const char* kMarca = "ventanaUnica";
@@ -33,19 +33,19 @@ void Traiga(QMdiArea& escritorio, QMdiSubWindow* marco) {
   marco->raise();
 }
 
-}  // namespace
+}  // namespace abridores_menu_cpp
 
 Abridor VentanaUnica(Fabrica crear) {
   static int ultima = 0;
   const int marca = ++ultima;
   return [crear = std::move(crear), marca](QMdiArea& escritorio) {
-    if (QMdiSubWindow* abierta = BusqueVentana(escritorio, marca)) {
-      Traiga(escritorio, abierta);
+    if (QMdiSubWindow* abierta = abridores_menu_cpp::BusqueVentana(escritorio, marca)) {
+      abridores_menu_cpp::Traiga(escritorio, abierta);
       return;
     }
     QWidget* pantalla = crear();
     if (!pantalla) return;
-    pantalla->setProperty(kMarca, marca);
+    pantalla->setProperty(abridores_menu_cpp::kMarca, marca);
     MuestreHija(escritorio, pantalla);
   };
 }
@@ -60,14 +60,14 @@ Abridor Accion(std::function<void()> accion) {
   return [accion = std::move(accion)](QMdiArea&) { accion(); };
 }
 
-void Registre(const QString& item, Abridor abridor) { Tabla()[Clave(item)] = std::move(abridor); }
+void Registre(const QString& item, Abridor abridor) { abridores_menu_cpp::Tabla()[abridores_menu_cpp::Clave(item)] = std::move(abridor); }
 
 const Abridor* Busque(const QString& item) {
-  const auto abridor = Tabla().find(Clave(item));
-  return abridor == Tabla().end() ? nullptr : &abridor->second;
+  const auto abridor = abridores_menu_cpp::Tabla().find(abridores_menu_cpp::Clave(item));
+  return abridor == abridores_menu_cpp::Tabla().end() ? nullptr : &abridor->second;
 }
 
-void OlvideTodos() { Tabla().clear(); }
+void OlvideTodos() { abridores_menu_cpp::Tabla().clear(); }
 
 void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
   // The child window takes the screen's size hint, or the size the screen was given when that is

@@ -15,7 +15,7 @@
 #include "shell/GlobalesConsola.h"
 
 namespace CEACCESS {
-namespace {
+namespace ceaccess_cpp {
 
 // The leading decimal number of a text, as the old Val() read it; 0 when there is none.
 double ValorNumerico(const QString& texto) {
@@ -58,7 +58,7 @@ void HabiliteItem(QWidget& ventana, const QString& codigo) {
 // an amount that gained a digit by masking is always below the longer mask.
 const QString kDigitosMascara = QStringLiteral("73915820461739258406");
 
-}  // namespace
+}  // namespace ceaccess_cpp
 
 void HabiliteMenus(QWidget& ventana, const QString& sistema) {
   gPuertoImpresora = QStringLiteral("LPT1");
@@ -73,7 +73,7 @@ void HabiliteMenus(QWidget& ventana, const QString& sistema) {
   while (Funciones_Varias::HayFila()) {
     QString codigo;
     LeaColumna(codigo, 3);
-    HabiliteItem(ventana, codigo);
+    ceaccess_cpp::HabiliteItem(ventana, codigo);
   }
   ModUtil::EjecuteSql(QStringLiteral("use ") + gBaseDatosTrabajo);
 }
@@ -86,8 +86,8 @@ int VerifiqueVersion(const QString& sistema, const QString& version) {
   QString registrada;
   LeaColumna(registrada, 1);
   ModUtil::CanceleResultados();
-  const double numero = ValorNumerico(registrada);
-  if (numero == ValorNumerico(version)) return 0;
+  const double numero = ceaccess_cpp::ValorNumerico(registrada);
+  if (numero == ceaccess_cpp::ValorNumerico(version)) return 0;
   // Str() leaves the sign position blank for a positive number.
   const QString comoTexto = (numero < 0 ? QString() : QStringLiteral(" ")) +
                             QString::number(numero, 'g', 15);
@@ -98,14 +98,14 @@ int VerifiqueVersion(const QString& sistema, const QString& version) {
 }
 
 int VerifiqueHorario(const QString& proceso, const QString& depositante, const QString& sucursal) {
-  const QString descripcion = DescripcionProceso(proceso);
+  const QString descripcion = ceaccess_cpp::DescripcionProceso(proceso);
   if (depositante == gSiglaEmpresa) return -1;
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_horario_app @proceso=") +
                       ModUtil::EncierreEnComillas(proceso) + QStringLiteral(", @nem_dep=") +
                       ModUtil::EncierreEnComillas(depositante) + QStringLiteral(", @nem_suc=") +
                       ModUtil::EncierreEnComillas(sucursal));
   if (!Funciones_Varias::HayFila()) return 0;
-  const int respuesta = static_cast<int>(ValorNumerico(Funciones_Varias::DevuelvaColumna(1)));
+  const int respuesta = static_cast<int>(ceaccess_cpp::ValorNumerico(Funciones_Varias::DevuelvaColumna(1)));
   ModUtil::CanceleResultados();
   const QString ramik = QStringLiteral("Ramik");
   if (respuesta == 1) {
@@ -157,7 +157,7 @@ double EnmascareMonto(double monto, int modo) {
   const bool negativo = monto < 0;
   const long long centavos = std::llround(std::fabs(monto) * 100.0);
   const QString cifras = QString::number(centavos);
-  long long mascara = kDigitosMascara.left(cifras.size()).toLongLong();
+  long long mascara = ceaccess_cpp::kDigitosMascara.left(cifras.size()).toLongLong();
   long long resultado = 0;
   if (modo == 1) {
     resultado = centavos + mascara;

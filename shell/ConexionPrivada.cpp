@@ -6,9 +6,9 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Puntero.h"
 
-namespace {
+namespace conexion_privada_cpp {
 std::string Utf8(const QString& texto) { return texto.toStdString(); }
-}  // namespace
+}  // namespace conexion_privada_cpp
 
 ConexionPrivada::~ConexionPrivada() { Cierre(); }
 
@@ -21,11 +21,11 @@ bool ConexionPrivada::ConecteUsuario(const QString& servidor, const QString& usu
   if (!conexion_) conexion_ = ModUtil::CreeConexionNueva();
   plataforma::Conexion& c = *conexion_;
   c.FijeTiempoEspera(ModUtil::LeaParametroNumerico(QStringLiteral("LoginTime")));
-  c.FijeServidor(Utf8(servidor));
-  c.FijeUsuario(Utf8(usuario));
-  c.FijeClave(Utf8(clave));
-  c.FijeNombreAplicacion(Utf8(aplicacion.left(30)));
-  c.FijeEstacion(Utf8(estacion));
+  c.FijeServidor(conexion_privada_cpp::Utf8(servidor));
+  c.FijeUsuario(conexion_privada_cpp::Utf8(usuario));
+  c.FijeClave(conexion_privada_cpp::Utf8(clave));
+  c.FijeNombreAplicacion(conexion_privada_cpp::Utf8(aplicacion.left(30)));
+  c.FijeEstacion(conexion_privada_cpp::Utf8(estacion));
   ModUtil::InicieColeccionMensajes();
   gResultado = c.Conecte() ? 1 : 0;
   ModUtil::TermineColeccionMensajes();
@@ -34,7 +34,7 @@ bool ConexionPrivada::ConecteUsuario(const QString& servidor, const QString& usu
     c.FijeTiempoEspera(ModUtil::LeaParametroNumerico(QStringLiteral("timeout")));
     if (!baseDatos.isEmpty()) {
       c.CanceleResultados();
-      gResultado = static_cast<std::int16_t>(c.UseBaseDatos(Utf8(baseDatos)));
+      gResultado = static_cast<std::int16_t>(c.UseBaseDatos(conexion_privada_cpp::Utf8(baseDatos)));
       if (gResultado != 1) c.Cierre();
     }
   }
@@ -50,7 +50,7 @@ void ConexionPrivada::EjecuteSqlPrivado(const QString& texto) {
   const int puntero = plataforma::PunteroActual();
   if (puntero == plataforma::vbDefault) plataforma::FijePuntero(plataforma::vbHourglass);
   gResultado = static_cast<std::int16_t>(c.CanceleResultados());
-  gResultado = static_cast<std::int16_t>(c.AgregueTexto(Utf8(texto)));
+  gResultado = static_cast<std::int16_t>(c.AgregueTexto(conexion_privada_cpp::Utf8(texto)));
   gResultado = static_cast<std::int16_t>(c.Envie());
   gResultado = static_cast<std::int16_t>(c.Espere());
   c.LimpieBuffer();

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QtMath>
 
-namespace {
+namespace dibujos_ingreso_cpp {
 const QColor kAzul(0, 0, 128);
 const QColor kDorado(212, 160, 23);
-}  // namespace
+}  // namespace dibujos_ingreso_cpp
 
 TiraDibujos::TiraDibujos(Motivo motivo, int cuadros, QWidget* padre)
     : QWidget(padre), motivo_(motivo), cuadros_(cuadros) {
@@ -26,14 +26,14 @@ void TiraDibujos::paintEvent(QPaintEvent*) {
   const double angulo = 360.0 * cuadro_ / cuadros_;
   if (motivo_ == Motivo::Logo) {
     // A ring with a bright arc that turns.
-    p.setPen(QPen(kAzul, 5));
+    p.setPen(QPen(dibujos_ingreso_cpp::kAzul, 5));
     p.drawEllipse(caja);
-    p.setPen(QPen(kDorado, 5));
+    p.setPen(QPen(dibujos_ingreso_cpp::kDorado, 5));
     p.drawArc(caja, static_cast<int>(-angulo * 16), 90 * 16);
   } else {
     // An envelope whose flap opens and closes.
     const QRectF sobre = caja.adjusted(0, 8, 0, -4);
-    p.setPen(QPen(kAzul, 2));
+    p.setPen(QPen(dibujos_ingreso_cpp::kAzul, 2));
     p.setBrush(Qt::white);
     p.drawRect(sobre);
     const double abierto = qAbs(qSin(qDegreesToRadians(angulo)));
@@ -62,7 +62,7 @@ void InfoTick::Avance() {
 
 void InfoTick::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), kAzul);
+  p.fillRect(rect(), dibujos_ingreso_cpp::kAzul);
   p.setPen(Qt::white);
   const int ancho = fontMetrics().horizontalAdvance(texto_) + width();
   const int x = width() - (ancho > 0 ? desplazamiento_ % ancho : 0);

@@ -41,7 +41,7 @@ bool FiltroClave::eventFilter(QObject*, QEvent* evento) {
   return true;
 }
 
-namespace {
+namespace filtro_clave_cpp {
 class VigiaFoco : public QObject {
  public:
   VigiaFoco(QLineEdit* caja, std::function<void()> alSalir)
@@ -62,8 +62,8 @@ class VigiaFoco : public QObject {
   QLineEdit* caja_;
   std::function<void()> alSalir_;
 };
-}  // namespace
+}  // namespace filtro_clave_cpp
 
 QObject* SeleccioneYMayusculas(QLineEdit* caja, std::function<void()> alSalir) {
-  return new VigiaFoco(caja, std::move(alSalir));
+  return new filtro_clave_cpp::VigiaFoco(caja, std::move(alSalir));
 }

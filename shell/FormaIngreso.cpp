@@ -38,7 +38,7 @@
 #include "shell/SEULTING.h"
 #include "shell/ServidorIngreso.h"
 
-namespace {
+namespace forma_ingreso_cpp {
 
 const QString kBolsa = QStringLiteral("KTL");
 const QString kNuncaIngreso = QStringLiteral("19670407");
@@ -89,7 +89,7 @@ void AbraDireccion(const QString& clave) {
   if (!direccion.isEmpty()) QDesktopServices::openUrl(QUrl(direccion));
 }
 
-}  // namespace
+}  // namespace forma_ingreso_cpp
 
 FormaIngreso::FormaIngreso(Variante variante, QWidget* ventanaPrincipal, const QString& sistema,
                            const QString& version)
@@ -199,10 +199,10 @@ void FormaIngreso::CreeControles() {
     Cmd_Aceptar_Click();
   });
   connect(Timer1, &QTimer::timeout, this, [this] { AvanceDibujos(); });
-  piclogo->alDobleClic = [] { AbraDireccion(QStringLiteral("DireccionBolsa")); };
-  picemail->alDobleClic = [] { AbraDireccion(QStringLiteral("DireccionCorreo")); };
-  imgmarbo->alDobleClic = [] { AbraDireccion(QStringLiteral("DireccionDeposito")); };
-  imgzelmar->alDobleClic = [] { AbraDireccion(QStringLiteral("DireccionPlataforma")); };
+  piclogo->alDobleClic = [] { forma_ingreso_cpp::AbraDireccion(QStringLiteral("DireccionBolsa")); };
+  picemail->alDobleClic = [] { forma_ingreso_cpp::AbraDireccion(QStringLiteral("DireccionCorreo")); };
+  imgmarbo->alDobleClic = [] { forma_ingreso_cpp::AbraDireccion(QStringLiteral("DireccionDeposito")); };
+  imgzelmar->alDobleClic = [] { forma_ingreso_cpp::AbraDireccion(QStringLiteral("DireccionPlataforma")); };
 }
 
 void FormaIngreso::Cargue() {
@@ -324,14 +324,14 @@ bool FormaIngreso::AbraConexion(const QString& claveServidor) {
   plataforma::Beep();
   CierreConexion();
   MuestreMensaje(QStringLiteral("Clave incorrecta o usuario no identificado"));
-  if (intentos_ >= kIntentosMaximos) ModUtil::TermineAplicacion();
+  if (intentos_ >= forma_ingreso_cpp::kIntentosMaximos) ModUtil::TermineAplicacion();
   Txt_Pword->setFocus();
   Txt_Pword->selectAll();
   return false;
 }
 
 void FormaIngreso::VerifiqueConfiguracionRegional() {
-  for (const ReglaRegional& regla : kReglasRegionales) {
+  for (const forma_ingreso_cpp::ReglaRegional& regla : forma_ingreso_cpp::kReglasRegionales) {
     if (plataforma::LeaConfiguracionRegional(QString::fromLatin1(regla.clave)) ==
         QString::fromLatin1(regla.valor))
       continue;
@@ -350,21 +350,21 @@ FormaIngreso::FilaUsuario FormaIngreso::LeaUsuario() {
       QStringLiteral(" and SEUSUARI.nemo_emp=SEMPRESA.nemo_emp and SEUSUARI.nemo_suc=SEMPRESA.nemo_suc"));
   FilaUsuario fila;
   while (Funciones_Varias::HayFila()) {
-    fila.codigo = Trim(1);
-    fila.empresa = Trim(2);
-    fila.clave = Trim(3);
-    fila.expira = Trim(4);
-    fila.estado = Trim(5);
-    fila.ultimoIngreso = Trim(7);
-    fila.tieneAgencia = Trim(8) == QLatin1String("S");
-    fila.tipoEmpresa = Trim(9);
-    fila.sucursal = Trim(10);
+    fila.codigo = forma_ingreso_cpp::Trim(1);
+    fila.empresa = forma_ingreso_cpp::Trim(2);
+    fila.clave = forma_ingreso_cpp::Trim(3);
+    fila.expira = forma_ingreso_cpp::Trim(4);
+    fila.estado = forma_ingreso_cpp::Trim(5);
+    fila.ultimoIngreso = forma_ingreso_cpp::Trim(7);
+    fila.tieneAgencia = forma_ingreso_cpp::Trim(8) == QLatin1String("S");
+    fila.tipoEmpresa = forma_ingreso_cpp::Trim(9);
+    fila.sucursal = forma_ingreso_cpp::Trim(10);
   }
   gUsuarioIngreso = fila.codigo;
   if (variante_ == Variante::QD32) gClaveIngreso = Txt_Pword->text().toUpper();
   if (fila.tieneAgencia) {
     ModUtil::EjecuteSql(QStringLiteral("select cod_age from seguridad..SEUSUAGE where cod_usu=") + usuario);
-    if (Funciones_Varias::HayFila()) fila.agencia = Trim(1);
+    if (Funciones_Varias::HayFila()) fila.agencia = forma_ingreso_cpp::Trim(1);
     ModUtil::CanceleResultados();
   }
   return fila;
@@ -431,13 +431,13 @@ int FormaIngreso::CuenteConexiones() {
       QStringLiteral("select count(*) from master..sysprocesses where upper(program_name)=") +
       ModUtil::EncierreEnComillas(gTituloAplicacion.toUpper()) +
       QStringLiteral(" and suser_name(suid)=") + ModUtil::EncierreEnComillas(Txt_user->text().trimmed().toUpper()));
-  const int cuenta = Funciones_Varias::HayFila() ? Trim(1).toInt() : -1;
+  const int cuenta = Funciones_Varias::HayFila() ? forma_ingreso_cpp::Trim(1).toInt() : -1;
   ModUtil::CanceleResultados();
   return cuenta;
 }
 
 bool FormaIngreso::PermitaUnaConexion() {
-  if (ModUtil::DevuelvaParametro("t") == kBolsa) return true;
+  if (ModUtil::DevuelvaParametro("t") == forma_ingreso_cpp::kBolsa) return true;
   if (CuenteConexiones() <= 1) return true;
   if (variante_ == Variante::L32) {
     plataforma::MsgBox(QStringLiteral("El acceso al sistema ") + gTituloAplicacion +
@@ -465,8 +465,8 @@ bool FormaIngreso::PermitaUnaConexion() {
 }
 
 void FormaIngreso::MuestreUltimoIngreso(const FilaUsuario& fila) {
-  const QDateTime ultimo = FechaHoraDeColumna(fila.ultimoIngreso);
-  if (ultimo.date().toString(QStringLiteral("yyyyMMdd")) == kNuncaIngreso) return;
+  const QDateTime ultimo = forma_ingreso_cpp::FechaHoraDeColumna(fila.ultimoIngreso);
+  if (ultimo.date().toString(QStringLiteral("yyyyMMdd")) == forma_ingreso_cpp::kNuncaIngreso) return;
   MuestreMensaje(QStringLiteral("Ultimo Ingreso ") +
                  ultimo.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss AP")));
 }
@@ -480,7 +480,7 @@ QString FormaIngreso::RegistreIngreso() {
   ModUtil::AgregueComando(QStringLiteral("select CONVERT(CHAR(8),getdate(),112)"));
   ModUtil::EjecuteSql(QString());
   if (!Funciones_Varias::HayFila()) ModUtil::TermineAplicacion();
-  const QString hoy = Trim(1);
+  const QString hoy = forma_ingreso_cpp::Trim(1);
   ModUtil::CanceleResultados();
   return hoy;
 }

@@ -24,10 +24,10 @@
 #include "shell/SEPASSWO.h"
 #include "shell/ServidorIngreso.h"
 
-namespace {
+namespace ge_usu_man_cpp {
 const QStringList kPerfilesAutorizan = {QStringLiteral("FIRMA"), QStringLiteral("QVDGE"),
                                         QStringLiteral("QVDDI")};
-}  // namespace
+}  // namespace ge_usu_man_cpp
 
 GeUsuMan::GeUsuMan(const QString& sistema, QWidget* padre) : QDialog(padre), sistema_(sistema) {
   setObjectName(QStringLiteral("GeUsuMan"));
@@ -154,7 +154,7 @@ void GeUsuMan::Acepte() {
   const QString sucursal = conexion_.Columna(3).trimmed();
   const QString expira = conexion_.Columna(4).trimmed();
   const QString hoy = conexion_.Columna(5).trimmed();
-  if (!hay || !kPerfilesAutorizan.contains(perfil)) {
+  if (!hay || !ge_usu_man_cpp::kPerfilesAutorizan.contains(perfil)) {
     plataforma::Beep();
     CierrePrivada();
     return Rechace(QStringLiteral("Usuario no autorizado"));

@@ -40,7 +40,7 @@
 #include "shell/loginQD32.h"
 #include "shell/login32.h"
 
-namespace {
+namespace mnucusto_cpp {
 
 const QString kCaption = QStringLiteral("Sistema de Custodia (Depositantes)");
 const QString kFechaCompilacion = QStringLiteral("06/febrero/2023");
@@ -179,11 +179,11 @@ void AbraPantalla(QMdiArea& escritorio, const QString& item, Previo previo) {
   if (abridor && PuedeSeguir(previo)) (*abridor)(escritorio);
 }
 
-}  // namespace
+}  // namespace mnucusto_cpp
 
 MNUCUSTO::MNUCUSTO() {
   setObjectName(QStringLiteral("MNUCUSTO"));
-  setWindowTitle(kCaption);
+  setWindowTitle(mnucusto_cpp::kCaption);
   Escritorio = new QMdiArea(this);
   setCentralWidget(Escritorio);
   acerca_ = AbridoresMenu::VentanaUnica<CusAbout>();
@@ -219,22 +219,22 @@ void MNUCUSTO::CreeMenu() {
       {QStringLiteral("mnutqconfig"), [this] { AbraConfiguracionImpresora(); }},
       {QStringLiteral("mnusis_salir"), [this] { close(); }},
   };
-  for (const ItemMenu& item : kMenu) {
+  for (const mnucusto_cpp::ItemMenu& item : mnucusto_cpp::kMenu) {
     QMenu* menu = grupo(QString::fromUtf8(item.ruta));
-    if (item.tipo == Tipo::Separador) {
+    if (item.tipo == mnucusto_cpp::Tipo::Separador) {
       menu->addSeparator();
       continue;
     }
     QAction* accion = menu->addAction(QString::fromUtf8(item.texto));
     accion->setObjectName(QString::fromUtf8(item.nombre));
-    accion->setEnabled(item.tipo == Tipo::Sistema);
-    accion->setVisible(item.tipo != Tipo::Oculto);
-    accion->setProperty(AbridoresMenu::kSinAccion, item.tipo == Tipo::Nada);
+    accion->setEnabled(item.tipo == mnucusto_cpp::Tipo::Sistema);
+    accion->setVisible(item.tipo != mnucusto_cpp::Tipo::Oculto);
+    accion->setProperty(AbridoresMenu::kSinAccion, item.tipo == mnucusto_cpp::Tipo::Nada);
     if (auto a = acciones.find(accion->objectName()); a != acciones.end())
       connect(accion, &QAction::triggered, this, a->second);
-    if (item.tipo == Tipo::Pantalla)
+    if (item.tipo == mnucusto_cpp::Tipo::Pantalla)
       connect(accion, &QAction::triggered, this, [this, nombre = accion->objectName(), previo = item.previo] {
-        AbraPantalla(*Escritorio, nombre, previo);
+        mnucusto_cpp::AbraPantalla(*Escritorio, nombre, previo);
       });
   }
 }
@@ -248,7 +248,7 @@ void MNUCUSTO::CreeBarras() {
   StatusBar1 = new plataforma::BarraEstado(0, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   setStatusBar(StatusBar1);
-  for (const char* nombre : kPaneles) {
+  for (const char* nombre : mnucusto_cpp::kPaneles) {
     StatusBar1->AgreguePanel(QString(), 90);
     auto etiquetas = StatusBar1->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     for (QLabel* panel : etiquetas)
@@ -340,11 +340,11 @@ void MNUCUSTO::VerifiqueIdentidadAutomatica() {
   if (!agencia.isEmpty()) sql += QStringLiteral(",seguridad..SEUSUAGE a");
   sql += QStringLiteral(" where e.nemo_emp=u.nemo_emp and e.nemo_suc=u.nemo_suc");
   if (!agencia.isEmpty()) sql += QStringLiteral(" and a.cod_usu=u.cod_usu");
-  sql += QStringLiteral(" and u.cod_usu=") + Literal(ModUtil::DevuelvaParametro("u")) +
-         QStringLiteral(" and u.nemo_emp=") + Literal(ModUtil::DevuelvaParametro("t")) +
-         QStringLiteral(" and u.nemo_suc=") + Literal(ModUtil::DevuelvaParametro("e"));
-  if (!agencia.isEmpty()) sql += QStringLiteral(" and a.cod_age=") + Literal(agencia);
-  if (!tipo.isEmpty()) sql += QStringLiteral(" and e.tip_emp=") + Literal(tipo);
+  sql += QStringLiteral(" and u.cod_usu=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")) +
+         QStringLiteral(" and u.nemo_emp=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("t")) +
+         QStringLiteral(" and u.nemo_suc=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("e"));
+  if (!agencia.isEmpty()) sql += QStringLiteral(" and a.cod_age=") + mnucusto_cpp::Literal(agencia);
+  if (!tipo.isEmpty()) sql += QStringLiteral(" and e.tip_emp=") + mnucusto_cpp::Literal(tipo);
   ModUtil::EjecuteSql(sql);
   const bool hay = Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
@@ -359,7 +359,7 @@ void MNUCUSTO::VerifiqueIdentidadAutomatica() {
 // suspended system.
 void MNUCUSTO::VerifiqueEstadosAutomaticos() {
   ModUtil::EjecuteSql(QStringLiteral("select est_usu from seguridad..SEUSUARI where cod_usu=") +
-                      Literal(ModUtil::DevuelvaParametro("u")));
+                      mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")));
   const QString estado = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1) : QString();
   ModUtil::CanceleResultados();
   QString mensaje = EstadosIngreso::MensajeEstadoUsuario(estado);
@@ -379,8 +379,8 @@ void MNUCUSTO::LeaDescriptorLiquidacion() {
 
 void MNUCUSTO::VerifiquePerfil() {
   const QString usuario = ModUtil::DevuelvaParametro("u");
-  ModUtil::EjecuteSql(QStringLiteral("select * from seguridad..SEUSSIPE where cod_usu=") + Literal(usuario) +
-                      QStringLiteral(" and nemo_sis=") + Literal(Programa::Sistema()));
+  ModUtil::EjecuteSql(QStringLiteral("select * from seguridad..SEUSSIPE where cod_usu=") + mnucusto_cpp::Literal(usuario) +
+                      QStringLiteral(" and nemo_sis=") + mnucusto_cpp::Literal(Programa::Sistema()));
   const bool hay = Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
   if (hay) return;
@@ -398,7 +398,7 @@ void MNUCUSTO::VerifiqueVersion() {
 
 void MNUCUSTO::MuestreSesion() {
   ModUtil::EjecuteSql(QStringLiteral("select nom_usu from seguridad..SEUSUARI where cod_usu=") +
-                      Literal(ModUtil::DevuelvaParametro("u")));
+                      mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")));
   if (Funciones_Varias::HayFila()) {
     Panel(1)->setText(ModUtil::DevuelvaParametro("t"));
     Panel(2)->setText(ModUtil::DevuelvaParametro("u"));
@@ -429,7 +429,7 @@ void MNUCUSTO::Cargue() {
   gLetraInforme = QStringLiteral("Courier New");
   gTamanoLetra = 7;
   gNegrita = gCursiva = gTachada = gSubrayada = false;
-  setWindowTitle(windowTitle() + QLatin1Char(' ') + Programa::Version() + QLatin1Char(' ') + kFechaCompilacion);
+  setWindowTitle(windowTitle() + QLatin1Char(' ') + Programa::Version() + QLatin1Char(' ') + mnucusto_cpp::kFechaCompilacion);
   ModUtil::VerifiqueAmbiente();
 
   if (ModUtil::ConexionCompartida().EstaMuerta()) {

@@ -5,21 +5,21 @@
 #include "platform/ui/Mensajes.h"
 
 namespace Programa {
-namespace {
+namespace programa_cpp {
 QString& VersionActual() {
   static QString version = QStringLiteral("3.31");
   return version;
 }
-}  // namespace
+}  // namespace programa_cpp
 
 QString Sistema() { return gCodigoSistema; }
-QString Version() { return VersionActual(); }
+QString Version() { return programa_cpp::VersionActual(); }
 
 void FijePrograma(const QString& sistema, const QString& version) {
   gCodigoSistema = sistema;
   ModUtil::FijeTituloAplicacionPrograma(sistema);
   plataforma::FijeTituloProgramaMensajes(sistema);
-  VersionActual() = version;
+  programa_cpp::VersionActual() = version;
 }
 
 }  // namespace Programa

@@ -25,7 +25,7 @@
 #include "shell/FiltroClave.h"
 #include "shell/ServidorIngreso.h"
 
-namespace {
+namespace sepasswo_cpp {
 
 constexpr int kLargoMinimo = 5;
 
@@ -44,7 +44,7 @@ QLineEdit* CajaClave(QWidget* padre, const char* nombre) {
   return caja;
 }
 
-}  // namespace
+}  // namespace sepasswo_cpp
 
 SEPASSWO::SEPASSWO(const QString& sistema, QWidget* padre) : QDialog(padre), sistema_(sistema) {
   setObjectName(QStringLiteral("SEPASSWO"));
@@ -61,9 +61,9 @@ void SEPASSWO::CreeControles() {
   txtLoginID = new QLineEdit(this);
   txtLoginID->setObjectName(QStringLiteral("txtLoginID"));
   txtLoginID->setMaxLength(10);
-  txtOldPasswd = CajaClave(this, "txtOldPasswd");
-  txtNewPasswd = CajaClave(this, "txtNewPasswd");
-  txtVerify = CajaClave(this, "txtVerify");
+  txtOldPasswd = sepasswo_cpp::CajaClave(this, "txtOldPasswd");
+  txtNewPasswd = sepasswo_cpp::CajaClave(this, "txtNewPasswd");
+  txtVerify = sepasswo_cpp::CajaClave(this, "txtVerify");
   // Each label's access key moves to its box.
   auto etiqueta = [this](const QString& texto, QLineEdit* caja) {
     auto* l = new QLabel(texto, this);
@@ -159,7 +159,7 @@ void SEPASSWO::SalgaAnterior() {
     return;
   }
   anterior_.clear();
-  Avise(QStringLiteral(" Clave digitada no corresponde a la Anterior "), txtOldPasswd, true);
+  sepasswo_cpp::Avise(QStringLiteral(" Clave digitada no corresponde a la Anterior "), txtOldPasswd, true);
 }
 
 bool SEPASSWO::SalgaNueva() {
@@ -170,11 +170,11 @@ bool SEPASSWO::SalgaNueva() {
     return false;
   }
   if (nueva.compare(anterior_, Qt::CaseInsensitive) == 0) {
-    Avise(QStringLiteral("Clave Actual no puede se igual a la Anterior"), txtNewPasswd, true);
+    sepasswo_cpp::Avise(QStringLiteral("Clave Actual no puede se igual a la Anterior"), txtNewPasswd, true);
     return false;
   }
-  if (nueva.size() >= 1 && nueva.size() < kLargoMinimo) {
-    Avise(QStringLiteral("La logitud minima de la clave debe ser de 5 caracteres"), txtNewPasswd, false);
+  if (nueva.size() >= 1 && nueva.size() < sepasswo_cpp::kLargoMinimo) {
+    sepasswo_cpp::Avise(QStringLiteral("La logitud minima de la clave debe ser de 5 caracteres"), txtNewPasswd, false);
     return false;
   }
   if (nueva.isEmpty()) return false;
@@ -183,7 +183,7 @@ bool SEPASSWO::SalgaNueva() {
   bool usada = false;
   while (Funciones_Varias::HayFila())
     usada = usada || Sistemas::ClaveCorresponde(nueva, Funciones_Varias::DevuelvaColumna(1));
-  if (usada) Avise(QStringLiteral("Clave ya ha sido utilizada anteriormente"), txtNewPasswd, true);
+  if (usada) sepasswo_cpp::Avise(QStringLiteral("Clave ya ha sido utilizada anteriormente"), txtNewPasswd, true);
   return !usada;
 }
 
@@ -244,7 +244,7 @@ bool SEPASSWO::ActualiceUsuario() {
   return gResultado == 1;
 }
 
-void SEPASSWO::FalleCambio() { Avise(QStringLiteral("Imposible modificar contraseña"), txtOldPasswd, false); }
+void SEPASSWO::FalleCambio() { sepasswo_cpp::Avise(QStringLiteral("Imposible modificar contraseña"), txtOldPasswd, false); }
 
 void SEPASSWO::GP3OK_Click() {
   if (txtNewPasswd->text().compare(txtVerify->text(), Qt::CaseInsensitive) != 0) {
@@ -274,7 +274,7 @@ void SEPASSWO::GP3OK_Click() {
         QStringList{ServidorIngreso::AliasDesarrollo()}, gServidor);
     if (!conexion_.ConecteUsuario(servidor, txtLoginID->text().toUpper(), anterior, gEstacion,
                                   QStringLiteral("marbo"), gTituloAplicacion)) {
-      Avise(QStringLiteral("Imposible establecer conexión con ese código de usuario"), txtOldPasswd, false);
+      sepasswo_cpp::Avise(QStringLiteral("Imposible establecer conexión con ese código de usuario"), txtOldPasswd, false);
       return;
     }
   }

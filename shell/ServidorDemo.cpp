@@ -16,7 +16,7 @@
 #include "shell/ServidorIngreso.h"
 
 namespace ServidorDemo {
-namespace {
+namespace servidor_demo_cpp {
 
 bool SinErrores(const servidor::SalidaLote& salida) {
   if (salida.ocupado || salida.muerta || salida.falloEscritura) return false;
@@ -37,7 +37,7 @@ QString MensajeExcepcion(const QString& carpeta, const std::exception& e) {
                                                 : motivo);
 }
 
-}  // namespace
+}  // namespace servidor_demo_cpp
 
 QString ClaveDemo() { return QStringLiteral("CLAVE1"); }
 
@@ -69,7 +69,7 @@ bool CreeIdentidades(servidor::Servidor& srv) {
       const QString cambio = QStringLiteral("update seguridad..SEUSUARI set cla_usu = ") +
                              ModUtil::EncierreEnComillas(h.resguardo) + QStringLiteral(" where cod_usu = ") +
                              ModUtil::EncierreEnComillas(nombres[i]);
-      if (!SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
+      if (!servidor_demo_cpp::SinErrores(sesion->EjecuteLote(cambio.toStdString()))) return false;
     }
   }
   return true;
@@ -81,12 +81,12 @@ QString Prepare(const QString& carpetaDatos) {
     if (!r.Ok()) return QString::fromStdString(r.mensaje);
     // Every login writes its date: a folder the program may not write fails the first user.
     if (const std::string motivo = servidor::MotivoSinEscritura(carpetaDatos.toStdString()); !motivo.empty())
-      return MensajeCarpeta(carpetaDatos, motivo);
+      return servidor_demo_cpp::MensajeCarpeta(carpetaDatos, motivo);
     auto srv = servidor::Servidor::Abra(carpetaDatos.toStdString());
     procedimientos::RegistreProcedimientos(*srv);
     return {};
   } catch (const std::exception& e) {
-    return MensajeExcepcion(carpetaDatos, e);
+    return servidor_demo_cpp::MensajeExcepcion(carpetaDatos, e);
   }
 }
 
@@ -95,7 +95,7 @@ QString Instale(const QString& carpetaDatos) {
   try {
     plataforma::InstaleServidorEmbebido(carpetaDatos.toStdString(), {"BOLSA", "DEPOSITO"});
   } catch (const std::exception& e) {
-    if (error.isEmpty()) error = MensajeExcepcion(carpetaDatos, e);
+    if (error.isEmpty()) error = servidor_demo_cpp::MensajeExcepcion(carpetaDatos, e);
   }
   return error;
 }

@@ -4,7 +4,7 @@
 
 namespace pruebas {
 
-namespace {
+namespace conexion_guionada_cpp {
 plataforma::MensajeServidor Mensaje(long numero, int severidad, const std::string& texto) {
   plataforma::MensajeServidor m;
   m.numero = numero;
@@ -12,7 +12,7 @@ plataforma::MensajeServidor Mensaje(long numero, int severidad, const std::strin
   m.texto = texto;
   return m;
 }
-}  // namespace
+}  // namespace conexion_guionada_cpp
 
 void ConexionGuionada::Encole(RespuestaGuionada respuesta) { cola_.push_back(std::move(respuesta)); }
 
@@ -25,7 +25,7 @@ void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
 
 void ConexionGuionada::EncoleMensaje(long numero, int severidad, const std::string& texto) {
   RespuestaGuionada r;
-  r.mensajes.push_back(Mensaje(numero, severidad, texto));
+  r.mensajes.push_back(conexion_guionada_cpp::Mensaje(numero, severidad, texto));
   r.estadoEspera = severidad > 10 ? 0 : 1;
   Encole(std::move(r));
 }
@@ -36,7 +36,7 @@ void ConexionGuionada::EncoleFalloTardio(std::vector<std::string> columnas,
   RespuestaGuionada r;
   r.resultados.push_back({std::move(columnas), std::move(filas)});
   ResultadoGuionado despues;
-  despues.mensajes.push_back(Mensaje(numero, severidad, texto));
+  despues.mensajes.push_back(conexion_guionada_cpp::Mensaje(numero, severidad, texto));
   despues.falla = severidad > 10;
   r.resultados.push_back(std::move(despues));
   Encole(std::move(r));

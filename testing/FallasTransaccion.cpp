@@ -6,9 +6,9 @@
 
 namespace pruebas {
 
-namespace {
+namespace fallas_transaccion_cpp {
 const std::string kDeshaga = "if @@trancount > 0 rollback transaction";
-}
+}  // namespace fallas_transaccion_cpp
 
 void FallasTransaccion::EncoleFalla(ConexionGuionada& conexion, bool tardia) {
   const char* texto = "Cannot insert duplicate key row in object 'dbo.T' with unique index 'T_pk'.";
@@ -46,7 +46,7 @@ void FallasTransaccion::PruebeUna(std::size_t n, bool tardia, const std::vector<
   std::vector<std::string> esperados = antes;
   const auto hasta = transaccion.begin() + static_cast<long>(n) + 1;
   esperados.insert(esperados.end(), transaccion.begin(), hasta);
-  esperados.push_back(kDeshaga);
+  esperados.push_back(fallas_transaccion_cpp::kDeshaga);
   const std::vector<std::string>& enviados = conexion_.Lotes();
   EXPECT_EQ(std::vector<std::string>(enviados.begin() + static_cast<long>(lotes), enviados.end()), esperados);
   std::vector<QString> textos;

@@ -8,7 +8,7 @@
 
 namespace pruebas {
 
-namespace {
+namespace lector_libro_cpp {
 
 QByteArray LeaEntrada(zip_t* zip, const char* nombre) {
   zip_stat_t estado;
@@ -72,16 +72,16 @@ std::vector<Estilo> Estilos(const QByteArray& xml, std::vector<bool>& fechas) {
   return estilos;
 }
 
-}  // namespace
+}  // namespace lector_libro_cpp
 
 bool LectorLibro::Abra(const QString& ruta) {
   int error = 0;
   zip_t* zip = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &error);
   if (!zip) return false;
-  const QByteArray hoja = LeaEntrada(zip, "xl/worksheets/sheet1.xml");
-  const std::vector<QString> cadenas = CadenasCompartidas(LeaEntrada(zip, "xl/sharedStrings.xml"));
+  const QByteArray hoja = lector_libro_cpp::LeaEntrada(zip, "xl/worksheets/sheet1.xml");
+  const std::vector<QString> cadenas = lector_libro_cpp::CadenasCompartidas(lector_libro_cpp::LeaEntrada(zip, "xl/sharedStrings.xml"));
   std::vector<bool> fechas;
-  const std::vector<Estilo> estilos = Estilos(LeaEntrada(zip, "xl/styles.xml"), fechas);
+  const std::vector<lector_libro_cpp::Estilo> estilos = lector_libro_cpp::Estilos(lector_libro_cpp::LeaEntrada(zip, "xl/styles.xml"), fechas);
   zip_close(zip);
   if (hoja.isEmpty()) return false;
 

@@ -14,7 +14,7 @@
 
 #include "testing/SilencioQt.h"
 
-namespace {
+namespace main_pruebas_cpp {
 QtMessageHandler gManejadorPrevio = nullptr;
 QStringList gSilenciados;
 
@@ -26,13 +26,13 @@ void FiltreMensajesQt(QtMsgType tipo, const QMessageLogContext& contexto, const 
   if (pruebas::EstaSilenciado(texto)) return;
   if (gManejadorPrevio) gManejadorPrevio(tipo, contexto, texto);
 }
-}  // namespace
+}  // namespace main_pruebas_cpp
 
 namespace pruebas {
-SilencioQt::SilencioQt(QString texto) : texto_(std::move(texto)) { gSilenciados << texto_; }
-SilencioQt::~SilencioQt() { gSilenciados.removeOne(texto_); }
+SilencioQt::SilencioQt(QString texto) : texto_(std::move(texto)) { main_pruebas_cpp::gSilenciados << texto_; }
+SilencioQt::~SilencioQt() { main_pruebas_cpp::gSilenciados.removeOne(texto_); }
 bool EstaSilenciado(const QString& mensaje) {
-  for (const QString& t : gSilenciados)
+  for (const QString& t : main_pruebas_cpp::gSilenciados)
     if (mensaje.contains(t)) return true;
   return false;
 }
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  gManejadorPrevio = qInstallMessageHandler(FiltreMensajesQt);
+  main_pruebas_cpp::gManejadorPrevio = qInstallMessageHandler(main_pruebas_cpp::FiltreMensajesQt);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -15,7 +15,7 @@
 #include "server/demo/ConstructorDemo.h"
 #include "shell/ServidorDemo.h"
 
-namespace {
+namespace main_cpp {
 
 constexpr int kBien = 0, kFallo = 1, kUso = 2;
 
@@ -23,15 +23,15 @@ const char* const kUsoTexto =
     "Uso: vorta-demo [-c carpeta]\n"
     "Construye de nuevo los datos de demostración; la carpeta actual se aparta sin borrarla.\n";
 
-}  // namespace
+}  // namespace main_cpp
 
 int main(int argc, char** argv) {
   std::string carpeta;
   if (argc == 3 && std::string(argv[1]) == "-c" && argv[2][0] != '\0') {
     carpeta = argv[2];
   } else if (argc != 1) {
-    std::cerr << kUsoTexto;
-    return kUso;
+    std::cerr << main_cpp::kUsoTexto;
+    return main_cpp::kUso;
   }
   if (carpeta.empty()) carpeta = plataforma::CarpetaDatos().toStdString();
   servidor::FijeIdentidadesDemo(&ServidorDemo::CreeIdentidades);
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   if (!r.apartada.empty()) std::cout << "Carpeta anterior apartada en " << r.apartada << "\n";
   if (!r.Ok()) {
     std::cerr << r.mensaje << "\n";
-    return kFallo;
+    return main_cpp::kFallo;
   }
   std::cout << "Datos de demostración construidos en " << carpeta << "\n";
-  return kBien;
+  return main_cpp::kBien;
 }

@@ -26,7 +26,7 @@
 #include "platform/os/LineaComandos.h"
 #include "server/procedures/Registro.h"
 
-namespace {
+namespace main_cpp {
 
 constexpr int kBien = 0, kFallo = 1, kUso = 2;
 
@@ -157,24 +157,24 @@ bool EjecuteLote(plataforma::Conexion& c, const std::string& lote) {
   return ok;
 }
 
-}  // namespace
+}  // namespace main_cpp
 
 int main(int argc, char** argv) {
-  Opciones o;
-  if (!LeaOpciones(argc, argv, o)) {
-    std::cerr << kUsoTexto;
-    return kUso;
+  main_cpp::Opciones o;
+  if (!main_cpp::LeaOpciones(argc, argv, o)) {
+    std::cerr << main_cpp::kUsoTexto;
+    return main_cpp::kUso;
   }
   plataforma::CaptureLineaComandos(argc, argv);  // the options are read: blank the password
-  if (o.servidor.empty() || plataforma::EsServidorEmbebido(o.servidor)) InstaleServidorLocal();
-  Informe informe;
+  if (o.servidor.empty() || plataforma::EsServidorEmbebido(o.servidor)) main_cpp::InstaleServidorLocal();
+  main_cpp::Informe informe;
   auto conexion = plataforma::CreeConexion();
   conexion->FijeControlErrores(&informe);
-  if (!Conecte(*conexion, o)) {
+  if (!main_cpp::Conecte(*conexion, o)) {
     std::cerr << "No se pudo abrir la conexión con el servidor.\n";
-    return kFallo;
+    return main_cpp::kFallo;
   }
-  const bool ok = EjecuteLote(*conexion, o.lote);
+  const bool ok = main_cpp::EjecuteLote(*conexion, o.lote);
   conexion->Cierre();
-  return ok && !informe.Fallo() ? kBien : kFallo;
+  return ok && !informe.Fallo() ? main_cpp::kBien : main_cpp::kFallo;
 }

@@ -21,7 +21,7 @@
 #include "shell/Programa.h"
 #include "shell/ServidorDemo.h"
 
-namespace {
+namespace captura_cpp {
 
 // The instruction screen with the demo rows found, the first one shown in its fields.
 void MuestreInstrucciones(MNUCUSTO& ventana) {
@@ -36,7 +36,7 @@ void MuestreInstrucciones(MNUCUSTO& ventana) {
   marco->move(0, 0);
 }
 
-}  // namespace
+}  // namespace captura_cpp
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   ventana.Cargue();
   ventana.resize(1280, 800);
   ventana.show();
-  QTimer::singleShot(300, &ventana, [&] { MuestreInstrucciones(ventana); });
+  QTimer::singleShot(300, &ventana, [&] { captura_cpp::MuestreInstrucciones(ventana); });
   QTimer::singleShot(2500, &ventana, [&] {
     const bool guardada = ventana.grab().save(destino);
     ModUtil::CierreConexionCompartida();

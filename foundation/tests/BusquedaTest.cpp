@@ -4,7 +4,7 @@
 
 #include "foundation/Funciones_Varias_Busqueda.h"
 
-namespace {
+namespace busqueda_test_cpp {
 
 struct Caso {
   const char* valor;
@@ -17,8 +17,6 @@ struct Caso {
 const QString kNumero = QStringLiteral(
     "El campo [Monto] debe contener solo caracteres numéricos y los símbolos >, <, / o ~");
 const QString kIncorrecto = QStringLiteral("Valor incorrecto escrito en campo [Monto]");
-
-}  // namespace
 
 TEST(ArmeCondicion, TablaDeFormas) {
   const Caso casos[] = {
@@ -72,3 +70,5 @@ TEST(ArmeColumna, AliasMinusculasYFechas) {
   EXPECT_EQ(ArmeColumna("", "i.comentario", "='x'", "C", true),
             QStringLiteral("lower(i.comentario)='x'"));
 }
+
+}  // namespace busqueda_test_cpp

@@ -12,7 +12,7 @@
 #include "foundation/CERUTINA.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cereport_test_cpp {
 
 struct VisorDePrueba : ::testing::Test {
   VisorDePrueba() { CEREPORT::Descargue(); }
@@ -23,8 +23,6 @@ struct VisorDePrueba : ::testing::Test {
   }
   QString Posicion() { return Visor().Control->text(); }
 };
-
-}  // namespace
 
 TEST_F(VisorDePrueba, PaginasSegunElLargoDeLasLineas) {
   const struct {
@@ -106,3 +104,5 @@ TEST_F(VisorDePrueba, PaginaAIrSoloAceptaDigitos) {
   }
   EXPECT_EQ(Visor().PagIrA->text(), QStringLiteral("3"));
 }
+
+}  // namespace cereport_test_cpp

@@ -10,6 +10,8 @@
 #include "foundation/CERUTINA.h"
 #include "testing/ImpresoraGuionada.h"
 
+namespace cerutina_test_cpp {
+
 TEST(CERUTINA, Ajustes) {
   EXPECT_EQ(CERUTINA::AjusteDerecha("12345", 3), QStringLiteral("123"));
   EXPECT_EQ(CERUTINA::AjusteDerecha("7", 3), QStringLiteral("  7"));
@@ -19,8 +21,6 @@ TEST(CERUTINA, Ajustes) {
   EXPECT_EQ(CERUTINA::Centre("ABCDEFG", 6), QStringLiteral("ABCDEF"));
   EXPECT_EQ(CERUTINA::AjusteIzquierda("AB", -1), QString());
 }
-
-namespace {
 
 struct ArchivoEnMemoria {
   QBuffer buffer;
@@ -35,8 +35,6 @@ struct ArchivoEnMemoria {
     return l;
   }
 };
-
-}  // namespace
 
 // A fresh home without a documents folder: reports and workbooks are proposed in one that is
 // made on the spot, so writing them never fails for want of it.
@@ -134,3 +132,5 @@ TEST(CERUTINA, SaltoDePaginaEnLaImpresora) {
   EXPECT_EQ(impresora.lineas, QStringList({QStringLiteral("uno"), QStringLiteral("dos")}));
   EXPECT_EQ(impresora.saltos, 1);
 }
+
+}  // namespace cerutina_test_cpp

@@ -8,6 +8,8 @@
 #include "platform/ui/CajaMascara.h"
 #include "foundation/tests/ConexionDePrueba.h"
 
+namespace cerutina_servicios_test_cpp {
+
 using ServiciosInforme = ConexionDePrueba;
 
 TEST_F(ServiciosInforme, FechaHoraPorEstilo) {
@@ -138,8 +140,6 @@ TEST(FiltrosDeTecla, Fecha) {
   EXPECT_EQ(m.Beeps(), 0);
 }
 
-namespace {
-
 struct CasoMascara {
   const char* mascara;
   const char* tecleado;
@@ -147,8 +147,6 @@ struct CasoMascara {
   int estilo;
   bool vaciada;
 };
-
-}  // namespace
 
 TEST(ValideFechaMascara, CadaFallaConSuCaja) {
   const CasoMascara casos[] = {
@@ -212,3 +210,5 @@ TEST(EnvieTeclas, TabSinEsperarMueveElFocoDespues) {
   CERUTINA::EnvieTeclas("+{TAB}", true);
   EXPECT_EQ(ventana.focusWidget(), primera);
 }
+
+}  // namespace cerutina_servicios_test_cpp

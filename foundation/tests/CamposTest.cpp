@@ -13,7 +13,7 @@
 #include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace campos_test_cpp {
 
 struct Campo {
   plataforma::CajaMascara caja;
@@ -26,8 +26,6 @@ struct Campo {
     caja.FijeTexto(texto);
   }
 };
-
-}  // namespace
 
 TEST(CamposMotor, ValorSqlPorTipo) {
   const struct {
@@ -144,3 +142,5 @@ TEST(CamposMotor, BusquedaEnCuadricula) {
   EXPECT_EQ(Funciones_Varias::BusqueEnCuadricula(g, 0, QStringLiteral("b"), true), -1);
   EXPECT_EQ(Funciones_Varias::BusqueEnCuadricula(g, 0, QStringLiteral("z"), false), -1);
 }
+
+}  // namespace campos_test_cpp

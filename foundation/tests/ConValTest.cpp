@@ -7,7 +7,7 @@
 #include "foundation/tests/ConexionDePrueba.h"
 #include "platform/os/LineaComandos.h"
 
-namespace {
+namespace con_val_test_cpp {
 
 class Validadores : public ConexionDePrueba {
  protected:
@@ -18,8 +18,6 @@ QLineEdit* Caja(QLineEdit& c, const QString& texto) {
   c.setText(texto);
   return &c;
 }
-
-}  // namespace
 
 TEST_F(Validadores, CodigoEncontradoEscribeElNombre) {
   struct Caso {
@@ -337,3 +335,5 @@ TEST_F(Validadores, LleneDatosEmision) {
   EXPECT_EQ(emi.text(), "03/04/2021");
   EXPECT_EQ(ven.text(), "03/04/2031");
 }
+
+}  // namespace con_val_test_cpp

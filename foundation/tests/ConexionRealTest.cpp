@@ -10,7 +10,7 @@
 #include "platform/db/FabricaConexiones.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace conexion_real_test_cpp {
 
 // A loopback port nobody listens on: bound, read back, then released.
 int PuertoCerrado() {
@@ -51,4 +51,4 @@ TEST_F(ConexionReal, TerminarConLaConexionCompartidaVivaSaleLimpio) {
       ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}  // namespace conexion_real_test_cpp

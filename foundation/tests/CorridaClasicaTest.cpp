@@ -16,7 +16,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace corrida_clasica_test_cpp {
 
 const QString kMarca = QStringLiteral("update marbo..PRUEBA set ind_imp = '1' where ind_imp = '0'");
 
@@ -109,8 +109,6 @@ struct CorridaDePrueba : ::testing::Test {
   pruebas::ImpresoraGuionada impresora;
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(CorridaDePrueba, ImpresoraCompletaMarcaLoImpreso) {
   ReporteMuestra r{QStringLiteral("IMPRESORA")};
@@ -289,3 +287,5 @@ TEST(PalabrasDeError, CadaFamiliaConSusPalabras) {
     EXPECT_EQ(a.pita, c.pita) << c.texto;
   }
 }
+
+}  // namespace corrida_clasica_test_cpp

@@ -21,7 +21,7 @@
 #include "foundation/ObjetoGeneral.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace dialogos_test_cpp {
 
 template <typename T>
 T* Control(QDialog& forma, const char* nombre) {
@@ -45,8 +45,6 @@ class Dialogos : public ::testing::Test {
   pruebas::EjecutorModalGuionado modales;
   ObjetoGeneral holder;
 };
-
-}  // namespace
 
 TEST_F(Dialogos, NumeroDeOperacionRellenaADoce) {
   const std::pair<const char*, const char*> casos[] = {
@@ -287,3 +285,5 @@ TEST_F(SelectorArchivo, OtroErrorSeReportaYCierra) {
                                                  "ruta o al archivo) a la MARBO/KTL"});
   EXPECT_EQ(holder.Text, "");
 }
+
+}  // namespace dialogos_test_cpp

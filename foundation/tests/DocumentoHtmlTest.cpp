@@ -11,7 +11,7 @@
 
 #include "foundation/DocumentoHtml.h"
 
-namespace {
+namespace documento_html_test_cpp {
 
 QByteArray Bytes(const QString& ruta) {
   QFile f(ruta);
@@ -38,8 +38,6 @@ QStringList CeldasDeLaTabla(const QByteArray& pagina) {
   }
   return celdas;
 }
-
-}  // namespace
 
 TEST(DocumentoHtmlPrueba, EscapaCadaValor) {
   const struct {
@@ -135,3 +133,5 @@ TEST(DocumentoHtmlPrueba, SinCerrarOEnCarpetaImposibleNoDejaNada) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("archivo")});
 }
+
+}  // namespace documento_html_test_cpp

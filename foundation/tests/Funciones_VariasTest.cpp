@@ -25,7 +25,7 @@
 #include "testing/DocumentosGuionados.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace funciones_varias_test_cpp {
 
 using namespace Funciones_Varias;
 
@@ -321,4 +321,4 @@ TEST(Pite, PasaPorElServicio) {
   EXPECT_EQ(mensajes.Beeps(), 1);
 }
 
-}  // namespace
+}  // namespace funciones_varias_test_cpp

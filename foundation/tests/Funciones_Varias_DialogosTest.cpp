@@ -13,7 +13,7 @@
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace funciones_varias_dialogos_test_cpp {
 
 using namespace Funciones_Varias;
 
@@ -88,4 +88,4 @@ TEST_F(DialogosTest, MuestreArchivoEnElVisor) {
   EXPECT_EQ(texto, "linea uno\nlinea dos\n");
 }
 
-}  // namespace
+}  // namespace funciones_varias_dialogos_test_cpp

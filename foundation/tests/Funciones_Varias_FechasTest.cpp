@@ -12,7 +12,7 @@
 #include "platform/ui/CajaMascara.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace funciones_varias_fechas_test_cpp {
 
 using namespace Funciones_Varias;
 
@@ -169,10 +169,6 @@ TEST(Textos, EsVacio) {
   EXPECT_FALSE(EsVacio(0));
 }
 
-}  // namespace
-
-namespace {
-
 using namespace Funciones_Varias;
 
 TEST(Textos, CorteLineaPorPalabras) {
@@ -223,4 +219,4 @@ TEST(Preguntas, PregunteArmaLaPreguntaYLeeLaRespuesta) {
   EXPECT_EQ(mensajes.Cajas()[0].estilo, plataforma::vbYesNo + plataforma::vbQuestion);
 }
 
-}  // namespace
+}  // namespace funciones_varias_fechas_test_cpp

@@ -10,7 +10,7 @@
 #include "testing/DocumentosGuionados.h"
 #include "testing/LectorLibro.h"
 
-namespace {
+namespace libro_calculo_test_cpp {
 
 using pruebas::CeldaLeida;
 
@@ -24,8 +24,6 @@ struct LibroDePrueba : ::testing::Test {
   QStringList Archivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(LibroDePrueba, CeldasConTipoSegunLaListaDeTipos) {
   const struct {
@@ -190,3 +188,5 @@ TEST_F(LibroDePrueba, SeAbrePorElServicioDeDocumentos) {
   EXPECT_TRUE(libro.Abra());
   EXPECT_EQ(documentos.Abiertos(), QStringList{Ruta(QStringLiteral("CERTIFICA.xlsx"))});
 }
+
+}  // namespace libro_calculo_test_cpp

@@ -16,7 +16,7 @@
 #include "platform/os/LineaComandos.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_archivos_test_cpp {
 
 using namespace ModUtil;
 
@@ -230,4 +230,4 @@ TEST_F(PosicionesTest, HijaDeLaPrincipalQuedaNormal) {
   EXPECT_EQ(marco->size(), QSize(200, 100));
 }
 
-}  // namespace
+}  // namespace mod_util_archivos_test_cpp

@@ -15,7 +15,7 @@
 #include "platform/ui/Listas.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace mod_util_controles_test_cpp {
 
 using namespace ModUtil;
 
@@ -198,4 +198,4 @@ TEST(ValideCampoFecha, FechaInvalidaPreguntaYCancelarVacia) {
   EXPECT_EQ(mensajes.Cajas()[0].estilo, plataforma::vbCritical | plataforma::vbOKCancel);
 }
 
-}  // namespace
+}  // namespace mod_util_controles_test_cpp

@@ -6,7 +6,7 @@
 
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_errores_test_cpp {
 
 using namespace plataforma;
 
@@ -237,4 +237,4 @@ TEST_F(Errores, ErrorInterno) {
   EXPECT_EQ(mensajes_.Cajas()[0].Icono(), vbCritical);
 }
 
-}  // namespace
+}  // namespace mod_util_errores_test_cpp

@@ -10,7 +10,7 @@
 #include "foundation/tests/ImpresionDecimal.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace mod_util_formatos_test_cpp {
 
 using namespace ModUtil;
 
@@ -272,4 +272,4 @@ TEST(FormatosDeTexto, AlineeRedondeeMaximoMinimo) {
   EXPECT_EQ(Minimo(1, 2), 1);
 }
 
-}  // namespace
+}  // namespace mod_util_formatos_test_cpp

@@ -10,7 +10,7 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace mod_util_formatos_visuales_test_cpp {
 
 TEST(FormatoVisual, NumerosYFechasComoSeMuestran) {
   struct Caso {
@@ -89,4 +89,4 @@ TEST(FormatoVisual, CajaDeMontoSeLeeSinFormato) {
   EXPECT_EQ(Funciones_Varias::ValorSqlCampo(campo), QStringLiteral("1234567.5"));
 }
 
-}  // namespace
+}  // namespace mod_util_formatos_visuales_test_cpp

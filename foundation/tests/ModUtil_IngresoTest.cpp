@@ -7,7 +7,7 @@
 #include "platform/fin/Financiera.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_ingreso_test_cpp {
 
 using pruebas::ProgramaTerminado;
 
@@ -249,4 +249,4 @@ TEST_F(Automatico, IdentidadDelIngresoManda) {
     EXPECT_EQ(ModUtil::DevuelvaParametro(letra), valor) << letra;
 }
 
-}  // namespace
+}  // namespace mod_util_ingreso_test_cpp

@@ -5,7 +5,7 @@
 
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_literales_test_cpp {
 
 struct Par {
   QString entrada, salida;
@@ -165,4 +165,4 @@ TEST_F(Mantenimiento, TitulosDeBotones) {
   EXPECT_EQ(cancelar.text(), "&Terminar");
 }
 
-}  // namespace
+}  // namespace mod_util_literales_test_cpp

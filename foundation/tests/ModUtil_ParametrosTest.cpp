@@ -5,7 +5,7 @@
 #include "platform/os/LineaComandos.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_parametros_test_cpp {
 
 class Parametros : public pruebas::EntornoFundacion {};
 
@@ -77,4 +77,4 @@ TEST_F(Parametros, EscribirYListarClaves) {
   EXPECT_EQ(caja.itemText(1), "Compañía1");
 }
 
-}  // namespace
+}  // namespace mod_util_parametros_test_cpp

@@ -3,7 +3,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_sesion_test_cpp {
 
 using pruebas::ConexionGuionada;
 
@@ -170,4 +170,4 @@ TEST_F(Sesion, TermineAplicacionCierraYTermina) {
   EXPECT_EQ(conexion_->cierres, 1);
 }
 
-}  // namespace
+}  // namespace mod_util_sesion_test_cpp

@@ -13,7 +13,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace mod_util_teclas_test_cpp {
 
 using namespace ModUtil;
 
@@ -65,7 +65,6 @@ TEST(AD, TablaDeTeclas) {
     EXPECT_EQ(mensajes.Beeps(), c.esperada == 0 && c.tecla != 0 ? 1 : 0) << c.texto << " " << c.tecla;
   }
 }
-
 
 TEST(AD, RetrocesoQueRompeLaRegla) {
   pruebas::MensajesGuionados mensajes;
@@ -167,4 +166,4 @@ TEST(SignosComoEnter, MasAceptaYMenosRetrocede) {
   EXPECT_EQ(f.a->text(), "");
 }
 
-}  // namespace
+}  // namespace mod_util_teclas_test_cpp

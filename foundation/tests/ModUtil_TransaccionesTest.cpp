@@ -3,7 +3,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace mod_util_transacciones_test_cpp {
 
 using pruebas::RespuestaGuionada;
 
@@ -141,4 +141,4 @@ TEST_F(Transacciones, SentenciaVerificada) {
   }
 }
 
-}  // namespace
+}  // namespace mod_util_transacciones_test_cpp

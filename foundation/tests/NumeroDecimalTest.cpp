@@ -7,7 +7,7 @@
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/tests/ImpresionDecimal.h"
 
-namespace {
+namespace numero_decimal_test_cpp {
 
 using ModUtil::NumeroDecimal;
 using ModUtil::Redondeo;
@@ -127,4 +127,4 @@ TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
   EXPECT_EQ(Funciones_Varias::ConviertaValorSql(monto, true), "123456789012345678.91");
 }
 
-}  // namespace
+}  // namespace numero_decimal_test_cpp

@@ -20,7 +20,7 @@
 #include "foundation/TQCONFIG.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace pantalla_y_pila_test_cpp {
 
 TEST(AplaneBarra, EsIdempotenteYConservaLasAyudas) {
   QToolBar barra;
@@ -212,4 +212,4 @@ TEST_F(TQCONFIGTest, ElPuertoSeLlevaAUnDispositivoConfigurado) {
   EXPECT_EQ(escrito.readAll(), QByteArray("\x1bP\r\n"));
 }
 
-}  // namespace
+}  // namespace pantalla_y_pila_test_cpp

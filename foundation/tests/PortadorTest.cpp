@@ -11,7 +11,7 @@
 #include "foundation/Portador.h"
 #include "platform/ui/CajaMascara.h"
 
-namespace {
+namespace portador_test_cpp {
 
 TEST(Portador, LeeYEscribeElTextoDeCadaClaseDeObjeto) {
   QLineEdit caja;
@@ -54,4 +54,4 @@ TEST(Portador, AusenteODestruidoNoSeEscribe) {
   EXPECT_EQ(portador.Texto(), QString());
 }
 
-}  // namespace
+}  // namespace portador_test_cpp

@@ -13,7 +13,7 @@
 
 #include "platform/ui/FinPrograma.h"
 
-namespace {
+namespace registro_ventanas_test_cpp {
 
 std::vector<plataforma::VentanaRegistrada> Propias() {
   std::vector<plataforma::VentanaRegistrada> propias;
@@ -89,4 +89,4 @@ TEST(RegistroVentanas, SinCarpetaDeEjecucionUsaLaTemporalDelPrograma) {
   EXPECT_EQ(plataforma::CarpetaRegistroVentanas(), QString::fromUtf8(antes) + "/vorta-ventanas");
 }
 
-}  // namespace
+}  // namespace registro_ventanas_test_cpp

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace sistemas_test_cpp {
 
 TEST(Sistemas, MinusculasDanLaMismaClaveDeServidor) {
   EXPECT_EQ(Sistemas::ClaveServidor("abc12"), Sistemas::ClaveServidor("ABC12"));
@@ -58,4 +58,4 @@ TEST(Sistemas, FueraDelAlfabeto) {
   EXPECT_EQ(codificada[1], Sistemas::kAlfabetoCodificado[0]);
 }
 
-}  // namespace
+}  // namespace sistemas_test_cpp

@@ -6,7 +6,7 @@
 
 #include "foundation/Sistemas.h"
 
-namespace {
+namespace sistemas_resguardo_test_cpp {
 
 TEST(Resguardo, FormaFijaQueCabeEnLaColumna) {
   const QString h = Sistemas::ResguardeClave("clave1");
@@ -83,4 +83,4 @@ TEST(Resguardo, TextoMalFormadoNoCorresponde) {
     EXPECT_FALSE(Sistemas::ClaveCorresponde("A", malo)) << malo;
 }
 
-}  // namespace
+}  // namespace sistemas_resguardo_test_cpp

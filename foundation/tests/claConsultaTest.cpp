@@ -13,7 +13,7 @@
 #include "testing/ConexionGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cla_consulta_test_cpp {
 
 // A small pick list of banks: code and amount as search fields.
 class ListaBancos : public FormaConsulta {
@@ -70,8 +70,6 @@ struct MotorConsulta : ::testing::Test {
   pruebas::MensajesGuionados mensajes;
   ListaBancos lista;
 };
-
-}  // namespace
 
 TEST_F(MotorConsulta, BusquedaArmaLaSentenciaYLlenaLaCuadricula) {
   lista.txtCodigo->setText(QStringLiteral("ABC"));
@@ -206,3 +204,5 @@ TEST_F(MotorConsulta, BuscaAlMostrarseSoloSiSePidio) {
   pedida.show();
   EXPECT_EQ(conexion->Lotes().size(), 1u);  // once, on the first showing
 }
+
+}  // namespace cla_consulta_test_cpp

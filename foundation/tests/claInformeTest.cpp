@@ -25,7 +25,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cla_informe_test_cpp {
 
 // A small report: one query, its rows printed as "linea N" under the general heading, or as a
 // data file.
@@ -92,8 +92,6 @@ struct MotorInforme : ::testing::Test {
   pruebas::DocumentosGuionados documentos;
   QTemporaryDir dir;
 };
-
-}  // namespace
 
 TEST_F(MotorInforme, RangoDePaginasCuentaTodoYEscribeSoloSuRango) {
   InformeMuestra f;
@@ -389,3 +387,5 @@ TEST_F(MotorInforme, FinDePaginaConLaSangriaDelEncabezado) {
   EXPECT_TRUE(l[8].endsWith(QStringLiteral("PÁGINA: 1")));
   EXPECT_EQ(l[8].size(), 33);
 }
+
+}  // namespace cla_informe_test_cpp

@@ -18,7 +18,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cla_pantalla_test_cpp {
 
 // A small maintenance screen of lots: key number, name, date, amount, active flag, row
 // timestamp, and a display-only description.
@@ -132,8 +132,6 @@ struct MotorPantalla : ::testing::Test {
   pruebas::MensajesGuionados mensajes;
   PantallaLotes p;
 };
-
-}  // namespace
 
 TEST(claCampo, ReglasDeLasPropiedades) {
   claCampo c;
@@ -788,3 +786,5 @@ TEST_F(MotorPantalla, GrabarRefrescaLaLineaConLaMarcaDeLaCasilla) {
               activo[0] == '1' ? Qt::Checked : Qt::Unchecked);
   }
 }
+
+}  // namespace cla_pantalla_test_cpp

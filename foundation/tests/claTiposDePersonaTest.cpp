@@ -3,7 +3,7 @@
 #include "foundation/claTiposDePersona.h"
 #include "foundation/tests/ConexionDePrueba.h"
 
-namespace {
+namespace cla_tipos_de_persona_test_cpp {
 
 const char* kCarga =
     "select tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, "
@@ -22,8 +22,6 @@ class TiposDePersona : public ConexionDePrueba {
                       {"040", "Jurídica ext", "####################", "J", "E", "1", "1", "20"}});
   }
 };
-
-}  // namespace
 
 TEST_F(TiposDePersona, CargaUnaVezConLaConsultaExacta) {
   EncoleTipos();
@@ -150,3 +148,5 @@ TEST_F(TiposDePersona, CargaInicialDeNueveTipos) {
             std::string::npos);
   EXPECT_NE(con->Lotes()[8].find("'070',"), std::string::npos);
 }
+
+}  // namespace cla_tipos_de_persona_test_cpp

@@ -27,7 +27,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciinfasi_cpp {
 
 const QString kFormulario = QStringLiteral("CIINFASI");
 const QString kSinFecha = QStringLiteral("__/__/____");
@@ -87,10 +87,10 @@ void LleneEncabezado() {
       " OPERACION   OPERACION      ASIGNACION              DENOMINACION COMPRADOR   COMPRADOR     TITULOS      FACIAL");
 }
 
-}  // namespace
+}  // namespace ciinfasi_cpp
 
 CIINFASI::CIINFASI(QWidget* padre) : QWidget(padre, Qt::Window) {
-  setObjectName(kFormulario);
+  setObjectName(ciinfasi_cpp::kFormulario);
   setWindowTitle(QStringLiteral("Informe de asignaciones realizadas"));
   auto* columna = new QVBoxLayout(this);
   Tbar2 = new plataforma::BarraHerramientas(this);
@@ -127,7 +127,7 @@ CIINFASI::CIINFASI(QWidget* padre) : QWidget(padre, Qt::Window) {
 
   plataforma::InstaleEntrada(MskFec_Operacion, [this] { Funciones_Varias::SeleccioneTexto(MskFec_Operacion); });
   plataforma::InstaleSalida(MskFec_Operacion, [this] {
-    if (MskFec_Operacion->Texto() != kSinFecha) Funciones_Varias::ValideFecha(MskFec_Operacion, true, true, false, false);
+    if (MskFec_Operacion->Texto() != ciinfasi_cpp::kSinFecha) Funciones_Varias::ValideFecha(MskFec_Operacion, true, true, false, false);
   });
   plataforma::InstaleSalida(txOperacion, [this] { RelleneOperacion(); });
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINFASI::ProceseBoton);
@@ -197,11 +197,11 @@ void CIINFASI::RelleneOperacion() {
 void CIINFASI::ProceseBoton(const QString& boton) {
   RelleneOperacion();
   if (boton == QLatin1String("Imprimir"))
-    Corra(kImpresora);
+    Corra(ciinfasi_cpp::kImpresora);
   else if (boton == QLatin1String("Visualizar"))
-    Corra(kPantalla);
+    Corra(ciinfasi_cpp::kPantalla);
   else if (boton == QLatin1String("Ascii"))
-    Corra(kArchivo);
+    Corra(ciinfasi_cpp::kArchivo);
   else if (boton == QLatin1String("Salir"))
     close();
 }
@@ -217,7 +217,7 @@ QString CIINFASI::Sentencia() const {
   if (!sucursal.isEmpty())
     condiciones << (puesto ? QStringLiteral("nem_suc = ") : QStringLiteral("suc_com = ")) +
                        ModUtil::EncierreEnComillas(sucursal);
-  if (MskFec_Operacion->Texto() != kSinFecha)
+  if (MskFec_Operacion->Texto() != ciinfasi_cpp::kSinFecha)
     condiciones << QStringLiteral("fec_ope=") +
                        ModUtil::EncierreEnComillas(Funciones_Varias::ConviertaFechaSql(MskFec_Operacion->Texto()));
   if (!txOperacion->text().trimmed().isEmpty())
@@ -230,7 +230,7 @@ QString CIINFASI::Sentencia() const {
     condiciones << QStringLiteral("est_asi='C'");
   else if (oprechazadas->isChecked())
     condiciones << QStringLiteral("est_asi='R'");
-  QString sql = QString::fromLatin1(kColumnas);
+  QString sql = QString::fromLatin1(ciinfasi_cpp::kColumnas);
   if (!condiciones.isEmpty()) sql += QStringLiteral(" where ") + condiciones.join(QStringLiteral(" and "));
   return sql + (chktodas->isChecked()
                     ? QStringLiteral(" order by fec_asi, num_ope")
@@ -246,13 +246,13 @@ void CIINFASI::Corra(const DestinoInforme& destino) {
                        QStringLiteral("No se puede imprimir"));
     return;
   }
-  const bool archivo = destino == kArchivo;
-  CorridaClasica corrida(destino, archivo ? PalabrasArchivo : PalabrasError::DestinoPrimero);
-  corrida.LleneEncabezado = LleneEncabezado;
+  const bool archivo = destino == ciinfasi_cpp::kArchivo;
+  CorridaClasica corrida(destino, archivo ? ciinfasi_cpp::PalabrasArchivo : PalabrasError::DestinoPrimero);
+  corrida.LleneEncabezado = ciinfasi_cpp::LleneEncabezado;
   corrida.Ejecute([&] {
     if (archivo) {
       corrida.EscribaArchivo(CorridaClasica::kArchivoAscii, CorridaClasica::NombreConEmpresa(QStringLiteral("ASI.TXT")),
-                             QString(), LineaArchivo);
+                             QString(), ciinfasi_cpp::LineaArchivo);
       plataforma::MsgBox(QStringLiteral("El archivo ASCII fue generado correctamente"));
       return;
     }
@@ -260,13 +260,13 @@ void CIINFASI::Corra(const DestinoInforme& destino) {
     gAnchoInforme = 133;
     gContadorPaginas = 0;
     gContadorLineas = 0;
-    corrida.Encabece(kFormulario);
+    corrida.Encabece(ciinfasi_cpp::kFormulario);
     do {
-      if (gContadorLineas >= kLineasPorPagina) corrida.NuevaPagina(kFormulario);
-      corrida.Escriba(LineaDetalle());
+      if (gContadorLineas >= ciinfasi_cpp::kLineasPorPagina) corrida.NuevaPagina(ciinfasi_cpp::kFormulario);
+      corrida.Escriba(ciinfasi_cpp::LineaDetalle());
     } while (Funciones_Varias::HayFila());
     corrida.Escriba(QString());
-    for (const char* linea : kLeyenda) corrida.Escriba(QString::fromUtf8(linea));
+    for (const char* linea : ciinfasi_cpp::kLeyenda) corrida.Escriba(QString::fromUtf8(linea));
     corrida.Termine();
   });
   ModUtil::CanceleResultados();

@@ -27,7 +27,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimaopepen_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 
@@ -51,12 +51,12 @@ const QString kCodigosOrigen = QStringLiteral("INTREGAESFCE");
 // The item of a one-character code: an empty code is the first, an unknown one none.
 int IndiceDeCodigo(const QString& codigos, const QString& codigo) { return codigos.indexOf(codigo); }
 
-}  // namespace
+}  // namespace cimaopepen_cpp
 
 CIMAOPEPEN::CIMAOPEPEN(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAOPEPEN"));
   setWindowTitle(QStringLiteral("Operaciones realizadas (mercado local)"));
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimaopepen_cpp::kBotones, &imagenes_);
 
   auto marco = [this](const char* titulo) {
     auto* caja = new QGroupBox(QString::fromUtf8(titulo), this);
@@ -180,11 +180,11 @@ void CIMAOPEPEN::Configure() {
   m.tabla = QStringLiteral("INT_OPERACION_VENTA");
   m.Sql_consulta_original = QStringLiteral("v.venta, convert(char(10),v.fecha_venta,103)");
   m.Sql_fuente = QStringLiteral("custodia..INT_OPERACION_VENTA v, marbo..CEDEPOSI dc, marbo..CEDEPOSI dv,") +
-                 kSalto + QStringLiteral("marbo..CEINSTRU i, marbo..CEMISORE e");
+                 cimaopepen_cpp::kSalto + QStringLiteral("marbo..CEINSTRU i, marbo..CEMISORE e");
   m.Sql_orden = QStringLiteral("v.venta");
-  m.Sql_condicion_fija = QStringLiteral("v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc") + kSalto +
-                         QStringLiteral("and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc") + kSalto +
-                         QStringLiteral("and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi") + kSalto;
+  m.Sql_condicion_fija = QStringLiteral("v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc") + cimaopepen_cpp::kSalto +
+                         QStringLiteral("and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc") + cimaopepen_cpp::kSalto +
+                         QStringLiteral("and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi") + cimaopepen_cpp::kSalto;
   m.SP_alta = claPantalla::NombreProcedimiento(QStringLiteral("sp_alta_"), m.tabla);
   m.SP_baja = claPantalla::NombreProcedimiento(QStringLiteral("sp_baja_"), m.tabla);
   m.SP_cambio = claPantalla::NombreProcedimiento(QStringLiteral("sp_cambio_"), m.tabla);
@@ -252,9 +252,9 @@ void CIMAOPEPEN::Restrinja() {
   const QString empresa = ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"));
   const QString sucursal = ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("e"));
   Pantalla.Sql_condicion_fija += QStringLiteral("and ((v.nem_dep=") + empresa + QStringLiteral(" and v.nem_suc=") +
-                                 sucursal + QStringLiteral(") or ") + kSalto + QStringLiteral("(v.pue_com=") +
+                                 sucursal + QStringLiteral(") or ") + cimaopepen_cpp::kSalto + QStringLiteral("(v.pue_com=") +
                                  empresa + QStringLiteral(" and v.suc_com=") + sucursal + QStringLiteral("))") +
-                                 kSalto;
+                                 cimaopepen_cpp::kSalto;
 }
 
 void CIMAOPEPEN::Menu_ButtonClick(const QString& boton) {
@@ -277,19 +277,19 @@ void CIMAOPEPEN::CopieCodigos() {
   const auto copie = [](const QComboBox* combo, QLineEdit* campo, const QString& codigos, int ancho) {
     if (combo->currentIndex() >= 0) campo->setText(codigos.mid(combo->currentIndex() * ancho, ancho));
   };
-  copie(coEstado, txEstado, kCodigosEstado, 1);
-  copie(coTipo_operacion, txTipo_operacion, kCodigosTipo, 1);
-  copie(coAceptado, txAceptado, kCodigosAceptado, 1);
-  copie(coOrigen, txOrigen, kCodigosOrigen, 3);
-  copie(coRecompra, txRecompra, kCodigosRecompra, 1);
+  copie(coEstado, txEstado, cimaopepen_cpp::kCodigosEstado, 1);
+  copie(coTipo_operacion, txTipo_operacion, cimaopepen_cpp::kCodigosTipo, 1);
+  copie(coAceptado, txAceptado, cimaopepen_cpp::kCodigosAceptado, 1);
+  copie(coOrigen, txOrigen, cimaopepen_cpp::kCodigosOrigen, 3);
+  copie(coRecompra, txRecompra, cimaopepen_cpp::kCodigosRecompra, 1);
   if (txRecompra->text() == QLatin1String(" ")) txRecompra->setText(QStringLiteral("% %"));
 }
 
 void CIMAOPEPEN::manCalculeOtrosValores() {
-  coRecompra->setCurrentIndex(IndiceDeCodigo(kCodigosRecompra, txRecompra->text()));
-  coEstado->setCurrentIndex(IndiceDeCodigo(kCodigosEstado, txEstado->text()));
-  coTipo_operacion->setCurrentIndex(IndiceDeCodigo(kCodigosTipo, txTipo_operacion->text()));
-  coAceptado->setCurrentIndex(IndiceDeCodigo(kCodigosAceptado, txAceptado->text()));
+  coRecompra->setCurrentIndex(cimaopepen_cpp::IndiceDeCodigo(cimaopepen_cpp::kCodigosRecompra, txRecompra->text()));
+  coEstado->setCurrentIndex(cimaopepen_cpp::IndiceDeCodigo(cimaopepen_cpp::kCodigosEstado, txEstado->text()));
+  coTipo_operacion->setCurrentIndex(cimaopepen_cpp::IndiceDeCodigo(cimaopepen_cpp::kCodigosTipo, txTipo_operacion->text()));
+  coAceptado->setCurrentIndex(cimaopepen_cpp::IndiceDeCodigo(cimaopepen_cpp::kCodigosAceptado, txAceptado->text()));
   // An empty or unknown origin shows the first item.
   const int posicion = QStringLiteral(".INT.REG.AES.FCE").indexOf(QLatin1Char('.') + txOrigen->text()) + 1;
   coOrigen->setCurrentIndex(std::max(0, static_cast<int>(std::lround((posicion - 1) / 4.0))));
@@ -319,8 +319,8 @@ bool CIMAOPEPEN::CriterioInforme(QString& criterio, QString& descripcion) const 
 bool CIMAOPEPEN::TieneProceso(const QString& proceso) {
   const QString perfil =
       Funciones_Varias::ConsultePerfil(ModUtil::DevuelvaParametro("u"), QStringLiteral("VORTA")).trimmed();
-  ModUtil::EjecuteSql(QStringLiteral("select 1 from seguridad..SEPERPRO") + kSalto +
-                      QStringLiteral("where nom_pro=") + ModUtil::EncierreEnComillas(proceso) + kSalto +
+  ModUtil::EjecuteSql(QStringLiteral("select 1 from seguridad..SEPERPRO") + cimaopepen_cpp::kSalto +
+                      QStringLiteral("where nom_pro=") + ModUtil::EncierreEnComillas(proceso) + cimaopepen_cpp::kSalto +
                       QStringLiteral("and nemo_per=") + ModUtil::EncierreEnComillas(perfil));
   const bool hay = Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();

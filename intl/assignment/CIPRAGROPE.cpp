@@ -30,7 +30,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cipragrope_cpp {
 
 const BotonPantalla kBotones[] = {{"confirmar", "Aplicar seleción a la venta"}, {"salir", "Terminar"}};
 
@@ -44,12 +44,12 @@ QVariant Valor(int n, bool comoNumero = false) {
 QString Sql(const QVariant& v) { return Funciones_Varias::ConviertaValorSql(v, false); }
 QString Texto(const QString& t) { return ModUtil::EncierreEnComillas(t); }
 
-}  // namespace
+}  // namespace cipragrope_cpp
 
 CIPRAGROPE::CIPRAGROPE(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRAGROPE"));
   setWindowTitle(QStringLiteral("Asignación de operación original a una venta"));
-  Menu = CreeBarra(this, "Menu", kBotones);
+  Menu = CreeBarra(this, "Menu", cipragrope_cpp::kBotones);
   txOperacion = new QLineEdit(this);
   txOperacion->setObjectName(QStringLiteral("txOperacion"));
   txOperacion->setMaxLength(12);
@@ -160,16 +160,16 @@ void CIPRAGROPE::CargueClientes() {
 
 void CIPRAGROPE::LeaClientes() {
   ModUtil::EjecuteSql(LlamadaVenta("custodia..sp_INT_TraigaClientes",
-                                   {{"@operacion", Texto(txOperacion->text())},
-                                    {"@depositante", Texto(pDepositante)},
-                                    {"@sucursal", Texto(pSucursal)},
+                                   {{"@operacion", cipragrope_cpp::Texto(txOperacion->text())},
+                                    {"@depositante", cipragrope_cpp::Texto(pDepositante)},
+                                    {"@sucursal", cipragrope_cpp::Texto(pSucursal)},
                                     {"@fuente", QStringLiteral("0")}}));
   // The exchange and the regulator never see client names.
   const bool oculte = Funciones_Varias::EsBolsaORegulador();
   int escogido = 0;
   while (Funciones_Varias::HayFila()) {
-    Cliente c{Col(1), Valor(3, true), Valor(4),
-              ModUtil::LeaNumero(Col(5)).value_or(ModUtil::NumeroDecimal()), Valor(6), Valor(7), Valor(8)};
+    Cliente c{cipragrope_cpp::Col(1), cipragrope_cpp::Valor(3, true), cipragrope_cpp::Valor(4),
+              ModUtil::LeaNumero(cipragrope_cpp::Col(5)).value_or(ModUtil::NumeroDecimal()), cipragrope_cpp::Valor(6), cipragrope_cpp::Valor(7), cipragrope_cpp::Valor(8)};
     const QString nombre = oculte ? QStringLiteral("ACCESO RESTRINGIDO")
                                   : CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(2), 30);
     if (!clienteEscogido_.isEmpty() && c.codigo == clienteEscogido_) escogido = static_cast<int>(clientes_.size());
@@ -200,22 +200,22 @@ void CIPRAGROPE::AsigneOperacion() {
   const Cliente& c = clientes_[static_cast<std::size_t>(i)];
   const bool bien = ModUtil::EjecuteSqlVerificado(LlamadaVenta(
       "custodia..sp_INT_AsignaOperacionAVenta",
-      {{"@venta", Texto(pVenta)},
-       {"@operacion", Texto(txOperacion->text())},
-       {"@depositante", Texto(pDepositante)},
-       {"@sucursal", Texto(pSucursal)},
-       {"@cuenta", Texto(c.codigo.left(3))},
-       {"@subcuenta", Texto(c.codigo.right(3))},
+      {{"@venta", cipragrope_cpp::Texto(pVenta)},
+       {"@operacion", cipragrope_cpp::Texto(txOperacion->text())},
+       {"@depositante", cipragrope_cpp::Texto(pDepositante)},
+       {"@sucursal", cipragrope_cpp::Texto(pSucursal)},
+       {"@cuenta", cipragrope_cpp::Texto(c.codigo.left(3))},
+       {"@subcuenta", cipragrope_cpp::Texto(c.codigo.right(3))},
        {"@monto", ModUtil::LeaNumero(txFacial->Texto()).value_or(ModUtil::NumeroDecimal()).Texto()},
-       {"@cod_custodio", Sql(c.custodio)},
-       {"@num_cuenta", Sql(c.cuenta)},
-       {"@instrumento", Sql(c.instrumento)},
-       {"@emisor", Sql(c.emisor)},
-       {"@serie", Sql(c.serie)},
-       {"@usuario", Texto(ModUtil::DevuelvaParametro("u"))},
+       {"@cod_custodio", cipragrope_cpp::Sql(c.custodio)},
+       {"@num_cuenta", cipragrope_cpp::Sql(c.cuenta)},
+       {"@instrumento", cipragrope_cpp::Sql(c.instrumento)},
+       {"@emisor", cipragrope_cpp::Sql(c.emisor)},
+       {"@serie", cipragrope_cpp::Sql(c.serie)},
+       {"@usuario", cipragrope_cpp::Texto(ModUtil::DevuelvaParametro("u"))},
        {"@proceso", QStringLiteral("'CIPRASVE'")},
        {"@sistema", QStringLiteral("'VORTA'")},
-       {"@empresa", Texto(ModUtil::DevuelvaParametro("t"))}}));
+       {"@empresa", cipragrope_cpp::Texto(ModUtil::DevuelvaParametro("t"))}}));
   const bool rechazo = Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
   BarraAvisos->FijeTextoPanel(1, QString());

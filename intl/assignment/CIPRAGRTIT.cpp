@@ -29,7 +29,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cipragrtit_cpp {
 
 using ReglasTitulosVenta::Linea;
 const QString kSalto = QStringLiteral("\r\n");
@@ -59,12 +59,12 @@ QString Sql(const QVariant& v) { return Funciones_Varias::ConviertaValorSql(v, f
 // A number cell as its literal: null when empty.
 QString SqlNumero(const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("null") : Lea(t).Texto(); }
 
-}  // namespace
+}  // namespace cipragrtit_cpp
 
 CIPRAGRTIT::CIPRAGRTIT(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRAGRTIT"));
   setWindowTitle(QStringLiteral("Asignación de operación original a una venta"));
-  Menu = CreeBarra(this, "Menu", kBotones);
+  Menu = CreeBarra(this, "Menu", cipragrtit_cpp::kBotones);
   txOperacion = new QLineEdit(this);
   txOperacion->setObjectName(QStringLiteral("txOperacion"));
   txOperacion->setMaxLength(12);
@@ -95,7 +95,7 @@ void CIPRAGRTIT::ArmeCuadricula() {
   Titulos->setObjectName(QStringLiteral("Titulos"));
   Titulos->FijeColumnas(kColumnas);
   for (int c = 0; c < kColumnas; ++c) {
-    const DefColumna& d = kDefColumnas[c];
+    const cipragrtit_cpp::DefColumna& d = cipragrtit_cpp::kDefColumnas[c];
     if (*d.abajo) Titulos->FijeTituloColumna(c, QString::fromUtf8(d.arriba), QString::fromUtf8(d.abajo));
     else Titulos->FijeTituloColumna(c, QString::fromUtf8(d.arriba));
     Titulos->FijeAnchoColumna(c, d.ancho / COMUNES::kTwipsPorPixel);
@@ -163,9 +163,9 @@ void CIPRAGRTIT::Cargue() {
     }
     txOperacion->setEnabled(false);
   }
-  ModUtil::EjecuteSql(QStringLiteral("select maximo_regional") + kSalto + QStringLiteral("from custodia..INT_PARAMETRO") +
-                      kSalto + QStringLiteral("where llave=0"));
-  condiciones_.tolerancia = Funciones_Varias::HayFila() ? Lea(Col(1)) : Lea(QStringLiteral("0.01"));
+  ModUtil::EjecuteSql(QStringLiteral("select maximo_regional") + cipragrtit_cpp::kSalto + QStringLiteral("from custodia..INT_PARAMETRO") +
+                      cipragrtit_cpp::kSalto + QStringLiteral("where llave=0"));
+  condiciones_.tolerancia = Funciones_Varias::HayFila() ? cipragrtit_cpp::Lea(cipragrtit_cpp::Col(1)) : cipragrtit_cpp::Lea(QStringLiteral("0.01"));
   ModUtil::CanceleResultados();
 }
 
@@ -200,47 +200,47 @@ bool CIPRAGRTIT::Valide(bool foco) {
 // The pending operation's origin and whether its instrument goes by whole titles.
 void CIPRAGRTIT::LeaOrigen() {
   ModUtil::EjecuteSql(
-      QStringLiteral("select cod_ori, charindex(lower(i.nem_ins),i.nem_ins), ") + kSalto +
-      QStringLiteral("charindex(i.nem_ins,'ACOMACOM$APREAPRE$ACCI1ACCI2ACCI3ACCI$ACC2$ACC3$') ") + kSalto +
-      QStringLiteral(" from marbo..CEINSVAL i, marbo..CEOPENDI p") + kSalto + QStringLiteral(" where i.nem_emi = p.nem_emi") +
-      kSalto + QStringLiteral(" and i.nem_ins = p.nem_ins") + kSalto + QStringLiteral(" and p.num_ope =") + Texto(pVenta));
+      QStringLiteral("select cod_ori, charindex(lower(i.nem_ins),i.nem_ins), ") + cipragrtit_cpp::kSalto +
+      QStringLiteral("charindex(i.nem_ins,'ACOMACOM$APREAPRE$ACCI1ACCI2ACCI3ACCI$ACC2$ACC3$') ") + cipragrtit_cpp::kSalto +
+      QStringLiteral(" from marbo..CEINSVAL i, marbo..CEOPENDI p") + cipragrtit_cpp::kSalto + QStringLiteral(" where i.nem_emi = p.nem_emi") +
+      cipragrtit_cpp::kSalto + QStringLiteral(" and i.nem_ins = p.nem_ins") + cipragrtit_cpp::kSalto + QStringLiteral(" and p.num_ope =") + cipragrtit_cpp::Texto(pVenta));
   if (Funciones_Varias::HayFila()) {
-    origen_ = Col(1);
-    condiciones_.tituloEntero = Col(2) == QLatin1String("1") || Lea(Col(3)) > Numero();
+    origen_ = cipragrtit_cpp::Col(1);
+    condiciones_.tituloEntero = cipragrtit_cpp::Col(2) == QLatin1String("1") || cipragrtit_cpp::Lea(cipragrtit_cpp::Col(3)) > Numero();
     condiciones_.regional = origen_ == QLatin1String("REG");
   }
   ModUtil::CanceleResultados();
 }
 
 void CIPRAGRTIT::LeaLineas() {
-  ModUtil::EjecuteSql(LlamadaVenta("sp_INT_TitulosVendidos", {{"@venta", Texto(pVenta)},
-                                                              {"@operacion", Texto(txOperacion->text())},
-                                                              {"@depositante", Sql(pDepositante)},
-                                                              {"@sucursal", Sql(pSucursal)},
-                                                              {"@cuenta", Sql(cuenta_)},
-                                                              {"@subcuenta", Sql(subcuenta_)}}));
+  ModUtil::EjecuteSql(LlamadaVenta("sp_INT_TitulosVendidos", {{"@venta", cipragrtit_cpp::Texto(pVenta)},
+                                                              {"@operacion", cipragrtit_cpp::Texto(txOperacion->text())},
+                                                              {"@depositante", cipragrtit_cpp::Sql(pDepositante)},
+                                                              {"@sucursal", cipragrtit_cpp::Sql(pSucursal)},
+                                                              {"@cuenta", cipragrtit_cpp::Sql(cuenta_)},
+                                                              {"@subcuenta", cipragrtit_cpp::Sql(subcuenta_)}}));
   Titulos->Limpie();
   while (Funciones_Varias::HayFila()) {
-    Numero total = Lea(Col(9));
+    Numero total = cipragrtit_cpp::Lea(cipragrtit_cpp::Col(9));
     if (total <= Numero()) total = Numero(1);
-    const Numero monto = Lea(Col(3)), escogido = Lea(Col(4));
-    Linea l{Col(1), monto, escogido, Lea(Col(5)), {}, {}, total};
-    Titulos->AgregueFila({escogido == monto ? QStringLiteral("1") : QStringLiteral("0"), Col(1), Col(2),
-                          monto.Texto(), escogido.Texto(), Col(5), Lea(Col(6)).Texto(), escogido.Texto(),
-                          Col(7), Lea(Col(8)).Texto(), total.Texto(),
+    const Numero monto = cipragrtit_cpp::Lea(cipragrtit_cpp::Col(3)), escogido = cipragrtit_cpp::Lea(cipragrtit_cpp::Col(4));
+    cipragrtit_cpp::Linea l{cipragrtit_cpp::Col(1), monto, escogido, cipragrtit_cpp::Lea(cipragrtit_cpp::Col(5)), {}, {}, total};
+    Titulos->AgregueFila({escogido == monto ? QStringLiteral("1") : QStringLiteral("0"), cipragrtit_cpp::Col(1), cipragrtit_cpp::Col(2),
+                          monto.Texto(), escogido.Texto(), cipragrtit_cpp::Col(5), cipragrtit_cpp::Lea(cipragrtit_cpp::Col(6)).Texto(), escogido.Texto(),
+                          cipragrtit_cpp::Col(7), cipragrtit_cpp::Lea(cipragrtit_cpp::Col(8)).Texto(), total.Texto(),
                           ReglasTitulosVenta::Denominacion(l).Texto()});
   }
   ModUtil::CanceleResultados();
 }
 
 bool CIPRAGRTIT::LeaSaldo() {
-  ModUtil::EjecuteSql(LlamadaVenta("sp_EST_obtienesaldoventa", {{"@venta", Texto(pVenta)},
-                                                                {"@depositante", Texto(pDepositante)},
-                                                                {"@sucursal", Texto(pSucursal)}}));
+  ModUtil::EjecuteSql(LlamadaVenta("sp_EST_obtienesaldoventa", {{"@venta", cipragrtit_cpp::Texto(pVenta)},
+                                                                {"@depositante", cipragrtit_cpp::Texto(pDepositante)},
+                                                                {"@sucursal", cipragrtit_cpp::Texto(pSucursal)}}));
   const bool hay = Funciones_Varias::HayFila();
   if (hay) {
-    txSaldo->FijeTexto(Lea(Col(1)).Texto());
-    estadoVenta_ = Col(2);
+    txSaldo->FijeTexto(cipragrtit_cpp::Lea(cipragrtit_cpp::Col(1)).Texto());
+    estadoVenta_ = cipragrtit_cpp::Col(2);
   }
   ModUtil::CanceleResultados();
   if (hay) return true;
@@ -257,11 +257,11 @@ bool CIPRAGRTIT::Editable(int fila, int columna) const {
          Titulos->Texto(fila, kMarca) != QLatin1String("1");
 }
 
-CIPRAGRTIT::Numero CIPRAGRTIT::Saldo() const { return Lea(txSaldo->Texto()); }
+CIPRAGRTIT::Numero CIPRAGRTIT::Saldo() const { return cipragrtit_cpp::Lea(txSaldo->Texto()); }
 void CIPRAGRTIT::FijeSaldo(const Numero& saldo) { txSaldo->FijeTexto(saldo.Texto()); }
 
-Linea CIPRAGRTIT::LineaDe(int fila) const {
-  const auto n = [&](int c) { return Lea(Titulos->Texto(fila, c)); };
+cipragrtit_cpp::Linea CIPRAGRTIT::LineaDe(int fila) const {
+  const auto n = [&](int c) { return cipragrtit_cpp::Lea(Titulos->Texto(fila, c)); };
   return {Titulos->Texto(fila, kTitulo), n(kMonto), n(kEscogido), n(kTipoCambio), n(kConversion), n(kTitulos),
           n(kTotal)};
 }
@@ -332,47 +332,47 @@ void CIPRAGRTIT::Menu_ButtonClick(const QString& clave) {
 }
 
 QString CIPRAGRTIT::Traza() const {
-  return QStringLiteral("\r\n,@usuario=") + Texto(ModUtil::DevuelvaParametro("u")) +
+  return QStringLiteral("\r\n,@usuario=") + cipragrtit_cpp::Texto(ModUtil::DevuelvaParametro("u")) +
          QStringLiteral("\r\n,@proceso='CIPRASVE'\r\n,@sistema='VORTA'\r\n,@empresa=") +
-         Texto(ModUtil::DevuelvaParametro("t"));
+         cipragrtit_cpp::Texto(ModUtil::DevuelvaParametro("t"));
 }
 
 // The arguments every booking of a line starts with.
 QString CIPRAGRTIT::Comunes(int fila) const {
   const QString cliente = Titulos->Texto(fila, kCliente);
-  return QStringLiteral("\r\n@venta=") + Texto(pVenta) + QStringLiteral("\r\n,@operacion=") +
-         Texto(txOperacion->text()) + QStringLiteral("\r\n,@depositante=") + Texto(pDepositante) +
-         QStringLiteral("\r\n,@sucursal=") + Texto(pSucursal) + QStringLiteral("\r\n,@cuenta=") +
-         Texto(cliente.left(3)) + QStringLiteral("\r\n,@subcuenta=") + Texto(cliente.right(3));
+  return QStringLiteral("\r\n@venta=") + cipragrtit_cpp::Texto(pVenta) + QStringLiteral("\r\n,@operacion=") +
+         cipragrtit_cpp::Texto(txOperacion->text()) + QStringLiteral("\r\n,@depositante=") + cipragrtit_cpp::Texto(pDepositante) +
+         QStringLiteral("\r\n,@sucursal=") + cipragrtit_cpp::Texto(pSucursal) + QStringLiteral("\r\n,@cuenta=") +
+         cipragrtit_cpp::Texto(cliente.left(3)) + QStringLiteral("\r\n,@subcuenta=") + cipragrtit_cpp::Texto(cliente.right(3));
 }
 
 // One changed line sent; true when the server certainly took it. A failed call counts as a
 // failure whatever came back.
 bool CIPRAGRTIT::Aplique(int fila) {
   const QString titulo = Titulos->Texto(fila, kTitulo), conOpe = Titulos->Texto(fila, kConOpe);
-  const Numero escogido = Lea(Titulos->Texto(fila, kEscogido));
+  const Numero escogido = cipragrtit_cpp::Lea(Titulos->Texto(fila, kEscogido));
   const QString nulos = QStringLiteral("\r\n,@cod_custodio=null\r\n,@num_cuenta=null\r\n,@instrumento=null"
                                        "\r\n,@emisor=null\r\n,@serie=null");
   QString lote;
   bool porCodigo = false;  // the deletion of a pending line answers a code and a message
-  if (titulo == kPendiente) {
+  if (titulo == cipragrtit_cpp::kPendiente) {
     BarraEstado->FijeTextoPanel(1, QStringLiteral("Procesando operación pendiente ..."));
     porCodigo = escogido.EsCero();
     lote = (porCodigo ? QStringLiteral("execute custodia..sp_INT_EliminaOperacionDeVenta")
                       : QStringLiteral("execute custodia..sp_INT_AsignaOperacionAVenta")) +
-           Comunes(fila) + QStringLiteral("\r\n,@con_ope=") + SqlNumero(conOpe) +
+           Comunes(fila) + QStringLiteral("\r\n,@con_ope=") + cipragrtit_cpp::SqlNumero(conOpe) +
            (porCodigo ? QString()
-                      : QStringLiteral("\r\n,@can_tit=") + SqlNumero(Titulos->Texto(fila, kTitulos)) +
+                      : QStringLiteral("\r\n,@can_tit=") + cipragrtit_cpp::SqlNumero(Titulos->Texto(fila, kTitulos)) +
                             QStringLiteral("\r\n,@monto=") + escogido.Texto()) +
            nulos + Traza();
   } else {
     BarraEstado->FijeTextoPanel(1, QStringLiteral("Procesando título [") + titulo + QStringLiteral("] ..."));
     lote = escogido.EsCero()
                ? QStringLiteral("execute custodia..sp_INT_EliminaTituloDeVenta") + Comunes(fila) +
-                     QStringLiteral("\r\n,@titulo=") + Texto(titulo) + QStringLiteral("\r\n,@conse=") +
-                     SqlNumero(conOpe) + Traza() + QStringLiteral("\r\n,@llamada='v'")
+                     QStringLiteral("\r\n,@titulo=") + cipragrtit_cpp::Texto(titulo) + QStringLiteral("\r\n,@conse=") +
+                     cipragrtit_cpp::SqlNumero(conOpe) + Traza() + QStringLiteral("\r\n,@llamada='v'")
                : QStringLiteral("execute sp_INT_AsignaTituloAVenta") + Comunes(fila) + QStringLiteral("\r\n,@titulo=") +
-                     Texto(titulo) + QStringLiteral("\r\n,@conse=") + Texto(conOpe) + QStringLiteral("\r\n,@monto=") +
+                     cipragrtit_cpp::Texto(titulo) + QStringLiteral("\r\n,@conse=") + cipragrtit_cpp::Texto(conOpe) + QStringLiteral("\r\n,@monto=") +
                      escogido.Texto() + Traza();
   }
   const bool bien = ModUtil::EjecuteSqlVerificado(lote);
@@ -386,7 +386,7 @@ bool CIPRAGRTIT::Aplique(int fila) {
 
 void CIPRAGRTIT::Confirme() {
   for (int f = 0; f < Titulos->CantidadFilas(); ++f) {
-    if (Lea(Titulos->Texto(f, kEscogido)) == Lea(Titulos->Texto(f, kOriginal))) continue;
+    if (cipragrtit_cpp::Lea(Titulos->Texto(f, kEscogido)) == cipragrtit_cpp::Lea(Titulos->Texto(f, kOriginal))) continue;
     if (!Aplique(f)) {
       BarraEstado->FijeTextoPanel(1, QStringLiteral("Se produjo un error al aplicar estos títulos"));
       Titulos->DeseleccioneTodo();
@@ -398,9 +398,9 @@ void CIPRAGRTIT::Confirme() {
     // What the server now holds: a second confirmation does not send it again.
     Titulos->FijeTexto(f, kOriginal, Titulos->Texto(f, kEscogido));
   }
-  ModUtil::EjecuteSql(LlamadaVenta("sp_EST_verificaofertacompleta", {{"@venta", Texto(pVenta)},
-                                                                     {"@depositante", Texto(pDepositante)},
-                                                                     {"@sucursal", Texto(pSucursal)}}));
+  ModUtil::EjecuteSql(LlamadaVenta("sp_EST_verificaofertacompleta", {{"@venta", cipragrtit_cpp::Texto(pVenta)},
+                                                                     {"@depositante", cipragrtit_cpp::Texto(pDepositante)},
+                                                                     {"@sucursal", cipragrtit_cpp::Texto(pSucursal)}}));
   ModUtil::CanceleResultados();
   accept();
 }

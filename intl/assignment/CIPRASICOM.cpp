@@ -40,7 +40,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasicom_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QString kRestringido = QStringLiteral("ACCESO RESTRINGIDO");
@@ -85,7 +85,7 @@ void Avise(const QString& texto, int estilo = plataforma::vbOKOnly, const QStrin
 
 QString Marca(bool valor) { return valor ? QStringLiteral("1") : QStringLiteral("0"); }
 
-}  // namespace
+}  // namespace ciprasicom_cpp
 
 CIPRASICOM::CIPRASICOM(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASICOM"));
@@ -98,8 +98,8 @@ CIPRASICOM::CIPRASICOM(QWidget* padre) : QDialog(padre) {
 }
 
 void CIPRASICOM::ArmeControles() {
-  Menu = CreeBarra(this, "Menu", kBotones);
-  for (const BotonPantalla& b : kBotones) MuestreBoton(b.clave, false);
+  Menu = CreeBarra(this, "Menu", ciprasicom_cpp::kBotones);
+  for (const BotonPantalla& b : ciprasicom_cpp::kBotones) MuestreBoton(b.clave, false);
   for (const char* clave : {"consulta_rechazadas", "imprime_asignacion", "salir"}) MuestreBoton(clave, true);
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this,
           [this](const QString& clave) { Menu_ButtonClick(clave); });
@@ -236,15 +236,15 @@ void CIPRASICOM::ArmeCuadriculas() {
       }
     }
     grid->FijeEditable(true);
-    grid->FijeColoresSeleccion(kFondoSeleccion, kLetraSeleccion);
+    grid->FijeColoresSeleccion(ciprasicom_cpp::kFondoSeleccion, ciprasicom_cpp::kLetraSeleccion);
     static_cast<QVBoxLayout*>(layout())->addWidget(grid, 1);
     return grid;
   };
-  Denominaciones = arme("Denominaciones", kLineas);
+  Denominaciones = arme("Denominaciones", ciprasicom_cpp::kLineas);
   for (int c : {kExiste, kExento, kOriginal}) Denominaciones->FijeColumnaMarca(c, true);
   for (int c : {kConOpe, kOriginal, kClienteAnterior, kLlave}) Denominaciones->FijeColumnaOculta(c, true);
   Denominaciones->setEnabled(false);
-  DenominacionesE = arme("DenominacionesE", kEditor);
+  DenominacionesE = arme("DenominacionesE", ciprasicom_cpp::kEditor);
   DenominacionesE->hide();
 }
 
@@ -275,7 +275,7 @@ void CIPRASICOM::Cargue() {
     txOperacion->setText(pOperacion);
     ValideOperacion(false);
     if (!cargada_) {
-      Avise(QStringLiteral("Operación [") + pOperacion + QStringLiteral("] no existe"), plataforma::vbOKOnly,
+      ciprasicom_cpp::Avise(QStringLiteral("Operación [") + pOperacion + QStringLiteral("] no existe"), plataforma::vbOKOnly,
             QStringLiteral("Imposible procesarla"));
       cerrada_ = true;
       close();
@@ -286,7 +286,7 @@ void CIPRASICOM::Cargue() {
   if (Funciones_Varias::HayFila())
     maximoRegional_ = ModUtil::LeaNumero(Funciones_Varias::DevuelvaColumna(1)).value_or(Numero());
   else
-    Avise(QStringLiteral("No hay parámetros definidos"));
+    ciprasicom_cpp::Avise(QStringLiteral("No hay parámetros definidos"));
   ModUtil::CanceleResultados();
 }
 
@@ -313,9 +313,9 @@ void CIPRASICOM::ConecteEncabezado() {
       txSucursal->clear();
       return;
     }
-    ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc), tip_dep") + kSalto +
-                        QStringLiteral("from marbo..CEDEPOSI") + kSalto + QStringLiteral("where nem_dep=") +
-                        ModUtil::EncierreEnComillas(txDepositante->text()) + kSalto +
+    ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc), tip_dep") + ciprasicom_cpp::kSalto +
+                        QStringLiteral("from marbo..CEDEPOSI") + ciprasicom_cpp::kSalto + QStringLiteral("where nem_dep=") +
+                        ModUtil::EncierreEnComillas(txDepositante->text()) + ciprasicom_cpp::kSalto +
                         QStringLiteral("group by tip_dep"));
     QString sucursal, tipo;
     if (Funciones_Varias::HayFila()) {
@@ -332,8 +332,8 @@ void CIPRASICOM::ConecteEncabezado() {
     txTipodepositante->setText(tipo);
   });
   plataforma::InstaleSalida(txSucursal, [this] {
-    ModUtil::EjecuteSql(QStringLiteral("select 1 from marbo..CEDEPOSI") + kSalto + QStringLiteral("where nem_dep=") +
-                        ModUtil::EncierreEnComillas(txDepositante->text()) + kSalto +
+    ModUtil::EjecuteSql(QStringLiteral("select 1 from marbo..CEDEPOSI") + ciprasicom_cpp::kSalto + QStringLiteral("where nem_dep=") +
+                        ModUtil::EncierreEnComillas(txDepositante->text()) + ciprasicom_cpp::kSalto +
                         QStringLiteral("and nem_suc=") + ModUtil::EncierreEnComillas(txSucursal->text()));
     const bool hay = Funciones_Varias::HayFila();
     ModUtil::CanceleResultados();
@@ -376,14 +376,14 @@ void CIPRASICOM::ValideOperacion(bool foco) {
                       ModUtil::EncierreEnComillas(txSucursal->text()) + QStringLiteral(",1"));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
-    Avise(QStringLiteral("Operación no registrada"));
+    ciprasicom_cpp::Avise(QStringLiteral("Operación no registrada"));
     LimpieEstado();
     return;
   }
   if (ModUtil::LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(1)) < Numero()) {
     const int codigo = Funciones_Varias::DevuelvaColumna(2).trimmed().toInt();
     ModUtil::CanceleResultados();
-    Avise(Funciones_Varias::DescribaErrorAsignacion(codigo), plataforma::vbExclamation);
+    ciprasicom_cpp::Avise(Funciones_Varias::DescribaErrorAsignacion(codigo), plataforma::vbExclamation);
     LimpieEstado();
     return;
   }
@@ -449,9 +449,9 @@ void CIPRASICOM::ValideOperacion(bool foco) {
   const QString perfil = Perfil();
   for (int c : {kCst, kSbc, kExiste, kExento}) Denominaciones->FijeColumnaOculta(c, sinCustodia_);
   if (totalTerceros_)
-    Avise(QStringLiteral("Operación totalmente asignada a depositantes terceros"));
+    ciprasicom_cpp::Avise(QStringLiteral("Operación totalmente asignada a depositantes terceros"));
   else if (fueraDeHorario_)
-    Avise(QStringLiteral("Asignación de operaciones de compra FUERA DE HORARIO, solo podrá visualizar la información"));
+    ciprasicom_cpp::Avise(QStringLiteral("Asignación de operaciones de compra FUERA DE HORARIO, solo podrá visualizar la información"));
   if (EsEditable(perfil)) {
     MuestreTeclasEdicion();
     Denominaciones->setEnabled(true);
@@ -471,14 +471,14 @@ void CIPRASICOM::CargueLinea(bool bolsa, Numero& vendido) {
   linea[kTitulos] = titulos.Texto();
   linea[kCantidad] = cantidad.Texto();
   linea[kCliente] = columna(11);
-  linea[kNombre] = bolsa ? kRestringido : columna(12);
+  linea[kNombre] = bolsa ? ciprasicom_cpp::kRestringido : columna(12);
   linea[kTotal] = total.Texto();
   linea[kCst] = sinCustodia_ ? QString() : columna(14);
   linea[kSbc] = sinCustodia_ ? QString() : columna(15);
-  linea[kExiste] = Marca(columna(16) == QLatin1String("S"));
-  linea[kExento] = Marca(columna(17) == QLatin1String("S"));
+  linea[kExiste] = ciprasicom_cpp::Marca(columna(16) == QLatin1String("S"));
+  linea[kExento] = ciprasicom_cpp::Marca(columna(17) == QLatin1String("S"));
   linea[kConOpe] = columna(18);
-  linea[kOriginal] = Marca(true);
+  linea[kOriginal] = ciprasicom_cpp::Marca(true);
   linea[kDepositante] = columna(25);
   linea[kSucursal] = columna(26);
   linea[kVendido] = lineaVendida.Texto();
@@ -635,7 +635,7 @@ void CIPRASICOM::NuevaLinea(int fila) {
   const QString custodia = tipo_ == QLatin1String("H") ? QStringLiteral("RECOM") : QStringLiteral("CUSLI");
   Denominaciones->FijeTexto(fila, kCst, custodia);
   Denominaciones->FijeTexto(fila, kSbc, custodia);
-  Denominaciones->FijeTexto(fila, kOriginal, Marca(false));
+  Denominaciones->FijeTexto(fila, kOriginal, ciprasicom_cpp::Marca(false));
 }
 
 void CIPRASICOM::Revise(int fila, int columna, const QString& texto, bool& rechazar) {
@@ -660,23 +660,23 @@ bool CIPRASICOM::ReviseMonto(int fila, int columna, const QString& texto) {
   // Titles are a whole count; a denomination is no negative amount.
   const bool valido = v && !v->negativo && (columna == kCantidad || v->Redondeado(0) == *v);
   if (!valido) {
-    Avise(columna == kTitulos ? QStringLiteral("Cantidad de títulos incorrecta") : QStringLiteral("Monto incorrecto"));
+    ciprasicom_cpp::Avise(columna == kTitulos ? QStringLiteral("Cantidad de títulos incorrecta") : QStringLiteral("Monto incorrecto"));
     return false;
   }
   const Numero w = Celda(Denominaciones, fila, columna == kTitulos ? kCantidad : kTitulos);
   if (const auto mensaje = ReglasAsignacion::ReviseLinea(columna, *v, w, minimo_, multiplo_)) {
-    Avise(*mensaje);
+    ciprasicom_cpp::Avise(*mensaje);
     return false;
   }
   if (columna == kCantidad && !fungible_ && !matriz_.Contiene(*v)) {
-    Avise(QStringLiteral("No se permite cambiar los montos de las denominaciones en valores físicos"),
-          plataforma::vbExclamation, kTituloDenominaciones);
+    ciprasicom_cpp::Avise(QStringLiteral("No se permite cambiar los montos de las denominaciones en valores físicos"),
+          plataforma::vbExclamation, ciprasicom_cpp::kTituloDenominaciones);
     return false;
   }
   const Numero nuevo = w * *v;
   const Numero anterior = w * Celda(Denominaciones, fila, columna);
   if (nuevo > Numero() && nuevo < Celda(Denominaciones, fila, kVendido)) {
-    Avise(QStringLiteral("El monto asignado no puede ser inferior al monto vendido"));
+    ciprasicom_cpp::Avise(QStringLiteral("El monto asignado no puede ser inferior al monto vendido"));
     return false;
   }
   Denominaciones->FijeTexto(fila, kTotal, nuevo.Texto());
@@ -694,21 +694,21 @@ bool CIPRASICOM::ReviseCliente(int fila, const QString& texto) {
   const QString nombre =
       Funciones_Varias::DevuelvaNombreCuenta(txDepositante->text(), txSucursal->text(), cuenta, encontrado);
   if (!encontrado) {
-    Avise(QStringLiteral("Código de cuenta incorrecto"));
+    ciprasicom_cpp::Avise(QStringLiteral("Código de cuenta incorrecto"));
     return false;
   }
-  Denominaciones->FijeTexto(fila, kNombre, bolsa_ ? kRestringido : nombre);
+  Denominaciones->FijeTexto(fila, kNombre, bolsa_ ? ciprasicom_cpp::kRestringido : nombre);
   reescritura_ = {fila, kCliente, cuenta};
   return true;
 }
 
 bool CIPRASICOM::ReviseCustodia(int fila, const QString& texto) {
   ModUtil::EjecuteSql(QStringLiteral("select min(sub_cus) from marbo..CECUSTOD where ltrim(rtrim(nem_cus))=") +
-                      ModUtil::EncierreEnComillas(texto.trimmed()) + kSalto + QStringLiteral("and ope_sal='N'"));
+                      ModUtil::EncierreEnComillas(texto.trimmed()) + ciprasicom_cpp::kSalto + QStringLiteral("and ope_sal='N'"));
   const QString sub = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1) : QString();
   ModUtil::CanceleResultados();
   if (sub.trimmed().isEmpty()) {
-    Avise(QStringLiteral("Código de custodia incorrecto o no es permitida para asignar valores"));
+    ciprasicom_cpp::Avise(QStringLiteral("Código de custodia incorrecto o no es permitida para asignar valores"));
     return false;
   }
   Denominaciones->FijeTexto(fila, kSbc, sub);
@@ -717,17 +717,17 @@ bool CIPRASICOM::ReviseCustodia(int fila, const QString& texto) {
 
 bool CIPRASICOM::ReviseSubCustodia(int fila, const QString& texto) {
   ModUtil::EjecuteSql(QStringLiteral("select ope_sal from marbo..CECUSTOD where ltrim(rtrim(nem_cus))=") +
-                      ModUtil::EncierreEnComillas(Denominaciones->Texto(fila, kCst).trimmed()) + kSalto +
+                      ModUtil::EncierreEnComillas(Denominaciones->Texto(fila, kCst).trimmed()) + ciprasicom_cpp::kSalto +
                       QStringLiteral("and ltrim(rtrim(sub_cus))=") + ModUtil::EncierreEnComillas(texto.trimmed()));
   const bool hay = Funciones_Varias::HayFila();
   const QString operable = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
   ModUtil::CanceleResultados();
   if (!hay) {
-    Avise(QStringLiteral("Código de sub-custodia incorrecto"));
+    ciprasicom_cpp::Avise(QStringLiteral("Código de sub-custodia incorrecto"));
     return false;
   }
   if (operable != QLatin1String("N")) {
-    Avise(QStringLiteral("Custodia/sub-custodia no permitida para asignar valores"));
+    ciprasicom_cpp::Avise(QStringLiteral("Custodia/sub-custodia no permitida para asignar valores"));
     return false;
   }
   return true;
@@ -735,8 +735,8 @@ bool CIPRASICOM::ReviseSubCustodia(int fila, const QString& texto) {
 
 bool CIPRASICOM::ValideTercero(const QString& depositante, const QString& sucursal) {
   if (depositante.isEmpty() && sucursal.isEmpty()) return false;
-  ModUtil::EjecuteSql(QStringLiteral("select tip_dep from marbo..CEDEPOSI") + kSalto + QStringLiteral("where nem_dep=") +
-                      ModUtil::EncierreEnComillas(depositante) + kSalto + QStringLiteral("and nem_suc=") +
+  ModUtil::EjecuteSql(QStringLiteral("select tip_dep from marbo..CEDEPOSI") + ciprasicom_cpp::kSalto + QStringLiteral("where nem_dep=") +
+                      ModUtil::EncierreEnComillas(depositante) + ciprasicom_cpp::kSalto + QStringLiteral("and nem_suc=") +
                       ModUtil::EncierreEnComillas(sucursal));
   const bool hay = Funciones_Varias::HayFila();
   const QString tipo = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
@@ -766,14 +766,14 @@ bool CIPRASICOM::ReviseDepositante(int fila, int columna, const QString& texto) 
     txNem_suc->clear();
     ConVal::ValideDepositante(*txNem_dep, *txNem_suc, *txNombre, *txNombreSucursal_, false, 0, encontrado);
     if (!encontrado) {
-      Avise(QStringLiteral("Depositante indicado no existe"), plataforma::vbExclamation, kTituloTercero);
+      ciprasicom_cpp::Avise(QStringLiteral("Depositante indicado no existe"), plataforma::vbExclamation, ciprasicom_cpp::kTituloTercero);
       Denominaciones->FijeTexto(fila, kSucursal, sucursalAntes);
       return false;
     }
     if (txNem_dep->text().trimmed() != txDepositante->text().trimmed()) {
       if (!ValideTercero(txNem_dep->text(), txNem_suc->text())) {
-        Avise(QStringLiteral("Depositante digitado no es válido, no puede asignar a otro puesto de bolsa"),
-              plataforma::vbExclamation, kTituloTercero);
+        ciprasicom_cpp::Avise(QStringLiteral("Depositante digitado no es válido, no puede asignar a otro puesto de bolsa"),
+              plataforma::vbExclamation, ciprasicom_cpp::kTituloTercero);
         Denominaciones->FijeTexto(fila, kSucursal, sucursalAntes);
         return false;
       }
@@ -786,14 +786,14 @@ bool CIPRASICOM::ReviseDepositante(int fila, int columna, const QString& texto) 
     txNem_suc->setText(editado);
     ConVal::ValideDepositante(*txNem_dep, *txNem_suc, *txNombre, *txNombreSucursal_, false, 0, encontrado);
     if (!encontrado) {
-      Avise(QStringLiteral("Depositante/sucursal indicado no existe"), plataforma::vbExclamation, kTituloTercero);
+      ciprasicom_cpp::Avise(QStringLiteral("Depositante/sucursal indicado no existe"), plataforma::vbExclamation, ciprasicom_cpp::kTituloTercero);
       return false;
     }
     if ((txNem_dep->text().trimmed() != txDepositante->text().trimmed() ||
          txNem_suc->text().trimmed() != txSucursal->text().trimmed()) &&
         !ValideTercero(txNem_dep->text(), txNem_suc->text())) {
-      Avise(QStringLiteral("Depositante/sucursal digitado no es válido, no puede asignar a otro puesto de bolsa"),
-            plataforma::vbExclamation, kTituloTercero);
+      ciprasicom_cpp::Avise(QStringLiteral("Depositante/sucursal digitado no es válido, no puede asignar a otro puesto de bolsa"),
+            plataforma::vbExclamation, ciprasicom_cpp::kTituloTercero);
       return false;
     }
     sucursal = editado;
@@ -809,9 +809,9 @@ bool CIPRASICOM::ReviseDepositante(int fila, int columna, const QString& texto) 
     cambioDeLado = true;
   } else if (llaveAntes == propia && llaveDespues != propia) {
     if (Celda(Denominaciones, fila, kVendido) > Numero()) {
-      Avise(QStringLiteral("No se puede asignar a terceros mientras tenga ofertas de venta pendientes, trate "
+      ciprasicom_cpp::Avise(QStringLiteral("No se puede asignar a terceros mientras tenga ofertas de venta pendientes, trate "
                            "dividiendo la línea"),
-            plataforma::vbExclamation, kTituloDenominaciones);
+            plataforma::vbExclamation, ciprasicom_cpp::kTituloDenominaciones);
       if (columna == kDepositante) Denominaciones->FijeTexto(fila, kSucursal, sucursalAntes);
       return false;
     }
@@ -831,7 +831,7 @@ bool CIPRASICOM::ReviseDepositante(int fila, int columna, const QString& texto) 
     const QString nombre = Funciones_Varias::DevuelvaNombreCuenta(txDepositante->text(), txSucursal->text(),
                                                                   QStringLiteral("000000"), hay);
     if (hay) {
-      Denominaciones->FijeTexto(fila, kNombre, bolsa_ ? kRestringido : nombre);
+      Denominaciones->FijeTexto(fila, kNombre, bolsa_ ? ciprasicom_cpp::kRestringido : nombre);
     } else {
       Denominaciones->FijeTexto(fila, kNombre, QStringLiteral("* CÓDIGO INCORRECTO * "));
       Funciones_Varias::Pite();
@@ -846,7 +846,7 @@ bool CIPRASICOM::ReviseDepositante(int fila, int columna, const QString& texto) 
 
 void CIPRASICOM::AntesDeBorrar(int fila, bool& rechazar) {
   if (Celda(Denominaciones, fila, kVendido) > Numero()) {
-    Avise(QStringLiteral("Esta denominación no puede ser eliminada mientras tenga ofertas de venta asignadas"));
+    ciprasicom_cpp::Avise(QStringLiteral("Esta denominación no puede ser eliminada mientras tenga ofertas de venta asignadas"));
     rechazar = true;
     return;
   }
@@ -966,7 +966,7 @@ void CIPRASICOM::ReviseEditor(int fila, int columna, const QString& texto, bool&
                          : std::optional<QString>(columna == 1 ? QStringLiteral("Monto incorrecto")
                                                                : QStringLiteral("Cantidad de títulos incorrecta"));
   if (mensaje || (columna == 0 && !(v->Redondeado(0) == *v))) {
-    Avise(mensaje.value_or(QStringLiteral("Cantidad de títulos incorrecta")));
+    ciprasicom_cpp::Avise(mensaje.value_or(QStringLiteral("Cantidad de títulos incorrecta")));
     rechazar = true;
     return;
   }
@@ -979,7 +979,7 @@ void CIPRASICOM::ReviseEditor(int fila, int columna, const QString& texto, bool&
 void CIPRASICOM::CierreEditor() {
   DenominacionesE->TermineEdicion();
   if (!Valor(txSaldoD).EsCero()) {
-    Avise(QStringLiteral("Suma de denominaciones no coincide con el total de la operación"));
+    ciprasicom_cpp::Avise(QStringLiteral("Suma de denominaciones no coincide con el total de la operación"));
     return;
   }
   for (int f = DenominacionesE->CantidadFilas() - 1; f >= 0; --f)
@@ -1014,12 +1014,12 @@ void CIPRASICOM::CierreEditor() {
 void CIPRASICOM::Divida() {
   const int fila = Denominaciones->FilaActual();
   if (fila < 0) {
-    Avise(QStringLiteral("Debe escoger una denominación con oferta de venta para dividir"));
+    ciprasicom_cpp::Avise(QStringLiteral("Debe escoger una denominación con oferta de venta para dividir"));
     return;
   }
   const Numero vendido = Celda(Denominaciones, fila, kVendido);
   if (vendido.EsCero()) {
-    Avise(QStringLiteral("La denominación escogida para dividir NO tiene oferta de venta"));
+    ciprasicom_cpp::Avise(QStringLiteral("La denominación escogida para dividir NO tiene oferta de venta"));
     return;
   }
   ObjetoGeneral nuevo, nuevoVendido;

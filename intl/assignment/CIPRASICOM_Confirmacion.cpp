@@ -18,7 +18,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasicom_confirmacion_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QString kNulo = QStringLiteral("NULL");
@@ -52,7 +52,7 @@ bool EsLlave(const QString& texto) {
   return kDigitos.match(texto).hasMatch();
 }
 
-}  // namespace
+}  // namespace ciprasicom_confirmacion_cpp
 
 void CIPRASICOM::Confirme() {
   Denominaciones->TermineEdicion();
@@ -61,7 +61,7 @@ void CIPRASICOM::Confirme() {
     Denominaciones->setFocus();
     return;
   }
-  QString llave = kNulo;
+  QString llave = ciprasicom_confirmacion_cpp::kNulo;
   if (!GuardeDistribucion(llave)) {
     ElimineTemporales(llave);
     return;
@@ -129,12 +129,12 @@ bool CIPRASICOM::ReviseInversionistas() {
     const QString cuenta = Denominaciones->Texto(f, kCliente);
     if (!revisadas.insert(cuenta).second) continue;
     ModUtil::EjecuteSql(
-        QStringLiteral("select isnull(c.num_acc,''),isnull(a.estado,''),isnull(e.nem_emi,'')") + kSalto +
-        QStringLiteral("from marbo..CECUENTA c, marbo..CACCIONI a, marbo..CACCIEMI e") + kSalto +
-        QStringLiteral("where c.num_acc*=a.num_acc") + kSalto + QStringLiteral("and a.num_acc*=e.num_acc") + kSalto +
-        QStringLiteral("and c.nem_dep=") + ModUtil::EncierreEnComillas(depositanteControl_) + kSalto +
-        QStringLiteral("and c.nem_suc=") + ModUtil::EncierreEnComillas(sucursalControl_) + kSalto +
-        QStringLiteral("and c.cod_cta+c.cod_sub=") + ModUtil::EncierreEnComillas(cuenta) + kSalto +
+        QStringLiteral("select isnull(c.num_acc,''),isnull(a.estado,''),isnull(e.nem_emi,'')") + ciprasicom_confirmacion_cpp::kSalto +
+        QStringLiteral("from marbo..CECUENTA c, marbo..CACCIONI a, marbo..CACCIEMI e") + ciprasicom_confirmacion_cpp::kSalto +
+        QStringLiteral("where c.num_acc*=a.num_acc") + ciprasicom_confirmacion_cpp::kSalto + QStringLiteral("and a.num_acc*=e.num_acc") + ciprasicom_confirmacion_cpp::kSalto +
+        QStringLiteral("and c.nem_dep=") + ModUtil::EncierreEnComillas(depositanteControl_) + ciprasicom_confirmacion_cpp::kSalto +
+        QStringLiteral("and c.nem_suc=") + ModUtil::EncierreEnComillas(sucursalControl_) + ciprasicom_confirmacion_cpp::kSalto +
+        QStringLiteral("and c.cod_cta+c.cod_sub=") + ModUtil::EncierreEnComillas(cuenta) + ciprasicom_confirmacion_cpp::kSalto +
         QStringLiteral("and e.nem_emi=") + ModUtil::EncierreEnComillas(txEmisor->text()));
     QString mensaje;
     if (!Funciones_Varias::HayFila()) {
@@ -169,7 +169,7 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
     auto texto = [&](int c) { return Denominaciones->Texto(f, c); };
     // The grid keeps the two flags as marks.
     auto marca = [&](int c) { return texto(c) == QLatin1String("1") ? QStringLiteral("S") : QStringLiteral("N"); };
-    ModUtil::EjecuteSql(Llamada(QStringLiteral("custodia..sp_INT_Alta_INT_DENOMINACIONES"))
+    ModUtil::EjecuteSql(ciprasicom_confirmacion_cpp::Llamada(QStringLiteral("custodia..sp_INT_Alta_INT_DENOMINACIONES"))
                             .Arg("llave", llave)
                             .Texto("operacion", txOperacion->text())
                             .Arg("cantidad", Celda(Denominaciones, f, kTitulos).Texto())
@@ -185,21 +185,21 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
                             .Texto("anterior", texto(kClienteAnterior))
                             .Texto("est_asi", QStringLiteral("A"))
                             .Sql());
-    const auto estado = Estado();
+    const auto estado = ciprasicom_confirmacion_cpp::Estado();
     const QString nueva = estado ? Funciones_Varias::DevuelvaColumna(2).trimmed() : QString();
     ModUtil::CanceleResultados();
     // The key goes unquoted into the following statements: only a number is taken.
-    if (!estado || *estado == QLatin1String("-1") || !EsLlave(nueva)) return false;
+    if (!estado || *estado == QLatin1String("-1") || !ciprasicom_confirmacion_cpp::EsLlave(nueva)) return false;
     llave = nueva;
   }
 
-  ModUtil::EjecuteSql(Llamada(QStringLiteral("custodia..sp_EST_PreProcesaVentas"))
+  ModUtil::EjecuteSql(ciprasicom_confirmacion_cpp::Llamada(QStringLiteral("custodia..sp_EST_PreProcesaVentas"))
                           .Arg("llave", llave)
                           .Texto("operacion", txOperacion->text())
                           .Texto("pue_com", txDepositante->text())
                           .Texto("suc_com", txSucursal->text())
                           .Sql());
-  const auto estado = Estado();
+  const auto estado = ciprasicom_confirmacion_cpp::Estado();
   std::vector<QStringList> relaciones;
   if (estado == QLatin1String("1")) {
     while (Funciones_Varias::HayFila()) {
@@ -214,7 +214,7 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
       !(VinculeOfertas ? VinculeOfertas(llave, relaciones) : VinculeEnDialogo(llave, relaciones)))
     return false;
 
-  ModUtil::EjecuteSql(Llamada(QStringLiteral("custodia..sp_INT_ActualiceDenominaciones"))
+  ModUtil::EjecuteSql(ciprasicom_confirmacion_cpp::Llamada(QStringLiteral("custodia..sp_INT_ActualiceDenominaciones"))
                           .Arg("llave", llave)
                           .Texto("operacion", txOperacion->text())
                           .Texto("pue_com", txDepositante->text())
@@ -227,7 +227,7 @@ bool CIPRASICOM::GuardeDistribucion(QString& llave) {
                           .Texto("usuario", ModUtil::DevuelvaParametro("U"))
                           .Arg("recompra", tipo_ == QLatin1String("H") ? QStringLiteral("1") : QStringLiteral("0"))
                           .Sql());
-  const auto final = Estado();
+  const auto final = ciprasicom_confirmacion_cpp::Estado();
   ModUtil::CanceleResultados();
   return final && *final != QLatin1String("-1");
 }
@@ -258,6 +258,6 @@ bool CIPRASICOM::VinculeEnDialogo(const QString& llave, const std::vector<QStrin
 }
 
 void CIPRASICOM::ElimineTemporales(const QString& llave) {
-  ModUtil::EjecuteSql(QStringLiteral("delete INT_DENOMINACIONES_TMP") + kSalto + QStringLiteral("where llave=") + llave);
-  ModUtil::EjecuteSql(QStringLiteral("delete INT_OFERTA_VENTA_TMP") + kSalto + QStringLiteral("where llave=") + llave);
+  ModUtil::EjecuteSql(QStringLiteral("delete INT_DENOMINACIONES_TMP") + ciprasicom_confirmacion_cpp::kSalto + QStringLiteral("where llave=") + llave);
+  ModUtil::EjecuteSql(QStringLiteral("delete INT_OFERTA_VENTA_TMP") + ciprasicom_confirmacion_cpp::kSalto + QStringLiteral("where llave=") + llave);
 }

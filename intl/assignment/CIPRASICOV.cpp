@@ -18,7 +18,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasicov_cpp {
 
 using Numero = ModUtil::NumeroDecimal;
 
@@ -74,7 +74,7 @@ int Primera(const plataforma::Cuadricula& g) {
   return s.empty() ? -1 : s.front();
 }
 
-}  // namespace
+}  // namespace ciprasicov_cpp
 
 CIPRASICOV::CIPRASICOV(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASICOV"));
@@ -105,9 +105,9 @@ CIPRASICOV::CIPRASICOV(QWidget* padre) : QDialog(padre) {
   Marco2->setObjectName(QStringLiteral("Marco2"));
   Marco3 = new QGroupBox(QStringLiteral("Relación entre clientes y ventas"), this);
   Marco3->setObjectName(QStringLiteral("Marco3"));
-  Distribucion = Cree(Marco1, "Distribución", kDistribucion);
-  Ventas = Cree(Marco2, "Ventas", kVentas);
-  Relaciones = Cree(Marco3, "Relaciones", kRelaciones);
+  Distribucion = ciprasicov_cpp::Cree(Marco1, "Distribución", ciprasicov_cpp::kDistribucion);
+  Ventas = ciprasicov_cpp::Cree(Marco2, "Ventas", ciprasicov_cpp::kVentas);
+  Relaciones = ciprasicov_cpp::Cree(Marco3, "Relaciones", ciprasicov_cpp::kRelaciones);
   Relaciones->FijeEditable(true);
   Relaciones->FijeLineasDelUsuario(true);
 
@@ -148,15 +148,15 @@ void CIPRASICOV::Llene(const std::vector<VinculoOfertas::Linea>& lineas, const Q
   nombres_ = nombres;
   vinculo_.lineas = lineas;
   for (const QStringList& p : propuesta) {
-    const Numero titulos = ModUtil::LeaNumeroInicial(p.value(1));
-    const Numero facial = ModUtil::LeaNumeroInicial(p.value(2));
-    const Numero monto = titulos * facial;
+    const ciprasicov_cpp::Numero titulos = ModUtil::LeaNumeroInicial(p.value(1));
+    const ciprasicov_cpp::Numero facial = ModUtil::LeaNumeroInicial(p.value(2));
+    const ciprasicov_cpp::Numero monto = titulos * facial;
     const QString venta = p.value(3).trimmed();
     vinculo_.relaciones.push_back({p.value(0).trimmed(), titulos, facial, monto, venta, p.value(4), p.value(5)});
     auto v = std::find_if(vinculo_.ventas.begin(), vinculo_.ventas.end(),
                           [&](const VinculoOfertas::Venta& x) { return x.numero == venta; });
     if (v == vinculo_.ventas.end())
-      vinculo_.ventas.push_back({venta, monto, monto, Numero()});
+      vinculo_.ventas.push_back({venta, monto, monto, ciprasicov_cpp::Numero()});
     else {
       v->vendido += monto;
       v->asignado = v->vendido;
@@ -197,19 +197,19 @@ void CIPRASICOV::Refresque(int filaEditada, int columnaEditada) {
     filas.push_back({l.cliente, QString(), l.titulos.Texto(), l.facial.Texto(), l.monto.Texto(),
                      l.titulosVendidos.Texto(), l.vendido.Texto(), l.saldo.Texto(), l.custodia, l.subcustodia});
   for (int f = 0; f < static_cast<int>(filas.size()); ++f) filas[static_cast<std::size_t>(f)][1] = nombres_.value(f);
-  Vuelque(*Distribucion, filas, -1, -1);
+  ciprasicov_cpp::Vuelque(*Distribucion, filas, -1, -1);
   filas.clear();
   for (const auto& v : vinculo_.ventas) filas.push_back({v.numero, v.vendido.Texto(), v.asignado.Texto(), v.saldo.Texto()});
-  Vuelque(*Ventas, filas, -1, -1);
+  ciprasicov_cpp::Vuelque(*Ventas, filas, -1, -1);
   if (columnaEditada == -2) return;  // a line about to go: the grid drops it
   filas.clear();
   for (const auto& r : vinculo_.relaciones)
     filas.push_back({r.cliente, r.titulos.Texto(), r.facial.Texto(), r.monto.Texto(), r.venta, r.custodia, r.subcustodia});
-  Vuelque(*Relaciones, filas, filaEditada, columnaEditada);
+  ciprasicov_cpp::Vuelque(*Relaciones, filas, filaEditada, columnaEditada);
 }
 
 void CIPRASICOV::Asocie() {
-  if (const auto error = vinculo_.Asocie(Primera(*Distribucion), Primera(*Ventas))) {
+  if (const auto error = vinculo_.Asocie(ciprasicov_cpp::Primera(*Distribucion), ciprasicov_cpp::Primera(*Ventas))) {
     plataforma::MsgBox(*error);
     return;
   }

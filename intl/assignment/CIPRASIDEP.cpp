@@ -23,7 +23,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasidep_cpp {
 
 const struct {
   const char* clave;
@@ -42,14 +42,14 @@ const struct {
 } kColumnas[] = {{"Depositante", ""},   {"Sucursal", ""}, {"Nombre", ""},          {"Denominaciones", "#,##0"},
                  {"Monto", "#,##0.00"}, {"con_ope", ""},  {"Indicador existe", ""}};
 
-}  // namespace
+}  // namespace ciprasidep_cpp
 
 CIPRASIDEP::CIPRASIDEP(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASIDEP"));
   setWindowTitle(QStringLiteral("Consulta de asignación de compra a Depositantes Terceros"));
   Menu = new plataforma::BarraHerramientas(this);
   Menu->setObjectName(QStringLiteral("Menu"));
-  for (const auto& b : kBotones) Menu->AgregueBoton(QString::fromLatin1(b.clave), QString::fromUtf8(b.ayuda));
+  for (const auto& b : ciprasidep_cpp::kBotones) Menu->AgregueBoton(QString::fromLatin1(b.clave), QString::fromUtf8(b.ayuda));
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& c) { Menu_ButtonClick(c); });
 
   auto* marco = new QGroupBox(this);
@@ -92,9 +92,9 @@ CIPRASIDEP::CIPRASIDEP(QWidget* padre) : QDialog(padre) {
   Terceros->setObjectName(QStringLiteral("Terceros"));
   Terceros->FijeColumnas(7);
   for (int c = 0; c < 7; ++c) {
-    Terceros->FijeTituloColumna(c, QString::fromUtf8(kColumnas[c].titulo));
-    if (*kColumnas[c].formato) {
-      Terceros->FijeFormatoColumna(c, ModUtil::Formato(QString::fromLatin1(kColumnas[c].formato)));
+    Terceros->FijeTituloColumna(c, QString::fromUtf8(ciprasidep_cpp::kColumnas[c].titulo));
+    if (*ciprasidep_cpp::kColumnas[c].formato) {
+      Terceros->FijeFormatoColumna(c, ModUtil::Formato(QString::fromLatin1(ciprasidep_cpp::kColumnas[c].formato)));
       Terceros->FijeAlineacionColumna(c, Qt::AlignRight | Qt::AlignVCenter);
     }
   }

@@ -36,7 +36,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasiven_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QString kMonto = QStringLiteral("#,##0.00");
@@ -73,7 +73,7 @@ QVariant Oculto(int n, bool comoNumero = false) {
 }
 QString Sql(const QVariant& valor) { return Funciones_Varias::ConviertaValorSql(valor, false); }
 
-}  // namespace
+}  // namespace ciprasiven_cpp
 
 CIPRASIVEN::CIPRASIVEN(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASIVEN"));
@@ -91,7 +91,7 @@ QLineEdit* CIPRASIVEN::Caja(const char* nombre) {
 }
 
 void CIPRASIVEN::ArmeControles() {
-  Menu = CreeBarra(this, "Menu", kBotones);
+  Menu = CreeBarra(this, "Menu", ciprasiven_cpp::kBotones);
   txVenta = Caja("txVenta");
   txVenta->setMaxLength(12);
   txNem_dep = Caja("txNem_dep");
@@ -108,7 +108,7 @@ void CIPRASIVEN::ArmeControles() {
   auto mascara = [this](const char* nombre) {
     auto* c = new plataforma::CajaMascara(this);
     c->setObjectName(QString::fromLatin1(nombre));
-    c->FijeFormato(ModUtil::Formato(kMonto));
+    c->FijeFormato(ModUtil::Formato(ciprasiven_cpp::kMonto));
     c->setReadOnly(true);
     return c;
   };
@@ -130,10 +130,10 @@ void CIPRASIVEN::ArmeControles() {
   Operaciones->setObjectName(QStringLiteral("Operaciones"));
   Operaciones->FijeColumnas(kColumnas);
   for (int c = 0; c < kColumnas; ++c) {
-    Operaciones->FijeTituloColumna(c, QString::fromUtf8(kDefColumnas[c].titulo));
-    Operaciones->FijeAnchoColumna(c, kDefColumnas[c].ancho / COMUNES::kTwipsPorPixel);
-    if (*kDefColumnas[c].formato) {
-      Operaciones->FijeFormatoColumna(c, ModUtil::Formato(QString::fromLatin1(kDefColumnas[c].formato)));
+    Operaciones->FijeTituloColumna(c, QString::fromUtf8(ciprasiven_cpp::kDefColumnas[c].titulo));
+    Operaciones->FijeAnchoColumna(c, ciprasiven_cpp::kDefColumnas[c].ancho / COMUNES::kTwipsPorPixel);
+    if (*ciprasiven_cpp::kDefColumnas[c].formato) {
+      Operaciones->FijeFormatoColumna(c, ModUtil::Formato(QString::fromLatin1(ciprasiven_cpp::kDefColumnas[c].formato)));
       Operaciones->FijeAlineacionColumna(c, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
@@ -193,16 +193,16 @@ void CIPRASIVEN::ConecteDepositante() {
       return;
     }
     ModUtil::EjecuteSql(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                        Literal(txNem_dep));
-    const QString sucursal = Funciones_Varias::HayFila() ? Col(1) : QString();
+                        ciprasiven_cpp::Literal(txNem_dep));
+    const QString sucursal = Funciones_Varias::HayFila() ? ciprasiven_cpp::Col(1) : QString();
     ModUtil::CanceleResultados();
     txNem_suc->setText(sucursal.isEmpty() ? QStringLiteral("?????") : sucursal);
     if (sucursal.isEmpty()) Funciones_Varias::Pite();
   });
   plataforma::InstaleSalida(txNem_suc, [this] {
     if (!txNem_suc->isEnabled()) return;
-    ModUtil::EjecuteSql(QStringLiteral("select 1 from marbo..CEDEPOSI") + kSalto + QStringLiteral("where nem_dep=") +
-                        Literal(txNem_dep) + kSalto + QStringLiteral("and nem_suc=") + Literal(txNem_suc));
+    ModUtil::EjecuteSql(QStringLiteral("select 1 from marbo..CEDEPOSI") + ciprasiven_cpp::kSalto + QStringLiteral("where nem_dep=") +
+                        ciprasiven_cpp::Literal(txNem_dep) + ciprasiven_cpp::kSalto + QStringLiteral("and nem_suc=") + ciprasiven_cpp::Literal(txNem_suc));
     const bool hay = Funciones_Varias::HayFila();
     ModUtil::CanceleResultados();
     if (hay) return;
@@ -246,7 +246,7 @@ void CIPRASIVEN::Cargue() {
   }
 }
 
-CIPRASIVEN::Numero CIPRASIVEN::Monto(const plataforma::CajaMascara* caja) const { return Lea(caja->Texto()); }
+CIPRASIVEN::Numero CIPRASIVEN::Monto(const plataforma::CajaMascara* caja) const { return ciprasiven_cpp::Lea(caja->Texto()); }
 
 void CIPRASIVEN::CalculeSaldo() { txSaldo->FijeTexto((Monto(txFacial) - Monto(txAsignado)).Texto()); }
 
@@ -258,9 +258,9 @@ void CIPRASIVEN::CargueVenta() {
   // The exchange sees every sale; a depositant only its own.
   const QString llamada =
       depositanteFijo_ ? LlamadaVenta("custodia..sp_INT_OperacionesVendidas",
-                                      {{"@venta", Literal(txVenta)}, {"@nem_dep", Literal(txNem_dep)},
-                                       {"@nem_suc", Literal(txNem_suc)}})
-                       : LlamadaVenta("custodia..sp_INT_OperacionesVendidas", {{"@venta", Literal(txVenta)}});
+                                      {{"@venta", ciprasiven_cpp::Literal(txVenta)}, {"@nem_dep", ciprasiven_cpp::Literal(txNem_dep)},
+                                       {"@nem_suc", ciprasiven_cpp::Literal(txNem_suc)}})
+                       : LlamadaVenta("custodia..sp_INT_OperacionesVendidas", {{"@venta", ciprasiven_cpp::Literal(txVenta)}});
   ModUtil::EjecuteSql(llamada);
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
@@ -278,42 +278,42 @@ void CIPRASIVEN::CargueVenta() {
 
 // The header row: its layout moves by one column for regional custody.
 void CIPRASIVEN::LeaCabecera() {
-  fuente_ = Col(1).toInt();
-  txNem_emi->setText(Col(4));
-  txNem_ins->setText(Col(5));
-  txFecha->setText(Col(19));
-  estado_ = Col(6);
+  fuente_ = ciprasiven_cpp::Col(1).toInt();
+  txNem_emi->setText(ciprasiven_cpp::Col(4));
+  txNem_ins->setText(ciprasiven_cpp::Col(5));
+  txFecha->setText(ciprasiven_cpp::Col(19));
+  estado_ = ciprasiven_cpp::Col(6);
   txAsignado->FijeTexto(QStringLiteral("0"));
   coFuente->setCurrentIndex(kInternacional);
   coFuente->setEnabled(false);
-  txTasa->FijeTexto(Col(22));
-  txPeriodicidad->setText(Col(23));
-  txPremio->FijeTexto(Col(25));
-  txFec_pag->setText(Col(24) == kSinPago ? QString() : Col(24));
-  fueraDeHorario_ = Col(26) == QLatin1String("S");
+  txTasa->FijeTexto(ciprasiven_cpp::Col(22));
+  txPeriodicidad->setText(ciprasiven_cpp::Col(23));
+  txPremio->FijeTexto(ciprasiven_cpp::Col(25));
+  txFec_pag->setText(ciprasiven_cpp::Col(24) == ciprasiven_cpp::kSinPago ? QString() : ciprasiven_cpp::Col(24));
+  fueraDeHorario_ = ciprasiven_cpp::Col(26) == QLatin1String("S");
   const bool regional = fuente_ == -1;
-  if (fuente_ != -3) txAsignado->FijeTexto(Lea(Col(10)).Texto());
-  txFacial->FijeTexto(Lea(Col(regional ? 8 : 7)).Texto());
-  txFec_ven->setText(Col(regional ? 9 : 8));
+  if (fuente_ != -3) txAsignado->FijeTexto(ciprasiven_cpp::Lea(ciprasiven_cpp::Col(10)).Texto());
+  txFacial->FijeTexto(ciprasiven_cpp::Lea(ciprasiven_cpp::Col(regional ? 8 : 7)).Texto());
+  txFec_ven->setText(ciprasiven_cpp::Col(regional ? 9 : 8));
   Operaciones->FijeColumnaOculta(kTipoCambio, !regional);
   Operaciones->FijeColumnaOculta(kConversion, !regional);
   if (fuente_ == 0) coFuente->setEnabled(true);
   else if (fuente_ == -3) coFuente->setCurrentIndex(kLocal);
   else if (regional) coFuente->setCurrentIndex(kRegional);
-  tipo_ = Col(16);
-  txNem_dep->setText(Col(17));
-  txNem_suc->setText(Col(18));
+  tipo_ = ciprasiven_cpp::Col(16);
+  txNem_dep->setText(ciprasiven_cpp::Col(17));
+  txNem_suc->setText(ciprasiven_cpp::Col(18));
 }
 
 void CIPRASIVEN::LeaAsignaciones() {
   const bool regional = fuente_ == -1;
   Numero local;
   while (Funciones_Varias::HayFila()) {
-    registros_.push_back({Oculto(11), Oculto(12), Oculto(13), Oculto(14, true), Oculto(15)});
-    const QString facial = Col(regional ? 8 : 7);
-    Operaciones->AgregueFila({Col(2), Col(3), facial, regional ? Col(7) : QString(),
-                              regional ? Col(10) : QString(), Col(14)});
-    local += Lea(facial);
+    registros_.push_back({ciprasiven_cpp::Oculto(11), ciprasiven_cpp::Oculto(12), ciprasiven_cpp::Oculto(13), ciprasiven_cpp::Oculto(14, true), ciprasiven_cpp::Oculto(15)});
+    const QString facial = ciprasiven_cpp::Col(regional ? 8 : 7);
+    Operaciones->AgregueFila({ciprasiven_cpp::Col(2), ciprasiven_cpp::Col(3), facial, regional ? ciprasiven_cpp::Col(7) : QString(),
+                              regional ? ciprasiven_cpp::Col(10) : QString(), ciprasiven_cpp::Col(14)});
+    local += ciprasiven_cpp::Lea(facial);
   }
   if (fuente_ == -3) txAsignado->FijeTexto(local.Texto());
 }
@@ -353,7 +353,7 @@ bool CIPRASIVEN::Cambiable(const QString& cerrada) {
     return false;
   }
   if (tipo_ == QLatin1String("P") || tipo_ == QLatin1String("V")) {
-    plataforma::MsgBox(kEnPlazo);
+    plataforma::MsgBox(ciprasiven_cpp::kEnPlazo);
     return false;
   }
   return true;
@@ -361,7 +361,7 @@ bool CIPRASIVEN::Cambiable(const QString& cerrada) {
 
 void CIPRASIVEN::Agregue() {
   if (!Cambiable(QStringLiteral("Operación ya está cerrada, no puede agregar operaciones"))) return;
-  if (Monto(txSaldo).Absoluto() <= Lea(QStringLiteral("0.06"))) {
+  if (Monto(txSaldo).Absoluto() <= ciprasiven_cpp::Lea(QStringLiteral("0.06"))) {
     plataforma::MsgBox(QStringLiteral("La operación ya está completamente asignada"));
     return;
   }
@@ -432,17 +432,17 @@ void CIPRASIVEN::Borre() {
   const QString cliente = Operaciones->Texto(fila, kCliente);
   const bool bien = ModUtil::EjecuteSqlVerificado(LlamadaVenta(
       "custodia..sp_INT_EliminaOperacionDeVenta",
-      {{"@venta", Literal(txVenta)},
+      {{"@venta", ciprasiven_cpp::Literal(txVenta)},
        {"@operacion", ModUtil::EncierreEnComillas(Operaciones->Texto(fila, kOperacion))},
-       {"@depositante", Literal(txNem_dep)},
-       {"@sucursal", Literal(txNem_suc)},
+       {"@depositante", ciprasiven_cpp::Literal(txNem_dep)},
+       {"@sucursal", ciprasiven_cpp::Literal(txNem_suc)},
        {"@cuenta", ModUtil::EncierreEnComillas(cliente.left(3))},
        {"@subcuenta", ModUtil::EncierreEnComillas(cliente.right(3))},
-       {"@cod_custodio", Sql(r.custodio)},
-       {"@num_cuenta", Sql(r.cuenta)},
-       {"@emisor", Sql(r.emisor)},
-       {"@instrumento", Sql(r.instrumento)},
-       {"@serie", Sql(r.serie)},
+       {"@cod_custodio", ciprasiven_cpp::Sql(r.custodio)},
+       {"@num_cuenta", ciprasiven_cpp::Sql(r.cuenta)},
+       {"@emisor", ciprasiven_cpp::Sql(r.emisor)},
+       {"@instrumento", ciprasiven_cpp::Sql(r.instrumento)},
+       {"@serie", ciprasiven_cpp::Sql(r.serie)},
        {"@usuario", ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u"))},
        {"@proceso", QStringLiteral("'CIPRASVE'")},
        {"@sistema", QStringLiteral("'VORTA'")},
@@ -457,7 +457,7 @@ void CIPRASIVEN::Borre() {
     return;
   }
   const int restada = coFuente->currentIndex() == kRegional ? kConversion : kFacial;
-  txAsignado->FijeTexto((Monto(txAsignado) - Lea(Operaciones->Texto(fila, restada))).Texto());
+  txAsignado->FijeTexto((Monto(txAsignado) - ciprasiven_cpp::Lea(Operaciones->Texto(fila, restada))).Texto());
   CalculeSaldo();
   registros_.erase(registros_.begin() + fila);
   Operaciones->ElimineFila(fila);

@@ -12,7 +12,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprreve_cpp {
 
 enum Columna { kIsin, kInteres, kAmortizacion, kCargo, kNeto, kVencimiento, kEmisor, kInstrumento, kFechaPago };
 
@@ -31,7 +31,7 @@ const DefColumna kColumnas[] = {
 
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
 
-}  // namespace
+}  // namespace ciprreve_cpp
 
 CIPRREVE::CIPRREVE(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIPRREVE"));
@@ -43,9 +43,9 @@ CIPRREVE::CIPRREVE(QWidget* padre) : QWidget(padre) {
   BarraMenu->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Finalizar"));
   Vencimientos = new plataforma::Cuadricula(this);
   Vencimientos->setObjectName(QStringLiteral("Vencimientos"));
-  Vencimientos->FijeColumnas(static_cast<int>(std::size(kColumnas)));
-  for (int c = 0; c < static_cast<int>(std::size(kColumnas)); ++c) {
-    const DefColumna& d = kColumnas[c];
+  Vencimientos->FijeColumnas(static_cast<int>(std::size(ciprreve_cpp::kColumnas)));
+  for (int c = 0; c < static_cast<int>(std::size(ciprreve_cpp::kColumnas)); ++c) {
+    const ciprreve_cpp::DefColumna& d = ciprreve_cpp::kColumnas[c];
     if (*d.abajo)
       Vencimientos->FijeTituloColumna(c, QString::fromUtf8(d.arriba), QString::fromUtf8(d.abajo));
     else
@@ -97,7 +97,7 @@ void CIPRREVE::Reverse() {
     return;
   for (int fila = Vencimientos->SiguienteSeleccionada(-1); fila >= 0; fila = Vencimientos->SiguienteSeleccionada(-1)) {
     Mensajes->FijeTextoPanel(1, QStringLiteral("Reversando vencimientos de emisión ") +
-                                    Vencimientos->Texto(fila, kIsin));
+                                    Vencimientos->Texto(fila, ciprreve_cpp::kIsin));
     if (ReverseFila(fila)) Vencimientos->ElimineFila(fila);
     else Vencimientos->DeseleccioneFilas(fila, fila);
     Mensajes->FijeTextoPanel(1, QString());
@@ -108,21 +108,21 @@ bool CIPRREVE::ReverseFila(int fila) {
   const auto celda = [this, fila](int c) { return Vencimientos->Texto(fila, c).trimmed(); };
   const QStringList partes = {
       QStringLiteral("execute custodia..sp_INT_ReversaVencimientos"),
-      QStringLiteral("@emisor=") + Literal(celda(kEmisor)),
-      QStringLiteral(",@instrumento=") + Literal(celda(kInstrumento)),
-      QStringLiteral(",@serie=") + Literal(celda(kIsin)),
-      QStringLiteral(",@fecha_vencimiento=") + Literal(Funciones_Varias::ConviertaFechaSql(celda(kVencimiento))),
-      QStringLiteral(",@nueva_fecha_pago=") + Literal(celda(kFechaPago)),
+      QStringLiteral("@emisor=") + ciprreve_cpp::Literal(celda(ciprreve_cpp::kEmisor)),
+      QStringLiteral(",@instrumento=") + ciprreve_cpp::Literal(celda(ciprreve_cpp::kInstrumento)),
+      QStringLiteral(",@serie=") + ciprreve_cpp::Literal(celda(ciprreve_cpp::kIsin)),
+      QStringLiteral(",@fecha_vencimiento=") + ciprreve_cpp::Literal(Funciones_Varias::ConviertaFechaSql(celda(ciprreve_cpp::kVencimiento))),
+      QStringLiteral(",@nueva_fecha_pago=") + ciprreve_cpp::Literal(celda(ciprreve_cpp::kFechaPago)),
       QStringLiteral(",@proceso='CIMAREVE'"),
       QStringLiteral(",@sistema='VORTA'"),
-      QStringLiteral(",@empresa=") + Literal(ModUtil::DevuelvaParametro("t")),
-      QStringLiteral(",@usuario=") + Literal(ModUtil::DevuelvaParametro("u"))};
+      QStringLiteral(",@empresa=") + ciprreve_cpp::Literal(ModUtil::DevuelvaParametro("t")),
+      QStringLiteral(",@usuario=") + ciprreve_cpp::Literal(ModUtil::DevuelvaParametro("u"))};
   ModUtil::EjecuteSql(partes.join(QStringLiteral("\r\n")));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     plataforma::MsgBox(
         QStringLiteral("Favor reportar a MARBO/KTL: hubo problemas al tratar de reversar vencimientos de la emisión ") +
-        celda(kIsin));
+        celda(ciprreve_cpp::kIsin));
     return false;
   }
   const bool rechazo = Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("-1");

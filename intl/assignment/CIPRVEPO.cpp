@@ -25,7 +25,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprvepo_cpp {
 
 using ModUtil::NumeroDecimal;
 using ReglasVentaPosicion::Cliente;
@@ -53,7 +53,7 @@ void Muestre(QLineEdit* caja, const NumeroDecimal& valor) { caja->setText(ModUti
 QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); }
 QString Doce(const QString& texto) { return Funciones_Varias::Rellene(texto, 12, QStringLiteral("0"), false, true).trimmed(); }
 
-}  // namespace
+}  // namespace ciprvepo_cpp
 
 CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIPRVEPO"));
@@ -103,14 +103,14 @@ CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
 
   Detalle = new plataforma::Cuadricula(this);
   Detalle->setObjectName(QStringLiteral("Detalle"));
-  Detalle->FijeColumnas(static_cast<int>(std::size(kColumnas)));
-  for (int c = 0; c < static_cast<int>(std::size(kColumnas)); ++c) {
-    const DefColumna& d = kColumnas[c];
+  Detalle->FijeColumnas(static_cast<int>(std::size(ciprvepo_cpp::kColumnas)));
+  for (int c = 0; c < static_cast<int>(std::size(ciprvepo_cpp::kColumnas)); ++c) {
+    const ciprvepo_cpp::DefColumna& d = ciprvepo_cpp::kColumnas[c];
     if (*d.abajo) Detalle->FijeTituloColumna(c, QString::fromUtf8(d.arriba), QString::fromUtf8(d.abajo));
     else Detalle->FijeTituloColumna(c, QString::fromUtf8(d.arriba));
     Detalle->FijeAnchoColumna(c, d.ancho / COMUNES::kTwipsPorPixel);
     if (c > 0) {
-      Detalle->FijeFormatoColumna(c, ModUtil::Formato(kMonto));
+      Detalle->FijeFormatoColumna(c, ModUtil::Formato(ciprvepo_cpp::kMonto));
       Detalle->FijeAlineacionColumna(c, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
@@ -185,7 +185,7 @@ void CIPRVEPO::txNem_dep_LostFocus() {
   ModUtil::EjecuteSql(QStringLiteral("select nem_suc from marbo..CEDEPOSI \r\n where nem_dep=") +
                       Funciones_Varias::ConviertaValorSql(txNem_dep->text().trimmed(), true));
   if (Funciones_Varias::HayFila()) {
-    txNem_suc->setText(Columna(1));
+    txNem_suc->setText(ciprvepo_cpp::Columna(1));
     ModUtil::CanceleResultados();
     return;
   }
@@ -195,19 +195,19 @@ void CIPRVEPO::txNem_dep_LostFocus() {
 }
 
 void CIPRVEPO::CargueVentaPosicion() {
-  txVenta->setText(Doce(txVenta->text()));
+  txVenta->setText(ciprvepo_cpp::Doce(txVenta->text()));
   const QString venta = txVenta->text();
   if (venta.isEmpty() || venta == ultimaVenta_) return;
-  ModUtil::EjecuteSql(QStringLiteral("sp_INT_BusqueVentaPosicion\r\n@nem_dep=") + Literal(txNem_dep) +
-                      QStringLiteral("\r\n,@nem_suc=") + Literal(txNem_suc) + QStringLiteral("\r\n,@venta=") +
-                      Literal(txVenta));
+  ModUtil::EjecuteSql(QStringLiteral("sp_INT_BusqueVentaPosicion\r\n@nem_dep=") + ciprvepo_cpp::Literal(txNem_dep) +
+                      QStringLiteral("\r\n,@nem_suc=") + ciprvepo_cpp::Literal(txNem_suc) + QStringLiteral("\r\n,@venta=") +
+                      ciprvepo_cpp::Literal(txVenta));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     plataforma::MsgBox(QStringLiteral("Imposible obtener información acerca de operación ") + venta);
     return;
   }
-  const NumeroDecimal resultado = Numero(Columna(1));
-  if (resultado < NumeroDecimal()) {
+  const ciprvepo_cpp::NumeroDecimal resultado = ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(1));
+  if (resultado < ciprvepo_cpp::NumeroDecimal()) {
     const QString mensaje = Funciones_Varias::DevuelvaColumna(2);
     ModUtil::CanceleResultados();
     plataforma::MsgBox(mensaje);
@@ -215,39 +215,39 @@ void CIPRVEPO::CargueVentaPosicion() {
   }
   txNem_dep->setEnabled(false);
   txNem_suc->setEnabled(false);
-  txNem_dep->setText(Columna(2));
-  txNem_suc->setText(Columna(3));
+  txNem_dep->setText(ciprvepo_cpp::Columna(2));
+  txNem_suc->setText(ciprvepo_cpp::Columna(3));
   if (resultado.EsCero()) {
-    Muestre(txFacialVendido, Numero(Columna(4)));
+    ciprvepo_cpp::Muestre(txFacialVendido, ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(4)));
     txTransadoPlazo->clear();
-    txEstado->setText(ReglasVentaPosicion::DescribaEstadoVenta(Columna(5)));
-    txFec_ven->setText(Columna(6));
-    txFechaValor->setText(Columna(7));
-    txMoneda->setText(Columna(9));
-    txNem_ins->setText(Columna(10));
-    txNem_emi->setText(Columna(11));
+    txEstado->setText(ReglasVentaPosicion::DescribaEstadoVenta(ciprvepo_cpp::Columna(5)));
+    txFec_ven->setText(ciprvepo_cpp::Columna(6));
+    txFechaValor->setText(ciprvepo_cpp::Columna(7));
+    txMoneda->setText(ciprvepo_cpp::Columna(9));
+    txNem_ins->setText(ciprvepo_cpp::Columna(10));
+    txNem_emi->setText(ciprvepo_cpp::Columna(11));
     ModUtil::CanceleResultados();
     txVenta->setEnabled(false);
     txOperacion->setEnabled(true);
     txOperacion->setFocus();
   } else {
-    txNem_ins->setText(Columna(4));
-    txOperacion->setText(Columna(5));
-    txNem_emi->setText(Columna(6));
-    const NumeroDecimal vendido = Numero(Columna(7)), plazo = Numero(Columna(8));
-    Muestre(txFacialVendido, vendido);
-    Muestre(txTransadoPlazo, plazo);
+    txNem_ins->setText(ciprvepo_cpp::Columna(4));
+    txOperacion->setText(ciprvepo_cpp::Columna(5));
+    txNem_emi->setText(ciprvepo_cpp::Columna(6));
+    const ciprvepo_cpp::NumeroDecimal vendido = ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(7)), plazo = ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(8));
+    ciprvepo_cpp::Muestre(txFacialVendido, vendido);
+    ciprvepo_cpp::Muestre(txTransadoPlazo, plazo);
     txPorcentaje->setText(ReglasVentaPosicion::Porcentaje(vendido, plazo));
-    txEstado->setText(ReglasVentaPosicion::DescribaEstadoVenta(Columna(10)));
-    txFec_ven->setText(Columna(11));
-    txFechaValor->setText(Columna(12));
-    txMoneda->setText(Columna(14));
+    txEstado->setText(ReglasVentaPosicion::DescribaEstadoVenta(ciprvepo_cpp::Columna(10)));
+    txFec_ven->setText(ciprvepo_cpp::Columna(11));
+    txFechaValor->setText(ciprvepo_cpp::Columna(12));
+    txMoneda->setText(ciprvepo_cpp::Columna(14));
     ReglasVentaPosicion::Asignacion a;
-    a.facial = Numero(Columna(9));
+    a.facial = ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(9));
     a.transadoTot = vendido;
     while (Funciones_Varias::HayFila()) {
       // The registered parts are read back as the server keeps them.
-      Cliente c{Columna(15), Numero(Columna(17)), {}, {}, Numero(Columna(19)), {}, {}};
+      ciprvepo_cpp::Cliente c{ciprvepo_cpp::Columna(15), ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(17)), {}, {}, ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(19)), {}, {}};
       c.transado = ReglasVentaPosicion::Cociente(vendido * c.facial, a.facial, 2);
       c.transadoVendido = ReglasVentaPosicion::Cociente(vendido * c.facialVendido, a.facial, 2);
       c.saldoFacial = c.facial - c.facialVendido;
@@ -268,21 +268,21 @@ void CIPRVEPO::CargueVentaPosicion() {
 
 void CIPRVEPO::ValideRecompra() {
   if (!txOperacion->isEnabled()) return;
-  txOperacion->setText(Doce(txOperacion->text()));
+  txOperacion->setText(ciprvepo_cpp::Doce(txOperacion->text()));
   if (txOperacion->text().isEmpty()) return;
-  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_ValideOpVentaPos\r\n@nem_dep=") + Literal(txNem_dep) +
-                      QStringLiteral("\r\n,@nem_suc=") + Literal(txNem_suc) + QStringLiteral("\r\n,@venta=") +
-                      Literal(txVenta) + QStringLiteral("\r\n,@operacion=") + Literal(txOperacion));
+  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_ValideOpVentaPos\r\n@nem_dep=") + ciprvepo_cpp::Literal(txNem_dep) +
+                      QStringLiteral("\r\n,@nem_suc=") + ciprvepo_cpp::Literal(txNem_suc) + QStringLiteral("\r\n,@venta=") +
+                      ciprvepo_cpp::Literal(txVenta) + QStringLiteral("\r\n,@operacion=") + ciprvepo_cpp::Literal(txOperacion));
   QString rechazo;
   if (!Funciones_Varias::HayFila()) rechazo = QStringLiteral("Imposible obtener información acerca de la operación");
-  else if (Numero(Columna(1)) < NumeroDecimal()) rechazo = Funciones_Varias::DevuelvaColumna(2);
-  const NumeroDecimal plazo = rechazo.isEmpty() ? Numero(Columna(2)) : NumeroDecimal();
-  const NumeroDecimal facialRecompra = rechazo.isEmpty() ? Numero(Columna(5)) : NumeroDecimal();
-  std::vector<Cliente> clientes;
+  else if (ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(1)) < ciprvepo_cpp::NumeroDecimal()) rechazo = Funciones_Varias::DevuelvaColumna(2);
+  const ciprvepo_cpp::NumeroDecimal plazo = rechazo.isEmpty() ? ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(2)) : ciprvepo_cpp::NumeroDecimal();
+  const ciprvepo_cpp::NumeroDecimal facialRecompra = rechazo.isEmpty() ? ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(5)) : ciprvepo_cpp::NumeroDecimal();
+  std::vector<ciprvepo_cpp::Cliente> clientes;
   while (rechazo.isEmpty() && Funciones_Varias::HayFila())
-    clientes.push_back({Columna(3), Numero(Columna(4)), Numero(Columna(5)), {}, {}, {}, {}});
+    clientes.push_back({ciprvepo_cpp::Columna(3), ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(4)), ciprvepo_cpp::Numero(ciprvepo_cpp::Columna(5)), {}, {}, {}, {}});
   ModUtil::CanceleResultados();
-  const NumeroDecimal vendido = Numero(txFacialVendido);
+  const ciprvepo_cpp::NumeroDecimal vendido = ciprvepo_cpp::Numero(txFacialVendido);
   const auto propuesta =
       rechazo.isEmpty() ? ReglasVentaPosicion::Proponga(facialRecompra, vendido, plazo, clientes) : std::nullopt;
   // A zero forward amount leaves nothing to share out.
@@ -292,7 +292,7 @@ void CIPRVEPO::ValideRecompra() {
     if (txOperacion->isVisible()) txOperacion->setFocus();
     return;
   }
-  Muestre(txTransadoPlazo, plazo);
+  ciprvepo_cpp::Muestre(txTransadoPlazo, plazo);
   asignacion_ = *propuesta;
   MuestreAsignacion();
   txPorcentaje->setText(ReglasVentaPosicion::Porcentaje(vendido, plazo));
@@ -302,14 +302,14 @@ void CIPRVEPO::ValideRecompra() {
 
 void CIPRVEPO::MuestreAsignacion() {
   const auto& a = asignacion_;
-  Muestre(txFacial, a.facial);
-  Muestre(txAsignado, a.asignado);
-  Muestre(txSaldo, a.saldo);
-  Muestre(txTransadoTot, a.transadoTot);
-  Muestre(txTransadoAsi, a.transadoAsi);
-  Muestre(txTransadoSal, a.transadoSal);
+  ciprvepo_cpp::Muestre(txFacial, a.facial);
+  ciprvepo_cpp::Muestre(txAsignado, a.asignado);
+  ciprvepo_cpp::Muestre(txSaldo, a.saldo);
+  ciprvepo_cpp::Muestre(txTransadoTot, a.transadoTot);
+  ciprvepo_cpp::Muestre(txTransadoAsi, a.transadoAsi);
+  ciprvepo_cpp::Muestre(txTransadoSal, a.transadoSal);
   Detalle->Limpie();
-  for (const Cliente& c : a.clientes)
+  for (const ciprvepo_cpp::Cliente& c : a.clientes)
     Detalle->AgregueFila({c.codigo, c.facial.Texto(), c.transado.Texto(), c.transadoVendido.Texto(),
                           c.facialVendido.Texto(), c.saldoFacial.Texto(), c.saldoTransado.Texto()});
 }
@@ -318,13 +318,13 @@ bool CIPRVEPO::AcepteCelda(int fila, int columna, const QString& texto) {
   if (fila < 0 || fila >= static_cast<int>(asignacion_.clientes.size())) return false;
   const auto valor = ModUtil::LeaNumero(texto);
   if (!valor) return false;
-  const Cliente& c = asignacion_.clientes[static_cast<std::size_t>(fila)];
-  const NumeroDecimal antes = columna == 3 ? c.transadoVendido : c.facialVendido;
+  const ciprvepo_cpp::Cliente& c = asignacion_.clientes[static_cast<std::size_t>(fila)];
+  const ciprvepo_cpp::NumeroDecimal antes = columna == 3 ? c.transadoVendido : c.facialVendido;
   if (const auto refusal = ReglasVentaPosicion::Edite(asignacion_, fila, columna, *valor)) {
     if (!refusal->isEmpty()) plataforma::MsgBox(*refusal);
     return false;
   }
-  cambiado_ = (*valor - antes).Absoluto() >= NumeroDecimal::Desde(false, QStringLiteral("0"), QStringLiteral("01"));
+  cambiado_ = (*valor - antes).Absoluto() >= ciprvepo_cpp::NumeroDecimal::Desde(false, QStringLiteral("0"), QStringLiteral("01"));
   MuestreAsignacion();
   if (ReglasVentaPosicion::Advierta(asignacion_))
     plataforma::MsgBox(QStringLiteral("* ADVERTENCIA *: ha escogido para la venta de posición más del saldo vendido"));
@@ -358,10 +358,10 @@ bool CIPRVEPO::Concluya(const QString& lote, const QString& sinRespuesta, const 
 }
 
 void CIPRVEPO::RegistreVenta() {
-  Concluya(QStringLiteral("execute custodia..sp_INT_RegistreVentaPosicion\r\n@llave=0\r\n,@nem_dep=") + Literal(txNem_dep) +
-               QStringLiteral("\r\n,@nem_suc=") + Literal(txNem_suc) + QStringLiteral("\r\n,@venta_pos=") +
-               Literal(txVenta) + QStringLiteral("\r\n,@operacion=") + Literal(txOperacion) +
-               QStringLiteral("\r\n,@facial=") + Numero(txAsignado).Texto() + Comunes(),
+  Concluya(QStringLiteral("execute custodia..sp_INT_RegistreVentaPosicion\r\n@llave=0\r\n,@nem_dep=") + ciprvepo_cpp::Literal(txNem_dep) +
+               QStringLiteral("\r\n,@nem_suc=") + ciprvepo_cpp::Literal(txNem_suc) + QStringLiteral("\r\n,@venta_pos=") +
+               ciprvepo_cpp::Literal(txVenta) + QStringLiteral("\r\n,@operacion=") + ciprvepo_cpp::Literal(txOperacion) +
+               QStringLiteral("\r\n,@facial=") + ciprvepo_cpp::Numero(txAsignado).Texto() + Comunes(),
            QStringLiteral("Imposible verificar éxito o fracaso en registro de venta de posición"),
            QStringLiteral("Error al procesar venta de posición"));
 }
@@ -370,9 +370,9 @@ void CIPRVEPO::ElimineRelacion() {
   if (!Funciones_Varias::Pregunte(QStringLiteral("Eliminará el registro de esta venta de posición"),
                                   QStringLiteral("desea continuar"), QStringLiteral("Venta de posición")))
     return;
-  Concluya(QStringLiteral("execute custodia..sp_INT_ElimineVentaPosicion\r\n@operacion=") + Literal(txOperacion) +
-               QStringLiteral("\r\n,@nem_dep=") + Literal(txNem_dep) + QStringLiteral("\r\n,@nem_suc=") +
-               Literal(txNem_suc) + QStringLiteral("\r\n,@venta_pos=") + Literal(txVenta) +
+  Concluya(QStringLiteral("execute custodia..sp_INT_ElimineVentaPosicion\r\n@operacion=") + ciprvepo_cpp::Literal(txOperacion) +
+               QStringLiteral("\r\n,@nem_dep=") + ciprvepo_cpp::Literal(txNem_dep) + QStringLiteral("\r\n,@nem_suc=") +
+               ciprvepo_cpp::Literal(txNem_suc) + QStringLiteral("\r\n,@venta_pos=") + ciprvepo_cpp::Literal(txVenta) +
                QStringLiteral("\r\n,@mensaje=null") + Comunes(),
            QStringLiteral("Imposible determinar éxito o fracaso de eliminación de venta de posición"),
            QStringLiteral("Error al eliminar venta de posición"));

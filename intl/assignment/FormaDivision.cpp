@@ -10,11 +10,11 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace forma_division_cpp {
 
 const char* const kFilas[] = {"Total denominación", "Nueva partición", "Remanente"};
 
-}  // namespace
+}  // namespace forma_division_cpp
 
 FormaDivision::FormaDivision(QWidget* padre, bool enTitulos) : QDialog(padre), enTitulos_(enTitulos) {
   Toolbar1 = new plataforma::BarraHerramientas(this);
@@ -60,7 +60,7 @@ int FormaDivision::Muestre() {
 void FormaDivision::Cargue() {
   division_ = std::make_unique<DivisionLinea>(pCantTotal, pCantVendido);
   Denominaciones->Limpie();
-  for (const char* nombre : kFilas) Denominaciones->AgregueFila({QString::fromUtf8(nombre), "", "", ""});
+  for (const char* nombre : forma_division_cpp::kFilas) Denominaciones->AgregueFila({QString::fromUtf8(nombre), "", "", ""});
   MuestreFilas();
   Denominaciones->FijeFilaActual(DivisionLinea::kNueva, DivisionLinea::kCantidad);
 }

@@ -8,17 +8,17 @@ QString MontoEnMensaje(const NumeroDecimal& monto) {
   return ModUtil::FormateeConMascara(monto, QStringLiteral("###,###,###.##")).trimmed();
 }
 
-namespace {
+namespace reglas_asignacion_cpp {
 
 std::int64_t EnteroLargo(const NumeroDecimal& valor) {
   return valor.Redondeado(0, ModUtil::Redondeo::MitadAlPar).Texto().toLongLong();
 }
 
-}  // namespace
+}  // namespace reglas_asignacion_cpp
 
-std::int32_t Entero(const NumeroDecimal& valor) { return static_cast<std::int32_t>(EnteroLargo(valor)); }
+std::int32_t Entero(const NumeroDecimal& valor) { return static_cast<std::int32_t>(reglas_asignacion_cpp::EnteroLargo(valor)); }
 
-namespace {
+namespace reglas_asignacion_cpp {
 
 std::optional<QString> BajoMinimo(const NumeroDecimal& v, const NumeroDecimal& minimo) {
   if (minimo > NumeroDecimal() && v < minimo)
@@ -26,12 +26,12 @@ std::optional<QString> BajoMinimo(const NumeroDecimal& v, const NumeroDecimal& m
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace reglas_asignacion_cpp
 
 std::optional<QString> ReviseLinea(int columna, const NumeroDecimal& v, const NumeroDecimal& w,
                                    const NumeroDecimal& minimo, const NumeroDecimal& multiplo) {
   if (columna == 1)
-    if (auto m = BajoMinimo(v, minimo)) return m;
+    if (auto m = reglas_asignacion_cpp::BajoMinimo(v, minimo)) return m;
   if (multiplo > NumeroDecimal()) {
     const NumeroDecimal a = w * v;
     const NumeroDecimal veces = a.Divida(multiplo, 0, ModUtil::Redondeo::Trunque).value_or(NumeroDecimal());
@@ -46,10 +46,10 @@ std::optional<QString> RevisEditor(int columna, const NumeroDecimal& v, const Nu
   if (v <= NumeroDecimal())
     return columna == 1 ? QStringLiteral("Monto incorrecto") : QStringLiteral("Cantidad de títulos incorrecta");
   if (columna != 1) return std::nullopt;
-  if (auto m = BajoMinimo(v, minimo)) return m;
+  if (auto m = reglas_asignacion_cpp::BajoMinimo(v, minimo)) return m;
   if (multiplo > NumeroDecimal()) {
-    const std::int64_t divisor = EnteroLargo(multiplo);
-    if (divisor != 0 && EnteroLargo(v) % divisor != 0)
+    const std::int64_t divisor = reglas_asignacion_cpp::EnteroLargo(multiplo);
+    if (divisor != 0 && reglas_asignacion_cpp::EnteroLargo(v) % divisor != 0)
       return QStringLiteral("El monto del valor debe ser divisible por ") + MontoEnMensaje(multiplo);
   }
   return std::nullopt;

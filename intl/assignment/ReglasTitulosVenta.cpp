@@ -3,7 +3,7 @@
 #include "foundation/ModUtil_Formatos.h"
 
 namespace ReglasTitulosVenta {
-namespace {
+namespace reglas_titulos_venta_cpp {
 
 using ModUtil::Redondeo;
 const Numero kCentavo = Numero::Desde(false, QStringLiteral("0"), QStringLiteral("01"));
@@ -13,11 +13,11 @@ Numero Cociente(const Numero& a, const Numero& b, int decimales, Redondeo modo =
   return a.Divida(b, decimales, modo).value_or(Numero());
 }
 
-}  // namespace
+}  // namespace reglas_titulos_venta_cpp
 
-Numero Convierta(const Numero& monto, const Numero& tipoCambio) { return Cociente(monto, tipoCambio, 2); }
-Numero Reconvierta(const Numero& convertido, const Numero& tipoCambio) { return Centavos(tipoCambio * convertido); }
-Numero Denominacion(const Linea& l) { return Cociente(l.monto, l.total, 2); }
+Numero Convierta(const Numero& monto, const Numero& tipoCambio) { return reglas_titulos_venta_cpp::Cociente(monto, tipoCambio, 2); }
+Numero Reconvierta(const Numero& convertido, const Numero& tipoCambio) { return reglas_titulos_venta_cpp::Centavos(tipoCambio * convertido); }
+Numero Denominacion(const Linea& l) { return reglas_titulos_venta_cpp::Cociente(l.monto, l.total, 2); }
 
 void Devuelva(Linea& l, Numero& saldo) {
   saldo += l.conversion;
@@ -26,10 +26,10 @@ void Devuelva(Linea& l, Numero& saldo) {
 
 bool Escoja(Linea& l, Numero& saldo, const Condiciones& k) {
   if (l.escogido > Numero()) Devuelva(l, saldo);
-  Numero monto = Centavos(l.monto), titulos = l.total, convertido = Convierta(monto, l.tipoCambio);
+  Numero monto = reglas_titulos_venta_cpp::Centavos(l.monto), titulos = l.total, convertido = Convierta(monto, l.tipoCambio);
   const Numero exceso = convertido - saldo;
   if (exceso > Numero()) {
-    const bool entero = exceso <= kCentavo && (!k.regional || exceso <= k.tolerancia) && !k.flexible;
+    const bool entero = exceso <= reglas_titulos_venta_cpp::kCentavo && (!k.regional || exceso <= k.tolerancia) && !k.flexible;
     if (entero) {
     } else if (k.flexible) {
       convertido = saldo;
@@ -40,8 +40,8 @@ bool Escoja(Linea& l, Numero& saldo, const Condiciones& k) {
       // The balance is in the sale's terms: brought to the line's before counting titles, so
       // that a rate below 1 never takes more than the sale lacks.
       const Numero d = Denominacion(l);
-      titulos = Cociente(Reconvierta(saldo, l.tipoCambio), d, 0, Redondeo::Trunque);
-      monto = Centavos(titulos * d);
+      titulos = reglas_titulos_venta_cpp::Cociente(Reconvierta(saldo, l.tipoCambio), d, 0, reglas_titulos_venta_cpp::Redondeo::Trunque);
+      monto = reglas_titulos_venta_cpp::Centavos(titulos * d);
       convertido = Convierta(monto, l.tipoCambio);
     }
   }
@@ -49,14 +49,14 @@ bool Escoja(Linea& l, Numero& saldo, const Condiciones& k) {
   l.conversion = convertido;
   l.escogido = monto;
   l.titulos = titulos;
-  saldo = (monto - saldo).Absoluto() <= kCentavo ? Numero() : saldo - convertido;
+  saldo = (monto - saldo).Absoluto() <= reglas_titulos_venta_cpp::kCentavo ? Numero() : saldo - convertido;
   return true;
 }
 
 std::optional<QString> Digite(Linea& l, ColumnaDigitada columna, const Numero& valor, Numero& saldo,
                               const Condiciones& k) {
   Numero a, c;
-  if (columna == kTitulos) a = Cociente(l.monto * valor, l.total, 2);
+  if (columna == kTitulos) a = reglas_titulos_venta_cpp::Cociente(l.monto * valor, l.total, 2);
   else if (columna == kEscogido) a = valor;
   if (columna == kConversion) {
     c = valor;
@@ -64,23 +64,23 @@ std::optional<QString> Digite(Linea& l, ColumnaDigitada columna, const Numero& v
   } else {
     c = Convierta(a, l.tipoCambio);
   }
-  if (a > l.monto && (Centavos(a - l.monto) > kCentavo || k.flexible))
+  if (a > l.monto && (reglas_titulos_venta_cpp::Centavos(a - l.monto) > reglas_titulos_venta_cpp::kCentavo || k.flexible))
     return QStringLiteral("Monto escogido es mayor al saldo disponible del título o la operación pendiente");
   const Numero b = saldo + l.conversion - c;
-  if (b < Numero() && (Centavos(b.Absoluto()) > kCentavo || k.flexible))
+  if (b < Numero() && (reglas_titulos_venta_cpp::Centavos(b.Absoluto()) > reglas_titulos_venta_cpp::kCentavo || k.flexible))
     return QStringLiteral("Monto escogido es mayor al saldo disponible en la venta");
   Numero titulos(1);
   if (l.total > Numero(1) && (!k.tituloEntero || (k.regional && l.titulo == QLatin1String("PENDIENTE")))) {
     const Numero d = Denominacion(l);
-    titulos = Cociente(a, d, 0);
-    const Numero exacto = Cociente(a, d, 12, Redondeo::Trunque);
-    if (!k.flexible && exacto != exacto.Redondeado(0, Redondeo::Trunque))
+    titulos = reglas_titulos_venta_cpp::Cociente(a, d, 0);
+    const Numero exacto = reglas_titulos_venta_cpp::Cociente(a, d, 12, reglas_titulos_venta_cpp::Redondeo::Trunque);
+    if (!k.flexible && exacto != exacto.Redondeado(0, reglas_titulos_venta_cpp::Redondeo::Trunque))
       return QStringLiteral("Monto escogido no coincide con las denominaciones de ") +
              ModUtil::FormateeConMascara(d, QStringLiteral("###,###,###.00")).trimmed();
-  } else if (!k.flexible && Centavos((a - l.monto).Absoluto()) > kCentavo) {
+  } else if (!k.flexible && reglas_titulos_venta_cpp::Centavos((a - l.monto).Absoluto()) > reglas_titulos_venta_cpp::kCentavo) {
     return QStringLiteral("Monto escogido no coincide con el disponible");
   }
-  saldo = b.Absoluto() <= kCentavo ? Numero() : b;
+  saldo = b.Absoluto() <= reglas_titulos_venta_cpp::kCentavo ? Numero() : b;
   l.conversion = c;
   l.escogido = a;
   if (columna == kEscogido) l.titulos = titulos;

@@ -6,7 +6,7 @@ namespace ReglasVentaPosicion {
 
 using ModUtil::Redondeo;
 
-namespace {
+namespace reglas_venta_posicion_cpp {
 
 const QString kMascara = QStringLiteral("###,###,###.00");
 
@@ -18,7 +18,7 @@ NumeroDecimal Proporcion(const NumeroDecimal& a, const NumeroDecimal& b, const N
   return (a * c).Divida(b, 2, Redondeo::MitadAlPar).value_or(NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace reglas_venta_posicion_cpp
 
 NumeroDecimal Cociente(const NumeroDecimal& a, const NumeroDecimal& b, int decimales) {
   return a.Divida(b, decimales, Redondeo::MitadAlPar).value_or(NumeroDecimal());
@@ -36,12 +36,12 @@ std::optional<Asignacion> Proponga(const NumeroDecimal& facialRecompra, const Nu
   a.transadoTot = facialVendido;
   a.saldo = a.facial;
   for (Cliente c : clientes) {
-    c.transado = Proporcion(facialVendido, a.facial, c.facial);
+    c.transado = reglas_venta_posicion_cpp::Proporcion(facialVendido, a.facial, c.facial);
     c.transadoVendido = c.facialVendido = NumeroDecimal();
     if (a.saldo > NumeroDecimal()) {
       const NumeroDecimal t = a.saldo < c.facial ? a.saldo : c.facial;
       c.facialVendido = t;
-      c.transadoVendido = Proporcion(t, c.facial, c.transado);
+      c.transadoVendido = reglas_venta_posicion_cpp::Proporcion(t, c.facial, c.transado);
       a.transadoAsi += c.transadoVendido;
       a.asignado += t;
       a.saldo -= t;
@@ -60,14 +60,14 @@ std::optional<QString> Edite(Asignacion& a, int fila, int columna, const NumeroD
   if (columna == 3) {
     if (valor > c.transado)
       return QStringLiteral("Valor transado vendido no puede ser superior a ") +
-             ModUtil::FormateeConMascara(c.transado, kMascara);
+             ModUtil::FormateeConMascara(c.transado, reglas_venta_posicion_cpp::kMascara);
     transado = valor;
-    facial = Proporcion(valor, c.transado, c.facial);
+    facial = reglas_venta_posicion_cpp::Proporcion(valor, c.transado, c.facial);
   } else if (columna == 4) {
     if (valor > c.facial)
-      return QStringLiteral("Facial vendido no puede ser superior a ") + ModUtil::FormateeConMascara(c.facial, kMascara);
+      return QStringLiteral("Facial vendido no puede ser superior a ") + ModUtil::FormateeConMascara(c.facial, reglas_venta_posicion_cpp::kMascara);
     facial = valor;
-    transado = Proporcion(valor, c.facial, c.transado);
+    transado = reglas_venta_posicion_cpp::Proporcion(valor, c.facial, c.transado);
   } else {
     return QString();
   }
@@ -83,7 +83,7 @@ std::optional<QString> Edite(Asignacion& a, int fila, int columna, const NumeroD
 }
 
 bool Advierta(const Asignacion& a) {
-  return a.transadoSal < NumeroDecimal() && a.transadoSal.Absoluto() > Tolerancia();
+  return a.transadoSal < NumeroDecimal() && a.transadoSal.Absoluto() > reglas_venta_posicion_cpp::Tolerancia();
 }
 
 QString DescribaEstadoVenta(const QString& codigo) {

@@ -4,19 +4,19 @@
 
 namespace RevisionDistribucion {
 
-namespace {
+namespace revision_distribucion_cpp {
 
 const QString kMascaraLarga = QStringLiteral("###,###,###,###.##");
 
 QString Largo(const NumeroDecimal& monto) { return ModUtil::FormateeConMascara(monto, kMascaraLarga).trimmed(); }
 
-}  // namespace
+}  // namespace revision_distribucion_cpp
 
 std::optional<Rechazo> ReviseSaldo(const NumeroDecimal& saldo, bool regional, const NumeroDecimal& maximoRegional) {
   const NumeroDecimal absoluto = saldo.Absoluto();
   const NumeroDecimal milesima = *ModUtil::LeaNumero(QStringLiteral("0.001"));
   if (absoluto <= milesima || (regional && absoluto <= maximoRegional)) return std::nullopt;
-  return Rechazo{QStringLiteral("Imposible confirmar operación mientras tenga un saldo por asignar de ") + Largo(saldo)};
+  return Rechazo{QStringLiteral("Imposible confirmar operación mientras tenga un saldo por asignar de ") + revision_distribucion_cpp::Largo(saldo)};
 }
 
 std::optional<Rechazo> ReviseMatriz(const std::vector<LineaRevisada>& lineas, const MatrizDenominaciones& matriz) {
@@ -29,7 +29,7 @@ std::optional<Rechazo> ReviseMatriz(const std::vector<LineaRevisada>& lineas, co
     int i = 1;
     while (i <= matriz.Cantidad() && matriz.Par(i).valor < l.denominacion) ++i;
     if (i > matriz.Cantidad() || !(matriz.Par(i).valor == l.denominacion))
-      return Rechazo{QStringLiteral("El monto [") + Largo(l.denominacion) +
+      return Rechazo{QStringLiteral("El monto [") + revision_distribucion_cpp::Largo(l.denominacion) +
                          QStringLiteral("] no coincide con ninguna de las denominaciones pre-definidas"),
                      static_cast<int>(f)};
     restan[static_cast<std::size_t>(i - 1)] -= l.titulos;
@@ -41,7 +41,7 @@ std::optional<Rechazo> ReviseMatriz(const std::vector<LineaRevisada>& lineas, co
   for (int i = 1; i <= matriz.Cantidad(); ++i) {
     if (i > 1) lista += QLatin1Char(',');
     lista += QLatin1Char('[') + QString::number(matriz.Par(i).cantidad) + QStringLiteral(" X ") +
-             Largo(matriz.Par(i).valor) + QLatin1Char(']');
+             revision_distribucion_cpp::Largo(matriz.Par(i).valor) + QLatin1Char(']');
   }
   return Rechazo{QStringLiteral("Distribución no coincide con denominaciones: ") + lista};
 }

@@ -2,13 +2,13 @@
 
 #include "intl/assignment/ReglasAsignacion.h"
 
-namespace {
+namespace vinculo_ofertas_cpp {
 
 using Numero = ModUtil::NumeroDecimal;
 
 Numero Redondo(const Numero& n) { return n.Redondeado(0, ModUtil::Redondeo::MitadAlPar); }
 
-}  // namespace
+}  // namespace vinculo_ofertas_cpp
 
 std::optional<QString> VinculoOfertas::Asocie(int l, int v) {
   if (l < 0 || l >= static_cast<int>(lineas.size()))
@@ -17,14 +17,14 @@ std::optional<QString> VinculoOfertas::Asocie(int l, int v) {
     return QStringLiteral("Debe escoger la venta que será asociada a la línea de distribución (mediante un click)");
   Linea& linea = lineas[static_cast<std::size_t>(l)];
   Venta& venta = ventas[static_cast<std::size_t>(v)];
-  Numero monto = linea.saldo < venta.saldo ? linea.saldo : venta.saldo;
-  if (!(monto > Numero()))
+  vinculo_ofertas_cpp::Numero monto = linea.saldo < venta.saldo ? linea.saldo : venta.saldo;
+  if (!(monto > vinculo_ofertas_cpp::Numero()))
     return QStringLiteral("Imposible asociar cliente [") + linea.cliente + QStringLiteral("] con venta [") + venta.numero;
-  Numero titulos;
+  vinculo_ofertas_cpp::Numero titulos;
   if (!fungible_) {
     if (monto < linea.facial)
       return QStringLiteral("Monto mínimo a escoger debe ser de ") + ReglasAsignacion::MontoEnMensaje(linea.facial);
-    const auto cociente = Redondo(monto).Divida(Redondo(linea.facial), 0, ModUtil::Redondeo::Trunque);
+    const auto cociente = vinculo_ofertas_cpp::Redondo(monto).Divida(vinculo_ofertas_cpp::Redondo(linea.facial), 0, ModUtil::Redondeo::Trunque);
     if (!cociente) return QStringLiteral("Monto mínimo a escoger debe ser de ") + ReglasAsignacion::MontoEnMensaje(linea.facial);
     titulos = *cociente;
     monto = titulos * linea.facial;
@@ -74,18 +74,18 @@ std::optional<QString> VinculoOfertas::Busque(const Relacion& r, int& linea, int
   return std::nullopt;
 }
 
-std::optional<QString> VinculoOfertas::EditeRelacion(int i, int columna, const Numero& nuevo) {
+std::optional<QString> VinculoOfertas::EditeRelacion(int i, int columna, const vinculo_ofertas_cpp::Numero& nuevo) {
   Relacion& r = relaciones.at(static_cast<std::size_t>(i));
   if (!((columna == kTitulos && !fungible_) || (columna == kMonto && fungible_)))
     return QStringLiteral("Esta celda no puede ser modificada");
-  const Numero cambio = fungible_ ? nuevo - r.monto : (nuevo - r.titulos) * r.facial;
-  if (!(nuevo > Numero())) return QStringLiteral("El monto vendido debe ser positivo");
+  const vinculo_ofertas_cpp::Numero cambio = fungible_ ? nuevo - r.monto : (nuevo - r.titulos) * r.facial;
+  if (!(nuevo > vinculo_ofertas_cpp::Numero())) return QStringLiteral("El monto vendido debe ser positivo");
   int l = -1, v = -1;
   if (auto m = Busque(r, l, v)) return m;
   Linea& linea = lineas[static_cast<std::size_t>(l)];
   Venta& venta = ventas[static_cast<std::size_t>(v)];
-  if (venta.saldo - cambio < Numero()) return QStringLiteral("El saldo de la venta no puede ser sobrepasado");
-  if (linea.saldo - cambio < Numero()) return QStringLiteral("El saldo de la distribución no puede ser sobrepasado");
+  if (venta.saldo - cambio < vinculo_ofertas_cpp::Numero()) return QStringLiteral("El saldo de la venta no puede ser sobrepasado");
+  if (linea.saldo - cambio < vinculo_ofertas_cpp::Numero()) return QStringLiteral("El saldo de la distribución no puede ser sobrepasado");
   venta.asignado += cambio;
   venta.saldo -= cambio;
   linea.vendido += cambio;

@@ -27,7 +27,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace ciininin_cpp {
 
 const char* const kTitulos[] = {
     "DEPOSITANTE", "DESCRIPCION DEP", "SUCURSAL", "CUSTODIO", "DESCRIPCION CUSTODIO", "INSTRUCCION",
@@ -38,7 +38,7 @@ const char* const kTitulos[] = {
     "BRANCH CODE", "CUENTA INTERNACIONAL", "TIPO DE INSTRUCCION", "EMISOR", "NOMBRE EMISOR", "INSTRUMENTO",
     "NOMBRE INSTRUMENTO", "COMENTARIO"};
 
-}  // namespace
+}  // namespace ciininin_cpp
 
 CIINININ::CIINININ(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIINININ"));
@@ -114,9 +114,9 @@ CIINININ::CIINININ(QWidget* padre) : QDialog(padre) {
 
   Instrucciones = new plataforma::Cuadricula(this);
   Instrucciones->setObjectName(QStringLiteral("Instrucciones"));
-  Instrucciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int c = 0; c < static_cast<int>(std::size(kTitulos)); ++c)
-    Instrucciones->FijeTituloColumna(c, QString::fromLatin1(kTitulos[c]));
+  Instrucciones->FijeColumnas(static_cast<int>(std::size(ciininin_cpp::kTitulos)));
+  for (int c = 0; c < static_cast<int>(std::size(ciininin_cpp::kTitulos)); ++c)
+    Instrucciones->FijeTituloColumna(c, QString::fromLatin1(ciininin_cpp::kTitulos[c]));
   columna->addWidget(Instrucciones, 1);
 
   for (QLineEdit* codigo : {txDepositante, txSucursal})

@@ -21,7 +21,7 @@
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciininin_impresion_cpp {
 
 constexpr int kAncho = 80;
 constexpr int kColumnas = 39;
@@ -74,7 +74,7 @@ bool EsCompra(const QString& t) { return t == QLatin1String("41") || t == QLatin
 bool EsVenta(const QString& t) { return t == QLatin1String("51") || t == QLatin1String("5F"); }
 bool EsDeposito(const QString& t) { return QStringList{"10", "1C", "1R", "1D", "1F"}.contains(t); }
 
-}  // namespace
+}  // namespace ciininin_impresion_cpp
 
 QString CIINININ::DescribaEstado(const QString& estado) {
   const QString e = estado.trimmed();
@@ -93,16 +93,16 @@ QString CIINININ::Sentencia() const {
   const QStringList partes = {
       QStringLiteral("execute custodia..sp_INT_InformeInstIndividual"),
       QStringLiteral(" @criterio=") + (opInstruccion->isChecked() ? QStringLiteral("0") : QStringLiteral("1")),
-      QStringLiteral(",@fecha_desde=") + FechaONula(txFecDesde),
-      QStringLiteral(",@fecha_hasta=") + FechaONula(txFecHasta),
-      QStringLiteral(",@instr_desde=") + Entero(txInsDesde, QStringLiteral("0")),
-      QStringLiteral(",@instr_hasta=") + Entero(txInsHasta, QStringLiteral("0")),
-      QStringLiteral(",@depositante=") + TextoONulo(txDepositante),
-      QStringLiteral(",@sucursal=") + TextoONulo(txSucursal),
+      QStringLiteral(",@fecha_desde=") + ciininin_impresion_cpp::FechaONula(txFecDesde),
+      QStringLiteral(",@fecha_hasta=") + ciininin_impresion_cpp::FechaONula(txFecHasta),
+      QStringLiteral(",@instr_desde=") + ciininin_impresion_cpp::Entero(txInsDesde, QStringLiteral("0")),
+      QStringLiteral(",@instr_hasta=") + ciininin_impresion_cpp::Entero(txInsHasta, QStringLiteral("0")),
+      QStringLiteral(",@depositante=") + ciininin_impresion_cpp::TextoONulo(txDepositante),
+      QStringLiteral(",@sucursal=") + ciininin_impresion_cpp::TextoONulo(txSucursal),
       QStringLiteral(",@custodio=") + (ok && custodio > 0 ? QString::number(custodio) : QStringLiteral("null")),
       QStringLiteral(",@reimpresion=") + (seReimpresion->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
       QStringLiteral(",@ignorar_nulas=") + (seIgnorarNulas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))};
-  return partes.join(kSalto);
+  return partes.join(ciininin_impresion_cpp::kSalto);
 }
 
 void CIINININ::GenereImpresion() {
@@ -112,7 +112,7 @@ void CIINININ::GenereImpresion() {
   Instrucciones->Limpie();
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = 1; c <= kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    for (int c = 1; c <= ciininin_impresion_cpp::kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
     filas_.push_back(fila);
     Instrucciones->AgregueFila(fila);
   }
@@ -123,8 +123,8 @@ void CIINININ::GenereImpresion() {
   }
   // The instruction's number goes bare into the statements of its detail and its mark.
   for (const QStringList& fila : filas_)
-    if (ModUtil::EnteroSql(C(fila, 6)).isEmpty()) {
-      plataforma::MsgBox(QStringLiteral("La instrucción [") + C(fila, 6).trimmed() +
+    if (ModUtil::EnteroSql(ciininin_impresion_cpp::C(fila, 6)).isEmpty()) {
+      plataforma::MsgBox(QStringLiteral("La instrucción [") + ciininin_impresion_cpp::C(fila, 6).trimmed() +
                              QStringLiteral("] no tiene un número válido"),
                          plataforma::vbCritical, QStringLiteral("No se puede imprimir"));
       return;
@@ -134,19 +134,19 @@ void CIINININ::GenereImpresion() {
   corrida_ = &corrida;
   std::vector<QString> impresas;
   const bool bien = corrida.Ejecute([&] {
-    if (destino != kImpresora && destino != kPantalla) return ExporteArchivo();
+    if (destino != ciininin_impresion_cpp::kImpresora && destino != ciininin_impresion_cpp::kPantalla) return ExporteArchivo();
     corrida.PrepareDestino();
     const QFont letra = CERUTINA::LetraReporte(gLetraInforme, 10, gNegrita, gCursiva, gTachada, gSubrayada);
-    if (destino == kImpresora)
+    if (destino == ciininin_impresion_cpp::kImpresora)
       plataforma::ImpresoraPrograma().FijeLetra(letra);
     else
       CEREPORT::Cargue().FijeLetra(letra);
     for (int i = 0; i < static_cast<int>(filas_.size()); ++i) {
       ImprimaInstruccion(i);
-      const QString marca = QStringLiteral("update INT_INSTRUCCION set impresa='S'") + kSalto +
-                            QStringLiteral("where instruccion=") + C(filas_[i], 6).trimmed();
+      const QString marca = QStringLiteral("update INT_INSTRUCCION set impresa='S'") + ciininin_impresion_cpp::kSalto +
+                            QStringLiteral("where instruccion=") + ciininin_impresion_cpp::C(filas_[i], 6).trimmed();
       // The viewer marks what it was given; the printer only once its document ended well.
-      if (destino == kPantalla)
+      if (destino == ciininin_impresion_cpp::kPantalla)
         ModUtil::EjecuteSql(marca);
       else
         impresas.push_back(marca);
@@ -166,7 +166,7 @@ void CIINININ::ExporteArchivo() {
   ArchivoInforme archivo(ruta);
   for (const QStringList& fila : filas_) {
     QStringList valores;
-    for (int c = 0; c < kColumnasArchivo; ++c) valores << ValorArchivo(fila.value(c));
+    for (int c = 0; c < ciininin_impresion_cpp::kColumnasArchivo; ++c) valores << ciininin_impresion_cpp::ValorArchivo(fila.value(c));
     archivo.Escriba(valores.join(QLatin1Char(',')));
   }
   archivo.Confirme();
@@ -174,7 +174,7 @@ void CIINININ::ExporteArchivo() {
 }
 
 void CIINININ::EscribaLineaInstruccion(const QString& linea) {
-  if (gDestino == kImpresora) {
+  if (gDestino == ciininin_impresion_cpp::kImpresora) {
     if (lineas_ > 35) CambiePagina();
     corrida_->Escriba(QString(6, QLatin1Char(' ')) + linea, false);
   } else {
@@ -185,7 +185,7 @@ void CIINININ::EscribaLineaInstruccion(const QString& linea) {
 
 void CIINININ::CambiePagina() {
   lineas_ = 0;
-  EncabezadoInstruccion(kAncho, pagina_);
+  EncabezadoInstruccion(ciininin_impresion_cpp::kAncho, pagina_);
 }
 
 void CIINININ::EncabezadoInstruccion(int ancho, int& pagina) {
@@ -196,62 +196,62 @@ void CIINININ::EncabezadoInstruccion(int ancho, int& pagina) {
   const auto tres = [ancho](const QString& i, const QString& c, const QString& d) {
     return Funciones_Varias::ArmeLineaTresPartes(i, c, d, ancho);
   };
-  const QString operacion = C(r, 10).trimmed();
+  const QString operacion = ciininin_impresion_cpp::C(r, 10).trimmed();
   EscribaLineaInstruccion(raya);
   EscribaLineaInstruccion(tres(gNombreEmpresa, QString(), CERUTINA::FechaServidorPantalla()));
   EscribaLineaInstruccion(tres(QStringLiteral("CIINININ"), gTitulo, CERUTINA::HoraServidorEncabezado()));
   EscribaLineaInstruccion(tres(QStringLiteral("INSTRUCCIÓN MERCADO INTERNACIONAL"), QString(),
                                QStringLiteral("PÁGINA: ") + QString::number(pagina)));
   EscribaLineaInstruccion(raya);
-  EscribaLineaInstruccion(tres(C(r, 8).trimmed() + QStringLiteral(" [") + C(r, 7) + QLatin1Char(']'), QString(),
+  EscribaLineaInstruccion(tres(ciininin_impresion_cpp::C(r, 8).trimmed() + QStringLiteral(" [") + ciininin_impresion_cpp::C(r, 7) + QLatin1Char(']'), QString(),
                                QStringLiteral("NÚMERO DE INSTRUCCIÓN: ") +
-                                   ModUtil::FormateeConMascara(C(r, 6).trimmed(), QStringLiteral("###,###"))));
-  EscribaLineaInstruccion(tres(Funciones_Varias::EscribaFechaLarga(C(r, 9).trimmed(), true), QString(),
+                                   ModUtil::FormateeConMascara(ciininin_impresion_cpp::C(r, 6).trimmed(), QStringLiteral("###,###"))));
+  EscribaLineaInstruccion(tres(Funciones_Varias::EscribaFechaLarga(ciininin_impresion_cpp::C(r, 9).trimmed(), true), QString(),
                                operacion.isEmpty() ? QString() : QStringLiteral("NÚMERO DE REFERENCIA: ") + operacion));
   EscribaLineaInstruccion(QString());
-  EscribaLineaInstruccion(tres(QStringLiteral("CUSTODIO INTERNACIONAL: [") + C(r, 4).trimmed() + QStringLiteral("] ") +
-                                   C(r, 5).trimmed(),
-                               QString(), QStringLiteral("CUENTA: ") + C(r, 11)));
-  EscribaLineaInstruccion(tres(QStringLiteral("DEPOSITANTE: [") + C(r, 1).trimmed() + QStringLiteral("] ") +
-                                   C(r, 2).trimmed(),
-                               QString(), QStringLiteral("SUCURSAL: ") + C(r, 3)));
+  EscribaLineaInstruccion(tres(QStringLiteral("CUSTODIO INTERNACIONAL: [") + ciininin_impresion_cpp::C(r, 4).trimmed() + QStringLiteral("] ") +
+                                   ciininin_impresion_cpp::C(r, 5).trimmed(),
+                               QString(), QStringLiteral("CUENTA: ") + ciininin_impresion_cpp::C(r, 11)));
+  EscribaLineaInstruccion(tres(QStringLiteral("DEPOSITANTE: [") + ciininin_impresion_cpp::C(r, 1).trimmed() + QStringLiteral("] ") +
+                                   ciininin_impresion_cpp::C(r, 2).trimmed(),
+                               QString(), QStringLiteral("SUCURSAL: ") + ciininin_impresion_cpp::C(r, 3)));
   EscribaLineaInstruccion(QString());
 }
 
 void CIINININ::ImprimaInstruccion(int i) {
   indice_ = i;
   const QStringList& r = filas_[static_cast<std::size_t>(i)];
-  const QString tipo = C(r, 34).mid(1).trimmed();
-  const QString comentario = C(r, 39).trimmed();
+  const QString tipo = ciininin_impresion_cpp::C(r, 34).mid(1).trimmed();
+  const QString comentario = ciininin_impresion_cpp::C(r, 39).trimmed();
   QString notas = comentario.isEmpty() ? QString() : QStringLiteral("NOTAS: ") + comentario;
   pagina_ = 0;
-  EncabezadoInstruccion(kAncho, pagina_);
-  if (EsCompra(tipo) || EsVenta(tipo))
-    ImprimaCompraOVenta(r, EsVenta(tipo));
-  else if (tipo == QLatin1String("90") || EsDeposito(tipo))
+  EncabezadoInstruccion(ciininin_impresion_cpp::kAncho, pagina_);
+  if (ciininin_impresion_cpp::EsCompra(tipo) || ciininin_impresion_cpp::EsVenta(tipo))
+    ImprimaCompraOVenta(r, ciininin_impresion_cpp::EsVenta(tipo));
+  else if (tipo == QLatin1String("90") || ciininin_impresion_cpp::EsDeposito(tipo))
     ImprimaEfectivo(r, tipo == QLatin1String("90"));
-  while (!notas.isEmpty()) EscribaLineaInstruccion(Funciones_Varias::CorteLinea(notas, kAncho));
+  while (!notas.isEmpty()) EscribaLineaInstruccion(Funciones_Varias::CorteLinea(notas, ciininin_impresion_cpp::kAncho));
   while (lineas_ < 32) EscribaLineaInstruccion(QString());
-  const QString autoriza = C(r, 24).trimmed(), anula = C(r, 25).trimmed(), cierre = C(r, 26).trimmed();
-  EscribaLineaInstruccion(Tres(QStringLiteral("INCLUÍDA: ") + C(r, 23).trimmed(),
+  const QString autoriza = ciininin_impresion_cpp::C(r, 24).trimmed(), anula = ciininin_impresion_cpp::C(r, 25).trimmed(), cierre = ciininin_impresion_cpp::C(r, 26).trimmed();
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("INCLUÍDA: ") + ciininin_impresion_cpp::C(r, 23).trimmed(),
                                QStringLiteral("AUTORIZADA: ") + autoriza + QStringLiteral("  ANULADA: ") + anula,
                                QStringLiteral("CIERRE: ") + cierre));
   while (lineas_ < 34) EscribaLineaInstruccion(QString());
-  EscribaLineaInstruccion(QString(kAncho, QLatin1Char('=')));
+  EscribaLineaInstruccion(QString(ciininin_impresion_cpp::kAncho, QLatin1Char('=')));
   // Two instructions to a sheet.
   const int ultima = static_cast<int>(filas_.size()) - 1;
-  if (gDestino == kImpresora && i > 0 && (i % 2 == 1 || i == ultima)) corrida_->SaltePagina();
+  if (gDestino == ciininin_impresion_cpp::kImpresora && i > 0 && (i % 2 == 1 || i == ultima)) corrida_->SaltePagina();
 }
 
 void CIINININ::ImprimaCompraOVenta(const QStringList& r, bool venta) {
-  const QString n = C(r, 6).trimmed();
+  const QString n = ciininin_impresion_cpp::C(r, 6).trimmed();
   ModUtil::EjecuteSql(
-      (venta ? QStringLiteral("select d.operacion, d.cod_cta+d.cod_sub,c.des_cta+' '+des_suc,d.facial") + kSalto +
+      (venta ? QStringLiteral("select d.operacion, d.cod_cta+d.cod_sub,c.des_cta+' '+des_suc,d.facial") + ciininin_impresion_cpp::kSalto +
                    QStringLiteral("from custodia..INT_DETALLE_VENTAS d, marbo..CECUENTA c")
-             : QStringLiteral("select d.cod_cta+d.cod_sub,c.des_cta+' '+des_suc,d.facial") + kSalto +
+             : QStringLiteral("select d.cod_cta+d.cod_sub,c.des_cta+' '+des_suc,d.facial") + ciininin_impresion_cpp::kSalto +
                    QStringLiteral("from custodia..INT_DETALLE_COMPRAS d, marbo..CECUENTA c")) +
-      kSalto + QStringLiteral("where d.nem_dep=c.nem_dep") + kSalto + QStringLiteral("and d.nem_suc=c.nem_suc") +
-      kSalto + QStringLiteral("and d.cod_cta=c.cod_cta") + kSalto + QStringLiteral("and d.cod_sub=c.cod_sub") + kSalto +
+      ciininin_impresion_cpp::kSalto + QStringLiteral("where d.nem_dep=c.nem_dep") + ciininin_impresion_cpp::kSalto + QStringLiteral("and d.nem_suc=c.nem_suc") +
+      ciininin_impresion_cpp::kSalto + QStringLiteral("and d.cod_cta=c.cod_cta") + ciininin_impresion_cpp::kSalto + QStringLiteral("and d.cod_sub=c.cod_sub") + ciininin_impresion_cpp::kSalto +
       QStringLiteral("and d.instruccion=") + n);
   std::vector<QStringList> clientes;
   while (Funciones_Varias::HayFila()) {
@@ -259,25 +259,25 @@ void CIINININ::ImprimaCompraOVenta(const QStringList& r, bool venta) {
     for (int k = 1; k <= (venta ? 4 : 3); ++k) c << Funciones_Varias::DevuelvaColumna(k);
     clientes.push_back(c);
   }
-  EscribaLineaInstruccion(Tres(QStringLiteral("CONTRAPARTE: [") + C(r, 12).trimmed() + QStringLiteral("] ") + C(r, 13),
-                               QString(), QStringLiteral("NÚMERO DE ISIN: ") + C(r, 14)));
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("CONTRAPARTE: [") + ciininin_impresion_cpp::C(r, 12).trimmed() + QStringLiteral("] ") + ciininin_impresion_cpp::C(r, 13),
+                               QString(), QStringLiteral("NÚMERO DE ISIN: ") + ciininin_impresion_cpp::C(r, 14)));
   EscribaLineaInstruccion(QString(9, QLatin1Char(' ')) + QStringLiteral("INSTRUMENTO: [") +
-                          CERUTINA::AjusteIzquierda(C(r, 37), 5) + QStringLiteral("] ") + C(r, 38));
+                          CERUTINA::AjusteIzquierda(ciininin_impresion_cpp::C(r, 37), 5) + QStringLiteral("] ") + ciininin_impresion_cpp::C(r, 38));
   EscribaLineaInstruccion(QString(9, QLatin1Char(' ')) + QStringLiteral("ENTE EMISOR: [") +
-                          CERUTINA::AjusteIzquierda(C(r, 35), 5) + QStringLiteral("] ") + C(r, 36));
+                          CERUTINA::AjusteIzquierda(ciininin_impresion_cpp::C(r, 35), 5) + QStringLiteral("] ") + ciininin_impresion_cpp::C(r, 36));
   EscribaLineaInstruccion(
-      Tres(QStringLiteral("MONEDA: ") + C(r, 16).trimmed(),
+      ciininin_impresion_cpp::Tres(QStringLiteral("MONEDA: ") + ciininin_impresion_cpp::C(r, 16).trimmed(),
            QStringLiteral("PRECIO NEGOCIADO: ") +
-               Monto(C(r, 17), venta ? QStringLiteral("###,###.00") : QStringLiteral("###,###.0000")),
-           QStringLiteral("ESTADO: ") + DescribaEstado(C(r, 20))));
-  EscribaLineaInstruccion(Tres(QStringLiteral("FECHA ESTIMADA DE CIERRE: ") + C(r, 19), QString(),
-                               QStringLiteral("FECHA DE NEGOCIACIÓN: ") + C(r, 18)));
-  EscribaLineaInstruccion(Tres(QStringLiteral("VALOR NOMINAL: ") + Monto(C(r, 21)), QString(),
-                               QStringLiteral("MONTO A CANCELAR: ") + Monto(C(r, 22))));
+               ciininin_impresion_cpp::Monto(ciininin_impresion_cpp::C(r, 17), venta ? QStringLiteral("###,###.00") : QStringLiteral("###,###.0000")),
+           QStringLiteral("ESTADO: ") + DescribaEstado(ciininin_impresion_cpp::C(r, 20))));
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("FECHA ESTIMADA DE CIERRE: ") + ciininin_impresion_cpp::C(r, 19), QString(),
+                               QStringLiteral("FECHA DE NEGOCIACIÓN: ") + ciininin_impresion_cpp::C(r, 18)));
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("VALOR NOMINAL: ") + ciininin_impresion_cpp::Monto(ciininin_impresion_cpp::C(r, 21)), QString(),
+                               QStringLiteral("MONTO A CANCELAR: ") + ciininin_impresion_cpp::Monto(ciininin_impresion_cpp::C(r, 22))));
   EscribaLineaInstruccion(CERUTINA::Centre(
       venta ? QStringLiteral("--------------------DISTRIBUCIÓN DE LA VENTA ENTRE CLIENTES---------------------")
             : QStringLiteral("--------------------DISTRIBUCIÓN DE LA COMPRA ENTRE CLIENTES--------------------"),
-      kAncho));
+      ciininin_impresion_cpp::kAncho));
   EscribaLineaInstruccion(
       venta ? QStringLiteral("     OPERACIÓN    CÓDIGO Y NOMBRE DEL CLIENTE                VALOR NOMINAL           ")
             : QStringLiteral("             CÓDIGO Y NOMBRE DEL CLIENTE                VALOR NOMINAL           "));
@@ -286,25 +286,25 @@ void CIINININ::ImprimaCompraOVenta(const QStringList& r, bool venta) {
     const int k = venta ? 1 : 0;
     const QString nombre = restringido ? QStringLiteral("* Acceso restringido *") : c.value(k + 1);
     const QString resto = CERUTINA::AjusteIzquierda(c.value(k), 6) + QLatin1Char(' ') +
-                          CERUTINA::AjusteIzquierda(nombre, 35) + QLatin1Char(' ') + Monto(c.value(k + 2));
+                          CERUTINA::AjusteIzquierda(nombre, 35) + QLatin1Char(' ') + ciininin_impresion_cpp::Monto(c.value(k + 2));
     EscribaLineaInstruccion(venta ? QString(5, QLatin1Char(' ')) + CERUTINA::AjusteIzquierda(c.value(0), 12) +
                                         QLatin1Char(' ') + resto
                                   : QString(13, QLatin1Char(' ')) + resto);
   }
-  EscribaLineaInstruccion(QString(kAncho, QLatin1Char('-')));
+  EscribaLineaInstruccion(QString(ciininin_impresion_cpp::kAncho, QLatin1Char('-')));
 }
 
 void CIINININ::ImprimaEfectivo(const QStringList& r, bool retiro) {
-  EscribaLineaInstruccion(Tres(QStringLiteral("MONEDA: ") + C(r, 16).trimmed(), QString(),
-                               QStringLiteral("ESTADO: ") + DescribaEstado(C(r, 20))));
-  EscribaLineaInstruccion(Tres(QStringLiteral("FECHA ESTIMADA DE CIERRE: ") + C(r, 19), QString(),
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("MONEDA: ") + ciininin_impresion_cpp::C(r, 16).trimmed(), QString(),
+                               QStringLiteral("ESTADO: ") + DescribaEstado(ciininin_impresion_cpp::C(r, 20))));
+  EscribaLineaInstruccion(ciininin_impresion_cpp::Tres(QStringLiteral("FECHA ESTIMADA DE CIERRE: ") + ciininin_impresion_cpp::C(r, 19), QString(),
                                (retiro ? QStringLiteral("MONTO A RETIRAR: ") : QStringLiteral("MONTO DEPOSITADO: ")) +
-                                   Monto(C(r, 22))));
+                                   ciininin_impresion_cpp::Monto(ciininin_impresion_cpp::C(r, 22))));
   if (!retiro) return;
-  const QString banco = C(r, 27).trimmed();
+  const QString banco = ciininin_impresion_cpp::C(r, 27).trimmed();
   gLinea = QStringLiteral("DINERO SERÁ DEPOSITADO EN CUENTA NO. ") +
-           (banco.isEmpty() ? C(r, 33) + QStringLiteral(" DEL BANCO ") + C(r, 29) + QLatin1Char('-') + C(r, 30) +
-                                  QLatin1Char('-') + C(r, 31) + QLatin1Char('-') + C(r, 32)
-                            : C(r, 28) + QStringLiteral(" DEL BANCO ") + banco);
-  EscribaLineaInstruccion(CERUTINA::Centre(gLinea, kAncho));
+           (banco.isEmpty() ? ciininin_impresion_cpp::C(r, 33) + QStringLiteral(" DEL BANCO ") + ciininin_impresion_cpp::C(r, 29) + QLatin1Char('-') + ciininin_impresion_cpp::C(r, 30) +
+                                  QLatin1Char('-') + ciininin_impresion_cpp::C(r, 31) + QLatin1Char('-') + ciininin_impresion_cpp::C(r, 32)
+                            : ciininin_impresion_cpp::C(r, 28) + QStringLiteral(" DEL BANCO ") + banco);
+  EscribaLineaInstruccion(CERUTINA::Centre(gLinea, ciininin_impresion_cpp::kAncho));
 }

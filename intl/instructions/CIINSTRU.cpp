@@ -17,7 +17,7 @@
 QStringList gInstruccionImportada;
 bool gImportadaAceptada = false;
 
-namespace {
+namespace ciinstru_cpp {
 
 const char* const kTitulos[] = {"TIPO", "CUENTA", "CONTRAPARTE", "CIERRE", "NEGOCIACION", "ISIN", "NOMINAL", "NEGOCIADO"};
 const QColor kMarca(128, 128, 128);  // 8421504
@@ -35,7 +35,7 @@ QString Numero(const QString& texto) {
   return n ? n->Texto() : QStringLiteral("null");
 }
 
-}  // namespace
+}  // namespace ciinstru_cpp
 
 CIINSTRU::CIINSTRU(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIINSTRU"));
@@ -50,14 +50,14 @@ CIINSTRU::CIINSTRU(QWidget* padre) : QDialog(padre) {
   tabla = new plataforma::Cuadricula(this);
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->FijeColumnas(8);
-  for (int c = 0; c < 8; ++c) tabla->FijeTituloColumna(c, QString::fromLatin1(kTitulos[c]));
+  for (int c = 0; c < 8; ++c) tabla->FijeTituloColumna(c, QString::fromLatin1(ciinstru_cpp::kTitulos[c]));
   for (int c : {6, 7}) tabla->FijeFormatoColumna(c, ModUtil::Formato(QStringLiteral("###,###,##0.00###")));
   tabla->MuestreTodasLasColumnas();
   columna->addWidget(tabla, 1);
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, [this](int, int nueva) {
     if (marcada_ >= 0 && marcada_ < tabla->CantidadFilas()) tabla->FijeColorFila(marcada_, QColor(), QColor());
     marcada_ = nueva;
-    if (nueva >= 0) tabla->FijeColorFila(nueva, kMarca, QColor());
+    if (nueva >= 0) tabla->FijeColorFila(nueva, ciinstru_cpp::kMarca, QColor());
   });
   connect(tabla, &plataforma::Cuadricula::DobleClic, this, [this](int) { AcepteFila(); });
   connect(Toolbar1, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& clave) {
@@ -95,7 +95,7 @@ bool CIINSTRU::LleneImportadas() {
   }
   tabla->FijeFilaActual(0, 0);
   marcada_ = 0;
-  tabla->FijeColorFila(0, kMarca, QColor());
+  tabla->FijeColorFila(0, ciinstru_cpp::kMarca, QColor());
   return true;
 }
 
@@ -125,10 +125,10 @@ bool CIINSTRU::BorreImportada(const QStringList& linea) {
       QStringLiteral("delete INT_INST_CLEARSTREAM where TIPO = ") + ModUtil::EncierreEnComillas(linea.value(0)) +
       QStringLiteral(" and CUENTA = ") + ModUtil::EncierreEnComillas(linea.value(1)) +
       QStringLiteral(" and CONTRAPARTE = ") + ModUtil::EncierreEnComillas(linea.value(2)) + QStringLiteral(" and ") +
-      CondicionFecha(QStringLiteral("FECHA_CIERRE"), linea.value(3)) + QStringLiteral(" and ") +
-      CondicionFecha(QStringLiteral("FECHA_NEGOCIACION"), linea.value(4)) + QStringLiteral(" and ISIN = ") +
-      ModUtil::EncierreEnComillas(linea.value(5)) + QStringLiteral(" and NOMINAL = ") + Numero(linea.value(6)) +
-      QStringLiteral(" and NEGOCIADO = ") + Numero(linea.value(7));
+      ciinstru_cpp::CondicionFecha(QStringLiteral("FECHA_CIERRE"), linea.value(3)) + QStringLiteral(" and ") +
+      ciinstru_cpp::CondicionFecha(QStringLiteral("FECHA_NEGOCIACION"), linea.value(4)) + QStringLiteral(" and ISIN = ") +
+      ModUtil::EncierreEnComillas(linea.value(5)) + QStringLiteral(" and NOMINAL = ") + ciinstru_cpp::Numero(linea.value(6)) +
+      QStringLiteral(" and NEGOCIADO = ") + ciinstru_cpp::Numero(linea.value(7));
   // Two equal lines are two instructions to make: only one goes.
   ModUtil::EjecuteSql(QStringLiteral("set rowcount 1"));
   const bool bien = ModUtil::EjecuteSqlVerificado(sentencia);

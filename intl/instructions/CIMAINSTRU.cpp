@@ -27,7 +27,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Listas.h"
 
-namespace {
+namespace cimainstru_cpp {
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -55,7 +55,7 @@ QFont Fija() {
   return letra;
 }
 
-}  // namespace
+}  // namespace cimainstru_cpp
 
 CIMAINSTRU::CIMAINSTRU(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAINSTRU"));
@@ -77,7 +77,7 @@ QWidget* CIMAINSTRU::Nueva() {
   return p;
 }
 
-namespace {
+namespace cimainstru_cpp {
 
 QLineEdit* Caja(QWidget* padre, const char* nombre) {
   auto* caja = new QLineEdit(padre);
@@ -135,36 +135,36 @@ class Rejilla {
   int fila_ = 0;
 };
 
-}  // namespace
+}  // namespace cimainstru_cpp
 
 void CIMAINSTRU::Disponga() {
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimainstru_cpp::kBotones, &imagenes_);
   StatusBar1 = new plataforma::BarraEstado(1, this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
   auto* cabeza = new QWidget(this);
-  Rejilla r(cabeza);
-  coDepositante = Combo(cabeza, QStringLiteral("coDepositante"));
-  coCod_custodio = Combo(cabeza, QStringLiteral("coCod_custodio"));
-  coNum_cuenta = Combo(cabeza, QStringLiteral("coNum_cuenta"));
-  coCod_instruccion = Combo(cabeza, QStringLiteral("coCod_instruccion"));
-  coNombreEstado = Combo(cabeza, QStringLiteral("coNombreEstado"), plataforma::vbComboDropdownList);
+  cimainstru_cpp::Rejilla r(cabeza);
+  coDepositante = cimainstru_cpp::Combo(cabeza, QStringLiteral("coDepositante"));
+  coCod_custodio = cimainstru_cpp::Combo(cabeza, QStringLiteral("coCod_custodio"));
+  coNum_cuenta = cimainstru_cpp::Combo(cabeza, QStringLiteral("coNum_cuenta"));
+  coCod_instruccion = cimainstru_cpp::Combo(cabeza, QStringLiteral("coCod_instruccion"));
+  coNombreEstado = cimainstru_cpp::Combo(cabeza, QStringLiteral("coNombreEstado"), plataforma::vbComboDropdownList);
   for (const char* e : {"Incluída", "Autorizada", "Enviada", "aNulada", "Cerrada"})
     plataforma::AgregueItem(coNombreEstado, QString::fromUtf8(e));
   txComentario = new QPlainTextEdit(cabeza);
   txComentario->setObjectName(QStringLiteral("txComentario"));
   txComentario->setMaximumHeight(48);
   plataforma::FijeCajaComentario(txComentario);
-  txFecha_est_cierre = Caja(cabeza, "txFecha_est_cierre");
-  txInstruccion = Caja(cabeza, "txInstruccion");
-  txFecha = Caja(cabeza, "txFecha");
-  txIncluido = Caja(cabeza, "txIncluido");
-  txAutorizado = Caja(cabeza, "txAutorizado");
-  txProcesado = Caja(cabeza, "txProcesado");
-  txAnulado = Caja(cabeza, "txAnulado");
-  txTiquete = Caja(cabeza, "txTiquete");
-  txInstr_custodio = Caja(cabeza, "txInstr_custodio");
-  txTarifa_cli = Monto(cabeza, QStringLiteral("txTarifa_cli"), "###,##0.00");
+  txFecha_est_cierre = cimainstru_cpp::Caja(cabeza, "txFecha_est_cierre");
+  txInstruccion = cimainstru_cpp::Caja(cabeza, "txInstruccion");
+  txFecha = cimainstru_cpp::Caja(cabeza, "txFecha");
+  txIncluido = cimainstru_cpp::Caja(cabeza, "txIncluido");
+  txAutorizado = cimainstru_cpp::Caja(cabeza, "txAutorizado");
+  txProcesado = cimainstru_cpp::Caja(cabeza, "txProcesado");
+  txAnulado = cimainstru_cpp::Caja(cabeza, "txAnulado");
+  txTiquete = cimainstru_cpp::Caja(cabeza, "txTiquete");
+  txInstr_custodio = cimainstru_cpp::Caja(cabeza, "txInstr_custodio");
+  txTarifa_cli = cimainstru_cpp::Monto(cabeza, QStringLiteral("txTarifa_cli"), "###,##0.00");
   r.Fila("Depositante", {coDepositante});
   r.Fila("Custodio", {coCod_custodio});
   r.Fila("Cuenta", {coNum_cuenta});
@@ -203,18 +203,18 @@ void CIMAINSTRU::Disponga() {
            {&txFecha_negociacion, "txFecha_negociacion"}, {&txPrecio, "txPrecio"},
            {&txValor_negociado, "txValor_negociado"}, {&txCod_mon, "txCod_mon"},
            {&txContraparte, "txContraparte"}})
-    *caja = Caja(ocultos, nombre);
-  vePrioritario = Casilla(ocultos, QStringLiteral("vePrioritario"), "");
-  veEnvio_garantizado = Casilla(ocultos, QStringLiteral("veEnvio_garantizado"), "");
-  veSfa = Casilla(ocultos, QStringLiteral("veSfa"), "");
-  veFungible = Casilla(ocultos, QStringLiteral("veFungible"), "");
+    *caja = cimainstru_cpp::Caja(ocultos, nombre);
+  vePrioritario = cimainstru_cpp::Casilla(ocultos, QStringLiteral("vePrioritario"), "");
+  veEnvio_garantizado = cimainstru_cpp::Casilla(ocultos, QStringLiteral("veEnvio_garantizado"), "");
+  veSfa = cimainstru_cpp::Casilla(ocultos, QStringLiteral("veSfa"), "");
+  veFungible = cimainstru_cpp::Casilla(ocultos, QStringLiteral("veFungible"), "");
 
   Instrucciones = new plataforma::Cuadricula(this);
   Instrucciones->setObjectName(QStringLiteral("Instrucciones"));
-  Instrucciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Instrucciones->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
-  Instrucciones->FijeFormatoColumna(kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  Instrucciones->FijeColumnas(static_cast<int>(std::size(cimainstru_cpp::kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(cimainstru_cpp::kTitulos)); ++i)
+    Instrucciones->FijeTituloColumna(i, QString::fromUtf8(cimainstru_cpp::kTitulos[i]));
+  Instrucciones->FijeFormatoColumna(cimainstru_cpp::kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -233,7 +233,7 @@ QWidget* CIMAINSTRU::DispongaFicha(Ficha& f, const char* prefijo) {
   const auto nombre = [&p](const char* resto) { return QStringLiteral("tx") + p + QString::fromLatin1(resto); };
   f.Contraparte = new QLineEdit(ficha);
   f.Contraparte->setObjectName(nombre("Contraparte"));
-  f.NombreContraparte = Etiqueta(ficha, QStringLiteral("et") + p + QStringLiteral("NombreContraparte"));
+  f.NombreContraparte = cimainstru_cpp::Etiqueta(ficha, QStringLiteral("et") + p + QStringLiteral("NombreContraparte"));
   for (auto [caja, resto] : std::initializer_list<std::pair<QLineEdit**, const char*>>{
            {&f.Isin, "Isin"}, {&f.Cod_emi, "Cod_emi"}, {&f.Nem_emi, "Nem_emi"}, {&f.Nem_ins, "Nem_ins"},
            {&f.Nom_ins, "Nom_ins"}, {&f.Cod_mon, "Cod_mon"}, {&f.Fecha_negociacion, "Fecha_negociacion"},
@@ -243,30 +243,30 @@ QWidget* CIMAINSTRU::DispongaFicha(Ficha& f, const char* prefijo) {
   }
   f.Nom_ins->setReadOnly(true);
   f.Cod_mon->hide();
-  f.Emisiones = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Emisiones"), plataforma::vbComboDropdownList);
-  f.Emisiones->setFont(Fija());
+  f.Emisiones = cimainstru_cpp::Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Emisiones"), plataforma::vbComboDropdownList);
+  f.Emisiones->setFont(cimainstru_cpp::Fija());
   f.Emisiones->hide();
   f.Emisiones->setEnabled(false);
-  f.Cod_monCombo = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Cod_mon"), plataforma::vbComboDropdownList);
+  f.Cod_monCombo = cimainstru_cpp::Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Cod_mon"), plataforma::vbComboDropdownList);
   f.Cod_monCombo->setEnabled(false);
-  f.Tiempo_proceso = Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Tiempo_proceso"),
+  f.Tiempo_proceso = cimainstru_cpp::Combo(ficha, QStringLiteral("co") + p + QStringLiteral("Tiempo_proceso"),
                            plataforma::vbComboDropdownList);
   plataforma::AgregueItem(f.Tiempo_proceso, QStringLiteral("N - Nocturno"));
   plataforma::AgregueItem(f.Tiempo_proceso, QStringLiteral("D - Diurno"));
-  f.Valor_negociado = Monto(ficha, nombre("Valor_negociado"), kMontos);
-  f.Facial = Monto(ficha, nombre("Facial"), kMontos);
-  f.Precio = Monto(ficha, nombre("Precio"), "###,###,###,##0.0000");
-  f.Fungible = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Fungible"), "Fungible");
+  f.Valor_negociado = cimainstru_cpp::Monto(ficha, nombre("Valor_negociado"), cimainstru_cpp::kMontos);
+  f.Facial = cimainstru_cpp::Monto(ficha, nombre("Facial"), cimainstru_cpp::kMontos);
+  f.Precio = cimainstru_cpp::Monto(ficha, nombre("Precio"), "###,###,###,##0.0000");
+  f.Fungible = cimainstru_cpp::Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Fungible"), "Fungible");
   f.Envio_garantizado =
-      Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Envio_garantizado"), "Envío garantizado");
-  f.Prioritario = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Prioritario"), "Prioritario");
-  f.Sfa = Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Sfa"), "SFA");
+      cimainstru_cpp::Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Envio_garantizado"), "Envío garantizado");
+  f.Prioritario = cimainstru_cpp::Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Prioritario"), "Prioritario");
+  f.Sfa = cimainstru_cpp::Casilla(ficha, QStringLiteral("ve") + p + QStringLiteral("Sfa"), "SFA");
   f.Clientes = new QPushButton(QStringLiteral("Distribución entre clientes"), ficha);
   f.Clientes->setObjectName(QStringLiteral("bo") + p + QStringLiteral("Clientes"));
-  f.etContraparte = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Contraparte"), "Código de contraparte");
-  f.etIsin = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Isin"), "Número de ISIN");
-  f.etCodigos = Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Codigos"), "Serie, Emisor, Instrum.");
-  Rejilla r(ficha);
+  f.etContraparte = cimainstru_cpp::Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Contraparte"), "Código de contraparte");
+  f.etIsin = cimainstru_cpp::Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Isin"), "Número de ISIN");
+  f.etCodigos = cimainstru_cpp::Clic(ficha, QStringLiteral("et") + p + QStringLiteral("Codigos"), "Serie, Emisor, Instrum.");
+  cimainstru_cpp::Rejilla r(ficha);
   r.Fila(f.etContraparte, {f.Contraparte, f.NombreContraparte});
   r.Fila(f.etIsin, {f.Isin});
   r.Fila(f.etCodigos, {f.Cod_emi, f.Nem_emi, f.Nem_ins});
@@ -286,11 +286,11 @@ QWidget* CIMAINSTRU::DispongaFicha(Ficha& f, const char* prefijo) {
 
 QWidget* CIMAINSTRU::DispongaIngreso() {
   auto* ficha = new QWidget(this);
-  coINGCod_mon = Combo(ficha, QStringLiteral("coINGCod_mon"));
-  txINGCod_mon = Caja(ficha, "txINGCod_mon");
+  coINGCod_mon = cimainstru_cpp::Combo(ficha, QStringLiteral("coINGCod_mon"));
+  txINGCod_mon = cimainstru_cpp::Caja(ficha, "txINGCod_mon");
   txINGCod_mon->hide();
-  txINGValor_negociado = Monto(ficha, QStringLiteral("txINGValor_negociado"), kMontos);
-  Rejilla r(ficha);
+  txINGValor_negociado = cimainstru_cpp::Monto(ficha, QStringLiteral("txINGValor_negociado"), cimainstru_cpp::kMontos);
+  cimainstru_cpp::Rejilla r(ficha);
   r.Fila("Moneda", {coINGCod_mon, txINGCod_mon});
   r.Fila("Monto depositado", {txINGValor_negociado});
   return ficha;
@@ -298,38 +298,38 @@ QWidget* CIMAINSTRU::DispongaIngreso() {
 
 QWidget* CIMAINSTRU::DispongaRetiro() {
   auto* ficha = new QWidget(this);
-  coRETCod_mon = Combo(ficha, QStringLiteral("coRETCod_mon"));
-  txRETCod_mon = Caja(ficha, "txRETCod_mon");
+  coRETCod_mon = cimainstru_cpp::Combo(ficha, QStringLiteral("coRETCod_mon"));
+  txRETCod_mon = cimainstru_cpp::Caja(ficha, "txRETCod_mon");
   txRETCod_mon->hide();
-  txRETValor_negociado = Monto(ficha, QStringLiteral("txRETValor_negociado"), kMontos);
+  txRETValor_negociado = cimainstru_cpp::Monto(ficha, QStringLiteral("txRETValor_negociado"), cimainstru_cpp::kMontos);
   auto* local = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta local"), ficha);
-  veLocal = Casilla(local, QStringLiteral("veLocal"), "");
-  txNem_ban = Caja(local, "txNem_ban");
-  etNombreBancoLocal = Etiqueta(local, QStringLiteral("etNombreBancoLocal"), "Nombre banco local");
-  txNum_cuenta_local = Caja(local, "txNum_cuenta_local");
-  etNem_ban = Clic(local, QStringLiteral("etNem_ban"), "Código de banco local");
-  etNum_cuenta_local = Clic(local, QStringLiteral("etNum_cuenta_local"), "Número de cuenta");
-  Rejilla rl(local);
+  veLocal = cimainstru_cpp::Casilla(local, QStringLiteral("veLocal"), "");
+  txNem_ban = cimainstru_cpp::Caja(local, "txNem_ban");
+  etNombreBancoLocal = cimainstru_cpp::Etiqueta(local, QStringLiteral("etNombreBancoLocal"), "Nombre banco local");
+  txNum_cuenta_local = cimainstru_cpp::Caja(local, "txNum_cuenta_local");
+  etNem_ban = cimainstru_cpp::Clic(local, QStringLiteral("etNem_ban"), "Código de banco local");
+  etNum_cuenta_local = cimainstru_cpp::Clic(local, QStringLiteral("etNum_cuenta_local"), "Número de cuenta");
+  cimainstru_cpp::Rejilla rl(local);
   rl.Fila("", {veLocal});
   rl.Fila(etNem_ban, {txNem_ban, etNombreBancoLocal});
   rl.Fila(etNum_cuenta_local, {txNum_cuenta_local});
   auto* internacional = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta bancaria internacional"), ficha);
-  veInternacional = Casilla(internacional, QStringLiteral("veInternacional"), "");
-  txCod_pai = Caja(internacional, "txCod_pai");
-  txCod_banco = Caja(internacional, "txCod_banco");
-  txLocalizacion = Caja(internacional, "txLocalizacion");
-  txBranch_code = Caja(internacional, "txBranch_code");
-  etNombreBancoInternacional = Etiqueta(internacional, QStringLiteral("etNombreBancoInternacional"));
-  txNum_cuenta_internacional = Caja(internacional, "txNum_cuenta_internacional");
-  etTitularCuentaInternacional = Etiqueta(internacional, QStringLiteral("etTitularCuentaInternacional"));
-  txCod_beneficiario = Caja(internacional, "txCod_beneficiario");
-  etBeneficiarioCuenta = Etiqueta(internacional, QStringLiteral("etBeneficiarioCuenta"));
+  veInternacional = cimainstru_cpp::Casilla(internacional, QStringLiteral("veInternacional"), "");
+  txCod_pai = cimainstru_cpp::Caja(internacional, "txCod_pai");
+  txCod_banco = cimainstru_cpp::Caja(internacional, "txCod_banco");
+  txLocalizacion = cimainstru_cpp::Caja(internacional, "txLocalizacion");
+  txBranch_code = cimainstru_cpp::Caja(internacional, "txBranch_code");
+  etNombreBancoInternacional = cimainstru_cpp::Etiqueta(internacional, QStringLiteral("etNombreBancoInternacional"));
+  txNum_cuenta_internacional = cimainstru_cpp::Caja(internacional, "txNum_cuenta_internacional");
+  etTitularCuentaInternacional = cimainstru_cpp::Etiqueta(internacional, QStringLiteral("etTitularCuentaInternacional"));
+  txCod_beneficiario = cimainstru_cpp::Caja(internacional, "txCod_beneficiario");
+  etBeneficiarioCuenta = cimainstru_cpp::Etiqueta(internacional, QStringLiteral("etBeneficiarioCuenta"));
   for (QLabel* l : {etNombreBancoLocal, etNombreBancoInternacional, etTitularCuentaInternacional})
-    l->setFont(Fija());
-  etBanco = Clic(internacional, QStringLiteral("etBanco"), "Código de banco");
-  etNum_cuenta_internacional = Clic(internacional, QStringLiteral("etNum_cuenta_internacional"), "Número de cuenta");
-  etCod_beneficiario = Clic(internacional, QStringLiteral("etCod_beneficiario"), "Código de beneficiario");
-  Rejilla ri(internacional);
+    l->setFont(cimainstru_cpp::Fija());
+  etBanco = cimainstru_cpp::Clic(internacional, QStringLiteral("etBanco"), "Código de banco");
+  etNum_cuenta_internacional = cimainstru_cpp::Clic(internacional, QStringLiteral("etNum_cuenta_internacional"), "Número de cuenta");
+  etCod_beneficiario = cimainstru_cpp::Clic(internacional, QStringLiteral("etCod_beneficiario"), "Código de beneficiario");
+  cimainstru_cpp::Rejilla ri(internacional);
   ri.Fila("", {veInternacional});
   ri.Fila(etBanco, {txCod_pai, txCod_banco, txLocalizacion, txBranch_code});
   ri.Fila("", {etNombreBancoInternacional});
@@ -339,7 +339,7 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
   ri.Fila("Beneficiario de la cuenta", {etBeneficiarioCuenta});
   auto* columna = new QVBoxLayout(ficha);
   auto* arriba = new QWidget(ficha);
-  Rejilla r(arriba);
+  cimainstru_cpp::Rejilla r(arriba);
   r.Fila("Moneda", {coRETCod_mon, txRETCod_mon});
   r.Fila("Monto a retirar", {txRETValor_negociado});
   columna->addWidget(arriba);
@@ -350,17 +350,17 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
 
 QWidget* CIMAINSTRU::DispongaCambio() {
   auto* ficha = new QWidget(this);
-  coTipo_tran = Combo(ficha, QStringLiteral("coTipo_tran"), plataforma::vbComboDropdownList);
+  coTipo_tran = cimainstru_cpp::Combo(ficha, QStringLiteral("coTipo_tran"), plataforma::vbComboDropdownList);
   plataforma::AgregueItem(coTipo_tran, QStringLiteral("Compra"));
   plataforma::AgregueItem(coTipo_tran, QStringLiteral("Venta"));
-  txCod_mon_ven = Caja(ficha, "txCod_mon_ven");
-  etNombreMonedaVen = Etiqueta(ficha, QStringLiteral("etNombreMonedaVen"), "Nombre moneda");
-  txCod_mon_com = Caja(ficha, "txCod_mon_com");
-  etNombreMonedaCom = Etiqueta(ficha, QStringLiteral("etNombreMonedaCom"), "Nombre moneda");
-  txDIVValor_negociado = Monto(ficha, QStringLiteral("txDIVValor_negociado"), kMontos);
-  etCod_mon_ven = Clic(ficha, QStringLiteral("etCod_mon_ven"), "Moneda vendida");
-  etCod_mon_com = Clic(ficha, QStringLiteral("etCod_mon_com"), "Moneda comprada");
-  Rejilla r(ficha);
+  txCod_mon_ven = cimainstru_cpp::Caja(ficha, "txCod_mon_ven");
+  etNombreMonedaVen = cimainstru_cpp::Etiqueta(ficha, QStringLiteral("etNombreMonedaVen"), "Nombre moneda");
+  txCod_mon_com = cimainstru_cpp::Caja(ficha, "txCod_mon_com");
+  etNombreMonedaCom = cimainstru_cpp::Etiqueta(ficha, QStringLiteral("etNombreMonedaCom"), "Nombre moneda");
+  txDIVValor_negociado = cimainstru_cpp::Monto(ficha, QStringLiteral("txDIVValor_negociado"), cimainstru_cpp::kMontos);
+  etCod_mon_ven = cimainstru_cpp::Clic(ficha, QStringLiteral("etCod_mon_ven"), "Moneda vendida");
+  etCod_mon_com = cimainstru_cpp::Clic(ficha, QStringLiteral("etCod_mon_com"), "Moneda comprada");
+  cimainstru_cpp::Rejilla r(ficha);
   r.Fila("Tipo de transacción", {coTipo_tran});
   r.Fila(etCod_mon_ven, {txCod_mon_ven, etNombreMonedaVen});
   r.Fila(etCod_mon_com, {txCod_mon_com, etNombreMonedaCom});
@@ -392,7 +392,7 @@ void CIMAINSTRU::ApliqueDerechos() {
   Ocupado[0] = false;
   QStringList ocultos;
   if (perfil == QLatin1String("CONTA") || perfil == QLatin1String("GCONS") || perfil == QLatin1String("COSUG")) {
-    for (const BotonPantalla& b : kBotones)
+    for (const BotonPantalla& b : cimainstru_cpp::kBotones)
       if (!QStringLiteral("buscar vernover imprimir salir ").contains(QString::fromLatin1(b.clave) + QLatin1Char(' ')))
         ocultos << QString::fromLatin1(b.clave);
   } else if (ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA")) {
@@ -456,7 +456,7 @@ void CIMAINSTRU::Configure() {
   m.CambieModo(QStringLiteral("X"));
 }
 
-namespace {
+namespace cimainstru_cpp {
 
 using Partes = std::vector<claCampoParte>;
 const char* const kPartes[] = {"Efectivo", "VentasInternas", "ComprasInternas"};
@@ -481,7 +481,7 @@ Partes DeValores(const char* columna) {
           {QStringLiteral("ComprasInternas"), QStringLiteral("c.") + c}};
 }
 
-}  // namespace
+}  // namespace cimainstru_cpp
 
 void CIMAINSTRU::DescribaCampos() {
   using enum claCampo::Bandera;
@@ -491,22 +491,22 @@ void CIMAINSTRU::DescribaCampos() {
   const QString n = QStringLiteral("N"), c = QStringLiteral("C"), f = QStringLiteral("F"), l = QStringLiteral("L");
   const QString e = QStringLiteral("E"), ts = QStringLiteral("TS");
   std::vector<FilaCampo> filas = {
-      {txComentario, {}, "comentario", c, P | I | M | S, 0, "Comentario", Comunes("comentario"), 255},
+      {txComentario, {}, "comentario", c, P | I | M | S, 0, "Comentario", cimainstru_cpp::Comunes("comentario"), 255},
       {coDepositante, {}, {}, c, depositante, 0, "Depositante"},
-      {txNem_dep, {}, "nem_dep", c, P | I | S, 0, "Código de depositante", Propias("nem_dep")},
-      {txNem_suc, {}, "nem_suc", c, P | S, 0, "Código de sucursal", Propias("nem_suc")},
+      {txNem_dep, {}, "nem_dep", c, P | I | S, 0, "Código de depositante", cimainstru_cpp::Propias("nem_dep")},
+      {txNem_suc, {}, "nem_suc", c, P | S, 0, "Código de sucursal", cimainstru_cpp::Propias("nem_suc")},
       {txInstruccion, {}, "instruccion", n, kLlave | P | S, 1, "Número consecutivo de instrucción",
-       Comunes("instruccion")},
+       cimainstru_cpp::Comunes("instruccion")},
       {txOperacion, {}, "operacion", c, P, 0, "Número de operación para instrucciones de valores",
-       DeValores("operacion")},
-      {txFecha, {}, "fecha", f, P | S, 0, "Fecha de instrucción", Comunes("fecha")},
+       cimainstru_cpp::DeValores("operacion")},
+      {txFecha, {}, "fecha", f, P | S, 0, "Fecha de instrucción", cimainstru_cpp::Comunes("fecha")},
       {txTiquete, {}, "en.tiquete", c, kSinTabla | NU | S, 7, "Ticket",
        {{"Efectivo", "en.tiquete"}, {"VentasInternas", "en.tiquete"}, {"ComprasInternas", "en.tiquete"}}},
-      {txCod_custodio, {}, "cod_custodio", n, P, 0, "Código de custodio internacional", Comunes("cod_custodio")},
+      {txCod_custodio, {}, "cod_custodio", n, P, 0, "Código de custodio internacional", cimainstru_cpp::Comunes("cod_custodio")},
       {coCod_custodio, {}, {}, c, I | S, 0, "Custodio"},
-      {txNum_cuenta, {}, "num_cuenta", c, P | I | S, 0, "Número de cuenta en custodio", Comunes("num_cuenta")},
+      {txNum_cuenta, {}, "num_cuenta", c, P | I | S, 0, "Número de cuenta en custodio", cimainstru_cpp::Comunes("num_cuenta")},
       {coNum_cuenta, {}, {}, c, I | S, 0, "Cuenta"},
-      {txContraparte, {}, "contraparte", c, P | NU | I | M, 0, "Código de contraparte", Comunes("contraparte")},
+      {txContraparte, {}, "contraparte", c, P | NU | I | M, 0, "Código de contraparte", cimainstru_cpp::Comunes("contraparte")},
       {COM.Contraparte, {}, {}, c, I | M, 0, "Contraparte de compra"},
       {VEN.Contraparte, {}, {}, c, I | M, 0, "Contraparte de venta"},
       {COM.NombreContraparte, {}, {}, e, I | M, 0, ""},
@@ -521,45 +521,45 @@ void CIMAINSTRU::DescribaCampos() {
       {coRETCod_mon, {}, {}, c, I | M, 0, ""},
       {coINGCod_mon, {}, {}, c, I | M, 0, ""},
       {txRETCod_mon, {}, {}, c, 0, 0, ""},
-      {txCod_instruccion, {}, "cod_instruccion", c, P | I | S, 0, "Código de instrucción", Comunes("cod_instruccion")},
+      {txCod_instruccion, {}, "cod_instruccion", c, P | I | S, 0, "Código de instrucción", cimainstru_cpp::Comunes("cod_instruccion")},
       {coCod_instruccion, {}, {}, c, I | S, 0, "Instrucción"},
       {txTiempo_proceso, {}, "tiempo_proceso", c, P | NU | I | M, 0, "Tiempo de procesamiento"},
       {COM.Tiempo_proceso, {}, {}, c, I | M, 0, ""},
       {VEN.Tiempo_proceso, {}, {}, c, I | M, 0, ""},
       {txInstr_custodio, {}, "instr_custodio", n, P | NU | S, 0, "Instrucción asignada en custodio internacional",
-       Comunes("instr_custodio")},
+       cimainstru_cpp::Comunes("instr_custodio")},
       {txValor_negociado, {}, "valor_negociado", n, P | I, 0, "Valor negociado"},
       {COM.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra"},
       {VEN.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de venta"},
       {txINGValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de ingreso de valores"},
       {txRETValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de retiro de valores"},
       {txDIVValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra/vena de divisas"},
-      {txTarifa_cli, {}, "tarifa_cli", n, P | I | M | S, 0, "Tarifa a cobrar al cliente", Comunes("tarifa_cli")},
-      {txFecha_est_cierre, {}, "fecha_est_cierre", f, P | I | M | S, 0, "Fecha de cierre", Comunes("fecha_est_cierre")},
-      {txAsiento, {}, "asiento", n, P | I | S, 0, "Número de asiento contable", Comunes("asiento")},
-      {txIncluido, {}, "incluido", c, P | S, 0, "Código de usuario que incluye la instrucción", Comunes("incluido")},
+      {txTarifa_cli, {}, "tarifa_cli", n, P | I | M | S, 0, "Tarifa a cobrar al cliente", cimainstru_cpp::Comunes("tarifa_cli")},
+      {txFecha_est_cierre, {}, "fecha_est_cierre", f, P | I | M | S, 0, "Fecha de cierre", cimainstru_cpp::Comunes("fecha_est_cierre")},
+      {txAsiento, {}, "asiento", n, P | I | S, 0, "Número de asiento contable", cimainstru_cpp::Comunes("asiento")},
+      {txIncluido, {}, "incluido", c, P | S, 0, "Código de usuario que incluye la instrucción", cimainstru_cpp::Comunes("incluido")},
       {txAutorizado, {}, "autorizado", c, P | NU | S, 0, "Código de usuario que autoriza la instrucción",
-       Comunes("autorizado")},
+       cimainstru_cpp::Comunes("autorizado")},
       {txProcesado, {}, "procesado", c, P | NU | S, 0, "Código de usuario que procesa la instrucción",
-       Comunes("procesado")},
-      {txAnulado, {}, "anulado", c, P | NU | S, 0, "Código de usuario que anula la instrucción", Comunes("anulado")},
-      {txEstado, {}, "estado", c, P | I | S, 0, "Estado de la instrucción", Comunes("estado")},
-      {txCod_mon_com, {}, "cod_mon_com", c, P | NU | I | M, 0, "Código de moneda de compra", DeEfectivo("cod_mon_com")},
-      {txCod_mon_ven, {}, "cod_mon_ven", c, P | NU | I | M, 0, "Código de moneda de venta", DeEfectivo("cod_mon_ven")},
-      {txNem_ban, {}, "nem_ban", c, P | NU | I | M, 0, "Código de banco local", DeEfectivo("nem_ban")},
+       cimainstru_cpp::Comunes("procesado")},
+      {txAnulado, {}, "anulado", c, P | NU | S, 0, "Código de usuario que anula la instrucción", cimainstru_cpp::Comunes("anulado")},
+      {txEstado, {}, "estado", c, P | I | S, 0, "Estado de la instrucción", cimainstru_cpp::Comunes("estado")},
+      {txCod_mon_com, {}, "cod_mon_com", c, P | NU | I | M, 0, "Código de moneda de compra", cimainstru_cpp::DeEfectivo("cod_mon_com")},
+      {txCod_mon_ven, {}, "cod_mon_ven", c, P | NU | I | M, 0, "Código de moneda de venta", cimainstru_cpp::DeEfectivo("cod_mon_ven")},
+      {txNem_ban, {}, "nem_ban", c, P | NU | I | M, 0, "Código de banco local", cimainstru_cpp::DeEfectivo("nem_ban")},
       {txNum_cuenta_local, {}, "num_cuenta_local", c, P | NU | I | M, 0, "Cuenta bancaria local",
-       DeEfectivo("num_cuenta_local")},
-      {txCod_pai, {}, "cod_pai", c, P | NU | I | M, 0, "Código de banco internacional (país)", DeEfectivo("cod_pai")},
+       cimainstru_cpp::DeEfectivo("num_cuenta_local")},
+      {txCod_pai, {}, "cod_pai", c, P | NU | I | M, 0, "Código de banco internacional (país)", cimainstru_cpp::DeEfectivo("cod_pai")},
       {txCod_banco, {}, "cod_banco", c, P | NU | I | M, 0, "Código de banco internacional (banco)",
-       DeEfectivo("cod_banco")},
+       cimainstru_cpp::DeEfectivo("cod_banco")},
       {txLocalizacion, {}, "localizacion", c, P | NU | I | M, 0, "Código de banco internacional (localización)",
-       DeEfectivo("localizacion")},
+       cimainstru_cpp::DeEfectivo("localizacion")},
       {txBranch_code, {}, "branch_code", c, P | NU | I | M, 0, "Código de banco internacional ('Branch code')",
-       DeEfectivo("branch_code")},
+       cimainstru_cpp::DeEfectivo("branch_code")},
       {txNum_cuenta_internacional, {}, "num_cuenta_banco", c, P | NU | I | M, 0, "Número de cuenta internacional",
-       DeEfectivo("num_cuenta_banco")},
+       cimainstru_cpp::DeEfectivo("num_cuenta_banco")},
       {txCod_beneficiario, {}, "cod_beneficiario", n, P | NU | I | M, 0, "Código de beneficiario",
-       DeEfectivo("cod_beneficiario")},
+       cimainstru_cpp::DeEfectivo("cod_beneficiario")},
       {veFungible, {}, "fungible", l, P | I | M, 0, "Fungibilidad"},
       {COM.Fungible, {}, {}, l, I | M, 0, ""},
       {VEN.Fungible, {}, {}, l, I | M, 0, ""},
@@ -583,9 +583,9 @@ void CIMAINSTRU::DescribaCampos() {
       {VEN.Facial, {}, {}, n, I | M, 0, "Valor nominal en instrucción de venta"},
       {txCod_cta, {}, "cod_cta", c, P | I | M, 0, "Código de cliente del depositante"},
       {txCod_sub, {}, "cod_sub", c, P | I | M, 0, "Código de cliente del depositante"},
-      {txNem_emi, {}, "nem_emi", c, P | I | M, 0, "Código de la emisión", DeValores("nem_emi")},
-      {txNem_ins, {}, "nem_ins", c, P | I | M, 0, "Código de la emisión", DeValores("nem_ins")},
-      {txCod_emi, {}, "cod_emi", c, P | I | M, 0, "Código de la emisión", DeValores("cod_emi")},
+      {txNem_emi, {}, "nem_emi", c, P | I | M, 0, "Código de la emisión", cimainstru_cpp::DeValores("nem_emi")},
+      {txNem_ins, {}, "nem_ins", c, P | I | M, 0, "Código de la emisión", cimainstru_cpp::DeValores("nem_ins")},
+      {txCod_emi, {}, "cod_emi", c, P | I | M, 0, "Código de la emisión", cimainstru_cpp::DeValores("cod_emi")},
       {COM.Isin, {}, {}, c, I | M, 0, ""},
       {COM.Cod_emi, {}, {}, c, I | M, 0, ""},
       {COM.Nem_emi, {}, {}, c, I | M, 0, ""},
@@ -599,7 +599,7 @@ void CIMAINSTRU::DescribaCampos() {
       {VEN.Operacion, {}, {}, c, 0, 0, ""},
       {COM.Operacion, {}, {}, c, 0, 0, ""},
       {txTipo_tran, {}, "tipo_tran", c, P | I | M, 0, "Tipo de negociación (divisas, compra o venta)",
-       DeEfectivo("tipo_tran")},
+       cimainstru_cpp::DeEfectivo("tipo_tran")},
       {coTipo_tran, {}, {}, c, I | M, 0, ""},
       {etNombreMonedaCom, {}, {}, e, I | M, 0, ""},
       {etNombreMonedaVen, {}, {}, e, I | M, 0, ""},

@@ -28,7 +28,7 @@
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimainstru_campos_cpp {
 
 using plataforma::InstaleEntrada;
 using plataforma::InstaleSalida;
@@ -70,7 +70,7 @@ const char* const kFuenteEmisiones =
     "\r\n and me.est_emi in ('I','A')"
     "\r\n and lower(e.nem_ins)=e.nem_ins";
 
-}  // namespace
+}  // namespace cimainstru_campos_cpp
 
 void CIMAINSTRU::ConecteCampos() {
   QObject::connect(BarraMenu, &plataforma::BarraHerramientas::BotonPulsado, this,
@@ -85,7 +85,7 @@ void CIMAINSTRU::ConecteCampos() {
            txDIVValor_negociado, txNem_ban, txNum_cuenta_local, txCod_pai, txCod_banco, txLocalizacion,
            txBranch_code, txNum_cuenta_internacional, txCod_beneficiario, txCod_mon_ven, txCod_mon_com,
            coDepositante, coCod_custodio, coNum_cuenta, coCod_instruccion, coINGCod_mon, coRETCod_mon})
-    InstaleEntrada(w, [w] { Funciones_Varias::SeleccioneTexto(w); });
+    cimainstru_campos_cpp::InstaleEntrada(w, [w] { Funciones_Varias::SeleccioneTexto(w); });
   for (QWidget* w : std::initializer_list<QWidget*>{
            coDepositante, coCod_custodio, coNum_cuenta, coCod_instruccion, coNombreEstado, txFecha_est_cierre,
            txTarifa_cli, txInstruccion, txTiquete, COM.Contraparte, COM.Isin, COM.Cod_emi, COM.Nem_emi,
@@ -104,7 +104,7 @@ void CIMAINSTRU::ConecteCampos() {
     });
   for (QWidget* w : {static_cast<QWidget*>(COM.Nem_ins), static_cast<QWidget*>(VEN.Nem_ins)})
     plataforma::InstaleFiltroTeclas(w, [w](int& tecla) {
-      FiltreTeclaInstrumento(tecla);
+      cimainstru_campos_cpp::FiltreTeclaInstrumento(tecla);
       Funciones_Varias::AvanceConEnter(w, tecla);
     });
 
@@ -140,47 +140,47 @@ void CIMAINSTRU::ConecteCampos() {
     copie(o, txValor_negociado);
 
   // Header: a typed code must name an item; the leave is refused otherwise.
-  InstaleSalidaValidada(coDepositante, [this] {
+  cimainstru_campos_cpp::InstaleSalidaValidada(coDepositante, [this] {
     if (!ValideCombo(coDepositante, QStringLiteral("c"), "Código de depositante incorrecto")) return false;
     const QString item = coDepositante->currentText();
-    const QString antes = item.section(kGuion, 0, 0).trimmed();
+    const QString antes = item.section(cimainstru_campos_cpp::kGuion, 0, 0).trimmed();
     txNem_dep->setText(antes.section(' ', 0, 0));
     txNem_suc->setText(antes.section(' ', 1, 1));
     return true;
   });
-  InstaleSalidaValidada(coCod_custodio, [this] {
+  cimainstru_campos_cpp::InstaleSalidaValidada(coCod_custodio, [this] {
     if (!ValideCombo(coCod_custodio, QStringLiteral("n"), "Código de custodio incorrecto")) return false;
-    txCod_custodio->setText(Codigo(coCod_custodio->currentText()));
+    txCod_custodio->setText(cimainstru_campos_cpp::Codigo(coCod_custodio->currentText()));
     LleneCuentasCustodio();
     return true;
   });
   // An account or currency is checked once one is typed or chosen: a combo left empty (its list
   // opened and closed, the focus passing through) says nothing; the save asks for what is missing.
-  InstaleSalidaValidada(coNum_cuenta, [this] {
+  cimainstru_campos_cpp::InstaleSalidaValidada(coNum_cuenta, [this] {
     if (coNum_cuenta->currentText().trimmed().isEmpty()) return true;
     if (!ValideCombo(coNum_cuenta, QStringLiteral("c"), "Número de cuenta incorrecto")) return false;
-    txNum_cuenta->setText(Codigo(coNum_cuenta->currentText()));
+    txNum_cuenta->setText(cimainstru_campos_cpp::Codigo(coNum_cuenta->currentText()));
     LleneCodigosInstruccion();
     return true;
   });
-  InstaleSalidaValidada(coCod_instruccion, [this] {
+  cimainstru_campos_cpp::InstaleSalidaValidada(coCod_instruccion, [this] {
     if (!ValideCombo(coCod_instruccion, QStringLiteral("c"), "Código de instrucción incorrecto")) return false;
-    txCod_instruccion->setText(Codigo(coCod_instruccion->currentText()));
+    txCod_instruccion->setText(cimainstru_campos_cpp::Codigo(coCod_instruccion->currentText()));
     DetermineTipo();
     return true;
   });
-  InstaleSalida(coNombreEstado, [this] { CopieEstado(); });
-  InstaleSalida(txFecha_est_cierre, [this] { ValideFechaCierre(); });
+  cimainstru_campos_cpp::InstaleSalida(coNombreEstado, [this] { CopieEstado(); });
+  cimainstru_campos_cpp::InstaleSalida(txFecha_est_cierre, [this] { ValideFechaCierre(); });
 
   ConecteFicha(COM, true);
   ConecteFicha(VEN, false);
 
   // Cash tabs.
-  InstaleSalida(coINGCod_mon, [this] { ValideMonedaCaja(coINGCod_mon, txINGCod_mon); });
-  InstaleSalida(coRETCod_mon, [this] { ValideMonedaCaja(coRETCod_mon, txRETCod_mon); });
+  cimainstru_campos_cpp::InstaleSalida(coINGCod_mon, [this] { ValideMonedaCaja(coINGCod_mon, txINGCod_mon); });
+  cimainstru_campos_cpp::InstaleSalida(coRETCod_mon, [this] { ValideMonedaCaja(coRETCod_mon, txRETCod_mon); });
   const auto montoCaja = [this](QLineEdit* caja, const char* mensaje) {
-    InstaleSalidaValidada(caja, [this, caja, mensaje] {
-      if (!CAMPOS.I_o_M() || Valor(caja) > 0) return true;
+    cimainstru_campos_cpp::InstaleSalidaValidada(caja, [this, caja, mensaje] {
+      if (!CAMPOS.I_o_M() || cimainstru_campos_cpp::Valor(caja) > 0) return true;
       plataforma::MsgBox(QString::fromUtf8(mensaje));
       return false;
     });
@@ -201,7 +201,7 @@ void CIMAINSTRU::ConecteCampos() {
     }
     ActiveCuentaInternacional(true, true);
   });
-  InstaleSalida(txNem_ban, [this] {
+  cimainstru_campos_cpp::InstaleSalida(txNem_ban, [this] {
     Ocupado[1] = false;
     if (txNem_ban->text().isEmpty()) {
       Ocupado[1] = true;
@@ -214,57 +214,57 @@ void CIMAINSTRU::ConecteCampos() {
   });
   const auto conNombres = [this] { return CAMPOS.I_o_M() || CAMPOS.modo == QLatin1String("E"); };
   for (QLineEdit* parte : {txCod_pai, txCod_banco, txLocalizacion, txBranch_code})
-    InstaleSalida(parte, [this, conNombres] {
+    cimainstru_campos_cpp::InstaleSalida(parte, [this, conNombres] {
       if (conNombres()) MuestreBancoInternacional();
     });
-  InstaleSalida(txNum_cuenta_internacional, [this, conNombres] {
+  cimainstru_campos_cpp::InstaleSalida(txNum_cuenta_internacional, [this, conNombres] {
     if (conNombres()) MuestreTitularCuenta();
   });
-  InstaleSalida(txCod_beneficiario, [this, conNombres] {
+  cimainstru_campos_cpp::InstaleSalida(txCod_beneficiario, [this, conNombres] {
     if (conNombres()) MuestreBeneficiario();
   });
-  InstaleSalida(coTipo_tran, [this] {
+  cimainstru_campos_cpp::InstaleSalida(coTipo_tran, [this] {
     const int i = plataforma::IndiceElegido(coTipo_tran);
     txTipo_tran->setText(i == 0 ? QStringLiteral("C") : i == 1 ? QStringLiteral("V") : QStringLiteral(" "));
   });
-  InstaleSalida(txCod_mon_ven, [this] { ValideMonedaCambio(txCod_mon_ven, etNombreMonedaVen); });
-  InstaleSalida(txCod_mon_com, [this] { ValideMonedaCambio(txCod_mon_com, etNombreMonedaCom); });
+  cimainstru_campos_cpp::InstaleSalida(txCod_mon_ven, [this] { ValideMonedaCambio(txCod_mon_ven, etNombreMonedaVen); });
+  cimainstru_campos_cpp::InstaleSalida(txCod_mon_com, [this] { ValideMonedaCambio(txCod_mon_com, etNombreMonedaCom); });
 }
 
 void CIMAINSTRU::ConecteFicha(Ficha& f, bool compra) {
   Ficha* p = &f;
-  InstaleSalida(f.Contraparte, [this, p, compra] {
+  cimainstru_campos_cpp::InstaleSalida(f.Contraparte, [this, p, compra] {
     if (!CAMPOS.I_o_M()) return;
     const QString t = TipoInstruccion;
     const bool libre = t == (compra ? QLatin1String("4F") : QLatin1String("5F"));
     if (t != (compra ? QLatin1String("41") : QLatin1String("51")) && !libre) return;
     ValideContraparte(*p, libre ? static_cast<QWidget*>(p->Isin) : p->Valor_negociado);
   });
-  InstaleSalidaValidada(f.Isin, [this, p] {
+  cimainstru_campos_cpp::InstaleSalidaValidada(f.Isin, [this, p] {
     if (CAMPOS.I_o_M() && !p->Isin->text().trimmed().isEmpty()) BusqueEmisionPorIsin(*p);
     return true;
   });
-  InstaleSalida(f.Nem_ins, [this, p] {
+  cimainstru_campos_cpp::InstaleSalida(f.Nem_ins, [this, p] {
     if (CAMPOS.I_o_M()) BusqueEmisionPorCodigos(*p);
   });
-  InstaleSalida(f.Emisiones, [p, this] {
+  cimainstru_campos_cpp::InstaleSalida(f.Emisiones, [p, this] {
     p->Emisiones->hide();
     p->Emisiones->setEnabled(false);
     if (p->Emisiones->currentIndex() >= 0) LlenePorLinea(*p, p->Emisiones->currentText(), true);
   });
-  InstaleEntrada(f.Cod_emi, [this, p, compra] { EntreSerie(*p, compra); });
-  InstaleSalida(f.Cod_mon, [this, p, compra] {
+  cimainstru_campos_cpp::InstaleEntrada(f.Cod_emi, [this, p, compra] { EntreSerie(*p, compra); });
+  cimainstru_campos_cpp::InstaleSalida(f.Cod_mon, [this, p, compra] {
     const bool actua = compra ? CAMPOS.I_o_M() && (TipoInstruccion == QLatin1String("41") ||
                                                    TipoInstruccion == QLatin1String("4F"))
                               : true;
     if (actua) Funciones_Varias::SincronizeCombo(p->Cod_mon, p->Cod_monCombo, 0, QStringLiteral("c"));
   });
-  InstaleSalida(f.Valor_negociado, [this, p] { ValideMonto(p->Valor_negociado, 1, 2, "Monto incorrecto"); });
-  InstaleSalida(f.Facial, [this, p] { ValideMonto(p->Facial, 2, 3, "Monto incorrecto"); });
-  InstaleSalida(f.Precio, [this, p] { ValideMonto(p->Precio, 3, 4, "Precio incorrecto"); });
-  InstaleSalida(f.Fecha_negociacion, [this, p] { ValideFechaNegociacion(*p); });
-  InstaleSalida(f.Tiempo_proceso, [this, p] { CopieTiempoProceso(p->Tiempo_proceso); });
-  InstaleSalida(f.Operacion, [p] {
+  cimainstru_campos_cpp::InstaleSalida(f.Valor_negociado, [this, p] { ValideMonto(p->Valor_negociado, 1, 2, "Monto incorrecto"); });
+  cimainstru_campos_cpp::InstaleSalida(f.Facial, [this, p] { ValideMonto(p->Facial, 2, 3, "Monto incorrecto"); });
+  cimainstru_campos_cpp::InstaleSalida(f.Precio, [this, p] { ValideMonto(p->Precio, 3, 4, "Precio incorrecto"); });
+  cimainstru_campos_cpp::InstaleSalida(f.Fecha_negociacion, [this, p] { ValideFechaNegociacion(*p); });
+  cimainstru_campos_cpp::InstaleSalida(f.Tiempo_proceso, [this, p] { CopieTiempoProceso(p->Tiempo_proceso); });
+  cimainstru_campos_cpp::InstaleSalida(f.Operacion, [p] {
     Funciones_Varias::RelleneCampo(p->Operacion, 12, QStringLiteral("0"), false, true);
     if (p->Operacion->text().trimmed().isEmpty()) plataforma::MsgBox(QStringLiteral("Número de operación incorrecto"));
   });
@@ -340,7 +340,7 @@ void CIMAINSTRU::LlenePorLinea(Ficha& f, const QString& linea, bool conIsin) {
   Funciones_Varias::SincronizeCombo(f.Cod_mon, f.Cod_monCombo, 0, QStringLiteral("c"));
 }
 
-namespace {
+namespace cimainstru_campos_cpp {
 
 // The candidate issues answered by a condition, one list line each.
 QStringList LineasEmisiones(const QString& condicion) {
@@ -360,11 +360,11 @@ void LleneLista(QComboBox* lista, const QStringList& lineas) {
   for (const QString& l : lineas) plataforma::AgregueItem(lista, l);
 }
 
-}  // namespace
+}  // namespace cimainstru_campos_cpp
 
 void CIMAINSTRU::BusqueEmisionPorIsin(Ficha& f) {
   const QString isin = f.Isin->text().trimmed();
-  const QStringList lineas = LineasEmisiones(QStringLiteral("\r\n and e.num_isi like ") +
+  const QStringList lineas = cimainstru_campos_cpp::LineasEmisiones(QStringLiteral("\r\n and e.num_isi like ") +
                                              ModUtil::EncierreEnComillas(QLatin1Char('%') + isin + QLatin1Char('%')));
   if (lineas.isEmpty()) {
     VacieEmision(f, true);
@@ -372,7 +372,7 @@ void CIMAINSTRU::BusqueEmisionPorIsin(Ficha& f) {
     f.Isin->setFocus();
     return;
   }
-  LleneLista(f.Emisiones, lineas);
+  cimainstru_campos_cpp::LleneLista(f.Emisiones, lineas);
   if (lineas.size() > 1) {
     f.Emisiones->show();
     f.Emisiones->setEnabled(true);
@@ -392,7 +392,7 @@ void CIMAINSTRU::BusqueEmisionPorCodigos(Ficha& f) {
   const QString serie = f.Cod_emi->text().trimmed(), emisor = f.Nem_emi->text().trimmed();
   const QString instrumento = f.Nem_ins->text().trimmed();
   if (!serie.isEmpty() && !emisor.isEmpty() && !instrumento.isEmpty()) {
-    const QStringList lineas = LineasEmisiones(
+    const QStringList lineas = cimainstru_campos_cpp::LineasEmisiones(
         QStringLiteral("\r\n and e.cod_emi=") + ModUtil::EncierreEnComillas(serie) + QStringLiteral("\r\n and e.nem_emi=") +
         ModUtil::EncierreEnComillas(f.Nem_emi->text()) + QStringLiteral("\r\n and e.nem_ins=") +
         ModUtil::EncierreEnComillas(f.Nem_ins->text()));
@@ -423,8 +423,8 @@ void CIMAINSTRU::BusqueEmisionPorCodigos(Ficha& f) {
   if (!emisor.isEmpty()) condicion += QStringLiteral("\r\n and e.nem_emi=") + ModUtil::EncierreEnComillas(emisor);
   if (!instrumento.isEmpty())
     condicion += QStringLiteral("\r\n and e.nem_ins=") + ModUtil::EncierreEnComillas(instrumento);
-  const QStringList lineas = LineasEmisiones(condicion);
-  LleneLista(f.Emisiones, lineas);
+  const QStringList lineas = cimainstru_campos_cpp::LineasEmisiones(condicion);
+  cimainstru_campos_cpp::LleneLista(f.Emisiones, lineas);
   if (lineas.isEmpty()) {
     f.Isin->clear();
     VacieEmision(f, false);
@@ -481,7 +481,7 @@ void CIMAINSTRU::ValideMonto(QWidget* caja, int honra, int levanta, const char* 
     Ocupado[static_cast<std::size_t>(honra)] = false;
     return;
   }
-  if (!CAMPOS.I_o_M() || Valor(caja) > 0) return;
+  if (!CAMPOS.I_o_M() || cimainstru_campos_cpp::Valor(caja) > 0) return;
   Ocupado[static_cast<std::size_t>(levanta)] = true;
   plataforma::MsgBox(QString::fromUtf8(mensaje));
   caja->setFocus();
@@ -516,7 +516,7 @@ void CIMAINSTRU::ValideMonedaCaja(QComboBox* combo, QLineEdit* codigo) {
     if (i >= 0) plataforma::ElijaIndice(combo, i);
   }
   if (i >= 0) {
-    codigo->setText(Codigo(combo->currentText()));
+    codigo->setText(cimainstru_campos_cpp::Codigo(combo->currentText()));
     return;
   }
   plataforma::MsgBox(QStringLiteral("Código de moneda incorrecto"));
@@ -531,21 +531,21 @@ bool CIMAINSTRU::ValideBancoLocal() {
   return false;
 }
 
-namespace {
+namespace cimainstru_campos_cpp {
 
 void Habilite(std::initializer_list<QWidget*> controles, bool si) {
   for (QWidget* c : controles) c->setEnabled(si);
 }
 
-}  // namespace
+}  // namespace cimainstru_campos_cpp
 
 void CIMAINSTRU::ActiveCuentaInternacional(bool aunSinMarca, bool enfoque) {
   if (veInternacional->isChecked()) {
-    Habilite({txNem_ban, txNum_cuenta_local}, false);
+    cimainstru_campos_cpp::Habilite({txNem_ban, txNum_cuenta_local}, false);
     etNombreBancoLocal->clear();
     txNem_ban->clear();
     txNum_cuenta_local->clear();
-    Habilite({txCod_pai, txCod_banco, txLocalizacion, txBranch_code, txNum_cuenta_internacional, txCod_beneficiario},
+    cimainstru_campos_cpp::Habilite({txCod_pai, txCod_banco, txLocalizacion, txBranch_code, txNum_cuenta_internacional, txCod_beneficiario},
              true);
     if (enfoque) Funciones_Varias::EnfoqueSiPuede(txCod_pai);
     veLocal->setChecked(false);
@@ -557,7 +557,7 @@ void CIMAINSTRU::ActiveCuentaInternacional(bool aunSinMarca, bool enfoque) {
 
 void CIMAINSTRU::ActiveCuentaLocal(bool aunSinMarca, bool enfoque) {
   if (veLocal->isChecked()) {
-    Habilite({txNem_ban, txNum_cuenta_local}, true);
+    cimainstru_campos_cpp::Habilite({txNem_ban, txNum_cuenta_local}, true);
     for (QLineEdit* c :
          {txCod_pai, txCod_banco, txLocalizacion, txBranch_code, txNum_cuenta_internacional, txCod_beneficiario}) {
       c->setEnabled(false);

@@ -16,7 +16,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace cimainstru_ciclo_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 constexpr int kColumnaEstado = 5;
@@ -43,7 +43,7 @@ bool HaySeleccion(const plataforma::Cuadricula& g) {
   return false;
 }
 
-}  // namespace
+}  // namespace cimainstru_ciclo_cpp
 
 QString CIMAINSTRU::NumeroEnFila(int fila) const { return Instrucciones->Texto(fila, 0).trimmed(); }
 
@@ -54,23 +54,25 @@ bool CIMAINSTRU::LeaFila(int fila) {
 }
 
 // The refusal of one row by its state, empty when it may go on.
-static QString Rechazo(bool anular, const QString& n, const QString& estado) {
+namespace cimainstru_ciclo_cpp {
+QString Rechazo(bool anular, const QString& n, const QString& estado) {
   if (!anular && estado != QLatin1String("I"))
     return QStringLiteral("Instrucción ") + n + QStringLiteral(" debe estar INCLUÍDA para ser autorizada");
   if (!anular) return {};
-  if (EsBolsa())
+  if (cimainstru_ciclo_cpp::EsBolsa())
     return estado == QLatin1String("C") ? QStringLiteral("Instrucción ") + n + QStringLiteral(" está CERRADA, no puede ser anulada")
                                         : QString();
   if (estado != QLatin1String("A") && estado != QLatin1String("I"))
     return QStringLiteral("Instrucción ") + n + QStringLiteral(" pasó a un estado que no puede ser anulada.");
   return {};
 }
+}  // namespace cimainstru_ciclo_cpp
 
 // Who authorises this row: the user himself at the exchange or with a signing profile, else a
 // second user; declining keeps the one identified for an earlier row.
 bool CIMAINSTRU::Autorizante(bool anular, ObjetoGeneral& quien) {
   const QString usuario = ModUtil::DevuelvaParametro("u");
-  if (EsBolsa() || Funciones_Varias::ConsultePerfil(usuario, gSiglaEmpresa) == QLatin1String("FIRMA")) {
+  if (cimainstru_ciclo_cpp::EsBolsa() || Funciones_Varias::ConsultePerfil(usuario, gSiglaEmpresa) == QLatin1String("FIRMA")) {
     quien.hilera = usuario;
   } else if (Funciones_Varias::Pregunte(
                  QStringLiteral("Un usuario autorizado deberá identificarse a continuación"),
@@ -95,16 +97,16 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
   ObjetoGeneral quien;
   for (const int fila : Instrucciones->FilasSeleccionadas()) {
     const QString n = NumeroEnFila(fila);
-    if (!NumeroValido(n)) {
+    if (!cimainstru_ciclo_cpp::NumeroValido(n)) {
       Instrucciones->DeseleccioneFilas(fila, fila);
       continue;
     }
-    const QString estado = EstadoActual(n);
+    const QString estado = cimainstru_ciclo_cpp::EstadoActual(n);
     if (estado.isEmpty()) {
       plataforma::MsgBox(QStringLiteral("Instrucción ") + n + QStringLiteral(" ya no está registrada"));
       continue;
     }
-    if (const QString rechazo = Rechazo(anular, n, estado); !rechazo.isEmpty()) {
+    if (const QString rechazo = cimainstru_ciclo_cpp::Rechazo(anular, n, estado); !rechazo.isEmpty()) {
       plataforma::MsgBox(rechazo);
       Instrucciones->DeseleccioneFilas(fila, fila);
       continue;
@@ -112,10 +114,10 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
     if (!Autorizante(anular, quien)) continue;
     ModUtil::EjecuteSql(QStringLiteral("custodia..sp_INT_") +
                         (anular ? QStringLiteral("Anula") : QStringLiteral("Autoriza")) +
-                        QStringLiteral("Instruccion @llamada='e', @instruccion=") + n + kSalto +
-                        QStringLiteral(",@usuario=") + ModUtil::EncierreEnComillas(quien.hilera) + kSalto +
-                        QStringLiteral(",@sistema='VORTA'") + kSalto + QStringLiteral(",@proceso='CIMAINST'") +
-                        kSalto + QStringLiteral(",@empresa=") + ModUtil::EncierreEnComillas(gSiglaEmpresa) + kSalto);
+                        QStringLiteral("Instruccion @llamada='e', @instruccion=") + n + cimainstru_ciclo_cpp::kSalto +
+                        QStringLiteral(",@usuario=") + ModUtil::EncierreEnComillas(quien.hilera) + cimainstru_ciclo_cpp::kSalto +
+                        QStringLiteral(",@sistema='VORTA'") + cimainstru_ciclo_cpp::kSalto + QStringLiteral(",@proceso='CIMAINST'") +
+                        cimainstru_ciclo_cpp::kSalto + QStringLiteral(",@empresa=") + ModUtil::EncierreEnComillas(gSiglaEmpresa) + cimainstru_ciclo_cpp::kSalto);
     if (!Funciones_Varias::HayFila()) {
       plataforma::MsgBox(QStringLiteral("La base de datos impidió la ") +
                          (anular ? QStringLiteral("anulación") : QStringLiteral("autorización")) +
@@ -125,7 +127,7 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
     if (Funciones_Varias::DevuelvaColumna(1).trimmed() != QLatin1String("0")) continue;
     Instrucciones->DeseleccioneFilas(fila, fila);
     LeaFila(fila);
-    Instrucciones->FijeTexto(fila, kColumnaEstado, anular ? QStringLiteral("N") : QStringLiteral("A"));
+    Instrucciones->FijeTexto(fila, cimainstru_ciclo_cpp::kColumnaEstado, anular ? QStringLiteral("N") : QStringLiteral("A"));
   }
   if (!hubo) plataforma::MsgBox(QStringLiteral("No hay registros seleccionados"));
   CAMPOS.CambieModo(QStringLiteral("X"));
@@ -135,7 +137,7 @@ void CIMAINSTRU::AnuleOAutorice(bool anular) {
 // tickets are not confirmed.
 void CIMAINSTRU::Envie() {
   CAMPOS.CambieModo(QStringLiteral("X"));
-  if (!HaySeleccion(*Instrucciones)) return;
+  if (!cimainstru_ciclo_cpp::HaySeleccion(*Instrucciones)) return;
   CIPRASTI tiquetes(this);
   tiquetes.Detalle->Limpie();
   for (const int fila : Instrucciones->FilasSeleccionadas()) {
@@ -164,7 +166,7 @@ void CIMAINSTRU::Envie() {
 // Only the rows read in state E go; the others are boxed and deselected.
 void CIMAINSTRU::Cierre() {
   CAMPOS.CambieModo(QStringLiteral("X"));
-  if (!HaySeleccion(*Instrucciones)) return;
+  if (!cimainstru_ciclo_cpp::HaySeleccion(*Instrucciones)) return;
   for (const int fila : Instrucciones->FilasSeleccionadas()) {
     const QString n = NumeroEnFila(fila);
     if (!LeaFila(fila)) {
@@ -194,7 +196,7 @@ void CIMAINSTRU::ApliqueLote(const QString& clave) {
   bool registradas = true;
   for (const int fila : filas) {
     const QString n = NumeroEnFila(fila);
-    if (!NumeroValido(n)) {
+    if (!cimainstru_ciclo_cpp::NumeroValido(n)) {
       registradas = false;
       break;
     }
@@ -202,7 +204,7 @@ void CIMAINSTRU::ApliqueLote(const QString& clave) {
                         QStringLiteral(",@usuario=") + usuario + QStringLiteral(",@accion=") +
                         ModUtil::EncierreEnComillas(letra) + QStringLiteral(",@llave=") + k +
                         QStringLiteral(",@tiquete=") +
-                        ModUtil::EncierreEnComillas(Instrucciones->Texto(fila, kColumnaTiquete)));
+                        ModUtil::EncierreEnComillas(Instrucciones->Texto(fila, cimainstru_ciclo_cpp::kColumnaTiquete)));
     if (!Funciones_Varias::HayFila()) {
       plataforma::MsgBox(QStringLiteral("La base de datos impidió la acción de ") + clave.toUpper() +
                          QStringLiteral(" para la instrucción [") + n + QStringLiteral("], el proceso se cancelará"));
@@ -216,15 +218,15 @@ void CIMAINSTRU::ApliqueLote(const QString& clave) {
   }
   if (registradas) {
     const bool bien = ModUtil::EjecuteSqlVerificado(
-        QStringLiteral("execute custodia..sp_INT_AplicaAccionInstru") + kSalto + QStringLiteral(" @llave=") + k +
-        kSalto + QStringLiteral(",@usuario=") + usuario + kSalto + QStringLiteral(",@sistema='VORTA'") + kSalto +
-        QStringLiteral(",@proceso='CIMAINST'") + kSalto + QStringLiteral(",@empresa=") +
-        ModUtil::EncierreEnComillas(gSiglaEmpresa) + kSalto);
+        QStringLiteral("execute custodia..sp_INT_AplicaAccionInstru") + cimainstru_ciclo_cpp::kSalto + QStringLiteral(" @llave=") + k +
+        cimainstru_ciclo_cpp::kSalto + QStringLiteral(",@usuario=") + usuario + cimainstru_ciclo_cpp::kSalto + QStringLiteral(",@sistema='VORTA'") + cimainstru_ciclo_cpp::kSalto +
+        QStringLiteral(",@proceso='CIMAINST'") + cimainstru_ciclo_cpp::kSalto + QStringLiteral(",@empresa=") +
+        ModUtil::EncierreEnComillas(gSiglaEmpresa) + cimainstru_ciclo_cpp::kSalto);
     if (bien && !Funciones_Varias::HayFila())
       for (const int fila : filas)
-        if (EstadoActual(NumeroEnFila(fila)) == letra) {
+        if (cimainstru_ciclo_cpp::EstadoActual(NumeroEnFila(fila)) == letra) {
           Instrucciones->DeseleccioneFilas(fila, fila);
-          Instrucciones->FijeTexto(fila, kColumnaEstado, letra);
+          Instrucciones->FijeTexto(fila, cimainstru_ciclo_cpp::kColumnaEstado, letra);
         }
   }
   ModUtil::EjecuteSql(QStringLiteral("delete INT_INSTRUCCION_TMP where llave=") + k);

@@ -13,7 +13,7 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimainstru_distribucion_cpp {
 
 ModUtil::NumeroDecimal Valor(const plataforma::CajaMascara* caja) {
   return ModUtil::LeaNumeroInicial(Funciones_Varias::TextoNumero(caja));
@@ -36,17 +36,17 @@ void Prepare(Dialogo& d, const ModUtil::NumeroDecimal& facial, const QLineEdit* 
   d.pPuedeModificar = puede;
 }
 
-}  // namespace
+}  // namespace cimainstru_distribucion_cpp
 
 bool CIMAINSTRU::ListoParaDistribuir(bool venta) {
   const Ficha& f = venta ? VEN : COM;
   if (txCod_custodio->text().trimmed().isEmpty() || txNum_cuenta->text().trimmed().isEmpty())
-    return Rehuse(venta ? "Debe indicar código de custodio y cuenta antes de detallar la instrucción de venta"
+    return cimainstru_distribucion_cpp::Rehuse(venta ? "Debe indicar código de custodio y cuenta antes de detallar la instrucción de venta"
                         : "Debe indicar código de custodio y cuenta antes de detallar la instrucción de compra",
                   coCod_custodio);
   if (venta && txFecha_est_cierre->text().trimmed().isEmpty())
-    return Rehuse("Debe definir primero la fecha de cierre de la instrucción de venta", txFecha_est_cierre);
-  if (Valor(f.Facial) <= ModUtil::NumeroDecimal()) return Rehuse("Debe definir primero el valor nominal", f.Facial);
+    return cimainstru_distribucion_cpp::Rehuse("Debe definir primero la fecha de cierre de la instrucción de venta", txFecha_est_cierre);
+  if (cimainstru_distribucion_cpp::Valor(f.Facial) <= ModUtil::NumeroDecimal()) return cimainstru_distribucion_cpp::Rehuse("Debe definir primero el valor nominal", f.Facial);
   return true;
 }
 
@@ -56,7 +56,7 @@ void CIMAINSTRU::AbraDistribucion() {
     return;
   }
   if (txNem_dep->text().trimmed().isEmpty() || txNem_suc->text().trimmed().isEmpty()) {
-    Rehuse("Debe indicar código de depositante antes de detallar la instrucción", coDepositante);
+    cimainstru_distribucion_cpp::Rehuse("Debe indicar código de depositante antes de detallar la instrucción", coDepositante);
     return;
   }
   const QString tipo = TipoInstruccion.right(2);
@@ -67,13 +67,13 @@ void CIMAINSTRU::AbraDistribucion() {
                      (CAMPOS.modo == QLatin1String("M") && txEstado->text().trimmed() == QLatin1String("I"));
   if (compra) {
     CIPRASIICO dialogo(this);
-    Prepare(dialogo, Valor(COM.Facial), txNem_dep, txNem_suc, puede);
+    cimainstru_distribucion_cpp::Prepare(dialogo, cimainstru_distribucion_cpp::Valor(COM.Facial), txNem_dep, txNem_suc, puede);
     dialogo.DetalleClientes = &Clientes;
     dialogo.Muestre();
     return;
   }
   CIPRASIIVE dialogo(this);
-  Prepare(dialogo, Valor(VEN.Facial), txNem_dep, txNem_suc, puede);
+  cimainstru_distribucion_cpp::Prepare(dialogo, cimainstru_distribucion_cpp::Valor(VEN.Facial), txNem_dep, txNem_suc, puede);
   dialogo.DetalleOperaciones = &Clientes;
   dialogo.pEmisor = txNem_emi->text();
   dialogo.pInstrumento = txNem_ins->text();

@@ -23,7 +23,7 @@
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimainstru_grabar_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 constexpr int kColumnaMonto = 4;
@@ -54,7 +54,7 @@ int FichaDe(const QString& t) {
   return 0;
 }
 
-}  // namespace
+}  // namespace cimainstru_grabar_cpp
 
 void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   const QString clave = boton.toLower();
@@ -125,10 +125,10 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
     if (CAMPOS.UltimaAccionExitosa) {
       const bool valores = QStringList{"41", "51", "4F", "5F"}.contains(TipoInstruccion);
       if (fila >= 0 && fila < Instrucciones->CantidadFilas())
-        Instrucciones->FijeTexto(fila, kColumnaMonto,
-                                 ModUtil::FormateeConMascara(Valor(valores ? txFacial : txValor_negociado).Redondeado(2),
+        Instrucciones->FijeTexto(fila, cimainstru_grabar_cpp::kColumnaMonto,
+                                 ModUtil::FormateeConMascara(cimainstru_grabar_cpp::Valor(valores ? txFacial : txValor_negociado).Redondeado(2),
                                                              QStringLiteral("0.00")));
-      SeleccioneFicha(FichaDe(TipoInstruccion));
+      SeleccioneFicha(cimainstru_grabar_cpp::FichaDe(TipoInstruccion));
       // The accepted line leaves the import table only once its instruction is stored.
       if (gImportadaAceptada && CIINSTRU::BorreImportada(gInstruccionImportada)) gImportadaAceptada = false;
     }
@@ -143,9 +143,9 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
 
 // The issue balance of a purchase; true when it stops the key, its message shown.
 bool CIMAINSTRU::SaldoExcedido() {
-  ModUtil::EjecuteSql(QStringLiteral("execute custodia..pa_INTER_ValidaSaldoEmision ") + kSalto + L(COM.Cod_emi) +
-                      kSalto + QLatin1Char(',') + L(COM.Nem_emi) + kSalto + QLatin1Char(',') + L(COM.Nem_ins) + kSalto +
-                      QLatin1Char(',') + L(COM.Isin) + kSalto + QLatin1Char(',') + Valor(COM.Facial).Texto());
+  ModUtil::EjecuteSql(QStringLiteral("execute custodia..pa_INTER_ValidaSaldoEmision ") + cimainstru_grabar_cpp::kSalto + cimainstru_grabar_cpp::L(COM.Cod_emi) +
+                      cimainstru_grabar_cpp::kSalto + QLatin1Char(',') + cimainstru_grabar_cpp::L(COM.Nem_emi) + cimainstru_grabar_cpp::kSalto + QLatin1Char(',') + cimainstru_grabar_cpp::L(COM.Nem_ins) + cimainstru_grabar_cpp::kSalto +
+                      QLatin1Char(',') + cimainstru_grabar_cpp::L(COM.Isin) + cimainstru_grabar_cpp::kSalto + QLatin1Char(',') + cimainstru_grabar_cpp::Valor(COM.Facial).Texto());
   bool excede = false;
   QString mensaje;
   if (Funciones_Varias::HayFila()) {
@@ -203,7 +203,7 @@ void CIMAINSTRU::manValidarCampos(const ModoPantalla&) {
   QString custodio;
   if (!NumeroCustodio(custodio)) return Falle(QStringLiteral("Código de custodio incorrecto"));
   ModUtil::EjecuteSql(QStringLiteral("select tipo from custodia..INT_TIPO_INSTRUCCION  where cod_custodio=") + custodio +
-                      QStringLiteral(" and cod_instruccion=") + L(txCod_instruccion));
+                      QStringLiteral(" and cod_instruccion=") + cimainstru_grabar_cpp::L(txCod_instruccion));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     return Falle(QStringLiteral("Código de instrucción incorrecto"));
@@ -211,8 +211,8 @@ void CIMAINSTRU::manValidarCampos(const ModoPantalla&) {
   TipoInstruccion = Funciones_Varias::DevuelvaColumna(1).trimmed().right(2);
   ModUtil::CanceleResultados();
   const QString& t = TipoInstruccion;
-  if (t == QLatin1String("31") || EsCompra(t)) CopieTiempoProceso(COM.Tiempo_proceso);
-  if (EsVenta(t)) CopieTiempoProceso(VEN.Tiempo_proceso);
+  if (t == QLatin1String("31") || cimainstru_grabar_cpp::EsCompra(t)) CopieTiempoProceso(COM.Tiempo_proceso);
+  if (cimainstru_grabar_cpp::EsVenta(t)) CopieTiempoProceso(VEN.Tiempo_proceso);
   if (t == QLatin1String("9E")) {
     const int i = plataforma::IndiceElegido(coTipo_tran);
     // Without a kind the exchange would be stored as neither a purchase nor a sale.
@@ -220,17 +220,17 @@ void CIMAINSTRU::manValidarCampos(const ModoPantalla&) {
     txTipo_tran->setText(QStringLiteral("CV").mid(i, 1));
   }
   if (!CAMPOS.I_o_M()) return;
-  if (EsCompra(t) && !ValideValores(COM, t == QLatin1String("41"))) return;
-  if (EsVenta(t) && !ValideValores(VEN, t == QLatin1String("51"))) return;
+  if (cimainstru_grabar_cpp::EsCompra(t) && !ValideValores(COM, t == QLatin1String("41"))) return;
+  if (cimainstru_grabar_cpp::EsVenta(t) && !ValideValores(VEN, t == QLatin1String("51"))) return;
   const bool retiro = t == QLatin1String("90");
   const bool ingreso = QStringList{"10", "1C", "1R", "1D", "1F"}.contains(t);
   if (retiro || ingreso) {
-    if (Valor(retiro ? txRETValor_negociado : txINGValor_negociado) <= 0)
+    if (cimainstru_grabar_cpp::Valor(retiro ? txRETValor_negociado : txINGValor_negociado) <= 0)
       return Falle(retiro ? QStringLiteral("Monto a retirar incorrecto") : QStringLiteral("Monto a depositar incorrecto"));
-    if (!HayFilaDe(QStringLiteral("select 1 from marbo..CEMONEDA where cod_mon=") + L(retiro ? txRETCod_mon : txINGCod_mon)))
+    if (!cimainstru_grabar_cpp::HayFilaDe(QStringLiteral("select 1 from marbo..CEMONEDA where cod_mon=") + cimainstru_grabar_cpp::L(retiro ? txRETCod_mon : txINGCod_mon)))
       return Falle(QStringLiteral("Código de moneda incorrecto"));
   }
-  if ((EsCompra(t) || EsVenta(t)) && !EscribaDistribucion(EsVenta(t))) return;
+  if ((cimainstru_grabar_cpp::EsCompra(t) || cimainstru_grabar_cpp::EsVenta(t)) && !EscribaDistribucion(cimainstru_grabar_cpp::EsVenta(t))) return;
   if (!retiro) {
     txCod_beneficiario->clear();
     return;
@@ -240,7 +240,7 @@ void CIMAINSTRU::manValidarCampos(const ModoPantalla&) {
 
 // The purchase or sale checks on a tab's boxes, in order; false at the first failure.
 bool CIMAINSTRU::ValideValores(Ficha& f, bool conPrecio) {
-  if (!HayFilaDe(QStringLiteral("select 1 from custodia..INT_CONTRAPARTE where contraparte=") + L(f.Contraparte))) {
+  if (!cimainstru_grabar_cpp::HayFilaDe(QStringLiteral("select 1 from custodia..INT_CONTRAPARTE where contraparte=") + cimainstru_grabar_cpp::L(f.Contraparte))) {
     Falle(QStringLiteral("Código de contraparte incorrecto"));
     return false;
   }
@@ -249,11 +249,11 @@ bool CIMAINSTRU::ValideValores(Ficha& f, bool conPrecio) {
                               QStringLiteral("where e.cod_emi=me.serie"),
                               QStringLiteral("and e.nem_emi=me.nemo_emi"),
                               QStringLiteral("and e.nem_ins=me.nemo_ins"),
-                              QStringLiteral("and e.cod_emi=") + L(f.Cod_emi),
-                              QStringLiteral("and e.nem_emi=") + L(f.Nem_emi),
-                              QStringLiteral("and e.nem_ins=") + L(f.Nem_ins),
+                              QStringLiteral("and e.cod_emi=") + cimainstru_grabar_cpp::L(f.Cod_emi),
+                              QStringLiteral("and e.nem_emi=") + cimainstru_grabar_cpp::L(f.Nem_emi),
+                              QStringLiteral("and e.nem_ins=") + cimainstru_grabar_cpp::L(f.Nem_ins),
                               QStringLiteral("and lower(e.nem_ins)=e.nem_ins")};
-  ModUtil::EjecuteSql(piezas.join(kSalto));
+  ModUtil::EjecuteSql(piezas.join(cimainstru_grabar_cpp::kSalto));
   const bool hay = Funciones_Varias::HayFila();
   const QString estado = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
   ModUtil::CanceleResultados();
@@ -266,11 +266,11 @@ bool CIMAINSTRU::ValideValores(Ficha& f, bool conPrecio) {
     mensaje = QStringLiteral("Emisión vencida, no puede utilizarse");
   else if (f.Contraparte->text().isEmpty())
     mensaje = QStringLiteral("Código de contraparte incorrecto");
-  else if (Valor(f.Facial) <= 0)
+  else if (cimainstru_grabar_cpp::Valor(f.Facial) <= 0)
     mensaje = QStringLiteral("Valor nominal incorrecto");
-  else if (conPrecio && Valor(f.Valor_negociado) <= 0)
+  else if (conPrecio && cimainstru_grabar_cpp::Valor(f.Valor_negociado) <= 0)
     mensaje = QStringLiteral("Valor negociado incorrecto");
-  else if (conPrecio && Valor(f.Precio) <= 0)
+  else if (conPrecio && cimainstru_grabar_cpp::Valor(f.Precio) <= 0)
     mensaje = QStringLiteral("Precio incorrecto");
   if (!mensaje.isEmpty()) {
     Falle(mensaje);
@@ -291,7 +291,7 @@ bool CIMAINSTRU::EscribaDistribucion(bool venta) {
   const QString de = venta ? QStringLiteral("venta") : QStringLiteral("compra");
   ModUtil::NumeroDecimal suma;
   for (const claCliente& c : Clientes) suma += c.Monto;
-  if (suma != Valor(txFacial)) {
+  if (suma != cimainstru_grabar_cpp::Valor(txFacial)) {
     Falle(Clientes.empty() ? QStringLiteral("Deberá definir los clientes para esta ") + de +
                                  QStringLiteral(" antes de grabar la información")
                            : QStringLiteral("Suma de los montos asignados a los clientes no coincide con el facial de la ") + de);
@@ -300,11 +300,11 @@ bool CIMAINSTRU::EscribaDistribucion(bool venta) {
   QString llave = CAMPOS.modo == QLatin1String("I") ? QString() : ModUtil::FormateeNumeroSql(txInstruccion->text());
   for (const claCliente& c : Clientes) {
     LlaveDetalle = llave.isEmpty() ? QStringLiteral("null") : llave;
-    QString sql = QStringLiteral("execute custodia..sp_INT_AgregaDetalleCompra") + kSalto + QStringLiteral(" @cuenta=") +
-                  ModUtil::EncierreEnComillas(c.Cliente.left(3)) + kSalto + QStringLiteral(",@subcuenta=") +
-                  ModUtil::EncierreEnComillas(c.Cliente.right(3)) + kSalto + QStringLiteral(",@monto=") + c.Monto.Texto() +
-                  kSalto + QStringLiteral(",@llave=") + LlaveDetalle;
-    if (venta) sql += kSalto + QStringLiteral(",@operacion=") + ModUtil::EncierreEnComillas(c.operacion);
+    QString sql = QStringLiteral("execute custodia..sp_INT_AgregaDetalleCompra") + cimainstru_grabar_cpp::kSalto + QStringLiteral(" @cuenta=") +
+                  ModUtil::EncierreEnComillas(c.Cliente.left(3)) + cimainstru_grabar_cpp::kSalto + QStringLiteral(",@subcuenta=") +
+                  ModUtil::EncierreEnComillas(c.Cliente.right(3)) + cimainstru_grabar_cpp::kSalto + QStringLiteral(",@monto=") + c.Monto.Texto() +
+                  cimainstru_grabar_cpp::kSalto + QStringLiteral(",@llave=") + LlaveDetalle;
+    if (venta) sql += cimainstru_grabar_cpp::kSalto + QStringLiteral(",@operacion=") + ModUtil::EncierreEnComillas(c.operacion);
     ModUtil::EjecuteSql(sql);
     const bool hay = Funciones_Varias::HayFila();
     llave = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
@@ -326,10 +326,10 @@ bool CIMAINSTRU::ValideRetiro() {
     return false;
   }
   if (conBanco) {
-    if (!HayFilaDe(QStringLiteral("select 1 from custodia..INT_CUENTA_CORR_LOC") + kSalto + QStringLiteral("where nem_dep=") +
-                   L(txNem_dep) + kSalto + QStringLiteral("and nem_suc=") + L(txNem_suc) + kSalto +
-                   QStringLiteral("and nem_ban=") + L(txNem_ban) + kSalto + QStringLiteral("and num_cuenta_local=") +
-                   L(txNum_cuenta_local))) {
+    if (!cimainstru_grabar_cpp::HayFilaDe(QStringLiteral("select 1 from custodia..INT_CUENTA_CORR_LOC") + cimainstru_grabar_cpp::kSalto + QStringLiteral("where nem_dep=") +
+                   cimainstru_grabar_cpp::L(txNem_dep) + cimainstru_grabar_cpp::kSalto + QStringLiteral("and nem_suc=") + cimainstru_grabar_cpp::L(txNem_suc) + cimainstru_grabar_cpp::kSalto +
+                   QStringLiteral("and nem_ban=") + cimainstru_grabar_cpp::L(txNem_ban) + cimainstru_grabar_cpp::kSalto + QStringLiteral("and num_cuenta_local=") +
+                   cimainstru_grabar_cpp::L(txNum_cuenta_local))) {
       Falle(QStringLiteral("Código de cuenta corriente (o código de banco) local incorrecto"));
       return false;
     }
@@ -342,11 +342,11 @@ bool CIMAINSTRU::ValideRetiro() {
       }
     return true;
   }
-  const QString cuenta = QStringLiteral("where cod_pai=") + L(txCod_pai) + kSalto + QStringLiteral("and cod_banco=") +
-                         L(txCod_banco) + kSalto + QStringLiteral("and localizacion=") + L(txLocalizacion) + kSalto +
-                         QStringLiteral("and branch_code=") + L(txBranch_code) + kSalto + QStringLiteral("and num_cuenta=") +
-                         L(txNum_cuenta_internacional);
-  if (!HayFilaDe(QStringLiteral("select 1 from custodia..INT_CUENTA_CORR_INT") + kSalto + cuenta)) {
+  const QString cuenta = QStringLiteral("where cod_pai=") + cimainstru_grabar_cpp::L(txCod_pai) + cimainstru_grabar_cpp::kSalto + QStringLiteral("and cod_banco=") +
+                         cimainstru_grabar_cpp::L(txCod_banco) + cimainstru_grabar_cpp::kSalto + QStringLiteral("and localizacion=") + cimainstru_grabar_cpp::L(txLocalizacion) + cimainstru_grabar_cpp::kSalto +
+                         QStringLiteral("and branch_code=") + cimainstru_grabar_cpp::L(txBranch_code) + cimainstru_grabar_cpp::kSalto + QStringLiteral("and num_cuenta=") +
+                         cimainstru_grabar_cpp::L(txNum_cuenta_internacional);
+  if (!cimainstru_grabar_cpp::HayFilaDe(QStringLiteral("select 1 from custodia..INT_CUENTA_CORR_INT") + cimainstru_grabar_cpp::kSalto + cuenta)) {
     Falle(QStringLiteral("La cuenta internacional escrita no está registrada"));
     return false;
   }
@@ -354,7 +354,7 @@ bool CIMAINSTRU::ValideRetiro() {
   if (beneficiario.isEmpty()) return true;
   static const QRegularExpression kEntero(QStringLiteral("^[0-9]{1,9}$"));
   if (!kEntero.match(beneficiario).hasMatch() ||
-      !HayFilaDe(QStringLiteral("select 1 from custodia..INT_BENEFICIARIO") + kSalto + cuenta + kSalto +
+      !cimainstru_grabar_cpp::HayFilaDe(QStringLiteral("select 1 from custodia..INT_BENEFICIARIO") + cimainstru_grabar_cpp::kSalto + cuenta + cimainstru_grabar_cpp::kSalto +
                  QStringLiteral("and cod_beneficiario=") + QString::number(beneficiario.toInt()))) {
     Falle(QStringLiteral("El beneficiario no está asociado a la cuenta internacional o no está registrado"));
     return false;

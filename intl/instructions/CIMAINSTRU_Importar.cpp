@@ -17,7 +17,7 @@
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimainstru_importar_cpp {
 
 // DD/MM/YYYY as typed into a date box: DDMMYYYY.
 QString Tecleada(const QString& fecha) { return fecha.left(2) + fecha.mid(3, 2) + fecha.mid(6, 4); }
@@ -29,7 +29,7 @@ void Escriba(QLineEdit* caja, const QString& valor) {
     caja->setText(valor);
 }
 
-}  // namespace
+}  // namespace cimainstru_importar_cpp
 
 void CIMAINSTRU::Imprima() {
   CIINININ forma(this);
@@ -103,8 +103,8 @@ void CIMAINSTRU::LleneImportada(const QStringList& l) {
   if (!compra && !venta) return;
   Ficha& f = compra ? COM : VEN;
   const std::pair<QLineEdit*, QString> pasos[] = {
-      {txFecha_est_cierre, Tecleada(l[3])}, {f.Contraparte, l[2]}, {f.Valor_negociado, l[7]},
-      {f.Isin, l[5]},                       {f.Facial, l[6]},      {f.Fecha_negociacion, Tecleada(l[4])}};
+      {txFecha_est_cierre, cimainstru_importar_cpp::Tecleada(l[3])}, {f.Contraparte, l[2]}, {f.Valor_negociado, l[7]},
+      {f.Isin, l[5]},                       {f.Facial, l[6]},      {f.Fecha_negociacion, cimainstru_importar_cpp::Tecleada(l[4])}};
   std::vector<std::pair<QLineEdit*, QString>> activos;
   for (const auto& p : pasos)
     if (p.first->isEnabled()) activos.push_back(p);
@@ -113,7 +113,7 @@ void CIMAINSTRU::LleneImportada(const QStringList& l) {
   for (std::size_t i = 0; i < activos.size(); ++i) {
     QLineEdit* campo = activos[i].first;
     campo->setFocus();
-    Escriba(campo, activos[i].second);
+    cimainstru_importar_cpp::Escriba(campo, activos[i].second);
     if (!plataforma::SalgaHacia(campo, i + 1 < activos.size() ? activos[i + 1].first : nullptr)) return;
   }
   if (TipoInstruccion == QLatin1String("51")) Funciones_Varias::EnfoqueSiPuede(VEN.Precio);

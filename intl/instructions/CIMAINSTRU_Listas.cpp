@@ -14,7 +14,7 @@
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/EjecutorModal.h"
 
-namespace {
+namespace cimainstru_listas_cpp {
 
 // The list over the screen, searched at opening or not, shown modally.
 template <typename Lista, typename Prepare>
@@ -25,7 +25,7 @@ void Abra(QWidget* pantalla, bool inicieConBusqueda, Prepare prepare) {
   plataforma::MuestreModal(lista);
 }
 
-}  // namespace
+}  // namespace cimainstru_listas_cpp
 
 void CIMAINSTRU::ConecteListas() {
   for (Ficha* f : {&COM, &VEN}) {
@@ -48,7 +48,7 @@ void CIMAINSTRU::ConecteListas() {
   };
   etNum_cuenta_local->alClic = [this] {
     if (!CAMPOS.I_o_M()) return;
-    Abra<CICDCUEBAC>(this, true, [this](CICDCUEBAC& l) {
+    cimainstru_listas_cpp::Abra<CICDCUEBAC>(this, true, [this](CICDCUEBAC& l) {
       l.pDepositante = txNem_dep;
       l.pSucursal = txNem_suc;
       l.pBanco = txNem_ban;
@@ -57,7 +57,7 @@ void CIMAINSTRU::ConecteListas() {
   };
   etBanco->alClic = [this] {
     if (!CAMPOS.I_o_M()) return;
-    Abra<CICDBANINT>(this, false, [this](CICDBANINT& l) {
+    cimainstru_listas_cpp::Abra<CICDBANINT>(this, false, [this](CICDBANINT& l) {
       l.pCod_pai = txCod_pai;
       l.pCod_Banco = txCod_banco;
       l.pLocalizacion = txLocalizacion;
@@ -67,7 +67,7 @@ void CIMAINSTRU::ConecteListas() {
   };
   etNum_cuenta_internacional->alClic = [this] {
     if (!CAMPOS.I_o_M()) return;
-    Abra<CICDCUEBAN>(this, false, [this](CICDCUEBAN& l) {
+    cimainstru_listas_cpp::Abra<CICDCUEBAN>(this, false, [this](CICDCUEBAN& l) {
       l.pCod_pai = txCod_pai;
       l.pCod_Banco = txCod_banco;
       l.pLocalizacion = txLocalizacion;
@@ -80,7 +80,7 @@ void CIMAINSTRU::ConecteListas() {
   };
   etCod_beneficiario->alClic = [this] {
     if (!CAMPOS.I_o_M()) return;
-    Abra<CICDBENE>(this, false, [this](CICDBENE& l) {
+    cimainstru_listas_cpp::Abra<CICDBENE>(this, false, [this](CICDBENE& l) {
       l.pCod_pai = txCod_pai;
       l.pCod_Banco = txCod_banco;
       l.pLocalizacion = txLocalizacion;
@@ -99,7 +99,7 @@ void CIMAINSTRU::ConecteListas() {
 
 void CIMAINSTRU::EscojaContraparte(Ficha& f) {
   if (!CAMPOS.I_o_M()) return;
-  Abra<CICDCONTRA>(this, true, [&f](CICDCONTRA& l) { l.pContraparte = f.Contraparte; });
+  cimainstru_listas_cpp::Abra<CICDCONTRA>(this, true, [&f](CICDCONTRA& l) { l.pContraparte = f.Contraparte; });
   MuestreNombreContraparte(f);
   Funciones_Varias::EnfoqueSiPuede(f.Contraparte);
 }

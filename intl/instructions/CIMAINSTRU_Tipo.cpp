@@ -24,7 +24,7 @@
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimainstru_tipo_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QStringList kIngresos = {"10", "1C", "1R", "1D", "1F"};
@@ -56,7 +56,7 @@ QStringList Filas(const QString& sql) {
   return filas;
 }
 
-}  // namespace
+}  // namespace cimainstru_tipo_cpp
 
 // The custodian as a whole number for a statement; a typed text that is none is never sent.
 bool CIMAINSTRU::NumeroCustodio(QString& numero) const {
@@ -84,8 +84,8 @@ void CIMAINSTRU::DetermineTipo() {
     Ocupado[0] = true;
     HabiliteCamposTipo(tipo);
     Ocupado[0] = true;
-    if (EsCompra(tipo) || EsVenta(tipo)) {
-      Ficha& f = EsCompra(tipo) ? COM : VEN;
+    if (cimainstru_tipo_cpp::EsCompra(tipo) || cimainstru_tipo_cpp::EsVenta(tipo)) {
+      Ficha& f = cimainstru_tipo_cpp::EsCompra(tipo) ? COM : VEN;
       const bool libre = tipo.endsWith(QLatin1Char('F'));
       f.Valor_negociado->setEnabled(!libre);
       f.Precio->setEnabled(!libre);
@@ -93,8 +93,8 @@ void CIMAINSTRU::DetermineTipo() {
         f.Valor_negociado->FijeTexto(QStringLiteral("0"));
         f.Precio->FijeTexto(QStringLiteral("0"));
       }
-      SeleccioneFicha(EsCompra(tipo) ? 1 : 2);
-    } else if (kIngresos.contains(tipo)) {
+      SeleccioneFicha(cimainstru_tipo_cpp::EsCompra(tipo) ? 1 : 2);
+    } else if (cimainstru_tipo_cpp::kIngresos.contains(tipo)) {
       SeleccioneFicha(3);
     } else if (tipo == QLatin1String("90")) {
       SeleccioneFicha(4);
@@ -141,9 +141,9 @@ void CIMAINSTRU::HabiliteCamposTipo(const QString& tipo) {
     f.Precio->setEnabled(si && conPrecio);
     f.Clientes->setEnabled(si);
   };
-  valores(COM, EsCompra(tipo), tipo == QLatin1String("41"));
-  valores(VEN, EsVenta(tipo), tipo == QLatin1String("51"));
-  const bool ingreso = kIngresos.contains(tipo), retiro = tipo == QLatin1String("90");
+  valores(COM, cimainstru_tipo_cpp::EsCompra(tipo), tipo == QLatin1String("41"));
+  valores(VEN, cimainstru_tipo_cpp::EsVenta(tipo), tipo == QLatin1String("51"));
+  const bool ingreso = cimainstru_tipo_cpp::kIngresos.contains(tipo), retiro = tipo == QLatin1String("90");
   const bool cambio = tipo == QLatin1String("9E") || tipo == QLatin1String("9Z");
   for (QWidget* w : {static_cast<QWidget*>(txINGValor_negociado), static_cast<QWidget*>(coINGCod_mon)})
     w->setEnabled(ingreso);
@@ -159,13 +159,13 @@ void CIMAINSTRU::HabiliteCamposTipo(const QString& tipo) {
 void CIMAINSTRU::LleneCodigosInstruccion() {
   QString custodio;
   if (txCod_custodio->text().isEmpty() || !NumeroCustodio(custodio)) return;
-  const QString recordado = HastaGuion(coCod_instruccion);
-  QString sql = QStringLiteral("select cod_instruccion+' - '+descripcion") + kSalto +
-                QStringLiteral("from custodia..INT_TIPO_INSTRUCCION") + kSalto + QStringLiteral("where cod_custodio=") +
+  const QString recordado = cimainstru_tipo_cpp::HastaGuion(coCod_instruccion);
+  QString sql = QStringLiteral("select cod_instruccion+' - '+descripcion") + cimainstru_tipo_cpp::kSalto +
+                QStringLiteral("from custodia..INT_TIPO_INSTRUCCION") + cimainstru_tipo_cpp::kSalto + QStringLiteral("where cod_custodio=") +
                 custodio;
   if (ModUtil::DevuelvaParametro("i") != QLatin1String("BOLSA"))
     sql += QStringLiteral(" and cod_instruccion not in ('1C','1D','1F','1R','31')");
-  const QStringList filas = Filas(sql);
+  const QStringList filas = cimainstru_tipo_cpp::Filas(sql);
   if (filas.isEmpty()) {
     plataforma::MsgBox(QStringLiteral("Custodio ") + custodio + QStringLiteral(" no tiene tipos de instrucción asignados"));
     Funciones_Varias::EnfoqueSiPuede(coCod_custodio);
@@ -174,13 +174,13 @@ void CIMAINSTRU::LleneCodigosInstruccion() {
   }
   Funciones_Varias::VacieCombo(coCod_instruccion);
   for (const QString& f : filas) plataforma::AgregueItem(coCod_instruccion, f);
-  ElijaRecordado(coCod_instruccion, recordado);
+  cimainstru_tipo_cpp::ElijaRecordado(coCod_instruccion, recordado);
 }
 
 void CIMAINSTRU::LleneCuentasCustodio() {
   QString c;
   if (txCod_custodio->text().isEmpty() || !NumeroCustodio(c)) return;
-  const QString recordado = HastaGuion(coNum_cuenta);
+  const QString recordado = cimainstru_tipo_cpp::HastaGuion(coNum_cuenta);
   Funciones_Varias::VacieCombo(coNum_cuenta);
   const QString dep = ModUtil::EncierreEnComillas(txNem_dep->text().left(5));
   const QStringList piezas = {
@@ -192,14 +192,14 @@ void CIMAINSTRU::LleneCuentasCustodio() {
       QStringLiteral(" and not exists(select 1"), QStringLiteral(" from custodia..INT_CUENTA_CUSTODIO"),
       QStringLiteral(" where cod_custodio=") + c, QStringLiteral(" and estado = 1 "),
       QStringLiteral(" and depositante = ") + dep + QLatin1Char(')'), QStringLiteral(" order by 1")};
-  const QStringList filas = Filas(piezas.join(kSalto));
+  const QStringList filas = cimainstru_tipo_cpp::Filas(piezas.join(cimainstru_tipo_cpp::kSalto));
   if (filas.isEmpty()) {
     plataforma::MsgBox(QStringLiteral("El custodio ") + c + QStringLiteral(" no tiene cuentas definidas"));
     Funciones_Varias::EnfoqueSiPuede(coCod_custodio);
     return;
   }
   for (const QString& f : filas) plataforma::AgregueItem(coNum_cuenta, f);
-  ElijaRecordado(coNum_cuenta, recordado);
+  cimainstru_tipo_cpp::ElijaRecordado(coNum_cuenta, recordado);
 }
 
 void CIMAINSTRU::SincroniceCombos() {
@@ -256,9 +256,9 @@ void CIMAINSTRU::manLleneCamposVisibles() {
   const bool editable = estado == QLatin1String("I") && CAMPOS.I_o_M();
   txFecha_est_cierre->setEnabled(editable);
   if (estado == QLatin1String("E") || estado == QLatin1String("C")) {
-    ModUtil::EjecuteSql(QStringLiteral("select e.tiquete from INT_INSTRUCCION_ENVIADA e, INT_INSTRUCCION i") + kSalto +
-                        QStringLiteral("where e.cod_custodio=i.cod_custodio") + kSalto +
-                        QStringLiteral("and e.instr_custodio=i.instr_custodio") + kSalto +
+    ModUtil::EjecuteSql(QStringLiteral("select e.tiquete from INT_INSTRUCCION_ENVIADA e, INT_INSTRUCCION i") + cimainstru_tipo_cpp::kSalto +
+                        QStringLiteral("where e.cod_custodio=i.cod_custodio") + cimainstru_tipo_cpp::kSalto +
+                        QStringLiteral("and e.instr_custodio=i.instr_custodio") + cimainstru_tipo_cpp::kSalto +
                         QStringLiteral("and i.instruccion=") + ModUtil::FormateeNumeroSql(txInstruccion->text()));
     if (Funciones_Varias::HayFila()) txTiquete->setText(Funciones_Varias::DevuelvaColumna(1));
     ModUtil::CanceleResultados();
@@ -267,10 +267,10 @@ void CIMAINSTRU::manLleneCamposVisibles() {
   if (!LeaTipo(tipo)) return;
   TipoInstruccion = tipo;
   Ocupado[0] = true;
-  if (EsCompra(tipo) || EsVenta(tipo) || tipo == QLatin1String("31")) {
-    MuestreValores(EsVenta(tipo) ? VEN : COM, editable);
-    LeaClientes(EsVenta(tipo));
-  } else if (kIngresos.contains(tipo) || tipo == QLatin1String("90")) {
+  if (cimainstru_tipo_cpp::EsCompra(tipo) || cimainstru_tipo_cpp::EsVenta(tipo) || tipo == QLatin1String("31")) {
+    MuestreValores(cimainstru_tipo_cpp::EsVenta(tipo) ? VEN : COM, editable);
+    LeaClientes(cimainstru_tipo_cpp::EsVenta(tipo));
+  } else if (cimainstru_tipo_cpp::kIngresos.contains(tipo) || tipo == QLatin1String("90")) {
     const bool retiro = tipo == QLatin1String("90");
     plataforma::CajaMascara* monto = retiro ? txRETValor_negociado : txINGValor_negociado;
     QComboBox* moneda = retiro ? coRETCod_mon : coINGCod_mon;
@@ -352,11 +352,11 @@ void CIMAINSTRU::MuestreValores(Ficha& f, bool editable) {
 void CIMAINSTRU::LeaClientes(bool venta) {
   Clientes.clear();
   const QString numero = ModUtil::FormateeNumeroSql(txInstruccion->text());
-  ModUtil::EjecuteSql(venta ? QStringLiteral("select operacion,cod_cta+cod_sub, facial") + kSalto +
-                                  QStringLiteral("from INT_DETALLE_VENTAS") + kSalto + QStringLiteral("where instruccion=") +
+  ModUtil::EjecuteSql(venta ? QStringLiteral("select operacion,cod_cta+cod_sub, facial") + cimainstru_tipo_cpp::kSalto +
+                                  QStringLiteral("from INT_DETALLE_VENTAS") + cimainstru_tipo_cpp::kSalto + QStringLiteral("where instruccion=") +
                                   numero
-                            : QStringLiteral("select cod_cta+cod_sub, facial") + kSalto +
-                                  QStringLiteral("from INT_DETALLE_COMPRAS") + kSalto + QStringLiteral("where instruccion=") +
+                            : QStringLiteral("select cod_cta+cod_sub, facial") + cimainstru_tipo_cpp::kSalto +
+                                  QStringLiteral("from INT_DETALLE_COMPRAS") + cimainstru_tipo_cpp::kSalto + QStringLiteral("where instruccion=") +
                                   numero);
   while (Funciones_Varias::HayFila()) {
     claCliente c;

@@ -24,7 +24,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace cimaopecus_cpp {
 
 constexpr int kCajasPorFila = 3;
 const QString kSalto = QStringLiteral("\r\n");
@@ -62,12 +62,12 @@ ModUtil::NumeroDecimal Parte(const ModUtil::NumeroDecimal& costo,
   return (costo * parte).Divida(facial, 2).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace cimaopecus_cpp
 
 CIMAOPECUS::CIMAOPECUS(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAOPECUS"));
   setWindowTitle(QStringLiteral("Custodia internacional"));
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimaopecus_cpp::kBotones, &imagenes_);
 
   rejilla_ = new QWidget(this);
   auto* rejilla = new QGridLayout(rejilla_);
@@ -109,10 +109,10 @@ CIMAOPECUS::CIMAOPECUS(QWidget* padre) : QWidget(padre) {
 
   Operaciones = new plataforma::Cuadricula(this);
   Operaciones->setObjectName(QStringLiteral("Operaciones"));
-  Operaciones->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Operaciones->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
-  Operaciones->FijeFormatoColumna(kColumnaSaldo, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  Operaciones->FijeColumnas(static_cast<int>(std::size(cimaopecus_cpp::kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(cimaopecus_cpp::kTitulos)); ++i)
+    Operaciones->FijeTituloColumna(i, QString::fromUtf8(cimaopecus_cpp::kTitulos[i]));
+  Operaciones->FijeFormatoColumna(cimaopecus_cpp::kColumnaSaldo, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -128,8 +128,8 @@ QLineEdit* CIMAOPECUS::Caja(const char* nombre, const char* etiqueta) {
   auto* caja = new QLineEdit(rejilla_);
   caja->setObjectName(QString::fromLatin1(nombre));
   auto* rejilla = static_cast<QGridLayout*>(rejilla_->layout());
-  const int fila = cajas_ / kCajasPorFila;
-  const int columna = cajas_ % kCajasPorFila * 2;
+  const int fila = cajas_ / cimaopecus_cpp::kCajasPorFila;
+  const int columna = cajas_ % cimaopecus_cpp::kCajasPorFila * 2;
   ++cajas_;
   auto* rotulo = new QLabel(QString::fromUtf8(etiqueta), rejilla_);
   rotulo->setBuddy(caja);
@@ -317,7 +317,7 @@ void CIMAOPECUS::LeaEmisionYCustodio() {
       QStringLiteral(" and c.cod_emi=e.cod_emi"),
       QStringLiteral(" and c.cod_custodio=u.cod_custodio"),
   };
-  ModUtil::EjecuteSql(piezas.join(kSalto));
+  ModUtil::EjecuteSql(piezas.join(cimaopecus_cpp::kSalto));
   if (Funciones_Varias::HayFila()) {
     QLineEdit* const destinos[] = {txMoneda, txNombreMoneda, txIsin, txFec_emi, txFec_ven, txNom_custodio};
     for (int i = 0; i < 6; ++i) destinos[i]->setText(Funciones_Varias::DevuelvaColumna(i + 1));
@@ -328,16 +328,16 @@ void CIMAOPECUS::LeaEmisionYCustodio() {
 // Each part of the face value carries its share of the cost; the cost balance subtracts the
 // shares as shown, so the boxes add up.
 void CIMAOPECUS::CalculeMontos() {
-  const ModUtil::NumeroDecimal facial = Monto(txFacial), costo = Monto(txCosto);
-  const ModUtil::NumeroDecimal liquidado = Monto(txFacial_liquidado);
-  const ModUtil::NumeroDecimal proceso = Monto(txFacial_proceso);
-  const ModUtil::NumeroDecimal anotado = Monto(txFacial_anotado);
-  const ModUtil::NumeroDecimal costoLiquidado = Parte(costo, liquidado, facial);
-  const ModUtil::NumeroDecimal costoProceso = Parte(costo, proceso, facial);
-  const ModUtil::NumeroDecimal costoAnotado = Parte(costo, anotado, facial);
-  txCosto_liquidado->setText(TextoMonto(costoLiquidado));
-  txCosto_proceso->setText(TextoMonto(costoProceso));
-  txCosto_anotado->setText(TextoMonto(costoAnotado));
-  txSaldo_facial->setText(TextoMonto(facial - liquidado - proceso - anotado));
-  txSaldo_costo->setText(TextoMonto(costo - costoLiquidado - costoProceso - costoAnotado));
+  const ModUtil::NumeroDecimal facial = cimaopecus_cpp::Monto(txFacial), costo = cimaopecus_cpp::Monto(txCosto);
+  const ModUtil::NumeroDecimal liquidado = cimaopecus_cpp::Monto(txFacial_liquidado);
+  const ModUtil::NumeroDecimal proceso = cimaopecus_cpp::Monto(txFacial_proceso);
+  const ModUtil::NumeroDecimal anotado = cimaopecus_cpp::Monto(txFacial_anotado);
+  const ModUtil::NumeroDecimal costoLiquidado = cimaopecus_cpp::Parte(costo, liquidado, facial);
+  const ModUtil::NumeroDecimal costoProceso = cimaopecus_cpp::Parte(costo, proceso, facial);
+  const ModUtil::NumeroDecimal costoAnotado = cimaopecus_cpp::Parte(costo, anotado, facial);
+  txCosto_liquidado->setText(cimaopecus_cpp::TextoMonto(costoLiquidado));
+  txCosto_proceso->setText(cimaopecus_cpp::TextoMonto(costoProceso));
+  txCosto_anotado->setText(cimaopecus_cpp::TextoMonto(costoAnotado));
+  txSaldo_facial->setText(cimaopecus_cpp::TextoMonto(facial - liquidado - proceso - anotado));
+  txSaldo_costo->setText(cimaopecus_cpp::TextoMonto(costo - costoLiquidado - costoProceso - costoAnotado));
 }

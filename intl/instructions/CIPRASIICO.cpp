@@ -23,7 +23,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasiico_cpp {
 
 const BotonPantalla kBotones[] = {
     {"confirmar", "Aplicar detalle"},
@@ -51,12 +51,12 @@ QString CodigoDeArchivo(const QString& campo) {
   return kDigitos.match(campo).hasMatch() && campo.size() < 6 ? campo.rightJustified(6, QLatin1Char('0')) : campo;
 }
 
-}  // namespace
+}  // namespace ciprasiico_cpp
 
 CIPRASIICO::CIPRASIICO(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASIICO"));
   setWindowTitle(QStringLiteral("Asignación de clientes a instrucción de compra"));
-  Toolbar1 = CreeBarra(this, "Toolbar1", kBotones);
+  Toolbar1 = CreeBarra(this, "Toolbar1", ciprasiico_cpp::kBotones);
   connect(Toolbar1, &plataforma::BarraHerramientas::BotonPulsado, this,
           [this](const QString& clave) { Toolbar1_ButtonClick(clave); });
   Clientes = CreeCuadricula(this, "Clientes", {"Cliente", "Nombre", "Monto"});
@@ -94,7 +94,7 @@ int CIPRASIICO::Muestre() {
 
 void CIPRASIICO::Cargue() {
   Montos->FijeFacial(pFacial);
-  Montos->FijeAsignado(Numero());
+  Montos->FijeAsignado(ciprasiico_cpp::Numero());
   Clientes->Limpie();
   if (DetalleClientes)
     for (const claCliente& c : *DetalleClientes) {
@@ -102,19 +102,19 @@ void CIPRASIICO::Cargue() {
       MuestreNombreCliente(Clientes->CantidadFilas() - 1, false);
       Montos->Sume(c.Monto);
     }
-  if (Clientes->CantidadFilas() == 0) AgregueLinea(QString(), Numero());
+  if (Clientes->CantidadFilas() == 0) AgregueLinea(QString(), ciprasiico_cpp::Numero());
   for (const char* clave : {"confirmar", "agregar", "borrar", "buscar"}) {
     Funciones_Varias::MuestreBoton(Toolbar1, QString::fromLatin1(clave), pPuedeModificar);
     Toolbar1->Boton(QString::fromLatin1(clave))->setEnabled(pPuedeModificar);
   }
 }
 
-void CIPRASIICO::AgregueLinea(const QString& cliente, const Numero& monto, int posicion) {
+void CIPRASIICO::AgregueLinea(const QString& cliente, const ciprasiico_cpp::Numero& monto, int posicion) {
   Clientes->AgregueFila({cliente, QString(), monto.Texto()}, posicion);
 }
 
-Numero CIPRASIICO::MontoLinea(int linea) const {
-  return ModUtil::LeaNumero(Clientes->Texto(linea, kMonto)).value_or(Numero());
+ciprasiico_cpp::Numero CIPRASIICO::MontoLinea(int linea) const {
+  return ModUtil::LeaNumero(Clientes->Texto(linea, kMonto)).value_or(ciprasiico_cpp::Numero());
 }
 
 void CIPRASIICO::ElimineLinea(int linea) {
@@ -124,7 +124,7 @@ void CIPRASIICO::ElimineLinea(int linea) {
 
 void CIPRASIICO::MuestreNombreCliente(int linea, bool conPitido) {
   bool encontrado = false;
-  Clientes->FijeTexto(linea, kNombre, NombreCuenta(pDepositante, pSucursal, Clientes->Texto(linea, kCliente), encontrado));
+  Clientes->FijeTexto(linea, kNombre, ciprasiico_cpp::NombreCuenta(pDepositante, pSucursal, Clientes->Texto(linea, kCliente), encontrado));
   if (!encontrado && conPitido) Funciones_Varias::Pite();
 }
 
@@ -137,7 +137,7 @@ void CIPRASIICO::Revise(int linea, int columna, const QString& texto, bool& rech
   }
   if (columna != kMonto) return;
   const auto monto = ModUtil::LeaNumero(texto);
-  if (!monto || *monto <= Numero()) {
+  if (!monto || *monto <= ciprasiico_cpp::Numero()) {
     plataforma::MsgBox(QStringLiteral("Monto incorrecto"), plataforma::vbOKOnly, QStringLiteral("No se acepta el dato"));
     rechazar = true;
     return;
@@ -168,7 +168,7 @@ void CIPRASIICO::Toolbar1_ButtonClick(const QString& boton) {
 // In place of the current line, which moves down; after the last one from the first line.
 void CIPRASIICO::Agregue() {
   const int actual = Clientes->FilaActual();
-  AgregueLinea(QString(), Numero(), actual > 0 ? actual : -1);
+  AgregueLinea(QString(), ciprasiico_cpp::Numero(), actual > 0 ? actual : -1);
 }
 
 // The selected lines, else the current one; nothing when there is neither.
@@ -196,7 +196,7 @@ void CIPRASIICO::Busque() {
 int CIPRASIICO::LineaRechazada() {
   for (int l = 0; l < Clientes->CantidadFilas();) {
     const QString codigo = Clientes->Texto(l, kCliente);
-    if (!(MontoLinea(l) > Numero()) || Funciones_Varias::EsVacio(codigo)) {
+    if (!(MontoLinea(l) > ciprasiico_cpp::Numero()) || Funciones_Varias::EsVacio(codigo)) {
       ElimineLinea(l);
       continue;
     }
@@ -249,7 +249,7 @@ void CIPRASIICO::Importe() {
   QTextStream entrada(&f);
   while (!entrada.atEnd()) lineas << entrada.readLine();
   Clientes->Limpie();
-  Montos->FijeAsignado(Numero());
+  Montos->FijeAsignado(ciprasiico_cpp::Numero());
   Avance->setValue(0);
   Avance->show();
   int omitidas = 0;
@@ -261,7 +261,7 @@ void CIPRASIICO::Importe() {
       ++omitidas;
       continue;
     }
-    AgregueLinea(CodigoDeArchivo(Funciones_Varias::ExtraigaCampo(lineas[i], 1)), *monto);
+    AgregueLinea(ciprasiico_cpp::CodigoDeArchivo(Funciones_Varias::ExtraigaCampo(lineas[i], 1)), *monto);
     MuestreNombreCliente(Clientes->CantidadFilas() - 1, false);
     Montos->Sume(*monto);
   }

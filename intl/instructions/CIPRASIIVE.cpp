@@ -24,7 +24,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprasiive_cpp {
 
 const BotonPantalla kBotones[] = {
     {"confirmar", "Aplicar detalle"},
@@ -47,21 +47,21 @@ void FijeLineaActual(plataforma::Cuadricula* g, int linea) {
   if (linea < g->CantidadFilas()) g->FijeFilaActual(linea, 0);
 }
 
-}  // namespace
+}  // namespace ciprasiive_cpp
 
 CIPRASIIVE::CIPRASIIVE(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRASIIVE"));
   setWindowTitle(QStringLiteral("Asignación de operaciones y clientes a instrucción de venta"));
-  Toolbar1 = CreeBarra(this, "Toolbar1", kBotones);
+  Toolbar1 = CreeBarra(this, "Toolbar1", ciprasiive_cpp::kBotones);
   connect(Toolbar1, &plataforma::BarraHerramientas::BotonPulsado, this,
           [this](const QString& clave) { Toolbar1_ButtonClick(clave); });
   etClientes = new QLabel(QStringLiteral("Operaciones vendidas en la instrucción"), this);
   Clientes = CreeCuadricula(this, "Clientes", {"Operación", "Cliente", "Facial", "Vendido"});
-  FormateeMontos(Clientes, {kFacial, kVendido});
+  ciprasiive_cpp::FormateeMontos(Clientes, {kFacial, kVendido});
   Clientes->FijeEditable(true);
   etDisponibles = new QLabel(QStringLiteral("Operaciones disponibles"), this);
   Disponibles = CreeCuadricula(this, "Disponibles", {"Operación", "Cliente", "Saldo"});
-  FormateeMontos(Disponibles, {kSaldo});
+  ciprasiive_cpp::FormateeMontos(Disponibles, {kSaldo});
   Montos = new MontosDistribucion(this);
   frCliente = new QGroupBox(QStringLiteral("Cliente para filtro"), this);
   frCliente->setObjectName(QStringLiteral("frCliente"));
@@ -127,7 +127,7 @@ int CIPRASIIVE::Muestre() {
 bool CIPRASIIVE::Cargue() {
   llave_ = QStringLiteral("null");
   Montos->FijeFacial(pFacial);
-  Montos->FijeAsignado(Numero());
+  Montos->FijeAsignado(ciprasiive_cpp::Numero());
   if (DetalleOperaciones)
     for (const claCliente& c : *DetalleOperaciones) {
       Montos->Sume(c.Monto);
@@ -149,15 +149,15 @@ bool CIPRASIIVE::Cargue() {
 // One sold line into the working detail under the dialog's key; the first line takes a key
 // from the database. On failure the dialog closes.
 bool CIPRASIIVE::EscribaVendida(const QString& cliente, const QString& monto, const QString& operacion) {
-  ModUtil::EjecuteSql(QStringLiteral("execute sp_INT_AgregaDetalleCompra") + kSalto + QStringLiteral(" @cuenta    = ") +
-                      ModUtil::EncierreEnComillas(cliente.left(3)) + kSalto + QStringLiteral(",@subcuenta = ") +
-                      ModUtil::EncierreEnComillas(cliente.right(3)) + kSalto + QStringLiteral(",@monto     = ") + monto +
-                      kSalto + QStringLiteral(",@operacion = ") + ModUtil::EncierreEnComillas(operacion) + kSalto +
-                      QStringLiteral(",@llave     = ") + llave_ + kSalto + QStringLiteral(",@llamada   ='e'"));
+  ModUtil::EjecuteSql(QStringLiteral("execute sp_INT_AgregaDetalleCompra") + ciprasiive_cpp::kSalto + QStringLiteral(" @cuenta    = ") +
+                      ModUtil::EncierreEnComillas(cliente.left(3)) + ciprasiive_cpp::kSalto + QStringLiteral(",@subcuenta = ") +
+                      ModUtil::EncierreEnComillas(cliente.right(3)) + ciprasiive_cpp::kSalto + QStringLiteral(",@monto     = ") + monto +
+                      ciprasiive_cpp::kSalto + QStringLiteral(",@operacion = ") + ModUtil::EncierreEnComillas(operacion) + ciprasiive_cpp::kSalto +
+                      QStringLiteral(",@llave     = ") + llave_ + ciprasiive_cpp::kSalto + QStringLiteral(",@llamada   ='e'"));
   const bool hay = Funciones_Varias::HayFila();
-  const Numero llave = hay ? ModUtil::LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(1)) : Numero();
+  const ciprasiive_cpp::Numero llave = hay ? ModUtil::LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(1)) : ciprasiive_cpp::Numero();
   ModUtil::CanceleResultados();
-  if (llave > Numero() && llave.fraccion.isEmpty()) {
+  if (llave > ciprasiive_cpp::Numero() && llave.fraccion.isEmpty()) {
     llave_ = llave.Texto();
     return true;
   }
@@ -186,29 +186,29 @@ void CIPRASIIVE::BusqueDisponibles(bool rellene) {
   const auto L = [](const QString& v) { return ModUtil::EncierreEnComillas(v); };
   StatusBar1->FijeTextoPanel(1, QStringLiteral("Buscando operaciones..."));
   ModUtil::EjecuteSql(
-      QStringLiteral("execute sp_INT_OperacionesDisponibles") + kSalto + QStringLiteral(" @depositante=") +
-      L(pDepositante) + kSalto + QStringLiteral(",@sucursal=") + L(pSucursal) + kSalto + QStringLiteral(",@cuenta=") +
-      L(cuenta) + kSalto + QStringLiteral(",@subcuenta=") + L(subcuenta) + kSalto + QStringLiteral(",@emisor=") +
-      L(pEmisor) + kSalto + QStringLiteral(",@instrumento=") + L(pInstrumento) + kSalto + QStringLiteral(",@serie=") +
-      L(pSerie) + kSalto + QStringLiteral(",@custodio=") + QString::number(pCustodio) + kSalto +
-      QStringLiteral(",@cta_custodio=") + L(pCtaCustodio) + kSalto + QStringLiteral(",@fecha_referencia=") +
-      L(Funciones_Varias::ConviertaFechaSql(pFecha)) + kSalto + QStringLiteral(",@instruccion=") +
-      QString::number(pInstruccion) + kSalto + QStringLiteral(",@llave=") + llave_ + kSalto +
+      QStringLiteral("execute sp_INT_OperacionesDisponibles") + ciprasiive_cpp::kSalto + QStringLiteral(" @depositante=") +
+      L(pDepositante) + ciprasiive_cpp::kSalto + QStringLiteral(",@sucursal=") + L(pSucursal) + ciprasiive_cpp::kSalto + QStringLiteral(",@cuenta=") +
+      L(cuenta) + ciprasiive_cpp::kSalto + QStringLiteral(",@subcuenta=") + L(subcuenta) + ciprasiive_cpp::kSalto + QStringLiteral(",@emisor=") +
+      L(pEmisor) + ciprasiive_cpp::kSalto + QStringLiteral(",@instrumento=") + L(pInstrumento) + ciprasiive_cpp::kSalto + QStringLiteral(",@serie=") +
+      L(pSerie) + ciprasiive_cpp::kSalto + QStringLiteral(",@custodio=") + QString::number(pCustodio) + ciprasiive_cpp::kSalto +
+      QStringLiteral(",@cta_custodio=") + L(pCtaCustodio) + ciprasiive_cpp::kSalto + QStringLiteral(",@fecha_referencia=") +
+      L(Funciones_Varias::ConviertaFechaSql(pFecha)) + ciprasiive_cpp::kSalto + QStringLiteral(",@instruccion=") +
+      QString::number(pInstruccion) + ciprasiive_cpp::kSalto + QStringLiteral(",@llave=") + llave_ + ciprasiive_cpp::kSalto +
       QStringLiteral(",@incluir_disponibles=") + (pPuedeModificar ? QStringLiteral("1") : QStringLiteral("0")));
   Disponibles->Limpie();
   while (Funciones_Varias::HayFila())
     Disponibles->AgregueFila({Funciones_Varias::DevuelvaColumna(1).trimmed(), Funciones_Varias::DevuelvaColumna(2).trimmed(),
                               ModUtil::LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(3)).Texto()});
   StatusBar1->FijeTextoPanel(1, QString());
-  FijeLineaActual(Disponibles, 0);
+  ciprasiive_cpp::FijeLineaActual(Disponibles, 0);
   if (rellene) LeaVendidas();
-  ModUtil::EjecuteSql(QStringLiteral("delete ") + kTemporal + QStringLiteral(" where llave=") + llave_);
+  ModUtil::EjecuteSql(QStringLiteral("delete ") + ciprasiive_cpp::kTemporal + QStringLiteral(" where llave=") + llave_);
 }
 
 // The sold lines as the database left them under the key, each with its operation's balance.
 void CIPRASIIVE::LeaVendidas() {
-  ModUtil::EjecuteSql(QStringLiteral("select operacion,cuenta+subcuenta,saldo,monto") + kSalto + QStringLiteral("from ") +
-                      kTemporal + kSalto + QStringLiteral("where llave=") + llave_ + kSalto +
+  ModUtil::EjecuteSql(QStringLiteral("select operacion,cuenta+subcuenta,saldo,monto") + ciprasiive_cpp::kSalto + QStringLiteral("from ") +
+                      ciprasiive_cpp::kTemporal + ciprasiive_cpp::kSalto + QStringLiteral("where llave=") + llave_ + ciprasiive_cpp::kSalto +
                       QStringLiteral("order by operacion,cuenta,subcuenta"));
   Clientes->Limpie();
   while (Funciones_Varias::HayFila()) {
@@ -216,11 +216,11 @@ void CIPRASIIVE::LeaVendidas() {
     for (int c : {3, 4}) linea << ModUtil::LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(c)).Texto();
     Clientes->AgregueFila(linea);
   }
-  FijeLineaActual(Clientes, 0);
+  ciprasiive_cpp::FijeLineaActual(Clientes, 0);
 }
 
-Numero CIPRASIIVE::Celda(const plataforma::Cuadricula* g, int linea, int columna) const {
-  return ModUtil::LeaNumero(g->Texto(linea, columna)).value_or(Numero());
+ciprasiive_cpp::Numero CIPRASIIVE::Celda(const plataforma::Cuadricula* g, int linea, int columna) const {
+  return ModUtil::LeaNumero(g->Texto(linea, columna)).value_or(ciprasiive_cpp::Numero());
 }
 
 void CIPRASIIVE::UseOperacion() {
@@ -230,16 +230,16 @@ void CIPRASIIVE::UseOperacion() {
     plataforma::MsgBox(QStringLiteral("Debe escoger una operación a utilizar"));
     return;
   }
-  const Numero resto = Montos->PorAsignar();
-  if (!(resto > Numero())) {
+  const ciprasiive_cpp::Numero resto = Montos->PorAsignar();
+  if (!(resto > ciprasiive_cpp::Numero())) {
     plataforma::MsgBox(QStringLiteral("La instrucción está totalmente asignada"));
     return;
   }
-  const Numero saldo = Celda(Disponibles, l, kSaldo);
-  const Numero vendido = resto > saldo ? saldo : resto;
+  const ciprasiive_cpp::Numero saldo = Celda(Disponibles, l, kSaldo);
+  const ciprasiive_cpp::Numero vendido = resto > saldo ? saldo : resto;
   Clientes->AgregueFila({Disponibles->Texto(l, kOperacion), Disponibles->Texto(l, kCliente), saldo.Texto(), vendido.Texto()});
   Montos->Sume(vendido);
-  FijeLineaActual(Clientes, Clientes->CantidadFilas() - 1);
+  ciprasiive_cpp::FijeLineaActual(Clientes, Clientes->CantidadFilas() - 1);
   Disponibles->ElimineFila(l);
 }
 
@@ -260,13 +260,13 @@ void CIPRASIIVE::Revise(int linea, int columna, const QString& texto, bool& rech
   reescritura_ = {};
   if (columna != kVendido) return;
   const auto nuevo = ModUtil::LeaNumero(texto);
-  const Numero anterior = Celda(Clientes, linea, kVendido);
+  const ciprasiive_cpp::Numero anterior = Celda(Clientes, linea, kVendido);
   QString mensaje;
-  if (!nuevo || *nuevo <= Numero())
+  if (!nuevo || *nuevo <= ciprasiive_cpp::Numero())
     mensaje = QStringLiteral("Monto incorrecto");
   else if (*nuevo > Celda(Clientes, linea, kFacial))
     mensaje = QStringLiteral("No puede tomar un monto superior al saldo de la operación");
-  else if (Montos->PorAsignar() + anterior - *nuevo < Numero())
+  else if (Montos->PorAsignar() + anterior - *nuevo < ciprasiive_cpp::Numero())
     mensaje = QStringLiteral("No puede tomar un monto de forma que supere el saldo de la venta");
   if (!mensaje.isEmpty()) {
     plataforma::MsgBox(mensaje);

@@ -14,7 +14,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace ImportacionClearstream {
-namespace {
+namespace importacion_clearstream_cpp {
 
 constexpr int kNominal = 16;
 constexpr int kMonto = 18;
@@ -60,7 +60,7 @@ QString Texto(const QString& valor) {
   return QLatin1Char('\'') + ModUtil::DupliqueApostrofes(valor) + QLatin1Char('\'');
 }
 
-}  // namespace
+}  // namespace importacion_clearstream_cpp
 
 QStringList Lineas(const QString& texto) {
   static const QRegularExpression kSalto(QStringLiteral("\r?\n"));
@@ -76,19 +76,19 @@ QString Sentencia(const QString& linea, QString* motivo) {
     return QString();
   };
   const QStringList campos = linea.split(QLatin1Char(','));
-  if (campos.size() <= kNominal) return falle("faltan campos");
+  if (campos.size() <= importacion_clearstream_cpp::kNominal) return falle("faltan campos");
   int desplazamiento = 0, usados = 0;
-  const auto nominal = Numero(campos, kNominal, desplazamiento, false);
-  const auto monto = Numero(campos, kMonto + desplazamiento - 1, usados, true);
-  const QString cierre = MesPrimero(campos[7]), negociacion = MesPrimero(campos[8]);
+  const auto nominal = importacion_clearstream_cpp::Numero(campos, importacion_clearstream_cpp::kNominal, desplazamiento, false);
+  const auto monto = importacion_clearstream_cpp::Numero(campos, importacion_clearstream_cpp::kMonto + desplazamiento - 1, usados, true);
+  const QString cierre = importacion_clearstream_cpp::MesPrimero(campos[7]), negociacion = importacion_clearstream_cpp::MesPrimero(campos[8]);
   if (!nominal) return falle("el nominal no es un número");
   if (!monto) return falle("el monto negociado no es un número");
   if (cierre.isEmpty()) return falle("fecha de cierre incorrecta");
   if (negociacion.isEmpty()) return falle("fecha de negociación incorrecta");
-  return QStringLiteral("execute custodia..INT_INST_CLEARSTREAM_INS @TIPO=") + Texto(Tipo(campos[0])) +
-         QStringLiteral(", @CUENTA=") + Texto(campos[4]) + QStringLiteral(", @CONTRAPARTE=") + Texto(campos[6]) +
-         QStringLiteral(", @FECHA_CIERRE=") + Texto(cierre) + QStringLiteral(", @FECHA_NEGOCIACION=") +
-         Texto(negociacion) + QStringLiteral(", @ISIN=") + Texto(campos[12]) + QStringLiteral(", @NOMINAL=") +
+  return QStringLiteral("execute custodia..INT_INST_CLEARSTREAM_INS @TIPO=") + importacion_clearstream_cpp::Texto(importacion_clearstream_cpp::Tipo(campos[0])) +
+         QStringLiteral(", @CUENTA=") + importacion_clearstream_cpp::Texto(campos[4]) + QStringLiteral(", @CONTRAPARTE=") + importacion_clearstream_cpp::Texto(campos[6]) +
+         QStringLiteral(", @FECHA_CIERRE=") + importacion_clearstream_cpp::Texto(cierre) + QStringLiteral(", @FECHA_NEGOCIACION=") +
+         importacion_clearstream_cpp::Texto(negociacion) + QStringLiteral(", @ISIN=") + importacion_clearstream_cpp::Texto(campos[12]) + QStringLiteral(", @NOMINAL=") +
          nominal->Texto() + QStringLiteral(", @NEGOCIADO=") + monto->Texto() + QStringLiteral(", @ESTATUS='I'");
 }
 

@@ -7,7 +7,7 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace montos_distribucion_cpp {
 
 plataforma::CajaMascara* Monto(QWidget* padre, const char* nombre) {
   auto* caja = new plataforma::CajaMascara(padre);
@@ -21,13 +21,13 @@ ModUtil::NumeroDecimal Valor(const plataforma::CajaMascara* caja) {
   return ModUtil::LeaNumero(caja->Texto()).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace montos_distribucion_cpp
 
 MontosDistribucion::MontosDistribucion(QWidget* padre) : QGroupBox(padre) {
   setObjectName(QStringLiteral("frMontos"));
-  txFacial = Monto(this, "txFacial");
-  txAsignado = Monto(this, "txAsignado");
-  txPorAsignar = Monto(this, "txPorAsignar");
+  txFacial = montos_distribucion_cpp::Monto(this, "txFacial");
+  txAsignado = montos_distribucion_cpp::Monto(this, "txAsignado");
+  txPorAsignar = montos_distribucion_cpp::Monto(this, "txPorAsignar");
   auto* rejilla = new QGridLayout(this);
   int c = 0;
   for (auto [texto, caja] : {std::pair{"Valor facial", txFacial}, std::pair{"Asignado", txAsignado},
@@ -37,9 +37,9 @@ MontosDistribucion::MontosDistribucion(QWidget* padre) : QGroupBox(padre) {
   }
 }
 
-MontosDistribucion::Numero MontosDistribucion::Facial() const { return Valor(txFacial); }
-MontosDistribucion::Numero MontosDistribucion::Asignado() const { return Valor(txAsignado); }
-MontosDistribucion::Numero MontosDistribucion::PorAsignar() const { return Valor(txPorAsignar); }
+MontosDistribucion::Numero MontosDistribucion::Facial() const { return montos_distribucion_cpp::Valor(txFacial); }
+MontosDistribucion::Numero MontosDistribucion::Asignado() const { return montos_distribucion_cpp::Valor(txAsignado); }
+MontosDistribucion::Numero MontosDistribucion::PorAsignar() const { return montos_distribucion_cpp::Valor(txPorAsignar); }
 
 void MontosDistribucion::FijeFacial(const Numero& facial) {
   txFacial->FijeTexto(facial.Texto());

@@ -31,7 +31,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciintrdi_cpp {
 
 constexpr int kConfirmeSobreescribir = 2;
 
@@ -49,7 +49,7 @@ QString FechaONula(const QLineEdit* caja) {
   return QLatin1Char('\'') + Funciones_Varias::ConviertaFechaSql(fecha) + QLatin1Char('\'');
 }
 
-}  // namespace
+}  // namespace ciintrdi_cpp
 
 CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
   setObjectName(QStringLiteral("CIINTRDI"));
@@ -116,7 +116,7 @@ CIINTRDI::CIINTRDI(QWidget* padre) : QWidget(padre, Qt::Window) {
         txNombreArchivo, true, QStringLiteral(".") + Funciones_Varias::DevuelvaExtension(txNombreArchivo->text(), posicion),
         QStringLiteral("Archivo (HTML o excel) a crear"), txNombreArchivo->text(),
         QStringLiteral("Archivos html (*.html, *.htm)|*.html;*.htm|Archivos Excel (*.xlsx)|*.xlsx|Todos los archivos|*.*"),
-        kConfirmeSobreescribir);
+        ciintrdi_cpp::kConfirmeSobreescribir);
   });
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINTRDI::ProceseBoton);
 }
@@ -140,11 +140,11 @@ QLineEdit* CIINTRDI::Prepare(QLineEdit* caja, const char* nombre) {
 QString CIINTRDI::Sentencia() const {
   const QString lado = opEntrega->isChecked() ? QStringLiteral("2") : opRecibe->isChecked() ? QStringLiteral("3")
                                                                                             : QStringLiteral("1");
-  return QStringLiteral("execute custodia..sp_INT_InformeTraDir\r\n @nem_dep     =") + TextoONulo(txDepositante) +
-         QStringLiteral("\r\n,@nem_suc     =") + TextoONulo(txSucursal) + QStringLiteral("\r\n,@numero_desde=") +
-         NumeroONulo(txNumeroDesde) + QStringLiteral("\r\n,@numero_hasta=") + NumeroONulo(txNumeroHasta) +
-         QStringLiteral("\r\n,@fecha_desde =") + FechaONula(txFechaDesde) + QStringLiteral("\r\n,@fecha_hasta =") +
-         FechaONula(txFechaHasta) + QStringLiteral("\r\n,@posicion    =") + lado;
+  return QStringLiteral("execute custodia..sp_INT_InformeTraDir\r\n @nem_dep     =") + ciintrdi_cpp::TextoONulo(txDepositante) +
+         QStringLiteral("\r\n,@nem_suc     =") + ciintrdi_cpp::TextoONulo(txSucursal) + QStringLiteral("\r\n,@numero_desde=") +
+         ciintrdi_cpp::NumeroONulo(txNumeroDesde) + QStringLiteral("\r\n,@numero_hasta=") + ciintrdi_cpp::NumeroONulo(txNumeroHasta) +
+         QStringLiteral("\r\n,@fecha_desde =") + ciintrdi_cpp::FechaONula(txFechaDesde) + QStringLiteral("\r\n,@fecha_hasta =") +
+         ciintrdi_cpp::FechaONula(txFechaHasta) + QStringLiteral("\r\n,@posicion    =") + lado;
 }
 
 void CIINTRDI::ProceseBoton(const QString& boton) {

@@ -23,17 +23,17 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimaanot_cpp {
 
 const QString kTitulo = QStringLiteral("Anotaciones a la custodia internacional");
 const QString kEstados = QStringLiteral("IN");
 const QString kTipoNuevo = QStringLiteral("060");
 
-}  // namespace
+}  // namespace cimaanot_cpp
 
 CIMAANOT::CIMAANOT(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAANOT"));
-  setWindowTitle(kTitulo);
+  setWindowTitle(cimaanot_cpp::kTitulo);
   // "imprimir" is hidden in the design and has no action.
   BarraMenu = CreeBarra(this, "BarraMenu", {{"agregar", "Agregar un registro"},
     {"grabar", "Almacenar información"},
@@ -204,7 +204,7 @@ void CIMAANOT::Tecla(const QString& clave) {
   } else if (k == QLatin1String("detalle")) {
     Detalle();
   } else {
-    if (coEstado->currentIndex() >= 0) txEstado->setText(kEstados.mid(coEstado->currentIndex(), 1));
+    if (coEstado->currentIndex() >= 0) txEstado->setText(cimaanot_cpp::kEstados.mid(coEstado->currentIndex(), 1));
     Pantalla.Menu(k);
     if (salir) return;  // the window may be gone
   }
@@ -214,7 +214,7 @@ void CIMAANOT::Tecla(const QString& clave) {
   }
   const bool agregar = k == QLatin1String("agregar");
   if (agregar) {
-    txTipo_anotacion->setText(kTipoNuevo);
+    txTipo_anotacion->setText(cimaanot_cpp::kTipoNuevo);
     ConVal::ValideTipoAnotacion(*txTipo_anotacion, *txDescripcion, true);
   }
   for (QWidget* w : {static_cast<QWidget*>(txTipo_anotacion), static_cast<QWidget*>(txDescripcion),
@@ -222,7 +222,7 @@ void CIMAANOT::Tecla(const QString& clave) {
     w->setEnabled(!agregar);
 }
 
-void CIMAANOT::Mensaje(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbExclamation, kTitulo); }
+void CIMAANOT::Mensaje(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbExclamation, cimaanot_cpp::kTitulo); }
 
 // Each pass takes the first row still selected and unselects it whatever happens to it.
 void CIMAANOT::Anule() {
@@ -325,7 +325,7 @@ void CIMAANOT::manValidarCampos(const ModoPantalla&) {
 
 void CIMAANOT::MuestreEstado() {
   const QString estado = txEstado->text().trimmed();
-  coEstado->setCurrentIndex(estado.isEmpty() ? 0 : kEstados.indexOf(estado.left(1)));
+  coEstado->setCurrentIndex(estado.isEmpty() ? 0 : cimaanot_cpp::kEstados.indexOf(estado.left(1)));
 }
 
 void CIMAANOT::manCalculeOtrosValores() {

@@ -1,6 +1,6 @@
 #include "intl/transfers/CIMACLRE.h"
 
-namespace {
+namespace cimaclre_cpp {
 
 using enum claCampo::Bandera;
 
@@ -37,7 +37,7 @@ const VarianteClientes kTitulo = {
     },
 };
 
-}  // namespace
+}  // namespace cimaclre_cpp
 
 CIMACLRE::CIMACLRE(std::int32_t traspaso, const QString& operacion, const QString& titulo, QWidget* padre)
-    : ClientesRecibidos(kTitulo, traspaso, operacion, titulo, padre) {}
+    : ClientesRecibidos(cimaclre_cpp::kTitulo, traspaso, operacion, titulo, padre) {}

@@ -1,6 +1,6 @@
 #include "intl/transfers/CIMACLTR.h"
 
-namespace {
+namespace cimacltr_cpp {
 
 using enum claCampo::Bandera;
 
@@ -40,7 +40,7 @@ const VarianteClientes kOperacion = {
     },
 };
 
-}  // namespace
+}  // namespace cimacltr_cpp
 
 CIMACLTR::CIMACLTR(std::int32_t traspaso, const QString& operacion, QWidget* padre)
-    : ClientesRecibidos(kOperacion, traspaso, operacion, QString(), padre) {}
+    : ClientesRecibidos(cimacltr_cpp::kOperacion, traspaso, operacion, QString(), padre) {}

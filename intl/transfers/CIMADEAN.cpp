@@ -28,12 +28,12 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimadean_cpp {
 
 const QString kAcceso = QStringLiteral("* Acceso restringido *");
 const QString kIncorrecto = QStringLiteral("*Código incorrecto*");
 
-}  // namespace
+}  // namespace cimadean_cpp
 
 CIMADEAN::CIMADEAN(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIMADEAN"));
@@ -241,7 +241,7 @@ void CIMADEAN::SalgaCliente() {
   if (Funciones_Varias::EsBolsaORegulador()) {
     ObjetoGeneral nombre;
     ConVal::ValideCuentaCliente(*txDep_ent, *txSuc_ent, *txCliente, nombre, false, encontrado);
-    txNombreCliente->setText(encontrado ? kAcceso : kIncorrecto);
+    txNombreCliente->setText(encontrado ? cimadean_cpp::kAcceso : cimadean_cpp::kIncorrecto);
     if (tipoEmpresa_ != QLatin1String("BOLSA")) return;
     indCtaPro = 1;
   } else {

@@ -26,7 +26,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimadetval_cpp {
 
 const BotonPantalla kBotones[] = {
     {"agregar", "Agregar un registro"},
@@ -66,12 +66,12 @@ QString CodigoCalculo(const QString& item) {
 
 QString Siete(std::int32_t n) { return QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0')); }
 
-}  // namespace
+}  // namespace cimadetval_cpp
 
 CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIMADETVAL"));
   setWindowTitle(QStringLiteral("Detalle de lotes de entrada de valores"));
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimadetval_cpp::kBotones, &imagenes_);
 
   RejillaCampos cajas(this, 3);
   txCod_cuenta = cajas.CajaConClic("txCod_cuenta", "etCod_cuenta",
@@ -88,9 +88,9 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   txProximo_pago = cajas.Caja("txProximo_pago", QStringLiteral("Próxima fecha de pago interés"));
   txFecha_vencim = cajas.Caja("txFecha_vencim", QStringLiteral("Fecha de vencimiento"));
   txFecha_amortizacion = cajas.Caja("txFecha_amortizacion", QStringLiteral("Próxima fecha de amortización"));
-  coPeriodicidad = ListaEditable("coPeriodicidad");
+  coPeriodicidad = cimadetval_cpp::ListaEditable("coPeriodicidad");
   cajas.Agregue(coPeriodicidad, QStringLiteral("Periodicidad de pago"));
-  coPerio_amor = ListaEditable("coPerio_amor");
+  coPerio_amor = cimadetval_cpp::ListaEditable("coPerio_amor");
   cajas.Agregue(coPerio_amor, QStringLiteral("Periodicidad de amort."));
   coTip_cal = new QComboBox;
   coTip_cal->setObjectName(QStringLiteral("coTip_cal"));
@@ -121,7 +121,7 @@ CIMADETVAL::CIMADETVAL(QWidget* padre) : QDialog(padre) {
   LoteValor->FijeColumnas(6);
   const char* const titulos[] = {"Emisor", "Instrumento", "Vence", "Monto", "", ""};
   for (int i = 0; i < 6; ++i) LoteValor->FijeTituloColumna(i, QString::fromUtf8(titulos[i]));
-  LoteValor->FijeFormatoColumna(kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  LoteValor->FijeFormatoColumna(cimadetval_cpp::kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -274,7 +274,7 @@ void CIMADETVAL::Limpie() {
   coPeriodicidad->setEditText(QString());
 }
 
-bool CIMADETVAL::SinMontoOriginal() const { return Numero(txMonto_original).EsCero(); }
+bool CIMADETVAL::SinMontoOriginal() const { return cimadetval_cpp::Numero(txMonto_original).EsCero(); }
 
 void CIMADETVAL::MuestreCuenta(bool avise) {
   bool encontrado = false;
@@ -302,10 +302,10 @@ void CIMADETVAL::DetalleGrupo() {
   Pantalla.CambieModo(QStringLiteral("M"));
   Pantalla.CambieModo(QStringLiteral("X"));
   CIUTVERVAL titulos(this);
-  titulos.pLote = LoteValor->Texto(fila, kLote).trimmed().toInt();
-  titulos.pConsecutivo = LoteValor->Texto(fila, kConsecutivo).trimmed().toInt();
-  titulos.setWindowTitle(QStringLiteral("Valores para el lote número [") + Siete(titulos.pLote) + QLatin1Char('/') +
-                         Siete(titulos.pConsecutivo) + QLatin1Char(']'));
+  titulos.pLote = LoteValor->Texto(fila, cimadetval_cpp::kLote).trimmed().toInt();
+  titulos.pConsecutivo = LoteValor->Texto(fila, cimadetval_cpp::kConsecutivo).trimmed().toInt();
+  titulos.setWindowTitle(QStringLiteral("Valores para el lote número [") + cimadetval_cpp::Siete(titulos.pLote) + QLatin1Char('/') +
+                         cimadetval_cpp::Siete(titulos.pConsecutivo) + QLatin1Char(']'));
   titulos.Cargue();
   plataforma::MuestreModal(titulos);
 }
@@ -333,7 +333,7 @@ void CIMADETVAL::VerifiqueInscripcion() {
 
 void CIMADETVAL::CompleteFechasPago() {
   const ModUtil::NumeroDecimal cero;
-  if (txNem_tas->text().trimmed().isEmpty() && !(Numero(txTasa) > cero)) {
+  if (txNem_tas->text().trimmed().isEmpty() && !(cimadetval_cpp::Numero(txTasa) > cero)) {
     for (QLineEdit* fecha : {txFecha_pago, txProximo_pago}) {
       fecha->clear();
       fecha->setEnabled(false);
@@ -345,7 +345,7 @@ void CIMADETVAL::CompleteFechasPago() {
   for (QWidget* w : std::initializer_list<QWidget*>{txFecha_pago, txProximo_pago, coPeriodicidad, txNum_pagos})
     w->setEnabled(true);
   const std::int32_t periodicidad = coPeriodicidad->currentText().trimmed().toInt();
-  const QString codigo = CodigoCalculo(coTip_cal->currentText());
+  const QString codigo = cimadetval_cpp::CodigoCalculo(coTip_cal->currentText());
   const QString vence = txFecha_vencim->text().trimmed();
   if (txFecha_pago->text().trimmed().isEmpty() && !vence.isEmpty() && periodicidad > 0 && !codigo.isEmpty())
     txFecha_pago->setText(Funciones_Varias::CalculeFechaPago(QString(), periodicidad, vence, codigo));
@@ -376,7 +376,7 @@ void CIMADETVAL::TrasladeCuenta() {
 }
 
 void CIMADETVAL::CopieTipoCalculo() {
-  txTip_cal->setText(CodigoCalculo(coTip_cal->currentText()));
+  txTip_cal->setText(cimadetval_cpp::CodigoCalculo(coTip_cal->currentText()));
 }
 
 void CIMADETVAL::manDefinaValoresFijos(ModoPantalla&) {
@@ -400,7 +400,7 @@ void CIMADETVAL::manCalculeOtrosValores() {
 
 void CIMADETVAL::manLleneCamposVisibles() {
   for (int i = 0; i < coTip_cal->count(); ++i) {
-    const QString codigo = CodigoCalculo(coTip_cal->itemText(i));
+    const QString codigo = cimadetval_cpp::CodigoCalculo(coTip_cal->itemText(i));
     if (!codigo.isEmpty() && codigo == txTip_cal->text().trimmed()) {
       coTip_cal->setCurrentIndex(i);
       break;
@@ -408,6 +408,6 @@ void CIMADETVAL::manLleneCamposVisibles() {
   }
   txCod_cuenta->setText(txCod_cta->text() + txCod_sub->text());
   MuestreCuenta(false);
-  if (!Numero(txMonto_convertido).EsCero())
+  if (!cimadetval_cpp::Numero(txMonto_convertido).EsCero())
     for (QLineEdit* caja : {txDenominacion, txMinimo}) caja->setEnabled(false);
 }

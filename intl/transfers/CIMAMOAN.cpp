@@ -16,11 +16,11 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimamoan_cpp {
 
 const QString kTipos = QStringLiteral("DC");
 
-}  // namespace
+}  // namespace cimamoan_cpp
 
 CIMAMOAN::CIMAMOAN(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAMOAN"));
@@ -103,7 +103,7 @@ void CIMAMOAN::Tecla(const QString& clave) {
     Busque();
   } else {
     if (coTipo_movimiento->currentIndex() >= 0)
-      txTipo_movimiento->setText(kTipos.mid(coTipo_movimiento->currentIndex(), 1));
+      txTipo_movimiento->setText(cimamoan_cpp::kTipos.mid(coTipo_movimiento->currentIndex(), 1));
     Pantalla.Menu(k);
     if (k == QLatin1String("salir")) return;  // the window may be gone
   }
@@ -151,5 +151,5 @@ void CIMAMOAN::Detalle() {
 
 void CIMAMOAN::MuestreTipo() {
   const QString tipo = txTipo_movimiento->text().trimmed();
-  coTipo_movimiento->setCurrentIndex(tipo.isEmpty() ? 0 : kTipos.indexOf(tipo.left(1)));
+  coTipo_movimiento->setCurrentIndex(tipo.isEmpty() ? 0 : cimamoan_cpp::kTipos.indexOf(tipo.left(1)));
 }

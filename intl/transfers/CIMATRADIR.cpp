@@ -30,7 +30,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace cimatradir_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QString kOrigenes = QStringLiteral("INTREGAESFCE");
@@ -51,7 +51,7 @@ const BotonPantalla kBotones[] = {
 
 const char* const kTitulos[] = {"Traspaso", "Fecha", "Entrega", "Recibe", "Estado"};
 
-}  // namespace
+}  // namespace cimatradir_cpp
 
 CIMATRADIR::CIMATRADIR(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMATRADIR"));
@@ -116,7 +116,7 @@ QComboBox* CIMATRADIR::Lista(const char* nombre, const char* etiqueta,
 }
 
 void CIMATRADIR::ConstruyaControles() {
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimatradir_cpp::kBotones, &imagenes_);
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
 
@@ -167,9 +167,9 @@ void CIMATRADIR::ConstruyaControles() {
 
   Traspasos = new plataforma::Cuadricula(this);
   Traspasos->setObjectName(QStringLiteral("Traspasos"));
-  Traspasos->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Traspasos->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Traspasos->FijeColumnas(static_cast<int>(std::size(cimatradir_cpp::kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(cimatradir_cpp::kTitulos)); ++i)
+    Traspasos->FijeTituloColumna(i, QString::fromUtf8(cimatradir_cpp::kTitulos[i]));
   Traspasos->FijeFormatoColumna(0, ModUtil::Formato(QStringLiteral("#,##0")));
   Avance = new QProgressBar(this);
   Avance->setObjectName(QStringLiteral("Avance"));
@@ -191,8 +191,8 @@ void CIMATRADIR::Configure() {
       QStringLiteral("t.traspaso,convert(char(10),t.fecha_inclusion,3),t.dep_ent,t.dep_rec,t.estado");
   m.Sql_fuente =
       QStringLiteral("custodia..INT_TRASPASO_DIRECTO t, marbo..CEDEPOSI dc, marbo..CEDEPOSI dv");
-  m.Sql_condicion_fija = QStringLiteral("t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc") + kSalto +
-                         QStringLiteral("and t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc") + kSalto;
+  m.Sql_condicion_fija = QStringLiteral("t.dep_ent=dv.nem_dep and t.suc_ent=dv.nem_suc") + cimatradir_cpp::kSalto +
+                         QStringLiteral("and t.dep_rec=dc.nem_dep and t.suc_rec=dc.nem_suc") + cimatradir_cpp::kSalto;
   m.Sql_orden = QStringLiteral("t.traspaso");
   m.Cuadricula = Traspasos;
   m.BarraMenu = BarraMenu;
@@ -232,9 +232,9 @@ void CIMATRADIR::Configure() {
   if (EsBolsa()) return;
   m.Sql_condicion_fija += QStringLiteral("and ((t.dep_ent=") + ModUtil::EncierreEnComillas(empresa_) +
                           QStringLiteral(" and t.suc_ent=") + ModUtil::EncierreEnComillas(sucursal_) +
-                          QStringLiteral(") or ") + kSalto + QStringLiteral("(t.dep_rec=") +
+                          QStringLiteral(") or ") + cimatradir_cpp::kSalto + QStringLiteral("(t.dep_rec=") +
                           ModUtil::EncierreEnComillas(empresa_) + QStringLiteral(" and t.suc_rec=") +
-                          ModUtil::EncierreEnComillas(sucursal_) + QStringLiteral("))") + kSalto;
+                          ModUtil::EncierreEnComillas(sucursal_) + QStringLiteral("))") + cimatradir_cpp::kSalto;
   for (const char* columna : {"dep_ent", "suc_ent"})
     for (const char* atributo : {"consultable", "incluible", "modificable"})
       m.CambieAtributo(QString::fromLatin1(columna), QString::fromLatin1(atributo), false);
@@ -329,7 +329,7 @@ void CIMATRADIR::manValidarCampos(const ModoPantalla& modo) {
 }
 
 void CIMATRADIR::manCalcularAntesDeGrabar(const ModoPantalla&) {
-  txOrigen->setText(kOrigenes.mid(3 * coOrigen->currentIndex(), 3));
+  txOrigen->setText(cimatradir_cpp::kOrigenes.mid(3 * coOrigen->currentIndex(), 3));
 }
 
 void CIMATRADIR::manCalculeOtrosValores() { MuestreEstadoYOrigen(); }

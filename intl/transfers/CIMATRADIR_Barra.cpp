@@ -27,7 +27,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 
-namespace {
+namespace cimatradir_barra_cpp {
 
 const QString kDetalleNoEscogido = QStringLiteral("No hay ningún registro escogido para ver el detalle");
 
@@ -35,7 +35,7 @@ bool EsOrigenDeOperaciones(const QString& origen) {
   return origen == QLatin1String("INT") || origen == QLatin1String("AES") || origen == QLatin1String("FCE");
 }
 
-}  // namespace
+}  // namespace cimatradir_barra_cpp
 
 void CIMATRADIR::ProceseBoton(const QString& boton) {
   const QString clave = boton.trimmed().toLower();
@@ -78,7 +78,7 @@ bool CIMATRADIR::RevisionGrabar() {
 
 bool CIMATRADIR::HayFilaEscogida() {
   if (Traspasos->FilaActual() >= 0) return true;
-  plataforma::MsgBox(kDetalleNoEscogido);
+  plataforma::MsgBox(cimatradir_barra_cpp::kDetalleNoEscogido);
   return false;
 }
 
@@ -118,7 +118,7 @@ void CIMATRADIR::Detalle() {
     lado = QStringLiteral("XXXENTREC").mid(3 * opcion, 3);
   }
   const std::int32_t numero = txTraspaso->text().trimmed().toInt();
-  const bool operaciones = EsOrigenDeOperaciones(txOrigen->text());
+  const bool operaciones = cimatradir_barra_cpp::EsOrigenDeOperaciones(txOrigen->text());
   if (lado == QLatin1String("ENT")) {
     if (operaciones) {
       CIMADETR detalle(numero, this);

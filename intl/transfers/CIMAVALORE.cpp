@@ -29,7 +29,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimavalore_cpp {
 
 const QString kEstados = QStringLiteral("IAN");
 constexpr int kTwipsPorPixel = 15;
@@ -51,12 +51,12 @@ const BotonPantalla kBotones[] = {
 
 const char* const kTitulos[] = {"Depositante", "Sucursal", "Custodio", "Lote", "Fecha", "Estado", "Monto"};
 
-}  // namespace
+}  // namespace cimavalore_cpp
 
 CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAVALORE"));
   setWindowTitle(QStringLiteral("Lotes de entrada de valores a la custodia"));
-  BarraMenu = CreeBarra(this, "BarraMenu", kBotones, &imagenes_);
+  BarraMenu = CreeBarra(this, "BarraMenu", cimavalore_cpp::kBotones, &imagenes_);
 
   RejillaCampos cajas(this, 2);
   txNem_dep = cajas.CajaConClic("txNem_dep", "etNem_dep", QStringLiteral("Código depositante"), {}, &etNem_dep);
@@ -91,9 +91,9 @@ CIMAVALORE::CIMAVALORE(QWidget* padre) : QWidget(padre) {
   Lotes = new plataforma::Cuadricula(this);
   Lotes->setObjectName(QStringLiteral("Lotes"));
   Lotes->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  Lotes->FijeColumnas(static_cast<int>(std::size(kTitulos)));
-  for (int i = 0; i < static_cast<int>(std::size(kTitulos)); ++i)
-    Lotes->FijeTituloColumna(i, QString::fromUtf8(kTitulos[i]));
+  Lotes->FijeColumnas(static_cast<int>(std::size(cimavalore_cpp::kTitulos)));
+  for (int i = 0; i < static_cast<int>(std::size(cimavalore_cpp::kTitulos)); ++i)
+    Lotes->FijeTituloColumna(i, QString::fromUtf8(cimavalore_cpp::kTitulos[i]));
   Lotes->FijeFormatoColumna(kMontoLote, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
@@ -223,7 +223,7 @@ void CIMAVALORE::MuestreNombresDepositante(bool avise) {
 
 void CIMAVALORE::CopieEstado() {
   const int i = coEstado->currentIndex();
-  txEstado->setText(i >= 0 && i < kEstados.size() ? kEstados.mid(i, 1) : QString());
+  txEstado->setText(i >= 0 && i < cimavalore_cpp::kEstados.size() ? cimavalore_cpp::kEstados.mid(i, 1) : QString());
 }
 
 void CIMAVALORE::Menu(const QString& clave) {
@@ -279,8 +279,8 @@ void CIMAVALORE::DetalleLote() {
   detalle.pSucursal = Lotes->Texto(fila, kSucursalLote);
   detalle.pLote = Lotes->Texto(fila, kNumeroLote).trimmed().toInt();
   const QPoint caja = txCod_mon_con->mapTo(this, QPoint(0, 0));
-  detalle.move(geometry().left() + qRound(100.0 / kTwipsPorPixel),
-               geometry().top() + caja.y() + txCod_mon_con->height() + qRound(200.0 / kTwipsPorPixel));
+  detalle.move(geometry().left() + qRound(100.0 / cimavalore_cpp::kTwipsPorPixel),
+               geometry().top() + caja.y() + txCod_mon_con->height() + qRound(200.0 / cimavalore_cpp::kTwipsPorPixel));
   // After its load: the engine's mode captions keep only what comes before the first "[".
   detalle.Cargue();
   detalle.setWindowTitle(QStringLiteral("Detalle de valores para el lote número [") +
@@ -356,7 +356,7 @@ void CIMAVALORE::manCalculeOtrosValores() {
 }
 
 void CIMAVALORE::manLleneCamposVisibles() {
-  coEstado->setCurrentIndex(kEstados.indexOf(txEstado->text().trimmed().left(1)));
+  coEstado->setCurrentIndex(cimavalore_cpp::kEstados.indexOf(txEstado->text().trimmed().left(1)));
   if (txEstado->text().trimmed().isEmpty()) coEstado->setCurrentIndex(-1);
   const bool abiertoYVacio = txEstado->text().trimmed() == QLatin1String("I") &&
                              ModUtil::LeaNumero(Funciones_Varias::TextoNumero(txMonto)).value_or(ModUtil::NumeroDecimal()).EsCero();

@@ -24,7 +24,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciprconlot_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 const QString kFalla = QStringLiteral("El proceso de confirmación de lotes NO fue completado con éxito");
@@ -33,7 +33,7 @@ QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto
 
 QString Usuario() { return QStringLiteral(",@usuario=") + Literal(ModUtil::DevuelvaParametro("u")); }
 
-}  // namespace
+}  // namespace ciprconlot_cpp
 
 CIPRCONLOT::CIPRCONLOT(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRCONLOT"));
@@ -89,7 +89,7 @@ CIPRCONLOT::CIPRCONLOT(QWidget* padre) : QDialog(padre) {
     if (soloPropio_) return;
     bool hay = false;
     txNem_suc->setText(ModUtil::LeaValor(
-        QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") + Literal(txNem_dep->text()), hay));
+        QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") + ciprconlot_cpp::Literal(txNem_dep->text()), hay));
     MuestreNombre();
   });
   plataforma::InstaleSalida(txNem_suc, [this] { MuestreNombre(); });
@@ -155,7 +155,7 @@ void CIPRCONLOT::Procese() {
   } else {
     ConfirmePendientes(t);
   }
-  if (!ok) plataforma::MsgBox(kFalla);
+  if (!ok) plataforma::MsgBox(ciprconlot_cpp::kFalla);
   if (t.lotes > 0)
     plataforma::MsgBox(QStringLiteral("%1 lotes confirmados, %2 operaciones creadas, %3 títulos y %4 cupones incluídos")
                            .arg(t.lotes)
@@ -183,8 +183,8 @@ bool CIPRCONLOT::ConfirmeEscogidos(Totales& t) {
     const QString sentencia = QStringList{QStringLiteral("execute custodia..sp_INT_ConfirmaLote"),
                                           QStringLiteral("@lote=") + ModUtil::FormateeNumeroSql(lote),
                                           QStringLiteral(",@llamada='e',@depositante=null,@sucursal=null"),
-                                          Usuario()}
-                                  .join(kSalto);
+                                          ciprconlot_cpp::Usuario()}
+                                  .join(ciprconlot_cpp::kSalto);
     if (!Envie(sentencia, respuesta)) return false;
     if (respuesta.value(0) == QLatin1String("-1")) {
       plataforma::MsgBox(QStringLiteral("El lote [") + lote + QStringLiteral("] no pudo ser confirmado"),
@@ -209,12 +209,12 @@ bool CIPRCONLOT::ConfirmeDepositante(Totales& t) {
                                      QStringLiteral(" - ") + txNem_suc->text() + QStringLiteral("] ..."));
   const QString sentencia = QStringList{QStringLiteral("execute custodia..sp_INT_ConfirmaLote"),
                                         QStringLiteral("@lote=0"), QStringLiteral(",@llamada='e'"),
-                                        QStringLiteral(",@depositante=") + Literal(txNem_dep->text()),
-                                        QStringLiteral(",@sucursal=") + Literal(txNem_suc->text()), Usuario()}
-                                .join(kSalto);
+                                        QStringLiteral(",@depositante=") + ciprconlot_cpp::Literal(txNem_dep->text()),
+                                        QStringLiteral(",@sucursal=") + ciprconlot_cpp::Literal(txNem_suc->text()), ciprconlot_cpp::Usuario()}
+                                .join(ciprconlot_cpp::kSalto);
   QStringList respuesta;
   if (!Envie(sentencia, respuesta)) {
-    plataforma::MsgBox(kFalla);
+    plataforma::MsgBox(ciprconlot_cpp::kFalla);
     return true;
   }
   if (respuesta.value(0) != QLatin1String("0")) return true;
@@ -226,15 +226,15 @@ bool CIPRCONLOT::ConfirmeDepositante(Totales& t) {
 // A user other than the exchange has only its own pair pending.
 void CIPRCONLOT::ConfirmePendientes(Totales& t) {
   BarraEstado->FijeTextoPanel(1, QStringLiteral("Procesando todos los lotes pendientes ..."));
-  const QString par = soloPropio_ ? QStringLiteral(",@llamada='e',@depositante=") + Literal(pDepositante) +
-                                        QStringLiteral(",@sucursal=") + Literal(pSucursal)
+  const QString par = soloPropio_ ? QStringLiteral(",@llamada='e',@depositante=") + ciprconlot_cpp::Literal(pDepositante) +
+                                        QStringLiteral(",@sucursal=") + ciprconlot_cpp::Literal(pSucursal)
                                   : QStringLiteral(",@llamada='e',@depositante=null,@sucursal=null");
   const QString sentencia =
-      QStringList{QStringLiteral("execute custodia..sp_INT_ConfirmaLote"), QStringLiteral("@lote=0"), par, Usuario()}
-          .join(kSalto);
+      QStringList{QStringLiteral("execute custodia..sp_INT_ConfirmaLote"), QStringLiteral("@lote=0"), par, ciprconlot_cpp::Usuario()}
+          .join(ciprconlot_cpp::kSalto);
   QStringList respuesta;
   if (!Envie(sentencia, respuesta)) {
-    plataforma::MsgBox(kFalla);
+    plataforma::MsgBox(ciprconlot_cpp::kFalla);
     return;
   }
   if (respuesta.value(0) != QLatin1String("0")) return;

@@ -11,12 +11,12 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 
-namespace {
+namespace ciprdema_cpp {
 
 constexpr int kColumnas = 11;
 constexpr int kColumnaMonto = 7;
 
-}  // namespace
+}  // namespace ciprdema_cpp
 
 CIPRDEMA::CIPRDEMA(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRDEMA"));
@@ -26,7 +26,7 @@ CIPRDEMA::CIPRDEMA(QWidget* padre) : QDialog(padre) {
   Valores = CreeCuadricula(this, "Valores",
                            {"Anotación", "Depositante", "Sucursal", "Operación", "Cliente", "Título", "Cupón", "Monto",
                             "Tipo registro", "Custodio", "Cuenta"});
-  Valores->FijeFormatoColumna(kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  Valores->FijeFormatoColumna(ciprdema_cpp::kColumnaMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
   Valores->FijeEditable(false);
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(Menu);
@@ -47,7 +47,7 @@ void CIPRDEMA::Llene() {
   Valores->Limpie();
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = 1; c <= kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    for (int c = 1; c <= ciprdema_cpp::kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
     Valores->AgregueFila(fila);
   }
 }

@@ -25,7 +25,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace ciprtama_cpp {
 
 using ModUtil::NumeroDecimal;
 
@@ -33,10 +33,10 @@ const QString kSalto = QStringLiteral("\r\n");
 
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
 
-}  // namespace
+}  // namespace ciprtama_cpp
 
-CIPRTAMA::Accion CIPRTAMA::DecidaAccion(const NumeroDecimal& m, const NumeroDecimal& o) {
-  const NumeroDecimal cero;
+CIPRTAMA::Accion CIPRTAMA::DecidaAccion(const ciprtama_cpp::NumeroDecimal& m, const ciprtama_cpp::NumeroDecimal& o) {
+  const ciprtama_cpp::NumeroDecimal cero;
   if (m == cero && o > cero) return Accion::Baja;
   if (m != o && o > cero) return Accion::Cambio;
   // A line already in the movement and left as it was needs nothing.
@@ -84,7 +84,7 @@ void CIPRTAMA::Cargue() {
   const QString numero = QString::number(pMov_anotacion);
   ModUtil::EjecuteSql(QStringLiteral("select tipo_movimiento, convert(char(8),fecha,112) from "
                                      "custodia..INT_MOVIMIENTO_ANOTACION") +
-                      kSalto + QStringLiteral("where mov_anotacion=") + numero);
+                      ciprtama_cpp::kSalto + QStringLiteral("where mov_anotacion=") + numero);
   if (Funciones_Varias::HayFila()) {
     const QString tipo = Funciones_Varias::DevuelvaColumna(1).trimmed();
     // Any other letter takes no amount: it would move the annotated amount threefold.
@@ -109,9 +109,9 @@ void CIPRTAMA::EscojaOperacion() {
 void CIPRTAMA::SalgaOperacion() {
   Funciones_Varias::RelleneCampo(txOperacion, 12, QStringLiteral("0"), false, true);
   if (!txOperacion->isEnabled() || txOperacion->text().trimmed().isEmpty()) return;
-  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_ValoresMovAnotaOpe") + kSalto +
-                      QStringLiteral(" @mov_anotacion=") + QString::number(pMov_anotacion) + kSalto +
-                      QStringLiteral(",@operacion=") + Literal(txOperacion->text()));
+  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_ValoresMovAnotaOpe") + ciprtama_cpp::kSalto +
+                      QStringLiteral(" @mov_anotacion=") + QString::number(pMov_anotacion) + ciprtama_cpp::kSalto +
+                      QStringLiteral(",@operacion=") + ciprtama_cpp::Literal(txOperacion->text()));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     plataforma::MsgBox(QStringLiteral("Operación no está registrada"));
@@ -129,8 +129,8 @@ void CIPRTAMA::SalgaOperacion() {
 
 QString CIPRTAMA::Celda(int fila, int columna) const { return Titulos->Texto(fila, columna).trimmed(); }
 
-NumeroDecimal CIPRTAMA::Monto(int fila, int columna) const {
-  return ModUtil::LeaNumero(Celda(fila, columna)).value_or(NumeroDecimal());
+ciprtama_cpp::NumeroDecimal CIPRTAMA::Monto(int fila, int columna) const {
+  return ModUtil::LeaNumero(Celda(fila, columna)).value_or(ciprtama_cpp::NumeroDecimal());
 }
 
 void CIPRTAMA::Avise(const QString& texto) {
@@ -157,13 +157,13 @@ void CIPRTAMA::AcepteMonto(int fila, const QString& texto, bool& rechazar) {
                        QStringLiteral("No se acepta"));
     return;
   }
-  const std::optional<NumeroDecimal> v = ModUtil::LeaNumero(texto);
-  if (!v || *v <= NumeroDecimal()) {
+  const std::optional<ciprtama_cpp::NumeroDecimal> v = ModUtil::LeaNumero(texto);
+  if (!v || *v <= ciprtama_cpp::NumeroDecimal()) {
     plataforma::MsgBox(QStringLiteral("El monto del movimiento debe ser positivo o mayor a cero"));
     return;
   }
-  const NumeroDecimal saldo = Monto(fila, kAnotado) + NumeroDecimal(signo_) * *v;
-  if (saldo < NumeroDecimal()) {
+  const ciprtama_cpp::NumeroDecimal saldo = Monto(fila, kAnotado) + ciprtama_cpp::NumeroDecimal(signo_) * *v;
+  if (saldo < ciprtama_cpp::NumeroDecimal()) {
     plataforma::MsgBox(QStringLiteral("Monto anotado no puede quedar negativo"), plataforma::vbOKOnly,
                        QStringLiteral("No se acepta"));
     return;
@@ -215,7 +215,7 @@ bool CIPRTAMA::EnvieLinea(int fila, Accion accion) {
   ModUtil::EjecuteSql(Sentencia(fila, accion));
   bool exito = false;
   if (Funciones_Varias::HayFila()) {
-    const std::optional<NumeroDecimal> r = ModUtil::LeaNumero(Funciones_Varias::DevuelvaColumna(1));
+    const std::optional<ciprtama_cpp::NumeroDecimal> r = ModUtil::LeaNumero(Funciones_Varias::DevuelvaColumna(1));
     exito = r && r->EsCero();
   }
   ModUtil::CanceleResultados();
@@ -257,34 +257,34 @@ QString CIPRTAMA::Sentencia(int fila, Accion accion) const {
       QStringLiteral("execute custodia..") + nombre,
       QStringLiteral(" @anotacion=") + ModUtil::FormateeNumeroSql(Celda(fila, kAnotacion)),
       QStringLiteral(",@mov_anotacion=") + QString::number(pMov_anotacion),
-      QStringLiteral(",@cod_cta=") + Literal(cliente.left(3)),
-      QStringLiteral(",@cod_sub=") + Literal(cliente.right(3)),
-      QStringLiteral(",@operacion=") + Literal(txOperacion->text()),
-      QStringLiteral(",@nem_dep=") + Literal(Celda(fila, kDep)),
-      QStringLiteral(",@nem_suc=") + Literal(Celda(fila, kSuc)),
+      QStringLiteral(",@cod_cta=") + ciprtama_cpp::Literal(cliente.left(3)),
+      QStringLiteral(",@cod_sub=") + ciprtama_cpp::Literal(cliente.right(3)),
+      QStringLiteral(",@operacion=") + ciprtama_cpp::Literal(txOperacion->text()),
+      QStringLiteral(",@nem_dep=") + ciprtama_cpp::Literal(Celda(fila, kDep)),
+      QStringLiteral(",@nem_suc=") + ciprtama_cpp::Literal(Celda(fila, kSuc)),
   };
-  if (cupon || titulo) a << QStringLiteral(",@titulo=") + Literal(Celda(fila, kTitulo));
-  if (cupon) a << QStringLiteral(",@cupon=") + Literal(Celda(fila, kCupon));
+  if (cupon || titulo) a << QStringLiteral(",@titulo=") + ciprtama_cpp::Literal(Celda(fila, kTitulo));
+  if (cupon) a << QStringLiteral(",@cupon=") + ciprtama_cpp::Literal(Celda(fila, kCupon));
   if (!cupon && !titulo)
     a << QStringLiteral(",@cod_custodio=") + ModUtil::FormateeNumeroSql(Celda(fila, kCustodio))
-      << QStringLiteral(",@num_cuenta=") + Literal(Celda(fila, kCuenta))
-      << QStringLiteral(",@cod_emi=") + Literal(Celda(fila, kSerie))
-      << QStringLiteral(",@nem_emi=") + Literal(Celda(fila, kEmisor))
-      << QStringLiteral(",@nem_ins=") + Literal(Celda(fila, kInstrumento));
+      << QStringLiteral(",@num_cuenta=") + ciprtama_cpp::Literal(Celda(fila, kCuenta))
+      << QStringLiteral(",@cod_emi=") + ciprtama_cpp::Literal(Celda(fila, kSerie))
+      << QStringLiteral(",@nem_emi=") + ciprtama_cpp::Literal(Celda(fila, kEmisor))
+      << QStringLiteral(",@nem_ins=") + ciprtama_cpp::Literal(Celda(fila, kInstrumento));
   const int columnaMonto = accion == Accion::Baja ? kOriginal : kMovimiento;
   a << QStringLiteral(",@monto=") + Monto(fila, kMovimiento).Texto()
     << QStringLiteral(",@sistema='VORTA'") << QStringLiteral(",@cod_pro='CIMAMOAN'")
-    << QStringLiteral(",@nem_emp=") + Literal(gSiglaEmpresa)
-    << QStringLiteral(",@usuario=") + Literal(ModUtil::DevuelvaParametro("u"))
+    << QStringLiteral(",@nem_emp=") + ciprtama_cpp::Literal(gSiglaEmpresa)
+    << QStringLiteral(",@usuario=") + ciprtama_cpp::Literal(ModUtil::DevuelvaParametro("u"))
     << QStringLiteral(",@datos_antes=") +
-           (accion == Accion::Cambio ? Literal(TextoBitacora(fila, QStringLiteral("MA"), kOriginal))
+           (accion == Accion::Cambio ? ciprtama_cpp::Literal(TextoBitacora(fila, QStringLiteral("MA"), kOriginal))
                                      : QStringLiteral("null"))
     << QStringLiteral(",@datos_despues=") +
-           Literal(TextoBitacora(fila, accion == Accion::Alta     ? QStringLiteral("I")
+           ciprtama_cpp::Literal(TextoBitacora(fila, accion == Accion::Alta     ? QStringLiteral("I")
                                        : accion == Accion::Cambio ? QStringLiteral("M")
                                                                   : QStringLiteral("E"),
                                  columnaMonto));
-  return a.join(kSalto);
+  return a.join(ciprtama_cpp::kSalto);
 }
 
 void CIPRTAMA::Reinicie() {

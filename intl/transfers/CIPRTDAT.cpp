@@ -23,7 +23,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace ciprtdat_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 
@@ -31,7 +31,7 @@ ModUtil::NumeroDecimal Monto(const QString& texto) {
   return ModUtil::LeaNumero(texto).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace ciprtdat_cpp
 
 CIPRTDAT::CIPRTDAT(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIPRTDAT"));
@@ -79,7 +79,7 @@ CIPRTDAT::CIPRTDAT(QWidget* padre) : QDialog(padre) {
 }
 
 void CIPRTDAT::Cargue() {
-  ModUtil::EjecuteSql(QStringLiteral("select dep_ent, suc_ent, estado from custodia..INT_TRASPASO_DIRECTO") + kSalto +
+  ModUtil::EjecuteSql(QStringLiteral("select dep_ent, suc_ent, estado from custodia..INT_TRASPASO_DIRECTO") + ciprtdat_cpp::kSalto +
                       QStringLiteral("where traspaso=") + QString::number(pTraspaso));
   if (Funciones_Varias::HayFila()) {
     depositante_ = Funciones_Varias::DevuelvaColumna(1);
@@ -110,8 +110,8 @@ void CIPRTDAT::ProceseBoton(const QString& boton) {
 void CIPRTDAT::SalgaOperacion() {
   Funciones_Varias::RelleneCampo(txOperacion, 12, QStringLiteral("0"), false, true);
   if (txOperacion->text().trimmed().isEmpty() || !txOperacion->isEnabled()) return;
-  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_TitulosTraspasados") + kSalto +
-                      QStringLiteral(" @traspaso=") + QString::number(pTraspaso) + kSalto +
+  ModUtil::EjecuteSql(QStringLiteral("execute custodia..sp_INT_TitulosTraspasados") + ciprtdat_cpp::kSalto +
+                      QStringLiteral(" @traspaso=") + QString::number(pTraspaso) + ciprtdat_cpp::kSalto +
                       QStringLiteral(",@operacion=") + ModUtil::EncierreEnComillas(txOperacion->text()));
   std::vector<QStringList> filas;
   while (Funciones_Varias::HayFila()) {
@@ -126,7 +126,7 @@ void CIPRTDAT::SalgaOperacion() {
   Menu->Boton(QStringLiteral("confirmar"))->setVisible(true);
   txOperacion->setEnabled(false);
   for (const QStringList& f : filas) {
-    const bool entero = Monto(f[3]) == Monto(f[2]);
+    const bool entero = ciprtdat_cpp::Monto(f[3]) == ciprtdat_cpp::Monto(f[2]);
     Titulos->AgregueFila({entero ? QStringLiteral("1") : QStringLiteral("0"), f[0], f[1], f[2], f[3], f[4], f[3]});
   }
   Titulos->setFocus();
@@ -161,7 +161,7 @@ void CIPRTDAT::PorAceptar(int fila, int columna, const QString& texto, bool& rec
     rechazar = true;
     return;
   }
-  if (Monto(texto) > Monto(Titulos->Texto(fila, kMonto))) {
+  if (ciprtdat_cpp::Monto(texto) > ciprtdat_cpp::Monto(Titulos->Texto(fila, kMonto))) {
     plataforma::MsgBox(QStringLiteral("Monto escogido es mayor al saldo disponible en el título"), plataforma::vbOKOnly,
                        QStringLiteral("No se acepta"));
     rechazar = true;
@@ -173,7 +173,7 @@ void CIPRTDAT::CeldaCambio(int fila, int columna) {
     Titulos->FijeTexto(fila, kEscogido, Titulos->Texto(fila, kMarca) == QLatin1String("1")
                                             ? Titulos->Texto(fila, kMonto)
                                             : QStringLiteral("0"));
-  else if (columna == kEscogido && Monto(Titulos->Texto(fila, kEscogido)) == Monto(Titulos->Texto(fila, kMonto)))
+  else if (columna == kEscogido && ciprtdat_cpp::Monto(Titulos->Texto(fila, kEscogido)) == ciprtdat_cpp::Monto(Titulos->Texto(fila, kMonto)))
     Titulos->FijeTexto(fila, kMarca, QStringLiteral("1"));
 }
 
@@ -195,7 +195,7 @@ void CIPRTDAT::Confirme() {
 bool CIPRTDAT::ProceseTitulo(int fila) {
   const bool pertenece = Titulos->Texto(fila, kPertenece) == QLatin1String("1");
   const QString escogido = Titulos->Texto(fila, kEscogido).remove(QLatin1Char(','));
-  const bool conMonto = Monto(escogido) > ModUtil::NumeroDecimal();
+  const bool conMonto = ciprtdat_cpp::Monto(escogido) > ModUtil::NumeroDecimal();
   if (!pertenece && !conMonto) return true;
   const QChar letra = !pertenece ? QLatin1Char('I') : conMonto ? QLatin1Char('M') : QLatin1Char('E');
   const QString accion = letra == QLatin1Char('I') ? QStringLiteral("alta")
@@ -211,18 +211,18 @@ bool CIPRTDAT::ProceseTitulo(int fila) {
   const QString despues = QString(letra) + QStringLiteral(",INT_DETALLE_TRASPASO_REG,") + valores +
                           (letra == QLatin1Char('E') ? alCargar : escogido);
   ModUtil::EjecuteSql(
-      QStringLiteral("execute custodia..sp_") + accion + QStringLiteral("_INT_DETALLE_TRA_REG") + kSalto +
-      QStringLiteral(" @traspaso=") + QString::number(pTraspaso) + kSalto +
-      QStringLiteral(",@cod_cta=") + ModUtil::EncierreEnComillas(cliente.left(3)) + kSalto +
-      QStringLiteral(",@cod_sub=") + ModUtil::EncierreEnComillas(cliente.right(3)) + kSalto +
-      QStringLiteral(",@operacion=") + ModUtil::EncierreEnComillas(txOperacion->text()) + kSalto +
-      QStringLiteral(",@titulo=") + ModUtil::EncierreEnComillas(titulo) + kSalto +
-      QStringLiteral(",@facial=") + ModUtil::FormateeNumeroSql(escogido) + kSalto +
-      QStringLiteral(",@datos_antes=") + ModUtil::EncierreEnComillas(antes) + kSalto +
-      QStringLiteral(",@sistema='VORTA'") + kSalto +
-      QStringLiteral(",@cod_pro='CIMATRDI'") + kSalto +
-      QStringLiteral(",@datos_despues=") + ModUtil::EncierreEnComillas(despues) + kSalto +
-      QStringLiteral(",@usuario=") + ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + kSalto +
+      QStringLiteral("execute custodia..sp_") + accion + QStringLiteral("_INT_DETALLE_TRA_REG") + ciprtdat_cpp::kSalto +
+      QStringLiteral(" @traspaso=") + QString::number(pTraspaso) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@cod_cta=") + ModUtil::EncierreEnComillas(cliente.left(3)) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@cod_sub=") + ModUtil::EncierreEnComillas(cliente.right(3)) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@operacion=") + ModUtil::EncierreEnComillas(txOperacion->text()) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@titulo=") + ModUtil::EncierreEnComillas(titulo) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@facial=") + ModUtil::FormateeNumeroSql(escogido) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@datos_antes=") + ModUtil::EncierreEnComillas(antes) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@sistema='VORTA'") + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@cod_pro='CIMATRDI'") + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@datos_despues=") + ModUtil::EncierreEnComillas(despues) + ciprtdat_cpp::kSalto +
+      QStringLiteral(",@usuario=") + ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + ciprtdat_cpp::kSalto +
       QStringLiteral(",@nem_emp=") + ModUtil::EncierreEnComillas(gSiglaEmpresa));
   const bool exito = Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0");
   ModUtil::CanceleResultados();

@@ -20,7 +20,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciutingval_cpp {
 
 constexpr int kAncho = 12;
 const QString kBlanco = QStringLiteral(" ");
@@ -65,7 +65,7 @@ QLineEdit* Caja(QWidget* padre, const char* nombre) {
   return caja;
 }
 
-}  // namespace
+}  // namespace ciutingval_cpp
 
 CIUTINGVAL::CIUTINGVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIUTINGVAL"));
@@ -79,15 +79,15 @@ CIUTINGVAL::CIUTINGVAL(QWidget* padre) : QDialog(padre) {
     rejilla->addWidget(caja, fila++, 1);
     return caja;
   };
-  txPrimerValor = agregue("Número del primer valor", Caja(this, "txPrimerValor"));
-  txCantValores = agregue("Cantidad de valores", Caja(this, "txCantValores"));
-  txUltimoValor = agregue("Número del último valor", Caja(this, "txUltimoValor"));
-  txMontoValor = agregue("Monto de cada valor", Caja(this, "txMontoValor"));
-  txPrimerCupon = agregue("Número del primer cupón de intereses", Caja(this, "txPrimerCupon"));
-  txMontoPrimerCupon = agregue("Monto del primer cupón", Caja(this, "txMontoPrimerCupon"), &etMontoPrimerCupon);
-  txMontoCuponIntermedio = agregue("Monto de los cupones intermedios", Caja(this, "txMontoCuponIntermedio"),
+  txPrimerValor = agregue("Número del primer valor", ciutingval_cpp::Caja(this, "txPrimerValor"));
+  txCantValores = agregue("Cantidad de valores", ciutingval_cpp::Caja(this, "txCantValores"));
+  txUltimoValor = agregue("Número del último valor", ciutingval_cpp::Caja(this, "txUltimoValor"));
+  txMontoValor = agregue("Monto de cada valor", ciutingval_cpp::Caja(this, "txMontoValor"));
+  txPrimerCupon = agregue("Número del primer cupón de intereses", ciutingval_cpp::Caja(this, "txPrimerCupon"));
+  txMontoPrimerCupon = agregue("Monto del primer cupón", ciutingval_cpp::Caja(this, "txMontoPrimerCupon"), &etMontoPrimerCupon);
+  txMontoCuponIntermedio = agregue("Monto de los cupones intermedios", ciutingval_cpp::Caja(this, "txMontoCuponIntermedio"),
                                    &etMontoCuponesIntermedios);
-  txMontoUltimoCupon = agregue("Monto del último cupón", Caja(this, "txMontoUltimoCupon"), &etMontoUltimoCupon);
+  txMontoUltimoCupon = agregue("Monto del último cupón", ciutingval_cpp::Caja(this, "txMontoUltimoCupon"), &etMontoUltimoCupon);
   etMontoPrimerCupon->setObjectName(QStringLiteral("etMontoPrimerCupon"));
   etMontoCuponesIntermedios->setObjectName(QStringLiteral("etMontoCuponesIntermedios"));
   etMontoUltimoCupon->setObjectName(QStringLiteral("etMontoUltimoCupon"));
@@ -100,10 +100,10 @@ CIUTINGVAL::CIUTINGVAL(QWidget* padre) : QDialog(padre) {
   opciones->addWidget(opIniciar);
   opciones->addWidget(opContinuo);
   rejilla->addWidget(numeracion, fila++, 0, 1, 2);
-  txCantAmortizacion = agregue("Cantidad de amortizaciones", Caja(this, "txCantAmortizacion"));
-  txMontoPrimerAmortizacion = agregue("Monto de la primera amortización", Caja(this, "txMontoPrimerAmortizacion"));
-  txMontoUltimaAmortizacion = agregue("Monto de la última amortización", Caja(this, "txMontoUltimaAmortizacion"));
-  txPrimerAmortizacion = agregue("Número del primer valor de amortización", Caja(this, "txPrimerAmortizacion"));
+  txCantAmortizacion = agregue("Cantidad de amortizaciones", ciutingval_cpp::Caja(this, "txCantAmortizacion"));
+  txMontoPrimerAmortizacion = agregue("Monto de la primera amortización", ciutingval_cpp::Caja(this, "txMontoPrimerAmortizacion"));
+  txMontoUltimaAmortizacion = agregue("Monto de la última amortización", ciutingval_cpp::Caja(this, "txMontoUltimaAmortizacion"));
+  txPrimerAmortizacion = agregue("Número del primer valor de amortización", ciutingval_cpp::Caja(this, "txPrimerAmortizacion"));
 
   boLimpiar = new QPushButton(QStringLiteral("Limpiar"), this);
   boLimpiar->setToolTip(QStringLiteral("Reinicializar campos"));
@@ -174,16 +174,16 @@ bool CIUTINGVAL::Cargue() {
   return true;
 }
 
-ModUtil::NumeroDecimal CIUTINGVAL::Principal() const { return Monto(txMontoValor); }
+ModUtil::NumeroDecimal CIUTINGVAL::Principal() const { return ciutingval_cpp::Monto(txMontoValor); }
 
 std::int64_t CIUTINGVAL::Cantidad() const { return txCantValores->text().trimmed().toLongLong(); }
 
 QString CIUTINGVAL::MontoCupon(std::int32_t cual) const {
-  return TextoMonto(Int_Funciones::CalculeMontoCupon(pLote, pConsecutivo, cual, Principal().Texto()));
+  return ciutingval_cpp::TextoMonto(Int_Funciones::CalculeMontoCupon(pLote, pConsecutivo, cual, Principal().Texto()));
 }
 
 void CIUTINGVAL::PropongaGrupo(const QString& despuesDe) {
-  txPrimerValor->setText(Funciones_Varias::IncrementeNumero(despuesDe, kAncho, kBlanco, 1));
+  txPrimerValor->setText(Funciones_Varias::IncrementeNumero(despuesDe, ciutingval_cpp::kAncho, ciutingval_cpp::kBlanco, 1));
   txCantValores->setText(QStringLiteral("1"));
   txUltimoValor->setText(txPrimerValor->text());
   if (txMontoValor->text().trimmed().isEmpty()) txMontoValor->clear();
@@ -217,34 +217,34 @@ void CIUTINGVAL::PropongaAmortizaciones(bool soloVacias) {
     primera = Principal().Divida(ModUtil::NumeroDecimal(n), 2, ModUtil::Redondeo::MitadAlPar).value_or(primera);
     ultima = Principal() - primera * ModUtil::NumeroDecimal(n - 1);
   }
-  if (!soloVacias || txMontoPrimerAmortizacion->text().isEmpty()) txMontoPrimerAmortizacion->setText(TextoMonto(primera));
-  if (!soloVacias || txMontoUltimaAmortizacion->text().isEmpty()) txMontoUltimaAmortizacion->setText(TextoMonto(ultima));
+  if (!soloVacias || txMontoPrimerAmortizacion->text().isEmpty()) txMontoPrimerAmortizacion->setText(ciutingval_cpp::TextoMonto(primera));
+  if (!soloVacias || txMontoUltimaAmortizacion->text().isEmpty()) txMontoUltimaAmortizacion->setText(ciutingval_cpp::TextoMonto(ultima));
 }
 
 void CIUTINGVAL::HabiliteProcesar() { boProcesar->setEnabled(Principal() > 0 && Cantidad() > 0); }
 
 // With both ends numbered, the count between them.
 void CIUTINGVAL::CuenteValores() {
-  if (Valor(txPrimerValor) > 0 && Valor(txUltimoValor) > 0)
+  if (ciutingval_cpp::Valor(txPrimerValor) > 0 && ciutingval_cpp::Valor(txUltimoValor) > 0)
     txCantValores->setText(
-        QStringLiteral("%1").arg(Valor(txUltimoValor) - Valor(txPrimerValor) + 1, 3, 10, QLatin1Char('0')));
+        QStringLiteral("%1").arg(ciutingval_cpp::Valor(txUltimoValor) - ciutingval_cpp::Valor(txPrimerValor) + 1, 3, 10, QLatin1Char('0')));
 }
 
 void CIUTINGVAL::SalgaPrimerValor() {
-  Funciones_Varias::RelleneCampo(txPrimerValor, kAncho, kCero, false, true);
+  Funciones_Varias::RelleneCampo(txPrimerValor, ciutingval_cpp::kAncho, ciutingval_cpp::kCero, false, true);
   if (Cantidad() > 0) {
-    if (Valor(txPrimerValor) > 0)
-      txUltimoValor->setText(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), kAncho, kCero, Cantidad() - 1));
+    if (ciutingval_cpp::Valor(txPrimerValor) > 0)
+      txUltimoValor->setText(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), ciutingval_cpp::kAncho, ciutingval_cpp::kCero, Cantidad() - 1));
   } else {
     CuenteValores();
   }
 }
 
 void CIUTINGVAL::SalgaUltimoValor() {
-  Funciones_Varias::RelleneCampo(txUltimoValor, kAncho, kCero, false, true);
+  Funciones_Varias::RelleneCampo(txUltimoValor, ciutingval_cpp::kAncho, ciutingval_cpp::kCero, false, true);
   if (Cantidad() > 0) {
-    if (Valor(txUltimoValor) > 0)
-      txPrimerValor->setText(Funciones_Varias::IncrementeNumero(txUltimoValor->text(), kAncho, kCero, -(Cantidad() - 1)));
+    if (ciutingval_cpp::Valor(txUltimoValor) > 0)
+      txPrimerValor->setText(Funciones_Varias::IncrementeNumero(txUltimoValor->text(), ciutingval_cpp::kAncho, ciutingval_cpp::kCero, -(Cantidad() - 1)));
   } else {
     CuenteValores();
   }
@@ -252,8 +252,8 @@ void CIUTINGVAL::SalgaUltimoValor() {
 
 void CIUTINGVAL::SalgaCantValores() {
   if (Cantidad() > 0) {
-    if (Valor(txPrimerValor) > 0)
-      txUltimoValor->setText(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), kAncho, kBlanco, Cantidad() - 1));
+    if (ciutingval_cpp::Valor(txPrimerValor) > 0)
+      txUltimoValor->setText(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), ciutingval_cpp::kAncho, ciutingval_cpp::kBlanco, Cantidad() - 1));
   } else {
     CuenteValores();
   }
@@ -282,31 +282,31 @@ void CIUTINGVAL::Limpie() {
 }
 
 void CIUTINGVAL::Procese() {
-  const Partes valor = Separe(txPrimerValor->text());
-  const Partes cupon = Separe(txPrimerCupon->text());
-  const Partes amortizacion = Separe(txPrimerAmortizacion->text());
+  const ciutingval_cpp::Partes valor = ciutingval_cpp::Separe(txPrimerValor->text());
+  const ciutingval_cpp::Partes cupon = ciutingval_cpp::Separe(txPrimerCupon->text());
+  const ciutingval_cpp::Partes amortizacion = ciutingval_cpp::Separe(txPrimerAmortizacion->text());
   txPrimerCupon->setText(cupon.normal);
   const QStringList partes = {
       QStringLiteral("execute custodia..sp_INT_AgregueValoresTemporal"),
       QStringLiteral("@lote=") + QString::number(pLote),
       QStringLiteral(",@consecutivo=") + QString::number(pConsecutivo),
       QStringLiteral(",@primer_valor=") + QString::number(valor.numero),
-      QStringLiteral(",@prefijo_valor=") + Texto(valor.prefijo),
-      QStringLiteral(",@sufijo_valor=") + Texto(valor.sufijo),
+      QStringLiteral(",@prefijo_valor=") + ciutingval_cpp::Texto(valor.prefijo),
+      QStringLiteral(",@sufijo_valor=") + ciutingval_cpp::Texto(valor.sufijo),
       QStringLiteral(",@cant_valores=") + QString::number(Cantidad()),
       QStringLiteral(",@principal=") + Principal().Texto(),
       QStringLiteral(",@primer_cupon=") + QString::number(cupon.numero),
-      QStringLiteral(",@prefijo_cupon=") + Texto(cupon.prefijo),
-      QStringLiteral(",@sufijo_cupon=") + Texto(cupon.sufijo),
-      QStringLiteral(",@monto_cupon_1=") + Monto(txMontoPrimerCupon).Texto(),
-      QStringLiteral(",@monto_cupon_2=") + Monto(txMontoCuponIntermedio).Texto(),
-      QStringLiteral(",@monto_cupon_3=") + Monto(txMontoUltimoCupon).Texto(),
+      QStringLiteral(",@prefijo_cupon=") + ciutingval_cpp::Texto(cupon.prefijo),
+      QStringLiteral(",@sufijo_cupon=") + ciutingval_cpp::Texto(cupon.sufijo),
+      QStringLiteral(",@monto_cupon_1=") + ciutingval_cpp::Monto(txMontoPrimerCupon).Texto(),
+      QStringLiteral(",@monto_cupon_2=") + ciutingval_cpp::Monto(txMontoCuponIntermedio).Texto(),
+      QStringLiteral(",@monto_cupon_3=") + ciutingval_cpp::Monto(txMontoUltimoCupon).Texto(),
       QStringLiteral(",@modo_incremento=") + (opIniciar->isChecked() ? QStringLiteral("'I'") : QStringLiteral("'C'")),
       QStringLiteral(",@primer_amort=") + QString::number(amortizacion.numero),
-      QStringLiteral(",@prefijo_amort=") + Texto(amortizacion.prefijo),
-      QStringLiteral(",@sufijo_amort=") + Texto(amortizacion.sufijo),
-      QStringLiteral(",@monto_amort_1=") + Monto(txMontoPrimerAmortizacion).Texto(),
-      QStringLiteral(",@monto_amort_2=") + Monto(txMontoUltimaAmortizacion).Texto(),
+      QStringLiteral(",@prefijo_amort=") + ciutingval_cpp::Texto(amortizacion.prefijo),
+      QStringLiteral(",@sufijo_amort=") + ciutingval_cpp::Texto(amortizacion.sufijo),
+      QStringLiteral(",@monto_amort_1=") + ciutingval_cpp::Monto(txMontoPrimerAmortizacion).Texto(),
+      QStringLiteral(",@monto_amort_2=") + ciutingval_cpp::Monto(txMontoUltimaAmortizacion).Texto(),
       QStringLiteral(",@relleno='0'"),
       QStringLiteral(",@llamada='e'"),
   };
@@ -319,5 +319,5 @@ void CIUTINGVAL::Procese() {
   const bool generado = Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0");
   ModUtil::CanceleResultados();
   if (generado)
-    PropongaGrupo(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), kAncho, kBlanco, Cantidad() - 1));
+    PropongaGrupo(Funciones_Varias::IncrementeNumero(txPrimerValor->text(), ciutingval_cpp::kAncho, ciutingval_cpp::kBlanco, Cantidad() - 1));
 }

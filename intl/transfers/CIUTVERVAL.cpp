@@ -16,7 +16,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ciutverval_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
 constexpr int kImagenVer = 3, kImagenNoVer = 4;
@@ -38,25 +38,25 @@ plataforma::Cuadricula* Rejilla(QWidget* padre, const char* nombre, std::initial
   return r;
 }
 
-}  // namespace
+}  // namespace ciutverval_cpp
 
 CIUTVERVAL::CIUTVERVAL(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CIUTVERVAL"));
   setWindowTitle(QStringLiteral("Valores asociados al lote"));
-  for (Qt::GlobalColor c : {Qt::green, Qt::red, Qt::blue, Qt::gray}) imagenes_.Agregue(QString(), Cuadro(c));
+  for (Qt::GlobalColor c : {Qt::green, Qt::red, Qt::blue, Qt::gray}) imagenes_.Agregue(QString(), ciutverval_cpp::Cuadro(c));
   const BotonPantalla botones[] = {{"agregar", "Incluir nuevos valores"},
                                    {"borrar", "Eliminar los valores escogidos"},
                                    {"ver", "Ver cupones: [ NO ]"},
                                    {"salir", "Terminar este programa"}};
   BarraMenu = CreeBarra(this, "BarraMenu", botones);
   BarraMenu->FijeImagenes(&imagenes_);
-  BarraMenu->Boton(QStringLiteral("ver"))->setIcon(imagenes_.Imagen(kImagenNoVer));
+  BarraMenu->Boton(QStringLiteral("ver"))->setIcon(imagenes_.Imagen(ciutverval_cpp::kImagenNoVer));
 
-  dtTitulos = Rejilla(this, "dtTitulos", {"Título", "Vencimiento", "Monto", "Timestamp"});
+  dtTitulos = ciutverval_cpp::Rejilla(this, "dtTitulos", {"Título", "Vencimiento", "Monto", "Timestamp"});
   dtTitulos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  dtTitulos->FijeFormatoColumna(kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
-  dtCupones = Rejilla(this, "dtCupones", {"Cupón", "Inicio", "Vencimiento", "Monto", "Timestamp"});
-  dtCupones->FijeFormatoColumna(kMontoCupon, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  dtTitulos->FijeFormatoColumna(ciutverval_cpp::kMonto, ModUtil::Formato(QStringLiteral("#,##0.00")));
+  dtCupones = ciutverval_cpp::Rejilla(this, "dtCupones", {"Cupón", "Inicio", "Vencimiento", "Monto", "Timestamp"});
+  dtCupones->FijeFormatoColumna(ciutverval_cpp::kMontoCupon, ModUtil::Formato(QStringLiteral("#,##0.00")));
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(BarraMenu);
@@ -69,7 +69,7 @@ CIUTVERVAL::CIUTVERVAL(QWidget* padre) : QDialog(padre) {
 void CIUTVERVAL::Cargue() {
   ModUtil::EjecuteSql(QStringList{QStringLiteral("select estado_lot"), QStringLiteral("from custodia..INT_LOTE"),
                                   QStringLiteral("where lote=") + QString::number(pLote)}
-                          .join(kSalto));
+                          .join(ciutverval_cpp::kSalto));
   estado_ = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QStringLiteral("N");
   ModUtil::CanceleResultados();
   LleneTitulos();
@@ -98,8 +98,8 @@ void CIUTVERVAL::LleneCupones() {
                   QStringLiteral("from custodia..INT_TMP_CUPON holdlock"),
                   QStringLiteral("where lote=") + QString::number(pLote),
                   QStringLiteral("and consecutivo=") + QString::number(pConsecutivo),
-                  QStringLiteral("and num_titulo=") + ModUtil::EncierreEnComillas(dtTitulos->Texto(escogidos[0], kTitulo))}
-          .join(kSalto));
+                  QStringLiteral("and num_titulo=") + ModUtil::EncierreEnComillas(dtTitulos->Texto(escogidos[0], ciutverval_cpp::kTitulo))}
+          .join(ciutverval_cpp::kSalto));
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
     for (int c = 1; c <= 4; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
@@ -127,7 +127,7 @@ void CIUTVERVAL::Menu(const QString& clave) {
     QAction* ver = BarraMenu->Boton(QStringLiteral("ver"));
     ver->setToolTip(QStringLiteral("Ver cupones: [ ") + (verCupones_ ? QStringLiteral("SI") : QStringLiteral("NO")) +
                     QStringLiteral(" ]"));
-    ver->setIcon(imagenes_.Imagen(verCupones_ ? kImagenVer : kImagenNoVer));
+    ver->setIcon(imagenes_.Imagen(verCupones_ ? ciutverval_cpp::kImagenVer : ciutverval_cpp::kImagenNoVer));
   } else if (k == QLatin1String("borrar")) {
     EliminarTitulos();
   } else if (k == QLatin1String("salir")) {
@@ -158,19 +158,19 @@ void CIUTVERVAL::EliminarTitulos() {
 
 // Only a first column 0 is a removal; a refusal keeps the row.
 bool CIUTVERVAL::ElimineTitulo(int fila) {
-  const QString titulo = dtTitulos->Texto(fila, kTitulo);
-  const QString monto = ModUtil::LeaNumero(dtTitulos->Texto(fila, kMonto).remove(QLatin1Char(',')))
+  const QString titulo = dtTitulos->Texto(fila, ciutverval_cpp::kTitulo);
+  const QString monto = ModUtil::LeaNumero(dtTitulos->Texto(fila, ciutverval_cpp::kMonto).remove(QLatin1Char(',')))
                             .value_or(ModUtil::NumeroDecimal())
                             .Texto();
   // The row version goes bare after "0x": only one read as such goes.
-  const QString version = ModUtil::VersionSql(dtTitulos->Texto(fila, kVersion));
+  const QString version = ModUtil::VersionSql(dtTitulos->Texto(fila, ciutverval_cpp::kVersion));
   if (version.isEmpty()) {
     plataforma::MsgBox(QStringLiteral("El título ") + titulo.trimmed() +
                        QStringLiteral(" no tiene una versión válida; no se eliminó"));
     return false;
   }
   const QString despues = QStringList{QStringLiteral("E,INT_TMP_TITULO"), QString::number(pLote),
-                                      QString::number(pConsecutivo), titulo, monto, dtTitulos->Texto(fila, kVencimiento)}
+                                      QString::number(pConsecutivo), titulo, monto, dtTitulos->Texto(fila, ciutverval_cpp::kVencimiento)}
                               .join(QLatin1Char(','));
   ModUtil::EjecuteSql(QStringList{QStringLiteral("execute custodia..sp_baja_INT_TMP_TITULO"),
                                   QStringLiteral(" @lote=") + QString::number(pLote),
@@ -184,7 +184,7 @@ bool CIUTVERVAL::ElimineTitulo(int fila) {
                                       ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u")),
                                   QStringLiteral(",@datos_antes=null"),
                                   QStringLiteral(",@datos_despues=") + ModUtil::EncierreEnComillas(despues)}
-                          .join(kSalto));
+                          .join(ciutverval_cpp::kSalto));
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     plataforma::MsgBox(

@@ -28,7 +28,7 @@
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace detalle_traspaso_cpp {
 
 constexpr int kCajasPorFila = 3;
 
@@ -54,14 +54,14 @@ std::vector<Boton> BotonesDelQueTraspasa(bool varios) {
   return botones;
 }
 
-}  // namespace
+}  // namespace detalle_traspaso_cpp
 
 void RelleneNumero(QLineEdit* caja) { Funciones_Varias::RelleneCampo(caja, 12, QStringLiteral("0"), false, true); }
 
 DetalleTraspaso::DetalleTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,
                                  const char* cuadricula, bool varios, std::initializer_list<ColumnaDetalle> columnas,
                                  QWidget* padre)
-    : DetalleTraspaso(EncabezadoTraspaso::Lea(traspaso), nombre, titulo, cuadricula, BotonesDelQueTraspasa(varios),
+    : DetalleTraspaso(EncabezadoTraspaso::Lea(traspaso), nombre, titulo, cuadricula, detalle_traspaso_cpp::BotonesDelQueTraspasa(varios),
                       std::vector<ColumnaDetalle>(columnas), padre) {
   delQueRecibe_ = false;
 }
@@ -143,7 +143,7 @@ QLineEdit* DetalleTraspaso::Caja(const char* nombre, const char* etiqueta, bool 
 }
 
 void DetalleTraspaso::Ubique(QLineEdit* caja, const char* nombre, const char* etiqueta) {
-  const int fila = cajas_ / kCajasPorFila, columna = cajas_ % kCajasPorFila * 2;
+  const int fila = cajas_ / detalle_traspaso_cpp::kCajasPorFila, columna = cajas_ % detalle_traspaso_cpp::kCajasPorFila * 2;
   ++cajas_;
   if (*etiqueta) {
     auto* rotulo = new QLabel(QString::fromUtf8(etiqueta), caja->parentWidget());

@@ -5,15 +5,15 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 
-namespace {
+namespace estado_traspaso_cpp {
 const QString kEstados = QStringLiteral("INAC");
-}
+}  // namespace estado_traspaso_cpp
 
-int IndiceEstado(const QString& letra) { return letra.size() == 1 ? kEstados.indexOf(letra) : -1; }
+int IndiceEstado(const QString& letra) { return letra.size() == 1 ? estado_traspaso_cpp::kEstados.indexOf(letra) : -1; }
 
 QString LetraEstado(const QComboBox& estados) {
   const int i = estados.currentIndex();
-  return i < 0 ? QString() : kEstados.mid(i, 1);
+  return i < 0 ? QString() : estado_traspaso_cpp::kEstados.mid(i, 1);
 }
 
 QString DescribaEstado(const QString& letra) {

@@ -6,7 +6,7 @@
 #include "foundation/NumeroDecimal.h"
 #include "intl/transfers/EstadoTraspaso.h"
 
-namespace {
+namespace informe_traspasos_cpp {
 
 // Columns of a result row, from 0.
 enum Columna {
@@ -174,18 +174,18 @@ std::size_t FinDeCorrida(const FilasInforme& filas, std::size_t desde, std::size
   return i;
 }
 
-}  // namespace
+}  // namespace informe_traspasos_cpp
 
 void EscribaInformeHtml(const QString& ruta, const FilasInforme& filas, bool sinNombres) {
   DocumentoHtml doc(ruta);
-  Encabezado(doc);
+  informe_traspasos_cpp::Encabezado(doc);
   for (std::size_t i = 0; i < filas.size();) {
-    const std::size_t fin = FinDeCorrida(filas, i, filas.size(), kTraspaso);
-    CabezaTraspaso(doc, filas[i]);
-    if (Valor(filas[i], kEstado) != QLatin1String("N")) {
+    const std::size_t fin = informe_traspasos_cpp::FinDeCorrida(filas, i, filas.size(), informe_traspasos_cpp::kTraspaso);
+    informe_traspasos_cpp::CabezaTraspaso(doc, filas[i]);
+    if (informe_traspasos_cpp::Valor(filas[i], informe_traspasos_cpp::kEstado) != QLatin1String("N")) {
       for (std::size_t j = i; j < fin;) {
-        const std::size_t finSeccion = FinDeCorrida(filas, j, fin, kMovimiento);
-        Seccion(doc, filas, j, finSeccion, sinNombres);
+        const std::size_t finSeccion = informe_traspasos_cpp::FinDeCorrida(filas, j, fin, informe_traspasos_cpp::kMovimiento);
+        informe_traspasos_cpp::Seccion(doc, filas, j, finSeccion, sinNombres);
         j = finSeccion;
       }
     }
@@ -212,9 +212,9 @@ void EscribaInformeLibro(const QString& ruta, const FilasInforme& filas, bool si
                         QStringLiteral("número_cédula")});
   int fila = 2;
   for (const QStringList& f : filas) {
-    for (int c = 0; c < kColumnas; ++c) {
-      if (c == kNombre && sinNombres) continue;
-      libro.Valor(fila, c + 1, kTipos[c], Valor(f, c));
+    for (int c = 0; c < informe_traspasos_cpp::kColumnas; ++c) {
+      if (c == informe_traspasos_cpp::kNombre && sinNombres) continue;
+      libro.Valor(fila, c + 1, kTipos[c], informe_traspasos_cpp::Valor(f, c));
     }
     ++fila;
   }

@@ -9,17 +9,17 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace recibidos_traspaso_cpp {
 
 ModUtil::NumeroDecimal Monto(const QLineEdit& caja) {
   return ModUtil::LeaNumero(Funciones_Varias::TextoNumero(&caja)).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace recibidos_traspaso_cpp
 
 void EscribaSaldo(const QLineEdit& facial, const QLineEdit& asignado, QLineEdit& saldo) {
   Funciones_Varias::FijeTextoControl(&saldo,
-                                     ModUtil::FormateeConMascara(Monto(facial) - Monto(asignado), QStringLiteral("0.00")));
+                                     ModUtil::FormateeConMascara(recibidos_traspaso_cpp::Monto(facial) - recibidos_traspaso_cpp::Monto(asignado), QStringLiteral("0.00")));
 }
 
 RecibidosTraspaso::RecibidosTraspaso(std::int32_t traspaso, const char* nombre, const char* titulo,

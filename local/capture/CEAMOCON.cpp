@@ -14,11 +14,11 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace ceamocon_cpp {
 
 const QString kMascaraMonto = QStringLiteral("###,###,###,##0.00");
 
-}  // namespace
+}  // namespace ceamocon_cpp
 
 CEAMOCON::CEAMOCON(const QString& instrumento, QWidget* padre)
     : DialogoCalendario("CEAMOCON", QStringLiteral("Inclusión de Amortizaciones"), padre) {
@@ -51,7 +51,7 @@ CEAMOCON::CEAMOCON(const QString& instrumento, QWidget* padre)
   plataforma::InstaleFiltroTeclas(Monto, [this](int& tecla) {
     if (tecla == 13) {
       if (!Monto->text().isEmpty()) {
-        Monto->setText(ModUtil::FormateeConMascara(Monto->text(), kMascaraMonto));
+        Monto->setText(ModUtil::FormateeConMascara(Monto->text(), ceamocon_cpp::kMascaraMonto));
         Enfoque(Command3D1);
       }
       tecla = 0;
@@ -60,7 +60,7 @@ CEAMOCON::CEAMOCON(const QString& instrumento, QWidget* padre)
     ModUtil::AD(Monto, tecla, 2);
   });
   plataforma::InstaleSalida(Monto, [this] {
-    if (!Monto->text().isEmpty()) Monto->setText(ModUtil::FormateeConMascara(Monto->text(), kMascaraMonto));
+    if (!Monto->text().isEmpty()) Monto->setText(ModUtil::FormateeConMascara(Monto->text(), ceamocon_cpp::kMascaraMonto));
   });
 }
 

@@ -19,7 +19,7 @@
 
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace ceborope_cpp {
 
 const QString kMarbo = QStringLiteral("MARBO");
 const QString kSentoria = QStringLiteral("Sentoria");
@@ -44,13 +44,13 @@ void Pite(const QString& texto = QString(), const QString& titulo = QString(), i
   if (!texto.isEmpty()) plataforma::MsgBox(texto, estilo, titulo);
 }
 
-}  // namespace
+}  // namespace ceborope_cpp
 
 CEBOROPE::CEBOROPE(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CEBOROPE"));
   setWindowTitle(QStringLiteral("Borra Títulos y Cupones Digitados"));
   auto* g = new QGridLayout(this);
-  Seleccion = new SeleccionEntregas(Ajustes(), this);
+  Seleccion = new SeleccionEntregas(ceborope_cpp::Ajustes(), this);
   g->addWidget(Seleccion, 0, 0, 1, 3);
   CmdAceptar = ControlesCaptura::BotonConTab(this, "CmdAceptar", "aceptar", "Ejecutar");
   CmdReiniciar = ControlesCaptura::BotonConTab(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla");
@@ -73,18 +73,18 @@ bool CEBOROPE::HayNumero() const { return Seleccion->txtNum_Operacion->text().to
 bool CEBOROPE::Revise() {
   SeleccionEntregas& s = *Seleccion;
   if (HayNumero() && s.ckTodas->isChecked()) {
-    Pite(QStringLiteral("No puede borrar todas las operaciones y una especifica "), kMarbo);
+    ceborope_cpp::Pite(QStringLiteral("No puede borrar todas las operaciones y una especifica "), ceborope_cpp::kMarbo);
     return false;
   }
   if ((s.opEmi->isChecked() && s.txtNm_Emisor->text().trimmed().isEmpty()) ||
       (s.opDep->isChecked() &&
        (s.txtDep_Vendedor->text().trimmed().isEmpty() || s.txtSuc_Venta->text().trimmed().isEmpty())) ||
       (s.txtNum_Operacion->text().isEmpty() && !s.ckTodas->isChecked())) {
-    Pite();
+    ceborope_cpp::Pite();
     return false;
   }
   if (s.ckTodas->isChecked() && !s.txtNum_Operacion->text().isEmpty()) {
-    Pite(QStringLiteral("No debería marcar Todas las operaciones y digitar un número "), kSentoria);
+    ceborope_cpp::Pite(QStringLiteral("No debería marcar Todas las operaciones y digitar un número "), ceborope_cpp::kSentoria);
     s.txtNum_Operacion->clear();
     s.ckTodas->setChecked(false);
     s.txtNum_Operacion->setEnabled(true);
@@ -92,18 +92,18 @@ bool CEBOROPE::Revise() {
     return false;
   }
   if (s.opEmi->isChecked() && s.ckMS->isChecked()) {
-    Pite(QStringLiteral(" Un emisor puede borrar títulos únicamente en M.P."), QString(), plataforma::vbOKOnly);
+    ceborope_cpp::Pite(QStringLiteral(" Un emisor puede borrar títulos únicamente en M.P."), QString(), plataforma::vbOKOnly);
     return false;
   }
   const int r = plataforma::MsgBox(QStringLiteral("Esta seguro que desea BORRAR los Títulos y Cupones Digitados?"),
                                    plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                                    QStringLiteral("Borrado Títulos"));
   if (r != plataforma::vbYes) {
-    Pite();
+    ceborope_cpp::Pite();
     return false;
   }
   if (!s.opDep->isChecked() && !s.opEmi->isChecked()) {
-    Pite(QStringLiteral("Debe indicar si es depositante o Emisor"), kMarbo);
+    ceborope_cpp::Pite(QStringLiteral("Debe indicar si es depositante o Emisor"), ceborope_cpp::kMarbo);
     return false;
   }
   return true;
@@ -120,8 +120,8 @@ QStringList CEBOROPE::Sentencias(const QString& mercado, bool conMercado) const 
   else
     condiciones += QStringLiteral(" and a.nem_emi = ") + EncierreEnComillas(s.txtNm_Emisor->text().trimmed());
   if (HayNumero()) condiciones += QStringLiteral(" and a.num_ope = ") + EncierreEnComillas(s.txtNum_Operacion->text());
-  const QString estas = QStringLiteral(" where num_ope in (select num_ope from ") + kBorrar + QLatin1Char(')');
-  return {QStringLiteral("select distinct a.num_ope into ") + kBorrar +
+  const QString estas = QStringLiteral(" where num_ope in (select num_ope from ") + ceborope_cpp::kBorrar + QLatin1Char(')');
+  return {QStringLiteral("select distinct a.num_ope into ") + ceborope_cpp::kBorrar +
               QStringLiteral(" from marbo..CEDETITU a, marbo..CETITULO b, marbo..CEOPENDI c ") + condiciones +
               QStringLiteral(" and not exists (select * from marbo..CEINSVAL g where g.nem_emi = c.nem_emi"
                              " and g.nem_ins = c.nem_ins and g.gen_tit = 'S')"),
@@ -129,7 +129,7 @@ QStringList CEBOROPE::Sentencias(const QString& mercado, bool conMercado) const 
           QStringLiteral("update marbo..CEOPENDI set sal_pen = val_fa") + estas,
           QStringLiteral("update marbo..CEOPEDEN set tit_dig = '0000'") + estas,
           QStringLiteral("delete marbo..CETITULO") + estas + QStringLiteral(" and est_tit = '000'"),
-          QStringLiteral("drop table ") + kBorrar};
+          QStringLiteral("drop table ") + ceborope_cpp::kBorrar};
 }
 
 QString CEBOROPE::Bitacora(const QString& mercado, bool conMercado) const {
@@ -153,7 +153,7 @@ void CEBOROPE::CmdAceptar_Click() {
                                                 : QStringLiteral(" ");
   const bool conMercado = !(s.ckMP->isChecked() && s.ckMS->isChecked());
   if (!ModUtil::EjecuteTodoONada(Sentencias(mercado, conMercado)).confirmado) return;
-  CEACCESS::RegistreBitacora(kMarbo, QStringLiteral("CEBOROPE"), ModUtil::DevuelvaParametro("u"),
+  CEACCESS::RegistreBitacora(ceborope_cpp::kMarbo, QStringLiteral("CEBOROPE"), ModUtil::DevuelvaParametro("u"),
                              Bitacora(mercado, conMercado));
   LimpiePantalla();
 }

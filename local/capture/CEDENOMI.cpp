@@ -33,7 +33,7 @@ using ModUtil::EncierreEnComillas;
 using ModUtil::FormateeConMascara;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cedenomi_cpp {
 
 const QString kCusli = QStringLiteral("CUSLI");
 
@@ -57,7 +57,7 @@ QLineEdit* Oculta(QWidget* padre, const char* nombre) {
   return c;
 }
 
-}  // namespace
+}  // namespace cedenomi_cpp
 
 CEDENOMI::CEDENOMI(CEMODPEN& pantalla, QWidget* padre) : QDialog(padre ? padre : &pantalla), pantalla_(pantalla) {
   setObjectName(QStringLiteral("CEDENOMI"));
@@ -118,11 +118,11 @@ void CEDENOMI::Construya() {
   Cmdsalir = ControlesCaptura::Boton(this, "Cmdsalir", "salir", "Salir");
   for (auto* b : {Cmdacepta, CmdRefrescar, Cmdreini, cmdborra_lin, Cmdsalir}) botones->addWidget(b);
   g->addLayout(botones, 4, 0, 1, 4);
-  tmpCustodia = Oculta(this, "tmpCustodia");
-  tmpSubCustodia = Oculta(this, "tmpSubCustodia");
-  txtDep = Oculta(this, "txtDep");
-  txtSuc = Oculta(this, "txtSuc");
-  txtCliente = Oculta(this, "txtCliente");
+  tmpCustodia = cedenomi_cpp::Oculta(this, "tmpCustodia");
+  tmpSubCustodia = cedenomi_cpp::Oculta(this, "tmpSubCustodia");
+  txtDep = cedenomi_cpp::Oculta(this, "txtDep");
+  txtSuc = cedenomi_cpp::Oculta(this, "txtSuc");
+  txtCliente = cedenomi_cpp::Oculta(this, "txtCliente");
 
   connect(Cmdacepta, &QPushButton::clicked, this, [this] { Cmdacepta_Click(); });
   connect(CmdRefrescar, &QPushButton::clicked, this, [this] { CargueDenominaciones(); });
@@ -142,11 +142,11 @@ QString CEDENOMI::Numero() const { return gNumeroOperacionTitulos.trimmed().righ
 
 // The operation's amount as the header shows it.
 QString CEDENOMI::MontoOperacion() const {
-  return ModoAcciones() ? FormateeConMascara(Valor(pantalla_.txtVal_Facial->text()), QStringLiteral("###,##0"))
+  return ModoAcciones() ? FormateeConMascara(cedenomi_cpp::Valor(pantalla_.txtVal_Facial->text()), QStringLiteral("###,##0"))
                         : FormateeConMascara(gSaldoOperacionTitulos, QStringLiteral("##,###,###,###,##0.00"));
 }
 
-void CEDENOMI::AgregueLineaNueva() { bene->AgregueFila({QStringLiteral("0"), QString(), kCusli, kCusli, QString()}); }
+void CEDENOMI::AgregueLineaNueva() { bene->AgregueFila({QStringLiteral("0"), QString(), cedenomi_cpp::kCusli, cedenomi_cpp::kCusli, QString()}); }
 
 void CEDENOMI::CargueDenominaciones() {
   total_ = NumeroDecimal();
@@ -169,18 +169,18 @@ void CEDENOMI::CargueDenominaciones() {
       valor = MontoOperacion();
       cuenta.clear();
       if ((pantalla_.opMARBO->isChecked() && !acciones && conVencimiento) || acciones)
-        custodia = {kCusli, kCusli};
+        custodia = {cedenomi_cpp::kCusli, cedenomi_cpp::kCusli};
       guardadas_ = false;
     } else {
       guardadas_ = true;
-      total_ += Producto(cantidad, valor);
+      total_ += cedenomi_cpp::Producto(cantidad, valor);
     }
     bene->AgregueFila({cantidad, valor, custodia.custodia.trimmed(), custodia.subCustodia.trimmed(), cuenta.trimmed()});
   }
   Label1->setText(acciones ? QStringLiteral("Acciones Digitadas") : QStringLiteral("Monto Digitado"));
   Label4->setVisible(acciones);
   Label2->setVisible(acciones);
-  Label2->setText(FormateeConMascara(Valor(pantalla_.txtSaldo->text()), QStringLiteral("###,##0")));
+  Label2->setText(FormateeConMascara(cedenomi_cpp::Valor(pantalla_.txtSaldo->text()), QStringLiteral("###,##0")));
   oper2->AgregueFila({Numero(), gFechaOperacionTitulos, MontoOperacion()});
   if (leidas == 0) {
     AgregueLineaNueva();
@@ -191,7 +191,7 @@ void CEDENOMI::CargueDenominaciones() {
 
 void CEDENOMI::RecalculeTotal() {
   total_ = NumeroDecimal();
-  for (int f = 0; f < bene->CantidadFilas(); ++f) total_ += Producto(bene->Texto(f, kCantidad), bene->Texto(f, kValor));
+  for (int f = 0; f < bene->CantidadFilas(); ++f) total_ += cedenomi_cpp::Producto(bene->Texto(f, kCantidad), bene->Texto(f, kValor));
 }
 
 void CEDENOMI::MuestreTotal() {
@@ -206,12 +206,12 @@ void CEDENOMI::CeldaCambio(int fila, int columna) {
     ~Fin() { b = false; }
   } fin{enCambio_};
   const QString texto = bene->Texto(fila, columna).trimmed();
-  if (columna == kCantidad && Valor(texto).EsCero()) {
-    Avise(QStringLiteral("Debe indicar la cantidad de títulos"), false, QStringLiteral("Quadris Sentoria"));
+  if (columna == kCantidad && cedenomi_cpp::Valor(texto).EsCero()) {
+    cedenomi_cpp::Avise(QStringLiteral("Debe indicar la cantidad de títulos"), false, QStringLiteral("Quadris Sentoria"));
     bene->FijeFilaActual(fila, kCantidad);
   } else if (columna == kValor) {
-    if (Valor(texto).EsCero()) {
-      Avise(QStringLiteral("Debe indicar el Monto"));
+    if (cedenomi_cpp::Valor(texto).EsCero()) {
+      cedenomi_cpp::Avise(QStringLiteral("Debe indicar el Monto"));
       bene->FijeFilaActual(fila, kValor);
     } else {
       RecalculeTotal();
@@ -223,7 +223,7 @@ void CEDENOMI::CeldaCambio(int fila, int columna) {
     const bool existe = Funciones_Varias::HayFila();
     ModUtil::CanceleResultados();
     if (!existe) {
-      Avise(QStringLiteral("Custodia digitada no existe"));
+      cedenomi_cpp::Avise(QStringLiteral("Custodia digitada no existe"));
       bene->FijeTexto(fila, kCustodia, QString());
       bene->FijeTexto(fila, kSubCustodia, QString());
       bene->FijeFilaActual(fila, kCustodia);
@@ -240,15 +240,15 @@ void CEDENOMI::CeldaCambio(int fila, int columna) {
     const bool existe = Funciones_Varias::HayFila();
     ModUtil::CanceleResultados();
     if (!existe) {
-      Avise(QStringLiteral("Cuenta digitada no existe o se encuentra inactiva"));
+      cedenomi_cpp::Avise(QStringLiteral("Cuenta digitada no existe o se encuentra inactiva"));
       bene->FijeTexto(fila, kCuenta, QString());
       bene->FijeFilaActual(fila, kCuenta);
       return;
     }
   }
   MuestreTotal();
-  if (total_ > Valor(MontoOperacion())) {
-    Avise(QStringLiteral("La combinación de títulos y monto excede el monto asignado"));
+  if (total_ > cedenomi_cpp::Valor(MontoOperacion())) {
+    cedenomi_cpp::Avise(QStringLiteral("La combinación de títulos y monto excede el monto asignado"));
     bene->FijeFilaActual(fila, kValor);
   }
 }
@@ -275,7 +275,7 @@ void CEDENOMI::TeclaCelda(int fila, int columna, int& tecla) {
   if (tecla != 13) return;
   tecla = 0;
   if (columna != kCuenta) return bene->FijeFilaActual(fila, columna + 1);
-  const bool completa = Valor(bene->Texto(fila, kCantidad)) > 0 && Valor(bene->Texto(fila, kValor)) > 0 &&
+  const bool completa = cedenomi_cpp::Valor(bene->Texto(fila, kCantidad)) > 0 && cedenomi_cpp::Valor(bene->Texto(fila, kValor)) > 0 &&
                         !bene->Texto(fila, kCustodia).trimmed().isEmpty() &&
                         !bene->Texto(fila, kSubCustodia).trimmed().isEmpty() &&
                         !bene->Texto(fila, kCuenta).trimmed().isEmpty();
@@ -325,26 +325,26 @@ void CEDENOMI::Cmdsalir_Click() {
     reject();
     return;
   }
-  Avise(QStringLiteral(" Debe de aceptar al menos una denominación "), true);
+  cedenomi_cpp::Avise(QStringLiteral(" Debe de aceptar al menos una denominación "), true);
 }
 
 void CEDENOMI::Cmdacepta_Click() {
   if (bene->CantidadFilas() == 0) return;
   NumeroDecimal cantidades, montos;
   for (int f = 0; f < bene->CantidadFilas(); ++f) {
-    if (!(Valor(bene->Texto(f, kValor)) > 0)) continue;
-    cantidades += Valor(bene->Texto(f, kCantidad)).Redondeado(0);
-    montos += Producto(bene->Texto(f, kCantidad), bene->Texto(f, kValor));
+    if (!(cedenomi_cpp::Valor(bene->Texto(f, kValor)) > 0)) continue;
+    cantidades += cedenomi_cpp::Valor(bene->Texto(f, kCantidad)).Redondeado(0);
+    montos += cedenomi_cpp::Producto(bene->Texto(f, kCantidad), bene->Texto(f, kValor));
   }
   const QString monto = MontoOperacion();
-  if (montos != Valor(monto)) {
-    Avise(QStringLiteral("La suma de los montos digitados ") + FormateeConMascara(montos, QStringLiteral("##, ##0.00")) +
+  if (montos != cedenomi_cpp::Valor(monto)) {
+    cedenomi_cpp::Avise(QStringLiteral("La suma de los montos digitados ") + FormateeConMascara(montos, QStringLiteral("##, ##0.00")) +
               QStringLiteral(" no coinciden con el Valor Facial de la Operación que es ") + monto,
           true);
     return;
   }
-  if (ModoAcciones() && cantidades != Valor(Label2->text())) {
-    Avise(QStringLiteral("La suma de las cantidades de Certificados digitados ") +
+  if (ModoAcciones() && cantidades != cedenomi_cpp::Valor(Label2->text())) {
+    cedenomi_cpp::Avise(QStringLiteral("La suma de las cantidades de Certificados digitados ") +
               FormateeConMascara(cantidades, QStringLiteral("###0")) +
               QStringLiteral(" no coinciden con la Cantidad de Títulos de la Operación la cual es ") + Label2->text(),
           true);
@@ -361,12 +361,12 @@ bool CEDENOMI::ValideDenominaciones() {
   for (int f = 0; f < bene->CantidadFilas(); ++f) {
     const QString n = QString::number(f + 1) + QStringLiteral(" de la matriz");
     auto falle = [&n](const char* texto) {
-      Avise(QString::fromUtf8(texto) + n);
+      cedenomi_cpp::Avise(QString::fromUtf8(texto) + n);
       return false;
     };
-    if (!(Valor(bene->Texto(f, kCantidad)).Redondeado(0) > 0))
+    if (!(cedenomi_cpp::Valor(bene->Texto(f, kCantidad)).Redondeado(0) > 0))
       return falle("No ha indicado la cantidad de titulos en la linea ");
-    if (!(Valor(bene->Texto(f, kValor)).Redondeado(2) > 0))
+    if (!(cedenomi_cpp::Valor(bene->Texto(f, kValor)).Redondeado(2) > 0))
       return falle("No ha indicado el monto del valor facial en la linea");
     if (!deposito) {
       for (int c : {kCustodia, kSubCustodia, kCuenta}) bene->FijeTexto(f, c, QString());
@@ -388,9 +388,9 @@ QString CEDENOMI::LlamadaDenomina(int fila, int secuencia) const {
                             : QStringLiteral(",@fecha = ") + L(ReglasOperacion::FechaRegistro(vencimiento));
   return QStringLiteral("execute marbo..sp_Denomina ") + QStringLiteral(" @num_ope =") + L(Numero()) +
          QStringLiteral(",@vec_con =") + L(FormateeConMascara(NumeroDecimal(secuencia), QStringLiteral("000"))) +
-         QStringLiteral(",@vec_can =") + L(FormateeConMascara(Valor(bene->Texto(fila, kCantidad)), QStringLiteral("0000"))) +
+         QStringLiteral(",@vec_can =") + L(FormateeConMascara(cedenomi_cpp::Valor(bene->Texto(fila, kCantidad)), QStringLiteral("0000"))) +
          QStringLiteral(",@vec_val =") +
-         L(FormateeConMascara(Valor(bene->Texto(fila, kValor)), QStringLiteral("000000000000000.00"))) +
+         L(FormateeConMascara(cedenomi_cpp::Valor(bene->Texto(fila, kValor)), QStringLiteral("000000000000000.00"))) +
          QStringLiteral(",@tit_dig =") + L(QStringLiteral("0000")) + QStringLiteral(",@vec_cus =") +
          L(CERUTINA::AjusteIzquierda(bene->Texto(fila, kCustodia), 5)) + QStringLiteral(",@vec_sub =") +
          L(CERUTINA::AjusteIzquierda(bene->Texto(fila, kSubCustodia), 5)) + QStringLiteral(",@vec_cta =") +
@@ -407,7 +407,7 @@ bool CEDENOMI::GrabeDenominaciones() {
   QStringList llamadas;
   std::vector<int> filas;
   for (int f = 0; f < bene->CantidadFilas(); ++f) {
-    const bool completa = Valor(bene->Texto(f, kCantidad)) > 0 && Valor(bene->Texto(f, kValor)) > 0 &&
+    const bool completa = cedenomi_cpp::Valor(bene->Texto(f, kCantidad)) > 0 && cedenomi_cpp::Valor(bene->Texto(f, kValor)) > 0 &&
                           !bene->Texto(f, kCustodia).trimmed().isEmpty() &&
                           !bene->Texto(f, kSubCustodia).trimmed().isEmpty() &&
                           !bene->Texto(f, kCuenta).trimmed().isEmpty();

@@ -32,7 +32,7 @@ using ControlesCaptura::Opcion;
 using ControlesCaptura::Rotulo;
 using ReglasOperacion::kFechaVacia;
 
-namespace {
+namespace cemodpen_cpp {
 
 const QString kMascaraFecha = QStringLiteral("##-##-####");
 
@@ -63,7 +63,7 @@ QString Formatee(const QString& valor, const char* mascara) {
   return ModUtil::FormateeConMascara(valor.trimmed(), QString::fromLatin1(mascara));
 }
 
-}  // namespace
+}  // namespace cemodpen_cpp
 
 CEMODPEN* CEMODPEN::Abra(QWidget* padre) {
   auto* p = new CEMODPEN(padre);
@@ -90,7 +90,7 @@ void CEMODPEN::Construya() {
   txtNum_Operacion = Caja(Frame3D2, "txtNum_Operacion", 12);
   numero->addWidget(txtNum_Operacion);
   numero->addWidget(new QLabel(QStringLiteral("Fecha Operación "), Frame3D2));
-  mskFec_Operacion = Fecha(Frame3D2, "mskFec_Operacion");
+  mskFec_Operacion = cemodpen_cpp::Fecha(Frame3D2, "mskFec_Operacion");
   numero->addWidget(mskFec_Operacion);
   g->addWidget(Frame3D2, 0, 0, 1, 6);
 
@@ -109,9 +109,9 @@ void CEMODPEN::Construya() {
   g->addWidget(Frame3D6, 1, 2, 1, 2);
   g->addWidget(Frame3D3, 1, 4, 1, 2);
   Frame3D4 = Marco(this, "Frame3D4", "<Indicadores>");
-  ckPaquete = Casilla(Frame3D4, "ckPaquete", "Paquete");
-  ckFluctuante = Casilla(Frame3D4, "ckFluctuante", "Fluctuante");
-  ckAmortizable = Casilla(Frame3D4, "ckAmortizable", "Amortizable");
+  ckPaquete = cemodpen_cpp::Casilla(Frame3D4, "ckPaquete", "Paquete");
+  ckFluctuante = cemodpen_cpp::Casilla(Frame3D4, "ckFluctuante", "Fluctuante");
+  ckAmortizable = cemodpen_cpp::Casilla(Frame3D4, "ckAmortizable", "Amortizable");
   Frame3D5 = Marco(this, "Frame3D5", "<Moneda>");
   cbomoneda = new QComboBox(Frame3D5);
   cbomoneda->setObjectName(QStringLiteral("cbomoneda"));
@@ -145,14 +145,14 @@ void CEMODPEN::Construya() {
   txtSaldo = Caja(this, "txtSaldo", 0);
   par(Label11, txtVal_Facial, 0), par(Label22, txtSaldo, 2), ++fila;
   lblVenc = Rotulo(this, "lblVenc", "Fecha Vencimiento:");
-  mskFec_Venc = Fecha(this, "mskFec_Venc");
+  mskFec_Venc = cemodpen_cpp::Fecha(this, "mskFec_Venc");
   lblInt = Rotulo(this, "lblInt", "Fecha  Intereses:");
-  mskFec_Int = Fecha(this, "mskFec_Int");
+  mskFec_Int = cemodpen_cpp::Fecha(this, "mskFec_Int");
   lblPlazo = Rotulo(this, "lblPlazo", "Fecha   a   plazo:");
-  mskFec_Plazo = Fecha(this, "mskFec_Plazo");
+  mskFec_Plazo = cemodpen_cpp::Fecha(this, "mskFec_Plazo");
   par(lblVenc, mskFec_Venc, 0), par(lblInt, mskFec_Int, 2), par(lblPlazo, mskFec_Plazo, 4), ++fila;
   lblEmision = Rotulo(this, "lblEmision", "Fecha de emisión:");
-  mskfec_emi = Fecha(this, "mskfec_emi");
+  mskfec_emi = cemodpen_cpp::Fecha(this, "mskfec_emi");
   lblLugar = Rotulo(this, "lblLugar", "Lugar de Custodia:");
   txtnem_lug = Caja(this, "txtnem_lug", 5);
   par(lblEmision, mskfec_emi, 0), par(lblLugar, txtnem_lug, 2), ++fila;
@@ -228,7 +228,7 @@ void CEMODPEN::ReglaTipoEmpresa() {
   const QString tipo = ModUtil::DevuelvaParametro("i");
   if (tipo == QLatin1String("EMISO")) {
     opKTL->setEnabled(false);
-    Limpie(opMS);
+    cemodpen_cpp::Limpie(opMS);
     opMS->setEnabled(false);
   } else if (tipo == QLatin1String("PUEST")) {
     opKTL->setEnabled(false);
@@ -261,10 +261,10 @@ void CEMODPEN::ReiniciePantalla() {
   for (QWidget* w : findChildren<QWidget*>()) w->setEnabled(!cerradas.contains(w));
   modo_ = 0;
   requiereEmision_ = false;
-  Limpie(opORV);
-  Limpie(opOtra);
+  cemodpen_cpp::Limpie(opORV);
+  cemodpen_cpp::Limpie(opOtra);
   ReglaTipoEmpresa();
-  Limpie(opKTL);
+  cemodpen_cpp::Limpie(opKTL);
   opMP->setChecked(true);
   opMARBO->setChecked(true);
   if (cbomoneda->count() > 0) cbomoneda->setCurrentIndex(0);
@@ -278,7 +278,7 @@ void CEMODPEN::ReiniciePantalla() {
   MuestreLugarCustodia();
   for (QLineEdit* c : {mskTasa_Facial, cbCust_Sale, cbSub_Sale}) c->clear();
   for (auto* f : {mskFec_Operacion, mskFec_Venc, mskFec_Int, mskFec_Plazo, mskfec_emi}) {
-    f->FijeMascara(kMascaraFecha);
+    f->FijeMascara(cemodpen_cpp::kMascaraFecha);
     f->FijeTexto(QString());
   }
   lblPrecio->setText(QStringLiteral("Precio:"));
@@ -312,11 +312,11 @@ void CEMODPEN::CargueNumero() {
 void CEMODPEN::CargueOperacionPendiente(const QStringList& fila) {
   for (QWidget* w : std::initializer_list<QWidget*>{mskFec_Operacion, txtNum_Operacion, Frame3D1, opOtra, opORV, opKTL})
     w->setEnabled(false);
-  estado_ = Col(fila, 28).trimmed();
-  bloqueo_ = Col(fila, 34).trimmed().toInt();
+  estado_ = cemodpen_cpp::Col(fila, 28).trimmed();
+  bloqueo_ = cemodpen_cpp::Col(fila, 34).trimmed().toInt();
   const QString numero = txtNum_Operacion->text();
   auto acepte = [&] {
-    version_ = Col(fila, 33);
+    version_ = cemodpen_cpp::Col(fila, 33);
     modo_ = 2;
     AjusteSegunInstrumento();
   };
@@ -326,8 +326,8 @@ void CEMODPEN::CargueOperacionPendiente(const QStringList& fila) {
   } else {
     const QString empresa = ModUtil::DevuelvaParametro("t"), sucursal = ModUtil::DevuelvaParametro("e");
     QString rechazo;
-    if (Col(fila, 17).trimmed() == empresa && Col(fila, 18).trimmed() == sucursal) {
-      if (Col(fila, 29).trimmed() == QLatin1String("3")) {
+    if (cemodpen_cpp::Col(fila, 17).trimmed() == empresa && cemodpen_cpp::Col(fila, 18).trimmed() == sucursal) {
+      if (cemodpen_cpp::Col(fila, 29).trimmed() == QLatin1String("3")) {
         MuestreOperacion(fila, false);
         acepte();
       } else {
@@ -350,7 +350,7 @@ void CEMODPEN::CargueOperacionPendiente(const QStringList& fila) {
     }
   }
   if (opOtra->isChecked()) {
-    Limpie(opMP);
+    cemodpen_cpp::Limpie(opMP);
     opMP->setEnabled(false);
     opMS->setChecked(true);
   }
@@ -360,47 +360,47 @@ void CEMODPEN::CargueOperacionPendiente(const QStringList& fila) {
 void CEMODPEN::MuestreOperacion(const QStringList& fila, bool bolsa) {
   CmdAceptar->setEnabled(true);
   CmdBorrar->setEnabled(true);
-  const QString fuente = Col(fila, 29).trimmed();
+  const QString fuente = cemodpen_cpp::Col(fila, 29).trimmed();
   if (fuente == QLatin1String("3")) opOtra->setChecked(true), opOtra_Click();
   else if (fuente == QLatin1String("1")) opKTL->setChecked(true), opKTL_Click();
   else if (fuente == QLatin1String("2")) opORV->setChecked(true);
-  mskFec_Operacion->FijeTexto(ReglasOperacion::FechaPantalla(Col(fila, 2)));
-  (Col(fila, 3).trimmed() == QLatin1String("S") ? opMS : opMP)->setChecked(true);
-  txtNm_Emisor->setText(Col(fila, 4).trimmed());
-  txtNm_Instru->setText(Col(fila, 5).trimmed());
-  txtNm_Aval->setText(Col(fila, 6).trimmed());
-  const auto tasa = ModUtil::LeaNumero(Col(fila, 7));
-  if (tasa && (bolsa ? !tasa->EsCero() : *tasa > 0)) mskTasa_Facial->setText(Formatee(Col(fila, 7), "#0.0000"));
-  txtPrecio->setText(Formatee(Col(fila, 8), "######0.000"));
-  const auto periodo = ModUtil::LeaNumero(Col(fila, 9));
-  if (periodo && *periodo > 0) txtPeriodo->setText(Formatee(Col(fila, 9), "00"));
+  mskFec_Operacion->FijeTexto(ReglasOperacion::FechaPantalla(cemodpen_cpp::Col(fila, 2)));
+  (cemodpen_cpp::Col(fila, 3).trimmed() == QLatin1String("S") ? opMS : opMP)->setChecked(true);
+  txtNm_Emisor->setText(cemodpen_cpp::Col(fila, 4).trimmed());
+  txtNm_Instru->setText(cemodpen_cpp::Col(fila, 5).trimmed());
+  txtNm_Aval->setText(cemodpen_cpp::Col(fila, 6).trimmed());
+  const auto tasa = ModUtil::LeaNumero(cemodpen_cpp::Col(fila, 7));
+  if (tasa && (bolsa ? !tasa->EsCero() : *tasa > 0)) mskTasa_Facial->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 7), "#0.0000"));
+  txtPrecio->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 8), "######0.000"));
+  const auto periodo = ModUtil::LeaNumero(cemodpen_cpp::Col(fila, 9));
+  if (periodo && *periodo > 0) txtPeriodo->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 9), "00"));
   const std::pair<plataforma::CajaMascara*, int> fechas[] = {{mskFec_Venc, 10}, {mskFec_Int, 11}, {mskFec_Plazo, 12}};
   for (const auto& [caja, columna] : fechas) {
-    if (Col(fila, columna).trimmed().isEmpty()) continue;
-    caja->FijeTexto(ReglasOperacion::FechaPantalla(Col(fila, columna)));
+    if (cemodpen_cpp::Col(fila, columna).trimmed().isEmpty()) continue;
+    caja->FijeTexto(ReglasOperacion::FechaPantalla(cemodpen_cpp::Col(fila, columna)));
     if (caja->Texto().mid(6, 4) == QLatin1String("1900")) caja->FijeTexto(QString());
   }
-  txtVal_Facial->setText(Formatee(Col(fila, 13), "###,###,###,###,##0.00"));
-  txtSaldo->setText(Formatee(Col(fila, 14), "###,###,###,###,##0.00"));
-  txtDep_Compra->setText(Col(fila, 15).trimmed());
-  txtSuc_Compra->setText(Col(fila, 16).trimmed());
-  txtDep_Vendedor->setText(Col(fila, 17).trimmed());
-  txtSuc_Venta->setText(Col(fila, 18).trimmed());
-  const bool sinSalida = bolsa && (Col(fila, 20).trimmed() == QLatin1String("PU") ||
-                                   Col(fila, 20).trimmed() == QLatin1String("PV"));
-  cbCust_Sale->setText(sinSalida ? QString() : Col(fila, 20));
-  cbSub_Sale->setText(sinSalida ? QString() : Col(fila, 21));
-  txtGar_Recompra->setText(Formatee(Col(fila, 22), "###0.000"));
-  txtDias_Rec->setText(Formatee(Col(fila, 23), "###0"));
-  ckPaquete->setChecked(Col(fila, 24).trimmed() == QLatin1String("S"));
-  const QString destino = Col(fila, 25).trimmed();
+  txtVal_Facial->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 13), "###,###,###,###,##0.00"));
+  txtSaldo->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 14), "###,###,###,###,##0.00"));
+  txtDep_Compra->setText(cemodpen_cpp::Col(fila, 15).trimmed());
+  txtSuc_Compra->setText(cemodpen_cpp::Col(fila, 16).trimmed());
+  txtDep_Vendedor->setText(cemodpen_cpp::Col(fila, 17).trimmed());
+  txtSuc_Venta->setText(cemodpen_cpp::Col(fila, 18).trimmed());
+  const bool sinSalida = bolsa && (cemodpen_cpp::Col(fila, 20).trimmed() == QLatin1String("PU") ||
+                                   cemodpen_cpp::Col(fila, 20).trimmed() == QLatin1String("PV"));
+  cbCust_Sale->setText(sinSalida ? QString() : cemodpen_cpp::Col(fila, 20));
+  cbSub_Sale->setText(sinSalida ? QString() : cemodpen_cpp::Col(fila, 21));
+  txtGar_Recompra->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 22), "###0.000"));
+  txtDias_Rec->setText(cemodpen_cpp::Formatee(cemodpen_cpp::Col(fila, 23), "###0"));
+  ckPaquete->setChecked(cemodpen_cpp::Col(fila, 24).trimmed() == QLatin1String("S"));
+  const QString destino = cemodpen_cpp::Col(fila, 25).trimmed();
   if (destino == QLatin1String("01")) opComprador->setChecked(true);
   else if (destino == QLatin1String("03")) opVendedor->setChecked(true);
   else if (destino == QLatin1String("02")) opMARBO->setChecked(true);
-  ckFluctuante->setChecked(Col(fila, 26).trimmed() == QLatin1String("S"));
-  ckAmortizable->setChecked(Col(fila, 27).trimmed() == QLatin1String("S"));
-  txtnem_lug->setText(Col(fila, 31));
-  const QString emision = Col(fila, 32).trimmed();
+  ckFluctuante->setChecked(cemodpen_cpp::Col(fila, 26).trimmed() == QLatin1String("S"));
+  ckAmortizable->setChecked(cemodpen_cpp::Col(fila, 27).trimmed() == QLatin1String("S"));
+  txtnem_lug->setText(cemodpen_cpp::Col(fila, 31));
+  const QString emision = cemodpen_cpp::Col(fila, 32).trimmed();
   mskfec_emi->FijeTexto(emision.isEmpty() || emision == QLatin1String("19000101")
                             ? QString()
                             : ReglasOperacion::FechaPantalla(emision));

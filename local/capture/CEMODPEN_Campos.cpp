@@ -28,7 +28,7 @@ using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 using ReglasOperacion::kFechaVacia;
 
-namespace {
+namespace cemodpen_campos_cpp {
 
 const QString& kSentoria = CEMODPEN::kSentoria;
 const QString& kSalto = CEMODPEN::kSalto;
@@ -66,7 +66,7 @@ void Abrir(std::initializer_list<QWidget*> controles, bool abierto) {
   for (QWidget* w : controles) w->setEnabled(abierto);
 }
 
-}  // namespace
+}  // namespace cemodpen_campos_cpp
 
 bool CEMODPEN::ModoAcciones() const { return Label11->text() != QLatin1String("Valor Facial:"); }
 
@@ -104,7 +104,7 @@ void CEMODPEN::InstaleTeclas() {
   for (QLineEdit* c : {txtVal_Facial, txtSaldo})
     InstaleFiltroTeclas(c, [c](int& t) {
       if (t == 13) return Funciones_Varias::AvanceConEnter(c, t);
-      if (t >= ' ' && c->text().size() - c->selectedText().size() >= kLargoMonto) t = 0;
+      if (t >= ' ' && c->text().size() - c->selectedText().size() >= cemodpen_campos_cpp::kLargoMonto) t = 0;
     });
 
   for (QLineEdit* c : findChildren<QLineEdit*>()) plataforma::InstaleEntrada(c, [c] { ModUtil::Sel(c); });
@@ -146,20 +146,20 @@ void CEMODPEN::SalgaEmisor() {
   txtNm_Emisor->setText(txtNm_Emisor->text().toUpper());
   const QString emisor = txtNm_Emisor->text().trimmed(), instrumento = txtNm_Instru->text().trimmed();
   if (emisor.isEmpty() || instrumento.isEmpty()) {
-    if (!emisor.isEmpty() && !HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") +
+    if (!emisor.isEmpty() && !cemodpen_campos_cpp::HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") +
                                         EncierreEnComillas(emisor) + QStringLiteral(" and estado = 'A'"))) {
-      Avise(QStringLiteral(" Emisor no Existe !"));
-      Devuelva(txtNm_Emisor);
+      cemodpen_campos_cpp::Avise(QStringLiteral(" Emisor no Existe !"));
+      cemodpen_campos_cpp::Devuelva(txtNm_Emisor);
     }
     return;
   }
   if (!VerifiqueEmisorInstrumento()) {
-    Avise(QStringLiteral(" Emisor ") + emisor + QStringLiteral(" no tiene inscrito el intrumento ") + instrumento +
+    cemodpen_campos_cpp::Avise(QStringLiteral(" Emisor ") + emisor + QStringLiteral(" no tiene inscrito el intrumento ") + instrumento +
           QStringLiteral(", favor de hacer la relación"));
     txtNm_Emisor->clear();
   }
   if (!VerifiqueMultiplos()) {
-    Avise(QStringLiteral(" Emisor - Instrumento ") + txtNm_Emisor->text() + QStringLiteral(" - ") + instrumento +
+    cemodpen_campos_cpp::Avise(QStringLiteral(" Emisor - Instrumento ") + txtNm_Emisor->text() + QStringLiteral(" - ") + instrumento +
           QStringLiteral(" no tiene registrados los multiplos"));
     txtNm_Emisor->clear();
   }
@@ -167,35 +167,35 @@ void CEMODPEN::SalgaEmisor() {
 
 void CEMODPEN::EntreInstrumento() {
   if (!txtNm_Instru->text().isEmpty()) return;
-  Abrir({mskFec_Venc, mskFec_Int, lblVenc, lblInt, txtPrecio, lblPrecio, ckFluctuante, txtNm_Aval, lblAval}, true);
+  cemodpen_campos_cpp::Abrir({mskFec_Venc, mskFec_Int, lblVenc, lblInt, txtPrecio, lblPrecio, ckFluctuante, txtNm_Aval, lblAval}, true);
 }
 
 void CEMODPEN::SalgaInstrumento() {
   const QString emisor = txtNm_Emisor->text().trimmed(), instrumento = txtNm_Instru->text().trimmed();
   if (!emisor.isEmpty() && !instrumento.isEmpty()) {
     if (!VerifiqueEmisorInstrumento()) {
-      Avise(QStringLiteral(" Emisor ") + emisor + QStringLiteral("  no tiene inscrito el intrumento ") + instrumento +
+      cemodpen_campos_cpp::Avise(QStringLiteral(" Emisor ") + emisor + QStringLiteral("  no tiene inscrito el intrumento ") + instrumento +
             QStringLiteral(", favor de hacer la relación"));
-      Devuelva(txtNm_Instru);
+      cemodpen_campos_cpp::Devuelva(txtNm_Instru);
     }
     if (!VerifiqueMultiplos()) {
-      Avise(QStringLiteral(" Emisor - Instrumento ") + emisor + QStringLiteral(" - ") + txtNm_Instru->text() +
+      cemodpen_campos_cpp::Avise(QStringLiteral(" Emisor - Instrumento ") + emisor + QStringLiteral(" - ") + txtNm_Instru->text() +
             QStringLiteral(" no tiene registrados los multiplos"));
-      Devuelva(txtNm_Instru);
+      cemodpen_campos_cpp::Devuelva(txtNm_Instru);
     }
   }
   if (txtNm_Instru->text().trimmed().isEmpty()) return;
-  if (!HayFilaDe(QStringLiteral("select nom_ins from marbo..CEINSTRU where nem_ins = ") +
+  if (!cemodpen_campos_cpp::HayFilaDe(QStringLiteral("select nom_ins from marbo..CEINSTRU where nem_ins = ") +
                  EncierreEnComillas(txtNm_Instru->text().trimmed()) + QStringLiteral(" and estado = 'A'"))) {
-    Avise(QStringLiteral(" Instrumento no Existe "), false);
-    Devuelva(txtNm_Instru);
+    cemodpen_campos_cpp::Avise(QStringLiteral(" Instrumento no Existe "), false);
+    cemodpen_campos_cpp::Devuelva(txtNm_Instru);
     return;
   }
   AjusteSegunInstrumento();
 }
 
 bool CEMODPEN::VerifiqueEmisorInstrumento() {
-  return HayFilaDe(QStringLiteral("SELECT nem_ins from marbo..CEINSVAL ") + QStringLiteral(" WHERE nem_emi = ") +
+  return cemodpen_campos_cpp::HayFilaDe(QStringLiteral("SELECT nem_ins from marbo..CEINSVAL ") + QStringLiteral(" WHERE nem_emi = ") +
                    EncierreEnComillas(txtNm_Emisor->text().trimmed()) + QStringLiteral(" and nem_ins = ") +
                    EncierreEnComillas(txtNm_Instru->text().trimmed()) + QStringLiteral(" and estado = 'A'"));
 }
@@ -203,10 +203,10 @@ bool CEMODPEN::VerifiqueEmisorInstrumento() {
 bool CEMODPEN::VerifiqueMultiplos() {
   const QString emisor = EncierreEnComillas(txtNm_Emisor->text().trimmed());
   const QString instrumento = EncierreEnComillas(txtNm_Instru->text().trimmed());
-  if (!HayFilaDe(QStringLiteral(" select a.nem_ins from marbo..CEINSVAL a where a.nem_emi = ") + emisor +
+  if (!cemodpen_campos_cpp::HayFilaDe(QStringLiteral(" select a.nem_ins from marbo..CEINSVAL a where a.nem_emi = ") + emisor +
                  QStringLiteral(" and a.nem_ins = ") + instrumento + QStringLiteral(" and a.gen_tit = 'S'")))
     return true;  // the issue generates no titles
-  return HayFilaDe(QStringLiteral("SELECT 1 from marbo..CEMULT") + QStringLiteral(" WHERE nem_emi = ") + emisor +
+  return cemodpen_campos_cpp::HayFilaDe(QStringLiteral("SELECT 1 from marbo..CEMULT") + QStringLiteral(" WHERE nem_emi = ") + emisor +
                    QStringLiteral(" and nem_ins = ") + instrumento + QStringLiteral(" and multiplos > 0"));
 }
 
@@ -230,18 +230,18 @@ void CEMODPEN::AjusteSegunInstrumento() {
     txtPrecio->setText(QStringLiteral("0.00"));
     for (QLineEdit* b : {txtPeriodo, mskTasa_Facial}) b->clear();
     mskFec_Int->FijeTexto(QString());
-    Abrir({txtPrecio, txtPeriodo, mskTasa_Facial, mskFec_Int, lblTasa, lblPeriodo, lblInt}, false);
-    Abrir({mskFec_Venc, mskfec_emi, lblVenc, lblEmision}, true);
+    cemodpen_campos_cpp::Abrir({txtPrecio, txtPeriodo, mskTasa_Facial, mskFec_Int, lblTasa, lblPeriodo, lblInt}, false);
+    cemodpen_campos_cpp::Abrir({mskFec_Venc, mskfec_emi, lblVenc, lblEmision}, true);
   } else {
     if (c[6] == QLatin1String("2")) {
       for (QLineEdit* b : {txtPeriodo, mskTasa_Facial}) b->clear();
       mskFec_Int->FijeTexto(QString());
       mskFec_Venc->FijeTexto(QString());
-      Abrir({txtPeriodo, mskTasa_Facial, mskFec_Int, mskFec_Venc, lblPeriodo, lblTasa, lblInt, lblVenc}, false);
+      cemodpen_campos_cpp::Abrir({txtPeriodo, mskTasa_Facial, mskFec_Int, mskFec_Venc, lblPeriodo, lblTasa, lblInt, lblVenc}, false);
       txtPrecio->setEnabled(true);
       Label11->setText(QStringLiteral("Cantidad Acc.:"));
       Label22->setText(QStringLiteral("Cant. Certificados:"));
-      Abrir({mskfec_emi, lblEmision}, true);
+      cemodpen_campos_cpp::Abrir({mskfec_emi, lblEmision}, true);
     } else {
       txtPrecio->setText(QStringLiteral("0.00"));
       txtPrecio->setEnabled(false);
@@ -256,15 +256,15 @@ void CEMODPEN::AjusteSegunInstrumento() {
           mskFec_Int->FijeTexto(QString());
           if (!vence) mskFec_Venc->FijeTexto(QString());
         }
-        Abrir({txtPeriodo, mskTasa_Facial, lblPeriodo, lblTasa, mskFec_Int, lblInt}, abre);
-        Abrir({mskFec_Venc, lblVenc, mskfec_emi, lblEmision}, abre || vence);
+        cemodpen_campos_cpp::Abrir({txtPeriodo, mskTasa_Facial, lblPeriodo, lblTasa, mskFec_Int, lblInt}, abre);
+        cemodpen_campos_cpp::Abrir({mskFec_Venc, lblVenc, mskfec_emi, lblEmision}, abre || vence);
       }
     }
     lblPrecio->setText(QStringLiteral("Precio:"));
     ckFluctuante->setEnabled(S(c[9]));
     ckFluctuante->setChecked(S(c[9]));
     if (S(c[15]) || S(c[8])) {
-      Abrir({txtNm_Aval, lblAval}, true);
+      cemodpen_campos_cpp::Abrir({txtNm_Aval, lblAval}, true);
       return;
     }
     if (c[9] == QLatin1String("N")) {
@@ -274,16 +274,16 @@ void CEMODPEN::AjusteSegunInstrumento() {
       return;
     }
   }
-  if (S(c[9])) Abrir({txtNm_Aval, lblAval}, false);
+  if (S(c[9])) cemodpen_campos_cpp::Abrir({txtNm_Aval, lblAval}, false);
 }
 
 void CEMODPEN::SalgaPeriodo() {
-  const NumeroDecimal valor = Valor(txtPeriodo);
+  const NumeroDecimal valor = cemodpen_campos_cpp::Valor(txtPeriodo);
   if (valor > 0 && !ReglasOperacion::PeriodicidadPermitida(valor)) {
-    Avise(QStringLiteral(" La Perioricidad ") + txtPeriodo->text() +
+    cemodpen_campos_cpp::Avise(QStringLiteral(" La Perioricidad ") + txtPeriodo->text() +
               QStringLiteral(" es diferente de 0, 1, 2, 3, 4, 6, 12, 84 ") + QStringLiteral(" Revise sus valores "),
           false);
-    Devuelva(txtPeriodo);
+    cemodpen_campos_cpp::Devuelva(txtPeriodo);
     return;
   }
   if (txtNm_Emisor->text().isEmpty() || txtNm_Instru->text().isEmpty() || valor <= 0) return;
@@ -292,7 +292,7 @@ void CEMODPEN::SalgaPeriodo() {
 }
 
 bool CEMODPEN::ReglaFluctuante(bool despuesDeCarga) {
-  if (!HayFilaDe(QStringLiteral("select 1 from marbo..CEINSFLU ") + QStringLiteral(" where nem_emi = ") +
+  if (!cemodpen_campos_cpp::HayFilaDe(QStringLiteral("select 1 from marbo..CEINSFLU ") + QStringLiteral(" where nem_emi = ") +
                  EncierreEnComillas(txtNm_Emisor->text().trimmed()) + QStringLiteral(" and nem_ins = ") +
                  EncierreEnComillas(txtNm_Instru->text().trimmed()) + QStringLiteral(" and perio = ") +
                  ModUtil::FormateeNumeroSql(txtPeriodo->text())))
@@ -316,10 +316,10 @@ void CEMODPEN::MensajeExceso() {
                                           txtVal_Facial->text().trimmed()
                                     : QStringLiteral(" Saldo ") + txtSaldo->text() +
                                           QStringLiteral(" es Mayor al Valor facial ") + txtVal_Facial->text().trimmed(),
-                     plataforma::vbQuestion, kSentoria);
+                     plataforma::vbQuestion, cemodpen_campos_cpp::kSentoria);
 }
 
-namespace {
+namespace cemodpen_campos_cpp {
 
 // Amounts are typed freely: a text that is no number is refused here, before anything is sent.
 bool AmountOk(QLineEdit* caja) {
@@ -336,15 +336,15 @@ QString MascaraMonto(bool acciones) {
   return acciones ? QStringLiteral("###,###,###,###,##0") : QStringLiteral("###,###,###,###,##0.00");
 }
 
-}  // namespace
+}  // namespace cemodpen_campos_cpp
 
 void CEMODPEN::SalgaValorFacial() {
-  if (!AmountOk(txtVal_Facial)) return;
+  if (!cemodpen_campos_cpp::AmountOk(txtVal_Facial)) return;
   if (!txtVal_Facial->text().trimmed().isEmpty())
-    txtVal_Facial->setText(ModUtil::FormateeConMascara(Valor(txtVal_Facial), MascaraMonto(ModoAcciones())));
-  const NumeroDecimal facial = Valor(txtVal_Facial), saldo = Valor(txtSaldo);
+    txtVal_Facial->setText(ModUtil::FormateeConMascara(cemodpen_campos_cpp::Valor(txtVal_Facial), cemodpen_campos_cpp::MascaraMonto(ModoAcciones())));
+  const NumeroDecimal facial = cemodpen_campos_cpp::Valor(txtVal_Facial), saldo = cemodpen_campos_cpp::Valor(txtSaldo);
   if (ReglasOperacion::ExcedeMaximo(facial)) {
-    Avise(QStringLiteral(" Monto de operación ") + txtVal_Facial->text() +
+    cemodpen_campos_cpp::Avise(QStringLiteral(" Monto de operación ") + txtVal_Facial->text() +
               QStringLiteral(" es mayor al máximo permitido 922,337,203,685,477.50"),
           false);
     txtVal_Facial->setText(QStringLiteral("0"));
@@ -360,17 +360,17 @@ void CEMODPEN::SalgaValorFacial() {
     txtSaldo->setText(ModoAcciones() ? QStringLiteral("0") : QStringLiteral("0.0"));
   } else if (facial < saldo) {
     MensajeExceso();
-    Devuelva(txtVal_Facial);
+    cemodpen_campos_cpp::Devuelva(txtVal_Facial);
   }
 }
 
 void CEMODPEN::SalgaSaldo() {
-  if (!AmountOk(txtSaldo)) return;
+  if (!cemodpen_campos_cpp::AmountOk(txtSaldo)) return;
   if (!txtSaldo->text().trimmed().isEmpty())
-    txtSaldo->setText(ModUtil::FormateeConMascara(Valor(txtSaldo), MascaraMonto(ModoAcciones())));
-  if (!txtVal_Facial->text().trimmed().isEmpty() && Valor(txtVal_Facial) < Valor(txtSaldo)) {
+    txtSaldo->setText(ModUtil::FormateeConMascara(cemodpen_campos_cpp::Valor(txtSaldo), cemodpen_campos_cpp::MascaraMonto(ModoAcciones())));
+  if (!txtVal_Facial->text().trimmed().isEmpty() && cemodpen_campos_cpp::Valor(txtVal_Facial) < cemodpen_campos_cpp::Valor(txtSaldo)) {
     MensajeExceso();
-    Devuelva(txtSaldo);
+    cemodpen_campos_cpp::Devuelva(txtSaldo);
   }
 }
 
@@ -378,19 +378,19 @@ void CEMODPEN::SalgaDepositante(QLineEdit* dep, QLineEdit* suc, bool compra) {
   dep->setText(dep->text().toUpper());
   const QString codigo = dep->text().trimmed();
   if (codigo.isEmpty()) return;
-  if (!HayFilaDe(QStringLiteral(" select distinct nem_dep from marbo..CEDEPOSI WHERE nem_dep = ") +
+  if (!cemodpen_campos_cpp::HayFilaDe(QStringLiteral(" select distinct nem_dep from marbo..CEDEPOSI WHERE nem_dep = ") +
                  EncierreEnComillas(codigo))) {
-    Avise(compra ? QStringLiteral(" Depositante Comprador ") + codigo + QStringLiteral("  no se encuentra inscrito ")
+    cemodpen_campos_cpp::Avise(compra ? QStringLiteral(" Depositante Comprador ") + codigo + QStringLiteral("  no se encuentra inscrito ")
                  : QStringLiteral(" Depositante Vendedor  ") + codigo + QStringLiteral("  no esta inscrito "));
-    Devuelva(dep);
+    cemodpen_campos_cpp::Devuelva(dep);
     return;
   }
   suc->setText(codigo);
   ModUtil::Sel(suc);
   const QString empresa = ModUtil::DevuelvaParametro("t");
   if (!compra && !EsBolsa() && codigo != empresa) {
-    Avise(QStringLiteral(" El Depositante ") + empresa + QStringLiteral(" no puede incluir datos de otro Depositante"));
-    Devuelva(dep);
+    cemodpen_campos_cpp::Avise(QStringLiteral(" El Depositante ") + empresa + QStringLiteral(" no puede incluir datos de otro Depositante"));
+    cemodpen_campos_cpp::Devuelva(dep);
   }
 }
 
@@ -398,21 +398,21 @@ void CEMODPEN::SalgaSucursal(QLineEdit* dep, QLineEdit* suc, bool compra) {
   suc->setText(suc->text().toUpper());
   const QString depositante = dep->text().trimmed(), sucursal = suc->text().trimmed();
   if (!depositante.isEmpty() && !sucursal.isEmpty() &&
-      !HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI ") + QStringLiteral(" where nem_dep = ") +
+      !cemodpen_campos_cpp::HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI ") + QStringLiteral(" where nem_dep = ") +
                  EncierreEnComillas(depositante) + QStringLiteral(" and nem_suc = ") + EncierreEnComillas(sucursal))) {
-    Avise((compra ? QStringLiteral(" Depositante Comprador ") : QStringLiteral(" Depositante Vendedor ")) + depositante +
+    cemodpen_campos_cpp::Avise((compra ? QStringLiteral(" Depositante Comprador ") : QStringLiteral(" Depositante Vendedor ")) + depositante +
           QStringLiteral("  no tiene inscrito a la Sucursal ") + sucursal);
-    Devuelva(suc);
+    cemodpen_campos_cpp::Devuelva(suc);
     return;
   }
   const QString propia = ModUtil::DevuelvaParametro("e");
   if (!compra && !EsBolsa() && !sucursal.isEmpty() && sucursal != propia) {
-    Avise(QStringLiteral(" La Sucursal de Venta ") + propia + QStringLiteral(" no puede incluir datos de otra Sucursal "));
-    Devuelva(suc);
+    cemodpen_campos_cpp::Avise(QStringLiteral(" La Sucursal de Venta ") + propia + QStringLiteral(" no puede incluir datos de otra Sucursal "));
+    cemodpen_campos_cpp::Devuelva(suc);
   }
 }
 
-namespace {
+namespace cemodpen_campos_cpp {
 
 // Runs the masked-date check; answers whether the box still holds a date.
 bool FechaValida(plataforma::CajaMascara* caja) {
@@ -426,35 +426,35 @@ void DevuelvaFecha(plataforma::CajaMascara* caja) {
   caja->setFocus();
 }
 
-}  // namespace
+}  // namespace cemodpen_campos_cpp
 
 void CEMODPEN::SalgaFechaOperacion() {
-  if (!FechaValida(mskFec_Operacion) || Numero(mskFec_Operacion) <= Numero(hoy_)) return;
+  if (!cemodpen_campos_cpp::FechaValida(mskFec_Operacion) || cemodpen_campos_cpp::Numero(mskFec_Operacion) <= cemodpen_campos_cpp::Numero(hoy_)) return;
   plataforma::Beep();
   plataforma::MsgBox(QStringLiteral("Fecha de Operación ") + mskFec_Operacion->Texto() + QStringLiteral(" es Mayor a ") +
-                         kSalto + QStringLiteral(" Fecha Actual  ") + hoy_,
-                     plataforma::vbQuestion, kSentoria);
+                         cemodpen_campos_cpp::kSalto + QStringLiteral(" Fecha Actual  ") + hoy_,
+                     plataforma::vbQuestion, cemodpen_campos_cpp::kSentoria);
   mskFec_Operacion->setEnabled(true);
   mskFec_Operacion->setFocus();
 }
 
 void CEMODPEN::SalgaVencimiento() {
-  if (!FechaValida(mskFec_Venc) || Numero(mskFec_Venc) >= Numero(hoy_)) return;
-  Avise(QStringLiteral("Fecha de Vencimiento ") + mskFec_Venc->Texto() + QStringLiteral(" es Menor a ") + kSalto +
+  if (!cemodpen_campos_cpp::FechaValida(mskFec_Venc) || cemodpen_campos_cpp::Numero(mskFec_Venc) >= cemodpen_campos_cpp::Numero(hoy_)) return;
+  cemodpen_campos_cpp::Avise(QStringLiteral("Fecha de Vencimiento ") + mskFec_Venc->Texto() + QStringLiteral(" es Menor a ") + cemodpen_campos_cpp::kSalto +
         QStringLiteral(" Fecha Actual  ") + hoy_);
-  DevuelvaFecha(mskFec_Venc);
+  cemodpen_campos_cpp::DevuelvaFecha(mskFec_Venc);
 }
 
 void CEMODPEN::SalgaEmision() {
-  if (!FechaValida(mskfec_emi) || !Llena(mskFec_Venc) || Numero(mskFec_Venc) > Numero(mskfec_emi)) return;
-  Avise(QStringLiteral("Fecha de Emisión ") + mskfec_emi->Texto() + QStringLiteral(" no debe ser mayor o igual a ") +
-        kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto());
-  DevuelvaFecha(mskfec_emi);
+  if (!cemodpen_campos_cpp::FechaValida(mskfec_emi) || !cemodpen_campos_cpp::Llena(mskFec_Venc) || cemodpen_campos_cpp::Numero(mskFec_Venc) > cemodpen_campos_cpp::Numero(mskfec_emi)) return;
+  cemodpen_campos_cpp::Avise(QStringLiteral("Fecha de Emisión ") + mskfec_emi->Texto() + QStringLiteral(" no debe ser mayor o igual a ") +
+        cemodpen_campos_cpp::kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto());
+  cemodpen_campos_cpp::DevuelvaFecha(mskfec_emi);
 }
 
 void CEMODPEN::EntreIntereses() {
-  const NumeroDecimal periodo = Valor(txtPeriodo);
-  if (!Llena(mskFec_Venc) || periodo <= 0) return;
+  const NumeroDecimal periodo = cemodpen_campos_cpp::Valor(txtPeriodo);
+  if (!cemodpen_campos_cpp::Llena(mskFec_Venc) || periodo <= 0) return;
   const QString hoy = ModUtil::DevuelvaValor(QStringLiteral("select convert(char(10),getdate(),103) "));
   const auto propuesta = ReglasOperacion::PropongaFechaIntereses(
       QDate::fromString(mskFec_Venc->Texto(), QStringLiteral("dd-MM-yyyy")), periodo.Redondeado(0).enteros.toInt(),
@@ -465,11 +465,11 @@ void CEMODPEN::EntreIntereses() {
 }
 
 void CEMODPEN::SalgaIntereses() {
-  if (!FechaValida(mskFec_Int)) return;
-  if (mskFec_Venc->isEnabled() && Llena(mskFec_Venc) && Numero(mskFec_Venc) < Numero(mskFec_Int)) {
-    Avise(QStringLiteral("Fecha de Intereses ") + mskFec_Int->Texto() + QStringLiteral(" es Mayor a ") + kSalto +
+  if (!cemodpen_campos_cpp::FechaValida(mskFec_Int)) return;
+  if (mskFec_Venc->isEnabled() && cemodpen_campos_cpp::Llena(mskFec_Venc) && cemodpen_campos_cpp::Numero(mskFec_Venc) < cemodpen_campos_cpp::Numero(mskFec_Int)) {
+    cemodpen_campos_cpp::Avise(QStringLiteral("Fecha de Intereses ") + mskFec_Int->Texto() + QStringLiteral(" es Mayor a ") + cemodpen_campos_cpp::kSalto +
           QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto());
-    DevuelvaFecha(mskFec_Int);
+    cemodpen_campos_cpp::DevuelvaFecha(mskFec_Int);
     return;
   }
   BusqueTasaPrevia();

@@ -25,7 +25,7 @@ using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 using ReglasOperacion::kFechaVacia;
 
-namespace {
+namespace cemodpen_grabar_cpp {
 
 const QString& kSentoria = CEMODPEN::kSentoria;
 const QString& kSalto = CEMODPEN::kSalto;
@@ -53,7 +53,7 @@ QString LiteralONulo(const QString& valor) { return valor.isNull() ? QStringLite
 
 QString Marca(bool marcada) { return marcada ? QStringLiteral("S") : QStringLiteral("N"); }
 
-}  // namespace
+}  // namespace cemodpen_grabar_cpp
 
 void CEMODPEN::AsigneNumeroOperacion() {
   QString nuevo(14, QLatin1Char('*'));
@@ -81,80 +81,80 @@ void CEMODPEN::AsigneNumeroOperacion() {
 bool CEMODPEN::ValideOperacion() {
   verificacionFallida_ = true;
   if (txtNum_Operacion->text().trimmed().isEmpty())
-    return Falle(QStringLiteral("Se debe especificar el número de la operación pendiente"), txtNum_Operacion);
-  if (txtNm_Instru->text().trimmed().isEmpty()) return Falle(QStringLiteral("Instrumento no fue digitado"), txtNm_Instru);
-  if (txtNm_Emisor->text().trimmed().isEmpty()) return Falle(QStringLiteral("Emisor no fue digitado"), txtNm_Emisor);
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Se debe especificar el número de la operación pendiente"), txtNum_Operacion);
+  if (txtNm_Instru->text().trimmed().isEmpty()) return cemodpen_grabar_cpp::Falle(QStringLiteral("Instrumento no fue digitado"), txtNm_Instru);
+  if (txtNm_Emisor->text().trimmed().isEmpty()) return cemodpen_grabar_cpp::Falle(QStringLiteral("Emisor no fue digitado"), txtNm_Emisor);
   for (QLineEdit* monto : {txtVal_Facial, txtSaldo})
     if (!monto->text().trimmed().isEmpty() && !ModUtil::LeaNumero(monto->text()))
-      return Falle(QStringLiteral(" El monto ") + monto->text().trimmed() +
+      return cemodpen_grabar_cpp::Falle(QStringLiteral(" El monto ") + monto->text().trimmed() +
                        QStringLiteral(" no es un número válido, favor verifique"),
                    monto);
-  if (Valor(txtVal_Facial->text()) < Valor(txtSaldo->text())) {
+  if (cemodpen_grabar_cpp::Valor(txtVal_Facial->text()) < cemodpen_grabar_cpp::Valor(txtSaldo->text())) {
     MensajeExceso();
     if (txtSaldo->isEnabled()) txtSaldo->setFocus();
     return false;
   }
   if (!QDate::fromString(mskFec_Operacion->Texto(), QStringLiteral("dd-MM-yyyy")).isValid()) {
     mskFec_Operacion->setEnabled(true);
-    return Falle(QStringLiteral("No Digitó la fecha de Operación"), mskFec_Operacion, false);
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("No Digitó la fecha de Operación"), mskFec_Operacion, false);
   }
   fechaOperacion_ = ReglasOperacion::FechaRegistro(mskFec_Operacion->Texto());
   const QDate plazo = QDate::fromString(mskFec_Plazo->Texto(), QStringLiteral("dd-MM-yyyy"));
   fechaPlazo_ = plazo.isValid() && plazo.year() != 1900 ? ReglasOperacion::FechaRegistro(mskFec_Plazo->Texto())
                                                         : QStringLiteral(" ");
-  const NumeroDecimal periodo = Valor(txtPeriodo->text()), tasa = Valor(mskTasa_Facial->text());
-  const bool intereses = Llena(mskFec_Int);
+  const NumeroDecimal periodo = cemodpen_grabar_cpp::Valor(txtPeriodo->text()), tasa = cemodpen_grabar_cpp::Valor(mskTasa_Facial->text());
+  const bool intereses = cemodpen_grabar_cpp::Llena(mskFec_Int);
   const int info = plataforma::vbInformation;
   if (periodo > 0 && !mskTasa_Facial->text().trimmed().isEmpty() && !intereses) {
     mskFec_Int->setEnabled(true);
     mskFec_Int->FijeMascara(QStringLiteral("##-##-####"));
     mskFec_Int->FijeTexto(QString());
-    return Falle(QStringLiteral("Indicó Periodicidad  y la Tasa Facial pero no indicó la Fecha de Interes"), mskFec_Int,
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó Periodicidad  y la Tasa Facial pero no indicó la Fecha de Interes"), mskFec_Int,
                  true, info);
   }
   if (periodo > 0 && tasa.EsCero() && intereses) {
     mskTasa_Facial->clear();
-    return Falle(QStringLiteral("Indicó la Fecha de Interes y la Periodicidad pero no la Tasa Facial"), mskTasa_Facial,
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó la Fecha de Interes y la Periodicidad pero no la Tasa Facial"), mskTasa_Facial,
                  true, info);
   }
   if (periodo.EsCero() && tasa > 0 && intereses) {
     txtPeriodo->clear();
-    return Falle(QStringLiteral("Indicó la Fecha de Interes y la Tasa Facial pero no la Periodicidad"), txtPeriodo, true,
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó la Fecha de Interes y la Tasa Facial pero no la Periodicidad"), txtPeriodo, true,
                  info);
   }
   if (periodo > 0 && tasa.EsCero() && !intereses)
-    return Falle(QStringLiteral("Indicó Periodicidad pero no indicó Fecha de Interes ni Tasa Facial"), nullptr, true, info);
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó Periodicidad pero no indicó Fecha de Interes ni Tasa Facial"), nullptr, true, info);
   const bool depC = !txtDep_Compra->text().trimmed().isEmpty(), sucC = !txtSuc_Compra->text().trimmed().isEmpty();
-  if (!depC && !sucC) return Falle(QStringLiteral("Debe indicar la Sucursal de Compra y el Depositante Comprador"), txtDep_Compra);
-  if (!depC) return Falle(QStringLiteral("Si indicó la Sucursal de Compra debe indicar el Depositante Comprador"), txtDep_Compra);
-  if (!sucC) return Falle(QStringLiteral("Si indicó el Depositante Comprador debe indicar la Sucursal de Compra"), txtSuc_Compra);
+  if (!depC && !sucC) return cemodpen_grabar_cpp::Falle(QStringLiteral("Debe indicar la Sucursal de Compra y el Depositante Comprador"), txtDep_Compra);
+  if (!depC) return cemodpen_grabar_cpp::Falle(QStringLiteral("Si indicó la Sucursal de Compra debe indicar el Depositante Comprador"), txtDep_Compra);
+  if (!sucC) return cemodpen_grabar_cpp::Falle(QStringLiteral("Si indicó el Depositante Comprador debe indicar la Sucursal de Compra"), txtSuc_Compra);
   const bool depV = !txtDep_Vendedor->text().trimmed().isEmpty(), sucV = !txtSuc_Venta->text().trimmed().isEmpty();
-  if (!depV && !sucV) return Falle(QStringLiteral("Dede de indicar la Sucursal de Venta y el Depositante Vendedor"), txtDep_Vendedor);
-  if (!sucV) return Falle(QStringLiteral("Si indicó el Depositante Vendedor debe indicar la Sucursal de Venta"), txtSuc_Venta);
-  if (!depV) return Falle(QStringLiteral("Si indicó la Sucursal de Venta debe indicar el Depositante Vendedor"), txtDep_Vendedor);
+  if (!depV && !sucV) return cemodpen_grabar_cpp::Falle(QStringLiteral("Dede de indicar la Sucursal de Venta y el Depositante Vendedor"), txtDep_Vendedor);
+  if (!sucV) return cemodpen_grabar_cpp::Falle(QStringLiteral("Si indicó el Depositante Vendedor debe indicar la Sucursal de Venta"), txtSuc_Venta);
+  if (!depV) return cemodpen_grabar_cpp::Falle(QStringLiteral("Si indicó la Sucursal de Venta debe indicar el Depositante Vendedor"), txtDep_Vendedor);
   if (opMARBO->isChecked()) {
     const bool cus = !cbCust_Sale->text().trimmed().isEmpty(), sub = !cbSub_Sale->text().trimmed().isEmpty();
-    if (sub && !cus) return Falle(QStringLiteral("Indicó la Sub-Custodia pero no la Custodia"));
-    if (cus && !sub) return Falle(QStringLiteral("Indicó la Custodia pero no la Sub-Custodia"));
+    if (sub && !cus) return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó la Sub-Custodia pero no la Custodia"));
+    if (cus && !sub) return cemodpen_grabar_cpp::Falle(QStringLiteral("Indicó la Custodia pero no la Sub-Custodia"));
   }
-  if (Llena(mskFec_Venc)) {
+  if (cemodpen_grabar_cpp::Llena(mskFec_Venc)) {
     const qlonglong venc = ReglasOperacion::FechaRegistro(mskFec_Venc->Texto()).toLongLong();
-    if (Llena(mskFec_Plazo) && ReglasOperacion::FechaRegistro(mskFec_Plazo->Texto()).toLongLong() > venc) {
+    if (cemodpen_grabar_cpp::Llena(mskFec_Plazo) && ReglasOperacion::FechaRegistro(mskFec_Plazo->Texto()).toLongLong() > venc) {
       const QString texto = QStringLiteral("Fecha de Plazo ") + mskFec_Plazo->Texto() + QStringLiteral(" es Mayor a ") +
-                            kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto();
+                            cemodpen_grabar_cpp::kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto();
       mskFec_Plazo->FijeTexto(QString());
-      return Falle(texto);
+      return cemodpen_grabar_cpp::Falle(texto);
     }
-    if (Llena(mskFec_Int) && ReglasOperacion::FechaRegistro(mskFec_Int->Texto()).toLongLong() > venc) {
+    if (cemodpen_grabar_cpp::Llena(mskFec_Int) && ReglasOperacion::FechaRegistro(mskFec_Int->Texto()).toLongLong() > venc) {
       const QString texto = QStringLiteral("Fecha de Intereses ") + mskFec_Int->Texto() + QStringLiteral(" es Mayor a ") +
-                            kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto();
+                            cemodpen_grabar_cpp::kSalto + QStringLiteral(" Fecha de Vencimiento  ") + mskFec_Venc->Texto();
       mskFec_Int->FijeTexto(QString());
-      return Falle(texto, mskFec_Int);
+      return cemodpen_grabar_cpp::Falle(texto, mskFec_Int);
     }
   }
   gNumeroOperacionTitulos = txtNum_Operacion->text();
   gFechaOperacionTitulos = mskFec_Operacion->Texto();
-  gSaldoOperacionTitulos = Valor(txtSaldo->text());
+  gSaldoOperacionTitulos = cemodpen_grabar_cpp::Valor(txtSaldo->text());
   gDepositanteTitulos = txtDep_Vendedor->text();
   gSucursalTitulos = txtSuc_Venta->text();
   verificacionFallida_ = false;
@@ -166,14 +166,14 @@ bool CEMODPEN::PrepareValores() {
   valorVencimiento_ = valorIntereses_ = valorEmision_ = QString();
   const QString instrumento = txtNm_Instru->text().trimmed();
   const QString el = QStringLiteral("El instrumento ") + instrumento;
-  if (Valor(mskTasa_Facial->text()).EsCero()) {
+  if (cemodpen_grabar_cpp::Valor(mskTasa_Facial->text()).EsCero()) {
     txtPeriodo->setText(QStringLiteral("0"));
     valorIntereses_ = QStringLiteral(" ");
   }
   if (txtnem_lug->text().trimmed().isEmpty())
-    return Falle(QStringLiteral("Debe establecer nemotécnico de lugar de custodia"), nullptr, false);
+    return cemodpen_grabar_cpp::Falle(QStringLiteral("Debe establecer nemotécnico de lugar de custodia"), nullptr, false);
   if (requiereEmision_) {
-    if (!Llena(mskfec_emi)) return Falle(el + QStringLiteral(" requiere la Fecha de emisión "), mskfec_emi, false);
+    if (!cemodpen_grabar_cpp::Llena(mskfec_emi)) return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere la Fecha de emisión "), mskfec_emi, false);
     valorEmision_ = ReglasOperacion::FechaRegistro(mskfec_emi->Texto());
   }
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_datos_instrumentos ") + QStringLiteral(" @nem_ins = ") +
@@ -184,30 +184,30 @@ bool CEMODPEN::PrepareValores() {
   ModUtil::CanceleResultados();
   using E = ReglasOperacion::ExigenciasTipo;
   const E e = ReglasOperacion::Exigencias(c[7]);
-  const NumeroDecimal periodo = Valor(txtPeriodo->text()), tasa = Valor(mskTasa_Facial->text());
+  const NumeroDecimal periodo = cemodpen_grabar_cpp::Valor(txtPeriodo->text()), tasa = cemodpen_grabar_cpp::Valor(mskTasa_Facial->text());
   auto tome = [](E::Valor regla, plataforma::CajaMascara* caja, QString& valor) {
     if (regla == E::Blanco) valor = QStringLiteral(" ");
-    else if (regla == E::Fecha && Llena(caja)) valor = ReglasOperacion::FechaRegistro(caja->Texto());
+    else if (regla == E::Fecha && cemodpen_grabar_cpp::Llena(caja)) valor = ReglasOperacion::FechaRegistro(caja->Texto());
     else if (regla == E::Fecha) valor = QString();
   };
-  if (e.exigeVencimiento && !Llena(mskFec_Venc))
-    return Falle(el + QStringLiteral(" requiere la Fecha de vencimiento "), mskFec_Venc, false);
+  if (e.exigeVencimiento && !cemodpen_grabar_cpp::Llena(mskFec_Venc))
+    return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere la Fecha de vencimiento "), mskFec_Venc, false);
   tome(e.vencimiento, mskFec_Venc, valorVencimiento_);
   const bool pideIntereses = e.interesesSiAmbos ? !periodo.EsCero() && !tasa.EsCero() : !periodo.EsCero() || !tasa.EsCero();
-  if (e.exigeIntereses && pideIntereses && !Llena(mskFec_Int))
-    return Falle(el + QStringLiteral(" requiere la Fecha de Interes "), mskFec_Int, false);
+  if (e.exigeIntereses && pideIntereses && !cemodpen_grabar_cpp::Llena(mskFec_Int))
+    return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere la Fecha de Interes "), mskFec_Int, false);
   tome(e.intereses, mskFec_Int, valorIntereses_);
-  if (e.exigeEmision && !Llena(mskfec_emi))
-    return Falle(el + QStringLiteral(" requiere la Fecha de Emisión "), mskfec_emi, false);
+  if (e.exigeEmision && !cemodpen_grabar_cpp::Llena(mskfec_emi))
+    return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere la Fecha de Emisión "), mskfec_emi, false);
   if (e.emision == E::Fecha) tome(e.emision, mskfec_emi, valorEmision_);
   const bool conAval = c[15] == QLatin1String("S") || c[8] == QLatin1String("S");
   if (!conAval) txtNm_Aval->clear();
   else if (txtNm_Aval->text().trimmed().isEmpty())
-    return Falle(el + QStringLiteral(" requiere un Aval ") + kSalto, nullptr, false);
+    return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere un Aval ") + cemodpen_grabar_cpp::kSalto, nullptr, false);
   ckFluctuante->setChecked(c[9] == QLatin1String("S"));
   if (c[6] != QLatin1String("2")) txtPrecio->setText(QStringLiteral("0"));
   else if (txtPrecio->text().trimmed().isEmpty())
-    return Falle(el + QStringLiteral(" requiere de Cantidad ") + kSalto, txtPrecio, false);
+    return cemodpen_grabar_cpp::Falle(el + QStringLiteral(" requiere de Cantidad ") + cemodpen_grabar_cpp::kSalto, txtPrecio, false);
   return true;
 }
 
@@ -230,14 +230,14 @@ QString CEMODPEN::Argumentos() const {
       {"@nem_emi", L(txtNm_Emisor->text())},
       {"@nem_ins", L(txtNm_Instru->text())},
       {"@nem_ava", L(txtNm_Aval->text())},
-      {"@tas_fac", Numero(mskTasa_Facial->text(), "##0.0000")},
-      {"@precio", Numero(txtPrecio->text(), "##########0.00")},
-      {"@perio", Numero(txtPeriodo->text(), "00")},
-      {"@fec_ven", LiteralONulo(valorVencimiento_)},
-      {"@fec_int", LiteralONulo(valorIntereses_)},
+      {"@tas_fac", cemodpen_grabar_cpp::Numero(mskTasa_Facial->text(), "##0.0000")},
+      {"@precio", cemodpen_grabar_cpp::Numero(txtPrecio->text(), "##########0.00")},
+      {"@perio", cemodpen_grabar_cpp::Numero(txtPeriodo->text(), "00")},
+      {"@fec_ven", cemodpen_grabar_cpp::LiteralONulo(valorVencimiento_)},
+      {"@fec_int", cemodpen_grabar_cpp::LiteralONulo(valorIntereses_)},
       {"@fec_pla", EncierreEnComillas(fechaPlazo_)},
-      {"@val_fa", ModUtil::FormateeConMascara(Valor(txtVal_Facial->text()), monto)},
-      {"@sal_pen", ModUtil::FormateeConMascara(Valor(txtSaldo->text()), monto)},
+      {"@val_fa", ModUtil::FormateeConMascara(cemodpen_grabar_cpp::Valor(txtVal_Facial->text()), monto)},
+      {"@sal_pen", ModUtil::FormateeConMascara(cemodpen_grabar_cpp::Valor(txtSaldo->text()), monto)},
       {"@pue_com", L(txtDep_Compra->text())},
       {"@suc_com", L(txtSuc_Compra->text())},
       {"@pue_ven", L(txtDep_Vendedor->text())},
@@ -245,17 +245,17 @@ QString CEMODPEN::Argumentos() const {
       {"@mon_liq", moneda.isEmpty() ? QStringLiteral("null") : moneda},
       {"@cus_sal", L(cbCust_Sale->text())},
       {"@sub_sal", L(cbSub_Sale->text())},
-      {"@gar_rec", Numero(txtGar_Recompra->text(), "###0.000")},
+      {"@gar_rec", cemodpen_grabar_cpp::Numero(txtGar_Recompra->text(), "###0.000")},
       {"@dia_rec", L(txtDias_Rec->text())},
-      {"@ind_paq", L(Marca(ckPaquete->isChecked()))},
+      {"@ind_paq", L(cemodpen_grabar_cpp::Marca(ckPaquete->isChecked()))},
       {"@des_tit", destino},
-      {"@ind_flu", L(Marca(ckFluctuante->isChecked()))},
-      {"@ind_amo", L(Marca(ckAmortizable->isChecked()))},
+      {"@ind_flu", L(cemodpen_grabar_cpp::Marca(ckFluctuante->isChecked()))},
+      {"@ind_amo", L(cemodpen_grabar_cpp::Marca(ckAmortizable->isChecked()))},
       {"@est_ope", L(QStringLiteral("000"))},
       {"@ind_fue", fuente},
       {"@ope_ant", QStringLiteral("''")},
       {"@nem_lug", EncierreEnComillas(txtnem_lug->text())},
-      {"@fec_emi", LiteralONulo(valorEmision_)},
+      {"@fec_emi", cemodpen_grabar_cpp::LiteralONulo(valorEmision_)},
       {"@timestamp", ModUtil::FormateeTimestamp(version_)},
       {"@sistema", QStringLiteral("'MARBO'")},
       {"@cod_pro", QStringLiteral("'CEMODPEN'")},
@@ -274,11 +274,11 @@ void CEMODPEN::CmdAceptar_Click() {
 
 void CEMODPEN::GrabeOperacion(int modo) {
   if (!PrepareValores()) return;
-  if (modo == 1 && Valor(txtSaldo->text()).EsCero())
-    return void(Falle(QStringLiteral("Saldo no puede ser CERO"), txtSaldo));
+  if (modo == 1 && cemodpen_grabar_cpp::Valor(txtSaldo->text()).EsCero())
+    return void(cemodpen_grabar_cpp::Falle(QStringLiteral("Saldo no puede ser CERO"), txtSaldo));
   const QString procedimiento = modo == 1 ? QStringLiteral("marbo..sp_Alta_CEOPENDI") : QStringLiteral("marbo..sp_Cambio_CEOPENDI");
   if (!ModUtil::EjecuteSqlVerificado(QStringLiteral("execute ") + procedimiento + QLatin1Char(' ') + Argumentos())) {
-    Falle(QStringLiteral("La actualización de la operación ") + txtNum_Operacion->text() +
+    cemodpen_grabar_cpp::Falle(QStringLiteral("La actualización de la operación ") + txtNum_Operacion->text() +
               QStringLiteral(", no fue exitosa, favor verifique"),
           nullptr, true, plataforma::vbCritical);
     return;
@@ -305,7 +305,7 @@ void CEMODPEN::CmdBorrar_Click() {
   }
   if (plataforma::MsgBox(QStringLiteral("¿Desea eliminar la operación pendiente ") + numero + QLatin1Char('?'),
                          plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
-                         kSentoria) != plataforma::vbYes)
+                         cemodpen_grabar_cpp::kSentoria) != plataforma::vbYes)
     return;
   const QString argumentos = QStringLiteral("@num_ope=") + EncierreEnComillas(numero) +
                              QStringLiteral(",@sistema='MARBO',@cod_pro='CEMODPEN',@nem_emp=") +
@@ -313,7 +313,7 @@ void CEMODPEN::CmdBorrar_Click() {
                              EncierreEnComillas(ModUtil::DevuelvaParametro("u"));
   if (!ModUtil::EjecuteSqlVerificado(QStringLiteral("execute marbo..sp_Baja_CEOPENDI ") +
                                      ModUtil::NormaliceArgumentos(argumentos))) {
-    Falle(QStringLiteral("La eliminación de la operación ") + numero + QStringLiteral(", no fue exitosa, favor verifique"),
+    cemodpen_grabar_cpp::Falle(QStringLiteral("La eliminación de la operación ") + numero + QStringLiteral(", no fue exitosa, favor verifique"),
           nullptr, true, plataforma::vbCritical);
     return;
   }

@@ -27,7 +27,7 @@ using ControlesCaptura::Boton;
 using ControlesCaptura::Marco;
 using ControlesCaptura::Opcion;
 
-namespace {
+namespace ceretitu_cpp {
 
 constexpr int kAncho = 130;
 constexpr int kLargoPagina = 90;
@@ -45,13 +45,13 @@ QString Total(const NumeroDecimal& v) {
   return ModUtil::FormateeConMascara(v, QStringLiteral("##,####,###,##0.00")).rightJustified(18, QLatin1Char(' '));
 }
 
-}  // namespace
+}  // namespace ceretitu_cpp
 
 CERETITU::CERETITU(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CERETITU"));
   setWindowTitle(QStringLiteral("Reporte de Títulos Digitados"));
   auto* g = new QGridLayout(this);
-  Entidad = new EntidadInforme(kSentoria, false, this);
+  Entidad = new EntidadInforme(ceretitu_cpp::kSentoria, false, this);
   g->addWidget(Entidad, 0, 0, 1, 2);
   QGroupBox* mercado = Marco(this, "Frame3D3", "<Mercado>");
   MP = Opcion(mercado, "MP", "M.P.");
@@ -137,14 +137,14 @@ void CERETITU::GenereReporte(const QString& destino) {
       hora_ = CERUTINA::HoraEstilo109(Funciones_Varias::DevuelvaColumna(2));
     }
     ModUtil::CanceleResultados();
-    nombre_ = RecorteDerecho(ModUtil::DevuelvaValor(
+    nombre_ = ceretitu_cpp::RecorteDerecho(ModUtil::DevuelvaValor(
         Entidad->PorEmisor()
             ? QStringLiteral("select nom_emi from marbo..CEMISORE where nem_emi = ") + EncierreEnComillas(Entidad->dep_emi->text())
             : QStringLiteral("select nom_dep from marbo..CEDEPOSI where nem_dep = ") + EncierreEnComillas(Entidad->dep_emi->text())));
     pagina_ = 0, lineas_ = 0;
-    gAnchoInforme = kAncho;
+    gAnchoInforme = ceretitu_cpp::kAncho;
     if (!Entidad->PorEmisor() && Entidad->Sucursal->text().isEmpty()) {
-      plataforma::MsgBox(QStringLiteral(" Debe de Digitar la Sucursal"), plataforma::vbQuestion, kSentoria);
+      plataforma::MsgBox(QStringLiteral(" Debe de Digitar la Sucursal"), plataforma::vbQuestion, ceretitu_cpp::kSentoria);
       Entidad->Sucursal->setFocus();
       return;
     }
@@ -172,35 +172,35 @@ void CERETITU::GenereReporte(const QString& destino) {
 
 QString CERETITU::Detalle(const QStringList& f) {
   QString l;
-  const QString operacion = RecorteDerecho(f[0]);
+  const QString operacion = ceretitu_cpp::RecorteDerecho(f[0]);
   if (operacion != operacion_) l += operacion, operacion_ = operacion, titulo_.clear();
-  l = Hasta(l, 15);
+  l = ceretitu_cpp::Hasta(l, 15);
   if (f[1] != titulo_) l += f[1], titulo_ = f[1];
-  l = Hasta(l, 30);
-  if (Positivo(f[2])) l += f[2];
-  l = Hasta(l, 45);
-  if (Positivo(f[3])) l += f[3];
-  l = Hasta(l, 59) + f[4];
+  l = ceretitu_cpp::Hasta(l, 30);
+  if (ceretitu_cpp::Positivo(f[2])) l += f[2];
+  l = ceretitu_cpp::Hasta(l, 45);
+  if (ceretitu_cpp::Positivo(f[3])) l += f[3];
+  l = ceretitu_cpp::Hasta(l, 59) + f[4];
   const NumeroDecimal valor = ModUtil::LeaNumero(f[5]).value_or(NumeroDecimal());
-  l = Hasta(l, 72) + ModUtil::FormateeConMascara(valor, QStringLiteral("####,###,##0.00")).rightJustified(15, QLatin1Char(' ')) +
+  l = ceretitu_cpp::Hasta(l, 72) + ModUtil::FormateeConMascara(valor, QStringLiteral("####,###,##0.00")).rightJustified(15, QLatin1Char(' ')) +
       QStringLiteral("  ");
-  l = Hasta(l, 89) + f[6];
-  l = Hasta(l, 96) + (f[8].trimmed() == QLatin1String("03") ? f[10] : f[7]);
+  l = ceretitu_cpp::Hasta(l, 89) + f[6];
+  l = ceretitu_cpp::Hasta(l, 96) + (f[8].trimmed() == QLatin1String("03") ? f[10] : f[7]);
   const QString destino = f[8].trimmed();
-  l = Hasta(l, 106) + (destino == QLatin1String("01")   ? QStringLiteral("Comp.")
+  l = ceretitu_cpp::Hasta(l, 106) + (destino == QLatin1String("01")   ? QStringLiteral("Comp.")
                        : destino == QLatin1String("02") ? QStringLiteral("QVD")
                                                         : QStringLiteral("Vend."));
-  l = Hasta(l, 118) + f[9];
-  l = Hasta(l, 127);
-  if (RecorteDerecho(f[13]) == QLatin1String("S")) l += QLatin1Char('S');
-  if (f[12].trimmed() == QLatin1String("C") || !Positivo(f[3]))
+  l = ceretitu_cpp::Hasta(l, 118) + f[9];
+  l = ceretitu_cpp::Hasta(l, 127);
+  if (ceretitu_cpp::RecorteDerecho(f[13]) == QLatin1String("S")) l += QLatin1Char('S');
+  if (f[12].trimmed() == QLatin1String("C") || !ceretitu_cpp::Positivo(f[3]))
     (f[11].trimmed() == QLatin1String("01") ? colones_ : dolares_) += ModUtil::RedondeeDecimal(valor, 2);
   return l;
 }
 
 // At the page's length: a new sheet (three empty lines on the viewer) and the heading.
 void CERETITU::SaltePagina(CorridaClasica& corrida) {
-  if (lineas_ < kLargoPagina) return;
+  if (lineas_ < ceretitu_cpp::kLargoPagina) return;
   corrida.SaltePagina();
   ImprimaEncabezado(corrida);
 }
@@ -212,13 +212,13 @@ void CERETITU::Escriba(CorridaClasica& corrida, const QString& linea) {
 
 void CERETITU::ImprimaEncabezado(CorridaClasica& corrida) {
   ++pagina_;
-  const QString raya(kAncho, QLatin1Char('_'));
+  const QString raya(ceretitu_cpp::kAncho, QLatin1Char('_'));
   for (const QString& linea : {
-           Blancos(54) + QStringLiteral("Sistema de Custodia"),
+           ceretitu_cpp::Blancos(54) + QStringLiteral("Sistema de Custodia"),
            QStringLiteral("Sentoria S.A.              D E T A L L E   D E   T I T U L O S   D I G I T A D O S                  "
                           "Fecha  : ") + fecha_,
-           CERUTINA::CentreParejo(nombre_, kAncho).leftJustified(110, QLatin1Char(' ')) + QStringLiteral("Hora   : ") + hora_,
-           Blancos(110) + QStringLiteral("Página : ") + ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")),
+           CERUTINA::CentreParejo(nombre_, ceretitu_cpp::kAncho).leftJustified(110, QLatin1Char(' ')) + QStringLiteral("Hora   : ") + hora_,
+           ceretitu_cpp::Blancos(110) + QStringLiteral("Página : ") + ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0")),
            raya,
            QStringLiteral("Número Oper.  Título Número  Amort. Número  Cupón Número  Fecha Venc.    Valor  Facial  IE  "
                           "Entr. Depo.  Destino  Mercado  Extrav."),
@@ -229,20 +229,20 @@ void CERETITU::ImprimaEncabezado(CorridaClasica& corrida) {
 
 void CERETITU::Totales(CorridaClasica& corrida, bool impresora) {
   if (lineas_ > 55) {
-    while (lineas_ < 65) Escriba(corrida, Blancos());
+    while (lineas_ < 65) Escriba(corrida, ceretitu_cpp::Blancos());
     ImprimaEncabezado(corrida);
   }
-  Escriba(corrida, Blancos());
-  Escriba(corrida, Blancos());
+  Escriba(corrida, ceretitu_cpp::Blancos());
+  Escriba(corrida, ceretitu_cpp::Blancos());
   Escriba(corrida, CERUTINA::AjusteDerecha(QStringLiteral("Total en ") + QStringLiteral("Colones") + QStringLiteral(": "), 68) +
-                       Total(colones_));
-  Escriba(corrida, Blancos());
-  Escriba(corrida, Blancos(50) + QStringLiteral("Total en Dolares: ") + Total(dolares_));
+                       ceretitu_cpp::Total(colones_));
+  Escriba(corrida, ceretitu_cpp::Blancos());
+  Escriba(corrida, ceretitu_cpp::Blancos(50) + QStringLiteral("Total en Dolares: ") + ceretitu_cpp::Total(dolares_));
   if (impresora) {
     SaltePagina(corrida);
     corrida.Escriba(QString(CERUTINA::kSaltoPagina));
   } else {
-    while (lineas_ < 65) corrida.Escriba(Blancos());
+    while (lineas_ < 65) corrida.Escriba(ceretitu_cpp::Blancos());
   }
 }
 

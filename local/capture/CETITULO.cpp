@@ -40,7 +40,7 @@ using ControlesCaptura::Opcion;
 using ControlesCaptura::Rotulo;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cetitulo_cpp {
 
 // Hundredths of the 60 amortisation percentages: the first 20 add up to 4.54, all to 100.
 constexpr int kCentesimasAmortizacion[60] = {
@@ -59,7 +59,7 @@ void Habilite(std::initializer_list<QWidget*> controles, bool habilitado) {
   for (QWidget* w : controles) w->setEnabled(habilitado);
 }
 
-}  // namespace
+}  // namespace cetitulo_cpp
 
 CETITULO::CETITULO(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CETITULO"));
@@ -92,11 +92,11 @@ void CETITULO::ConstruyaEncabezado(QGridLayout* g) {
   Label6 = Rotulo(this, "Label6", "Nº Operación:");
   NUM_MOV = Caja(this, "NUM_MOV", 12);
   Label3 = Rotulo(this, "Label3", "Instrumento: ");
-  NEM_INS = Muestra(this, "NEM_INS");
+  NEM_INS = cetitulo_cpp::Muestra(this, "NEM_INS");
   Label4 = Rotulo(this, "Label4", "Valor Facial");
-  VAL_FA = Muestra(this, "VAL_FA");
+  VAL_FA = cetitulo_cpp::Muestra(this, "VAL_FA");
   Label5 = Rotulo(this, "Label5", "Vencimiento:");
-  FEC_VEN = Muestra(this, "FEC_VEN");
+  FEC_VEN = cetitulo_cpp::Muestra(this, "FEC_VEN");
   const std::pair<QLabel*, QLineEdit*> pares[] = {{DEP_VEN, VENDEDOR}, {SUCUR, SUCURSAL}, {Label2, NEM_EMI},
                                                   {Label6, NUM_MOV},   {Label3, NEM_INS},  {Label4, VAL_FA},
                                                   {Label5, FEC_VEN}};
@@ -206,7 +206,7 @@ void CETITULO::CargueForma() {
   QString hora;
   CERUTINA::DevuelvaFechaHoraServidor(FechaHoy, hora, QStringLiteral("2"));
   FechaHoy = FechaHoy.trimmed();
-  for (int i = 0; i < 60; ++i) TablaAmortizacion[static_cast<std::size_t>(i + 1)] = NumeroDecimal(kCentesimasAmortizacion[i]).PorPotenciaDeDiez(-2);
+  for (int i = 0; i < 60; ++i) TablaAmortizacion[static_cast<std::size_t>(i + 1)] = NumeroDecimal(cetitulo_cpp::kCentesimasAmortizacion[i]).PorPotenciaDeDiez(-2);
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_extrae_impuesto 'F'"));
   TasaImpuesto = NumeroDecimal();
   if (Funciones_Varias::HayFila()) {
@@ -229,12 +229,12 @@ void CETITULO::ReglaTipoEmpresa() {
       SUCURSAL->setText(empresa);
       PUESTO->setChecked(true);
     }
-    Habilite({SUCUR, SUCURSAL, Label2, DEP_VEN, NEM_EMI, VENDEDOR, PUE_EMI}, false);
-    Habilite({NUM_MOV, Label6}, true);
+    cetitulo_cpp::Habilite({SUCUR, SUCURSAL, Label2, DEP_VEN, NEM_EMI, VENDEDOR, PUE_EMI}, false);
+    cetitulo_cpp::Habilite({NUM_MOV, Label6}, true);
     NUM_MOV->setFocus();
   } else if (tipoEmpresa_ == QLatin1String("BOLSA")) {
-    Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL, PUE_EMI}, true);
-    Habilite({NUM_MOV, Label6}, false);
+    cetitulo_cpp::Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL, PUE_EMI}, true);
+    cetitulo_cpp::Habilite({NUM_MOV, Label6}, false);
   }
 }
 

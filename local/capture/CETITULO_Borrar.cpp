@@ -13,27 +13,27 @@
 using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cetitulo_borrar_cpp {
 
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 
-}  // namespace
+}  // namespace cetitulo_borrar_cpp
 
 void CETITULO::BORRA_LINEA_Click() {
   const int fc = CUPON->FilaActual(), f = PRINCIPAL->FilaActual();
   if (fc >= 0 && f >= 0 && !Vacia(CUPON->Texto(fc, kNumCup))) {
-    const QString numero = L(NUM_MOV->text()), titulo = L(Doce(PRINCIPAL->Texto(f, kNumTit)));
-    const QString cupon = L(Doce(CUPON->Texto(fc, kNumCup))), denominacion = L(Tres(PRINCIPAL->Texto(f, kConOpe)));
+    const QString numero = cetitulo_borrar_cpp::L(NUM_MOV->text()), titulo = cetitulo_borrar_cpp::L(Doce(PRINCIPAL->Texto(f, kNumTit)));
+    const QString cupon = cetitulo_borrar_cpp::L(Doce(CUPON->Texto(fc, kNumCup))), denominacion = cetitulo_borrar_cpp::L(Tres(PRINCIPAL->Texto(f, kConOpe)));
     const QString conse = Tres(PRINCIPAL->Texto(f, kConse));
     if (ModoTitulos() && FilaGrabada(f)) {
       ModUtil::EjecuteSql(QStringLiteral("delete marbo..CETITULO where num_ope = ") + numero +
                           QStringLiteral(" and num_tit = ") + titulo + QStringLiteral(" and num_amo='000000000000'") +
                           QStringLiteral(" and num_cup = ") + cupon + QStringLiteral(" and con_ope = ") + denominacion +
-                          QStringLiteral(" and conse   = ") + L(conse));
+                          QStringLiteral(" and conse   = ") + cetitulo_borrar_cpp::L(conse));
       CEACCESS::RegistreBitacora(QStringLiteral("DORUN"), QStringLiteral("CETITULO"), ModUtil::DevuelvaParametro("u"),
                                  QStringLiteral("BORRAR num_ope=") + numero + QStringLiteral(",num_tit=") + titulo +
                                      QStringLiteral(",con_ope=") + denominacion + QStringLiteral("num_cup=") + cupon +
-                                     QStringLiteral("conse=") + L(conse) + QStringLiteral(" elimina un cupón "));
+                                     QStringLiteral("conse=") + cetitulo_borrar_cpp::L(conse) + QStringLiteral(" elimina un cupón "));
       ModUtil::EjecuteSql(
           QStringLiteral("update marbo..CETITULO set conse = right('000' + convert(varchar(3),(convert(int,conse) - "
                          "1)),3) where num_ope = ") +
@@ -65,7 +65,7 @@ void CETITULO::BORRA_LINEA_Click() {
           numero + QStringLiteral(" and num_tit = ") + titulo +
           QStringLiteral(" and convert(int,SUBSTRING(num_amo,1,6))+convert(int,SUBSTRING(num_amo,7,6)) = 0") +
           QStringLiteral(" and num_cup = ") + cupon + QStringLiteral(" and con_ope = ") + denominacion +
-          QStringLiteral(" and conse   = ") + L(conse) +
+          QStringLiteral(" and conse   = ") + cetitulo_borrar_cpp::L(conse) +
           QStringLiteral(" select @borradas = @@rowcount"
                          " if @borradas > 0 begin"
                          " update marbo..CEOPEDEN set tit_dig = case when convert(int,tit_dig) > @borradas then "
@@ -92,11 +92,11 @@ void CETITULO::BORRA_TODO_Click() {
     return;
   }
   if (FilaGrabada(f)) {
-    ModUtil::EjecuteSql(QStringLiteral("execute marbo..sp_Borra_Todo @num_ope = ") + L(NUM_MOV->text()) +
-                        QStringLiteral(",@num_tit = ") + L(Doce(PRINCIPAL->Texto(f, kNumTit))) +
-                        QStringLiteral(",@con_ope = ") + L(Tres(PRINCIPAL->Texto(f, kConOpe))) +
-                        QStringLiteral(",@argt = ") + L(ModUtil::DevuelvaParametro("t")) +
-                        QStringLiteral(",@usuario = ") + L(ModUtil::DevuelvaParametro("u")));
+    ModUtil::EjecuteSql(QStringLiteral("execute marbo..sp_Borra_Todo @num_ope = ") + cetitulo_borrar_cpp::L(NUM_MOV->text()) +
+                        QStringLiteral(",@num_tit = ") + cetitulo_borrar_cpp::L(Doce(PRINCIPAL->Texto(f, kNumTit))) +
+                        QStringLiteral(",@con_ope = ") + cetitulo_borrar_cpp::L(Tres(PRINCIPAL->Texto(f, kConOpe))) +
+                        QStringLiteral(",@argt = ") + cetitulo_borrar_cpp::L(ModUtil::DevuelvaParametro("t")) +
+                        QStringLiteral(",@usuario = ") + cetitulo_borrar_cpp::L(ModUtil::DevuelvaParametro("u")));
     const bool respondio = Funciones_Varias::HayFila();
     ModUtil::CanceleResultados();
     if (respondio) {

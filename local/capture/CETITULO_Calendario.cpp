@@ -17,7 +17,7 @@
 
 using ModUtil::LeaNumeroInicial;
 
-namespace {
+namespace cetitulo_calendario_cpp {
 
 QString DoceDigitos(qint64 numero) { return QStringLiteral("%1").arg(numero, 12, 10, QLatin1Char('0')); }
 qint64 Entero(const QString& texto) {
@@ -29,7 +29,7 @@ bool Blanca(const plataforma::Cuadricula* g, int fila) {
 }
 QString Existe(const QRadioButton* si) { return si->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
 
-}  // namespace
+}  // namespace cetitulo_calendario_cpp
 
 CalendarioPagos& CETITULO::Calendario() {
   calendario_.fec_int = fec_int;
@@ -86,7 +86,7 @@ void CETITULO::EntreCupon() {
   PRINCIPAL->FijeFilaActual(PRINCIPAL->FilaActual(), kNumTit);
   if (!ModoTitulos()) return;
   gDepositanteTitulos = NEM_INS->text();  // still read by other screens
-  if (!Blanca(AMORT, AMORT->FilaActual()) || ind_amo != QLatin1String("S")) return;
+  if (!cetitulo_calendario_cpp::Blanca(AMORT, AMORT->FilaActual()) || ind_amo != QLatin1String("S")) return;
   CEAMOCON dialogo(NEM_INS->text(), this);
   for (;;) {
     plataforma::MuestreModal(dialogo);
@@ -107,11 +107,11 @@ bool CETITULO::GenereAmortizaciones(const CEAMOCON& dialogo) {
   AMORT->Limpie();
   if (!r.cuadra) return false;
   Llene(AMORT, r.filas, false);
-  if (!Blanca(CUPON, CUPON->FilaActual())) return true;
+  if (!cetitulo_calendario_cpp::Blanca(CUPON, CUPON->FilaActual())) return true;
   CECUPCON cupones(this);
   plataforma::MuestreModal(cupones);
   if (cupones.Tag == QLatin1String("1")) {
-    Calendario().ExisteCupon = Existe(cupones.Si);
+    Calendario().ExisteCupon = cetitulo_calendario_cpp::Existe(cupones.Si);
     Llene(CUPON, calendario_.CuponesTrasAmortizaciones(TituloActual(), FilasPago(AMORT), AMORT->FilaActual(),
                                                        cupones.primero->text()),
           true);
@@ -135,7 +135,7 @@ void CETITULO::CONSECUTIVOS_Click() {
 void CETITULO::GenereCupones(const CECUPCON& dialogo) {
   if (dialogo.Tag == QLatin1String("1")) {
     CalendarioPagos& cal = Calendario();
-    cal.ExisteCupon = Existe(dialogo.Si);
+    cal.ExisteCupon = cetitulo_calendario_cpp::Existe(dialogo.Si);
     CUPON->Limpie();
     const auto r = cal.GenereCupones(TituloActual(), FilasPago(AMORT), AMORT->FilaActual(), dialogo.primero->text());
     Llene(CUPON, r.filas, true);
@@ -165,21 +165,21 @@ void CETITULO::Consecutivos_Click(bool titulos) {
 // stops at the first title whose save did not go through (a duplicate also resets the screen),
 // so that no cleared row is numbered and saved after it.
 void CETITULO::CorraConsecutivos(const CETITCON& dialogo, bool titulos) {
-  qint64 titulo = Entero(dialogo.Titulo1->text());
-  qint64 cupon = Entero(dialogo.cupon1->text());
+  qint64 titulo = cetitulo_calendario_cpp::Entero(dialogo.Titulo1->text());
+  qint64 cupon = cetitulo_calendario_cpp::Entero(dialogo.cupon1->text());
   for (int i = 0; i < PRINCIPAL->CantidadFilas(); ++i, ++titulo) {
     PRINCIPAL->FijeFilaActual(i, kNumTit);
-    const QString numero = DoceDigitos(titulo);
+    const QString numero = cetitulo_calendario_cpp::DoceDigitos(titulo);
     PRINCIPAL->FijeTexto(i, kNumTit, numero);
     CUPON->Limpie();
     if (ConCupones()) {
       CalendarioPagos& cal = Calendario();
-      cal.ExisteCupon = Existe(dialogo.Si);
-      const auto r = cal.CuponesConsecutivos(TituloActual(), titulos ? Entero(dialogo.cupon1->text()) : cupon, titulos);
+      cal.ExisteCupon = cetitulo_calendario_cpp::Existe(dialogo.Si);
+      const auto r = cal.CuponesConsecutivos(TituloActual(), titulos ? cetitulo_calendario_cpp::Entero(dialogo.cupon1->text()) : cupon, titulos);
       Llene(CUPON, r.filas, true);
       DevuelvaCalendario();
       if (!r.completo) return;
-      if (!r.filas.empty()) cupon = Entero(r.filas.back().numero) + 1;
+      if (!r.filas.empty()) cupon = cetitulo_calendario_cpp::Entero(r.filas.back().numero) + 1;
     } else {
       FechaPeriodo = fec_int;
       CUPON->AgregueFila({QStringLiteral("0"), QString(), QString(), QString()});

@@ -27,7 +27,7 @@
 using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cetitulo_cargar_cpp {
 
 const QString kBolsa = QStringLiteral("KTL");
 
@@ -62,7 +62,7 @@ void Habilite(std::initializer_list<QWidget*> controles, bool habilitado) {
   for (QWidget* w : controles) w->setEnabled(habilitado);
 }
 
-}  // namespace
+}  // namespace cetitulo_cargar_cpp
 
 void CETITULO::ConecteEncabezado() {
   using plataforma::InstaleFiltroTeclas;
@@ -73,7 +73,7 @@ void CETITULO::ConecteEncabezado() {
     });
   InstaleFiltroTeclas(SUCURSAL, [this](int& t) {
     if (t == 13 && !SUCURSAL->text().isEmpty() && !VENDEDOR->text().isEmpty()) {
-      Habilite({NUM_MOV, Label6}, true);
+      cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, true);
       return Funciones_Varias::AvanceConEnter(SUCURSAL, t);
     }
     CERUTINA::FiltreTeclaLetra(t);
@@ -99,7 +99,7 @@ void CETITULO::ConecteEncabezado() {
     ConVal::EscojaDepositante(*VENDEDOR, *SUCURSAL, false);
     gSucursalTitulos = SUCURSAL->text();
     if (VENDEDOR->text().isEmpty() || SUCURSAL->text().isEmpty()) return;
-    Habilite({NUM_MOV, Label6}, true);
+    cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, true);
     NUM_MOV->setFocus();
   };
   Label2->alClic = [this] {
@@ -108,7 +108,7 @@ void CETITULO::ConecteEncabezado() {
     ConVal::EscojaEmisorLocal(*NEM_EMI);
     gDepositanteTitulos = NEM_EMI->text();
     if (NEM_EMI->text().isEmpty()) return;
-    Habilite({NUM_MOV, Label6}, true);
+    cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, true);
     NUM_MOV->setFocus();
   };
   connect(PUESTO, &QRadioButton::clicked, this, [this] { PUESTO_Click(); });
@@ -118,7 +118,7 @@ void CETITULO::ConecteEncabezado() {
 void CETITULO::SalgaVendedor() {
   if (VENDEDOR->text().isEmpty()) return;
   VENDEDOR->setText(VENDEDOR->text().toUpper());
-  if (!HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
+  if (!cetitulo_cargar_cpp::HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
                  EncierreEnComillas(VENDEDOR->text()))) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral(" Depositante no Existe !"));
@@ -133,23 +133,23 @@ void CETITULO::SalgaVendedor() {
 void CETITULO::SalgaSucursal() {
   if (VENDEDOR->text().isEmpty() || SUCURSAL->text().isEmpty()) return;
   SUCURSAL->setText(SUCURSAL->text().toUpper());
-  if (!HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
+  if (!cetitulo_cargar_cpp::HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") +
                  EncierreEnComillas(VENDEDOR->text()) + QStringLiteral(" and nem_suc = ") +
                  EncierreEnComillas(SUCURSAL->text()))) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral(" Sucursal no Corresponde al Depositante !"));
     SUCURSAL->clear();
-    Habilite({NUM_MOV, Label6}, false);
+    cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, false);
     return;
   }
   gSucursalTitulos = SUCURSAL->text();
-  Habilite({NUM_MOV, Label6}, true);
+  cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, true);
 }
 
 void CETITULO::SalgaEmisor() {
   if (NEM_EMI->text().isEmpty()) return;
   NEM_EMI->setText(NEM_EMI->text().toUpper());
-  if (!HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") +
+  if (!cetitulo_cargar_cpp::HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") +
                  EncierreEnComillas(NEM_EMI->text()))) {
     plataforma::Beep();
     plataforma::MsgBox(QStringLiteral(" Emisor no Existe !"));
@@ -157,15 +157,15 @@ void CETITULO::SalgaEmisor() {
     return;
   }
   gDepositanteTitulos = NEM_EMI->text();
-  Habilite({NUM_MOV, Label6}, true);
+  cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, true);
   NUM_MOV->setFocus();
 }
 
 void CETITULO::PUESTO_Click() {
   if (tipoEmpresa_ != QLatin1String("BOLSA")) return;
   EMISOR_Click();  // the common clearing
-  Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, true);
-  Habilite({Label2, NEM_EMI}, false);
+  cetitulo_cargar_cpp::Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, true);
+  cetitulo_cargar_cpp::Habilite({Label2, NEM_EMI}, false);
   VENDEDOR->setFocus();
 }
 
@@ -175,10 +175,10 @@ void CETITULO::EMISOR_Click() {
   gDepositanteTitulos.clear();
   gSucursalTitulos.clear();
   for (QLineEdit* c : {NUM_MOV, NEM_EMI, VENDEDOR, SUCURSAL}) c->clear();
-  Habilite({NUM_MOV, Label6}, false);
+  cetitulo_cargar_cpp::Habilite({NUM_MOV, Label6}, false);
   if (PUESTO->isChecked()) return;
-  Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, false);
-  Habilite({Label2, NEM_EMI}, true);
+  cetitulo_cargar_cpp::Habilite({DEP_VEN, SUCUR, VENDEDOR, SUCURSAL}, false);
+  cetitulo_cargar_cpp::Habilite({Label2, NEM_EMI}, true);
   NEM_EMI->setFocus();
 }
 
@@ -209,28 +209,28 @@ void CETITULO::CargueNumero() {
 }
 
 bool CETITULO::TitulosGenerados() {
-  return HayFilaDe(QStringLiteral(" select a.nem_ins from marbo..CEOPENDI a, marbo..CEINSVAL b where num_ope = ") +
+  return cetitulo_cargar_cpp::HayFilaDe(QStringLiteral(" select a.nem_ins from marbo..CEOPENDI a, marbo..CEINSVAL b where num_ope = ") +
                    EncierreEnComillas(NUM_MOV->text()) +
                    QStringLiteral(" and a.nem_emi = b.nem_emi and a.nem_ins = b.nem_ins and b.gen_tit = 'S'"));
 }
 
-void CETITULO::AviseTitulosGenerados() { Avise(kTitulosGenerados); }
+void CETITULO::AviseTitulosGenerados() { cetitulo_cargar_cpp::Avise(kTitulosGenerados); }
 
 bool CETITULO::RechaceCarga(const QString& texto) {
-  Avise(texto);
+  cetitulo_cargar_cpp::Avise(texto);
   CargaRechazada = true;
   NUM_MOV->clear();
   return false;
 }
 
 // Columns of the operation query, counted from 1.
-namespace {
+namespace cetitulo_cargar_cpp {
 enum ColumnaOperacion {
   oNumOpe = 1, oPueVen, oSucVen, oNemEmi, oNemIns, oFecVen, oValFa, oDesTit, oMonIns, oEstOpe, oSalPen, oFecOpe,
   oTasFac, oPerio, oIndMer, oFecInt, oPueCom, oSucCom, oNemAva, oPrecio, oFecPla, oCusSal, oSubSal, oGarRec, oDiaRec,
   oIndPaq, oIndFlu, oIndAmo, oIndCap, oIndTit, oIndPre, oIndFec, oForPuja, oNemLug, oFecEmi
 };
-}  // namespace
+}  // namespace cetitulo_cargar_cpp
 
 void CETITULO::CargueOperacion() {
   NUM_MOV->setText(NUM_MOV->text().trimmed().rightJustified(12, QLatin1Char('0')));
@@ -246,7 +246,7 @@ void CETITULO::CargueOperacion() {
       EncierreEnComillas(NUM_MOV->text()) + QStringLiteral(" and p.est_ope = '000' and p.ind_fue = '3'"));
   QStringList fila;
   if (Funciones_Varias::HayFila())
-    for (int c = oNumOpe; c <= oFecEmi; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    for (int c = cetitulo_cargar_cpp::oNumOpe; c <= cetitulo_cargar_cpp::oFecEmi; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
   ModUtil::CanceleResultados();
   if (fila.isEmpty()) {
     RechaceCarga(QStringLiteral(" Operación No se encuentra pendiente "));
@@ -254,20 +254,20 @@ void CETITULO::CargueOperacion() {
   }
   auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
   const QString empresa = ModUtil::DevuelvaParametro("t");
-  const QString pueVen = col(oPueVen);
-  if (empresa != kBolsa && tipoEmpresa_ != QLatin1String("EMISO") && pueVen != empresa) {
+  const QString pueVen = col(cetitulo_cargar_cpp::oPueVen);
+  if (empresa != cetitulo_cargar_cpp::kBolsa && tipoEmpresa_ != QLatin1String("EMISO") && pueVen != empresa) {
     RechaceCarga(QStringLiteral(" Operación No pertenece a su Depositante ó Sucursal"));
     return;
   }
-  if (empresa == kBolsa && PUESTO->isChecked() && pueVen != VENDEDOR->text().trimmed()) {
+  if (empresa == cetitulo_cargar_cpp::kBolsa && PUESTO->isChecked() && pueVen != VENDEDOR->text().trimmed()) {
     RechaceCarga(QStringLiteral(" Operación No pertenece a su Depositante ó Sucursal !"));
     return;
   }
-  if (empresa == kBolsa && EMISOR->isChecked() && col(oNemEmi) != NEM_EMI->text().trimmed()) {
+  if (empresa == cetitulo_cargar_cpp::kBolsa && EMISOR->isChecked() && col(cetitulo_cargar_cpp::oNemEmi) != NEM_EMI->text().trimmed()) {
     RechaceCarga(QStringLiteral(" Operación No pertenece al Emisor ") + gDepositanteTitulos + QStringLiteral(" !"));
     return;
   }
-  if (col(oIndMer) == QLatin1String("S") && EMISOR->isChecked()) {
+  if (col(cetitulo_cargar_cpp::oIndMer) == QLatin1String("S") && EMISOR->isChecked()) {
     RechaceCarga(QStringLiteral(" Operación Pertenece a Mercado Secundario !"));
     return;
   }
@@ -277,23 +277,23 @@ void CETITULO::CargueOperacion() {
 void CETITULO::MuestreOperacion(const QStringList& fila) {
   auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
   auto fechaOBase = [&col](int c) {
-    const QString f = FechaPantalla(col(c));
+    const QString f = cetitulo_cargar_cpp::FechaPantalla(col(c));
     return f.isEmpty() ? QStringLiteral("01/01/1900") : f;
   };
-  VENDEDOR->setText(col(oPueVen));
-  SUCURSAL->setText(col(oSucVen));
-  NEM_EMI->setText(col(oNemEmi));
-  NEM_INS->setText(col(oNemIns));
-  pue_com = col(oPueCom), suc_com = col(oSucCom), nem_ava = col(oNemAva);
-  precio = Mascara(col(oPrecio), "#######0.00");
-  fec_pla = fechaOBase(oFecPla), fec_emi = fechaOBase(oFecEmi);
-  mon_ins = Entero(col(oMonIns));
-  cus_sal = col(oCusSal), sub_sal = col(oSubSal), dia_rec = col(oDiaRec);
-  gar_rec = Numero(col(oGarRec));
-  ind_paq = col(oIndPaq), ind_flu = col(oIndFlu), ind_amo = col(oIndAmo);
-  ind_cap = col(oIndCap), ind_tit = col(oIndTit), ind_pre = col(oIndPre), ind_fec = col(oIndFec);
-  for_puja = col(oForPuja), nem_lug = col(oNemLug), des_tit = col(oDesTit);
-  perio = Entero(col(oPerio));
+  VENDEDOR->setText(col(cetitulo_cargar_cpp::oPueVen));
+  SUCURSAL->setText(col(cetitulo_cargar_cpp::oSucVen));
+  NEM_EMI->setText(col(cetitulo_cargar_cpp::oNemEmi));
+  NEM_INS->setText(col(cetitulo_cargar_cpp::oNemIns));
+  pue_com = col(cetitulo_cargar_cpp::oPueCom), suc_com = col(cetitulo_cargar_cpp::oSucCom), nem_ava = col(cetitulo_cargar_cpp::oNemAva);
+  precio = Mascara(col(cetitulo_cargar_cpp::oPrecio), "#######0.00");
+  fec_pla = fechaOBase(cetitulo_cargar_cpp::oFecPla), fec_emi = fechaOBase(cetitulo_cargar_cpp::oFecEmi);
+  mon_ins = cetitulo_cargar_cpp::Entero(col(cetitulo_cargar_cpp::oMonIns));
+  cus_sal = col(cetitulo_cargar_cpp::oCusSal), sub_sal = col(cetitulo_cargar_cpp::oSubSal), dia_rec = col(cetitulo_cargar_cpp::oDiaRec);
+  gar_rec = Numero(col(cetitulo_cargar_cpp::oGarRec));
+  ind_paq = col(cetitulo_cargar_cpp::oIndPaq), ind_flu = col(cetitulo_cargar_cpp::oIndFlu), ind_amo = col(cetitulo_cargar_cpp::oIndAmo);
+  ind_cap = col(cetitulo_cargar_cpp::oIndCap), ind_tit = col(cetitulo_cargar_cpp::oIndTit), ind_pre = col(cetitulo_cargar_cpp::oIndPre), ind_fec = col(cetitulo_cargar_cpp::oIndFec);
+  for_puja = col(cetitulo_cargar_cpp::oForPuja), nem_lug = col(cetitulo_cargar_cpp::oNemLug), des_tit = col(cetitulo_cargar_cpp::oDesTit);
+  perio = cetitulo_cargar_cpp::Entero(col(cetitulo_cargar_cpp::oPerio));
   // Title numbers show their twelve digits in titles mode; coupon lines keep plain digits.
   PRINCIPAL->FijeFormatoColumna(kNumTit, ModoTitulos() ? ModUtil::Formato(QStringLiteral("000000000000"))
                                                        : plataforma::FormatoVisual{});
@@ -312,16 +312,16 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
     RechaceCarga(QStringLiteral(" Operación No pertenece al Emisor ") + empresa + QStringLiteral(" !"));
     return;
   }
-  if (!col(oSucVen).isEmpty()) {
-    fec_ven = FechaPantalla(col(oFecVen));
-    fec_int = FechaPantalla(col(oFecInt));
+  if (!col(cetitulo_cargar_cpp::oSucVen).isEmpty()) {
+    fec_ven = cetitulo_cargar_cpp::FechaPantalla(col(cetitulo_cargar_cpp::oFecVen));
+    fec_int = cetitulo_cargar_cpp::FechaPantalla(col(cetitulo_cargar_cpp::oFecInt));
   } else {
     fec_ven.clear(), fec_int.clear();
   }
   FEC_VEN->setText(fec_ven);
   FechaPeriodo = fec_int;
-  VAL_FA->setText(Mascara(col(oValFa), "###,###,###.00"));
-  tas_fac = Mascara(col(oTasFac), "##0.0000");
+  VAL_FA->setText(Mascara(col(cetitulo_cargar_cpp::oValFa), "###,###,###.00"));
+  tas_fac = Mascara(col(cetitulo_cargar_cpp::oTasFac), "##0.0000");
   if (ind_pre == QLatin1String("S") && Porcentaje->text().isEmpty()) {
     ModUtil::EjecuteSql(QStringLiteral("select nem_ava from marbo..CEOPENDI where num_ope = ") +
                         EncierreEnComillas(NUM_MOV->text()));
@@ -332,7 +332,7 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
 }
 
 // Columns of the titles and lines query, counted from 1.
-namespace {
+namespace cetitulo_cargar_cpp {
 enum ColumnaTitulos {
   tConOpe = 1, tCanTit, tValFa, tTitDig, tNumTit, tConse, tFecVen, tDetitu, tIndExe, tIndExi, tCusEnt, tSubEnt,
   tCodCta, tCodSub, tNumCup, tIndExiLinea
@@ -351,40 +351,40 @@ QString ConsultaTitulos(const QString& numero, bool lineas) {
          QStringLiteral(" left join marbo..CEDETITU d on d.num_ope = p.num_ope where p.num_ope = ") +
          EncierreEnComillas(numero) + QStringLiteral(" order by p.con_ope, e.conse");
 }
-}  // namespace
+}  // namespace cetitulo_cargar_cpp
 
-namespace {
+namespace cetitulo_cargar_cpp {
 std::string Utf8(const QString& texto) { return texto.toStdString(); }
-}  // namespace
+}  // namespace cetitulo_cargar_cpp
 
 // Rows of PRINCIPAL gathered and added at once: a denomination may hold thousands of titles.
 void CETITULO::CargueTitulos() {
   for (auto* c : {PRINCIPAL, CUPON, AMORT}) c->Limpie();
   std::vector<plataforma::ModeloCuadricula::Fila> filas;
   QString valorLeido, valor;
-  const std::string tasa = Utf8(tas_fac), periodo = std::to_string(perio), vence = Utf8(fec_ven);
-  ModUtil::EjecuteSql(ConsultaTitulos(NUM_MOV->text(), false));
+  const std::string tasa = cetitulo_cargar_cpp::Utf8(tas_fac), periodo = std::to_string(perio), vence = cetitulo_cargar_cpp::Utf8(fec_ven);
+  ModUtil::EjecuteSql(cetitulo_cargar_cpp::ConsultaTitulos(NUM_MOV->text(), false));
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = tConOpe; c <= tCodSub; ++c) fila << Funciones_Varias::DevuelvaColumna(c).trimmed();
-    auto col = [&fila](int c) { return Utf8(fila.value(c - 1)); };
-    if (fila.value(tValFa - 1) != valorLeido) {
-      valorLeido = fila.value(tValFa - 1);
+    for (int c = cetitulo_cargar_cpp::tConOpe; c <= cetitulo_cargar_cpp::tCodSub; ++c) fila << Funciones_Varias::DevuelvaColumna(c).trimmed();
+    auto col = [&fila](int c) { return cetitulo_cargar_cpp::Utf8(fila.value(c - 1)); };
+    if (fila.value(cetitulo_cargar_cpp::tValFa - 1) != valorLeido) {
+      valorLeido = fila.value(cetitulo_cargar_cpp::tValFa - 1);
       valor = Mascara(valorLeido, "########0.00");
     }
-    grabado = Numero(fila.value(tDetitu - 1)) > 0 ? 1 : 0;
-    const int titDig = Entero(fila.value(tTitDig - 1)), conse = Entero(fila.value(tConse - 1));
-    const int faltan = Entero(fila.value(tCanTit - 1)) - titDig;
+    grabado = Numero(fila.value(cetitulo_cargar_cpp::tDetitu - 1)) > 0 ? 1 : 0;
+    const int titDig = cetitulo_cargar_cpp::Entero(fila.value(cetitulo_cargar_cpp::tTitDig - 1)), conse = cetitulo_cargar_cpp::Entero(fila.value(cetitulo_cargar_cpp::tConse - 1));
+    const int faltan = cetitulo_cargar_cpp::Entero(fila.value(cetitulo_cargar_cpp::tCanTit - 1)) - titDig;
     // A row still to type: no number, sequence or recorded number.
     const auto vacias = [&](int cuantas) {
       for (int i = 0; i < cuantas; ++i)
-        filas.push_back({"", Utf8(valor), vence, tasa, periodo, col(tConOpe), "", col(tIndExe), col(tIndExi),
-                         col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), ""});
+        filas.push_back({"", cetitulo_cargar_cpp::Utf8(valor), vence, tasa, periodo, col(cetitulo_cargar_cpp::tConOpe), "", col(cetitulo_cargar_cpp::tIndExe), col(cetitulo_cargar_cpp::tIndExi),
+                         col(cetitulo_cargar_cpp::tCusEnt), col(cetitulo_cargar_cpp::tSubEnt), col(cetitulo_cargar_cpp::tCodCta), col(cetitulo_cargar_cpp::tCodSub), ""});
     };
-    if (titDig > 0 && !fila.value(tConse - 1).isEmpty() && conse <= titDig) {
-      const std::string numero = Utf8(fila.value(tNumTit - 1).rightJustified(12, QLatin1Char('0')));
-      filas.push_back({numero, Utf8(valor), col(tFecVen), tasa, periodo, col(tConOpe), col(tConse), col(tIndExe),
-                       col(tIndExi), col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), numero});
+    if (titDig > 0 && !fila.value(cetitulo_cargar_cpp::tConse - 1).isEmpty() && conse <= titDig) {
+      const std::string numero = cetitulo_cargar_cpp::Utf8(fila.value(cetitulo_cargar_cpp::tNumTit - 1).rightJustified(12, QLatin1Char('0')));
+      filas.push_back({numero, cetitulo_cargar_cpp::Utf8(valor), col(cetitulo_cargar_cpp::tFecVen), tasa, periodo, col(cetitulo_cargar_cpp::tConOpe), col(cetitulo_cargar_cpp::tConse), col(cetitulo_cargar_cpp::tIndExe),
+                       col(cetitulo_cargar_cpp::tIndExi), col(cetitulo_cargar_cpp::tCusEnt), col(cetitulo_cargar_cpp::tSubEnt), col(cetitulo_cargar_cpp::tCodCta), col(cetitulo_cargar_cpp::tCodSub), numero});
       if (conse == titDig) vacias(faltan);
     } else {
       vacias(faltan);
@@ -399,20 +399,20 @@ void CETITULO::CargueTitulos() {
 void CETITULO::CargueLineasCupon() {
   PRINCIPAL->Limpie();
   CUPON->Limpie();
-  ModUtil::EjecuteSql(ConsultaTitulos(NUM_MOV->text(), true));
+  ModUtil::EjecuteSql(cetitulo_cargar_cpp::ConsultaTitulos(NUM_MOV->text(), true));
   while (Funciones_Varias::HayFila()) {
     QStringList fila;
-    for (int c = tConOpe; c <= tIndExiLinea; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
+    for (int c = cetitulo_cargar_cpp::tConOpe; c <= cetitulo_cargar_cpp::tIndExiLinea; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
     auto col = [&fila](int c) { return fila.value(c - 1).trimmed(); };
-    grabado = Numero(col(tDetitu)) > 0 ? 1 : 0;
-    const int titDig = Entero(col(tTitDig));
-    const bool tipeada = titDig > 0 && !col(tConse).isEmpty() && Entero(col(tConse)) <= titDig;
-    const QString valor = Mascara(col(tValFa), "########0.00");
-    PRINCIPAL->AgregueFila({tipeada ? DigitosSimples(col(tNumTit)) : QString(), QString(), QString(), QString(),
-                            QString(), col(tConOpe), tipeada ? col(tConse) : QString(), col(tIndExe), col(tIndExi),
-                            col(tCusEnt), col(tSubEnt), col(tCodCta), col(tCodSub), QString()});
+    grabado = Numero(col(cetitulo_cargar_cpp::tDetitu)) > 0 ? 1 : 0;
+    const int titDig = cetitulo_cargar_cpp::Entero(col(cetitulo_cargar_cpp::tTitDig));
+    const bool tipeada = titDig > 0 && !col(cetitulo_cargar_cpp::tConse).isEmpty() && cetitulo_cargar_cpp::Entero(col(cetitulo_cargar_cpp::tConse)) <= titDig;
+    const QString valor = Mascara(col(cetitulo_cargar_cpp::tValFa), "########0.00");
+    PRINCIPAL->AgregueFila({tipeada ? cetitulo_cargar_cpp::DigitosSimples(col(cetitulo_cargar_cpp::tNumTit)) : QString(), QString(), QString(), QString(),
+                            QString(), col(cetitulo_cargar_cpp::tConOpe), tipeada ? col(cetitulo_cargar_cpp::tConse) : QString(), col(cetitulo_cargar_cpp::tIndExe), col(cetitulo_cargar_cpp::tIndExi),
+                            col(cetitulo_cargar_cpp::tCusEnt), col(cetitulo_cargar_cpp::tSubEnt), col(cetitulo_cargar_cpp::tCodCta), col(cetitulo_cargar_cpp::tCodSub), QString()});
     if (tipeada)
-      CUPON->AgregueFila({DigitosSimples(col(tNumCup)), valor, col(tFecVen), col(tIndExiLinea)});
+      CUPON->AgregueFila({cetitulo_cargar_cpp::DigitosSimples(col(cetitulo_cargar_cpp::tNumCup)), valor, col(cetitulo_cargar_cpp::tFecVen), col(cetitulo_cargar_cpp::tIndExiLinea)});
     else
       CUPON->AgregueFila({QString(), valor, fec_ven, QString()});
   }

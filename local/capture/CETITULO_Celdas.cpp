@@ -21,7 +21,7 @@ using ModUtil::EncierreEnComillas;
 using ModUtil::LeaNumeroInicial;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cetitulo_celdas_cpp {
 
 QString L(const QString& texto) { return EncierreEnComillas(texto); }
 QString AnioMesDia(const QString& ddmmyyyy) { return ddmmyyyy.mid(6, 4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.left(2); }
@@ -64,7 +64,7 @@ std::optional<ReglaTecla> Regla(const QString& grilla, int columna) {
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace cetitulo_celdas_cpp
 
 bool CETITULO::ConCupones() const {
   return LeaNumeroInicial(tas_fac) > 0 && ind_fec != QLatin1String("N") && ind_fec != QLatin1String("V");
@@ -90,7 +90,7 @@ void CETITULO::ConecteCeldas() {
 void CETITULO::TeclaCelda(plataforma::Cuadricula* grilla, int columna, int& tecla) {
   if (tecla == 13) return EnterCelda(grilla, columna, tecla);
   if (tecla == 8 || tecla == 0) return;
-  const auto regla = Regla(grilla->objectName(), columna);
+  const auto regla = cetitulo_celdas_cpp::Regla(grilla->objectName(), columna);
   if (!regla) return;
   // An instrument whose titles the issuer numbers takes no typed title number.
   if (grilla == PRINCIPAL && columna == kNumTit && TitulosGenerados()) {
@@ -136,7 +136,7 @@ void CETITULO::EnterCelda(plataforma::Cuadricula* grilla, int columna, int& tecl
     bool completa = columna == kExiste;
     for (int c = kNumCup; completa && c <= kExiste; ++c) completa = !Vacia(CUPON->Texto(f, c));
     const QString vencimiento = PRINCIPAL->Texto(PRINCIPAL->FilaActual(), kVencimiento);
-    if (!completa || AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) >= AnioMesDia(vencimiento)) return tab();
+    if (!completa || cetitulo_celdas_cpp::AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) >= cetitulo_celdas_cpp::AnioMesDia(vencimiento)) return tab();
     tecla = 0;
     AgregueCuponVacio();
     CUPON->ActiveCelda(f + 1, kNumCup);
@@ -155,8 +155,8 @@ void CETITULO::SalgaCeldaPrincipal(int fila) {
   const int columna = PRINCIPAL->ColumnaActual();
   if (columna == kVencimiento) return SalgaFechaPaquete(fila);
   if (columna != kNumTit) return;
-  if (Repetido(PRINCIPAL, fila)) {
-    Avise(QStringLiteral(" Número de Título ya existe "));
+  if (cetitulo_celdas_cpp::Repetido(PRINCIPAL, fila)) {
+    cetitulo_celdas_cpp::Avise(QStringLiteral(" Número de Título ya existe "));
     PRINCIPAL->FijeTexto(fila, kNumTit, QString());
     PRINCIPAL->FijeFilaActual(fila, kNumTit);
     return;
@@ -186,7 +186,7 @@ void CETITULO::SalgaCeldaPrincipal(int fila) {
 // A package types each title's maturity in "Vencimiento".
 void CETITULO::SalgaFechaPaquete(int fila) {
   if (!ModoTitulos()) {
-    Avise(QStringLiteral(" El instrumento no es un Título "), plataforma::vbQuestion, true);
+    cetitulo_celdas_cpp::Avise(QStringLiteral(" El instrumento no es un Título "), plataforma::vbQuestion, true);
     PRINCIPAL->FijeFilaActual(fila, kVencimiento);
     return;
   }
@@ -194,9 +194,9 @@ void CETITULO::SalgaFechaPaquete(int fila) {
   const auto fecha = FechaDigitada::Complete(PRINCIPAL->Texto(fila, kVencimiento), FechaHoy);
   if (fecha) PRINCIPAL->FijeTexto(fila, kVencimiento, *fecha);
   if (fecha && ind_paq != QLatin1String("S")) {
-    Avise(QStringLiteral(" La operación no es un Paquete "), plataforma::vbQuestion, true);
+    cetitulo_celdas_cpp::Avise(QStringLiteral(" La operación no es un Paquete "), plataforma::vbQuestion, true);
     PRINCIPAL->FijeFilaActual(fila, kVencimiento);
-  } else if (fecha && AnioMesDia(*fecha) > AnioMesDia(fec_int)) {
+  } else if (fecha && cetitulo_celdas_cpp::AnioMesDia(*fecha) > cetitulo_celdas_cpp::AnioMesDia(fec_int)) {
     if (ConCupones()) {
       AgregueCuponVacio();
       if (CUPON->isEnabled()) CUPON->setFocus();
@@ -204,7 +204,7 @@ void CETITULO::SalgaFechaPaquete(int fila) {
       CmdAceptar->setFocus();
     }
   } else {
-    Avise(FechaDigitada::kIncorrecta, plataforma::vbQuestion, true);
+    cetitulo_celdas_cpp::Avise(FechaDigitada::kIncorrecta, plataforma::vbQuestion, true);
     PRINCIPAL->FijeFilaActual(fila, kVencimiento);
   }
 }
@@ -219,8 +219,8 @@ void CETITULO::SalgaCeldaCupon(int fila) {
   const int f = PRINCIPAL->FilaActual();
   const QString facial = PRINCIPAL->Texto(f, kValorFacial), vencimiento = PRINCIPAL->Texto(f, kVencimiento);
   if (columna == kNumCup) {
-    if (Repetido(CUPON, fila)) {
-      Avise(QStringLiteral(" Número de Cupón ya existe "));
+    if (cetitulo_celdas_cpp::Repetido(CUPON, fila)) {
+      cetitulo_celdas_cpp::Avise(QStringLiteral(" Número de Cupón ya existe "));
       CUPON->FijeTexto(fila, kNumCup, QStringLiteral("0"));
     } else {
       const auto r = Calendario().CalculeCuponUnico(TituloActual(), fila, CUPON->Texto(fila - 1, kVencimientoCupon),
@@ -235,7 +235,7 @@ void CETITULO::SalgaCeldaCupon(int fila) {
     CUPON->FijeFilaActual(fila, kValorCupon);
   } else if (columna == kValorCupon) {
     if (LeaNumeroInicial(facial) < LeaNumeroInicial(CUPON->Texto(fila, kValorCupon))) {
-      Avise(QStringLiteral(" El monto de los Cupones no puede ser mayor al valor del título"), plataforma::vbQuestion,
+      cetitulo_celdas_cpp::Avise(QStringLiteral(" El monto de los Cupones no puede ser mayor al valor del título"), plataforma::vbQuestion,
             true);
       CUPON->FijeTexto(fila, kValorCupon, QStringLiteral("0"));
       CUPON->FijeFilaActual(fila, kValorCupon);
@@ -248,14 +248,14 @@ void CETITULO::SalgaCeldaCupon(int fila) {
     int icono = plataforma::vbQuestion;
     if (!fecha) {
       error = FechaDigitada::kIncorrecta;
-    } else if (AnioMesDia(*fecha) > AnioMesDia(vencimiento)) {
+    } else if (cetitulo_celdas_cpp::AnioMesDia(*fecha) > cetitulo_celdas_cpp::AnioMesDia(vencimiento)) {
       error = QStringLiteral(" Fecha de vencimiento del cupón no puede ser mayor a la fecha de vencimiento del título ");
-    } else if (AnioMesDia(*fecha) < AnioMesDia(FechaHoy)) {
+    } else if (cetitulo_celdas_cpp::AnioMesDia(*fecha) < cetitulo_celdas_cpp::AnioMesDia(FechaHoy)) {
       error = QStringLiteral(" Fecha de vencimiento del cupón no puede ser menor a la fecha de hoy");
       icono = plataforma::vbCritical;
     }
     if (!error.isEmpty()) {
-      Avise(error, icono);
+      cetitulo_celdas_cpp::Avise(error, icono);
       CUPON->FijeTexto(fila, kVencimientoCupon, QString());
       CUPON->FijeFilaActual(fila, kVencimientoCupon);
       return;
@@ -268,8 +268,8 @@ void CETITULO::SalgaCeldaCupon(int fila) {
 void CETITULO::SalgaCeldaAmort(int fila) {
   const int columna = AMORT->ColumnaActual(), f = PRINCIPAL->FilaActual();
   if (columna == kNumAmo) {
-    if (Repetido(AMORT, fila)) {
-      Avise(QStringLiteral(" Número de Amortización ya existe "));
+    if (cetitulo_celdas_cpp::Repetido(AMORT, fila)) {
+      cetitulo_celdas_cpp::Avise(QStringLiteral(" Número de Amortización ya existe "));
       AMORT->FijeTexto(fila, kNumAmo, QString());
       AMORT->FijeFilaActual(fila, kNumAmo);
     } else {
@@ -277,7 +277,7 @@ void CETITULO::SalgaCeldaAmort(int fila) {
     }
   } else if (columna == kValorAmort) {
     if (LeaNumeroInicial(PRINCIPAL->Texto(f, kValorFacial)) < LeaNumeroInicial(AMORT->Texto(fila, kValorAmort))) {
-      Avise(QStringLiteral(" El monto de las Amortizaciones no puede ser mayor al valor del título"),
+      cetitulo_celdas_cpp::Avise(QStringLiteral(" El monto de las Amortizaciones no puede ser mayor al valor del título"),
             plataforma::vbQuestion, true);
       AMORT->FijeFilaActual(fila, kValorAmort);
     } else {
@@ -288,13 +288,13 @@ void CETITULO::SalgaCeldaAmort(int fila) {
     QString error;
     if (!fecha)
       error = FechaDigitada::kIncorrecta;
-    else if (AnioMesDia(*fecha) > AnioMesDia(PRINCIPAL->Texto(f, kVencimiento)))
+    else if (cetitulo_celdas_cpp::AnioMesDia(*fecha) > cetitulo_celdas_cpp::AnioMesDia(PRINCIPAL->Texto(f, kVencimiento)))
       error = QStringLiteral(" Fecha de vencimiento de la amortización no puede ser mayor a la fecha de vencimiento "
                              "del título ");
-    else if (AnioMesDia(*fecha) < AnioMesDia(FechaHoy))
+    else if (cetitulo_celdas_cpp::AnioMesDia(*fecha) < cetitulo_celdas_cpp::AnioMesDia(FechaHoy))
       error = QStringLiteral(" Fecha de vencimiento de la amortización no puede ser menor a la fecha de hoy");
     if (!error.isEmpty()) {
-      Avise(error);
+      cetitulo_celdas_cpp::Avise(error);
       AMORT->FijeFilaActual(fila, kVencimientoAmort);
       return;
     }
@@ -322,8 +322,8 @@ void CETITULO::CargueCuponesAmortizaciones() {
     calendario_.AmortizadoPrevio = NumeroDecimal();
     const int f = PRINCIPAL->FilaActual();
     if (LeaNumeroInicial(PRINCIPAL->Texto(f, kNumTit)) > 0) {
-      const QString numero = L(NUM_MOV->text()), titulo = L(Doce(PRINCIPAL->Texto(f, kNumTit)));
-      const QString denominacion = L(Tres(PRINCIPAL->Texto(f, kConOpe)));
+      const QString numero = cetitulo_celdas_cpp::L(NUM_MOV->text()), titulo = cetitulo_celdas_cpp::L(Doce(PRINCIPAL->Texto(f, kNumTit)));
+      const QString denominacion = cetitulo_celdas_cpp::L(Tres(PRINCIPAL->Texto(f, kConOpe)));
       const auto encabezado = ModUtil::LeaPrimeraFila(
           QStringLiteral("select convert(char(10),fec_pri,103),por_pre from marbo..CEDETITU where num_ope = ") + numero, 2);
       fec_pri = encabezado ? (*encabezado)[0].trimmed() : QString();
@@ -365,18 +365,18 @@ void CETITULO::BORRA_AMORT_Click() {
   const int fa = AMORT->FilaActual(), f = PRINCIPAL->FilaActual();
   if (fa >= 0 && f >= 0 && !Vacia(AMORT->Texto(fa, kNumAmo))) {
     if (FilaGrabada(f)) {
-      const QString numero = L(NUM_MOV->text()), titulo = L(Doce(PRINCIPAL->Texto(f, kNumTit)));
-      const QString amortizacion = L(Doce(AMORT->Texto(fa, kNumAmo)));
-      const QString denominacion = L(Tres(PRINCIPAL->Texto(f, kConOpe)));
+      const QString numero = cetitulo_celdas_cpp::L(NUM_MOV->text()), titulo = cetitulo_celdas_cpp::L(Doce(PRINCIPAL->Texto(f, kNumTit)));
+      const QString amortizacion = cetitulo_celdas_cpp::L(Doce(AMORT->Texto(fa, kNumAmo)));
+      const QString denominacion = cetitulo_celdas_cpp::L(Tres(PRINCIPAL->Texto(f, kConOpe)));
       const QString conse = Tres(PRINCIPAL->Texto(f, kConse));
       ModUtil::EjecuteSql(QStringLiteral("delete marbo..CETITULO where num_ope = ") + numero +
                           QStringLiteral(" and num_tit = ") + titulo + QStringLiteral(" and num_amo = ") + amortizacion +
                           QStringLiteral(" and num_cup = '000000000000' and con_ope = ") + denominacion +
-                          QStringLiteral(" and conse   = ") + L(conse));
+                          QStringLiteral(" and conse   = ") + cetitulo_celdas_cpp::L(conse));
       CEACCESS::RegistreBitacora(QStringLiteral("DORUN"), QStringLiteral("CETITULO"), ModUtil::DevuelvaParametro("u"),
                                  QStringLiteral("BORRAR num_ope=") + numero + QStringLiteral(",num_tit=") + titulo +
                                      QStringLiteral(",con_ope=") + denominacion + QStringLiteral("num_amo=") +
-                                     amortizacion + QStringLiteral("conse=") + L(conse) +
+                                     amortizacion + QStringLiteral("conse=") + cetitulo_celdas_cpp::L(conse) +
                                      QStringLiteral(" elimina una amortización "));
       ModUtil::EjecuteSql(
           QStringLiteral("update marbo..CETITULO set conse = right('000' + convert(varchar(3),(convert(int,conse) - "

@@ -18,7 +18,7 @@
 using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace cetitulo_grabar_cpp {
 
 constexpr int kLote = 20;  // rows of the first coupon or amortisation call
 
@@ -60,7 +60,7 @@ class Llamada {
   bool primero_ = true;
 };
 
-}  // namespace
+}  // namespace cetitulo_grabar_cpp
 
 void CETITULO::CmdAceptar_Click() {
   // A title whose number the issue generates, and none there: nothing to save, and why.
@@ -88,17 +88,17 @@ bool CETITULO::RevisePremio() {
 
 bool CETITULO::ReviseCupones() {
   if (perio <= 0) return true;
-  const QString hoy = AnioMesDia(FechaHoy);
+  const QString hoy = cetitulo_grabar_cpp::AnioMesDia(FechaHoy);
   for (int f = 0; f < CUPON->CantidadFilas(); ++f) {
     for (int c = kNumCup; c <= kExiste; ++c)
       if (Vacia(CUPON->Texto(f, c))) {
-        Critico(QStringLiteral("No se han digitado cupones para este título"));
+        cetitulo_grabar_cpp::Critico(QStringLiteral("No se han digitado cupones para este título"));
         CUPON->FijeFilaActual(f, kNumCup);
         CUPON->setFocus();
         return false;
       }
-    if (AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) < hoy) {
-      Critico(QStringLiteral(" Fecha de vencimiento del cupón no puede ser menor a la fecha de hoy"));
+    if (cetitulo_grabar_cpp::AnioMesDia(CUPON->Texto(f, kVencimientoCupon)) < hoy) {
+      cetitulo_grabar_cpp::Critico(QStringLiteral(" Fecha de vencimiento del cupón no puede ser menor a la fecha de hoy"));
       CUPON->FijeFilaActual(f, kVencimientoCupon);
       CUPON->setFocus();
       return false;
@@ -120,28 +120,28 @@ QString CETITULO::LlamadaTitulo(bool linea) const {
   auto k = [this, fc](int c) { return CUPON->Texto(fc, c).trimmed(); };
   const QString porcentaje = Porcentaje->text().trimmed();
   const QString cero = QStringLiteral("'000000000000'");
-  Llamada l(linea ? "sp_Encabezado_Cupon" : "sp_Encabezado");
-  l("@num_ope = ", L(NUM_MOV->text()))("@pue_ven = ", L(VENDEDOR->text()))("@suc_ven = ", L(SUCURSAL->text()))(
-      "@nem_emi = ", L(NEM_EMI->text()))("@nem_ins = ", L(NEM_INS->text()))("@pue_com = ", L(pue_com))(
-      "@suc_com = ", L(suc_com))("@nem_ava = ", L(nem_ava))("@tas_fac = ", NumeroSql(tas_fac))(
-      "@precio  = ", NumeroSql(precio))("@perio   = ", QString::number(perio))("@fec_pla = ", FechaSql(fec_pla))(
-      "@mon_liq = ", QString::number(mon_ins))("@cus_sal = ", L(cus_sal))("@sub_sal = ", L(sub_sal))(
-      "@gar_rec = ", gar_rec.Texto())("@dia_rec = ", L(dia_rec))("@ind_paq = ", L(ind_paq))(
-      "@ind_flu = ", L(ind_flu))("@ind_amo = ", L(ind_amo))("@des_tit = ", L(des_tit))("@ind_dev = ", L("N"))(
-      "@por_pre = ", porcentaje.isEmpty() ? QStringLiteral("0") : NumeroSql(porcentaje))("@nem_lug = ", L(nem_lug))(
-      "@fec_int = ", FechaSql(fec_int))(
+  cetitulo_grabar_cpp::Llamada l(linea ? "sp_Encabezado_Cupon" : "sp_Encabezado");
+  l("@num_ope = ", cetitulo_grabar_cpp::L(NUM_MOV->text()))("@pue_ven = ", cetitulo_grabar_cpp::L(VENDEDOR->text()))("@suc_ven = ", cetitulo_grabar_cpp::L(SUCURSAL->text()))(
+      "@nem_emi = ", cetitulo_grabar_cpp::L(NEM_EMI->text()))("@nem_ins = ", cetitulo_grabar_cpp::L(NEM_INS->text()))("@pue_com = ", cetitulo_grabar_cpp::L(pue_com))(
+      "@suc_com = ", cetitulo_grabar_cpp::L(suc_com))("@nem_ava = ", cetitulo_grabar_cpp::L(nem_ava))("@tas_fac = ", cetitulo_grabar_cpp::NumeroSql(tas_fac))(
+      "@precio  = ", cetitulo_grabar_cpp::NumeroSql(precio))("@perio   = ", QString::number(perio))("@fec_pla = ", cetitulo_grabar_cpp::FechaSql(fec_pla))(
+      "@mon_liq = ", QString::number(mon_ins))("@cus_sal = ", cetitulo_grabar_cpp::L(cus_sal))("@sub_sal = ", cetitulo_grabar_cpp::L(sub_sal))(
+      "@gar_rec = ", gar_rec.Texto())("@dia_rec = ", cetitulo_grabar_cpp::L(dia_rec))("@ind_paq = ", cetitulo_grabar_cpp::L(ind_paq))(
+      "@ind_flu = ", cetitulo_grabar_cpp::L(ind_flu))("@ind_amo = ", cetitulo_grabar_cpp::L(ind_amo))("@des_tit = ", cetitulo_grabar_cpp::L(des_tit))("@ind_dev = ", cetitulo_grabar_cpp::L("N"))(
+      "@por_pre = ", porcentaje.isEmpty() ? QStringLiteral("0") : cetitulo_grabar_cpp::NumeroSql(porcentaje))("@nem_lug = ", cetitulo_grabar_cpp::L(nem_lug))(
+      "@fec_int = ", cetitulo_grabar_cpp::FechaSql(fec_int))(
       "@can_amo = ", QString::number(AMORT->isEnabled() ? AMORT->CantidadFilas() : 0))(
-      "@fec_pri = ", FechaSql(fec_pri))("@fec_emi = ", FechaSql(fec_emi))("@num_tit = ", L(Doce(p(kNumTit))))(
-      "@num_amo = ", cero)("@num_cup = ", linea ? L(Doce(k(kNumCup))) : cero)("@con_ope = ", L(Tres(p(kConOpe))))(
-      "@fec_ven = ", FechaSql(linea ? k(kVencimientoCupon) : p(kVencimiento)))(
+      "@fec_pri = ", cetitulo_grabar_cpp::FechaSql(fec_pri))("@fec_emi = ", cetitulo_grabar_cpp::FechaSql(fec_emi))("@num_tit = ", cetitulo_grabar_cpp::L(Doce(p(kNumTit))))(
+      "@num_amo = ", cero)("@num_cup = ", linea ? cetitulo_grabar_cpp::L(Doce(k(kNumCup))) : cero)("@con_ope = ", cetitulo_grabar_cpp::L(Tres(p(kConOpe))))(
+      "@fec_ven = ", cetitulo_grabar_cpp::FechaSql(linea ? k(kVencimientoCupon) : p(kVencimiento)))(
       "@val_fa  = ", Mascara(linea ? k(kValorCupon) : p(kValorFacial), "#################0.00"))(
-      "@con_dev = ", L("000"))("@ind_exi = ", L(linea ? k(kExiste) : p(kIndExi)))("@ind_exe = ", L(IndicadorExento(f)))(
-      "@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))("@cod_cta = ", L(p(kCodCta)))(
-      "@cod_sub = ", L(p(kCodSub)))("@ind_ext = ", QStringLiteral("null"))("@ind_imp = ", L("0"))(
-      "@num_ent = ", L("0000000000"))("@num_lot = ", L("0000000000"))("@nom_rep = ", QStringLiteral("''"))(
-      "@nom_rev = ", QStringLiteral("''"))("@nom_cus = ", QStringLiteral("''"))("@est_tit = ", L("000"))(
-      "@grabado = ", QString::number(grabado))("@num_ant = ", L(Doce(p(kTitDig))))(
-      "@argt = ", L(ModUtil::DevuelvaParametro("t")))("@usuario = ", L(ModUtil::DevuelvaParametro("u")));
+      "@con_dev = ", cetitulo_grabar_cpp::L("000"))("@ind_exi = ", cetitulo_grabar_cpp::L(linea ? k(kExiste) : p(kIndExi)))("@ind_exe = ", cetitulo_grabar_cpp::L(IndicadorExento(f)))(
+      "@cus_ent = ", cetitulo_grabar_cpp::L(p(kCusEnt)))("@sub_ent = ", cetitulo_grabar_cpp::L(p(kSubEnt)))("@cod_cta = ", cetitulo_grabar_cpp::L(p(kCodCta)))(
+      "@cod_sub = ", cetitulo_grabar_cpp::L(p(kCodSub)))("@ind_ext = ", QStringLiteral("null"))("@ind_imp = ", cetitulo_grabar_cpp::L("0"))(
+      "@num_ent = ", cetitulo_grabar_cpp::L("0000000000"))("@num_lot = ", cetitulo_grabar_cpp::L("0000000000"))("@nom_rep = ", QStringLiteral("''"))(
+      "@nom_rev = ", QStringLiteral("''"))("@nom_cus = ", QStringLiteral("''"))("@est_tit = ", cetitulo_grabar_cpp::L("000"))(
+      "@grabado = ", QString::number(grabado))("@num_ant = ", cetitulo_grabar_cpp::L(Doce(p(kTitDig))))(
+      "@argt = ", cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("t")))("@usuario = ", cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("u")));
   return l.Texto();
 }
 
@@ -156,15 +156,15 @@ QStringList CETITULO::LotesVector(bool cupones, int* filas) const {
   QString numeros, consecutivos, fechas, valores, existe;
   int enLote = 0, enviadas = 0;
   auto envie = [&] {
-    Llamada l(cupones ? "sp_CUPONES" : "sp_AMORTIZA");
-    l("@num_ope = ", L(NUM_MOV->text()))("@num_tit = ", L(Doce(p(kNumTit))))(
-        cupones ? "@vec_cup = " : "@vec_amo = ", L(numeros))("@con_ope = ", L(Tres(p(kConOpe))))(
-        "@vec_con = ", L(consecutivos))("@vec_fec = ", L(fechas))("@vec_val = ", L(valores));
-    if (cupones) l("@vec_exi = ", L(existe));
-    l("@ind_exe = ", L(IndicadorExento(f)))("@cus_ent = ", L(p(kCusEnt)))("@sub_ent = ", L(p(kSubEnt)))(
-        "@cod_cta = ", L(p(kCodCta)))("@cod_sub = ", L(p(kCodSub)))("@cuantos = ", QString::number(enLote))(
-        "@nem_emi = ", L(NEM_EMI->text()))("@nem_ins = ", L(NEM_INS->text()))(
-        "@argt = ", L(ModUtil::DevuelvaParametro("t")))("@usuario = ", L(ModUtil::DevuelvaParametro("u")));
+    cetitulo_grabar_cpp::Llamada l(cupones ? "sp_CUPONES" : "sp_AMORTIZA");
+    l("@num_ope = ", cetitulo_grabar_cpp::L(NUM_MOV->text()))("@num_tit = ", cetitulo_grabar_cpp::L(Doce(p(kNumTit))))(
+        cupones ? "@vec_cup = " : "@vec_amo = ", cetitulo_grabar_cpp::L(numeros))("@con_ope = ", cetitulo_grabar_cpp::L(Tres(p(kConOpe))))(
+        "@vec_con = ", cetitulo_grabar_cpp::L(consecutivos))("@vec_fec = ", cetitulo_grabar_cpp::L(fechas))("@vec_val = ", cetitulo_grabar_cpp::L(valores));
+    if (cupones) l("@vec_exi = ", cetitulo_grabar_cpp::L(existe));
+    l("@ind_exe = ", cetitulo_grabar_cpp::L(IndicadorExento(f)))("@cus_ent = ", cetitulo_grabar_cpp::L(p(kCusEnt)))("@sub_ent = ", cetitulo_grabar_cpp::L(p(kSubEnt)))(
+        "@cod_cta = ", cetitulo_grabar_cpp::L(p(kCodCta)))("@cod_sub = ", cetitulo_grabar_cpp::L(p(kCodSub)))("@cuantos = ", QString::number(enLote))(
+        "@nem_emi = ", cetitulo_grabar_cpp::L(NEM_EMI->text()))("@nem_ins = ", cetitulo_grabar_cpp::L(NEM_INS->text()))(
+        "@argt = ", cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("t")))("@usuario = ", cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("u")));
     llamadas << l.Texto();
     numeros.clear(), consecutivos.clear(), fechas.clear(), valores.clear(), existe.clear();
     enLote = 0;
@@ -175,19 +175,19 @@ QStringList CETITULO::LotesVector(bool cupones, int* filas) const {
     if (!completa) continue;
     numeros += Doce(g->Texto(r, 0));
     consecutivos += ModUtil::FormateeConMascara(NumeroDecimal(enviadas), QStringLiteral("000"));
-    fechas += MesDiaAnio(g->Texto(r, 2));
+    fechas += cetitulo_grabar_cpp::MesDiaAnio(g->Texto(r, 2));
     valores += Mascara(g->Texto(r, 1), "000000000000000.00");
     if (cupones) existe += g->Texto(r, kExiste).trimmed().left(1);
     ++enLote;
     // The first call carries rows 0 to 19, the second all the rows after them.
-    if (++enviadas == kLote) envie();
+    if (++enviadas == cetitulo_grabar_cpp::kLote) envie();
   }
   if (enLote > 0) envie();
   if (filas) *filas = enviadas;
   return llamadas;
 }
 
-namespace {
+namespace cetitulo_grabar_cpp {
 // Runs the title call and its batches together; answers whether they were committed and
 // whether the title call answered 100 (a number already in custody).
 struct Grabacion {
@@ -205,17 +205,17 @@ Grabacion GrabeTodo(const QStringList& llamadas) {
   g.confirmada = r.confirmado;
   return g;
 }
-}  // namespace
+}  // namespace cetitulo_grabar_cpp
 
 void CETITULO::GrabeTitulo() {
   const int f = PRINCIPAL->FilaActual();
   BarraAvisos->FijeTextoPanel(1, QString());
   if (f >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit))) {
     int cupones = 0, amortizaciones = 0;
-    const Grabacion g =
-        GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true, &cupones) + LotesVector(false, &amortizaciones));
+    const cetitulo_grabar_cpp::Grabacion g =
+        cetitulo_grabar_cpp::GrabeTodo(QStringList{LlamadaTitulo(false)} + LotesVector(true, &cupones) + LotesVector(false, &amortizaciones));
     if (g.duplicado) {
-      Pregunte(QStringLiteral(" Este título ya está en la Custodia de la Sentoria, puede tratarse de un título "
+      cetitulo_grabar_cpp::Pregunte(QStringLiteral(" Este título ya está en la Custodia de la Sentoria, puede tratarse de un título "
                               "DUPLICADO, Comunicarse con el Director de la Central."));
       LimpiePantalla();
       return;
@@ -225,13 +225,13 @@ void CETITULO::GrabeTitulo() {
     PRINCIPAL->FijeTexto(f, kIndExe, IndicadorExento(f));
     PRINCIPAL->FijeTexto(f, kTitDig, Doce(PRINCIPAL->Texto(f, kNumTit)));
     LeaConse(f, QStringLiteral("000000000000"));
-    ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_GeneraIsinTitulo ") + L(ModUtil::DevuelvaParametro("u")) +
-                        QStringLiteral(",'CETITULO','VORTA',") + L(ModUtil::DevuelvaParametro("t")) +
-                        QLatin1Char(',') + L(NUM_MOV->text()));
+    ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_GeneraIsinTitulo ") + cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("u")) +
+                        QStringLiteral(",'CETITULO','VORTA',") + cetitulo_grabar_cpp::L(ModUtil::DevuelvaParametro("t")) +
+                        QLatin1Char(',') + cetitulo_grabar_cpp::L(NUM_MOV->text()));
     const bool fallo = Funciones_Varias::HayFila() && Numero(Funciones_Varias::DevuelvaColumna(1)) > 0;
     ModUtil::CanceleResultados();
     if (fallo) {
-      Pregunte(QStringLiteral("Se presentó un error al generar Isin y Titulos a operacion digitada"));
+      cetitulo_grabar_cpp::Pregunte(QStringLiteral("Se presentó un error al generar Isin y Titulos a operacion digitada"));
       return;
     }
     BarraAvisos->FijeTextoPanel(1, QStringLiteral("Título ") + PRINCIPAL->Texto(f, kTitDig) +
@@ -249,9 +249,9 @@ void CETITULO::GrabeLinea() {
   bool completa = f >= 0 && fc >= 0 && !Vacia(PRINCIPAL->Texto(f, kNumTit));
   for (int c = kNumCup; completa && c <= kExiste; ++c) completa = !Vacia(CUPON->Texto(fc, c));
   if (completa) {
-    const Grabacion g = GrabeTodo({LlamadaTitulo(true)});
+    const cetitulo_grabar_cpp::Grabacion g = cetitulo_grabar_cpp::GrabeTodo({LlamadaTitulo(true)});
     if (g.duplicado) {
-      Pregunte(QStringLiteral(" Este cupón ya está en la Custodia de la Sentoria, puede tratarse de un cupón "
+      cetitulo_grabar_cpp::Pregunte(QStringLiteral(" Este cupón ya está en la Custodia de la Sentoria, puede tratarse de un cupón "
                               "DUPLICADO, Comunicarse con el Director de la Central."));
       LimpiePantalla();
       return;
@@ -272,9 +272,9 @@ void CETITULO::GrabeLinea() {
 void CETITULO::LeaConse(int fila, const QString& cupon) {
   if (!Vacia(PRINCIPAL->Texto(fila, kConse))) return;
   const QString conse = ModUtil::DevuelvaValor(
-      QStringLiteral("select conse from marbo..CETITULO where num_ope = ") + L(NUM_MOV->text()) +
-      QStringLiteral(" and con_ope = ") + L(Tres(PRINCIPAL->Texto(fila, kConOpe))) + QStringLiteral(" and num_tit = ") +
-      L(Doce(PRINCIPAL->Texto(fila, kNumTit))) + QStringLiteral(" and num_cup = ") + L(cupon) +
+      QStringLiteral("select conse from marbo..CETITULO where num_ope = ") + cetitulo_grabar_cpp::L(NUM_MOV->text()) +
+      QStringLiteral(" and con_ope = ") + cetitulo_grabar_cpp::L(Tres(PRINCIPAL->Texto(fila, kConOpe))) + QStringLiteral(" and num_tit = ") +
+      cetitulo_grabar_cpp::L(Doce(PRINCIPAL->Texto(fila, kNumTit))) + QStringLiteral(" and num_cup = ") + cetitulo_grabar_cpp::L(cupon) +
       QStringLiteral(" and num_amo = '000000000000'"));
   PRINCIPAL->FijeTexto(fila, kConse, conse.trimmed());
 }

@@ -10,7 +10,7 @@ using ModUtil::LeaNumeroInicial;
 using ModUtil::NumeroDecimal;
 using ModUtil::Redondeo;
 
-namespace {
+namespace calendario_pagos_cpp {
 
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 const QString kMascaraAmortizacion = QStringLiteral("#########0.00");
@@ -81,7 +81,7 @@ QDate FechaFila(const std::vector<FilaPago>& filas, int fila) {
   return CalendarioPagos::Fecha(filas[static_cast<std::size_t>(fila)].fecha);
 }
 
-}  // namespace
+}  // namespace calendario_pagos_cpp
 
 // What was amortised before a coupon: the amortisations paid before the interest period plus,
 // once the coupons reach the reference amortisation date, the rows after the first one.
@@ -139,7 +139,7 @@ void CalendarioPagos::ReinicieTitulo() {
   FechaPeriodo = fec_int;
 }
 
-QDate CalendarioPagos::Fecha(const QString& ddmmyyyy) { return QDate::fromString(ddmmyyyy.trimmed(), kFormatoFecha); }
+QDate CalendarioPagos::Fecha(const QString& ddmmyyyy) { return QDate::fromString(ddmmyyyy.trimmed(), calendario_pagos_cpp::kFormatoFecha); }
 QString CalendarioPagos::Texto(const QDate& fecha) {
   if (!fecha.isValid()) return {};
   // Written by hand: a schedule writes hundreds of dates and the format is fixed.
@@ -158,7 +158,7 @@ QString CalendarioPagos::Texto(const QDate& fecha) {
 
 int CalendarioPagos::PasoMeses() const {
   if (perio <= 0) return 0;
-  return Entero(*NumeroDecimal(12).Divida(perio, 0, Redondeo::MitadAlPar));
+  return calendario_pagos_cpp::Entero(*NumeroDecimal(12).Divida(perio, 0, Redondeo::MitadAlPar));
 }
 
 QDate CalendarioPagos::SiguientePeriodo(const QDate& desde, const QDate& vencimiento) const {
@@ -179,11 +179,11 @@ int CalendarioPagos::DiasPlazo(const QDate& desde, const QDate& hasta, int anter
                       ModUtil::EncierreEnComillas(desde.toString(QStringLiteral("yyyyMMdd"))) + QLatin1Char(',') +
                       ModUtil::EncierreEnComillas(hasta.toString(QStringLiteral("yyyyMMdd"))));
   int dias = anterior;
-  while (Funciones_Varias::HayFila()) dias = Entero(LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(1)));
+  while (Funciones_Varias::HayFila()) dias = calendario_pagos_cpp::Entero(LeaNumeroInicial(Funciones_Varias::DevuelvaColumna(1)));
   return dias;
 }
 
-int CalendarioPagos::DiaVencimiento() const { return Entero(LeaNumeroInicial(FEC_VEN.left(2))); }
+int CalendarioPagos::DiaVencimiento() const { return calendario_pagos_cpp::Entero(LeaNumeroInicial(FEC_VEN.left(2))); }
 
 // The maturity's day when it is past the 27th, kept inside the month.
 int CalendarioPagos::DiaAjustado(int dia, int mes, int anio, int diaVencimiento) {
@@ -261,12 +261,12 @@ CalendarioPagos::Amortizaciones CalendarioPagos::GenereAmortizaciones(const Titu
     if (!primera) actual = siguiente(actual);
     const NumeroDecimal c = cuota();
     saldo -= c;
-    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, kMascaraAmortizacion), actual, {}));
+    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, calendario_pagos_cpp::kMascaraAmortizacion), actual, {}));
   }
   if (filas.empty() && actual.isValid() && actual == vencimiento && indice < 60) {
     const NumeroDecimal c = cuota();
     saldo -= c;
-    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, kMascaraAmortizacion), actual, {}));
+    filas.push_back(Fila(numero++, ModUtil::FormateeConMascara(c, calendario_pagos_cpp::kMascaraAmortizacion), actual, {}));
   }
   FechaAmortizacion = Texto(actual);
 
@@ -285,12 +285,12 @@ std::vector<FilaPago> CalendarioPagos::CuponesTrasAmortizaciones(const TituloCal
                                                                  const std::vector<FilaPago>& amort, int filaAmort,
                                                                  const QString& primero) {
   const QDate vencimiento = Fecha(titulo.vencimiento);
-  const NumeroDecimal tasa = titulo.tasa + (EsBDE() ? kPremioBDE : NumeroDecimal());
+  const NumeroDecimal tasa = titulo.tasa + (EsBDE() ? calendario_pagos_cpp::kPremioBDE : NumeroDecimal());
   qint64 numero = LeaNumeroInicial(primero).Redondeado(0, Redondeo::Trunque).Texto().toLongLong();
   Amortizado amortizado(amort, AmortizadoPrevio, titulo.valorFacial);
-  const QDate primeraAmortizacion = FechaFila(amort, 0), amortizacionActual = FechaFila(amort, filaAmort);
+  const QDate primeraAmortizacion = calendario_pagos_cpp::FechaFila(amort, 0), amortizacionActual = calendario_pagos_cpp::FechaFila(amort, filaAmort);
   std::vector<FilaPago> filas;
-  Intereses intereses(kMascaraAmortizacion);
+  calendario_pagos_cpp::Intereses intereses(calendario_pagos_cpp::kMascaraAmortizacion);
   QDate fecha = Fecha(fec_int);
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
@@ -322,16 +322,16 @@ CalendarioPagos::Cupones CalendarioPagos::GenereCupones(const TituloCalendario& 
   const int diaVencimiento = DiaVencimiento();
   const bool conAmortizaciones = !amort.empty();
   const NumeroDecimal tasaPorcentaje = (TasaCupon + Premio()).Redondeado(4);
-  const NumeroDecimal tasaPremio = conAmortizaciones ? (TasaCupon + (EsBDE() ? kPremioBDE : Premio())).Redondeado(4)
+  const NumeroDecimal tasaPremio = conAmortizaciones ? (TasaCupon + (EsBDE() ? calendario_pagos_cpp::kPremioBDE : Premio())).Redondeado(4)
                                                      : tasaPorcentaje;
   Amortizado amortizado(amort, AmortizadoPrevio, titulo.valorFacial);
-  const QDate amortizacionActual = FechaFila(amort, filaAmort);
+  const QDate amortizacionActual = calendario_pagos_cpp::FechaFila(amort, filaAmort);
   auto saldo = [&](const QDate& cupon) {
     if (!conAmortizaciones) return titulo.valorFacial;
     return amortizado.Saldo(amortizacionActual, cupon);
   };
   std::vector<FilaPago> filas;
-  Intereses intereses(kMascaraCupon);
+  calendario_pagos_cpp::Intereses intereses(calendario_pagos_cpp::kMascaraCupon);
   QDate fecha = inicio;
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
@@ -372,7 +372,7 @@ CalendarioPagos::Cupones CalendarioPagos::CuponesConsecutivos(const TituloCalend
   const QDate vencimiento = Fecha(titulo.vencimiento);
   const int diaVencimiento = DiaVencimiento();
   std::vector<FilaPago> filas;
-  Intereses intereses(kMascaraCupon);
+  calendario_pagos_cpp::Intereses intereses(calendario_pagos_cpp::kMascaraCupon);
   QDate fecha = Fecha(fec_int);
   int dias = 0;
   while (fecha.isValid() && fecha < vencimiento) {
@@ -405,7 +405,7 @@ CalendarioPagos::CuponUnico CalendarioPagos::CalculeCuponUnico(const TituloCalen
   FechaPeriodo = fila > 0 && anterior.isValid() ? Texto(anterior.addMonths(PasoMeses())) : fec_int;
   if (!CalculeTasaCupon(titulo, false)) return {std::nullopt, false};
   if (!LeaNumeroInicial(montoActual).EsCero()) return {};
-  Intereses intereses(kMascaraCupon);
+  calendario_pagos_cpp::Intereses intereses(calendario_pagos_cpp::kMascaraCupon);
   QString monto;
   QDate fecha;
   if (perio <= 12) {

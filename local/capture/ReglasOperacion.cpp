@@ -14,7 +14,7 @@ QString FechaPantalla(const QString& registro) {
   return registro.mid(6, 2) + QLatin1Char('-') + registro.mid(4, 2) + QLatin1Char('-') + registro.mid(0, 4);
 }
 
-namespace {
+namespace reglas_operacion_cpp {
 
 QDate Dia(int dia, int mes, int anio) { return QDate(anio, mes, std::min(dia, 28)); }
 
@@ -23,7 +23,7 @@ int PasoMeses(int periodicidad) {
   return paso ? paso->enteros.toInt() : 12;
 }
 
-}  // namespace
+}  // namespace reglas_operacion_cpp
 
 Propuesta PropongaFechaIntereses(const QDate& vencimiento, int periodicidad, QDate hoy) {
   if (hoy.day() == 31) hoy = QDate(hoy.year(), hoy.month(), 30);
@@ -31,12 +31,12 @@ Propuesta PropongaFechaIntereses(const QDate& vencimiento, int periodicidad, QDa
   int m = vencimiento.month(), y = vencimiento.year();
   if (periodicidad > 12) {
     const int paso = vencimiento >= hoy.addDays(periodicidad) ? periodicidad : 28;
-    QDate f = Dia(d, m, y);
+    QDate f = reglas_operacion_cpp::Dia(d, m, y);
     while (f > hoy) f = f.addDays(-paso);
     return {f, true};
   }
-  const int paso = PasoMeses(periodicidad);
-  while (Dia(d, m, y) > hoy) {
+  const int paso = reglas_operacion_cpp::PasoMeses(periodicidad);
+  while (reglas_operacion_cpp::Dia(d, m, y) > hoy) {
     m -= paso;
     if (m <= 0) {
       m += 12;

@@ -9,7 +9,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace arme_hileras_cpp {
 
 using ModUtil::LeaNumero;
 using ModUtil::NumeroDecimal;
@@ -99,13 +99,13 @@ bool Elegida(const Ajustes& a, const std::function<QString(int, int)>& celda, in
   return false;
 }
 
-}  // namespace
+}  // namespace arme_hileras_cpp
 
 const ArmeHileras::Ajustes& ArmeHileras::AjustesDe(Miembro miembro) {
-  static const Ajustes kTraspaso = Titulos(QStringLiteral("100"));
-  static const Ajustes kSalida = Titulos(QStringLiteral("1000"));
-  static const Ajustes kIsin = Isin();
-  static const Ajustes kCuentas = Cuentas();
+  static const arme_hileras_cpp::Ajustes kTraspaso = arme_hileras_cpp::Titulos(QStringLiteral("100"));
+  static const arme_hileras_cpp::Ajustes kSalida = arme_hileras_cpp::Titulos(QStringLiteral("1000"));
+  static const arme_hileras_cpp::Ajustes kIsin = arme_hileras_cpp::Isin();
+  static const arme_hileras_cpp::Ajustes kCuentas = arme_hileras_cpp::Cuentas();
   switch (miembro) {
     case Miembro::OrdenTraspaso:
     case Miembro::TraspasoDirecto:
@@ -135,16 +135,16 @@ bool ArmeHileras::Arme(const plataforma::Cuadricula& grilla, bool todas) {
 
 bool ArmeHileras::Arme(int filas, const std::function<QString(int, int)>& celda, bool todas) {
   Limpie();
-  const Ajustes& a = AjustesDe(miembro_);
+  const arme_hileras_cpp::Ajustes& a = AjustesDe(miembro_);
   int actual = 0;
   bool excedido = false;
   for (int fila = 0; fila < filas; ++fila) {
-    if (!Elegida(a, celda, fila, todas)) continue;
+    if (!arme_hileras_cpp::Elegida(a, celda, fila, todas)) continue;
     ++cuantos_;
     if (excedido) continue;
     QString entrada;
-    for (const Campo& campo : a.campos) {
-      const QString valor = Formatee(campo, celda(fila, campo.celda));
+    for (const arme_hileras_cpp::Campo& campo : a.campos) {
+      const QString valor = arme_hileras_cpp::Formatee(campo, celda(fila, campo.celda));
       if (valor.isEmpty()) {
         const QString mensaje = QStringLiteral("El valor \"%1\" de la fila %2, columna %3, no es un número válido; "
                                                "no se envía la selección, favor verifique")
@@ -155,7 +155,7 @@ bool ArmeHileras::Arme(int filas, const std::function<QString(int, int)>& celda,
       }
       entrada += valor;
     }
-    if (EstaLleno(a, hileras_[actual])) {
+    if (arme_hileras_cpp::EstaLleno(a, hileras_[actual])) {
       if (actual + 1 >= a.textos) {
         excedido = true;
         plataforma::MsgBox(a.mensaje, plataforma::vbOKOnly | plataforma::vbQuestion, gNombreEmpresa);

@@ -35,7 +35,7 @@
 using ModUtil::EncierreEnComillas;
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace ceaprent_cpp {
 
 const AjustesDistribucion kDistribucion = {
     false, " La suma del monto de las cuentas asignadas es diferente al monto del macrotitullo, favor verifique"};
@@ -63,7 +63,7 @@ struct Espera {
   ~Espera() { plataforma::FijePuntero(plataforma::vbDefault); }
 };
 
-}  // namespace
+}  // namespace ceaprent_cpp
 
 CEAPRENT::CEAPRENT(QWidget* padre) : QWidget(padre), hileras_(::ArmeHileras::Miembro::AceptacionEmisor) {
   setObjectName(QStringLiteral("CEAPRENT"));
@@ -104,7 +104,7 @@ void CEAPRENT::CreeControles() {
   TITCUPGRID->FijeColumnaOculta(kConse, true);
   txtCliente = ControlesCaptura::Caja(this, "txtCliente", 6);
   txtCliente->hide();
-  Distribucion = new GrillaDistribucion(this, kDistribucion, pandepositante, pansucursal, txtCliente);
+  Distribucion = new GrillaDistribucion(this, ceaprent_cpp::kDistribucion, pandepositante, pansucursal, txtCliente);
   OBSERVGRID = Distribucion->Grilla();
   g->addWidget(OPEGRID, 1, 0, 1, 2);
   g->addWidget(TITCUPGRID, 2, 0);
@@ -183,7 +183,7 @@ bool CEAPRENT::event(QEvent* evento) {
 bool CEAPRENT::Form_Activate() {
   const QString tipo = ModUtil::DevuelvaParametro("i");
   if (tipo != QLatin1String("PUEST") && tipo != QLatin1String("DEPOS")) {
-    Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"), plataforma::vbQuestion);
+    ceaprent_cpp::Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"), plataforma::vbQuestion);
     close();
     return false;
   }
@@ -204,7 +204,8 @@ void CEAPRENT::LimpiePantalla() {
 }
 
 // Loads a grid from the rows of the statement just sent, without the row-change rule.
-static void LleneGrilla(plataforma::Cuadricula* grilla, bool& cargando) {
+namespace ceaprent_cpp {
+void LleneGrilla(plataforma::Cuadricula* grilla, bool& cargando) {
   cargando = true;
   do {
     QStringList fila;
@@ -214,6 +215,7 @@ static void LleneGrilla(plataforma::Cuadricula* grilla, bool& cargando) {
   ModUtil::CanceleResultados();
   cargando = false;
 }
+}  // namespace ceaprent_cpp
 
 void CEAPRENT::CargueOperaciones() {
   OPEGRID->Limpie();
@@ -225,40 +227,40 @@ void CEAPRENT::CargueOperaciones() {
                       EncierreEnComillas(pansucursal->text()) + QLatin1Char(',') +
                       (emisor.isEmpty() ? QStringLiteral(" null, ") : EncierreEnComillas(emisor) + QLatin1Char(',')) +
                       (instrumento.isEmpty() ? QStringLiteral(" null ") : EncierreEnComillas(instrumento)));
-  if (Funciones_Varias::HayFila()) return LleneGrilla(OPEGRID, cargando_);
+  if (Funciones_Varias::HayFila()) return ceaprent_cpp::LleneGrilla(OPEGRID, cargando_);
   ModUtil::CanceleResultados();
-  Avise(QStringLiteral(" No existen operaciones por confirmar para la entidad ") + pandepositante->text(),
+  ceaprent_cpp::Avise(QStringLiteral(" No existen operaciones por confirmar para la entidad ") + pandepositante->text(),
         plataforma::vbQuestion);
 }
 
 void CEAPRENT::CargueTitulos() {
-  const Espera espera;
+  const ceaprent_cpp::Espera espera;
   TITCUPGRID->Limpie();
   OBSERVGRID->Limpie();
   titulo_.clear();
-  operacion_ = FilaDe(OPEGRID, FilaActual(OPEGRID));
+  operacion_ = ceaprent_cpp::FilaDe(OPEGRID, ceaprent_cpp::FilaActual(OPEGRID));
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaTitulo_TID ") +
-                      EncierreEnComillas(Celda(operacion_, kOperacion)));
+                      EncierreEnComillas(ceaprent_cpp::Celda(operacion_, kOperacion)));
   if (Funciones_Varias::HayFila())
-    LleneGrilla(TITCUPGRID, cargando_);
+    ceaprent_cpp::LleneGrilla(TITCUPGRID, cargando_);
   else
     ModUtil::CanceleResultados();
 }
 
 void CEAPRENT::CargueCuentas() {
-  const Espera espera;
+  const ceaprent_cpp::Espera espera;
   OBSERVGRID->Limpie();
-  titulo_ = FilaDe(TITCUPGRID, FilaActual(TITCUPGRID));
+  titulo_ = ceaprent_cpp::FilaDe(TITCUPGRID, ceaprent_cpp::FilaActual(TITCUPGRID));
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_CargaCtaTitulo_TID ") +
-                      EncierreEnComillas(Celda(operacion_, kOperacion)) + QLatin1Char(',') +
-                      EncierreEnComillas(Celda(titulo_, kTitulo)) + QLatin1Char(',') +
-                      EncierreEnComillas(Celda(titulo_, kConse)));
+                      EncierreEnComillas(ceaprent_cpp::Celda(operacion_, kOperacion)) + QLatin1Char(',') +
+                      EncierreEnComillas(ceaprent_cpp::Celda(titulo_, kTitulo)) + QLatin1Char(',') +
+                      EncierreEnComillas(ceaprent_cpp::Celda(titulo_, kConse)));
   if (Funciones_Varias::HayFila())
-    LleneGrilla(OBSERVGRID, cargando_);
+    ceaprent_cpp::LleneGrilla(OBSERVGRID, cargando_);
   else
     ModUtil::CanceleResultados();
   txtTotal->setText(ModUtil::FormateeConMascara(
-      OBSERVGRID->Texto(FilaActual(OBSERVGRID), GrillaDistribucion::kMonto).trimmed(), kMascaraTotal));
+      OBSERVGRID->Texto(ceaprent_cpp::FilaActual(OBSERVGRID), GrillaDistribucion::kMonto).trimmed(), ceaprent_cpp::kMascaraTotal));
 }
 
 // The row left takes back the grid's colour and the new one turns grey; a row change by the
@@ -266,7 +268,7 @@ void CEAPRENT::CargueCuentas() {
 void CEAPRENT::CambieFila(plataforma::Cuadricula* grilla, int anterior, int nueva) {
   if (anterior < 0) return;
   grilla->FijeColorFila(anterior, QColor(), QColor());
-  if (nueva >= 0) grilla->FijeColorFila(nueva, kGris, QColor());
+  if (nueva >= 0) grilla->FijeColorFila(nueva, ceaprent_cpp::kGris, QColor());
   if (cargando_ || nueva == anterior) return;
   if (grilla == OPEGRID)
     TITCUPGRID->Limpie();
@@ -274,14 +276,14 @@ void CEAPRENT::CambieFila(plataforma::Cuadricula* grilla, int anterior, int nuev
     OBSERVGRID->Limpie();
 }
 
-bool CEAPRENT::EsMacro() const { return GrillaDistribucion::Monto(Celda(operacion_, kMacro)) > 0; }
+bool CEAPRENT::EsMacro() const { return GrillaDistribucion::Monto(ceaprent_cpp::Celda(operacion_, kMacro)) > 0; }
 
 void CEAPRENT::MuestreTotal(const NumeroDecimal& total) {
-  txtTotal->setText(ModUtil::FormateeConMascara(total, kMascaraTotal));
+  txtTotal->setText(ModUtil::FormateeConMascara(total, ceaprent_cpp::kMascaraTotal));
 }
 
 void CEAPRENT::SumeMontos(int fila) {
-  const NumeroDecimal facial = GrillaDistribucion::Monto(Celda(titulo_, kFacial));
+  const NumeroDecimal facial = GrillaDistribucion::Monto(ceaprent_cpp::Celda(titulo_, kFacial));
   NumeroDecimal suma;
   for (int f = 0; f < OBSERVGRID->CantidadFilas(); ++f) {
     suma += Distribucion->Monto(f);
@@ -306,7 +308,7 @@ void CEAPRENT::CmdBotod_Click() {
   if (TITCUPGRID->CantidadFilas() > 0) CargueCuentas();
 }
 
-bool CEAPRENT::ValideDistribucion() { return Distribucion->ValideMontos(Celda(titulo_, kFacial)); }
+bool CEAPRENT::ValideDistribucion() { return Distribucion->ValideMontos(ceaprent_cpp::Celda(titulo_, kFacial)); }
 
 void CEAPRENT::LimpieHileras() { hileras_.Limpie(); }
 
@@ -325,19 +327,19 @@ QString CEAPRENT::ArgumentosComunes(const QString& operacion) const {
 }
 
 void CEAPRENT::Termine(const QString& texto) {
-  Avise(texto, plataforma::vbQuestion);
+  ceaprent_cpp::Avise(texto, plataforma::vbQuestion);
   LimpiePantalla();
   CargueOperaciones();
 }
 
 void CEAPRENT::CmdAceptar_Click() {
   if (TITCUPGRID->CantidadFilas() == 0) {
-    return Avise(QStringLiteral("No existen titulos seleccionados para realizar proceso de aprobación, no se puede "
+    return ceaprent_cpp::Avise(QStringLiteral("No existen titulos seleccionados para realizar proceso de aprobación, no se puede "
                                 "realizar ningun movimiento"),
                  plataforma::vbQuestion, true);
   }
   if (OBSERVGRID->CantidadFilas() == 0)
-    return Avise(QStringLiteral("No existe ninguna cuenta, se debe incluir al menos una, favor verifique"),
+    return ceaprent_cpp::Avise(QStringLiteral("No existe ninguna cuenta, se debe incluir al menos una, favor verifique"),
                  plataforma::vbQuestion, true);
   const QString operacion = operacion_.value(kOperacion);
   if (plataforma::MsgBox(QStringLiteral("Desea aprobar entrega para operacion ") + operacion,
@@ -354,20 +356,20 @@ void CEAPRENT::CmdAceptar_Click() {
       EncierreEnComillas(cuenta.mid(3, 3)) + QStringLiteral(", @num_tit  = ") +
       EncierreEnComillas(titulo_.value(kTitulo)) + QStringLiteral(", @conse  = ") +
       EncierreEnComillas(titulo_.value(kConse)) + QStringLiteral(", @monto    = ") +
-      ModUtil::FormateeConMascara(Celda(titulo_, kFacial), QStringLiteral("000000000000000.00")) +
+      ModUtil::FormateeConMascara(ceaprent_cpp::Celda(titulo_, kFacial), QStringLiteral("000000000000000.00")) +
       QStringLiteral(", @cuantos  = ") + hileras_.CuantosTexto() + QLatin1Char(',') + hileras_.Argumentos());
   if (!Funciones_Varias::HayFila()) return ModUtil::CanceleResultados();
   const bool fallo = Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("1");
   ModUtil::CanceleResultados();
   if (fallo)
-    return Avise(QStringLiteral(" Se presentó un error en proceso de Aprobación de Entrega de Titulos"),
+    return ceaprent_cpp::Avise(QStringLiteral(" Se presentó un error en proceso de Aprobación de Entrega de Titulos"),
                  plataforma::vbCritical);
   Termine(QStringLiteral(" Proceso de Aprobacion de Entrega de Titulos terminado exitosamente"));
 }
 
 void CEAPRENT::CmdBorrar_Click() {
   if (OPEGRID->CantidadFilas() == 0) return;
-  const QString operacion = OPEGRID->Texto(FilaActual(OPEGRID), kOperacion);
+  const QString operacion = OPEGRID->Texto(ceaprent_cpp::FilaActual(OPEGRID), kOperacion);
   if (plataforma::MsgBox(QStringLiteral("Desea rechazar entrega para operación ") + operacion,
                          plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
                          QStringLiteral("Rechazar entrega de titulos")) != plataforma::vbYes)
@@ -378,7 +380,7 @@ void CEAPRENT::CmdBorrar_Click() {
     plataforma::MuestreModal(motivos);
   }
   if (gMotivoAyuda.trimmed().isEmpty())
-    return Avise(QStringLiteral(" Se presentó un error al seleccionar motivo de rechazo en proceso de Rechazo de "
+    return ceaprent_cpp::Avise(QStringLiteral(" Se presentó un error al seleccionar motivo de rechazo en proceso de Rechazo de "
                                 "Entrega de Titulos"),
                  plataforma::vbCritical);
   ModUtil::EjecuteSql(QStringLiteral(" exec marbo..sp_CUST_RechazarEntrega_TID ") + ArgumentosComunes(operacion) +
@@ -387,14 +389,14 @@ void CEAPRENT::CmdBorrar_Click() {
   const bool fallo = Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("1");
   ModUtil::CanceleResultados();
   if (fallo)
-    return Avise(QStringLiteral(" Se presentó un error en proceso de Rechazo de Entrega de Titulos"),
+    return ceaprent_cpp::Avise(QStringLiteral(" Se presentó un error en proceso de Rechazo de Entrega de Titulos"),
                  plataforma::vbCritical);
   Termine(QStringLiteral(" Proceso de Rechazo de Entrega de Titulos terminado exitosamente"));
 }
 
 void CEAPRENT::GenereCarta(const QString& destino) {
   if (OPEGRID->CantidadFilas() == 0)
-    return Avise(QStringLiteral("Debe seleccionar operacion para la cual desea generar reporte"),
+    return ceaprent_cpp::Avise(QStringLiteral("Debe seleccionar operacion para la cual desea generar reporte"),
                  plataforma::vbQuestion);
   gDestino = destino;
   OpcionesCarta opciones;
@@ -404,6 +406,6 @@ void CEAPRENT::GenereCarta(const QString& destino) {
   CartaEntrega carta(opciones);
   GenereCartaEntrega(destino, opciones,
                      QStringLiteral("execute marbo..sp_Entregas_TID ") +
-                         EncierreEnComillas(OPEGRID->Texto(FilaActual(OPEGRID), kOperacion).trimmed()),
+                         EncierreEnComillas(OPEGRID->Texto(ceaprent_cpp::FilaActual(OPEGRID), kOperacion).trimmed()),
                      carta);
 }

@@ -5,7 +5,7 @@
 #include "local/movements/CENTRECE.h"
 #include "platform/ui/EjecutorModal.h"
 
-namespace {
+namespace cebolpue_cpp {
 
 const TextosTraslado kTextos = {
     "CEBOLPUE",
@@ -18,9 +18,9 @@ const TextosTraslado kTextos = {
     " La transferencia de títulos no se realizó; ningún título fue trasladado ",
 };
 
-}  // namespace
+}  // namespace cebolpue_cpp
 
-CEBOLPUE::CEBOLPUE(QWidget* padre) : TrasladoEntregas(kTextos, AjustesSeleccion{}, false, padre) {
+CEBOLPUE::CEBOLPUE(QWidget* padre) : TrasladoEntregas(cebolpue_cpp::kTextos, AjustesSeleccion{}, false, padre) {
   connect(cmdImpresora, &QPushButton::clicked, this, [this] {
     CENTRECE carta(this);
     plataforma::MuestreModal(carta);

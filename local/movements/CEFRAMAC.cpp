@@ -36,7 +36,7 @@
 
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace ceframac_cpp {
 
 const AjustesDistribucion kDistribucion = {
     true, " El monto de las diferentes cuentas de los clientes es diferente al monto del macrotitullo, favor verifique"};
@@ -61,7 +61,7 @@ QPushButton* BotonFila(QWidget* padre, const char* nombre, const char* clave, co
   return b;
 }
 
-}  // namespace
+}  // namespace ceframac_cpp
 
 CEFRAMAC::CEFRAMAC(QWidget* padre)
     : QWidget(padre),
@@ -122,7 +122,7 @@ void CEFRAMAC::CreeControles() {
   g->addWidget(TITCUPGRID, 2, 0, 1, columna + 3);
   txtCliente = Caja(this, "txtCliente", 6);
   txtCliente->hide();
-  Distribucion = new GrillaDistribucion(this, kDistribucion, pandepositante, pansucursal, txtCliente);
+  Distribucion = new GrillaDistribucion(this, ceframac_cpp::kDistribucion, pandepositante, pansucursal, txtCliente);
   OBSERVGRID = Distribucion->Grilla();
   auto* cuentas = new QHBoxLayout;
   cuentas->addWidget(OBSERVGRID);
@@ -135,12 +135,12 @@ void CEFRAMAC::CreeControles() {
   // The bottom row is laid out by the pages, at 600-twip steps.
   auto* fila = new QWidget(this);
   fila->setObjectName(QStringLiteral("filaBotones"));
-  Pageup = BotonFila(fila, "Pageup", "anterior", "Página anterior", "Arriba");
-  Pagedown = BotonFila(fila, "Pagedown", "siguiente", "Página siguiente", "Abajo");
-  CmdAceptar = BotonFila(fila, "CmdAceptar", "aceptar", "Fraccionar los títulos marcados", "Aceptar");
-  CmdRefrescar = BotonFila(fila, "CmdRefrescar", "refrescar", "Cargar de nuevo los títulos", "Refrescar");
-  CmdReiniciar = BotonFila(fila, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
-  CmdSalir = BotonFila(fila, "CmdSalir", "salir", "Salir", "Salir");
+  Pageup = ceframac_cpp::BotonFila(fila, "Pageup", "anterior", "Página anterior", "Arriba");
+  Pagedown = ceframac_cpp::BotonFila(fila, "Pagedown", "siguiente", "Página siguiente", "Abajo");
+  CmdAceptar = ceframac_cpp::BotonFila(fila, "CmdAceptar", "aceptar", "Fraccionar los títulos marcados", "Aceptar");
+  CmdRefrescar = ceframac_cpp::BotonFila(fila, "CmdRefrescar", "refrescar", "Cargar de nuevo los títulos", "Refrescar");
+  CmdReiniciar = ceframac_cpp::BotonFila(fila, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
+  CmdSalir = ceframac_cpp::BotonFila(fila, "CmdSalir", "salir", "Salir", "Salir");
   cmdrelleno = new QPushButton(fila);
   cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
   cmdrelleno->setEnabled(false);
@@ -287,13 +287,13 @@ void CEFRAMAC::SalgaFecha() {
     ModUtil::CanceleResultados();
     return Avise(QStringLiteral(" No existe información para esa operación con la fecha selecionada, favor verifique!"));
   }
-  if (ModUtil::LeaNumero(Leida(1)).value_or(ModUtil::NumeroDecimal()) != 0) {
-    const QString codigo = Leida(2);
+  if (ModUtil::LeaNumero(ceframac_cpp::Leida(1)).value_or(ModUtil::NumeroDecimal()) != 0) {
+    const QString codigo = ceframac_cpp::Leida(2);
     ModUtil::CanceleResultados();
     MuestreErrorFraccionamiento(codigo);
     return VuelvaAlNumero();
   }
-  if (Leida(23) != QLatin1String("1")) {
+  if (ceframac_cpp::Leida(23) != QLatin1String("1")) {
     ModUtil::CanceleResultados();
     Avise(QStringLiteral(" El número de operación digitado no corresponde a un Macrotítulo, favor verifique"));
     return VuelvaAlNumero();
@@ -305,18 +305,18 @@ void CEFRAMAC::SalgaFecha() {
 }
 
 void CEFRAMAC::MuestreOperacion() {
-  individual_ = Leida(22) == QLatin1String("1");
-  pnlemisor->setText(Leida(4));
-  pnlinstru->setText(Leida(5));
-  pnlprecio->setText(Precio(Leida(8)));
-  const int moneda = Leida(16).toInt();
+  individual_ = ceframac_cpp::Leida(22) == QLatin1String("1");
+  pnlemisor->setText(ceframac_cpp::Leida(4));
+  pnlinstru->setText(ceframac_cpp::Leida(5));
+  pnlprecio->setText(ceframac_cpp::Precio(ceframac_cpp::Leida(8)));
+  const int moneda = ceframac_cpp::Leida(16).toInt();
   imgcolones->setVisible(moneda == 1);
   imgdolares->setVisible(moneda == 2);
 }
 
 void CEFRAMAC::CmdRefrescar_Click() {
   if (txtope_at->text().trimmed().isEmpty()) {
-    Avise(kDigiteNumero);
+    Avise(ceframac_cpp::kDigiteNumero);
     return txtope_at->setFocus();
   }
   if (pnlemisor->text().trimmed().isEmpty()) {
@@ -345,12 +345,12 @@ QString CEFRAMAC::SentenciaDetalle(bool primera, const QString& condicion, int d
 
 // A title line: a title number that is not zero, with coupon and amortisation zero.
 QString CEFRAMAC::AgregueTitulo() {
-  const auto cero = [](int n) { return ModUtil::LeaNumero(Leida(n)).value_or(ModUtil::NumeroDecimal()) == 0; };
-  if (cero(1) || !cero(2) || !cero(3)) return Leida(1);
-  TITCUPGRID->AgregueFila({QStringLiteral("0"), Leida(1), Leida(5), Leida(7), Leida(8) + Leida(9), Leida(4),
-                           Leida(10), Leida(11), Leida(17), Leida(13), Leida(14),
+  const auto cero = [](int n) { return ModUtil::LeaNumero(ceframac_cpp::Leida(n)).value_or(ModUtil::NumeroDecimal()) == 0; };
+  if (cero(1) || !cero(2) || !cero(3)) return ceframac_cpp::Leida(1);
+  TITCUPGRID->AgregueFila({QStringLiteral("0"), ceframac_cpp::Leida(1), ceframac_cpp::Leida(5), ceframac_cpp::Leida(7), ceframac_cpp::Leida(8) + ceframac_cpp::Leida(9), ceframac_cpp::Leida(4),
+                           ceframac_cpp::Leida(10), ceframac_cpp::Leida(11), ceframac_cpp::Leida(17), ceframac_cpp::Leida(13), ceframac_cpp::Leida(14),
                            Funciones_Varias::DevuelvaColumna(20)});
-  return Leida(1);
+  return ceframac_cpp::Leida(1);
 }
 
 bool CEFRAMAC::CargueDetalleMacro() {
@@ -444,7 +444,7 @@ bool CEFRAMAC::ArmeHileras() {
 
 void CEFRAMAC::CmdAceptar_Click() {
   if (txtope_at->text().trimmed().isEmpty()) {
-    Avise(kDigiteNumero);
+    Avise(ceframac_cpp::kDigiteNumero);
     return txtope_at->setFocus();
   }
   if (cboFec_Ope->currentText().trimmed().isEmpty()) {
@@ -484,8 +484,8 @@ void CEFRAMAC::CmdAceptar_Click() {
     ModUtil::CanceleResultados();
     return Avise(QStringLiteral(" Ha ocurrido un error en el proceso de Fraccionamiento de macrotítulos"));
   }
-  const bool rehusado = Leida(1) == QLatin1String("1");
-  const QString codigo = Leida(2);
+  const bool rehusado = ceframac_cpp::Leida(1) == QLatin1String("1");
+  const QString codigo = ceframac_cpp::Leida(2);
   ModUtil::CanceleResultados();
   if (rehusado)
     MuestreErrorFraccionamiento(codigo);

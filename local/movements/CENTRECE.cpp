@@ -25,11 +25,11 @@ using ControlesCaptura::Boton;
 using ControlesCaptura::Marco;
 using ControlesCaptura::Opcion;
 
-namespace {
+namespace centrece_cpp {
 
 QString Doce(const QString& numero) { return numero.rightJustified(12, QLatin1Char('0')); }
 
-}  // namespace
+}  // namespace centrece_cpp
 
 CENTRECE::CENTRECE(QWidget* padre) : QDialog(padre) {
   setObjectName(QStringLiteral("CENTRECE"));
@@ -108,9 +108,9 @@ bool CENTRECE::Marque(const std::vector<LlaveTitulo>& impresos) {
   QStringList sentencias;
   for (const LlaveTitulo& t : impresos)
     sentencias << QStringLiteral("update marbo..CETITULO set ind_imp = '2' where num_ope = ") +
-                      ModUtil::EncierreEnComillas(Doce(t.operacion)) + QStringLiteral(" and num_tit = ") +
-                      ModUtil::EncierreEnComillas(Doce(t.titulo)) + QStringLiteral(" and num_amo = ") +
-                      ModUtil::EncierreEnComillas(Doce(t.amortizacion)) + QStringLiteral(" and num_cup = ") +
-                      ModUtil::EncierreEnComillas(Doce(t.cupon)) + QStringLiteral(" and charindex(ind_imp, '01') > 0");
+                      ModUtil::EncierreEnComillas(centrece_cpp::Doce(t.operacion)) + QStringLiteral(" and num_tit = ") +
+                      ModUtil::EncierreEnComillas(centrece_cpp::Doce(t.titulo)) + QStringLiteral(" and num_amo = ") +
+                      ModUtil::EncierreEnComillas(centrece_cpp::Doce(t.amortizacion)) + QStringLiteral(" and num_cup = ") +
+                      ModUtil::EncierreEnComillas(centrece_cpp::Doce(t.cupon)) + QStringLiteral(" and charindex(ind_imp, '01') > 0");
   return ModUtil::EjecuteTodoONada(sentencias).confirmado;
 }

@@ -16,14 +16,14 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace ceopdev_cpp {
 
 constexpr int kAncho = 130;
 constexpr int kLimitePagina = 55;
 
 QString Rellene(const QString& linea, int ancho) { return linea.leftJustified(ancho, QLatin1Char(' ')); }
 
-}  // namespace
+}  // namespace ceopdev_cpp
 
 CEOPDEV::CEOPDEV(const QString& consulta, QWidget* padre) : QDialog(padre), consulta_(consulta) {
   setObjectName(QStringLiteral("CEOPDEV"));
@@ -95,11 +95,11 @@ void CEOPDEV::cmdimprime_Click() {
 void CEOPDEV::Imprima(CorridaClasica& corrida) {
   pagina_ = 0;
   lineas_ = 70;
-  gAnchoInforme = kAncho;
+  gAnchoInforme = ceopdev_cpp::kAncho;
   for (int fila = 0; fila < obs->CantidadFilas(); ++fila) {
-    if (lineas_ > kLimitePagina) ImprimaEncabezado(corrida);
+    if (lineas_ > ceopdev_cpp::kLimitePagina) ImprimaEncabezado(corrida);
     QString linea = obs->Texto(fila, 0) + QStringLiteral("    ");
-    corrida.Escriba(Rellene(Rellene(linea, 44) + obs->Texto(fila, 1), kAncho));
+    corrida.Escriba(ceopdev_cpp::Rellene(ceopdev_cpp::Rellene(linea, 44) + obs->Texto(fila, 1), ceopdev_cpp::kAncho));
   }
 }
 
@@ -107,7 +107,7 @@ void CEOPDEV::ImprimaEncabezado(CorridaClasica& corrida) {
   if (pagina_ > 0) corrida.Escriba(QString(CERUTINA::kSaltoPagina));
   ++pagina_;
   const QString blancos(110, QLatin1Char(' '));
-  const QString raya(kAncho, QLatin1Char('_'));
+  const QString raya(ceopdev_cpp::kAncho, QLatin1Char('_'));
   for (const QString& linea : {
            QString(54, QLatin1Char(' ')) + QStringLiteral("Sistema de Custodia"),
            QStringLiteral("Quadris Sentoria S.A.             OPERACIONES   CON   TITULOS   DEVUELTOS                        "
@@ -117,7 +117,7 @@ void CEOPDEV::ImprimaEncabezado(CorridaClasica& corrida) {
            raya,
            QStringLiteral("  Número Operación                          M O T I V O   D E   D E V O L U C I O N"),
            raya})
-    corrida.Escriba(Rellene(linea, kAncho));
+    corrida.Escriba(ceopdev_cpp::Rellene(linea, ceopdev_cpp::kAncho));
   lineas_ = 7;
 }
 

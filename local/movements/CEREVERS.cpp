@@ -1,6 +1,6 @@
 #include "local/movements/CEREVERS.h"
 
-namespace {
+namespace cerevers_cpp {
 
 const TextosTraslado kTextos = {
     "CEREVERS",
@@ -26,6 +26,6 @@ AjustesSeleccion Ajustes() {
   return a;
 }
 
-}  // namespace
+}  // namespace cerevers_cpp
 
-CEREVERS::CEREVERS(QWidget* padre) : TrasladoEntregas(kTextos, Ajustes(), true, padre) {}
+CEREVERS::CEREVERS(QWidget* padre) : TrasladoEntregas(cerevers_cpp::kTextos, cerevers_cpp::Ajustes(), true, padre) {}

@@ -34,11 +34,11 @@ using ControlesCaptura::Opcion;
 using ControlesOrden::Avise;
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace cesalida_cpp {
 
 const QString kSinNumero = QStringLiteral("Debe digitar el numero de operación de compra, favor verifique");
 
-}  // namespace
+}  // namespace cesalida_cpp
 
 CESALIDA::CESALIDA(QWidget* padre)
     : QWidget(padre), llamador_(ControlesOrden::LeaLlamador()) {
@@ -352,7 +352,7 @@ bool CESALIDA::AutoriceSalida(bool todo) {
 
 void CESALIDA::EjecuteSalida(bool todo) {
   if (Numero().isEmpty()) {
-    Avise(kSinNumero);
+    Avise(cesalida_cpp::kSinNumero);
     txtope_at->setFocus();
     return;
   }
@@ -372,7 +372,7 @@ void CESALIDA::EjecuteSalida(bool todo) {
 
 void CESALIDA::CmdBorrar_Click() {
   if (Numero().isEmpty()) {
-    Avise(kSinNumero);
+    Avise(cesalida_cpp::kSinNumero);
     txtope_at->setFocus();
     return;
   }

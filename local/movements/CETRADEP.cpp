@@ -36,7 +36,7 @@ using ControlesCaptura::Caja;
 using ControlesCaptura::Rotulo;
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetradep_cpp {
 
 const char* const kMascaraMonto = "###,###,###,##0.00;(###,###,###,##0.00)";
 constexpr int kEnter = 13;
@@ -64,7 +64,7 @@ ModUtil::NumeroDecimal Monto(const QString& texto) {
 
 QString Doce(const QString& numero) { return ModUtil::FormateeConMascara(numero.trimmed(), QStringLiteral("000000000000")); }
 
-}  // namespace
+}  // namespace cetradep_cpp
 
 CETRADEP::CETRADEP(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CETRADEP"));
@@ -117,9 +117,9 @@ void CETRADEP::ConstruyaControles() {
   lbltas_pre = Rotulo(this, "lbltas_pre", "Tasa");
   g->addWidget(lbltas_pre, 4, 0), g->addWidget(pnltasa, 4, 1);
   fila(4, 2, "lblperio_com", "Perio.", pnlperio_com);
-  imgcolones = Imagen(this, "imgcolones", "₡");
-  imgdolares = Imagen(this, "imgdolares", "$");
-  imgcordobas = Imagen(this, "imgcordobas", "C$");
+  imgcolones = cetradep_cpp::Imagen(this, "imgcolones", "₡");
+  imgdolares = cetradep_cpp::Imagen(this, "imgdolares", "$");
+  imgcordobas = cetradep_cpp::Imagen(this, "imgcordobas", "C$");
   auto* signos = new QHBoxLayout;
   for (QLabel* l : {imgcolones, imgdolares, imgcordobas}) signos->addWidget(l);
   g->addLayout(signos, 4, 4);
@@ -127,7 +127,7 @@ void CETRADEP::ConstruyaControles() {
   cmbMotivo->setObjectName(QStringLiteral("cmbMotivo"));
   fila(5, 0, "Label3", "Motivo Traspaso", cmbMotivo);
 
-  panoperacion = Panel(this, "panoperacion");
+  panoperacion = cetradep_cpp::Panel(this, "panoperacion");
   auto* o = new QGridLayout(panoperacion);
   lbldep_com = Rotulo<EtiquetaClic>(panoperacion, "lbldep_com", "Depositante a traspasar");
   txtdep_com = Caja(panoperacion, "txtdep_com", 5);
@@ -138,20 +138,20 @@ void CETRADEP::ConstruyaControles() {
     auto* h = new QHBoxLayout(panel);
     h->addWidget(etiqueta), h->addWidget(caja);
   };
-  panmonto_traspasa = Panel(panoperacion, "panmonto_traspasa");
+  panmonto_traspasa = cetradep_cpp::Panel(panoperacion, "panmonto_traspasa");
   lblmonto_traspasa = Rotulo(panoperacion, "lblmonto_traspasa", "Monto a traspasar");
   txtmonto_traspasa = Caja(panmonto_traspasa, "txtmonto_traspasa", 18);
   enPanel(panmonto_traspasa, lblmonto_traspasa, txtmonto_traspasa);
-  pannue_ope = Panel(panoperacion, "pannue_ope");
+  pannue_ope = cetradep_cpp::Panel(panoperacion, "pannue_ope");
   lblnue_ope = Rotulo(panoperacion, "lblnue_ope", "Nuevo número operación");
   txtnue_ope = Caja(pannue_ope, "txtnue_ope", 12);
   txtnue_ope->setReadOnly(true);
   enPanel(pannue_ope, lblnue_ope, txtnue_ope);
-  Panel3D3 = Panel(panoperacion, "Panel3D3");
+  Panel3D3 = cetradep_cpp::Panel(panoperacion, "Panel3D3");
   lbl_opebolsa = Rotulo(panoperacion, "lbl_opebolsa", "Operación Bolsa");
   txt_opebolsa = Caja(Panel3D3, "txt_opebolsa", 12);
   enPanel(Panel3D3, lbl_opebolsa, txt_opebolsa);
-  Panel3D2 = Panel(panoperacion, "Panel3D2");
+  Panel3D2 = cetradep_cpp::Panel(panoperacion, "Panel3D2");
   lbl_fecha = Rotulo(panoperacion, "lbl_fecha", "Fecha de Operación");
   txt_fecha = Caja(Panel3D2, "txt_fecha", 10);
   enPanel(Panel3D2, lbl_fecha, txt_fecha);
@@ -225,7 +225,7 @@ void CETRADEP::ConecteEventos() {
     ConVal::EscojaDepositante(*txtdep_com, *txtsuc_com, false);
   };
   InstaleFiltroTeclas(txtmonto_traspasa, [this](int& t) {
-    if (t == kEnter) {
+    if (t == cetradep_cpp::kEnter) {
       Funciones_Varias::AvanceConEnter(txtmonto_traspasa, t);
       t = 0;
       return;
@@ -238,10 +238,10 @@ void CETRADEP::ConecteEventos() {
     if (txt_opebolsa->text().trimmed().isEmpty())
       txt_fecha->clear();
     else
-      txt_opebolsa->setText(Doce(txt_opebolsa->text()));
+      txt_opebolsa->setText(cetradep_cpp::Doce(txt_opebolsa->text()));
   });
   InstaleFiltroTeclas(txt_fecha, [this](int& t) {
-    if (t == kEnter) return Funciones_Varias::AvanceConEnter(txt_fecha, t);
+    if (t == cetradep_cpp::kEnter) return Funciones_Varias::AvanceConEnter(txt_fecha, t);
     if (t != 8 && t != '/' && (t < '0' || t > '9')) t = 0;
   });
   plataforma::InstaleSalidaValidada(txt_fecha, [this] {
@@ -358,7 +358,7 @@ void CETRADEP::SalgaNumero() {
   if (numero.isEmpty()) return;
   {
     const QSignalBlocker quieto(txtope_at);
-    txtope_at->setText(Doce(numero));
+    txtope_at->setText(cetradep_cpp::Doce(numero));
   }
   if (llamador_ == Llamador::Otro) return;
   const QString central = llamador_ == Llamador::Central ? Lit(gSiglaEmpresa) : QStringLiteral("null");
@@ -387,7 +387,7 @@ bool CETRADEP::MuestreDatosOperacion() {
       txtdep_com->setText(DevuelvaColumna(4).trimmed());
       txtsuc_com->setText(DevuelvaColumna(5).trimmed());
       txtmonto_traspasa->setText(
-          ModUtil::FormateeConMascara(DevuelvaColumna(6).trimmed(), QLatin1String(kMascaraMonto)));
+          ModUtil::FormateeConMascara(DevuelvaColumna(6).trimmed(), QLatin1String(cetradep_cpp::kMascaraMonto)));
       txtnue_ope->setText(DevuelvaColumna(7).trimmed());
       primera = false;
     }
@@ -413,10 +413,10 @@ void CETRADEP::VerifiqueOperacion() {
   }
   {
     const QSignalBlocker quieto(txtope_at);
-    txtope_at->setText(Doce(txtope_at->text()));
+    txtope_at->setText(cetradep_cpp::Doce(txtope_at->text()));
   }
   if (!txtnue_ope->text().trimmed().isEmpty()) {
-    txtnue_ope->setText(Doce(txtnue_ope->text()));
+    txtnue_ope->setText(cetradep_cpp::Doce(txtnue_ope->text()));
     pandepositante->setText(txtdep_com->text());
     pansucursal->setText(txtsuc_com->text());
   }
@@ -463,7 +463,7 @@ void CETRADEP::MuestreVerificacion() {
 
 void CETRADEP::CmdRefrescar_Click() {
   if (txtope_at->text().trimmed().isEmpty()) {
-    Avise(QStringLiteral("Por favor, digite número de operación"));
+    cetradep_cpp::Avise(QStringLiteral("Por favor, digite número de operación"));
     txtope_at->setFocus();
     return;
   }
@@ -475,14 +475,14 @@ void CETRADEP::CmdRefrescar_Click() {
 // A macro-title goes alone: marking one while another row is marked is refused.
 bool CETRADEP::VerifiqueMacrotitulo(int fila) {
   if (TITCUPGRID->CantidadFilas() == 0 || fila < 0) return true;
-  if (Monto(TITCUPGRID->Texto(fila, kAmort)) > 0) return true;
+  if (cetradep_cpp::Monto(TITCUPGRID->Texto(fila, kAmort)) > 0) return true;
   marcados_ = false;
-  if (macro_ != 1 || !Monto(TITCUPGRID->Texto(fila, kTitulo)).EsCero() || !Monto(TITCUPGRID->Texto(fila, kCupon)).EsCero())
+  if (macro_ != 1 || !cetradep_cpp::Monto(TITCUPGRID->Texto(fila, kTitulo)).EsCero() || !cetradep_cpp::Monto(TITCUPGRID->Texto(fila, kCupon)).EsCero())
     return true;
   if (TITCUPGRID->Texto(fila, kMarca).trimmed() == QLatin1String("1")) return true;
   Verificacion_Marcados();
   if (!marcados_) return true;
-  Avise(QStringLiteral("Los macrotítulos deben ser traspasados uno a la vez"));
+  cetradep_cpp::Avise(QStringLiteral("Los macrotítulos deben ser traspasados uno a la vez"));
   return false;
 }
 
@@ -494,13 +494,13 @@ void CETRADEP::Verificacion_Marcados() {
 
 void CETRADEP::SalgaMonto() {
   if (txtmonto_traspasa->text().trimmed().isEmpty()) return;
-  const ModUtil::NumeroDecimal monto = Monto(txtmonto_traspasa->text());
-  txtmonto_traspasa->setText(ModUtil::FormateeConMascara(monto, QLatin1String(kMascaraMonto)));
+  const ModUtil::NumeroDecimal monto = cetradep_cpp::Monto(txtmonto_traspasa->text());
+  txtmonto_traspasa->setText(ModUtil::FormateeConMascara(monto, QLatin1String(cetradep_cpp::kMascaraMonto)));
   if (macro_ != 1) return;
   for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f) {
     if (TITCUPGRID->Texto(f, kMarca).trimmed() != QLatin1String("1")) continue;
-    if (Monto(TITCUPGRID->Texto(f, kFacial)) < monto) {
-      Avise(QStringLiteral("Monto seleccionado es mayor al disponible, favor verifique"));
+    if (cetradep_cpp::Monto(TITCUPGRID->Texto(f, kFacial)) < monto) {
+      cetradep_cpp::Avise(QStringLiteral("Monto seleccionado es mayor al disponible, favor verifique"));
       txtmonto_traspasa->clear();
       txtmonto_traspasa->setFocus();
       return;

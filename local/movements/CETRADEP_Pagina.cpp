@@ -14,13 +14,13 @@
 
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetradep_pagina_cpp {
 
 QString Mascara(int columna, const char* mascara) {
   return ModUtil::FormateeConMascara(Funciones_Varias::DevuelvaColumna(columna).trimmed(), QLatin1String(mascara));
 }
 
-}  // namespace
+}  // namespace cetradep_pagina_cpp
 
 void CETRADEP::CreePaginador() {
   PaginadorOperacion::Ajustes a;
@@ -64,13 +64,13 @@ QString CETRADEP::AgregueFila() {
   using Funciones_Varias::DevuelvaColumna;
   QStringList c;
   c << (DevuelvaColumna(1).trimmed() == QLatin1String("X") ? QStringLiteral("1") : QStringLiteral("0"));
-  for (int k = 2; k <= 4; ++k) c << Mascara(k, "###########0");
+  for (int k = 2; k <= 4; ++k) c << cetradep_pagina_cpp::Mascara(k, "###########0");
   for (int k = 5; k <= 8; ++k) c << DevuelvaColumna(k);
   c << DevuelvaColumna(9) + DevuelvaColumna(10);
   for (int k = 10; k <= 18; ++k) c << DevuelvaColumna(k);
   c << QString();
   TITCUPGRID->AgregueFila(c);
-  return Mascara(2, "000000000000") + Mascara(5, "000") + Mascara(3, "000000000000") + Mascara(4, "000000000000");
+  return cetradep_pagina_cpp::Mascara(2, "000000000000") + cetradep_pagina_cpp::Mascara(5, "000") + cetradep_pagina_cpp::Mascara(3, "000000000000") + cetradep_pagina_cpp::Mascara(4, "000000000000");
 }
 
 bool CETRADEP::ArmeHileras() { return hileras_.Arme(*TITCUPGRID); }

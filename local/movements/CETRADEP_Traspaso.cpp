@@ -18,7 +18,7 @@
 
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetradep_traspaso_cpp {
 
 void Avise(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa); }
 
@@ -37,7 +37,7 @@ QString Doce(const QString& numero) { return ModUtil::FormateeConMascara(numero.
 
 bool EsBolsa() { return ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA"); }
 
-}  // namespace
+}  // namespace cetradep_traspaso_cpp
 
 TituloTenedor CETRADEP::Titulo(int fila) const {
   return {txtope_at->text().trimmed(), Fecha(),
@@ -79,7 +79,7 @@ bool CETRADEP::ReviseDestino() {
       {txtsuc_com, "Debe digitar la sucursal a traspasar los títulos valores, favor verifique"}};
   for (const auto& [caja, texto] : cajas)
     if (caja->text().trimmed().isEmpty()) {
-      Avise(QString::fromUtf8(texto));
+      cetradep_traspaso_cpp::Avise(QString::fromUtf8(texto));
       caja->setFocus();
       return false;
     }
@@ -88,8 +88,8 @@ bool CETRADEP::ReviseDestino() {
 
 bool CETRADEP::CuentaPrincipalAceptada() {
   for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f)
-    if (Monto(TITCUPGRID->Texto(f, kCuenta)).EsCero())
-      return Confirme(QStringLiteral("Desea hacer el traspaso Directo a la Cuenta Principal"),
+    if (cetradep_traspaso_cpp::Monto(TITCUPGRID->Texto(f, kCuenta)).EsCero())
+      return cetradep_traspaso_cpp::Confirme(QStringLiteral("Desea hacer el traspaso Directo a la Cuenta Principal"),
                       QStringLiteral("Traspaso a Cuenta Principal"));
   return true;
 }
@@ -97,7 +97,7 @@ bool CETRADEP::CuentaPrincipalAceptada() {
 // Every marked title moves, so every one is checked (the current row when none is marked); the
 // question comes once.
 bool CETRADEP::CambiosDeTitularPermitidos() {
-  if (EsBolsa()) return true;
+  if (cetradep_traspaso_cpp::EsBolsa()) return true;
   std::vector<int> filas;
   for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f)
     if (TITCUPGRID->Texto(f, kMarca).trimmed() == QLatin1String("1")) filas.push_back(f);
@@ -133,12 +133,12 @@ void CETRADEP::CmdAceptar_Click() {
   if (!RevisePresentacion(autorizador)) return;
   if (estado == QLatin1String("305") && (!CuentaPrincipalAceptada() || !CambiosDeTitularPermitidos())) return;
   if (TITCUPGRID->CantidadFilas() == 0) {
-    Avise(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
+    cetradep_traspaso_cpp::Avise(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
     return CmdRefrescar->setFocus();
   }
   if (!ArmeHileras() || !ReviseDestino()) return;
-  if (macro_ == 1 && Monto(txtmonto_traspasa->text()).EsCero()) {
-    Avise(QStringLiteral("Debe digitar el monto a traspasar del macrotítulo, favor verifique"));
+  if (macro_ == 1 && cetradep_traspaso_cpp::Monto(txtmonto_traspasa->text()).EsCero()) {
+    cetradep_traspaso_cpp::Avise(QStringLiteral("Debe digitar el monto a traspasar del macrotítulo, favor verifique"));
     return txtmonto_traspasa->setFocus();
   }
   if (hileras_.Cuantos() > 0 && !Marque()) return;
@@ -150,7 +150,7 @@ void CETRADEP::cmdtodo_Click() {
   QString autorizador;
   if (!RevisePresentacion(autorizador)) return;
   if (TITCUPGRID->CantidadFilas() == 0) {
-    Avise(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
+    cetradep_traspaso_cpp::Avise(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
     return CmdRefrescar->setFocus();
   }
   if (!ReviseDestino()) return;
@@ -160,15 +160,15 @@ void CETRADEP::cmdtodo_Click() {
   ModUtil::NumeroDecimal facial;
   if (macro_ == 1) {
     Verificacion_Marcados();
-    if (marcados_) return Avise(QStringLiteral("Los macrotítulos deben ser traspasados uno a la vez"));
+    if (marcados_) return cetradep_traspaso_cpp::Avise(QStringLiteral("Los macrotítulos deben ser traspasados uno a la vez"));
     ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_valfa_macro ") +
                         Argumentos({Arg("num_ope", Lit(numero)), Arg("fec_ope", Lit(Fecha()))}) + QLatin1Char(',') +
                         tenedor);
     const bool hay = Funciones_Varias::HayFila();
-    if (hay) facial = Monto(Funciones_Varias::DevuelvaColumna(1));
+    if (hay) facial = cetradep_traspaso_cpp::Monto(Funciones_Varias::DevuelvaColumna(1));
     ModUtil::CanceleResultados();
     if (!hay || facial.EsCero())
-      return Avise(QStringLiteral("No se encontró el valor facial del macrotítulo, favor verifique"));
+      return cetradep_traspaso_cpp::Avise(QStringLiteral("No se encontró el valor facial del macrotítulo, favor verifique"));
   }
   ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_marca_todo ") +
                       Argumentos({Arg("num_ope", Lit(numero)), Arg("fec_ope", Lit(Fecha()))}) + QLatin1Char(',') +
@@ -181,10 +181,10 @@ void CETRADEP::Traspase(const QString& monto, const QString& autorizador, int ti
   BarraAvisos->FijeTextoPanel(1, QString());
   {
     const QSignalBlocker quieto(txtope_at);
-    txtope_at->setText(Doce(txtope_at->text()));
+    txtope_at->setText(cetradep_traspaso_cpp::Doce(txtope_at->text()));
   }
   const QString estado = EstadoActual();
-  const QString macro = macro_ == 1 ? ModUtil::FormateeConMascara(Monto(monto), QStringLiteral("#0000.00"))
+  const QString macro = macro_ == 1 ? ModUtil::FormateeConMascara(cetradep_traspaso_cpp::Monto(monto), QStringLiteral("#0000.00"))
                                     : QStringLiteral("0.0");
   const bool cupon = estado == QLatin1String("300") && cupon_ == QLatin1String("T");
   const QString fechaBolsa = FechaSql(txt_fecha->text());
@@ -227,11 +227,11 @@ void CETRADEP::TITCUPGRID_DobleClic() {
 void CETRADEP::CmdBorrar_Click() {
   if (EstadoActual() != QLatin1String("315")) return;
   if (!ReviseDestino()) return txtope_at->setFocus();
-  if (!Confirme(QStringLiteral("¿Está seguro que desea borrar traspaso directo?"), QStringLiteral("Eliminar Traspaso Directo")))
+  if (!cetradep_traspaso_cpp::Confirme(QStringLiteral("¿Está seguro que desea borrar traspaso directo?"), QStringLiteral("Eliminar Traspaso Directo")))
     return;
   {
     const QSignalBlocker quieto(txtope_at);
-    txtope_at->setText(Doce(txtope_at->text()));
+    txtope_at->setText(cetradep_traspaso_cpp::Doce(txtope_at->text()));
   }
   const Respuesta r = EjecuteLlamada(QStringLiteral(" exec marbo..sp_CUST_trd_borrar ") + Argumentos(Identidad(EstadoActual())));
   if (r.codigo) return DescribaErrorTraspasoDirecto(r.codigo);
@@ -251,14 +251,14 @@ QStringList CETRADEP::Identidad(const QString& estado) const {
 void CETRADEP::cmddevuelve_Click() {
   if (EstadoActual() != QLatin1String("305")) return;
   if (!ReviseDestino()) return txtope_at->setFocus();
-  if (!Confirme(QStringLiteral("¿Está seguro que desea devolver traspaso directo?"), QStringLiteral("Devolver Traspaso Directo")))
+  if (!cetradep_traspaso_cpp::Confirme(QStringLiteral("¿Está seguro que desea devolver traspaso directo?"), QStringLiteral("Devolver Traspaso Directo")))
     return;
   if (!CEDEVTRA::PidaObservacion(QStringLiteral("Devolución de Traspaso Directo"), txtope_at->text(),
                                  cboFec_Ope->currentText().trimmed(), this))
     return;
   {
     const QSignalBlocker quieto(txtope_at);
-    txtope_at->setText(Doce(txtope_at->text()));
+    txtope_at->setText(cetradep_traspaso_cpp::Doce(txtope_at->text()));
   }
   QStringList devolucion = Identidad(EstadoActual());
   devolucion.insert(devolucion.size() - 1, Arg("observa", Lit(gObservacionTraspaso.trimmed())));

@@ -37,7 +37,7 @@ using ControlesCaptura::Caja;
 using ControlesCaptura::Rotulo;
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetraisi_cpp {
 
 
 ModUtil::NumeroDecimal Monto(const QString& texto) {
@@ -46,7 +46,7 @@ ModUtil::NumeroDecimal Monto(const QString& texto) {
   return ModUtil::LeaNumero(t).value_or(ModUtil::NumeroDecimal());
 }
 
-}  // namespace
+}  // namespace cetraisi_cpp
 
 CETRAISI::CETRAISI(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CETRAISI"));
@@ -318,8 +318,8 @@ void CETRAISI::AgregueFila(std::vector<plataforma::ModeloCuadricula::Fila>& fila
 }
 
 void CETRAISI::CambieMonto(int fila) {
-  const ModUtil::NumeroDecimal facial = Monto(TITCUPGRID->Texto(fila, kFacial)),
-                               monto = Monto(TITCUPGRID->Texto(fila, kMonto));
+  const ModUtil::NumeroDecimal facial = cetraisi_cpp::Monto(TITCUPGRID->Texto(fila, kFacial)),
+                               monto = cetraisi_cpp::Monto(TITCUPGRID->Texto(fila, kMonto));
   if (facial < monto) {
     plataforma::MsgBox(QStringLiteral("El monto a traspasar no puede ser mayor al disponible"));
     return TITCUPGRID->FijeTexto(fila, kMonto, TITCUPGRID->Texto(fila, kFacial));

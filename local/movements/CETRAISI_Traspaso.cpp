@@ -17,7 +17,7 @@
 
 using namespace TraspasoDirecto;
 
-namespace {
+namespace cetraisi_traspaso_cpp {
 
 void Pite(const QString& texto) {
   plataforma::Beep();
@@ -29,21 +29,21 @@ bool Confirme(const QString& texto, const QString& titulo) {
                             titulo) == plataforma::vbYes;
 }
 
-}  // namespace
+}  // namespace cetraisi_traspaso_cpp
 
 bool CETRAISI::ArmeHileras() { return hileras_.Arme(*TITCUPGRID, EstadoActual() != QLatin1String("300")); }
 
 bool CETRAISI::ReviseDestino(bool igualPermitido) {
   if (txtdep_com->text().trimmed().isEmpty()) {
-    Pite(QStringLiteral("Debe digitar el depositante a traspasar los títulos valores, favor verifique"));
+    cetraisi_traspaso_cpp::Pite(QStringLiteral("Debe digitar el depositante a traspasar los títulos valores, favor verifique"));
     return false;
   }
   if (txtsuc_com->text().trimmed().isEmpty()) {
-    Pite(QStringLiteral("Debe digitar la sucursal a traspasar los títulos valores, favor verifique"));
+    cetraisi_traspaso_cpp::Pite(QStringLiteral("Debe digitar la sucursal a traspasar los títulos valores, favor verifique"));
     return false;
   }
   if (!igualPermitido && txtdep_com->text() == txtnem_dep->text() && txtsuc_com->text() == txtnem_suc->text()) {
-    Pite(QStringLiteral("El Depositante destino, no puede ser igual al Depositante origen, favor verifique"));
+    cetraisi_traspaso_cpp::Pite(QStringLiteral("El Depositante destino, no puede ser igual al Depositante origen, favor verifique"));
     txtdep_com->setFocus();
     return false;
   }
@@ -54,7 +54,7 @@ bool CETRAISI::ReviseDestino(bool igualPermitido) {
 bool CETRAISI::CambiosDeTitularPermitidos() {
   for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f)
     if (ModUtil::LeaNumero(TITCUPGRID->Texto(f, kCuenta).trimmed()).value_or(ModUtil::NumeroDecimal()).EsCero()) {
-      if (!Confirme(QStringLiteral("Desea hacer el traspaso Directo a la Cuenta Principal"),
+      if (!cetraisi_traspaso_cpp::Confirme(QStringLiteral("Desea hacer el traspaso Directo a la Cuenta Principal"),
                     QStringLiteral("Traspaso a Cuenta Principal")))
         return false;
       break;
@@ -87,7 +87,7 @@ void CETRAISI::CmdAceptar_Click() {
   if (estado == QLatin1String("310")) return;
   gObservacionTraspaso.clear();  // an earlier click's observation is not this transfer's
   if (TITCUPGRID->CantidadFilas() == 0) {
-    Pite(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
+    cetraisi_traspaso_cpp::Pite(QStringLiteral("Por favor, visualize la información a traspasar, oprima botón de refrescar información"));
     return CmdRefrescar->setFocus();
   }
   if (Motivo(cmbMotivo).isEmpty()) {
@@ -132,7 +132,7 @@ void CETRAISI::CmdAceptar_Click() {
 
 void CETRAISI::cmddevuelve_Click() {
   if (EstadoActual() != QLatin1String("305") || !ReviseDestino(true)) return;
-  if (!Confirme(QStringLiteral("¿Está seguro que desea devolver traspaso directo?"), QStringLiteral("Devolver Traspaso Directo")))
+  if (!cetraisi_traspaso_cpp::Confirme(QStringLiteral("¿Está seguro que desea devolver traspaso directo?"), QStringLiteral("Devolver Traspaso Directo")))
     return;
   const int fila = std::max(0, TITCUPGRID->FilaActual());
   if (!CEDEVTRA::PidaObservacion(QStringLiteral("Devolución de Traspaso Directo"), TITCUPGRID->Texto(fila, kOperacion),

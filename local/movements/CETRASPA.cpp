@@ -41,12 +41,12 @@ using ControlesCaptura::Rotulo;
 using ModUtil::EncierreEnComillas;
 using ControlesOrden::Avise;
 
-namespace {
+namespace cetraspa_cpp {
 
 const QString kGarantia =
     QStringLiteral("Está seguro de realizar este traspaso para una operación con Custodia de Garantía.");
 
-}  // namespace
+}  // namespace cetraspa_cpp
 
 CETRASPA::CETRASPA(QWidget* padre)
     : QWidget(padre), llamador_(ControlesOrden::LeaLlamador()) {
@@ -370,7 +370,7 @@ QString CETRASPA::Motivo() const {
 bool CETRASPA::PregunteGarantia() {
   const int fila = TITCUPGRID->FilaActual();
   if (fila < 0 || TITCUPGRID->Texto(fila, llamador_.participante ? 14 : 13).trimmed() != QLatin1String("S")) return true;
-  return plataforma::MsgBox(kGarantia, plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
+  return plataforma::MsgBox(cetraspa_cpp::kGarantia, plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                             QStringLiteral("Custodia de Garantía")) == plataforma::vbYes;
 }
 
@@ -426,7 +426,7 @@ bool CETRASPA::ConfirmeTodo() {
   for (int f = 0; f < TITCUPGRID->CantidadFilas(); ++f)
     if (TITCUPGRID->Texto(f, 14).trimmed() == QLatin1String("S") && !especial(TITCUPGRID->Texto(f, 10).trimmed()) &&
         !especial(TITCUPGRID->Texto(f, 11).trimmed()) && TITCUPGRID->Texto(f, 0) != QLatin1String("1"))
-      return plataforma::MsgBox(kGarantia, plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
+      return plataforma::MsgBox(cetraspa_cpp::kGarantia, plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                                 QStringLiteral("Custodia de Garantía")) == plataforma::vbYes;
   return true;
 }

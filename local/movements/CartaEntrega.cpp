@@ -14,7 +14,7 @@
 
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace carta_entrega_cpp {
 
 constexpr int kAncho = 130;
 constexpr int kLargoPagina = 90;
@@ -113,17 +113,17 @@ void AgregueFecha(QString& linea, const QString& texto) {
 
 const QString kVacia;
 
-}  // namespace
+}  // namespace carta_entrega_cpp
 
 const QString& CartaEntrega::Col(const QStringList& fila, int n) {
-  return n >= 1 && n <= fila.size() ? fila.at(n - 1) : kVacia;
+  return n >= 1 && n <= fila.size() ? fila.at(n - 1) : carta_entrega_cpp::kVacia;
 }
 
 bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
   corrida.ContadorPaginas = &pagina_;
   corrida.ContadorLineas = &lineas_;
   corrida.LineasEnBlancoVisor = 0;  // the viewer runs on without a gap
-  gAnchoInforme = kAncho;
+  gAnchoInforme = carta_entrega_cpp::kAncho;
   QStringList fila;
   bool alguna = false;
   while (fuente(fila)) {
@@ -133,7 +133,7 @@ bool CartaEntrega::Escriba(CorridaClasica& corrida, const Fuente& fuente) {
     if (opciones_.guardeImpresos)
       impresos_.push_back({Col(fila, 5).trimmed(), Col(fila, 6).trimmed(), Col(fila, 7).trimmed(), Col(fila, 8).trimmed()});
     Escriba(corrida, linea);
-    if (lineas_ > kLargoPagina) {
+    if (lineas_ > carta_entrega_cpp::kLargoPagina) {
       corrida.SaltePagina();
       Encabezado(corrida, fila);
     }
@@ -158,56 +158,56 @@ void CartaEntrega::CambieCarta(CorridaClasica& corrida, const QStringList& fila)
 }
 
 const QString& CartaEntrega::Detalle(const QStringList& fila) {
-  const bool cupon = Positivo(Col(fila, 8));
-  const bool titulo = !cupon && !Positivo(Col(fila, 7));
+  const bool cupon = carta_entrega_cpp::Positivo(Col(fila, 8));
+  const bool titulo = !cupon && !carta_entrega_cpp::Positivo(Col(fila, 7));
   const bool cuentaTitulo = titulo || Col(fila, 23) == QLatin1String("C");
   // One buffer for every line: the viewer copies what it is given.
   QString& l = linea_;
   l.truncate(0);
-  l.reserve(kAncho + 4);
+  l.reserve(carta_entrega_cpp::kAncho + 4);
   if (Col(fila, 1) != descripcionLeida_[0] || Col(fila, 2) != descripcionLeida_[1]) {
     descripcionLeida_[0] = Col(fila, 1), descripcionLeida_[1] = Col(fila, 2);
     descripcionHecha_ = Col(fila, 1).trimmed() + QLatin1Char(' ') + Col(fila, 2).trimmed();
   }
   if (descripcionHecha_ != descripcion_) l += descripcionHecha_, descripcion_ = descripcionHecha_;
-  Hasta(l, 12);
-  if (Col(fila, 28) != periodoLeido_) periodoLeido_ = Col(fila, 28), periodoHecho_ = Derecha(Formato(periodoLeido_, "00"), 2);
+  carta_entrega_cpp::Hasta(l, 12);
+  if (Col(fila, 28) != periodoLeido_) periodoLeido_ = Col(fila, 28), periodoHecho_ = carta_entrega_cpp::Derecha(carta_entrega_cpp::Formato(periodoLeido_, "00"), 2);
   if (periodoHecho_ != periodo_) l += periodoHecho_, periodo_ = periodoHecho_;
-  Hasta(l, 15);
-  if (Col(fila, 3) != tasaLeida_) tasaLeida_ = Col(fila, 3), tasaHecha_ = Derecha(Formato(tasaLeida_, "#0.0000"), 7);
+  carta_entrega_cpp::Hasta(l, 15);
+  if (Col(fila, 3) != tasaLeida_) tasaLeida_ = Col(fila, 3), tasaHecha_ = carta_entrega_cpp::Derecha(carta_entrega_cpp::Formato(tasaLeida_, "#0.0000"), 7);
   if (tasaHecha_ != tasa_) l += tasaHecha_, tasa_ = tasaHecha_;
-  Hasta(l, 23);
-  AgregueFecha(l, Col(fila, 4));
-  Hasta(l, 34);
+  carta_entrega_cpp::Hasta(l, 23);
+  carta_entrega_cpp::AgregueFecha(l, Col(fila, 4));
+  carta_entrega_cpp::Hasta(l, 34);
   QStringView operacion(Col(fila, 5));
   while (!operacion.isEmpty() && operacion.back().isSpace()) operacion.chop(1);
-  if (operacion != operacion_) operacion_ = operacion.toString(), AgregueEntero(l, operacion_, "########0", 9);
-  Hasta(l, 44);
-  if (cuentaTitulo) AgregueEntero(l, Col(fila, 6), "############", 12), ++titulos_;
-  Hasta(l, 55);
-  if (cupon) AgregueEntero(l, Col(fila, 8), "#############", 13), ++cupones_;
-  Hasta(l, 68);
-  const QString prima = Positivo(Col(fila, 27)) ? Formato(Col(fila, 27), "#0.00") : QString();
+  if (operacion != operacion_) operacion_ = operacion.toString(), carta_entrega_cpp::AgregueEntero(l, operacion_, "########0", 9);
+  carta_entrega_cpp::Hasta(l, 44);
+  if (cuentaTitulo) carta_entrega_cpp::AgregueEntero(l, Col(fila, 6), "############", 12), ++titulos_;
+  carta_entrega_cpp::Hasta(l, 55);
+  if (cupon) carta_entrega_cpp::AgregueEntero(l, Col(fila, 8), "#############", 13), ++cupones_;
+  carta_entrega_cpp::Hasta(l, 68);
+  const QString prima = carta_entrega_cpp::Positivo(Col(fila, 27)) ? carta_entrega_cpp::Formato(Col(fila, 27), "#0.00") : QString();
   if (!prima.isEmpty() && prima != prima_)
-    AgregueDerecha(l, prima, 5), prima_ = prima;
+    carta_entrega_cpp::AgregueDerecha(l, prima, 5), prima_ = prima;
   else
-    Hasta(l, l.size() + 5);
-  Hasta(l, 72);
-  if (Col(fila, 9) != valorLeido_) valorLeido_ = Col(fila, 9), valor_ = Centavos(valorLeido_), valorHecho_ = Monto(valor_, 24);
+    carta_entrega_cpp::Hasta(l, l.size() + 5);
+  carta_entrega_cpp::Hasta(l, 72);
+  if (Col(fila, 9) != valorLeido_) valorLeido_ = Col(fila, 9), valor_ = carta_entrega_cpp::Centavos(valorLeido_), valorHecho_ = carta_entrega_cpp::Monto(valor_, 24);
   const std::int64_t valor = valor_;
   l += valorHecho_;
-  Hasta(l, 99);
+  carta_entrega_cpp::Hasta(l, 99);
   if (titulo) {
-    AgregueFecha(l, Col(fila, 30));
-    Hasta(l, 111);
-    AgregueFecha(l, Col(fila, 31));
-    Hasta(l, 123);
-    if (Col(fila, 32) != cuentaLeida_) cuentaLeida_ = Col(fila, 32), cuentaHecha_ = Derecha(Formato(cuentaLeida_, "000000"), 6);
+    carta_entrega_cpp::AgregueFecha(l, Col(fila, 30));
+    carta_entrega_cpp::Hasta(l, 111);
+    carta_entrega_cpp::AgregueFecha(l, Col(fila, 31));
+    carta_entrega_cpp::Hasta(l, 123);
+    if (Col(fila, 32) != cuentaLeida_) cuentaLeida_ = Col(fila, 32), cuentaHecha_ = carta_entrega_cpp::Derecha(carta_entrega_cpp::Formato(cuentaLeida_, "000000"), 6);
     l += cuentaHecha_;
   }
   if (Col(fila, 19) == QLatin1String("E")) l += QLatin1Char('*');
   if (Col(fila, 19) == QLatin1String("O")) l += QStringLiteral("**");
-  Hasta(l, 123);
+  carta_entrega_cpp::Hasta(l, 123);
   // Amortisations add to no total.
   const bool colones = Col(fila, 15).trimmed() == QLatin1String("01");
   if (titulo) (colones ? principalColones_ : principalDolares_) += valor;
@@ -216,22 +216,22 @@ const QString& CartaEntrega::Detalle(const QStringList& fila) {
 }
 
 void CartaEntrega::Totales(CorridaClasica& corrida, bool ultima) {
-  const QString raya(kAncho, QLatin1Char('_'));
+  const QString raya(carta_entrega_cpp::kAncho, QLatin1Char('_'));
   auto etiqueta = [](const char* texto, int ancho) {
     return CERUTINA::AjusteIzquierda(QString::fromLatin1(texto) + QStringLiteral("Colones").toUpper() + QLatin1Char(':'),
                                      static_cast<std::int16_t>(ancho));
   };
-  auto cuenta = [](int n) { return Derecha(ModUtil::FormateeConMascara(QString::number(n), QStringLiteral("##0")), 3); };
+  auto cuenta = [](int n) { return carta_entrega_cpp::Derecha(ModUtil::FormateeConMascara(QString::number(n), QStringLiteral("##0")), 3); };
   for (const QString& linea :
-       {Blancos(kAncho), raya,
-        QStringLiteral("TOTAL PRINCIPALES DOLARES: ") + Blancos(16) + Monto(principalDolares_, 22) + Blancos(15) +
-            etiqueta("TOTAL PRINCIPALES ", 27) + Monto(principalColones_, 22),
-        QStringLiteral("TOTAL CUPONES DOLARES: ") + Blancos(20) + Monto(cuponesDolares_, 22) + Blancos(19) +
-            etiqueta("TOTAL CUPONES ", 23) + Monto(cuponesColones_, 22),
-        QStringLiteral("TOTAL GENERAL DOLARES: ") + Blancos(20) + Monto(principalDolares_ + cuponesDolares_, 22) +
-            Blancos(19) + etiqueta("TOTAL GENERAL ", 23) + Monto(principalColones_ + cuponesColones_, 22),
-        Blancos(kAncho), QStringLiteral("TOTAL TITULOS: ") + Blancos(20) + cuenta(titulos_),
-        QStringLiteral("TOTAL CUPONES: ") + Blancos(20) + cuenta(cupones_), Blancos(kAncho),
+       {carta_entrega_cpp::Blancos(carta_entrega_cpp::kAncho), raya,
+        QStringLiteral("TOTAL PRINCIPALES DOLARES: ") + carta_entrega_cpp::Blancos(16) + carta_entrega_cpp::Monto(principalDolares_, 22) + carta_entrega_cpp::Blancos(15) +
+            etiqueta("TOTAL PRINCIPALES ", 27) + carta_entrega_cpp::Monto(principalColones_, 22),
+        QStringLiteral("TOTAL CUPONES DOLARES: ") + carta_entrega_cpp::Blancos(20) + carta_entrega_cpp::Monto(cuponesDolares_, 22) + carta_entrega_cpp::Blancos(19) +
+            etiqueta("TOTAL CUPONES ", 23) + carta_entrega_cpp::Monto(cuponesColones_, 22),
+        QStringLiteral("TOTAL GENERAL DOLARES: ") + carta_entrega_cpp::Blancos(20) + carta_entrega_cpp::Monto(principalDolares_ + cuponesDolares_, 22) +
+            carta_entrega_cpp::Blancos(19) + etiqueta("TOTAL GENERAL ", 23) + carta_entrega_cpp::Monto(principalColones_ + cuponesColones_, 22),
+        carta_entrega_cpp::Blancos(carta_entrega_cpp::kAncho), QStringLiteral("TOTAL TITULOS: ") + carta_entrega_cpp::Blancos(20) + cuenta(titulos_),
+        QStringLiteral("TOTAL CUPONES: ") + carta_entrega_cpp::Blancos(20) + cuenta(cupones_), carta_entrega_cpp::Blancos(carta_entrega_cpp::kAncho),
         ultima ? QStringLiteral("*  = Título Reportado como Extraviado.")
                : QStringLiteral("*  = Titulo Reportado como Extraviado."),
         QStringLiteral("** = Orden de No pago.")})
@@ -243,15 +243,15 @@ void CartaEntrega::Totales(CorridaClasica& corrida, bool ultima) {
 void CartaEntrega::Encabezado(CorridaClasica& corrida, const QStringList& fila) {
   ++pagina_;
   const QString entidad = opciones_.porDepositante
-                              ? QStringLiteral("Depositante : ") + RecorteDerecho(Col(fila, 18)) +
-                                    QStringLiteral(", Sucursal : ") + RecorteDerecho(Col(fila, 13))
-                              : QStringLiteral("Emisor : ") + RecorteDerecho(Col(fila, 18));
+                              ? QStringLiteral("Depositante : ") + carta_entrega_cpp::RecorteDerecho(Col(fila, 18)) +
+                                    QStringLiteral(", Sucursal : ") + carta_entrega_cpp::RecorteDerecho(Col(fila, 13))
+                              : QStringLiteral("Emisor : ") + carta_entrega_cpp::RecorteDerecho(Col(fila, 18));
   const QString destino = Col(fila, 14);
   QString receptor;
   if (destino == QLatin1String("01"))
     receptor = QStringLiteral("COMPRADOR");
   else if (destino == QLatin1String("02"))
-    receptor = RecorteDerecho(Col(fila, 21)) + QStringLiteral(", en el Lugar de Custodia: ") + Col(fila, 26);
+    receptor = carta_entrega_cpp::RecorteDerecho(Col(fila, 21)) + QStringLiteral(", en el Lugar de Custodia: ") + Col(fila, 26);
   else if (destino == QLatin1String("03"))
     receptor = QStringLiteral("VENDEDOR");
   QString mercado;
@@ -260,27 +260,27 @@ void CartaEntrega::Encabezado(CorridaClasica& corrida, const QStringList& fila) 
   else if (Col(fila, 25) == QLatin1String("P"))
     mercado = QStringLiteral("Mercado Primario");
   const QString moneda = Col(fila, 15) == QLatin1String("01") ? QStringLiteral("Colones") : QStringLiteral("Dolares");
-  const QString raya(kAncho, QLatin1Char('_'));
+  const QString raya(carta_entrega_cpp::kAncho, QLatin1Char('_'));
   const QString pagina = ModUtil::FormateeConMascara(QString::number(pagina_), QStringLiteral("##0"));
   for (const QString& linea : {
-           Blancos(54) + QStringLiteral("Sistema de Custodia"),
+           carta_entrega_cpp::Blancos(54) + QStringLiteral("Sistema de Custodia"),
            QStringLiteral("Quadris Sentoria S.A.           E N T R E G A   D E   D E P O S I T A N T E S   A  L A  ") +
                opciones_.descriptor,
-           Rellene(CERUTINA::CentreParejo(entidad, kAncho), 110) + QStringLiteral("Fecha  : ") + opciones_.fecha,
-           Rellene(CERUTINA::CentreParejo(QStringLiteral("Hemos entregado a la ") + opciones_.descriptor +
+           carta_entrega_cpp::Rellene(CERUTINA::CentreParejo(entidad, carta_entrega_cpp::kAncho), 110) + QStringLiteral("Fecha  : ") + opciones_.fecha,
+           carta_entrega_cpp::Rellene(CERUTINA::CentreParejo(QStringLiteral("Hemos entregado a la ") + opciones_.descriptor +
                                               QStringLiteral(", los siguientes titulos:"),
-                                          kAncho),
+                                          carta_entrega_cpp::kAncho),
                    110) +
                QStringLiteral("Hora   : ") + opciones_.hora,
-           Rellene(CERUTINA::CentreParejo(QStringLiteral("Los cuales seran entregados a : ") + receptor, kAncho), 110) +
+           carta_entrega_cpp::Rellene(CERUTINA::CentreParejo(QStringLiteral("Los cuales seran entregados a : ") + receptor, carta_entrega_cpp::kAncho), 110) +
                QStringLiteral("Pagina : ") + pagina,
-           Rellene(Rellene(mercado, 39) + QStringLiteral("Lote: ") + Col(fila, 17), 74) + QStringLiteral("Moneda: ") +
+           carta_entrega_cpp::Rellene(carta_entrega_cpp::Rellene(mercado, 39) + QStringLiteral("Lote: ") + Col(fila, 17), 74) + QStringLiteral("Moneda: ") +
                moneda,
            raya,
            QStringLiteral("  DESCRIP   PER TASA   FECHA DE    NUMERO       NUMERO      NUMERO   PORC                            FECHA       FECHA     CUENTA"),
            QStringLiteral(" DE TITULO      INTE  VENCIMIENTO OPERACION   DEL TITULO   DEL CUPON PREM           VALOR FACIAL    INTERES     EMISION         "),
            raya})
-    Escriba(corrida, Rellene(linea, kAncho));
+    Escriba(corrida, carta_entrega_cpp::Rellene(linea, carta_entrega_cpp::kAncho));
   lineas_ = 10;
 }
 

@@ -4,7 +4,7 @@
 
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace consulta_entregas_cpp {
 
 // The conditions after the seller or issuer, common to every query of the choice.
 QString Filtros(const CriteriosEntrega& c) {
@@ -21,7 +21,7 @@ QString Vendedor(const CriteriosEntrega& c) {
          EncierreEnComillas(c.sucursal);
 }
 
-}  // namespace
+}  // namespace consulta_entregas_cpp
 
 namespace ConsultaEntregas {
 
@@ -29,18 +29,18 @@ QString Devueltos(const CriteriosEntrega& c) {
   return QStringLiteral(
              "select distinct a.num_ope, e.des_dev, d.observa from marbo..CEDETITU a, marbo..CETITULO b, "
              "marbo..CEOPENDI c, marbo..CEOBSEDE d, marbo..CEMOTIDE e where a.num_ope = c.num_ope") +
-         Vendedor(c) +
+         consulta_entregas_cpp::Vendedor(c) +
          QStringLiteral(" and d.num_ope = a.num_ope and e.nem_dev = d.nem_dev and a.ind_dev = 'S'"
                         " and b.num_ope = a.num_ope and b.est_tit = '000' and c.ind_fue = '3'") +
-         Filtros(c);
+         consulta_entregas_cpp::Filtros(c);
 }
 
 QString Seleccion(const CriteriosEntrega& c, const QString& estado) {
   return QStringLiteral(
              "select distinct a.num_ope from marbo..CEDETITU a, marbo..CETITULO b, marbo..CEOPENDI c "
              "where a.num_ope = c.num_ope") +
-         Vendedor(c) + QStringLiteral(" and b.num_ope = a.num_ope and b.est_tit = ") + EncierreEnComillas(estado) +
-         QStringLiteral(" and c.ind_fue = '3'") + Filtros(c);
+         consulta_entregas_cpp::Vendedor(c) + QStringLiteral(" and b.num_ope = a.num_ope and b.est_tit = ") + EncierreEnComillas(estado) +
+         QStringLiteral(" and c.ind_fue = '3'") + consulta_entregas_cpp::Filtros(c);
 }
 
 QString Traslado(const CriteriosEntrega& c, const QString& estadoActual, const QString& estadoNuevo,

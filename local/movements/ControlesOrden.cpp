@@ -35,11 +35,11 @@ using ControlesCaptura::Rotulo;
 using ModUtil::EncierreEnComillas;
 
 namespace ControlesOrden {
-namespace {
+namespace controles_orden_cpp {
 
 constexpr int kLadoBoton = 600 / COMUNES::kTwipsPorPixel;
 
-}  // namespace
+}  // namespace controles_orden_cpp
 
 ControlesPanel ConstruyaPanel(QWidget* pantalla, const char* periodo, const char* fecha) {
   ControlesPanel c{};
@@ -87,17 +87,17 @@ Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_l
   // The row is laid out by the paged grid (600-twip steps), not by a layout.
   auto* barra = new QWidget(pantalla);
   barra->setObjectName(QStringLiteral("filaBotones"));
-  barra->setMinimumHeight(kLadoBoton);
+  barra->setMinimumHeight(controles_orden_cpp::kLadoBoton);
   Botones b;
   for (const BotonFila& boton : botones) {
     b.lista.push_back(ControlesCaptura::Boton(barra, boton.nombre, boton.clave, boton.ayuda));
-    b.lista.back()->resize(kLadoBoton, kLadoBoton);
+    b.lista.back()->resize(controles_orden_cpp::kLadoBoton, controles_orden_cpp::kLadoBoton);
   }
   b.relleno = new QPushButton(barra);
   b.relleno->setObjectName(QStringLiteral("CmdRelleno"));
   b.relleno->setEnabled(false);
   b.relleno->setFlat(true);
-  b.relleno->resize(kLadoBoton, kLadoBoton);
+  b.relleno->resize(controles_orden_cpp::kLadoBoton, controles_orden_cpp::kLadoBoton);
   fila->addWidget(barra);
   return b;
 }

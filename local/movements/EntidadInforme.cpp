@@ -20,7 +20,7 @@
 
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace entidad_informe_cpp {
 
 bool HayFilaDe(const QString& sql) {
   ModUtil::EjecuteSql(sql);
@@ -29,7 +29,7 @@ bool HayFilaDe(const QString& sql) {
   return hay;
 }
 
-}  // namespace
+}  // namespace entidad_informe_cpp
 
 EntidadInforme::EntidadInforme(const QString& titulo, bool sucursalFijaEnPuesto, QWidget* padre)
     : QWidget(padre), titulo_(titulo), sucursalFija_(sucursalFijaEnPuesto), tipo_(ModUtil::DevuelvaParametro("i")) {
@@ -144,12 +144,12 @@ void EntidadInforme::SalgaCodigo() {
   dep_emi->setText(dep_emi->text().toUpper());
   const QString codigo = EncierreEnComillas(dep_emi->text());
   if (PorEmisor()) {
-    if (HayFilaDe(QStringLiteral("select nem_emi from CEMISORE where nem_emi = ") + codigo)) return;
+    if (entidad_informe_cpp::HayFilaDe(QStringLiteral("select nem_emi from CEMISORE where nem_emi = ") + codigo)) return;
     Avise(QStringLiteral(" Emisor no Existe !"));
     dep_emi->clear();
     return;
   }
-  if (HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") + codigo)) {
+  if (entidad_informe_cpp::HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep  = ") + codigo)) {
     Sucursal->setText(dep_emi->text());
     return;
   }
@@ -161,7 +161,7 @@ void EntidadInforme::SalgaCodigo() {
 void EntidadInforme::SalgaSucursal() {
   if (Sucursal->text().isEmpty() || dep_emi->text().isEmpty()) return;
   Sucursal->setText(Sucursal->text().toUpper());
-  if (HayFilaDe(QStringLiteral("select nem_dep from CEDEPOSI where nem_dep  = ") +
+  if (entidad_informe_cpp::HayFilaDe(QStringLiteral("select nem_dep from CEDEPOSI where nem_dep  = ") +
                 EncierreEnComillas(dep_emi->text()) + QStringLiteral(" and nem_suc = ") +
                 EncierreEnComillas(Sucursal->text())))
     return;

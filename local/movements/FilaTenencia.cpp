@@ -12,7 +12,7 @@
 #include "platform/ui/Cuadricula.h"
 
 namespace FilaTenencia {
-namespace {
+namespace fila_tenencia_cpp {
 
 constexpr int kCeldas = 18;
 const char* const kTitulos[kCeldas] = {"", "Título", "Cupón", "Amortización", "Conse", "Facial", "Valor",
@@ -45,11 +45,11 @@ std::string Recortado(const std::string& t) {
   return i == std::string::npos ? std::string() : t.substr(i, t.find_last_not_of(' ') - i + 1);
 }
 
-}  // namespace
+}  // namespace fila_tenencia_cpp
 
 void PrepareGrilla(plataforma::Cuadricula& grilla) {
-  grilla.FijeColumnas(kCeldas);
-  for (int c = 0; c < kCeldas; ++c) grilla.FijeTituloColumna(c, QString::fromUtf8(kTitulos[c]));
+  grilla.FijeColumnas(fila_tenencia_cpp::kCeldas);
+  for (int c = 0; c < fila_tenencia_cpp::kCeldas; ++c) grilla.FijeTituloColumna(c, QString::fromUtf8(fila_tenencia_cpp::kTitulos[c]));
   grilla.FijeColumnaMarca(0, true);
   grilla.FijeEditable(true);
   // Only the mark is the user's.
@@ -61,22 +61,22 @@ void PrepareGrilla(plataforma::Cuadricula& grilla) {
 
 QString Agregue(std::vector<std::vector<std::string>>& lote, Orden orden, bool diasConMascara) {
   std::vector<std::string>& celdas = lote.emplace_back();
-  celdas.reserve(kCeldas);
-  celdas.push_back(Recortado(Columna(1)) == "X" ? "1" : "0");
-  const std::string titulo = Columna(2), cupon = Columna(3), amortizacion = Columna(4), conse = Columna(5);
-  celdas.push_back(SinCeros(titulo));
-  celdas.push_back(SinCeros(cupon));
-  celdas.push_back(SinCeros(amortizacion));
+  celdas.reserve(fila_tenencia_cpp::kCeldas);
+  celdas.push_back(fila_tenencia_cpp::Recortado(fila_tenencia_cpp::Columna(1)) == "X" ? "1" : "0");
+  const std::string titulo = fila_tenencia_cpp::Columna(2), cupon = fila_tenencia_cpp::Columna(3), amortizacion = fila_tenencia_cpp::Columna(4), conse = fila_tenencia_cpp::Columna(5);
+  celdas.push_back(fila_tenencia_cpp::SinCeros(titulo));
+  celdas.push_back(fila_tenencia_cpp::SinCeros(cupon));
+  celdas.push_back(fila_tenencia_cpp::SinCeros(amortizacion));
   celdas.push_back(conse);
-  for (int n : {6, 7, 8}) celdas.push_back(Columna(n));
-  const std::string cuenta = Columna(9), subcuenta = Columna(10);
+  for (int n : {6, 7, 8}) celdas.push_back(fila_tenencia_cpp::Columna(n));
+  const std::string cuenta = fila_tenencia_cpp::Columna(9), subcuenta = fila_tenencia_cpp::Columna(10);
   celdas.push_back(cuenta + subcuenta);
   celdas.push_back(subcuenta);
-  for (int n : {11, 12}) celdas.push_back(Columna(n));
-  celdas.push_back(diasConMascara ? Con(Columna(13), "####,###0") : Columna(13));
-  for (int n : {14, 15, 16, 17, 18}) celdas.push_back(Columna(n));
-  const std::string t = Ceros(titulo, 12, "000000000000"), c = Ceros(cupon, 12, "000000000000"),
-                    a = Ceros(amortizacion, 12, "000000000000"), n = Ceros(conse, 3, "000");
+  for (int n : {11, 12}) celdas.push_back(fila_tenencia_cpp::Columna(n));
+  celdas.push_back(diasConMascara ? fila_tenencia_cpp::Con(fila_tenencia_cpp::Columna(13), "####,###0") : fila_tenencia_cpp::Columna(13));
+  for (int n : {14, 15, 16, 17, 18}) celdas.push_back(fila_tenencia_cpp::Columna(n));
+  const std::string t = fila_tenencia_cpp::Ceros(titulo, 12, "000000000000"), c = fila_tenencia_cpp::Ceros(cupon, 12, "000000000000"),
+                    a = fila_tenencia_cpp::Ceros(amortizacion, 12, "000000000000"), n = fila_tenencia_cpp::Ceros(conse, 3, "000");
   return QString::fromStdString(orden == Orden::Traspaso ? t + n + c + a : t + a + c + n);
 }
 

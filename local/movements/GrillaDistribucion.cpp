@@ -15,11 +15,11 @@
 
 using ModUtil::NumeroDecimal;
 
-namespace {
+namespace grilla_distribucion_cpp {
 
 const QString kMascaraSuma = QStringLiteral("0000000000000000.00");
 
-}  // namespace
+}  // namespace grilla_distribucion_cpp
 
 GrillaDistribucion::GrillaDistribucion(QWidget* padre, const AjustesDistribucion& ajustes, QLineEdit* depositante,
                                        QLineEdit* sucursal, QLineEdit* cliente)
@@ -116,7 +116,7 @@ bool GrillaDistribucion::ValideMontos(const QString& facial) {
     }
     suma += ModUtil::RedondeeDecimal(Monto(f), 2);
   }
-  if (ModUtil::FormateeConMascara(suma, kMascaraSuma) == ModUtil::FormateeConMascara(Monto(facial), kMascaraSuma))
+  if (ModUtil::FormateeConMascara(suma, grilla_distribucion_cpp::kMascaraSuma) == ModUtil::FormateeConMascara(Monto(facial), grilla_distribucion_cpp::kMascaraSuma))
     return true;
   if (ajustes_.pite) plataforma::Beep();
   plataforma::MsgBox(QString::fromUtf8(ajustes_.textoDiferencia), plataforma::vbCritical);

@@ -8,11 +8,11 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace paginador_operacion_cpp {
 
 constexpr int kPasoBotones = 600 / COMUNES::kTwipsPorPixel;
 
-}  // namespace
+}  // namespace paginador_operacion_cpp
 
 PaginadorOperacion::PaginadorOperacion(Ajustes ajustes, plataforma::Cuadricula* grilla, QWidget* pageup,
                                        QWidget* pagedown, std::vector<QWidget*> botones, QWidget* relleno)
@@ -103,7 +103,7 @@ void PaginadorOperacion::DistribuyaBotones() {
   for (QWidget* b : botones_) {
     if (!b || b->isHidden()) continue;
     b->move(x, b->y());
-    x += std::max(kPasoBotones, b->width());  // a captioned button keeps its caption whole
+    x += std::max(paginador_operacion_cpp::kPasoBotones, b->width());  // a captioned button keeps its caption whole
   }
   if (!relleno_) return;
   relleno_->move(x, relleno_->y());

@@ -12,7 +12,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace panel_operacion_cpp {
 
 void Fije(QLineEdit* caja, const QString& texto) {
   if (caja) caja->setText(texto);
@@ -22,7 +22,7 @@ QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); 
 
 int Entero(int n) { return Columna(n).toInt(); }
 
-}  // namespace
+}  // namespace panel_operacion_cpp
 
 PanelOperacion::PanelOperacion(Controles controles, Ajustes ajustes) : c_(controles), a_(std::move(ajustes)) {}
 
@@ -41,8 +41,8 @@ bool PanelOperacion::CargueFechas(const QString& numero, const QString& empresa,
     if (primera) {
       if (c_.cboFec_Ope) c_.cboFec_Ope->clear();
       if (titular) {
-        Fije(c_.pandepositante, Columna(2));
-        Fije(c_.pansucursal, Columna(3));
+        panel_operacion_cpp::Fije(c_.pandepositante, panel_operacion_cpp::Columna(2));
+        panel_operacion_cpp::Fije(c_.pansucursal, panel_operacion_cpp::Columna(3));
       }
     }
     if (c_.cboFec_Ope) c_.cboFec_Ope->addItem(CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 10));
@@ -60,18 +60,18 @@ QString PanelOperacion::FechaSql() const {
 }
 
 int PanelOperacion::MuestreVerificacion() {
-  Fije(c_.pnlemisor, Columna(2));
-  Fije(c_.pnlinstru, Columna(3));
-  Fije(c_.pnltotal, Columna(17));
-  Fije(c_.pnlperio, a_.mascaraPeriodo.isEmpty() ? Columna(7)
-                                                : ModUtil::FormateeConMascara(Columna(7), a_.mascaraPeriodo));
-  const bool precio = Entero(11) == 2;
+  panel_operacion_cpp::Fije(c_.pnlemisor, panel_operacion_cpp::Columna(2));
+  panel_operacion_cpp::Fije(c_.pnlinstru, panel_operacion_cpp::Columna(3));
+  panel_operacion_cpp::Fije(c_.pnltotal, panel_operacion_cpp::Columna(17));
+  panel_operacion_cpp::Fije(c_.pnlperio, a_.mascaraPeriodo.isEmpty() ? panel_operacion_cpp::Columna(7)
+                                                : ModUtil::FormateeConMascara(panel_operacion_cpp::Columna(7), a_.mascaraPeriodo));
+  const bool precio = panel_operacion_cpp::Entero(11) == 2;
   if (c_.lbltas_pre) c_.lbltas_pre->setText(precio ? QStringLiteral("Precio") : QStringLiteral("Tasa"));
-  Fije(c_.pnltasa, ModUtil::FormateeConMascara(Columna(precio ? 6 : 5), QStringLiteral("##0.000")));
-  MuestreMoneda(Entero(9));
-  if (Columna(10) != QLatin1String("S")) return -1;
-  const int estado = Entero(15);
-  const QString aviso = AvisoTipoCambio(estado, Columna(16));
+  panel_operacion_cpp::Fije(c_.pnltasa, ModUtil::FormateeConMascara(panel_operacion_cpp::Columna(precio ? 6 : 5), QStringLiteral("##0.000")));
+  MuestreMoneda(panel_operacion_cpp::Entero(9));
+  if (panel_operacion_cpp::Columna(10) != QLatin1String("S")) return -1;
+  const int estado = panel_operacion_cpp::Entero(15);
+  const QString aviso = AvisoTipoCambio(estado, panel_operacion_cpp::Columna(16));
   if (!aviso.isEmpty() && a_.avisos != Avisos::Ninguno) {
     if (a_.avisos == Avisos::ConBeep) plataforma::Beep();
     plataforma::MsgBox(aviso, plataforma::vbOKOnly | plataforma::vbExclamation, a_.tituloAvisos);
@@ -105,10 +105,10 @@ void PanelOperacion::MuestreMoneda(int moneda) {
 
 void PanelOperacion::Limpie(bool titular) {
   if (titular) {
-    Fije(c_.pandepositante, QString());
-    Fije(c_.pansucursal, QString());
+    panel_operacion_cpp::Fije(c_.pandepositante, QString());
+    panel_operacion_cpp::Fije(c_.pansucursal, QString());
   }
-  for (QLineEdit* caja : {c_.pnlemisor, c_.pnlinstru, c_.pnltotal, c_.pnlperio, c_.pnltasa}) Fije(caja, QString());
+  for (QLineEdit* caja : {c_.pnlemisor, c_.pnlinstru, c_.pnltotal, c_.pnlperio, c_.pnltasa}) panel_operacion_cpp::Fije(caja, QString());
   if (c_.cboFec_Ope) c_.cboFec_Ope->clear();
   MuestreMoneda(0);
 }

@@ -29,7 +29,7 @@ using ControlesCaptura::Marco;
 using ControlesCaptura::Opcion;
 using ModUtil::EncierreEnComillas;
 
-namespace {
+namespace seleccion_entregas_cpp {
 
 constexpr int kLargoNumero = 12;
 
@@ -50,7 +50,7 @@ void Abra(std::initializer_list<QWidget*> controles, bool abierto) {
   for (QWidget* w : controles) w->setEnabled(abierto);
 }
 
-}  // namespace
+}  // namespace seleccion_entregas_cpp
 
 SeleccionEntregas::SeleccionEntregas(const AjustesSeleccion& ajustes, QWidget* padre)
     : QWidget(padre), ajustes_(ajustes), tipo_(ModUtil::DevuelvaParametro("i")) {
@@ -95,12 +95,12 @@ void SeleccionEntregas::Construya() {
     opTodas = Opcion(operacion, "opTodas", "Todas las Operaciones");
     opSola = Opcion(operacion, "opSola", "Solo esta Operación");
   }
-  txtNum_Operacion = Caja(operacion, ajustes_.cajaOperacion, kLargoNumero);
+  txtNum_Operacion = Caja(operacion, ajustes_.cajaOperacion, seleccion_entregas_cpp::kLargoNumero);
   operacion->layout()->addWidget(txtNum_Operacion);
   g->addWidget(operacion, 1, 1);
   if (ajustes_.conTitulo) {
     QGroupBox* titulo = Marco(this, ajustes_.marcoTitulo, "Número del Título");
-    txtNum_Titulo = Caja(titulo, "txtNum_Titulo", kLargoNumero);
+    txtNum_Titulo = Caja(titulo, "txtNum_Titulo", seleccion_entregas_cpp::kLargoNumero);
     titulo->layout()->addWidget(txtNum_Titulo);
     g->addWidget(titulo, 2, 0, 1, 2);
   }
@@ -136,7 +136,7 @@ void SeleccionEntregas::InstaleEventos() {
     });
     if (ajustes_.tabAlCompletar)
       connect(numero, &QLineEdit::textEdited, this, [numero] {
-        if (numero->text().size() == kLargoNumero) CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+        if (numero->text().size() == seleccion_entregas_cpp::kLargoNumero) CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
       });
     plataforma::InstaleSalida(numero, [this, numero] { SalgaNumero(numero); });
   }
@@ -187,7 +187,7 @@ bool SeleccionEntregas::DepositanteInscrito() {
   txtDep_Vendedor->setText(txtDep_Vendedor->text().toUpper());
   const QString codigo = txtDep_Vendedor->text();
   if (codigo.trimmed().isEmpty()) return true;
-  if (HayFilaDe(QStringLiteral("select distinct nem_dep from marbo..CEDEPOSI where nem_dep = ") +
+  if (seleccion_entregas_cpp::HayFilaDe(QStringLiteral("select distinct nem_dep from marbo..CEDEPOSI where nem_dep = ") +
                 EncierreEnComillas(codigo)))
     return true;
   Avise(QStringLiteral(" Depositante Vendedor  ") + codigo + QStringLiteral("  no esta inscrito "));
@@ -210,7 +210,7 @@ void SeleccionEntregas::SalgaSucursal() {
   txtSuc_Venta->setText(txtSuc_Venta->text().toUpper());
   const QString dep = txtDep_Vendedor->text().trimmed(), suc = txtSuc_Venta->text().trimmed();
   if (dep.isEmpty() || suc.isEmpty()) return;
-  if (HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep = ") + EncierreEnComillas(dep) +
+  if (seleccion_entregas_cpp::HayFilaDe(QStringLiteral("select nem_dep from marbo..CEDEPOSI where nem_dep = ") + EncierreEnComillas(dep) +
                 QStringLiteral(" and nem_suc = ") + EncierreEnComillas(suc)))
     return;
   Avise(QStringLiteral(" Depositante Vendedor ") + dep + QStringLiteral("  no tiene inscrito a la Sucursal ") + suc);
@@ -222,7 +222,7 @@ void SeleccionEntregas::SalgaEmisor() {
   txtNm_Emisor->setText(txtNm_Emisor->text().toUpper());
   const QString emisor = txtNm_Emisor->text().trimmed();
   if (emisor.isEmpty()) return;
-  if (HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") + EncierreEnComillas(emisor)))
+  if (seleccion_entregas_cpp::HayFilaDe(QStringLiteral("select nem_emi from marbo..CEMISORE where nem_emi = ") + EncierreEnComillas(emisor)))
     return;
   Avise(QStringLiteral(" El Emisor ") + emisor + QStringLiteral(" no se encuentra registrado en el Sistema"));
   txtNm_Emisor->clear();
@@ -231,11 +231,11 @@ void SeleccionEntregas::SalgaEmisor() {
 
 void SeleccionEntregas::SalgaNumero(QLineEdit* caja) {
   if (caja->text().isEmpty()) return;
-  caja->setText(caja->text().rightJustified(kLargoNumero, QLatin1Char('0')));
+  caja->setText(caja->text().rightJustified(seleccion_entregas_cpp::kLargoNumero, QLatin1Char('0')));
   if (caja != txtNum_Operacion) return;
   if (opSola) opSola->setChecked(true);
   if (ajustes_.numeroBuscaGenerados &&
-      HayFilaDe(QStringLiteral("select a.nem_ins from marbo..CEOPENDI a, marbo..CEINSVAL b where num_ope = ") +
+      seleccion_entregas_cpp::HayFilaDe(QStringLiteral("select a.nem_ins from marbo..CEOPENDI a, marbo..CEINSVAL b where num_ope = ") +
                 EncierreEnComillas(caja->text()) +
                 QStringLiteral(" and a.nem_emi = b.nem_emi and a.nem_ins = b.nem_ins and b.gen_tit = 'S'"))) {
     plataforma::Beep();
@@ -250,24 +250,24 @@ void SeleccionEntregas::SalgaNumero(QLineEdit* caja) {
 void SeleccionEntregas::ElijaDepositante() {
   opDep->setChecked(true);
   txtNm_Emisor->clear();
-  Abra({txtNm_Emisor, lblEmisor}, false);
-  Abra({lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, true);
+  seleccion_entregas_cpp::Abra({txtNm_Emisor, lblEmisor}, false);
+  seleccion_entregas_cpp::Abra({lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, true);
   txtDep_Vendedor->setFocus();
   ckMP->setChecked(ajustes_.depositanteMarcaMercados);
   ckMS->setChecked(ajustes_.depositanteMarcaMercados);
-  Abra({ckMP, ckMS}, true);
+  seleccion_entregas_cpp::Abra({ckMP, ckMS}, true);
 }
 
 void SeleccionEntregas::ElijaEmisor() {
   opEmi->setChecked(true);
-  Abra({lblEmisor, txtNm_Emisor}, true);
-  Abra({lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, false);
+  seleccion_entregas_cpp::Abra({lblEmisor, txtNm_Emisor}, true);
+  seleccion_entregas_cpp::Abra({lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, false);
   txtDep_Vendedor->clear();
   txtSuc_Venta->clear();
   // An issuer works in the primary market only.
   ckMP->setChecked(true);
   ckMS->setChecked(false);
-  Abra({ckMP, ckMS}, false);
+  seleccion_entregas_cpp::Abra({ckMP, ckMS}, false);
 }
 
 void SeleccionEntregas::MarqueTodas(bool marcada) {
@@ -283,27 +283,27 @@ void SeleccionEntregas::AjusteTipoEmpresa() {
   if (tipo_ == QLatin1String("EMISO")) {
     opEmi->setChecked(true);
     opEmi->setEnabled(false);
-    Abra({lblEmisor, txtNm_Emisor}, false);
+    seleccion_entregas_cpp::Abra({lblEmisor, txtNm_Emisor}, false);
     txtNm_Emisor->setText(empresa);
     ckMS->setChecked(false);
     ckMP->setChecked(true);
-    Abra({ckMS, ckMP}, false);
-    Desmarque(opDep);
+    seleccion_entregas_cpp::Abra({ckMS, ckMP}, false);
+    seleccion_entregas_cpp::Desmarque(opDep);
     opDep->setEnabled(false);
   } else if (tipo_ == QLatin1String("PUEST")) {
-    Desmarque(opEmi);
-    Abra({opEmi, opDep, lblEmisor, txtNm_Emisor, lblDepositante, lblSucursal}, false);
+    seleccion_entregas_cpp::Desmarque(opEmi);
+    seleccion_entregas_cpp::Abra({opEmi, opDep, lblEmisor, txtNm_Emisor, lblDepositante, lblSucursal}, false);
     txtNm_Emisor->clear();
     txtDep_Vendedor->setText(empresa);
     txtSuc_Venta->setText(ModUtil::DevuelvaParametro("e"));
-    Abra({txtDep_Vendedor, txtSuc_Venta}, false);
+    seleccion_entregas_cpp::Abra({txtDep_Vendedor, txtSuc_Venta}, false);
     ckMP->setChecked(true), ckMS->setChecked(true);
-    Abra({ckMP, ckMS}, true);
+    seleccion_entregas_cpp::Abra({ckMP, ckMS}, true);
   } else if (tipo_ == QLatin1String("BOLSA")) {
-    Abra({lblEmisor, txtNm_Emisor}, false);
+    seleccion_entregas_cpp::Abra({lblEmisor, txtNm_Emisor}, false);
     txtNm_Emisor->clear();
     ckMP->setChecked(true), ckMS->setChecked(true);
-    Abra({ckMP, ckMS}, true);
+    seleccion_entregas_cpp::Abra({ckMP, ckMS}, true);
   }
   if (opTodas) {
     opTodas->setChecked(true);
@@ -312,10 +312,10 @@ void SeleccionEntregas::AjusteTipoEmpresa() {
 }
 
 void SeleccionEntregas::Limpie() {
-  if (opTodas) Desmarque(opTodas), Desmarque(opSola);
+  if (opTodas) seleccion_entregas_cpp::Desmarque(opTodas), seleccion_entregas_cpp::Desmarque(opSola);
   if (ckTodas) ckTodas->setChecked(false), txtNum_Operacion->setEnabled(true);
   ckMP->setChecked(false), ckMS->setChecked(false);
-  Abra({ckMP, ckMS, lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, true);
+  seleccion_entregas_cpp::Abra({ckMP, ckMS, lblDepositante, lblSucursal, txtDep_Vendedor, txtSuc_Venta}, true);
   txtDep_Vendedor->clear(), txtSuc_Venta->clear();
   txtNm_Emisor->setEnabled(false), txtNm_Emisor->clear();
   txtNum_Operacion->clear();

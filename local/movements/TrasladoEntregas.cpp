@@ -21,11 +21,11 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/CEACCESS.h"
 
-namespace {
+namespace traslado_entregas_cpp {
 
 const QString kSinHorario = QStringLiteral(" Este Proceso no tiene Horario válido para ejecutarse, Consultelo...");
 
-}  // namespace
+}  // namespace traslado_entregas_cpp
 
 TrasladoEntregas::TrasladoEntregas(const TextosTraslado& textos, const AjustesSeleccion& ajustes, bool reversion,
                                    QWidget* padre)
@@ -114,7 +114,7 @@ bool TrasladoEntregas::HorarioValido() {
   const bool abierto = hay && Funciones_Varias::DevuelvaColumna(1).trimmed() != QLatin1String("0");
   ModUtil::CanceleResultados();
   if (abierto) return true;
-  Avise(kSinHorario);
+  Avise(traslado_entregas_cpp::kSinHorario);
   if (reversion_) close();
   return false;
 }

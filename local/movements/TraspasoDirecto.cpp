@@ -27,7 +27,7 @@
 #include "shell/GlobalesConsola.h"
 
 namespace TraspasoDirecto {
-namespace {
+namespace traspaso_directo_cpp {
 
 const CodigosRetorno& Codigos() {
   static const CodigosRetorno tabla({
@@ -104,7 +104,7 @@ QString CustodiaOperacion(const TituloTenedor& t, const QString& condicion) {
          Lit(t.numero) + QStringLiteral(" and convert(char(8),m.fec_ope,112) = ") + Lit(t.fecha) + condicion;
 }
 
-}  // namespace
+}  // namespace traspaso_directo_cpp
 
 Llamador ClaseLlamador() {
   const QString tipo = ModUtil::DevuelvaParametro("i");
@@ -119,9 +119,9 @@ QString TextoHecho(const QString& estado) {
   return QStringLiteral("Traspaso directo realizado");
 }
 
-QString TextoCodigo(int codigo) { return Codigos().Texto(codigo); }
+QString TextoCodigo(int codigo) { return traspaso_directo_cpp::Codigos().Texto(codigo); }
 
-void DescribaErrorTraspasoDirecto(int codigo) { Codigos().Muestre(codigo); }
+void DescribaErrorTraspasoDirecto(int codigo) { traspaso_directo_cpp::Codigos().Muestre(codigo); }
 
 bool AbraTraspaso(const QString& proceso, bool pite, QLineEdit* dep, QLineEdit* suc, QComboBox* estados,
                   QComboBox* motivos) {
@@ -130,7 +130,7 @@ bool AbraTraspaso(const QString& proceso, bool pite, QLineEdit* dep, QLineEdit* 
   const Llamador llamador = ClaseLlamador();
   if (llamador == Llamador::Otro) {
     if (pite) plataforma::Beep();
-    Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
+    traspaso_directo_cpp::Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
     return false;
   }
   if (llamador == Llamador::Participante) dep->setText(empresa), suc->setText(sucursal);
@@ -142,7 +142,7 @@ bool AbraTraspaso(const QString& proceso, bool pite, QLineEdit* dep, QLineEdit* 
 
 bool CargueEstados(QComboBox* lista) {
   lista->clear();
-  LleneLista(lista, QStringLiteral("exec marbo..sp_CUST_estados_instrucciones '300','310'"));
+  traspaso_directo_cpp::LleneLista(lista, QStringLiteral("exec marbo..sp_CUST_estados_instrucciones '300','310'"));
   if (lista->count() > 0) return true;
   plataforma::MsgBox(QStringLiteral("No existen estados de traspasos directos"), plataforma::vbQuestion, gSiglaEmpresa);
   return false;
@@ -151,7 +151,7 @@ bool CargueEstados(QComboBox* lista) {
 bool CargueMotivos(QComboBox* lista) {
   lista->clear();
   lista->addItem(QString());
-  LleneLista(lista, QStringLiteral("exec custodia..sp_ExtraeMotivosTraspasos "));
+  traspaso_directo_cpp::LleneLista(lista, QStringLiteral("exec custodia..sp_ExtraeMotivosTraspasos "));
   lista->setCurrentIndex(0);
   return lista->count() > 1;
 }
@@ -180,7 +180,7 @@ bool SalgaDepositanteDestino(QLineEdit* dep, QLineEdit* suc) {
   if (hay) suc->setText(Funciones_Varias::DevuelvaColumna(1).trimmed());
   ModUtil::CanceleResultados();
   if (hay) return true;
-  Avise(QStringLiteral("El depositante ") + codigo + QStringLiteral(" NO Existe "));
+  traspaso_directo_cpp::Avise(QStringLiteral("El depositante ") + codigo + QStringLiteral(" NO Existe "));
   dep->clear();
   dep->setFocus();
   return false;
@@ -193,10 +193,10 @@ bool SalgaSucursalDestino(QLineEdit* dep, QLineEdit* suc) {
     return true;
   }
   const QString codigo = dep->text().trimmed();
-  if (HayFilas(QStringLiteral("select nem_suc from marbo..CEDEPOSI where nem_dep = ") + Lit(codigo) +
+  if (traspaso_directo_cpp::HayFilas(QStringLiteral("select nem_suc from marbo..CEDEPOSI where nem_dep = ") + Lit(codigo) +
                QStringLiteral(" and nem_suc = ") + Lit(sucursal)))
     return true;
-  Avise(QStringLiteral("La sucursal ") + sucursal + QStringLiteral(" del depositante ") + codigo +
+  traspaso_directo_cpp::Avise(QStringLiteral("La sucursal ") + sucursal + QStringLiteral(" del depositante ") + codigo +
         QStringLiteral(" NO Existe "));
   dep->clear();
   suc->clear();
@@ -210,7 +210,7 @@ QString PidaAutorizador(QWidget* padre) {
   dialogo.Autorizado = &autorizado;
   dialogo.Ejecute();
   if (Funciones_Varias::EsVacio(autorizado.hilera)) {
-    Avise(QStringLiteral("No puede realizar traspasos directos sin una clave, favor verifique"));
+    traspaso_directo_cpp::Avise(QStringLiteral("No puede realizar traspasos directos sin una clave, favor verifique"));
     return QString();
   }
   return autorizado.hilera;
@@ -224,7 +224,7 @@ void RegistreAutorizacion(const QString& forma, const QString& datos, const QStr
 
 QString CuentaTenedor(const TituloTenedor& t) {
   QString cuenta;
-  ModUtil::EjecuteSql(QStringLiteral("select distinct cod_cta, cod_sub from marbo..CEMADETA") + DelTitulo(t));
+  ModUtil::EjecuteSql(QStringLiteral("select distinct cod_cta, cod_sub from marbo..CEMADETA") + traspaso_directo_cpp::DelTitulo(t));
   while (Funciones_Varias::HayFila())
     cuenta = Funciones_Varias::DevuelvaColumna(1).trimmed() + Funciones_Varias::DevuelvaColumna(2).trimmed();
   ModUtil::CanceleResultados();
@@ -232,12 +232,12 @@ QString CuentaTenedor(const TituloTenedor& t) {
 }
 
 bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, const Titular& destino, bool& preguntado) {
-  if (Identificacion(tenedor.dep, tenedor.suc, tenedor.cuenta) == Identificacion(destino.dep, destino.suc, destino.cuenta))
+  if (traspaso_directo_cpp::Identificacion(tenedor.dep, tenedor.suc, tenedor.cuenta) == traspaso_directo_cpp::Identificacion(destino.dep, destino.suc, destino.cuenta))
     return true;
   const QString custodia = QStringLiteral(" and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus ");
-  if (HayFilas(CustodiaOperacion(t, custodia + QStringLiteral("and (pig_bol = 'S' or pig_dep = 'S') ")))) {
-    if (!HayFilas(CustodiaOperacion(t, custodia + QStringLiteral(" and ind_neg = 'S' ")))) return true;
-    Avise(QStringLiteral("No se permite hacer Traspasos Directos con cambio de titular"));
+  if (traspaso_directo_cpp::HayFilas(traspaso_directo_cpp::CustodiaOperacion(t, custodia + QStringLiteral("and (pig_bol = 'S' or pig_dep = 'S') ")))) {
+    if (!traspaso_directo_cpp::HayFilas(traspaso_directo_cpp::CustodiaOperacion(t, custodia + QStringLiteral(" and ind_neg = 'S' ")))) return true;
+    traspaso_directo_cpp::Avise(QStringLiteral("No se permite hacer Traspasos Directos con cambio de titular"));
     return false;
   }
   if (preguntado) return true;
@@ -269,11 +269,12 @@ void ElijaCuentaDestino(plataforma::Cuadricula* grilla, int fila, int columna, c
       !CambioTitularPermitido(t, tenedor, {dep, suc, cuenta}, preguntado))
     return grilla->FijeTexto(fila, columna, antes);
   ModUtil::EjecuteSql(QStringLiteral(" update marbo..CEDETTRA set cod_cta = ") + Lit(cuenta.left(3)) +
-                      QStringLiteral(" , cod_sub = ") + Lit(cuenta.mid(3, 3)) + DelTitulo(t));
+                      QStringLiteral(" , cod_sub = ") + Lit(cuenta.mid(3, 3)) + traspaso_directo_cpp::DelTitulo(t));
 }
 
 // The buttons of both direct-transfer screens do the same jobs under the same names.
-static const ControlesOrden::BotonFila& BotonTraspaso(const char* nombre) {
+namespace traspaso_directo_cpp {
+const ControlesOrden::BotonFila& BotonTraspaso(const char* nombre) {
   static constexpr ControlesOrden::BotonFila kBotones[] = {
       {"Pageup", "anterior", "Página anterior"},
       {"Pagedown", "siguiente", "Página siguiente"},
@@ -290,12 +291,13 @@ static const ControlesOrden::BotonFila& BotonTraspaso(const char* nombre) {
   static constexpr ControlesOrden::BotonFila kOtro = {"", "ejecutar", ""};
   return kOtro;
 }
+}  // namespace traspaso_directo_cpp
 
 QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<std::pair<QPushButton**, const char*>> botones,
                          QPushButton*& relleno) {
   auto* fila = new QHBoxLayout;
   for (const auto& [boton, nombre] : botones) {
-    const ControlesOrden::BotonFila& b = BotonTraspaso(nombre);
+    const ControlesOrden::BotonFila& b = traspaso_directo_cpp::BotonTraspaso(nombre);
     *boton = ControlesCaptura::Boton(padre, nombre, b.clave, b.ayuda);
     fila->addWidget(*boton);
   }

@@ -23,7 +23,7 @@
 #include "picklists/GlobalesListas.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace con_val_escoja_test_cpp {
 
 // A screen with four code boxes; the last one holds the focus before an opener runs.
 struct Pantalla {
@@ -196,4 +196,4 @@ TEST_F(Abridores, LosDeAyudaTomanSoloUnCodigoNoVacioDelGlobalVaciadoAntes) {
   }
 }
 
-}  // namespace
+}  // namespace con_val_escoja_test_cpp

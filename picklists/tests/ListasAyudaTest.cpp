@@ -25,7 +25,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace listas_ayuda_test_cpp {
 
 struct CasoAyuda {
   const char* forma;
@@ -255,4 +255,4 @@ TEST_F(ListasAyuda, EnterEnLaTablaPasaALaSiguienteFilaSoloDesdeSuColumna) {
   }
 }
 
-}  // namespace
+}  // namespace listas_ayuda_test_cpp

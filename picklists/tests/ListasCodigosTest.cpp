@@ -31,7 +31,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace listas_codigos_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -520,4 +520,4 @@ TEST_F(ListasCodigos, UnaCajaDelLlamadorDestruidaNoSeEscribe) {
   EXPECT_FALSE(lista.pCod_Moneda.Presente());
 }
 
-}  // namespace
+}  // namespace listas_codigos_test_cpp

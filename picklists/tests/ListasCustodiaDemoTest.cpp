@@ -26,7 +26,7 @@
 #include "shell/ServidorDemo.h"
 #include "picklists/tests/EntornoListasDemo.h"
 
-namespace {
+namespace listas_custodia_demo_test_cpp {
 
 constexpr int kCajas = 11;
 
@@ -215,4 +215,4 @@ TEST_F(ListasCustodiaDemo, AnotacionesUtilizablesComoLasVeCadaUsuario) {
   }
 }
 
-}  // namespace
+}  // namespace listas_custodia_demo_test_cpp

@@ -29,7 +29,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace listas_custodia_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -70,7 +70,6 @@ std::function<std::unique_ptr<FormaCodigos>(Llamador&)> Cree(F fijar) {
 const std::string kPerfilCorredor =
     "execute custodia..sp_UTIL_Perfil @usuario='CORREDOR'\r\n,@sistema='VORTA'\r\n,@perfil=null"
     "\r\n,@llamada='e'\r\n,@tipo_empresa='PUEST'";
-
 
 const std::vector<const char*> kTitulosOperaciones{
     "Depositante", "Cuenta", "Emisión", "Operación", "Emitida", "Vencimiento", "Saldo",
@@ -788,4 +787,4 @@ TEST_F(ListasCustodia, AbridoresDeCustodiaEscribenEnLasCajasDeLaPantalla) {
   }
 }
 
-}  // namespace
+}  // namespace listas_custodia_test_cpp

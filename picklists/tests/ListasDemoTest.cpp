@@ -38,7 +38,7 @@
 #include "shell/ServidorDemo.h"
 #include "EntornoListasDemo.h"
 
-namespace {
+namespace listas_demo_test_cpp {
 
 struct Cajas {
   QLineEdit caja[4];
@@ -287,4 +287,4 @@ TEST_F(ListasDemo, CuentasComoLasVeCadaUsuario) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
-}  // namespace
+}  // namespace listas_demo_test_cpp

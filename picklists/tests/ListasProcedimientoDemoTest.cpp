@@ -20,7 +20,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "EntornoListasDemo.h"
 
-namespace {
+namespace listas_procedimiento_demo_test_cpp {
 
 struct Usuario {
   const char* codigo;
@@ -159,4 +159,4 @@ TEST_F(ListasProcedimientoDemo, CadaUsuarioEscogeEnCadaLista) {
   }
 }
 
-}  // namespace
+}  // namespace listas_procedimiento_demo_test_cpp

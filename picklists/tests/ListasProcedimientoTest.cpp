@@ -21,7 +21,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
 
-namespace {
+namespace listas_procedimiento_test_cpp {
 
 std::vector<std::string> Columnas(std::size_t n) {
   std::vector<std::string> c;
@@ -541,4 +541,4 @@ TEST_F(ListasProcedimiento, RegionalesListaAlCargarYEscogeSoloLaOperacion) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
-}  // namespace
+}  // namespace listas_procedimiento_test_cpp

@@ -12,7 +12,7 @@
 #include "platform/db/ValoresFreeTDS.h"
 
 namespace plataforma {
-namespace {
+namespace conexion_free_tds_cpp {
 
 // What db-library's process-wide handlers need to find the connection a report is about.
 struct Registro {
@@ -114,17 +114,17 @@ std::string TextoColumna(DBPROCESS* proceso, int tipo, const BYTE* datos, int la
   return TextoConvertido(proceso, tipo, datos, largo);
 }
 
-}  // namespace
+}  // namespace conexion_free_tds_cpp
 
 std::unique_ptr<Conexion> CreeConexionFreeTDS() { return std::make_unique<ConexionFreeTDS>(); }
 
 ConexionFreeTDS::ConexionFreeTDS() {
-  InicieDbLibrary();
-  ElRegistro().todas.push_back(this);
+  conexion_free_tds_cpp::InicieDbLibrary();
+  conexion_free_tds_cpp::ElRegistro().todas.push_back(this);
 }
 
 ConexionFreeTDS::~ConexionFreeTDS() {
-  Registro& registro = ElRegistro();
+  conexion_free_tds_cpp::Registro& registro = conexion_free_tds_cpp::ElRegistro();
   if (registro.conectando == this) registro.conectando = nullptr;
   std::erase(registro.todas, this);
   CierreAhora();
@@ -154,7 +154,7 @@ bool ConexionFreeTDS::Conecte() {
   DBSETLCHARSET(login, "UTF-8");
   if (tiempoLogin_ > 0) dbsetlogintime(tiempoLogin_);
 
-  Registro& registro = ElRegistro();
+  conexion_free_tds_cpp::Registro& registro = conexion_free_tds_cpp::ElRegistro();
   registro.conectando = this;
   DBPROCESS* proceso = dbopen(login, servidor_.empty() ? nullptr : servidor_.c_str());
   registro.conectando = nullptr;
@@ -186,7 +186,7 @@ void ConexionFreeTDS::ApagueIdentificadoresEntreComillas() {
 }
 
 void ConexionFreeTDS::Cierre() {
-  if (ElRegistro().manejadoresEnCurso > 0)
+  if (conexion_free_tds_cpp::ElRegistro().manejadoresEnCurso > 0)
     cierrePendiente_ = true;
   else
     CierreAhora();
@@ -195,7 +195,7 @@ void ConexionFreeTDS::Cierre() {
 void ConexionFreeTDS::CierreAhora() {
   cierrePendiente_ = false;
   if (!proceso_) return;
-  ElRegistro().porProceso.erase(proceso_);
+  conexion_free_tds_cpp::ElRegistro().porProceso.erase(proceso_);
   dbclose(proceso_);
   proceso_ = nullptr;
   buffer_.clear();
@@ -204,7 +204,7 @@ void ConexionFreeTDS::CierreAhora() {
 }
 
 void ConexionFreeTDS::TermineCierresPendientes() {
-  Registro& registro = ElRegistro();
+  conexion_free_tds_cpp::Registro& registro = conexion_free_tds_cpp::ElRegistro();
   if (registro.manejadoresEnCurso > 0) return;
   for (ConexionFreeTDS* conexion : registro.todas)
     if (conexion->cierrePendiente_) conexion->CierreAhora();
@@ -286,9 +286,9 @@ int ConexionFreeTDS::SiguienteFila() {
 std::string ConexionFreeTDS::ValorColumna(int columna) const {
   if (!Usable() || fila_ == 0 || columna < 1 || columna > CantidadColumnas()) return {};
   if (fila_ > 0)
-    return TextoColumna(proceso_, dbalttype(proceso_, fila_, columna),
+    return conexion_free_tds_cpp::TextoColumna(proceso_, dbalttype(proceso_, fila_, columna),
                         dbadata(proceso_, fila_, columna), dbadlen(proceso_, fila_, columna));
-  return TextoColumna(proceso_, dbcoltype(proceso_, columna), dbdata(proceso_, columna),
+  return conexion_free_tds_cpp::TextoColumna(proceso_, dbcoltype(proceso_, columna), dbdata(proceso_, columna),
                       dbdatlen(proceso_, columna));
 }
 
@@ -302,7 +302,7 @@ std::string ConexionFreeTDS::NombreColumna(int columna) const {
   // A compute column takes the name of the column it is computed over.
   if (fila_ > 0) columna = dbaltcolid(proceso_, fila_, columna);
   if (columna < 1 || columna > dbnumcols(proceso_)) return {};
-  return Texto(dbcolname(proceso_, columna));
+  return conexion_free_tds_cpp::Texto(dbcolname(proceso_, columna));
 }
 
 int ConexionFreeTDS::CanceleResultados() {
@@ -322,7 +322,7 @@ int ConexionFreeTDS::AtiendaError(int severidad, int numero, const char* texto,
   const auto error = ErroresFreeTDS::Traduzca(numero, severidad, texto, textoSistema);
   int respuesta = kAbortar;
   if (control_) {
-    ManejadorEnCurso enCurso;
+    conexion_free_tds_cpp::ManejadorEnCurso enCurso;
     // Nothing may be thrown back through db-library's C frames.
     try {
       control_->ErrorDelCliente(error.numero, error.severidad, error.texto, respuesta);
@@ -335,7 +335,7 @@ int ConexionFreeTDS::AtiendaError(int severidad, int numero, const char* texto,
 
 void ConexionFreeTDS::AtiendaMensaje(const MensajeServidor& mensaje) {
   if (!control_) return;
-  ManejadorEnCurso enCurso;
+  conexion_free_tds_cpp::ManejadorEnCurso enCurso;
   try {
     control_->MensajeDelServidor(mensaje);
   } catch (...) {

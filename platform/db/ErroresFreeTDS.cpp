@@ -7,7 +7,7 @@
 #include "platform/db/Conexion.h"
 
 namespace plataforma::ErroresFreeTDS {
-namespace {
+namespace errores_free_tds_cpp {
 
 struct Traduccion {
   int freetds;
@@ -43,11 +43,11 @@ std::string TextoCompleto(const char* texto, const char* textoSistema) {
   return completo;
 }
 
-}  // namespace
+}  // namespace errores_free_tds_cpp
 
 ErrorCliente Traduzca(int numero, int severidad, const char* texto, const char* textoSistema) {
-  ErrorCliente error{numero, severidad, TextoCompleto(texto, textoSistema)};
-  for (const Traduccion& t : kTraducciones) {
+  ErrorCliente error{numero, severidad, errores_free_tds_cpp::TextoCompleto(texto, textoSistema)};
+  for (const errores_free_tds_cpp::Traduccion& t : errores_free_tds_cpp::kTraducciones) {
     if (t.freetds != numero) continue;
     error.numero = t.numero;
     error.severidad = t.severidad;

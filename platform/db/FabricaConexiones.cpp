@@ -6,12 +6,12 @@
 #include "platform/db/ConexionSelectora.h"
 
 namespace plataforma {
-namespace {
+namespace fabrica_conexiones_cpp {
 FabricaConexion& FabricaEmbebida() {
   static FabricaConexion fabrica;
   return fabrica;
 }
-}  // namespace
+}  // namespace fabrica_conexiones_cpp
 
 bool EsServidorEmbebido(const std::string& servidor) {
   std::string s = servidor;
@@ -21,10 +21,10 @@ bool EsServidorEmbebido(const std::string& servidor) {
   return s.empty() || s == kServidorEmbebido;
 }
 
-void RegistreServidorEmbebido(FabricaConexion fabrica) { FabricaEmbebida() = std::move(fabrica); }
+void RegistreServidorEmbebido(FabricaConexion fabrica) { fabrica_conexiones_cpp::FabricaEmbebida() = std::move(fabrica); }
 
 std::unique_ptr<Conexion> CreeConexionEmbebida() {
-  return FabricaEmbebida() ? FabricaEmbebida()() : nullptr;
+  return fabrica_conexiones_cpp::FabricaEmbebida() ? fabrica_conexiones_cpp::FabricaEmbebida()() : nullptr;
 }
 
 std::unique_ptr<Conexion> CreeConexion() { return std::make_unique<ConexionSelectora>(); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace plataforma::ValoresFreeTDS {
-namespace {
+namespace valores_free_tds_cpp {
 
 // Wire types of newer servers that dbcoltype may still hand over as they are.
 constexpr int kXVarBinario = 165, kXBinario = 173;
@@ -181,7 +181,7 @@ FechaCivil FechaDesde1900(std::int64_t dias) {
   return {static_cast<int>(anioEra + era * 400 + (mes <= 2 ? 1 : 0)), mes, dia};
 }
 
-}  // namespace
+}  // namespace valores_free_tds_cpp
 
 std::string TextoMoneda(std::int64_t diezMilesimas) {
   const bool negativo = diezMilesimas < 0;
@@ -197,7 +197,7 @@ std::string TextoMoneda(std::int64_t diezMilesimas) {
 std::string TextoFechaHora(std::int64_t dias, std::int64_t tresCentesimas) {
   static constexpr const char* kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const FechaCivil fecha = FechaDesde1900(dias);
+  const valores_free_tds_cpp::FechaCivil fecha = valores_free_tds_cpp::FechaDesde1900(dias);
   const std::int64_t segundos = tresCentesimas / 300;
   const std::int64_t milesimas = (tresCentesimas % 300 * 1000 + 150) / 300;
   const std::int64_t hora = segundos / 3600;
@@ -218,30 +218,30 @@ std::optional<std::string> TextoDelValor(int tipo, const unsigned char* datos, i
     case SYBINT4:
     case SYBINT8:
     case SYBINTN:
-      return TextoEntero(datos, largo);
+      return valores_free_tds_cpp::TextoEntero(datos, largo);
     case SYBBIT:
     case SYBBITN:
       return std::string(largo > 0 && datos[0] != 0 ? "1" : "0");
     case SYBREAL:
     case SYBFLT8:
     case SYBFLTN:
-      return TextoFlotante(datos, largo);
+      return valores_free_tds_cpp::TextoFlotante(datos, largo);
     case SYBMONEY:
     case SYBMONEY4:
     case SYBMONEYN:
-      return TextoMonedaCruda(datos, largo);
+      return valores_free_tds_cpp::TextoMonedaCruda(datos, largo);
     case SYBDATETIME:
     case SYBDATETIME4:
     case SYBDATETIMN:
-      return TextoFechaCruda(datos, largo);
+      return valores_free_tds_cpp::TextoFechaCruda(datos, largo);
     case SYBNUMERIC:
     case SYBDECIMAL:
-      return TextoNumerico(datos, largo);
+      return valores_free_tds_cpp::TextoNumerico(datos, largo);
     default:
       break;
   }
-  if (EsTexto(tipo)) return std::string(reinterpret_cast<const char*>(datos), largo);
-  if (EsBinario(tipo)) return TextoHexadecimal(datos, largo);
+  if (valores_free_tds_cpp::EsTexto(tipo)) return std::string(reinterpret_cast<const char*>(datos), largo);
+  if (valores_free_tds_cpp::EsBinario(tipo)) return valores_free_tds_cpp::TextoHexadecimal(datos, largo);
   return std::nullopt;
 }
 

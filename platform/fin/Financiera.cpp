@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 namespace plataforma {
-namespace {
+namespace financiera_cpp {
 
 const BibliotecaFinanciera* gInstalada = nullptr;
 
-}  // namespace
+}  // namespace financiera_cpp
 
 double BibliotecaFinanciera::ValorPresente(double tasa, double periodos, double monto) const {
   if (tasa <= -1.0) throw std::domain_error("tasa fuera de dominio");
@@ -17,12 +17,12 @@ double BibliotecaFinanciera::ValorPresente(double tasa, double periodos, double 
 }
 
 void InstaleBibliotecaFinanciera(const BibliotecaFinanciera* biblioteca) {
-  gInstalada = biblioteca;
+  financiera_cpp::gInstalada = biblioteca;
 }
 
 const BibliotecaFinanciera& Financiera() {
   static const BibliotecaFinanciera real;
-  return gInstalada ? *gInstalada : real;
+  return financiera_cpp::gInstalada ? *financiera_cpp::gInstalada : real;
 }
 
 bool SondeeBibliotecaFinanciera() {

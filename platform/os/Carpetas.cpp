@@ -6,16 +6,16 @@
 #include <QtGlobal>
 
 namespace plataforma {
-namespace {
+namespace carpetas_cpp {
 QString Casa() { return QDir::homePath(); }
-}  // namespace
+}  // namespace carpetas_cpp
 
 QString VariableEntorno(const char* nombre) { return qEnvironmentVariable(nombre); }
 
 QString CarpetaConfiguracion() {
   if (const QString v = VariableEntorno("VORTA_CONFIG_DIR"); !v.isEmpty()) return v;
   if (const QString v = VariableEntorno("XDG_CONFIG_HOME"); !v.isEmpty()) return v + "/vorta";
-  if (!Casa().isEmpty() && QFileInfo(Casa()).isDir()) return Casa() + "/.config/vorta";
+  if (!carpetas_cpp::Casa().isEmpty() && QFileInfo(carpetas_cpp::Casa()).isDir()) return carpetas_cpp::Casa() + "/.config/vorta";
   return QStringLiteral("/etc/vorta");
 }
 
@@ -28,13 +28,13 @@ QString CarpetaTemporal() {
 QString CarpetaDatos() {
   if (const QString v = VariableEntorno("VORTA_DATA_DIR"); !v.isEmpty()) return v;
   if (const QString v = VariableEntorno("XDG_DATA_HOME"); !v.isEmpty()) return v + "/vorta";
-  return Casa() + "/.local/share/vorta";
+  return carpetas_cpp::Casa() + "/.local/share/vorta";
 }
 
 QString CarpetaDocumentos() {
   QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (carpeta.isEmpty()) carpeta = Casa() + QStringLiteral("/Documents");
-  return QDir().mkpath(carpeta) ? carpeta : Casa();
+  if (carpeta.isEmpty()) carpeta = carpetas_cpp::Casa() + QStringLiteral("/Documents");
+  return QDir().mkpath(carpeta) ? carpeta : carpetas_cpp::Casa();
 }
 
 QString RutaArchivoConfiguracion(const QString& archivo) {

@@ -7,7 +7,7 @@
 #include "platform/os/PerfilPrivado.h"
 
 namespace plataforma {
-namespace {
+namespace configuracion_regional_cpp {
 
 // What a workstation configured as the programs expect holds.
 constexpr std::array<std::pair<const char*, const char*>, 9> kValoresCorrectos{{
@@ -29,12 +29,12 @@ QString ValorCorrecto(const QString& clave) {
   return {};
 }
 
-}  // namespace
+}  // namespace configuracion_regional_cpp
 
 QString LeaConfiguracionRegional(const QString& clave) {
   // The defaults hold no trailing blanks, so LeaPerfil gives them back unchanged.
   return LeaPerfil(RutaArchivoConfiguracion(QStringLiteral("win.ini")), QStringLiteral("intl"),
-                   clave, ValorCorrecto(clave));
+                   clave, configuracion_regional_cpp::ValorCorrecto(clave));
 }
 
 }  // namespace plataforma

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace plataforma {
-namespace {
+namespace linea_comandos_cpp {
 QString& Linea() {
   static QString linea;
   return linea;
@@ -33,12 +33,12 @@ void BorreClave(const std::string& unida, const std::vector<Origen>& origen, cha
     i = fin;
   }
 }
-}  // namespace
+}  // namespace linea_comandos_cpp
 
 void CaptureLineaComandos(int argc, char** argv) {
-  if (argc > 0 && argv[0]) Programa() = QFileInfo(QString::fromLocal8Bit(argv[0])).baseName();
+  if (argc > 0 && argv[0]) linea_comandos_cpp::Programa() = QFileInfo(QString::fromLocal8Bit(argv[0])).baseName();
   std::string unida;
-  std::vector<Origen> origen;
+  std::vector<linea_comandos_cpp::Origen> origen;
   for (int a = 1; a < argc; ++a) {
     if (a > 1) {
       unida += ' ';
@@ -50,13 +50,13 @@ void CaptureLineaComandos(int argc, char** argv) {
       origen.push_back({a, p});
     }
   }
-  Linea() = QString::fromLocal8Bit(unida.c_str());
-  BorreClave(unida, origen, argv);
+  linea_comandos_cpp::Linea() = QString::fromLocal8Bit(unida.c_str());
+  linea_comandos_cpp::BorreClave(unida, origen, argv);
 }
 
-QString LineaComandosReal() { return Linea(); }
-QString NombreArchivoPrograma() { return Programa(); }
-void FijeNombreArchivoPrograma(const QString& nombre) { Programa() = nombre; }
-void FijeLineaComandosReal(const QString& linea) { Linea() = linea; }
+QString LineaComandosReal() { return linea_comandos_cpp::Linea(); }
+QString NombreArchivoPrograma() { return linea_comandos_cpp::Programa(); }
+void FijeNombreArchivoPrograma(const QString& nombre) { linea_comandos_cpp::Programa() = nombre; }
+void FijeLineaComandosReal(const QString& linea) { linea_comandos_cpp::Linea() = linea; }
 
 }  // namespace plataforma

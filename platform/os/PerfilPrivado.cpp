@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 
 namespace plataforma {
-namespace {
+namespace perfil_privado_cpp {
 
 // Windows files are often Latin-1; ours are UTF-8. Take whichever decodes cleanly.
 QStringList LeaLineas(const QString& archivo) {
@@ -44,18 +44,18 @@ bool EsClave(const QString& linea, QString* clave, QString* valor) {
 
 bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-}  // namespace
+}  // namespace perfil_privado_cpp
 
 QString LeaPerfil(const QString& archivo, const QString& seccion, const QString& clave,
                   const QString& defecto, int largoMaximo) {
   QString resultado = defecto;
   while (resultado.endsWith(QLatin1Char(' '))) resultado.chop(1);
   bool enSeccion = false;
-  for (const QString& linea : LeaLineas(archivo)) {
+  for (const QString& linea : perfil_privado_cpp::LeaLineas(archivo)) {
     QString nombre, k, v;
-    if (EsSeccion(linea, &nombre)) {
-      enSeccion = Igual(nombre, seccion);
-    } else if (enSeccion && EsClave(linea, &k, &v) && Igual(k, clave)) {
+    if (perfil_privado_cpp::EsSeccion(linea, &nombre)) {
+      enSeccion = perfil_privado_cpp::Igual(nombre, seccion);
+    } else if (enSeccion && perfil_privado_cpp::EsClave(linea, &k, &v) && perfil_privado_cpp::Igual(k, clave)) {
       resultado = v;
       break;
     }
@@ -65,19 +65,19 @@ QString LeaPerfil(const QString& archivo, const QString& seccion, const QString&
 
 bool EscribaPerfil(const QString& archivo, const QString& seccion, const QString& clave,
                    const QString& valor) {
-  QStringList lineas = LeaLineas(archivo);
+  QStringList lineas = perfil_privado_cpp::LeaLineas(archivo);
   while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
   const QString nueva = clave + QLatin1Char('=') + valor;
   int finSeccion = -1;
   bool enSeccion = false, escrita = false;
   for (int i = 0; i < lineas.size() && !escrita; ++i) {
     QString nombre, k, v;
-    if (EsSeccion(lineas[i], &nombre)) {
+    if (perfil_privado_cpp::EsSeccion(lineas[i], &nombre)) {
       if (enSeccion) break;
-      enSeccion = Igual(nombre, seccion);
+      enSeccion = perfil_privado_cpp::Igual(nombre, seccion);
       if (enSeccion) finSeccion = i + 1;
     } else if (enSeccion) {
-      if (EsClave(lineas[i], &k, &v) && Igual(k, clave)) {
+      if (perfil_privado_cpp::EsClave(lineas[i], &k, &v) && perfil_privado_cpp::Igual(k, clave)) {
         lineas[i] = nueva;
         escrita = true;
       } else if (!lineas[i].trimmed().isEmpty()) {
@@ -101,11 +101,11 @@ bool EscribaPerfil(const QString& archivo, const QString& seccion, const QString
 QStringList ClavesDeSeccion(const QString& archivo, const QString& seccion) {
   QStringList claves;
   bool enSeccion = false;
-  for (const QString& linea : LeaLineas(archivo)) {
+  for (const QString& linea : perfil_privado_cpp::LeaLineas(archivo)) {
     QString nombre, k, v;
-    if (EsSeccion(linea, &nombre))
-      enSeccion = Igual(nombre, seccion);
-    else if (enSeccion && EsClave(linea, &k, &v))
+    if (perfil_privado_cpp::EsSeccion(linea, &nombre))
+      enSeccion = perfil_privado_cpp::Igual(nombre, seccion);
+    else if (enSeccion && perfil_privado_cpp::EsClave(linea, &k, &v))
       claves << k;
   }
   return claves;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 namespace plataforma {
-namespace {
+namespace activacion_cpp {
 
 class FiltroActivacion : public QObject {
  public:
@@ -49,10 +49,10 @@ class FiltroActivacion : public QObject {
   std::function<void()> alActivarse_;
 };
 
-}  // namespace
+}  // namespace activacion_cpp
 
 void InstaleActivacion(QWidget* pantalla, std::function<void()> alActivarse) {
-  new FiltroActivacion(pantalla, std::move(alActivarse));
+  new activacion_cpp::FiltroActivacion(pantalla, std::move(alActivarse));
 }
 
 }  // namespace plataforma

@@ -6,14 +6,14 @@
 #include "platform/ui/Mensajes.h"
 
 namespace plataforma {
-namespace {
+namespace aplicacion_protegida_cpp {
 
 [[noreturn]] void TermineConFalla(const QString& detalle) {
   MsgBox(QStringLiteral("El programa no puede continuar por un error inesperado:\n") + detalle, vbCritical);
   TermineProceso(1);
 }
 
-}  // namespace
+}  // namespace aplicacion_protegida_cpp
 
 AplicacionProtegida::AplicacionProtegida(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -30,9 +30,9 @@ int EjecuteProtegido(const std::function<int()>& paso) {
   try {
     return paso();
   } catch (const std::exception& e) {
-    TermineConFalla(QString::fromLocal8Bit(e.what()));
+    aplicacion_protegida_cpp::TermineConFalla(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    TermineConFalla(QStringLiteral("error desconocido"));
+    aplicacion_protegida_cpp::TermineConFalla(QStringLiteral("error desconocido"));
   }
 }
 

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 namespace plataforma {
-namespace {
+namespace caja_mascara_cpp {
 
 // Qt's own letters for each classic one; all optional so a partial value stays readable.
 // Qt's "#" would also take a sign, so every digit position is Qt's "0": digits only.
@@ -26,7 +26,7 @@ bool EsEspecialQt(QChar c) {
   return QStringLiteral("AaNnXx90Dd#HhBb><!;\\[]{}").contains(c);
 }
 
-}  // namespace
+}  // namespace caja_mascara_cpp
 
 CajaMascara::CajaMascara(QWidget* padre) : QLineEdit(padre) {
   connect(this, &QLineEdit::textChanged, this, [this](const QString& texto) {
@@ -85,12 +85,12 @@ void CajaMascara::FijeMascara(const QString& mascara) {
     QChar literal = c;
     if (c == QLatin1Char('\\') && i + 1 < mascara.size()) {
       literal = mascara.at(++i);
-    } else if (const QChar letra = LetraQt(c); !letra.isNull()) {
+    } else if (const QChar letra = caja_mascara_cpp::LetraQt(c); !letra.isNull()) {
       qt += letra;
       editable_.push_back(true);
       continue;
     }
-    if (EsEspecialQt(literal)) qt += QLatin1Char('\\');
+    if (caja_mascara_cpp::EsEspecialQt(literal)) qt += QLatin1Char('\\');
     qt += literal;
     editable_.push_back(false);
   }

@@ -14,7 +14,7 @@
 #include "platform/ui/Mensajes.h"
 
 namespace plataforma {
-namespace {
+namespace controles_cpp {
 
 const char* const kExtension = "extensionHorizontal";
 
@@ -47,7 +47,7 @@ class TabuladorComentario : public QObject {
   }
 };
 
-}  // namespace
+}  // namespace controles_cpp
 
 bool FijeLargoMaximo(QWidget* control, int largo) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) {
@@ -73,7 +73,7 @@ bool FijeLargoMaximo(QWidget* control, int largo) {
 
 void FijeCajaComentario(QPlainTextEdit* caja) {
   caja->setTabChangesFocus(true);
-  caja->installEventFilter(new TabuladorComentario(caja));
+  caja->installEventFilter(new controles_cpp::TabuladorComentario(caja));
 }
 
 void FijeCajaClave(QLineEdit* caja) {
@@ -102,13 +102,13 @@ bool FijeSoloLectura(QWidget* control, bool soloLectura) {
 }
 
 void FijeExtensionHorizontal(QListWidget* lista, int pixeles) {
-  lista->setProperty(kExtension, std::max(pixeles, 0));
-  if (!dynamic_cast<DelegadoExtension*>(lista->itemDelegate()))
-    lista->setItemDelegate(new DelegadoExtension(lista));
+  lista->setProperty(controles_cpp::kExtension, std::max(pixeles, 0));
+  if (!dynamic_cast<controles_cpp::DelegadoExtension*>(lista->itemDelegate()))
+    lista->setItemDelegate(new controles_cpp::DelegadoExtension(lista));
   lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   lista->doItemsLayout();
 }
 
-int ExtensionHorizontal(const QListWidget* lista) { return lista->property(kExtension).toInt(); }
+int ExtensionHorizontal(const QListWidget* lista) { return lista->property(controles_cpp::kExtension).toInt(); }
 
 }  // namespace plataforma

@@ -15,7 +15,7 @@
 #include "platform/ui/FiltroTeclas.h"
 
 namespace plataforma {
-namespace {
+namespace cuadricula_cpp {
 
 QString DesdeUtf8(const std::string& texto) { return QString::fromStdString(texto); }
 
@@ -24,7 +24,7 @@ constexpr int kFilasMedidas = 100;
 // No column opens wider than this, however long a text of its first rows.
 constexpr int kAnchoMaximo = 400;
 
-}  // namespace
+}  // namespace cuadricula_cpp
 
 // ---- model ---------------------------------------------------------------------------------
 
@@ -44,14 +44,14 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
   switch (rol) {
     case Qt::DisplayRole:
       if (marca) return {};
-      return info ? info->formato.Muestre(DesdeUtf8(filas_[f][c])) : DesdeUtf8(filas_[f][c]);
+      return info ? info->formato.Muestre(cuadricula_cpp::DesdeUtf8(filas_[f][c])) : cuadricula_cpp::DesdeUtf8(filas_[f][c]);
     case Qt::EditRole:
-      return DesdeUtf8(filas_[f][c]);
+      return cuadricula_cpp::DesdeUtf8(filas_[f][c]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Alineacion(info));
     case Qt::CheckStateRole:
       if (!marca) return {};
-      return DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+      return cuadricula_cpp::DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
       if (f >= static_cast<int>(colores_.size()) || colores_[f].empty()) return {};
@@ -114,7 +114,7 @@ void ModeloCuadricula::Ordene(const std::vector<CriterioOrden>& criterios) {
     std::vector<QString> clave;
     clave.reserve(filas_.size());
     for (const Fila& f : filas_)
-      clave.push_back(info ? info->formato.Clave(DesdeUtf8(f[k.columna])) : DesdeUtf8(f[k.columna]));
+      clave.push_back(info ? info->formato.Clave(cuadricula_cpp::DesdeUtf8(f[k.columna])) : cuadricula_cpp::DesdeUtf8(f[k.columna]));
     claves.push_back(std::move(clave));
     ascendentes.push_back(k.ascendente);
   }
@@ -248,7 +248,7 @@ bool ModeloCuadricula::EnRango(int fila, int columna) const {
 }
 
 QString ModeloCuadricula::Texto(int fila, int columna) const {
-  return EnRango(fila, columna) ? DesdeUtf8(filas_[fila][columna]) : QString();
+  return EnRango(fila, columna) ? cuadricula_cpp::DesdeUtf8(filas_[fila][columna]) : QString();
 }
 
 void ModeloCuadricula::FijeTexto(int fila, int columna, const QString& texto) {
@@ -341,8 +341,8 @@ void Cuadricula::ConecteEventos() {
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int columna) { emit DobleClicEn(kZonaTitulo, -1, columna); });
   connect(&modelo_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primera, int ultima) {
-    if (primera < kFilasMedidas)
-      EnsancheColumnas(0, CantidadColumnas() - 1, primera, std::min(ultima, kFilasMedidas - 1));
+    if (primera < cuadricula_cpp::kFilasMedidas)
+      EnsancheColumnas(0, CantidadColumnas() - 1, primera, std::min(ultima, cuadricula_cpp::kFilasMedidas - 1));
   });
   connect(&modelo_, &QAbstractItemModel::headerDataChanged, this,
           [this](Qt::Orientation orientacion, int primera, int ultima) {
@@ -368,7 +368,7 @@ void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int ha
     for (int f = desdeFila; f <= hastaFila; ++f)
       ancho = std::max(ancho, letra.horizontalAdvance(modelo_.data(modelo_.index(f, c), Qt::DisplayRole).toString()) +
                                   margen);
-    ancho = std::min(ancho, kAnchoMaximo);
+    ancho = std::min(ancho, cuadricula_cpp::kAnchoMaximo);
     if (ancho > actual) setColumnWidth(c, ancho);
   }
 }

@@ -8,7 +8,7 @@
 #include <QUrl>
 
 namespace plataforma {
-namespace {
+namespace documentos_cpp {
 
 class DocumentosQt : public ServicioDocumentos {
  public:
@@ -38,13 +38,13 @@ ServicioDocumentos*& Instalado() {
   return servicio;
 }
 
-}  // namespace
+}  // namespace documentos_cpp
 
-void InstaleServicioDocumentos(ServicioDocumentos* servicio) { Instalado() = servicio; }
+void InstaleServicioDocumentos(ServicioDocumentos* servicio) { documentos_cpp::Instalado() = servicio; }
 
 ServicioDocumentos& Documentos() {
-  static DocumentosQt real;
-  return Instalado() ? *Instalado() : real;
+  static documentos_cpp::DocumentosQt real;
+  return documentos_cpp::Instalado() ? *documentos_cpp::Instalado() : real;
 }
 
 QString FiltroQt(const QString& filtroClasico) {

@@ -5,7 +5,7 @@
 #include "platform/ui/TamanoVentana.h"
 
 namespace plataforma {
-namespace {
+namespace ejecutor_modal_cpp {
 class EjecutorQt : public EjecutorModal {
  public:
   int Ejecute(QDialog& forma) override { return forma.exec(); }
@@ -14,16 +14,16 @@ EjecutorModal*& Instalado() {
   static EjecutorModal* ejecutor = nullptr;
   return ejecutor;
 }
-}  // namespace
+}  // namespace ejecutor_modal_cpp
 
-void InstaleEjecutorModal(EjecutorModal* ejecutor) { Instalado() = ejecutor; }
+void InstaleEjecutorModal(EjecutorModal* ejecutor) { ejecutor_modal_cpp::Instalado() = ejecutor; }
 
 int MuestreModal(QDialog& forma) {
-  static EjecutorQt real;
+  static ejecutor_modal_cpp::EjecutorQt real;
   // Opened at the size that shows all it holds, growing with it (the runner of the tests too).
   AjusteAlContenido(&forma);
   CrezcaConContenido(&forma);
-  return (Instalado() ? *Instalado() : static_cast<EjecutorModal&>(real)).Ejecute(forma);
+  return (ejecutor_modal_cpp::Instalado() ? *ejecutor_modal_cpp::Instalado() : static_cast<EjecutorModal&>(real)).Ejecute(forma);
 }
 
 }  // namespace plataforma

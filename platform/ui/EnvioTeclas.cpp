@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace plataforma {
-namespace {
+namespace envio_teclas_cpp {
 
 const std::map<QString, int>& TeclasConNombre() {
   static const std::map<QString, int> teclas = {
@@ -99,7 +99,7 @@ void EntregueSiguiente(std::shared_ptr<Entrega> entrega) {
   QMetaObject::invokeMethod(qApp, [entrega] { EntregueSiguiente(entrega); }, Qt::QueuedConnection);
 }
 
-}  // namespace
+}  // namespace envio_teclas_cpp
 
 std::vector<TeclaEnviada> InterpreteTeclas(const QString& texto) {
   std::vector<TeclaEnviada> teclas;
@@ -118,12 +118,12 @@ std::vector<TeclaEnviada> InterpreteTeclas(const QString& texto) {
       // "{}}" names the closing brace itself.
       int fin = texto.indexOf(QLatin1Char('}'), i + 2);
       if (fin < 0) break;
-      AgregueGrupo(texto.mid(i + 1, fin - i - 1), efectivos, teclas);
+      envio_teclas_cpp::AgregueGrupo(texto.mid(i + 1, fin - i - 1), efectivos, teclas);
       i = fin;
     } else if (c == QLatin1Char('~')) {
-      teclas.push_back(Arme(Qt::Key_Return, efectivos));
+      teclas.push_back(envio_teclas_cpp::Arme(Qt::Key_Return, efectivos));
     } else {
-      teclas.push_back(Arme(TeclaDeCaracter(c), efectivos, c));
+      teclas.push_back(envio_teclas_cpp::Arme(envio_teclas_cpp::TeclaDeCaracter(c), efectivos, c));
     }
     mod = {};
   }
@@ -131,9 +131,9 @@ std::vector<TeclaEnviada> InterpreteTeclas(const QString& texto) {
 }
 
 void EnvieTeclas(const QString& teclas, bool espere) {
-  auto entrega = std::make_shared<Entrega>();
+  auto entrega = std::make_shared<envio_teclas_cpp::Entrega>();
   entrega->teclas = InterpreteTeclas(teclas);
-  QMetaObject::invokeMethod(qApp, [entrega] { EntregueSiguiente(entrega); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qApp, [entrega] { envio_teclas_cpp::EntregueSiguiente(entrega); }, Qt::QueuedConnection);
   while (espere && !entrega->terminada) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

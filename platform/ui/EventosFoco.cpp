@@ -11,7 +11,7 @@
 Q_WIDGETS_EXPORT QWidgetData* qt_qwidget_data(QWidget* widget);
 
 namespace plataforma {
-namespace {
+namespace eventos_foco_cpp {
 
 // While a refused leave puts the focus back, the focus events it causes are nobody's.
 bool devolviendo = false;
@@ -91,19 +91,19 @@ FiltroFoco* Filtro(QWidget* control) {
   return f;
 }
 
-}  // namespace
+}  // namespace eventos_foco_cpp
 
 bool SalgaHacia(QWidget* control, QWidget* hacia) {
   if (!control) return false;
   QPointer<QWidget> vigilado = control;
   // The focus leaves first, quietly, so that a handler that sends it back or elsewhere is seen.
-  devolviendo = true;
+  eventos_foco_cpp::devolviendo = true;
   control->clearFocus();
-  devolviendo = false;
-  auto* f = control->findChild<FiltroFoco*>(FiltroFoco::kNombre, Qt::FindDirectChildrenOnly);
+  eventos_foco_cpp::devolviendo = false;
+  auto* f = control->findChild<eventos_foco_cpp::FiltroFoco*>(eventos_foco_cpp::FiltroFoco::kNombre, Qt::FindDirectChildrenOnly);
   if (f && !f->saliendo_) {
     f->saliendo_ = true;
-    QPointer<FiltroFoco> vivo = f;
+    QPointer<eventos_foco_cpp::FiltroFoco> vivo = f;
     const bool paso = f->Salga();
     if (vivo) f->saliendo_ = false;
     if (!paso) return false;
@@ -112,23 +112,23 @@ bool SalgaHacia(QWidget* control, QWidget* hacia) {
   QWidget* ahora = vigilado->window()->focusWidget();
   if (ahora == vigilado) return false;
   if (!ahora && hacia) {
-    devolviendo = true;
+    eventos_foco_cpp::devolviendo = true;
     hacia->setFocus(Qt::TabFocusReason);
-    devolviendo = false;
+    eventos_foco_cpp::devolviendo = false;
   }
   return true;
 }
 
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador) {
-  if (control) Filtro(control)->entradas.push_back(std::move(manejador));
+  if (control) eventos_foco_cpp::Filtro(control)->entradas.push_back(std::move(manejador));
 }
 
 void InstaleSalidaValidada(QWidget* control, ValidacionFoco validacion) {
-  if (control) Filtro(control)->validaciones.push_back(std::move(validacion));
+  if (control) eventos_foco_cpp::Filtro(control)->validaciones.push_back(std::move(validacion));
 }
 
 void InstaleSalida(QWidget* control, ManejadorFoco manejador) {
-  if (control) Filtro(control)->salidas.push_back(std::move(manejador));
+  if (control) eventos_foco_cpp::Filtro(control)->salidas.push_back(std::move(manejador));
 }
 
 }  // namespace plataforma

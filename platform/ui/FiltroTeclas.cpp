@@ -5,17 +5,17 @@
 #include <QWidget>
 
 namespace plataforma {
-namespace {
+namespace filtro_teclas_cpp {
 
 constexpr int kRetroceso = 8, kEnter = 13, kEscape = 27;
 
-}  // namespace
+}  // namespace filtro_teclas_cpp
 
 int TeclaDeCodigo(int codigo) {
   switch (codigo) {
-    case kRetroceso: return Qt::Key_Backspace;
-    case kEnter: return Qt::Key_Return;
-    case kEscape: return Qt::Key_Escape;
+    case filtro_teclas_cpp::kRetroceso: return Qt::Key_Backspace;
+    case filtro_teclas_cpp::kEnter: return Qt::Key_Return;
+    case filtro_teclas_cpp::kEscape: return Qt::Key_Escape;
     default: break;
   }
   const QChar c(codigo);
@@ -26,10 +26,10 @@ int CodigoTecla(const QKeyEvent& evento) {
   switch (evento.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return 0;
-    case Qt::Key_Backspace: return kRetroceso;
+    case Qt::Key_Backspace: return filtro_teclas_cpp::kRetroceso;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kEnter;
-    case Qt::Key_Escape: return kEscape;
+    case Qt::Key_Enter: return filtro_teclas_cpp::kEnter;
+    case Qt::Key_Escape: return filtro_teclas_cpp::kEscape;
     default: break;
   }
   const QString texto = evento.text();

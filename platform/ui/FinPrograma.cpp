@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace plataforma {
-namespace {
+namespace fin_programa_cpp {
 std::vector<std::function<void()>>& Limpiezas() {
   static std::vector<std::function<void()>> limpiezas;
   return limpiezas;
@@ -23,15 +23,15 @@ ServicioFin*& Instalado() {
   static ServicioFin* servicio = nullptr;
   return servicio;
 }
-}  // namespace
+}  // namespace fin_programa_cpp
 
-void InstaleServicioFin(ServicioFin* servicio) { Instalado() = servicio; }
+void InstaleServicioFin(ServicioFin* servicio) { fin_programa_cpp::Instalado() = servicio; }
 
-void AlTerminarProceso(std::function<void()> limpieza) { Limpiezas().push_back(std::move(limpieza)); }
+void AlTerminarProceso(std::function<void()> limpieza) { fin_programa_cpp::Limpiezas().push_back(std::move(limpieza)); }
 
 void TermineProceso(int codigo) {
-  static FinReal real;
-  (Instalado() ? *Instalado() : static_cast<ServicioFin&>(real)).Termine(codigo);
+  static fin_programa_cpp::FinReal real;
+  (fin_programa_cpp::Instalado() ? *fin_programa_cpp::Instalado() : static_cast<ServicioFin&>(real)).Termine(codigo);
   std::_Exit(codigo);  // a replacement that returns still ends here
 }
 

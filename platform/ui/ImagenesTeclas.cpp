@@ -7,7 +7,7 @@
 #include "platform/ui/BarraHerramientas.h"
 
 namespace plataforma {
-namespace {
+namespace imagenes_teclas_cpp {
 
 // The theme that the README installs; a desktop with a theme of its own keeps it first.
 constexpr const char* kTemaRespaldo = "Adwaita";
@@ -87,10 +87,10 @@ ListaImagenes Construya() {
   return lista;
 }
 
-}  // namespace
+}  // namespace imagenes_teclas_cpp
 
 const ListaImagenes& ImagenesTeclas() {
-  static const ListaImagenes lista = Construya();
+  static const ListaImagenes lista = imagenes_teclas_cpp::Construya();
   return lista;
 }
 

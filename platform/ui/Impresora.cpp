@@ -77,17 +77,17 @@ void Impresora::Reinicie() {
   paginas_ = 0;
 }
 
-namespace {
+namespace impresora_cpp {
 Impresora* instalada = nullptr;
-}
+}  // namespace impresora_cpp
 
 Impresora& ImpresoraPrograma() {
-  if (instalada) return *instalada;
+  if (impresora_cpp::instalada) return *impresora_cpp::instalada;
   static Impresora impresora;
   return impresora;
 }
 
-void InstaleImpresora(Impresora* impresora) { instalada = impresora; }
+void InstaleImpresora(Impresora* impresora) { impresora_cpp::instalada = impresora; }
 
 bool MuestreDialogoImpresora(QPrinter& printer) {
   QPrintDialog dialogo(&printer);

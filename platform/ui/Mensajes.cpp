@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace plataforma {
-namespace {
+namespace mensajes_cpp {
 
 std::vector<int> BotonesDe(int botones) {
   switch (botones) {
@@ -77,38 +77,38 @@ QString& Titulo() {
   return titulo;
 }
 
-}  // namespace
+}  // namespace mensajes_cpp
 
 std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja) {
-  auto box = std::make_unique<QMessageBox>(IconoQt(caja.Icono()), caja.titulo, caja.texto,
+  auto box = std::make_unique<QMessageBox>(mensajes_cpp::IconoQt(caja.Icono()), caja.titulo, caja.texto,
                                            QMessageBox::NoButton, QApplication::activeWindow());
-  const std::vector<int> botones = BotonesDe(caja.Botones());
-  for (int b : botones) box->addButton(BotonQt(b))->setText(TextoBoton(b));
-  box->setDefaultButton(BotonQt(RespuestaDefecto(caja)));
+  const std::vector<int> botones = mensajes_cpp::BotonesDe(caja.Botones());
+  for (int b : botones) box->addButton(mensajes_cpp::BotonQt(b))->setText(mensajes_cpp::TextoBoton(b));
+  box->setDefaultButton(mensajes_cpp::BotonQt(RespuestaDefecto(caja)));
   if (botones.size() == 1 || caja.Botones() == vbOKCancel || caja.Botones() == vbYesNoCancel)
-    box->setEscapeButton(BotonQt(botones.size() == 1 ? vbOK : vbCancel));
+    box->setEscapeButton(mensajes_cpp::BotonQt(botones.size() == 1 ? vbOK : vbCancel));
   return box;
 }
 
-void InstaleServicioMensajes(ServicioMensajes* servicio) { Instalado() = servicio; }
+void InstaleServicioMensajes(ServicioMensajes* servicio) { mensajes_cpp::Instalado() = servicio; }
 
 ServicioMensajes& Mensajes() {
-  static MensajesQt real;
-  return Instalado() ? *Instalado() : real;
+  static mensajes_cpp::MensajesQt real;
+  return mensajes_cpp::Instalado() ? *mensajes_cpp::Instalado() : real;
 }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
-  CajaMensaje caja{texto, estilo, titulo.isEmpty() ? Titulo() : titulo};
+  CajaMensaje caja{texto, estilo, titulo.isEmpty() ? mensajes_cpp::Titulo() : titulo};
   return Mensajes().Muestre(caja);
 }
 
 void Beep() { Mensajes().Beep(); }
 
-void FijeTituloProgramaMensajes(const QString& titulo) { Titulo() = titulo; }
-QString TituloProgramaMensajes() { return Titulo(); }
+void FijeTituloProgramaMensajes(const QString& titulo) { mensajes_cpp::Titulo() = titulo; }
+QString TituloProgramaMensajes() { return mensajes_cpp::Titulo(); }
 
 int RespuestaDefecto(const CajaMensaje& caja) {
-  const std::vector<int> botones = BotonesDe(caja.Botones());
+  const std::vector<int> botones = mensajes_cpp::BotonesDe(caja.Botones());
   const std::size_t i = static_cast<std::size_t>(caja.BotonDefecto() >> 8);
   return botones[i < botones.size() ? i : 0];
 }

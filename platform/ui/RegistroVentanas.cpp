@@ -19,7 +19,7 @@
 #include "platform/ui/FinPrograma.h"
 
 namespace plataforma {
-namespace {
+namespace registro_ventanas_cpp {
 
 const QString kExtension = QStringLiteral(".ventana");
 
@@ -80,7 +80,7 @@ void BorrePropias() {
     if (vigia) QFile::remove(CarpetaRegistroVentanas() + QLatin1Char('/') + vigia->Id() + kExtension);
 }
 
-}  // namespace
+}  // namespace registro_ventanas_cpp
 
 QString CarpetaRegistroVentanas() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -89,27 +89,27 @@ QString CarpetaRegistroVentanas() {
 }
 
 void RegistreVentana(QWidget* ventana) {
-  if (!ventana || Vigias()[ventana]) return;
-  static const bool limpiezaInstalada = (AlTerminarProceso(&BorrePropias), true);
+  if (!ventana || registro_ventanas_cpp::Vigias()[ventana]) return;
+  static const bool limpiezaInstalada = (AlTerminarProceso(&registro_ventanas_cpp::BorrePropias), true);
   (void)limpiezaInstalada;
   static int siguiente = 0;
   const QString id = QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
                      QString::number(++siguiente);
-  Vigias()[ventana] = new Vigia(ventana, id);
-  QObject::connect(ventana, &QObject::destroyed, [ventana] { Vigias().erase(ventana); });
+  registro_ventanas_cpp::Vigias()[ventana] = new registro_ventanas_cpp::Vigia(ventana, id);
+  QObject::connect(ventana, &QObject::destroyed, [ventana] { registro_ventanas_cpp::Vigias().erase(ventana); });
 }
 
 QString IdVentana(const QWidget* ventana) {
-  const auto v = Vigias().find(ventana);
-  return v != Vigias().end() && v->second ? v->second->Id() : QString();
+  const auto v = registro_ventanas_cpp::Vigias().find(ventana);
+  return v != registro_ventanas_cpp::Vigias().end() && v->second ? v->second->Id() : QString();
 }
 
 std::vector<VentanaRegistrada> VentanasRegistradas() {
   std::vector<std::pair<QDateTime, VentanaRegistrada>> halladas;
   const QDir carpeta(CarpetaRegistroVentanas());
-  for (const QFileInfo& info : carpeta.entryInfoList({QLatin1Char('*') + kExtension}, QDir::Files)) {
+  for (const QFileInfo& info : carpeta.entryInfoList({QLatin1Char('*') + registro_ventanas_cpp::kExtension}, QDir::Files)) {
     const QString id = info.completeBaseName();
-    if (!ProcesoVivo(PidDeId(id))) {
+    if (!registro_ventanas_cpp::ProcesoVivo(registro_ventanas_cpp::PidDeId(id))) {
       QFile::remove(info.filePath());  // left by a program that died
       continue;
     }

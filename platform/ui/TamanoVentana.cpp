@@ -10,7 +10,7 @@
 #include <QWidget>
 
 namespace plataforma {
-namespace {
+namespace tamano_ventana_cpp {
 
 // The size a window of the common office screen has when Qt knows no screen.
 constexpr QSize kPantallaSupuesta(1280, 800);
@@ -63,19 +63,19 @@ class Crecimiento : public QObject {
   bool pendiente_ = false;
 };
 
-}  // namespace
+}  // namespace tamano_ventana_cpp
 
 void AjusteAlContenido(QWidget* ventana) {
   if (!ventana) return;
-  const QSize deseado = Deseado(ventana);
+  const QSize deseado = tamano_ventana_cpp::Deseado(ventana);
   if (deseado != ventana->size() && !ventana->isMaximized() && !ventana->isMinimized()) ventana->resize(deseado);
 }
 
 void CrezcaConContenido(QWidget* ventana, QWidget* contenido) {
   if (!ventana) return;
   QWidget* vigilado = contenido ? contenido : ventana;
-  if (!vigilado->findChild<Crecimiento*>(QString::fromLatin1(Crecimiento::kNombre), Qt::FindDirectChildrenOnly))
-    new Crecimiento(ventana, vigilado);
+  if (!vigilado->findChild<tamano_ventana_cpp::Crecimiento*>(QString::fromLatin1(tamano_ventana_cpp::Crecimiento::kNombre), Qt::FindDirectChildrenOnly))
+    new tamano_ventana_cpp::Crecimiento(ventana, vigilado);
 }
 
 }  // namespace plataforma

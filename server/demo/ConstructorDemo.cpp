@@ -22,7 +22,7 @@
 
 namespace servidor {
 
-namespace {
+namespace constructor_demo_cpp {
 
 namespace fs = std::filesystem;
 
@@ -356,34 +356,34 @@ ResultadoConstruccion ConCerrojo(const fs::path& carpeta, const IdentidadesDemo&
   return Construya(carpeta, identidades, siempre ? "anterior" : "danado");
 }
 
-}  // namespace
+}  // namespace constructor_demo_cpp
 
 void FijeIdentidadesDemo(IdentidadesDemo hook) {
-  std::lock_guard<std::mutex> l(MutexIdentidades());
-  Identidades() = std::move(hook);
+  std::lock_guard<std::mutex> l(constructor_demo_cpp::MutexIdentidades());
+  constructor_demo_cpp::Identidades() = std::move(hook);
 }
 
 IdentidadesDemo IdentidadesRegistradas() {
-  std::lock_guard<std::mutex> l(MutexIdentidades());
-  return Identidades();
+  std::lock_guard<std::mutex> l(constructor_demo_cpp::MutexIdentidades());
+  return constructor_demo_cpp::Identidades();
 }
 
-bool CarpetaDatosCompleta(const std::string& carpeta) { return Completa(Normalice(carpeta)); }
+bool CarpetaDatosCompleta(const std::string& carpeta) { return constructor_demo_cpp::Completa(constructor_demo_cpp::Normalice(carpeta)); }
 
-std::string MotivoSinEscritura(const std::string& carpeta) { return SinEscritura(Normalice(carpeta)); }
+std::string MotivoSinEscritura(const std::string& carpeta) { return constructor_demo_cpp::SinEscritura(constructor_demo_cpp::Normalice(carpeta)); }
 
 ResultadoConstruccion PrepareCarpetaDatos(const std::string& carpeta, const IdentidadesDemo& identidades) {
-  const fs::path ruta = Normalice(carpeta);
-  if (Completa(ruta)) {
+  const constructor_demo_cpp::fs::path ruta = constructor_demo_cpp::Normalice(carpeta);
+  if (constructor_demo_cpp::Completa(ruta)) {
     ResultadoConstruccion r;
     r.estado = ResultadoConstruccion::Estado::Lista;
     return r;
   }
-  return ConCerrojo(ruta, identidades, false);
+  return constructor_demo_cpp::ConCerrojo(ruta, identidades, false);
 }
 
 ResultadoConstruccion ReconstruyaCarpetaDatos(const std::string& carpeta, const IdentidadesDemo& identidades) {
-  return ConCerrojo(Normalice(carpeta), identidades, true);
+  return constructor_demo_cpp::ConCerrojo(constructor_demo_cpp::Normalice(carpeta), identidades, true);
 }
 
 }  // namespace servidor

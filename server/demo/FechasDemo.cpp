@@ -2,7 +2,7 @@
 
 namespace servidor {
 
-namespace {
+namespace fechas_demo_cpp {
 
 bool Digitos(std::string_view s, std::size_t desde, std::size_t n) {
   if (desde + n > s.size()) return false;
@@ -17,7 +17,7 @@ int Numero(std::string_view s, std::size_t desde, std::size_t n) {
   return v;
 }
 
-}  // namespace
+}  // namespace fechas_demo_cpp
 
 long DiasDesdeHoyDemo(const FechaHora& hoy) {
   return DiasDesde1900(hoy.anio, hoy.mes, hoy.dia) - DiasDesde1900(kHoyDemo.anio, kHoyDemo.mes, kHoyDemo.dia);
@@ -28,11 +28,11 @@ std::string DesplaceFechas(std::string_view guion, long dias) {
   if (dias == 0) return r;
   for (std::size_t i = 0; i + 9 < r.size(); ++i) {
     // an opening quote, eight digits, then the closing quote or the time
-    if (r[i] != '\'' || !Digitos(r, i + 1, 8) || (r[i + 9] != '\'' && r[i + 9] != ' ')) continue;
+    if (r[i] != '\'' || !fechas_demo_cpp::Digitos(r, i + 1, 8) || (r[i + 9] != '\'' && r[i + 9] != ' ')) continue;
     FechaHora f;
-    f.anio = Numero(r, i + 1, 4);
-    f.mes = Numero(r, i + 5, 2);
-    f.dia = Numero(r, i + 7, 2);
+    f.anio = fechas_demo_cpp::Numero(r, i + 1, 4);
+    f.mes = fechas_demo_cpp::Numero(r, i + 5, 2);
+    f.dia = fechas_demo_cpp::Numero(r, i + 7, 2);
     if (!FechaValida(f)) continue;
     FechaDeDias(DiasDesde1900(f.anio, f.mes, f.dia) + dias, f.anio, f.mes, f.dia);
     r.replace(i + 1, 8, FormateeFecha(f, 112));

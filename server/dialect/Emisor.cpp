@@ -34,7 +34,7 @@ int TablaInfo::Busque(std::string_view c) const {
   return -1;
 }
 
-namespace {
+namespace emisor_cpp {
 
 MensajeSql Error16(long n, const std::string& texto, int linea) {
   MensajeSql m;
@@ -65,7 +65,7 @@ struct Pila {
   ~Pila() { v.pop_back(); }
 };
 
-}  // namespace
+}  // namespace emisor_cpp
 
 Emisor::Emisor(Catalogo& catalogo, Opciones opciones) : cat_(catalogo), op_(std::move(opciones)) {
   op_.baseActual = Minusculas(op_.baseActual);
@@ -91,9 +91,11 @@ const ReglaObjeto* Emisor::Regla(const TablaInfo& t) const {
   return op_.administrador ? nullptr : ReglaDe(t.base, t.nombre);
 }
 
-static ErrorSql PermisoNegado(const TablaInfo& t, const std::string& sentencia, int linea) {
+namespace emisor_cpp {
+ErrorSql PermisoNegado(const TablaInfo& t, const std::string& sentencia, int linea) {
   return ErrorSql(MensajeSql{229, 14, 5, TextoPermisoNegado(sentencia, t.nombre, t.base), "", "", linea});
 }
+}  // namespace emisor_cpp
 
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
   const ReglaObjeto* r = Regla(t);
@@ -101,10 +103,12 @@ void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea
   const std::string s = sentencia;
   const bool permitida = (s == "INSERT" && r->inserta) || (s == "DELETE" && r->borra) ||
                          (s == "UPDATE" && !r->cambiables.empty());
-  if (!permitida) throw PermisoNegado(t, s, linea);
+  if (!permitida) throw emisor_cpp::PermisoNegado(t, s, linea);
 }
 
-static std::string SqlDeColumna(const std::string& alias, const char* columna) { return alias + "." + Q(columna); }
+namespace emisor_cpp {
+std::string SqlDeColumna(const std::string& alias, const char* columna) { return alias + "." + Q(columna); }
+}  // namespace emisor_cpp
 
 // A column as the login may read it: a secret one only on the session's own rows (tsql_propio).
 std::string Emisor::SqlColumna(const Enlace& en, const std::string& nombre, bool& columna) const {
@@ -113,7 +117,7 @@ std::string Emisor::SqlColumna(const Enlace& en, const std::string& nombre, bool
   columna = !r || !IgualesSinCaso(nombre, r->secreta);
   if (columna) return sql;
   if (!r->duenio) return "NULL";
-  return "(CASE WHEN tsql_propio(" + SqlDeColumna(en.sqlAlias, r->duenio) + ") THEN " + sql + " END)";
+  return "(CASE WHEN tsql_propio(" + emisor_cpp::SqlDeColumna(en.sqlAlias, r->duenio) + ") THEN " + sql + " END)";
 }
 
 // The condition of an update or delete of a guarded table: a row the statement touches that is
@@ -122,7 +126,7 @@ std::string Emisor::FilasPropias(const TablaInfo& t, const std::string& alias, c
                                  const char* sentencia) const {
   const ReglaObjeto* r = Regla(t);
   if (!r || !r->duenio) return where;
-  const std::string propia = "tsql_propio(" + SqlDeColumna(alias, r->duenio) + ", " +
+  const std::string propia = "tsql_propio(" + emisor_cpp::SqlDeColumna(alias, r->duenio) + ", " +
                              LiteralSql(TextoPermisoNegado(sentencia, t.nombre, t.base)) + ") IS NOT NULL";
   return where.empty() ? propia : "(CASE WHEN " + where + " THEN " + propia + " ELSE 0 END)";
 }
@@ -219,7 +223,7 @@ Emisor::Trad Emisor::Columna(const Expr& e) {
   if (!e.calificador.empty()) {
     std::string nombre;
     for (const auto& p : e.calificador) nombre += p + ".";
-    throw ErrorSql(Error16(4104, "The multi-part identifier \"" + nombre + e.texto +
+    throw ErrorSql(emisor_cpp::Error16(4104, "The multi-part identifier \"" + nombre + e.texto +
                                      "\" could not be bound.", e.linea));
   }
   throw ErrorSql(MensajeColumnaInvalida(e.texto, e.linea));
@@ -716,7 +720,8 @@ Emisor::Trad Emisor::ComoTexto(Trad x) {
 
 // The name the overflow messages give the type a value comes from; empty when only the value
 // tells (a procedure's argument).
-static std::string OrigenDe(const Tipo& t) {
+namespace emisor_cpp {
+std::string OrigenDe(const Tipo& t) {
   if (EsEntero(t)) return "int";
   if (EsDinero(t)) return "money";
   if (t.clase == Clase::Numeric) return "numeric";
@@ -724,9 +729,11 @@ static std::string OrigenDe(const Tipo& t) {
   if (EsTexto(t)) return "varchar";
   return "";
 }
+}  // namespace emisor_cpp
 
 // Whether every value of type `o` fits a column of type `d` (an integer or decimal type).
-static bool SiempreCabe(const Tipo& o, const Tipo& d) {
+namespace emisor_cpp {
+bool SiempreCabe(const Tipo& o, const Tipo& d) {
   const auto rango = [](Clase c) {
     switch (c) {
       case Clase::Bit: return 1;
@@ -754,9 +761,11 @@ static bool SiempreCabe(const Tipo& o, const Tipo& d) {
   // a rounding to fewer decimals may carry into one more integer digit
   return enteros < cabida || (enteros == cabida && escala <= EscalaDe(d));
 }
+}  // namespace emisor_cpp
 
 // Whether a value assigned to a column or variable of type `d` needs the run-time range check.
-static bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, const Tipo& d) {
+namespace emisor_cpp {
+bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, const Tipo& d) {
   if (!(EsDecimal(d) || (EsEntero(d) && d.clase != Clase::Bit))) return false;
   if (!literal) return !SiempreCabe(tipo, d);
   NumeroAsignado n;
@@ -765,14 +774,15 @@ static bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& va
   n.texto = valor;
   return MensajeDesborde(d, n, OrigenDe(tipo)).has_value();
 }
+}  // namespace emisor_cpp
 
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
   if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
-      PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
+      emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
     // an integer checks the value before its conversion (a huge one would not survive it), a
     // decimal after its rounding to the scale
     const std::string cabe = ", " + std::to_string(static_cast<int>(d.clase)) + ", " + std::to_string(d.precision) +
-                             ", " + std::to_string(d.escala) + ", " + LiteralSql(OrigenDe(x.tipo)) + ")";
+                             ", " + std::to_string(d.escala) + ", " + LiteralSql(emisor_cpp::OrigenDe(x.tipo)) + ")";
     if (EsEntero(d)) {
       x.sql = "tsql_cabe(" + x.sql + cabe;
       x.literal = x.columna = x.cadena = x.suma = false;
@@ -1011,7 +1021,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
 
 Emisor::Trad Emisor::Funcion(const Expr& e) {
   const std::string& f = e.texto;
-  if (EsAgregado(f)) return Agregado(e);
+  if (emisor_cpp::EsAgregado(f)) return Agregado(e);
   auto exija = [&](std::size_t minimo, std::size_t maximo) {
     if (e.args.size() < minimo || e.args.size() > maximo)
       throw ErrorSql(MensajeSql{174, 15, 1,
@@ -1246,7 +1256,7 @@ std::string Emisor::ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& f
   std::set<int> propios;
   for (const auto& f : fuentes) propios.insert(f.first);
   std::vector<const Expr*> partes;
-  if (where) Conjunciones(where, partes);
+  if (where) emisor_cpp::Conjunciones(where, partes);
   std::vector<bool> hecha(partes.size(), false);
   auto refs = [&](const std::vector<std::pair<int, int>>& u) {
     std::set<int> r;
@@ -1440,7 +1450,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         if (!alguno) {
           if (it.calificadorEstrella.empty())
             throw ErrorSql(MensajeSql{263, 16, 1, "Must specify table to select from.", "", "", linea_});
-          throw ErrorSql(Error16(4104, "The multi-part identifier \"" + it.calificadorEstrella +
+          throw ErrorSql(emisor_cpp::Error16(4104, "The multi-part identifier \"" + it.calificadorEstrella +
                                            "\" could not be bound.", linea_));
         }
         continue;
@@ -1643,7 +1653,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   sc.escribe = true;
   const TablaInfo& t = TablaExigida(s.objeto, s.linea);
   ExijaEscritura(t, "INSERT", s.linea);
-  if (t.vista) throw ErrorSql(Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
+  if (t.vista) throw ErrorSql(emisor_cpp::Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
   std::vector<int> cols;
@@ -1678,7 +1688,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   // A guarded table takes only rows of the login's own.
   const ReglaObjeto* regla = Regla(t);
   const int duenio = regla && regla->duenio ? t.Busque(regla->duenio) : -1;
-  if (regla && std::find(cols.begin(), cols.end(), duenio) == cols.end()) throw PermisoNegado(t, "INSERT", s.linea);
+  if (regla && std::find(cols.begin(), cols.end(), duenio) == cols.end()) throw emisor_cpp::PermisoNegado(t, "INSERT", s.linea);
   auto propio = [&](int col, std::string valor) {
     if (col != duenio) return valor;
     return "tsql_propio(" + valor + ", " + LiteralSql(TextoPermisoNegado("INSERT", t.nombre, t.base)) + ")";
@@ -1695,7 +1705,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   }
   sql += ") ";
   auto desajuste = [&]() {
-    return ErrorSql(Error16(213, "Column name or number of supplied values does not match table definition.", s.linea));
+    return ErrorSql(emisor_cpp::Error16(213, "Column name or number of supplied values does not match table definition.", s.linea));
   };
   if (!s.filas.empty()) {
     sql += "VALUES ";
@@ -1808,7 +1818,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     if (const ReglaObjeto* r = Regla(*tabla);
         r && std::none_of(r->cambiables.begin(), r->cambiables.end(),
                           [&](const std::string& n) { return IgualesSinCaso(n, ci.nombre); }))
-      throw PermisoNegado(*tabla, "UPDATE", s.linea);
+      throw emisor_cpp::PermisoNegado(*tabla, "UPDATE", s.linea);
     if (ci.tipo.clase == Clase::Timestamp) continue;
     sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = " + ValorAsignado(ci, *expr);
   }
@@ -1825,9 +1835,11 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   return sc;
 }
 
-static std::string Incremente() {
+namespace emisor_cpp {
+std::string Incremente() {
   return "UPDATE \"main\".\"_tsql_meta\" SET \"valor\" = \"valor\" + 1 WHERE \"clave\" = 'esquema'";
 }
+}  // namespace emisor_cpp
 
 SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   SentenciaCompilada sc;
@@ -1890,7 +1902,7 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                           LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'U ', 1, tsql_getdate() FROM " +
                           esq + ".\"sysobjects\"");
-  if (base != "tempdb") sc.sqlDespues.push_back(Incremente());  // tempdb is this connection's alone
+  if (base != "tempdb") sc.sqlDespues.push_back(emisor_cpp::Incremente());  // tempdb is this connection's alone
   return sc;
 }
 
@@ -2040,7 +2052,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sqlDespues.push_back("INSERT INTO " + esq + ".\"sysobjects\" (\"name\", \"id\", \"type\", \"uid\", \"crdate\") SELECT " +
                               LiteralSql(s.objeto.objeto) + ", coalesce(max(\"id\"), 0) + 1, 'V ', 1, tsql_getdate() FROM " +
                               esq + ".\"sysobjects\"");
-      sc.sqlDespues.push_back(Incremente());
+      sc.sqlDespues.push_back(emisor_cpp::Incremente());
       break;
     }
     case KSentencia::CrearIndice: {
@@ -2069,7 +2081,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_columnas\" WHERE \"tabla\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"_tsql_vistas\" WHERE \"nombre\" = " + LiteralSql(t.nombre));
       sc.sqlDespues.push_back("DELETE FROM " + esq + ".\"sysobjects\" WHERE \"name\" = " + LiteralSql(t.nombre));
-      if (t.base != "tempdb") sc.sqlDespues.push_back(Incremente());
+      if (t.base != "tempdb") sc.sqlDespues.push_back(emisor_cpp::Incremente());
       break;
     }
     case KSentencia::Truncar: {

@@ -8,7 +8,8 @@
 
 namespace servidor {
 
-static MensajeSql M(long n, int sev, std::string texto, long linea = 1) {
+namespace errores_cpp {
+MensajeSql M(long n, int sev, std::string texto, long linea = 1) {
   MensajeSql m;
   m.numero = n;
   m.severidad = sev;
@@ -17,56 +18,57 @@ static MensajeSql M(long n, int sev, std::string texto, long linea = 1) {
   m.linea = linea;
   return m;
 }
+}  // namespace errores_cpp
 
 MensajeSql MensajeSintaxis(const std::string& cerca, long linea) {
   if (dialecto::EsReservada(cerca))
-    return M(156, 15, "Incorrect syntax near the keyword '" + dialecto::Minusculas(cerca) + "'.",
+    return errores_cpp::M(156, 15, "Incorrect syntax near the keyword '" + dialecto::Minusculas(cerca) + "'.",
              linea);
-  return M(102, 15, "Incorrect syntax near '" + cerca + "'.", linea);
+  return errores_cpp::M(102, 15, "Incorrect syntax near '" + cerca + "'.", linea);
 }
 MensajeSql MensajeObjetoInvalido(const std::string& n, long linea) {
-  return M(208, 16, "Invalid object name '" + n + "'.", linea);
+  return errores_cpp::M(208, 16, "Invalid object name '" + n + "'.", linea);
 }
 MensajeSql MensajeColumnaInvalida(const std::string& n, long linea) {
-  return M(207, 16, "Invalid column name '" + n + "'.", linea);
+  return errores_cpp::M(207, 16, "Invalid column name '" + n + "'.", linea);
 }
 MensajeSql MensajeColumnaAmbigua(const std::string& n, long linea) {
-  return M(209, 16, "Ambiguous column name '" + n + "'.", linea);
+  return errores_cpp::M(209, 16, "Ambiguous column name '" + n + "'.", linea);
 }
 MensajeSql MensajeProcedimientoNoExiste(const std::string& n) {
-  return M(2812, 16, "Could not find stored procedure '" + n + "'.");
+  return errores_cpp::M(2812, 16, "Could not find stored procedure '" + n + "'.");
 }
 MensajeSql MensajeBaseNoExiste(const std::string& n) {
-  return M(911, 16, "Could not locate entry in sysdatabases for database '" + n +
+  return errores_cpp::M(911, 16, "Could not locate entry in sysdatabases for database '" + n +
                         "'. No entry found with that name. Make sure that the name is entered "
                         "correctly.");
 }
 MensajeSql MensajeTerminada() {
-  MensajeSql m = M(3621, 10, "The statement has been terminated.");
+  MensajeSql m = errores_cpp::M(3621, 10, "The statement has been terminated.");
   m.estado = 0;
   return m;
 }
 MensajeSql MensajeConversion(const std::string& valor, const std::string& tipo) {
-  return M(245, 16,
+  return errores_cpp::M(245, 16,
            "Conversion failed when converting the varchar value '" + valor + "' to data type " +
                tipo + ".");
 }
 MensajeSql MensajeConversionFecha() {
-  return M(241, 16, "Conversion failed when converting date and/or time from character string.");
+  return errores_cpp::M(241, 16, "Conversion failed when converting date and/or time from character string.");
 }
 MensajeSql MensajeFuncionDesconocida(const std::string& n, long linea) {
-  return M(195, 15, "'" + n + "' is not a recognized built-in function name.", linea);
+  return errores_cpp::M(195, 15, "'" + n + "' is not a recognized built-in function name.", linea);
 }
 MensajeSql MensajeVariableNoDeclarada(const std::string& n, long linea) {
-  return M(137, 15, "Must declare the scalar variable \"" + n + "\".", linea);
+  return errores_cpp::M(137, 15, "Must declare the scalar variable \"" + n + "\".", linea);
 }
 
 MensajeSql MensajeAnidamiento(long linea) {
-  return M(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or "
+  return errores_cpp::M(191, 15, "Some part of your SQL statement is nested too deeply. Rewrite the query or "
                     "break it up into smaller queries.", linea);
 }
 
-namespace {
+namespace errores_cpp {
 
 bool CabeEntero(const Tipo& t, const NumeroAsignado& n) {
   long long minimo = -2147483648LL, maximo = 2147483647LL;
@@ -90,30 +92,30 @@ bool CabeDecimal(const Tipo& t, const NumeroAsignado& n) {
   return std::fabs(v) < std::pow(10.0, enteros);
 }
 
-}  // namespace
+}  // namespace errores_cpp
 
 std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
                                           std::string_view origen) {
   const std::string tipo = destino.clase == Clase::Numeric ? "numeric" : NombreTipo(destino);
   if (destino.clase == Clase::Int || destino.clase == Clase::SmallInt || destino.clase == Clase::TinyInt) {
-    if (CabeEntero(destino, n)) return std::nullopt;
+    if (errores_cpp::CabeEntero(destino, n)) return std::nullopt;
     if (origen == "varchar")
       return destino.clase == Clase::Int
-                 ? M(248, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed an int column.")
-                 : M(244, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed a " + tipo +
+                 ? errores_cpp::M(248, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed an int column.")
+                 : errores_cpp::M(244, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed a " + tipo +
                                   " column. Use a larger integer column.");
     if (origen == "float") {
       char b[400];
       std::snprintf(b, sizeof b, "%f", n.valor);
-      return M(232, 16, "Arithmetic overflow error for type " + tipo + ", value = " + b + ".");
+      return errores_cpp::M(232, 16, "Arithmetic overflow error for type " + tipo + ", value = " + b + ".");
     }
     if (origen == "int" && n.entero && n.valorEntero >= -2147483648LL && n.valorEntero <= 2147483647LL)
-      return M(220, 16, "Arithmetic overflow error for data type " + tipo + ", value = " +
+      return errores_cpp::M(220, 16, "Arithmetic overflow error for data type " + tipo + ", value = " +
                             std::to_string(n.valorEntero) + ".");
-    return M(8115, 16, "Arithmetic overflow error converting expression to data type " + tipo + ".");
+    return errores_cpp::M(8115, 16, "Arithmetic overflow error converting expression to data type " + tipo + ".");
   }
-  if (!EsDecimal(destino) || CabeDecimal(destino, n)) return std::nullopt;
-  return M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " + tipo + ".");
+  if (!EsDecimal(destino) || errores_cpp::CabeDecimal(destino, n)) return std::nullopt;
+  return errores_cpp::M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " + tipo + ".");
 }
 
 }  // namespace servidor

@@ -9,18 +9,20 @@
 
 namespace servidor::dialecto {
 
-static inline char Bajo(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+namespace lexico_cpp {
+inline char Bajo(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace lexico_cpp
 
 std::string Minusculas(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = Bajo(c);
+  for (char& c : r) c = lexico_cpp::Bajo(c);
   return r;
 }
 
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (Bajo(a[i]) != Bajo(b[i])) return false;
+    if (lexico_cpp::Bajo(a[i]) != lexico_cpp::Bajo(b[i])) return false;
   return true;
 }
 
@@ -64,12 +66,14 @@ bool EsReservada(std::string_view palabra) {
   return true;
 }
 
-static bool InicioNombre(unsigned char c) {
+namespace lexico_cpp {
+bool InicioNombre(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '#' || c >= 0x80;
 }
-static bool RestoNombre(unsigned char c) {
+bool RestoNombre(unsigned char c) {
   return InicioNombre(c) || (c >= '0' && c <= '9') || c == '$';
 }
+}  // namespace lexico_cpp
 
 std::vector<Token> Tokenice(std::string_view s) {
   std::vector<Token> v;
@@ -199,7 +203,7 @@ std::vector<Token> Tokenice(std::string_view s) {
       std::size_t j = i + 1;
       const bool global = j < n && s[j] == '@';
       if (global) ++j;
-      while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
+      while (j < n && lexico_cpp::RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
       t.tipo = global ? Ficha::Global : Ficha::Variable;
       t.texto = std::string(s.substr(i, j - i));
       if (t.texto.size() <= (global ? 2u : 1u)) error(i, t.texto);
@@ -207,9 +211,9 @@ std::vector<Token> Tokenice(std::string_view s) {
       v.push_back(std::move(t));
       continue;
     }
-    if (InicioNombre(c)) {
+    if (lexico_cpp::InicioNombre(c)) {
       std::size_t j = i + 1;
-      while (j < n && RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
+      while (j < n && lexico_cpp::RestoNombre(static_cast<unsigned char>(s[j]))) ++j;
       t.tipo = Ficha::Palabra;
       t.texto = std::string(s.substr(i, j - i));
       t.reservada = EsReservada(t.texto);

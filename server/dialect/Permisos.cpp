@@ -4,7 +4,7 @@
 
 namespace servidor::dialecto {
 
-namespace {
+namespace permisos_cpp {
 
 // The logins' passwords and the security database's password hashes: the login form reads its
 // own user's row, the password change writes its own user's hash, history and last dates.
@@ -17,10 +17,10 @@ const std::vector<ReglaObjeto>& Reglas() {
   return reglas;
 }
 
-}  // namespace
+}  // namespace permisos_cpp
 
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla) {
-  for (const ReglaObjeto& r : Reglas())
+  for (const ReglaObjeto& r : permisos_cpp::Reglas())
     if (IgualesSinCaso(base, r.base) && IgualesSinCaso(tabla, r.tabla)) return &r;
   return nullptr;
 }

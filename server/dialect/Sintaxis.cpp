@@ -14,7 +14,7 @@ std::string Nombre::Texto() const {
   return s + objeto;
 }
 
-namespace {
+namespace sintaxis_cpp {
 
 class Analizador {
  public:
@@ -1031,10 +1031,10 @@ class Analizador {
   std::size_t i_ = 0;
 };
 
-}  // namespace
+}  // namespace sintaxis_cpp
 
 Lote Analice(std::string_view texto) {
-  Analizador a(texto);
+  sintaxis_cpp::Analizador a(texto);
   return a.Lote_();
 }
 

@@ -88,20 +88,24 @@ std::optional<Tipo> TipoDeNombre(std::string_view nombre, int a, int b) {
 // ---------------------------------------------------------------------------------------------
 // Dates
 
-static const char* const kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+namespace tipos_cpp {
+const char* const kMeses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-static bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
-static int DiasDelMes(int a, int m) {
+bool Bisiesto(int a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
+int DiasDelMes(int a, int m) {
   static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && Bisiesto(a) ? 29 : d[m - 1];
 }
+}  // namespace tipos_cpp
 
 bool FechaValida(const FechaHora& f);
-static bool Valida(const FechaHora& f) { return FechaValida(f); }
+namespace tipos_cpp {
+bool Valida(const FechaHora& f) { return FechaValida(f); }
+}  // namespace tipos_cpp
 bool FechaValida(const FechaHora& f) {
   return f.anio >= 1753 && f.anio <= 9999 && f.mes >= 1 && f.mes <= 12 && f.dia >= 1 &&
-         f.dia <= DiasDelMes(f.anio, f.mes) && f.hora >= 0 && f.hora < 24 && f.minuto >= 0 &&
+         f.dia <= tipos_cpp::DiasDelMes(f.anio, f.mes) && f.hora >= 0 && f.hora < 24 && f.minuto >= 0 &&
          f.minuto < 60 && f.segundo >= 0 && f.segundo < 60 && f.milis >= 0 && f.milis < 1000;
 }
 
@@ -135,9 +139,10 @@ std::string FechaCanonica(const FechaHora& f) {
   return b;
 }
 
-static int Dig(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+namespace tipos_cpp {
+int Dig(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 
-static bool Numero(std::string_view s, std::size_t pos, std::size_t n, int& v) {
+bool Numero(std::string_view s, std::size_t pos, std::size_t n, int& v) {
   if (pos + n > s.size()) return false;
   v = 0;
   for (std::size_t i = pos; i < pos + n; ++i) {
@@ -147,20 +152,21 @@ static bool Numero(std::string_view s, std::size_t pos, std::size_t n, int& v) {
   }
   return true;
 }
+}  // namespace tipos_cpp
 
 bool LeaFechaCanonica(std::string_view s, FechaHora& f) {
   if (s.size() < 10 || s[4] != '-' || s[7] != '-') return false;
-  if (!Numero(s, 0, 4, f.anio) || !Numero(s, 5, 2, f.mes) || !Numero(s, 8, 2, f.dia)) return false;
+  if (!tipos_cpp::Numero(s, 0, 4, f.anio) || !tipos_cpp::Numero(s, 5, 2, f.mes) || !tipos_cpp::Numero(s, 8, 2, f.dia)) return false;
   f.hora = f.minuto = f.segundo = f.milis = 0;
   if (s.size() >= 19) {
-    if (!Numero(s, 11, 2, f.hora) || !Numero(s, 14, 2, f.minuto) || !Numero(s, 17, 2, f.segundo))
+    if (!tipos_cpp::Numero(s, 11, 2, f.hora) || !tipos_cpp::Numero(s, 14, 2, f.minuto) || !tipos_cpp::Numero(s, 17, 2, f.segundo))
       return false;
-    if (s.size() >= 23 && !Numero(s, 20, 3, f.milis)) return false;
+    if (s.size() >= 23 && !tipos_cpp::Numero(s, 20, 3, f.milis)) return false;
   }
   return true;
 }
 
-namespace {
+namespace tipos_cpp {
 // A small scanner over the date text.
 struct Lector {
   std::string_view s;
@@ -177,8 +183,8 @@ struct Lector {
   int Entero(int& cifras) {
     int v = 0;
     cifras = 0;
-    while (i < s.size() && Dig(s[i]) >= 0) {
-      if (cifras < 9) v = v * 10 + Dig(s[i]);
+    while (i < s.size() && tipos_cpp::Dig(s[i]) >= 0) {
+      if (cifras < 9) v = v * 10 + tipos_cpp::Dig(s[i]);
       ++i;
       ++cifras;
     }
@@ -199,7 +205,7 @@ int MesDeNombre(std::string_view s) {
     bool igual = true;
     for (int k = 0; k < 3; ++k)
       if (std::tolower(static_cast<unsigned char>(s[k])) !=
-          std::tolower(static_cast<unsigned char>(kMeses[m][k])))
+          std::tolower(static_cast<unsigned char>(tipos_cpp::kMeses[m][k])))
         igual = false;
     if (igual) return m + 1;
   }
@@ -261,11 +267,11 @@ bool LeaHora(Lector& l, FechaHora& f) {
   }
   return l.Fin();
 }
-}  // namespace
+}  // namespace tipos_cpp
 
 bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   f = FechaHora{};
-  Lector l{s};
+  tipos_cpp::Lector l{s};
   l.Blancos();
   if (l.Fin()) {
     return true;  // empty text is 1900-01-01
@@ -273,7 +279,7 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   const std::size_t inicio = l.i;
   // Month name first: "Jan  5 2023 3:04PM"
   if (std::isalpha(static_cast<unsigned char>(s[l.i]))) {
-    const int m = MesDeNombre(s.substr(l.i));
+    const int m = tipos_cpp::MesDeNombre(s.substr(l.i));
     if (m == 0) return false;
     while (l.i < s.size() && std::isalpha(static_cast<unsigned char>(s[l.i]))) ++l.i;
     l.Blancos();
@@ -285,11 +291,11 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     l.Blancos();
     {
       const int anio = l.Entero(c);
-      f.anio = Anio2(anio, c);
+      f.anio = tipos_cpp::Anio2(anio, c);
     }
     if (c == 0) return false;
-    if (!LeaHora(l, f)) return false;
-    return Valida(f);
+    if (!tipos_cpp::LeaHora(l, f)) return false;
+    return tipos_cpp::Valida(f);
   }
   int c1 = 0;
   const int n1 = l.Entero(c1);
@@ -297,8 +303,8 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   if (l.i < s.size() && s[l.i] == ':') {
     // time alone
     l.i = inicio;
-    if (!LeaHora(l, f)) return false;
-    return Valida(f);
+    if (!tipos_cpp::LeaHora(l, f)) return false;
+    return tipos_cpp::Valida(f);
   }
   if (c1 == 8 && (l.i >= s.size() || s[l.i] == ' ' || s[l.i] == 'T')) {
     f.anio = n1 / 10000;
@@ -306,7 +312,7 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     f.dia = n1 % 100;
     if (l.i < s.size() && s[l.i] == 'T') ++l.i;
   } else if (c1 == 6 && (l.i >= s.size() || s[l.i] == ' ')) {
-    f.anio = Anio2(n1 / 10000, 2);
+    f.anio = tipos_cpp::Anio2(n1 / 10000, 2);
     f.mes = n1 / 100 % 100;
     f.dia = n1 % 100;
   } else if (l.i < s.size() && (s[l.i] == '/' || s[l.i] == '-' || s[l.i] == '.')) {
@@ -323,7 +329,7 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     } else {
       const bool diaPrimero = estilo == 3 || estilo == 103 || estilo == 4 || estilo == 104 ||
                               estilo == 5 || estilo == 105 || estilo == 13 || estilo == 113;
-      f.anio = Anio2(n3, c3);
+      f.anio = tipos_cpp::Anio2(n3, c3);
       f.mes = diaPrimero ? n2 : n1;
       f.dia = diaPrimero ? n1 : n2;
     }
@@ -331,7 +337,7 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   } else if (l.i < s.size() && s[l.i] == ' ') {
     // "05 Jan 2023"
     l.Blancos();
-    const int m = MesDeNombre(s.substr(l.i));
+    const int m = tipos_cpp::MesDeNombre(s.substr(l.i));
     if (m == 0) return false;
     while (l.i < s.size() && std::isalpha(static_cast<unsigned char>(s[l.i]))) ++l.i;
     l.Blancos();
@@ -340,18 +346,19 @@ bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
     f.mes = m;
     {
       const int anio = l.Entero(c);
-      f.anio = Anio2(anio, c);
+      f.anio = tipos_cpp::Anio2(anio, c);
     }
     if (c == 0) return false;
   } else {
     return false;
   }
-  if (!LeaHora(l, f)) return false;
-  return Valida(f);
+  if (!tipos_cpp::LeaHora(l, f)) return false;
+  return tipos_cpp::Valida(f);
 }
 
 // Style 109 without printf: "Mon dd yyyy hh:mi:ss:mmmAM", day and hour padded with a blank.
-static void Fecha109(const FechaHora& f, std::string& out) {
+namespace tipos_cpp {
+void Fecha109(const FechaHora& f, std::string& out) {
   char b[26];
   const char* m = kMeses[(f.mes - 1) % 12];
   b[0] = m[0];
@@ -383,20 +390,21 @@ static void Fecha109(const FechaHora& f, std::string& out) {
   b[25] = 'M';
   out.append(b, 26);
 }
+}  // namespace tipos_cpp
 
-void AgregueFecha109(const FechaHora& f, std::string& out) { Fecha109(f, out); }
+void AgregueFecha109(const FechaHora& f, std::string& out) { tipos_cpp::Fecha109(f, out); }
 
 std::string FormateeFecha(const FechaHora& f, int estilo) {
   if (estilo == 9 || estilo == 109) {
     std::string s;
-    Fecha109(f, s);
+    tipos_cpp::Fecha109(f, s);
     return s;
   }
   char b[64];
   const int a2 = f.anio % 100;
   const int h12 = f.hora % 12 == 0 ? 12 : f.hora % 12;
   const char* ampm = f.hora < 12 ? "AM" : "PM";
-  const char* mes = kMeses[(f.mes - 1) % 12];
+  const char* mes = tipos_cpp::kMeses[(f.mes - 1) % 12];
   switch (estilo) {
     case 1: std::snprintf(b, sizeof b, "%02d/%02d/%02d", f.mes, f.dia, a2); break;
     case 101: std::snprintf(b, sizeof b, "%02d/%02d/%04d", f.mes, f.dia, f.anio); break;
@@ -597,7 +605,8 @@ std::size_t LargoUtf8(std::string_view s) {
   return n;
 }
 
-static std::size_t BytesDeCaracteres(std::string_view s, std::size_t n) {
+namespace tipos_cpp {
+std::size_t BytesDeCaracteres(std::string_view s, std::size_t n) {
   std::size_t i = 0, vistos = 0;
   while (i < s.size()) {
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
@@ -608,11 +617,12 @@ static std::size_t BytesDeCaracteres(std::string_view s, std::size_t n) {
   }
   return s.size();
 }
+}  // namespace tipos_cpp
 
 std::string RellenoChar(std::string_view s, int n) {
   const std::size_t largo = LargoUtf8(s);
   if (largo == static_cast<std::size_t>(n)) return std::string(s);
-  if (largo > static_cast<std::size_t>(n)) return std::string(s.substr(0, BytesDeCaracteres(s, n)));
+  if (largo > static_cast<std::size_t>(n)) return std::string(s.substr(0, tipos_cpp::BytesDeCaracteres(s, n)));
   std::string r(s);
   r.append(static_cast<std::size_t>(n) - largo, ' ');
   return r;
@@ -620,7 +630,7 @@ std::string RellenoChar(std::string_view s, int n) {
 
 std::string CorteVarchar(std::string_view s, int n) {
   if (s.size() <= static_cast<std::size_t>(n)) return std::string(s);
-  return std::string(s.substr(0, BytesDeCaracteres(s, n)));
+  return std::string(s.substr(0, tipos_cpp::BytesDeCaracteres(s, n)));
 }
 
 bool LeaHexadecimal(std::string_view s, unsigned long long& valor) {

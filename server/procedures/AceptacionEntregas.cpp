@@ -10,7 +10,7 @@
 #include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
-namespace {
+namespace aceptacion_entregas_cpp {
 
 using servidor::ContextoProc;
 
@@ -108,12 +108,12 @@ void Rechace(ContextoProc& c) {
 
 bool Digitos(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 
-}  // namespace
+}  // namespace aceptacion_entregas_cpp
 
-bool DesempaqueCuentas(ContextoProc& c, std::vector<LineaCuenta>& lineas) {
+bool DesempaqueCuentas(aceptacion_entregas_cpp::ContextoProc& c, std::vector<LineaCuenta>& lineas) {
   for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
     const std::string& monto = campos[1];
-    if (!Digitos(campos[0]) || monto[15] != '.' || !Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
+    if (!aceptacion_entregas_cpp::Digitos(campos[0]) || monto[15] != '.' || !aceptacion_entregas_cpp::Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
     lineas.push_back({campos[0], monto});
   }
   return true;
@@ -121,19 +121,19 @@ bool DesempaqueCuentas(ContextoProc& c, std::vector<LineaCuenta>& lineas) {
 
 void RegistreAceptacionEntregas() {
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_operaciones_TID",
-                                     Opcionales({"@pue_com", "@suc_com", "@nem_emi", "@nem_ins"}), kOperaciones);
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_CargaTitulo_TID", Opcionales({"@num_ope"}), kTitulos);
+                                     Opcionales({"@pue_com", "@suc_com", "@nem_emi", "@nem_ins"}), aceptacion_entregas_cpp::kOperaciones);
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_CargaTitulo_TID", Opcionales({"@num_ope"}), aceptacion_entregas_cpp::kTitulos);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_CargaCtaTitulo_TID",
-                                     Opcionales({"@num_ope", "@num_tit", "@conse"}), kCuentas);
+                                     Opcionales({"@num_ope", "@num_tit", "@conse"}), aceptacion_entregas_cpp::kCuentas);
   const auto comunes = {"@nem_pro", "@usuario", "@sistema", "@empresa", "@num_ope", "@pue_com", "@suc_com"};
   auto aprobacion = Opcionales(comunes);
   for (const char* n : {"@cod_cta", "@cod_sub", "@num_tit", "@conse", "@monto", "@cuantos", "@hilera1", "@hilera2",
                         "@hilera3", "@hilera4", "@hilera5"})
     aprobacion.push_back(servidor::ParametroProc::Opcional(n));
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_AprobarEntrega_TID", aprobacion, Apruebe);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_AprobarEntrega_TID", aprobacion, aceptacion_entregas_cpp::Apruebe);
   auto rechazo = Opcionales(comunes);
   rechazo.push_back(servidor::ParametroProc::Opcional("@motivo"));
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_RechazarEntrega_TID", rechazo, Rechace);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_RechazarEntrega_TID", rechazo, aceptacion_entregas_cpp::Rechace);
 }
 
 }  // namespace procedimientos

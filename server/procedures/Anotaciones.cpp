@@ -12,7 +12,7 @@
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
-namespace {
+namespace anotaciones_cpp {
 
 using servidor::ContextoProc;
 using P = servidor::ParametroProc;
@@ -450,51 +450,51 @@ void Movimientos(ContextoProc& c) {
       "where @nem_dep is null" + propias + " or (1 = 1" + sinLineas + ") order by a.mov_anotacion");
 }
 
-}  // namespace
+}  // namespace anotaciones_cpp
 
 void RegistreAnotaciones() {
   static std::once_flag una;
   std::call_once(una, [] {
     using servidor::RegistreProcedimiento;
-    const auto cabecera = ConAuditoria(Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
+    const auto cabecera = anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
                                                    "@suc_anota", "@nem_dep", "@nem_suc", "@comentario", "@estado",
                                                    "@timestamp"}));
-    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, AltaAnotacion);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, CambioAnotacion);
-    const auto linea = ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, anotaciones_cpp::AltaAnotacion);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, anotaciones_cpp::CambioAnotacion);
+    const auto linea = anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
                                                 "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
                                                 "@monto", "@devuelto", "@agregado", "@timestamp"}));
-    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, AltaAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, CambioAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, BajaAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::AltaAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, anotaciones_cpp::CambioAnotacionCustodia);
+    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::BajaAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_INT_extrae_cuentasAnot",
-                          Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), CuentasAnotacion);
+                          anotaciones_cpp::Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), anotaciones_cpp::CuentasAnotacion);
     RegistreProcedimiento("custodia", "sp_alta_INT_MOVIMIENTO_ANOTACI",
-                          ConAuditoria(Opcionales({"@mov_anotacion", "@tipo_movimiento", "@comentario", "@fecha",
+                          anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@mov_anotacion", "@tipo_movimiento", "@comentario", "@fecha",
                                                    "@timestamp"})),
-                          AltaMovimiento);
-    RegistreProcedimiento("custodia", "sp_INT_extrae_movimientosAnot", Opcionales({"@nem_dep", "@nem_suc"}),
-                          Movimientos);
-    RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotacion", {P::Requerido("@mov_anotacion")},
-                          ValoresMovimiento);
+                          anotaciones_cpp::AltaMovimiento);
+    RegistreProcedimiento("custodia", "sp_INT_extrae_movimientosAnot", anotaciones_cpp::Opcionales({"@nem_dep", "@nem_suc"}),
+                          anotaciones_cpp::Movimientos);
+    RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotacion", {anotaciones_cpp::P::Requerido("@mov_anotacion")},
+                          anotaciones_cpp::ValoresMovimiento);
     RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotaOpe",
-                          {P::Requerido("@mov_anotacion"), P::Requerido("@operacion")}, ValoresOperacion);
+                          {anotaciones_cpp::P::Requerido("@mov_anotacion"), anotaciones_cpp::P::Requerido("@operacion")}, anotaciones_cpp::ValoresOperacion);
     const struct {
-      const ClaseLinea* k;
+      const anotaciones_cpp::ClaseLinea* k;
       const char *alta, *cambio, *baja;
     } lineas[] = {
-        {&kCupon, "sp_alta_INT_MOV_ANOTACION_CUPO", "sp_cambio_INT_MOV_ANOTACION_CU", "sp_baja_INT_MOV_ANOTACION_CUPO"},
-        {&kTitulo, "sp_alta_INT_MOV_ANOTACION_TITU", "sp_cambio_INT_MOV_ANOTACION_TI", "sp_baja_INT_MOV_ANOTACION_TITU"},
-        {&kCustodia, "sp_alta_INT_MOV_ANOTACION_CUST", "sp_cambio_INT_MOV_ANOTACION_CS",
+        {&anotaciones_cpp::kCupon, "sp_alta_INT_MOV_ANOTACION_CUPO", "sp_cambio_INT_MOV_ANOTACION_CU", "sp_baja_INT_MOV_ANOTACION_CUPO"},
+        {&anotaciones_cpp::kTitulo, "sp_alta_INT_MOV_ANOTACION_TITU", "sp_cambio_INT_MOV_ANOTACION_TI", "sp_baja_INT_MOV_ANOTACION_TITU"},
+        {&anotaciones_cpp::kCustodia, "sp_alta_INT_MOV_ANOTACION_CUST", "sp_cambio_INT_MOV_ANOTACION_CS",
          "sp_baja_INT_MOV_ANOTACION_CUST"},
     };
     for (const auto& l : lineas) {
-      const ClaseLinea& k = *l.k;
-      const auto ps = ArgumentosLinea(k);
-      RegistreProcedimiento("custodia", l.alta, ps, [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Alta).Corra(); });
+      const anotaciones_cpp::ClaseLinea& k = *l.k;
+      const auto ps = anotaciones_cpp::ArgumentosLinea(k);
+      RegistreProcedimiento("custodia", l.alta, ps, [&k](anotaciones_cpp::ContextoProc& c) { anotaciones_cpp::LineaMovimiento(c, k, anotaciones_cpp::Accion::Alta).Corra(); });
       RegistreProcedimiento("custodia", l.cambio, ps,
-                            [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Cambio).Corra(); });
-      RegistreProcedimiento("custodia", l.baja, ps, [&k](ContextoProc& c) { LineaMovimiento(c, k, Accion::Baja).Corra(); });
+                            [&k](anotaciones_cpp::ContextoProc& c) { anotaciones_cpp::LineaMovimiento(c, k, anotaciones_cpp::Accion::Cambio).Corra(); });
+      RegistreProcedimiento("custodia", l.baja, ps, [&k](anotaciones_cpp::ContextoProc& c) { anotaciones_cpp::LineaMovimiento(c, k, anotaciones_cpp::Accion::Baja).Corra(); });
     }
   });
 }

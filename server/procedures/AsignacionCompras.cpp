@@ -7,7 +7,7 @@
 #include "server/Servidor.h"
 
 namespace procedimientos {
-namespace {
+namespace asignacion_compras_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -128,16 +128,16 @@ void ValideOperacion(ContextoProc& c) {
   c.Devuelva(std::move(columnas), std::move(filas));
 }
 
-}  // namespace
+}  // namespace asignacion_compras_cpp
 
 void RegistreAsignacionCompras() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
-    RegistreProcedimiento("custodia", "sp_EST_valideoperacion",
+    using P = asignacion_compras_cpp::ParametroProc;
+    asignacion_compras_cpp::RegistreProcedimiento("custodia", "sp_EST_valideoperacion",
                           {P::Requerido("@operacion"), P::Opcional("@nem_dep"), P::Opcional("@nem_suc"),
                            P::Opcional("@modo", "1")},
-                          ValideOperacion);
+                          asignacion_compras_cpp::ValideOperacion);
   });
 }
 

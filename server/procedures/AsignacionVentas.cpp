@@ -6,7 +6,7 @@
 #include "server/Servidor.h"
 
 namespace procedimientos {
-namespace {
+namespace asignacion_ventas_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -135,28 +135,28 @@ void Rechazadas(ContextoProc& c) {
       "order by a.operacion, a.consecutivo");
 }
 
-}  // namespace
+}  // namespace asignacion_ventas_cpp
 
 void RegistreAsignacionVentas() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
-    RegistreProcedimiento("custodia", "sp_INT_OpCandidatasVenta",
+    using P = asignacion_ventas_cpp::ParametroProc;
+    asignacion_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_OpCandidatasVenta",
                           {P::Opcional("@fuente"), P::Requerido("@venta"), P::Requerido("@depositante"),
-                           P::Requerido("@sucursal"), P::Opcional("@cliente", std::string(kSinCliente))},
-                          CandidatasVenta);
-    RegistreProcedimiento("custodia", "sp_INT_OperacionesDisponibles",
+                           P::Requerido("@sucursal"), P::Opcional("@cliente", std::string(asignacion_ventas_cpp::kSinCliente))},
+                          asignacion_ventas_cpp::CandidatasVenta);
+    asignacion_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_OperacionesDisponibles",
                           {P::Opcional("@depositante"), P::Opcional("@sucursal"), P::Opcional("@cuenta"),
                            P::Opcional("@subcuenta"), P::Opcional("@operacion"), P::Opcional("@emisor"),
                            P::Opcional("@instrumento"), P::Opcional("@serie"), P::Opcional("@custodio"),
                            P::Opcional("@cta_custodio"), P::Opcional("@fecha_referencia"),
                            P::Opcional("@instruccion"), P::Opcional("@llave"),
-                           P::Opcional("@incluir_disponibles", std::string(kSinDialogo))},
-                          OperacionesDisponibles);
-    RegistreProcedimiento("custodia", "sp_EST_getpendientes",
-                          {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Requerido("@tipo")}, Pendientes);
-    RegistreProcedimiento("custodia", "sp_EST_recuperarechazadas",
-                          {P::Requerido("@nem_dep"), P::Requerido("@nem_suc")}, Rechazadas);
+                           P::Opcional("@incluir_disponibles", std::string(asignacion_ventas_cpp::kSinDialogo))},
+                          asignacion_ventas_cpp::OperacionesDisponibles);
+    asignacion_ventas_cpp::RegistreProcedimiento("custodia", "sp_EST_getpendientes",
+                          {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Requerido("@tipo")}, asignacion_ventas_cpp::Pendientes);
+    asignacion_ventas_cpp::RegistreProcedimiento("custodia", "sp_EST_recuperarechazadas",
+                          {P::Requerido("@nem_dep"), P::Requerido("@nem_suc")}, asignacion_ventas_cpp::Rechazadas);
   });
 }
 

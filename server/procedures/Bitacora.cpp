@@ -6,7 +6,7 @@
 
 namespace procedimientos {
 
-namespace {
+namespace bitacora_cpp {
 
 constexpr std::size_t kLargoDatos = 255;  // GEBITACO.datos
 
@@ -34,20 +34,20 @@ servidor::Valor TextoONulo(const std::string& s, std::size_t largo) {
   return s.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(Recorte(s, largo));
 }
 
-}  // namespace
+}  // namespace bitacora_cpp
 
 bool EscribaBitacora(servidor::ContextoProc& c, const EntradaBitacora& e) {
   auto hora = c.Consulte("select convert(char(8), getdate(), 108)");
   std::string hhmmss = hora.Valor(0, 0);
   hhmmss.erase(std::remove(hhmmss.begin(), hhmmss.end(), ':'), hhmmss.end());
   // Widths of the trail's columns: a long code must not cost the caller its write.
-  c.FijeVariable("@_bit_sistema", TextoONulo(e.sistema, 5));
-  c.FijeVariable("@_bit_proceso", TextoONulo(e.proceso, 10));
-  c.FijeVariable("@_bit_empresa", TextoONulo(e.empresa, 5));
-  c.FijeVariable("@_bit_usuario", TextoONulo(e.usuario, 10));
+  c.FijeVariable("@_bit_sistema", bitacora_cpp::TextoONulo(e.sistema, 5));
+  c.FijeVariable("@_bit_proceso", bitacora_cpp::TextoONulo(e.proceso, 10));
+  c.FijeVariable("@_bit_empresa", bitacora_cpp::TextoONulo(e.empresa, 5));
+  c.FijeVariable("@_bit_usuario", bitacora_cpp::TextoONulo(e.usuario, 10));
   c.FijeVariable("@_bit_hora", servidor::Valor::DeTexto(hhmmss));
-  for (const auto& trozo : Trozos(e.datos)) {
-    c.FijeVariable("@_bit_datos", TextoONulo(trozo, kLargoDatos));
+  for (const auto& trozo : bitacora_cpp::Trozos(e.datos)) {
+    c.FijeVariable("@_bit_datos", bitacora_cpp::TextoONulo(trozo, bitacora_cpp::kLargoDatos));
     if (!c.Ejecute("insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) "
                    "values (@_bit_sistema, @_bit_proceso, getdate(), @_bit_hora, @_bit_empresa, @_bit_usuario, "
                    "@_bit_datos)"))

@@ -6,7 +6,7 @@
 
 namespace procedimientos::fechas {
 
-namespace {
+namespace calculo_fechas_cpp {
 
 int DiasDelMes(int anio, int mes) {
   static const int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -34,7 +34,7 @@ Fecha UltimoRegular(const Cupones& c, int meses) {
   }
 }
 
-}  // namespace
+}  // namespace calculo_fechas_cpp
 
 int MesesPorPago(int periodicidad) {
   return periodicidad > 0 && periodicidad <= 12 && 12 % periodicidad == 0 ? 12 / periodicidad : 0;
@@ -45,7 +45,7 @@ Fecha SumeMeses(const Fecha& f, int meses) {
   Fecha r = f;
   r.anio = total / 12;
   r.mes = total % 12 + 1;
-  r.dia = std::min(f.dia, DiasDelMes(r.anio, r.mes));
+  r.dia = std::min(f.dia, calculo_fechas_cpp::DiasDelMes(r.anio, r.mes));
   return r;
 }
 
@@ -68,7 +68,7 @@ std::optional<Fecha> FechaPago(const Fecha& hoy, int periodicidad, const Fecha& 
   const int meses = MesesPorPago(periodicidad);
   if (meses == 0) return std::nullopt;  // nothing paid before maturity
   for (int k = 1;; ++k) {
-    Fecha f = PagoAntesDe(vencimiento, meses, k);
+    Fecha f = calculo_fechas_cpp::PagoAntesDe(vencimiento, meses, k);
     if (!Antes(hoy, f)) return f;
   }
 }
@@ -85,7 +85,7 @@ std::optional<Fecha> ProximaFecha(const Fecha& inicio, const std::optional<Fecha
     // the earliest payment date after the start, counted back from maturity
     Fecha f = *vencimiento;
     for (int k = 1;; ++k) {
-      Fecha anterior = PagoAntesDe(*vencimiento, meses, k);
+      Fecha anterior = calculo_fechas_cpp::PagoAntesDe(*vencimiento, meses, k);
       if (!Antes(inicio, anterior)) break;
       f = anterior;
     }
@@ -132,10 +132,10 @@ double MontoCupon(const Cupones& c, int cual, double principal) {
     desde = c.proximoPago;
     hasta = SumeMeses(c.proximoPago, meses);
   } else if (cual == 3) {
-    desde = UltimoRegular(c, meses);
+    desde = calculo_fechas_cpp::UltimoRegular(c, meses);
     hasta = c.vencimiento;
   }
-  const double monto = principal * c.tasa / 100.0 * DiasBase(desde, hasta, c.baseDia) / c.baseAno;
+  const double monto = principal * c.tasa / 100.0 * calculo_fechas_cpp::DiasBase(desde, hasta, c.baseDia) / c.baseAno;
   return std::nearbyint(monto * 100.0) / 100.0;  // halves to the even cent
 }
 

@@ -10,7 +10,7 @@
 
 namespace procedimientos {
 
-namespace {
+namespace catalogo_tablas_cpp {
 
 using Bd = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Sentencia = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -71,7 +71,7 @@ void LeaBase(servidor::Servidor& srv, const std::string& base, std::vector<Tabla
   }
 }
 
-}  // namespace
+}  // namespace catalogo_tablas_cpp
 
 const ColumnaTabla* TablaMantenimiento::Version() const {
   for (const auto& c : columnas)
@@ -81,7 +81,7 @@ const ColumnaTabla* TablaMantenimiento::Version() const {
 
 std::vector<TablaMantenimiento> LeaTablasConLlave(servidor::Servidor& srv) {
   std::vector<TablaMantenimiento> tablas;
-  for (const auto& base : Bases(srv)) LeaBase(srv, base, tablas);
+  for (const auto& base : catalogo_tablas_cpp::Bases(srv)) catalogo_tablas_cpp::LeaBase(srv, base, tablas);
   return tablas;
 }
 

@@ -9,7 +9,7 @@
 #include "server/Servidor.h"
 
 namespace procedimientos {
-namespace {
+namespace cobertura_ventas_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -427,68 +427,68 @@ void ReversaVencimientos(ContextoProc& c) {
     Responda(c, "0", "");
 }
 
-}  // namespace
+}  // namespace cobertura_ventas_cpp
 
 void RegistreCoberturaVentas() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
+    using P = cobertura_ventas_cpp::ParametroProc;
     const auto req = [](std::initializer_list<const char*> nombres) {
-      std::vector<ParametroProc> r;
+      std::vector<cobertura_ventas_cpp::ParametroProc> r;
       for (const char* n : nombres) r.push_back(P::Requerido(n));
       return r;
     };
-    const auto opc = [](std::vector<ParametroProc> r, std::initializer_list<const char*> nombres) {
+    const auto opc = [](std::vector<cobertura_ventas_cpp::ParametroProc> r, std::initializer_list<const char*> nombres) {
       for (const char* n : nombres) r.push_back(P::Opcional(n));
       return r;
     };
     const auto traza = {"@usuario", "@proceso", "@sistema", "@empresa"};
-    RegistreProcedimiento("custodia", "sp_INT_OperacionesVendidas", opc(req({"@venta"}), {"@nem_dep", "@nem_suc"}),
-                          OperacionesVendidas);
-    RegistreProcedimiento("custodia", "sp_INT_ValidaCompraVenta",
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_OperacionesVendidas", opc(req({"@venta"}), {"@nem_dep", "@nem_suc"}),
+                          cobertura_ventas_cpp::OperacionesVendidas);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ValidaCompraVenta",
                           opc(req({"@operacion", "@depositante", "@sucursal", "@venta"}), {"@llamada", "@avisar"}),
-                          ValidaCompraVenta);
-    RegistreProcedimiento("custodia", "sp_INT_TitulosVendidos",
+                          cobertura_ventas_cpp::ValidaCompraVenta);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_TitulosVendidos",
                           opc(req({"@venta", "@operacion", "@depositante", "@sucursal"}), {"@cuenta", "@subcuenta"}),
-                          TitulosVendidos);
-    RegistreProcedimiento("custodia", "sp_EST_obtienesaldoventa", req({"@venta", "@depositante", "@sucursal"}),
-                          SaldoVenta);
-    RegistreProcedimiento("custodia", "sp_EST_verificaofertacompleta", req({"@venta", "@depositante", "@sucursal"}),
-                          OfertaCompleta);
-    RegistreProcedimiento("custodia", "sp_INT_TraigaClientes",
-                          opc(req({"@operacion", "@depositante", "@sucursal"}), {"@fuente"}), TraigaClientes);
+                          cobertura_ventas_cpp::TitulosVendidos);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_EST_obtienesaldoventa", req({"@venta", "@depositante", "@sucursal"}),
+                          cobertura_ventas_cpp::SaldoVenta);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_EST_verificaofertacompleta", req({"@venta", "@depositante", "@sucursal"}),
+                          cobertura_ventas_cpp::OfertaCompleta);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_TraigaClientes",
+                          opc(req({"@operacion", "@depositante", "@sucursal"}), {"@fuente"}), cobertura_ventas_cpp::TraigaClientes);
     auto asigna = opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                       {"@con_ope", "@can_tit", "@monto", "@cod_custodio", "@num_cuenta", "@instrumento", "@emisor",
                        "@serie"});
-    RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", opc(asigna, traza), AsignaOperacion);
-    RegistreProcedimiento("custodia", "sp_INT_EliminaOperacionDeVenta",
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", opc(asigna, traza), cobertura_ventas_cpp::AsignaOperacion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaOperacionDeVenta",
                           opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                               {"@con_ope", "@cod_custodio", "@num_cuenta", "@emisor", "@instrumento", "@serie",
                                "@usuario", "@proceso", "@sistema", "@empresa"}),
-                          EliminaOperacion);
+                          cobertura_ventas_cpp::EliminaOperacion);
     auto titulo = req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta", "@titulo",
                        "@conse"});
-    RegistreProcedimiento("custodia", "sp_INT_EliminaTituloDeVenta", opc(opc(titulo, traza), {"@llamada"}),
-                          EliminaTitulo);
-    RegistreProcedimiento("custodia", "sp_INT_AsignaTituloAVenta", opc(opc(titulo, {"@monto"}), traza),
-                          AsignaTitulo);
-    RegistreProcedimiento("custodia", "sp_INT_BusqueVentaPosicion", opc({}, {"@nem_dep", "@nem_suc", "@venta"}),
-                          BusqueVentaPosicion);
-    RegistreProcedimiento("custodia", "sp_INT_ValideOpVentaPos",
-                          opc({}, {"@nem_dep", "@nem_suc", "@venta", "@operacion"}), ValideOpVentaPos);
-    RegistreProcedimiento("custodia", "sp_INT_RegistreVentaPosicion",
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaTituloDeVenta", opc(opc(titulo, traza), {"@llamada"}),
+                          cobertura_ventas_cpp::EliminaTitulo);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaTituloAVenta", opc(opc(titulo, {"@monto"}), traza),
+                          cobertura_ventas_cpp::AsignaTitulo);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_BusqueVentaPosicion", opc({}, {"@nem_dep", "@nem_suc", "@venta"}),
+                          cobertura_ventas_cpp::BusqueVentaPosicion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ValideOpVentaPos",
+                          opc({}, {"@nem_dep", "@nem_suc", "@venta", "@operacion"}), cobertura_ventas_cpp::ValideOpVentaPos);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_RegistreVentaPosicion",
                           opc({}, {"@llave", "@nem_dep", "@nem_suc", "@venta_pos", "@operacion", "@facial",
                                    "@llamada", "@sistema", "@proceso", "@empresa", "@usuario"}),
-                          RegistreVentaPosicion);
-    RegistreProcedimiento("custodia", "sp_INT_ElimineVentaPosicion",
+                          cobertura_ventas_cpp::RegistreVentaPosicion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ElimineVentaPosicion",
                           opc({}, {"@operacion", "@nem_dep", "@nem_suc", "@venta_pos", "@mensaje", "@llamada",
                                    "@sistema", "@proceso", "@empresa", "@usuario"}),
-                          ElimineVentaPosicion);
-    RegistreProcedimiento("custodia", "sp_INT_VencimPorReversar", {}, VencimPorReversar);
-    RegistreProcedimiento("custodia", "sp_INT_ReversaVencimientos",
+                          cobertura_ventas_cpp::ElimineVentaPosicion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_VencimPorReversar", {}, cobertura_ventas_cpp::VencimPorReversar);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ReversaVencimientos",
                           opc(req({"@emisor", "@instrumento", "@serie", "@fecha_vencimiento"}),
                               {"@nueva_fecha_pago", "@proceso", "@sistema", "@empresa", "@usuario"}),
-                          ReversaVencimientos);
+                          cobertura_ventas_cpp::ReversaVencimientos);
   });
 }
 

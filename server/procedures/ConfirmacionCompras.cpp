@@ -8,7 +8,7 @@
 #include "server/Servidor.h"
 
 namespace procedimientos {
-namespace {
+namespace confirmacion_compras_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -274,35 +274,35 @@ void TerceroRechaza(ContextoProc& c) {
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
 }
 
-}  // namespace
+}  // namespace confirmacion_compras_cpp
 
 void RegistreConfirmacionCompras() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
-    RegistreProcedimiento("custodia", "sp_INT_Alta_INT_DENOMINACIONES",
+    using P = confirmacion_compras_cpp::ParametroProc;
+    confirmacion_compras_cpp::RegistreProcedimiento("custodia", "sp_INT_Alta_INT_DENOMINACIONES",
                           {P::Opcional("@llave"), P::Requerido("@operacion"), P::Requerido("@cantidad"),
                            P::Requerido("@facial"), P::Requerido("@cuenta"), P::Opcional("@custodia"),
                            P::Opcional("@subcustodia"), P::Opcional("@exento"), P::Opcional("@existe"),
                            P::Requerido("@pue_com"), P::Requerido("@suc_com"), P::Opcional("@vendido"),
                            P::Opcional("@anterior"), P::Opcional("@est_asi")},
-                          AltaDenominacion);
-    RegistreProcedimiento("custodia", "sp_EST_PreProcesaVentas",
+                          confirmacion_compras_cpp::AltaDenominacion);
+    confirmacion_compras_cpp::RegistreProcedimiento("custodia", "sp_EST_PreProcesaVentas",
                           {P::Opcional("@llave"), P::Requerido("@operacion"), P::Requerido("@pue_com"),
                            P::Requerido("@suc_com")},
-                          PreProcesaVentas);
-    RegistreProcedimiento("custodia", "sp_EST_ElimineVentasTemp", {P::Opcional("@llave")}, ElimineVentasTemp);
-    RegistreProcedimiento("custodia", "sp_INT_ActualiceDenominaciones",
+                          confirmacion_compras_cpp::PreProcesaVentas);
+    confirmacion_compras_cpp::RegistreProcedimiento("custodia", "sp_EST_ElimineVentasTemp", {P::Opcional("@llave")}, confirmacion_compras_cpp::ElimineVentasTemp);
+    confirmacion_compras_cpp::RegistreProcedimiento("custodia", "sp_INT_ActualiceDenominaciones",
                           {P::Opcional("@llave"), P::Requerido("@operacion"), P::Requerido("@pue_com"),
                            P::Requerido("@suc_com"), P::Opcional("@aceptado", "S"), P::Opcional("@proceso"),
                            P::Opcional("@sistema"), P::Opcional("@empresa"), P::Opcional("@sucursal"),
                            P::Opcional("@usuario"), P::Opcional("@recompra", "0")},
-                          ActualiceDenominaciones);
-    RegistreProcedimiento("custodia", "sp_EST_TerceroRechaza",
+                          confirmacion_compras_cpp::ActualiceDenominaciones);
+    confirmacion_compras_cpp::RegistreProcedimiento("custodia", "sp_EST_TerceroRechaza",
                           {P::Requerido("@operacion"), P::Requerido("@depositante"), P::Requerido("@sucursal"),
                            P::Opcional("@proceso"), P::Opcional("@sistema"), P::Opcional("@empresa"),
                            P::Opcional("@usuario")},
-                          TerceroRechaza);
+                          confirmacion_compras_cpp::TerceroRechaza);
   });
 }
 

@@ -8,7 +8,7 @@
 
 namespace procedimientos {
 
-namespace {
+namespace dias_plazo_cpp {
 
 // Two dates as 'YYYYMMDD': one row with the days from the first to the second (negative when
 // the second comes first); a date that is no date gets a message and no row.
@@ -21,13 +21,13 @@ void DiasPlazo(servidor::ContextoProc& c) {
   c.Devuelva({"dias"}, {{std::to_string(fechas::Dias(*desde, *hasta))}});
 }
 
-}  // namespace
+}  // namespace dias_plazo_cpp
 
 void RegistreDiasPlazo() {
   servidor::RegistreProcedimiento("estandar", "sp_ME_calcula_dias_plazo",
                                   {servidor::ParametroProc::Opcional("@fec_ini"),
                                    servidor::ParametroProc::Opcional("@fec_fin")},
-                                  DiasPlazo);
+                                  dias_plazo_cpp::DiasPlazo);
 }
 
 }  // namespace procedimientos

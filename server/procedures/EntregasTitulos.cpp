@@ -6,7 +6,7 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
-namespace {
+namespace entregas_titulos_cpp {
 
 // "0" while a row closes the process for the company and branch at the server's time.
 const char* const kHorario =
@@ -42,16 +42,16 @@ const char* const kEntregas =
 const char* const kEntregasOperacion =
     "where t.num_ope = @num_ope and t.est_tit = '011'";
 
-}  // namespace
+}  // namespace entregas_titulos_cpp
 
 void RegistreEntregasTitulos() {
   servidor::RegistreProcedimientoSql("marbo", "sp_Horario", Opcionales({"@empresa", "@sucursal", "@proceso"}),
-                                     kHorario);
+                                     entregas_titulos_cpp::kHorario);
   servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TRUSK", Opcionales({"@moneda", "@codigo", "@sucursal"}),
-                                     std::string(kColumnasCarta) + kEntregas + kOrdenCarta);
+                                     std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregas + entregas_titulos_cpp::kOrdenCarta);
   servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TID", Opcionales({"@num_ope"}),
                                      "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) " +
-                                         std::string(kColumnasCarta) + kEntregasOperacion + kOrdenCarta);
+                                         std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregasOperacion + entregas_titulos_cpp::kOrdenCarta);
 }
 
 }  // namespace procedimientos

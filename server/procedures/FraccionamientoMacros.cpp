@@ -15,7 +15,7 @@
 #include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
-namespace {
+namespace fraccionamiento_macros_cpp {
 
 using servidor::ContextoProc;
 using servidor::Valor;
@@ -160,24 +160,24 @@ std::vector<servidor::ParametroProc> Parametros(std::initializer_list<const char
   return ps;
 }
 
-}  // namespace
+}  // namespace fraccionamiento_macros_cpp
 
 void RegistreFraccionamientoMacros() {
   servidor::RegistreProcedimiento(
       "marbo", "sp_CUST_extrae_oper_fraccionar",
-      Opcionales({"@usuario", "@num_ope", "@fec_ope", "@central", "@depositante", "@sucursal"}), ExtraigaOperacion);
+      Opcionales({"@usuario", "@num_ope", "@fec_ope", "@central", "@depositante", "@sucursal"}), fraccionamiento_macros_cpp::ExtraigaOperacion);
   const auto detalle = Opcionales({"@forma", "@usuario", "@central", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc",
                                    "@condicion", "@direccion", "@maxregistros"});
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_datos_de_la_operac_pr", detalle, Detalle);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_datos_de_la_operac_pr", detalle, fraccionamiento_macros_cpp::Detalle);
   // Called without a database: master is where an unqualified sp_ call from any database looks.
-  servidor::RegistreProcedimiento("master", "sp_CUST_dato_operacion_individ", detalle, DetalleIndividualizado);
+  servidor::RegistreProcedimiento("master", "sp_CUST_dato_operacion_individ", detalle, fraccionamiento_macros_cpp::DetalleIndividualizado);
   servidor::RegistreProcedimiento(
       "marbo", "sp_CUST_fraccionar_macros",
-      Parametros({"@forma", "@usuario", "@sistema", "@empresa", "@num_ope", "@fec_ope", "@nem_emi", "@nem_ins",
+      fraccionamiento_macros_cpp::Parametros({"@forma", "@usuario", "@sistema", "@empresa", "@num_ope", "@fec_ope", "@nem_emi", "@nem_ins",
                   "@central", "@nem_dep", "@nem_suc", "@num_tit", "@cod_cta", "@cod_sub", "@conse", "@monto",
                   "@timestamp", "@cuantos"},
                  5),
-      Fraccione);
+      fraccionamiento_macros_cpp::Fraccione);
 }
 
 }  // namespace procedimientos

@@ -4,7 +4,7 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
-namespace {
+namespace informe_e_importacion_cpp {
 
 using servidor::RegistreProcedimientoSql;
 
@@ -57,17 +57,17 @@ const char* const kImportada =
     "NOMINAL, NEGOCIADO, ESTATUS) values (@TIPO, @CUENTA, @CONTRAPARTE, convert(datetime, @FECHA_CIERRE), "
     "convert(datetime, @FECHA_NEGOCIACION), @ISIN, @NOMINAL, @NEGOCIADO, @ESTATUS)";
 
-}  // namespace
+}  // namespace informe_e_importacion_cpp
 
 void RegistreInformeEImportacion() {
-  RegistreProcedimientoSql("custodia", "sp_INT_InformeInstIndividual",
+  informe_e_importacion_cpp::RegistreProcedimientoSql("custodia", "sp_INT_InformeInstIndividual",
                            Opcionales({"@criterio", "@fecha_desde", "@fecha_hasta", "@instr_desde", "@instr_hasta",
                                        "@depositante", "@sucursal", "@custodio", "@reimpresion", "@ignorar_nulas"}),
-                           kInforme);
-  RegistreProcedimientoSql("custodia", "INT_INST_CLEARSTREAM_INS",
+                           informe_e_importacion_cpp::kInforme);
+  informe_e_importacion_cpp::RegistreProcedimientoSql("custodia", "INT_INST_CLEARSTREAM_INS",
                            Opcionales({"@TIPO", "@CUENTA", "@CONTRAPARTE", "@FECHA_CIERRE", "@FECHA_NEGOCIACION",
                                        "@ISIN", "@NOMINAL", "@NEGOCIADO", "@ESTATUS"}),
-                           kImportada);
+                           informe_e_importacion_cpp::kImportada);
 }
 
 }  // namespace procedimientos

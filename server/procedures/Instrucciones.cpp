@@ -10,7 +10,7 @@
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
-namespace {
+namespace instrucciones_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -365,37 +365,37 @@ std::vector<ParametroProc> ParametrosRegistro() {
   return ps;
 }
 
-}  // namespace
+}  // namespace instrucciones_cpp
 
 void RegistreInstrucciones() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
-    RegistreProcedimiento("custodia", "sp_INT_obtencion_INSTRUCCION", {P::Requerido("@instruccion")}, Obtencion);
-    RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", ParametrosRegistro(), Alta);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", ParametrosRegistro(), Cambio);
-    RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
+    using P = instrucciones_cpp::ParametroProc;
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_obtencion_INSTRUCCION", {P::Requerido("@instruccion")}, instrucciones_cpp::Obtencion);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Alta);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Cambio);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
                           {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto"),
                            P::Opcional("@llave"), P::Opcional("@operacion"), P::Opcional("@llamada")},
-                          AgregaDetalle);
-    RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",
+                          instrucciones_cpp::AgregaDetalle);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",
                           {P::Requerido("@serie"), P::Requerido("@emisor"), P::Requerido("@instrumento"),
                            P::Requerido("@isin"), P::Requerido("@facial")},
-                          ValidaSaldo);
-    const std::vector<ParametroProc> cambio = {P::Requerido("@llamada"), P::Requerido("@instruccion"),
+                          instrucciones_cpp::ValidaSaldo);
+    const std::vector<instrucciones_cpp::ParametroProc> cambio = {P::Requerido("@llamada"), P::Requerido("@instruccion"),
                                                P::Opcional("@usuario"),  P::Opcional("@sistema"),
                                                P::Opcional("@proceso"),  P::Opcional("@empresa")};
-    RegistreProcedimiento("custodia", "sp_INT_AutorizaInstruccion", cambio, Autoriza);
-    RegistreProcedimiento("custodia", "sp_INT_AnulaInstruccion", cambio, Anula);
-    RegistreProcedimiento("custodia", "sp_INT_ProximaLLaveInstrTmp", {}, ProximaLlave);
-    RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION_TMP",
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AutorizaInstruccion", cambio, instrucciones_cpp::Autoriza);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AnulaInstruccion", cambio, instrucciones_cpp::Anula);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_ProximaLLaveInstrTmp", {}, instrucciones_cpp::ProximaLlave);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION_TMP",
                           {P::Requerido("@instruccion"), P::Requerido("@usuario"), P::Requerido("@accion"),
                            P::Requerido("@llave"), P::Opcional("@tiquete")},
-                          AltaTmp);
-    RegistreProcedimiento("custodia", "sp_INT_AplicaAccionInstru",
+                          instrucciones_cpp::AltaTmp);
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AplicaAccionInstru",
                           {P::Requerido("@llave"), P::Opcional("@usuario"), P::Opcional("@sistema"),
                            P::Opcional("@proceso"), P::Opcional("@empresa")},
-                          AplicaAccion);
+                          instrucciones_cpp::AplicaAccion);
   });
 }
 

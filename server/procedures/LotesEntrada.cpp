@@ -14,7 +14,7 @@
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
-namespace {
+namespace lotes_entrada_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -547,38 +547,38 @@ void ConfirmeLote(ContextoProc& c) {
   Conteos(c, "0", k, "Proceso de confirmación finalizado");
 }
 
-}  // namespace
+}  // namespace lotes_entrada_cpp
 
 void RegistreLotesEntrada() {
   static std::once_flag una;
   std::call_once(una, [] {
     using servidor::RegistreProcedimiento;
-    const auto lote = Parametros({"@nem_dep", "@nem_suc", "@cod_custodio", "@lote", "@fecha", "@estado_lot",
+    const auto lote = lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@cod_custodio", "@lote", "@fecha", "@estado_lot",
                                   "@cod_mon_ori", "@cod_mon_con", "@ultimo_asignado", "@monto", "@timestamp"});
-    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE", lote, AltaLote);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE", lote, CambioLote);
-    const auto grupo = Parametros({"@nem_dep", "@nem_suc", "@lote", "@cod_cta", "@cod_sub", "@consecutivo",
+    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE", lote, lotes_entrada_cpp::AltaLote);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE", lote, lotes_entrada_cpp::CambioLote);
+    const auto grupo = lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@lote", "@cod_cta", "@cod_sub", "@consecutivo",
                                    "@nem_emi", "@nem_ins", "@nem_tas", "@fecha_pago", "@fecha_vencim",
                                    "@fecha_amortizacion", "@proximo_pago", "@periodicidad", "@perio_amor", "@tasa",
                                    "@num_pagos", "@denominacion", "@minimo", "@monto_original",
                                    "@monto_convertido", "@tipo_cambio", "@tip_cal", "@timestamp"});
-    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE_VALOR", grupo, AltaGrupo);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE_VALOR", grupo, CambioGrupo);
-    RegistreProcedimiento("custodia", "sp_baja_INT_LOTE_VALOR", grupo, BajaGrupo);
+    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::AltaGrupo);
+    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::CambioGrupo);
+    RegistreProcedimiento("custodia", "sp_baja_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::BajaGrupo);
     RegistreProcedimiento("custodia", "sp_INT_AnuleLote",
-                          Parametros({"@lote", "@usuario", "@sistema", "@proceso", "@empresa"}, false), AnuleLote);
+                          lotes_entrada_cpp::Parametros({"@lote", "@usuario", "@sistema", "@proceso", "@empresa"}, false), lotes_entrada_cpp::AnuleLote);
     RegistreProcedimiento(
         "custodia", "sp_INT_AgregueValoresTemporal",
-        Parametros({"@lote", "@consecutivo", "@primer_valor", "@prefijo_valor", "@sufijo_valor", "@cant_valores",
+        lotes_entrada_cpp::Parametros({"@lote", "@consecutivo", "@primer_valor", "@prefijo_valor", "@sufijo_valor", "@cant_valores",
                     "@principal", "@primer_cupon", "@prefijo_cupon", "@sufijo_cupon", "@monto_cupon_1",
                     "@monto_cupon_2", "@monto_cupon_3", "@modo_incremento", "@primer_amort", "@prefijo_amort",
                     "@sufijo_amort", "@monto_amort_1", "@monto_amort_2", "@relleno"},
                    false),
-        AgregueValores);
+        lotes_entrada_cpp::AgregueValores);
     RegistreProcedimiento("custodia", "sp_baja_INT_TMP_TITULO",
-                          Parametros({"@lote", "@consecutivo", "@num_titulo", "@timestamp"}), BajaTitulo);
+                          lotes_entrada_cpp::Parametros({"@lote", "@consecutivo", "@num_titulo", "@timestamp"}), lotes_entrada_cpp::BajaTitulo);
     RegistreProcedimiento("custodia", "sp_INT_ConfirmaLote",
-                          Parametros({"@lote", "@depositante", "@sucursal", "@usuario"}, false), ConfirmeLote);
+                          lotes_entrada_cpp::Parametros({"@lote", "@depositante", "@sucursal", "@usuario"}, false), lotes_entrada_cpp::ConfirmeLote);
   });
 }
 

@@ -13,7 +13,7 @@
 
 namespace procedimientos {
 
-namespace {
+namespace mantenimiento_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -252,11 +252,11 @@ void Registre(const std::string& nombre, const std::shared_ptr<const TablaManten
   });
 }
 
-}  // namespace
+}  // namespace mantenimiento_cpp
 
 void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla) {
-  std::lock_guard<std::mutex> l(reglasMutex);
-  Reglas()[servidor::dialecto::Minusculas(base + ".." + nombre)] = std::move(regla);
+  std::lock_guard<std::mutex> l(mantenimiento_cpp::reglasMutex);
+  mantenimiento_cpp::Reglas()[servidor::dialecto::Minusculas(base + ".." + nombre)] = std::move(regla);
 }
 
 std::string NombreMantenimiento(const std::string& prefijo, const std::string& tabla) {
@@ -268,16 +268,16 @@ void RegistreMantenimientoGenerico(servidor::Servidor& srv) {
   for (auto& t : LeaTablasConLlave(srv)) {
     auto tabla = std::make_shared<const TablaMantenimiento>(std::move(t));
     porNombre[tabla->base + ".." + servidor::dialecto::Minusculas(tabla->nombre)] = tabla;
-    Registre(NombreMantenimiento("sp_alta_", tabla->nombre), tabla, Accion::Alta);
-    Registre(NombreMantenimiento("sp_cambio_", tabla->nombre), tabla, Accion::Cambio);
-    Registre(NombreMantenimiento("sp_baja_", tabla->nombre), tabla, Accion::Baja);
+    mantenimiento_cpp::Registre(NombreMantenimiento("sp_alta_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Alta);
+    mantenimiento_cpp::Registre(NombreMantenimiento("sp_cambio_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Cambio);
+    mantenimiento_cpp::Registre(NombreMantenimiento("sp_baja_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Baja);
   }
-  for (const Alias& a : kAlias) {
+  for (const mantenimiento_cpp::Alias& a : mantenimiento_cpp::kAlias) {
     auto it = porNombre.find(std::string(a.base) + ".." + servidor::dialecto::Minusculas(a.tabla));
     if (it == porNombre.end()) continue;
     const std::string n = servidor::dialecto::Minusculas(a.nombre);
-    const Accion accion = n.rfind("sp_alta_", 0) == 0 ? Accion::Alta : n.rfind("sp_cambio_", 0) == 0 ? Accion::Cambio : Accion::Baja;
-    Registre(a.nombre, it->second, accion);
+    const mantenimiento_cpp::Accion accion = n.rfind("sp_alta_", 0) == 0 ? mantenimiento_cpp::Accion::Alta : n.rfind("sp_cambio_", 0) == 0 ? mantenimiento_cpp::Accion::Cambio : mantenimiento_cpp::Accion::Baja;
+    mantenimiento_cpp::Registre(a.nombre, it->second, accion);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
-namespace {
+namespace operaciones_pendientes_cpp {
 
 using servidor::ContextoProc;
 using servidor::RegistreProcedimiento;
@@ -123,23 +123,23 @@ void Denomine(ContextoProc& c) {
       "@vec_cta, @vec_sta)");
 }
 
-}  // namespace
+}  // namespace operaciones_pendientes_cpp
 
 void RegistreOperacionesPendientes() {
-  RegistreProcedimiento("marbo", "sp_CUST_operaciones_pendientes", Opcionales({"@num_ope"}), OperacionPendiente);
-  RegistreProcedimiento("marbo", "sp_Consec", Opcionales({"@sistema", "@fuente", "@tipo", "@descripcion"}),
-                        Consecutivo);
-  RegistreProcedimiento("marbo", "sp_Baja_CEOPENDI",
-                        Opcionales({"@num_ope", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}), BajaOperacion);
-  RegistreProcedimientoSql("marbo", "sp_CUST_datos_instrumentos", Opcionales({"@nem_ins"}), kDatosInstrumento);
-  RegistreProcedimientoSql("marbo", "sp_CUST_tasa_previa",
-                           Opcionales({"@nem_emi", "@nem_ins", "@perio", "@fecha", "@nem_ava"}), kTasaPrevia);
-  RegistreProcedimiento("marbo", "sp_CUST_denomin_op_pendientes", Opcionales({"@num_ope"}), Denominaciones);
-  RegistreProcedimiento("marbo", "sp_Denomina",
+  operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_CUST_operaciones_pendientes", Opcionales({"@num_ope"}), operaciones_pendientes_cpp::OperacionPendiente);
+  operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_Consec", Opcionales({"@sistema", "@fuente", "@tipo", "@descripcion"}),
+                        operaciones_pendientes_cpp::Consecutivo);
+  operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_Baja_CEOPENDI",
+                        Opcionales({"@num_ope", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}), operaciones_pendientes_cpp::BajaOperacion);
+  operaciones_pendientes_cpp::RegistreProcedimientoSql("marbo", "sp_CUST_datos_instrumentos", Opcionales({"@nem_ins"}), operaciones_pendientes_cpp::kDatosInstrumento);
+  operaciones_pendientes_cpp::RegistreProcedimientoSql("marbo", "sp_CUST_tasa_previa",
+                           Opcionales({"@nem_emi", "@nem_ins", "@perio", "@fecha", "@nem_ava"}), operaciones_pendientes_cpp::kTasaPrevia);
+  operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_CUST_denomin_op_pendientes", Opcionales({"@num_ope"}), operaciones_pendientes_cpp::Denominaciones);
+  operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_Denomina",
                         Opcionales({"@num_ope", "@vec_con", "@vec_can", "@vec_val", "@tit_dig", "@vec_cus",
                                     "@vec_sub", "@vec_cta", "@vec_sta", "@vec_exe", "@vec_exi", "@cuantos",
                                     "@argt", "@usuario", "@fecha", "@ciclo"}),
-                        Denomine);
+                        operaciones_pendientes_cpp::Denomine);
 }
 
 }  // namespace procedimientos

@@ -10,7 +10,7 @@
 #include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
-namespace {
+namespace ordenes_custodia_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -267,43 +267,43 @@ std::vector<ParametroProc> ConHileras(std::initializer_list<const char*> antes, 
   return ps;
 }
 
-}  // namespace
+}  // namespace ordenes_custodia_cpp
 
 void RegistreOrdenesCustodia() {
   const auto verificacion =
       Opcionales({"@usuario", "@num_ope", "@fec_ope", "@central", "@depositante", "@sucursal", "@tip_mov"});
   servidor::RegistreProcedimiento("marbo", "sp_CUST_verifica_operacion", verificacion,
-                                  [](ContextoProc& c) { Verifique(c, false); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Verifique(c, false); });
   servidor::RegistreProcedimiento("marbo", "sp_CUST_verifica_oper_salida", verificacion,
-                                  [](ContextoProc& c) { Verifique(c, true); });
-  const auto pagina = ConHileras({"@forma", "@usuario", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@condicion",
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Verifique(c, true); });
+  const auto pagina = ordenes_custodia_cpp::ConHileras({"@forma", "@usuario", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@condicion",
                                   "@direccion"},
                                  {"@primero", "@ultimo", "@cuantos", "@maxregistros", "@empresa"});
   servidor::RegistreProcedimiento("marbo", "sp_CUST_trc_obtiene_operacion", pagina,
-                                  [](ContextoProc& c) { Pagina(c, OrdenTenencias::Traspaso); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Pagina(c, OrdenTenencias::Traspaso); });
   servidor::RegistreProcedimiento("marbo", "sp_CUST_obtiene_operacion", pagina,
-                                  [](ContextoProc& c) { Pagina(c, OrdenTenencias::Salida); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Pagina(c, OrdenTenencias::Salida); });
   const auto traspaso = Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@nem_dep", "@nem_suc", "@num_ope",
                                     "@fec_ope", "@cod_cta", "@cod_sub", "@nem_cus", "@sub_cus", "@num_ope_bol",
                                     "@fec_ope_bol", "@IdMotivo"});
   servidor::RegistreProcedimiento("marbo", "sp_CUST_traspaso_cta_todo", traspaso,
-                                  [](ContextoProc& c) { Traspase(c, true); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, true); });
   servidor::RegistreProcedimiento("marbo", "sp_CUST_traspaso_cta_cus", traspaso,
-                                  [](ContextoProc& c) { Traspase(c, false); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, false); });
   const auto marcas = Opcionales({"@num_ope", "@fec_ope", "@usuario", "@nem_pro", "@sistema", "@empresa"});
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_marca_salida_todo", marcas, MarqueSalidaTodo);
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_libera_marca_salida", marcas, LibereSalida);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_marca_salida_todo", marcas, ordenes_custodia_cpp::MarqueSalidaTodo);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_libera_marca_salida", marcas, ordenes_custodia_cpp::LibereSalida);
   servidor::RegistreProcedimiento(
       "marbo", "sp_CUST_marca_salida",
-      ConHileras({"@usuario", "@num_ope", "@fec_ope"},
+      ordenes_custodia_cpp::ConHileras({"@usuario", "@num_ope", "@fec_ope"},
                  {"@primero", "@ultimo", "@cuantos", "@nem_pro", "@sistema", "@empresa"}),
-      MarqueSalida);
+      ordenes_custodia_cpp::MarqueSalida);
   const auto salida = Opcionales({"@nem_dep", "@nem_suc", "@numope_maes", "@fecope_maes", "@usuario", "@nem_pro",
                                   "@sistema", "@empresa", "@ind_fec"});
   servidor::RegistreProcedimiento("marbo", "sp_CUST_salida_volu_todo", salida,
-                                  [](ContextoProc& c) { SaqueMarcadas(c, true); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::SaqueMarcadas(c, true); });
   servidor::RegistreProcedimiento("marbo", "sp_CUST_salida_voluntaria", salida,
-                                  [](ContextoProc& c) { SaqueMarcadas(c, false); });
+                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::SaqueMarcadas(c, false); });
 }
 
 }  // namespace procedimientos

@@ -8,7 +8,7 @@
 #include "server/dialect/Tipos.h"
 
 namespace procedimientos {
-namespace {
+namespace seguridad_cpp {
 
 using servidor::ContextoProc;
 using servidor::FechaHora;
@@ -77,16 +77,16 @@ void RegistreHorario() {
                            "select 0 permitido");
 }
 
-}  // namespace
+}  // namespace seguridad_cpp
 
 void RegistreSeguridad() {
   static std::once_flag una;
   std::call_once(una, [] {
-    RegistreAcceso();
-    RegistreTerminales();
-    RegistreEliminaConexion();
-    RegistreFechaHora();
-    RegistreHorario();
+    seguridad_cpp::RegistreAcceso();
+    seguridad_cpp::RegistreTerminales();
+    seguridad_cpp::RegistreEliminaConexion();
+    seguridad_cpp::RegistreFechaHora();
+    seguridad_cpp::RegistreHorario();
   });
 }
 

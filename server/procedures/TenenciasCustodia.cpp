@@ -7,7 +7,7 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
-namespace {
+namespace tenencias_custodia_cpp {
 
 using servidor::ContextoProc;
 using servidor::Valor;
@@ -117,11 +117,11 @@ std::vector<servidor::ParametroProc> ParametrosMarca() {
   return ps;
 }
 
-}  // namespace
+}  // namespace tenencias_custodia_cpp
 
 std::string LlavePagina(OrdenTenencias orden, const LlaveTenencia& l) {
-  if (orden == OrdenTenencias::Traspaso) return l.num_tit + Ceros(l.conse) + l.num_cup + l.num_amo;
-  return l.num_tit + l.num_amo + l.num_cup + Ceros(l.conse);
+  if (orden == OrdenTenencias::Traspaso) return l.num_tit + tenencias_custodia_cpp::Ceros(l.conse) + l.num_cup + l.num_amo;
+  return l.num_tit + l.num_amo + l.num_cup + tenencias_custodia_cpp::Ceros(l.conse);
 }
 
 std::vector<std::vector<std::string>> DesempaqueHileras(const std::vector<std::string>& hileras,
@@ -156,25 +156,25 @@ std::vector<LlaveTenencia> DesempaqueTenencias(const std::vector<std::string>& h
   return r;
 }
 
-std::vector<std::string> HilerasDe(ContextoProc& c, int cuantas) {
+std::vector<std::string> HilerasDe(tenencias_custodia_cpp::ContextoProc& c, int cuantas) {
   std::vector<std::string> r;
   for (int k = 1; k <= cuantas; ++k) {
-    const Valor& v = c.Arg("@hilera" + std::to_string(k));
+    const tenencias_custodia_cpp::Valor& v = c.Arg("@hilera" + std::to_string(k));
     r.push_back(v.EsNulo() ? std::string() : v.Texto());
   }
   return r;
 }
 
-bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& usuario, const std::string& numOpe,
+bool DevuelvaPagina(tenencias_custodia_cpp::ContextoProc& c, OrdenTenencias orden, const std::string& usuario, const std::string& numOpe,
                     const std::string& fecOpe, const std::optional<std::string>& condicion, int direccion,
                     int maxRegistros, bool cuentaDestino) {
-  FijeOperacion(c, numOpe, fecOpe, usuario);
+  tenencias_custodia_cpp::FijeOperacion(c, numOpe, fecOpe, usuario);
   // Today read once, not once a row.
   const auto hoy = c.Consulte("select convert(char(23), getdate(), 121)");
   if (!hoy.ok) return false;
-  c.FijeVariable("@_hoy", Valor::DeTexto(hoy.Valor(0, 0)));
+  c.FijeVariable("@_hoy", tenencias_custodia_cpp::Valor::DeTexto(hoy.Valor(0, 0)));
   const bool conCondicion = condicion && !condicion->empty();
-  if (conCondicion) FijeLlave(c, "condicion", orden, *condicion);
+  if (conCondicion) tenencias_custodia_cpp::FijeLlave(c, "condicion", orden, *condicion);
   const std::string sql =
       "select top " + std::to_string(std::max(0, maxRegistros)) +
       " case when d.usu_mar = @_usuario then 'X' else '' end, d.num_tit, d.num_cup, d.num_amo, "
@@ -190,32 +190,32 @@ bool DevuelvaPagina(ContextoProc& c, OrdenTenencias orden, const std::string& us
                        "d.num_tit and t.conse = d.conse and t.num_cup = d.num_cup and t.num_amo = d.num_amo "
                      : "") +
       "where d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)" +
-      (conCondicion ? " and " + CompareLlave(orden, "d.", "condicion", direccion == 1 ? ">=" : ">") : std::string()) +
-      " order by " + OrdenSql(orden);
+      (conCondicion ? " and " + tenencias_custodia_cpp::CompareLlave(orden, "d.", "condicion", direccion == 1 ? ">=" : ">") : std::string()) +
+      " order by " + tenencias_custodia_cpp::OrdenSql(orden);
   return c.DevuelvaConsulta(sql);
 }
 
-bool ApliqueMarcasPagina(ContextoProc& c, OrdenTenencias orden, const std::string& usuario,
+bool ApliqueMarcasPagina(tenencias_custodia_cpp::ContextoProc& c, OrdenTenencias orden, const std::string& usuario,
                          const std::string& numOpe, const std::string& fecOpe,
                          const std::optional<std::string>& primero, const std::optional<std::string>& ultimo,
                          const std::vector<LlaveTenencia>& marcadas) {
-  FijeOperacion(c, numOpe, fecOpe, usuario);
+  tenencias_custodia_cpp::FijeOperacion(c, numOpe, fecOpe, usuario);
   // A missing end of the page leaves that side open.
-  std::string enPagina = kDeLaOperacion;
+  std::string enPagina = tenencias_custodia_cpp::kDeLaOperacion;
   if (primero && !primero->empty()) {
-    FijeLlave(c, "primero", orden, *primero);
-    enPagina += " and " + CompareLlave(orden, "", "primero", ">=");
+    tenencias_custodia_cpp::FijeLlave(c, "primero", orden, *primero);
+    enPagina += " and " + tenencias_custodia_cpp::CompareLlave(orden, "", "primero", ">=");
   }
   if (ultimo && !ultimo->empty()) {
-    FijeLlave(c, "ultimo", orden, *ultimo);
-    enPagina += " and " + CompareLlave(orden, "", "ultimo", "<=");
+    tenencias_custodia_cpp::FijeLlave(c, "ultimo", orden, *ultimo);
+    enPagina += " and " + tenencias_custodia_cpp::CompareLlave(orden, "", "ultimo", "<=");
   }
   if (!c.Ejecute("update CEMADETA set usu_mar = null where usu_mar = @_usuario and " + enPagina)) return false;
   for (const LlaveTenencia& m : marcadas) {
-    c.FijeVariable("@_tit", Valor::DeTexto(m.num_tit));
-    c.FijeVariable("@_cup", Valor::DeTexto(m.num_cup));
-    c.FijeVariable("@_amo", Valor::DeTexto(m.num_amo));
-    c.FijeVariable("@_conse", Valor::DeEntero(m.conse));
+    c.FijeVariable("@_tit", tenencias_custodia_cpp::Valor::DeTexto(m.num_tit));
+    c.FijeVariable("@_cup", tenencias_custodia_cpp::Valor::DeTexto(m.num_cup));
+    c.FijeVariable("@_amo", tenencias_custodia_cpp::Valor::DeTexto(m.num_amo));
+    c.FijeVariable("@_conse", tenencias_custodia_cpp::Valor::DeEntero(m.conse));
     if (!c.Ejecute("update CEMADETA set usu_mar = @_usuario where " + enPagina +
                    " and num_tit = @_tit and num_cup = @_cup and num_amo = @_amo and conse = @_conse"))
       return false;
@@ -223,17 +223,17 @@ bool ApliqueMarcasPagina(ContextoProc& c, OrdenTenencias orden, const std::strin
   return true;
 }
 
-long MuevaTenencias(ContextoProc& c, const MovimientoTenencias& m) {
-  FijeOperacion(c, m.numOpe, m.fecOpe, m.usuario);
-  c.FijeVariable("@_cod_cta", TextoONulo(m.codCta));
-  c.FijeVariable("@_cod_sub", TextoONulo(m.codSub));
-  c.FijeVariable("@_nem_cus", TextoONulo(m.nemCus));
-  c.FijeVariable("@_sub_cus", TextoONulo(m.nemCus ? m.subCus : std::nullopt));
-  c.FijeVariable("@_tip_mov", Valor::DeTexto(m.tipMov));
-  c.FijeVariable("@_id_mot", m.idMot ? Valor::DeEntero(*m.idMot) : Valor::Nulo());
+long MuevaTenencias(tenencias_custodia_cpp::ContextoProc& c, const MovimientoTenencias& m) {
+  tenencias_custodia_cpp::FijeOperacion(c, m.numOpe, m.fecOpe, m.usuario);
+  c.FijeVariable("@_cod_cta", tenencias_custodia_cpp::TextoONulo(m.codCta));
+  c.FijeVariable("@_cod_sub", tenencias_custodia_cpp::TextoONulo(m.codSub));
+  c.FijeVariable("@_nem_cus", tenencias_custodia_cpp::TextoONulo(m.nemCus));
+  c.FijeVariable("@_sub_cus", tenencias_custodia_cpp::TextoONulo(m.nemCus ? m.subCus : std::nullopt));
+  c.FijeVariable("@_tip_mov", tenencias_custodia_cpp::Valor::DeTexto(m.tipMov));
+  c.FijeVariable("@_id_mot", m.idMot ? tenencias_custodia_cpp::Valor::DeEntero(*m.idMot) : tenencias_custodia_cpp::Valor::Nulo());
   const auto con = c.Consulte("select isnull(max(con_mov), 0) + 1 from CEHISENC");
   if (!con.ok) return -1;
-  c.FijeVariable("@_con_mov", Valor::DeTexto(con.Valor(0, 0)));
+  c.FijeVariable("@_con_mov", tenencias_custodia_cpp::Valor::DeTexto(con.Valor(0, 0)));
   const std::string elegidas =
       std::string("d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)") +
       (m.todo ? "" : " and d.usu_mar = @_usuario");
@@ -259,15 +259,15 @@ long MuevaTenencias(ContextoProc& c, const MovimientoTenencias& m) {
   return cambio.filasAfectadas;
 }
 
-bool LimpieMarcas(ContextoProc& c, const std::string& numOpe, const std::string& fecOpe, const std::string& usuario) {
-  FijeOperacion(c, numOpe, fecOpe, usuario);
-  return c.Ejecute(std::string("update CEMADETA set usu_mar = null where usu_mar = @_usuario and ") + kDeLaOperacion);
+bool LimpieMarcas(tenencias_custodia_cpp::ContextoProc& c, const std::string& numOpe, const std::string& fecOpe, const std::string& usuario) {
+  tenencias_custodia_cpp::FijeOperacion(c, numOpe, fecOpe, usuario);
+  return c.Ejecute(std::string("update CEMADETA set usu_mar = null where usu_mar = @_usuario and ") + tenencias_custodia_cpp::kDeLaOperacion);
 }
 
 void RegistreTenenciasCustodia() {
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_maccert_fecha", Opcionales({"@num_ope", "@empresa", "@sucursal"}),
-                                     kFechas);
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_marca", ParametrosMarca(), Marque);
+                                     tenencias_custodia_cpp::kFechas);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_marca", tenencias_custodia_cpp::ParametrosMarca(), tenencias_custodia_cpp::Marque);
 }
 
 }  // namespace procedimientos

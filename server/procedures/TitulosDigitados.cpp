@@ -8,7 +8,7 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
-namespace {
+namespace titulos_digitados_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -175,22 +175,22 @@ std::vector<ParametroProc> ArgumentosVector(bool cupones) {
   return ps;
 }
 
-}  // namespace
+}  // namespace titulos_digitados_cpp
 
 void RegistreTitulosDigitados() {
-  RegistreProcedimientoSql("marbo", "sp_CUST_extrae_impuesto", Opcionales({"@tipo"}), kImpuesto);
-  RegistreProcedimiento("marbo", "sp_Calcula_Saldo",
-                        Opcionales({"@num_ope", "@ind_tit", "@ind_amo", "@for_puja", "@ind_flu"}), Saldo);
-  RegistreProcedimiento("marbo", "sp_Encabezado", Opcionales(kArgumentosTitulo),
-                        [](ContextoProc& c) { Encabezado(c, false); });
-  RegistreProcedimiento("marbo", "sp_Encabezado_Cupon", Opcionales(kArgumentosTitulo),
-                        [](ContextoProc& c) { Encabezado(c, true); });
-  RegistreProcedimiento("marbo", "sp_CUPONES", ArgumentosVector(true), [](ContextoProc& c) { Vector(c, true); });
-  RegistreProcedimiento("marbo", "sp_AMORTIZA", ArgumentosVector(false), [](ContextoProc& c) { Vector(c, false); });
-  RegistreProcedimientoSql("marbo", "sp_CUST_GeneraIsinTitulo",
-                           Opcionales({"@usuario", "@pantalla", "@sistema", "@argt", "@num_ope"}), kGeneraIsin);
-  RegistreProcedimiento("marbo", "sp_Borra_Todo", Opcionales({"@num_ope", "@num_tit", "@con_ope", "@argt", "@usuario"}),
-                        BorreTodo);
+  titulos_digitados_cpp::RegistreProcedimientoSql("marbo", "sp_CUST_extrae_impuesto", Opcionales({"@tipo"}), titulos_digitados_cpp::kImpuesto);
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_Calcula_Saldo",
+                        Opcionales({"@num_ope", "@ind_tit", "@ind_amo", "@for_puja", "@ind_flu"}), titulos_digitados_cpp::Saldo);
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_Encabezado", Opcionales(titulos_digitados_cpp::kArgumentosTitulo),
+                        [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Encabezado(c, false); });
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_Encabezado_Cupon", Opcionales(titulos_digitados_cpp::kArgumentosTitulo),
+                        [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Encabezado(c, true); });
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_CUPONES", titulos_digitados_cpp::ArgumentosVector(true), [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Vector(c, true); });
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_AMORTIZA", titulos_digitados_cpp::ArgumentosVector(false), [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Vector(c, false); });
+  titulos_digitados_cpp::RegistreProcedimientoSql("marbo", "sp_CUST_GeneraIsinTitulo",
+                           Opcionales({"@usuario", "@pantalla", "@sistema", "@argt", "@num_ope"}), titulos_digitados_cpp::kGeneraIsin);
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_Borra_Todo", Opcionales({"@num_ope", "@num_tit", "@con_ope", "@argt", "@usuario"}),
+                        titulos_digitados_cpp::BorreTodo);
 }
 
 }  // namespace procedimientos

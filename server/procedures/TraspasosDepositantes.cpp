@@ -14,7 +14,7 @@
 #include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
-namespace {
+namespace traspasos_depositantes_cpp {
 
 using servidor::ContextoProc;
 using servidor::Valor;
@@ -547,51 +547,51 @@ std::vector<servidor::ParametroProc> Con(std::initializer_list<const char*> nomb
   return r;
 }
 
-}  // namespace
+}  // namespace traspasos_depositantes_cpp
 
 void RegistreTraspasosDepositantes() {
   using servidor::RegistreProcedimiento;
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_estados_instrucciones", Opcionales({"@desde", "@hasta"}), kEstados);
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_estados_instrucciones", Opcionales({"@desde", "@hasta"}), traspasos_depositantes_cpp::kEstados);
   RegistreProcedimiento("marbo", "sp_CUST_trd_operacion",
-                        Opcionales({"@num_ope", "@central", "@empresa", "@sucursal", "@cod_est"}), Operacion);
+                        Opcionales({"@num_ope", "@central", "@empresa", "@sucursal", "@cod_est"}), traspasos_depositantes_cpp::Operacion);
   RegistreProcedimiento("marbo", "sp_CUST_trd_verifica_oper",
                         Opcionales({"@usuario", "@num_ope", "@fec_ope", "@central", "@nem_dep", "@nem_suc", "@dep_com",
                                     "@suc_com", "@cod_est"}),
-                        VerifiqueOperacion);
+                        traspasos_depositantes_cpp::VerifiqueOperacion);
   RegistreProcedimiento("marbo", "sp_CUST_trd_obtiene_operacion",
-                        Con({"@forma", "@usuario", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@dep_com",
+                        traspasos_depositantes_cpp::Con({"@forma", "@usuario", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@dep_com",
                              "@suc_com", "@condicion", "@direccion", "@primero", "@ultimo", "@cuantos",
                              "@maxregistros", "@empresa", "@cod_est"},
                             true),
-                        ObtengaOperacion);
+                        traspasos_depositantes_cpp::ObtengaOperacion);
   RegistreProcedimiento("marbo", "sp_CUST_marca_todo",
-                        Opcionales({"@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@usuario"}), MarqueTodo);
+                        Opcionales({"@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@usuario"}), traspasos_depositantes_cpp::MarqueTodo);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_valfa_macro",
-                                     Opcionales({"@num_ope", "@fec_ope", "@nem_dep", "@nem_suc"}), kValorMacro);
+                                     Opcionales({"@num_ope", "@fec_ope", "@nem_dep", "@nem_suc"}), traspasos_depositantes_cpp::kValorMacro);
   const auto instruccion = {"@usuario", "@sistema", "@forma", "@empresa", "@nem_dep", "@nem_suc", "@num_ope",
                             "@fec_ope", "@dep_com", "@suc_com"};
   auto traspaso = Opcionales(instruccion);
   for (const char* n : {"@macro_marbo", "@monto_macro_sale", "@cupon", "@nem_ins", "@cod_est", "@ope_bol", "@fec_bol",
                         "@observa", "@IdMotivo"})
     traspaso.push_back(servidor::ParametroProc::Opcional(n));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_traspaso", traspaso, Traspase);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_traspaso", traspaso, traspasos_depositantes_cpp::Traspase);
   auto devolucion = Opcionales(instruccion);
   for (const char* n : {"@observa", "@cod_est"}) devolucion.push_back(servidor::ParametroProc::Opcional(n));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_devolver", devolucion, Devuelva);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_devolver", devolucion, traspasos_depositantes_cpp::Devuelva);
   auto borrado = Opcionales(instruccion);
   borrado.push_back(servidor::ParametroProc::Opcional("@cod_est"));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_borrar", borrado, Borrar);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_borrar", borrado, traspasos_depositantes_cpp::Borrar);
 
   RegistreProcedimiento("marbo", "sp_CUST_tri_obtiene_operacion",
                         Opcionales({"@forma", "@usuario", "@nem_dep", "@nem_suc", "@dep_com", "@suc_com", "@num_isi",
                                     "@empresa", "@cod_est"}),
-                        ObtengaIsin);
+                        traspasos_depositantes_cpp::ObtengaIsin);
   const auto isin = {"@usuario", "@sistema", "@forma", "@empresa", "@nem_dep", "@nem_suc", "@dep_com", "@suc_com",
                      "@cod_est", "@cuantos", "@observa", "@IdMotivo"};
-  RegistreProcedimiento("marbo", "sp_CUST_tri_traspaso", Con(isin, true), TraspaseIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_efectuar_traspaso", Con(isin, true), EfectueIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_devolver", Con(isin, true), DevuelvaIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_borrar", Con(isin, true), BorreIsin);
+  RegistreProcedimiento("marbo", "sp_CUST_tri_traspaso", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::TraspaseIsin);
+  RegistreProcedimiento("marbo", "sp_CUST_tri_efectuar_traspaso", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::EfectueIsin);
+  RegistreProcedimiento("marbo", "sp_CUST_tri_devolver", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::DevuelvaIsin);
+  RegistreProcedimiento("marbo", "sp_CUST_tri_borrar", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::BorreIsin);
 }
 
 }  // namespace procedimientos

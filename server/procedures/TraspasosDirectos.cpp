@@ -9,7 +9,7 @@
 #include "server/procedures/Mantenimiento.h"
 
 namespace procedimientos {
-namespace {
+namespace traspasos_directos_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -338,37 +338,37 @@ void InformeTraspasos(ContextoProc& c) {
   c.DevuelvaConsulta(sql);
 }
 
-}  // namespace
+}  // namespace traspasos_directos_cpp
 
 void RegistreTraspasosDirectos() {
   static std::once_flag una;
   std::call_once(una, [] {
-    using P = ParametroProc;
-    FijeReglaMantenimiento("custodia", "sp_alta_INT_TRASPASO_DIRECTO", AltaTraspaso);
-    FijeReglaMantenimiento("custodia", "sp_cambio_INT_TRASPASO_DIRECTO", CambioTraspaso);
-    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRASPASO_I", GrabeOperacion);
-    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_INT", GrabeOperacion);
-    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_INT", BorreDetalle);
-    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRA_REG", GrabeTitulo);
-    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_REG", GrabeTitulo);
-    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_REG", BorreDetalle);
-    RegistreProcedimiento("custodia", "sp_ExtraeMotivosTraspasos", {}, Motivos);
-    RegistreProcedimiento("custodia", "sp_INT_TitulosTraspasados",
-                          {P::Requerido("@traspaso"), P::Requerido("@operacion")}, TitulosTraspasados);
-    RegistreProcedimiento("custodia", "sp_INT_AsigneClienteTraspaso",
+    using P = traspasos_directos_cpp::ParametroProc;
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_TRASPASO_DIRECTO", traspasos_directos_cpp::AltaTraspaso);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_TRASPASO_DIRECTO", traspasos_directos_cpp::CambioTraspaso);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRASPASO_I", traspasos_directos_cpp::GrabeOperacion);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_INT", traspasos_directos_cpp::GrabeOperacion);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_INT", traspasos_directos_cpp::BorreDetalle);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRA_REG", traspasos_directos_cpp::GrabeTitulo);
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRA_REG", traspasos_directos_cpp::GrabeTitulo);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRA_REG", traspasos_directos_cpp::BorreDetalle);
+    traspasos_directos_cpp::RegistreProcedimiento("custodia", "sp_ExtraeMotivosTraspasos", {}, traspasos_directos_cpp::Motivos);
+    traspasos_directos_cpp::RegistreProcedimiento("custodia", "sp_INT_TitulosTraspasados",
+                          {P::Requerido("@traspaso"), P::Requerido("@operacion")}, traspasos_directos_cpp::TitulosTraspasados);
+    traspasos_directos_cpp::RegistreProcedimiento("custodia", "sp_INT_AsigneClienteTraspaso",
                           {P::Requerido("@traspaso"), P::Requerido("@cliente"), P::Opcional("@llamada")},
-                          AsigneCliente);
-    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_RECIBO_INT", GrabeCliente(kOperacionRecibida));
-    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_RECIBO_I", GrabeCliente(kOperacionRecibida));
-    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_RECIBO_INT", BorreCliente(kOperacionRecibida));
-    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_REC_REG", GrabeCliente(kTituloRecibido));
-    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_REC_REG", GrabeCliente(kTituloRecibido));
-    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_REC_REG", BorreCliente(kTituloRecibido));
-    RegistreProcedimiento("custodia", "sp_INT_InformeTraDir",
+                          traspasos_directos_cpp::AsigneCliente);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_RECIBO_INT", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_RECIBO_I", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_RECIBO_INT", traspasos_directos_cpp::BorreCliente(traspasos_directos_cpp::kOperacionRecibida));
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_REC_REG", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_REC_REG", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_REC_REG", traspasos_directos_cpp::BorreCliente(traspasos_directos_cpp::kTituloRecibido));
+    traspasos_directos_cpp::RegistreProcedimiento("custodia", "sp_INT_InformeTraDir",
                           {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Opcional("@numero_desde"),
                            P::Opcional("@numero_hasta"), P::Opcional("@fecha_desde"), P::Opcional("@fecha_hasta"),
                            P::Opcional("@posicion")},
-                          InformeTraspasos);
+                          traspasos_directos_cpp::InformeTraspasos);
   });
 }
 

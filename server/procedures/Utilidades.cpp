@@ -12,7 +12,7 @@
 
 namespace procedimientos {
 
-namespace {
+namespace utilidades_cpp {
 
 using servidor::ContextoProc;
 using servidor::ParametroProc;
@@ -176,46 +176,46 @@ void EstadoLiquidacion(ContextoProc& c) {
       "and convert(char(8), fec_par, 112) = convert(char(8), getdate(), 112)");
 }
 
-}  // namespace
+}  // namespace utilidades_cpp
 
 void RegistreUtilidades() {
   static std::once_flag una;
   std::call_once(una, [] {
     using servidor::RegistreProcedimiento;
     RegistreProcedimiento("marbo", "sp_CUST_pista_bitacora",
-                          {Opcional("@sistema"), Opcional("@cod_pro"), Opcional("@sucursal"), Opcional("@usuario"),
-                           Opcional("@datos")},
-                          PistaBitacora);
-    RegistreProcedimiento("marbo", "sp_CUST_Time", {Opcional("@usuario")}, Hora);
-    RegistreProcedimiento("custodia", "sp_UTIL_FechaTrabajo", {Llamada()}, FechaTrabajo);
+                          {utilidades_cpp::Opcional("@sistema"), utilidades_cpp::Opcional("@cod_pro"), utilidades_cpp::Opcional("@sucursal"), utilidades_cpp::Opcional("@usuario"),
+                           utilidades_cpp::Opcional("@datos")},
+                          utilidades_cpp::PistaBitacora);
+    RegistreProcedimiento("marbo", "sp_CUST_Time", {utilidades_cpp::Opcional("@usuario")}, utilidades_cpp::Hora);
+    RegistreProcedimiento("custodia", "sp_UTIL_FechaTrabajo", {utilidades_cpp::Llamada()}, utilidades_cpp::FechaTrabajo);
     RegistreProcedimiento("custodia", "sp_UTIL_FechaPago",
-                          {Llamada(), Opcional("@hoy"), Opcional("@periodicidad"), Opcional("@cod_cal"),
-                           Opcional("@fecha_vencim")},
-                          FechaPago);
+                          {utilidades_cpp::Llamada(), utilidades_cpp::Opcional("@hoy"), utilidades_cpp::Opcional("@periodicidad"), utilidades_cpp::Opcional("@cod_cal"),
+                           utilidades_cpp::Opcional("@fecha_vencim")},
+                          utilidades_cpp::FechaPago);
     RegistreProcedimiento("custodia", "sp_UTIL_ProximaFecha",
-                          {Llamada(), Opcional("@fecha_inicio"), Opcional("@fecha_vencim"), Opcional("@plazo"),
-                           Opcional("@periodicidad"), Opcional("@cod_cal"), Opcional("@proxima_fecha")},
-                          ProximaFecha);
+                          {utilidades_cpp::Llamada(), utilidades_cpp::Opcional("@fecha_inicio"), utilidades_cpp::Opcional("@fecha_vencim"), utilidades_cpp::Opcional("@plazo"),
+                           utilidades_cpp::Opcional("@periodicidad"), utilidades_cpp::Opcional("@cod_cal"), utilidades_cpp::Opcional("@proxima_fecha")},
+                          utilidades_cpp::ProximaFecha);
     RegistreProcedimiento("custodia", "sp_UTIL_NumeroDePagos",
-                          {Llamada(), Opcional("@fecha_pago"), Opcional("@proximo_pago"), Opcional("@fecha_vencim"),
-                           Opcional("@periodicidad"), Opcional("@calculo")},
-                          NumeroDePagos);
-    const std::vector<ParametroProc> grupo = {Opcional("@lote"), Opcional("@consecutivo"), Llamada()};
-    RegistreProcedimiento("custodia", "sp_INT_CantAmortizaciones", grupo, CantAmortizaciones);
-    RegistreProcedimiento("custodia", "sp_INT_CantidadDiferente", grupo, CantidadDiferente);
+                          {utilidades_cpp::Llamada(), utilidades_cpp::Opcional("@fecha_pago"), utilidades_cpp::Opcional("@proximo_pago"), utilidades_cpp::Opcional("@fecha_vencim"),
+                           utilidades_cpp::Opcional("@periodicidad"), utilidades_cpp::Opcional("@calculo")},
+                          utilidades_cpp::NumeroDePagos);
+    const std::vector<utilidades_cpp::ParametroProc> grupo = {utilidades_cpp::Opcional("@lote"), utilidades_cpp::Opcional("@consecutivo"), utilidades_cpp::Llamada()};
+    RegistreProcedimiento("custodia", "sp_INT_CantAmortizaciones", grupo, utilidades_cpp::CantAmortizaciones);
+    RegistreProcedimiento("custodia", "sp_INT_CantidadDiferente", grupo, utilidades_cpp::CantidadDiferente);
     RegistreProcedimiento("custodia", "sp_INT_MontoCupon",
-                          {Opcional("@lote"), Opcional("@consecutivo"), Opcional("@cual"), Opcional("@principal"),
-                           Llamada()},
-                          MontoCupon);
+                          {utilidades_cpp::Opcional("@lote"), utilidades_cpp::Opcional("@consecutivo"), utilidades_cpp::Opcional("@cual"), utilidades_cpp::Opcional("@principal"),
+                           utilidades_cpp::Llamada()},
+                          utilidades_cpp::MontoCupon);
     RegistreProcedimiento("custodia", "sp_INT_ProximoBeneficiario",
-                          {Opcional("@cod_pai"), Opcional("@cod_banco"), Opcional("@localizacion"),
-                           Opcional("@branch_code"), Opcional("@num_cuenta"), Llamada()},
-                          ProximoBeneficiario);
+                          {utilidades_cpp::Opcional("@cod_pai"), utilidades_cpp::Opcional("@cod_banco"), utilidades_cpp::Opcional("@localizacion"),
+                           utilidades_cpp::Opcional("@branch_code"), utilidades_cpp::Opcional("@num_cuenta"), utilidades_cpp::Llamada()},
+                          utilidades_cpp::ProximoBeneficiario);
     RegistreProcedimiento("custodia", "sp_UTIL_Perfil",
-                          {Opcional("@usuario"), Opcional("@sistema"), Opcional("@perfil"), Llamada(),
-                           Opcional("@tipo_empresa")},
-                          Perfil);
-    RegistreProcedimiento("custodia", "sp_obtiene_estado_liquidacion", {Llamada()}, EstadoLiquidacion);
+                          {utilidades_cpp::Opcional("@usuario"), utilidades_cpp::Opcional("@sistema"), utilidades_cpp::Opcional("@perfil"), utilidades_cpp::Llamada(),
+                           utilidades_cpp::Opcional("@tipo_empresa")},
+                          utilidades_cpp::Perfil);
+    RegistreProcedimiento("custodia", "sp_obtiene_estado_liquidacion", {utilidades_cpp::Llamada()}, utilidades_cpp::EstadoLiquidacion);
   });
 }
 

@@ -10,9 +10,9 @@
 
 #include "server/Servidor.h"
 
-using namespace servidor;
+namespace carpeta_privada_test_cpp {
 
-namespace {
+using namespace servidor;
 
 unsigned Modo(const std::string& ruta) {
   struct stat st {};
@@ -61,4 +61,4 @@ TEST_F(CarpetaPrivada, UnaCarpetaExistenteConservaSuModo) {
   EXPECT_EQ(Modo(carpeta + "/master.db"), 0600u);
 }
 
-}  // namespace
+}  // namespace carpeta_privada_test_cpp

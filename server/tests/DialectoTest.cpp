@@ -4,10 +4,10 @@
 
 #include "server/tests/Fixture.h"
 
+namespace dialecto_test_cpp {
+
 using namespace servidor;
 using pruebas_servidor::CreeServidorFixture;
-
-namespace {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -288,4 +288,4 @@ TEST_P(Dialecto, DevuelveColumnasYFilas) {
 INSTANTIATE_TEST_SUITE_P(Catalogo, Dialecto, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
-}  // namespace
+}  // namespace dialecto_test_cpp

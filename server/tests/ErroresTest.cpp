@@ -5,10 +5,10 @@
 
 #include "server/tests/Fixture.h"
 
+namespace errores_test_cpp {
+
 using namespace servidor;
 using pruebas_servidor::CreeServidorFixture;
-
-namespace {
 
 class Errores : public ::testing::Test {
  protected:
@@ -362,4 +362,4 @@ TEST_F(Errores, DineroRedondeaLejosDeCero) {
   EXPECT_EQ(r.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"1.13", "-1.13", "2.68"}}));
 }
 
-}  // namespace
+}  // namespace errores_test_cpp

@@ -13,7 +13,7 @@ namespace pruebas_servidor {
 
 using namespace servidor;
 
-namespace {
+namespace fixture_cpp {
 
 const char* kEsquema = R"(use marbo
 go
@@ -219,7 +219,7 @@ void Recuerde(const std::string& carpeta) {
   Creadas().push_back(carpeta);
 }
 
-}  // namespace
+}  // namespace fixture_cpp
 
 std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
   FijeReloj([] {
@@ -233,14 +233,14 @@ std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
     f.milis = 123;
     return f;
   });
-  RegistreProcedimientosPrueba();
+  fixture_cpp::RegistreProcedimientosPrueba();
   // the scripts run once per test program into a template folder; each fixture is a copy
   static const std::string plantilla = [] {
     const std::string c = ::testing::TempDir() + "/servidor_plantilla_" + std::to_string(::getpid());
     std::filesystem::remove_all(c);
-    Recuerde(c);
+    fixture_cpp::Recuerde(c);
     auto srv = Servidor::Abra(c);
-    for (const char* guion : {kEsquema, kDatos}) {
+    for (const char* guion : {fixture_cpp::kEsquema, fixture_cpp::kDatos}) {
       ResultadoGuion r = srv->EjecuteTextoGuion(guion);
       for (const auto& m : r.mensajes) ADD_FAILURE() << "fixture: " << m.numero << " " << m.texto;
     }
@@ -249,7 +249,7 @@ std::shared_ptr<Servidor> CreeServidorFixture(const std::string& nombre) {
   const std::string carpeta = ::testing::TempDir() + "/servidor_" + nombre + "_" + std::to_string(::getpid());
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
-  Recuerde(carpeta);
+  fixture_cpp::Recuerde(carpeta);
   for (const auto& f : std::filesystem::directory_iterator(plantilla))
     std::filesystem::copy_file(f.path(), carpeta + "/" + f.path().filename().string());
   auto srv = Servidor::Abra(carpeta);

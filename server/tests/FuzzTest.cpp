@@ -11,9 +11,9 @@
 
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace fuzz_test_cpp {
 
-namespace {
+using namespace servidor;
 
 const char* const kSemillas[] = {
     "select des_ban from marbo..CEBANCAN where nem_ban='BCR'",
@@ -325,4 +325,4 @@ TEST(Fuzz, AnidamientoRazonableCorre) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_test_cpp

@@ -5,10 +5,10 @@
 
 #include "server/tests/Fixture.h"
 
+namespace limites_test_cpp {
+
 using namespace servidor;
 using pruebas_servidor::CreeServidorFixture;
-
-namespace {
 
 class Limites : public ::testing::Test {
  protected:
@@ -218,4 +218,4 @@ TEST_F(Limites, UnionPorLaClaveBuscaPorLaClave) {
   }
 }
 
-}  // namespace
+}  // namespace limites_test_cpp

@@ -6,9 +6,9 @@
 
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace permisos_test_cpp {
 
-namespace {
+using namespace servidor;
 
 const char* kTablas = R"(drop table SEUSUARI
 create table SEUSUARI (cod_usu char(10) not null, nom_usu varchar(40) null, cla_usu varchar(255) not null default '',
@@ -184,4 +184,4 @@ TEST_F(Permisos, SpPasswordSoloSobreLaPropiaSalvoElAdministrador) {
   EXPECT_EQ(Numeros(admin->EjecuteLote("sp_password null, 'x', 'NADIE'")), (std::vector<long>{15151}));
 }
 
-}  // namespace
+}  // namespace permisos_test_cpp

@@ -6,9 +6,9 @@
 #include "server/Servidor.h"
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace procedimientos_fallidos_test_cpp {
 
-namespace {
+using namespace servidor;
 
 const std::string kInserte = "insert into marbo..MONTOS (id, monto) values ";
 
@@ -83,4 +83,4 @@ TEST_P(ProcedimientosFallidos, Caso) {
 INSTANTIATE_TEST_SUITE_P(Tabla, ProcedimientosFallidos, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
-}  // namespace
+}  // namespace procedimientos_fallidos_test_cpp

@@ -4,9 +4,9 @@
 #include "server/Servidor.h"
 #include "server/dialect/Tipos.h"
 
-using namespace servidor;
+namespace tipos_test_cpp {
 
-namespace {
+using namespace servidor;
 
 FechaHora F(int a, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) { return FechaHora{a, m, d, h, mi, s, ms}; }
 
@@ -108,4 +108,4 @@ TEST(Tipos, ValoresDeArgumentos) {
   EXPECT_EQ(f->dia, 5);
 }
 
-}  // namespace
+}  // namespace tipos_test_cpp

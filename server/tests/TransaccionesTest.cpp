@@ -6,9 +6,9 @@
 #include "server/Funciones.h"
 #include "server/tests/Fixture.h"
 
-using namespace servidor;
+namespace transacciones_test_cpp {
 
-namespace {
+using namespace servidor;
 
 struct Caso {
   const char* nombre;
@@ -117,4 +117,4 @@ TEST(TransaccionesGlobales, OcupadoDentroDeUnaTransaccionConservaLoAnterior) {
   EXPECT_EQ(Cuenta(*a), "1");
 }
 
-}  // namespace
+}  // namespace transacciones_test_cpp

@@ -12,7 +12,7 @@
 #include "shell/tests/DatosDemo.h"
 #include "testing/SinPermisos.h"
 
-namespace {
+namespace arranque_demo_test_cpp {
 
 namespace fs = std::filesystem;
 
@@ -103,4 +103,4 @@ TEST_F(ArranqueDemo, UnaCarpetaBuenaNoMuestraNada) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
-}  // namespace
+}  // namespace arranque_demo_test_cpp

@@ -8,7 +8,7 @@
 #include "EntornoConsola.h"
 #include "shell/AbridoresMenu.h"
 
-namespace {
+namespace ceaccess_test_cpp {
 
 using plataforma::vbCritical;
 
@@ -178,4 +178,4 @@ TEST(AccesosSinConexion, LaMascaraDeMontosSeDeshace) {
   EXPECT_EQ(CEACCESS::EnmascareMonto(12.0, 3), 0);
 }
 
-}  // namespace
+}  // namespace ceaccess_test_cpp

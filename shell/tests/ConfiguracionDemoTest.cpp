@@ -3,7 +3,7 @@
 #include "EntornoConsola.h"
 #include "foundation/ModUtil_Parametros.h"
 
-namespace {
+namespace configuracion_demo_test_cpp {
 
 class PrimeraVez : public pruebas::EntornoConsola {};
 
@@ -20,4 +20,4 @@ TEST_F(PrimeraVez, EscribeLosAjustesDelServidorDemoSoloSiFaltan) {
   EXPECT_EQ(ModUtil::LeaSistemasIni("Basedatos1"), "");
 }
 
-}  // namespace
+}  // namespace configuracion_demo_test_cpp

@@ -16,7 +16,7 @@
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
 
-namespace {
+namespace forma_ingreso_test_cpp {
 
 using pruebas::ProgramaTerminado;
 
@@ -507,4 +507,4 @@ TEST_F(Ingreso, LasTirasDeDibujosDanLaVuelta) {
   EXPECT_EQ(forma->Timer1->interval(), 180);
 }
 
-}  // namespace
+}  // namespace forma_ingreso_test_cpp

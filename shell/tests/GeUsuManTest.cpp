@@ -9,7 +9,7 @@
 #include "shell/DibujosIngreso.h"
 #include "shell/SEPASSWO.h"
 
-namespace {
+namespace ge_usu_man_test_cpp {
 
 using plataforma::vbQuestion;
 
@@ -189,4 +189,4 @@ TEST_F(Autorizador, ElDepositoVeSuPropiaMarca) {
   EXPECT_EQ(d->InfoTick1->text(), "Sentoria");
 }
 
-}  // namespace
+}  // namespace ge_usu_man_test_cpp

@@ -24,7 +24,7 @@
 #include "shell/ServidorDemo.h"
 #include "shell/SqlConnectionBox.h"
 
-namespace {
+namespace ingreso_demo_test_cpp {
 
 using pruebas::ProgramaTerminado;
 
@@ -258,10 +258,6 @@ TEST_F(Demo, IngresoAutomaticoYSegundaInstancia) {
   plataforma::FijeLineaComandosReal(QString());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Demo, ConexionPerdidaVuelveConLogin32SoloParaElMismoUsuario) {
   // The company's database is not the working one, so going back to the latter matters.
   EscribaSistemasIni("[sistemas]\nserver=(local)\nCompañía1=KTL Kastelia\nBasedatos1=marbo\n");
@@ -300,10 +296,6 @@ TEST_F(Demo, ConexionPerdidaVuelveConLogin32SoloParaElMismoUsuario) {
   EXPECT_TRUE(v.windowTitle().size() > titulo.size());
 }
 
-}  // namespace
-
-namespace {
-
 // A user of the exchange may hold several connections; a depositant's operator may not.
 TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
   auto otra = ModUtil::CreeConexionNueva();
@@ -326,10 +318,6 @@ TEST_F(Demo, ConexionPreviaDelMismoUsuarioSeElimina) {
   otra->Envie();
   EXPECT_TRUE(otra->EstaMuerta());
 }
-
-}  // namespace
-
-namespace {
 
 // Two logins of one broker: the second removes the first's connection; the first's connection
 // test brings up login32, the broker logs back in, and the first's next statement works.
@@ -388,4 +376,4 @@ TEST_F(Demo, PruebaDeConexionVuelveDespuesDeUnaConexionEliminada) {
   EXPECT_EQ(relogins, 1);
 }
 
-}  // namespace
+}  // namespace ingreso_demo_test_cpp

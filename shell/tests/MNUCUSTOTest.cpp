@@ -27,7 +27,7 @@
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
 
-namespace {
+namespace mnucusto_test_cpp {
 
 using pruebas::ProgramaTerminado;
 
@@ -368,10 +368,6 @@ TEST_F(Principal, AcercaDe) {
   EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"System Information Is Unavailable At This Time"});
 }
 
-}  // namespace
-
-namespace {
-
 // The printer settings and the About box are child windows of the main window, one of each.
 TEST_F(Principal, ConfigurarImpresoraYAcercaDeSonVentanasHijasUnicas) {
   MNUCUSTO v;
@@ -408,10 +404,6 @@ TEST_F(Principal, LaBarraQuedaPlana) {
   v.Cargue();
   EXPECT_TRUE(CETBAR::EsBarraPlana(v.TBar));
 }
-
-}  // namespace
-
-namespace {
 
 // Menu items open what the program registered for them.
 class Abridores : public Principal {
@@ -575,4 +567,4 @@ TEST_F(Abridores, UnaPantallaQueElHorarioRechazaNoDejaVentana) {
                          2, "exec marbo..sp_CUST_horario_app @proceso='CIMODCTA', @nem_dep='DEP1', @nem_suc='SUC1'"));
 }
 
-}  // namespace
+}  // namespace mnucusto_test_cpp

@@ -10,7 +10,7 @@
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 
-namespace {
+namespace sepasswo_test_cpp {
 
 const std::string kHistoria = "select cla_usu from seguridad..SECLAHIS where cod_usu='ANA'";
 const std::string kCuentaHistoria =
@@ -356,4 +356,4 @@ TEST(CambioClaveSinConexion, CambieParametroEInviertaTexto) {
   EXPECT_EQ(SEPASSWO::InviertaTexto("  ABC "), "CBA");
 }
 
-}  // namespace
+}  // namespace sepasswo_test_cpp

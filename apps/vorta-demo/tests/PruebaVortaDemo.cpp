@@ -13,7 +13,7 @@
 #include "server/demo/ConstructorDemo.h"
 #include "shell/ServidorDemo.h"
 
-namespace {
+namespace prueba_vorta_demo_cpp {
 
 namespace fs = std::filesystem;
 
@@ -89,4 +89,4 @@ TEST(VortaDemo, AFolderThatCannotBeMadeFailsWithAClearMessage) {
       << r.errores;
 }
 
-}  // namespace
+}  // namespace prueba_vorta_demo_cpp

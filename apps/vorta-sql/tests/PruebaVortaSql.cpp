@@ -10,7 +10,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_vorta_sql_cpp {
 
 struct Corrida {
   int estado = -1;
@@ -144,4 +144,4 @@ TEST_F(VortaSql, AMissingDatabaseFails) {
   EXPECT_NE(r.errores.find("911"), std::string::npos) << r.errores;
 }
 
-}  // namespace
+}  // namespace prueba_vorta_sql_cpp

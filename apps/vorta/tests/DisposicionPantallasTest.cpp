@@ -40,7 +40,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace disposicion_pantallas_test_cpp {
 
 // A screen opened from its menu item by `usuario` (DIRECTOR unless the screen serves only
 // participants). `excepcion`: a known fault its own change mends, said in one line; the screen
@@ -292,4 +292,4 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   }
 }
 
-}  // namespace
+}  // namespace disposicion_pantallas_test_cpp

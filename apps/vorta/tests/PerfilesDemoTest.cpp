@@ -14,7 +14,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace perfiles_demo_test_cpp {
 
 // One row a demo user: the screens its rights must enable at least.
 struct Perfil {
@@ -81,4 +81,4 @@ TEST_F(PerfilesDemo, CadaUsuarioAbreSinAvisosLasPantallasDeSusDerechos) {
   }
 }
 
-}  // namespace
+}  // namespace perfiles_demo_test_cpp

@@ -20,7 +20,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace asignacion_demo_test_cpp {
 
 using C = CIPRASICOM;
 
@@ -168,4 +168,4 @@ TEST_F(AsignacionDemo, ElOperadorBorraUnaOperacionSinAsignar) {
   EXPECT_LT(Funciones_Varias::BusqueEnCuadricula(*p->Operaciones, 0, "000260001009", false), 0);
 }
 
-}  // namespace
+}  // namespace asignacion_demo_test_cpp

@@ -21,7 +21,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace asignacion_ventas_demo_test_cpp {
 
 class AsignacionVentasDemo : public pruebas::EntornoDemo {
  protected:
@@ -144,4 +144,4 @@ TEST_F(AsignacionVentasDemo, SinElDerechoElItemNoSeHabilita) {
   EXPECT_FALSE(item->isEnabled() && item->isVisible());
 }
 
-}  // namespace
+}  // namespace asignacion_ventas_demo_test_cpp

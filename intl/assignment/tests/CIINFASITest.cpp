@@ -26,7 +26,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciinfasi_test_cpp {
 
 const char* const kBolsa = "-uDIRECTOR -tBOLSA -eBOLSA -iBOLSA";
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iDEPOS";
@@ -124,8 +124,6 @@ struct InformeAsignaciones : ::testing::Test {
   std::size_t antes = 0;
   bool cargada = false;
 };
-
-}  // namespace
 
 TEST_F(InformeAsignaciones, LaCargaSujetaADepositantesASuPropioCodigoYSucursal) {
   const std::string deposi = "select nom_dep,tip_dep from marbo..CEDEPOSI where nem_dep=";
@@ -366,3 +364,5 @@ TEST_F(InformeAsignaciones, LasTeclasSeComparanExactasYTodasRellenanLaOperacion)
   f->ProceseBoton(QStringLiteral("Salir"));
   EXPECT_FALSE(f->isVisible());
 }
+
+}  // namespace ciinfasi_test_cpp

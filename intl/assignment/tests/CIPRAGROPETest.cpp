@@ -16,7 +16,7 @@
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cipragrope_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -194,4 +194,4 @@ TEST_F(OperacionAVenta_, ThePickedClientIsPreselected) {
   EXPECT_EQ(d->txFacial->Texto(), "2500.5");
 }
 
-}  // namespace
+}  // namespace cipragrope_test_cpp

@@ -14,7 +14,7 @@
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cipragrtit_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 using C = CIPRAGRTIT;
@@ -291,4 +291,4 @@ TEST_F(TitulosAVenta_, UnknownOperationsAndSalesSayWhy) {
   EXPECT_TRUE(d.Cerrada());
 }
 
-}  // namespace
+}  // namespace cipragrtit_test_cpp

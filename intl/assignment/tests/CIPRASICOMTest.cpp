@@ -23,7 +23,7 @@
 #include "testing/ServiciosGuionados.h"
 #include "PantallaAsignacion.h"
 
-namespace {
+namespace ciprasicom_test_cpp {
 
 using namespace pantalla_asignacion;
 
@@ -443,4 +443,4 @@ TEST_F(PantallaAsignacion, DialogosDeDivision) {
   }
 }
 
-}  // namespace
+}  // namespace ciprasicom_test_cpp

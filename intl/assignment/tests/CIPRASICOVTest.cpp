@@ -13,7 +13,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/FallasTransaccion.h"
 
-namespace {
+namespace ciprasicov_test_cpp {
 
 using namespace pantalla_asignacion;
 using Numero = ModUtil::NumeroDecimal;
@@ -257,4 +257,4 @@ TEST_F(DialogoVinculo, SinCambiosVentaIncompletaYCierreDeVentana) {
   EXPECT_FALSE(d->isVisible());
 }
 
-}  // namespace
+}  // namespace ciprasicov_test_cpp

@@ -17,7 +17,7 @@
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciprasiven_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -368,4 +368,4 @@ TEST_F(AsignacionVentas_, AnotherSaleClosesAGivenSaleOrStartsOver) {
   EXPECT_FALSE(q.txNem_dep->isEnabled());
 }
 
-}  // namespace
+}  // namespace ciprasiven_test_cpp

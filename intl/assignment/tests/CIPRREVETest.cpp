@@ -10,7 +10,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciprreve_test_cpp {
 
 const std::vector<std::string> kColumnas = {"isin", "interes", "amortizacion", "cargo", "neto", "vence", "emi",
                                             "ins", "pago"};
@@ -117,4 +117,4 @@ TEST_F(Reversion_, ReversedRowsLeaveRefusedAndUnansweredOnesStayUnselected) {
   }
 }
 
-}  // namespace
+}  // namespace ciprreve_test_cpp

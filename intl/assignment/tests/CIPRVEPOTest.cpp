@@ -14,7 +14,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciprvepo_test_cpp {
 
 const std::vector<std::string> kVenta = {"r", "dep", "suc", "facial", "estado", "vence", "valor", "x", "moneda",
                                          "ins", "emi"};
@@ -291,4 +291,4 @@ TEST_F(VentaPosicion_, KeysAndTheDepositantsLabel) {
   EXPECT_EQ(modales.Mostradas().size(), 1u);
 }
 
-}  // namespace
+}  // namespace ciprvepo_test_cpp

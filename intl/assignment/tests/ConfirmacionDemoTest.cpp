@@ -19,7 +19,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
-namespace {
+namespace confirmacion_demo_test_cpp {
 
 class ConfirmacionDemo : public pruebas::EntornoDemo {
  protected:
@@ -153,4 +153,4 @@ TEST_F(ConfirmacionDemo, ElCorredorVeLaParteDeDepalYDepositaLaRechaza) {
   EXPECT_EQ(mensajes_.Textos().back(), "La operación no tiene asignación a terceros");
 }
 
-}  // namespace
+}  // namespace confirmacion_demo_test_cpp

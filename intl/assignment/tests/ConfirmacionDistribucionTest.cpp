@@ -12,7 +12,7 @@
 #include "intl/assignment/RevisionDistribucion.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace confirmacion_distribucion_test_cpp {
 
 using namespace pantalla_asignacion;
 namespace R = RevisionDistribucion;
@@ -315,10 +315,6 @@ TEST_F(ConfirmacionCompra, InversionistasDeLasCuentasDeControl) {
   EXPECT_EQ(LotesNuevos()[2].rfind(kAlta, 0), 0u);
 }
 
-}  // namespace
-
-namespace {
-
 // Offers committing the lines: the linking dialog opens on the buyer's lines and the server's
 // proposal; leaving it throws the key's rows away, confirming it untouched goes on to apply.
 TEST_F(ConfirmacionCompra, ConOfertasAbreElDialogoDeVinculo) {
@@ -372,4 +368,4 @@ TEST_F(ConfirmacionCompra, ConOfertasAbreElDialogoDeVinculo) {
   }
 }
 
-}  // namespace
+}  // namespace confirmacion_distribucion_test_cpp

@@ -6,7 +6,7 @@
 #include "intl/assignment/MatrizDenominaciones.h"
 #include "intl/assignment/ReglasAsignacion.h"
 
-namespace {
+namespace reglas_asignacion_test_cpp {
 
 using ModUtil::NumeroDecimal;
 
@@ -138,4 +138,4 @@ TEST(DivisionLinea, EdicionesDeLaNuevaParticion) {
   }
 }
 
-}  // namespace
+}  // namespace reglas_asignacion_test_cpp

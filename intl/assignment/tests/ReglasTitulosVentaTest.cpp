@@ -4,7 +4,7 @@
 #include "intl/assignment/ReglasTitulosVenta.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace reglas_titulos_venta_test_cpp {
 
 using namespace ReglasTitulosVenta;
 
@@ -129,4 +129,4 @@ TEST(ReglasTitulosVenta, PendingRegionalLinesGoByDenominationEvenForWholeTitles)
             "Monto escogido no coincide con el disponible");
 }
 
-}  // namespace
+}  // namespace reglas_titulos_venta_test_cpp

@@ -4,7 +4,7 @@
 
 #include "intl/assignment/ReglasVentaPosicion.h"
 
-namespace {
+namespace reglas_venta_posicion_test_cpp {
 
 using namespace ReglasVentaPosicion;
 
@@ -94,4 +94,4 @@ TEST(ReglasVentaPosicion, EstadosDeLaVenta) {
   for (const auto& [codigo, texto] : casos) EXPECT_EQ(DescribaEstadoVenta(codigo), QString::fromUtf8(texto));
 }
 
-}  // namespace
+}  // namespace reglas_venta_posicion_test_cpp

@@ -13,7 +13,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace reversion_demo_test_cpp {
 
 class ReversionDemo : public pruebas::EntornoDemo {
  protected:
@@ -61,4 +61,4 @@ TEST_F(ReversionDemo, SinElDerechoElItemNoSeHabilita) {
   EXPECT_FALSE(item->isEnabled() && item->isVisible());
 }
 
-}  // namespace
+}  // namespace reversion_demo_test_cpp

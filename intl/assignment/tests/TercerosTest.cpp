@@ -11,7 +11,7 @@
 #include "intl/assignment/CIPRASIDEP.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace terceros_test_cpp {
 
 using namespace pantalla_asignacion;
 
@@ -161,4 +161,4 @@ TEST_F(PantallaAsignacion, ListaDeTercerosQueNoCarga) {
   }
 }
 
-}  // namespace
+}  // namespace terceros_test_cpp

@@ -13,7 +13,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace venta_posicion_demo_test_cpp {
 
 class VentaPosicionDemo : public pruebas::EntornoDemo {
  protected:
@@ -75,4 +75,4 @@ TEST_F(VentaPosicionDemo, SinElDerechoElItemNoSeHabilita) {
   EXPECT_FALSE(item->isEnabled() && item->isVisible());
 }
 
-}  // namespace
+}  // namespace venta_posicion_demo_test_cpp

@@ -6,7 +6,7 @@
 
 #include "intl/assignment/VinculoOfertas.h"
 
-namespace {
+namespace vinculo_ofertas_test_cpp {
 
 using Numero = VinculoOfertas::Numero;
 Numero N(const char* t) { return *ModUtil::LeaNumero(QString::fromLatin1(t)); }
@@ -129,4 +129,4 @@ TEST(VinculoOfertas, LosSaldosSeMantienenEnCualquierSecuencia) {
   }
 }
 
-}  // namespace
+}  // namespace vinculo_ofertas_test_cpp

@@ -19,7 +19,7 @@
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciininin_test_cpp {
 
 using Fila = std::vector<std::string>;
 
@@ -301,10 +301,6 @@ TEST_F(Impresion, ArchivoDeComas) {
   EXPECT_EQ(mensajes.Textos().back(), QStringLiteral("La impresión fue cancelada"));
 }
 
-}  // namespace
-
-namespace {
-
 // A sale: its own detail, title, column line and operation column; the price to two places.
 TEST_F(Impresion, VentaConSusOperaciones) {
   Fila venta = Compra();
@@ -328,4 +324,4 @@ TEST_F(Impresion, VentaConSusOperaciones) {
             "d.nem_suc=c.nem_suc\r\nand d.cod_cta=c.cod_cta\r\nand d.cod_sub=c.cod_sub\r\nand d.instruccion=5");
 }
 
-}  // namespace
+}  // namespace ciininin_test_cpp

@@ -12,7 +12,7 @@
 #include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciinstru_test_cpp {
 
 const std::string kLista =
     "select TIPO, CUENTA, CONTRAPARTE, CONVERT(CHAR(10),FECHA_CIERRE,103), CONVERT(CHAR(10),FECHA_NEGOCIACION,103), "
@@ -110,4 +110,4 @@ TEST_F(Importadas, DialogosConTodasLasColumnasALaVista) {
   }
 }
 
-}  // namespace
+}  // namespace ciinstru_test_cpp

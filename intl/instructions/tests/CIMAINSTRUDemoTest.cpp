@@ -33,7 +33,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace cimainstru_demo_test_cpp {
 
 class InstruccionesDemo : public pruebas::EntornoDemo {
  protected:
@@ -319,4 +319,4 @@ TEST_F(InstruccionesDemo, ElCorredorDistribuyeUnaCompraNueva) {
             "2/1000.00");
 }
 
-}  // namespace
+}  // namespace cimainstru_demo_test_cpp

@@ -19,20 +19,23 @@
 
 #include "foundation/Globales.h"
 #include "foundation/NumeroDecimal.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/tests/ConexionInstalada.h"
 #include "intl/instructions/CIMAINSTRU.h"
 #include "intl/instructions/CIPRASIICO.h"
 #include "intl/instructions/CIPRASIIVE.h"
 #include "intl/instructions/CIPRASTI.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
-#include "picklists/EtiquetaClic.h"
+#include "shell/GeUsuMan.h"
+#include "shell/GlobalesConsola.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cimainstru_test_cpp {
 
 struct Usuario {
   const char* linea;
@@ -179,10 +182,6 @@ TEST_F(PantallaInstrucciones, BusquedaEnTresPartes) {
   EXPECT_EQ(LotesNuevos().back(), Busqueda(propias, "", true));
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"No hay registros que cumplan el criterio de búsqueda"});
 }
-
-}  // namespace
-
-namespace {
 
 const std::string kTipo41 = "select tipo from custodia..INT_TIPO_INSTRUCCION  where cod_custodio=1 and cod_instruccion='41'";
 const std::string kContraparte = "select 1 from custodia..INT_CONTRAPARTE where contraparte='CPT0012345'";
@@ -420,10 +419,6 @@ TEST_F(Compra, GrabarRefrescaLaCuadriculaOBorraElDetalle) {
     EXPECT_EQ(p->Instrucciones->Texto(0, 0), "12");
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Leaving a refused amount sends the focus back; the face value, which had just got it, skips
 // its check once. After a type change an empty counterparty is left for the next field.
@@ -704,10 +699,6 @@ TEST_F(PantallaInstrucciones, RetiroYCambio) {
   EXPECT_EQ(p->txCod_beneficiario->text(), "");
 }
 
-}  // namespace
-
-namespace {
-
 // A clickable label opens its list in insert or modify mode only; the chosen code is then named.
 TEST_F(PantallaInstrucciones, LaEtiquetaAbreLaListaYNombraLoEscogido) {
   pruebas::EjecutorModalGuionado modales;
@@ -726,14 +717,6 @@ TEST_F(PantallaInstrucciones, LaEtiquetaAbreLaListaYNombraLoEscogido) {
   EXPECT_EQ(LotesNuevos().back(), "select nombre from custodia..INT_CONTRAPARTE where contraparte='CPT0012345'");
   EXPECT_EQ(p->txContraparte->text(), "CPT0012345");
 }
-
-}  // namespace
-
-#include "foundation/ObjetoGeneral.h"
-#include "shell/GeUsuMan.h"
-#include "shell/GlobalesConsola.h"
-
-namespace {
 
 struct Ciclo : PantallaInstrucciones {
   // The grid's rows as a search left them, all selected.
@@ -1075,4 +1058,4 @@ TEST_F(Compra, AbraDistribucion) {
   }
 }
 
-}  // namespace
+}  // namespace cimainstru_test_cpp

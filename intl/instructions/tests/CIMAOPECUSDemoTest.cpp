@@ -16,7 +16,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cimaopecus_demo_test_cpp {
 
 class CustodiaDemo : public pruebas::EntornoDemo {
  protected:
@@ -83,4 +83,4 @@ TEST_F(CustodiaDemo, ElSupervisorVeTodasSinNombresDeClientes) {
   EXPECT_EQ(nombres, (std::set<QString>{"ACCESO RESTRINGIDO"}));
 }
 
-}  // namespace
+}  // namespace cimaopecus_demo_test_cpp

@@ -17,7 +17,7 @@
 #include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cimaopecus_test_cpp {
 
 struct Usuario {
   const char* linea;   // the command line
@@ -284,4 +284,4 @@ TEST_F(PantallaCustodia, MontosDerivadosRotulados) {
   }
 }
 
-}  // namespace
+}  // namespace cimaopecus_test_cpp

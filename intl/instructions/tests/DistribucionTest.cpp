@@ -25,7 +25,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace distribucion_test_cpp {
 
 using Numero = ModUtil::NumeroDecimal;
 Numero N(const char* t) { return ModUtil::LeaNumero(QString::fromLatin1(t)).value(); }
@@ -414,4 +414,4 @@ TEST_F(DistribucionVenta, FallaYSoloLectura) {
   EXPECT_EQ(s->Clientes->CantidadFilas(), 1);
 }
 
-}  // namespace
+}  // namespace distribucion_test_cpp

@@ -11,7 +11,7 @@
 #include "testing/DocumentosGuionados.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace importacion_clearstream_test_cpp {
 
 using ImportacionClearstream::Sentencia;
 
@@ -183,4 +183,4 @@ TEST_F(Archivo, LineasAlmacenadasYRechazadas) {
   EXPECT_EQ(mensajes.Textos().back(), QStringLiteral("Importación realizada con éxito!"));
 }
 
-}  // namespace
+}  // namespace importacion_clearstream_test_cpp

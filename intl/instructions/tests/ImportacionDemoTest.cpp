@@ -31,7 +31,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
-namespace {
+namespace importacion_demo_test_cpp {
 
 class ImpresionEImportacionDemo : public pruebas::EntornoDemo {
  protected:
@@ -212,4 +212,4 @@ TEST_F(ImpresionEImportacionDemo, LineaDeCuentaEnOtroCustodio) {
   EXPECT_EQ(p->COM.Isin->text(), "USTESU016290");
 }
 
-}  // namespace
+}  // namespace importacion_demo_test_cpp

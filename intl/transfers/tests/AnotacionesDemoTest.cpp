@@ -28,7 +28,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace anotaciones_demo_test_cpp {
 
 class AnotacionesDemo : public pruebas::EntornoDemo {
  protected:
@@ -205,4 +205,4 @@ TEST_F(AnotacionesDemo, DosVentanasGrabanLaMismaAnotacion) {
   EXPECT_TRUE(hija->close());
 }
 
-}  // namespace
+}  // namespace anotaciones_demo_test_cpp

@@ -18,7 +18,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimaanot_test_cpp {
 
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iDEPOS";
 const char* const kOperador = "-uOPERADOR -tKTL -eKTL -iBOLSA";
@@ -275,4 +275,4 @@ TEST_F(PantallaAnotaciones, SalidaDeCodigosSoloAlEditar) {
   EXPECT_EQ(p->txDescripcion->text(), "*CÓDIGO INCORRECTO*2");
 }
 
-}  // namespace
+}  // namespace cimaanot_test_cpp

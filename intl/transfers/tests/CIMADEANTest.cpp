@@ -14,7 +14,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimadean_test_cpp {
 
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iDEPOS";
 const char* const kOperador = "-uOPERADOR -tKTL -eKTL -iBOLSA";
@@ -187,4 +187,4 @@ TEST_F(PantallaOperacionesAnotadas, OperacionRellenaConCeros) {
   }
 }
 
-}  // namespace
+}  // namespace cimadean_test_cpp

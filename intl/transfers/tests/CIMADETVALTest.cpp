@@ -14,7 +14,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "testing/Geometria.h"
 
-namespace {
+namespace cimadetval_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -194,4 +194,4 @@ TEST_F(PantallaGrupos, LosTitulosLlevanLoteYGrupoEnSuTitulo) {
   EXPECT_EQ(grupo, 3);
 }
 
-}  // namespace
+}  // namespace cimadetval_test_cpp

@@ -14,7 +14,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cimamoan_test_cpp {
 
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iDEPOS";
 const char* const kOperador = "-uOPERADOR -tKTL -eKTL -iBOLSA";
@@ -116,4 +116,4 @@ TEST_F(PantallaMovimientos, DetalleDelMovimiento) {
   EXPECT_EQ(conexion->UltimoLote(), "execute custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=2");
 }
 
-}  // namespace
+}  // namespace cimamoan_test_cpp

@@ -29,7 +29,7 @@
 #include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace cimatradir_test_cpp {
 
 const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iPUEST";
 const char* const kBoreal = "-uCORRBORE -tBOREA -eBOREA -iPUEST";
@@ -572,4 +572,4 @@ TEST_F(PantallaTraspasos, MarcosDeLosDepositantes) {
   EXPECT_TRUE(pruebas::DentroDeVentana(marcos[1]));
 }
 
-}  // namespace
+}  // namespace cimatradir_test_cpp

@@ -12,7 +12,7 @@
 #include "intl/transfers/tests/EntornoLotes.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cimavalore_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -238,4 +238,4 @@ TEST_F(PantallaLotes, MientrasCorreLaLiquidacionSoloSalirActua) {
   EXPECT_EQ(mensajes.Textos()[0], "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.");
 }
 
-}  // namespace
+}  // namespace cimavalore_test_cpp

@@ -13,7 +13,7 @@
 #include "platform/ui/Mensajes.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace ciprasuc_test_cpp {
 
 struct UnCliente : ::testing::Test {
   void SetUp() override { gLineaComandos = QStringLiteral("-uCORRBORE -tBOREA -eBOREA -iPUEST"); }
@@ -85,4 +85,4 @@ TEST_F(UnCliente, AsignacionPreguntadaYSinFilaAvisada) {
   }
 }
 
-}  // namespace
+}  // namespace ciprasuc_test_cpp

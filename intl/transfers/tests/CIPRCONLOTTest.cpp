@@ -9,7 +9,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace ciprconlot_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -168,4 +168,4 @@ TEST_F(Confirmacion, DelDepositanteConElParDado) {
   }
 }
 
-}  // namespace
+}  // namespace ciprconlot_test_cpp

@@ -18,7 +18,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace ciprtama_test_cpp {
 
 using Accion = CIPRTAMA::Accion;
 using ModUtil::NumeroDecimal;
@@ -270,4 +270,4 @@ TEST_F(PantallaAsignacion, ValoresDelMovimiento) {
   EXPECT_EQ(d.Valores->CantidadFilas(), 0);
 }
 
-}  // namespace
+}  // namespace ciprtama_test_cpp

@@ -9,7 +9,7 @@
 #include "intl/transfers/CIUTINGVAL.h"
 #include "intl/transfers/tests/EntornoLotes.h"
 
-namespace {
+namespace ciutingval_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -175,4 +175,4 @@ TEST_F(Generacion, SinGrupoNoSeAbre) {
                                     "custodia..INT_LOTE_VALOR where lote=12 and consecutivo=9");
 }
 
-}  // namespace
+}  // namespace ciutingval_test_cpp

@@ -8,7 +8,7 @@
 #include "intl/transfers/tests/EntornoLotes.h"
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace ciutverval_test_cpp {
 
 using pruebas::EntornoLotes;
 
@@ -155,4 +155,4 @@ TEST_F(PantallaTitulos, UnSoloTituloSePreguntaEnSingularYSuMontoVaPlano) {
   EXPECT_EQ(mensajes.Textos().back(), "No hay títulos seleccionados para eliminar");
 }
 
-}  // namespace
+}  // namespace ciutverval_test_cpp

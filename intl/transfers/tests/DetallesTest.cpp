@@ -25,7 +25,7 @@
 #include "testing/Geometria.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace detalles_test_cpp {
 
 struct Detalles : ::testing::Test {
   void SetUp() override {
@@ -282,10 +282,6 @@ TEST_F(Asignacion, TraspasoNoRegistrado) {
   for (const char* clave : {"otra", "todos", "ninguno"}) EXPECT_FALSE(a.Menu->Boton(clave)->isVisible()) << clave;
 }
 
-}  // namespace
-
-namespace {
-
 // Each clickable label stands beside its own box, and a click at its middle reaches it (nothing
 // is drawn over it); the face value to transfer is a masked amount box on both sender screens.
 // The boxes stand in the frames that name them.
@@ -320,4 +316,4 @@ TEST_F(Detalles, EtiquetasJuntoASusCajas) {
   EXPECT_NE(qobject_cast<plataforma::CajaMascara*>(titulos.txFacial), nullptr);
 }
 
-}  // namespace
+}  // namespace detalles_test_cpp

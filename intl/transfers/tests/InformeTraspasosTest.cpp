@@ -21,7 +21,7 @@
 #include "shell/GlobalesConsola.h"
 #include "testing/LectorLibro.h"
 
-namespace {
+namespace informe_traspasos_test_cpp {
 
 QStringList Fila(const char* traspaso, const char* estado, const char* recibido, const char* movimiento,
                  const char* operacion, const char* facial, const char* nombre, const char* cedula) {
@@ -197,4 +197,4 @@ TEST_F(Formulario, NombreSinExtensionYSinDatos) {
   EXPECT_EQ(f.Aviso->TextoPanel(1), "");
 }
 
-}  // namespace
+}  // namespace informe_traspasos_test_cpp

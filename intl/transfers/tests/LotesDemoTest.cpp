@@ -28,7 +28,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/FallaSqlite.h"
 
-namespace {
+namespace lotes_demo_test_cpp {
 
 class LotesDemo : public pruebas::EntornoDemo {
  protected:
@@ -193,4 +193,4 @@ TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
   EXPECT_FALSE(item->isEnabled());
 }
 
-}  // namespace
+}  // namespace lotes_demo_test_cpp

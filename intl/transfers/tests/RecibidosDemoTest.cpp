@@ -24,7 +24,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/LectorLibro.h"
 
-namespace {
+namespace recibidos_demo_test_cpp {
 
 class RecibidosDemo : public pruebas::EntornoDemo {
  protected:
@@ -157,4 +157,4 @@ TEST_F(RecibidosDemo, ElDirectorEscribeAmbosDocumentos) {
   informe->close();
 }
 
-}  // namespace
+}  // namespace recibidos_demo_test_cpp

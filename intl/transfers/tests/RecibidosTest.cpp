@@ -20,7 +20,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
 
-namespace {
+namespace recibidos_test_cpp {
 
 using Lotes = std::vector<std::string>;
 
@@ -342,4 +342,4 @@ TEST_F(Recibidos, ClientesDeTituloConElTitulo) {
             0u);
 }
 
-}  // namespace
+}  // namespace recibidos_test_cpp

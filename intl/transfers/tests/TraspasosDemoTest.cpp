@@ -30,7 +30,7 @@
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace traspasos_demo_test_cpp {
 
 // The number the server gives the next transfer of the demo data.
 const QString kNuevo = QStringLiteral("23");
@@ -203,4 +203,4 @@ TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {
   EXPECT_FALSE(item->isEnabled());
 }
 
-}  // namespace
+}  // namespace traspasos_demo_test_cpp

@@ -15,7 +15,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace ceborope_test_cpp {
 
 using Textos = std::vector<std::string>;
 
@@ -189,4 +189,4 @@ TEST_F(PantallaBorrado, NumeroConTitulosGeneradosYTodas) {
   EXPECT_TRUE(S().txtNum_Operacion->isEnabled());
 }
 
-}  // namespace
+}  // namespace ceborope_test_cpp

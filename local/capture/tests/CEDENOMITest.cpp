@@ -15,7 +15,7 @@
 #include "shell/tests/EntornoConsola.h"
 #include "testing/Geometria.h"
 
-namespace {
+namespace cedenomi_test_cpp {
 
 const std::string kCarga = " exec marbo..sp_CUST_denomin_op_pendientes '202601206100'";
 const std::string kInicio = "begin transaction";
@@ -308,4 +308,4 @@ TEST_F(Denominaciones, TodasLasColumnasALaVista) {
   for (int c = CEDENOMI::kCantidad; c <= CEDENOMI::kCuenta; ++c) EXPECT_TRUE(pruebas::ColumnaALaVista(*d.bene, c)) << c;
 }
 
-}  // namespace
+}  // namespace cedenomi_test_cpp

@@ -18,7 +18,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace cemodpen_demo_test_cpp {
 
 class PendientesDemo : public pruebas::EntornoDemo {
  protected:
@@ -182,4 +182,4 @@ TEST_F(PendientesDemo, TerceraLineaRechazadaDejaElConjuntoAnterior) {
   EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '202601206500'"), "2");
 }
 
-}  // namespace
+}  // namespace cemodpen_demo_test_cpp

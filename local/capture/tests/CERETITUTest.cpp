@@ -17,7 +17,7 @@
 #include "shell/tests/EntornoConsola.h"
 #include "testing/ImpresoraGuionada.h"
 
-namespace {
+namespace ceretitu_test_cpp {
 
 using Textos = std::vector<std::string>;
 using Filas = std::vector<std::vector<std::string>>;
@@ -161,10 +161,6 @@ TEST_F(ReporteDigitados, FaltanDatos) {
   EXPECT_EQ(mensajes_.Cajas().back().texto, " Debe de Digitar el Emisor");
 }
 
-}  // namespace
-
-namespace {
-
 // The entity by company type: an issuer fixed to its code in the primary market; a broker's
 // branch editable here but locked on the delivery letter.
 class EntidadPorTipo : public pruebas::EntornoConsola {};
@@ -232,4 +228,4 @@ TEST_F(EntidadPorTipo, EmisorYSucursalSinNombrarLaBase) {
   EXPECT_EQ(mensajes_.Cajas().back().texto, " Emisor no Existe !");
 }
 
-}  // namespace
+}  // namespace ceretitu_test_cpp

@@ -19,7 +19,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace cetitulo_calendario_demo_test_cpp {
 
 class CalendarioDemo : public pruebas::EntornoDemo {
  protected:
@@ -114,4 +114,4 @@ TEST_F(CalendarioDemo, CorridaDeTitulosGrabaLosTres) {
   EXPECT_EQ(Valor("select sal_pen from marbo..CEOPENDI where num_ope = '202601207305'"), "0.00");
 }
 
-}  // namespace
+}  // namespace cetitulo_calendario_demo_test_cpp

@@ -18,7 +18,7 @@
 #include "shell/tests/EntornoConsola.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace cetitulo_calendario_test_cpp {
 
 const std::string kFechaServidor = "SELECT convert(char(10),getdate(),103)";
 
@@ -576,4 +576,4 @@ TEST_F(CalendarioTitulos, SalidaDeCeldasDeAmortizacion) {
   EXPECT_EQ(mensajes_.Beeps(), 1);
 }
 
-}  // namespace
+}  // namespace cetitulo_calendario_test_cpp

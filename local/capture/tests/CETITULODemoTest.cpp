@@ -15,7 +15,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/FallaSqlite.h"
 
-namespace {
+namespace cetitulo_demo_test_cpp {
 
 class TitulosDemo : public pruebas::EntornoDemo {
  protected:
@@ -207,4 +207,4 @@ TEST_F(TitulosDemo, PremioDesdeLaOperacion) {
   EXPECT_EQ(p->ind_pre, "S");
 }
 
-}  // namespace
+}  // namespace cetitulo_demo_test_cpp

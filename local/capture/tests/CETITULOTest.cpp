@@ -17,7 +17,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace cetitulo_test_cpp {
 
 const std::string kFecha = " exec marbo..sp_CUST_fecha_hora 103 ";
 const std::string kImpuesto = "exec marbo..sp_CUST_extrae_impuesto 'F'";
@@ -834,4 +834,4 @@ TEST_F(PantallaTitulos, PorcentajeDelPremio) {
   EXPECT_FALSE(p.frame1->isVisible());
 }
 
-}  // namespace
+}  // namespace cetitulo_test_cpp

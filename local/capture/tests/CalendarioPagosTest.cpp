@@ -8,10 +8,10 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
+namespace calendario_pagos_test_cpp {
+
 using ModUtil::LeaNumeroInicial;
 using ModUtil::NumeroDecimal;
-
-namespace {
 
 const QString kSumatoria = QStringLiteral(
     " La Sumatoria de las Amortizaciones no iguala el Valor Facial del Título, la diferencia es de:  ");
@@ -402,4 +402,4 @@ TEST_F(Calendario, CuponUnico) {
                                           "30/09/2026 4.38"}));
 }
 
-}  // namespace
+}  // namespace calendario_pagos_test_cpp

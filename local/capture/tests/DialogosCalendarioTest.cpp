@@ -14,7 +14,7 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace dialogos_calendario_test_cpp {
 
 const std::string kFechaServidor = "SELECT convert(char(10),getdate(),103)";
 
@@ -212,4 +212,4 @@ TEST_F(Dialogos, TitulosConsecutivosSegunLaReglaDeFechas) {
   EXPECT_EQ(d.Tag, "2");
 }
 
-}  // namespace
+}  // namespace dialogos_calendario_test_cpp

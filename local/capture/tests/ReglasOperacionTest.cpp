@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace reglas_operacion_test_cpp {
 
 using namespace ReglasOperacion;
 
@@ -111,4 +111,4 @@ TEST(ReglasOperacion, FechasPorCaracteres) {
   EXPECT_EQ(FechaRegistro(kFechaVacia), "________");
 }
 
-}  // namespace
+}  // namespace reglas_operacion_test_cpp

@@ -10,7 +10,7 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace arme_hileras_test_cpp {
 
 using M = ArmeHileras::Miembro;
 using Tabla = std::vector<QStringList>;
@@ -259,4 +259,4 @@ TEST_F(Hileras, ArgumentsCarryEachTrimmedTextAsALiteralAndTheCountAsThreeDigits)
   EXPECT_EQ(h.CuantosTexto(), QStringLiteral("000"));
 }
 
-}  // namespace
+}  // namespace arme_hileras_test_cpp

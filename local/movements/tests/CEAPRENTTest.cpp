@@ -17,7 +17,7 @@
 #include "testing/Geometria.h"
 #include "local/movements/tests/EntornoMovimientos.h"
 
-namespace {
+namespace ceaprent_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 using plataforma::vbCritical;
@@ -439,4 +439,4 @@ TEST_F(Aceptacion, FiltrosRotulados) {
   }
 }
 
-}  // namespace
+}  // namespace ceaprent_test_cpp

@@ -16,7 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "local/movements/tests/EntornoMovimientos.h"
 
-namespace {
+namespace ceframac_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -333,4 +333,4 @@ TEST_F(Fraccionamiento, Fraccione) {
   EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 0);
 }
 
-}  // namespace
+}  // namespace ceframac_test_cpp

@@ -16,7 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/GeUsuMan.h"
 
-namespace {
+namespace cesalida_test_cpp {
 
 using pruebas::Entrada;
 using pruebas::Hileras;
@@ -323,4 +323,4 @@ TEST_F(PantallaSalida, CadaCodigoConSuTexto) {
   }
 }
 
-}  // namespace
+}  // namespace cesalida_test_cpp

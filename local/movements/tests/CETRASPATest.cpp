@@ -17,7 +17,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 
-namespace {
+namespace cetraspa_test_cpp {
 
 using pruebas::kBolsa;
 using pruebas::kCorredor;
@@ -433,4 +433,4 @@ TEST_F(PantallaTraspaso, CreceAlMostrarSusMarcos) {
   EXPECT_GE(p->width(), apertura.width());
 }
 
-}  // namespace
+}  // namespace cetraspa_test_cpp

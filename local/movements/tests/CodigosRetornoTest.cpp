@@ -8,7 +8,7 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace codigos_retorno_test_cpp {
 
 using A = CodigosRetorno::Agrega;
 
@@ -72,4 +72,4 @@ TEST_F(Codigos, TheBoxHasTheQuestionIconOkAndTheCompanysNameWithoutBeep) {
   EXPECT_EQ(mensajes_.Beeps(), 0);
 }
 
-}  // namespace
+}  // namespace codigos_retorno_test_cpp

@@ -25,7 +25,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/FallaSqlite.h"
 
-namespace {
+namespace entregas_demo_test_cpp {
 
 class EntregasDemo : public pruebas::EntornoDemo {
  protected:
@@ -190,4 +190,4 @@ TEST_F(EntregasDemo, HorarioCerradoDelCorredor) {
   EXPECT_EQ(UltimaCaja(), " Este Proceso no tiene Horario válido para ejecutarse, Consultelo...");
 }
 
-}  // namespace
+}  // namespace entregas_demo_test_cpp

@@ -17,7 +17,7 @@
 #include "shell/tests/EntornoConsola.h"
 #include "testing/ImpresoraGuionada.h"
 
-namespace {
+namespace informes_entrega_test_cpp {
 
 using Textos = std::vector<std::string>;
 using Filas = std::vector<std::vector<std::string>>;
@@ -357,4 +357,4 @@ TEST_F(Informes, CartaOchentaYUnDetallesPorPagina) {
   EXPECT_TRUE(impresora_.lineas.contains("TOTAL CUPONES:                      82"));
 }
 
-}  // namespace
+}  // namespace informes_entrega_test_cpp

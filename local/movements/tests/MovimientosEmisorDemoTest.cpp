@@ -20,7 +20,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace movimientos_emisor_demo_test_cpp {
 
 class MovimientosEmisorDemo : public pruebas::EntornoDemo {
  protected:
@@ -141,4 +141,4 @@ TEST_F(MovimientosEmisorDemo, OperadorPaginaYFracciona) {
             "40000.00");
 }
 
-}  // namespace
+}  // namespace movimientos_emisor_demo_test_cpp

@@ -19,7 +19,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace ordenes_demo_test_cpp {
 
 class OrdenesDemo : public pruebas::EntornoDemo {
  protected:
@@ -145,4 +145,4 @@ TEST_F(OrdenesDemo, SalidaVoluntariaAutorizadaYLiberacion) {
   EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA where num_ope = '202601207708' and usu_sal is not null"), "0");
 }
 
-}  // namespace
+}  // namespace ordenes_demo_test_cpp

@@ -15,7 +15,7 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace paginador_operacion_test_cpp {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -202,4 +202,4 @@ TEST_F(Paginas, AMarkThatCannotBePackedSendsNothingAndKeepsThePage) {
                            "favor verifique"));
 }
 
-}  // namespace
+}  // namespace paginador_operacion_test_cpp

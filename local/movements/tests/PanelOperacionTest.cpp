@@ -16,7 +16,7 @@
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
-namespace {
+namespace panel_operacion_test_cpp {
 
 using Fila = std::vector<std::string>;
 
@@ -176,4 +176,4 @@ TEST_F(Panel, ClearingEmptiesThePanelAndTheHolderOnlyWhenAsked) {
   EXPECT_TRUE(c_.pandepositante->text().isEmpty());
 }
 
-}  // namespace
+}  // namespace panel_operacion_test_cpp

@@ -16,7 +16,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace traslado_entregas_test_cpp {
 
 using Textos = std::vector<std::string>;
 
@@ -333,4 +333,4 @@ TEST_F(PantallaTraslado, ReversionSinTitulosNiConfirmacion) {
   EXPECT_EQ(Cajas().back(), "Quadris Sentoria| No hay Títulos o Cupones Digitados con estas características ");
 }
 
-}  // namespace
+}  // namespace traslado_entregas_test_cpp

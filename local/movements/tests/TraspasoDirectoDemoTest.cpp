@@ -17,7 +17,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoDemo.h"
 
-namespace {
+namespace traspaso_directo_demo_test_cpp {
 
 class TraspasoDirectoDemo : public pruebas::EntornoDemo {
  protected:
@@ -199,4 +199,4 @@ TEST_F(TraspasoDirectoDemo, PorIsinSobreDosOperaciones) {
             "2");
 }
 
-}  // namespace
+}  // namespace traspaso_directo_demo_test_cpp

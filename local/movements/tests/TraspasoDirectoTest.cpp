@@ -17,7 +17,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoConsola.h"
 
-namespace {
+namespace traspaso_directo_test_cpp {
 
 using Textos = std::vector<std::string>;
 using Filas = std::vector<std::vector<std::string>>;
@@ -266,9 +266,6 @@ TEST_F(PantallaTraspasoDirecto, SentenciaDeTraspaso) {
     conexion_->Lotes();
   }
 }
-}  // namespace
-
-namespace {
 
 using Filas = std::vector<std::vector<std::string>>;
 
@@ -502,10 +499,6 @@ TEST_F(PantallaTraspasoDirecto, CambioDeTitularEnCadaTituloMarcado) {
                                           "No se permite hacer Traspasos Directos con cambio de titular"}));
 }
 
-}  // namespace
-
-namespace {
-
 // The buyer's account picked by double-click: a refused change of holder puts the cell back and
 // stores nothing; an accepted one stores it for the title and its coupons.
 TEST_F(PantallaTraspasoDirecto, CuentaDelCompradorPorDobleClic) {
@@ -644,10 +637,6 @@ TEST_F(PantallaTraspasoDirecto, DestinoDesconocido) {
   EXPECT_TRUE(p->txtdep_com->text().isEmpty());
 }
 
-}  // namespace
-
-namespace {
-
 // The motive goes as the whole code before " - ", never cut, and only when it is a number.
 TEST(MotivoTraspasoDirecto, CodigoDeLaEntrada) {
   const std::pair<const char*, const char*> casos[] = {
@@ -660,10 +649,6 @@ TEST(MotivoTraspasoDirecto, CodigoDeLaEntrada) {
     EXPECT_EQ(TraspasoDirecto::Motivo(&lista), QString::fromLatin1(codigo)) << entrada;
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A macro-title is ticked alone: a second tick is refused with its message.
 TEST_F(PantallaTraspasoDirecto, MacrotitulosUnoALaVez) {
@@ -683,4 +668,4 @@ TEST_F(PantallaTraspasoDirecto, MacrotitulosUnoALaVez) {
   EXPECT_TRUE(impedir);
 }
 
-}  // namespace
+}  // namespace traspaso_directo_test_cpp

@@ -14,7 +14,7 @@
 #include "shell/tests/EntornoConsola.h"
 #include "testing/Geometria.h"
 
-namespace {
+namespace traspaso_isin_test_cpp {
 
 using Textos = std::vector<std::string>;
 
@@ -212,4 +212,4 @@ TEST_F(PantallaTraspasoIsin, IndicadorRotulado) {
   EXPECT_TRUE(pruebas::AlLado(rotulo, p->txtindicador));
 }
 
-}  // namespace
+}  // namespace traspaso_isin_test_cpp

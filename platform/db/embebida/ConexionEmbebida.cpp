@@ -7,7 +7,7 @@
 
 namespace plataforma {
 
-namespace {
+namespace conexion_embebida_cpp {
 MensajeServidor Convierta(const servidor::MensajeSql& m) {
   MensajeServidor r;
   r.numero = m.numero;
@@ -19,7 +19,7 @@ MensajeServidor Convierta(const servidor::MensajeSql& m) {
   r.linea = m.linea;
   return r;
 }
-}  // namespace
+}  // namespace conexion_embebida_cpp
 
 ConexionEmbebida::ConexionEmbebida(std::string carpetaDatos) : carpeta_(std::move(carpetaDatos)) {}
 
@@ -36,7 +36,7 @@ void ConexionEmbebida::FijeTiempoEspera(int segundos) {
 
 void ConexionEmbebida::Lance(const std::vector<servidor::MensajeSql>& mensajes) {
   if (!control_) return;
-  for (const auto& m : mensajes) control_->MensajeDelServidor(Convierta(m));
+  for (const auto& m : mensajes) control_->MensajeDelServidor(conexion_embebida_cpp::Convierta(m));
 }
 
 int ConexionEmbebida::ErrorCliente(long numero, int severidad, const std::string& texto) {

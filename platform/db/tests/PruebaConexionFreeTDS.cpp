@@ -11,7 +11,7 @@
 #include "platform/db/tests/ControlGrabador.h"
 
 namespace plataforma {
-namespace {
+namespace prueba_conexion_free_tds_cpp {
 
 using pruebas::ControlGrabador;
 using pruebas::ErrorRecibido;
@@ -116,5 +116,5 @@ TEST(ConexionFreeTDS, UnServidorConNombreVaPorFreeTDS) {
   EXPECT_NE(dynamic_cast<ConexionFreeTDS*>(CreeConexionFreeTDS().get()), nullptr);
 }
 
-}  // namespace
+}  // namespace prueba_conexion_free_tds_cpp
 }  // namespace plataforma

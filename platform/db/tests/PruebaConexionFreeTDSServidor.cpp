@@ -14,7 +14,7 @@
 #include "platform/db/tests/ServidorTDSFalso.h"
 
 namespace plataforma {
-namespace {
+namespace prueba_conexion_free_tds_servidor_cpp {
 
 using namespace pruebas;
 
@@ -305,5 +305,5 @@ TEST_F(ConexionFreeTDSConServidor, CerrarOtraConexionDesdeUnManejadorTambienEspe
   EXPECT_EQ(Ejecute(segunda, "select 1"), 1);
 }
 
-}  // namespace
+}  // namespace prueba_conexion_free_tds_servidor_cpp
 }  // namespace plataforma

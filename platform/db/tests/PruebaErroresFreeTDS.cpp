@@ -6,7 +6,7 @@
 #include "platform/db/ErroresFreeTDS.h"
 
 namespace plataforma {
-namespace {
+namespace prueba_errores_free_tds_cpp {
 
 struct Traduccion {
   int freetds;
@@ -61,5 +61,5 @@ TEST(RespuestaDbLibrary, SoloElTiempoAgotadoAtiendeLaRespuesta) {
   }
 }
 
-}  // namespace
+}  // namespace prueba_errores_free_tds_cpp
 }  // namespace plataforma

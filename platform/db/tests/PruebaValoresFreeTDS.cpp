@@ -11,7 +11,7 @@
 #include "platform/db/ValoresFreeTDS.h"
 
 namespace plataforma {
-namespace {
+namespace prueba_valores_free_tds_cpp {
 
 using Bytes = std::vector<unsigned char>;
 
@@ -183,5 +183,5 @@ TEST(TextoDelValorNumerico, RechazaUnaPrecisionImposible) {
       *ValoresFreeTDS::TextoDelValor(SYBNUMERIC, datos.data(), static_cast<int>(datos.size())), "");
 }
 
-}  // namespace
+}  // namespace prueba_valores_free_tds_cpp
 }  // namespace plataforma

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace plataforma::pruebas {
-namespace {
+namespace servidor_tds_falso_cpp {
 
 constexpr std::uint8_t kPaqueteLote = 0x01, kPaqueteRespuesta = 0x04, kPaqueteAtencion = 0x06,
                        kPaqueteLogin = 0x10;
@@ -121,53 +121,53 @@ Bytes AceptacionDeLogin() {
   return ficha;
 }
 
-}  // namespace
+}  // namespace servidor_tds_falso_cpp
 
 Fichas& Fichas::Metadatos(const std::vector<Columna>& columnas) {
   bytes_.push_back(0x81);
-  Le16(bytes_, static_cast<std::uint16_t>(columnas.size()));
+  servidor_tds_falso_cpp::Le16(bytes_, static_cast<std::uint16_t>(columnas.size()));
   for (const Columna& columna : columnas) {
-    Le16(bytes_, 0);       // user type
-    Le16(bytes_, 0x0001);  // nullable
-    Agregue(bytes_, columna.tipo);
-    Agregue(bytes_, NombreCorto(columna.nombre));
+    servidor_tds_falso_cpp::Le16(bytes_, 0);       // user type
+    servidor_tds_falso_cpp::Le16(bytes_, 0x0001);  // nullable
+    servidor_tds_falso_cpp::Agregue(bytes_, columna.tipo);
+    servidor_tds_falso_cpp::Agregue(bytes_, servidor_tds_falso_cpp::NombreCorto(columna.nombre));
   }
   return *this;
 }
 
 Fichas& Fichas::Fila(const std::vector<Bytes>& valores) {
   bytes_.push_back(0xD1);
-  for (const Bytes& valor : valores) Agregue(bytes_, valor);
+  for (const Bytes& valor : valores) servidor_tds_falso_cpp::Agregue(bytes_, valor);
   return *this;
 }
 
 Fichas& Fichas::MetadatosComputo(std::uint16_t id, std::uint8_t operacion, std::uint16_t columna,
                                  const Bytes& tipo) {
   bytes_.push_back(0x88);
-  Le16(bytes_, 1);  // one aggregate
-  Le16(bytes_, id);
+  servidor_tds_falso_cpp::Le16(bytes_, 1);  // one aggregate
+  servidor_tds_falso_cpp::Le16(bytes_, id);
   bytes_.push_back(0);  // no "by" columns
   bytes_.push_back(operacion);
-  Le16(bytes_, columna);
-  Le16(bytes_, 0);       // user type
-  Le16(bytes_, 0x0001);  // nullable
-  Agregue(bytes_, tipo);
+  servidor_tds_falso_cpp::Le16(bytes_, columna);
+  servidor_tds_falso_cpp::Le16(bytes_, 0);       // user type
+  servidor_tds_falso_cpp::Le16(bytes_, 0x0001);  // nullable
+  servidor_tds_falso_cpp::Agregue(bytes_, tipo);
   bytes_.push_back(0);  // no name
   return *this;
 }
 
 Fichas& Fichas::FilaComputo(std::uint16_t id, const Bytes& valor) {
   bytes_.push_back(0xD3);
-  Le16(bytes_, id);
-  Agregue(bytes_, valor);
+  servidor_tds_falso_cpp::Le16(bytes_, id);
+  servidor_tds_falso_cpp::Agregue(bytes_, valor);
   return *this;
 }
 
 Fichas& Fichas::Hecho(std::uint16_t estado, std::uint32_t filas) {
   bytes_.push_back(0xFD);
-  Le16(bytes_, estado);
-  Le16(bytes_, 0xC1);  // current command: select
-  Le32(bytes_, filas);
+  servidor_tds_falso_cpp::Le16(bytes_, estado);
+  servidor_tds_falso_cpp::Le16(bytes_, 0xC1);  // current command: select
+  servidor_tds_falso_cpp::Le32(bytes_, filas);
   return *this;
 }
 
@@ -175,27 +175,27 @@ Fichas& Fichas::Error(std::uint32_t numero, std::uint8_t estado, std::uint8_t se
                       const std::u16string& texto, const std::u16string& servidor,
                       const std::u16string& procedimiento, std::uint16_t linea) {
   Bytes cuerpo;
-  Le32(cuerpo, numero);
+  servidor_tds_falso_cpp::Le32(cuerpo, numero);
   cuerpo.push_back(estado);
   cuerpo.push_back(severidad);
-  Le16(cuerpo, static_cast<std::uint16_t>(texto.size()));
-  Agregue(cuerpo, Ucs2(texto));
-  Agregue(cuerpo, NombreCorto(servidor));
-  Agregue(cuerpo, NombreCorto(procedimiento));
-  Le16(cuerpo, linea);
+  servidor_tds_falso_cpp::Le16(cuerpo, static_cast<std::uint16_t>(texto.size()));
+  servidor_tds_falso_cpp::Agregue(cuerpo, servidor_tds_falso_cpp::Ucs2(texto));
+  servidor_tds_falso_cpp::Agregue(cuerpo, servidor_tds_falso_cpp::NombreCorto(servidor));
+  servidor_tds_falso_cpp::Agregue(cuerpo, servidor_tds_falso_cpp::NombreCorto(procedimiento));
+  servidor_tds_falso_cpp::Le16(cuerpo, linea);
   bytes_.push_back(severidad > 10 ? 0xAA : 0xAB);  // ERROR or INFO
-  Le16(bytes_, static_cast<std::uint16_t>(cuerpo.size()));
-  Agregue(bytes_, cuerpo);
+  servidor_tds_falso_cpp::Le16(bytes_, static_cast<std::uint16_t>(cuerpo.size()));
+  servidor_tds_falso_cpp::Agregue(bytes_, cuerpo);
   return *this;
 }
 
 Fichas& Fichas::CambioDeBase(const std::u16string& base) {
   Bytes cuerpo{0x01};
-  Agregue(cuerpo, NombreCorto(base));
-  Agregue(cuerpo, NombreCorto(u"master"));
+  servidor_tds_falso_cpp::Agregue(cuerpo, servidor_tds_falso_cpp::NombreCorto(base));
+  servidor_tds_falso_cpp::Agregue(cuerpo, servidor_tds_falso_cpp::NombreCorto(u"master"));
   bytes_.push_back(0xE3);
-  Le16(bytes_, static_cast<std::uint16_t>(cuerpo.size()));
-  Agregue(bytes_, cuerpo);
+  servidor_tds_falso_cpp::Le16(bytes_, static_cast<std::uint16_t>(cuerpo.size()));
+  servidor_tds_falso_cpp::Agregue(bytes_, cuerpo);
   return *this;
 }
 
@@ -225,7 +225,7 @@ Bytes VarBinario(std::uint16_t largo) {
 namespace Valores {
 Bytes Entero(std::int32_t valor) {
   Bytes bytes{4};
-  Le32(bytes, static_cast<std::uint32_t>(valor));
+  servidor_tds_falso_cpp::Le32(bytes, static_cast<std::uint32_t>(valor));
   return bytes;
 }
 
@@ -243,8 +243,8 @@ Bytes NuloVariable() { return {0xFF, 0xFF}; }
 
 Bytes TextoNacional(const std::u16string& texto) {
   Bytes bytes;
-  Le16(bytes, static_cast<std::uint16_t>(2 * texto.size()));
-  Agregue(bytes, Ucs2(texto));
+  servidor_tds_falso_cpp::Le16(bytes, static_cast<std::uint16_t>(2 * texto.size()));
+  servidor_tds_falso_cpp::Agregue(bytes, servidor_tds_falso_cpp::Ucs2(texto));
   return bytes;
 }
 
@@ -260,15 +260,15 @@ Bytes Numerico(std::uint8_t precision, bool negativo, std::uint64_t magnitud) {
 Bytes Moneda(std::int64_t diezMilesimas) {
   const auto valor = static_cast<std::uint64_t>(diezMilesimas);
   Bytes bytes{8};
-  Le32(bytes, static_cast<std::uint32_t>(valor >> 32));
-  Le32(bytes, static_cast<std::uint32_t>(valor));
+  servidor_tds_falso_cpp::Le32(bytes, static_cast<std::uint32_t>(valor >> 32));
+  servidor_tds_falso_cpp::Le32(bytes, static_cast<std::uint32_t>(valor));
   return bytes;
 }
 
 Bytes FechaHora(std::int32_t dias, std::int32_t tresCentesimas) {
   Bytes bytes{8};
-  Le32(bytes, static_cast<std::uint32_t>(dias));
-  Le32(bytes, static_cast<std::uint32_t>(tresCentesimas));
+  servidor_tds_falso_cpp::Le32(bytes, static_cast<std::uint32_t>(dias));
+  servidor_tds_falso_cpp::Le32(bytes, static_cast<std::uint32_t>(tresCentesimas));
   return bytes;
 }
 
@@ -276,8 +276,8 @@ Bytes Bit(bool valor) { return {1, static_cast<std::uint8_t>(valor ? 1 : 0)}; }
 
 Bytes Binario(const Bytes& contenido) {
   Bytes bytes;
-  Le16(bytes, static_cast<std::uint16_t>(contenido.size()));
-  Agregue(bytes, contenido);
+  servidor_tds_falso_cpp::Le16(bytes, static_cast<std::uint16_t>(contenido.size()));
+  servidor_tds_falso_cpp::Agregue(bytes, contenido);
   return bytes;
 }
 }  // namespace Valores
@@ -333,23 +333,23 @@ void ServidorTDSFalso::Acepte() {
 void ServidorTDSFalso::Atienda(int enchufe) {
   std::uint8_t tipo = 0;
   Bytes mensaje;
-  while (LeaMensaje(enchufe, tipo, mensaje)) {
-    if (tipo == kPaqueteLogin) {
+  while (servidor_tds_falso_cpp::LeaMensaje(enchufe, tipo, mensaje)) {
+    if (tipo == servidor_tds_falso_cpp::kPaqueteLogin) {
       {
         std::lock_guard<std::mutex> candado(mutex_);
-        login_ = {CampoLogin(mensaje, 36), CampoLogin(mensaje, 40), CampoLogin(mensaje, 44, true),
-                  CampoLogin(mensaje, 48)};
+        login_ = {servidor_tds_falso_cpp::CampoLogin(mensaje, 36), servidor_tds_falso_cpp::CampoLogin(mensaje, 40), servidor_tds_falso_cpp::CampoLogin(mensaje, 44, true),
+                  servidor_tds_falso_cpp::CampoLogin(mensaje, 48)};
       }
-      Conteste(enchufe, AceptacionDeLogin());
-    } else if (tipo == kPaqueteLote) {
-      const std::string lote = Utf8(mensaje, 0, mensaje.size() / 2);
+      Conteste(enchufe, servidor_tds_falso_cpp::AceptacionDeLogin());
+    } else if (tipo == servidor_tds_falso_cpp::kPaqueteLote) {
+      const std::string lote = servidor_tds_falso_cpp::Utf8(mensaje, 0, mensaje.size() / 2);
       {
         std::lock_guard<std::mutex> candado(mutex_);
         lotes_.push_back(lote);
       }
       const Bytes fichas = respuesta_(lote);
       if (!fichas.empty()) Conteste(enchufe, fichas);
-    } else if (tipo == kPaqueteAtencion) {
+    } else if (tipo == servidor_tds_falso_cpp::kPaqueteAtencion) {
       Conteste(enchufe, Fichas().Hecho(kHechoAtencion).Contenido());
     } else {
       return;  // pre-login or anything else: not a TDS 7.0 client
@@ -361,10 +361,10 @@ void ServidorTDSFalso::Conteste(int enchufe, const Bytes& fichas) {
   std::size_t enviado = 0;
   std::uint8_t numero = 1;
   do {
-    const std::size_t parte = std::min(fichas.size() - enviado, kLargoPaquete - 8);
+    const std::size_t parte = std::min(fichas.size() - enviado, servidor_tds_falso_cpp::kLargoPaquete - 8);
     const bool ultimo = enviado + parte == fichas.size();
     const std::size_t largo = parte + 8;
-    Bytes paquete{kPaqueteRespuesta,
+    Bytes paquete{servidor_tds_falso_cpp::kPaqueteRespuesta,
                   static_cast<std::uint8_t>(ultimo ? 1 : 0),
                   static_cast<std::uint8_t>(largo >> 8),
                   static_cast<std::uint8_t>(largo),

@@ -5,7 +5,7 @@
 
 #include "platform/fin/Financiera.h"
 
-namespace {
+namespace financiera_test_cpp {
 
 struct Ausente : plataforma::BibliotecaFinanciera {
   double ValorPresente(double, double, double) const override {
@@ -16,8 +16,6 @@ struct Ausente : plataforma::BibliotecaFinanciera {
 struct SinNumero : plataforma::BibliotecaFinanciera {
   double ValorPresente(double, double, double) const override { return std::nan(""); }
 };
-
-}  // namespace
 
 TEST(BibliotecaFinanciera, ValorPresente) {
   const auto& f = plataforma::Financiera();
@@ -39,3 +37,5 @@ TEST(BibliotecaFinanciera, SondaDeArranque) {
   plataforma::InstaleBibliotecaFinanciera(nullptr);
   EXPECT_TRUE(plataforma::SondeeBibliotecaFinanciera());
 }
+
+}  // namespace financiera_test_cpp

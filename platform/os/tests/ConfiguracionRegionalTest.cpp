@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+namespace configuracion_regional_test_cpp {
 
 class Regional : public ::testing::Test {
  protected:
@@ -40,4 +40,4 @@ TEST_F(Regional, ClaveDesconocidaVacia) {
   EXPECT_EQ(plataforma::LeaConfiguracionRegional("sCountry"), "");
 }
 
-}  // namespace
+}  // namespace configuracion_regional_test_cpp

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace linea_comandos_test_cpp {
 
 TEST(LineaComandos, SeUneYSeBorraLaClaveDelProceso) {
   std::vector<std::string> args = {"/opt/x/vorta", "-autologin", "-s", "SRV", "-pSEC RETO",
@@ -24,4 +24,4 @@ TEST(LineaComandos, SeUneYSeBorraLaClaveDelProceso) {
   EXPECT_STREQ(argv[3], "SRV");
 }
 
-}  // namespace
+}  // namespace linea_comandos_test_cpp

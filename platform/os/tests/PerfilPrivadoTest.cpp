@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+namespace perfil_privado_test_cpp {
 
 class Perfil : public ::testing::Test {
  protected:
@@ -57,4 +57,4 @@ TEST_F(Perfil, EscribirUnaClaveEnSuLugar) {
   EXPECT_FALSE(plataforma::EscribaPerfil(dir_.path() + "/no/hay/carpeta.ini", "s", "k", "v"));
 }
 
-}  // namespace
+}  // namespace perfil_privado_test_cpp

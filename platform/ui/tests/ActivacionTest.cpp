@@ -8,7 +8,7 @@
 
 #include "platform/ui/Activacion.h"
 
-namespace {
+namespace activacion_test_cpp {
 
 TEST(Activacion, CadaVezQueSuVentanaHijaSeActiva) {
   QMdiArea escritorio;
@@ -42,4 +42,4 @@ TEST(Activacion, CadaVezQueSuVentanaHijaSeActiva) {
   EXPECT_EQ(tercera, 0);
 }
 
-}  // namespace
+}  // namespace activacion_test_cpp

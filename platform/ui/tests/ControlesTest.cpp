@@ -23,7 +23,7 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/Listas.h"
 
-namespace {
+namespace controles_test_cpp {
 
 using namespace plataforma;
 
@@ -301,4 +301,4 @@ TEST(Controles, ExtensionHorizontalDeLaLista) {
   EXPECT_EQ(lista.horizontalScrollBar()->maximum(), 0);
 }
 
-}  // namespace
+}  // namespace controles_test_cpp

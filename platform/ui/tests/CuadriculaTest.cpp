@@ -10,7 +10,7 @@
 
 #include "platform/ui/Cuadricula.h"
 
-namespace {
+namespace cuadricula_test_cpp {
 
 using plataforma::Cuadricula;
 using plataforma::FormatoVisual;
@@ -31,8 +31,6 @@ plataforma::Cuadricula* CuadriculaDe(int filas, int columnas = 3) {
     c->AgregueFila({QStringLiteral("f%1").arg(f), QStringLiteral("b%1").arg(f), QStringLiteral("1")});
   return c;
 }
-
-}  // namespace
 
 TEST(Cuadricula, FilasYCeldasComoTexto) {
   std::unique_ptr<plataforma::Cuadricula> c(CuadriculaDe(3));
@@ -350,10 +348,8 @@ TEST(Cuadricula, FiltroDeTeclasConElEditorCerradoOAbierto) {
   EXPECT_EQ(c.Texto(0, 1), QStringLiteral("ABC"));
 }
 
-namespace {
 QStringList gAvisosQt;
 void RecojaAviso(QtMsgType, const QMessageLogContext&, const QString& texto) { gAvisosQt << texto; }
-}  // namespace
 
 // Two cells edited and finished within one handler: the first editor, closed but not yet
 // deleted, is never handed to the view again; each cell keeps what was typed into it.
@@ -487,3 +483,5 @@ TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
   c->FijeFilaActual(1, 0);
   EXPECT_EQ(c->FilaActual(), -1);
 }
+
+}  // namespace cuadricula_test_cpp

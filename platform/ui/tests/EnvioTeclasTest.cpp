@@ -10,7 +10,7 @@
 #include "platform/ui/EnvioTeclas.h"
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace envio_teclas_test_cpp {
 
 using plataforma::EnvieTeclas;
 using plataforma::InterpreteTeclas;
@@ -91,4 +91,4 @@ TEST(EnvioTeclas, ElEnterEnviadoLlegaAlBotonPorDefecto) {
   EXPECT_FALSE(v.isVisible());
 }
 
-}  // namespace
+}  // namespace envio_teclas_test_cpp

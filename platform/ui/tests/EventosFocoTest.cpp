@@ -10,7 +10,7 @@
 
 #include "platform/ui/EventosFoco.h"
 
-namespace {
+namespace eventos_foco_test_cpp {
 
 using namespace plataforma;
 
@@ -53,10 +53,6 @@ TEST(EventosFoco, UnCambioRealDeFocoEsUnaSalida) {
   b->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(sucesos, (std::vector<QString>{"sale a", "entra b"}));
 }
-
-}  // namespace
-
-namespace {
 
 struct TresCajas : ::testing::Test {
   void SetUp() override {
@@ -123,10 +119,6 @@ TEST_F(TresCajas, DosSalidasQueRetienenNoSeLlamanSinFin) {
   EXPECT_EQ(QApplication::focusWidget(), b);
 }
 
-}  // namespace
-
-namespace {
-
 // Leaving directly: the handlers run once, here; a refusal or a handler that takes the focus
 // back answers false with the focus on the control; a handler may send the focus elsewhere.
 TEST(EventosFoco, SalirDirectamente) {
@@ -176,10 +168,6 @@ TEST(EventosFoco, SalirDirectamente) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // A form whose leave handler reads its own member: taken down with the focus in its box, the
 // handler must not run once the member is gone (the box's own destructor moves the focus).
 class FormaConMiembro : public QWidget {
@@ -208,4 +196,4 @@ TEST(EventosFoco, UnaFormaQueSeVaNoOyeSuPropiaSalida) {
   EXPECT_EQ(salidas, 1);
 }
 
-}  // namespace
+}  // namespace eventos_foco_test_cpp

@@ -7,7 +7,7 @@
 
 #include "platform/ui/FiltroTeclas.h"
 
-namespace {
+namespace filtro_teclas_test_cpp {
 
 using plataforma::InstaleFiltroTeclas;
 
@@ -50,10 +50,6 @@ TEST(FiltroTeclas, LaTeclaDeFocoNoPasaPorElFiltro) {
   EXPECT_EQ(plataforma::CodigoTecla(ctrlC), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(FiltroTeclas, EnUnComboEditable) {
   QComboBox combo;
   combo.setEditable(true);
@@ -70,4 +66,4 @@ TEST(FiltroTeclas, EnUnComboEditable) {
   EXPECT_EQ(combo.currentText(), "Ab");
 }
 
-}  // namespace
+}  // namespace filtro_teclas_test_cpp

@@ -7,13 +7,11 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/ImagenesTeclas.h"
 
-namespace {
+namespace imagenes_teclas_test_cpp {
 
 using plataforma::ImagenTecla;
 
 QImage Dibujo(const QIcon& imagen) { return imagen.pixmap(16, 16).toImage(); }
-
-}  // namespace
 
 // Every key of the catalogue has a picture, found without regard to case; an unknown key gets
 // the generic one; the jobs of one row of buttons look different from one another.
@@ -47,3 +45,5 @@ TEST(ImagenesTeclas, BotonConDibujoLeyendaYAyuda) {
   QPushButton* solo = plataforma::BotonImagen(&forma, "CmdSalir", "salir", "Salir");
   EXPECT_EQ(solo->toolTip(), "Salir");
 }
+
+}  // namespace imagenes_teclas_test_cpp

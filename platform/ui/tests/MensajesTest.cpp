@@ -12,7 +12,7 @@
 #include "platform/ui/Traduccion.h"
 #include "testing/ServiciosGuionados.h"
 
-namespace {
+namespace mensajes_test_cpp {
 
 using namespace plataforma;
 
@@ -74,4 +74,4 @@ TEST(EjecucionProtegida, UnaExcepcionTerminaElProgramaConSuCaja) {
   EXPECT_EQ(mensajes.Cajas()[0].Icono(), vbCritical);
 }
 
-}  // namespace
+}  // namespace mensajes_test_cpp

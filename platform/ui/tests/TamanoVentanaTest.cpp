@@ -12,7 +12,7 @@
 
 #include "platform/ui/TamanoVentana.h"
 
-namespace {
+namespace tamano_ventana_test_cpp {
 
 using plataforma::AjusteAlContenido;
 using plataforma::CrezcaConContenido;
@@ -44,8 +44,6 @@ class Ancho : public QWidget {
 void Procese() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
-
-}  // namespace
 
 // A dialog given a small size opens at its layout's size and grows when a frame appears or a
 // box widens, never beyond the screen.
@@ -92,3 +90,5 @@ TEST(TamanoVentana, VentanaHijaDentroDelEscritorio) {
   Procese();
   EXPECT_LE(marco->width(), escritorio.viewport()->width());
 }
+
+}  // namespace tamano_ventana_test_cpp

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 namespace guiones {
-namespace {
+namespace lector_guiones_cpp {
 
 enum class Clase { Palabra, Texto, Numero, Simbolo };
 
@@ -289,7 +289,7 @@ class Lector {
   size_t pos_ = 0;
 };
 
-}  // namespace
+}  // namespace lector_guiones_cpp
 
 const Columna* Tabla::Busque(const std::string& columna) const {
   for (const Columna& c : columnas)
@@ -314,7 +314,7 @@ Guion LeaGuion(const std::string& ruta) {
   guion.archivo = std::filesystem::path(ruta).filename().string();
   const std::string fuente = contenido.str();
   guion.primeraLinea = fuente.substr(0, fuente.find('\n'));
-  Lector(Divida(fuente, guion.archivo), guion).LeaTodo();
+  lector_guiones_cpp::Lector(lector_guiones_cpp::Divida(fuente, guion.archivo), guion).LeaTodo();
   return guion;
 }
 

@@ -10,7 +10,7 @@
 #include "LectorGuiones.h"
 #include "server/Servidor.h"
 
-namespace {
+namespace prueba_carga_guiones_cpp {
 
 namespace fs = std::filesystem;
 
@@ -256,4 +256,4 @@ TEST_F(CargaGuiones, TheScreensStatementsFindTheDemoRows) {
   }
 }
 
-}  // namespace
+}  // namespace prueba_carga_guiones_cpp

@@ -23,7 +23,7 @@
 #include "server/demo/GuionesEmbebidos.h"
 #include "testing/SinPermisos.h"
 
-namespace {
+namespace prueba_constructor_demo_cpp {
 
 namespace fs = std::filesystem;
 using servidor::ResultadoConstruccion;
@@ -436,4 +436,4 @@ TEST_F(ConstructorDemo, RebuildMovesTheCurrentFolderAsideAndUsesTheRegisteredHoo
   EXPECT_TRUE(servidor::CarpetaDatosCompleta(carpeta.string()));
 }
 
-}  // namespace
+}  // namespace prueba_constructor_demo_cpp

@@ -12,7 +12,7 @@
 
 #include "LectorGuiones.h"
 
-namespace {
+namespace prueba_datos_demo_cpp {
 
 using guiones::Columna;
 using guiones::Fila;
@@ -574,4 +574,4 @@ TEST(DatosDemo, ScheduleOperationsStartWithinAPeriodOfToday) {
   EXPECT_EQ(casos, (std::set<std::string>{"BDE BDEIB", "BDE BDEPA", "amortiza", "paquete", "dias", "exento", "tres"}));
 }
 
-}  // namespace
+}  // namespace prueba_datos_demo_cpp

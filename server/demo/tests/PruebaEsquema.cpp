@@ -6,7 +6,7 @@
 
 #include "LectorGuiones.h"
 
-namespace {
+namespace prueba_esquema_cpp {
 
 using guiones::Guion;
 using guiones::Tabla;
@@ -420,4 +420,4 @@ TEST(Esquema, PasswordColumnsHoldAHash) {
   }
 }
 
-}  // namespace
+}  // namespace prueba_esquema_cpp

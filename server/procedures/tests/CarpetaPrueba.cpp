@@ -12,7 +12,7 @@
 
 namespace pruebas {
 
-namespace {
+namespace carpeta_prueba_cpp {
 namespace fs = std::filesystem;
 
 // Views read other databases, so those load first.
@@ -23,17 +23,17 @@ fs::path CarpetaNueva() {
   const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
   return fs::temp_directory_path() / ("procedimientos_" + std::to_string(t) + "_" + std::to_string(n++));
 }
-}  // namespace
+}  // namespace carpeta_prueba_cpp
 
-CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(CarpetaNueva()) {
+CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(carpeta_prueba_cpp::CarpetaNueva()) {
   servidor::FechaHora hoy = servidor::kHoyDemo;  // the day the demo scripts are written for
   hoy.hora = 10;
   servidor::FijeRelojDesde(hoy);
-  fs::create_directories(ruta_);
+  carpeta_prueba_cpp::fs::create_directories(ruta_);
   servidor_ = servidor::Servidor::Abra(ruta_.string());
   servidor_->FijeCostoClaves(true);
   for (const char* carpeta : {"/schema/", "/demo/"})
-    for (const char* base : kOrdenBases) {
+    for (const char* base : carpeta_prueba_cpp::kOrdenBases) {
       const auto r = servidor_->EjecuteGuion(std::string(CARPETA_SERVIDOR) + carpeta + base + ".sql");
       for (const auto& m : r.mensajes)
         if (m.severidad > 10) fallas_ += std::string(carpeta) + base + ": " + m.texto + "\n";
@@ -45,7 +45,7 @@ CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   servidor::FijeReloj({});
   servidor_.reset();
   std::error_code ignorado;
-  fs::remove_all(ruta_, ignorado);
+  carpeta_prueba_cpp::fs::remove_all(ruta_, ignorado);
 }
 
 void CarpetaServidorPrueba::InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,

@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_aceptacion_entregas_cpp {
 
 using PruebaAceptacion = pruebas::PruebaConCarpeta;
 
@@ -113,4 +113,4 @@ TEST_F(PruebaAceptacion, CartaDeUnaOperacion) {
   EXPECT_EQ(Filas("execute marbo..sp_Entregas_TID '202601207603'", 9, {5, 6}), "202601207603|000000760301");
 }
 
-}  // namespace
+}  // namespace prueba_aceptacion_entregas_cpp

@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_anotaciones_cpp {
 
 class Anotaciones : public pruebas::PruebaConCarpeta {
  protected:
@@ -212,4 +212,4 @@ TEST_F(Anotaciones, LineasDeMovimientoMuevenLoAnotado) {
             "3|ALDEB|ALDEB|202600001201|000505|||2500.00|CUSTODIA|2|NY55910");
 }
 
-}  // namespace
+}  // namespace prueba_anotaciones_cpp

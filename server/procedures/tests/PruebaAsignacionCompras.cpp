@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_asignacion_compras_cpp {
 
 class AsignacionCompras : public pruebas::PruebaConCarpeta {
  protected:
@@ -78,4 +78,4 @@ TEST_F(AsignacionCompras, NewLinesDefaultCustodiesMayTakeValuesAndTheRegionalTol
   EXPECT_EQ(Fila("custodia", "select maximo_regional from custodia..INT_PARAMETRO where llave=0"), "1.00");
 }
 
-}  // namespace
+}  // namespace prueba_asignacion_compras_cpp

@@ -5,7 +5,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_asignacion_ventas_cpp {
 
 class AsignacionVentas : public pruebas::PruebaConCarpeta {
  protected:
@@ -113,4 +113,4 @@ TEST_F(AsignacionVentas, LaVentaVeSusOperacionesYLasDisponibles) {
   Ejecute("custodia", "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave);
 }
 
-}  // namespace
+}  // namespace prueba_asignacion_ventas_cpp

@@ -3,7 +3,7 @@
 
 #include "server/procedures/CalculoFechas.h"
 
-namespace {
+namespace prueba_calculo_fechas_cpp {
 
 using namespace procedimientos::fechas;
 
@@ -83,4 +83,4 @@ TEST(CalculoFechas, Amortisations) {
   EXPECT_EQ(CantAmortizaciones(F(2027, 7, 15), F(2028, 7, 15), 0), 1);
 }
 
-}  // namespace
+}  // namespace prueba_calculo_fechas_cpp

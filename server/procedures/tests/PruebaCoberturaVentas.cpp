@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_cobertura_ventas_cpp {
 
 class Cobertura : public pruebas::PruebaConCarpeta {
  protected:
@@ -190,4 +190,4 @@ TEST_F(VencimientosDistribuidos, ReversedMaturitiesLeaveTheListAndARefusalSaysWh
   });
 }
 
-}  // namespace
+}  // namespace prueba_cobertura_ventas_cpp

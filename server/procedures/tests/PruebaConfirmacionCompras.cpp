@@ -4,7 +4,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_confirmacion_compras_cpp {
 
 class ConfirmacionCompras : public pruebas::PruebaConCarpeta {
  protected:
@@ -217,4 +217,4 @@ TEST_F(ConfirmacionCompras, StatementsOfTheConfirmationTheLinkingAndTheReport) {
   for (const auto& k : informes) EXPECT_EQ(Filas(informe + k.condicion), k.filas) << k.condicion;
 }
 
-}  // namespace
+}  // namespace prueba_confirmacion_compras_cpp

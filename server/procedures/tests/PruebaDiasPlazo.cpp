@@ -3,7 +3,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_dias_plazo_cpp {
 
 class DiasPlazo : public pruebas::PruebaConCarpeta {};
 
@@ -27,4 +27,4 @@ TEST_F(DiasPlazo, FechaInvalidaNoDaFila) {
   EXPECT_EQ(Fila("estandar", "exec estandar..sp_ME_calcula_dias_plazo '20261341','20270101'"), "-");
 }
 
-}  // namespace
+}  // namespace prueba_dias_plazo_cpp

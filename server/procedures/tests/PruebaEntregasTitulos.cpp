@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_entregas_titulos_cpp {
 
 using PruebaEntregas = pruebas::PruebaConCarpeta;
 
@@ -48,4 +48,4 @@ TEST_F(PruebaEntregas, EntregasPorVendedorYEmisor) {
             "202601207603|000000760301|4|COMPAÑIA FENIX S.A.;202601207604|000000760401|4|COMPAÑIA FENIX S.A.");
 }
 
-}  // namespace
+}  // namespace prueba_entregas_titulos_cpp

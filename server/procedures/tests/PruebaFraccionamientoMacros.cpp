@@ -5,7 +5,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_fraccionamiento_macros_cpp {
 
 using PruebaFraccionamiento = pruebas::PruebaConCarpeta;
 
@@ -106,4 +106,4 @@ TEST_F(PruebaFraccionamiento, Fraccionamiento) {
             "1|106");
 }
 
-}  // namespace
+}  // namespace prueba_fraccionamiento_macros_cpp

@@ -3,7 +3,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_informe_e_importacion_cpp {
 
 class InformeEImportacion : public pruebas::PruebaConCarpeta {
  protected:
@@ -74,4 +74,4 @@ TEST_F(InformeEImportacion, LineaImportada) {
   ASSERT_EQ(Errores(Ejecute("custodia", "delete INT_INST_CLEARSTREAM where CONTRAPARTE='CPTPRUEBA'")), "");
 }
 
-}  // namespace
+}  // namespace prueba_informe_e_importacion_cpp

@@ -7,7 +7,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_instrucciones_cpp {
 
 class Instrucciones : public pruebas::PruebaConCarpeta {
  protected:
@@ -267,4 +267,4 @@ TEST_F(CicloInstrucciones, ElLoteSeAplicaEnteroONada) {
             "2");
 }
 
-}  // namespace
+}  // namespace prueba_instrucciones_cpp

@@ -4,7 +4,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_lotes_entrada_cpp {
 
 class LotesEntrada : public pruebas::PruebaConCarpeta {
  protected:
@@ -312,4 +312,4 @@ TEST_F(LotesEntrada, ConfirmingEveryPendingBatchHoldsToTheGivenPair) {
   EXPECT_NE(borea, "0");
 }
 
-}  // namespace
+}  // namespace prueba_lotes_entrada_cpp

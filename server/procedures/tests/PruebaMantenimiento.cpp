@@ -6,7 +6,7 @@
 #include "CarpetaPrueba.h"
 #include "server/procedures/Mantenimiento.h"
 
-namespace {
+namespace prueba_mantenimiento_cpp {
 
 class Mantenimiento : public pruebas::PruebaConCarpeta {
  protected:
@@ -192,4 +192,4 @@ TEST_F(Mantenimiento, AliasesReachTheirTable) {
   EXPECT_EQ(Valor("custodia", "select count(*)" + donde), "0");
 }
 
-}  // namespace
+}  // namespace prueba_mantenimiento_cpp

@@ -3,7 +3,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_operaciones_pendientes_cpp {
 
 class OperacionesPendientes : public pruebas::PruebaConCarpeta {
  protected:
@@ -203,4 +203,4 @@ TEST_F(OperacionesPendientes, DenominaRechazosYTodoONada) {
             "CUSLIOPAB ");
 }
 
-}  // namespace
+}  // namespace prueba_operaciones_pendientes_cpp

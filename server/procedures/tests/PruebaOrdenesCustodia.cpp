@@ -6,7 +6,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_ordenes_custodia_cpp {
 
 const std::string kZ = "000000000000";
 
@@ -176,4 +176,4 @@ TEST_F(OrdenesCustodia, SalidaMarcaAutorizaYLibera) {
   EXPECT_EQ(Valor("select count(*) from CEMADETA where num_ope = '202601207707' and usu_sal is not null"), "0");
 }
 
-}  // namespace
+}  // namespace prueba_ordenes_custodia_cpp

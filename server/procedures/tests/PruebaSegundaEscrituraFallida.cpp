@@ -8,7 +8,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_segunda_escritura_fallida_cpp {
 
 const std::string kZ = "000000000000";
 
@@ -383,4 +383,4 @@ TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
     for (const Caso& k : grupo) Compruebe(k);
 }
 
-}  // namespace
+}  // namespace prueba_segunda_escritura_fallida_cpp

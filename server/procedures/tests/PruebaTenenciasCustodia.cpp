@@ -9,7 +9,7 @@
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
-namespace {
+namespace prueba_tenencias_custodia_cpp {
 
 using namespace procedimientos;
 using servidor::ContextoProc;
@@ -274,4 +274,4 @@ TEST_F(PruebaTenencias, MarkingRefusesWithItsCodeOrMarksThePageShown) {
             "X;;X;;");
 }
 
-}  // namespace
+}  // namespace prueba_tenencias_custodia_cpp

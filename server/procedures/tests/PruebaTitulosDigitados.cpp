@@ -5,7 +5,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_titulos_digitados_cpp {
 
 class TitulosDigitados : public pruebas::PruebaConCarpeta {
  protected:
@@ -193,4 +193,4 @@ TEST_F(TitulosDigitados, LineaDeCuponNuevaYRegrabada) {
   EXPECT_EQ(Fila("marbo", "select tit_dig from CEOPEDEN where num_ope = '202601200600'"), "1");
 }
 
-}  // namespace
+}  // namespace prueba_titulos_digitados_cpp

@@ -5,7 +5,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_traspasos_depositantes_cpp {
 
 const std::string kNada = "000000000000";
 
@@ -214,4 +214,4 @@ TEST_F(TraspasosDepositantes, PorIsin) {
   EXPECT_EQ(Marbo("select count(*) from CETRADIR where num_isi = 'KTMHAC078107' and cod_est = '310'"), "2");
 }
 
-}  // namespace
+}  // namespace prueba_traspasos_depositantes_cpp

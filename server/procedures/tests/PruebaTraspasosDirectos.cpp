@@ -3,7 +3,7 @@
 
 #include "CarpetaPrueba.h"
 
-namespace {
+namespace prueba_traspasos_directos_cpp {
 
 class TraspasosDirectos : public pruebas::PruebaConCarpeta {
  protected:
@@ -266,4 +266,4 @@ TEST_F(TraspasosDirectos, SentenciasDeLasPantallas) {
   }
 }
 
-}  // namespace
+}  // namespace prueba_traspasos_directos_cpp

@@ -4,7 +4,7 @@
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 
-namespace {
+namespace prueba_utilidades_cpp {
 
 class Utilidades : public pruebas::PruebaConCarpeta {
  protected:
@@ -104,4 +104,4 @@ TEST_F(Utilidades, DateArgumentsThatAreNotDatesGetAMessage) {
   EXPECT_EQ(out.Mensajes().back().texto, "La fecha de pago no es válida.");
 }
 
-}  // namespace
+}  // namespace prueba_utilidades_cpp

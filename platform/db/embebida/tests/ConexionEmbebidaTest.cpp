@@ -12,9 +12,9 @@
 #include "server/Funciones.h"
 #include "server/tests/Fixture.h"
 
-using namespace plataforma;
+namespace conexion_embebida_test_cpp {
 
-namespace {
+using namespace plataforma;
 
 struct Registro : ControlErrores {
   std::vector<MensajeServidor> mensajes;
@@ -433,10 +433,6 @@ TEST_F(Embebida, TerminarConLaConexionVivaSaleLimpio) {
       ::testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
-
-namespace {
-
 // Streaming result sets, transactions and locks through the component.
 class Flujo : public Embebida {
  protected:
@@ -626,4 +622,4 @@ TEST_F(Flujo, UnaCarpetaInservibleEsErrorDelComponente) {
   RegistreServidorEmbebido(nullptr);
 }
 
-}  // namespace
+}  // namespace conexion_embebida_test_cpp
