@@ -375,10 +375,7 @@ void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int ha
 
 QSize Cuadricula::sizeHint() const {
   QSize tamano = QTableView::sizeHint();
-  int ancho = 2 * frameWidth() + horizontalHeader()->length() +
-              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
-  tamano.setWidth(std::max(tamano.width(), ancho));
+  tamano.setWidth(std::max(tamano.width(), AnchoDeColumnas()));
   return tamano;
 }
 
@@ -418,10 +415,10 @@ bool Cuadricula::SalgaDeCelda(const QModelIndex& destino, const QModelIndex& pre
 }
 
 int Cuadricula::AnchoDeColumnas() const {
-  int ancho = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+  // The header's length is the sum of the open columns.
+  int ancho = 2 * frameWidth() + horizontalHeader()->length() +
+              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   if (!verticalHeader()->isHidden()) ancho += verticalHeader()->sizeHint().width();
-  for (int c = 0; c < CantidadColumnas(); ++c)
-    if (!isColumnHidden(c)) ancho += columnWidth(c);
   return ancho;
 }
 
