@@ -8,4 +8,5 @@ vorta_prueba(pruebas_nucleo
     ${CMAKE_CURRENT_LIST_DIR}/SistemasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConexionRealTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LectorFilasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DigitoVerificadorTest.cpp
   LIBS fundacion pruebas)
