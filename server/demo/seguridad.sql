@@ -12,6 +12,8 @@ insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, 
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('DEPAL', 'DEPAL', 'Depositaria del Altiplano S.A.', 'Oficina principal', 'DEPOS', 'A', 6)
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('RUZAD', 'RUZAD', 'Fideicomiso de Garantías Ruzad', 'Administración', 'DEPOS', 'A', 6)
 insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('FENIX', 'FENIX', 'Compañía Fénix S.A.', 'Oficina principal', 'EMISO', 'A', 3)
+insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('ALIMS', 'ALIMS', 'Alimentos del Valle S.A.', 'Oficina principal', 'EMISO', 'A', 3)
+insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp, est_emp, ter_aut) values ('HORIZ', 'HORIZ', 'Horizonte Sociedad de Fondos de Inversión', 'Oficina principal', 'EMISO', 'A', 3)
 
 -- Systems: the versions the programs compare with their own.
 insert into seguridad..SESISTEM (nemo_sis, nom_sis, est_sis, nom_exe, num_ver, fec_mod, bytes) values ('VORTA', 'Sistema de Custodia', 'A', 'vorta', '3.31', '20230206', 0)
@@ -31,6 +33,8 @@ insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('QVDDI', 'A
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('GCONS', 'Consulta general', 'A')
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('COSUG', 'Consulta de supervisión', 'A')
 insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('CONTA', 'Contabilidad', 'A')
+insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('OPEMI', 'Operador de emisor de acciones', 'A')
+insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('OPESA', 'Operador de sociedad de fondos', 'A')
 
 -- Users. All active, never logged in, password valid until mid 2027.
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('OPERADOR', 'KTL', 'KTL', 'Operador de custodia', '', '20270630', 'A', 'N', '19670407', 'N')
@@ -45,6 +49,8 @@ insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, 
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('CORRBORE', 'BOREA', 'BOREA', 'Corredor de Borealis', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('DEPOSITA', 'DEPAL', 'DEPAL', 'Operador de la depositaria', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('EMISOR', 'FENIX', 'FENIX', 'Usuario de Compañía Fénix', '', '20270630', 'A', 'N', '19670407', 'N')
+insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('EMIALIM', 'ALIMS', 'ALIMS', 'Operador de Alimentos del Valle', '', '20270630', 'A', 'N', '19670407', 'N')
+insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('SAFIHOR', 'HORIZ', 'HORIZ', 'Operador de Horizonte Fondos', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('APROBADO', 'RUZAD', 'RUZAD', 'Aprobador del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
 insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age) values ('FIDUCIA', 'RUZAD', 'RUZAD', 'Firmante del fideicomiso', '', '20270630', 'A', 'N', '19670407', 'N')
 
@@ -68,6 +74,8 @@ insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('CORRNORT'
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('CORRBORE', 'VORTA', 'CORRE')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('DEPOSITA', 'VORTA', 'OPDEP')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('EMISOR', 'VORTA', 'EMISO')
+insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('EMIALIM', 'VORTA', 'OPEMI')
+insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('SAFIHOR', 'VORTA', 'OPESA')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('APROBADO', 'VORTA', 'APROB')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('APROBADO', 'SELKA', 'APROB')
 insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('FIDUCIA', 'VORTA', 'QVDDI')

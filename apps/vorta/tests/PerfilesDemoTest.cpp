@@ -37,6 +37,8 @@ const Perfil kPerfiles[] = {
     {"GERENBOR", {}},
     {"GERENDEP", {}},
     {"EMISOR", {"mnuCEMODPEN", "mnuCETITULO"}},
+    {"EMIALIM", {}},
+    {"SAFIHOR", {}},
     {"APROBADO", {}},
     {"FIDUCIA", {}},
 };
