@@ -1,0 +1,58 @@
+// "Informe de Saldos Netos": the net balances of international custody at a cut-off date, by
+// depositant, optionally by client, by currency and by balance section. The screen checks the
+// parameters and owns the heading, group titles, subtotals and totals its run prints.
+#pragma once
+
+#include <QString>
+
+#include "foundation/NumeroDecimal.h"
+#include "intl/reports/CIINSALD_Parametros.h"
+#include "intl/reports/MarcoInforme.h"
+#include "picklists/FiltroDepositante.h"
+
+class QCheckBox;
+class QGroupBox;
+class QRadioButton;
+
+class CIINSALD : public MarcoInforme, public FiltroDepositante {
+ public:
+  // The groups of the rows being printed and their sums; cleared at the start of each run.
+  struct Estado {
+    QString depositante;  // code left-aligned in 5, "-", name
+    QString moneda;       // "[", code, "] ", name
+    QString cliente;      // account (6) and the client's name, or "acceso restringido"
+    int seccion = 0;
+    ModUtil::NumeroDecimal subtotal, totalMoneda;
+  };
+
+  explicit CIINSALD(QWidget* padre = nullptr);
+
+  void Cargue();
+  void ProceseBoton(const QString& clave);
+  CIINSALD_Parametros Parametros() const;
+  // The parameters of the last key that got past the checks.
+  const CIINSALD_Parametros& UltimosParametros() const { return ultimos_; }
+
+  // Counters, groups and sums cleared; the run bound to the screen.
+  void InicieCorrida(CorridaClasica& corrida) override;
+  void encabezado() override;
+  void ImprimaTituloMoneda(CorridaClasica& corrida);
+  void ImprimaTituloCliente(CorridaClasica& corrida);
+  void ImprimaTituloSeccion(CorridaClasica& corrida);
+  void ImprimaSubtotalTipo(CorridaClasica& corrida);
+  void ImprimaTotalMoneda(CorridaClasica& corrida);
+  static int CalculeDigitoVerificador(int inicio, const QString& texto, const QString& pesos);
+
+  Estado estado;
+
+  QLineEdit *txFecha, *txCliente, *txNombreCliente, *txMoneda, *txNombreMoneda, *Isin;
+  QLineEdit *txEmisor, *txNombreEmisor, *txInstrumento, *txNombreInstrumento, *txSerie;
+  QRadioButton *opSi, *opNo, *optTripartitos, *OptReportoCta, *optPlazo, *optHoy;
+  QCheckBox *seTodas, *se01, *se02, *se03, *se04, *se05;
+  EtiquetaClic *etCliente, *etMoneda, *etIsin;
+  QGroupBox *frPosiciones, *frXml;
+
+ private:
+  void Todas();
+  CIINSALD_Parametros ultimos_;
+};

@@ -1,0 +1,32 @@
+#include "intl/reports/LineasInforme.h"
+
+#include "foundation/CERUTINA.h"
+#include "foundation/ModUtil_Formatos.h"
+
+namespace LineasInforme {
+
+void LimpieEncabezados() {
+  for (QString* h : {&gEncabezado1, &gEncabezado2, &gEncabezado3, &gEncabezado4, &gEncabezado5, &gEncabezado6,
+                     &gEncabezado7, &gEncabezado8, &gEncabezado9, &gEncabezado10})
+    h->clear();
+}
+
+QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho) {
+  return CERUTINA::AjusteDerecha(ModUtil::FormateeConMascara(valor, mascara), static_cast<std::int16_t>(ancho));
+}
+
+QString CentreEnGuiones(const QString& texto, int ancho) {
+  const int resto = ancho - static_cast<int>(texto.size());
+  if (resto <= 0) return texto;
+  // Half of an odd remainder goes to the even neighbour.
+  int antes = resto / 2;
+  if (resto % 2 != 0 && antes % 2 != 0) ++antes;
+  return QString(antes, QLatin1Char('-')) + texto + QString(resto - antes, QLatin1Char('-'));
+}
+
+QString CentreIzquierdo(const QString& texto, int ancho) {
+  const int resto = ancho - static_cast<int>(texto.size());
+  return resto > 0 ? QString(resto / 2, QLatin1Char(' ')) + texto : texto;
+}
+
+}  // namespace LineasInforme

@@ -1,0 +1,20 @@
+// Small pieces of the report lines the custody report screens print.
+#pragma once
+
+#include <QString>
+
+#include "foundation/NumeroDecimal.h"
+
+namespace LineasInforme {
+
+// gEncabezado1..gEncabezado10 emptied.
+void LimpieEncabezados();
+// The amount under the mask, right-aligned in `ancho`.
+QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho);
+// The text after (ancho - its length) / 2 dashes, the half rounded to even, and dashes up to
+// `ancho` after it.
+QString CentreEnGuiones(const QString& texto, int ancho);
+// The text after the whole part of (ancho - its length) / 2 blanks.
+QString CentreIzquierdo(const QString& texto, int ancho);
+
+}  // namespace LineasInforme

@@ -1,0 +1,169 @@
+#include "intl/reports/MarcoInforme.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "foundation/CETBAR.h"
+#include "foundation/ConVal.h"
+#include "foundation/CorridaClasica.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Campos.h"
+#include "foundation/Funciones_Varias_Controles.h"
+#include "foundation/Funciones_Varias_Fechas.h"
+#include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/FiltroTeclas.h"
+
+MarcoInforme::MarcoInforme(const char* nombre, const QString& titulo, QWidget* padre)
+    : QWidget(padre, Qt::Window), nombre_(QString::fromLatin1(nombre)) {
+  setObjectName(nombre_);
+  setWindowTitle(titulo);
+  columna_ = new QVBoxLayout(this);
+}
+
+void MarcoInforme::CreeBarra(std::initializer_list<std::pair<const char*, const char*>> teclas, bool plana) {
+  Tbar2 = new plataforma::BarraHerramientas(this);
+  Tbar2->setObjectName(QStringLiteral("Tbar2"));
+  for (const auto& [clave, ayuda] : teclas) Tbar2->AgregueBoton(QString::fromLatin1(clave), QString::fromUtf8(ayuda));
+  columna_->addWidget(Tbar2);
+  if (plana) CETBAR::AplaneBarra(Tbar2);
+}
+
+void MarcoInforme::DesactiveTeclas(std::initializer_list<const char*> teclas) {
+  for (const char* clave : teclas)
+    if (QAction* boton = Tbar2->Boton(QString::fromLatin1(clave))) boton->setEnabled(false);
+}
+
+void MarcoInforme::OculteTeclas(std::initializer_list<const char*> teclas) {
+  for (const char* clave : teclas)
+    if (QAction* boton = Tbar2->Boton(QString::fromLatin1(clave))) boton->setVisible(false);
+}
+
+QLineEdit* MarcoInforme::Caja(const char* nombre, bool soloLectura) {
+  auto* caja = new QLineEdit(this);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  caja->setReadOnly(soloLectura);
+  plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
+  plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
+  return caja;
+}
+
+QLineEdit* MarcoInforme::CajaDigitos(const char* nombre) {
+  QLineEdit* caja = Caja(nombre);
+  caja->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), caja));
+  return caja;
+}
+
+bool MarcoInforme::DecidaRestriccion(bool porPerfil) {
+  tipoEmpresa_ = ModUtil::DevuelvaParametro("-i");
+  const bool bolsa = tipoEmpresa_ == QLatin1String("BOLSA");
+  if (bolsa || !porPerfil) {
+    restringido_ = !bolsa;
+    return restringido_;
+  }
+  const QString perfil = Funciones_Varias::ConsultePerfil(ModUtil::DevuelvaParametro("-u"), QStringLiteral("VORTA"));
+  restringido_ = perfil != QLatin1String("COSUG");
+  return restringido_;
+}
+
+QString MarcoInforme::FechaDelServidor() {
+  ModUtil::EjecuteSql(QStringLiteral("select convert(char(10),getdate(),103)"));
+  const QString fecha = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  return fecha;
+}
+
+void MarcoInforme::BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
+                                      QLineEdit* nombreSucursal, QWidget* etiquetaDepositante,
+                                      QWidget* etiquetaSucursal) {
+  depositante->setText(ModUtil::DevuelvaParametro("-t"));
+  QLineEdit vacia;
+  QLineEdit* suc = sucursal ? sucursal : &vacia;
+  QLineEdit* nomSuc = nombreSucursal ? nombreSucursal : &vacia;
+  if (sucursal) sucursal->setText(ModUtil::DevuelvaParametro("-e"));
+  bool encontrado = false;
+  ConVal::ValideDepositante(*depositante, *suc, *nombreDepositante, *nomSuc, false, 0, encontrado);
+  for (QWidget* w : {static_cast<QWidget*>(depositante), static_cast<QWidget*>(sucursal), etiquetaDepositante,
+                     etiquetaSucursal})
+    if (w) w->setEnabled(false);
+}
+
+bool MarcoInforme::LiquidacionLibre() {
+  if (!Funciones_Varias::ConsulteEstadoLiquidacion()) return true;
+  Funciones_Varias::AviseLiquidacionEnCurso();
+  return false;
+}
+
+void MarcoInforme::InicieCorrida(CorridaClasica& corrida) {
+  ContadorLineas = 0;
+  ContadorPaginas = 0;
+  corrida.ContadorLineas = &ContadorLineas;
+  corrida.ContadorPaginas = &ContadorPaginas;
+  corrida.LleneEncabezado = [this] { encabezado(); };
+}
+
+void MarcoInforme::SaltePagina(CorridaClasica& corrida, bool forzar) {
+  if (ContadorLineas < kLargoPagina && !forzar) return;
+  corrida.NuevaPagina(nombre_);
+}
+
+void MarcoInforme::Reserve(CorridaClasica& corrida, int lineas) {
+  if (ContadorLineas + lineas >= kLargoPagina) SaltePagina(corrida, false);
+}
+
+void MarcoInforme::ReglaMoneda(QLineEdit* moneda, QLineEdit* nombre, bool avise) {
+  bool encontrado = false;
+  ConVal::ValideMoneda(*moneda, *nombre, avise, encontrado);
+}
+
+void MarcoInforme::ReglaCliente(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* cliente, QLineEdit* nombre) {
+  if (cliente->text().trimmed().isEmpty()) {
+    cliente->clear();
+    nombre->clear();
+    return;
+  }
+  Funciones_Varias::RelleneCampo(cliente, 6, QStringLiteral("0"), false, false);
+  bool encontrado = false;
+  ConVal::ValideCuentaCliente(*depositante, *sucursal, *cliente, *nombre, true, encontrado);
+}
+
+void MarcoInforme::ReglaOperacion(QLineEdit* operacion) {
+  Funciones_Varias::RelleneCampo(operacion, 12, QStringLiteral("0"), false, true);
+}
+
+void MarcoInforme::ReglaCustodio(QLineEdit* custodio, QLineEdit* nombre) {
+  bool encontrado = false;
+  if (custodio->text().trimmed().isEmpty())
+    nombre->clear();
+  else
+    ConVal::ValideCustodio(*custodio, *nombre, false, encontrado);
+}
+
+void MarcoInforme::ReglaEmisor(QLineEdit* emisor, QLineEdit* nombre, QLineEdit* isin, bool avise) {
+  if (emisor->text().trimmed().isEmpty()) {
+    nombre->clear();
+    if (isin) isin->clear();
+    return;
+  }
+  bool encontrado = false;
+  ConVal::ValideEmisor(*emisor, *nombre, avise, encontrado);
+  if (!encontrado && !avise) nombre->clear();
+}
+
+void MarcoInforme::ReglaInstrumento(QLineEdit* instrumento, QLineEdit* nombre, QLineEdit* isin, bool avise) {
+  if (instrumento->text().trimmed().isEmpty()) {
+    nombre->clear();
+    if (isin) isin->clear();
+    return;
+  }
+  bool encontrado = false;
+  ConVal::ValideInstrumento(*instrumento, *nombre, avise, encontrado);
+  if (!encontrado && !avise) nombre->clear();
+}
+
+void MarcoInforme::ReglaFecha(QWidget* fecha) { Funciones_Varias::ValideFecha(fecha, false, true, false, false); }

@@ -1,0 +1,83 @@
+// What the international custody report screens share: the toolbar and its keys, the user held
+// to its own depositant, the parameter boxes' rules, the page counters of a run, the unforced and
+// the forced page break and the room check of the line pieces.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "foundation/CERUTINA.h"
+
+class CorridaClasica;
+class QLineEdit;
+class QVBoxLayout;
+namespace plataforma {
+class BarraHerramientas;
+}
+
+class MarcoInforme : public QWidget {
+ public:
+  static constexpr std::int16_t kLargoPagina = 90;
+
+  plataforma::BarraHerramientas* Tbar2 = nullptr;
+  // The run's counters: lines on the current page and pages printed.
+  std::int16_t ContadorLineas = 0;
+  std::int16_t ContadorPaginas = 0;
+
+  bool Restringido() const { return restringido_; }
+  const QString& NombreForma() const { return nombre_; }
+
+  // Fills gEncabezado1..gEncabezado10 for the page about to be headed.
+  virtual void encabezado() = 0;
+
+  // Binds a run to this screen: its counters (set to 0) and its heading.
+  virtual void InicieCorrida(CorridaClasica& corrida);
+  // Nothing below a full page unless forced; else the destination's break and the heading.
+  void SaltePagina(CorridaClasica& corrida, bool forzar);
+  // Room for n lines: the unforced break when the counter plus n reaches the page length.
+  void Reserve(CorridaClasica& corrida, int lineas);
+
+ protected:
+  MarcoInforme(const char* nombre, const QString& titulo, QWidget* padre);
+
+  // The toolbar with its keys and tooltips, flat unless told.
+  void CreeBarra(std::initializer_list<std::pair<const char*, const char*>> teclas, bool plana = true);
+  // Output keys stay disabled while the screen has no run behind them.
+  void DesactiveTeclas(std::initializer_list<const char*> teclas);
+  void OculteTeclas(std::initializer_list<const char*> teclas);
+  // A text box: its text selected on entry, Enter moves on.
+  QLineEdit* Caja(const char* nombre, bool soloLectura = false);
+  // A box that takes digits only.
+  QLineEdit* CajaDigitos(const char* nombre);
+
+  // Company type "BOLSA" or profile "COSUG": free; anyone else is held to its own company.
+  bool DecidaRestriccion(bool porPerfil = true);
+  // The server's date DD/MM/YYYY; empty when no row came.
+  static QString FechaDelServidor();
+  // A restricted user's own depositant and branch (parameters -t and -e), named quietly; the
+  // boxes and the labels that open their lookups are disabled. A null branch box: the depositant
+  // alone.
+  static void BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
+                                 QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal);
+  // False (after the warning) while the blocking of securities or the settlement runs.
+  static bool LiquidacionLibre();
+
+  // The boxes' rules on leaving.
+  static void ReglaMoneda(QLineEdit* moneda, QLineEdit* nombre, bool avise);
+  static void ReglaCliente(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* cliente, QLineEdit* nombre);
+  static void ReglaOperacion(QLineEdit* operacion);
+  static void ReglaCustodio(QLineEdit* custodio, QLineEdit* nombre);
+  static void ReglaEmisor(QLineEdit* emisor, QLineEdit* nombre, QLineEdit* isin, bool avise);
+  static void ReglaInstrumento(QLineEdit* instrumento, QLineEdit* nombre, QLineEdit* isin, bool avise);
+  static void ReglaFecha(QWidget* fecha);
+
+  QVBoxLayout* columna_ = nullptr;
+  bool restringido_ = false;
+  QString tipoEmpresa_;
+
+ private:
+  QString nombre_;
+};
