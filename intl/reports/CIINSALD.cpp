@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "foundation/ConVal.h"
 #include "picklists/ConVal_Escoja.h"
@@ -14,26 +15,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
 
-namespace ciinsald_cpp {
-
-QRadioButton* Opcion(QWidget* marco, QHBoxLayout* fila, const char* nombre, const char* texto) {
-  auto* op = new QRadioButton(QString::fromUtf8(texto), marco);
-  op->setObjectName(QString::fromLatin1(nombre));
-  fila->addWidget(op);
-  return op;
-}
-
-QCheckBox* Seccion(QWidget* marco, QFormLayout* formulario, const char* nombre, const char* texto) {
-  auto* caja = new QCheckBox(QString::fromUtf8(texto), marco);
-  caja->setObjectName(QString::fromLatin1(nombre));
-  formulario->addRow(caja);
-  return caja;
-}
-
-}  // namespace ciinsald_cpp
-
 CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("Informe de Saldos Netos"), padre) {
-  using ciinsald_cpp::Opcion;
   CreeBarra({{"imprimir", "Imprimir"},
              {"visualizar", "Visualizar"},
              {"ascii", "Ascii"},
@@ -59,19 +41,9 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   formulario->addRow(porCliente);
   CreeFiltroDepositante(parametros, formulario, [this](const char* n) { return Caja(n); },
                         [this] { return !restringido_; }, false);
-  etCliente = new EtiquetaClic(QStringLiteral("Código de cliente"), parametros);
-  txCliente = Caja("txCliente");
-  txNombreCliente = Caja("txNombreCliente", true);
-  formulario->addRow(etCliente, txCliente);
-  formulario->addRow(QString(), txNombreCliente);
-  etMoneda = new EtiquetaClic(QStringLiteral("Código de moneda"), parametros);
-  txMoneda = Caja("txMoneda");
-  txNombreMoneda = Caja("txNombreMoneda", true);
-  formulario->addRow(etMoneda, txMoneda);
-  formulario->addRow(QString(), txNombreMoneda);
-  etIsin = new EtiquetaClic(QStringLiteral("Número de Isin"), parametros);
-  Isin = Caja("Isin");
-  formulario->addRow(etIsin, Isin);
+  etCliente = Fila(formulario, "Código de cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");
+  etMoneda = Fila(formulario, "Código de moneda", txMoneda, "txMoneda", &txNombreMoneda, "txNombreMoneda");
+  etIsin = Fila(formulario, "Número de Isin", Isin, "Isin");
   txEmisor = Caja("txEmisor");
   txNombreEmisor = Caja("txNombreEmisor", true);
   txInstrumento = Caja("txInstrumento");
@@ -80,13 +52,13 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   for (QLineEdit* oculta : {txEmisor, txNombreEmisor, txInstrumento, txNombreInstrumento, txSerie}) oculta->hide();
 
   auto* secciones = new QGroupBox(QStringLiteral("Secciones a imprimir"), parametros);
-  auto* listaSecciones = new QFormLayout(secciones);
-  seTodas = ciinsald_cpp::Seccion(secciones, listaSecciones, "seTodas", "Todas");
-  se01 = ciinsald_cpp::Seccion(secciones, listaSecciones, "se01", "Operaciones disponibles");
-  se02 = ciinsald_cpp::Seccion(secciones, listaSecciones, "se02", "Tramontel Comprador Plazo");
-  se03 = ciinsald_cpp::Seccion(secciones, listaSecciones, "se03", "Tramontel Vendedor Plazo");
-  se04 = ciinsald_cpp::Seccion(secciones, listaSecciones, "se04", "Operaciones pignoradas");
-  se05 = ciinsald_cpp::Seccion(secciones, listaSecciones, "se05", "Operaciones bloqueadas");
+  auto* listaSecciones = new QVBoxLayout(secciones);
+  seTodas = Marca(secciones, listaSecciones, "seTodas", "Todas");
+  se01 = Marca(secciones, listaSecciones, "se01", "Operaciones disponibles");
+  se02 = Marca(secciones, listaSecciones, "se02", "Tramontel Comprador Plazo");
+  se03 = Marca(secciones, listaSecciones, "se03", "Tramontel Vendedor Plazo");
+  se04 = Marca(secciones, listaSecciones, "se04", "Operaciones pignoradas");
+  se05 = Marca(secciones, listaSecciones, "se05", "Operaciones bloqueadas");
   for (QCheckBox* oculta : {se02, se03}) {
     oculta->hide();
     oculta->setEnabled(false);
@@ -105,41 +77,23 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   frPosiciones->hide();
   frXml->hide();
 
-  QObject::connect(seTodas, &QCheckBox::toggled, this, [this] { Todas(); });
+  EnlaceTodas(seTodas, {se01, se04, se05});
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINSALD::ProceseBoton);
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
-  plataforma::InstaleSalida(txCliente,
-                            [this] { ReglaCliente(txDepositante, txSucursal, txCliente, txNombreCliente); });
-  plataforma::InstaleSalida(txMoneda, [this] { ReglaMoneda(txMoneda, txNombreMoneda, true); });
+  InstaleCliente(etCliente, txDepositante, txSucursal, txCliente, txNombreCliente);
+  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, true);
   for (QLineEdit* parte : {txEmisor, txInstrumento, txSerie})
     plataforma::InstaleSalida(parte, [this, parte] {
       if (parte->text().trimmed().isEmpty()) Isin->clear();
     });
-  etCliente->alClic = [this] {
-    ConVal::EscojaCuentaDepositante(*txDepositante, *txSucursal, *txCliente, false, true);
-    ReglaCliente(txDepositante, txSucursal, txCliente, txNombreCliente);
-  };
-  etMoneda->alClic = [this] {
-    ConVal::EscojaMoneda(*txMoneda, false);
-    ReglaMoneda(txMoneda, txNombreMoneda, true);
-  };
   etIsin->alClic = [this] { ConVal::EscojaEmision(*Isin, *txEmisor, *txInstrumento, *txSerie); };
 }
 
 void CIINSALD::Cargue() {
   seTodas->setChecked(true);
-  Todas();
   txFecha->setText(FechaDelServidor());
   if (DecidaRestriccion())
     BloqueeDepositante(txDepositante, txSucursal, txNom_dep, txNom_suc, etNem_dep, etNem_suc);
-}
-
-void CIINSALD::Todas() {
-  const bool todas = seTodas->isChecked();
-  for (QCheckBox* s : {se01, se04, se05}) {
-    if (todas) s->setChecked(true);
-    s->setEnabled(!todas);
-  }
 }
 
 CIINSALD_Parametros CIINSALD::Parametros() const {

@@ -53,6 +53,5 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   QGroupBox *frPosiciones, *frXml;
 
  private:
-  void Todas();
   CIINSALD_Parametros ultimos_;
 };

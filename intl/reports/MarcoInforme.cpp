@@ -1,7 +1,10 @@
 #include "intl/reports/MarcoInforme.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -15,6 +18,8 @@
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -53,10 +58,63 @@ QLineEdit* MarcoInforme::Caja(const char* nombre, bool soloLectura) {
   return caja;
 }
 
-QLineEdit* MarcoInforme::CajaDigitos(const char* nombre) {
-  QLineEdit* caja = Caja(nombre);
+void MarcoInforme::SoloDigitos(QLineEdit* caja) {
   caja->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), caja));
+}
+
+EtiquetaClic* MarcoInforme::Fila(QFormLayout* formulario, const char* etiqueta, QLineEdit*& codigo,
+                                 const char* nombreCodigo, QLineEdit** nombre, const char* nombreNombre) {
+  auto* rotulo = new EtiquetaClic(QString::fromUtf8(etiqueta), this);
+  codigo = Caja(nombreCodigo);
+  formulario->addRow(rotulo, codigo);
+  if (nombre) {
+    *nombre = Caja(nombreNombre, true);
+    formulario->addRow(QString(), *nombre);
+  }
+  return rotulo;
+}
+
+void MarcoInforme::InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante, QLineEdit* sucursal,
+                                  QLineEdit* cliente, QLineEdit* nombre) {
+  plataforma::InstaleSalida(cliente, [=] { ReglaCliente(depositante, sucursal, cliente, nombre); });
+  etiqueta->alClic = [=] {
+    ConVal::EscojaCuentaDepositante(*depositante, *sucursal, *cliente, false, true);
+    ReglaCliente(depositante, sucursal, cliente, nombre);
+  };
+}
+
+void MarcoInforme::InstaleMoneda(EtiquetaClic* etiqueta, QLineEdit* moneda, QLineEdit* nombre, bool avise) {
+  plataforma::InstaleSalida(moneda, [=] { ReglaMoneda(moneda, nombre, avise); });
+  etiqueta->alClic = [=] {
+    ConVal::EscojaMoneda(*moneda, false);
+    ReglaMoneda(moneda, nombre, avise);
+  };
+}
+
+QCheckBox* MarcoInforme::Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto) {
+  auto* caja = new QCheckBox(QString::fromUtf8(texto), marco);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  disposicion->addWidget(caja);
   return caja;
+}
+
+QRadioButton* MarcoInforme::Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto) {
+  auto* op = new QRadioButton(QString::fromUtf8(texto), marco);
+  op->setObjectName(QString::fromLatin1(nombre));
+  disposicion->addWidget(op);
+  return op;
+}
+
+void MarcoInforme::EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras) {
+  const std::vector<QCheckBox*> cajas(otras);
+  const auto aplique = [todas, cajas] {
+    for (QCheckBox* c : cajas) {
+      if (todas->isChecked()) c->setChecked(true);
+      c->setEnabled(!todas->isChecked());
+    }
+  };
+  QObject::connect(todas, &QCheckBox::toggled, todas, aplique);
+  aplique();
 }
 
 bool MarcoInforme::DecidaRestriccion(bool porPerfil) {

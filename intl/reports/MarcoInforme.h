@@ -12,6 +12,11 @@
 #include "foundation/CERUTINA.h"
 
 class CorridaClasica;
+class EtiquetaClic;
+class QCheckBox;
+class QFormLayout;
+class QLayout;
+class QRadioButton;
 class QLineEdit;
 class QVBoxLayout;
 namespace plataforma {
@@ -50,8 +55,23 @@ class MarcoInforme : public QWidget {
   void OculteTeclas(std::initializer_list<const char*> teclas);
   // A text box: its text selected on entry, Enter moves on.
   QLineEdit* Caja(const char* nombre, bool soloLectura = false);
-  // A box that takes digits only.
-  QLineEdit* CajaDigitos(const char* nombre);
+  // The box takes digits only, so what it holds goes to the server as a number.
+  static void SoloDigitos(QLineEdit* caja);
+
+  // A parameter row: its caption (a label that may open a lookup), the code box and, when
+  // `nombreNombre` is given, the read-only name box under it.
+  EtiquetaClic* Fila(QFormLayout* formulario, const char* etiqueta, QLineEdit*& codigo, const char* nombreCodigo,
+                     QLineEdit** nombre = nullptr, const char* nombreNombre = nullptr);
+  // The client box's and the currency box's rules on leaving and after their lookups.
+  void InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* cliente,
+                      QLineEdit* nombre);
+  void InstaleMoneda(EtiquetaClic* etiqueta, QLineEdit* moneda, QLineEdit* nombre, bool avise);
+  // A check box or an option button added to a frame's layout.
+  static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
+  static QRadioButton* Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
+  // The check boxes of a frame: "Todas" marks and disables the others; unmarked, they are free
+  // and keep their values.
+  static void EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras);
 
   // Company type "BOLSA" or profile "COSUG": free; anyone else is held to its own company.
   bool DecidaRestriccion(bool porPerfil = true);

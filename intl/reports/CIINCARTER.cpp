@@ -1,0 +1,196 @@
+#include "intl/reports/CIINCARTER.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundation/ConVal.h"
+#include "foundation/Funciones_Varias_Archivos.h"
+#include "foundation/Funciones_Varias_Fechas.h"
+#include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/Mensajes.h"
+
+namespace ciincarter_cpp {
+
+constexpr int kConfirmeSobreescribir = 2;
+
+}  // namespace ciincarter_cpp
+
+CIINCARTER::CIINCARTER(QWidget* padre)
+    : MarcoInforme("CIINCARTER", QStringLiteral("Informe de custodia estandarizada"), padre) {
+  CreeBarra({{"imprimir", "Imprimir"},
+             {"visualizar", "Visualizar"},
+             {"ascii", "Ascii"},
+             {"certificacion", "Certificación"},
+             {"salir", "Salir"}});
+  DesactiveTeclas({"imprimir", "visualizar", "ascii", "certificacion"});
+
+  auto* parametros = new QWidget(this);
+  auto* formulario = new QFormLayout(parametros);
+  columna_->addWidget(parametros);
+  txFecha = Caja("txFecha");
+  auto* corte = new QGroupBox(QStringLiteral("Fecha de corte"), parametros);
+  (new QHBoxLayout(corte))->addWidget(txFecha);
+  formulario->addRow(corte);
+  auto* porCliente = new QGroupBox(QStringLiteral("Informe con corte por cliente"), parametros);
+  auto* filaCliente = new QHBoxLayout(porCliente);
+  opSi = Opcion(porCliente, filaCliente, "opSi", "Si");
+  opNo = Opcion(porCliente, filaCliente, "opNo", "No");
+  formulario->addRow(porCliente);
+  CreeFiltroDepositante(parametros, formulario, [this](const char* n) { return Caja(n); },
+                        [this] { return !restringido_; }, false);
+  etCliente = Fila(formulario, "Código de cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");
+  etMoneda = Fila(formulario, "Código de moneda", txMoneda, "txMoneda", &txNombreMoneda, "txNombreMoneda");
+  etCustodio = Fila(formulario, "Código de custodio", txCustodio, "txCustodio", &txNombreCustodio, "txNombreCustodio");
+  etCuenta = Fila(formulario, "Cuenta de custodio", txCuenta, "txCuenta", &txNomCuenta, "txNomCuenta");
+  etEmisor = Fila(formulario, "Ente emisor", txEmisor, "txEmisor", &txNombreEmisor, "txNombreEmisor");
+  etInstrumento =
+      Fila(formulario, "Instrumento", txInstrumento, "txInstrumento", &txNombreInstrumento, "txNombreInstrumento");
+  etSerie = Fila(formulario, "Número de Serie/ISIN", txSerie, "txSerie", &Isin, "Isin");
+  etOperacion = Fila(formulario, "Número de operación", txOperacion, "txOperacion");
+  for (QLineEdit* digitos : {txCustodio, txOperacion}) SoloDigitos(digitos);
+
+  auto* secciones = new QGroupBox(QStringLiteral("Secciones a imprimir"), parametros);
+  auto* lista = new QVBoxLayout(secciones);
+  seTodas = Marca(secciones, lista, "seTodas", "Todas");
+  se01 = Marca(secciones, lista, "se01", "Operaciones disponibles");
+  se02 = Marca(secciones, lista, "se02", "Operaciones vendidas en recompra");
+  se03 = Marca(secciones, lista, "se03", "Operacioness adquiridas en recompra");
+  se04 = Marca(secciones, lista, "se04", "Operaciones pignoradas");
+  formulario->addRow(secciones);
+  EnlaceTodas(seTodas, {se01, se02, se03, se04});
+
+  frDocumento = new QGroupBox(QStringLiteral("Documento Excel a generar"), parametros);
+  auto* documento = new QHBoxLayout(frDocumento);
+  txNombreArchivo = Caja("txNombreArchivo");
+  txNombreArchivo->setText(CERUTINA::CarpetaInformes() + QStringLiteral("/CERTIFICA.xlsx"));
+  documento->addWidget(txNombreArchivo);
+  Command2 = new QPushButton(QStringLiteral("..."), frDocumento);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  documento->addWidget(Command2);
+  veAbrir = Marca(frDocumento, documento, "veAbrir", "Abrir el documento luego de generado");
+  formulario->addRow(frDocumento);
+
+  QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINCARTER::ProceseBoton);
+  QObject::connect(Command2, &QPushButton::clicked, this, [this] {
+    int posicion = 0;
+    Funciones_Varias::EscojaArchivo(
+        txNombreArchivo, true,
+        QStringLiteral(".") + Funciones_Varias::DevuelvaExtension(txNombreArchivo->text(), posicion).toLower(),
+        QStringLiteral("Archivo excel a crear"), txNombreArchivo->text(),
+        QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx|Todos los archivos|*.*"), ciincarter_cpp::kConfirmeSobreescribir);
+  });
+  plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
+  InstaleCliente(etCliente, txDepositante, txSucursal, txCliente, txNombreCliente);
+  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, true);
+  plataforma::InstaleSalida(txCustodio, [this] { ReglaCustodio(txCustodio, txNombreCustodio); });
+  etCustodio->alClic = [this] {
+    ConVal::EscojaCustodio(*txCustodio, false);
+    ReglaCustodio(txCustodio, txNombreCustodio);
+  };
+  const auto nombreCuenta = [this] {
+    bool encontrado = false;
+    if (!txCuenta->text().trimmed().isEmpty())
+      ConVal::ValideCuentaCustodio(*txCustodio, *txCuenta, *txNomCuenta, true, encontrado);
+  };
+  plataforma::InstaleSalida(txCuenta, nombreCuenta);
+  etCuenta->alClic = [this, nombreCuenta] {
+    ConVal::EscojaCuentaCustodio(*txCustodio, *txCuenta, false);
+    nombreCuenta();
+  };
+  plataforma::InstaleSalida(txEmisor, [this] { ReglaEmisor(txEmisor, txNombreEmisor, Isin, true); });
+  plataforma::InstaleSalida(txInstrumento,
+                            [this] { ReglaInstrumento(txInstrumento, txNombreInstrumento, Isin, true); });
+  plataforma::InstaleSalida(txSerie, [this] {
+    if (txSerie->text().trimmed().isEmpty()) Isin->clear();
+  });
+  plataforma::InstaleSalida(txOperacion, [this] { ReglaOperacion(txOperacion); });
+  etEmisor->alClic = [this] { ConVal::EscojaInstrumento(*txEmisor, *txInstrumento); };
+  etInstrumento->alClic = etEmisor->alClic;
+  etSerie->alClic = [this] {
+    ConVal::EscojaEmision(*Isin, *txEmisor, *txInstrumento, *txSerie);
+    NombreEmisionElegida();
+  };
+}
+
+void CIINCARTER::NombreEmisionElegida() {
+  ReglaEmisor(txEmisor, txNombreEmisor, nullptr, true);
+  ReglaInstrumento(txInstrumento, txNombreInstrumento, nullptr, true);
+}
+
+void CIINCARTER::Cargue() {
+  opNo->setChecked(true);
+  seTodas->setChecked(true);
+  veAbrir->setChecked(true);
+  fechaDelDia_ = FechaDelServidor();
+  txFecha->setText(fechaDelDia_);
+  if (fechaDelDia_.isEmpty()) {
+    plataforma::MsgBox(QStringLiteral("No hay conexión con su base de datos"));
+    txFecha->setEnabled(false);
+    OculteTeclas({"imprimir", "visualizar", "ascii", "certificacion"});
+  }
+  if (DecidaRestriccion()) {
+    BloqueeDepositante(txDepositante, txSucursal, txNom_dep, txNom_suc, etNem_dep, etNem_suc);
+    OculteTeclas({"certificacion"});
+    frDocumento->hide();
+    adjustSize();
+  }
+}
+
+CIINCARTER_Parametros CIINCARTER::Parametros() const {
+  CIINCARTER_Parametros p;
+  p.destino = gDestino;
+  p.txFecha = txFecha->text().trimmed();
+  p.fechaDelDia = fechaDelDia_;
+  p.txDepositante = txDepositante->text().trimmed();
+  p.txNom_dep = txNom_dep->text().trimmed();
+  p.txSucursal = txSucursal->text().trimmed();
+  p.txNom_suc = txNom_suc->text().trimmed();
+  p.txCliente = txCliente->text().trimmed();
+  p.txMoneda = txMoneda->text().trimmed();
+  p.txCustodio = txCustodio->text().trimmed();
+  p.txCuenta = txCuenta->text().trimmed();
+  p.txEmisor = txEmisor->text().trimmed();
+  p.txInstrumento = txInstrumento->text().trimmed();
+  p.txSerie = txSerie->text().trimmed();
+  p.Isin = Isin->text().trimmed();
+  p.txOperacion = txOperacion->text().trimmed();
+  p.opSi = opSi->isChecked();
+  p.seTodas = seTodas->isChecked();
+  p.se01 = se01->isChecked();
+  p.se02 = se02->isChecked();
+  p.se03 = se03->isChecked();
+  p.se04 = se04->isChecked();
+  p.txNombreArchivo = txNombreArchivo->text().trimmed();
+  p.veAbrir = veAbrir->isChecked();
+  p.restringido = restringido_;
+  return p;
+}
+
+void CIINCARTER::ProceseBoton(const QString& clave) {
+  if (clave == QLatin1String("salir")) {
+    close();
+    return;
+  }
+  if (!LiquidacionLibre()) return;
+  if (!Funciones_Varias::ValideFecha(txFecha, false, true, false, false)) return;
+  if (clave == QLatin1String("imprimir"))
+    gDestino = QStringLiteral("IMPRESORA");
+  else if (clave == QLatin1String("visualizar"))
+    gDestino = QStringLiteral("PANTALLA");
+  else if (clave == QLatin1String("ascii"))
+    gDestino = QStringLiteral("ARCHIVO");
+  else if (clave == QLatin1String("certificacion"))
+    gDestino = QStringLiteral("CERTIFICACION");
+  else
+    return;
+  ultimos_ = Parametros();
+}
