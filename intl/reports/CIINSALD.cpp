@@ -26,21 +26,11 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
             false);
   DesactiveTeclas({"imprimir", "visualizar", "ascii", "xmlSaldos"});
 
-  auto* parametros = new QWidget(this);
-  auto* formulario = new QFormLayout(parametros);
-  columna_->addWidget(parametros);
-  txFecha = Caja("txFecha");
-  auto* corte = new QGroupBox(QStringLiteral("Fecha de corte"), parametros);
-  (new QHBoxLayout(corte))->addWidget(txFecha);
-  formulario->addRow(corte);
-  auto* porCliente = new QGroupBox(QStringLiteral("Informe con corte por cliente"), parametros);
-  auto* filaCliente = new QHBoxLayout(porCliente);
-  opSi = Opcion(porCliente, filaCliente, "opSi", "Si");
-  opNo = Opcion(porCliente, filaCliente, "opNo", "No");
-  opNo->setChecked(true);
-  formulario->addRow(porCliente);
-  CreeFiltroDepositante(parametros, formulario, [this](const char* n) { return Caja(n); },
-                        [this] { return !restringido_; }, false);
+  QFormLayout* formulario = CreeFormulario();
+  QWidget* parametros = formulario->parentWidget();
+  txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
+  CreeCortePorCliente(formulario, opSi, opNo);
+  CreeDepositante(*this, formulario);
   etCliente = Fila(formulario, "Código de cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");
   etMoneda = Fila(formulario, "Código de moneda", txMoneda, "txMoneda", &txNombreMoneda, "txNombreMoneda");
   etIsin = Fila(formulario, "Número de Isin", Isin, "Isin");

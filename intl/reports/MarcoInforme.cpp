@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -20,6 +22,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "picklists/FiltroDepositante.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -60,6 +63,34 @@ QLineEdit* MarcoInforme::Caja(const char* nombre, bool soloLectura) {
 
 void MarcoInforme::SoloDigitos(QLineEdit* caja) {
   caja->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), caja));
+}
+
+QFormLayout* MarcoInforme::CreeFormulario() {
+  auto* parametros = new QWidget(this);
+  columna_->addWidget(parametros);
+  return new QFormLayout(parametros);
+}
+
+QLineEdit* MarcoInforme::CajaEnMarco(QFormLayout* formulario, const char* titulo, const char* nombre) {
+  auto* marco = new QGroupBox(QString::fromUtf8(titulo), this);
+  QLineEdit* caja = Caja(nombre);
+  (new QHBoxLayout(marco))->addWidget(caja);
+  formulario->addRow(marco);
+  return caja;
+}
+
+void MarcoInforme::CreeCortePorCliente(QFormLayout* formulario, QRadioButton*& si, QRadioButton*& no) {
+  auto* marco = new QGroupBox(QStringLiteral("Informe con corte por cliente"), this);
+  auto* fila = new QHBoxLayout(marco);
+  si = Opcion(marco, fila, "opSi", "Si");
+  no = Opcion(marco, fila, "opNo", "No");
+  no->setChecked(true);
+  formulario->addRow(marco);
+}
+
+void MarcoInforme::CreeDepositante(FiltroDepositante& filtro, QFormLayout* formulario) {
+  filtro.CreeFiltroDepositante(this, formulario, [this](const char* n) { return Caja(n); },
+                               [this] { return !restringido_; }, false);
 }
 
 EtiquetaClic* MarcoInforme::Fila(QFormLayout* formulario, const char* etiqueta, QLineEdit*& codigo,

@@ -17,6 +17,7 @@ class QCheckBox;
 class QFormLayout;
 class QLayout;
 class QRadioButton;
+struct FiltroDepositante;
 class QLineEdit;
 class QVBoxLayout;
 namespace plataforma {
@@ -58,6 +59,14 @@ class MarcoInforme : public QWidget {
   // The box takes digits only, so what it holds goes to the server as a number.
   static void SoloDigitos(QLineEdit* caja);
 
+  // The parameters' form under the toolbar.
+  QFormLayout* CreeFormulario();
+  // A box alone in a titled frame (the cut-off date's).
+  QLineEdit* CajaEnMarco(QFormLayout* formulario, const char* titulo, const char* nombre);
+  // The frame "Informe con corte por cliente" with "Si" and "No", "No" chosen.
+  void CreeCortePorCliente(QFormLayout* formulario, QRadioButton*& si, QRadioButton*& no);
+  // The depositant and branch boxes, whose labels open the lookup for an unrestricted user.
+  void CreeDepositante(FiltroDepositante& filtro, QFormLayout* formulario);
   // A parameter row: its caption (a label that may open a lookup), the code box and, when
   // `nombreNombre` is given, the read-only name box under it.
   EtiquetaClic* Fila(QFormLayout* formulario, const char* etiqueta, QLineEdit*& codigo, const char* nombreCodigo,
