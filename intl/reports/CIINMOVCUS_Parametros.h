@@ -1,0 +1,21 @@
+// What the custody movements screen gathers for its run, taken at the key's click.
+#pragma once
+
+#include <QString>
+
+#include "foundation/CERUTINA.h"
+
+struct CIINMOVCUS_Parametros {
+  DestinoInforme destino;  // "IMPRESORA", "PANTALLA", "ARCHIVO", "XML"
+  bool optInter = true;    // international custody; false: local
+  QString txDesde, txHasta;  // DD/MM/YYYY
+  QString hoy;               // the server's date at load, YYYYMMDD
+  QString txDepositante, txNom_dep, txSucursal, txNom_suc;
+  QString txCliente, txMoneda;
+  QString txCustodio;  // digits only
+  QString txEmisor, txInstrumento;
+  QString txIsin;    // the series
+  QString txCodIsi;  // the ISIN
+  QString txOperacion, txVenta;  // twelve digits, or empty
+  bool restringido = false;
+};
