@@ -141,10 +141,7 @@ CIINCARTER_Parametros CIINCARTER::Parametros() const {
   p.destino = gDestino;
   p.txFecha = txFecha->text().trimmed();
   p.fechaDelDia = fechaDelDia_;
-  p.txDepositante = txDepositante->text().trimmed();
-  p.txNom_dep = txNom_dep->text().trimmed();
-  p.txSucursal = txSucursal->text().trimmed();
-  p.txNom_suc = txNom_suc->text().trimmed();
+  p.Copie(*this);
   p.txCliente = txCliente->text().trimmed();
   p.txMoneda = txMoneda->text().trimmed();
   p.txCustodio = txCustodio->text().trimmed();

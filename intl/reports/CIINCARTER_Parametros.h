@@ -5,12 +5,12 @@
 #include <QString>
 
 #include "foundation/CERUTINA.h"
+#include "intl/reports/DepositanteElegido.h"
 
-struct CIINCARTER_Parametros {
+struct CIINCARTER_Parametros : DepositanteElegido {
   DestinoInforme destino;  // "IMPRESORA", "PANTALLA", "ARCHIVO", "CERTIFICACION"
   QString txFecha;         // cut-off date DD/MM/YYYY
   QString fechaDelDia;     // the server's date at load, DD/MM/YYYY: no later cut-off
-  QString txDepositante, txNom_dep, txSucursal, txNom_suc;
   QString txCliente, txMoneda;
   QString txCustodio;  // digits only
   QString txCuenta;    // the custodian's account

@@ -136,10 +136,7 @@ CIINMOVCUS_Parametros CIINMOVCUS::Parametros() const {
   p.txDesde = txDesde->text().trimmed();
   p.txHasta = txHasta->text().trimmed();
   p.hoy = hoy_;
-  p.txDepositante = txDepositante->text().trimmed();
-  p.txNom_dep = txNom_dep->text().trimmed();
-  p.txSucursal = txSucursal->text().trimmed();
-  p.txNom_suc = txNom_suc->text().trimmed();
+  p.Copie(*this);
   p.txCliente = txCliente->text().trimmed();
   p.txMoneda = txMoneda->text().trimmed();
   p.txCustodio = txCustodio->text().trimmed();

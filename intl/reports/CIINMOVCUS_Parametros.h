@@ -4,13 +4,13 @@
 #include <QString>
 
 #include "foundation/CERUTINA.h"
+#include "intl/reports/DepositanteElegido.h"
 
-struct CIINMOVCUS_Parametros {
+struct CIINMOVCUS_Parametros : DepositanteElegido {
   DestinoInforme destino;  // "IMPRESORA", "PANTALLA", "ARCHIVO", "XML"
   bool optInter = true;    // international custody; false: local
   QString txDesde, txHasta;  // DD/MM/YYYY
   QString hoy;               // the server's date at load, YYYYMMDD
-  QString txDepositante, txNom_dep, txSucursal, txNom_suc;
   QString txCliente, txMoneda;
   QString txCustodio;  // digits only
   QString txEmisor, txInstrumento;

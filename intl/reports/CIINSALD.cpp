@@ -90,10 +90,7 @@ CIINSALD_Parametros CIINSALD::Parametros() const {
   CIINSALD_Parametros p;
   p.destino = gDestino;
   p.txFecha = txFecha->text().trimmed();
-  p.txDepositante = txDepositante->text().trimmed();
-  p.txNom_dep = txNom_dep->text().trimmed();
-  p.txSucursal = txSucursal->text().trimmed();
-  p.txNom_suc = txNom_suc->text().trimmed();
+  p.Copie(*this);
   p.txCliente = txCliente->text().trimmed();
   p.txMoneda = txMoneda->text().trimmed();
   p.Isin = Isin->text().trimmed();

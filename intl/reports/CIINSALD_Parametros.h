@@ -4,11 +4,11 @@
 #include <QString>
 
 #include "foundation/CERUTINA.h"
+#include "intl/reports/DepositanteElegido.h"
 
-struct CIINSALD_Parametros {
+struct CIINSALD_Parametros : DepositanteElegido {
   DestinoInforme destino;  // "IMPRESORA", "PANTALLA", "ARCHIVO", "XMLSALDOS" (also "XMLAPORTES", ...)
   QString txFecha;         // cut-off date DD/MM/YYYY
-  QString txDepositante, txNom_dep, txSucursal, txNom_suc;
   QString txCliente;  // six characters, or empty
   QString txMoneda;   // two characters, or empty
   QString Isin, txEmisor, txInstrumento, txSerie;
