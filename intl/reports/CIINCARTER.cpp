@@ -81,7 +81,7 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   });
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
   InstaleCliente(etCliente, txDepositante, txSucursal, txCliente, txNombreCliente);
-  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, true);
+  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, false);
   plataforma::InstaleSalida(txCustodio, [this] { ReglaCustodio(txCustodio, txNombreCustodio); });
   etCustodio->alClic = [this] {
     ConVal::EscojaCustodio(*txCustodio, false);

@@ -71,7 +71,7 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINSALD::ProceseBoton);
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
   InstaleCliente(etCliente, txDepositante, txSucursal, txCliente, txNombreCliente);
-  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, true);
+  InstaleMoneda(etMoneda, txMoneda, txNombreMoneda, false);
   for (QLineEdit* parte : {txEmisor, txInstrumento, txSerie})
     plataforma::InstaleSalida(parte, [this, parte] {
       if (parte->text().trimmed().isEmpty()) Isin->clear();
