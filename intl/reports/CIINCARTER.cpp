@@ -170,15 +170,9 @@ void CIINCARTER::ProceseBoton(const QString& clave) {
   }
   if (!LiquidacionLibre()) return;
   if (!Funciones_Varias::ValideFecha(txFecha, false, true, false, false)) return;
-  if (clave == QLatin1String("imprimir"))
-    gDestino = QStringLiteral("IMPRESORA");
-  else if (clave == QLatin1String("visualizar"))
-    gDestino = QStringLiteral("PANTALLA");
-  else if (clave == QLatin1String("ascii"))
-    gDestino = QStringLiteral("ARCHIVO");
-  else if (clave == QLatin1String("certificacion"))
-    gDestino = QStringLiteral("CERTIFICACION");
-  else
-    return;
+  QString destino = DestinoDeTecla(clave, "imprimir", "visualizar", "ascii");
+  if (clave == QLatin1String("certificacion")) destino = QStringLiteral("CERTIFICACION");
+  if (destino.isEmpty()) return;
+  gDestino = destino;
   ultimos_ = Parametros();
 }

@@ -151,12 +151,9 @@ CIINMOVCUS_Parametros CIINMOVCUS::Parametros() const {
 }
 
 void CIINMOVCUS::ProceseBoton(const QString& clave) {
-  if (clave == QLatin1String("Imprimir")) {
-    gDestino = QStringLiteral("IMPRESORA");
-  } else if (clave == QLatin1String("Visualizar")) {
-    gDestino = QStringLiteral("PANTALLA");
-  } else if (clave == QLatin1String("Ascii")) {
-    gDestino = QStringLiteral("ARCHIVO");
+  const QString destino = DestinoDeTecla(clave, "Imprimir", "Visualizar", "Ascii");
+  if (!destino.isEmpty()) {
+    gDestino = destino;
   } else if (clave == QLatin1String("xml")) {
     // Month and year: characters 4 to 10 of DD/MM/YYYY.
     if (txDesde->text().trimmed().mid(3) != txHasta->text().trimmed().mid(3)) {

@@ -119,12 +119,9 @@ void CIINSALD::ProceseBoton(const QString& clave) {
                        QStringLiteral("Imposible obtener información"));
     return;
   }
-  if (clave == QLatin1String("imprimir")) {
-    gDestino = QStringLiteral("IMPRESORA");
-  } else if (clave == QLatin1String("visualizar")) {
-    gDestino = QStringLiteral("PANTALLA");
-  } else if (clave == QLatin1String("ascii")) {
-    gDestino = QStringLiteral("ARCHIVO");
+  const QString destino = DestinoDeTecla(clave, "imprimir", "visualizar", "ascii");
+  if (!destino.isEmpty()) {
+    gDestino = destino;
   } else if (clave == QLatin1String("xmlSaldos")) {
     txFecha->setEnabled(true);
     if (seTodas->isChecked()) {

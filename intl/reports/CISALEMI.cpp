@@ -77,16 +77,12 @@ CISALEMI_Parametros CISALEMI::Parametros() const {
 // The settlement gate comes before the key is read: while it runs, even the exit key waits.
 void CISALEMI::ProceseBoton(const QString& clave) {
   if (!LiquidacionLibre()) return;
-  if (clave == QLatin1String("imprimir")) {
-    gDestino = QStringLiteral("IMPRESORA");
-  } else if (clave == QLatin1String("visualizar")) {
-    gDestino = QStringLiteral("PANTALLA");
-  } else if (clave == QLatin1String("ascii")) {
-    gDestino = QStringLiteral("ARCHIVO");
-  } else {
+  const QString destino = DestinoDeTecla(clave, "imprimir", "visualizar", "ascii");
+  if (destino.isEmpty()) {
     if (clave == QLatin1String("salir")) close();
     return;
   }
+  gDestino = destino;
   ultimos_ = Parametros();
 }
 

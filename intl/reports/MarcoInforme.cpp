@@ -52,6 +52,14 @@ void MarcoInforme::OculteTeclas(std::initializer_list<const char*> teclas) {
     if (QAction* boton = Tbar2->Boton(QString::fromLatin1(clave))) boton->setVisible(false);
 }
 
+QString MarcoInforme::DestinoDeTecla(const QString& clave, const char* imprimir, const char* visualizar,
+                                     const char* ascii) {
+  if (clave == QLatin1String(imprimir)) return QStringLiteral("IMPRESORA");
+  if (clave == QLatin1String(visualizar)) return QStringLiteral("PANTALLA");
+  if (clave == QLatin1String(ascii)) return QStringLiteral("ARCHIVO");
+  return QString();
+}
+
 QLineEdit* MarcoInforme::Caja(const char* nombre, bool soloLectura) {
   auto* caja = new QLineEdit(this);
   caja->setObjectName(QString::fromLatin1(nombre));

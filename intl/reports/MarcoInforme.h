@@ -54,6 +54,9 @@ class MarcoInforme : public QWidget {
   // Output keys stay disabled while the screen has no run behind them.
   void DesactiveTeclas(std::initializer_list<const char*> teclas);
   void OculteTeclas(std::initializer_list<const char*> teclas);
+  // "IMPRESORA", "PANTALLA", "ARCHIVO" for the screen's print, view and file keys (compared
+  // exactly); empty for any other key.
+  static QString DestinoDeTecla(const QString& clave, const char* imprimir, const char* visualizar, const char* ascii);
   // A text box: its text selected on entry, Enter moves on.
   QLineEdit* Caja(const char* nombre, bool soloLectura = false);
   // The box takes digits only, so what it holds goes to the server as a number.
