@@ -108,11 +108,6 @@ CIINOPEPEN_Parametros CIINOPEPEN::Parametros() const {
 }
 
 void CIINOPEPEN::ProceseBoton(const QString& clave) {
-  const QString destino = DestinoDeTecla(clave, "Imprimir", "Visualizar", "Ascii");
-  if (destino.isEmpty()) {
-    if (clave == QLatin1String("Salir")) close();
-    return;
-  }
-  gDestino = destino;
+  if (!FijeDestino(clave, "Imprimir", "Visualizar", "Ascii", "Salir")) return;
   ultimos_ = Parametros();
 }

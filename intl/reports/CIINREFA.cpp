@@ -98,11 +98,6 @@ CIINREFA_Parametros CIINREFA::Parametros() const {
 
 void CIINREFA::ProceseBoton(const QString& boton) {
   const QString clave = boton.toLower();
-  const QString destino = DestinoDeTecla(clave, "imprimir", "visualizar", "ascii");
-  if (destino.isEmpty()) {
-    if (clave == QLatin1String("salir")) close();
-    return;
-  }
-  gDestino = destino;
+  if (!FijeDestino(clave, "imprimir", "visualizar", "ascii", "salir")) return;
   ultimos_ = Parametros();
 }

@@ -77,12 +77,7 @@ CISALEMI_Parametros CISALEMI::Parametros() const {
 // The settlement gate comes before the key is read: while it runs, even the exit key waits.
 void CISALEMI::ProceseBoton(const QString& clave) {
   if (!LiquidacionLibre()) return;
-  const QString destino = DestinoDeTecla(clave, "imprimir", "visualizar", "ascii");
-  if (destino.isEmpty()) {
-    if (clave == QLatin1String("salir")) close();
-    return;
-  }
-  gDestino = destino;
+  if (!FijeDestino(clave, "imprimir", "visualizar", "ascii", "salir")) return;
   ultimos_ = Parametros();
 }
 

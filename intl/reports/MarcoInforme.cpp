@@ -60,6 +60,17 @@ QString MarcoInforme::DestinoDeTecla(const QString& clave, const char* imprimir,
   return QString();
 }
 
+bool MarcoInforme::FijeDestino(const QString& clave, const char* imprimir, const char* visualizar, const char* ascii,
+                               const char* salir) {
+  const QString destino = DestinoDeTecla(clave, imprimir, visualizar, ascii);
+  if (destino.isEmpty()) {
+    if (clave == QLatin1String(salir)) close();
+    return false;
+  }
+  gDestino = destino;
+  return true;
+}
+
 QLineEdit* MarcoInforme::Caja(const char* nombre, bool soloLectura) {
   auto* caja = new QLineEdit(this);
   caja->setObjectName(QString::fromLatin1(nombre));

@@ -57,6 +57,9 @@ class MarcoInforme : public QWidget {
   // "IMPRESORA", "PANTALLA", "ARCHIVO" for the screen's print, view and file keys (compared
   // exactly); empty for any other key.
   static QString DestinoDeTecla(const QString& clave, const char* imprimir, const char* visualizar, const char* ascii);
+  // The print, view and file keys set gDestino and answer true; the exit key closes the screen.
+  bool FijeDestino(const QString& clave, const char* imprimir, const char* visualizar, const char* ascii,
+                   const char* salir);
   // A text box: its text selected on entry, Enter moves on.
   QLineEdit* Caja(const char* nombre, bool soloLectura = false);
   // The box takes digits only, so what it holds goes to the server as a number.
