@@ -49,14 +49,13 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   etOperacion = Fila(formulario, "Número de operación", txOperacion, "txOperacion");
   for (QLineEdit* digitos : {txCustodio, txOperacion}) SoloDigitos(digitos);
 
-  auto* secciones = new QGroupBox(QStringLiteral("Secciones a imprimir"), parametros);
-  auto* lista = new QVBoxLayout(secciones);
-  seTodas = Marca(secciones, lista, "seTodas", "Todas");
-  se01 = Marca(secciones, lista, "se01", "Operaciones disponibles");
-  se02 = Marca(secciones, lista, "se02", "Operaciones vendidas en recompra");
-  se03 = Marca(secciones, lista, "se03", "Operacioness adquiridas en recompra");
-  se04 = Marca(secciones, lista, "se04", "Operaciones pignoradas");
-  formulario->addRow(secciones);
+  const auto secciones = MarcoDeMarcas(formulario, "Secciones a imprimir",
+                                       {{"seTodas", "Todas"},
+                                        {"se01", "Operaciones disponibles"},
+                                        {"se02", "Operaciones vendidas en recompra"},
+                                        {"se03", "Operacioness adquiridas en recompra"},
+                                        {"se04", "Operaciones pignoradas"}});
+  seTodas = secciones[0], se01 = secciones[1], se02 = secciones[2], se03 = secciones[3], se04 = secciones[4];
   EnlaceTodas(seTodas, {se01, se02, se03, se04});
 
   frDocumento = new QGroupBox(QStringLiteral("Documento Excel a generar"), parametros);

@@ -41,19 +41,19 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   txSerie = Caja("txSerie");
   for (QLineEdit* oculta : {txEmisor, txNombreEmisor, txInstrumento, txNombreInstrumento, txSerie}) oculta->hide();
 
-  auto* secciones = new QGroupBox(QStringLiteral("Secciones a imprimir"), parametros);
-  auto* listaSecciones = new QVBoxLayout(secciones);
-  seTodas = Marca(secciones, listaSecciones, "seTodas", "Todas");
-  se01 = Marca(secciones, listaSecciones, "se01", "Operaciones disponibles");
-  se02 = Marca(secciones, listaSecciones, "se02", "Tramontel Comprador Plazo");
-  se03 = Marca(secciones, listaSecciones, "se03", "Tramontel Vendedor Plazo");
-  se04 = Marca(secciones, listaSecciones, "se04", "Operaciones pignoradas");
-  se05 = Marca(secciones, listaSecciones, "se05", "Operaciones bloqueadas");
+  const auto secciones = MarcoDeMarcas(formulario, "Secciones a imprimir",
+                                       {{"seTodas", "Todas"},
+                                        {"se01", "Operaciones disponibles"},
+                                        {"se02", "Tramontel Comprador Plazo"},
+                                        {"se03", "Tramontel Vendedor Plazo"},
+                                        {"se04", "Operaciones pignoradas"},
+                                        {"se05", "Operaciones bloqueadas"}});
+  seTodas = secciones[0], se01 = secciones[1], se02 = secciones[2], se03 = secciones[3];
+  se04 = secciones[4], se05 = secciones[5];
   for (QCheckBox* oculta : {se02, se03}) {
     oculta->hide();
     oculta->setEnabled(false);
   }
-  formulario->addRow(secciones);
   frPosiciones = new QGroupBox(QStringLiteral("Generar XML Posiciones Abiertas de"), parametros);
   auto* filaPosiciones = new QHBoxLayout(frPosiciones);
   optTripartitos = Opcion(frPosiciones, filaPosiciones, "optTripartitos", "Reportos Tripartitos");

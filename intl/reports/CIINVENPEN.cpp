@@ -53,29 +53,23 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
   (new QHBoxLayout(corte))->addWidget(txfec_liq);
   formulario->addRow(corte);
 
-  auto* tipos = new QGroupBox(QStringLiteral("Tipo de Operación"), this);
-  auto* listaTipos = new QVBoxLayout(tipos);
-  toTodas = Marca(tipos, listaTipos, "toTodas", "Todas");
-  to01 = Marca(tipos, listaTipos, "to01", "Ventas Ordinarias");
-  to02 = Marca(tipos, listaTipos, "to02", "Recompras Ordinarias");
-  to03 = Marca(tipos, listaTipos, "to03", "Ventas a plazo");
-  formulario->addRow(tipos);
-  auto* mercados = new QGroupBox(QStringLiteral("Mercado"), this);
-  auto* listaMercados = new QVBoxLayout(mercados);
-  meTodos = Marca(mercados, listaMercados, "meTodos", "Todos");
-  me01 = Marca(mercados, listaMercados, "me01", "Primario");
-  me02 = Marca(mercados, listaMercados, "me02", "Secundario");
-  formulario->addRow(mercados);
-  auto* origenes = new QGroupBox(QStringLiteral("Código origen de la operación"), this);
-  auto* listaOrigenes = new QVBoxLayout(origenes);
-  origenTodos = Marca(origenes, listaOrigenes, "origenTodos", "Todos");
-  origen01 = Marca(origenes, listaOrigenes, "origen01", "AES - Acciones estandarizadas");
-  origen02 = Marca(origenes, listaOrigenes, "origen02", "ALO - Acciones físicas");
-  origen03 = Marca(origenes, listaOrigenes, "origen03", "FCE - Fondos cerrados");
-  origen04 = Marca(origenes, listaOrigenes, "origen04", "INT - Custodia estandarizada");
-  origen05 = Marca(origenes, listaOrigenes, "origen05", "LOC - Custodia local");
-  origen06 = Marca(origenes, listaOrigenes, "origen06", "REG - Custodia regional");
-  formulario->addRow(origenes);
+  const auto tipos = MarcoDeMarcas(formulario, "Tipo de Operación",
+                                   {{"toTodas", "Todas"}, {"to01", "Ventas Ordinarias"},
+                                    {"to02", "Recompras Ordinarias"}, {"to03", "Ventas a plazo"}});
+  toTodas = tipos[0], to01 = tipos[1], to02 = tipos[2], to03 = tipos[3];
+  const auto mercados =
+      MarcoDeMarcas(formulario, "Mercado", {{"meTodos", "Todos"}, {"me01", "Primario"}, {"me02", "Secundario"}});
+  meTodos = mercados[0], me01 = mercados[1], me02 = mercados[2];
+  const auto origenes = MarcoDeMarcas(formulario, "Código origen de la operación",
+                                      {{"origenTodos", "Todos"},
+                                       {"origen01", "AES - Acciones estandarizadas"},
+                                       {"origen02", "ALO - Acciones físicas"},
+                                       {"origen03", "FCE - Fondos cerrados"},
+                                       {"origen04", "INT - Custodia estandarizada"},
+                                       {"origen05", "LOC - Custodia local"},
+                                       {"origen06", "REG - Custodia regional"}});
+  origenTodos = origenes[0], origen01 = origenes[1], origen02 = origenes[2], origen03 = origenes[3];
+  origen04 = origenes[4], origen05 = origenes[5], origen06 = origenes[6];
   for (QCheckBox* todos : {toTodas, meTodos, origenTodos}) todos->setChecked(true);
   EnlaceTodas(toTodas, {to01, to02, to03});
   EnlaceTodas(meTodos, {me01, me02});

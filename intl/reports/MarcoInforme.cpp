@@ -155,6 +155,16 @@ QRadioButton* MarcoInforme::Opcion(QWidget* marco, QLayout* disposicion, const c
   return op;
 }
 
+std::vector<QCheckBox*> MarcoInforme::MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
+                                                    std::initializer_list<std::pair<const char*, const char*>> marcas) {
+  auto* marco = new QGroupBox(QString::fromUtf8(titulo), this);
+  auto* lista = new QVBoxLayout(marco);
+  std::vector<QCheckBox*> cajas;
+  for (const auto& [nombre, texto] : marcas) cajas.push_back(Marca(marco, lista, nombre, texto));
+  formulario->addRow(marco);
+  return cajas;
+}
+
 void MarcoInforme::EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras) {
   const std::vector<QCheckBox*> cajas(otras);
   const auto aplique = [todas, cajas] {

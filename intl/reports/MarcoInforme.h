@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "foundation/CERUTINA.h"
 
@@ -84,6 +85,9 @@ class MarcoInforme : public QWidget {
   // A check box or an option button added to a frame's layout.
   static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
   static QRadioButton* Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
+  // A titled frame of check boxes, one under the other, in the order given.
+  std::vector<QCheckBox*> MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
+                                        std::initializer_list<std::pair<const char*, const char*>> marcas);
   // The check boxes of a frame: "Todas" marks and disables the others; unmarked, they are free
   // and keep their values.
   static void EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras);
