@@ -19,8 +19,6 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Globales.h"
-#include "foundation/ModUtil_Ingreso.h"
-#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/EjecutorModal.h"
@@ -30,47 +28,37 @@
 #include "foundation/TQCONFIG.h"
 #include "platform/ui/BarraEstado.h"
 #include "shell/AbridoresMenu.h"
+#include "shell/ArranquePrograma.h"
+#include "shell/ConstructorMenu.h"
 #include "shell/CEACCESS.h"
 #include "shell/CusAbout.h"
-#include "shell/EstadosIngreso.h"
 #include "shell/GlobalesConsola.h"
 #include "shell/Programa.h"
 #include "shell/SEPASSWO.h"
 #include "shell/SqlConnectionBox.h"
 #include "shell/loginQD32.h"
-#include "shell/login32.h"
 
 namespace mnucusto_cpp {
 
 const QString kCaption = QStringLiteral("Sistema de Custodia (Depositantes)");
 const QString kFechaCompilacion = QStringLiteral("06/febrero/2023");
 
-// How an item acts. Pantalla: opens what its registered opener opens; without one it stays
-// disabled whatever the rights say. Nada: enabled when granted, opens nothing. Oculto: never shown.
-enum class Tipo { Sistema, Pantalla, Nada, Oculto, Separador };
+using Tipo = ConstructorMenu::Tipo;
 
 // What an item asks or checks before its opener runs.
-enum class Previo { Ninguno, PreguntaClearstream, LiquidacionEnCurso };
-
-struct ItemMenu {
-  const char* ruta;  // top menu and groups, separated by "/"
-  const char* texto;
-  const char* nombre;
-  Tipo tipo;
-  Previo previo = Previo::Ninguno;
-};
+enum Previo : std::uint8_t { Ninguno, PreguntaClearstream, LiquidacionEnCurso };
 
 // The menu, in order. The items named after a process code (mnuCIMAVALO, mnuCIMADESF,
 // mnuCIMODCTA, the local-market group, mnuCRISIREC, mnuTBNOTAS) reach the screens that otherwise
 // only a routine of this window would open; the process code is their right.
-const ItemMenu kMenu[] = {
+const ConstructorMenu::Item kMenu[] = {
     {"&Sistema", "&Probar conexión", "mnusis_conexion", Tipo::Sistema},
     {"&Sistema", "&Cambiar Contraseña", "mnusis_contraseña", Tipo::Sistema},
     {"&Sistema", "Configurar &Impresora", "mnutqconfig", Tipo::Sistema},
     {"&Sistema", "&Salir", "mnusis_salir", Tipo::Sistema},
-    {"&Procesos/Instrucciones", "Importar de Clearstream", "mnuClear", Tipo::Pantalla, Previo::PreguntaClearstream},
+    {"&Procesos/Instrucciones", "Importar de Clearstream", "mnuClear", Tipo::Pantalla, PreguntaClearstream},
     {"&Procesos/Instrucciones", "Instrucciones", "mnuCIMAINST", Tipo::Pantalla},
-    {"&Procesos/Anotaciones", "Anotaciones", "mnuCIMAANOT", Tipo::Pantalla, Previo::LiquidacionEnCurso},
+    {"&Procesos/Anotaciones", "Anotaciones", "mnuCIMAANOT", Tipo::Pantalla, LiquidacionEnCurso},
     {"&Procesos/Anotaciones", "Movimientos a anotaciones", "mnuCIMAMOAN", Tipo::Pantalla},
     {"&Procesos", "Traspasos directos", "mnuCIMATRDI", Tipo::Pantalla},
     {"&Procesos", "Lotes de entrada de valores a la custodia", "mnuCIMAVALO", Tipo::Pantalla},
@@ -156,25 +144,23 @@ const ItemMenu kMenu[] = {
 
 const char* const kPaneles[] = {"Empresa", "Usuario", "Fecha", "Hora", "BOLSA", "USUARIOS", "MP", "LLAMADA"};
 
-QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
-
 // False when the item's question is declined or its check says not now.
-bool PuedeSeguir(Previo previo) {
+bool PuedeSeguir(std::uint8_t previo) {
   switch (previo) {
-    case Previo::PreguntaClearstream:
+    case PreguntaClearstream:
       return plataforma::MsgBox(QStringLiteral("El siguiente proceso importa las instrucciones ingresadas en "
                                                "Clearstream, ¿desea continuar?"),
                                 plataforma::vbOKCancel) == plataforma::vbOK;
-    case Previo::LiquidacionEnCurso:
+    case LiquidacionEnCurso:
       if (!Funciones_Varias::ConsulteEstadoLiquidacion()) return true;
       Funciones_Varias::AviseLiquidacionEnCurso();
       return false;
-    case Previo::Ninguno: break;
+    default: break;
   }
   return true;
 }
 
-void AbraPantalla(QMdiArea& escritorio, const QString& item, Previo previo) {
+void AbraPantalla(QMdiArea& escritorio, const QString& item, std::uint8_t previo) {
   const AbridoresMenu::Abridor* abridor = AbridoresMenu::Busque(item);
   if (abridor && PuedeSeguir(previo)) (*abridor)(escritorio);
 }
@@ -204,39 +190,16 @@ MNUCUSTO::MNUCUSTO() {
 }
 
 void MNUCUSTO::CreeMenu() {
-  std::map<QString, QMenu*> grupos;
-  std::function<QMenu*(const QString&)> grupo = [&](const QString& ruta) -> QMenu* {
-    if (auto g = grupos.find(ruta); g != grupos.end()) return g->second;
-    const int barra = ruta.lastIndexOf(QLatin1Char('/'));
-    QMenu* menu = barra < 0 ? menuBar()->addMenu(ruta)
-                            : grupo(ruta.left(barra))->addMenu(ruta.mid(barra + 1));
-    grupos[ruta] = menu;
-    return menu;
-  };
-  const std::map<QString, std::function<void()>> acciones = {
-      {QStringLiteral("mnusis_conexion"), [this] { AbraConexion(); }},
-      {QStringLiteral("mnusis_contraseña"), [this] { AbraContrasena(); }},
-      {QStringLiteral("mnutqconfig"), [this] { AbraConfiguracionImpresora(); }},
-      {QStringLiteral("mnusis_salir"), [this] { close(); }},
-  };
-  for (const mnucusto_cpp::ItemMenu& item : mnucusto_cpp::kMenu) {
-    QMenu* menu = grupo(QString::fromUtf8(item.ruta));
-    if (item.tipo == mnucusto_cpp::Tipo::Separador) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* accion = menu->addAction(QString::fromUtf8(item.texto));
-    accion->setObjectName(QString::fromUtf8(item.nombre));
-    accion->setEnabled(item.tipo == mnucusto_cpp::Tipo::Sistema);
-    accion->setVisible(item.tipo != mnucusto_cpp::Tipo::Oculto);
-    accion->setProperty(AbridoresMenu::kSinAccion, item.tipo == mnucusto_cpp::Tipo::Nada);
-    if (auto a = acciones.find(accion->objectName()); a != acciones.end())
-      connect(accion, &QAction::triggered, this, a->second);
-    if (item.tipo == mnucusto_cpp::Tipo::Pantalla)
-      connect(accion, &QAction::triggered, this, [this, nombre = accion->objectName(), previo = item.previo] {
-        mnucusto_cpp::AbraPantalla(*Escritorio, nombre, previo);
-      });
-  }
+  ConstructorMenu::Construya(
+      *this, {mnucusto_cpp::kMenu,
+              {{QStringLiteral("mnusis_conexion"), [this] { AbraConexion(); }},
+               {QStringLiteral("mnusis_contraseña"), [this] { AbraContrasena(); }},
+               {QStringLiteral("mnutqconfig"), [this] { AbraConfiguracionImpresora(); }},
+               {QStringLiteral("mnusis_salir"), [this] { close(); }}},
+              [this](const QString& nombre, std::uint8_t previo) {
+                mnucusto_cpp::AbraPantalla(*Escritorio, nombre, previo);
+              },
+              {}});
 }
 
 void MNUCUSTO::CreeBarras() {
@@ -277,14 +240,7 @@ void MNUCUSTO::closeEvent(QCloseEvent* evento) {
 
 void MNUCUSTO::InicieTotales() { gImportando = false; }
 
-void MNUCUSTO::ObtengaFechaHora() {
-  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_fecha_hora 112"));
-  if (Funciones_Varias::HayFila()) {
-    gFechaServidor = Funciones_Varias::DevuelvaColumna(1).trimmed();
-    gHoraServidor = Funciones_Varias::DevuelvaColumna(2).trimmed();
-  }
-  ModUtil::CanceleResultados();
-}
+void MNUCUSTO::ObtengaFechaHora() { ArranquePrograma::ObtengaFechaHora(); }
 
 void MNUCUSTO::EscojaFuente() {
   QFont actual(gLetraInforme, gTamanoLetra);
@@ -333,92 +289,6 @@ void MNUCUSTO::OrdeneIconos() {
     if (hija->isMinimized()) hija->showMinimized();
 }
 
-void MNUCUSTO::VerifiqueIdentidadAutomatica() {
-  const QString agencia = ModUtil::DevuelvaParametro("g").trimmed();
-  const QString tipo = ModUtil::DevuelvaParametro("i").trimmed();
-  QString sql = QStringLiteral("select u.cod_usu from seguridad..SEUSUARI u,seguridad..SEMPRESA e");
-  if (!agencia.isEmpty()) sql += QStringLiteral(",seguridad..SEUSUAGE a");
-  sql += QStringLiteral(" where e.nemo_emp=u.nemo_emp and e.nemo_suc=u.nemo_suc");
-  if (!agencia.isEmpty()) sql += QStringLiteral(" and a.cod_usu=u.cod_usu");
-  sql += QStringLiteral(" and u.cod_usu=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")) +
-         QStringLiteral(" and u.nemo_emp=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("t")) +
-         QStringLiteral(" and u.nemo_suc=") + mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("e"));
-  if (!agencia.isEmpty()) sql += QStringLiteral(" and a.cod_age=") + mnucusto_cpp::Literal(agencia);
-  if (!tipo.isEmpty()) sql += QStringLiteral(" and e.tip_emp=") + mnucusto_cpp::Literal(tipo);
-  ModUtil::EjecuteSql(sql);
-  const bool hay = Funciones_Varias::HayFila();
-  ModUtil::CanceleResultados();
-  const QString variante = ModUtil::DevuelvaParametro("v").trimmed();
-  if (hay && (variante.isEmpty() || variante == QLatin1String("TQ"))) return;
-  plataforma::Beep();
-  plataforma::MsgBox(QStringLiteral("Parámetros de Ejecución no Válidos"));
-  ModUtil::TermineAplicacion();
-}
-
-// Automatic login refuses what the interactive login refuses: an inactive user, an inactive or
-// suspended system.
-void MNUCUSTO::VerifiqueEstadosAutomaticos() {
-  ModUtil::EjecuteSql(QStringLiteral("select est_usu from seguridad..SEUSUARI where cod_usu=") +
-                      mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")));
-  const QString estado = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1) : QString();
-  ModUtil::CanceleResultados();
-  QString mensaje = EstadosIngreso::MensajeEstadoUsuario(estado);
-  if (mensaje.isEmpty()) mensaje = EstadosIngreso::VerifiqueEstadoSistema();
-  if (mensaje.isEmpty()) return;
-  plataforma::Beep();
-  plataforma::MsgBox(mensaje, plataforma::vbCritical);
-  ModUtil::TermineAplicacion();
-}
-
-void MNUCUSTO::LeaDescriptorLiquidacion() {
-  ModUtil::EjecuteSql(QStringLiteral("select DescriptorEnum from custodia..INTER_DESCRIPTORES where "
-                                     "Category = 10 and DescriptorId = '1'"));
-  if (Funciones_Varias::HayFila()) gDescriptorLiquidacion = Funciones_Varias::DevuelvaColumna(1);
-  ModUtil::CanceleResultados();
-}
-
-void MNUCUSTO::VerifiquePerfil() {
-  const QString usuario = ModUtil::DevuelvaParametro("u");
-  ModUtil::EjecuteSql(QStringLiteral("select * from seguridad..SEUSSIPE where cod_usu=") + mnucusto_cpp::Literal(usuario) +
-                      QStringLiteral(" and nemo_sis=") + mnucusto_cpp::Literal(Programa::Sistema()));
-  const bool hay = Funciones_Varias::HayFila();
-  ModUtil::CanceleResultados();
-  if (hay) return;
-  plataforma::MsgBox(usuario + QStringLiteral(" no tiene acceso al ") + gTitulo);
-  ModUtil::TermineAplicacion();
-}
-
-void MNUCUSTO::VerifiqueVersion() {
-  ModUtil::EjecuteSql(QStringLiteral(" use seguridad"));
-  if (CEACCESS::VerifiqueVersion(Programa::Sistema(), Programa::Version()) == 0) return;
-  plataforma::Beep();
-  plataforma::MsgBox(QStringLiteral(" Imposible continuar debido a irregularidades en el ejecutable del sistema"));
-  ModUtil::TermineAplicacion();
-}
-
-void MNUCUSTO::MuestreSesion() {
-  ModUtil::EjecuteSql(QStringLiteral("select nom_usu from seguridad..SEUSUARI where cod_usu=") +
-                      mnucusto_cpp::Literal(ModUtil::DevuelvaParametro("u")));
-  if (Funciones_Varias::HayFila()) {
-    Panel(1)->setText(ModUtil::DevuelvaParametro("t"));
-    Panel(2)->setText(ModUtil::DevuelvaParametro("u"));
-  }
-  ModUtil::CanceleResultados();
-  ModUtil::EjecuteSql(QStringLiteral("use ") + gBaseDatosTrabajo);
-  ObtengaFechaHora();
-  Panel(3)->setText(gFechaServidor.mid(6, 2) + QLatin1Char('/') + gFechaServidor.mid(4, 2) +
-                    QLatin1Char('/') + gFechaServidor.left(4));
-  LeaDescriptorLiquidacion();
-}
-
-void MNUCUSTO::InstaleLoginReconexion() {
-  ModUtil::FijeLoginReconexion([this] {
-    login32 forma(this);
-    forma.FijeReconexion(ModUtil::DevuelvaParametro("u"), ModUtil::BaseDatosActual());
-    plataforma::MuestreModal(forma);
-  });
-}
-
 void MNUCUSTO::Cargue() {
   CETBAR::AplaneBarra(TBar);
   InicieTotales();
@@ -430,26 +300,10 @@ void MNUCUSTO::Cargue() {
   gTamanoLetra = 7;
   gNegrita = gCursiva = gTachada = gSubrayada = false;
   setWindowTitle(windowTitle() + QLatin1Char(' ') + Programa::Version() + QLatin1Char(' ') + mnucusto_cpp::kFechaCompilacion);
-  ModUtil::VerifiqueAmbiente();
-
-  if (ModUtil::ConexionCompartida().EstaMuerta()) {
-    ModUtil::IntenteIngresoAutomatico(this);
-    if (!ModUtil::ConexionCompartida().EstaMuerta()) {
-      VerifiqueIdentidadAutomatica();
-      VerifiqueEstadosAutomaticos();
-      LeaDescriptorLiquidacion();
-    }
-  }
-  if (ModUtil::ConexionCompartida().EstaMuerta()) {
-    QApplication::processEvents();
-    loginQD32 forma(this);
-    plataforma::MuestreModal(forma);
-  }
-  if (ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::TermineAplicacion();
-
-  VerifiquePerfil();
-  CEACCESS::HabiliteMenus(*this, Programa::Sistema());
-  VerifiqueVersion();
-  MuestreSesion();
-  InstaleLoginReconexion();
+  ArranquePrograma::Ejecute(*this, {[this] {
+                                      loginQD32 forma(this);
+                                      plataforma::MuestreModal(forma);
+                                    },
+                                    [this](int numero) { return Panel(numero); },
+                                    true});
 }

@@ -48,13 +48,6 @@ class MNUCUSTO : public QMainWindow {
   void CreeMenu();
   void CreeBarras();
   void ProceseTecla(const QString& clave);
-  void VerifiqueIdentidadAutomatica();
-  void VerifiqueEstadosAutomaticos();
-  void LeaDescriptorLiquidacion();
-  void VerifiquePerfil();
-  void VerifiqueVersion();
-  void MuestreSesion();
-  void InstaleLoginReconexion();
   void AbraConexion();
   void AbraContrasena();
 

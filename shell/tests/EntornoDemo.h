@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
@@ -43,16 +44,20 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
       principal_.reset();
       if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     }
-    modales_.Guione("loginQD32", [usuario](QDialog& d) {
+    GuioneIngreso(QStringLiteral("loginQD32"), usuario);
+    principal_ = std::make_unique<MNUCUSTO>();
+    principal_->Cargue();
+    return *principal_;
+  }
+  // The login form `nombreForma` logs `usuario` in with the demo password when it shows.
+  void GuioneIngreso(const QString& nombreForma, const QString& usuario) {
+    modales_.Guione(nombreForma, [usuario](QDialog& d) {
       auto& forma = static_cast<FormaIngreso&>(d);
       forma.Txt_user->setText(usuario);
       forma.Txt_Pword->setText(QStringLiteral("clave1"));
       forma.Cmd_Aceptar_Click();
       return forma.result();
     });
-    principal_ = std::make_unique<MNUCUSTO>();
-    principal_->Cargue();
-    return *principal_;
   }
   // The screen the menu item opened, as the user clicks it; null when the item is missing.
   template <class Pantalla>
