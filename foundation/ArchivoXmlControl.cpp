@@ -1,10 +1,12 @@
 #include "foundation/ArchivoXmlControl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include "foundation/CERUTINA.h"
+#include "platform/ui/Documentos.h"
 #include "platform/ui/Mensajes.h"
 
 namespace archivo_xml_control_cpp {
@@ -91,6 +93,16 @@ void ArchivoXmlControl::Guarde(const QString& ruta) const {
   const QByteArray documento = Documento();
   if (archivo.write(documento) != documento.size() || !archivo.commit())
     throw CERUTINA::ErrorDeArchivo(archivo);
+}
+
+QString ArchivoXmlControl::EscojaArchivo(const QString& titulo, const QString& nombre) {
+  plataforma::PedidoArchivo pedido;
+  pedido.guardar = true;
+  pedido.titulo = titulo;
+  pedido.nombreInicial = QDir(CERUTINA::CarpetaInformes()).filePath(nombre);
+  pedido.filtro = QStringLiteral("XML Files (*.xml)|*.xml");
+  pedido.extensionDefecto = QStringLiteral("xml");
+  return plataforma::Documentos().EscojaArchivo(pedido);
 }
 
 bool ArchivoXmlControl::ConfirmeSobreescritura(const QString& ruta) {

@@ -32,6 +32,9 @@ class ArchivoXmlControl {
   // Writes the document to `ruta`; throws ErrorInforme when the file cannot be written.
   void Guarde(const QString& ruta) const;
 
+  // The save chooser of such a file in the reports' folder; it does not ask about replacing a
+  // file, which the writer asks itself. Empty when the user cancels.
+  static QString EscojaArchivo(const QString& titulo, const QString& nombre);
   // True when no file is there or the user agrees to replace it ("Saldos Diarios").
   static bool ConfirmeSobreescritura(const QString& ruta);
   // A control total in the general form: up to 15 significant digits, no trailing zeros, no

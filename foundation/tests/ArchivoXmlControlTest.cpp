@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "foundation/CERUTINA.h"
+#include "foundation/LineaComas.h"
 #include "testing/EntornoFundacion.h"
 
 namespace archivo_xml_control_test_cpp {
@@ -45,6 +46,13 @@ TEST(ArchivoXmlControl, ElSobreYSusRegistrosEnUnaLinea) {
                               "<crc3>3</crc3><entity>501</entity><module>04</module><accountSet><isin>A&amp;B&lt;"
                               "&quot;C&quot;&gt;</isin><nombre>Peña fin</nombre></accountSet><accountmovements><movements>"
                               "<operationCode>7</operationCode></movements></accountmovements></balanceFile>\n"));
+}
+
+// Only a field that would split the line or the file is quoted.
+TEST(LineaComas, CamposQueSeCitan) {
+  EXPECT_EQ(LineaComas::Linea({"1", "CRBCCR0B1234", "000112", "1500.50", ""}), "1,CRBCCR0B1234,000112,1500.50,");
+  EXPECT_EQ(LineaComas::Linea({"A, B", "dice \"sí\"", "dos\nlíneas", "fin"}),
+            "\"A, B\",\"dice \"\"sí\"\"\",\"dos\nlíneas\",fin");
 }
 
 class ArchivoXmlEnDisco : public pruebas::EntornoFundacion {

@@ -23,7 +23,6 @@ CIINMOVCUS::CIINMOVCUS(QWidget* padre)
              {"Ascii", "Ascii"},
              {"xml", "Generar XML"},
              {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii", "xml"});
 
   QFormLayout* formulario = CreeFormulario();
   auto* custodia = new QGroupBox(QStringLiteral("Custodia"), this);
@@ -46,6 +45,7 @@ CIINMOVCUS::CIINMOVCUS(QWidget* padre)
   Fila(formulario, "Operación de venta", txVenta, "txVenta");
   for (QLineEdit* digitos : {txCustodio, txOperacion, txVenta}) SoloDigitos(digitos);
 
+  CreeTablero();
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINMOVCUS::ProceseBoton);
   plataforma::InstaleSalida(txDesde, [this] { ReglaFecha(txDesde); });
   plataforma::InstaleSalida(txHasta, [this] {
@@ -170,4 +170,5 @@ void CIINMOVCUS::ProceseBoton(const QString& clave) {
     return;
   }
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }

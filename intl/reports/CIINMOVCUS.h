@@ -40,6 +40,15 @@ class CIINMOVCUS : public MarcoInforme, public FiltroDepositante {
   void ImprimaSubtotalMoneda(CorridaClasica& corrida);
   static int CalculeDigitoVerificador(int inicio, const QString& texto, const QString& pesos);
 
+  // The run of the report, the comma file or the movements file; false when it did not end well.
+  bool GenereInforme(const CIINMOVCUS_Parametros& p);
+  // The current row: its group changes, its line and its sums.
+  void ImprimaLinea(CorridaClasica& corrida);
+  static QString SentenciaInforme(const CIINMOVCUS_Parametros& p);
+  // The movements file from the current row on, dated by the report's period; false when it was
+  // not written (the user kept an older file, or the failure was told).
+  static bool GenereXmlMovimientos(const QString& ruta, const QString& desde, const QString& hasta);
+
   Estado estado;
 
   QRadioButton *optInter, *optLoc;
@@ -49,6 +58,7 @@ class CIINMOVCUS : public MarcoInforme, public FiltroDepositante {
   EtiquetaClic *etCliente, *etMoneda, *etCustodio, *etEmisor, *etInstrumento, *etIsin;
 
  private:
+  void Produzca(CorridaClasica& corrida, const CIINMOVCUS_Parametros& p);
   void ReviseHasta();
   void NombreEmision();
   QString hoy_;

@@ -24,7 +24,6 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
              {"xmlAportes", "XML Aportes Reportos en Cuenta"},
              {"salir", "Salir"}},
             false);
-  DesactiveTeclas({"imprimir", "visualizar", "ascii", "xmlSaldos"});
 
   QFormLayout* formulario = CreeFormulario();
   QWidget* parametros = formulario->parentWidget();
@@ -67,6 +66,7 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   frPosiciones->hide();
   frXml->hide();
 
+  CreeTablero();
   EnlaceTodas(seTodas, {se01, se04, se05});
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINSALD::ProceseBoton);
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
@@ -134,4 +134,5 @@ void CIINSALD::ProceseBoton(const QString& clave) {
     return;
   }
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }

@@ -43,6 +43,15 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   void ImprimaTotalMoneda(CorridaClasica& corrida);
   static int CalculeDigitoVerificador(int inicio, const QString& texto, const QString& pesos);
 
+  // The run of the report, the comma file or the balance file; false when it did not end well.
+  bool GenereInforme(const CIINSALD_Parametros& p);
+  // The current row: its group changes, its line and its sums.
+  void ImprimaLinea(CorridaClasica& corrida, bool porCliente);
+  // The balance file from the current row on; false when the user kept an older file.
+  static bool GenereXmlSaldos(const QString& ruta);
+  // "02", the entity ("000" when empty), the account with zeros to nine and its check digit.
+  static QString CuentaRegulador(const QString& entidad, const QString& cuenta);
+
   Estado estado;
 
   QLineEdit *txFecha, *txCliente, *txNombreCliente, *txMoneda, *txNombreMoneda, *Isin;
@@ -52,6 +61,12 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   EtiquetaClic *etCliente, *etMoneda, *etIsin;
   QGroupBox *frPosiciones, *frXml;
 
+ protected:
+  // The statement of a run, by its destination.
+  virtual QString SentenciaInforme(const CIINSALD_Parametros& p) const;
+
  private:
+  void Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p);
+
   CIINSALD_Parametros ultimos_;
 };

@@ -14,7 +14,6 @@
 
 CISALEMI::CISALEMI(QWidget* padre) : MarcoInforme("CISALEMI", QStringLiteral("Informe de Saldos Emisión"), padre) {
   CreeBarra({{"imprimir", "Imprimir"}, {"visualizar", "Visualizar"}, {"ascii", "Ascii"}, {"salir", "Salir"}}, false);
-  DesactiveTeclas({"imprimir", "visualizar", "ascii"});
 
   QFormLayout* formulario = CreeFormulario();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
@@ -29,6 +28,7 @@ CISALEMI::CISALEMI(QWidget* padre) : MarcoInforme("CISALEMI", QStringLiteral("In
   txSerie = Caja("txSerie");
   for (QLineEdit* oculta : {txInstrumento, txNombreInstrumento, txSerie}) oculta->hide();
 
+  CreeTablero();
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CISALEMI::ProceseBoton);
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
   plataforma::InstaleSalida(txEmisor, [this] { ReglaEmisor(txEmisor, txNombreEmisor, Isin, true); });
@@ -79,6 +79,7 @@ void CISALEMI::ProceseBoton(const QString& clave) {
   if (!LiquidacionLibre()) return;
   if (!FijeDestino(clave, "imprimir", "visualizar", "ascii", "salir")) return;
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }
 
 void CISALEMI::InicieCorrida(CorridaClasica& corrida) {

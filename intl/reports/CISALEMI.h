@@ -27,6 +27,12 @@ class CISALEMI : public MarcoInforme {
   void encabezado() override;
   void ImprimaTituloMoneda(CorridaClasica& corrida);
 
+  // The run of the report or the comma file; false when it did not end well.
+  bool GenereInforme(const CISALEMI_Parametros& p);
+  // The current row: its currency title when the currency changes, and its line.
+  void ImprimaLinea(CorridaClasica& corrida);
+  static QString SentenciaInforme(const CISALEMI_Parametros& p);
+
   Estado estado;
 
   QLineEdit *txFecha, *txEmisor, *txNombreEmisor, *Isin, *txMoneda, *txNombreMoneda;
@@ -35,5 +41,7 @@ class CISALEMI : public MarcoInforme {
   EtiquetaClic *etEmisor, *etIsin, *etMoneda;
 
  private:
+  void Produzca(CorridaClasica& corrida, const CISALEMI_Parametros& p);
+
   CISALEMI_Parametros ultimos_;
 };

@@ -23,6 +23,7 @@
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "picklists/FiltroDepositante.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -40,6 +41,18 @@ void MarcoInforme::CreeBarra(std::initializer_list<std::pair<const char*, const 
   for (const auto& [clave, ayuda] : teclas) Tbar2->AgregueBoton(QString::fromLatin1(clave), QString::fromUtf8(ayuda));
   columna_->addWidget(Tbar2);
   if (plana) CETBAR::AplaneBarra(Tbar2);
+}
+
+void MarcoInforme::CreeTablero() {
+  Tablero = new plataforma::BarraEstado(1, this);
+  Tablero->setObjectName(QStringLiteral("Tablero"));
+  columna_->addWidget(Tablero);
+}
+
+void MarcoInforme::AviseTablero(const QString& texto) {
+  if (!Tablero) return;
+  Tablero->FijeTextoPanel(1, texto);
+  Tablero->repaint();
 }
 
 void MarcoInforme::DesactiveTeclas(std::initializer_list<const char*> teclas) {

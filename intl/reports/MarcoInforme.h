@@ -22,6 +22,7 @@ struct FiltroDepositante;
 class QLineEdit;
 class QVBoxLayout;
 namespace plataforma {
+class BarraEstado;
 class BarraHerramientas;
 }
 
@@ -30,6 +31,8 @@ class MarcoInforme : public QWidget {
   static constexpr std::int16_t kLargoPagina = 90;
 
   plataforma::BarraHerramientas* Tbar2 = nullptr;
+  // The status bar whose first panel tells what a run is doing (the screens that have one).
+  plataforma::BarraEstado* Tablero = nullptr;
   // The run's counters: lines on the current page and pages printed.
   std::int16_t ContadorLineas = 0;
   std::int16_t ContadorPaginas = 0;
@@ -52,6 +55,10 @@ class MarcoInforme : public QWidget {
 
   // The toolbar with its keys and tooltips, flat unless told.
   void CreeBarra(std::initializer_list<std::pair<const char*, const char*>> teclas, bool plana = true);
+  // The status bar at the foot of the screen.
+  void CreeTablero();
+  // The first panel's text, painted at once; nothing on a screen without the bar.
+  void AviseTablero(const QString& texto);
   // Output keys stay disabled while the screen has no run behind them.
   void DesactiveTeclas(std::initializer_list<const char*> teclas);
   void OculteTeclas(std::initializer_list<const char*> teclas);

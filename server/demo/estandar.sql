@@ -104,3 +104,7 @@ insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T261015', 'USTESU018148', 'V', 'N', 4.3000, '20261015', null, null, '02', 0.0000, 2, 1000.00, null)
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T280120', 'USTESU018510', 'B', 'N', 4.3000, '20280120', null, null, '02', 0.0000, 2, 1000.00, null)
 go
+
+-- FENIX's colón issues annotated in custody, one of them expired.
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEC', 'F280315', 'KTFENI016001', 'A', 'N', 8.5000, '20280315', '20261104', '20270202', '01', 0.0000, 2, 100000.00, 'DOREZ')
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEC', 'F261001', 'KTFENI016002', 'V', 'N', 8.0000, '20261001', '20260401', '20261001', '01', 0.0000, 2, 100000.00, 'DOREZ')

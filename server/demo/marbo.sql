@@ -2002,3 +2002,6 @@ insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo,
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_ind, ind_fun, ind_bol) values ('202601207613', '20261201', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'FENIX', 'BFEN', null, 6.2500, 98.5000, 2, 2, '01', 'N', 'S', 'N', 'N', 'S')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_blo, ind_gar) values ('202601207613', '20261201', '000000761301', 1, '000000000000', '000000000000', '000', '187', 100000.00, '20290315', '20261201', 'QVD', 'QVD', 'N', 'N')
 go
+
+-- A client of BOREA whose name carries the characters files must escape.
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '991', '021020000009914', null, '020', '3101555991', 'INVERSIONES A&B <SUR> S.A.', '', 'A', 0, 1, 0, null)

@@ -892,3 +892,40 @@ create table INT_VENCIMIENTO_DISTRIBUIDO (
   impedimento varchar(100) null,
   primary key (num_isi, fecha_vencim))
 go
+
+-- Issues annotated in the depository's international custody, with what was authorised and
+-- amortised of each; estado 'A' active, 'V' expired. What is placed comes from INT_CUSTODIA.
+create table INT_EMISION_ANOTADA (
+  num_isi char(12) not null primary key,
+  nem_emi char(5) not null,
+  moneda char(2) not null,
+  monto_autorizado numeric(18,2) not null,
+  monto_amortizado numeric(18,2) not null default 0,
+  estado char(1) not null default 'A')
+go
+
+-- Movements of securities in international custody: tip_mov '01' entry, '02' exit, '03'
+-- transfer between accounts; fecha null for a movement not yet dated; estado the account state
+-- of the receiver's file; parte the part number, cod_operacion its operation code.
+create table INT_MOVIMIENTO_CUSTODIA (
+  id int not null primary key,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cod_custodio int not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  operacion char(12) not null,
+  venta char(12) null,
+  fecha datetime null,
+  tip_mov char(2) not null,
+  facial numeric(18,2) not null,
+  doc_salida varchar(12) null,
+  lugar char(5) not null default 'CLEAR',
+  parte int not null default 1,
+  cod_operacion int not null,
+  id_operacion varchar(20) null,
+  estado char(2) not null default '01')
+go

@@ -1,0 +1,165 @@
+// Balances at a cut-off date come from the custody rows entered up to it: section 1 what is
+// available (face less annotated and in process), section 4 the annotated or pledged part,
+// section 5 the part in process, which stays blocked. Each section is one branch of a union,
+// so a section not asked for in @tipo costs nothing.
+#include "server/procedures/InformesInternacionales.h"
+
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace informes_internacionales_cpp {
+
+struct Seccion {
+  const char* codigo;
+  const char* monto;
+};
+const Seccion kSecciones[] = {{"1", "c.facial - c.facial_anotado - c.facial_proceso"},
+                              {"4", "c.facial_anotado"},
+                              {"5", "c.facial_proceso"}};
+
+const char* const kOrigen =
+    " from custodia..INT_CUSTODIA c"
+    " join estandar..MEMISION m on m.nemo_emi = c.nem_emi and m.nemo_ins = c.nem_ins and m.serie = c.cod_emi"
+    " join marbo..CEDEPOSI d on d.nem_dep = c.nem_dep and d.nem_suc = c.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
+    " left join marbo..CECUENTA a on a.nem_dep = c.nem_dep and a.nem_suc = c.nem_suc and a.cod_cta = c.cod_cta"
+    " and a.cod_sub = c.cod_sub"
+    " where c.fecha_ingreso < dateadd(day, 1, @fecha)"
+    " and (@nem_dep is null or c.nem_dep = @nem_dep) and (@nem_suc is null or c.nem_suc = @nem_suc)"
+    " and (@moneda is null or m.moneda = @moneda) and (@cliente is null or c.cod_cta + c.cod_sub = @cliente)";
+
+// One union branch a section: `columnas` names the section's amount as `saldo`.
+std::string Union(const std::string& columnas, const std::string& isin, const std::string& grupo) {
+  std::string sql;
+  for (const Seccion& s : kSecciones) {
+    if (!sql.empty()) sql += " union all ";
+    std::string lista = columnas;
+    for (std::size_t p; (p = lista.find("@seccion")) != std::string::npos;) lista.replace(p, 8, s.codigo);
+    for (std::size_t p; (p = lista.find("saldo")) != std::string::npos;)
+      lista.replace(p, 5, std::string("sum(") + s.monto + ")");
+    sql += "select " + lista + kOrigen + " and (" + isin + " is null or m.num_isi = " + isin + ") and @tipo like '%" +
+           s.codigo + "%' group by " + grupo + " having sum(" + s.monto + ") <> 0";
+  }
+  return sql;
+}
+
+// Section, ISIN, client, balance, depositant and its name, issuer, instrument, series, currency
+// and its name, client name; by depositant, currency, section, client and ISIN.
+std::string SaldosNetos() {
+  return Union("'@seccion', m.num_isi, c.cod_cta + c.cod_sub, saldo, c.nem_dep, d.nom_dep, c.nem_emi, c.nem_ins, "
+               "c.cod_emi, m.moneda, o.des_mon, isnull(a.des_cta, '')",
+               "@isin",
+               "m.num_isi, c.cod_cta, c.cod_sub, c.nem_dep, d.nom_dep, c.nem_emi, c.nem_ins, c.cod_emi, m.moneda, "
+               "o.des_mon, a.des_cta") +
+         " order by 5, 10, 1, 3, 2";
+}
+
+// Section, ISIN, client account, face value, nominal quantity and the depositant's entity, so the
+// file's account is the one marbo..CECUENTA keeps.
+std::string CarteraXml() {
+  return Union("'@seccion', m.num_isi, c.cod_cta + c.cod_sub, saldo, saldo, d.entidad", "@num_isi",
+               "m.num_isi, c.cod_cta, c.cod_sub, c.nem_dep, d.entidad") +
+         " order by 6, 3, 1, 2";
+}
+
+// Per annotated issue: the date, ISIN, currency and its name, authorised, placed (what custody
+// holds), available (placed less pledged), pledged and amortised; by currency and ISIN.
+const char* const kSaldosEmision =
+    "select convert(char(10), convert(datetime, @fecha), 103), e.num_isi, e.moneda, o.des_mon, e.monto_autorizado,"
+    " sum(isnull(c.facial, 0)), sum(isnull(c.facial, 0) - isnull(c.facial_anotado, 0)),"
+    " sum(isnull(c.facial_anotado, 0)), e.monto_amortizado"
+    " from custodia..INT_EMISION_ANOTADA e join marbo..CEMONEDA o on o.cod_mon = e.moneda"
+    " left join estandar..MEMISION m on m.num_isi = e.num_isi"
+    " left join custodia..INT_CUSTODIA c on c.nem_emi = m.nemo_emi and c.nem_ins = m.nemo_ins and c.cod_emi = m.serie"
+    " and c.fecha_ingreso < dateadd(day, 1, @fecha)"
+    " where (@nem_emi is null or e.nem_emi = @nem_emi) and (@moneda is null or e.moneda = @moneda)"
+    " and (@isin is null or e.num_isi = @isin) and (@estado = 'T' or e.estado = @estado)"
+    " group by e.num_isi, e.moneda, o.des_mon, e.monto_autorizado, e.monto_amortizado"
+    " order by e.moneda, e.num_isi";
+
+// The movements of a period in international custody: an undated movement belongs to every
+// period until it is dated.
+const char* const kOrigenMovimientos =
+    " from custodia..INT_MOVIMIENTO_CUSTODIA v"
+    " join estandar..MEMISION m on m.nemo_emi = v.nem_emi and m.nemo_ins = v.nem_ins and m.serie = v.cod_emi"
+    " join marbo..CEDEPOSI d on d.nem_dep = v.nem_dep and d.nem_suc = v.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
+    " where (v.fecha is null or (v.fecha >= @fecha_desde and v.fecha < dateadd(day, 1, @fecha_hasta)))"
+    " and (@nem_dep is null or v.nem_dep = @nem_dep) and (@nem_suc is null or v.nem_suc = @nem_suc)"
+    " and (@moneda is null or m.moneda = @moneda) and (@custodio is null or v.cod_custodio = @custodio)"
+    " and (@cliente is null or v.cod_cta + v.cod_sub = @cliente) and (@operacion is null or v.operacion = @operacion)"
+    " and (@venta is null or v.venta = @venta) and (@emisor is null or v.nem_emi = @emisor)"
+    " and (@instrumento is null or v.nem_ins = @instrumento) and (@serie is null or v.cod_emi = @serie)";
+
+// Currency, type (3), date, operation, series, issuer and instrument, custodian, client, face,
+// currency name, exit document, type name, branch and depositant with its name; for the comma
+// file the ISIN, the operation, the sale, the date as YYYYMMDD, the place and the state.
+const std::string kMovimientos =
+    std::string("select m.moneda, v.tip_mov + ' ', isnull(convert(char(10), v.fecha, 103), ''), v.operacion, v.cod_emi,"
+                " v.nem_emi, v.nem_ins, convert(varchar(3), v.cod_custodio), v.cod_cta + v.cod_sub, v.facial, o.des_mon,"
+                " isnull(v.doc_salida, ''), case v.tip_mov when '01' then 'ENTRADA A CUSTODIA' when '02' then"
+                " 'SALIDA DE CUSTODIA' else 'TRASPASO ENTRE CUENTAS' end, v.nem_suc, v.nem_dep, d.nom_dep, m.num_isi,"
+                " v.operacion, isnull(v.venta, ''), isnull(convert(char(8), v.fecha, 112), ''), v.lugar, v.estado, '', ''") +
+    kOrigenMovimientos + " order by v.nem_dep, v.nem_suc, m.moneda, v.tip_mov, v.fecha, v.id";
+
+// For the receiver's file: the date and time, the operation, the account, the face, the entity,
+// the state, the type, the place, the part, the ISIN, the operation code and its identifier.
+const std::string kMovimientosXml =
+    std::string("select m.moneda, isnull(convert(char(10), v.fecha, 103) + ' ' + convert(char(8), v.fecha, 108) +"
+                " case when datepart(hour, v.fecha) < 12 then ' AM' else ' PM' end, ''), v.operacion, '', '', '',"
+                " v.cod_cta + v.cod_sub, v.facial, '', '', d.entidad, v.estado, v.tip_mov, v.lugar,"
+                " convert(varchar(5), v.parte), m.num_isi, convert(varchar(10), v.cod_operacion),"
+                " isnull(v.id_operacion, '')") +
+    kOrigenMovimientos + " order by d.entidad, v.cod_cta, v.cod_sub, m.num_isi, v.estado, v.fecha, v.id";
+
+// The same columns for local custody, from the history of its holdings' movements.
+const char* const kMovimientosLocales =
+    "select e.cod_mon, h.tip_mov, convert(char(10), h.fec_mov, 103), h.num_ope, isnull(e.num_isi, ''), e.nem_emi,"
+    " e.nem_ins, isnull(h.nem_cus, ''), isnull(h.cod_cta, '') + isnull(h.cod_sub, ''), sum(isnull(h.val_fa, 0)),"
+    " o.des_mon, '', case h.tip_mov when 'TRA' then 'TRASPASO' when 'SAL' then 'SALIDA' else h.tip_mov end,"
+    " h.nem_suc, h.nem_dep, d.nom_dep, isnull(e.num_isi, ''), h.num_ope, '', convert(char(8), h.fec_mov, 112),"
+    " isnull(h.nem_cus, ''), '', '', ''"
+    " from marbo..CEHISENC h join marbo..CEMAENCA e on e.num_ope = h.num_ope and e.fec_ope = h.fec_ope"
+    " join marbo..CEDEPOSI d on d.nem_dep = h.nem_dep and d.nem_suc = h.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = e.cod_mon"
+    " where h.ind_esp = 'P' and h.fec_mov >= @fecha_desde and h.fec_mov < dateadd(day, 1, @fecha_hasta)"
+    " and (@nem_dep is null or h.nem_dep = @nem_dep) and (@nem_suc is null or h.nem_suc = @nem_suc)"
+    " and (@moneda is null or e.cod_mon = @moneda) and (@cliente is null or h.cod_cta + h.cod_sub = @cliente)"
+    " and (@operacion is null or h.num_ope = @operacion) and (@emisor is null or e.nem_emi = @emisor)"
+    " and (@instrumento is null or e.nem_ins = @instrumento)"
+    " group by e.cod_mon, h.tip_mov, h.fec_mov, h.num_ope, e.num_isi, e.nem_emi, e.nem_ins, h.nem_cus, h.cod_cta,"
+    " h.cod_sub, o.des_mon, h.nem_suc, h.nem_dep, d.nom_dep"
+    " order by h.nem_dep, h.nem_suc, e.cod_mon, h.tip_mov, h.fec_mov";
+
+}  // namespace informes_internacionales_cpp
+
+void RegistreInformesInternacionales() {
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_InformeSaldosNetos",
+      Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@isin", "@tipo", "@sistema",
+                  "@proceso", "@empresa", "@usuario"}),
+      informes_internacionales_cpp::SaldosNetos());
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_InformeCarteraXML",
+      Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso",
+                  "@empresa", "@usuario", "@tipo"}),
+      informes_internacionales_cpp::CarteraXml());
+  servidor::RegistreProcedimientoSql("custodia", "pa_INTER_InformeSaldosEmision",
+                                     Opcionales({"@fecha", "@nem_emi", "@moneda", "@isin", "@estado", "@sistema",
+                                                 "@proceso", "@empresa", "@usuario"}),
+                                     informes_internacionales_cpp::kSaldosEmision);
+  const auto movimientos = {"@nem_dep", "@nem_suc", "@fecha_desde", "@fecha_hasta", "@moneda", "@custodio", "@cliente",
+                            "@operacion", "@venta", "@emisor", "@instrumento", "@serie", "@sistema", "@proceso",
+                            "@empresa", "@usuario"};
+  servidor::RegistreProcedimientoSql("custodia", "sp_INT_InformeMovCustodia", Opcionales(movimientos),
+                                     informes_internacionales_cpp::kMovimientos);
+  servidor::RegistreProcedimientoSql("custodia", "sp_INT_InformeMovCustodiaXML", Opcionales(movimientos),
+                                     informes_internacionales_cpp::kMovimientosXml);
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_InformeMovCustodia", Opcionales(movimientos),
+                                     informes_internacionales_cpp::kMovimientosLocales);
+}
+
+}  // namespace procedimientos
