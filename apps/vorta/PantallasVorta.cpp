@@ -95,6 +95,9 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINOPPE", AbridoresMenu::VentanaNueva(&Cargada<CIINOPEPEN>));
   AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&Cargada<CIINVENPEN>));
   AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&Cargada<CIINREFA>));
+  CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
+    return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
+  };
 }
 
 }  // namespace PantallasVorta

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <memory>
 
 #include "apps/vorta/PantallasVorta.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/reports/CIINCARTER.h"
 #include "intl/reports/CIINCUSISI.h"
 #include "intl/reports/CIINMOVCUS.h"
@@ -145,6 +147,20 @@ TEST_F(InformesDemo, LaDireccionEscogeElDepositanteYLaLiquidacionDetieneLasTecla
   saldos->ProceseBoton(QStringLiteral("salir"));  // this one closes at any time
   cierre();
   EXPECT_EQ(principal_->Escritorio->subWindowList().size(), ventanas - 1);
+}
+
+TEST_F(InformesDemo, LaPantallaDeVentasPendientesAbreElInformeConSuBusqueda) {
+  IngreseAlMenu(QStringLiteral("director"));
+  ASSERT_TRUE(CIMAOPEPEN::InformePendientes);
+  std::unique_ptr<QWidget> ventana(
+      CIMAOPEPEN::InformePendientes(QStringLiteral("v.nem_emi = 'FENIX'"), QStringLiteral("Emisor = FENIX")));
+  auto* informe = dynamic_cast<CIINOPEPEN*>(ventana.get());
+  ASSERT_NE(informe, nullptr);
+  EXPECT_EQ(informe->pCriterio, "v.nem_emi = 'FENIX'");
+  EXPECT_FALSE(informe->txNem_dep->isEnabled() || informe->txDias->isEnabled());
+  informe->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_EQ(informe->UltimosParametros().pDescripcion, "Emisor = FENIX");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
 TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
