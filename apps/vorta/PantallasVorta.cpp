@@ -12,6 +12,14 @@
 #include "intl/transfers/CIMAMOAN.h"
 #include "intl/transfers/CIMAVALORE.h"
 #include "intl/transfers/CIMATRADIR.h"
+#include "intl/reports/CIINCARTER.h"
+#include "intl/reports/CIINCUSISI.h"
+#include "intl/reports/CIINMOVCUS.h"
+#include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINREFA.h"
+#include "intl/reports/CIINSALD.h"
+#include "intl/reports/CIINVENPEN.h"
+#include "intl/reports/CISALEMI.h"
 #include "local/capture/CEBOROPE.h"
 #include "local/capture/CEMODPEN.h"
 #include "local/movements/CEAPRENT.h"
@@ -24,6 +32,18 @@
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
 #include "shell/AbridoresMenu.h"
+
+namespace pantallas_vorta_cpp {
+
+// A screen loaded before it is shown.
+template <class Pantalla>
+QWidget* Cargada() {
+  auto* p = new Pantalla;
+  p->Cargue();
+  return p;
+}
+
+}  // namespace pantallas_vorta_cpp
 
 namespace PantallasVorta {
 
@@ -65,6 +85,19 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
+  // International custody reports.
+  using pantallas_vorta_cpp::Cargada;
+  AbridoresMenu::Registre("mnuCIINSALD", AbridoresMenu::VentanaUnica(&Cargada<CIINSALD>));
+  AbridoresMenu::Registre("mnuCIINCUST", AbridoresMenu::VentanaUnica(&Cargada<CIINCARTER>));
+  AbridoresMenu::Registre("mnuCIINMOCU", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CIINMOVCUS::Abra()); }));
+  AbridoresMenu::Registre("mnuCIINCUIS", AbridoresMenu::VentanaNueva(&Cargada<CIINCUSISI>));
+  AbridoresMenu::Registre("mnuCISALEMI", AbridoresMenu::VentanaUnica(&Cargada<CISALEMI>));
+  AbridoresMenu::Registre("mnuCIINOPPE", AbridoresMenu::VentanaNueva(&Cargada<CIINOPEPEN>));
+  AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&Cargada<CIINVENPEN>));
+  AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&Cargada<CIINREFA>));
+  CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
+    return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
+  };
 }
 
 }  // namespace PantallasVorta

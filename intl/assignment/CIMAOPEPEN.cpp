@@ -53,6 +53,8 @@ int IndiceDeCodigo(const QString& codigos, const QString& codigo) { return codig
 
 }  // namespace cimaopepen_cpp
 
+std::function<QWidget*(const QString&, const QString&)> CIMAOPEPEN::InformePendientes;
+
 CIMAOPEPEN::CIMAOPEPEN(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("CIMAOPEPEN"));
   setWindowTitle(QStringLiteral("Operaciones realizadas (mercado local)"));

@@ -34,7 +34,6 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   DesactiveTeclas({"imprimir", "visualizar", "ascii", "certificacion"});
 
   QFormLayout* formulario = CreeFormulario();
-  QWidget* parametros = formulario->parentWidget();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
   CreeCortePorCliente(formulario, opSi, opNo);
   CreeDepositante(*this, formulario);
@@ -49,6 +48,7 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   etOperacion = Fila(formulario, "Número de operación", txOperacion, "txOperacion");
   for (QLineEdit* digitos : {txCustodio, txOperacion}) SoloDigitos(digitos);
 
+  formulario = CreeFormulario();
   const auto secciones = MarcoDeMarcas(formulario, "Secciones a imprimir",
                                        {{"seTodas", "Todas"},
                                         {"se01", "Operaciones disponibles"},
@@ -58,7 +58,7 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   seTodas = secciones[0], se01 = secciones[1], se02 = secciones[2], se03 = secciones[3], se04 = secciones[4];
   EnlaceTodas(seTodas, {se01, se02, se03, se04});
 
-  frDocumento = new QGroupBox(QStringLiteral("Documento Excel a generar"), parametros);
+  frDocumento = new QGroupBox(QStringLiteral("Documento Excel a generar"), this);
   auto* documento = new QHBoxLayout(frDocumento);
   txNombreArchivo = Caja("txNombreArchivo");
   txNombreArchivo->setText(CERUTINA::CarpetaInformes() + QStringLiteral("/CERTIFICA.xlsx"));

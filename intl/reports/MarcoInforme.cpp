@@ -98,8 +98,12 @@ void MarcoInforme::SoloDigitos(QLineEdit* caja) {
 }
 
 QFormLayout* MarcoInforme::CreeFormulario() {
+  if (!columnasFormulario_) {
+    columnasFormulario_ = new QHBoxLayout;
+    columna_->addLayout(columnasFormulario_);
+  }
   auto* parametros = new QWidget(this);
-  columna_->addWidget(parametros);
+  columnasFormulario_->addWidget(parametros, 0, Qt::AlignTop);
   return new QFormLayout(parametros);
 }
 

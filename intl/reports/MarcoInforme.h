@@ -20,6 +20,7 @@ class QLayout;
 class QRadioButton;
 struct FiltroDepositante;
 class QLineEdit;
+class QHBoxLayout;
 class QVBoxLayout;
 namespace plataforma {
 class BarraEstado;
@@ -73,7 +74,7 @@ class MarcoInforme : public QWidget {
   // The box takes digits only, so what it holds goes to the server as a number.
   static void SoloDigitos(QLineEdit* caja);
 
-  // The parameters' form under the toolbar.
+  // A column of the parameters' form under the toolbar; each call adds one to the right.
   QFormLayout* CreeFormulario();
   // A box alone in a titled frame (the cut-off date's).
   QLineEdit* CajaEnMarco(QFormLayout* formulario, const char* titulo, const char* nombre);
@@ -121,6 +122,7 @@ class MarcoInforme : public QWidget {
   static void ReglaFecha(QWidget* fecha);
 
   QVBoxLayout* columna_ = nullptr;
+  QHBoxLayout* columnasFormulario_ = nullptr;
   bool restringido_ = false;
   QString tipoEmpresa_;
 

@@ -417,6 +417,7 @@ insert into custodia..INT_OPERACION_VENTA (venta, fecha_venta, fecha_pacto, fech
 
 -- Billing period.
 insert into custodia..INT_FACTURA_PERIODO (desde, hasta) values ('20261101', '20261130')
+insert into custodia..INT_FACTURA_PERIODO (desde, hasta) values ('20261001', '20261031')
 
 -- Shareholders' assemblies, their financial events and beneficiaries.
 insert into custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea, descripcion) values (1, 'ALIMS', '20260320', 'ASAMBLEA ORDINARIA 2026')

@@ -74,6 +74,14 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuCIINSALD"},
+    {"mnuCIINCUST"},
+    {"mnuCIINMOCU"},
+    {"mnuCIINCUIS"},
+    {"mnuCISALEMI"},
+    {"mnuCIINOPPE"},
+    {"mnuCIINVENP"},
+    {"mnuCIINREFA"},
 };
 
 // Items that run something instead of opening a window.

@@ -1,0 +1,177 @@
+// The international custody report screens on the demo data of the embedded server: each is
+// opened from its menu item as a broker held to its own depositant and as the direction, its
+// output keys wait for their runs, and the settlement gate holds where it stands.
+#include <gtest/gtest.h>
+
+#include "testing/ImpresionQt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "apps/vorta/PantallasVorta.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "intl/assignment/CIMAOPEPEN.h"
+#include "intl/reports/CIINCARTER.h"
+#include "intl/reports/CIINCUSISI.h"
+#include "intl/reports/CIINMOVCUS.h"
+#include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINREFA.h"
+#include "intl/reports/CIINSALD.h"
+#include "intl/reports/CIINVENPEN.h"
+#include "intl/reports/CISALEMI.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EventosFoco.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace informes_demo_test_cpp {
+
+class InformesDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    PantallasVorta::Registre();
+  }
+  // Every key of the toolbar but the exit key (and the net balances' two keys without an action)
+  // is disabled.
+  static void SinSalidas(const MarcoInforme& p) {
+    for (QAction* boton : p.Tbar2->actions())
+      if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
+        EXPECT_FALSE(boton->isEnabled()) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
+  }
+  // The depositant boxes held to ALDEB/ALDEB with their names, and nothing that could change them.
+  static void Sujeto(QLineEdit* dep, QLineEdit* suc, QLineEdit* nombre, std::initializer_list<QWidget*> etiquetas,
+                     const char* forma) {
+    EXPECT_EQ(dep->text(), "ALDEB") << forma;
+    if (suc) EXPECT_EQ(suc->text(), "ALDEB") << forma;
+    EXPECT_FALSE(nombre->text().trimmed().isEmpty()) << forma;
+    EXPECT_FALSE(dep->isEnabled()) << forma;
+    if (suc) EXPECT_FALSE(suc->isEnabled()) << forma;
+    for (QWidget* e : etiquetas) EXPECT_FALSE(e->isEnabled()) << forma;
+  }
+  void BloqueeLiquidacion() {
+    ModUtil::EjecuteSql(QStringLiteral("insert into marbo..CECONPRO (nem_pro, fec_par) values ('LIQUIDA', getdate())"));
+    ModUtil::CanceleResultados();
+  }
+};
+
+TEST_F(InformesDemo, ElCorredorVeSoloSuDepositante) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* saldos = AbraDelMenu<CIINSALD>("mnuCIINSALD");
+  ASSERT_NE(saldos, nullptr);
+  Sujeto(saldos->txDepositante, saldos->txSucursal, saldos->txNom_dep, {saldos->etNem_dep, saldos->etNem_suc}, "CIINSALD");
+  EXPECT_EQ(saldos->txFecha->text(), pruebas::DiaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+  SinSalidas(*saldos);
+  auto* cartera = AbraDelMenu<CIINCARTER>("mnuCIINCUST");
+  ASSERT_NE(cartera, nullptr);
+  Sujeto(cartera->txDepositante, cartera->txSucursal, cartera->txNom_dep, {cartera->etNem_dep, cartera->etNem_suc},
+         "CIINCARTER");
+  EXPECT_FALSE(cartera->Tbar2->Boton(QStringLiteral("certificacion"))->isVisible());
+  auto* movimientos = AbraDelMenu<CIINMOVCUS>("mnuCIINMOCU");
+  ASSERT_NE(movimientos, nullptr);
+  Sujeto(movimientos->txDepositante, movimientos->txSucursal, movimientos->txNom_dep,
+         {movimientos->etNem_dep, movimientos->etNem_suc}, "CIINMOVCUS");
+  auto* isin = AbraDelMenu<CIINCUSISI>("mnuCIINCUIS");
+  ASSERT_NE(isin, nullptr);
+  Sujeto(isin->txDepositante, isin->txSucursal, isin->txNom_dep, {isin->etNem_dep, isin->etNem_suc}, "CIINCUSISI");
+  auto* otra = AbraDelMenu<CIINCUSISI>("mnuCIINCUIS");
+  EXPECT_NE(otra, isin);  // a window more on each click
+  auto* pendientes = AbraDelMenu<CIINOPEPEN>("mnuCIINOPPE");
+  ASSERT_NE(pendientes, nullptr);
+  Sujeto(pendientes->txNem_dep, pendientes->txNem_suc, pendientes->txNom_dep,
+         {pendientes->etNem_dep, pendientes->etNem_suc}, "CIINOPEPEN");
+  EXPECT_EQ(pendientes->txDias->text(), "1");
+  auto* ventas = AbraDelMenu<CIINVENPEN>("mnuCIINVENP");
+  ASSERT_NE(ventas, nullptr);
+  Sujeto(ventas->txpue_ven, ventas->txsuc_ven, ventas->txnom_pue_ven, {ventas->etpue_ven, ventas->etsuc_ven},
+         "CIINVENPEN");
+  auto* facturas = AbraDelMenu<CIINREFA>("mnuCIINREFA");
+  ASSERT_NE(facturas, nullptr);
+  Sujeto(facturas->txDepositante, nullptr, facturas->txNombreDepositante, {facturas->etDepositante}, "CIINREFA");
+  EXPECT_EQ(facturas->coPeriodos->count(), 2);
+  EXPECT_EQ(facturas->coPeriodos->itemText(0), "[01/11/2026] a [30/11/2026]");
+  for (MarcoInforme* p : std::initializer_list<MarcoInforme*>{saldos, cartera, movimientos, isin, pendientes, ventas, facturas})
+    SinSalidas(*p);
+  EXPECT_FALSE(principal_->findChild<QAction*>(QStringLiteral("mnuCISALEMI"))->isEnabled());
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  // The keys gather what the runs will read, with the company's own depositant.
+  saldos->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_EQ(saldos->UltimosParametros().destino, "PANTALLA");
+  EXPECT_EQ(saldos->UltimosParametros().txDepositante, "ALDEB");
+  EXPECT_TRUE(saldos->UltimosParametros().restringido);
+  facturas->optMovimiento->setChecked(true);
+  facturas->ProceseBoton(QStringLiteral("Ascii"));
+  EXPECT_EQ(facturas->UltimosParametros().fechaDesde, "'20261101'");
+  EXPECT_EQ(facturas->UltimosParametros().txDepositante, "ALDEB");
+}
+
+TEST_F(InformesDemo, LaDireccionEscogeElDepositanteYLaLiquidacionDetieneLasTeclas) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* movimientos = AbraDelMenu<CIINMOVCUS>("mnuCIINMOCU");
+  ASSERT_NE(movimientos, nullptr);
+  EXPECT_TRUE(movimientos->txDepositante->isEnabled() && movimientos->etNem_dep->isEnabled());
+  movimientos->txSucursal->setText(QStringLiteral("NORTE"));
+  movimientos->txDepositante->setText(QStringLiteral("ALDEB"));
+  EXPECT_TRUE(plataforma::SalgaHacia(movimientos->txDepositante, movimientos->txMoneda));
+  EXPECT_EQ(movimientos->txSucursal->text(), "ALDEB");  // the depositant's lowest branch
+  EXPECT_FALSE(movimientos->txNom_dep->text().isEmpty());
+
+  auto* saldos = AbraDelMenu<CIINSALD>("mnuCIINSALD");
+  auto* emision = AbraDelMenu<CISALEMI>("mnuCISALEMI");
+  ASSERT_TRUE(saldos && emision);
+  EXPECT_TRUE(emision->txEmisor->isEnabled() && emision->txEmisor->text().isEmpty());
+  saldos->ProceseBoton(QStringLiteral("ascii"));
+  EXPECT_EQ(saldos->UltimosParametros().destino, "ARCHIVO");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  BloqueeLiquidacion();
+  saldos->ProceseBoton(QStringLiteral("imprimir"));
+  EXPECT_EQ(saldos->UltimosParametros().destino, "ARCHIVO");  // nothing gathered
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.");
+  const auto cierre = [] {
+    for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  const int ventanas = static_cast<int>(principal_->Escritorio->subWindowList().size());
+  emision->ProceseBoton(QStringLiteral("salir"));
+  cierre();
+  EXPECT_EQ(principal_->Escritorio->subWindowList().size(), ventanas);  // the exit key waits too
+  EXPECT_EQ(mensajes_.Cajas().size(), 2u);
+  saldos->ProceseBoton(QStringLiteral("salir"));  // this one closes at any time
+  cierre();
+  EXPECT_EQ(principal_->Escritorio->subWindowList().size(), ventanas - 1);
+}
+
+TEST_F(InformesDemo, LaPantallaDeVentasPendientesAbreElInformeConSuBusqueda) {
+  IngreseAlMenu(QStringLiteral("director"));
+  ASSERT_TRUE(CIMAOPEPEN::InformePendientes);
+  std::unique_ptr<QWidget> ventana(
+      CIMAOPEPEN::InformePendientes(QStringLiteral("v.nem_emi = 'FENIX'"), QStringLiteral("Emisor = FENIX")));
+  auto* informe = dynamic_cast<CIINOPEPEN*>(ventana.get());
+  ASSERT_NE(informe, nullptr);
+  EXPECT_EQ(informe->pCriterio, "v.nem_emi = 'FENIX'");
+  EXPECT_FALSE(informe->txNem_dep->isEnabled() || informe->txDias->isEnabled());
+  informe->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_EQ(informe->UltimosParametros().pDescripcion, "Emisor = FENIX");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
+  IngreseAlMenu(QStringLiteral("emisor"));
+  auto* emision = AbraDelMenu<CISALEMI>("mnuCISALEMI");
+  ASSERT_NE(emision, nullptr);
+  EXPECT_EQ(emision->txEmisor->text(), "FENIX");
+  EXPECT_FALSE(emision->txNombreEmisor->text().isEmpty());
+  EXPECT_FALSE(emision->txEmisor->isEnabled() || emision->etEmisor->isEnabled() || emision->etIsin->isEnabled());
+  SinSalidas(*emision);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+}  // namespace informes_demo_test_cpp
