@@ -102,8 +102,7 @@ bool CIINMOVCUS::GenereInforme(const CIINMOVCUS_Parametros& p) {
     AviseTablero(QString());
     return false;
   }
-  gSql = SentenciaInforme(p);
-  ModUtil::EjecuteSql(gSql);
+  ModUtil::EjecuteSql(SentenciaInforme(p));
   AviseTablero(QString());
   if (!Funciones_Varias::HayFila()) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,

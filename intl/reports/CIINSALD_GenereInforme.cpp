@@ -52,8 +52,7 @@ QString CIINSALD::SentenciaInforme(const CIINSALD_Parametros& p) const {
 bool CIINSALD::GenereInforme(const CIINSALD_Parametros& p) {
   CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
   AviseTablero(QStringLiteral("Obteniendo información de la base de datos..."));
-  gSql = SentenciaInforme(p);
-  ModUtil::EjecuteSql(gSql);
+  ModUtil::EjecuteSql(SentenciaInforme(p));
   AviseTablero(QString());
   if (!Funciones_Varias::HayFila()) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,

@@ -59,8 +59,7 @@ bool CISALEMI::GenereInforme(const CISALEMI_Parametros& p) {
     cisalemi_genere_informe_cpp::Rechace("La fecha de corte no puede ser mayor a la fecha de hoy", txFecha);
     return false;
   }
-  gSql = SentenciaInforme(p);
-  ModUtil::EjecuteSql(gSql);
+  ModUtil::EjecuteSql(SentenciaInforme(p));
   AviseTablero(QString());
   if (!Funciones_Varias::HayFila()) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,

@@ -108,8 +108,9 @@ const std::string kMovimientos =
 // For the receiver's file: the date and time, the operation, the account, the face, the entity,
 // the state, the type, the place, the part, the ISIN, the operation code and its identifier.
 const std::string kMovimientosXml =
-    std::string("select m.moneda, isnull(convert(char(10), v.fecha, 103) + ' ' + convert(char(8), v.fecha, 108) +"
-                " case when datepart(hour, v.fecha) < 12 then ' AM' else ' PM' end, ''), v.operacion, '', '', '',"
+    std::string("select m.moneda, case when v.fecha is null then '' else convert(char(10), v.fecha, 103) + ' ' +"
+                " convert(char(8), v.fecha, 108) + case when datepart(hour, v.fecha) < 12 then ' AM' else ' PM' end end,"
+                " v.operacion, '', '', '',"
                 " v.cod_cta + v.cod_sub, v.facial, '', '', d.entidad, v.estado, v.tip_mov, v.lugar,"
                 " convert(varchar(5), v.parte), m.num_isi, convert(varchar(10), v.cod_operacion),"
                 " isnull(v.id_operacion, '')") +

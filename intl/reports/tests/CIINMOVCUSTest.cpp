@@ -34,8 +34,9 @@ TEST_F(MovimientosCustodia, LaCargaTomaLaFechaDelDiaYSinServidorNoAbre) {
   EXPECT_TRUE(p->optInter->isChecked());
   EXPECT_FALSE(p->txDepositante->isEnabled() || p->etNem_dep->isEnabled() || p->etNem_suc->isEnabled());
   EXPECT_EQ(p->txSucursal->text(), "ALDEB");
+  // Every output key runs its report.
   for (const char* clave : {"Imprimir", "Visualizar", "Ascii", "xml"})
-    EXPECT_FALSE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+    EXPECT_TRUE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
 
   conexion->EncoleFilas({"fecha", "sql"}, {});
   EXPECT_EQ(CIINMOVCUS::Abra(), nullptr);
@@ -69,14 +70,18 @@ TEST_F(MovimientosCustodia, ElXmlPideFechasDeUnMismoMes) {
     const auto cajas = mensajes.Cajas().size();
     p->ProceseBoton(QStringLiteral("xml"));
     EXPECT_EQ(gDestino, k.pasa ? "XML" : "") << k.desde;
-    EXPECT_EQ(mensajes.Cajas().size() - cajas, k.pasa ? 0u : 1u) << k.desde;
+    // One box either way: the month's refusal, or the run finding no rows.
+    EXPECT_EQ(mensajes.Cajas().size() - cajas, 1u) << k.desde;
   }
   EXPECT_EQ(mensajes.Cajas().front().texto,
             "Los movimientos solo pueden ser de un mismo mes. Por favor verifique las fechas digitadas.");
   const auto desde = conexion->Lotes().size();
   for (const char* clave : {"Imprimir", "Visualizar", "Ascii", "imprimir"}) p->ProceseBoton(QString::fromLatin1(clave));
   EXPECT_EQ(gDestino, "ARCHIVO");  // keys compared exactly: "imprimir" does nothing
-  EXPECT_TRUE(LotesDesde(desde).empty());  // no settlement gate on this screen
+  // Each key ran its report; no settlement gate on this screen.
+  const std::vector<std::string> lotes = LotesDesde(desde);
+  EXPECT_EQ(std::count(lotes.begin(), lotes.end(), " exec marbo..sp_CUST_fecha_hora 112 "), 3);
+  EXPECT_EQ(std::count(lotes.begin(), lotes.end(), kLiquidacion), 0);
   p->optLoc->setChecked(true);
   p->txVenta->setText(QStringLiteral("7"));
   Salga(p->txVenta);

@@ -90,12 +90,12 @@ TEST_F(CorridaMovimientos, ElInformeYElArchivoDeComas) {
   const QString regla = QString(60, ' ') + QString(16, '-');
   const int traspaso = l.indexOf("TIPO 03");
   ASSERT_GT(traspaso, 0);
-  EXPECT_EQ(l.mid(traspaso - 5, 8),
+  EXPECT_EQ(l.mid(traspaso - 4, 8),
             (QStringList{regla, QString(35, ' ') + "SUBTOTAL TIPO MOVIMIENTO " + "       25,000.00", "", "", "TIPO 03", "",
                          "02/12/2026 202600001402      T270318 TESUS tbill   1 000112         5,000.50             ",
                          regla}));
   EXPECT_EQ(impresora.saltos, 1) << "the second depositant starts a page";
-  EXPECT_GE(l.indexOf(QRegularExpression("DEPOSITANTE: BOREA VALORES \\[BOREA\\]")), 0);
+  EXPECT_GE(l.indexOf(QRegularExpression(".*DEPOSITANTE: BOREA VALORES \\[BOREA\\].*")), 0);
 
   const QString ruta = QDir(carpeta.path()).filePath("KTLDIA.TXT");
   documentos.Elija(ruta);

@@ -51,9 +51,9 @@ TEST_F(SaldosNetos, LaCargaSujetaALosDepositantesASuDepositoYSucursal) {
     EXPECT_TRUE(p->seTodas->isChecked());
     for (QCheckBox* s : {p->se01, p->se04, p->se05}) EXPECT_TRUE(s->isChecked() && !s->isEnabled());
     EXPECT_TRUE(p->opNo->isChecked());
-    // No run behind the output keys yet.
+    // Every output key runs its report.
     for (const char* clave : {"imprimir", "visualizar", "ascii", "xmlSaldos"})
-      EXPECT_FALSE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+      EXPECT_TRUE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
   }
   EXPECT_TRUE(mensajes.Cajas().empty());
 }
@@ -75,8 +75,12 @@ TEST_F(SaldosNetos, LasTeclasPasanLaLiquidacionYLasSeccionesAntesDeFijarElDestin
     const auto desde = conexion->Lotes().size();
     const auto cajas = mensajes.Cajas().size();
     p->ProceseBoton(QString::fromLatin1(k.clave));
-    EXPECT_EQ(LotesDesde(desde), std::vector<std::string>{kLiquidacion}) << k.clave;
-    EXPECT_EQ(mensajes.Cajas().size() - cajas, k.enCurso ? 1u : 0u) << k.clave;
+    // A key that got past the checks runs the report, here to no rows.
+    const std::vector<std::string> lotes = LotesDesde(desde);
+    ASSERT_FALSE(lotes.empty());
+    EXPECT_EQ(lotes.front(), kLiquidacion) << k.clave;
+    EXPECT_EQ(lotes.size(), k.destino ? 3u : 1u) << k.clave;
+    EXPECT_EQ(mensajes.Cajas().size() - cajas, k.enCurso || k.destino ? 1u : 0u) << k.clave;
     EXPECT_EQ(gDestino, k.destino ? QString::fromLatin1(k.destino) : QString()) << k.clave;
     if (k.destino) {
       EXPECT_EQ(p->UltimosParametros().destino, k.destino);
@@ -87,8 +91,9 @@ TEST_F(SaldosNetos, LasTeclasPasanLaLiquidacionYLasSeccionesAntesDeFijarElDestin
       EXPECT_EQ(p->UltimosParametros().Secciones(), "145");
     }
   }
-  EXPECT_EQ(Cajas().front(),
-            "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.|48|CLEARING");
+  EXPECT_EQ(std::count(Cajas().begin(), Cajas().end(),
+                       "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.|48|CLEARING"),
+            1);
   const auto desde = conexion->Lotes().size();
   p->show();
   p->ProceseBoton(QStringLiteral("salir"));

@@ -14,6 +14,7 @@
 
 #include "foundation/CEREPORT.h"
 #include "intl/reports/CIINSALD.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ciinsald_genere_informe_test_cpp {
@@ -30,6 +31,16 @@ Fila Saldo(const char* seccion, const char* isin, const char* cliente, const cha
   const std::string nombreMoneda = std::string(moneda) == "02" ? "DOLARES" : "EUROS";
   return {seccion, isin, cliente, saldo, dep, std::string(dep) + " VALORES", "TESUS", "tbill", "T270318", moneda,
           nombreMoneda, "CLIENTE " + std::string(cliente)};
+}
+
+// A detail line: ISIN, client and the balance as printed, in the report's columns.
+QString Detalle(const char* isin, const char* cliente, const char* saldo) {
+  return QString(5, ' ') + QString(isin).leftJustified(12) + "   TESUS    tbill   T270318        " + cliente + "    " +
+         QString(saldo).rightJustified(18);
+}
+QString Subtotal(const char* monto) { return "SUBTOTALES TIPO OPERACIÓN " + QString(36, ' ') + QString(monto).rightJustified(18); }
+QString Total(const char* moneda, const char* monto) {
+  return QString("TOTALES %1 ").arg(moneda).rightJustified(59) + QString(5, ' ') + QString(monto).rightJustified(16);
 }
 
 struct CorridaSaldos : PruebaInforme {
@@ -86,23 +97,23 @@ TEST_F(CorridaSaldos, ElInformeSinCortePorCliente) {
   auto desde = [&](const QString& primera) { return l.mid(l.indexOf(primera)); };
   EXPECT_EQ(l.mid(l.indexOf("MONEDA: DOLARES"), 8),
             (QStringList{"MONEDA: DOLARES", "", "* CUSTODIA DISPONIBLE *", "",
-                         "     USTESU016290   TESUS    tbill   T270318        000112                1,000.50",
-                         "     USTESU016291   TESUS    tbill   T270318        000240                2,000.25", regla,
-                         "SUBTOTALES TIPO OPERACIÓN " + QString(36, ' ') + "          3,000.75"}));
+                         Detalle("USTESU016290", "000112", "1,000.50"),
+                         Detalle("USTESU016291", "000240", "2,000.25"), regla,
+                         Subtotal("3,000.75")}));
   EXPECT_EQ(desde("* OPERACIONES ANOTADAS O PIGNORADAS *").mid(0, 10),
             (QStringList{"* OPERACIONES ANOTADAS O PIGNORADAS *", "",
-                         "     USTESU016290   TESUS    tbill   T270318        000112                  300.00", regla,
-                         "SUBTOTALES TIPO OPERACIÓN " + QString(36, ' ') + "            300.00", "", regla,
-                         QString(43, ' ') + "TOTALES DOLARES " + "             3,300.75", "", "MONEDA: EUROS"}));
+                         Detalle("USTESU016290", "000112", "300.00"), regla,
+                         Subtotal("300.00"), "", regla,
+                         Total("DOLARES", "3,300.75"), "", "MONEDA: EUROS"}));
   // The second depositant starts a page whose heading names it.
   EXPECT_EQ(impresora.saltos, 1);
   const int borea = l.indexOf(QRegularExpression("^ *DEPOSITANTE: BOREA VALORES \\[BOREA\\] *$"));
   ASSERT_GT(borea, 0);
-  EXPECT_GT(borea, l.indexOf(QString(43 + 2, ' ') + "TOTALES EUROS " + "                10.00"));
-  EXPECT_EQ(l.mid(l.size() - 8),
-            (QStringList{"     USTESU016290   TESUS    tbill   T270318        000991                    5.00", regla,
-                         "SUBTOTALES TIPO OPERACIÓN " + QString(36, ' ') + "              5.00", "", regla,
-                         QString(43, ' ') + "TOTALES DOLARES " + "                 5.00", ""}).prepend(l[l.size() - 8]));
+  EXPECT_GT(borea, l.indexOf(Total("EUROS", "10.00")));
+  EXPECT_EQ(l.mid(l.size() - 7),
+            (QStringList{Detalle("USTESU016290", "000991", "5.00"), regla,
+                         Subtotal("5.00"), "", regla,
+                         Total("DOLARES", "5.00"), ""}));
   EXPECT_TRUE(impresora.terminado);
 }
 
@@ -123,13 +134,12 @@ TEST_F(CorridaSaldos, ConCortePorClienteElClienteAbreSuGrupo) {
     EXPECT_EQ(l.mid(l.indexOf(primero), 2), (QStringList{primero, ""}));
     const int i = l.indexOf(segundo);
     ASSERT_GT(i, 0);
-    EXPECT_EQ(l.mid(i - 8, 13),
-              (QStringList{"", QString(64, ' ') + QString(16, '-'),
-                           "SUBTOTALES TIPO OPERACIÓN " + QString(36, ' ') + "              1.00", "",
+    EXPECT_EQ(l.mid(i - 6, 12),
+              (QStringList{QString(64, ' ') + QString(16, '-'),
+                           Subtotal("1.00"), "",
                            QString(64, ' ') + QString(16, '-'),
-                           QString(43, ' ') + "TOTALES DOLARES " + "                 1.00", "", segundo, "",
-                           "MONEDA: DOLARES", "", "* CUSTODIA DISPONIBLE *", ""})
-                  .mid(0, 13));
+                           Total("DOLARES", "1.00"), "", segundo, "",
+                           "MONEDA: DOLARES", "", "* CUSTODIA DISPONIBLE *", ""}));
   }
 }
 

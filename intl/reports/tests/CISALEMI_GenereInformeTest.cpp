@@ -20,6 +20,13 @@ using Fila = std::vector<std::string>;
 const std::string kHora = " exec marbo..sp_CUST_fecha_hora 112 ";
 const std::vector<std::string> kColumnas = {"f", "isin", "mon", "nom", "aut", "col", "disp", "pig", "amo"};
 
+// The five amounts of a line, each right-aligned in 22 and followed by a blank.
+QString Montos(const QStringList& montos) {
+  QString linea;
+  for (const QString& m : montos) linea += m.rightJustified(22) + ' ';
+  return linea;
+}
+
 struct CorridaEmisiones : PruebaInforme {
   QTemporaryDir carpeta;
   std::unique_ptr<CISALEMI> Abra(const char* linea = kBolsa) {
@@ -78,12 +85,9 @@ TEST_F(CorridaEmisiones, ElInformePorMonedaYElArchivo) {
   ASSERT_GT(colones, 0);
   EXPECT_EQ(l.mid(colones, 6),
             (QStringList{"MONEDA: COLONES", "",
-                         "KTFENI016001         900,000,000.00          25,000,000.00          20,000,000.00"
-                         "           5,000,000.00                   0.00 ",
+                         "KTFENI016001   " + Montos({"900,000,000.00", "25,000,000.00", "20,000,000.00", "5,000,000.00", "0.00"}),
                          "", "", "MONEDA: DOLARES"}));
-  EXPECT_EQ(l.last(),
-            "KTFENI014814           5,000,000.00             200,000.00             180,000.00"
-            "              20,000.00                   0.50 ");
+  EXPECT_EQ(l.last(), "KTFENI014814   " + Montos({"5,000,000.00", "200,000.00", "180,000.00", "20,000.00", "0.50"}));
 
   const QString ruta = QDir(carpeta.path()).filePath("KTLANOT.TXT");
   documentos.Elija(ruta);

@@ -17,9 +17,10 @@ class InformesInternacionales : public pruebas::PruebaConCarpeta {
     if (!errores.empty()) return "!" + errores;
     return TextoFilas(r.Resultado(), 1000000, columnas);
   }
-  static std::string SaldosNetos(const char* dep, const char* tipo, const char* fecha = "20261214") {
+  static std::string SaldosNetos(const char* dep, const char* tipo, const char* fecha = "20261214",
+                                 const char* cliente = "'000991'") {
     return std::string("execute custodia..sp_INT_InformeSaldosNetos\r\n @fecha='") + fecha + "'\r\n,@nem_dep=" + dep +
-           "\r\n,@nem_suc=null\r\n,@moneda=null\r\n,@cliente=null\r\n,@isin=null\r\n,@tipo='" + tipo +
+           "\r\n,@nem_suc=null\r\n,@moneda=null\r\n,@cliente=" + cliente + "\r\n,@isin=null\r\n,@tipo='" + tipo +
            "'\r\n,@sistema='VORTA'\r\n,@proceso='CIINSALD'\r\n,@empresa='KTL'\r\n,@usuario='DIRECTOR'";
   }
 };
@@ -28,16 +29,20 @@ TEST_F(InformesInternacionales, SaldosNetosPorSeccionEnElOrdenDelInforme) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   EXPECT_EQ(Llame(SaldosNetos("'BOREA'", "145")),
             "1|USTESU016290|000991|30000.00|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|TESUS|tbill|T270318|02|DOLARES|"
-            "INVERSIONES A&B <SUR> S.A.\n"
+            "INVERSIONES A&B <SUR> S.A.;"
             "4|USTESU016290|000991|15000.00|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|TESUS|tbill|T270318|02|DOLARES|"
-            "INVERSIONES A&B <SUR> S.A.\n"
+            "INVERSIONES A&B <SUR> S.A.;"
             "5|USTESU016290|000991|5000.00|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|TESUS|tbill|T270318|02|DOLARES|"
-            "INVERSIONES A&B <SUR> S.A.\n"
-            "1|DEGERM017770|000174|30000.50|BOREA|BOREALIS CORREDORES DE BOLSA S.A.|GERMA|bund|DBR340215|03|EUROS|"
-            "ZAMORA ARAYA LUIS\n");
-  EXPECT_EQ(Llame(SaldosNetos("'BOREA'", "45"), {1, 4}), "4|15000.00\n5|5000.00\n");
-  EXPECT_EQ(Llame(SaldosNetos("'BOREA'", "145", "20261111"), {1, 3, 4}), "1|000991|30000.00\n4|000991|15000.00\n5|000991|5000.00\n")
-      << "a row entered after the cut-off date counts not";
+            "INVERSIONES A&B <SUR> S.A.");
+  EXPECT_EQ(Llame(SaldosNetos("'BOREA'", "45"), {1, 4}), "4|15000.00;5|5000.00");
+  EXPECT_EQ(Llame(SaldosNetos("'BOREA'", "145", "20261109")), "") << "entered after the cut-off date";
+  // The whole depositant: by currency, then section.
+  auto r = Ejecute("custodia", SaldosNetos("'BOREA'", "145", "20261214", "null"));
+  ASSERT_GT(r.Resultado()->Filas(), 4u);
+  for (std::size_t i = 1; i < r.Resultado()->Filas(); ++i) {
+    const std::string antes = std::string(r.Resultado()->Valor(i - 1, 9)) + std::string(r.Resultado()->Valor(i - 1, 0));
+    EXPECT_LE(antes, std::string(r.Resultado()->Valor(i, 9)) + std::string(r.Resultado()->Valor(i, 0))) << i;
+  }
 }
 
 // Every account the balance file builds from the entity and the client equals the one the
@@ -64,12 +69,12 @@ TEST_F(InformesInternacionales, SaldosDeLasEmisionesAnotadas) {
       "\r\n,@isin=null\r\n,@estado='";
   const std::string cierre = "'\r\n,@sistema='VORTA'\r\n,@proceso='CISALEMI'\r\n,@empresa='FENIX'\r\n,@usuario='EMISOR'";
   EXPECT_EQ(Llame(llamada + "T" + cierre),
-            "14/12/2026|KTFENI016001|01|COLONES|900000000.00|25000000.00|20000000.00|5000000.00|0.00\n"
-            "14/12/2026|KTFENI016002|01|COLONES|400000000.00|0.00|0.00|0.00|400000000.00\n"
-            "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|180000.00|20000.00|0.00\n"
-            "14/12/2026|KTFENI015183|02|DOLARES|3000000.00|0.00|0.00|0.00|250000.00\n");
-  EXPECT_EQ(Llame(llamada + "V" + cierre, {2}), "KTFENI016002\n");
-  EXPECT_EQ(Llame(llamada + "A" + cierre, {2}), "KTFENI016001\nKTFENI014814\nKTFENI015183\n");
+            "14/12/2026|KTFENI016001|01|COLONES|900000000.00|25000000.00|20000000.00|5000000.00|0.00;"
+            "14/12/2026|KTFENI016002|01|COLONES|400000000.00|0.00|0.00|0.00|400000000.00;"
+            "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|180000.00|20000.00|0.00;"
+            "14/12/2026|KTFENI015183|02|DOLARES|3000000.00|0.00|0.00|0.00|250000.00");
+  EXPECT_EQ(Llame(llamada + "V" + cierre, {2}), "KTFENI016002");
+  EXPECT_EQ(Llame(llamada + "A" + cierre, {2}), "KTFENI016001;KTFENI014814;KTFENI015183");
 }
 
 // The report's statement with the optional arguments it sends, and the receiver's file.
@@ -77,20 +82,20 @@ TEST_F(InformesInternacionales, MovimientosDelPeriodoYSuArchivo) {
   const std::string periodo =
       " @nem_dep='ALDEB'\r\n,@nem_suc=null\r\n,@fecha_desde='20261201'\r\n,@fecha_hasta='20261214'\r\n";
   EXPECT_EQ(Llame("execute custodia..sp_INT_InformeMovCustodia\r\n" + periodo, {1, 2, 3, 4, 10, 13, 14, 15}),
-            "02|01 |02/12/2026|202600001401|25000.00|ENTRADA A CUSTODIA|ALDEB|ALDEB\n"
-            "02|03 |03/12/2026|202600001402|5000.00|TRASPASO ENTRE CUENTAS|ALDEB|ALDEB\n"
-            "03|02 |04/12/2026|202600001403|1500.50|SALIDA DE CUSTODIA|ALDEB|ALDEB\n");
+            "02|01|02/12/2026|202600001401|25000.00|ENTRADA A CUSTODIA|ALDEB|ALDEB;"
+            "02|03|03/12/2026|202600001402|5000.00|TRASPASO ENTRE CUENTAS|ALDEB|ALDEB;"
+            "03|02|04/12/2026|202600001403|1500.50|SALIDA DE CUSTODIA|ALDEB|ALDEB");
   EXPECT_EQ(Llame("execute custodia..sp_INT_InformeMovCustodia\r\n" + periodo + ",@custodio=1\r\n,@cliente='000240'\r\n",
                   {4}),
-            "202600001403\n");
+            "202600001403");
   EXPECT_EQ(Llame("execute sp_INT_InformeMovCustodiaXML  @nem_dep=null\r\n,@nem_suc=null\r\n,@fecha_desde='20261201'"
                   "\r\n,@fecha_hasta='20261231'\r\n,@sistema='VORTA'\r\n,@proceso='CIINMOVCUS'\r\n,@empresa='KTL'"
                   "\r\n,@usuario='DIRECTOR'\r\n",
                   {2, 7, 11, 13, 16, 17, 18}),
-            "02/12/2026 09:15:00 AM|000112|101|01|USTESU016290|101|CS-1401\n"
-            "03/12/2026 10:20:30 AM|000112|101|03|USTESU016290|103|\n"
-            "04/12/2026 11:00:00 AM|000240|101|02|DEGERM017770|102|CS-1403\n"
-            "|000991|102|01|USTESU016290|101|\n");
+            "02/12/2026 09:15:00 AM|000112|101|01|USTESU016290|101|CS-1401;"
+            "03/12/2026 10:20:30 AM|000112|101|03|USTESU016290|103|;"
+            "04/12/2026 11:00:00 AM|000240|101|02|DEGERM017770|102|CS-1403;"
+            "|000991|102|01|USTESU016290|101|");
 }
 
 }  // namespace prueba_informes_internacionales_cpp
