@@ -91,7 +91,8 @@ TEST_F(SaldosNetos, LasTeclasPasanLaLiquidacionYLasSeccionesAntesDeFijarElDestin
       EXPECT_EQ(p->UltimosParametros().Secciones(), "145");
     }
   }
-  EXPECT_EQ(std::count(Cajas().begin(), Cajas().end(),
+  const std::vector<std::string> todas = Cajas();
+  EXPECT_EQ(std::count(todas.begin(), todas.end(),
                        "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.|48|CLEARING"),
             1);
   const auto desde = conexion->Lotes().size();
