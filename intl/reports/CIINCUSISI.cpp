@@ -29,7 +29,6 @@ CIINCUSISI::CIINCUSISI(QWidget* padre)
              {"Visualizar", "Visualizar el informe"},
              {"Ascii", "Generar archivo texto"},
              {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii"});
   QFormLayout* formulario = CreeFormulario();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
   CreeDepositante(*this, formulario);
@@ -143,9 +142,5 @@ void CIINCUSISI::ProceseBoton(const QString& boton) {
   if (destino.isEmpty()) return;
   ultimos_ = Parametros();
   ultimos_.destino = destino;
+  informe.OpcionMenu(clave);
 }
-
-// The engine's two calls of a run read no rows yet: the output keys stay disabled meanwhile.
-bool CIINCUSISI::infObtieneDatosInforme() { return false; }
-
-void CIINCUSISI::infGeneraInforme() {}

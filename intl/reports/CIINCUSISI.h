@@ -47,6 +47,8 @@ class CIINCUSISI : public MarcoInforme, public FiltroDepositante, public FormaIn
   void ImprimaTituloCustodio();
   void ImprimaTotalCustodio();
   void ImprimaTotalMoneda();
+  // The current row: its group changes, its line and its sums.
+  void ImprimaLineaIsin();
 
   claInforme informe;
   Estado estado;
@@ -57,6 +59,7 @@ class CIINCUSISI : public MarcoInforme, public FiltroDepositante, public FormaIn
   plataforma::BarraEstado* Tablero;
 
  private:
+  void GenereArchivo();
   void ImprimaTotal(const QString& etiqueta, Grupo& grupo);
   QString fechaDelDia_;
   CIINCUSISI_Parametros ultimos_;

@@ -135,6 +135,25 @@ const char* const kMovimientosLocales =
     " h.cod_sub, o.des_mon, h.nem_suc, h.nem_dep, d.nom_dep"
     " order by h.nem_dep, h.nem_suc, e.cod_mon, h.tip_mov, h.fec_mov";
 
+// Custody at ISIN level: per currency, custodian and ISIN, the face held and what of it is
+// annotated or pledged.
+const char* const kCarteraIsin =
+    "select m.moneda, o.des_mon, convert(varchar(6), c.cod_custodio), u.nom_custodio, m.num_isi, c.nem_emi, c.nem_ins,"
+    " isnull(convert(char(10), m.fec_int, 103), ''), isnull(convert(char(10), m.fec_ven, 103), ''), sum(c.facial),"
+    " sum(c.facial_anotado)"
+    " from custodia..INT_CUSTODIA c"
+    " join estandar..MEMISION m on m.nemo_emi = c.nem_emi and m.nemo_ins = c.nem_ins and m.serie = c.cod_emi"
+    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
+    " join custodia..INT_CUSTODIO u on u.cod_custodio = c.cod_custodio"
+    " where c.fecha_ingreso < dateadd(day, 1, @fecha)"
+    " and (@nem_dep is null or c.nem_dep = @nem_dep) and (@nem_suc is null or c.nem_suc = @nem_suc)"
+    " and (@cliente is null or c.cod_cta + c.cod_sub = @cliente) and (@instrumento is null or c.nem_ins = @instrumento)"
+    " and (@emisor is null or c.nem_emi = @emisor) and (@serie is null or c.cod_emi = @serie)"
+    " and (@operacion is null or c.operacion = @operacion) and (@moneda is null or m.moneda = @moneda)"
+    " and (@custodio is null or c.cod_custodio = @custodio)"
+    " group by m.moneda, o.des_mon, c.cod_custodio, u.nom_custodio, m.num_isi, c.nem_emi, c.nem_ins, m.fec_int, m.fec_ven"
+    " order by m.moneda, c.cod_custodio, m.num_isi";
+
 }  // namespace informes_internacionales_cpp
 
 void RegistreInformesInternacionales() {
@@ -159,6 +178,11 @@ void RegistreInformesInternacionales() {
                                      informes_internacionales_cpp::kMovimientos);
   servidor::RegistreProcedimientoSql("custodia", "sp_INT_InformeMovCustodiaXML", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosXml);
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_InformeCarteraDep",
+      Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@cliente", "@instrumento", "@emisor", "@serie", "@operacion",
+                  "@moneda", "@custodio", "@sistema", "@proceso", "@empresa", "@usuario", "@resumen_isin"}),
+      informes_internacionales_cpp::kCarteraIsin);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_InformeMovCustodia", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosLocales);
 }

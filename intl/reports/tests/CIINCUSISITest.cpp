@@ -40,8 +40,9 @@ TEST_F(CustodiaPorIsin, CadaVentanaGuardaSusParametrosYLaFechaNoPasaDeHoy) {
   EXPECT_EQ(a->informe.CantidadColumnas, 133);
   EXPECT_EQ(a->informe.LineasPorPagina, 90);
   EXPECT_TRUE(a->informe.InformeTradicional);
+  // Every output key runs the report through the engine.
   for (const char* clave : {"Imprimir", "Visualizar", "Ascii"})
-    EXPECT_FALSE(a->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+    EXPECT_TRUE(a->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
 
   a->txOperacion->setText(QStringLiteral("45"));
   Salga(a->txOperacion);
@@ -59,7 +60,11 @@ TEST_F(CustodiaPorIsin, CadaVentanaGuardaSusParametrosYLaFechaNoPasaDeHoy) {
   EXPECT_EQ(b->UltimosParametros().destino, "ARCHIVO");
   EXPECT_EQ(b->UltimosParametros().txDepositante, "ALDEB");
   EXPECT_TRUE(b->UltimosParametros().txOperacion.isEmpty());
-  EXPECT_EQ(mensajes.Cajas().size(), 1u);
+  // The two runs that passed found no rows, as the engine tells.
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{
+                         "La fecha de corte no puede ser superior a la fecha del sistema 14/12/2026|0|",
+                         "No existe información para mostrar en el informe.|0|",
+                         "No existe información para mostrar en el informe.|0|"}));
 }
 
 TEST_F(CustodiaPorIsin, LosGruposDeUnRegistroYElEncabezadoDelDepositante) {

@@ -12,9 +12,15 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <memory>
 
 #include "apps/vorta/PantallasVorta.h"
+#include "foundation/CEREPORT.h"
+#include "foundation/DigitoVerificador.h"
+#include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/reports/CIINCARTER.h"
@@ -29,6 +35,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/DocumentosGuionados.h"
 
 namespace informes_demo_test_cpp {
 
@@ -38,13 +45,31 @@ class InformesDemo : public pruebas::EntornoDemo {
     EntornoDemo::SetUp();
     PantallasVorta::Registre();
   }
-  // Every key of the toolbar but the exit key (and the net balances' two keys without an action)
-  // is disabled.
+  // The output keys of a screen whose reports run are enabled; the others wait for their runs.
   static void SinSalidas(const MarcoInforme& p) {
+    const bool corre = QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI"}.contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
-        EXPECT_FALSE(boton->isEnabled()) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
+        EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
   }
+  // The viewer's pages when it shows, as the user reads them.
+  void LeaVisor() {
+    visor_.clear();
+    modales_.Guione(QStringLiteral("CEREPORT"), [this](QDialog&) {
+      const CEREPORT* visor = CEREPORT::Cargado();
+      for (int n = 0; visor && n < visor->CantidadPaginas(); ++n)
+        visor_ += visor->TextoPagina(n).split(QStringLiteral("\r\n"));
+      return static_cast<int>(QDialog::Accepted);
+    });
+  }
+  bool EnVisor(const QString& texto) const {
+    for (const QString& linea : visor_)
+      if (linea.contains(texto)) return true;
+    return false;
+  }
+  QStringList visor_;
+  // File choosers answer as the test says; unanswered, they are cancelled.
+  pruebas::DocumentosGuionados documentos_;
   // The depositant boxes held to ALDEB/ALDEB with their names, and nothing that could change them.
   static void Sujeto(QLineEdit* dep, QLineEdit* suc, QLineEdit* nombre, std::initializer_list<QWidget*> etiquetas,
                      const char* forma) {
@@ -129,13 +154,15 @@ TEST_F(InformesDemo, LaDireccionEscogeElDepositanteYLaLiquidacionDetieneLasTecla
   EXPECT_TRUE(emision->txEmisor->isEnabled() && emision->txEmisor->text().isEmpty());
   saldos->ProceseBoton(QStringLiteral("ascii"));
   EXPECT_EQ(saldos->UltimosParametros().destino, "ARCHIVO");
-  EXPECT_TRUE(mensajes_.Cajas().empty());
+  // The file's chooser, cancelled here, ends the run.
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "La impresión fue cancelada");
 
   BloqueeLiquidacion();
   saldos->ProceseBoton(QStringLiteral("imprimir"));
   EXPECT_EQ(saldos->UltimosParametros().destino, "ARCHIVO");  // nothing gathered
-  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
-  EXPECT_EQ(mensajes_.Cajas()[0].texto, "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.");
+  ASSERT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[1].texto, "Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere.");
   const auto cierre = [] {
     for (int i = 0; i < 2; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
@@ -143,7 +170,7 @@ TEST_F(InformesDemo, LaDireccionEscogeElDepositanteYLaLiquidacionDetieneLasTecla
   emision->ProceseBoton(QStringLiteral("salir"));
   cierre();
   EXPECT_EQ(principal_->Escritorio->subWindowList().size(), ventanas);  // the exit key waits too
-  EXPECT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas().size(), 3u);
   saldos->ProceseBoton(QStringLiteral("salir"));  // this one closes at any time
   cierre();
   EXPECT_EQ(principal_->Escritorio->subWindowList().size(), ventanas - 1);
@@ -172,6 +199,68 @@ TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
   EXPECT_FALSE(emision->txEmisor->isEnabled() || emision->etEmisor->isEnabled() || emision->etIsin->isEnabled());
   SinSalidas(*emision);
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// The direction runs the four reports that have their runs to the viewer on the demo data; the
+// balance file's accounts are the registry's.
+TEST_F(InformesDemo, LosInformesSeVenYElArchivoDeSaldosDaLasCuentasDelRegistro) {
+  IngreseAlMenu(QStringLiteral("director"));
+  LeaVisor();
+  auto* saldos = AbraDelMenu<CIINSALD>("mnuCIINSALD");
+  ASSERT_NE(saldos, nullptr);
+  saldos->txDepositante->setText(QStringLiteral("BOREA"));
+  saldos->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("DEPOSITANTE: BOREALIS CORREDORES DE BOLSA S.A. [BOREA]")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("CLIENTE: ")) == false) << "no client breaks unless asked";
+  EXPECT_TRUE(EnVisor(QStringLiteral("* OPERACIONES BLOQUEADAS *")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("TOTALES DOLARES")));
+
+  LeaVisor();
+  auto* emision = AbraDelMenu<CISALEMI>("mnuCISALEMI");
+  ASSERT_NE(emision, nullptr);
+  emision->txEmisor->setText(QStringLiteral("FENIX"));
+  emision->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("MONEDA: COLONES")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("KTFENI014814")));
+
+  LeaVisor();
+  auto* movimientos = AbraDelMenu<CIINMOVCUS>("mnuCIINMOCU");
+  ASSERT_NE(movimientos, nullptr);
+  movimientos->txDesde->setText(QStringLiteral("01/12/2026"));
+  movimientos->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("202600001401")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("SALIDA DE CUSTODIA")));
+
+  LeaVisor();
+  auto* isin = AbraDelMenu<CIINCUSISI>("mnuCIINCUIS");
+  ASSERT_NE(isin, nullptr);
+  isin->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("USTESU016290")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("CANTIDAD DE REGISTROS")));
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << mensajes_.Cajas().front().texto.toStdString();
+
+  // The balance file of every depositant, read back: each account exists in the registry.
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("Saldos.xml"));
+  documentos_.Elija(ruta);
+  saldos->txDepositante->clear();
+  saldos->txSucursal->clear();
+  saldos->ProceseBoton(QStringLiteral("xmlSaldos"));
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&archivo);
+  int cuentas = 0;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("account")) {
+      const QString cuenta = xml.readElementText();
+      ModUtil::EjecuteSql(QStringLiteral("select count(*) from marbo..CECUENTA where cuenta = '") + cuenta + '\'');
+      ASSERT_TRUE(Funciones_Varias::HayFila());
+      EXPECT_EQ(Funciones_Varias::DevuelvaColumna(1).trimmed(), "1") << cuenta.toStdString();
+      ModUtil::CanceleResultados();
+      ++cuentas;
+    }
+  EXPECT_GT(cuentas, 10);
+  EXPECT_FALSE(xml.hasError());
 }
 
 }  // namespace informes_demo_test_cpp
