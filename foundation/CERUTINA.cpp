@@ -1,6 +1,7 @@
 #include "foundation/CERUTINA.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QLineEdit>
@@ -82,7 +83,9 @@ QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, cons
 
 ErrorInforme ErrorDeArchivo(const QFileDevice& archivo) {
   int numero = ErrorInforme::kAccesoArchivo;
-  if (archivo.error() == QFileDevice::PermissionsError)
+  if (!QFileInfo::exists(QFileInfo(archivo.fileName()).absolutePath()))
+    numero = ErrorInforme::kRutaNoEncontrada;
+  else if (archivo.error() == QFileDevice::PermissionsError)
     numero = ErrorInforme::kAccesoDenegado;
   else if (archivo.error() == QFileDevice::ResourceError)
     numero = ErrorInforme::kDiscoLleno;

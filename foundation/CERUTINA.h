@@ -37,6 +37,7 @@ struct ErrorInforme {
   static constexpr int kCancelado = 32755;     // a printer or file dialog cancelled
   static constexpr int kAccesoArchivo = 75;    // the file cannot be created there
   static constexpr int kAccesoDenegado = 70;
+  static constexpr int kRutaNoEncontrada = 76;  // the file's folder does not exist
   static constexpr int kDiscoLleno = 61;
   int numero = 0;
   QString descripcion;

@@ -89,7 +89,7 @@ TEST_F(ArchivoXmlEnDisco, UnaCarpetaQueNoExisteFallaYNadaQuedaEscrito) {
     archivo.Guarde(ruta);
     ADD_FAILURE() << "saved";
   } catch (const ErrorInforme& error) {
-    EXPECT_NE(error.numero, 0);
+    EXPECT_EQ(error.numero, ErrorInforme::kRutaNoEncontrada);
   }
   EXPECT_FALSE(QFile::exists(ruta));
   archivo.Guarde(Ruta());

@@ -197,6 +197,30 @@ TEST(FormateeConMascara, ReglasDelFormato) {
         << c.valor << " con " << c.mascara;
 }
 
+// The custody reports' masks on the server's texts: zero under a mask of "#" only prints nothing,
+// a half at the last place rounds away from zero, a value wider than its mask keeps every digit,
+// and a text that is no number is shown as it is.
+TEST(FormateeConMascara, LosValoresDeLosInformesDeCustodia) {
+  const struct {
+    const char *valor, *mascara, *esperado;
+  } casos[] = {
+      {"0", "############", ""},
+      {"0.00", "###,###,###,##0.00", "0.00"},
+      {"-1234.5", "###,###,###,##0.00", "-1,234.50"},
+      {"0.005", "#####,###,##0.00", "0.01"},
+      {"-0.005", "#####,###,##0.00", "-0.01"},
+      {"123456789012345678.25", "#####,###,##0.00", "123,456,789,012,345,678.25"},
+      {"1000.0000", "###,###,###,###,##0.00", "1,000.00"},
+      {"25000000.00", "##############0.00", "25000000.00"},
+      {"1.5E3", "##############0.00", "1500.00"},
+      {"", "###,###,###,##0.00", ""},
+      {"N/D", "###,###,###,##0.00", "N/D"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ModUtil::FormateeConMascara(QString::fromLatin1(c.valor), QString::fromLatin1(c.mascara)), c.esperado)
+        << c.valor << " " << c.mascara;
+}
+
 TEST(FormateeConMascara, DesdeUnMontoExacto) {
   EXPECT_EQ(FormateeConMascara(*LeaNumero("2.675"), "0.00"), "2.68");
   EXPECT_EQ(FormateeConMascara(*LeaNumero("0.1") + *LeaNumero("0.2"), "0.0000000000"), "0.3000000000");

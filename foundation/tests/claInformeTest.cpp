@@ -179,7 +179,8 @@ TEST_F(MotorInforme, ArchivoQueNoSePuedeEscribirMuestraErrorYNoExito) {
   UnaFila();
   f.motor.OpcionMenu(QStringLiteral("ascii"));
   ASSERT_EQ(mensajes.Cajas().size(), 1u);
-  EXPECT_TRUE(mensajes.Cajas()[0].texto.startsWith(QStringLiteral("Error [75 ")));
+  // A folder that does not exist is the path-not-found error.
+  EXPECT_TRUE(mensajes.Cajas()[0].texto.startsWith(QStringLiteral("Error [76 ")));
   EXPECT_TRUE(mensajes.Cajas()[0].texto.endsWith(
       QStringLiteral("] durante la impresión del informe, favor notifique a MARBO/KTL")));
   EXPECT_EQ(mensajes.Cajas()[0].titulo, QStringLiteral("Error en impresión"));
