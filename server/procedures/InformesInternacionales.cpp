@@ -46,6 +46,22 @@ std::string Union(const std::string& columnas, const std::string& isin, const st
   return sql;
 }
 
+// Sections 2 and 3: the trust's open repo positions, buying and selling at term.
+const char* const kPosiciones =
+    " union all select case p.lado when 'C' then '2' else '3' end, p.num_isi, p.cod_cta + p.cod_sub, p.facial,"
+    " p.nem_dep, d.nom_dep, m.nemo_emi, m.nemo_ins, m.serie, m.moneda, o.des_mon, isnull(a.des_cta, '')"
+    " from custodia..INT_POSICION_ABIERTA p"
+    " join estandar..MEMISION m on m.num_isi = p.num_isi"
+    " join marbo..CEDEPOSI d on d.nem_dep = p.nem_dep and d.nem_suc = p.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
+    " left join marbo..CECUENTA a on a.nem_dep = p.nem_dep and a.nem_suc = p.nem_suc and a.cod_cta = p.cod_cta"
+    " and a.cod_sub = p.cod_sub"
+    " where p.fecha_inicio < dateadd(day, 1, @fecha) and p.fecha_liquidacion > @fecha"
+    " and (@nem_dep is null or p.nem_dep = @nem_dep) and (@nem_suc is null or p.nem_suc = @nem_suc)"
+    " and (@moneda is null or m.moneda = @moneda) and (@cliente is null or p.cod_cta + p.cod_sub = @cliente)"
+    " and (@isin is null or p.num_isi = @isin)"
+    " and ((p.lado = 'C' and @tipo like '%2%') or (p.lado = 'V' and @tipo like '%3%'))";
+
 // Section, ISIN, client, balance, depositant and its name, issuer, instrument, series, currency
 // and its name, client name; by depositant, currency, section, client and ISIN.
 std::string SaldosNetos() {
@@ -54,7 +70,7 @@ std::string SaldosNetos() {
                "@isin",
                "m.num_isi, c.cod_cta, c.cod_sub, c.nem_dep, d.nom_dep, c.nem_emi, c.nem_ins, c.cod_emi, m.moneda, "
                "o.des_mon, a.des_cta") +
-         " order by 5, 10, 1, 3, 2";
+         kPosiciones + " order by 5, 10, 1, 3, 2";
 }
 
 // Section, ISIN, client account, face value, nominal quantity and the depositant's entity, so the
@@ -154,6 +170,33 @@ const char* const kCarteraIsin =
     " group by m.moneda, o.des_mon, c.cod_custodio, u.nom_custodio, m.num_isi, c.nem_emi, c.nem_ins, m.fec_int, m.fec_ven"
     " order by m.moneda, c.cod_custodio, m.num_isi";
 
+// The trust's open tripartite positions: client, face, settlement date, contract, ISIN, nominal,
+// the depositant's entity, the traded value (today with 'H', at term with 'P') and 2 when the
+// depositant buys at term.
+const char* const kRecompras =
+    "select p.cod_cta + p.cod_sub, p.facial, convert(char(10), p.fecha_liquidacion, 103), p.contrato, p.num_isi,"
+    " p.nominal, d.entidad, case when @extraeTransado = 'P' then p.transado_plazo else p.transado_hoy end,"
+    " case p.lado when 'C' then 2 else 1 end"
+    " from custodia..INT_POSICION_ABIERTA p"
+    " join estandar..MEMISION m on m.num_isi = p.num_isi"
+    " join marbo..CEDEPOSI d on d.nem_dep = p.nem_dep and d.nem_suc = p.nem_suc"
+    " where p.fecha_inicio < dateadd(day, 1, @fecha) and p.fecha_liquidacion > @fecha"
+    " and (@nem_dep is null or p.nem_dep = @nem_dep) and (@nem_suc is null or p.nem_suc = @nem_suc)"
+    " and (@moneda is null or m.moneda = @moneda) and (@cliente is null or p.cod_cta + p.cod_sub = @cliente)"
+    " and (@num_isi is null or p.num_isi = @num_isi)"
+    " and ((p.lado = 'C' and @tipo like '%2%') or (p.lado = 'V' and @tipo like '%3%'))"
+    " order by p.nem_dep, p.contrato";
+
+// Contributions to repo-in-account operations, in the order of the receiver's file.
+const char* const kAportes =
+    "select a.nem_dep, a.tipo_aporte, a.cuenta, a.num_isi, a.moneda_instrumento, a.moneda_garantia, a.total_facial,"
+    " a.precio, a.monto_valorado, a.portafolio, a.tipo_cambio, a.monto_margen, a.porcentaje_margen,"
+    " a.monto_cumplimiento, a.porcentaje_cumplimiento"
+    " from custodia..INT_APORTE_REPORTO a"
+    " where (@nem_dep is null or a.nem_dep = @nem_dep) and (@moneda is null or a.moneda_garantia = @moneda)"
+    " and (@cliente is null or substring(a.cuenta, 9, 6) = @cliente) and (@num_isi is null or a.num_isi = @num_isi)"
+    " order by a.nem_dep, a.id";
+
 }  // namespace informes_internacionales_cpp
 
 void RegistreInformesInternacionales() {
@@ -183,6 +226,15 @@ void RegistreInformesInternacionales() {
       Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@cliente", "@instrumento", "@emisor", "@serie", "@operacion",
                   "@moneda", "@custodio", "@sistema", "@proceso", "@empresa", "@usuario", "@resumen_isin"}),
       informes_internacionales_cpp::kCarteraIsin);
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_consultaRecompras",
+      Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso",
+                  "@empresa", "@usuario", "@tipo", "@extraeTransado"}),
+      informes_internacionales_cpp::kRecompras);
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_AporteReportoCtaXML",
+      Opcionales({"@nem_dep", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso", "@empresa", "@usuario"}),
+      informes_internacionales_cpp::kAportes);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_InformeMovCustodia", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosLocales);
 }

@@ -929,3 +929,40 @@ create table INT_MOVIMIENTO_CUSTODIA (
   id_operacion varchar(20) null,
   estado char(2) not null default '01')
 go
+
+-- Open tripartite repo positions held in the trust at a date: lado 'C' the depositant buys at
+-- term, 'V' it sells at term; transado_hoy and transado_plazo the traded value today and at term.
+create table INT_POSICION_ABIERTA (
+  contrato varchar(12) not null primary key,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  num_isi char(12) not null,
+  lado char(1) not null,
+  facial numeric(18,2) not null,
+  nominal numeric(18,2) not null,
+  transado_hoy numeric(18,2) not null,
+  transado_plazo numeric(18,2) not null,
+  fecha_inicio datetime not null,
+  fecha_liquidacion datetime not null)
+go
+-- Contributions to repo-in-account operations as the trust reports them.
+create table INT_APORTE_REPORTO (
+  id int not null primary key,
+  nem_dep char(5) not null,
+  tipo_aporte char(1) not null,
+  cuenta char(15) not null,
+  num_isi char(12) not null,
+  moneda_instrumento char(2) not null,
+  moneda_garantia char(2) not null,
+  total_facial numeric(18,2) not null,
+  precio numeric(18,8) not null,
+  monto_valorado numeric(18,2) not null,
+  portafolio varchar(10) not null,
+  tipo_cambio numeric(18,8) not null,
+  monto_margen numeric(18,2) not null,
+  porcentaje_margen numeric(9,2) not null,
+  monto_cumplimiento numeric(18,2) not null,
+  porcentaje_cumplimiento numeric(9,2) not null)
+go

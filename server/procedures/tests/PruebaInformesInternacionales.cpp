@@ -98,4 +98,26 @@ TEST_F(InformesInternacionales, MovimientosDelPeriodoYSuArchivo) {
             "|000991|102|01|USTESU016290|101|");
 }
 
+// The trust's open positions: sections 2 and 3 of the net balances, the tripartite file's rows
+// with the traded value today or at term, and the contributions.
+TEST_F(InformesInternacionales, PosicionesAbiertasDelFideicomiso) {
+  EXPECT_EQ(Llame(SaldosNetos("'ALDEB'", "23", "20261214", "null"), {1, 2, 3, 4}),
+            "2|KTMHAC010373|000112|1000000.00;3|KTMHAC011488|000240|50000.00");
+  const std::string recompras =
+      "execute custodia..sp_INT_consultaRecompras\r\n@fecha='20261214',\r\n@nem_dep=null,\r\n@nem_suc=null,"
+      "\r\n@moneda=null,\r\n@cliente=null,\r\n@num_isi=null,\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',"
+      "\r\n@empresa='KTL',\r\n@usuario='OPERADOR',\r\n@tipo='23',\r\n@extraeTransado=";
+  EXPECT_EQ(Llame(recompras + "'H'"),
+            "000112|1000000.00|30/12/2026|RT-2026-001|KTMHAC010373|1000000.00|101|985000.00|2;"
+            "000240|50000.00|05/01/2027|RT-2026-002|KTMHAC011488|50000.00|101|49100.00|1;"
+            "000991|2000000.00|10/01/2027|RT-2026-003|KTMHAC010373|2000000.00|102|1970000.00|1;"
+            "000000|75000.00|11/01/2027|RT-2026-004|KTMHAC011488|75000.00|301|73500.00|2");
+  EXPECT_EQ(Llame(recompras + "'P'", {8}), "992500.00;49650.50;1985000.00;74200.00");
+  EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='RUZAD',\r\n@moneda=null,\r\n"
+                  "@cliente=null,\r\n@num_isi=null,\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"
+                  "@empresa='RUZAD',\r\n@usuario='APROBADO'",
+                  {1, 3, 7, 8, 11}),
+            "RUZAD|021000000000001|1250.50|0.98500000|530.25000000");
+}
+
 }  // namespace prueba_informes_internacionales_cpp
