@@ -15,7 +15,9 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
 
-CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("Informe de Saldos Netos"), padre) {
+CIINSALD::CIINSALD(QWidget* padre) : CIINSALD("CIINSALD", QStringLiteral("Informe de Saldos Netos"), padre) {}
+
+CIINSALD::CIINSALD(const char* nombre, const QString& titulo, QWidget* padre) : MarcoInforme(nombre, titulo, padre) {
   CreeBarra({{"imprimir", "Imprimir"},
              {"visualizar", "Visualizar"},
              {"ascii", "Ascii"},
@@ -102,6 +104,8 @@ CIINSALD_Parametros CIINSALD::Parametros() const {
   p.se01 = se01->isChecked();
   p.se04 = se04->isChecked();
   p.se05 = se05->isChecked();
+  p.se02 = se02->isChecked();
+  p.se03 = se03->isChecked();
   p.optTripartitos = optTripartitos->isChecked();
   p.optHoy = optHoy->isChecked();
   p.restringido = restringido_;

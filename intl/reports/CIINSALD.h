@@ -26,9 +26,10 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   };
 
   explicit CIINSALD(QWidget* padre = nullptr);
+  ~CIINSALD() override = default;
 
   void Cargue();
-  void ProceseBoton(const QString& clave);
+  virtual void ProceseBoton(const QString& clave);
   CIINSALD_Parametros Parametros() const;
   // The parameters of the last key that got past the checks.
   const CIINSALD_Parametros& UltimosParametros() const { return ultimos_; }
@@ -62,8 +63,12 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   QGroupBox *frPosiciones, *frXml;
 
  protected:
+  // A screen on this one's frame and pieces, under its own name and caption.
+  CIINSALD(const char* nombre, const QString& titulo, QWidget* padre);
   // The statement of a run, by its destination.
   virtual QString SentenciaInforme(const CIINSALD_Parametros& p) const;
+  // The XML file of a run whose destination is one.
+  virtual void GenereXml(const CIINSALD_Parametros& p);
 
  private:
   void Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p);

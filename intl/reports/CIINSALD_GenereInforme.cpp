@@ -78,12 +78,8 @@ void CIINSALD::Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p) {
     CorridaClasica::AviseTransferidos(filas);
     return;
   }
-  if (p.destino == QLatin1String("XMLSALDOS")) {
-    const QString ruta = ArchivoXmlControl::EscojaArchivo(QStringLiteral("Geración del XML de Saldos"),
-                                                          QStringLiteral("Saldos") + p.txDepositante + QStringLiteral(".xml"));
-    if (ruta.isEmpty()) throw ErrorInforme{ErrorInforme::kCancelado, QString()};
-    AviseTablero(QStringLiteral("Generando el archivo XML ..."));
-    GenereXmlSaldos(ruta);
+  if (p.destino.startsWith(QLatin1String("XML"))) {
+    GenereXml(p);
     return;
   }
   if (p.destino == QLatin1String("IMPRESORA")) {
@@ -102,6 +98,14 @@ void CIINSALD::Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p) {
   ImprimaSubtotalTipo(corrida);
   ImprimaTotalMoneda(corrida);
   corrida.Termine();
+}
+
+void CIINSALD::GenereXml(const CIINSALD_Parametros& p) {
+  const QString ruta = ArchivoXmlControl::EscojaArchivo(QStringLiteral("Geración del XML de Saldos"),
+                                                        QStringLiteral("Saldos") + p.txDepositante + QStringLiteral(".xml"));
+  if (ruta.isEmpty()) throw ErrorInforme{ErrorInforme::kCancelado, QString()};
+  AviseTablero(QStringLiteral("Generando el archivo XML ..."));
+  GenereXmlSaldos(ruta);
 }
 
 void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {

@@ -14,6 +14,7 @@ struct CIINSALD_Parametros : DepositanteElegido {
   QString Isin, txEmisor, txInstrumento, txSerie;
   bool opSi = false;  // the report grouped by client
   bool seTodas = true, se01 = true, se04 = true, se05 = true;
+  bool se02 = false, se03 = false;  // the trust's positions at term, buying and selling
   // The open-position files' options (their frame is hidden; no key sets their destinations).
   bool optTripartitos = true, optHoy = true;
   bool restringido = false;

@@ -201,7 +201,7 @@ bool MarcoInforme::DecidaRestriccion(bool porPerfil) {
     restringido_ = !bolsa;
     return restringido_;
   }
-  const QString perfil = Funciones_Varias::ConsultePerfil(ModUtil::DevuelvaParametro("-u"), QStringLiteral("VORTA"));
+  const QString perfil = Funciones_Varias::ConsultePerfil(ModUtil::DevuelvaParametro("-u"), sistemaPerfil_);
   restringido_ = perfil != QLatin1String("COSUG");
   return restringido_;
 }

@@ -124,6 +124,8 @@ class MarcoInforme : public QWidget {
   QVBoxLayout* columna_ = nullptr;
   QHBoxLayout* columnasFormulario_ = nullptr;
   bool restringido_ = false;
+  // The system whose profile frees a user ("COSUG"): VORTA's screens ask for VORTA.
+  QString sistemaPerfil_ = QStringLiteral("VORTA");
   QString tipoEmpresa_;
 
  private:

@@ -4,6 +4,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <QDir>
+#include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "apps/selka/PantallasSelka.h"
+#include "foundation/CEREPORT.h"
+#include "testing/DocumentosGuionados.h"
+#include "trust/CIINREPO.h"
 #include "trust/tests/EntornoSelka.h"
 
 namespace selka_demo_test_cpp {
@@ -63,6 +72,54 @@ TEST_F(SelkaDemo, UnSegundoClicTraeAlFrenteLaVentanaAbierta) {
 TEST_F(SelkaDemo, SinPerfilDeSelkaNoEntra) {
   EXPECT_THROW(IngreseASelka(QStringLiteral("corredor")), pruebas::ProgramaTerminado);
   EXPECT_EQ(avisos_, QStringList{"No tiene asignado un Perfil en SELKA"});
+}
+
+// The open-positions report as SELKA registers it: the exchange's operator previews the trust's
+// open positions and writes both XML files.
+class InformeSelka : public pruebas::EntornoSelka {
+ protected:
+  void SetUp() override {
+    EntornoSelka::SetUp();
+    PantallasSelka::Registre();
+  }
+  pruebas::DocumentosGuionados documentos_;
+};
+
+TEST_F(InformeSelka, PosicionesAbiertasSeVenYSeEscribenSusArchivos) {
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("operador"));
+  ASSERT_TRUE(selka.Item("mnuCIINREPO")->isEnabled());
+  selka.Item("mnuCIINREPO")->trigger();
+  auto* informe = dynamic_cast<CIINREPO*>(selka.Escritorio->activeSubWindow()->widget());
+  ASSERT_NE(informe, nullptr);
+  EXPECT_FALSE(informe->Restringido());
+  QStringList visor;
+  modales_.Guione(QStringLiteral("CEREPORT"), [&visor](QDialog&) {
+    const CEREPORT* v = CEREPORT::Cargado();
+    for (int n = 0; v && n < v->CantidadPaginas(); ++n) visor += v->TextoPagina(n).split(QStringLiteral("\r\n"));
+    return static_cast<int>(QDialog::Accepted);
+  });
+  informe->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_TRUE(visor.filter(QStringLiteral("* OPERACIONES EN TRAMONTEL COMPRADOR A PLAZO *")).size() >= 1);
+  EXPECT_TRUE(visor.filter(QStringLiteral("* OPERACIONES EN TRAMONTEL VENDEDOR A PLAZO *")).size() >= 1);
+  EXPECT_TRUE(visor.filter(QStringLiteral("CIINREPO")).size() >= 1) << "the heading names the screen";
+
+  QTemporaryDir carpeta;
+  documentos_.Elija(carpeta.filePath(QStringLiteral("Recompras.xml")));
+  informe->ProceseBoton(QStringLiteral("xmlRecompras"));
+  informe->OptReportoCta->setChecked(true);
+  documentos_.Elija(carpeta.filePath(QStringLiteral("Aportes.xml")));
+  informe->ProceseBoton(QStringLiteral("xmlAportes"));
+  QFile recompras(carpeta.filePath(QStringLiteral("Recompras.xml")));
+  QFile aportes(carpeta.filePath(QStringLiteral("Aportes.xml")));
+  ASSERT_TRUE(recompras.open(QIODevice::ReadOnly) && aportes.open(QIODevice::ReadOnly));
+  const QByteArray r = recompras.readAll(), a = aportes.readAll();
+  EXPECT_TRUE(r.contains("<RepoPositions><crc1>4</crc1>")) << r.left(200).toStdString();
+  EXPECT_TRUE(r.contains("<buyOpenSet><account>02101000000112")) << "client 000112 of ALDEB, entity 101";
+  EXPECT_TRUE(a.contains("<ArchivoAportes><crc1>2</crc1><crc2>2250.5</crc2><crc3>2731.74</crc3>"))
+      << a.left(200).toStdString();
+  QStringList cajas;
+  for (const auto& c : mensajes_.Cajas()) cajas << c.texto;
+  EXPECT_EQ(cajas, (QStringList{"4 registros transferidos exitosamente", "2 registros transferidos exitosamente"}));
 }
 
 }  // namespace selka_demo_test_cpp
