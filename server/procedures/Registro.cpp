@@ -23,6 +23,7 @@
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/PrestamoValores.h"
+#include "server/procedures/NotasDebitoCredito.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -50,6 +51,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
   RegistrePrestamoValores();
+  RegistreNotasDebitoCredito();
   RegistreMantenimientoGenerico(srv);
 }
 
