@@ -24,6 +24,7 @@
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
 #include "lending/MEPREINF.h"
+#include "lending/TBNOTAS.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -68,6 +69,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
   AbridoresMenu::Registre("mnuMEPREINF", AbridoresMenu::VentanaUnica([] {
                             auto* p = new MEPREINF;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuTBNOTAS", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new TBNOTAS;
                             p->Cargue();
                             return static_cast<QWidget*>(p);
                           }));

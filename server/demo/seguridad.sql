@@ -469,4 +469,6 @@ go
 
 -- Brokers follow their own securities loans.
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'MEPREINF')
+-- and print their own debit and credit notes.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'TBNOTAS')
 go

@@ -81,6 +81,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
     {"mnuMEPREINF"},
+    {"mnuTBNOTAS"},
 };
 
 // Items that run something instead of opening a window.

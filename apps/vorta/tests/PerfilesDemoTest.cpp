@@ -29,7 +29,7 @@ const Perfil kPerfiles[] = {
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
     {"SUPERVIS", {"mnuCIMAINST", "mnuCIPRASVE"}},
-    {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF"}},
+    {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF", "mnuTBNOTAS"}},
     {"GERENTEP", {}},
     {"CORRNORT", {"mnuCEMODPEN", "mnuCETITULO"}},
     {"CORRBORE", {"mnuCEMODPEN", "mnuCETITULO", "mnuCEAPRENT"}},
