@@ -132,6 +132,12 @@ TEST_F(NotasDebitoCredito, LaCargaFijaElPuestoDeUnCorredorYPideLasNoImpresas) {
   f->tabla->FijeTexto(1, TBNOTAS::kMarca, QStringLiteral("1"));
   f->cmdmarca->click();
   EXPECT_EQ(f->LlavesMarcadas(), "('12','16')");
+  // A single mark is ticked in its cell; the other cells are not edited.
+  bool impedir = false;
+  emit f->tabla->AntesDeEditar(0, TBNOTAS::kMarca, impedir);
+  EXPECT_FALSE(impedir);
+  emit f->tabla->AntesDeEditar(0, TBNOTAS::kNumero, impedir);
+  EXPECT_TRUE(impedir);
   conexion_->EncoleFilas({"ind", "consec", "num", "pue", "fec"}, kDos);
   f->cmdbuscar->click();
   EXPECT_EQ(Desde(desde)[0], "exec liquid..sp_imprimenotas '20260905',null,'N'");
@@ -211,6 +217,7 @@ TEST_F(NotasDebitoCredito, NadaSeMarcaSiElPuertoFallaOElMontoNoCabeEnLetras) {
     const char* aviso;
   } casos[] = {
       {"sin dispositivo", Carpeta() + "/no/existe/lpt1", "10", "Unidad inválida o no lista"},
+      {"dispositivo lleno", QStringLiteral("/dev/full"), "10", "Error de entrada/salida en el dispositivo"},
       {"monto enorme", puerto, "1000000000000.00", "El monto de la nota 5010 excede el máximo que puede escribirse en letras"},
   };
   for (const auto& k : casos) {
