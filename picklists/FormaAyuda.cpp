@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/COMUNES.h"
@@ -14,6 +15,7 @@
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "picklists/ListaConOrden.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
@@ -21,17 +23,9 @@
 
 namespace forma_ayuda_cpp {
 
-const QColor kFilaActual(0x80, 0x80, 0x80);  // 8421504
 constexpr int kEnter = 13;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
-
-QFont LetraOrden() {
-  QFont letra(QStringLiteral("MS Sans Serif"));
-  letra.setBold(true);
-  letra.setItalic(true);
-  return letra;
-}
 
 }  // namespace forma_ayuda_cpp
 
@@ -42,7 +36,9 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
 
   Tbar2 = new plataforma::BarraHerramientas(this);
   Tbar2->setObjectName(QStringLiteral("Tbar2"));
-  for (const char* clave : {"Aceptar", "Salir"}) Tbar2->AgregueBoton(forma_ayuda_cpp::Texto(clave), forma_ayuda_cpp::Texto(clave));
+  for (const char* clave : {"Aceptar", "Limpiar", "Salir"})
+    if (diseno.conLimpiar || std::string_view(clave) != "Limpiar")
+      Tbar2->AgregueBoton(forma_ayuda_cpp::Texto(clave), forma_ayuda_cpp::Texto(clave));
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &FormaAyuda::Boton);
 
   tabla = new plataforma::Cuadricula(this);
@@ -82,7 +78,7 @@ void FormaAyuda::setVisible(bool visible) {
 void FormaAyuda::Cargue() {
   Coloque();
   llena_grid();
-  if (diseno_.ordenPorTitulo) tabla->FijeLetraTitulo(0, forma_ayuda_cpp::LetraOrden());
+  if (diseno_.ordenPorTitulo) tabla->FijeLetraTitulo(0, ListaConOrden::LetraOrden());
 }
 
 void FormaAyuda::ArmeFiltros() {
@@ -96,7 +92,18 @@ void FormaAyuda::ArmeFiltros() {
           if (otro != caja) otro->clear();
       ModUtil::Sel(caja);
     });
-    plataforma::InstaleSalida(caja, [this] { llena_grid(); });
+    const bool mayusculas = diseno_.filtroMayusculas && std::string_view(f.nombre) == diseno_.filtroMayusculas;
+    if (diseno_.llenaAlCambiar)
+      connect(caja, &QLineEdit::textChanged, this, [this, caja, mayusculas] {
+        if (mayusculas && caja->text() != caja->text().toUpper()) {
+          caja->setText(caja->text().toUpper());  // the change this makes refills the grid
+          caja->end(false);
+          return;
+        }
+        llena_grid();
+      });
+    else
+      plataforma::InstaleSalida(caja, [this] { llena_grid(); });
     plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
       if (tecla != forma_ayuda_cpp::kEnter) return;
       tecla = 0;
@@ -137,6 +144,9 @@ QString FormaAyuda::Sentencia() const {
       case FiltroAyuda::DesdeCodigo:
         condiciones << columna + QStringLiteral(" >= ") + ModUtil::EncierreEnComillas(valor);
         break;
+      case FiltroAyuda::Empieza:
+        condiciones << columna + QStringLiteral(" like ") + ModUtil::EncierreEnComillas(valor.trimmed() + QLatin1Char('%'));
+        break;
       case FiltroAyuda::Contiene:
         condiciones << columna + QStringLiteral(" like ") +
                            ModUtil::EncierreEnComillas(QLatin1Char('%') + valor + QLatin1Char('%'));
@@ -154,13 +164,13 @@ void FormaAyuda::llena_grid() {
   ModUtil::EjecuteSql(Sentencia());
   if (Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr) > 0) {
     tabla->FijeFilaActual(0, 0);
-    tabla->FijeColorFila(0, forma_ayuda_cpp::kFilaActual, QColor());
+    tabla->FijeColorFila(0, ListaConOrden::kGris, QColor());
   }
 }
 
 void FormaAyuda::CambieFila(int anterior, int nueva) {
   if (anterior >= 0) tabla->FijeColorFila(anterior, QColor(), QColor());
-  if (nueva >= 0) tabla->FijeColorFila(nueva, forma_ayuda_cpp::kFilaActual, QColor());
+  if (nueva >= 0) tabla->FijeColorFila(nueva, ListaConOrden::kGris, QColor());
 }
 
 void FormaAyuda::OrdenePorColumna(int columna) {
@@ -168,11 +178,11 @@ void FormaAyuda::OrdenePorColumna(int columna) {
   if (actual >= 0) tabla->FijeColorFila(actual, QColor(), QColor());
   tabla->FijeLetraTitulo(columnaOrden_, QFont());
   columnaOrden_ = columna;
-  tabla->FijeLetraTitulo(columna, forma_ayuda_cpp::LetraOrden());
+  tabla->FijeLetraTitulo(columna, ListaConOrden::LetraOrden());
   tabla->Ordene(columna, true);
   const int nueva = tabla->FilaActual();
   if (nueva >= 0) {
-    tabla->FijeColorFila(nueva, forma_ayuda_cpp::kFilaActual, QColor());
+    tabla->FijeColorFila(nueva, ListaConOrden::kGris, QColor());
     tabla->MuestreCelda(nueva, std::max(tabla->ColumnaActual(), 0));
   }
 }
@@ -189,8 +199,15 @@ void FormaAyuda::TeclaEnTabla(int fila, int columna, int& tecla) {
 void FormaAyuda::Boton(const QString& clave) {
   if (clave == QLatin1String("Aceptar"))
     AcepteFila();
+  else if (clave == QLatin1String("Limpiar"))
+    LimpieFiltros();
   else if (clave == QLatin1String("Salir"))
     SalgaSinEscoger();
+}
+
+void FormaAyuda::LimpieFiltros() {
+  for (QLineEdit* filtro : filtros_) filtro->clear();
+  if (!filtros_.empty()) filtros_.front()->setFocus();
 }
 
 // On an empty grid there is nothing to accept: the list closes with its global empty, which the

@@ -15,7 +15,7 @@ class Cuadricula;
 }  // namespace plataforma
 
 struct FiltroAyuda {
-  enum Clase { Igual, Contiene, DesdeCodigo };
+  enum Clase { Igual, Contiene, DesdeCodigo, Empieza };
   const char* nombre;   // the box's object name
   const char* columna;
   Clase clase;
@@ -35,6 +35,12 @@ struct DisenoAyuda {
   int columnaSiguienteFila = -1;  // Enter there goes to the next row's first column
   bool filtrosExcluyentes = false;  // entering one filter empties the others
   bool barraPlana = true;
+  // Lists that narrow as the user types: every change of a box refills the grid (else leaving
+  // the box does), the named box turns its text upper case, and the key "Limpiar" empties the
+  // boxes.
+  bool llenaAlCambiar = false;
+  const char* filtroMayusculas = nullptr;
+  bool conLimpiar = false;
 };
 
 class FormaAyuda : public QDialog {
@@ -54,6 +60,8 @@ class FormaAyuda : public QDialog {
   // The two buttons' work, also reached by a double click on a row.
   void AcepteFila();
   void SalgaSinEscoger();
+  // Empties the filter boxes and puts the focus on the first.
+  void LimpieFiltros();
 
  private:
   void Cargue();

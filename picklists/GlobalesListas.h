@@ -14,6 +14,7 @@ extern QString gLugarAyuda;
 extern std::array<QString, 4> gCustodiaAyuda;
 extern QString gMotivoAyuda;
 extern QString gBaseCalculoAyuda;
+extern QString gSerieAyuda;
 
 // "CEDENOMI" while the denominations screen of a pending operation is open: the custody lookup
 // then lists only the custodies of denominations.

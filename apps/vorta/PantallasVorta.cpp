@@ -31,6 +31,8 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
+#include "lending/MEPREINF.h"
+#include "lending/TBNOTAS.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -98,6 +100,16 @@ void Registre() {
   CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
     return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
   };
+  AbridoresMenu::Registre("mnuMEPREINF", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new MEPREINF;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
+  AbridoresMenu::Registre("mnuTBNOTAS", AbridoresMenu::VentanaUnica([] {
+                            auto* p = new TBNOTAS;
+                            p->Cargue();
+                            return static_cast<QWidget*>(p);
+                          }));
 }
 
 }  // namespace PantallasVorta

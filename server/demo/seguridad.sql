@@ -531,4 +531,8 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINVENP')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINREFA')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINOPPE')
+-- Brokers follow their own securities loans.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'MEPREINF')
+-- and print their own debit and credit notes.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'TBNOTAS')
 go

@@ -23,6 +23,8 @@
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/InformesInternacionales.h"
+#include "server/procedures/PrestamoValores.h"
+#include "server/procedures/NotasDebitoCredito.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -50,6 +52,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
   RegistreInformesInternacionales();
+  RegistrePrestamoValores();
+  RegistreNotasDebitoCredito();
   RegistreMantenimientoGenerico(srv);
 }
 

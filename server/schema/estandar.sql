@@ -43,7 +43,9 @@ create table MEPUESTO (
   nom_pue varchar(60) not null,
   primary key (nemo_pue, nemo_sucur))
 
--- Securities loans: lender nemo_pue/nemo_sucur, borrower pue_com/sucur_com.
+-- Securities loans: lender nemo_pue/nemo_sucur (agency age_pue), borrower pue_com/sucur_com
+-- (agency age_com); prices and traded values today and at term; ing_bol 'S' a forced loan the
+-- exchange entered, 'N' a voluntary one.
 create table MEPREOPE (
   num_ope char(10) not null,
   fec_ope datetime not null,
@@ -57,7 +59,17 @@ create table MEPREOPE (
   nemo_sucur char(5) not null,
   val_fa numeric(18,2) not null,
   val_tran numeric(18,2) not null,
-  ing_bol numeric(18,2) null,
+  ing_bol char(1) not null default 'N',
+  pre_hoy numeric(9,4) null,
+  pre_pla numeric(9,4) null,
+  val_tran_pla numeric(18,2) null,
+  rendimiento numeric(9,4) null,
+  por_gar numeric(9,4) null,
+  dias int null,
+  num_ope_pla char(10) null,
+  age_com char(5) null,
+  age_pue char(5) null,
+  timestamp timestamp null,
   primary key (num_ope, fec_ope))
 
 -- Repurchase operations that came from a loan.

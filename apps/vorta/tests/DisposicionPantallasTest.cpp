@@ -36,6 +36,12 @@
 #include "local/capture/CEMODPEN.h"
 #include "local/capture/CETITCON.h"
 #include "local/movements/CEDEVTRA.h"
+#include "lending/GlobalesPrestamo.h"
+#include "lending/MECAMARC.h"
+#include "lending/MEHLPPRE.h"
+#include "lending/MEPRECLI.h"
+#include "lending/MEPRENOT.h"
+#include "lending/MEPREPAG.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "shell/tests/EntornoDemo.h"
@@ -82,10 +88,20 @@ const Pantalla kPantallas[] = {
     {"mnuCIINOPPE"},
     {"mnuCIINVENP"},
     {"mnuCIINREFA"},
+    {"mnuMEPREINF"},
+    {"mnuTBNOTAS"},
 };
 
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
+
+// A detail window of the demo loan 0000012345, which has notes, clients and rights.
+template <class Ventana>
+std::unique_ptr<QDialog> DetalleDePrestamo() {
+  gOperacionPrestamo = QStringLiteral("0000012345");
+  gFechaPrestamo = QStringLiteral("29/11/2026");
+  return std::make_unique<Ventana>();
+}
 
 // A dialog a screen opens, built as that screen builds it (`base`: a screen it may need).
 struct Dialogo {
@@ -117,6 +133,16 @@ const Dialogo kDialogos[] = {
     {"CETITCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CETITCON>("1")); }},
     {"CECUPCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CECUPCON>()); }},
     {"CEDEVTRA", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEDEVTRA>()); }},
+    {"MEHLPPRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPPRE>()); }},
+    {"MECAMARC",
+     [](QWidget&) {
+       gBaseDatosArchivo = QStringLiteral("estandar");
+       gTablaArchivo = QStringLiteral("MEPREOPE");
+       return std::unique_ptr<QDialog>(std::make_unique<MECAMARC>());
+     }},
+    {"MEPRENOT", [](QWidget&) { return DetalleDePrestamo<MEPRENOT>(); }},
+    {"MEPRECLI", [](QWidget&) { return DetalleDePrestamo<MEPRECLI>(); }},
+    {"MEPREPAG", [](QWidget&) { return DetalleDePrestamo<MEPREPAG>(); }},
 };
 
 QString Nombre(const QWidget* w) {

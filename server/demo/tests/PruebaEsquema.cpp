@@ -234,7 +234,8 @@ const Esperada kEsperadas[] = {
      "num_isi tasa nemo_emi nemo_ins serie fec_ven fec_int fec_pag moneda premio perio multiplos cenac"},
     {"estandar", "VEPREMER", "nemo_emi nemo_ins serie fec_vec"},
     {"estandar", "MEPREOPE",
-     "num_ope fec_ope fec_pla nemo_emi nemo_ins serie pue_com sucur_com nemo_pue nemo_sucur ing_bol"},
+     "num_ope fec_ope fec_pla nemo_emi nemo_ins serie pue_com sucur_com nemo_pue nemo_sucur ing_bol pre_hoy pre_pla "
+     "val_tran_pla rendimiento por_gar dias num_ope_pla age_com age_pue"},
     {"estandar", "MEREPOPE", "num_ope"},
     {"estandar", "MEPUESTO", "nemo_pue nemo_sucur"},
     {"estandar", "MEPRENOT", "num_ope fec_ope num_not fec_not fec_apl nemo_pue monto cod_mone ind_cred_deb observacion"},

@@ -1,0 +1,134 @@
+// Speed of the loan screen's outputs on the scripted connection: the report of 20,000 loans to
+// the viewer, against writing the same finished lines to the viewer alone; the export of
+// 100,000 loans of ten columns, against reading the same rows and writing the same lines
+// through QSaveFile directly.
+//
+// Targets: the report at most 3 times the lines alone ("proporcion_informe"); the export at most
+// 2 times the direct writer ("proporcion_archivo").
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "bench/ConexionBench.h"
+#include "bench/Principal.h"
+#include "foundation/CEREPORT.h"
+#include "foundation/CERUTINA.h"
+#include "foundation/Globales.h"
+#include "lending/GlobalesPrestamo.h"
+#include "lending/MEPREINF.h"
+#include "shell/GlobalesConsola.h"
+#include "testing/DocumentosGuionados.h"
+#include "testing/ImpresoraGuionada.h"
+#include "testing/ServiciosGuionados.h"
+
+namespace prestamos_bench_cpp {
+
+constexpr int kPrestamos = 20000;
+constexpr int kFilasArchivo = 100000;
+
+std::vector<std::string> Prestamo(int n) {
+  return {"MHAC",       "TP",         "G270121",   "BOREA",     "BOREA",     "ALDEB",   "ALDEB",
+          "29/11/2026", "27/02/2027", "500000.00", "98.5000",   "492500.00", "99.1000", "495500.00",
+          "7.2500",     "10.0000",    "90",        std::to_string(10000000 + n), "0000012401", "AGBOR", "AGCEN"};
+}
+
+// The screen as the exchange opens it, without its load: the benchmark feeds the report's call.
+std::unique_ptr<MEPREINF> Pantalla() {
+  gSiglaEmpresa = QStringLiteral("KTL");
+  gLineaComandos = QStringLiteral("-uDIRECTOR -tKTL -eKTL -iBOLSA");
+  return std::make_unique<MEPREINF>();
+}
+
+void InformeAlVisor(benchmark::State& estado) {
+  pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
+  pruebas::MensajesGuionados mensajes;
+  pruebas::EjecutorModalGuionado modales;
+  QStringList lineas;
+  modales.Guione(QStringLiteral("CEREPORT"), [&lineas](QDialog& d) {
+    auto& visor = static_cast<CEREPORT&>(d);
+    lineas.clear();
+    for (int p = 0; p < visor.CantidadPaginas(); ++p) lineas += visor.TextoPagina(p).split(QStringLiteral("\r\n"));
+    return int(QDialog::Accepted);
+  });
+  auto pantalla = Pantalla();
+  std::vector<std::vector<std::string>> filas(kPrestamos);
+  for (int n = 0; n < kPrestamos; ++n) filas[n] = Prestamo(n);
+  double informe = 0, base = 0;
+  for (auto _ : estado) {
+    conexion->EncoleFilas({"fecha", "hora"}, {{"20261214", "101500AM"}});
+    conexion->EncoleFilas(std::vector<std::string>(21, "c"), filas);
+    gDestino = QStringLiteral("PANTALLA");
+    double inicio = bench::SegundosDeHilo();
+    pantalla->GenereInforme();
+    informe = bench::SegundosDeHilo() - inicio;
+    inicio = bench::SegundosDeHilo();
+    CEREPORT& visor = CEREPORT::Cargue();
+    for (const QString& l : lineas) visor.AgregueLinea(l);
+    base = bench::SegundosDeHilo() - inicio;
+    CEREPORT::Descargue();
+  }
+  if (lineas.size() < kPrestamos || !mensajes.Cajas().empty()) estado.SkipWithError("el informe no llegó a su fin");
+  estado.counters["informe_s"] = informe;
+  estado.counters["lineas_solas_s"] = base;
+  estado.counters["proporcion_informe"] = informe / base;
+}
+BENCHMARK(InformeAlVisor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ArchivoDeDiezColumnas(benchmark::State& estado) {
+  pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
+  pruebas::MensajesGuionados mensajes;
+  pruebas::EjecutorModalGuionado modales;
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("PRESTAMO.TXT"));
+  const QString directo = carpeta.filePath(QStringLiteral("DIRECTO.TXT"));
+  modales.Guione(QStringLiteral("MECAMARC"), [](QDialog&) {
+    gCamposArchivo = QStringLiteral("num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, "
+                                    "nemo_pue, val_fa");
+    return int(QDialog::Accepted);
+  });
+  auto pantalla = Pantalla();
+  const std::vector<std::string> columnas = {"num_ope", "fec_ope", "fec_pla", "nemo_emi", "nemo_ins",
+                                             "serie",   "pue_com", "sucur_com", "nemo_pue", "val_fa"};
+  std::vector<std::vector<std::string>> filas(kFilasArchivo);
+  for (int n = 0; n < kFilasArchivo; ++n)
+    filas[n] = {std::to_string(10000000 + n), "Nov 29 2026 12:00AM", "Feb 27 2027 12:00AM", "MHAC", "TP", "G270121",
+                "BOREA", "BOREA", "ALDEB", "500000.00"};
+  double archivo = 0, base = 0;
+  for (auto _ : estado) {
+    documentos.Elija(ruta);
+    conexion->EncoleFilas(columnas, filas);
+    double inicio = bench::SegundosDeHilo();
+    pantalla->GenereArchivoAscii();
+    archivo = bench::SegundosDeHilo() - inicio;
+
+    conexion->EncoleFilas(columnas, filas);
+    inicio = bench::SegundosDeHilo();
+    ModUtil::EjecuteSql(QStringLiteral("select o.num_ope from estandar..MEPREOPE o"));
+    QSaveFile salida(directo);
+    salida.open(QIODevice::WriteOnly);
+    plataforma::Conexion& c = ModUtil::ConexionCompartida();
+    while (c.SiguienteFila() == -1) {
+      std::string linea;
+      for (int i = 1; i <= 10; ++i) {
+        if (i > 1) linea += ',';
+        linea += c.VistaColumna(i);
+      }
+      linea += "\r\r\n";
+      salida.write(linea.data(), static_cast<qint64>(linea.size()));
+    }
+    salida.commit();
+    base = bench::SegundosDeHilo() - inicio;
+  }
+  if (QFile(ruta).size() < QFile(directo).size()) estado.SkipWithError("el archivo no llegó a su fin");
+  estado.counters["archivo_s"] = archivo;
+  estado.counters["directo_s"] = base;
+  estado.counters["proporcion_archivo"] = archivo / base;
+}
+BENCHMARK(ArchivoDeDiezColumnas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace prestamos_bench_cpp
+
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }

@@ -1,0 +1,7 @@
+#include "lending/GlobalesPrestamo.h"
+
+QString gOperacionPrestamo;
+QString gFechaPrestamo;
+QString gBaseDatosArchivo;
+QString gTablaArchivo;
+QString gCamposArchivo;

@@ -1,0 +1,117 @@
+// The loan report of the loan screen: one line of 180 characters per loan under the classic
+// page heading, printed in landscape or shown in the report viewer.
+#include "lending/MEPREINF.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "foundation/CERUTINA.h"
+#include "foundation/CERUTINA_Servicios.h"
+#include "foundation/CorridaClasica.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Impresora.h"
+#include "platform/ui/Mensajes.h"
+
+namespace mepreinf_informe_cpp {
+
+const QString kFormulario = QStringLiteral("MEPREINF");
+constexpr int kLineasPorPagina = 70;
+
+const QString kTitulos9 = QStringLiteral(
+    "E   M   I   S   I   O   N                         P  R  E  S  T  A  M  O                   PRECIO     VALOR "
+    "TRANSADO    PRECIO     VALOR TRANSADO                  O P E R A C I O N");
+const QString kTitulos10 = QStringLiteral(
+    "EMISO INSTR S E R I E    PRESTATARIO PRESTAMISTA  EJECUCION-VENCIMIENTO    VALOR FACIAL  A  H O Y       A    H  "
+    "O  Y  A  PLAZO     A    P L A Z O RENDIM GARAN DIA H O Y    P L A ZO");
+
+AvisoError Palabras(const ErrorInforme& error) {
+  QString texto = QStringLiteral("Ha ocurrido un error en la impresión.");
+  if (error.numero == ErrorInforme::kDispositivo)
+    texto = QStringLiteral("Error en la impresión, revise la impresora.");
+  else if (error.numero == ErrorInforme::kCancelado)
+    texto = QStringLiteral("La impresión, fue cancelada.");
+  return {texto, plataforma::vbQuestion, QString(), false};
+}
+
+QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); }
+QString Numero(int n, const char* mascara) { return ModUtil::FormateeConMascara(Columna(n), QString::fromLatin1(mascara)); }
+QString Izquierda(const QString& texto, int ancho) { return CERUTINA::AjusteIzquierda(texto, static_cast<std::int16_t>(ancho)); }
+QString Derecha(const QString& texto, int ancho) { return CERUTINA::AjusteDerecha(texto, static_cast<std::int16_t>(ancho)); }
+
+}  // namespace mepreinf_informe_cpp
+
+void MEPREINF::encabezado() {
+  const QString& fecha = gFechaServidor;
+  gEncabezado1 = QStringLiteral("INFORMACION DE LOS PRESTAMOS DE VALORES");
+  gEncabezado2 = QStringLiteral("AL ") + fecha.mid(6, 2) + QStringLiteral(" DE ") +
+                 CERUTINA::DevuelvaNombreMes(fecha.mid(4, 2).toInt()).trimmed() + QStringLiteral(" DEL ") + fecha.left(4);
+  const QString emisor = txtnem_emi->text().trimmed(), instrumento = txtnem_ins->text().trimmed(),
+                serie = txtserie->text().trimmed();
+  QString emision;
+  if (!emisor.isEmpty()) {
+    emision = QStringLiteral("PARA EL EMISOR: ") + emisor;
+    if (!instrumento.isEmpty()) emision += QStringLiteral(" INSTRUMENTO: ") + instrumento;
+    if (!serie.isEmpty()) emision += QStringLiteral(" SERIE: ") + serie;
+  } else if (!instrumento.isEmpty()) {
+    emision = QStringLiteral("PARA EL INSTRUMENTO: ") + instrumento;
+    if (!serie.isEmpty()) emision += QStringLiteral(" SERIE: ") + serie;
+  } else if (!serie.isEmpty()) {
+    emision = QStringLiteral(" PARA LA SERIE: ") + serie;
+  }
+  gEncabezado3 = emision;
+  for (QString* h : {&gEncabezado4, &gEncabezado5, &gEncabezado7, &gEncabezado8}) h->clear();
+  gEncabezado6 = monedas->currentIndex() > 0 ? QStringLiteral("EN ") + monedas->currentText().trimmed() : QString();
+  gEncabezado9 = mepreinf_informe_cpp::kTitulos9;
+  gEncabezado10 = mepreinf_informe_cpp::kTitulos10;
+}
+
+QString MEPREINF::LineaPrestamo() {
+  using mepreinf_informe_cpp::Columna;
+  using mepreinf_informe_cpp::Derecha;
+  using mepreinf_informe_cpp::Izquierda;
+  using mepreinf_informe_cpp::Numero;
+  const QChar b(QLatin1Char(' '));
+  return Izquierda(Columna(1), 5) + b + Izquierda(Columna(2), 5) + b + Derecha(Columna(3), 12) + b +
+         Izquierda(Columna(4), 5) + QLatin1Char('-') + Izquierda(Columna(5), 5) + b + Izquierda(Columna(6), 5) +
+         QLatin1Char('-') + Izquierda(Columna(7), 5) + b + Izquierda(Columna(8), 10) + b + b +
+         Izquierda(Columna(9), 10) + b + Derecha(Numero(10, "###,###,###,##0"), 15) + b +
+         Derecha(Numero(11, "##,##0.00"), 9) + b + Derecha(Numero(12, "###,###,###,##0.00"), 18) + b +
+         Derecha(Numero(13, "##,##0.00"), 9) + b + Derecha(Numero(14, "###,###,###,##0.00"), 18) + b +
+         Derecha(Numero(15, "##0.00"), 6) + b + Derecha(Numero(16, "#0.00"), 5) + b + Derecha(Numero(17, "##0"), 3) +
+         b + Izquierda(Numero(18, "#######0"), 8) + b + Izquierda(Numero(19, "#######0"), 8);
+}
+
+// The destination first (a cancelled printer dialog asks nothing of the server), then the query.
+void MEPREINF::GenereInforme() {
+  CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
+  CorridaClasica corrida(gDestino, mepreinf_informe_cpp::Palabras);
+  corrida.LleneEncabezado = [this] { encabezado(); };
+  corrida.Ejecute([&] {
+    corrida.PrepareDestino();
+    if (corrida.Destino() == QLatin1String("IMPRESORA")) plataforma::ImpresoraPrograma().FijeOrientacion(true);
+    ModUtil::EjecuteSql(ArmeLlamadaPrestamos());
+    if (!Funciones_Varias::HayFila()) {
+      plataforma::MsgBox(QStringLiteral("No existe información de Préstamos con esas caracteristicas, favor verifique"),
+                         plataforma::vbCritical, gTitulo);
+      return;
+    }
+    if (EsFilaError()) {
+      const QString mensaje = mepreinf_informe_cpp::Columna(2);
+      ModUtil::CanceleResultados();
+      plataforma::MsgBox(mensaje, plataforma::vbCritical, QStringLiteral("VORTA"));
+      return;
+    }
+    gContadorLineas = 0;
+    gContadorPaginas = 0;
+    gAnchoInforme = 180;
+    corrida.Encabece(mepreinf_informe_cpp::kFormulario);
+    do {
+      if (gContadorLineas >= mepreinf_informe_cpp::kLineasPorPagina) corrida.NuevaPagina(mepreinf_informe_cpp::kFormulario);
+      corrida.Escriba(LineaPrestamo());
+    } while (Funciones_Varias::HayFila());
+    corrida.Termine();
+  });
+  ModUtil::CanceleResultados();
+}
