@@ -121,5 +121,5 @@ insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind
 go
 
 -- FENIX's colón issues annotated in custody, one of them expired.
-insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEC', 'F280315', 'KTFENI016001', 'A', 'N', 8.5000, '20280315', '20261104', '20270202', '01', 0.0000, 2, 100000.00, 'DOREZ')
-insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEC', 'F261001', 'KTFENI016002', 'V', 'N', 8.0000, '20261001', '20260401', '20261001', '01', 0.0000, 2, 100000.00, 'DOREZ')
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F280315', 'KTFENI016009', 'A', 'N', 8.5000, '20280315', '20261104', '20270202', '01', 0.0000, 2, 100000.00, 'DOREZ')
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F261001', 'KTFENI016017', 'V', 'N', 8.0000, '20261001', '20260401', '20261001', '01', 0.0000, 2, 100000.00, 'DOREZ')

@@ -2005,3 +2005,7 @@ go
 
 -- A client of BOREA whose name carries the characters files must escape.
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('BOREA', 'BOREA', '000', '991', '021020000009914', null, '020', '3101555991', 'INVERSIONES A&B <SUR> S.A.', '', 'A', 0, 1, 0, null)
+
+-- FENIX's colón issues annotated in international custody.
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('F280315', 'FENIX', 'BFEN', 'KTFENI016009', '20250315', '20280315', 'I', 'I', 0, 8.5000, 'S', null)
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('F261001', 'FENIX', 'BFEN', 'KTFENI016017', '20241001', '20261001', 'V', 'I', 0, 8.0000, 'S', null)

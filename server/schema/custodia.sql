@@ -896,19 +896,20 @@ go
 -- Issues annotated in the depository's international custody, with what was authorised and
 -- amortised of each; estado 'A' active, 'V' expired. What is placed comes from INT_CUSTODIA.
 create table INT_EMISION_ANOTADA (
-  num_isi char(12) not null primary key,
+  num_isi char(12) not null,
   nem_emi char(5) not null,
   moneda char(2) not null,
   monto_autorizado numeric(18,2) not null,
   monto_amortizado numeric(18,2) not null default 0,
-  estado char(1) not null default 'A')
+  estado char(1) not null default 'A',
+  primary key (num_isi))
 go
 
 -- Movements of securities in international custody: tip_mov '01' entry, '02' exit, '03'
 -- transfer between accounts; fecha null for a movement not yet dated; estado the account state
 -- of the receiver's file; parte the part number, cod_operacion its operation code.
 create table INT_MOVIMIENTO_CUSTODIA (
-  id int not null primary key,
+  id int not null,
   nem_dep char(5) not null,
   nem_suc char(5) not null,
   cod_cta char(3) not null,
@@ -927,13 +928,14 @@ create table INT_MOVIMIENTO_CUSTODIA (
   parte int not null default 1,
   cod_operacion int not null,
   id_operacion varchar(20) null,
-  estado char(2) not null default '01')
+  estado char(2) not null default '01',
+  primary key (id))
 go
 
 -- Open tripartite repo positions held in the trust at a date: lado 'C' the depositant buys at
 -- term, 'V' it sells at term; transado_hoy and transado_plazo the traded value today and at term.
 create table INT_POSICION_ABIERTA (
-  contrato varchar(12) not null primary key,
+  contrato varchar(12) not null,
   nem_dep char(5) not null,
   nem_suc char(5) not null,
   cod_cta char(3) not null,
@@ -945,11 +947,12 @@ create table INT_POSICION_ABIERTA (
   transado_hoy numeric(18,2) not null,
   transado_plazo numeric(18,2) not null,
   fecha_inicio datetime not null,
-  fecha_liquidacion datetime not null)
+  fecha_liquidacion datetime not null,
+  primary key (contrato))
 go
 -- Contributions to repo-in-account operations as the trust reports them.
 create table INT_APORTE_REPORTO (
-  id int not null primary key,
+  id int not null,
   nem_dep char(5) not null,
   tipo_aporte char(1) not null,
   cuenta char(15) not null,
@@ -964,5 +967,6 @@ create table INT_APORTE_REPORTO (
   monto_margen numeric(18,2) not null,
   porcentaje_margen numeric(9,2) not null,
   monto_cumplimiento numeric(18,2) not null,
-  porcentaje_cumplimiento numeric(9,2) not null)
+  porcentaje_cumplimiento numeric(9,2) not null,
+  primary key (id))
 go

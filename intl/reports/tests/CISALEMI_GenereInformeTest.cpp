@@ -75,7 +75,7 @@ TEST_F(CorridaEmisiones, LasRevisionesAntesDeLaConsulta) {
 
 TEST_F(CorridaEmisiones, ElInformePorMonedaYElArchivo) {
   auto p = Abra();
-  const std::vector<Fila> filas = {{"14/12/2026", "KTFENI016001", "01", "COLONES", "900000000.00", "25000000.00",
+  const std::vector<Fila> filas = {{"14/12/2026", "KTFENI016009", "01", "COLONES", "900000000.00", "25000000.00",
                                     "20000000.00", "5000000.00", "0.00"},
                                    {"14/12/2026", "KTFENI014814", "02", "DOLARES", "5000000.00", "200000.00",
                                     "180000.00", "20000.00", "0.5"}};
@@ -85,7 +85,7 @@ TEST_F(CorridaEmisiones, ElInformePorMonedaYElArchivo) {
   ASSERT_GT(colones, 0);
   EXPECT_EQ(l.mid(colones, 6),
             (QStringList{"MONEDA: COLONES", "",
-                         "KTFENI016001   " + Montos({"900,000,000.00", "25,000,000.00", "20,000,000.00", "5,000,000.00", "0.00"}),
+                         "KTFENI016009   " + Montos({"900,000,000.00", "25,000,000.00", "20,000,000.00", "5,000,000.00", "0.00"}),
                          "", "", "MONEDA: DOLARES"}));
   EXPECT_EQ(l.last(), "KTFENI014814   " + Montos({"5,000,000.00", "200,000.00", "180,000.00", "20,000.00", "0.50"}));
 
@@ -96,7 +96,7 @@ TEST_F(CorridaEmisiones, ElInformePorMonedaYElArchivo) {
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(archivo.readAll()),
             "Fecha, Isin, Moneda, Desc_Moneda, MontoAut, MontoCol, MontoDisp, MontoPigno, MontoAmort\r\n"
-            "14/12/2026,KTFENI016001,01,COLONES,900000000.00,25000000.00,20000000.00,5000000.00,0.00\r\n"
+            "14/12/2026,KTFENI016009,01,COLONES,900000000.00,25000000.00,20000000.00,5000000.00,0.00\r\n"
             "14/12/2026,KTFENI014814,02,DOLARES,5000000.00,200000.00,180000.00,20000.00,0.50\r\n");
   EXPECT_EQ(Cajas(), std::vector<std::string>{"2 registros transferidos exitosamente|0|"});
 }

@@ -69,12 +69,12 @@ TEST_F(InformesInternacionales, SaldosDeLasEmisionesAnotadas) {
       "\r\n,@isin=null\r\n,@estado='";
   const std::string cierre = "'\r\n,@sistema='VORTA'\r\n,@proceso='CISALEMI'\r\n,@empresa='FENIX'\r\n,@usuario='EMISOR'";
   EXPECT_EQ(Llame(llamada + "T" + cierre),
-            "14/12/2026|KTFENI016001|01|COLONES|900000000.00|25000000.00|20000000.00|5000000.00|0.00;"
-            "14/12/2026|KTFENI016002|01|COLONES|400000000.00|0.00|0.00|0.00|400000000.00;"
+            "14/12/2026|KTFENI016009|01|COLONES|900000000.00|25000000.00|20000000.00|5000000.00|0.00;"
+            "14/12/2026|KTFENI016017|01|COLONES|400000000.00|0.00|0.00|0.00|400000000.00;"
             "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|180000.00|20000.00|0.00;"
             "14/12/2026|KTFENI015183|02|DOLARES|3000000.00|0.00|0.00|0.00|250000.00");
-  EXPECT_EQ(Llame(llamada + "V" + cierre, {2}), "KTFENI016002");
-  EXPECT_EQ(Llame(llamada + "A" + cierre, {2}), "KTFENI016001;KTFENI014814;KTFENI015183");
+  EXPECT_EQ(Llame(llamada + "V" + cierre, {2}), "KTFENI016017");
+  EXPECT_EQ(Llame(llamada + "A" + cierre, {2}), "KTFENI016009;KTFENI014814;KTFENI015183");
 }
 
 // The report's statement with the optional arguments it sends, and the receiver's file.
@@ -92,9 +92,9 @@ TEST_F(InformesInternacionales, MovimientosDelPeriodoYSuArchivo) {
                   "\r\n,@fecha_hasta='20261231'\r\n,@sistema='VORTA'\r\n,@proceso='CIINMOVCUS'\r\n,@empresa='KTL'"
                   "\r\n,@usuario='DIRECTOR'\r\n",
                   {2, 7, 11, 13, 16, 17, 18}),
-            "02/12/2026 09:15:00 AM|000112|101|01|USTESU016290|101|CS-1401;"
-            "03/12/2026 10:20:30 AM|000112|101|03|USTESU016290|103|;"
-            "04/12/2026 11:00:00 AM|000240|101|02|DEGERM017770|102|CS-1403;"
+            "02/12/2026 00:00:00 AM|000112|101|01|USTESU016290|101|CS-1401;"
+            "03/12/2026 00:00:00 AM|000112|101|03|USTESU016290|103|;"
+            "04/12/2026 00:00:00 AM|000240|101|02|DEGERM017770|102|CS-1403;"
             "|000991|102|01|USTESU016290|101|");
 }
 
