@@ -1844,7 +1844,7 @@ insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub,
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol) values ('202601207703', '20260117', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC0TP024', 8.5000, null, 1, 4, '01', 'N', 'N', 'S', '1', 'S')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207703', '20260117', '000007703001', 1, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260117', 'CUSLI', 'CUSLI')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207703', '20260117', '000007703002', 2, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260117', 'CUSLI', 'CUSLI')
-insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol) values ('202601207704', '20260105', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP$', 'KTMHAC0TD038', null, 98.2500, 2, 2, '02', 'S', 'N', 'N', '2', 'S')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol, fec_int, fec_emi) values ('202601207704', '20260105', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP$', 'KTMHAC0TD038', null, 98.2500, 2, 2, '02', 'S', 'N', 'N', '2', 'S', '20261105', '20230315')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207704', '20260105', '000007704001', 1, '000000000000', '000000000000', '000', '112', 5000.00, '20300115', '20260105', 'CUSLI', 'CUSLI')
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_fun, ind_fec, ind_bol) values ('202601207705', '20260118', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC0TP024', 8.5000, null, 1, 4, '01', 'N', 'N', 'N', '1', 'S')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601207705', '20260118', '000007705001', 1, '000000000000', '000000000000', '000', '112', 10000.00, '20290315', '20260118', 'QVD', 'GARDE')
@@ -2001,4 +2001,25 @@ insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_co
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_blo, ind_gar) values ('202601207612', '20261201', '000000761201', 1, '000000000000', '000000000000', '000', '112', 5000.00, '20290315', '20261201', 'QVD', 'QVD', 'S', 'N')
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_ind, ind_fun, ind_bol) values ('202601207613', '20261201', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'FENIX', 'BFEN', null, 6.2500, 98.5000, 2, 2, '01', 'N', 'S', 'N', 'N', 'S')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_blo, ind_gar) values ('202601207613', '20261201', '000000761301', 1, '000000000000', '000000000000', '000', '187', 100000.00, '20290315', '20261201', 'QVD', 'QVD', 'N', 'N')
+go
+
+-- The digits the long operations below are built from.
+insert into marbo..CEDIGITO (dig) values (0)
+insert into marbo..CEDIGITO (dig) values (1)
+insert into marbo..CEDIGITO (dig) values (2)
+insert into marbo..CEDIGITO (dig) values (3)
+insert into marbo..CEDIGITO (dig) values (4)
+insert into marbo..CEDIGITO (dig) values (5)
+insert into marbo..CEDIGITO (dig) values (6)
+insert into marbo..CEDIGITO (dig) values (7)
+insert into marbo..CEDIGITO (dig) values (8)
+insert into marbo..CEDIGITO (dig) values (9)
+
+-- Operations the custody queries look up: one of 1,500 titles of ALDEB's main branch, one of its
+-- NORTE branch whose title is numbered 1 with a coupon and no interest date.
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol, nem_ava, ind_fluc, ind_amo, por_pre, fec_int, can_amo, fec_pri, fec_emi) values ('202612140015', '20261201', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC010373', 9.2000, 99.2500, 1, 4, '01', 'N', 'N', 'S', null, 'N', 'N', 0.0000, '20270121', 0, null, '20240111')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) select '202612140015', '20261201', right('000000000000' + convert(varchar(12), 900000 + a.dig * 1000 + b.dig * 100 + c.dig * 10 + d.dig), 12), 1, '000000000000', '000000000000', '000', '112', 10000.00, '20270121', '20261201', 'QVD', 'QVD' from marbo..CEDIGITO a, marbo..CEDIGITO b, marbo..CEDIGITO c, marbo..CEDIGITO d where a.dig * 1000 + b.dig * 100 + c.dig * 10 + d.dig < 1500
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol, nem_ava, ind_fluc, ind_amo, por_pre, fec_int, can_amo, fec_pri, fec_emi) values ('202612140016', '20261202', 'ALDEB', 'NORTE', 'ALDEB', 'NORTE', 'MHAC', 'TP', 'KTMHAC010746', 8.5000, 98.5000, 1, 2, '01', 'N', 'N', 'S', 'BNCR', 'N', 'S', 1.5000, '19000101', 2, '20280925', '20250915')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140016', '20261202', '000000000001', 1, '000000000000', '000000000000', '050', '104', 250000.00, '20280925', '20261202', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140016', '20261202', '000000000001', 1, '000000000003', '000000000000', '050', '104', 10625.00, '20270925', '20261202', 'QVD', 'QVD')
 go

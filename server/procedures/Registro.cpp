@@ -1,5 +1,6 @@
 // Registers every procedure (see Registro.h).
 #include "server/procedures/Registro.h"
+#include "server/procedures/ConsultasCustodiaLocal.h"
 
 #include "server/Procedimientos.h"
 #include "server/procedures/AsignacionCompras.h"
@@ -48,6 +49,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreConsultasCustodiaLocal();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -74,6 +74,7 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuCECONOPE"},
 };
 
 // Items that run something instead of opening a window.
