@@ -23,6 +23,7 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
+#include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
 #include "shell/AbridoresMenu.h"
 
@@ -67,6 +68,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
   AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
+  AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
 }
 
 }  // namespace PantallasVorta

@@ -546,24 +546,14 @@ void CECONOPE::LimpieEncabezado() {
   periodo_->frmtipoconsulta->setEnabled(true);
 }
 
-void CECONOPE::LimpieTitulo() {
-  if (!depositanteFijo_) {
-    pandepositante->clear();
-    pansucursal->clear();
-  }
-  titulo_->Limpie();
-}
+void CECONOPE::LimpieTitulo() { titulo_->Limpie(pandepositante, pansucursal); }
 
 void CECONOPE::ElijaOperacion() {
-  for (QWidget* w : std::initializer_list<QWidget*>{TITCUPGRID, frmOper, pandet_enca}) w->show();
-  titulo_->frmTitulo->hide();
-  titulo_->TITCUPAMOGRID->hide();
+  titulo_->MuestreModo(false, {TITCUPGRID, frmOper, pandet_enca});
   LimpieEncabezado();
 }
 
 void CECONOPE::ElijaTitulo() {
-  for (QWidget* w : std::initializer_list<QWidget*>{TITCUPGRID, frmOper, pandet_enca}) w->hide();
-  titulo_->frmTitulo->show();
-  titulo_->TITCUPAMOGRID->show();
+  titulo_->MuestreModo(true, {TITCUPGRID, frmOper, pandet_enca});
   LimpieTitulo();
 }

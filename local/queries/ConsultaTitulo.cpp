@@ -235,12 +235,22 @@ bool ConsultaTitulo::ValideMovimientos() {
   return true;
 }
 
-void ConsultaTitulo::Limpie() {
-  if (!depositanteFijo) txtnem_dep->clear();
+void ConsultaTitulo::Limpie(QLineEdit* pandepositante, QLineEdit* pansucursal) {
+  if (!depositanteFijo) {
+    pandepositante->clear();
+    pansucursal->clear();
+    txtnem_dep->clear();
+  }
   periodo_.Limpie();
   for (QLineEdit* caja : {txttitulo, txtcupon, txtamortizacion}) caja->clear();
   TITCUPAMOGRID->Limpie();
   periodo_.frmtipoconsulta->setEnabled(true);
+}
+
+void ConsultaTitulo::MuestreModo(bool titulo, std::initializer_list<QWidget*> controlesOperacion) {
+  for (QWidget* w : controlesOperacion) w->setVisible(!titulo);
+  frmTitulo->setVisible(titulo);
+  TITCUPAMOGRID->setVisible(titulo);
 }
 
 // ---- Statements --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 #include "local/queries/ComunConsultas.h"
 
@@ -43,8 +44,11 @@ class ConsultaTitulo {
   void SalgaDepositante();
   // "Refrescar" in this mode: checks, then the first page.
   void Refresque();
-  // Empties what the mode shows (and the depositant when it is not fixed).
-  void Limpie();
+  // Empties what the mode shows (and the depositant, with the operation side's depositant and
+  // branch panels, when it is not fixed).
+  void Limpie(QLineEdit* pandepositante, QLineEdit* pansucursal);
+  // Shows this mode (hiding the operation's controls) or the operation's.
+  void MuestreModo(bool titulo, std::initializer_list<QWidget*> controlesOperacion);
   // The statement of a page (`maestro`/`detalle` empty: today's procedure).
   QString Sentencia(bool primeraPagina, int direccion, const QString& llave) const;
   // Adds the current row to the grid; answers its page key.

@@ -105,6 +105,84 @@ void ConsultaTitulo(ContextoProc& c) {
       "d.num_ope + convert(char(8), d.fec_ope, 112) + d.num_tit + d.num_cup + d.num_amo + " + conse));
 }
 
+// ---- Movements of this month (CEHISENC) ----------------------------------------------------
+
+const char* const kConMov = "right('0000000000' + convert(varchar(10), h.con_mov), 10)";
+
+// A column of the movement's after-record ('P'), or the movement's own when it has none.
+std::string Despues(const std::string& columna) {
+  return "isnull((select min(p." + columna + ") from CEHISENC p where p.con_mov = h.con_mov and p.fec_mov = "
+         "h.fec_mov and p.tip_mov = h.tip_mov and p.ind_esp = 'P'), h." + columna + ")";
+}
+
+// One row per movement of the operation held by the depositant and branch (before-records);
+// 100 no movement this month, 101 another depositant's, 102 another branch's.
+void Movimientos(ContextoProc& c) {
+  const char* const antes = "from CEHISENC h where h.num_ope = @num_ope and h.ind_esp = 'A'";
+  if (Primero(c, std::string("select count(*) ") + antes) == "0") return Rechace(c, 100);
+  if (Primero(c, std::string("select count(*) ") + antes + " and h.nem_dep = @depositante") == "0")
+    return Rechace(c, 101);
+  if (Primero(c, std::string("select count(*) ") + antes + " and h.nem_dep = @depositante and h.nem_suc = @sucursal") ==
+      "0")
+    return Rechace(c, 102);
+  c.DevuelvaConsulta(
+      std::string("select 0, 0, ") + kConMov +
+      ", convert(char(10), h.fec_mov, 103), h.tip_mov, h.ind_esp, convert(char(10), h.fec_ope, 103), h.nem_dep, "
+      "h.nem_suc, isnull(e.nem_emi, ''), isnull(e.nem_ins, ''), isnull(e.tas_fac, 0), isnull(e.nem_ava, ''), "
+      "isnull(e.precio, 0), isnull(e.perio, 0), " + Despues("num_ope") + ", convert(char(10), " + Despues("fec_ope") +
+      ", 103), " + Despues("nem_dep") + ", " + Despues("nem_suc") +
+      " from CEHISENC h left join CEMAENCA e on e.num_ope = h.num_ope and e.fec_ope = h.fec_ope where "
+      "h.num_ope = @num_ope and h.ind_esp = 'A' and h.nem_dep = @depositante and h.nem_suc = @sucursal group by "
+      "h.con_mov, h.fec_mov, h.tip_mov, h.ind_esp, h.num_ope, h.fec_ope, h.nem_dep, h.nem_suc, e.nem_emi, e.nem_ins, "
+      "e.tas_fac, e.nem_ava, e.precio, e.perio order by h.con_mov");
+}
+
+// The holdings a movement record moved: CEHISENC keeps one row per holding; its maturity,
+// inclusion date and ISIN are the holding's and the operation's.
+const char* const kTitulosMovidos =
+    "from CEHISENC h left join CEMADETA d on d.num_ope = h.num_ope and d.fec_ope = h.fec_ope and "
+    "d.num_tit = h.num_tit and d.conse = h.conse and d.num_cup = h.num_cup and d.num_amo = h.num_amo "
+    "left join CEMAENCA e on e.num_ope = h.num_ope and e.fec_ope = h.fec_ope where h.num_tit <> '000000000000'";
+
+const char* const kConseMovido = "right('000' + convert(varchar(3), h.conse), 3)";
+
+void DetalleMovimiento(ContextoProc& c) {
+  const std::string conse = kConseMovido, conMov = kConMov;
+  c.DevuelvaConsulta(Pagina(
+      c,
+      "h.num_tit, h.num_amo, h.num_cup, " + conse +
+          ", isnull(convert(char(10), d.fec_ven, 103), ''), h.val_fa, isnull(h.nem_cus, ''), isnull(h.sub_cus, ''), "
+          "isnull(h.cod_cta, ''), isnull(h.cod_sub, ''), isnull(convert(char(10), d.fec_inc, 103), ''), "
+          "isnull(h.usuario, ''), isnull(e.num_isi, '')",
+      std::string(kTitulosMovidos) +
+          " and h.con_mov = convert(int, @con_mov) and convert(char(8), h.fec_mov, 112) = @fec_mov and "
+          "h.tip_mov = @tip_mov and h.ind_esp = @ind_esp and h.num_ope = @num_ope and "
+          "convert(char(8), h.fec_ope, 112) = @fec_ope and h.nem_dep = @nem_dep and h.nem_suc = @nem_suc",
+      conMov + " + convert(char(8), h.fec_mov, 112) + h.tip_mov + h.ind_esp + h.num_tit + h.num_amo + h.num_cup + " +
+          conse));
+}
+
+// The movements of a title, coupon or amortisation this month; 102 no title, 103 coupon and
+// amortisation both given.
+void MovimientosTitulo(ContextoProc& c) {
+  if (Cero(c, "@num_tit")) return Rechace(c, 102);
+  if (!Cero(c, "@num_amo") && !Cero(c, "@num_cup")) return Rechace(c, 103);
+  const std::string conse = kConseMovido, conMov = kConMov;
+  c.DevuelvaConsulta(Pagina(
+      c,
+      "0, " + conMov + ", convert(char(10), h.fec_mov, 103), h.tip_mov, h.ind_esp, h.num_ope, "
+          "convert(char(10), h.fec_ope, 103), h.num_tit, h.num_amo, h.num_cup, " + conse +
+          ", isnull(convert(char(10), d.fec_ven, 103), ''), h.val_fa, isnull(h.nem_cus, ''), isnull(h.sub_cus, ''), "
+          "isnull(h.cod_cta, ''), isnull(h.cod_sub, ''), isnull(convert(char(10), d.fec_inc, 103), ''), "
+          "isnull(h.usuario, ''), isnull(e.num_isi, ''), h.nem_dep",
+      std::string(kTitulosMovidos) +
+          " and h.num_tit = @num_tit and h.num_amo = isnull(@num_amo, '000000000000') and "
+          "h.num_cup = isnull(@num_cup, '000000000000') and (@nem_dep is null or h.nem_dep = @nem_dep) and "
+          "(@nem_suc is null or h.nem_suc = @nem_suc) and (@central is not null or @nem_dep is not null)",
+      conMov + " + convert(char(8), h.fec_mov, 112) + h.tip_mov + h.ind_esp + h.num_ope + "
+               "convert(char(8), h.fec_ope, 112) + h.num_tit + h.num_amo + h.num_cup + " + conse));
+}
+
 }  // namespace consultas_custodia_local_cpp
 
 void RegistreConsultasCustodiaLocal() {
@@ -120,6 +198,18 @@ void RegistreConsultasCustodiaLocal() {
                                   Opcionales({"@forma", "@usuario", "@central", "@num_tit", "@num_amo", "@num_cup",
                                               "@nem_dep", "@nem_suc", "@condicion", "@direccion", "@maxregistros"}),
                                   consultas_custodia_local_cpp::ConsultaTitulo);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_movimiento_operacion",
+                                  Opcionales({"@usuario", "@num_ope", "@depositante", "@sucursal"}),
+                                  consultas_custodia_local_cpp::Movimientos);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_detalle_operacion",
+                                  Opcionales({"@forma", "@usuario", "@central", "@con_mov", "@fec_mov", "@tip_mov",
+                                              "@ind_esp", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc",
+                                              "@condicion", "@direccion", "@maxregistros"}),
+                                  consultas_custodia_local_cpp::DetalleMovimiento);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_consulta_detalle",
+                                  Opcionales({"@forma", "@usuario", "@central", "@num_tit", "@num_amo", "@num_cup",
+                                              "@nem_dep", "@nem_suc", "@condicion", "@direccion", "@maxregistros"}),
+                                  consultas_custodia_local_cpp::MovimientosTitulo);
 }
 
 }  // namespace procedimientos

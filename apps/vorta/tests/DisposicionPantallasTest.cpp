@@ -75,6 +75,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
     {"mnuCECONOPE"},
+    {"mnuCECONMOV"},
 };
 
 // Items that run something instead of opening a window.

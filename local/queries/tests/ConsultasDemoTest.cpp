@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
 #include "local/queries/ConsultaTitulo.h"
 #include "local/queries/PeriodoHistorico.h"
@@ -26,15 +27,17 @@ class ConsultasDemo : public pruebas::EntornoDemo {
   void SetUp() override {
     EntornoDemo::SetUp();
     AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
+    AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(control, &sale);
   }
-  CECONOPE* Abra(const char* usuario) {
+  template <class Pantalla = CECONOPE>
+  Pantalla* Abra(const char* usuario, const char* item = "mnuCECONOPE") {
     IngreseAlMenu(QString::fromLatin1(usuario));
     principal_->show();  // a child window is activated only in a shown desktop
-    auto* p = AbraDelMenu<CECONOPE>(QStringLiteral("mnuCECONOPE"));
+    auto* p = AbraDelMenu<Pantalla>(QString::fromLatin1(item));
     QCoreApplication::processEvents();
     return p;
   }
@@ -43,7 +46,8 @@ class ConsultasDemo : public pruebas::EntornoDemo {
     Salga(p->txtope_at);
     Salga(p->cboFec_Ope);
   }
-  static void Historico(CECONOPE* p, const char* mes, const char* ano) {
+  template <class Pantalla>
+  static void Historico(Pantalla* p, const char* mes, const char* ano) {
     PeriodoHistorico& h = p->Periodo();
     h.ophistorico->click();
     h.txtmes_corte->setText(QString::fromLatin1(mes));
@@ -127,8 +131,53 @@ TEST_F(ConsultasDemo, DirectorPendienteOtroDepositanteYCuponPorTitulo) {
   EXPECT_EQ(t.TITCUPAMOGRID->Texto(0, 7), "000000000003");
 }
 
+// A broker's movements of this month with what each moved, then a month's movement with its
+// after-record; the exchange finds the movements of title 1's coupon.
+TEST_F(ConsultasDemo, MovimientosConSuDetalleYPorTitulo) {
+  auto* p = Abra<CECONMOV>("corredor", "mnuCECONMOV");
+  ASSERT_NE(p, nullptr);
+  p->txtope_at->setText(QStringLiteral("202612140015"));
+  Salga(p->txtope_at);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 1), "0000000010");
+  EXPECT_EQ(p->TITCUPGRID->Texto(1, 3), "SAL");
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 3);
+  EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000900000");
+  EXPECT_EQ(p->DETALLE->Texto(0, 8), "000240");
+  p->ElijaMovimiento(1);
+  EXPECT_EQ(p->DETALLE->CantidadFilas(), 1);
+
+  p->CmdReiniciar->click();
+  Historico(p, "11", "2026");
+  p->txtope_at->setText(QStringLiteral("202509000000"));
+  Salga(p->txtope_at);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 8), "202609301000");
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 10), "NORTE");
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 1);
+  EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000800000");
+
+  auto* b = Abra<CECONMOV>("director", "mnuCECONMOV");
+  ASSERT_NE(b, nullptr);
+  b->optTitulo->click();
+  b->Titulo().txttitulo->setText(QStringLiteral("000000000001"));
+  b->Titulo().txtcupon->setText(QStringLiteral("3"));
+  b->CmdRefrescar->click();
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(b->Titulo().TITCUPAMOGRID->CantidadFilas(), 2);
+  EXPECT_EQ(b->Titulo().TITCUPAMOGRID->Texto(0, 9), "000000000003");
+}
+
 // The regulator's supervisor holds the right but is neither the exchange nor a participant.
 TEST_F(ConsultasDemo, SupervisorRechazado) {
+  auto* m = Abra<CECONMOV>("supervis", "mnuCECONMOV");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
+  EXPECT_FALSE(m->CmdRefrescar->isEnabled());
   Abra("supervis");
   QCoreApplication::processEvents();
   EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
