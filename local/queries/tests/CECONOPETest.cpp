@@ -242,11 +242,11 @@ TEST_F(ConsultaOperacion, PaginasDeMilFilas) {
     EXPECT_EQ(Botones(p), c.botones[2]);
     EXPECT_EQ(Desde(marca), (Textos{Pagina("'" + Llave(999) + "'", "2"), Pagina("'" + Llave(0) + "'", "1"),
                                     Pagina("'" + Llave(999) + "'", "2")}));
-    // The button row closes up around a hidden page button.
-    EXPECT_EQ(p->CmdRefrescar->x() - p->Pagedown->x() > 0, true);
-    if (p->Pageup->isHidden()) {
-      EXPECT_EQ(p->Pagedown->x(), 0);
-    }
+    // The button row closes up around a hidden page button: the first shown stands at the left.
+    const int paso = p->CmdReiniciar->x() - p->CmdRefrescar->x();
+    const int delante = (p->Pageup->isHidden() ? 0 : 1) + (p->Pagedown->isHidden() ? 0 : 1);
+    EXPECT_EQ(p->CmdRefrescar->x(), delante * paso);
+    if (!p->Pagedown->isHidden()) EXPECT_EQ(p->Pagedown->x(), (delante - 1) * paso);
   }
 }
 
@@ -275,6 +275,10 @@ TEST_F(ConsultaOperacion, MesesDelHistorico) {
   Salga(h.txtmes_corte);
   EXPECT_EQ(UltimaCaja(), "El número digitado no es valido para hacer mención a un mes, favor corrija");
   EXPECT_EQ(h.txtmes_corte->text(), "13");
+  // Entering the operation number while the year is missing.
+  QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(p->txtope_at, &entra);
+  EXPECT_EQ(Cajas().back(), "KTL|Debe digitar el mes-año para realizar un corte en el histórico");
   h.txtmes_corte->setText(QStringLiteral("5"));
   Salga(h.txtmes_corte);
   EXPECT_EQ(h.txtmes_corte->text(), "05");
