@@ -215,6 +215,7 @@ TEST_F(ConsultaOperacion, PaginasDeMilFilas) {
     std::vector<int> mostradas;                 // first page, then after Abajo, Arriba, Abajo
     std::vector<std::vector<bool>> botones;     // after each move
   } casos[] = {
+      {0, {false, false}, {0}, {}},
       {999, {false, false}, {999}, {}},
       {1000, {false, false}, {1000}, {}},
       {1001, {false, true}, {1000, 1, 1000, 1}, {{true, false}, {false, true}, {true, false}}},
@@ -225,6 +226,7 @@ TEST_F(ConsultaOperacion, PaginasDeMilFilas) {
     CECONOPE* p = ConOperacion(Titulos(0, std::min(c.filas, 1001)));
     EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), c.mostradas[0]);
     EXPECT_EQ(Botones(p), c.primera);
+    EXPECT_EQ(c.filas == 0 ? UltimaCaja() : QString(), c.filas == 0 ? "No hay registros con estos parámetros" : "");
     if (c.mostradas.size() == 1) continue;
     // Abajo: after the last key of page 1; Arriba: from the first key of page 1; Abajo again.
     const std::size_t marca = Posicion();
