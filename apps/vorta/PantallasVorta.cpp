@@ -33,6 +33,8 @@
 #include "local/capture/CETITULO.h"
 #include "lending/MEPREINF.h"
 #include "lending/TBNOTAS.h"
+#include "local/queries/CECONMOV.h"
+#include "local/queries/CECONOPE.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -110,6 +112,8 @@ void Registre() {
                             p->Cargue();
                             return static_cast<QWidget*>(p);
                           }));
+  AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
+  AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
 }
 
 }  // namespace PantallasVorta

@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "foundation/CERUTINA.h"
 #include "foundation/COMUNES.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 
 namespace paginador_operacion_cpp {
 
@@ -55,26 +57,38 @@ bool PaginadorOperacion::Cargue() {
   if (!primeraPagina_) {
     // The page left lies after the new one going up, before it going down.
     const int dejada = direccion_ == 1 ? pagina_ + 1 : pagina_ - 1;
-    if (!hileras_.Arme(*grilla_)) return false;
     p.primeraPagina = false;
     p.condicion = condicion_;
     p.direccion = direccion_;
     p.primero = PrimeraLlave(dejada);
     p.ultimo = UltimaLlave(dejada);
-    p.hileras = &hileras_;
+    if (ajustes_.conMarcas) {
+      if (!hileras_.Arme(*grilla_)) return false;
+      p.hileras = &hileras_;
+    }
   }
   grilla_->Limpie();
   filas_ = 0;
   QString primera, ultima;
   ModUtil::EjecuteSql(sentencia(p));
+  bool rechazo = false;
   while (filas_ < ajustes_.tamanoPagina && Funciones_Varias::HayFila()) {
+    if (esRechazo && esRechazo()) {
+      rechazo = true;
+      break;
+    }
     ultima = agregueFila();
     if (filas_ == 0) primera = ultima;
     ++filas_;
   }
   if (termineFilas) termineFilas();
-  const bool mas = filas_ == ajustes_.tamanoPagina && Funciones_Varias::HayFila();
+  const bool mas = !rechazo && filas_ == ajustes_.tamanoPagina && Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
+  if (rechazo) return false;
+  if (filas_ == 0 && !ajustes_.mensajeSinFilas.isEmpty()) {
+    plataforma::MsgBox(ajustes_.mensajeSinFilas, plataforma::vbQuestion, gNombreEmpresa);
+    if (!primeraPagina_) return false;  // an empty page move keeps the buttons and keys
+  }
 
   if (primeraPagina_) {
     if (!mas && filas_ == ajustes_.tamanoPagina && ajustes_.paginaExactaSinLlaves) {

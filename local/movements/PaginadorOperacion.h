@@ -8,7 +8,9 @@
 //
 // Each screen gives its statement (`sentencia`), how a result row becomes a grid row and its
 // key (`agregueFila`) and its page size; the buttons are laid out at 600-twip steps, hidden
-// page buttons taking no step.
+// page buttons taking no step. Query screens page without marks (`conMarcas` false), may tell
+// an empty answer (`mensajeSinFilas`) and may recognise a refusal row (`esRechazo`), which ends
+// the read with buttons and keys as they were.
 #pragma once
 
 #include <QString>
@@ -31,6 +33,10 @@ class PaginadorOperacion {
     // A first page of exactly `tamanoPagina` rows and no more: true resets paging without
     // storing the page's keys (the direct transfer); false stores them under page 1.
     bool paginaExactaSinLlaves = false;
+    // False: nothing is packed or carried between pages (queries that mark nothing).
+    bool conMarcas = true;
+    // Shown (question icon) when a fetch finds no row; empty: nothing is said.
+    QString mensajeSinFilas;
   };
 
   // What one fetch sends; the screen writes it into its own statement.
@@ -55,6 +61,9 @@ class PaginadorOperacion {
   std::function<QString()> agregueFila;
   // Optional: called once the fetch's rows were added, for a screen that adds them in one batch.
   std::function<void()> termineFilas;
+  // Optional: true when the current row is a refusal (the screen has told it); the read stops
+  // there, as if the fetch had not happened for the buttons and keys.
+  std::function<bool()> esRechazo;
 
   // First-page mode on, both page buttons hidden, the row laid out again (a change of number
   // or date, a reload, a transfer).

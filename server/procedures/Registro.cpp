@@ -1,5 +1,6 @@
 // Registers every procedure (see Registro.h).
 #include "server/procedures/Registro.h"
+#include "server/procedures/ConsultasCustodiaLocal.h"
 
 #include "server/Procedimientos.h"
 #include "server/procedures/AsignacionCompras.h"
@@ -54,6 +55,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformesInternacionales();
   RegistrePrestamoValores();
   RegistreNotasDebitoCredito();
+  RegistreConsultasCustodiaLocal();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -4,6 +4,8 @@ go
 -- two-digit year and month (CEME2611 is November 2026):
 --   CEMEyymm / CEMDyymm  operations in custody at the month's close (master / titles),
 --   CMOEyymm / CMODyymm  movements of the month (master / titles moved).
+-- Keys are zero-filled text (conse '001', con_mov '0000000001') so that the history selects join
+-- them into one page key with +.
 -- Masters carry depositant, issue and header data; details carry titles, accounts and custody,
 -- so that the history selects can name their columns without a table prefix.
 create table CEME2609 (
@@ -33,7 +35,7 @@ create table CEMD2609 (
   num_tit char(12) not null,
   num_cup char(12) not null,
   num_amo char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   val_fa numeric(18,2) not null,
   fec_ven datetime null,
   cod_cta char(3) not null,
@@ -50,7 +52,7 @@ create table CEMD2609 (
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
 
 create table CMOE2609 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -67,7 +69,7 @@ create table CMOE2609 (
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
 
 create table CMOD2609 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -76,7 +78,7 @@ create table CMOD2609 (
   num_tit char(12) not null,
   num_amo char(12) not null,
   num_cup char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   fec_ven datetime null,
   val_fa numeric(18,2) not null,
   nem_cus char(5) not null,
@@ -115,7 +117,7 @@ create table CEMD2610 (
   num_tit char(12) not null,
   num_cup char(12) not null,
   num_amo char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   val_fa numeric(18,2) not null,
   fec_ven datetime null,
   cod_cta char(3) not null,
@@ -132,7 +134,7 @@ create table CEMD2610 (
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
 
 create table CMOE2610 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -149,7 +151,7 @@ create table CMOE2610 (
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
 
 create table CMOD2610 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -158,7 +160,7 @@ create table CMOD2610 (
   num_tit char(12) not null,
   num_amo char(12) not null,
   num_cup char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   fec_ven datetime null,
   val_fa numeric(18,2) not null,
   nem_cus char(5) not null,
@@ -197,7 +199,7 @@ create table CEMD2611 (
   num_tit char(12) not null,
   num_cup char(12) not null,
   num_amo char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   val_fa numeric(18,2) not null,
   fec_ven datetime null,
   cod_cta char(3) not null,
@@ -214,7 +216,7 @@ create table CEMD2611 (
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
 
 create table CMOE2611 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -231,7 +233,7 @@ create table CMOE2611 (
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
 
 create table CMOD2611 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -240,7 +242,7 @@ create table CMOD2611 (
   num_tit char(12) not null,
   num_amo char(12) not null,
   num_cup char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   fec_ven datetime null,
   val_fa numeric(18,2) not null,
   nem_cus char(5) not null,
@@ -279,7 +281,7 @@ create table CEMD2612 (
   num_tit char(12) not null,
   num_cup char(12) not null,
   num_amo char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   val_fa numeric(18,2) not null,
   fec_ven datetime null,
   cod_cta char(3) not null,
@@ -296,7 +298,7 @@ create table CEMD2612 (
   primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))
 
 create table CMOE2612 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -313,7 +315,7 @@ create table CMOE2612 (
   primary key (con_mov, fec_mov, tip_mov, ind_esp))
 
 create table CMOD2612 (
-  con_mov int not null,
+  con_mov char(10) not null,
   fec_mov datetime not null,
   tip_mov char(3) not null,
   ind_esp char(1) not null,
@@ -322,7 +324,7 @@ create table CMOD2612 (
   num_tit char(12) not null,
   num_amo char(12) not null,
   num_cup char(12) not null,
-  conse smallint not null,
+  conse char(3) not null,
   fec_ven datetime null,
   val_fa numeric(18,2) not null,
   nem_cus char(5) not null,
@@ -333,4 +335,26 @@ create table CMOD2612 (
   nom_ope char(10) null,
   num_isi char(12) null,
   primary key (con_mov, fec_mov, tip_mov, ind_esp, num_tit, num_amo, num_cup, conse))
+
+-- August 2026 kept its master table only (its detail was never loaded).
+create table CEME2608 (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  nem_ava char(5) null,
+  tas_fac numeric(9,4) null,
+  precio numeric(14,2) null,
+  perio smallint null,
+  ind_fluc char(1) null,
+  ind_amo char(1) null,
+  por_pre numeric(9,4) null,
+  fec_int datetime null,
+  can_amo smallint null,
+  fec_pri datetime null,
+  fec_emi datetime null,
+  man_val char(1) null,
+  primary key (num_ope, fec_ope))
 go

@@ -378,6 +378,8 @@ create table CEOBSEDE (
 -- ind_fec: the date indicator an authorised exit of the whole operation sends back.
 -- ind_bol 'S' the operation comes from an exchange trade, 'N' the buyer must name one.
 -- usu_uso: the user working on it exclusively, null when free.
+-- nem_ava .. fec_emi: the issue's header the operation queries show (guarantor, floating and
+-- amortising flags, premium, interest date, amortisations and their first date, issue date).
 create table CEMAENCA (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -400,7 +402,20 @@ create table CEMAENCA (
   ind_fec char(1) null,
   ind_bol char(1) not null default 'S',
   usu_uso varchar(30) null,
+  nem_ava char(5) null,
+  ind_fluc char(1) null,
+  ind_amo char(1) null,
+  por_pre numeric(9,4) null,
+  fec_int datetime null,
+  can_amo smallint null,
+  fec_pri datetime null,
+  fec_emi datetime null,
   primary key (num_ope, fec_ope))
+
+-- The ten digits, from which the demo builds long operations with insert ... select.
+create table CEDIGITO (
+  dig int not null,
+  primary key (dig))
 
 -- Holdings of an operation in custody: one row per title, coupon or amortisation. A title row
 -- has num_cup and num_amo zero; a coupon row the coupon's number; conse tells apart the

@@ -168,6 +168,27 @@ const Caso kCasos[] = {
     // catalogs
     {"sysdatabases", "select name from master..sysdatabases where name = 'marbo'", {"name"}, {{"marbo"}}},
     {"sysobjects", "select name from historico..sysobjects where type = 'U' and name = 'CEME2203'", {"name"}, {{"CEME2203"}}},
+    // the monthly history selects of the operation queries
+    {"historico_despues_del_movimiento",
+     "select A.con_mov, isnull(B.num_ope,A.num_ope), isnull(B.nem_dep,A.nem_dep) from historico..CMOE2203 A, "
+     "historico..CMOE2203 B where A.con_mov *= B.con_mov and A.fec_mov *= B.fec_mov and A.tip_mov *= B.tip_mov and "
+     "A.ind_esp = 'A' and B.ind_esp = 'P' order by A.con_mov",
+     {"con_mov", "", ""}, {{"0000000001", "000000000777", "XYZ  "}, {"0000000002", "000000000123", "ABC  "}}},
+    {"historico_columnas_sin_alias",
+     "select nem_dep, M.nem_ins, num_tit, nom_ins from historico..CEME2203 M, historico..CEMD2203 D, marbo..CEINSTRU I "
+     "where M.nem_ins = I.nem_ins and M.num_ope = D.num_ope and M.fec_ope = D.fec_ope and num_cup = '000000000000' "
+     "order by num_tit",
+     {"nem_dep", "nem_ins", "num_tit", "nom_ins"},
+     {{"ABC  ", "TP    ", "000000000001", "Título propiedad"}, {"ABC  ", "TP    ", "000000000002", "Título propiedad"}}},
+    {"historico_suma_por_conversiones",
+     "select 0, convert(char(8),M.fec_ope,112), nem_dep, round(sum(val_fa),2) from historico..CEME2203 M, "
+     "historico..CEMD2203 D where M.num_ope = D.num_ope and num_cup = '000000000000' group by "
+     "convert(char(8),M.fec_ope,112), nem_dep",
+     {"", "", "nem_dep", ""}, {{"0", "20220301", "ABC  ", "300.010"}}},
+    {"historico_llave_de_texto",
+     "select d.num_tit + d.conse + d.num_cup from historico..CEMD2203 d where d.num_tit + d.conse + d.num_cup > "
+     "'000000000001001000000000000' order by d.num_tit + d.conse + d.num_cup",
+     {""}, {{"000000000001001000000000005"}, {"000000000002001000000000000"}}},
     {"select_estrella", "select * from seguridad..SEUSSIPE where cod_usu='ANA' and nemo_sis='VORTA'", {"cod_usu", "nemo_sis", "nemo_per"},
      {{"ANA", "VORTA", "ADMIN"}}},
     {"where_1_igual_2", "select * from custodia..INT_CUSTODIO where 1 = 2", {"cod_custodio", "nom_custodio", "estado"}, {}},

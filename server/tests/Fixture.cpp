@@ -74,7 +74,11 @@ create table CEOPEDENHIS (num_ope char(12) not null, fec_asi datetime null, con_
 go
 use historico
 go
-create table CEME2203 (num_ope char(12) not null)
+create table CEME2203 (num_ope char(12) not null, fec_ope datetime null, nem_dep char(5) null, nem_ins char(6) null)
+create table CEMD2203 (num_ope char(12) not null, fec_ope datetime null, num_tit char(12) not null, num_cup char(12) not null,
+  num_amo char(12) not null, conse char(3) not null, val_fa numeric(18,3) null)
+create table CMOE2203 (con_mov char(10) not null, fec_mov datetime not null, tip_mov char(3) not null, ind_esp char(1) not null,
+  num_ope char(12) not null, nem_dep char(5) null)
 go
 use estandar
 go
@@ -157,6 +161,16 @@ go
 insert into CEOPEDENHIS values ('000000000123', '20240105 10:00:00', '001', 5)
 insert into CEOPEDENHIS values ('000000000123', '20240106 11:00:00', '002', 3)
 insert into CEOPEDENHIS values ('000000000124', '20240103 09:00:00', '001', 7)
+go
+use historico
+go
+insert into CEME2203 values ('000000000123', '20220301', 'ABC', 'TP')
+insert into CEMD2203 values ('000000000123', '20220301', '000000000002', '000000000000', '000000000000', '001', 100.004)
+insert into CEMD2203 values ('000000000123', '20220301', '000000000001', '000000000000', '000000000000', '001', 200.003)
+insert into CEMD2203 values ('000000000123', '20220301', '000000000001', '000000000005', '000000000000', '001', 3.5)
+insert into CMOE2203 values ('0000000001', '20220310', 'TRA', 'A', '000000000123', 'ABC')
+insert into CMOE2203 values ('0000000001', '20220310', 'TRA', 'P', '000000000777', 'XYZ')
+insert into CMOE2203 values ('0000000002', '20220311', 'TRA', 'A', '000000000123', 'ABC')
 go
 )";
 

@@ -90,6 +90,8 @@ const Pantalla kPantallas[] = {
     {"mnuCIINREFA"},
     {"mnuMEPREINF"},
     {"mnuTBNOTAS"},
+    {"mnuCECONOPE"},
+    {"mnuCECONMOV"},
 };
 
 // Items that run something instead of opening a window.

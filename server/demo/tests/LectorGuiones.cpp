@@ -273,6 +273,10 @@ class Lector {
       Espere(',');
     }
     Espere(')');
+    if (Es("select")) {
+      guion_.derivadas.push_back(fila.base + ".." + fila.tabla);
+      return SalteSeleccion();
+    }
     Espere("values");
     Espere('(');
     for (;;) {
@@ -282,6 +286,12 @@ class Lector {
     }
     Espere(')');
     guion_.filas.push_back(std::move(fila));
+  }
+
+  // An insert ... select makes its rows from others (the long demo operations): its rows are
+  // the engine's to make, so the reader goes on at the next statement.
+  void SalteSeleccion() {
+    while (!Fin() && !Es("insert") && !Es("go") && !Es("create") && !Es("use")) ++pos_;
   }
 
   std::vector<Ficha> fichas_;
@@ -342,6 +352,13 @@ std::vector<Fila> Filas(const std::vector<Guion>& datos, const std::string& base
     for (const Fila& fila : guion.filas)
       if (fila.base == base && fila.tabla == tabla) filas.push_back(fila);
   return filas;
+}
+
+bool TieneFilasDerivadas(const std::vector<Guion>& datos, const std::string& base, const std::string& tabla) {
+  for (const Guion& guion : datos)
+    for (const std::string& derivada : guion.derivadas)
+      if (derivada == base + ".." + tabla) return true;
+  return false;
 }
 
 }  // namespace guiones

@@ -1,6 +1,6 @@
 // Reads the stand-in server's schema and demo scripts without the engine: just enough of the
-// dialect (use, create table, create view, insert ... values) to check the scripts against each
-// other and the demo data against the rules the screens rely on.
+// dialect (use, create table, create view, insert ... values; an insert ... select is skipped)
+// to check the scripts against each other and the demo data against the rules the screens rely on.
 #pragma once
 
 #include <map>
@@ -48,6 +48,7 @@ struct Guion {
   std::string base;  // from the script's "use"
   std::vector<Tabla> tablas;
   std::vector<Fila> filas;
+  std::vector<std::string> derivadas;  // "base..TABLA" of each insert ... select
 };
 
 // Parses one script; a statement it cannot read raises std::runtime_error naming the file.
@@ -61,5 +62,7 @@ std::map<std::string, Tabla> Catalogo(const std::vector<Guion>& esquemas);
 
 std::vector<Fila> Filas(const std::vector<Guion>& datos, const std::string& base,
                         const std::string& tabla);
+// The table also gets rows from an insert ... select, which the reader does not make.
+bool TieneFilasDerivadas(const std::vector<Guion>& datos, const std::string& base, const std::string& tabla);
 
 }  // namespace guiones

@@ -66,8 +66,12 @@ TEST_F(CargaGuiones, EveryScriptLoadsAndEveryTableReadsBackItsDemoRows) {
     const servidor::ResultadoSql* filas = salida.Resultado();
     ASSERT_NE(filas, nullptr) << Mensajes(salida.Mensajes());
     EXPECT_EQ(filas->Columnas(), static_cast<int>(tabla.columnas.size()));
-    if (!tabla.esVista) {
-      EXPECT_EQ(filas->Filas(), guiones::Filas(datos, tabla.base, tabla.nombre).size());
+    if (tabla.esVista) continue;
+    const std::size_t escritas = guiones::Filas(datos, tabla.base, tabla.nombre).size();
+    if (guiones::TieneFilasDerivadas(datos, tabla.base, tabla.nombre)) {
+      EXPECT_GT(filas->Filas(), escritas);  // an insert ... select adds its own
+    } else {
+      EXPECT_EQ(filas->Filas(), escritas);
     }
   }
 }

@@ -1,0 +1,189 @@
+// The query by operation number on the demo data of the embedded server: the real login, rights
+// and main window, the screen opened from its menu item and the stand-in's procedures and
+// monthly history tables answering.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "local/queries/CECONMOV.h"
+#include "local/queries/CECONOPE.h"
+#include "local/queries/ConsultaTitulo.h"
+#include "local/queries/PeriodoHistorico.h"
+#include "platform/ui/Cuadricula.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace consultas_demo_test_cpp {
+
+class ConsultasDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
+    AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
+  }
+  static void Salga(QWidget* control) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(control, &sale);
+  }
+  template <class Pantalla = CECONOPE>
+  Pantalla* Abra(const char* usuario, const char* item = "mnuCECONOPE") {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    principal_->show();  // a child window is activated only in a shown desktop
+    auto* p = AbraDelMenu<Pantalla>(QString::fromLatin1(item));
+    QCoreApplication::processEvents();
+    return p;
+  }
+  static void Digite(CECONOPE* p, const char* numero) {
+    p->txtope_at->setText(QString::fromLatin1(numero));
+    Salga(p->txtope_at);
+    Salga(p->cboFec_Ope);
+  }
+  template <class Pantalla>
+  static void Historico(Pantalla* p, const char* mes, const char* ano) {
+    PeriodoHistorico& h = p->Periodo();
+    h.ophistorico->click();
+    h.txtmes_corte->setText(QString::fromLatin1(mes));
+    Salga(h.txtmes_corte);
+    h.txtano_corte->setText(QString::fromLatin1(ano));
+    Salga(h.txtano_corte);
+  }
+  QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
+};
+
+// A broker finds its operation of 1,500 titles today and pages it, then the same one at the
+// close of November from the month's tables.
+TEST_F(ConsultasDemo, CorredorConsultaYPaginaSuOperacionHoyYEnElHistorico) {
+  CECONOPE* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->pandepositante->text(), "ALDEB");
+  Digite(p, "202612140015");
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  EXPECT_EQ(p->pnlemisor->text(), "MHAC");
+  EXPECT_EQ(p->pnltasa->text(), "9.200");
+  EXPECT_EQ(p->pnlprecio->text(), "99.25");
+  EXPECT_EQ(p->pnltotal->text(), "15,000,000.00");
+  EXPECT_TRUE(p->imgcolones->isVisibleTo(p));
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1000);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 0), "900000");
+  EXPECT_FALSE(p->Pagedown->isHidden());
+  p->Pagedown->click();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 500);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 0), "901000");
+  EXPECT_TRUE(p->Pagedown->isHidden());
+  p->Pageup->click();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1000);
+  EXPECT_EQ(p->TITCUPGRID->Texto(999, 0), "900999");
+  p->Pagedown->click();
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 500);
+
+  p->CmdReiniciar->click();
+  Historico(p, "11", "2026");
+  EXPECT_TRUE(p->Periodo().EsHistorico());
+  Digite(p, "202611020015");
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  EXPECT_EQ(p->pnltotal->text(), "15,000,000.00");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1000);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 0), "910000");
+  p->Pagedown->click();
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 500);
+  EXPECT_EQ(p->TITCUPGRID->Texto(499, 0), "911499");
+  p->Pageup->click();
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 0), "910000");
+
+  // A month whose detail was never loaded sends the screen back to today's data.
+  p->CmdReiniciar->click();
+  Historico(p, "8", "2026");
+  EXPECT_EQ(UltimaCaja(), "Faltan históricos para la fecha correspondiente ");
+  EXPECT_FALSE(p->Periodo().EsHistorico());
+}
+
+// The exchange: a pending operation is told as such, another depositant's operation shows with
+// its holder, and a coupon of title 1 is found by title.
+TEST_F(ConsultasDemo, DirectorPendienteOtroDepositanteYCuponPorTitulo) {
+  CECONOPE* p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  p->txtope_at->setText(QStringLiteral("202601200100"));
+  Salga(p->txtope_at);
+  EXPECT_EQ(UltimaCaja(), "Operación : 202601200100 no se ha cumplido aún, favor verifique ");
+  const std::size_t cajas = mensajes_.Cajas().size();
+  Digite(p, "202509000300");
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas) << UltimaCaja().toStdString();
+  EXPECT_EQ(p->pandepositante->text(), "DEPAL");
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 3);
+
+  p->optTitulo->click();
+  ConsultaTitulo& t = p->Titulo();
+  t.txttitulo->setText(QStringLiteral("1"));
+  t.txtcupon->setText(QStringLiteral("3"));
+  p->CmdRefrescar->click();
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas) << UltimaCaja().toStdString();
+  ASSERT_EQ(t.TITCUPAMOGRID->CantidadFilas(), 1);
+  EXPECT_EQ(t.TITCUPAMOGRID->Texto(0, 0), "202612140016");
+  EXPECT_EQ(t.TITCUPAMOGRID->Texto(0, 3), "NORTE");
+  EXPECT_EQ(t.TITCUPAMOGRID->Texto(0, 7), "000000000003");
+}
+
+// A broker's movements of this month with what each moved, then a month's movement with its
+// after-record; the exchange finds the movements of title 1's coupon.
+TEST_F(ConsultasDemo, MovimientosConSuDetalleYPorTitulo) {
+  auto* p = Abra<CECONMOV>("corredor", "mnuCECONMOV");
+  ASSERT_NE(p, nullptr);
+  p->txtope_at->setText(QStringLiteral("202612140015"));
+  Salga(p->txtope_at);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 1), "0000000010");
+  EXPECT_EQ(p->TITCUPGRID->Texto(1, 3), "SAL");
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 3);
+  EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000900000");
+  EXPECT_EQ(p->DETALLE->Texto(0, 8), "000240");
+  p->ElijaMovimiento(1);
+  EXPECT_EQ(p->DETALLE->CantidadFilas(), 1);
+
+  p->CmdReiniciar->click();
+  Historico(p, "11", "2026");
+  p->txtope_at->setText(QStringLiteral("202509000000"));
+  Salga(p->txtope_at);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 8), "202609301000");
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, 10), "NORTE");
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 1);
+  EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000800000");
+
+  auto* b = Abra<CECONMOV>("director", "mnuCECONMOV");
+  ASSERT_NE(b, nullptr);
+  b->optTitulo->click();
+  b->Titulo().txttitulo->setText(QStringLiteral("000000000001"));
+  b->Titulo().txtcupon->setText(QStringLiteral("3"));
+  b->CmdRefrescar->click();
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(b->Titulo().TITCUPAMOGRID->CantidadFilas(), 2);
+  EXPECT_EQ(b->Titulo().TITCUPAMOGRID->Texto(0, 9), "000000000003");
+}
+
+// The regulator's supervisor holds the right but is neither the exchange nor a participant.
+TEST_F(ConsultasDemo, SupervisorRechazado) {
+  auto* m = Abra<CECONMOV>("supervis", "mnuCECONMOV");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
+  EXPECT_FALSE(m->CmdRefrescar->isEnabled());
+  Abra("supervis");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(principal_->Escritorio->subWindowList().isEmpty());
+}
+
+}  // namespace consultas_demo_test_cpp
