@@ -723,3 +723,14 @@ insert into custodia..INT_DISTRIBUCION_COMPRA (venta, con_ope, titulos, denomina
 insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('4F', '71235', 'CPT0004455', '20261218', '20261214', 'USTESU016290', 75000.00000, 0.00000, 'I')
 insert into custodia..INT_INST_CLEARSTREAM (TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS) values ('51', '71236', 'CPT0000987', '20261218', '20261214', 'USTESU016662', 20000.00000, 19950.00000, 'I')
 go
+
+-- The central registry's stand-in: open, with persons that no local account names yet (a
+-- natural person is keyed without the first digit of the identification).
+insert into custodia..REGISTRO_ESTADO (cerrado) values (0)
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '04440777', 'CASTRO MENDEZ SOFIA')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '08880111', 'ARIAS DURAN TOMAS')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('04', '770012345', 'JOHN ROBERT MILLER')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('05', '3110555123', 'FONDO CRECIMIENTO AURORA')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('06', '3110666234', 'FONDO DE PENSIONES SOLIDARIO')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('08', '880077990', 'NORDIC TIMBER HOLDINGS AB')
+go

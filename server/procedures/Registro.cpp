@@ -7,6 +7,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
+#include "server/procedures/CuentasValores.h"
 #include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/InformeEImportacion.h"
@@ -48,6 +49,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreCuentasValores();
   RegistreMantenimientoGenerico(srv);
 }
 
