@@ -74,6 +74,8 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuCIMACUEN"},
+    {"mnuCIMACUEN", "CORREDOR"},
 };
 
 // Items that run something instead of opening a window.
