@@ -48,7 +48,7 @@ Ruta RutaDe(int tipo) {
 void CIMACUEN::BusqueNombre() {
   txtDescripcion->clear();
   txtDescripcion->setEnabled(false);
-  const QString tipo = cotip_inv->currentText().left(2);
+  const QString tipo = cotip_inv->currentText().left(2).trimmed();
   const QString cedula = txNum_ced->text();
   const QString depositante = txDepositante->text().trimmed();
   VerifiqueIdentificacion(cedula, tipo, depositante);
