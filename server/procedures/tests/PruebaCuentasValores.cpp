@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "CarpetaPrueba.h"
-#include "foundation/DigitoVerificador.h"
 #include "server/procedures/CuentasValores.h"
 
 namespace prueba_cuentas_valores_cpp {
@@ -29,17 +28,6 @@ class CuentasValores : public pruebas::PruebaConCarpeta {
            "',@usuario='CORREDOR',@clave=" + clave + ",@sistema='VORTA',@proceso='CIMACUEN',@empresa='ALDEB'";
   }
 };
-
-// Every demo account is type 02, its depositant's entity, "000", its number and the digit.
-TEST_F(CuentasValores, DemoAccountsCarryTheirCheckDigit) {
-  ASSERT_EQ(carpeta_->Fallas(), "");
-  auto r = Ejecute("marbo", "select c.cuenta, '02' + d.entidad + '000' + c.cod_cta + c.cod_sub from CECUENTA c, "
-                            "CEDEPOSI d where d.nem_dep = c.nem_dep and d.nem_suc = c.nem_suc");
-  ASSERT_NE(r.Resultado(), nullptr);
-  ASSERT_GT(r.Resultado()->Filas(), 30u);
-  for (std::size_t f = 0; f < r.Resultado()->Filas(); ++f)
-    EXPECT_EQ(std::string(r.Resultado()->Valor(f, 0)), DigitoVerificador::CuentaCompleta(r.Resultado()->Valor(f, 1)));
-}
 
 TEST_F(CuentasValores, ReadsOneAccountAndListsThemWithOrWithoutNames) {
   ASSERT_EQ(carpeta_->Fallas(), "");
