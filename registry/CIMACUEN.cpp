@@ -96,8 +96,6 @@ void CIMACUEN::CreeControles() {
                          {"cargaArchivo", "Cargar archivo"},
                          {"salir", "Salir"}},
                         &imagenes_);
-  // The account files come with their own work.
-  for (const char* oculta : {"ascii", "cargaArchivo"}) BarraMenu->Boton(QString::fromLatin1(oculta))->setVisible(false);
 
   auto* datos = new QGridLayout;
   lblEntidad = new EtiquetaClic(QStringLiteral("Depositante"), this);
@@ -252,6 +250,8 @@ void CIMACUEN::Tecla(const QString& clave) {
   const QString k = clave.toLower();
   if (k == QLatin1String("limpiar")) LimpiePantalla();
   else if (k == QLatin1String("almacenar")) AlmaceneCuenta();
+  else if (k == QLatin1String("ascii")) GenereArchivoCuentas();
+  else if (k == QLatin1String("cargaarchivo")) CargueCorreos();
   else if (k == QLatin1String("salir")) close();
 }
 

@@ -79,6 +79,10 @@ class CIMACUEN : public QWidget {
   void GrabeExentos();
   void BorreLinea();
 
+  // Account files.
+  void GenereArchivoCuentas();
+  void CargueCorreos();
+
   // Holder identification.
   void BusqueNombre();
   void VerifiqueIdentificacion(const QString& cedula, const QString& tipo, const QString& depositante);

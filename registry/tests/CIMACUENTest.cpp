@@ -46,8 +46,6 @@ TEST_F(PantallaCuentas, OpeningBindsTheDepositantsUserAndFiltersTheListByCompany
   for (QWidget* w : std::initializer_list<QWidget*>{corredor->txDepositante, corredor->txSucursal, corredor->lblEntidad,
                                                     corredor->chkExenta})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-  EXPECT_FALSE(corredor->BarraMenu->Boton(QStringLiteral("ascii"))->isVisible());
-  EXPECT_FALSE(corredor->BarraMenu->Boton(QStringLiteral("cargaArchivo"))->isVisible());
 
   for (const auto& [linea, perfil, tipo, filtro] :
        {std::tuple{kOperador, "OPERA", "BOLSA", std::string()},

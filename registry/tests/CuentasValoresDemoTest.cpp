@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -19,6 +21,9 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
+#include "foundation/CIUTARCH.h"
+#include "foundation/ObjetoGeneral.h"
+#include "testing/DocumentosGuionados.h"
 
 namespace cuentas_valores_demo_test_cpp {
 
@@ -160,6 +165,46 @@ TEST_F(CuentasDemo, DirectionChangesAnAccountAndItsExemptionWithoutTheRegistry) 
             "0");
   EXPECT_EQ(Valor("select cta_exe from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '505'"), "0");
   EXPECT_EQ(Valor("select count(*) from custodia..REGISTRO_CUENTAS"), registradas);
+}
+
+// The broker's account list written and read back; an e-mail file with a refused and a skipped
+// line loaded.
+TEST_F(CuentasDemo, BrokerWritesTheAccountListAndLoadsEmails) {
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = AbraDelMenu<CIMACUEN>(QStringLiteral("mnuCIMACUEN"));
+  ASSERT_NE(p, nullptr);
+  const QString lista = dir.filePath(QStringLiteral("ALDEB.TXT"));
+  documentos.Elija(lista);
+  Pulse(*p, "ascii");
+  QFile leida(lista);
+  ASSERT_TRUE(leida.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromUtf8(leida.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_GT(lineas.size(), 10);
+  EXPECT_EQ(lineas[0], "Depositante,Sucursal,NumeroCuenta,TipoInversionista,IdInversionista,Estado,Extranjero,"
+                       "Residente,CorreoElectonico,Descripcion");
+  EXPECT_TRUE(lineas.contains(QStringLiteral(
+      "ALDEB,ALDEB,021010000001122,010,100007649,A,0,1,cliente001@correo.example,ROJAS UGALDE JOSE")));
+  for (const QString& l : lineas.mid(1)) EXPECT_TRUE(l.startsWith(QStringLiteral("ALDEB,ALDEB,"))) << l.toStdString();
+  EXPECT_EQ(mensajes_.Textos().back(), QString::number(lineas.size() - 1) + " registros transferidos exitosamente");
+
+  const QString correos = dir.filePath(QStringLiteral("CUENTASALDEB.csv"));
+  QFile f(correos);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("21010000001122,nuevo001@correo.example\r\n021020000001741,ajena@correo.example\r\n021010000002403,\r\n");
+  f.close();
+  modales_.Guione("CIUTARCH", [correos](QDialog& d) {
+    static_cast<CIUTARCH&>(d).pNombreArchivo->Text = correos;
+    return 1;
+  });
+  Pulse(*p, "cargaArchivo");
+  const std::vector<QString> textos = mensajes_.Textos();
+  EXPECT_EQ(std::vector<QString>(textos.end() - 2, textos.end()),
+            (std::vector<QString>{QStringLiteral("La cuenta 021020000001741 no pertenece a ALDEB-ALDEB"),
+                                  QStringLiteral("Total de registros procesados 2")}));
+  EXPECT_EQ(Valor("select email from marbo..CECUENTA where cuenta = '021010000001122'"), "nuevo001@correo.example");
+  EXPECT_EQ(Valor("select email from marbo..CECUENTA where cuenta = '021020000001741'"), "cliente021@correo.example");
 }
 
 }  // namespace cuentas_valores_demo_test_cpp

@@ -196,6 +196,21 @@ bool Existe(ContextoProc& c, const std::string& sql) {
   return r.ok && r.Valor(0, 0) != "0";
 }
 
+// The e-mail of an account of the depositant and branch, by its 15-digit number.
+void AjusteCorreo(ContextoProc& c) {
+  const std::string cuenta = Texto(c, "@cuenta");
+  if (!Existe(c, "CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cuenta = @cuenta"))
+    return Responda(c, "1", "La cuenta " + cuenta + " no pertenece a " + Recorte(Texto(c, "@nem_dep")) + "-" +
+                                Recorte(Texto(c, "@nem_suc")));
+  if (Texto(c, "@email").find('@') == std::string::npos)
+    return Responda(c, "1", "El correo " + Texto(c, "@email") + " de la cuenta " + cuenta + " no es válido");
+  if (!c.Ejecute("update CECUENTA set email = @email where nem_dep = @nem_dep and nem_suc = @nem_suc and cuenta = @cuenta"))
+    return;
+  EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@forma"), Texto(c, "@empresa"), Texto(c, "@usuario"),
+                      "Correo de la cuenta " + cuenta + ": " + Texto(c, "@email")});
+  Responda(c, "0", "Correo actualizado");
+}
+
 std::string Literal(const std::string& t) {
   std::string r = "'";
   for (char ch : t) r += ch == '\'' ? std::string("''") : std::string(1, ch);
@@ -387,6 +402,10 @@ void RegistreCuentasValores() {
     auto elimina = Opcionales(exentos);
     elimina.push_back(servidor::ParametroProc::Opcional("@motivo"));
     RegistreProcedimiento("marbo", "sp_CUST_elimina_exentos", elimina, k::ElimineExentos);
+    RegistreProcedimiento("marbo", "sp_AjustaCorreoCuenta",
+                          Opcionales({"@nem_dep", "@nem_suc", "@cuenta", "@email", "@usuario", "@sistema", "@forma",
+                                      "@empresa"}),
+                          k::AjusteCorreo);
     RegistreProcedimiento("marbo", "sp_CUST_VerificaIdentificacion", Opcionales({"@num_ced", "@tip_per", "@nem_dep"}),
                           k::VerifiqueIdentificacion);
     RegistreProcedimiento("marbo", "sp_CUST_valida_identificacion",

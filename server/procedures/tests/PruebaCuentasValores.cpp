@@ -152,4 +152,22 @@ TEST_F(CuentasValores, RegistryAnswersOnlyTheRightPasswordWhileOpenAndKeepsNoPas
               "0");
 }
 
+TEST_F(CuentasValores, EmailOfAnAccountOfTheDepositant) {
+  const struct {
+    const char* dep;
+    const char* cuenta;
+    const char* correo;
+    const char* respuesta;
+  } casos[] = {
+      {"BOREA", "021020000001741", "nuevo@correo.example", "0|Correo actualizado"},
+      {"ALDEB", "021020000001741", "otro@correo.example", "1|La cuenta 021020000001741 no pertenece a ALDEB-ALDEB"},
+      {"BOREA", "021020000001741", "sin-arroba", "1|El correo sin-arroba de la cuenta 021020000001741 no es válido"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(Llame(std::string("exec marbo..sp_AjustaCorreoCuenta '") + caso.dep + "','" + caso.dep + "','" +
+                    caso.cuenta + "','" + caso.correo + "','CORRBORE','VORTA','CIMACUEN','" + caso.dep + "'"),
+              caso.respuesta);
+  EXPECT_EQ(Fila("marbo", "select email from CECUENTA where cuenta = '021020000001741'"), "nuevo@correo.example");
+}
+
 }  // namespace prueba_cuentas_valores_cpp
