@@ -92,6 +92,17 @@ void CIUTARCH::ArmeMarcos() {
   columna->addWidget(nombre);
 }
 
+QString CIUTARCH::Escoja(QWidget* padre, const QString& nombreInicial, const QString& patron, const QString& titulo) {
+  ObjetoGeneral nombre;
+  CIUTARCH archivo(padre);
+  archivo.pNombreArchivo = &nombre;
+  archivo.pNombreInicial = nombreInicial;
+  archivo.pPatron = patron;
+  archivo.pTitulo = titulo;
+  archivo.Muestre();
+  return nombre.Text;
+}
+
 int CIUTARCH::Muestre() {
   Cargue();
   return plataforma::MuestreModal(*this);

@@ -29,6 +29,9 @@ class CIUTARCH : public QDialog {
   QString pTitulo;
 
   int Muestre();
+  // The chooser shown modally on `nombreInicial` with `patron` under `titulo`: the chosen file's
+  // full name, empty when none.
+  static QString Escoja(QWidget* padre, const QString& nombreInicial, const QString& patron, const QString& titulo);
   QString CarpetaActual() const { return carpeta_; }
 
  private:

@@ -80,6 +80,10 @@ AvisoError ArchivoProceso(const ErrorInforme& error) {
   return {texto, plataforma::vbExclamation, gNombreEmpresa, false};
 }
 
+AvisoError EscrituraArchivo(const ErrorInforme&, const QString& archivo) {
+  return {QStringLiteral("Imposible escribir el archivo ") + archivo, plataforma::vbCritical, QString(), false};
+}
+
 }  // namespace PalabrasError
 
 const QString CorridaClasica::kArchivoDestino = QStringLiteral("Archivo destino");
@@ -97,7 +101,7 @@ bool CorridaClasica::Ejecute(const std::function<void()>& cuerpo) {
     return true;
   } catch (const ErrorInforme& error) {
     Descarte();
-    MuestreError(palabras_(error));
+    MuestreError(PalabrasArchivo && !archivo_.isEmpty() ? PalabrasArchivo(error, archivo_) : palabras_(error));
     return false;
   }
 }
@@ -212,6 +216,7 @@ int CorridaClasica::EscribaArchivo(const QString& titulo, const QString& nombre,
                                    const std::function<QString()>& lineaDeFila) {
   const QString ruta = CERUTINA::EscojaArchivoInforme(titulo, CERUTINA::CarpetaInformes(), nombre);
   if (ruta.isEmpty()) throw ErrorInforme{ErrorInforme::kCancelado, QString()};
+  archivo_ = ruta;
   ArchivoInforme archivo(ruta);
   if (!encabezado.isEmpty()) archivo.Escriba(encabezado);
   int cantidad = 0;

@@ -34,6 +34,8 @@ AvisoError ConsultaPrimero(const ErrorInforme& error);
 AvisoError Proceso(const ErrorInforme& error);
 // The statement comma file.
 AvisoError ArchivoProceso(const ErrorInforme& error);
+// A file that was chosen and could not be written, named.
+AvisoError EscrituraArchivo(const ErrorInforme& error, const QString& archivo);
 }  // namespace PalabrasError
 
 class CorridaClasica {
@@ -71,6 +73,9 @@ class CorridaClasica {
   int LineasEnBlancoVisor = 3;
   // Asked when the printer fails: true tries the line again (the runs that offer to retry).
   std::function<bool()> PregunteReintento;
+  // When set, the words of a failure after EscribaArchivo chose its file, given the file's name;
+  // the family's words still tell what came before (a cancelled dialog).
+  std::function<AvisoError(const ErrorInforme&, const QString& archivo)> PalabrasArchivo;
 
   // One line to the destination, counted unless told otherwise; throws when it fails.
   void Escriba(const QString& linea, bool cuente = true);
@@ -107,4 +112,5 @@ class CorridaClasica {
   DestinoInforme destino_;
   Palabras palabras_;
   std::unique_ptr<ArchivoInforme> copia_;
+  QString archivo_;  // the file EscribaArchivo chose
 };

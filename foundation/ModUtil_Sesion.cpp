@@ -32,6 +32,11 @@ std::function<void()>& LoginReconexion() {
 
 std::string Utf8(const QString& texto) { return texto.toStdString(); }
 
+QStringList& Secretos() {
+  static QStringList secretos;
+  return secretos;
+}
+
 QString& BaseActual() {
   static QString base;
   return base;
@@ -189,8 +194,21 @@ std::int32_t CuenteReaperturas() { return mod_util_sesion_cpp::Reaperturas(); }
 void ActiveVerSql(bool activo) { FijeVerSql(activo); }
 void FijeVerSql(bool activo) { gVerSql = activo; }
 
+QString TextoSqlVisible() {
+  QString texto = QString::fromStdString(ConexionCompartida().TextoBuffer());
+  for (const QString& secreto : mod_util_sesion_cpp::Secretos())
+    if (!secreto.isEmpty()) texto.replace(secreto, QStringLiteral("'****'"));
+  return texto;
+}
+
+SecretoEnSql::SecretoEnSql(QString literal) : literal_(std::move(literal)) {
+  mod_util_sesion_cpp::Secretos().append(literal_);
+}
+
+SecretoEnSql::~SecretoEnSql() { mod_util_sesion_cpp::Secretos().removeOne(literal_); }
+
 void MuestreSql() {
-  const QString texto = QString::fromStdString(ConexionCompartida().TextoBuffer());
+  const QString texto = TextoSqlVisible();
   const int r = plataforma::MsgBox(
       texto, plataforma::vbYesNo + plataforma::vbInformation + plataforma::vbDefaultButton2,
       QStringLiteral("¿ Copiar ?"));

@@ -48,5 +48,20 @@ std::int32_t CuenteReaperturas();
 void ActiveVerSql(bool activo);
 void FijeVerSql(bool activo);
 void MuestreSql();
+// The text MuestreSql shows: the batch being built, each secret literal as '****'.
+QString TextoSqlVisible();
+
+// While one lives, its literal (a password inside a call, quoted as sent) shows as '****'
+// wherever the program shows the batch being sent.
+class SecretoEnSql {
+ public:
+  explicit SecretoEnSql(QString literal);
+  ~SecretoEnSql();
+  SecretoEnSql(const SecretoEnSql&) = delete;
+  SecretoEnSql& operator=(const SecretoEnSql&) = delete;
+
+ private:
+  QString literal_;
+};
 
 }  // namespace ModUtil

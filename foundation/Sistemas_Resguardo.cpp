@@ -2,11 +2,10 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
-#include <array>
 #include <atomic>
+#include <string>
 
-#include <sodium.h>
-
+#include "foundation/ClavePbkdf2.h"
 #include "foundation/Sistemas.h"
 
 namespace Sistemas {
@@ -18,25 +17,10 @@ constexpr int kLargoSal = 16;
 std::atomic<int> gIteraciones{kIteraciones};
 
 QByteArray Pbkdf2(const QByteArray& clave, const QByteArray& sal, int iteraciones) {
-  // One block of 32 bytes is all a SHA-256 key of this length needs. The keyed HMAC state is
-  // made once and copied for every iteration (two compressions each).
-  crypto_auth_hmacsha256_state llave;
-  crypto_auth_hmacsha256_init(&llave, reinterpret_cast<const unsigned char*>(clave.constData()),
-                              static_cast<std::size_t>(clave.size()));
-  const QByteArray primero = sal + QByteArray::fromHex("00000001");
-  crypto_auth_hmacsha256_state paso = llave;
-  crypto_auth_hmacsha256_update(&paso, reinterpret_cast<const unsigned char*>(primero.constData()),
-                                static_cast<unsigned long long>(primero.size()));
-  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> u{};
-  crypto_auth_hmacsha256_final(&paso, u.data());
-  std::array<unsigned char, crypto_auth_hmacsha256_BYTES> t = u;
-  for (int i = 1; i < iteraciones; ++i) {
-    paso = llave;
-    crypto_auth_hmacsha256_update(&paso, u.data(), u.size());
-    crypto_auth_hmacsha256_final(&paso, u.data());
-    for (std::size_t j = 0; j < t.size(); ++j) t[j] ^= u[j];
-  }
-  return QByteArray(reinterpret_cast<const char*>(t.data()), static_cast<int>(t.size()));
+  const std::string r = ClavePbkdf2::Derive(std::string_view(clave.constData(), static_cast<std::size_t>(clave.size())),
+                                            std::string_view(sal.constData(), static_cast<std::size_t>(sal.size())),
+                                            iteraciones);
+  return QByteArray(r.data(), static_cast<int>(r.size()));
 }
 
 QByteArray Normalice(const QString& tecleada) { return tecleada.trimmed().toUpper().toUtf8(); }

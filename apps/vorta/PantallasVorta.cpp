@@ -35,6 +35,7 @@
 #include "lending/TBNOTAS.h"
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
+#include "registry/CIMACUEN.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -114,6 +115,7 @@ void Registre() {
                           }));
   AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
   AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
+  AbridoresMenu::Registre("mnuCIMACUEN", AbridoresMenu::VentanaUnica<CIMACUEN>());
 }
 
 }  // namespace PantallasVorta

@@ -237,6 +237,34 @@ TEST_F(CorridaDePrueba, ArchivoDeComasConEncabezadoYCuenta) {
   gLineaComandos.clear();
 }
 
+// With the naming words set, a file that cannot be written is named, no count is shown and the
+// older file stays; a cancelled dialog keeps the family's words.
+TEST_F(CorridaDePrueba, ArchivoQueNoSePuedeEscribirSeNombra) {
+  const QString archivo = dir.filePath(QStringLiteral("archivo"));
+  Cree(archivo, "x");
+  for (const QString& ruta : {archivo + QStringLiteral("/pru.txt"), QString()}) {
+    if (ruta.isEmpty())
+      documentos.Cancele();
+    else
+      documentos.Elija(ruta);
+    Filas(2);
+    ModUtil::EjecuteSql(QStringLiteral("select cod, val from marbo..PRUEBA"));
+    ASSERT_TRUE(Funciones_Varias::HayFila());
+    CorridaClasica corrida(QStringLiteral("ARCHIVO"));
+    corrida.PalabrasArchivo = PalabrasError::EscrituraArchivo;
+    EXPECT_FALSE(corrida.Ejecute([&] {
+      CorridaClasica::AviseTransferidos(corrida.EscribaArchivo(CorridaClasica::kArchivoAscii, QStringLiteral("PRU.TXT"),
+                                                               QString(), [] { return Funciones_Varias::DevuelvaColumna(1); }));
+    }));
+    ModUtil::CanceleResultados();
+  }
+  EXPECT_EQ(mensajes.Textos(), (std::vector<QString>{QStringLiteral("Imposible escribir el archivo ") + archivo +
+                                                         QStringLiteral("/pru.txt"),
+                                                     QStringLiteral("La impresión fue cancelada")}));
+  EXPECT_EQ(mensajes.Cajas()[0].Icono(), plataforma::vbCritical);
+  EXPECT_EQ(Leido(archivo), QStringLiteral("x"));
+}
+
 TEST_F(CorridaDePrueba, DialogoCanceladoDejaElArchivoAnterior) {
   const QString ruta = dir.filePath(QStringLiteral("pru.txt"));
   Cree(ruta, "anterior");

@@ -235,15 +235,11 @@ void CIPRASIICO::Confirme() {
 
 // The file replaces the lines; a line whose amount is no number is left out and counted.
 void CIPRASIICO::Importe() {
-  ObjetoGeneral nombre;
-  CIUTARCH archivo(this);
-  archivo.pNombreArchivo = &nombre;
-  archivo.pNombreInicial = QStringLiteral("INST") + ModUtil::DevuelvaParametro("t") + QStringLiteral(".CSV");
-  archivo.pPatron = QStringLiteral("*.CSV");
-  archivo.pTitulo = QStringLiteral("Archivo para importación de distribución de clientes");
-  archivo.Muestre();
-  if (nombre.Text.isEmpty()) return;
-  QFile f(nombre.Text);
+  const QString nombre =
+      CIUTARCH::Escoja(this, QStringLiteral("INST") + ModUtil::DevuelvaParametro("t") + QStringLiteral(".CSV"),
+                       QStringLiteral("*.CSV"), QStringLiteral("Archivo para importación de distribución de clientes"));
+  if (nombre.isEmpty()) return;
+  QFile f(nombre);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QStringList lineas;
   QTextStream entrada(&f);

@@ -755,3 +755,13 @@ insert into custodia..INT_APORTE_REPORTO (id, nem_dep, tipo_aporte, cuenta, num_
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600009201', 1, '71236', 'TESUS', 'tbill', 'T270318', '000', '991', 15000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600009301', 1, '71235', 'FENIX', 'BFEN', 'F290901', '000', '112', 20000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (1, '202600009303', 1, '71235', 'FENIX', 'BFEN', 'F280315', '000', '240', 5000000.00, 0.00, 0.00)
+-- The central registry's stand-in: open, with persons that no local account names yet (a
+-- natural person is keyed without the first digit of the identification).
+insert into custodia..REGISTRO_ESTADO (cerrado) values (0)
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '04440777', 'CASTRO MENDEZ SOFIA')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '08880111', 'ARIAS DURAN TOMAS')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('04', '770012345', 'JOHN ROBERT MILLER')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('05', '3110555123', 'FONDO CRECIMIENTO AURORA')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('06', '3110666234', 'FONDO DE PENSIONES SOLIDARIO')
+insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('08', '880077990', 'NORDIC TIMBER HOLDINGS AB')
+go

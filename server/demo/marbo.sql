@@ -299,6 +299,12 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 
 -- Accounts exempt from tax for an issuer.
 insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values ('ALDEB', 'ALDEB', '000', '888', 'MHAC', '01')
+insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values ('ALDEB', 'ALDEB', '000', '888', 'ICEL', '02')
+
+-- Accounts of a depositant in the other states: inactive, suspended, pending in the central registry.
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('DEPAL', 'DEPAL', '000', '301', '022010000003010', null, '010', '109990301', 'MORA SOLIS PATRICIA', '', 'N', 0, 1, 0, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('DEPAL', 'DEPAL', '000', '302', '022010000003023', null, '010', '109990302', 'VARGAS LEON MARIO', '', 'S', 0, 1, 0, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('DEPAL', 'DEPAL', '000', '303', '022010000003036', null, '020', '3101990303', 'COMERCIAL LOS ANDES S.A.', '', 'P', 0, 1, 0, 'andes@correo.example')
 
 -- Pending operations of the local market and their denominations.
 insert into marbo..CEOPENDI (num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi) values ('202601200100', '20261214', 'P', 'MHAC', 'TP', null, 9.2000, 98.50, 4, '20270121', '20261114', null, 100000.00, 0.00, 'ALDEB', 'ALDEB', 'ALDEB', 'NORTE', '01', null, null, null, null, 'N', '02', 'N', 'N', '000', '3', null, 'DOREZ', '20240111')

@@ -8,6 +8,7 @@
 #include "server/procedures/AsignacionVentas.h"
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
+#include "server/procedures/CuentasValores.h"
 #include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/InformeEImportacion.h"
@@ -56,6 +57,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistrePrestamoValores();
   RegistreNotasDebitoCredito();
   RegistreConsultasCustodiaLocal();
+  RegistreCuentasValores();
   RegistreMantenimientoGenerico(srv);
 }
 

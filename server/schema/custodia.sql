@@ -968,5 +968,33 @@ create table INT_APORTE_REPORTO (
   porcentaje_margen numeric(9,2) not null,
   monto_cumplimiento numeric(18,2) not null,
   porcentaje_cumplimiento numeric(9,2) not null,
-  primary key (id))
+  primary key (id)
+-- Stand-in for the operator's central registry of persons and securities accounts, which the
+-- custody program reaches only through sp_Consulta_NombrePersonas and sp_MantenimientoCuentas.
+-- tip_per is the two-digit type the account screen sends ("01"); the registry keys a natural
+-- person (type 01) by the identification without its first digit, as the screen asks for it.
+create table REGISTRO_PERSONAS (
+  tip_per char(2) not null,
+  cedula varchar(23) not null,
+  nombre varchar(300) not null,
+  primary key (tip_per, cedula))
+-- Accounts as the registry holds them: the 14-character base, its digit and the last action
+-- received (A active, B inactive; null for an account registered without a state).
+create table REGISTRO_CUENTAS (
+  cuenta char(14) not null,
+  digito char(1) not null,
+  tip_per char(3) null,
+  cedula varchar(23) null,
+  nombre varchar(300) null,
+  custodio char(3) null,
+  accion char(1) null,
+  exento char(1) null,
+  extranjero char(1) null,
+  domiciliado char(1) null,
+  usuario char(10) null,
+  fec_mod datetime null,
+  primary key (cuenta))
+-- The registry's one switch: cerrado 1 while it takes no calls.
+create table REGISTRO_ESTADO (
+  cerrado bit not null default 0)
 go

@@ -166,7 +166,7 @@ create table CECUENTA (
   num_acc char(10) null,
   tip_per char(3) null,
   num_ced varchar(23) null,
-  des_cta varchar(60) not null,
+  des_cta varchar(300) not null,
   des_suc varchar(60) null,
   estado char(1) not null default 'A',
   cta_exe bit not null default 0,

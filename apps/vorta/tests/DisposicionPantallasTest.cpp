@@ -92,6 +92,8 @@ const Pantalla kPantallas[] = {
     {"mnuTBNOTAS"},
     {"mnuCECONOPE"},
     {"mnuCECONMOV"},
+    {"mnuCIMACUEN"},
+    {"mnuCIMACUEN", "CORREDOR"},
 };
 
 // Items that run something instead of opening a window.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "LectorGuiones.h"
+#include "foundation/DigitoVerificador.h"
 
 namespace prueba_datos_demo_cpp {
 
@@ -82,17 +83,9 @@ bool IsinValido(const std::string& isin) {
   return (10 - suma % 10) % 10 == isin[11] - '0';
 }
 
-// Mod-11 digit of a 15-character account: positions 3 to 14 weighed 1..9,1,2,3; 10 gives 1.
+// A 15-character account whose last character is the shared routine's digit of the first 14.
 bool CuentaValida(const std::string& cuenta) {
-  if (cuenta.size() != 15) return false;
-  const std::string pesos = "123456789123";
-  int suma = 0;
-  for (size_t k = 0; k < 12; ++k) {
-    const char c = cuenta[k + 2];
-    suma += (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : 0) * (pesos[k] - '0');
-  }
-  const int resto = suma % 11;
-  return (resto == 10 ? 1 : resto) == cuenta[14] - '0';
+  return cuenta.size() == 15 && cuenta == DigitoVerificador::CuentaCompleta(cuenta.substr(0, 14));
 }
 
 struct CasoCodigo {

@@ -1,0 +1,3 @@
+vorta_prueba(pruebas_archivos_texto
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ArchivoTextoTest.cpp
+  LIBS fundacion pruebas)
