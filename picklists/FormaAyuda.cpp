@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/COMUNES.h"
@@ -12,9 +13,11 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -23,6 +26,7 @@ namespace forma_ayuda_cpp {
 
 const QColor kFilaActual(0x80, 0x80, 0x80);  // 8421504
 constexpr int kEnter = 13;
+constexpr int kRetroceso = 8;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
@@ -42,7 +46,9 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
 
   Tbar2 = new plataforma::BarraHerramientas(this);
   Tbar2->setObjectName(QStringLiteral("Tbar2"));
-  for (const char* clave : {"Aceptar", "Salir"}) Tbar2->AgregueBoton(forma_ayuda_cpp::Texto(clave), forma_ayuda_cpp::Texto(clave));
+  for (const char* clave : {"Aceptar", "Limpiar", "Salir"})
+    if (diseno.conLimpiar || std::string_view(clave) != "Limpiar")
+      Tbar2->AgregueBoton(forma_ayuda_cpp::Texto(clave), forma_ayuda_cpp::Texto(clave));
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &FormaAyuda::Boton);
 
   tabla = new plataforma::Cuadricula(this);
@@ -50,6 +56,8 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
   tabla->FijeColumnas(static_cast<int>(diseno.titulos.size()));
   for (std::size_t i = 0; i < diseno.titulos.size(); ++i)
     tabla->FijeTituloColumna(static_cast<int>(i), forma_ayuda_cpp::Texto(diseno.titulos[i]));
+  for (std::size_t i = 0; i < diseno.formatos.size(); ++i)
+    if (diseno.formatos[i]) tabla->FijeFormatoColumna(static_cast<int>(i), ModUtil::Formato(forma_ayuda_cpp::Texto(diseno.formatos[i])));
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &FormaAyuda::CambieFila);
   connect(tabla, &plataforma::Cuadricula::TeclaCelda, this, &FormaAyuda::TeclaEnTabla);
   connect(tabla, &plataforma::Cuadricula::DobleClicEn, this,
@@ -90,17 +98,28 @@ void FormaAyuda::ArmeFiltros() {
     auto* caja = new QLineEdit(this);
     caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
     caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
+    if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)
         for (QLineEdit* otro : filtros_)
           if (otro != caja) otro->clear();
       ModUtil::Sel(caja);
     });
-    plataforma::InstaleSalida(caja, [this] { llena_grid(); });
-    plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
-      if (tecla != forma_ayuda_cpp::kEnter) return;
-      tecla = 0;
-      CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+    if (diseno_.llenaAlCambiar)
+      connect(caja, &QLineEdit::textChanged, this, [this, caja, mayusculas = f.entrada == FiltroAyuda::Mayusculas] {
+        // The upper-cased text changes the box again, and that change refills.
+        if (mayusculas && caja->text() != caja->text().toUpper()) return caja->setText(caja->text().toUpper());
+        llena_grid();
+      });
+    else
+      plataforma::InstaleSalida(caja, [this] { llena_grid(); });
+    plataforma::InstaleFiltroTeclas(caja, [digitos = f.entrada == FiltroAyuda::Digitos](int& tecla) {
+      if (tecla == forma_ayuda_cpp::kEnter) {
+        tecla = 0;
+        CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+      } else if (digitos && tecla != forma_ayuda_cpp::kRetroceso && (tecla < '0' || tecla > '9')) {
+        tecla = 0;
+      }
     });
     filtros_.push_back(caja);
   }
@@ -122,9 +141,8 @@ QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
 
 // Typed text reaches the statement only as literals: an equal code, a code from which on, or a
 // name that contains the text (apostrophes doubled).
-QString FormaAyuda::Sentencia() const {
+QStringList FormaAyuda::CondicionesFiltros() const {
   QStringList condiciones;
-  if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     const QString valor = filtros_[i]->text();
     if (Funciones_Varias::EsVacio(valor)) continue;
@@ -143,6 +161,13 @@ QString FormaAyuda::Sentencia() const {
         break;
     }
   }
+  return condiciones;
+}
+
+QString FormaAyuda::Sentencia() const {
+  QStringList condiciones;
+  if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
+  condiciones << CondicionesFiltros();
   QString sql = QStringLiteral("select ") + forma_ayuda_cpp::Texto(diseno_.columnas) + QStringLiteral(" from ") +
                 forma_ayuda_cpp::Texto(diseno_.tabla);
   if (!condiciones.isEmpty()) sql += QStringLiteral(" where ") + condiciones.join(QStringLiteral(" and "));
@@ -152,7 +177,15 @@ QString FormaAyuda::Sentencia() const {
 void FormaAyuda::llena_grid() {
   tabla->Limpie();
   ModUtil::EjecuteSql(Sentencia());
-  if (Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr) > 0) {
+  if (diseno_.columnasResultado.empty())
+    Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr);
+  else
+    while (Funciones_Varias::HayFila()) {
+      QStringList fila;
+      for (int columna : diseno_.columnasResultado) fila << Funciones_Varias::DevuelvaColumna(columna);
+      tabla->AgregueFila(fila);
+    }
+  if (tabla->CantidadFilas() > 0) {
     tabla->FijeFilaActual(0, 0);
     tabla->FijeColorFila(0, forma_ayuda_cpp::kFilaActual, QColor());
   }
@@ -189,11 +222,13 @@ void FormaAyuda::TeclaEnTabla(int fila, int columna, int& tecla) {
 void FormaAyuda::Boton(const QString& clave) {
   if (clave == QLatin1String("Aceptar"))
     AcepteFila();
+  else if (clave == QLatin1String("Limpiar"))
+    LimpieFiltros();
   else if (clave == QLatin1String("Salir"))
     SalgaSinEscoger();
 }
 
-// On an empty grid there is nothing to accept: the list closes with its global empty, which the
+// On an empty grid there is nothing to accept: the list closes as "Salir" leaves it, which the
 // openers read as no choice.
 void FormaAyuda::AcepteFila() {
   const int fila = tabla->FilaActual();
@@ -201,12 +236,29 @@ void FormaAyuda::AcepteFila() {
     SalgaSinEscoger();
     return;
   }
-  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
-    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+  EntregueFila(fila);
   accept();
 }
 
+void FormaAyuda::EntregueFila(int fila) {
+  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
+    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+}
+
 void FormaAyuda::SalgaSinEscoger() {
-  for (QString* r : diseno_.resultados) r->clear();
+  VacieResultados();
   reject();
+}
+
+void FormaAyuda::VacieResultados() {
+  for (QString* r : diseno_.resultados) r->clear();
+}
+
+// Boxes that refill on each change refill as they empty; the others refill once at the end.
+void FormaAyuda::LimpieFiltros() {
+  for (std::size_t i = 0; i < filtros_.size(); ++i)
+    if (diseno_.filtros[i].seLimpia) filtros_[i]->clear();
+  if (!diseno_.llenaAlCambiar) llena_grid();
+  if (diseno_.focoLimpiar)
+    if (QLineEdit* caja = Filtro(diseno_.focoLimpiar)) caja->setFocus();
 }

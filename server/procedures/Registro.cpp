@@ -18,6 +18,7 @@
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/AceptacionEntregas.h"
 #include "server/procedures/FraccionamientoMacros.h"
+#include "server/procedures/GarantiasRecompra.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/TraspasosDepositantes.h"
@@ -48,6 +49,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreGarantiasRecompra();
   RegistreMantenimientoGenerico(srv);
 }
 

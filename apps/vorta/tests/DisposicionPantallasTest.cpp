@@ -37,6 +37,8 @@
 #include "local/capture/CETITCON.h"
 #include "local/movements/CEDEVTRA.h"
 #include "platform/ui/Cuadricula.h"
+#include "repo/guarantees/MEHLPAPO.h"
+#include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -74,6 +76,7 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuREMANGAR"},
 };
 
 // Items that run something instead of opening a window.
@@ -109,6 +112,8 @@ const Dialogo kDialogos[] = {
     {"CETITCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CETITCON>("1")); }},
     {"CECUPCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CECUPCON>()); }},
     {"CEDEVTRA", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEDEVTRA>()); }},
+    {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
+    {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
 };
 
 QString Nombre(const QWidget* w) {
