@@ -470,3 +470,4 @@ go
 -- Brokers contribute securities to the guarantees of their repurchase operations.
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'REMANGAR')
 go
+

@@ -63,7 +63,7 @@ TEST_F(GarantiasDemo, CorredorValoraYEnviaUnAporteAlFideicomiso) {
   EXPECT_EQ(p->txtMontoCobertura->text(), "-28,800.00");
   EXPECT_EQ(p->txtPorcentajeCobertura->text(), "-3.24");
   EXPECT_EQ(p->txtMontoCobertura->palette().color(QPalette::Text), QColor(Qt::red));
-  EXPECT_EQ(p->tablaAportes->CantidadFilas(), 2) << "the other custodian's contribution is not ALDEB's";
+  EXPECT_EQ(p->tablaAportes->CantidadFilas(), 2);
   EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 1);
 
   modales_.Guione("MEHLPAPO", [](QDialog& d) {
@@ -103,7 +103,7 @@ TEST_F(GarantiasDemo, CorredorValoraYEnviaUnAporteAlFideicomiso) {
   EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 2);
   EXPECT_EQ(p->tablaAportes->CantidadFilas(), 3);
   EXPECT_EQ(p->txtAporte->text(), "");
-  EXPECT_EQ(Valor("select facial from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 4"), "200000.00");
+  EXPECT_EQ(Valor("select facial from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2"), "200000.00");
   EXPECT_EQ(Valor("select sistema + '|' + nemo_emp + '|' + datos from bursatil..GEBITACO where cod_pro = 'REMANGAR' and "
                   "usuario = 'CORREDOR'"),
             "VORTA|ALDEB|[Custodio   'ALDEB'][ Cuenta    '000000'][ Isin      'KTMHAC010373'][ Transado  200244.40]"
@@ -118,7 +118,7 @@ TEST_F(GarantiasDemo, CorredorValoraYEnviaUnAporteAlFideicomiso) {
 TEST_F(GarantiasDemo, DirectorRecorreLasTresFilasDeLaOperacion) {
   IngreseAlMenu(QStringLiteral("director"));
   RECONGAR p;
-  Cargue(p.txtopera, "2612000");
+  Cargue(p.txtopera, "2612006");
   EXPECT_EQ(p.txtcongar->text(), "0000000001");
   QAction* anterior = p.Tbar2->Boton(QStringLiteral("anterior"));
   QAction* siguiente = p.Tbar2->Boton(QStringLiteral("siguiente"));

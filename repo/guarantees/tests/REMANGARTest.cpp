@@ -89,7 +89,7 @@ class PantallaGarantias : public pruebas::EntornoGarantias {
   }
   // A position of KTMHAC010373 chosen from the list (centre `cenac`), the issue and the
   // reference valuation answered.
-  void Escoja(REMANGAR* p, const char* cenac = "0", const char* precio = "100.1222") {
+  void Escoja(REMANGAR* p, const char* cenac = "0", const char* precio = "100.1222", const char* vencimiento = "21/01/2027") {
     modales_.Guione("MEHLPAPO", [cenac](QDialog&) {
       gIsinTraspaso = QStringLiteral("KTMHAC010373 ");
       gEmisorAyuda = QStringLiteral("MHAC ");
@@ -103,7 +103,7 @@ class PantallaGarantias : public pruebas::EntornoGarantias {
       gMultiplosAyuda = QStringLiteral("100000.00");
       return 1;
     });
-    conexion_->EncoleFilas(Columnas(11), {{"MHAC ", "G270121   ", "21/01/2027", "04/11/2026", "02/02/2027", "9.2000", "01",
+    conexion_->EncoleFilas(Columnas(11), {{"MHAC ", "G270121   ", vencimiento, "04/11/2026", "02/02/2027", "9.2000", "01",
                                            "0.0000", "COLONES", "4", "100000.00"}});
     conexion_->EncoleFilas(Columnas(3), {{precio, "100122.20", "40"}});
     p->lblISINTraspaso_Click();
@@ -485,6 +485,22 @@ TEST_F(PantallaGarantias, ProcesarSinInstruccionRegistrada) {
   EXPECT_NE(enviados[5].find("'[Aporte NO realizado. Custodio:   ''ALDEB''][ Cuenta"), std::string::npos) << enviados[5];
   EXPECT_EQ(Cajas().back(), "Sistema de Custodia|16|El aporte No fue realizado. Favor contactar a la Mesa de Ayuda.");
   EXPECT_TRUE(p->txtAporte->text().isEmpty());
+}
+
+// A count below zero goes with its sign in three digits.
+TEST_F(PantallaGarantias, DiasNegativosConSigno) {
+  REMANGAR* p = Cargada();
+  Escoja(p, "0", "100.1222", "09/12/2026");
+  EXPECT_EQ(p->DiasVencimiento(), -5);
+  Valore(p, "200000");
+  Autorice("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  EncoleValor("1");
+  EncoleGarantiaValida();
+  const std::size_t m = Posicion();
+  p->btnIncluirOrden->click();
+  ASSERT_GE(Desde(m).size(), 4u);
+  EXPECT_NE(Desde(m)[3].find("'0002612000', 2, 'VALORES', -005, 040, 048, 100.1222,"), std::string::npos) << Desde(m)[3];
 }
 
 }  // namespace remangar_test_cpp

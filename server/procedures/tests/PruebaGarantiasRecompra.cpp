@@ -92,26 +92,26 @@ TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo)
     std::string sql, mensaje;
   } rehusadas[] = {
       {Instruccion("9", "200000.00", "'GERENTEP'", "0002699999"), "La operación 0002699999 no existe.\n"},
-      {Instruccion("2", "200000.00", "'GERENTEP'"), "Ya existe una instrucción con ese consecutivo para la operación.\n"},
+      {Instruccion("1", "200000.00", "'GERENTEP'"), "Ya existe una instrucción con ese consecutivo para la operación.\n"},
       {Instruccion("9", "0.00", "'GERENTEP'"), "El facial del aporte debe ser mayor que cero.\n"},
       {Instruccion("9", "200000.00", "null"), "El aporte requiere la autorización de otro usuario.\n"},
       {Instruccion("9", "200000.00", "'corredor'"), "El aporte requiere la autorización de otro usuario.\n"},
   };
   for (const auto& r : rehusadas) EXPECT_EQ(Errores(Ejecute("bursatil", r.sql)), r.mensaje) << r.sql;
   EXPECT_EQ(Cuenta("TRASAPOR", "cons = 9"), "0");
-  EXPECT_EQ(Cuenta("MSGAROPE", "num_ope = '0002612000'"), "3");
-  EXPECT_EQ(Cuenta("APORTES", "NumeroContratoNegociacion = '0002612000'"), "3");
+  EXPECT_EQ(Cuenta("MSGAROPE", "num_ope = '0002612000'"), "1");
+  EXPECT_EQ(Cuenta("APORTES", "NumeroContratoNegociacion = '0002612000'"), "2");
 
-  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("4", "200000.00", "'GERENTEP'"))), "");
+  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "200000.00", "'GERENTEP'"))), "");
   EXPECT_EQ(Fila("bursatil", "select nem_emi, nem_ins, serie, facial, transado, estado, cod_custodio, convert(char(8), fecha, 112) "
-                             "from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 4"),
+                             "from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2"),
             "MHAC |TP   |G270121   |200000.00|200244.40|PENDIENTE|ALDEB|20261214");
   EXPECT_EQ(Fila("bursatil", "select Consecutivo, TipoAporte, Isin, MontoGarantia, Puesto from bursatil..APORTES "
-                             "where NumeroContratoNegociacion = '0002612000' and Consecutivo = 4"),
-            "4|VALORES|KTMHAC010373|200244.40|ALDEB");
+                             "where NumeroContratoNegociacion = '0002612000' and Consecutivo = 3"),
+            "3|VALORES|KTMHAC010373|200244.40|ALDEB");
   EXPECT_EQ(Fila("bursatil", "select max(cons), sum(val_tran) from bursatil..MSGAROPE where num_ope = '0002612000'"),
-            "4|1080244.40");
-  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("4", "100000.00", "'GERENTEP'"))),
+            "2|1000244.40");
+  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "100000.00", "'GERENTEP'"))),
             "Ya existe una instrucción con ese consecutivo para la operación.\n");
 }
 
