@@ -23,7 +23,11 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
+#include "repo/guarantees/LIOPEPLA.h"
+#include "repo/guarantees/REGARPUE.h"
+#include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REMANGAR.h"
+#include "repo/guarantees/REPUERES.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -67,6 +71,10 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
   AbridoresMenu::Registre("mnuREMANGAR", AbridoresMenu::VentanaUnica<REMANGAR>());
+  AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
+  AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
+  AbridoresMenu::Registre("mnuREPUERES", AbridoresMenu::VentanaUnica<REPUERES>());
+  AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
 }
 
 }  // namespace PantallasVorta

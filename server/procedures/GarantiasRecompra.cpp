@@ -128,6 +128,50 @@ const char* const kDisponibles =
     "having sum(d.val_fa) > 0 "
     "order by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub";
 
+// The initial guarantee of each operation of a broker ('TODOS': every one), the insufficient
+// ones only unless the option is '0'; the traded value summed over the operation's rows.
+const char* const kRepoGar =
+    "select m.num_ope, m.por_gar, m.monto_ope, (select sum(r.val_tran) from bursatil..MSGAROPE r where r.num_ope = "
+    "m.num_ope), isnull((select p.nom_pue from bursatil..GEPUESTO p where p.nemo_pue = m.nemo_pue), ''), m.nemo_pue, "
+    "m.mone_liq, m.monto_fal, m.cod_mone from bursatil..MSGAROPE m where m.cons = 1 and (@puesto = 'TODOS' or "
+    "m.nemo_pue = @puesto) and (@opcion = '0' or m.monto_fal < 0) order by m.nemo_pue, m.num_ope";
+
+// Every guarantee row of those operations.
+const char* const kRepoDetGar =
+    "select m.cons, m.num_ope, m.nemo_pue, m.nemo_emi, m.nemo_ins, m.val_fa, m.perio, m.tasa_facial, m.rend_reco, "
+    "m.dias_ven, m.dias_acu, m.dias_pro, m.val_tran, m.monto_ope from bursatil..MSGAROPE m where (@puesto = 'TODOS' or "
+    "m.nemo_pue = @puesto) and (@opcion = '0' or exists (select 1 from bursatil..MSGAROPE i where i.num_ope = m.num_ope "
+    "and i.cons = 1 and i.monto_fal < 0)) order by m.num_ope, m.cons";
+
+// The shortfalls of the insufficient operations summed by broker, settlement currency ('1'
+// colones, '2' dollars, '0' both) and band of days to the end of the term.
+void RepoGarPorPlazo(ContextoProc& c) {
+  const auto r = c.Consulte(
+      "select m.nemo_pue, isnull((select p.nom_pue from bursatil..GEPUESTO p where p.nemo_pue = m.nemo_pue), m.nemo_pue), "
+      "m.mone_liq, datediff(day, convert(datetime, convert(char(8), getdate(), 112)), m.fec_pla), m.monto_fal "
+      "from bursatil..MSGAROPE m where m.cons = 1 and m.monto_fal < 0 and (@puesto = 'TODOS' or m.nemo_pue = @puesto) "
+      "and (@moneda = '0' or (@moneda = '1' and m.mone_liq = '01') or (@moneda = '2' and m.mone_liq <> '01')) "
+      "order by m.nemo_pue, m.mone_liq");
+  const struct {
+    long desde, hasta;
+  } bandas[] = {{0, 30}, {31, 60}, {61, 90}, {91, 180}, {181, 99999}};
+  std::vector<std::vector<std::string>> filas;
+  for (const auto& b : bandas)
+    for (std::size_t i = 0; i < r.Filas(); ++i) {
+      const long dias = std::stol("0" + Recorte(r.Valor(i, 3)));
+      if (dias < b.desde || dias > b.hasta) continue;
+      const std::string hasta = b.hasta == 99999 ? "" : std::to_string(b.hasta);
+      if (!filas.empty() && filas.back()[0] == std::to_string(b.desde) && filas.back()[5] == r.Valor(i, 0) &&
+          filas.back()[3] == r.Valor(i, 2)) {
+        filas.back()[4] = (Numero(filas.back()[4]) + Numero(r.Valor(i, 4))).Texto(2);
+        continue;
+      }
+      filas.push_back({std::to_string(b.desde), hasta, r.Valor(i, 1), r.Valor(i, 2), Numero(r.Valor(i, 4)).Texto(2), r.Valor(i, 0)});
+    }
+  for (auto& f : filas) f.pop_back();
+  c.Devuelva({"desde", "hasta", "puesto", "mone_liq", "monto"}, std::move(filas));
+}
+
 }  // namespace garantias_recompra_cpp
 
 void RegistreGarantiasRecompra() {
@@ -144,6 +188,10 @@ void RegistreGarantiasRecompra() {
                                     "@tipo_aporte", "@dias_ven", "@dias_acu", "@dias_pro", "@precio", "@sistema", "@proceso",
                                     "@empresa", "@centro", "@autoriza", "@cuenta_larga"}),
                         garantias_recompra_cpp::AltaInstrucciones);
+  servidor::RegistreProcedimientoSql("bursatil", "sp_repo_gar", Opcionales({"@puesto", "@opcion"}), garantias_recompra_cpp::kRepoGar);
+  servidor::RegistreProcedimientoSql("bursatil", "sp_repo_detgar", Opcionales({"@puesto", "@opcion"}),
+                                     garantias_recompra_cpp::kRepoDetGar);
+  RegistreProcedimiento("bursatil", "sp_repo_garxpla", Opcionales({"@puesto", "@moneda"}), garantias_recompra_cpp::RepoGarPorPlazo);
   servidor::RegistreProcedimientoSql("estandar", "sp_ME_dispoinble_aportes",
                                      Opcionales({"@nemo_emi", "@nemo_ins", "@serie", "@pcuenta", "@num_ope", "@monto_aporte"}),
                                      garantias_recompra_cpp::kDisponibles);

@@ -77,6 +77,10 @@ const Pantalla kPantallas[] = {
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
     {"mnuREMANGAR"},
+    {"mnuRELISGAR"},
+    {"mnuREGARPUE"},
+    {"mnuREPUERES"},
+    {"mnuLIOPEPLA"},
 };
 
 // Items that run something instead of opening a window.
