@@ -13,10 +13,12 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Campos.h"
 #include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "picklists/ListaConOrden.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -24,6 +26,7 @@
 namespace forma_ayuda_cpp {
 
 constexpr int kEnter = 13;
+constexpr int kRetroceso = 8;
 
 QString Texto(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
@@ -46,6 +49,8 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
   tabla->FijeColumnas(static_cast<int>(diseno.titulos.size()));
   for (std::size_t i = 0; i < diseno.titulos.size(); ++i)
     tabla->FijeTituloColumna(static_cast<int>(i), forma_ayuda_cpp::Texto(diseno.titulos[i]));
+  for (std::size_t i = 0; i < diseno.formatos.size(); ++i)
+    if (diseno.formatos[i]) tabla->FijeFormatoColumna(static_cast<int>(i), ModUtil::Formato(forma_ayuda_cpp::Texto(diseno.formatos[i])));
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &FormaAyuda::CambieFila);
   connect(tabla, &plataforma::Cuadricula::TeclaCelda, this, &FormaAyuda::TeclaEnTabla);
   connect(tabla, &plataforma::Cuadricula::DobleClicEn, this,
@@ -86,6 +91,7 @@ void FormaAyuda::ArmeFiltros() {
     auto* caja = new QLineEdit(this);
     caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
     caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
+    if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)
         for (QLineEdit* otro : filtros_)
@@ -100,6 +106,9 @@ void FormaAyuda::ArmeFiltros() {
           caja->end(false);
           return;
         }
+      connect(caja, &QLineEdit::textChanged, this, [this, caja, mayusculas = f.entrada == FiltroAyuda::Mayusculas] {
+        // The upper-cased text changes the box again, and that change refills.
+        if (mayusculas && caja->text() != caja->text().toUpper()) return caja->setText(caja->text().toUpper());
         llena_grid();
       });
     else
@@ -108,6 +117,13 @@ void FormaAyuda::ArmeFiltros() {
       if (tecla != forma_ayuda_cpp::kEnter) return;
       tecla = 0;
       CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+    plataforma::InstaleFiltroTeclas(caja, [digitos = f.entrada == FiltroAyuda::Digitos](int& tecla) {
+      if (tecla == forma_ayuda_cpp::kEnter) {
+        tecla = 0;
+        CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+      } else if (digitos && tecla != forma_ayuda_cpp::kRetroceso && (tecla < '0' || tecla > '9')) {
+        tecla = 0;
+      }
     });
     filtros_.push_back(caja);
   }
@@ -129,9 +145,8 @@ QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
 
 // Typed text reaches the statement only as literals: an equal code, a code from which on, or a
 // name that contains the text (apostrophes doubled).
-QString FormaAyuda::Sentencia() const {
+QStringList FormaAyuda::CondicionesFiltros() const {
   QStringList condiciones;
-  if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     const QString valor = filtros_[i]->text();
     if (Funciones_Varias::EsVacio(valor)) continue;
@@ -153,6 +168,13 @@ QString FormaAyuda::Sentencia() const {
         break;
     }
   }
+  return condiciones;
+}
+
+QString FormaAyuda::Sentencia() const {
+  QStringList condiciones;
+  if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
+  condiciones << CondicionesFiltros();
   QString sql = QStringLiteral("select ") + forma_ayuda_cpp::Texto(diseno_.columnas) + QStringLiteral(" from ") +
                 forma_ayuda_cpp::Texto(diseno_.tabla);
   if (!condiciones.isEmpty()) sql += QStringLiteral(" where ") + condiciones.join(QStringLiteral(" and "));
@@ -162,7 +184,15 @@ QString FormaAyuda::Sentencia() const {
 void FormaAyuda::llena_grid() {
   tabla->Limpie();
   ModUtil::EjecuteSql(Sentencia());
-  if (Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr) > 0) {
+  if (diseno_.columnasResultado.empty())
+    Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr);
+  else
+    while (Funciones_Varias::HayFila()) {
+      QStringList fila;
+      for (int columna : diseno_.columnasResultado) fila << Funciones_Varias::DevuelvaColumna(columna);
+      tabla->AgregueFila(fila);
+    }
+  if (tabla->CantidadFilas() > 0) {
     tabla->FijeFilaActual(0, 0);
     tabla->FijeColorFila(0, ListaConOrden::kGris, QColor());
   }
@@ -211,6 +241,7 @@ void FormaAyuda::LimpieFiltros() {
 }
 
 // On an empty grid there is nothing to accept: the list closes with its global empty, which the
+// On an empty grid there is nothing to accept: the list closes as "Salir" leaves it, which the
 // openers read as no choice.
 void FormaAyuda::AcepteFila() {
   const int fila = tabla->FilaActual();
@@ -218,12 +249,29 @@ void FormaAyuda::AcepteFila() {
     SalgaSinEscoger();
     return;
   }
-  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
-    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+  EntregueFila(fila);
   accept();
 }
 
+void FormaAyuda::EntregueFila(int fila) {
+  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
+    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+}
+
 void FormaAyuda::SalgaSinEscoger() {
-  for (QString* r : diseno_.resultados) r->clear();
+  VacieResultados();
   reject();
+}
+
+void FormaAyuda::VacieResultados() {
+  for (QString* r : diseno_.resultados) r->clear();
+}
+
+// Boxes that refill on each change refill as they empty; the others refill once at the end.
+void FormaAyuda::LimpieFiltros() {
+  for (std::size_t i = 0; i < filtros_.size(); ++i)
+    if (diseno_.filtros[i].seLimpia) filtros_[i]->clear();
+  if (!diseno_.llenaAlCambiar) llena_grid();
+  if (diseno_.focoLimpiar)
+    if (QLineEdit* caja = Filtro(diseno_.focoLimpiar)) caja->setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QLineEdit;
@@ -16,9 +17,14 @@ class Cuadricula;
 
 struct FiltroAyuda {
   enum Clase { Igual, Contiene, DesdeCodigo, Empieza };
+  enum Clase { Igual, Contiene, DesdeCodigo };
+  enum Entrada { Libre, Digitos, Mayusculas };  // Digitos: digits and Backspace only
   const char* nombre;   // the box's object name
   const char* columna;
   Clase clase;
+  Entrada entrada = Libre;
+  int largo = 0;          // most characters; 0: no limit
+  bool seLimpia = true;   // "Limpiar" empties it
 };
 
 struct DisenoAyuda {
@@ -41,6 +47,11 @@ struct DisenoAyuda {
   bool llenaAlCambiar = false;
   const char* filtroMayusculas = nullptr;
   bool conLimpiar = false;
+  bool conLimpiar = false;        // a "Limpiar" key between "Aceptar" and "Salir"
+  const char* focoLimpiar = nullptr;  // the box "Limpiar" leaves the focus in; null: stays
+  bool llenaAlCambiar = false;    // every change of a filter refills, not the leaving
+  std::vector<const char*> formatos;  // display format by column; null or missing: none
+  std::vector<int> columnasResultado;  // the result column (from 1) of each grid column; empty: in order
 };
 
 class FormaAyuda : public QDialog {
@@ -57,17 +68,24 @@ class FormaAyuda : public QDialog {
   QLineEdit* Filtro(const char* nombre) const;
   int ColumnaOrden() const { return columnaOrden_; }
 
-  // The two buttons' work, also reached by a double click on a row.
+  // The buttons' work; a double click on a row accepts it.
   void AcepteFila();
   void SalgaSinEscoger();
   // Empties the filter boxes and puts the focus on the first.
   void LimpieFiltros();
 
+ protected:
+  // A list whose statement, choice or leaving differs from the table's writes its own.
+  virtual QString Sentencia() const;
+  virtual void EntregueFila(int fila);
+  virtual void VacieResultados();
+  // The conditions of the filled filter boxes, in the table's order.
+  QStringList CondicionesFiltros() const;
+
  private:
   void Cargue();
   void ArmeFiltros();
   void Coloque();
-  QString Sentencia() const;
   void Boton(const QString& clave);
   void CambieFila(int anterior, int nueva);
   void OrdenePorColumna(int columna);

@@ -19,3 +19,18 @@ extern QString gSerieAyuda;
 // "CEDENOMI" while the denominations screen of a pending operation is open: the custody lookup
 // then lists only the custodies of denominations.
 extern QString gLlamadorDenominaciones;
+
+// The repo lists': the chosen ISIN (empty: nothing chosen) and series; the guaranteed
+// operation and its account; the operation the available-securities list is opened for (its
+// chosen row's afterwards), and that row's balance, long account, contribution type and the
+// issue's centre and multiples.
+extern QString gIsinTraspaso;
+extern QString gSerieAyuda;
+extern QString gOperacionAyuda;
+extern QString gCuentaAyuda;
+extern QString gOperacionTraspaso;
+extern QString gMontoTraspaso;
+extern QString gCuentaValorAyuda;
+extern QString gTipoAyuda;
+extern QString gCenacAyuda;
+extern QString gMultiplosAyuda;

@@ -36,6 +36,11 @@
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
 #include "registry/CIMACUEN.h"
+#include "repo/guarantees/LIOPEPLA.h"
+#include "repo/guarantees/REGARPUE.h"
+#include "repo/guarantees/RELISGAR.h"
+#include "repo/guarantees/REMANGAR.h"
+#include "repo/guarantees/REPUERES.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -116,6 +121,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
   AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
   AbridoresMenu::Registre("mnuCIMACUEN", AbridoresMenu::VentanaUnica<CIMACUEN>());
+  AbridoresMenu::Registre("mnuREMANGAR", AbridoresMenu::VentanaUnica<REMANGAR>());
+  AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
+  AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
+  AbridoresMenu::Registre("mnuREPUERES", AbridoresMenu::VentanaUnica<REPUERES>());
+  AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
 }
 
 }  // namespace PantallasVorta

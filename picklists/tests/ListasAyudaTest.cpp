@@ -255,4 +255,51 @@ TEST_F(ListasAyuda, EnterEnLaTablaPasaALaSiguienteFilaSoloDesdeSuColumna) {
   }
 }
 
+// The shape's optional pieces on a list of its own: "Limpiar" (a box it keeps, the focus it
+// leaves), boxes that refill on each change, digit-only and upper-case boxes, column formats,
+// result columns taken out of order, and the fill-on-leaving list refilled once by "Limpiar".
+TEST_F(ListasAyuda, PiezasOpcionalesDeLaForma) {
+  DisenoAyuda d{"PRUEBA", "Prueba", "a, b, c", "t", "", {"B", "A", "C"},
+                {{"txtnum", "a", FiltroAyuda::Contiene, FiltroAyuda::Digitos, 4},
+                 {"txtcod", "b", FiltroAyuda::Igual, FiltroAyuda::Mayusculas},
+                 {"txtfijo", "c", FiltroAyuda::Igual, FiltroAyuda::Libre, 0, false}},
+                {&gEmisorAyuda}};
+  d.conLimpiar = true;
+  d.llenaAlCambiar = true;
+  d.focoLimpiar = "txtcod";
+  d.formatos = {nullptr, "#,##0.00"};
+  d.columnasResultado = {2, 1, 3};
+  FormaAyuda lista(d);
+  conexion_->EncoleFilas(Columnas(3), {{"1500", "x", "z"}});
+  lista.show();
+  EXPECT_EQ(lista.tabla->Texto(0, 0), "x");
+  EXPECT_EQ(lista.tabla->Modelo().data(lista.tabla->Modelo().index(0, 1), Qt::DisplayRole).toString(), "1,500.00");
+  const std::size_t antes = conexion_->Lotes().size();
+  QTest::keyClicks(lista.Filtro("txtnum"), "4a5678");
+  QTest::keyClicks(lista.Filtro("txtcod"), "q");
+  conexion_->EncoleFilas(Columnas(3), {{"1500", "x", "z"}});
+  lista.Filtro("txtfijo")->setText("k");
+  EXPECT_EQ(lista.Filtro("txtnum")->text(), "4567");
+  EXPECT_EQ(lista.Filtro("txtcod")->text(), "Q");
+  const auto& lotes = conexion_->Lotes();
+  EXPECT_EQ(lotes.size() - antes, 6u) << "one fill a change; the upper-casing fills once";
+  EXPECT_EQ(lotes.back(), "select a, b, c from t where a like '%4567%' and b = 'Q' and c = 'k'");
+  lista.tabla->FijeFilaActual(0, 0);
+  lista.AcepteFila();
+  EXPECT_EQ(gEmisorAyuda, "x");
+  lista.LimpieFiltros();
+  EXPECT_EQ(conexion_->Lotes().back(), "select a, b, c from t where c = 'k'");
+  EXPECT_TRUE(lista.Filtro("txtnum")->text().isEmpty());
+  EXPECT_TRUE(lista.Tbar2->Boton(QStringLiteral("Limpiar")));
+
+  CEHLPEMI emisores;
+  emisores.show();
+  emisores.Filtro("txtnem_emi")->setText("MHAC");
+  const std::size_t n = conexion_->Lotes().size();
+  EXPECT_EQ(emisores.Tbar2->Boton(QStringLiteral("Limpiar")), nullptr);
+  emisores.LimpieFiltros();
+  EXPECT_EQ(conexion_->Lotes().size(), n + 1);
+  EXPECT_EQ(conexion_->Lotes().back(), "select nem_emi, nom_emi from marbo..CEMISORE where estado = 'A'");
+}
+
 }  // namespace listas_ayuda_test_cpp

@@ -16,7 +16,8 @@ inline constexpr FechaHora kHoyDemo{2026, 12, 14};
 // Days from the demo's today to `hoy` (negative before it).
 long DiasDesdeHoyDemo(const FechaHora& hoy);
 
-// The script with every quoted 'YYYYMMDD' date (alone or followed by a time) moved by `dias`.
+// The script with every quoted 'YYYYMMDD' date (alone or followed by a time) moved by `dias`;
+// '19000101', the tables' empty date, stays.
 std::string DesplaceFechas(std::string_view guion, long dias);
 
 }  // namespace servidor

@@ -453,6 +453,8 @@ insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta)
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612015', 'Garante', '023010000002795')
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612018', 'Garante', '023010000000006')
 insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612021', 'Garante', '023010000001896')
+insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612024', 'Comprador', '021010000000004')
+insert into custodia..INFORMATION_WARRANTY (NumeroContratoHoy, Posicion, Cuenta) values ('0002612030', 'Garante', '023010000002795')
 go
 
 -- A second current account of ALDEB's head office, at another bank.

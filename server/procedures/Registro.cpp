@@ -20,6 +20,7 @@
 #include "server/procedures/EntregasTitulos.h"
 #include "server/procedures/AceptacionEntregas.h"
 #include "server/procedures/FraccionamientoMacros.h"
+#include "server/procedures/GarantiasRecompra.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/TraspasosDepositantes.h"
@@ -58,6 +59,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreNotasDebitoCredito();
   RegistreConsultasCustodiaLocal();
   RegistreCuentasValores();
+  RegistreGarantiasRecompra();
   RegistreMantenimientoGenerico(srv);
 }
 

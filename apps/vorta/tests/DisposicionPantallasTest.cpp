@@ -43,6 +43,8 @@
 #include "lending/MEPRENOT.h"
 #include "lending/MEPREPAG.h"
 #include "platform/ui/Cuadricula.h"
+#include "repo/guarantees/MEHLPAPO.h"
+#include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -94,6 +96,11 @@ const Pantalla kPantallas[] = {
     {"mnuCECONMOV"},
     {"mnuCIMACUEN"},
     {"mnuCIMACUEN", "CORREDOR"},
+    {"mnuREMANGAR"},
+    {"mnuRELISGAR"},
+    {"mnuREGARPUE"},
+    {"mnuREPUERES"},
+    {"mnuLIOPEPLA"},
 };
 
 // Items that run something instead of opening a window.
@@ -147,6 +154,8 @@ const Dialogo kDialogos[] = {
     {"MEPRENOT", [](QWidget&) { return DetalleDePrestamo<MEPRENOT>(); }},
     {"MEPRECLI", [](QWidget&) { return DetalleDePrestamo<MEPRECLI>(); }},
     {"MEPREPAG", [](QWidget&) { return DetalleDePrestamo<MEPREPAG>(); }},
+    {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
+    {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
 };
 
 QString Nombre(const QWidget* w) {

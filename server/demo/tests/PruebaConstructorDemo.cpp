@@ -349,6 +349,7 @@ TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
        "values ('20261345', '202509000200', '2026121', 20261214, 'a20261214')"},
       {"values ('20261214')", 0, "values ('20261214')"},
       {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
+      {"values ('19000101', '19000102')", 3, "values ('19000101', '19000105')"},
   };
   for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
 }

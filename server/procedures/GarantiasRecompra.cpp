@@ -1,0 +1,200 @@
+// The guarantees of repurchase operations (see GarantiasRecompra.h). Amounts are computed as
+// exact decimals; an instruction checks every rule first and writes its three rows in one
+// transaction, so a refusal leaves nothing written.
+#include "server/procedures/GarantiasRecompra.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Funciones.h"
+#include "server/Servidor.h"
+#include "server/procedures/DecimalExacto.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace garantias_recompra_cpp {
+
+using servidor::ContextoProc;
+using servidor::Valor;
+
+std::string Mayusculas(std::string t) {
+  for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return t;
+}
+
+std::string Recorte(const std::string& t) {
+  const auto i = t.find_first_not_of(' ');
+  return i == std::string::npos ? std::string() : t.substr(i, t.find_last_not_of(' ') - i + 1);
+}
+
+DecimalExacto Numero(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+
+void FechaHora(ContextoProc& c) {
+  const servidor::FechaHora f = servidor::Ahora();
+  const auto dos = [](int n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); };
+  c.Devuelva({"fecha", "hora"}, {{servidor::FormateeFecha(f, 111), dos(f.hora) + ":" + dos(f.minuto) + ":" + dos(f.segundo)}});
+}
+
+// The clean price of the ISIN's issue on the latest day of the price vector up to today.
+std::optional<DecimalExacto> PrecioLimpio(ContextoProc& c) {
+  const auto r = c.Consulte(
+      "select top 1 p.precio from estandar..VEPREMER p, estandar..MEMISION e where e.num_isi = @num_isi and "
+      "p.nemo_emi = e.nemo_emi and p.nemo_ins = e.nemo_ins and p.serie = e.serie and p.fec_vec <= getdate() "
+      "order by p.fec_vec desc");
+  if (r.Filas() == 0) return std::nullopt;
+  return DecimalExacto::Lea(r.Valor(0, 0));
+}
+
+// Dirty price = clean + rate x days / 360 (4 places); traded = amount x dirty / 100 x factor of the
+// instrument currency into the settlement currency (2 places). No price: both 0.
+void ValorizaAporte(ContextoProc& c) {
+  const std::string dias = std::to_string(c.Arg("@dias").Entero());
+  const auto limpio = PrecioLimpio(c);
+  const auto factor = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @moneda and cod_liq = @mone_liq");
+  if (!limpio || factor.Filas() == 0) return c.Devuelva({"precio", "transado", "dias"}, {{"0", "0", dias}});
+  const DecimalExacto intereses =
+      *(Numero(c.Arg("@tasa").Texto()) * DecimalExacto::Entero(c.Arg("@dias").Entero())).Divida(DecimalExacto::Entero(360), 4);
+  const DecimalExacto sucio = (*limpio + intereses).Redondeado(4);
+  const DecimalExacto transado =
+      (*(Numero(c.Arg("@monto").Texto()) * sucio).Divida(DecimalExacto::Entero(100), 12) * Numero(factor.Valor(0, 0))).Redondeado(2);
+  c.Devuelva({"precio", "transado", "dias"}, {{sucio.Texto(4), transado.Texto(2), dias}});
+}
+
+// 1 when the multiple is above 0 and the amount is no whole number of it.
+void VerificaMultiplo(ContextoProc& c) {
+  const DecimalExacto monto = Numero(c.Arg("@monto").Texto()), multiplo = Numero(c.Arg("@multiplo").Texto());
+  const bool falla = DecimalExacto() < multiplo && !monto.EsMultiploDe(multiplo);
+  c.Devuelva({"resultado"}, {{falla ? "1" : "0"}});
+}
+
+void Rehuse(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+
+const char* const kInstruccion[] = {
+    "insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, "
+    "cod_custodio) values (@num_ope, @cons, convert(datetime, convert(char(8), getdate(), 112)), @emisor, @instrumento, "
+    "@serie, @facial, @transado, @estado, null, @empresa)",
+    "insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, "
+    "MontoGarantia, Puesto, Sucursal) select @num_ope, isnull((select max(Consecutivo) from bursatil..APORTES where "
+    "NumeroContratoNegociacion = @num_ope), 0) + 1, isnull(@tipo_aporte, 'VALORES'), @isin, "
+    "convert(datetime, convert(char(8), getdate(), 112)), @transado, nemo_pue, nemo_sucur from bursatil..MSGAROPE "
+    "where num_ope = @num_ope and cons = 1",
+    "insert into bursatil..MSGAROPE (num_ope, cons, nemo_pue, nemo_sucur, pue_com, sucur_com, nemo_emi, nemo_ins, serie, "
+    "num_isi, cod_mone, mone_liq, perio, for_pago, fec_ope, fec_pla, fec_ven, fec_int, fec_pro, tasa_facial, val_fa, "
+    "nemo_aval, rend_reco, rend_ofre, ope_ant, dias_ven, dias_acu, dias_acu_inicial, dias_pro, dias_reco, val_tran, "
+    "num_ope_pla, monto_ope, por_gar, garan_min, garan_mar, precio_limp) select num_ope, @cons, nemo_pue, nemo_sucur, "
+    "pue_com, sucur_com, @emisor, @instrumento, @serie, @isin, cod_mone, mone_liq, perio, for_pago, fec_ope, fec_pla, "
+    "fec_ven, fec_int, fec_pro, tasa_facial, @facial, nemo_aval, rend_reco, rend_ofre, ope_ant, @dias_ven, @dias_acu, "
+    "dias_acu_inicial, @dias_pro, dias_reco, @transado, num_ope_pla, monto_ope, por_gar, garan_min, garan_mar, @precio "
+    "from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1",
+};
+
+// The transfer instruction of a contribution: its row in TRASAPOR (custodian = the caller's
+// company), the contribution in APORTES and the guarantee row of that consecutive.
+void AltaInstrucciones(ContextoProc& c) {
+  if (c.Consulte("select 1 from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1").Filas() == 0)
+    return Rehuse(c, "La operación " + Recorte(c.Arg("@num_ope").Texto()) + " no existe.");
+  if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
+    return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
+  if (!(DecimalExacto() < Numero(c.Arg("@facial").Texto()))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
+  const std::string autoriza = Recorte(c.Arg("@autoriza").Texto());
+  if (autoriza.empty() || Mayusculas(autoriza) == Mayusculas(Recorte(c.Arg("@usuario").Texto())))
+    return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
+  if (!c.Ejecute("begin transaction")) return;
+  for (const char* sql : kInstruccion)
+    if (!c.Ejecute(sql)) {
+      c.Ejecute("rollback transaction");
+      return Rehuse(c, "No se pudo registrar la instrucción del aporte.");
+    }
+  c.Ejecute("commit transaction");
+}
+
+// The seller's positions in custody, by issue and account, of each operation whose number
+// matches; every filter a prefix pattern or null.
+const char* const kDisponibles =
+    "select 'VALORES', e.nem_emi, e.nem_ins, m.serie, d.cod_cta + d.cod_sub, g.num_ope, sum(d.val_fa), "
+    "isnull(m.cenac, ''), isnull(k.cuenta, '') "
+    "from bursatil..MSGAROPE g, marbo..CEMAENCA e, marbo..CEMADETA d, estandar..MEMISION m, marbo..CECUENTA k "
+    "where g.cons = 1 and (@num_ope is null or g.num_ope like @num_ope) "
+    "and e.nem_dep = g.nemo_pue and e.nem_suc = g.nemo_sucur "
+    "and d.num_ope = e.num_ope and d.fec_ope = e.fec_ope and d.num_cup = '000000000000' "
+    "and d.num_amo = '000000000000' and d.ind_blo = 'N' and d.ind_gar = 'N' and d.usu_sal is null "
+    "and m.num_isi = e.num_isi and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta "
+    "and k.cod_sub = d.cod_sub "
+    "and (@nemo_emi is null or e.nem_emi like @nemo_emi) and (@nemo_ins is null or e.nem_ins like @nemo_ins) "
+    "and (@serie is null or m.serie like @serie) and (@pcuenta is null or d.cod_cta + d.cod_sub like @pcuenta) "
+    "group by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub, m.cenac, k.cuenta "
+    "having sum(d.val_fa) > 0 "
+    "order by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub";
+
+// The initial guarantee of each operation of a broker ('TODOS': every one), the insufficient
+// ones only unless the option is '0'; the traded value summed over the operation's rows.
+const char* const kRepoGar =
+    "select m.num_ope, m.por_gar, m.monto_ope, (select sum(r.val_tran) from bursatil..MSGAROPE r where r.num_ope = "
+    "m.num_ope), isnull((select p.nom_pue from bursatil..GEPUESTO p where p.nemo_pue = m.nemo_pue), ''), m.nemo_pue, "
+    "m.mone_liq, m.monto_fal, m.cod_mone from bursatil..MSGAROPE m where m.cons = 1 and (@puesto = 'TODOS' or "
+    "m.nemo_pue = @puesto) and (@opcion = '0' or m.monto_fal < 0) order by m.nemo_pue, m.num_ope";
+
+// Every guarantee row of those operations.
+const char* const kRepoDetGar =
+    "select m.cons, m.num_ope, m.nemo_pue, m.nemo_emi, m.nemo_ins, m.val_fa, m.perio, m.tasa_facial, m.rend_reco, "
+    "m.dias_ven, m.dias_acu, m.dias_pro, m.val_tran, m.monto_ope from bursatil..MSGAROPE m where (@puesto = 'TODOS' or "
+    "m.nemo_pue = @puesto) and (@opcion = '0' or exists (select 1 from bursatil..MSGAROPE i where i.num_ope = m.num_ope "
+    "and i.cons = 1 and i.monto_fal < 0)) order by m.num_ope, m.cons";
+
+// The shortfalls of the insufficient operations summed by broker, settlement currency ('1'
+// colones, '2' dollars, '0' both) and band of days to the end of the term.
+void RepoGarPorPlazo(ContextoProc& c) {
+  const auto r = c.Consulte(
+      "select m.nemo_pue, isnull((select p.nom_pue from bursatil..GEPUESTO p where p.nemo_pue = m.nemo_pue), m.nemo_pue), "
+      "m.mone_liq, datediff(day, convert(datetime, convert(char(8), getdate(), 112)), m.fec_pla), m.monto_fal "
+      "from bursatil..MSGAROPE m where m.cons = 1 and m.monto_fal < 0 and (@puesto = 'TODOS' or m.nemo_pue = @puesto) "
+      "and (@moneda = '0' or (@moneda = '1' and m.mone_liq = '01') or (@moneda = '2' and m.mone_liq <> '01')) "
+      "order by m.nemo_pue, m.mone_liq");
+  const struct {
+    long desde, hasta;
+  } bandas[] = {{0, 30}, {31, 60}, {61, 90}, {91, 180}, {181, 99999}};
+  std::vector<std::vector<std::string>> filas;
+  for (const auto& b : bandas)
+    for (std::size_t i = 0; i < r.Filas(); ++i) {
+      const long dias = std::stol("0" + Recorte(r.Valor(i, 3)));
+      if (dias < b.desde || dias > b.hasta) continue;
+      const std::string hasta = b.hasta == 99999 ? "" : std::to_string(b.hasta);
+      if (!filas.empty() && filas.back()[0] == std::to_string(b.desde) && filas.back()[5] == r.Valor(i, 0) &&
+          filas.back()[3] == r.Valor(i, 2)) {
+        filas.back()[4] = (Numero(filas.back()[4]) + Numero(r.Valor(i, 4))).Texto(2);
+        continue;
+      }
+      filas.push_back({std::to_string(b.desde), hasta, r.Valor(i, 1), r.Valor(i, 2), Numero(r.Valor(i, 4)).Texto(2), r.Valor(i, 0)});
+    }
+  for (auto& f : filas) f.pop_back();
+  c.Devuelva({"desde", "hasta", "puesto", "mone_liq", "monto"}, std::move(filas));
+}
+
+}  // namespace garantias_recompra_cpp
+
+void RegistreGarantiasRecompra() {
+  using servidor::RegistreProcedimiento;
+  RegistreProcedimiento("bursatil", "sp_fecha_hora", Opcionales({"@fecha", "@hora", "@estilo"}), garantias_recompra_cpp::FechaHora);
+  RegistreProcedimiento("bursatil", "sp_valoriza_aporte_output",
+                        Opcionales({"@nemo_emi", "@nemo_ins", "@num_isi", "@monto", "@dias", "@tasa", "@moneda", "@mone_liq"}),
+                        garantias_recompra_cpp::ValorizaAporte);
+  RegistreProcedimiento("bursatil", "sp_TEB_verifica_multiplo", Opcionales({"@monto", "@multiplo"}),
+                        garantias_recompra_cpp::VerificaMultiplo);
+  RegistreProcedimiento("bursatil", "sp_Alta_INSTRUCCIONES",
+                        Opcionales({"@tipo", "@cuenta", "@vendedor", "@cuenta_custodia", "@isin", "@emisor", "@instrumento",
+                                    "@serie", "@transado", "@facial", "@deterioro", "@estado", "@usuario", "@num_ope", "@cons",
+                                    "@tipo_aporte", "@dias_ven", "@dias_acu", "@dias_pro", "@precio", "@sistema", "@proceso",
+                                    "@empresa", "@centro", "@autoriza", "@cuenta_larga"}),
+                        garantias_recompra_cpp::AltaInstrucciones);
+  servidor::RegistreProcedimientoSql("bursatil", "sp_repo_gar", Opcionales({"@puesto", "@opcion"}), garantias_recompra_cpp::kRepoGar);
+  servidor::RegistreProcedimientoSql("bursatil", "sp_repo_detgar", Opcionales({"@puesto", "@opcion"}),
+                                     garantias_recompra_cpp::kRepoDetGar);
+  RegistreProcedimiento("bursatil", "sp_repo_garxpla", Opcionales({"@puesto", "@moneda"}), garantias_recompra_cpp::RepoGarPorPlazo);
+  servidor::RegistreProcedimientoSql("estandar", "sp_ME_dispoinble_aportes",
+                                     Opcionales({"@nemo_emi", "@nemo_ins", "@serie", "@pcuenta", "@num_ope", "@monto_aporte"}),
+                                     garantias_recompra_cpp::kDisponibles);
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,118 @@
+// The exchange's guarantee procedures called as the guarantee screen calls them, on the demo
+// data: the valuation of a contribution in exact decimals, the multiples, the server date, the
+// positions available for a contribution and the transfer instruction with its refusals.
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace prueba_garantias_recompra_cpp {
+
+using procedimientos::DecimalExacto;
+
+class GarantiasRecompra : public pruebas::PruebaConCarpeta {
+ protected:
+  static std::string Instruccion(const std::string& cons, const std::string& facial, const std::string& autoriza,
+                                 const std::string& operacion = "0002612000") {
+    return " exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', 'TP', "
+           "'G270121', 200244.40, " + facial + ", -28800.00, 'PENDIENTE', 'CORREDOR', '" + operacion + "', " + cons +
+           ", 'VALORES', 037, 040, 048, 100.1222, 'VORTA', 'REMANGAR', 'ALDEB', '2', " + autoriza +
+           ", '021010000000004'";
+  }
+  std::string Cuenta(const std::string& tabla, const std::string& condicion) {
+    return Fila("bursatil", "select count(*) from bursatil.." + tabla + " where " + condicion);
+  }
+};
+
+TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYDivideExacto) {
+  const auto n = [](const char* t) { return *DecimalExacto::Lea(t); };
+  EXPECT_EQ(n("1,234.5").Texto(2), "1234.50");
+  EXPECT_EQ(n("-0.125").Texto(2), "-0.13");
+  EXPECT_EQ(n("0.125").Texto(2), "0.13");
+  EXPECT_EQ(n("-0.004").Texto(2), "0.00");
+  EXPECT_EQ(n("8.5").Divida(n("360"), 4)->Texto(4), "0.0236");
+  EXPECT_FALSE(n("1").Divida(n("0"), 2));
+  EXPECT_TRUE(n("200000.00").EsMultiploDe(n("100000")));
+  EXPECT_FALSE(n("150000.00").EsMultiploDe(n("100000")));
+  EXPECT_FALSE(n("5").EsMultiploDe(n("0")));
+  EXPECT_FALSE(DecimalExacto::Lea("1e3"));
+  EXPECT_FALSE(DecimalExacto::Lea(""));
+}
+
+// Dirty price to 4 places from the latest clean price up to today; traded from that rounded
+// price, in the settlement currency; no price gives zeros.
+TEST_F(GarantiasRecompra, ValorizaEnDecimalesExactos) {
+  ASSERT_EQ(Errores(Ejecute("estandar",
+                            "insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, tasa, moneda) values "
+                            "('PRUEB', 'TP', 'P1', 'KTPRUEBA0001', 8.5, '01')\n"
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'TP', 'P1', '20261213', 97.25)\n"
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'TP', 'P1', '20261215', 50)")),
+            "");
+  const struct {
+    const char *argumentos, *fila;
+  } casos[] = {
+      {"'PRUEB','TP','KTPRUEBA0001',100000.00,045,008.50,'01','01'", "98.3125|98312.50|45"},
+      {"'MHAC','TP','KTMHAC010373',200000.00,040,009.20,'01','01'", "100.1222|200244.40|40"},
+      {"'MHAC','TP','KTMHAC010373',100000.00,040,009.20,'02','01'", "100.1222|50586741.55|40"},
+      {"'MHAC','TP','KTNOHAY00000',100000.00,000,009.20,'01','01'", "0|0|0"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(Fila("bursatil", std::string("exec bursatil..sp_valoriza_aporte_output ") + c.argumentos), c.fila) << c.argumentos;
+}
+
+TEST_F(GarantiasRecompra, MultiplosYFechaDelServidor) {
+  const struct {
+    const char *argumentos, *fila;
+  } casos[] = {{"150000.00,100000", "1"}, {"200000.00,100000", "0"}, {"150000.00,000", "0"}, {"1500.50,1000", "1"}};
+  for (const auto& c : casos)
+    EXPECT_EQ(Fila("bursatil", std::string("exec bursatil..sp_TEB_verifica_multiplo ") + c.argumentos), c.fila) << c.argumentos;
+  EXPECT_EQ(Fila("bursatil", "execute bursatil..sp_fecha_hora null, null, '1'").substr(0, 11), "2026/12/14|");
+}
+
+// The seller's free positions of each matching operation, by issue and account.
+TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
+  const std::string base =
+      "exec estandar..sp_ME_dispoinble_aportes @nemo_emi = null, @nemo_ins = null, @serie = null, @pcuenta = ";
+  EXPECT_EQ(Filas(base + "null, @num_ope = '0002612000%', @monto_aporte = 0"),
+            "VALORES|MHAC|TP|G270121|000000|0002612000|250000.00|DOREZ|021010000000004");
+  EXPECT_EQ(Filas(base + "'000%', @num_ope = '0002612000%', @monto_aporte = 0", 9, {6}), "0002612000");
+  EXPECT_EQ(Filas(base + "'9%', @num_ope = '0002612000%', @monto_aporte = 0"), "");
+  EXPECT_EQ(Filas(base + "null, @num_ope = '0002612003%', @monto_aporte = 0"), "");
+  EXPECT_EQ(Filas("exec estandar..sp_ME_dispoinble_aportes @nemo_emi = 'BC%', @nemo_ins = null, @serie = null, "
+                  "@pcuenta = null, @num_ope = null, @monto_aporte = 0"),
+            "");
+}
+
+// Every refusal leaves nothing written; a good call writes the instruction, the contribution and
+// the guarantee row of its consecutive, which then cannot be taken again.
+TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo) {
+  const struct {
+    std::string sql, mensaje;
+  } rehusadas[] = {
+      {Instruccion("9", "200000.00", "'GERENTEP'", "0002699999"), "La operación 0002699999 no existe.\n"},
+      {Instruccion("1", "200000.00", "'GERENTEP'"), "Ya existe una instrucción con ese consecutivo para la operación.\n"},
+      {Instruccion("9", "0.00", "'GERENTEP'"), "El facial del aporte debe ser mayor que cero.\n"},
+      {Instruccion("9", "200000.00", "null"), "El aporte requiere la autorización de otro usuario.\n"},
+      {Instruccion("9", "200000.00", "'corredor'"), "El aporte requiere la autorización de otro usuario.\n"},
+  };
+  for (const auto& r : rehusadas) EXPECT_EQ(Errores(Ejecute("bursatil", r.sql)), r.mensaje) << r.sql;
+  EXPECT_EQ(Cuenta("TRASAPOR", "cons = 9"), "0");
+  EXPECT_EQ(Cuenta("MSGAROPE", "num_ope = '0002612000'"), "1");
+  EXPECT_EQ(Cuenta("APORTES", "NumeroContratoNegociacion = '0002612000'"), "2");
+
+  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "200000.00", "'GERENTEP'"))), "");
+  EXPECT_EQ(Fila("bursatil", "select nem_emi, nem_ins, serie, facial, transado, estado, cod_custodio, convert(char(8), fecha, 112) "
+                             "from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2"),
+            "MHAC |TP   |G270121   |200000.00|200244.40|PENDIENTE|ALDEB|20261214");
+  EXPECT_EQ(Fila("bursatil", "select Consecutivo, TipoAporte, Isin, MontoGarantia, Puesto from bursatil..APORTES "
+                             "where NumeroContratoNegociacion = '0002612000' and Consecutivo = 3"),
+            "3|VALORES|KTMHAC010373|200244.40|ALDEB");
+  EXPECT_EQ(Fila("bursatil", "select max(cons), sum(val_tran) from bursatil..MSGAROPE where num_ope = '0002612000'"),
+            "2|1000244.40");
+  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "100000.00", "'GERENTEP'"))),
+            "Ya existe una instrucción con ese consecutivo para la operación.\n");
+}
+
+}  // namespace prueba_garantias_recompra_cpp
