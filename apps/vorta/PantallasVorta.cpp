@@ -23,6 +23,11 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
+#include "registry/reports/CIINLIAR.h"
+#include "registry/reports/CIINLIIN.h"
+#include "registry/reports/CIINLIIR.h"
+#include "registry/reports/CIINMOAC.h"
+#include "registry/reports/CIINMOIN.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -65,6 +70,12 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
+  // The registry books and the holders' statements.
+  AbridoresMenu::Registre("mnuCIINLIAR", AbridoresMenu::VentanaUnica<CIINLIAR>());
+  AbridoresMenu::Registre("mnuCIINLIIN", AbridoresMenu::VentanaUnica<CIINLIIN>());
+  AbridoresMenu::Registre("mnuCIINLIIR", AbridoresMenu::VentanaUnica<CIINLIIR>());
+  AbridoresMenu::Registre("mnuCIINMOAC", AbridoresMenu::VentanaUnica<CIINMOAC>());
+  AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
 }
 
 }  // namespace PantallasVorta

@@ -23,6 +23,7 @@
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/Utilidades.h"
+#include "server/procedures/LibrosRegistro.h"
 
 namespace procedimientos {
 
@@ -48,6 +49,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreLibrosRegistro();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -892,3 +892,36 @@ create table INT_VENCIMIENTO_DISTRIBUIDO (
   impedimento varchar(100) null,
   primary key (num_isi, fecha_vencim))
 go
+
+-- The stand-in's holdings model of the registry books: each holder's movements per issue
+-- (tipo 1 to 14 as claTipoRegistroMovAcc; cantidad signed, changing what the holder holds;
+-- anotada and recompra the changes of its annotated and repurchase parts; bolsa 'S' bought on
+-- the exchange) and the figures of each issue. A balance at a date is the sum up to it.
+create table ACC_MOVIMIENTO (
+  movimiento int not null,
+  num_acc char(10) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  fecha datetime not null,
+  hora char(5) not null,
+  tipo smallint not null,
+  pue_ven char(5) null,
+  pue_com char(5) null,
+  documento char(12) null,
+  cantidad numeric(18,0) not null,
+  anotada numeric(18,0) not null default 0,
+  recompra numeric(18,0) not null default 0,
+  bolsa char(1) not null default 'N',
+  precio numeric(18,6) not null default 0,
+  primary key (movimiento))
+go
+create table ACC_EMISION (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
+  emitidas numeric(18,0) not null,
+  no_desmaterializadas numeric(18,0) not null default 0,
+  valor_nominal numeric(18,6) not null default 0,
+  primary key (nem_emi, nem_ins, cod_emi))
+go

@@ -74,6 +74,11 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuCIINLIAR"},
+    {"mnuCIINLIIN"},
+    {"mnuCIINLIIR"},
+    {"mnuCIINMOAC"},
+    {"mnuCIINMOIN"},
 };
 
 // Items that run something instead of opening a window.
