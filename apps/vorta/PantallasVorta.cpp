@@ -27,7 +27,9 @@
 #include "registry/reports/CIINLIIN.h"
 #include "registry/reports/CIINLIIR.h"
 #include "registry/reports/CIINMOAC.h"
+#include "registry/reports/CIINMOEM.h"
 #include "registry/reports/CIINMOIN.h"
+#include "registry/reports/CIINMOSA.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -76,6 +78,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINLIIR", AbridoresMenu::VentanaUnica<CIINLIIR>());
   AbridoresMenu::Registre("mnuCIINMOAC", AbridoresMenu::VentanaUnica<CIINMOAC>());
   AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
+  AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
+  AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
 }
 
 }  // namespace PantallasVorta

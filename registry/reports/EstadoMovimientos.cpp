@@ -64,14 +64,8 @@ EstadoMovimientos::EstadoMovimientos(const char* forma, bool fondos, QWidget* pa
 EstadoMovimientos::~EstadoMovimientos() { delete listas; }
 
 void EstadoMovimientos::ConstruyaControles() {
-  auto fecha = [this](const char* nombre) {
-    auto* caja = new plataforma::CajaMascara(this);
-    caja->setObjectName(QString::fromLatin1(nombre));
-    caja->FijeMascara(QStringLiteral("##/##/####"));
-    return caja;
-  };
-  mskfecIni = fecha("mskfecIni");
-  MskFecFin = fecha("MskFecFin");
+  mskfecIni = CreeFecha("mskfecIni");
+  MskFecFin = CreeFecha("MskFecFin");
   if (!fondos_) {
     auto* marco = new QGroupBox(QStringLiteral("Estado de cuenta mensual"), this);
     marco->setObjectName(QStringLiteral("Frame3"));
@@ -86,8 +80,10 @@ void EstadoMovimientos::ConstruyaControles() {
     filas->addRow(QStringLiteral("Año"), anno);
     columna_->insertWidget(1, marco);
     // Filled by the form: the period of the last request.
-    mskfecIni->setReadOnly(true);
-    MskFecFin->setReadOnly(true);
+    for (plataforma::CajaMascara* caja : {mskfecIni, MskFecFin}) {
+      caja->setReadOnly(true);
+      caja->setFocusPolicy(Qt::NoFocus);
+    }
   }
   etiquetaEmisor = new EtiquetaClic(fondos_ ? QStringLiteral("Sociedad de fondos de inversión") : QStringLiteral("Emisor"), this);
   etiquetaEmisor->setObjectName(fondos_ ? QStringLiteral("etEmisor") : QStringLiteral("lblEmisor"));
@@ -124,13 +120,6 @@ void EstadoMovimientos::ConstruyaControles() {
     filas->addRow(QStringLiteral("Inicial"), mskfecIni);
     filas->addRow(QStringLiteral("Final"), MskFecFin);
     columna_->addWidget(marco);
-    for (plataforma::CajaMascara* caja : {mskfecIni, MskFecFin})
-      plataforma::InstaleSalida(caja, [caja] {
-        QString texto = caja->Texto();
-        if (Funciones_Varias::NormaliceFecha(texto, false)) return;
-        plataforma::MsgBox(QStringLiteral("Fecha digitada no es correcta "));
-        caja->FijeTexto(QString());
-      });
   } else {
     parametros_->addRow(QStringLiteral("Período"), mskfecIni);
     parametros_->addRow(QStringLiteral("al"), MskFecFin);
@@ -174,19 +163,7 @@ void EstadoMovimientos::SalgaEmisor() {
     listas->Vacie();
     return;
   }
-  if (!listas->Consulte(codigo, true)) {
-    if (!Cargando())
-      plataforma::MsgBox(fondos_ ? QStringLiteral("Sociedad de fondos no tiene fondos de inversión registrados")
-                               : QStringLiteral("Emisor no tiene emisiones de acciones estandarizadas registradas"));
-    listas->Vacie();
-    // A locked box keeps its code: emptied, it would read every issuer's holders.
-    if (!EmisorBloqueado()) {
-      txEmisor->clear();
-      txNombreEmisor->clear();
-    }
-    return;
-  }
-  listas->Habilite(true);
+  LeaEmisiones(*listas, txEmisor, txNombreEmisor, fondos_, true);
 }
 
 void EstadoMovimientos::SalgaAccionista() {

@@ -17,6 +17,9 @@
 #include "foundation/claTiposDePersona.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/Mensajes.h"
+#include "registry/reports/ListasEmisiones.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Listas.h"
@@ -118,6 +121,21 @@ QGroupBox* FormaRegistro::CreePaginas() {
   return marco;
 }
 
+plataforma::CajaMascara* FormaRegistro::CreeFecha(const char* nombre) {
+  auto* caja = new plataforma::CajaMascara(this);
+  caja->setObjectName(QString::fromLatin1(nombre));
+  caja->FijeMascara(QStringLiteral("##/##/####"));
+  plataforma::InstaleEntrada(caja, [caja] { Funciones_Varias::SeleccioneTexto(caja); });
+  plataforma::InstaleFiltroTeclas(caja, [caja](int& tecla) { Funciones_Varias::AvanceConEnter(caja, tecla); });
+  plataforma::InstaleSalida(caja, [caja] {
+    QString texto = caja->Texto();
+    if (Funciones_Varias::NormaliceFecha(texto, false)) return;
+    plataforma::MsgBox(QStringLiteral("Fecha digitada no es correcta "));
+    caja->FijeTexto(QString());
+  });
+  return caja;
+}
+
 void FormaRegistro::CargueTipos() {
   tipos_ = std::make_unique<claTiposDePersona>();
   (void)tipos_->CantidadCodigos();
@@ -145,6 +163,24 @@ bool FormaRegistro::BloqueeEmisor(QLineEdit* caja, QWidget* etiqueta, const std:
   caja->setEnabled(false);
   etiqueta->setEnabled(false);
   return true;
+}
+
+bool FormaRegistro::LeaEmisiones(ListasEmisiones& listas, QLineEdit* codigo, QLineEdit* nombre, bool fondos,
+                                 bool reconstruya) {
+  if (listas.Consulte(codigo->text().trimmed(), reconstruya)) {
+    listas.Habilite(true);
+    return true;
+  }
+  if (!cargando_)
+    plataforma::MsgBox(fondos ? QStringLiteral("Sociedad de fondos no tiene fondos de inversión registrados")
+                              : QStringLiteral("Emisor no tiene emisiones de acciones estandarizadas registradas"));
+  listas.Vacie();
+  listas.Habilite(false);
+  if (!bloqueado_) {
+    codigo->clear();
+    nombre->clear();
+  }
+  return false;
 }
 
 void FormaRegistro::FijePaginas() {

@@ -18,10 +18,12 @@ class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
+class ListasEmisiones;
 class claTiposDePersona;
 namespace plataforma {
 class BarraEstado;
 class BarraHerramientas;
+class CajaMascara;
 }  // namespace plataforma
 
 // One row a report form: what the engine is set to at load and which profile locks its issuer.
@@ -78,6 +80,9 @@ class FormaRegistro : public QWidget, public FormaInforme {
   // A list; `soloEnter`: every typed key but Enter is discarded and Delete ignored.
   QComboBox* CreeLista(const char* nombre, bool editable = false, bool soloEnter = false);
   QGroupBox* CreePaginas();
+  // A masked date box: whole text selected on focus, Enter moves on; left without a valid date
+  // (empty included) it says so and goes back to its empty mask.
+  plataforma::CajaMascara* CreeFecha(const char* nombre);
   // Step 4 of the load: the engine bound to the form and set from the table.
   void PrepareMotor();
   // The person types, loaded before any report row is pending.
@@ -88,6 +93,10 @@ class FormaRegistro : public QWidget, public FormaInforme {
   // disabled. Answers whether it locked.
   bool BloqueeEmisor(QLineEdit* caja, QWidget* etiqueta, const std::function<void()>& salida);
   bool EmisorBloqueado() const { return bloqueado_; }
+  // The issuer's emissions read into its lists (rebuilt when asked) and the lists enabled. An
+  // issuer without any is told (not while the form loads) and its lists emptied, and so are its
+  // code and name unless the box is locked: emptied, it would stand for every issuer.
+  bool LeaEmisiones(ListasEmisiones& listas, QLineEdit* codigo, QLineEdit* nombre, bool fondos, bool reconstruya);
   // True until the load ends: the lock's own check stays silent then (the first key tells).
   bool Cargando() const { return cargando_; }
   void FijePaginas();

@@ -142,22 +142,8 @@ void LibroRegistro::SalgaEmisor() {
     return;
   }
   const bool reconstruya = !EmisorAnterior || *EmisorAnterior != codigo || listas->Vacias();
-  if (!listas->Consulte(codigo, reconstruya)) {
-    if (!Cargando())
-      plataforma::MsgBox(variante_.fondos ? QStringLiteral("Sociedad de fondos no tiene fondos de inversión registrados")
-                                          : QStringLiteral("Emisor no tiene emisiones de acciones estandarizadas registradas"));
-    listas->Vacie();
-    listas->Habilite(false);
-    // A locked box keeps its code: emptied, it would read every issuer's book.
-    if (!EmisorBloqueado()) {
-      txEmisor->clear();
-      txNombreEmisor->clear();
-    }
-    EmisorAnterior = QString();
-    return;
-  }
-  EmisorAnterior = codigo;
-  listas->Habilite(true);
+  // Empty after an issuer without emissions; the code once its lists are built.
+  EmisorAnterior = LeaEmisiones(*listas, txEmisor, txNombreEmisor, variante_.fondos, reconstruya) ? codigo : QString();
 }
 
 bool LibroRegistro::ValideFechaCorte() {

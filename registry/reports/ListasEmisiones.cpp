@@ -11,25 +11,27 @@
 ListasEmisiones::ListasEmisiones(QComboBox* emisiones, QComboBox* isin, const ReglasListas& reglas)
     : emisiones_(emisiones), isin_(isin), reglas_(reglas) {
   QObject::connect(emisiones_, &QComboBox::activated, emisiones_, [this](int indice) { MuestreIsin(indice); });
-  QObject::connect(isin_, &QComboBox::activated, isin_, [this](int) { emisiones_->setCurrentIndex(0); });
+  if (isin_) QObject::connect(isin_, &QComboBox::activated, isin_, [this](int) { emisiones_->setCurrentIndex(0); });
 }
 
 void ListasEmisiones::Vacie() {
   emisiones_->clear();
-  isin_->clear();
+  if (isin_) isin_->clear();
   Emisiones.clear();
 }
 
 void ListasEmisiones::Habilite(bool habilitadas) {
   emisiones_->setEnabled(habilitadas);
-  isin_->setEnabled(habilitadas);
+  if (isin_) isin_->setEnabled(habilitadas);
 }
 
 bool ListasEmisiones::Vacias() const { return emisiones_->count() == 0; }
 
 QString ListasEmisiones::SentenciaEmisiones(const QString& emisor) const {
   QString sql = QStringLiteral(
-                    "select e.cod_emi,convert(char(10),e.fec_emi,103),e.negociable,e.mon_con,e.nem_ins, e.num_isi\r\n"
+                    "select e.cod_emi,convert(char(10),e.fec_emi,103),e.negociable,e.mon_con,e.nem_ins") +
+                (reglas_.conIsin ? QStringLiteral(", e.num_isi") : QString()) +
+                QStringLiteral("\r\n"
                     "  from marbo..CEMISION e, marbo..CEINSVAL i\r\n"
                     " where e.nem_emi = i.nem_emi\r\n"
                     "   and e.nem_ins = i.nem_ins\r\n"
@@ -58,8 +60,8 @@ QString ListasEmisiones::TextoEmision(const QString& codigo, const QString& fech
   const QString no = negociable.trimmed() == QLatin1String("S") ? QString() : QStringLiteral(" NO");
   if (reglas_.fondos)
     return QStringLiteral("Fondo  [") + codigo.trimmed() + QStringLiteral("]  Emitido [") + fecha +
-           QStringLiteral("]  Instru. [") + instrumento.trimmed() + QLatin1Char(']') + no +
-           QStringLiteral(" Negociable   ISIN [") + isin.trimmed() + QLatin1Char(']');
+           QStringLiteral("]  Instru. [") + instrumento.trimmed() + QLatin1Char(']') + no + QStringLiteral(" Negociable") +
+           (reglas_.conIsin ? QStringLiteral("   ISIN [") + isin.trimmed() + QLatin1Char(']') : QString());
   const ModUtil::NumeroDecimal millones =
       ModUtil::LeaNumero(monto).value_or(ModUtil::NumeroDecimal()).PorPotenciaDeDiez(-6).Redondeado(0);
   return QStringLiteral("Serie  [") + codigo.trimmed() + QStringLiteral("]  Emitida [") + fecha +
@@ -83,6 +85,7 @@ bool ListasEmisiones::Consulte(const QString& emisor, bool reconstruya) {
     Emisiones.push_back({c(5).trimmed(), c(1).trimmed(), c(6).trimmed()});
   } while (Funciones_Varias::HayFila());
   emisiones_->setCurrentIndex(0);
+  if (!isin_) return true;
   ModUtil::EjecuteSql(SentenciaIsin(emisor));
   if (Funciones_Varias::HayFila()) {
     isin_->clear();
@@ -100,14 +103,12 @@ const Emision* ListasEmisiones::Elegida() const {
   return &Emisiones[static_cast<std::size_t>(i - 1)];
 }
 
-QString ListasEmisiones::TextoIsin() const { return isin_->currentText(); }
+QString ListasEmisiones::TextoIsin() const { return isin_ ? isin_->currentText() : QString(); }
 
-bool ListasEmisiones::TodasLasIsin() const {
-  return isin_->currentText().trimmed().mid(2, 5) == QLatin1String("Todos");
-}
+bool ListasEmisiones::TodasLasIsin() const { return TextoIsin().trimmed().mid(2, 5) == QLatin1String("Todos"); }
 
 void ListasEmisiones::MuestreIsin(int emision) {
-  if (emision < 1 || emision > static_cast<int>(Emisiones.size())) return;
+  if (!isin_ || emision < 1 || emision > static_cast<int>(Emisiones.size())) return;
   const int i = isin_->findText(Emisiones[static_cast<std::size_t>(emision - 1)].CodigoIsin);
   if (i >= 0) isin_->setCurrentIndex(i);
 }

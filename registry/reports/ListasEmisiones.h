@@ -1,7 +1,7 @@
 // The emission and ISIN lists that the book and statement forms keep beside their issuer box,
 // with `Emisiones`, the entry of each emission item (item n, entry n-1; the first item is the
 // "all" item). Choosing an emission shows its ISIN; choosing an ISIN puts the emission list
-// back on its first item.
+// back on its first item. A form without an ISIN list passes none.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,7 @@ struct ReglasListas {
   bool ordenadas;        // emissions ordered by code and ISIN
   const char* primeraEmision;
   const char* primeraIsin;  // null: ISINs only
+  bool conIsin = true;      // the emissions carry their ISIN (query and item text); false: no ISIN list
 };
 
 class ListasEmisiones {

@@ -1,4 +1,4 @@
-// The registry books and holders' statements (see LibrosRegistro.h).
+// The registry books, holders' statements and issuers' movement lists (see LibrosRegistro.h).
 #include "server/procedures/LibrosRegistro.h"
 
 #include <algorithm>
@@ -233,6 +233,59 @@ void Movimientos(ContextoProc& c) {
   c.Devuelva(columnas, filas);
 }
 
+// The registry's movement types, by number from 1: two-letter code and description.
+const char* const kTipos[][2] = {
+    {"EN", "Entrada de acciones o participaciones a la custodia"},
+    {"VE", "Venta de acciones o participaciones por medio de operación bursátil"},
+    {"AN", "Separación de la custodia de acciones o participaciones por concepto de pignoración o anotación"},
+    {"CR", "Aumento del monto pignorado"},
+    {"DB", "Disminución del monto pignorado"},
+    {"TD", "Traspaso de acciones o participaciones a otro accionista mediante dos puestos de bolsa"},
+    {"TC", "Traspaso de acciones o participaciones a otro accionista mediante un puesto de bolsa"},
+    {"IV", "Operación de venta de acciones o participaciones en el exterior"},
+    {"RV", "Pignoración de las acciones o participaciones por haber sido aportadas como garantía de operación de recompra"},
+    {"RC", "Devolución de acciones o participaciones pignoradas por vencimiento del plazo de operación de recompra"},
+    {"CO", "Conversión de acciones/participaciones o cambio de serie"},
+    {"SP", "Desdoblamiento(split) inverso de acciones"},
+    {"RS", "Ajustes a montos comprometidos en recompra por split inverso"},
+    {"SU", "Sustitución de Garantías de Recompras"},
+};
+
+// The movements of an issuer's issues of one origin in a range, filtered by depositant (either
+// broker), holder, operation (document) and issue or ISIN; @orden 1 date and document, 2
+// document and date, 3 holder, date and document; a fund company's rows by fund first.
+void MovimientosEmisor(ContextoProc& c) {
+  const std::string origen = c.Arg("@origen").Texto() == "FCE" ? "FCE" : "AES";
+  const std::string orden = c.Arg("@orden").Texto();
+  std::string porOrden = orden == "2"   ? "m.documento, m.fecha, m.hora"
+                         : orden == "3" ? "a.nom_acc, m.num_acc, m.fecha, m.hora, m.documento"
+                                        : "m.fecha, m.hora, m.documento";
+  if (origen == "FCE") porOrden = "m.cod_emi, m.nem_ins, " + porOrden;
+  const auto r = c.Consulte(
+      "select convert(char(10), m.fecha, 103), m.hora, m.tipo, isnull(m.documento, ''), isnull(m.pue_ven, ''), "
+      "isnull(m.pue_com, ''), a.nom_acc, m.cantidad, m.anotada, m.cod_emi, m.nem_ins, a.tip_per, a.num_ced "
+      "from ACC_MOVIMIENTO m, marbo..CACCIONI a, marbo..CEMISION e, marbo..CEINSVAL i "
+      "where a.num_acc = m.num_acc and e.cod_emi = m.cod_emi and e.nem_emi = m.nem_emi and e.nem_ins = m.nem_ins "
+      "and i.nem_emi = m.nem_emi and i.nem_ins = m.nem_ins and i.cod_ori = '" + origen + "' and m.nem_emi = @emisor "
+      "and m.fecha >= @desde and m.fecha < dateadd(day, 1, @hasta) "
+      "and (@puesto is null or m.pue_ven = @puesto or m.pue_com = @puesto) "
+      "and (@accionista is null or m.num_acc = @accionista) and (@operacion is null or m.documento = @operacion) "
+      "and (@emision is null or (m.cod_emi = @emision and m.nem_ins = @instrumento)) "
+      "and (@num_isi is null or e.num_isi = @num_isi) order by " + porOrden + ", m.movimiento");
+  Filas filas;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const long long tipo = Entero(r.Valor(f, 2));
+    const bool conocido = tipo >= 1 && tipo <= 14;
+    filas.push_back({r.Valor(f, 0), r.Valor(f, 1), conocido ? kTipos[tipo - 1][0] : r.Valor(f, 2), r.Valor(f, 3),
+                     Recorte(r.Valor(f, 4)), Recorte(r.Valor(f, 5)), r.Valor(f, 6), r.Valor(f, 7), r.Valor(f, 8),
+                     Recorte(r.Valor(f, 9)), Recorte(r.Valor(f, 10)), r.Valor(f, 11), r.Valor(f, 12), "", "",
+                     conocido ? kTipos[tipo - 1][1] : ""});
+  }
+  std::vector<std::string> columnas;
+  for (int i = 1; i <= 16; ++i) columnas.push_back("c" + std::to_string(i));
+  c.Devuelva(columnas, filas);
+}
+
 // The month's last day of a date, as YYYYMMDD.
 void UltimoDia(ContextoProc& c) {
   const auto fecha = c.Arg("@fecha").Fecha();
@@ -262,6 +315,13 @@ void RegistreLibrosRegistro() {
        ParametroProc::Opcional("@hasta"), ParametroProc::Opcional("@tipo_informe", "A"), ParametroProc::Opcional("@num_isi"),
        ParametroProc::Opcional("@serie"), ParametroProc::Opcional("@instru")},
       libros_registro_cpp::Movimientos);
+  servidor::RegistreProcedimiento(
+      "custodia", "sp_ACC_InformeMovEmisor",
+      {ParametroProc::Opcional("@emisor"), ParametroProc::Opcional("@desde"), ParametroProc::Opcional("@hasta"),
+       ParametroProc::Opcional("@puesto"), ParametroProc::Opcional("@accionista"), ParametroProc::Opcional("@operacion"),
+       ParametroProc::Opcional("@origen", "AES"), ParametroProc::Opcional("@orden", "1"), ParametroProc::Opcional("@emision"),
+       ParametroProc::Opcional("@instrumento"), ParametroProc::Opcional("@num_isi")},
+      libros_registro_cpp::MovimientosEmisor);
   servidor::RegistreProcedimiento("custodia", "sp_INT_ultimoDia", {ParametroProc::Opcional("@fecha")},
                                   libros_registro_cpp::UltimoDia);
 }

@@ -79,6 +79,8 @@ const Pantalla kPantallas[] = {
     {"mnuCIINLIIR"},
     {"mnuCIINMOAC"},
     {"mnuCIINMOIN"},
+    {"mnuCIINMOEM"},
+    {"mnuCIINMOSA"},
 };
 
 // Items that run something instead of opening a window.

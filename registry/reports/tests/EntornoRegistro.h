@@ -40,6 +40,12 @@ inline QString LineaCon(const QStringList& lineas, const QString& texto) {
     if (l.contains(texto)) return l;
   return QString();
 }
+// The names of n result columns.
+inline std::vector<std::string> Columnas(int n) {
+  std::vector<std::string> c;
+  for (int i = 1; i <= n; ++i) c.push_back("c" + std::to_string(i));
+  return c;
+}
 }  // namespace registro
 
 class EntornoRegistro : public EntornoFundacion {

@@ -16,14 +16,10 @@ namespace estado_movimientos_test_cpp {
 
 using pruebas::registro::B;
 using pruebas::registro::Campos;
+using pruebas::registro::Columnas;
 using pruebas::registro::D;
 using pruebas::registro::I;
 using pruebas::registro::LineaCon;
-std::vector<std::string> Columnas() {
-  std::vector<std::string> c;
-  for (int i = 1; i <= 26; ++i) c.push_back("c" + std::to_string(i));
-  return c;
-}
 // A row of 26 columns with the given ones set (column number, value).
 std::vector<std::string> Fila(std::initializer_list<std::pair<int, const char*>> valores) {
   std::vector<std::string> fila(26);
@@ -75,7 +71,7 @@ TEST_F(Estados, RangoDelMesYLlamadaDelAccionista) {
     f->anno->FijeTexto(QString::fromLatin1(c.anno));
     f->txtNum_acc->setText(QStringLiteral("L000000003"));
     EncoleValor(c.ultimo);
-    conexion_->EncoleFilas(Columnas(), {});
+    conexion_->EncoleFilas(Columnas(26), {});
     f->Pulse(QStringLiteral("Visualizar"));
     EXPECT_EQ(Lote(Enviados() - 2), std::string("exec custodia..sp_INT_ultimoDia @fecha = '") + c.anno +
                                         (c.mes == 11 ? "12" : c.mes == 10 ? "11" : "01") + "01'");
@@ -91,7 +87,7 @@ TEST_F(Estados, RangoDelMesYLlamadaDelAccionista) {
   f->coEmisiones->setCurrentIndex(2);
   Q_EMIT f->coEmisiones->activated(2);
   EncoleValor("20260131");
-  conexion_->EncoleFilas(Columnas(), {});
+  conexion_->EncoleFilas(Columnas(26), {});
   const std::size_t cajas = Cajas().size();
   f->Pulse(QStringLiteral("Visualizar"));
   EXPECT_EQ(conexion_->UltimoLote(),
@@ -154,7 +150,7 @@ TEST_F(Estados, EstadosDeAccionistasColumnaPorColumna) {
     return Fila({{1, "L1"}, {2, fecha}, {3, "10:15"}, {4, tipo}, {5, "ALDEB"}, {6, "BOREA"}, {7, "000000001234"},
                  {8, "ALIMS"}, {9, cantidad}, {10, anotada}, {11, "0"}, {25, "ACOM"}});
   };
-  conexion_->EncoleFilas(Columnas(), {apertura("L1", "PEREIRA SOTO HUGO", "900"), movimiento("03/12/2026", "1", "500", "0"),
+  conexion_->EncoleFilas(Columnas(26), {apertura("L1", "PEREIRA SOTO HUGO", "900"), movimiento("03/12/2026", "1", "500", "0"),
                                       movimiento("04/12/2026", "2", "-200", "0"),
                                       // A type outside 1 to 14 prints its number.
                                       movimiento("05/12/2026", "15", "0", "50"), movimiento("06/12/2026", "1", "0", "0"),
@@ -215,7 +211,7 @@ TEST_F(Estados, EstadoDeInversionistaColumnaPorColumna) {
     for (const auto& [c, v] : propias) f[static_cast<std::size_t>(c - 1)] = v;
     return f;
   };
-  conexion_->EncoleFilas(Columnas(),
+  conexion_->EncoleFilas(Columnas(26),
                          {fila({{9, "19000"}, {10, "1000"}}),
                           fila({{2, "05/11/2026"}, {3, "10:00"}, {4, "2"}, {5, "ALDEB"}, {6, "BOREA"}, {7, "000000001234"},
                                 {9, "-1000"}, {10, "0"}, {26, "1.025"}}),

@@ -3,7 +3,9 @@
 // data file, the files read back.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,7 +16,9 @@
 #include "registry/reports/CIINLIIN.h"
 #include "registry/reports/CIINLIIR.h"
 #include "registry/reports/CIINMOAC.h"
+#include "registry/reports/CIINMOEM.h"
 #include "registry/reports/CIINMOIN.h"
+#include "registry/reports/CIINMOSA.h"
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
@@ -29,6 +33,8 @@ class LibrosDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuCIINLIIR", AbridoresMenu::VentanaUnica<CIINLIIR>());
     AbridoresMenu::Registre("mnuCIINMOAC", AbridoresMenu::VentanaUnica<CIINMOAC>());
     AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
+    AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
+    AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
   }
   void TearDown() override {
     CEREPORT::Descargue();
@@ -187,6 +193,58 @@ TEST_F(LibrosDemo, EstadosDeInversionistasEnUnRango) {
   EXPECT_TRUE(texto.contains(QStringLiteral("Fondo: HORIZ2-PARTC")));
   EXPECT_TRUE(texto.contains(QStringLiteral("Período: 01/11/2026 al 14/12/2026")));
   EXPECT_TRUE(LineaCon(texto, QStringLiteral("05/11/2026 10:00  VE ALDEB  BOREA")).size() > 0);
+  EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(LibrosDemo, MovimientosDelEmisorEnCadaOrdenYDeUnAccionista) {
+  IngreseAlMenu(QStringLiteral("emialim"));
+  auto* lista = AbraDelMenu<CIINMOEM>(QStringLiteral("mnuCIINMOEM"));
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(lista->txtnem_emi->text(), QStringLiteral("ALIMS"));
+  EXPECT_FALSE(lista->txtnem_emi->isEnabled());
+  lista->mskfecIni->FijeTexto(QStringLiteral("01/12/2026"));
+  // By date: the first movement of the month first; by document the same here; by holder, the
+  // holder first in name order.
+  const QString porFecha = Copia(*lista);
+  EXPECT_TRUE(porFecha.contains(QStringLiteral("Período del informe: 01/12/2026 al 14/12/2026")));
+  const QStringList lineas = porFecha.split(QStringLiteral("\r\n"));
+  const auto primera = [](const QString& texto) {
+    for (const QString& l : texto.split(QStringLiteral("\r\n")))
+      if (l.mid(3, 3) == QLatin1String("01/") || l.mid(3, 1).front().isDigit()) return l.mid(3);
+    return QString();
+  };
+  EXPECT_TRUE(primera(porFecha).startsWith(QStringLiteral("01/12/2026 09:00 EN"))) << primera(porFecha).toStdString();
+  lista->opDocFecha->setChecked(true);
+  EXPECT_TRUE(primera(Copia(*lista)).startsWith(QStringLiteral("01/12/2026 09:00 EN")));
+  lista->opAcFechaDoc->setChecked(true);
+  EXPECT_TRUE(primera(Copia(*lista)).contains(QStringLiteral("ALMACENES LA COSECHA S.A. [020-3101300001]")));
+  lista->txtNum_acc->setText(QStringLiteral("L000000003"));
+  lista->txtnom_acc->setText(QStringLiteral("ALMACENES LA COSECHA S.A."));
+  lista->veMostrar->setChecked(true);
+  const QString uno = Copia(*lista);
+  EXPECT_EQ(uno.count(QStringLiteral("ALMACENES LA COSECHA S.A. [020-3101300001]")), 3);
+  EXPECT_EQ(uno.count(QStringLiteral(" 020 - 3101300001")), 3);
+  // The closing remark, cut into lines of the report's width.
+  EXPECT_TRUE(QString(uno).replace(QStringLiteral("\r\n   "), QStringLiteral(" ")).contains(QStringLiteral("Accionista: ALMACENES LA COSECHA S.A..  El informe ha sido impreso por el usuario "
+                                          "EMIALIM.")));
+  EXPECT_TRUE(Cajas().empty());
+  const QString datos = Datos(*lista);
+  EXPECT_EQ(datos.count(QStringLiteral("\r\n")), 3);
+  EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/ALIMS_Movimientos.TXT")));
+}
+
+TEST_F(LibrosDemo, MovimientosDeLaSociedadEnDosBloques) {
+  IngreseAlMenu(QStringLiteral("safihor"));
+  auto* lista = AbraDelMenu<CIINMOSA>(QStringLiteral("mnuCIINMOSA"));
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(lista->txtnem_emi->text(), QStringLiteral("HORIZ"));
+  lista->mskfecIni->FijeTexto(QStringLiteral("01/11/2026"));
+  const QString texto = Copia(*lista);
+  EXPECT_TRUE(texto.contains(QStringLiteral("* Fondo de inversión: HORIZ1\r\n")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("* Fondo de inversión: HORIZ2\r\n")));
+  EXPECT_EQ(texto.count(QStringLiteral("Sub-totales:")), 2);
+  EXPECT_EQ(texto.count(QStringLiteral("Totales:   ")), 1);
+  EXPECT_TRUE(texto.contains(QStringLiteral("El informe ha sido impreso por el usuario SAFIHOR.")));
   EXPECT_TRUE(Cajas().empty());
 }
 

@@ -100,4 +100,48 @@ TEST_F(LibrosRegistro, EstadosDeInversionistasPorFondo) {
   EXPECT_EQ(total, 8u);
 }
 
+TEST_F(LibrosRegistro, MovimientosDelEmisorEnSusTresOrdenesYFiltros) {
+  const std::string llamada =
+      "execute custodia..sp_ACC_InformeMovEmisor\r\n @emisor='ALIMS'\r\n,@desde='20261201'\r\n,@hasta='20261214'"
+      "\r\n,@puesto=null\r\n,@accionista=%a\r\n,@operacion=null\r\n,@origen='AES'\r\n,@orden=%o";
+  auto para = [&](const std::string& accionista, const std::string& orden) {
+    std::string sql = llamada;
+    sql.replace(sql.find("%a"), 2, accionista);
+    sql.replace(sql.find("%o"), 2, orden);
+    return sql;
+  };
+  std::size_t total = 0;
+  EXPECT_EQ(Filas(para("null", "1"), 2, {1, 2, 3, 4, 7, 8, 9, 12, 13, 16}, &total),
+            "01/12/2026|09:00|EN|202600900033|PEREIRA SOTO HUGO|2000|0|010|200011111|"
+            "Entrada de acciones o participaciones a la custodia;"
+            "02/12/2026|10:30|VE|202600900034|VINDAS MATA ROSA|-200|0|010|200022222|"
+            "Venta de acciones o participaciones por medio de operación bursátil");
+  EXPECT_EQ(total, 18u);
+  // By holder: the holder's name first.
+  EXPECT_EQ(Filas(para("null", "3"), 1, {7}), "ALMACENES LA COSECHA S.A.");
+  // One holder, by document.
+  EXPECT_EQ(Filas(para("'L000000003'", "2"), 9, {3, 9}), "AN|500;CR|100;DB|-50");
+  // A depositant on either side; an operation.
+  EXPECT_EQ(Filas("execute custodia..sp_ACC_InformeMovEmisor @emisor='ALIMS', @desde='20261101', @hasta='20261214', "
+                  "@puesto='DEPAL', @origen='AES', @orden=1",
+                  9, {1, 5, 6}),
+            "10/11/2026|DEPAL|DEPAL;10/11/2026|DEPAL|DEPAL;08/12/2026|ALDEB|DEPAL;08/12/2026|ALDEB|DEPAL;"
+            "09/12/2026|DEPAL|DEPAL;09/12/2026|DEPAL|DEPAL");
+  EXPECT_EQ(Filas("execute custodia..sp_ACC_InformeMovEmisor @emisor='ALIMS', @desde='20261101', @hasta='20261214', "
+                  "@operacion='202600900033', @origen='AES', @orden=1",
+                  9, {4, 7}),
+            "202600900033|PEREIRA SOTO HUGO");
+}
+
+TEST_F(LibrosRegistro, MovimientosDeLaSociedadDeFondosPorFondo) {
+  std::size_t total = 0;
+  const std::string filas = Filas(
+      "execute custodia..sp_ACC_InformeMovEmisor\r\n @emisor='HORIZ'\r\n,@desde='20261101'\r\n,@hasta='20261214'"
+      "\r\n,@puesto=null\r\n,@accionista=null\r\n,@operacion=null\r\n,@origen='FCE'\r\n,@orden=1",
+      99, {1, 3, 10, 11}, &total);
+  EXPECT_EQ(filas, "05/11/2026|VE|HORIZ1|PART;05/11/2026|VE|HORIZ1|PART;12/11/2026|AN|HORIZ1|PART;03/12/2026|EN|HORIZ1|PART;"
+                   "07/12/2026|TD|HORIZ2|PARTC;07/12/2026|TD|HORIZ2|PARTC;10/12/2026|RV|HORIZ2|PARTC");
+  EXPECT_EQ(total, 7u);
+}
+
 }  // namespace prueba_libros_registro_cpp
