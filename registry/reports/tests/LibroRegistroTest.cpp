@@ -342,6 +342,26 @@ TEST_F(Libros, LibroDeAccionistasColumnaPorColumna) {
   EXPECT_EQ(f->txNombreEmisor->text(), QStringLiteral("ZETA S.A."));
 }
 
+TEST_F(Libros, PaginasTresYCuatroSolas) {
+  auto f = Nuevo(Forma::LIAR);
+  Filas filas{{"ALIMS", "", "", "", "ALIMENTOS DEL VALLE S.A.", "", "1000000", "0", ""}};
+  for (int i = 1; i <= 400; ++i)
+    filas.push_back({"ALIMS", "", "010", std::to_string(200000000 + i), "TENEDOR " + std::to_string(1000 + i), "0", "10", "0", "0"});
+  EncoleInforme({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}, filas);
+  f->txPagDesde->setText(QStringLiteral("3"));
+  f->txPagHasta->setText(QStringLiteral("4"));
+  const QString texto = Copia(*f);
+  EXPECT_EQ(f->motor.ContadorPaginas, 6);
+  for (const char* pagina : {"PÁGINA: 1\r\n", "PÁGINA: 2\r\n", "PÁGINA: 5\r\n", "PÁGINA: 6\r\n"})
+    EXPECT_FALSE(texto.contains(QString::fromUtf8(pagina))) << pagina;
+  EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 3\r\n")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 4\r\n")));
+  EXPECT_EQ(texto.count(QLatin1Char('\f')), 2);
+  EXPECT_FALSE(texto.contains(QStringLiteral("TENEDOR 1001 ")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("TOTAL DE ACCIONES")));
+  EXPECT_EQ(texto.count(QStringLiteral("LIBRO DE ACCIONISTAS AL")), 2);
+}
+
 TEST_F(Libros, LibroDetalladoYSuNotaDeDosLineas) {
   auto f = Nuevo(Forma::LIAC);
   EncoleInforme({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"},
