@@ -20,6 +20,7 @@
 
 #include "bench/ConexionBench.h"
 #include "bench/Principal.h"
+#include "bench/VisorBench.h"
 #include "foundation/CEREPORT.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using bench::InstaleConexion;
+using bench::GuioneVisorPintado;
 using bench::SegundosDeHilo;
 
 constexpr int kFilas = 100000;
@@ -238,17 +240,6 @@ class InformeBanco : public QWidget, public FormaInforme {
   claInforme motor;
 };
 
-// The viewer as a user gets it: shown, with the page it shows painted.
-void GuioneVisorPintado(pruebas::EjecutorModalGuionado& modales, int& paginas) {
-  modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
-    d.show();
-    QImage imagen(d.size(), QImage::Format_ARGB32_Premultiplied);
-    d.render(&imagen);
-    paginas = static_cast<CEREPORT&>(d).CantidadPaginas();
-    d.hide();
-    return int(QDialog::Accepted);
-  });
-}
 
 void InformeVisorYCopia(benchmark::State& estado) {
   InstaleConexion();

@@ -41,6 +41,13 @@
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REMANGAR.h"
 #include "repo/guarantees/REPUERES.h"
+#include "registry/reports/CIINLIAR.h"
+#include "registry/reports/CIINLIIN.h"
+#include "registry/reports/CIINLIIR.h"
+#include "registry/reports/CIINMOAC.h"
+#include "registry/reports/CIINMOEM.h"
+#include "registry/reports/CIINMOIN.h"
+#include "registry/reports/CIINMOSA.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -126,6 +133,14 @@ void Registre() {
   AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
   AbridoresMenu::Registre("mnuREPUERES", AbridoresMenu::VentanaUnica<REPUERES>());
   AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
+  // The registry books and the holders' statements.
+  AbridoresMenu::Registre("mnuCIINLIAR", AbridoresMenu::VentanaUnica<CIINLIAR>());
+  AbridoresMenu::Registre("mnuCIINLIIN", AbridoresMenu::VentanaUnica<CIINLIIN>());
+  AbridoresMenu::Registre("mnuCIINLIIR", AbridoresMenu::VentanaUnica<CIINLIIR>());
+  AbridoresMenu::Registre("mnuCIINMOAC", AbridoresMenu::VentanaUnica<CIINMOAC>());
+  AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
+  AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
+  AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
 }
 
 }  // namespace PantallasVorta

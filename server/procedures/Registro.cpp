@@ -29,6 +29,7 @@
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
 #include "server/procedures/Utilidades.h"
+#include "server/procedures/LibrosRegistro.h"
 
 namespace procedimientos {
 
@@ -60,6 +61,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreConsultasCustodiaLocal();
   RegistreCuentasValores();
   RegistreGarantiasRecompra();
+  RegistreLibrosRegistro();
   RegistreMantenimientoGenerico(srv);
 }
 

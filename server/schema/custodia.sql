@@ -996,5 +996,29 @@ create table REGISTRO_CUENTAS (
   primary key (cuenta))
 -- The registry's one switch: cerrado 1 while it takes no calls.
 create table REGISTRO_ESTADO (
-  cerrado bit not null default 0)
+  cerrado bit not null default 0
+-- The stand-in's holdings model of the registry books: each holder's movements per issue
+-- (tipo 1 to 14 as claTipoRegistroMovAcc; cantidad signed, changing what the holder holds;
+-- anotada and recompra the changes of its annotated and repurchase parts; bolsa 'S' bought on
+-- the exchange) and the figures of each issue. A balance at a date is the sum up to it.
+create table ACC_MOVIMIENTO (
+  movimiento int not null,
+  num_acc char(10) not null,
+  fecha datetime not null,
+  hora char(5) not null,
+  tipo smallint not null,
+  pue_ven char(5) null,
+  pue_com char(5) null,
+  documento char(12) null,
+  cantidad numeric(18,0) not null,
+  anotada numeric(18,0) not null default 0,
+  recompra numeric(18,0) not null default 0,
+  bolsa char(1) not null default 'N',
+  precio numeric(18,6) not null default 0,
+  primary key (movimiento))
+create table ACC_EMISION (
+  emitidas numeric(18,0) not null,
+  no_desmaterializadas numeric(18,0) not null default 0,
+  valor_nominal numeric(18,6) not null default 0,
+  primary key (nem_emi, nem_ins, cod_emi))
 go

@@ -81,7 +81,8 @@ create table CEINSFLU (
   nem_tas char(5) null,
   primary key (nem_emi, nem_ins))
 
--- Issues (series) with their ISIN. est_emi 'I' issued; tip_est 'I'/'A' standardised.
+-- Issues (series) with their ISIN. est_emi 'I' issued; tip_est 'I'/'A' standardised; mon_con the
+-- amount issued.
 create table CEMISION (
   cod_emi char(10) not null,
   nem_emi char(5) not null,
@@ -94,7 +95,7 @@ create table CEMISION (
   num_tit int null,
   tas_nom numeric(9,4) null,
   negociable char(1) null,
-  mon_con char(2) null,
+  mon_con numeric(18,2) null,
   primary key (cod_emi, nem_emi, nem_ins))
 
 -- Depositants and their branches; entidad is the three-digit code inside account numbers;

@@ -101,6 +101,13 @@ const Pantalla kPantallas[] = {
     {"mnuREGARPUE"},
     {"mnuREPUERES"},
     {"mnuLIOPEPLA"},
+    {"mnuCIINLIAR"},
+    {"mnuCIINLIIN"},
+    {"mnuCIINLIIR"},
+    {"mnuCIINMOAC"},
+    {"mnuCIINMOIN"},
+    {"mnuCIINMOEM"},
+    {"mnuCIINMOSA"},
 };
 
 // Items that run something instead of opening a window.

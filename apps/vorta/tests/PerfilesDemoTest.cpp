@@ -37,8 +37,8 @@ const Perfil kPerfiles[] = {
     {"GERENBOR", {}},
     {"GERENDEP", {}},
     {"EMISOR", {"mnuCEMODPEN", "mnuCETITULO"}},
-    {"EMIALIM", {}},
-    {"SAFIHOR", {}},
+    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM"}},
+    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA"}},
     {"APROBADO", {}},
     {"FIDUCIA", {}},
 };

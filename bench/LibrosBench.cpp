@@ -1,0 +1,100 @@
+// The shareholder book of 20,000 holder rows from the scripted connection, to the viewer (shown,
+// its page painted) and to the text copy, against writing the copy's own lines to a plain file
+// in the same run.
+//
+// Targets: the viewer at most 5 times and the text copy at most 2 times the plain file. The
+// counters "proporcion_visor" and "proporcion_copia" carry them.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "bench/ConexionBench.h"
+#include "bench/Principal.h"
+#include "bench/VisorBench.h"
+#include "foundation/Globales.h"
+#include "registry/reports/CIINLIAR.h"
+#include "testing/ConexionGuionada.h"
+#include "testing/DocumentosGuionados.h"
+#include "testing/ServiciosGuionados.h"
+
+namespace libros_bench_cpp {
+
+constexpr int kTenedores = 20000;
+
+double Segundos(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// The answers of one key: the date check, the server's date and time, the book's rows.
+void EncoleLibro(pruebas::ConexionGuionada& conexion) {
+  conexion.EncoleFilas({"c"}, {{"20261214"}});
+  conexion.EncoleFilas({"fecha", "hora"}, {{"14/12/2026", "10:00:00"}});
+  std::vector<std::vector<std::string>> filas;
+  filas.push_back({"ALIMS", "", "", "", "ALIMENTOS DEL VALLE S.A.", "", "100000000", "1000", ""});
+  for (int i = 0; i < kTenedores; ++i)
+    filas.push_back({"ALIMS", "", i % 3 ? "010" : "020", std::to_string(200000000 + i), "TENEDOR NUMERO " + std::to_string(i),
+                     std::to_string(i % 7 * 100), std::to_string(1000 + i % 977), i % 11 ? "0" : "50", i % 13 ? "0" : "20"});
+  conexion.EncoleFilas({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}, std::move(filas));
+}
+
+CIINLIAR* NuevoLibro(pruebas::ConexionGuionada& conexion) {
+  conexion.EncoleFilas({"perfil"}, {{"CEDIR"}});
+  conexion.EncoleFilas({"c"}, {{"14/12/2026"}});
+  conexion.EncoleFilas({"tipo", "descripcion", "formato", "tipo_persona", "nacionalidad", "usable", "largo_minimo", "largo_maximo"},
+                       {{"010", "CEDULA DE IDENTIDAD NACIONAL", "0-0000-0000", "F", "L", "1", "9", "9"},
+                        {"020", "CEDULA JURIDICA", "0-000-000000", "J", "L", "1", "10", "10"}});
+  return new CIINLIAR;
+}
+
+// The copy's lines written once more, plainly.
+double ArchivoPlano(const QString& origen, const QString& destino) {
+  QFile leido(origen);
+  leido.open(QIODevice::ReadOnly);
+  const QStringList lineas = QString::fromUtf8(leido.readAll()).split(QStringLiteral("\r\n"));
+  const auto inicio = std::chrono::steady_clock::now();
+  QFile archivo(destino);
+  archivo.open(QIODevice::WriteOnly);
+  for (const QString& linea : lineas) archivo.write((linea + QStringLiteral("\r\n")).toUtf8());
+  archivo.close();
+  return Segundos(inicio);
+}
+
+void LibroVisorYCopia(benchmark::State& estado) {
+  gLineaComandos = QStringLiteral("-uDIRECTOR -tKTL -eKTL -iBOLSA");
+  pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
+  pruebas::MensajesGuionados mensajes;
+  pruebas::EjecutorModalGuionado modales;
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir carpeta;
+  const QString copia = carpeta.filePath(QStringLiteral("copia.txt")), plano = carpeta.filePath(QStringLiteral("plano.txt"));
+  int paginas = 0;
+  bench::GuioneVisorPintado(modales, paginas);
+  std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
+  double visor = 0, texto = 0, directo = 0;
+  for (auto _ : estado) {
+    EncoleLibro(*conexion);
+    auto inicio = std::chrono::steady_clock::now();
+    libro->Pulse(QStringLiteral("Visualizar"));
+    visor = Segundos(inicio);
+    EncoleLibro(*conexion);
+    documentos.Elija(copia);
+    inicio = std::chrono::steady_clock::now();
+    libro->Pulse(QStringLiteral("copia"));
+    texto = Segundos(inicio);
+    directo = ArchivoPlano(copia, plano);
+  }
+  if (paginas < 200) estado.SkipWithError("el visor no recibió el libro");
+  estado.counters["visor_s"] = visor;
+  estado.counters["copia_s"] = texto;
+  estado.counters["plano_s"] = directo;
+  estado.counters["proporcion_visor"] = visor / directo;
+  estado.counters["proporcion_copia"] = texto / directo;
+  estado.counters["paginas"] = paginas;
+}
+BENCHMARK(LibroVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace libros_bench_cpp
+
+int main(int argc, char** argv) { return bench::Principal(argc, argv); }

@@ -1,0 +1,3 @@
+#include "registry/reports/CIINMOIN.h"
+
+CIINMOIN::CIINMOIN(QWidget* padre) : EstadoMovimientos("CIINMOIN", true, padre) {}

@@ -1,0 +1,3 @@
+#include "registry/reports/CIINMOSA.h"
+
+CIINMOSA::CIINMOSA(QWidget* padre) : MovimientosEmisor("CIINMOSA", true, padre) {}

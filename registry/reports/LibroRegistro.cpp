@@ -1,0 +1,390 @@
+#include "registry/reports/LibroRegistro.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "foundation/CERUTINA.h"
+#include "foundation/CERUTINA_Servicios.h"
+#include "foundation/ConVal.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Fechas.h"
+#include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/claTiposDePersona.h"
+#include "picklists/ConVal_Escoja.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/EventosFoco.h"
+#include "platform/ui/Listas.h"
+#include "platform/ui/Mensajes.h"
+
+namespace libro_registro_cpp {
+
+constexpr int kAncho = 131;
+const QString kCantidad = QStringLiteral("##,###,###,##0");
+
+const char* const kColumnasAcciones[] = {
+    "                  Documento de                                          * * *Cantidad de acciones* * *  Porcentaje         Acciones",
+    "   TAC          identificación Nombre del accionista                            C.E.B.          C.F.B.  de partic.       pignoradas"};
+const char* const kColumnasFondos[] = {
+    "                  Documento de                                             Cantidad de participaciones  Porcentaje  Participaciones",
+    "   TIN          identificación Nombre del inversionista                                                 de partic.       pignoradas"};
+
+
+}  // namespace libro_registro_cpp
+
+LibroRegistro::LibroRegistro(const VarianteLibro& variante, QWidget* padre)
+    : FormaRegistro(variante.forma, padre), variante_(variante) {
+  ConstruyaControles();
+  BloqueeEmisor(txEmisor, etEmisor, [this] { SalgaEmisor(); });
+  const QString hoy = ModUtil::DevuelvaValor(QStringLiteral("select convert(char(10),getdate(),103)"));
+  if (hoy.isEmpty()) {
+    plataforma::MsgBox(QStringLiteral("No hay comunicación con el servidor"));
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+  txFecha->setText(hoy.trimmed());
+  CargueTipos();
+  if (variante_.fondos) CargueMonedas();
+  PrepareMotor();
+  Termine();
+}
+
+void LibroRegistro::ConstruyaControles() {
+  const bool fondos = variante_.fondos;
+  auto* titulo = new QLabel(QString::fromUtf8(variante_.etiqueta), this);
+  titulo->setObjectName(QStringLiteral("lbTitulo"));
+  parametros_->addRow(titulo);
+  etEmisor = new EtiquetaClic(fondos ? QStringLiteral("Sociedad de fondos de inversión") : QStringLiteral("Código de emisor"), this);
+  etEmisor->setObjectName(QStringLiteral("etEmisor"));
+  txEmisor = CreeCaja("txEmisor", true, true);
+  txEmisor->setMaxLength(5);
+  txNombreEmisor = CreeCaja("txNombreEmisor");
+  txNombreEmisor->setReadOnly(true);
+  txNombreEmisor->setText(fondos ? QStringLiteral("Todas") : QStringLiteral("Todos"));
+  auto* emisor = new QHBoxLayout;
+  emisor->addWidget(txEmisor);
+  emisor->addWidget(txNombreEmisor, 1);
+  parametros_->addRow(etEmisor, emisor);
+  coEmisiones = CreeLista("coEmisiones");
+  isin = CreeLista("isin", false, true);
+  parametros_->addRow(fondos ? QStringLiteral("Fondo de inversión") : QStringLiteral("Código de emisión "), coEmisiones);
+  parametros_->addRow(QStringLiteral("Código de ISIN"), isin);
+  const ReglasListas reglas{fondos, !fondos, true, !fondos, fondos ? "Todos" : "- Todas -", "- Todos -"};
+  listas = new ListasEmisiones(coEmisiones, isin, reglas);
+  listas->Habilite(false);
+  if (fondos) {
+    coMoneda = CreeLista("coMoneda", true);
+    parametros_->addRow(QStringLiteral("Moneda"), coMoneda);
+    plataforma::InstaleSalida(coMoneda, [this] { SalgaMoneda(); });
+    plataforma::InstaleSalida(coEmisiones, [this] { SalgaFondo(); });
+  }
+  txFecha = CreeCaja("txFecha");
+  parametros_->addRow(QStringLiteral("Fecha de corte"), txFecha);
+  columna_->addWidget(CreePaginas());
+  plataforma::InstaleSalida(txEmisor, [this] { SalgaEmisor(); });
+  plataforma::InstaleSalida(txFecha, [this] { ValideFechaCorte(); });
+  etEmisor->alClic = [this] {
+    if (!etEmisor->isEnabled()) return;
+    txEmisor->clear();
+    txNombreEmisor->clear();
+    listas->Vacie();
+    ConVal::EscojaEmisorLocal(*txEmisor);
+  };
+}
+
+LibroRegistro::~LibroRegistro() { delete listas; }
+
+void LibroRegistro::CargueMonedas() {
+  coMoneda->addItem(QStringLiteral("Cualquiera"));
+  ModUtil::EjecuteSql(QStringLiteral("select cod_mon,des_mon from marbo..CEMONEDA order by lower(des_mon)"));
+  while (Funciones_Varias::HayFila())
+    coMoneda->addItem(Texto(1).trimmed() + QStringLiteral(" - ") +
+                      Funciones_Varias::CapitaliceNombre(Texto(2)));
+  coMoneda->setCurrentIndex(0);
+}
+
+void LibroRegistro::SalgaMoneda() {
+  const QString texto = coMoneda->currentText();
+  if (coMoneda->findText(texto) >= 0) return;
+  const QString codigo = texto.left(2).rightJustified(2, QLatin1Char('0'));
+  for (int i = 0; i < coMoneda->count(); ++i)
+    if (coMoneda->itemText(i).left(2).compare(codigo, Qt::CaseInsensitive) == 0) {
+      coMoneda->setCurrentIndex(i);
+      return;
+    }
+  plataforma::ElijaIndice(coMoneda, -1);
+}
+
+void LibroRegistro::SalgaFondo() {
+  const bool fondo = listas->Elegida() != nullptr;
+  if (fondo) coMoneda->setCurrentIndex(0);
+  coMoneda->setEnabled(!fondo);
+}
+
+void LibroRegistro::SalgaEmisor() {
+  const QString codigo = txEmisor->text().trimmed();
+  if (codigo.isEmpty()) {
+    txNombreEmisor->setText(variante_.fondos ? QStringLiteral("Todas") : QStringLiteral("Todos"));
+    listas->Vacie();
+    listas->Habilite(false);
+    return;
+  }
+  bool encontrado = false;
+  ConVal::ValideEmisor(*txEmisor, *txNombreEmisor, true, encontrado);
+  if (!encontrado) {
+    listas->Vacie();
+    listas->Habilite(false);
+    EmisorAnterior.reset();
+    return;
+  }
+  const bool reconstruya = !EmisorAnterior || *EmisorAnterior != codigo || listas->Vacias();
+  // Empty after an issuer without emissions; the code once its lists are built.
+  EmisorAnterior = LeaEmisiones(*listas, txEmisor, txNombreEmisor, variante_.fondos, reconstruya) ? codigo : QString();
+}
+
+bool LibroRegistro::ValideFechaCorte() {
+  FechaValida = false;
+  if (!Funciones_Varias::ValideFecha(txFecha, false, true, false, false)) return false;
+  ModUtil::EjecuteSql(QStringLiteral("select convert(char(8),getdate(),112)"));
+  if (!Funciones_Varias::HayFila()) {
+    plataforma::MsgBox(QStringLiteral("No hay comunicación con el servidor, imposible determinar fecha del sistema"));
+    return false;
+  }
+  const QString hoy = Texto(1).trimmed();
+  ModUtil::CanceleResultados();
+  if (Funciones_Varias::ConviertaFechaSql(txFecha->text()) > hoy) {
+    plataforma::MsgBox(QStringLiteral("La fecha de corte no puede ser superior a la fecha del sistema ") +
+                       Funciones_Varias::ConviertaFechaPantalla(hoy));
+    return false;
+  }
+  FechaValida = true;
+  return true;
+}
+
+void LibroRegistro::Pulse(const QString& clave) {
+  ValideFechaCorte();
+  SalgaEmisor();
+  if (FechaValida) motor.OpcionMenu(clave);
+}
+
+QString LibroRegistro::Filtro() const {
+  if (txEmisor->text().trimmed().isEmpty()) return QString();
+  if (const Emision* e = listas->Elegida())
+    return QStringLiteral("\r\n,@emision=") + ModUtil::EncierreEnComillas(e->Serie) + QStringLiteral("\r\n,@instrumento=") +
+           ModUtil::EncierreEnComillas(e->Instrumento);
+  if (!listas->TextoIsin().trimmed().isEmpty() && !listas->TodasLasIsin())
+    return QStringLiteral("\r\n,@num_isi = ") + ModUtil::EncierreEnComillas(listas->TextoIsin().trimmed());
+  return QString();
+}
+
+QString LibroRegistro::Llamada() const {
+  const QString tipo = variante_.fondos ? QStringLiteral("\r\n,@tipo_informe='I'") : QStringLiteral("\r\n,@tipo_informe='A'");
+  QString sql = QString::fromLatin1(variante_.procedimiento) + QStringLiteral("\r\n @emisor=") +
+                Funciones_Varias::ConviertaValorSql(txEmisor->text().trimmed(), true);
+  if (!variante_.monedaAlFinal) sql += tipo;
+  sql += QStringLiteral("\r\n,@fecha='") + Funciones_Varias::ConviertaFechaSql(txFecha->text()) + QLatin1Char('\'');
+  sql += Filtro();
+  if (variante_.monedaAlFinal) {
+    sql += tipo;
+    if (coMoneda->currentIndex() > 0)
+      sql += QStringLiteral("\r\n,@moneda=") + ModUtil::EncierreEnComillas(coMoneda->currentText().left(2));
+  }
+  return sql;
+}
+
+bool LibroRegistro::infObtieneDatosInforme() {
+  CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
+  ModUtil::EjecuteSql(Llamada());
+  return Funciones_Varias::HayFila();
+}
+
+void LibroRegistro::infGeneraInforme() {
+  if (motor.Destino == QLatin1String("ARCHIVO")) {
+    motor.GenereArchivo(QStringLiteral("Destino y nombre del archivo ASCII a generar"),
+                        txEmisor->text().trimmed() + QString::fromLatin1(variante_.archivo),
+                        variante_.fondos ? QString() : QStringLiteral("1,3-9"), QString());
+    return;
+  }
+  if (!motor.InicioInforme()) return;
+  motor.Titulo = QString::fromLatin1(variante_.titulo) + Funciones_Varias::EscribaFechaLarga(txFecha->text(), false);
+  const char* const* columnas = variante_.fondos ? libro_registro_cpp::kColumnasFondos : libro_registro_cpp::kColumnasAcciones;
+  motor.encabezado(7, QString::fromUtf8(columnas[0]));
+  motor.encabezado(8, QString::fromUtf8(columnas[1]));
+  while (ImprimaGrupo()) {
+  }
+  motor.FinInforme();
+}
+
+bool LibroRegistro::MismoGrupo(const Grupo& g) const {
+  return Texto(1) == g.clave && (!variante_.fondos || Texto(11) == g.fondo);
+}
+
+bool LibroRegistro::ImprimaGrupo() {
+  Grupo g{Texto(1), Texto(11), Texto(10), Texto(13), Texto(14), Columna(7), variante_.fondos ? ModUtil::NumeroDecimal() : Columna(8)};
+  txNombreEmisor->setText(Texto(5));
+  motor.SubTitulo = (variante_.fondos ? QStringLiteral("SOCIEDAD DE FONDOS DE INVERSIÓN: ") : QStringLiteral("EMISOR: ")) +
+                    txNombreEmisor->text();
+  GuardeBloque(g);
+  FijePaginas();
+  motor.ContadorPaginas = 0;
+  usados_.clear();
+  motor.EncabezadoGeneral();
+  for (std::int16_t i = 1; i <= 3; ++i) motor.encabezado(i, QString());
+  Totales t;
+  bool hay = false;
+  while ((hay = Funciones_Varias::HayFila()) && MismoGrupo(g)) ImprimaTenedor(g, t);
+  if (variante_.fondos)
+    ImprimaTotalesFondo(g, t);
+  else
+    ImprimaTotalesAcciones(g, t);
+  ImprimaNotas();
+  if (hay) motor.AvancePagina(true);
+  return hay;
+}
+
+void LibroRegistro::GuardeBloque(const Grupo& g) {
+  using libro_registro_cpp::kAncho;
+  const QString regla(kAncho, QLatin1Char('='));
+  const QString emitidas = ModUtil::FormateeConMascara(g.emitidas, QStringLiteral("###,###,###,###0")).trimmed();
+  QString izquierda, derecha;
+  if (variante_.fondos) {
+    motor.encabezado(1, regla);
+    motor.encabezado(2, Funciones_Varias::ArmeLineaTresPartes(
+                            QStringLiteral("|Fondo: ") + g.fondo.trimmed() + QStringLiteral("  Moneda: ") + g.moneda + QLatin1Char(' ') +
+                                Funciones_Varias::CapitaliceNombre(g.nombreMoneda),
+                            QStringLiteral("Valor nominal: ") +
+                                ModUtil::FormateeConMascara(Numero(g.nominal), QStringLiteral("#,###,###.####0")),
+                            QStringLiteral("Participaciones emitidas: ") + emitidas + QLatin1Char('|'), kAncho));
+    motor.encabezado(3, regla);
+    return;
+  }
+  if (const Emision* e = listas->Elegida()) {
+    izquierda = QStringLiteral("| Número de serie: ") + e->Serie.trimmed();
+  } else if (!listas->TodasLasIsin()) {
+    izquierda = QStringLiteral("| Código de isin:  ") + listas->TextoIsin().trimmed();
+  } else {
+    const QString capital = QStringLiteral("| Capital Social: ") + emitidas + QStringLiteral(" |");
+    const QString rayas(capital.size(), QLatin1Char('='));
+    motor.encabezado(1, CERUTINA::Centre(rayas, kAncho));
+    motor.encabezado(2, CERUTINA::Centre(capital, kAncho));
+    motor.encabezado(3, CERUTINA::Centre(rayas, kAncho));
+    return;
+  }
+  derecha = QStringLiteral("Cantidad de acciones emitidas: ") + emitidas + QStringLiteral(" |");
+  motor.encabezado(1, regla);
+  motor.encabezado(2, Funciones_Varias::ArmeLineaTresPartes(izquierda, QString(), derecha, kAncho));
+  motor.encabezado(3, regla);
+}
+
+// 100 x part / total in the format, right-aligned in 7; blank when the total is 0. The quotient
+// is rounded as the format rounds, to the format's decimals (3 or 4).
+QString LibroRegistro::Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
+                                  const char* mascara) const {
+  const int decimales = static_cast<int>(QByteArray(mascara).size() - QByteArray(mascara).indexOf('.') - 1);
+  const auto cociente = (parte * ModUtil::NumeroDecimal(100)).Divida(total, decimales);
+  if (!cociente) return Blancos(7);
+  return Cifra(*cociente, mascara, 7);
+}
+
+void LibroRegistro::ImprimaTenedor(const Grupo& g, Totales& t) {
+  const QString tipo = Texto(3);
+  const QString nombre = Texto(5).trimmed().left(60);
+  const ModUtil::NumeroDecimal ceb = Columna(6), total = Columna(7), anotadas = Columna(8), recompra = Columna(9);
+  const ModUtil::NumeroDecimal cfb = total - ceb;
+  QString linea = Blancos(3) + Der(tipo, 3) + QLatin1Char(' ') + Der(Tipos().IdentificacionConFormato(tipo, Texto(4)).trimmed(), 23) +
+                  QLatin1Char(' ') + Izq(nombre.left(40), 40);
+  if (variante_.fondos)
+    linea += Blancos(17) + Cifra(total, "##,###,###,##0", 14);
+  else
+    linea += QLatin1Char(' ') + Cifra(ceb, "##,###,###,##0", 14) + Blancos(2) + Cifra(cfb, "##,###,###,##0", 14);
+  linea += Blancos(4) + Porcentaje(total, g.emitidas, "##0.0000") + QStringLiteral("% ");
+  if (!anotadas.EsCero())
+    linea += Cifra(anotadas, "##,###,###,###", 14) + QStringLiteral(" A");
+  else if (!recompra.EsCero())
+    linea += Cifra(recompra, "##,###,###,###", 14) + QStringLiteral(" R");
+  else
+    linea += Blancos(14);
+  motor.ImprimaLinea(linea);
+  const bool ambas = !anotadas.EsCero() && !recompra.EsCero();
+  if (ambas || nombre.size() > 40) {
+    QString segunda = ambas ? Blancos(115) + Cifra(recompra, "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);
+    const QString resto = nombre.mid(40, 20);
+    if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
+    motor.ImprimaLinea(segunda);
+  }
+  const QString pieza = QLatin1Char('.') + tipo;
+  if (!usados_.contains(pieza)) usados_ += pieza;
+  t.ceb += ceb;
+  t.cfb += cfb;
+  t.anotadas += anotadas;
+  t.recompra += recompra;
+}
+
+void LibroRegistro::ImprimaTotalesAcciones(const Grupo& g, const Totales& t) {
+  const char* cantidad = "##,###,###,##0";
+  const ModUtil::NumeroDecimal desmaterializadas = t.ceb + t.cfb;
+  const ModUtil::NumeroDecimal saldo = g.emitidas - (g.noDesmaterializadas + desmaterializadas);
+  // The sum of the holders' percentages, taken whole: 100 x what they hold / the shares issued.
+  const QString total = Porcentaje(desmaterializadas, g.emitidas, "##0.000");
+  motor.ImprimaLinea(Blancos(72) + QStringLiteral("______________  ______________   _________ ________________"));
+  motor.ImprimaLinea(Blancos(72) + Cifra(t.ceb, cantidad, 14) + Blancos(2) + Cifra(t.cfb, cantidad, 14) + Blancos(4) + total +
+                     QStringLiteral("% ") + Cifra(t.anotadas, cantidad, 14) + QStringLiteral(" A"));
+  motor.ImprimaLinea(Blancos(72) + QString(30, QLatin1Char('_')) + Blancos(13) + Cifra(t.recompra, cantidad, 14) +
+                     QStringLiteral(" R"));
+  motor.ImprimaLinea(Blancos(31) + Izq(QStringLiteral("ACCIONES DESMATERIALIZADAS"), 57) + Cifra(desmaterializadas, cantidad, 14));
+  motor.ImprimaLinea(Blancos(31) + Izq(QStringLiteral("ACCIONES NO DESMATERIALIZADAS"), 57) +
+                     Cifra(g.noDesmaterializadas, cantidad, 14) + Blancos(4) +
+                     Porcentaje(g.noDesmaterializadas, g.emitidas, "##0.0000") + QStringLiteral("% "));
+  motor.ImprimaLinea(Blancos(31) + Izq(QStringLiteral("SALDO"), 57) + Cifra(saldo, cantidad, 14));
+  motor.ImprimaLinea(Blancos(72) + QStringLiteral("                ______________"));
+  motor.ImprimaLinea(Blancos(31) + Izq(QStringLiteral("TOTAL DE ACCIONES"), 57) +
+                     Cifra(saldo + g.noDesmaterializadas + desmaterializadas, cantidad, 14));
+  motor.ImprimaLinea(Blancos(72) + QString(59, QLatin1Char('=')));
+}
+
+void LibroRegistro::ImprimaTotalesFondo(const Grupo& g, Totales t) {
+  const char* cantidad = "##,###,###,##0";
+  const ModUtil::NumeroDecimal resto = (g.emitidas - t.ceb - t.cfb).Redondeado(0);
+  if (variante_.detallado && resto > ModUtil::NumeroDecimal()) {
+    motor.ImprimaLinea(Blancos(31) + Izq(QStringLiteral("PARTICIPACIONES DISPONIBLES"), 57) + Cifra(resto, cantidad, 14) +
+                       Blancos(4) + Porcentaje(resto, g.emitidas, "##0.0000") + QStringLiteral("% "));
+    t.cfb += resto;
+  }
+  const QString total = Porcentaje(t.ceb + t.cfb, g.emitidas, "##0.000");
+  motor.ImprimaLinea(Blancos(72) + QStringLiteral("                --------------   --------- ----------------"));
+  motor.ImprimaLinea(Blancos(88) + Cifra(t.ceb + t.cfb, cantidad, 14) + Blancos(4) + total + QStringLiteral("% ") +
+                     Cifra(t.anotadas, cantidad, 14) + QStringLiteral(" A"));
+  motor.ImprimaLinea(Blancos(115) + Cifra(t.recompra, cantidad, 14) + QStringLiteral(" R"));
+  motor.ImprimaLinea(Blancos(72) + QStringLiteral("                ==============   ========= ================"));
+}
+
+void LibroRegistro::ImprimaNotas() {
+  const bool fondos = variante_.fondos;
+  const QString titulos = fondos ? QStringLiteral("las participaciones") : QStringLiteral("las acciones");
+  motor.ImprimaLinea(QString());
+  motor.ImprimaLinea(QStringLiteral("- Notas:"));
+  motor.ImprimaLinea(QStringLiteral("-   C.E.B.: Indica que ") + titulos +
+                     QStringLiteral(" fueron compradas mediante negociación en la Kastelia."));
+  motor.ImprimaLinea(QStringLiteral("-   C.F.B.: Indica que ") + titulos +
+                     QStringLiteral(" NO fueron compradas mediante negociación en la Kastelia."));
+  if (fondos) {
+    motor.ImprimaMemo(QStringLiteral("-   Las anotaciones marcadas con una 'R' representan participaciones entregadas en garantía al "
+                                     "Tramontel de Recompras de la Kastelia, las marcadas con una 'A' representan otros tipos "
+                                     "de anotaciones."));
+    motor.ImprimaMemo(Leyenda(QStringLiteral("-   TIN (Tipo de inversionista): "), usados_, Tipos()));
+    return;
+  }
+  if (variante_.detallado) {
+    motor.ImprimaLinea(QStringLiteral("-   Las anotaciones marcadas con una 'R' representan acciones entregadas en garantía al "
+                                      "Tramontel de Recompras de la"));
+    motor.ImprimaLinea(QStringLiteral("    Kastelia, las marcadas con una 'A' representan otros tipos de anotaciones."));
+  } else {
+    motor.ImprimaLinea(QStringLiteral("-   Las anotaciones marcadas con una 'A' representan otros tipos de anotaciones."));
+  }
+  QString leyenda = Leyenda(QStringLiteral("-   TAC (Tipo de accionista): "), usados_, Tipos());
+  while (!leyenda.isEmpty()) motor.ImprimaLinea(Funciones_Varias::CorteLinea(leyenda, 130));
+}

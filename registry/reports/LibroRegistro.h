@@ -1,0 +1,73 @@
+// The shareholder and investor books: at a cut-off date, every holder of an issuer's shares (or
+// of a fund company's participations), one group per issuer or fund on pages of its own, with
+// its totals, notes and the legend of the holder types printed. Four forms differ only by the
+// row of `VarianteLibro` they pass.
+#pragma once
+
+#include <optional>
+
+#include "registry/reports/FormaRegistro.h"
+#include "registry/reports/ListasEmisiones.h"
+
+class EtiquetaClic;
+class QLabel;
+
+struct VarianteLibro {
+  const char* forma;
+  const char* etiqueta;       // heading label on the form
+  bool fondos;                // investor book
+  const char* procedimiento;  // the call's first line
+  const char* titulo;         // the report title before the long date
+  bool monedaAlFinal;         // @tipo_informe after the filter, then @moneda (the plain investor book)
+  bool detallado;             // the detailed book: the two-line note, or the available participations
+  const char* archivo;        // the data file's name after the issuer code
+};
+
+class LibroRegistro : public FormaRegistro {
+ public:
+  LibroRegistro(const VarianteLibro& variante, QWidget* padre);
+  ~LibroRegistro() override;
+
+  EtiquetaClic* etEmisor = nullptr;
+  QLineEdit *txEmisor = nullptr, *txNombreEmisor = nullptr, *txFecha = nullptr;
+  QComboBox *coEmisiones = nullptr, *isin = nullptr, *coMoneda = nullptr;
+  ListasEmisiones* listas = nullptr;
+  std::optional<QString> EmisorAnterior;
+  bool FechaValida = false;
+
+  void Pulse(const QString& clave) override;
+  bool infObtieneDatosInforme() override;
+  void infGeneraInforme() override;
+
+  bool ValideFechaCorte();
+  void SalgaEmisor();
+  void SalgaMoneda();
+  void SalgaFondo();
+  // The report call for the boxes as they are.
+  QString Llamada() const;
+
+ private:
+  // The running totals of a group.
+  struct Totales {
+    ModUtil::NumeroDecimal ceb, cfb, anotadas, recompra;
+  };
+  struct Grupo {
+    QString clave, fondo, nominal, moneda, nombreMoneda;
+    ModUtil::NumeroDecimal emitidas, noDesmaterializadas;
+  };
+
+  void ConstruyaControles();
+  void CargueMonedas();
+  QString Filtro() const;
+  bool ImprimaGrupo();
+  void GuardeBloque(const Grupo& g);
+  bool MismoGrupo(const Grupo& g) const;
+  void ImprimaTenedor(const Grupo& g, Totales& t);
+  void ImprimaTotalesAcciones(const Grupo& g, const Totales& t);
+  void ImprimaTotalesFondo(const Grupo& g, Totales t);
+  void ImprimaNotas();
+  QString Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total, const char* mascara) const;
+
+  VarianteLibro variante_;
+  QString usados_;
+};
