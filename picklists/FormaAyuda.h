@@ -17,8 +17,10 @@ class Cuadricula;
 struct FiltroAyuda {
   enum Clase { Igual, Contiene, DesdeCodigo };
   const char* nombre;   // the box's object name
-  const char* columna;
+  const char* columna;  // of a list filled by a procedure: the parameter's name
   Clase clase;
+  bool mayusculas = false;  // the text goes upper case when the box is left
+  const char* rotulo = nullptr;  // a label over the box; none: the column shows inside it
 };
 
 struct DisenoAyuda {
@@ -35,6 +37,12 @@ struct DisenoAyuda {
   int columnaSiguienteFila = -1;  // Enter there goes to the next row's first column
   bool filtrosExcluyentes = false;  // entering one filter empties the others
   bool barraPlana = true;
+  // A list filled by a stored procedure: "exec " + procedimiento + " " and one named argument a
+  // filter ("@serie = 'x'"; an empty box is null), each row's grid cells from the answer's
+  // columns listed here (from 1; all, in order, when none).
+  const char* procedimiento = nullptr;
+  std::vector<int> columnasResultado{};
+  int columnaDevuelta = 0;  // the grid column the first result global takes
 };
 
 class FormaAyuda : public QDialog {
@@ -60,6 +68,8 @@ class FormaAyuda : public QDialog {
   void ArmeFiltros();
   void Coloque();
   QString Sentencia() const;
+  QString LlamadaProcedimiento() const;
+  int LleneConColumnas();
   void Boton(const QString& clave);
   void CambieFila(int anterior, int nueva);
   void OrdenePorColumna(int columna);

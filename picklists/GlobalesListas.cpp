@@ -7,4 +7,5 @@ QString gLugarAyuda;
 std::array<QString, 4> gCustodiaAyuda;
 QString gMotivoAyuda;
 QString gBaseCalculoAyuda;
+QString gIsinTraspaso;
 QString gLlamadorDenominaciones;

@@ -22,6 +22,7 @@
 #include "server/procedures/TenenciasCustodia.h"
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
+#include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 
 namespace procedimientos {
@@ -48,6 +49,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreReportoCuenta();
   RegistreMantenimientoGenerico(srv);
 }
 

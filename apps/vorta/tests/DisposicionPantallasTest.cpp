@@ -74,6 +74,8 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
+    {"mnuREPORCTA", "CORREDOR"},
+    {"mnuREPORCTA", "APROBADO"},
 };
 
 // Items that run something instead of opening a window.

@@ -1,0 +1,569 @@
+// The repo-in-account screen on the scripted connection: its load and start state for each kind
+// of user, the schedule, the grids with their statements and colours, and the entry's steps.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "picklists/EtiquetaClic.h"
+#include "picklists/GlobalesListas.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "repo/account/tests/EntornoReporto.h"
+#include "shell/Programa.h"
+
+namespace reporcta_test_cpp {
+
+using pruebas::Filas;
+
+const std::string kAldeb = "'ALDEB'";
+
+class Reporto : public pruebas::EntornoReporto {
+ protected:
+  void TearDown() override {
+    Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+    EntornoReporto::TearDown();
+  }
+  static bool Visible(QWidget* w) { return !w->isHidden(); }
+  static QColor Letra(plataforma::Cuadricula* g, int fila) {
+    return g->model()->data(g->model()->index(fila, 0), Qt::ForegroundRole).value<QColor>();
+  }
+  static QColor Fondo(plataforma::Cuadricula* g, int fila) {
+    return g->model()->data(g->model()->index(fila, 0), Qt::BackgroundRole).value<QColor>();
+  }
+};
+
+TEST_F(Reporto, LaCargaLeeElDiaLosDescriptoresLasListasYArranca) {
+  auto p = Cargue({});
+  EXPECT_EQ(carga_, (std::vector<std::string>{pruebas::kHoy, pruebas::kIncluido, pruebas::kPendiente, pruebas::kCentro,
+                                              pruebas::kEntidad, pruebas::kMonedas, pruebas::kCuentas, pruebas::kTipos,
+                                              pruebas::Perfil("CORREDOR", "VORTA", "PUEST"),
+                                              pruebas::Traspasos(kAldeb, kAldeb), pruebas::Saldos(kAldeb, kAldeb),
+                                              pruebas::Contratos(kAldeb, kAldeb)}));
+  EXPECT_TRUE(cajasCarga_.empty());
+  EXPECT_EQ(p->windowTitle(), QStringLiteral("Mantenimiento Aportes - Devoluciones Reporto en Cuenta"));
+  EXPECT_EQ(p->SSTab1->currentIndex(), 1);
+  EXPECT_EQ(p->txFecha->text(), QStringLiteral("14/12/2026"));
+  EXPECT_EQ(p->cboCtaReporto->currentIndex(), 1);
+  EXPECT_EQ(p->cboCtaReporto->currentText(), QStringLiteral("301 - REPORTO EN CUENTA COLONES"));
+  EXPECT_EQ(p->cboMoneda->currentIndex(), 0);
+  EXPECT_EQ(p->cboMoneda->itemText(2), QStringLiteral("USD - DOLARES"));
+  EXPECT_FALSE(p->cboMoneda->isEnabled());
+  EXPECT_EQ(p->cboTipSaldos->count(), 3);
+  EXPECT_FALSE(p->optEfectivo->isEnabled());
+  EXPECT_TRUE(p->optValores->isChecked() && p->optTraspaso->isChecked());
+  EXPECT_EQ(p->lblTraspasoSAC->text(), QStringLiteral("Id Traspaso SAC"));
+  QStringList claves;
+  for (int i = 1; i <= p->Tbar2->CantidadBotones(); ++i) claves << p->Tbar2->ClaveBoton(i);
+  EXPECT_EQ(claves.join(','), QStringLiteral("refrescar,aceptar,inicia,renovar,ingresaOC,ascii,salir"));
+}
+
+// Who sees what after the start routine, and what the transfers query names.
+TEST_F(Reporto, ArranquePorClaseDeUsuario) {
+  const struct {
+    const char *caso, *linea, *perfil;
+    std::string usuario, sistemaTipo;
+    bool restringido, aprobador;
+    const char* depositante;
+    std::string traspasos, saldos;
+  } casos[] = {
+      {"bolsa", "-uDIRECTOR -tKTL -eKTL -iBOLSA", nullptr, "", "", false, false, "",
+       pruebas::Traspasos("null", "null"), pruebas::Saldos("null", "null")},
+      {"supervisor", "-uSUPERVIS -tSUREG -eSUREG -iREGUL", "COSUG", "SUPERVIS", "REGUL", false, false, "",
+       pruebas::Traspasos("null", "null"), pruebas::Saldos("null", "null")},
+      {"depositante", "-uCORREDOR -tALDEB -eNORTE -iPUEST", "CORRE", "CORREDOR", "PUEST", true, false, "ALDEB",
+       pruebas::Traspasos(kAldeb, "'NORTE'"), pruebas::Saldos(kAldeb, "'NORTE'")},
+      {"aprobador", "-uAPROBADO -tRUZAD -eRUZAD -iDEPOS", "APROB", "APROBADO", "DEPOS", true, true, "RUZAD",
+       pruebas::Traspasos("null", "null", " @EsAprobador = 1 , @ReportosMostrar = 0 "),
+       pruebas::Saldos("'RUZAD'", "'RUZAD'", "1")},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto p = Cargue({k.linea, k.perfil});
+    const std::vector<std::string> arranque(carga_.begin() + 8, carga_.end());
+    std::vector<std::string> esperado;
+    if (k.perfil) esperado.push_back(pruebas::Perfil(k.usuario, "VORTA", k.sistemaTipo));
+    esperado.push_back(k.traspasos);
+    esperado.push_back(k.saldos);
+    EXPECT_EQ(std::vector<std::string>(arranque.begin(), arranque.begin() + static_cast<long>(esperado.size())),
+              esperado);
+    EXPECT_EQ(p->Restringido(), k.restringido);
+    EXPECT_EQ(p->Aprobador(), k.aprobador);
+    EXPECT_EQ(p->txtDepositante->text(), QString::fromLatin1(k.depositante));
+    EXPECT_EQ(p->txtDepositante->isEnabled(), !k.restringido);
+    EXPECT_EQ(p->txtSucursal->isEnabled(), !k.restringido);
+    EXPECT_EQ(p->txHlpDep->isEnabled(), !k.restringido || k.aprobador);
+    EXPECT_TRUE(p->txHlpDep->text().isEmpty() == (!k.restringido || k.aprobador));
+    EXPECT_EQ(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible(), !k.aprobador);
+    EXPECT_EQ(p->Tbar2->Boton(QStringLiteral("ingresaOC"))->isVisible(), k.aprobador);
+    const std::vector<QWidget*> aprobacion = {p->cmdAprobar, p->CmdRechazar, p->lblTraspasoSAC, p->txtTraspasoSAC,
+                                              p->frReportos};
+    for (QWidget* w : aprobacion) {
+      EXPECT_EQ(Visible(w), k.aprobador) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(p->cmdAprobar->isEnabled());
+    EXPECT_FALSE(p->txtTraspasoSAC->isEnabled());
+  }
+}
+
+TEST_F(Reporto, ElHorarioSeConsultaSoloParaPuestosYDepositantes) {
+  const struct {
+    const char* linea;
+    std::vector<std::string> lotes;
+    Filas horario;
+    bool abierta;
+  } casos[] = {
+      {"-uCORREDOR -tALDEB -eALDEB -iPUEST",
+       {"exec marbo..sp_CUST_horario_app @proceso='REPORCTA', @nem_dep='ALDEB', @nem_suc='ALDEB'"}, {{"0"}}, true},
+      {"-uGERENDEP -tDEPAL -eDEPAL -iDEPOS",
+       {"exec marbo..sp_CUST_horario_app @proceso='REPORCTA', @nem_dep='DEPAL', @nem_suc='DEPAL'"}, {}, false},
+      {"-uDIRECTOR -tKTL -eKTL -iBOLSA", {}, {}, true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.linea);
+    auto p = Cargue({k.linea, "CORRE"});
+    p->show();
+    Nuevos();
+    conexion_->EncoleFilas({"c"}, k.horario);
+    EXPECT_EQ(p->Form_Activate(), k.abierta);
+    EXPECT_EQ(Nuevos(), k.lotes);
+    EXPECT_EQ(p->isVisible(), k.abierta);
+    EXPECT_TRUE(Cajas().empty());
+  }
+}
+
+// Every read of the load that comes back empty says so and leaves the screen usable.
+TEST_F(Reporto, LaCargaAvisaCadaLecturaVacia) {
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  REPORCTA p;
+  p.Form_Load();  // every statement answers no row
+  const std::string empresa = "QUADRIS SENTORIA S.A.";
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{
+                         "VORTA|16|No fue posible extraer estado incluido",
+                         "VORTA|16|No fue posible extraer estado incluido para devoluciones",
+                         "VORTA|16|No fue posible extraer centro anotacion local",
+                         "VORTA|16|No fue posible extraer entidad aporbadora",
+                         empresa + "|48|No hay Tipos de Monedas Incluidas, favor verifique !!!",
+                         empresa + "|48|No hay datos de Cuentas de Reportos Incluidas, favor verifique !!!",
+                         empresa + "|48|No hay Tipos de Saldos Incluidos, favor verifique !!!"}));
+  EXPECT_EQ(p.cboCtaReporto->count(), 1);
+  EXPECT_EQ(p.cboCtaReporto->currentIndex(), 0);
+  EXPECT_FALSE(p.Aprobador());
+  EXPECT_TRUE(p.txFecha->text().isEmpty());
+}
+
+TEST_F(Reporto, EnSelkaElCentroEsFijoYElSistemaEsElSuyo) {
+  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
+  gLineaComandos = QStringLiteral("-uCORREDOR -tALDEB -eALDEB -iPUEST");
+  conexion_->EncoleFilas({"d", "a"}, {{"14/12/2026", "20261214"}});
+  EncoleValor("INCLUIDO");
+  EncoleValor("PENDIENTE DEVOLUCION");
+  EncoleValor("RUZAD");
+  REPORCTA p;
+  p.Form_Load();
+  const auto lotes = Nuevos();
+  ASSERT_GE(lotes.size(), 8u);
+  EXPECT_EQ(lotes[3], pruebas::kEntidad);
+  EXPECT_EQ(lotes[7], pruebas::Perfil("CORREDOR", "SELKA", "PUEST"));
+  EXPECT_EQ(p.CentroLocal(), QStringLiteral("DOREZ"));
+  EXPECT_EQ(p.lblTraspasoSAC->text(), QStringLiteral("Id Traspaso"));
+}
+
+TEST_F(Reporto, TraspasosEnRojoCuandoLaEmisionRequiereAtencion) {
+  auto p = Cargue({.traspasos = {pruebas::Traspaso("100", "DOREZ", "2"), pruebas::Traspaso("110", "EUROC", "1"),
+                                 pruebas::Traspaso("111", "DOREZ", "2"), pruebas::Traspaso("112", "DOREZ", "0")}});
+  auto* g = p->tablaTraspasos;
+  ASSERT_EQ(g->CantidadFilas(), 4);
+  EXPECT_EQ(g->Texto(0, 0), QStringLiteral("0.00"));
+  EXPECT_EQ(g->Texto(0, REPORCTA::kTraIdReporto), QStringLiteral("100"));
+  EXPECT_EQ(g->Texto(1, REPORCTA::kTraCentral), QStringLiteral("EUROC"));
+  EXPECT_EQ(g->model()->headerData(13, Qt::Horizontal).toString(), QStringLiteral("Moneda Valoración"));
+  EXPECT_EQ(g->model()->data(g->model()->index(0, 12)).toString(), QStringLiteral("40,000.00"));
+  EXPECT_EQ(g->FilaActual(), 2);  // the last red row
+  EXPECT_EQ(g->ColumnaActual(), REPORCTA::kTraTipoCartera);
+  EXPECT_EQ(Letra(g, 0), QColor(255, 0, 0));
+  EXPECT_EQ(Letra(g, 2), QColor(255, 0, 0));
+  EXPECT_FALSE(g->model()->data(g->model()->index(1, 0), Qt::ForegroundRole).isValid());
+  EXPECT_EQ(Fondo(g, 2), QColor(128, 128, 128));
+  EXPECT_FALSE(g->model()->data(g->model()->index(0, 0), Qt::BackgroundRole).value<QColor>().isValid());
+  g->FijeFilaActual(1, 0);  // the red row left keeps its text red
+  EXPECT_EQ(Letra(g, 2), QColor(255, 0, 0));
+  EXPECT_EQ(Fondo(g, 1), QColor(128, 128, 128));
+}
+
+// The detail's state is the first row's unless a later row waits; the approval buttons and the
+// SAC number follow it for the approving entity.
+TEST_F(Reporto, ElDetalleDecideElEstadoYLosBotonesDelAprobador) {
+  auto detalle = [](const std::string& id, const std::string& estado) {
+    std::vector<std::string> f(26, "");
+    f[15] = estado, f[24] = id, f[25] = "110";
+    return f;
+  };
+  const struct {
+    const char* centro;
+    Filas filas;
+    const char* estado;
+    bool botones, sac;
+  } casos[] = {
+      {"EUROC", {detalle("1", "APROBADO"), detalle("2", "INCLUIDO"), detalle("3", "RECHAZADO")}, "INCLUIDO", true, true},
+      {"DOREZ", {detalle("1", "APROBADO"), detalle("2", "RECHAZADO")}, "APROBADO", false, false},
+      {"DOREZ", {detalle("1", "PENDIENTE DEVOLUCION")}, "PENDIENTE DEVOLUCION", true, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.estado);
+    auto p = Cargue({"-uAPROBADO -tRUZAD -eRUZAD -iDEPOS", "APROB", "RUZAD", {pruebas::Traspaso("110", k.centro, "0")}});
+    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, 0, 0);
+    conexion_->EncoleFilas(pruebas::Nombres(26), k.filas);
+    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{"exec custodia..sp_ExtraeDetReportosCuenta 110 ,@ReportosMostrar = 0 "});
+    EXPECT_FALSE(p->DetalleEscogido());
+    EXPECT_EQ(p->EstadoEncontrado(), QString::fromLatin1(k.estado));
+    EXPECT_EQ(p->cmdAprobar->isEnabled(), k.botones);
+    EXPECT_EQ(p->CmdRechazar->isEnabled(), k.botones);
+    EXPECT_EQ(p->txtTraspasoSAC->isEnabled(), k.sac);
+    EXPECT_EQ(p->tablaDetalle->Texto(0, REPORCTA::kDetEstado), p->tablaDetalle->Texto(0, 3));
+    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, 0, 0);
+    EXPECT_TRUE(p->DetalleEscogido());
+  }
+}
+
+// The state options narrow transfers and detail; after "Reinicia" the code is the option's.
+TEST_F(Reporto, LasOpcionesDeEstadoYElReinicio) {
+  auto p = Cargue({"-uAPROBADO -tRUZAD -eRUZAD -iDEPOS", "APROB", "RUZAD", {pruebas::Traspaso("110", "EUROC", "0")}});
+  p->optPendAprobacion->click();
+  const std::string incl = pruebas::Traspasos("null", "null", " @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'INCL'");
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{incl, pruebas::Saldos("'RUZAD'", "'RUZAD'", "1")}));
+  EncoleRefresco("APROB", {pruebas::Traspaso("110", "EUROC", "0")});
+  p->Tbar2->Boton(QStringLiteral("inicia"))->trigger();
+  EXPECT_TRUE(p->optPendAprobacion->isChecked());
+  EXPECT_EQ(p->CodigoEstado(), QStringLiteral("INCL"));
+  auto lotes = Nuevos();
+  ASSERT_EQ(lotes.size(), 4u);
+  EXPECT_EQ(lotes[1], incl);
+  p->txHlpDep->setText(QStringLiteral("aldeb"));
+  p->txHlpIsin->setText(QStringLiteral("kt'1"));
+  p->txtHlpCuenta->setText(QStringLiteral("021010000005052"));
+  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
+  p->LleneTraspasos();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{
+                          "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'aldeb', @nem_suc = 'aldeb', "
+                          "@isin = 'kt''1', @cuenta = '021010000005052', @cenac = null, @tipoCartera = null, "
+                          "@EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'INCL'"});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
+  p->optPendDevolucion->click();
+  Nuevos();
+  conexion_->EncoleFilas(pruebas::Nombres(26), {});
+  emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{"exec custodia..sp_ExtraeDetReportosCuenta 110 ,@ReportosMostrar = 1  "
+                                               ",@estadoRepCta = 'PENDDEV'"});
+}
+
+TEST_F(Reporto, SaldosDisponiblesNegativosEnRojoYMovimientosPorTipo) {
+  const Filas saldos = {pruebas::Saldo("1", "250000.00"), pruebas::Saldo("4", "-1500.00"), pruebas::Saldo("5", "0.00")};
+  auto p = Cargue({.saldos = saldos});
+  auto* g = p->tablaSaldos;
+  ASSERT_EQ(g->CantidadFilas(), 3);
+  EXPECT_EQ(Letra(g, 1), QColor(255, 0, 0));
+  EXPECT_EQ(g->FilaActual(), 1);
+  EXPECT_EQ(g->ColumnaActual(), REPORCTA::kSalCumplimiento);
+  EXPECT_EQ(g->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Saldo Disponible"));
+  conexion_->EncoleFilas(pruebas::Nombres(22), saldos);
+  p->optSaldosDisponibles->click();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{pruebas::Saldos(kAldeb, kAldeb)});
+  ASSERT_EQ(g->CantidadFilas(), 1);
+  EXPECT_EQ(g->Texto(0, REPORCTA::kSalIdSaldo), QStringLiteral("1"));
+  p->cboTipSaldos->setCurrentIndex(2);
+  emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  p->cboTipSaldos->setCurrentIndex(0);
+  emit p->cboTipSaldos->activated(0);
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'",
+                                                "exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', null"}));
+}
+
+TEST_F(Reporto, LaFechaDeSaldosNoPasaDeHoy) {
+  auto p = Cargue({});
+  const struct {
+    const char *fecha, *queda;
+    std::vector<std::string> lotes, cajas;
+  } casos[] = {
+      {"11/12/2026", "11/12/2026", {pruebas::Saldos(kAldeb, kAldeb, "0", "20261211")}, {}},
+      {"15/12/2026", "14/12/2026", {pruebas::Saldos(kAldeb, kAldeb)},
+       {"|64|La fecha no puede ser mayor a hoy, favor verifique"}},
+      {"31/02/2026", "14/12/2026", {}, {"|16|Fecha incorrecta"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fecha);
+    p->txFecha->setText(QString::fromLatin1(k.fecha));
+    p->SalgaFecha();
+    EXPECT_EQ(p->txFecha->text(), QString::fromLatin1(k.queda));
+    EXPECT_EQ(Nuevos(), k.lotes);
+    const auto cajas = Cajas();
+    ASSERT_EQ(cajas.size(), k.cajas.size());
+    for (std::size_t i = 0; i < cajas.size(); ++i) EXPECT_NE(cajas[i].find(k.cajas[i].substr(k.cajas[i].rfind('|'))), std::string::npos);
+  }
+}
+
+TEST_F(Reporto, LosContratosFiltranConLaFechaReordenada) {
+  auto p = Cargue({});
+  p->txHlpOpFecha->setText(QStringLiteral("15/12/2026"));
+  p->txHlpOpContrato->setText(QStringLiteral("102"));
+  conexion_->EncoleFilas(pruebas::Nombres(8), {{"1", "00000000102", "KTMHAC078107", "KTC", "023010000000006",
+                                                 "15000.00", "16/12/2026", "1"}});
+  p->LleneContratos();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{
+                          "exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+                          "@Contrato = '102', @Isin = null, @Cuenta = null, @FechaLiquidacion = '20261215'"});
+  ASSERT_EQ(p->tablaContratos->CantidadFilas(), 1);
+  EXPECT_EQ(p->tablaContratos->Texto(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(p->tablaContratos->Texto(0, 8), QStringLiteral("1"));
+  EXPECT_EQ(p->tablaContratos->Texto(0, 5), QStringLiteral("16/12/2026"));
+  EXPECT_EQ(p->tablaContratos->Texto(0, 6), QStringLiteral("15000.00"));
+}
+
+// The entry panel's steps, each as what it sends, shows and leaves.
+class Entrada : public Reporto {
+ protected:
+  void SetUp() override {
+    Reporto::SetUp();
+    p = Cargue({});
+  }
+  void TearDown() override {
+    p.reset();
+    Reporto::TearDown();
+  }
+  // The account typed and found.
+  void Cuenta(const char* cuenta = "505", const char* larga = "021010000005052") {
+    p->txtCuentaCustodia->setText(QString::fromLatin1(cuenta));
+    EncoleValor(larga);
+    p->SalgaCuenta();
+    Nuevos();
+  }
+  static std::vector<std::string> DatosIsin(const std::string& centro) {
+    if (centro == "EUROC") return {"IBRD290710", "BMUND", "bono$", "EUROC", "A", "02", "EXTERNO", "02", "USD", "EXT"};
+    return {"T780781", "MHAC", "TP", centro, "A", "01", "LOCAL", "01", "KTC", "GOB"};
+  }
+  void EncoleValoracion() {
+    conexion_->EncoleFilas(pruebas::Nombres(8), {{"49625.00", "99.25000000", "2481.25", "5.00000000", "46140.50",
+                                                  "92.30250000", "1003.25", "2.00000000"}});
+  }
+  static std::string Valoracion(const std::string& monto) {
+    return "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', @Serie = 'T780781', "
+           "@Moneda = '01', @MonedaVal = 'KTC', @Monto = " + monto;
+  }
+  // A local issue of the contribution, its custody balance 100,000.00 valued.
+  void IsinLocal() {
+    Cuenta();
+    p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
+    conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
+    conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+    conexion_->EncoleFilas(pruebas::Nombres(5), {{"ALDEB", "021010000005052", "KTMHAC078107", "100000.00", "100000.00"}});
+    EncoleValoracion();
+    p->SalgaIsin();
+  }
+
+  std::unique_ptr<REPORCTA> p;
+};
+
+TEST_F(Entrada, LaCuentaSeRellenaASeisYSeBuscaActiva) {
+  const struct {
+    const char *tecleada, *queda;
+    Filas fila;
+    const char *larga, *caja;
+  } casos[] = {
+      {"123", "000123", {{"021010000001234"}}, "021010000001234", nullptr},
+      {"505", "", {}, "", "QUADRIS SENTORIA S.A.|48| La cuenta : 000505 no existe o se encuentra inactiva"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tecleada);
+    p->txtCuentaCustodia->setText(QString::fromLatin1(k.tecleada));
+    conexion_->EncoleFilas({"cuenta"}, k.fila);
+    p->SalgaCuenta();
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{std::string("select cuenta from marbo..CECUENTA where nem_dep = "
+                                                             "'ALDEB' and nem_suc = 'ALDEB' and cod_cta + cod_sub = '") +
+                                                 (k.queda[0] ? k.queda : "000505") + "' and estado = 'A'"});
+    EXPECT_EQ(p->txtCuentaCustodia->text(), QString::fromLatin1(k.queda));
+    EXPECT_EQ(p->txtCuentaLarga->text(), QString::fromLatin1(k.larga));
+    EXPECT_EQ(Cajas(), k.caja ? std::vector<std::string>{k.caja} : std::vector<std::string>{});
+  }
+}
+
+// An issue annotated abroad: balance and amount "0", any amount valued as typed.
+TEST_F(Entrada, EmisionDeAfueraAceptaCualquierMonto) {
+  Cuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+  conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("EUROC")});
+  conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+  p->SalgaIsin();
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'XSBMUN017407','TRA'",
+                                                "exec custodia..sp_ExtraeFactorTipoCambio @monIns = '02', @monVal = 'USD'"}));
+  EXPECT_EQ(p->cboMoneda->currentText(), QStringLiteral("USD - DOLARES"));
+  EXPECT_FALSE(p->cboMoneda->isEnabled());
+  EXPECT_EQ(p->txtTipCam->text(), QStringLiteral("1.0000"));
+  EXPECT_EQ(p->txtCENAC->text(), QStringLiteral("EUROC"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("0"));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("0"));
+  EXPECT_TRUE(p->txtMontoTraspaso->isEnabled());
+  p->txtMontoTraspaso->setText(QStringLiteral("1,234.5"));
+  conexion_->EncoleFilas(pruebas::Nombres(8), {{"1219.07", "98.75000000", "121.91", "10.00000000", "1060.60",
+                                                "85.91250000", "36.57", "3.00000000"}});
+  p->SalgaMonto();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{"exec custodia..sp_ValorizaReportoCuenta @Emisor = 'BMUND', "
+                                               "@Instrumento = 'bono$', @Serie = 'IBRD290710', @Moneda = '02', "
+                                               "@MonedaVal = 'USD', @Monto = 1234.50"});
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("1,234.50"));
+  const std::pair<QLineEdit*, const char*> cajas[] = {
+      {p->txtValoradoMargen, "1,219.07"}, {p->txtPrecioVec, "98.75000000"}, {p->txtMontoMargen, "121.91"},
+      {p->txtMargen, "10.00000000"},      {p->txtMontoValorado, "1,060.60"}, {p->txtPrecio, "85.91250000"},
+      {p->txtMontoCumplimiento, "36.57"}, {p->txtCumplimiento, "3.00000000"}};
+  for (const auto& [caja, texto] : cajas) EXPECT_EQ(caja->text(), QString::fromLatin1(texto)) << caja->objectName().toStdString();
+  EXPECT_TRUE(Cajas().empty());
+}
+
+// A local issue: its custody balance bounds the amount.
+TEST_F(Entrada, EmisionLocalSeAcotaAlSaldoEnCustodia) {
+  IsinLocal();
+  EXPECT_EQ(Nuevos(),
+            (std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','TRA'",
+                                      "exec custodia..sp_ExtraeFactorTipoCambio @monIns = '01', @monVal = 'KTC'",
+                                      "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', "
+                                      "@cuenta = '021010000005052', @isin = 'KTMHAC078107'",
+                                      Valoracion("100000.00")}));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("100,000.00"));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("100,000.00"));
+  EXPECT_TRUE(p->txtMontoTraspaso->isEnabled());
+  const struct {
+    const char *monto, *caja, *queda;
+    std::vector<std::string> lotes;
+  } casos[] = {
+      {"150000", "VORTA|16|Monto por aportar debe ser menor que monto en custodia", "100,000.00",
+       {Valoracion("100000.00")}},
+      {"0", "VORTA|16|Monto por aportar debe ser mayor a 0", "100,000.00", {}},
+      {"abc", "VORTA|16|Monto por aportar debe ser mayor a 0", "100,000.00", {}},
+      {"50,000", nullptr, "50,000.00", {Valoracion("50000.00")}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.monto);
+    p->txtMontoTraspaso->setText(QString::fromLatin1(k.monto));
+    if (!k.lotes.empty()) EncoleValoracion();
+    p->SalgaMonto();
+    EXPECT_EQ(Cajas(), k.caja ? std::vector<std::string>{k.caja} : std::vector<std::string>{});
+    EXPECT_EQ(p->txtMontoTraspaso->text(), QString::fromLatin1(k.queda));
+    EXPECT_EQ(Nuevos(), k.lotes);
+  }
+  EXPECT_EQ(p->txtMontoValorado->text(), QStringLiteral("46,140.50"));
+}
+
+// A return asks for the issue with 'DEV' and moves what went into the repo account.
+TEST_F(Entrada, DevolucionMuestraLoTraspasadoAlReporto) {
+  p->optDevolucion->setChecked(true);
+  Cuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
+  auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
+  reporto[16] = "30000.00";
+  const std::string sinCentro =
+      "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
+      "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ";
+  const std::string conCentro =
+      "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
+      "@cuenta = '021010000005052', @cenac = 'DOREZ', @EsAprobador = 0 , @ReportosMostrar = 0 ";
+  conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the currency step
+  conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the balance step
+  EncoleValoracion();
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the completion
+  EncoleValoracion();
+  p->SalgaIsin();
+  EXPECT_EQ(Nuevos(), (std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','DEV'", sinCentro,
+                                                "exec custodia..sp_ExtraeFactorTipoCambio @monIns = '01', @monVal = 'KTC'",
+                                                conCentro, Valoracion("30000.00"), sinCentro, Valoracion("30000.00")}));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
+  EXPECT_EQ(p->IdReporto(), QStringLiteral("111"));
+  EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(Entrada, FallasDelIsinYDelTipoDeCambio) {
+  Cuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("KT'X"));
+  conexion_->EncoleFilas(pruebas::Nombres(10), {});
+  p->SalgaIsin();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'KT''X','TRA'"});
+  EXPECT_EQ(Cajas(), std::vector<std::string>{"QUADRIS SENTORIA S.A.|48| El Código Isin : KT'X no existe o no está "
+                                              "permitido su uso para reportos en cuenta "});
+  EXPECT_TRUE(p->txtISINTraspaso->text().isEmpty());
+  EXPECT_EQ(p->txtCuentaCustodia->text(), QStringLiteral("000505"));
+
+  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
+  conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
+  conexion_->EncoleFilas({"e", "f"}, {{"1", ""}});
+  p->SalgaIsin();
+  EXPECT_EQ(Nuevos().size(), 2u);  // no balance without the day's rate
+  EXPECT_EQ(Cajas(), std::vector<std::string>{"VORTA|0|No existen los tipos de cambio del dia, favor consultar a la Bolsa..."});
+  EXPECT_TRUE(p->txtMontoCustodia->text().isEmpty());
+  EXPECT_TRUE(p->txtTipCam->text().isEmpty());
+}
+
+// Each missing piece stops the valuation before its call and empties amount and valuation.
+TEST_F(Entrada, LaValoracionRevisaAntesDeLlamar) {
+  IsinLocal();
+  Nuevos();
+  const struct {
+    QLineEdit* REPORCTA::*caja;
+    const char* caja_texto;
+    const char* mensaje;
+  } casos[] = {
+      {&REPORCTA::txtTipCam, "", "VORTA|0|No existe Tipo de Cambio registrado"},
+      {&REPORCTA::txtMonIsin, "", "VORTA|0|Debe digitar la Moneda del Instumento"},
+      {&REPORCTA::txtMontoTraspaso, "  ", "VORTA|0|Debe digitar el Monto por Aportar"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.mensaje);
+    const QString antes = (p.get()->*k.caja)->text();
+    (p.get()->*k.caja)->setText(QString::fromLatin1(k.caja_texto));
+    if (k.caja != &REPORCTA::txtMontoTraspaso) p->txtMontoTraspaso->setText(QStringLiteral("10.00"));
+    p->txtValoradoMargen->setText(QStringLiteral("x"));
+    p->cmdValorar->click();
+    EXPECT_EQ(Cajas(), std::vector<std::string>{k.mensaje});
+    EXPECT_TRUE(Nuevos().empty());
+    EXPECT_TRUE(p->txtMontoTraspaso->text().isEmpty());
+    EXPECT_TRUE(p->txtValoradoMargen->text().isEmpty());
+    (p.get()->*k.caja)->setText(antes);
+  }
+  p->txtMontoTraspaso->setText(QStringLiteral("1.2.3"));
+  p->cmdValorar->click();
+  EXPECT_TRUE(Nuevos().empty());  // no number, no call
+  EXPECT_TRUE(p->txtMontoTraspaso->text().isEmpty());
+  p->txtMontoTraspaso->setText(QStringLiteral("10"));
+  conexion_->EncoleFilas(pruebas::Nombres(8), {});
+  p->cmdValorar->click();
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{Valoracion("10.00")});
+  EXPECT_EQ(Cajas(), std::vector<std::string>{
+                         "VORTA|16|No fue posible realizar valoracion de monto a trasladar, favor verifique"});
+}
+
+TEST_F(Entrada, LaListaDeEmisionesDevuelveElIsin) {
+  Cuenta();
+  modales_.Guione(QStringLiteral("CEHLPLEM"), [](QDialog& d) {
+    gIsinTraspaso = QStringLiteral("XSBMUN017407");
+    d.accept();
+    return static_cast<int>(QDialog::Accepted);
+  });
+  conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("EUROC")});
+  conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+  p->lblIsin->alClic();
+  EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("XSBMUN017407"));
+  EXPECT_EQ(Nuevos().front(), "exec custodia..sp_DatosIsinReportoCta 'XSBMUN017407','TRA'");
+  modales_.Guione(QStringLiteral("CEHLPLEM"), [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  p->lblIsin->alClic();
+  EXPECT_TRUE(p->txtISINTraspaso->text().isEmpty());
+  EXPECT_TRUE(Nuevos().empty());
+}
+
+}  // namespace reporcta_test_cpp

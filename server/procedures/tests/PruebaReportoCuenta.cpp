@@ -1,0 +1,143 @@
+// Repo in account on the demo data: the valuation's exact arithmetic, the currency factor, the
+// custody balance that may be contributed, and the look-ups of the screen with their filters.
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "server/Funciones.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace prueba_reporto_cuenta_cpp {
+
+class ReportoCuenta : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+};
+
+TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYLeeSoloNumeros) {
+  using procedimientos::DecimalExacto;
+  const struct {
+    const char* texto;
+    int decimales;
+    const char* esperado;
+  } casos[] = {{"1.005", 2, "1.01"}, {"-1.005", 2, "-1.01"}, {"1.004999", 2, "1.00"}, {"0.5", 0, "1"},
+               {"-0.05", 1, "-0.1"}, {"12", 3, "12.000"},  {" 7.25 ", 1, "7.3"},     {"+3", 0, "3"}};
+  for (const auto& k : casos) EXPECT_EQ(DecimalExacto::Lea(k.texto)->Texto(k.decimales), k.esperado) << k.texto;
+  for (const char* malo : {"", "1,5", "abc", "1.2.3", "-", "1e5"}) EXPECT_FALSE(DecimalExacto::Lea(malo)) << malo;
+  EXPECT_EQ((*DecimalExacto::Lea("0.1") + *DecimalExacto::Lea("0.2")).Texto(17), "0.30000000000000000");
+}
+
+// c1 valued, c3 margin, c7 compliance, c5 the contribution's value, c6 the valuation price.
+TEST_F(ReportoCuenta, ValoracionExactaComoLaTabla) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, origen, cod_mon, "
+                            "moneda_val, TipoCartera) values ('KTPRUEBA0001', 'PRUEB', 'P1', 'S1', 'DOREZ', 'LOCAL', "
+                            "'01', '01', 'GOB') "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S1', '20261214', 99.1) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S1', '20261215', 50) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S2', '20261213', 98.5) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S3', '20261210', 99.123457)")),
+            "");
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, origen, cod_mon, "
+                            "moneda_val, TipoCartera) values ('KTPRUEBA0002', 'PRUEB', 'P1', 'S2', 'DOREZ', 'LOCAL', "
+                            "'02', '01', 'GOB') insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, "
+                            "origen, cod_mon, moneda_val, TipoCartera) values ('KTPRUEBA0003', 'PRUEB', 'P1', 'S3', "
+                            "'DOREZ', 'LOCAL', '01', '01', 'GOB')")),
+            "");
+  const struct {
+    const char *serie, *moneda, *monto, *fila;
+  } casos[] = {
+      {"S1", "'01'", "1000000.00",
+       "991000.00|99.10000000|49550.00|5.00000000|921630.00|92.16300000|19820.00|2.00000000"},
+      {"S2", "'USD'", "500000.00",
+       "248835625.00|98.50000000|12441781.25|5.00000000|231417131.25|91.60500000|4976712.50|2.00000000"},
+      {"S3", "'01'", "333.33", "330.41|99.12345700|16.52|5.00000000|307.28|92.18481501|6.61|2.00000000"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.serie);
+    EXPECT_EQ(Fila("custodia", std::string("exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', "
+                                           "@Instrumento = 'P1', @Serie = '") +
+                                   k.serie + "', @Moneda = " + k.moneda + ", @MonedaVal = 'KTC', @Monto = " + k.monto),
+              k.fila);
+  }
+  // No price on or before today, or an amount that is no number: no row.
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S9', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 100.00"),
+            "-");
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 'mil'"),
+            "-");
+  EXPECT_EQ(Errores(Ejecute("custodia", "delete ISINESREPORTOCUENTA where nem_emi = 'PRUEB' "
+                                        "delete estandar..VEPREMER where nemo_emi = 'PRUEB'")),
+            "");
+}
+
+TEST_F(ReportoCuenta, FactorSaldoYDatosDelIsin) {
+  const struct {
+    const char *sql, *fila;
+  } casos[] = {
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = '02', @monVal = 'KTC'", "0|505.250000"},
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = 'USD', @monVal = 'USD'", "0|1.000000"},
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = '09', @monVal = 'KTC'", "1|"},
+      {"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','TRA'",
+       "T780781|MHAC|TP|DOREZ|A|01|LOCAL|01|KTC|GOB"},
+      {"exec custodia..sp_DatosIsinReportoCta 'KTBCCE012597','DEV'", ""},
+      {"exec custodia..sp_DatosIsinReportoCta 'XSBMUN017407','DEV'",
+       "IBRD290710|BMUND|bono$|EUROC|A|02|EXTERNO|02|USD|EXT"},
+      {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+       "@isin = 'KTMHAC078107'",
+       "ALDEB|021010000005052|KTMHAC078107|100000.00|100000.00"},
+      {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+       "@isin = 'KTMHAC011488'",
+       ""},
+      {"exec custodia..sp_Extrae_TiposSaldos", "AP - APORTES"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 1), k.fila) << k.sql;
+}
+
+TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
+  const struct {
+    const char* sql;
+    std::vector<int> columnas;
+    const char* filas;
+  } casos[] = {
+      {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = null, @instrumento = null, @isin = null, "
+       "@cenac = null",
+       {4}, "KTBCCE012597;KTMHAC011488;KTMHAC078107;XSBMUN017407"},
+      {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = 'MH', @instrumento = null, @isin = null, "
+       "@cenac = 'DO'",
+       {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
+       "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
+       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|30000.00|2;112|ALDEB|0.00|0"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
+       "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
+       {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
+       "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
+       {1, 17}, "111|30000.00"},
+      {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 0", {25, 16, 13},
+       "1003|APROBADO|0.00;1004|PENDIENTE DEVOLUCION|10000.00"},
+      {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 0 ",
+       {1, 6, 16}, "1|GOB|250000.00;4|EXT|-1500.00"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'", {1, 4, 5}, "11/12/2026|MG|2000.00"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261211', null", {4}, "AP;MG"},
+      {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = null, "
+       "@Isin = null, @Cuenta = null, @FechaLiquidacion = '20261215'",
+       {1, 2, 8}, "1|00000000103|2;0|00000000104|2"},
+      {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = '102', "
+       "@Isin = null, @Cuenta = null, @FechaLiquidacion = null",
+       {2, 7}, "00000000102|16/12/2026"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 100, k.columnas), k.filas) << k.sql;
+}
+
+}  // namespace prueba_reporto_cuenta_cpp
