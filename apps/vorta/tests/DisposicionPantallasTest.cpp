@@ -38,6 +38,7 @@
 #include "local/movements/CEDEVTRA.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
+#include "repo/account/CEHLPLEM.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace disposicion_pantallas_test_cpp {
@@ -111,6 +112,7 @@ const Dialogo kDialogos[] = {
     {"CETITCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CETITCON>("1")); }},
     {"CECUPCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CECUPCON>()); }},
     {"CEDEVTRA", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEDEVTRA>()); }},
+    {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
 };
 
 QString Nombre(const QWidget* w) {

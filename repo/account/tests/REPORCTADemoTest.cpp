@@ -1,0 +1,152 @@
+// Repo in account on the demo data of the embedded server, the screen opened from the menu: a
+// broker sees only its own entries and values a contribution picked from the issue list; the
+// approving entity sees its controls; the exchange types any depositant; an issuer has no item.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "picklists/EtiquetaClic.h"
+#include "picklists/GlobalesListas.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
+#include "repo/account/CEHLPLEM.h"
+#include "repo/account/REPORCTA.h"
+#include "server/Funciones.h"
+#include "server/Servidor.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/ServidorDemo.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace reporcta_demo_test_cpp {
+
+class ReportoDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    // As the program registers it.
+    AbridoresMenu::Registre("mnuREPORCTA",
+                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
+  }
+  REPORCTA* Abra(const char* usuario) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  }
+  static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
+    QStringList r;
+    for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
+    return r;
+  }
+};
+
+TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_EQ(p->txtDepositante->text(), QStringLiteral("ALDEB"));
+  EXPECT_FALSE(p->txtDepositante->isEnabled());
+  EXPECT_EQ(Columna(p->tablaTraspasos, 1), QStringList({"ALDEB", "ALDEB", "ALDEB", "ALDEB"}));
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111", "112"}));
+  EXPECT_EQ(p->tablaTraspasos->FilaActual(), 2);  // its issue needs attention
+  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "4"}));
+  EXPECT_EQ(p->tablaContratos->CantidadFilas(), 6);
+  EXPECT_FALSE(p->frReportos->isVisibleTo(p));
+  EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible());
+
+  p->SSTab1->setCurrentIndex(0);
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  EXPECT_EQ(p->txtCuentaLarga->text(), QStringLiteral("021010000005052"));
+  modales_.Guione(QStringLiteral("CEHLPLEM"), [](QDialog& d) {
+    auto& lista = static_cast<CEHLPLEM&>(d);
+    lista.show();
+    const int fila = static_cast<int>(
+        Columna(lista.tabla, CEHLPLEM::kIsin).indexOf(QStringLiteral("KTMHAC078107")));
+    EXPECT_GE(fila, 0);
+    lista.tabla->FijeFilaActual(fila, 0);
+    emit lista.tabla->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    return lista.result();
+  });
+  p->lblIsin->alClic();
+  EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("KTMHAC078107"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("100,000.00"));
+  EXPECT_EQ(p->cboMoneda->currentText(), QStringLiteral("KTC - COLONES"));
+  p->txtMontoTraspaso->setText(QStringLiteral("50000"));
+  p->SalgaMonto();
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("50,000.00"));
+  EXPECT_EQ(p->txtValoradoMargen->text(), QStringLiteral("49,625.00"));
+  EXPECT_EQ(p->txtPrecioVec->text(), QStringLiteral("99.25000000"));
+  EXPECT_EQ(p->txtMontoMargen->text(), QStringLiteral("2,481.25"));
+  EXPECT_EQ(p->txtMontoCumplimiento->text(), QStringLiteral("992.50"));
+  EXPECT_EQ(p->txtMontoValorado->text(), QStringLiteral("46,151.25"));
+  EXPECT_EQ(p->txtPrecio->text(), QStringLiteral("92.30250000"));
+}
+
+TEST_F(ReportoDemo, ElAprobadorVeSusControlesYLosReportosDeTodos) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_TRUE(p->Aprobador());
+  EXPECT_TRUE(p->frReportos->isVisibleTo(p));
+  EXPECT_TRUE(p->cmdAprobar->isVisibleTo(p));
+  EXPECT_FALSE(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible());
+  EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("ingresaOC"))->isVisible());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  p->optPendAprobacion->click();
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"110", "120", "130"}));
+  p->tablaTraspasos->FijeFilaActual(0, 0);
+  emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_EQ(p->EstadoEncontrado(), QStringLiteral("INCLUIDO"));
+  EXPECT_TRUE(p->cmdAprobar->isEnabled());
+  EXPECT_TRUE(p->txtTraspasoSAC->isEnabled());  // an issue annotated abroad
+}
+
+TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
+  REPORCTA* p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->txtDepositante->isEnabled());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  p->txtDepositante->setText(QStringLiteral("BOREA"));
+  p->txtSucursal->setText(QStringLiteral("BOREA"));
+  p->txtCuentaCustodia->setText(QStringLiteral("174"));
+  p->SalgaCuenta();
+  EXPECT_EQ(p->txtCuentaLarga->text(), QStringLiteral("021020000001741"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("emisor"));
+  QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuREPORCTA"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+}
+
+// A folder built a week after the demo's day carries its repo rows at that day: the day's
+// balances are there and an entry is still valued at the latest price.
+TEST(ReportoOtroDia, UnaCarpetaHechaOtroDiaSigueValorando) {
+  struct Reloj {
+    Reloj() { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 21, 10, 0, 0, 0}; }); }
+    ~Reloj() { servidor::FijeReloj({}); }
+  } unaSemanaDespues;
+  QTemporaryDir carpeta;
+  servidor::Servidor::Abra(carpeta.path().toStdString())->FijeCostoClaves(true);
+  ASSERT_EQ(ServidorDemo::Prepare(carpeta.path()), QString());
+  auto sesion = servidor::Servidor::Abra(carpeta.path().toStdString())->SesionAdministrador("custodia");
+  auto valor = sesion->EjecuteLote(
+      "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', @Serie = 'T780781', "
+      "@Moneda = '01', @MonedaVal = 'KTC', @Monto = 50000.00");
+  ASSERT_NE(valor.Resultado(), nullptr);
+  ASSERT_EQ(valor.Resultado()->Filas(), 1u);
+  EXPECT_EQ(valor.Resultado()->Valor(0, 0), "49625.00");
+  auto saldos = sesion->EjecuteLote(
+      "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261221', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+      "@cuenta = null, @cartera = null, @EsAprobador = 0 ");
+  ASSERT_NE(saldos.Resultado(), nullptr);
+  EXPECT_EQ(saldos.Resultado()->Filas(), 2u);
+}
+
+}  // namespace reporcta_demo_test_cpp
