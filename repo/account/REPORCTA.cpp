@@ -441,12 +441,24 @@ void REPORCTA::DecidaAcceso() {
   Tbar2->Boton(QStringLiteral("ingresaOC"))->setVisible(aprobador_);
 }
 
-// Registration, renewal, the OC window and the files come with their own steps.
+bool REPORCTA::Revise(std::initializer_list<Revision> revisiones) {
+  for (const Revision& r : revisiones)
+    if (r.falta) {
+      plataforma::MsgBox(QString::fromUtf8(r.mensaje));
+      if (r.foco) r.foco->setFocus();
+      return false;
+    }
+  return true;
+}
+
+// Renewal, the OC window and the files come with their own steps.
 void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
   if (clave == QLatin1String("refrescar")) {
     LleneTraspasos();
     LleneSaldos();
     LleneContratos();
+  } else if (clave == QLatin1String("aceptar")) {
+    Registre();
   } else if (clave == QLatin1String("inicia")) {
     IniciePantalla();
   } else if (clave == QLatin1String("salir")) {

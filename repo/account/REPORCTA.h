@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+
+#include "foundation/NumeroDecimal.h"
 
 class EtiquetaClic;
 class QComboBox;
@@ -83,6 +86,10 @@ class REPORCTA : public QWidget {
   void CambieMoneda();
   void ValoreAporte();
 
+  // Registering the request, and the notice every registration and decision queues for `entidad`.
+  void Registre();
+  void GuardarMensaje(const QString& cuerpo, const QString& tema, const QString& entidad);
+
   // What the start routine and the detail leave for the approval and registration steps.
   bool Restringido() const { return restringido_; }
   bool Aprobador() const { return aprobador_; }
@@ -96,6 +103,15 @@ class REPORCTA : public QWidget {
   bool event(QEvent* evento) override;
 
  private:
+  // A check of the panel: when it fails, its message (no icon) and the focus on its box.
+  struct Revision {
+    bool falta;
+    const char* mensaje;
+    QWidget* foco;
+  };
+  // False at the first check that fails.
+  static bool Revise(std::initializer_list<Revision> revisiones);
+
   // Building (REPORCTA.cpp).
   void ConstruyaBarra();
   QWidget* ConstruyaEntrada();
@@ -119,6 +135,16 @@ class REPORCTA : public QWidget {
   void LimpieValoracion();
   void VacieCuatroGrillas();
   QString MonedaValoracion() const;
+
+  // Registration (REPORCTA_Registro.cpp).
+  bool RevisePanel();
+  bool Autorice();
+  bool ReviseSaldoDevolucion(const ModUtil::NumeroDecimal& facial);
+  void RegistreTraslado(const ModUtil::NumeroDecimal& facial);
+  void RegistreDevolucion(const ModUtil::NumeroDecimal& facial);
+  QString ArgumentosRegistro() const;
+  QString CuerpoRegistro() const;
+  void TermineRegistro(bool guardado, const QString& tema);
 
   // The grids' statements (REPORCTA_Grillas.cpp).
   void ArmeGrillas();

@@ -216,21 +216,11 @@ bool REPORCTA::BusqueReporto(bool conCentro) {
 }
 
 void REPORCTA::SaldoDisponible() {
-  const struct {
-    bool falta;
-    const char* mensaje;
-    QLineEdit* foco;
-  } revisiones[] = {
-      {txtDepositante->text().isEmpty() || txtSucursal->text().isEmpty(), "Debe digitar el Depositante", txtDepositante},
-      {txtCuentaCustodia->text().isEmpty(), "Debe digitar la Cuenta", txtCuentaCustodia},
-      {txtISINTraspaso->text().isEmpty(), "Debe digitar el Isin", txtISINTraspaso},
-  };
-  for (const auto& r : revisiones)
-    if (r.falta) {
-      plataforma::MsgBox(QString::fromUtf8(r.mensaje));
-      r.foco->setFocus();
-      return;
-    }
+  if (!Revise({{txtDepositante->text().isEmpty() || txtSucursal->text().isEmpty(), "Debe digitar el Depositante",
+                txtDepositante},
+               {txtCuentaCustodia->text().isEmpty(), "Debe digitar la Cuenta", txtCuentaCustodia},
+               {txtISINTraspaso->text().isEmpty(), "Debe digitar el Isin", txtISINTraspaso}}))
+    return;
   bool hay = false;
   if (EsDevolucion()) {
     hay = BusqueReporto(true);
@@ -292,28 +282,18 @@ void REPORCTA::SalgaMonto() {
 }
 
 void REPORCTA::ValoreAporte() {
-  const struct {
-    bool falta;
-    const char* mensaje;
-    QLineEdit* foco;
-  } revisiones[] = {
-      {txtISINTraspaso->text().isEmpty(), "Debe digitar el Isin", txtISINTraspaso},
-      {txtCuentaCustodia->text().isEmpty(), "Debe digitar la Cuenta", txtCuentaCustodia},
-      {txtMonIsin->text().isEmpty(), "Debe digitar la Moneda del Instumento", nullptr},
-      {cboMoneda->currentIndex() <= 0, "Debe digitar la Moneda del Valoración", nullptr},
-      {txtTipCam->text().isEmpty(), "No existe Tipo de Cambio registrado", txtCuentaCustodia},
-      {txtMontoTraspaso->text().trimmed().isEmpty(), "Debe digitar el Monto por Aportar", nullptr},
-  };
   auto falle = [this] {
     txtMontoTraspaso->clear();
     LimpieValoracion();
   };
-  for (const auto& r : revisiones)
-    if (r.falta) {
-      plataforma::MsgBox(QString::fromUtf8(r.mensaje));
-      if (r.foco) r.foco->setFocus();
-      return falle();
-    }
+  // The two currency boxes are disabled: the focus stays.
+  if (!Revise({{txtISINTraspaso->text().isEmpty(), "Debe digitar el Isin", txtISINTraspaso},
+               {txtCuentaCustodia->text().isEmpty(), "Debe digitar la Cuenta", txtCuentaCustodia},
+               {txtMonIsin->text().isEmpty(), "Debe digitar la Moneda del Instumento", nullptr},
+               {cboMoneda->currentIndex() <= 0, "Debe digitar la Moneda del Valoración", nullptr},
+               {txtTipCam->text().isEmpty(), "No existe Tipo de Cambio registrado", txtCuentaCustodia},
+               {txtMontoTraspaso->text().trimmed().isEmpty(), "Debe digitar el Monto por Aportar", nullptr}}))
+    return falle();
   const auto monto = GrillaReporto::Monto(txtMontoTraspaso->text());
   if (!monto) return falle();
   using reporcta_aporte_cpp::Lit;

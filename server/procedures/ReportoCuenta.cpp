@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/Servidor.h"
 #include "server/procedures/DecimalExacto.h"
@@ -103,23 +105,29 @@ void FactorTipoCambio(ContextoProc& c) {
   c.Devuelva({"estado", "factor"}, {{factor ? "0" : "1", factor.value_or("")}});
 }
 
-// The custody balance of the account in the issue, less what waits in repo; no row when the
-// account holds none of it.
-void SaldosTraspasos(ContextoProc& c) {
+// The custody holding of the account in the issue (@nem_dep, @cuenta, @isin), and that less
+// what waits in repo; none when the account holds none of it.
+std::optional<std::pair<DecimalExacto, DecimalExacto>> SaldoCustodia(ContextoProc& c) {
   auto custodia = c.Consulte(
       "select count(*), isnull(sum(d.val_fa), 0) from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k "
       "where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc "
       "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and e.nem_dep = @nem_dep and k.cuenta = @cuenta "
       "and e.num_isi = @isin and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
-  if (!custodia.Filas() || custodia.Valor(0, 0) == "0") return c.Devuelva({"nem_dep", "cuenta", "isin", "custodia", "saldo"}, {});
-  const auto total = DecimalExacto::Lea(custodia.Valor(0, 1));
-  const auto pendiente = DecimalExacto::Lea(Primero(
+  if (!custodia.Filas() || custodia.Valor(0, 0) == "0") return std::nullopt;
+  const DecimalExacto total = DecimalExacto::Lea(custodia.Valor(0, 1)).value_or(DecimalExacto());
+  const DecimalExacto pendiente = DecimalExacto::Lea(Primero(
       c, "select isnull(sum(MontoPendiente), 0) from REPORTOSCUENTA where nem_dep = @nem_dep and cuenta = @cuenta "
-         "and isin = @isin"));
-  const DecimalExacto saldo = total.value_or(DecimalExacto()) - pendiente.value_or(DecimalExacto());
-  c.Devuelva({"nem_dep", "cuenta", "isin", "custodia", "saldo"},
-             {{c.Arg("@nem_dep").Texto(), c.Arg("@cuenta").Texto(), c.Arg("@isin").Texto(),
-               total.value_or(DecimalExacto()).Texto(2), saldo.Texto(2)}});
+         "and isin = @isin")).value_or(DecimalExacto());
+  return std::make_pair(total, total - pendiente);
+}
+
+void SaldosTraspasos(ContextoProc& c) {
+  const auto saldo = SaldoCustodia(c);
+  std::vector<std::vector<std::string>> filas;
+  if (saldo)
+    filas.push_back({c.Arg("@nem_dep").Texto(), c.Arg("@cuenta").Texto(), c.Arg("@isin").Texto(),
+                     saldo->first.Texto(2), saldo->second.Texto(2)});
+  c.Devuelva({"nem_dep", "cuenta", "isin", "custodia", "saldo"}, std::move(filas));
 }
 
 DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
@@ -148,6 +156,94 @@ void Valorice(ContextoProc& c) {
   const DecimalExacto precioValoracion = p * (DecimalExacto::Entero(1) - (m + k).EntreDiezALa(2));
   c.Devuelva(columnas, {{valorado.Texto(2), p.Texto(8), margen.Texto(2), m.Texto(8), aporte.Texto(2),
                          precioValoracion.Texto(8), cumplimiento.Texto(2), k.Texto(8)}});
+}
+
+// Refusals of a registration: a message and one row 1; nothing written.
+void Rechace(ContextoProc& c, const std::string& mensaje) {
+  c.Mensaje(50000, 16, mensaje);
+  c.Devuelva({"error"}, {{"1"}});
+}
+
+std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
+  return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
+}
+
+// A contribution: the account active and the depositant's, the ISIN admitted for 'TRA', an amount
+// above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
+// one annotated elsewhere waits ('INCL').
+void Traslade(ContextoProc& c) {
+  const auto monto = DecimalExacto::Lea(c.Arg("@montoTraspaso").Texto());
+  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
+  auto cuenta = c.Consulte("select nem_suc from marbo..CECUENTA where cuenta = @cuenta and nem_dep = @nem_dep "
+                           "and estado = 'A'");
+  if (!cuenta.Filas()) return Rechace(c, "La cuenta no existe, no está activa o no es del depositante.");
+  auto isin = c.Consulte("select nem_emi, nem_ins, serie, cenac, cod_mon, TipoCartera from ISINESREPORTOCUENTA "
+                         "where isin = @isin and estado = 'A' and admite_tra = 1");
+  if (!isin.Filas()) return Rechace(c, "El Isin no está admitido para reportos en cuenta.");
+  const bool local = isin.Valor(0, 3) == Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = "
+                                                    "10 and DescriptorId = '1'");
+  if (local) {
+    const auto saldo = SaldoCustodia(c);
+    if (!saldo || saldo->second < *monto) return Rechace(c, "El monto a trasladar excede el saldo en custodia.");
+  }
+  const std::string id = Siguiente(c, "IdReporto", "REPORTOSCUENTA");
+  c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
+  c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
+  c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
+  c.FijeVariable("@_aprobado", servidor::Valor::DeTexto(local ? monto->Texto(2) : "0"));
+  c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
+  c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
+  const bool ok =
+      c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
+                "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
+                "MonedaValoracion, MontoTraspasado, MontoPendiente, PorcMargen, PorcCumplimiento, TipoCartera) "
+                "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
+                "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
+                "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+                "isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), i.TipoCartera from ISINESREPORTOCUENTA i "
+                "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
+                "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
+      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
+                "Estado, UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) values (convert(int, @_det), "
+                "convert(int, @_id), getdate(), convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+                "@_estado, @usuario, case when @_estado = 'APROB' then @usuario end, "
+                "case when @_estado = 'APROB' then getdate() end)");
+  if (!ok) return;
+  c.Devuelva({"error", "IdReporto"}, {{"0", id}});
+}
+
+// A return: the entry the depositant's and the account's, the amount within what is left in
+// repo (moved, less returned and less returns waiting); a 'PENDDEV' detail waits for approval.
+void Devuelva(ContextoProc& c) {
+  const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
+  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
+  auto reporto = c.Consulte("select MontoTraspasado - MontoDevuelto - (select isnull(sum(MontoPendiente), 0) from "
+                            "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') "
+                            "from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
+                            "and r.cuenta = @cuenta");
+  if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
+  const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
+  if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
+  c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
+  const bool ok =
+      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoPendiente, Estado, "
+                "UsuarioIncluye, UsuarioDevolucion, FechaDevolucion) values (convert(int, @_det), @IdReporto, getdate(), "
+                "convert(numeric(18,2), @_monto), 'PENDDEV', @usuario, @usuario, getdate())") &&
+      c.Ejecute("update REPORTOSCUENTA set MontoPendiente = MontoPendiente + convert(numeric(18,2), @_monto) "
+                "where IdReporto = @IdReporto");
+  if (!ok) return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+void EncoleCorreo(ContextoProc& c) {
+  c.FijeVariable("@_id", servidor::Valor::DeTexto(Siguiente(c, "IdCorreo", "CORREOSPENDIENTES")));
+  if (!c.Ejecute("insert into CORREOSPENDIENTES (IdCorreo, FechaRegistro, CorreoPara, CorreoCopia, CorreoCopiaOculta, "
+                 "TemaCorreo, CuerpoCorreo) values (convert(int, @_id), getdate(), @CorreoPara, @CorreoCopia, "
+                 "@CorreoCopiaOculta, @TemaCorreo, @CuerpoCorreo)"))
+    return;
+  c.Devuelva({"error"}, {{"0"}});
 }
 
 }  // namespace reporto_cuenta_cpp
@@ -182,6 +278,17 @@ void RegistreReportoCuenta() {
   RegistreProcedimiento("custodia", "sp_ValorizaReportoCuenta",
                         Opcionales({"@Emisor", "@Instrumento", "@Serie", "@Moneda", "@MonedaVal", "@Monto"}),
                         rc::Valorice);
+  const auto registro = {"@usuario", "@sistema", "@forma", "@empresa", "@cuentaReporto", "@nem_dep", "@cuenta", "@isin",
+                         "@moneda_valoracion", "@origen"};
+  std::vector<servidor::ParametroProc> traslado = Opcionales(registro), devolucion = Opcionales(registro);
+  traslado.push_back(servidor::ParametroProc::Opcional("@montoTraspaso"));
+  devolucion.push_back(servidor::ParametroProc::Opcional("@montoDevolucion"));
+  devolucion.push_back(servidor::ParametroProc::Opcional("@IdReporto"));
+  RegistreProcedimiento("custodia", "sp_TrasladoRecompraCuenta", traslado, rc::Traslade);
+  RegistreProcedimiento("custodia", "sp_DevolucionRecompraCuenta", devolucion, rc::Devuelva);
+  RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
+                        Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
+                        rc::EncoleCorreo);
 }
 
 }  // namespace procedimientos

@@ -814,6 +814,18 @@ create table MOVSALDOREPORTOCUENTA (
   Usuario varchar(30) null,
   primary key (IdMovimiento))
 
+-- The queue of e-mail notices, sent by something outside the system.
+create table CORREOSPENDIENTES (
+  IdCorreo int not null,
+  FechaRegistro datetime not null,
+  CorreoPara varchar(255) not null,
+  CorreoCopia varchar(255) null,
+  CorreoCopiaOculta varchar(255) null,
+  TemaCorreo varchar(255) null,
+  CuerpoCorreo varchar(4000) null,
+  Enviado bit not null default 0,
+  primary key (IdCorreo))
+
 -- Open repo contracts of a depositant; Estado 1 open, 2 in settlement; Renovar 1 flagged.
 create table CONTRATOSREPORTOCUENTA (
   Contrato char(11) not null,

@@ -19,7 +19,10 @@
 #include "repo/account/REPORCTA.h"
 #include "server/Funciones.h"
 #include "server/Servidor.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
+#include "shell/GeUsuMan.h"
 #include "shell/ServidorDemo.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -123,6 +126,81 @@ TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuREPORCTA"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());
+}
+
+// CORREDOR registers a contribution of an issue annotated abroad: he may not authorise himself,
+// GERENTEP does; the entry waits and ALDEB's notice is queued.
+TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+  p->SalgaIsin();
+  p->txtMontoTraspaso->setText(QStringLiteral("1500"));
+  p->SalgaMonto();
+  EXPECT_EQ(p->txtValoradoMargen->text(), QStringLiteral("1,481.25"));
+  const std::size_t cajas = mensajes_.Cajas().size();
+  int intentos = 0;
+  modales_.Guione(QStringLiteral("GeUsuMan"), [&intentos](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.Cargue();
+    for (const char* usuario : {"CORREDOR", "GERENTEP"}) {
+      ++intentos;
+      g.txtusuario->setText(QString::fromLatin1(usuario));
+      g.txtpassword->setText(QStringLiteral("clave1"));
+      g.ProceseBoton(QStringLiteral("aceptar"));
+      if (!g.Autorizado->hilera.isEmpty()) break;
+    }
+    return g.result();
+  });
+  mensajes_.Responda(plataforma::vbYes);
+  p->Registre();
+  EXPECT_EQ(intentos, 2);
+  QStringList textos;
+  for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) textos << mensajes_.Cajas()[i].texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << textos.join('\n').toStdString();
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA d, "
+                                                  "custodia..REPORTOSCUENTA r where r.IdReporto = d.IdReporto and "
+                                                  "r.isin = 'XSBMUN017407' and r.nem_dep = 'ALDEB' and d.Estado = 'INCL' "
+                                                  "and d.MontoPendiente = 1500")).trimmed(),
+            QStringLiteral("1"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select CorreoPara + '|' + TemaCorreo from custodia..CORREOSPENDIENTES"))
+                .trimmed(),
+            QStringLiteral("reportos@aldeb.example|Traslado de valores reporto en cuenta"));
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 5);
+}
+
+// A return is checked against today's balance of its entry, read from the unqualified view.
+TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  p->optDevolucion->click();
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC011488"));
+  p->SalgaIsin();
+  EXPECT_EQ(p->IdReporto(), QStringLiteral("111"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
+  p->txtMontoTraspaso->setText(QStringLiteral("100"));
+  p->SalgaMonto();
+  modales_.Guione(QStringLiteral("GeUsuMan"), [](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.Cargue();
+    g.txtusuario->setText(QStringLiteral("GERENTEP"));
+    g.txtpassword->setText(QStringLiteral("clave1"));
+    g.ProceseBoton(QStringLiteral("aceptar"));
+    return g.result();
+  });
+  mensajes_.Responda(plataforma::vbYes);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  p->Registre();
+  QStringList textos;
+  for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) textos << mensajes_.Cajas()[i].texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << textos.join('\n').toStdString();
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
+                                                  "and Estado = 'PENDDEV'")).trimmed(),
+            QStringLiteral("2"));
 }
 
 // A folder built a week after the demo's day carries its repo rows at that day: the day's

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
+#include <functional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/account/tests/EntornoReporto.h"
+#include "shell/GeUsuMan.h"
 #include "shell/Programa.h"
 
 namespace reporcta_test_cpp {
@@ -564,6 +567,201 @@ TEST_F(Entrada, LaListaDeEmisionesDevuelveElIsin) {
   p->lblIsin->alClic();
   EXPECT_TRUE(p->txtISINTraspaso->text().isEmpty());
   EXPECT_TRUE(Nuevos().empty());
+}
+
+// Registration: the panel checked, the schedule, the question, the authorising user, the call,
+// the outcome told and the notice queued.
+class Registro : public Entrada {
+ protected:
+  void Autorizador(const char* usuario) {
+    modales_.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
+      if (*usuario) static_cast<GeUsuMan&>(d).Autorizado->hilera = QString::fromLatin1(usuario);
+      return static_cast<int>(QDialog::Accepted);
+    });
+  }
+  // An outside contribution of 1,234.50 ready to send.
+  void AporteDeAfuera() {
+    Cuenta();
+    p->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+    conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("EUROC")});
+    conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+    p->SalgaIsin();
+    p->txtMontoTraspaso->setText(QStringLiteral("1234.5"));
+    EncoleValoracion();
+    p->SalgaMonto();
+    Nuevos();
+  }
+  static std::string Argumentos(const std::string& isin, const std::string& moneda, const std::string& origen) {
+    return "@usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', @empresa = 'ALDEB', "
+           "@cuentaReporto = '301 - REPORTO E', @nem_dep = 'ALDEB', @cuenta = '021010000005052', @isin = '" + isin +
+           "', @moneda_valoracion = '" + moneda + "', @origen = '" + origen + "'";
+  }
+  static std::string Cuerpo(const std::vector<std::string>& lineas) {
+    std::string r;
+    for (std::size_t i = 0; i < lineas.size(); ++i) r += lineas[i] + (i + 1 < lineas.size() ? "|\r\n" : "");
+    return r;
+  }
+  static std::string Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
+  const std::string kHorarioTraslado =
+      "exec marbo..sp_CUST_horario_app @proceso='TRASREP', @nem_dep='DOREZ', @nem_suc='DOREZ'";
+  const std::string kCorreo = "select Correo from custodia..CORREOSREPORTOCUENTA where Entidad = 'ALDEB'";
+  static std::string Encolado(const std::string& tema, const std::string& cuerpo) {
+    return "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara = 'reportos@aldeb.example', @CorreoCopia = '', "
+           "@CorreoCopiaOculta = '', @TemaCorreo = '" + tema + "', @CuerpoCorreo = '" + cuerpo + "'";
+  }
+};
+
+TEST_F(Registro, UnAporteDeAfueraQuedaPendienteYSeAvisa) {
+  AporteDeAfuera();
+  Autorizador("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  EncoleValor("0");                          // the schedule
+  EncoleValor("0");                          // the registration
+  EncoleValor("reportos@aldeb.example");     // the address
+  EncoleVacio();                             // the queue
+  EncoleRefresco("CORRE");
+  p->Tbar2->Boton(QStringLiteral("aceptar"))->trigger();
+  const std::string cuerpo =
+      Cuerpo({"Aporte Reportos en cuenta ", " Fecha " + Hoy(), " ISIN XSBMUN017407", " Cuenta Origen 021010000005052",
+              " Cuenta Destino 301 - REPORTO E", " Monto Aporte 1,234.50", " Moneda Valoración USD",
+              " Pendente de ser aprobado "});
+  const auto lotes = Nuevos();
+  ASSERT_GE(lotes.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lotes.begin(), lotes.begin() + 4),
+            (std::vector<std::string>{kHorarioTraslado,
+                                      "exec custodia..sp_TrasladoRecompraCuenta " +
+                                          Argumentos("XSBMUN017407", "USD", "EXTERNO") + ", @montoTraspaso = 1234.50",
+                                      kCorreo, Encolado("Traslado de valores reporto en cuenta", cuerpo)}));
+  EXPECT_EQ(modales_.Mostradas(), std::vector<QString>{QStringLiteral("GeUsuMan")});
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{
+                         "Traslado de Aporte en Valores|292|¿Desea realizar el traslado a las garantías de Reporto en "
+                         "Cuenta?",
+                         "VORTA|64|Datos guardados satisfactoriamente."}));
+  EXPECT_TRUE(p->txtISINTraspaso->text().isEmpty());  // back at the start
+}
+
+// Stops before sending: a gap, an amount that is no number, a "No", no authorising user, a refusal.
+TEST_F(Registro, CadaParadaDejaElPanelComoEstaba) {
+  AporteDeAfuera();
+  const struct {
+    const char* caso;
+    std::function<void()> prepare;
+    std::vector<std::string> cajas;
+    std::size_t lotes;
+  } casos[] = {
+      {"sin cuenta de reporto", [this] { p->cboCtaReporto->setCurrentIndex(0); },
+       {"VORTA|0|Debe seleccionar la Cuenta de Reporto"}, 0},
+      {"monto que no es número", [this] { p->txtMontoTraspaso->setText(QStringLiteral("1.2.3")); },
+       {"VORTA|0|El monto digitado no es válido"}, 0},
+      {"no", [this] { EncoleValor("0"); mensajes_.Responda(plataforma::vbNo); },
+       {"Traslado de Aporte en Valores|292|¿Desea realizar el traslado a las garantías de Reporto en Cuenta?"}, 1},
+      {"sin autorizador", [this] { EncoleValor("0"); mensajes_.Responda(plataforma::vbYes); Autorizador(""); },
+       {"Traslado de Aporte en Valores|292|¿Desea realizar el traslado a las garantías de Reporto en Cuenta?"}, 1},
+      {"rechazado", [this] { EncoleValor("0"); mensajes_.Responda(plataforma::vbYes); Autorizador("GERENTEP"); EncoleValor("1"); },
+       {"Traslado de Aporte en Valores|292|¿Desea realizar el traslado a las garantías de Reporto en Cuenta?",
+        "VORTA|16|Los datos no se guardaron. Favor informe a Informatica."}, 2},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const QString monto = p->txtMontoTraspaso->text();
+    k.prepare();
+    p->Registre();
+    EXPECT_EQ(Cajas(), k.cajas);
+    EXPECT_EQ(Nuevos().size(), k.lotes);
+    EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("XSBMUN017407"));
+    p->cboCtaReporto->setCurrentIndex(1);
+    p->txtMontoTraspaso->setText(monto);
+  }
+}
+
+// A return: what is left in the repo account and today's available balance must cover it.
+TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
+  p->optDevolucion->setChecked(true);
+  Cuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
+  auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
+  reporto[16] = "30000.00";
+  conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  EncoleValoracion();
+  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  EncoleValoracion();
+  p->SalgaIsin();
+  Nuevos();
+  const std::string horario = "exec marbo..sp_CUST_horario_app @proceso='DEVREP', @nem_dep='DOREZ', @nem_suc='DOREZ'";
+  const std::string idSaldo = "select IdSaldo from custodia..ISINSALDOREPORTOENCUENTA where IdReporto = 111";
+  const std::string disponible =
+      "select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = 1 and FechaSaldo between "
+      "convert(char(8),getdate(),112) + ' 00:00:00' and convert(char(8),getdate(),112) + ' 23:59:59'";
+  const struct {
+    const char *caso, *monto;
+    Filas saldo, hoy;
+    std::vector<std::string> lotes, cajas;
+  } casos[] = {
+      {"facial mayor", "30000.01", {}, {}, {horario},
+       {"VORTA|16|Saldo en custodia es menor al Facial de devolución, no se permite realizar devolución por ese facial"}},
+      {"sin saldo de hoy", "20000", {{"1"}}, {}, {horario, idSaldo, disponible},
+       {"VORTA|16|No existen saldos registrados con estas caracteristicas"}},
+      {"disponible corto", "20000", {{"1"}}, {{"46140.49"}}, {horario, idSaldo, disponible},
+       {"VORTA|16|Saldo Disponible es menor al Monto Valorado, no se permite realizar devolución por ese monto"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    p->txtMontoTraspaso->setText(QString::fromLatin1(k.monto));
+    p->txtMontoValorado->setText(QStringLiteral("46,140.50"));
+    EncoleValor("0");
+    if (k.lotes.size() > 1) conexion_->EncoleFilas({"IdSaldo"}, k.saldo);
+    if (k.lotes.size() > 2) conexion_->EncoleFilas({"d"}, k.hoy);
+    p->Registre();
+    EXPECT_EQ(Nuevos(), k.lotes);
+    EXPECT_EQ(Cajas(), k.cajas);
+  }
+  p->txtMontoTraspaso->setText(QStringLiteral("20,000.00"));
+  p->txtMontoValorado->setText(QStringLiteral("46,140.50"));
+  EncoleValor("0");
+  conexion_->EncoleFilas({"IdSaldo"}, {{"1"}});
+  conexion_->EncoleFilas({"d"}, {{"250000.00"}});
+  mensajes_.Responda(plataforma::vbYes);
+  Autorizador("GERENTEP");
+  EncoleValor("0");
+  EncoleVacio();  // no address: the registration stands
+  EncoleRefresco("CORRE");
+  p->Registre();
+  const auto lotes = Nuevos();
+  ASSERT_GE(lotes.size(), 5u);
+  EXPECT_EQ(lotes[3], "exec custodia..sp_DevolucionRecompraCuenta " + Argumentos("KTMHAC078107", "KTC", "LOCAL") +
+                          ", @montoDevolucion = 20000.00, @IdReporto = 111");
+  EXPECT_EQ(lotes[4], kCorreo);
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{
+                         "Traslado de Aporte en Valores|292|¿Desea realizar la solicitud de devolución de garantías de "
+                         "Reporto en Cuenta?",
+                         "VORTA|64|Datos guardados satisfactoriamente.",
+                         "VORTA|16|No fue posible extraer cuenta de correo para envio de mensajes"}));
+}
+
+// The notice's last line tells a local contribution approved by its user.
+TEST_F(Registro, ElCuerpoDeUnAporteLocalDiceQuienAprobo) {
+  IsinLocal();
+  p->txtMontoTraspaso->setText(QStringLiteral("50000"));
+  EncoleValoracion();
+  p->SalgaMonto();
+  Nuevos();
+  Autorizador("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  EncoleValor("0");
+  EncoleValor("0");
+  EncoleValor("reportos@aldeb.example");
+  EncoleVacio();
+  EncoleRefresco("CORRE");
+  p->Registre();
+  const auto lotes = Nuevos();
+  ASSERT_GE(lotes.size(), 4u);
+  EXPECT_EQ(lotes[3], Encolado("Traslado de valores reporto en cuenta",
+                               Cuerpo({"Aporte Reportos en cuenta ", " Fecha " + Hoy(), " ISIN KTMHAC078107",
+                                       " Cuenta Origen 021010000005052", " Cuenta Destino 301 - REPORTO E",
+                                       " Monto Aporte 50,000.00", " Moneda Valoración KTC", " Aprobado por CORREDOR"})));
 }
 
 }  // namespace reporcta_test_cpp

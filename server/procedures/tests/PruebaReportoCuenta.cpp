@@ -140,4 +140,73 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
   for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 100, k.columnas), k.filas) << k.sql;
 }
 
+// Registrations write on their own folder.
+class RegistroReporto : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+  std::string Cuenta(const std::string& sql) { return Fila("custodia", sql); }
+};
+
+std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto) {
+  return "exec custodia..sp_TrasladoRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = 'ALDEB', @cuentaReporto = '301 - REPORTO E', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
+         "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', @montoTraspaso = " + monto;
+}
+std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id) {
+  return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = '" + dep + "', @cuentaReporto = '301 - REPORTO E', @nem_dep = '" + dep +
+         "', @cuenta = '021010000005052', @isin = 'KTMHAC011488', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
+         "@montoDevolucion = " + monto + ", @IdReporto = " + id;
+}
+
+// Each refusal answers 1 with its message and writes nothing; a local contribution is approved
+// at once, one from abroad and every return wait.
+TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
+  const char* const kCuenta = "021010000005052";
+  const struct {
+    std::string sql, fila, error;
+    int nuevos;  // details written
+    const char* estado;
+  } casos[] = {
+      {Traslado(kCuenta, "XSBMUN017407", "1000.00"), "0|133", "", 1, "INCL"},
+      {Traslado(kCuenta, "KTMHAC078107", "150000.00"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
+      {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|134", "", 1, "APROB"},
+      {Traslado(kCuenta, "KTMHAC078107", "0.00"), "1", "El monto a trasladar debe ser mayor a 0.\n", 0, ""},
+      {Traslado("021020000001741", "KTMHAC078107", "10.00"), "1",
+       "La cuenta no existe, no está activa o no es del depositante.\n", 0, ""},
+      {Traslado(kCuenta, "KTXXXX000000", "10.00"), "1", "El Isin no está admitido para reportos en cuenta.\n", 0, ""},
+      {Devolucion("ALDEB", "20000.01", "111"), "1", "El monto a devolver excede lo traspasado al reporto.\n", 0, ""},
+      {Devolucion("BOREA", "10.00", "111"), "1", "El reporto no existe para el depositante y la cuenta.\n", 0, ""},
+      {Devolucion("ALDEB", "20000.00", "111"), "0", "", 1, "PENDDEV"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    const int antes = std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA"));
+    const auto salida = Ejecute("custodia", k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+    EXPECT_EQ(std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA")), antes + k.nuevos);
+    if (k.nuevos) {
+      EXPECT_EQ(Cuenta("select Estado from DETREPORTOSCUENTA where IdDetalle = (select max(IdDetalle) from "
+                       "DETREPORTOSCUENTA)"),
+                k.estado);
+    }
+  }
+  // The custody balance no longer offers what waits in repo.
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                  "@isin = 'KTMHAC078107'", 1, {5}),
+            "100000.00");
+  EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
+}
+
+TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
+  EXPECT_EQ(Filas("exec custodia..sp_Incluye_CorreosPendientes @CorreoPara = 'reportos@aldeb.example', "
+                  "@CorreoCopia = '', @CorreoCopiaOculta = '', @TemaCorreo = 'Tema', @CuerpoCorreo = 'a|\r\nb'",
+                  1),
+            "0");
+  EXPECT_EQ(Cuenta("select CorreoPara + '/' + TemaCorreo + '/' + CuerpoCorreo from CORREOSPENDIENTES"),
+            "reportos@aldeb.example/Tema/a|\r\nb");
+}
+
 }  // namespace prueba_reporto_cuenta_cpp

@@ -1,0 +1,204 @@
+// Registering a contribution or a return under a second user's authority, and the e-mail notice
+// queued for the depositant. The authorising user only gates: he is sent nowhere.
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "foundation/ObjetoGeneral.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/Puntero.h"
+#include "repo/account/GrillaReporto.h"
+#include "repo/account/REPORCTA.h"
+#include "shell/CEACCESS.h"
+#include "shell/GeUsuMan.h"
+#include "shell/Programa.h"
+
+namespace reporcta_registro_cpp {
+
+const QString kTitulo = QStringLiteral("Traslado de Aporte en Valores");
+const QString kNoGuardados = QStringLiteral("Los datos no se guardaron. Favor informe a Informatica.");
+
+QString Lit(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
+QString Arg(const char* nombre, const QString& valor) {
+  return QLatin1Char('@') + QLatin1String(nombre) + QStringLiteral(" = ") + valor;
+}
+QString Numero(const ModUtil::NumeroDecimal& monto) {
+  return ModUtil::FormateeConMascara(monto, QStringLiteral("################0.00"));
+}
+// A whole number as it is; anything else only as a literal.
+QString Entero(const QString& texto) {
+  bool entero = false;
+  texto.trimmed().toLongLong(&entero);
+  return entero ? texto.trimmed() : Lit(texto.trimmed());
+}
+bool Pregunte(const QString& pregunta) {
+  return plataforma::MsgBox(pregunta, plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
+                            kTitulo) == plataforma::vbYes;
+}
+void Avise(const QString& texto) {
+  plataforma::FijePuntero(plataforma::vbDefault);
+  plataforma::MsgBox(texto, plataforma::vbCritical);
+}
+
+}  // namespace reporcta_registro_cpp
+
+bool REPORCTA::RevisePanel() {
+  return Revise({{cboCtaReporto->currentIndex() <= 0, "Debe seleccionar la Cuenta de Reporto", cboCtaReporto},
+                 {txtDepositante->text().isEmpty() || txtSucursal->text().isEmpty(), "Debe digitar el Depositante",
+                  txtDepositante},
+                 {txtCuentaCustodia->text().isEmpty(), "Debe digitar la Cuenta", txtCuentaCustodia},
+                 {txtISINTraspaso->text().isEmpty(), "Debe digitar el Isin", txtISINTraspaso}});
+}
+
+bool REPORCTA::Autorice() {
+  ObjetoGeneral autorizado;
+  GeUsuMan dialogo(Programa::Sistema(), this);
+  dialogo.Autorizado = &autorizado;
+  dialogo.Ejecute();
+  return !Funciones_Varias::EsVacio(autorizado.hilera);
+}
+
+// Amounts are read from what the boxes show ("1,250.00"), exactly; one that is no number stops
+// the registration before anything is sent.
+void REPORCTA::Registre() {
+  if (!RevisePanel()) return;
+  const auto facial = GrillaReporto::Monto(txtMontoTraspaso->text());
+  const bool devolucion = EsDevolucion();
+  if (!facial || (devolucion && (!GrillaReporto::Monto(txtMontoCustodia->text()) ||
+                                 !GrillaReporto::Monto(txtMontoValorado->text())))) {
+    plataforma::MsgBox(QStringLiteral("El monto digitado no es válido"));
+    txtMontoTraspaso->setFocus();
+    return;
+  }
+  const QString proceso = devolucion ? QStringLiteral("DEVREP") : QStringLiteral("TRASREP");
+  if (CEACCESS::VerifiqueHorario(proceso, centroLocal_, centroLocal_) != -1) return;
+  if (devolucion)
+    RegistreDevolucion(*facial);
+  else
+    RegistreTraslado(*facial);
+}
+
+QString REPORCTA::ArgumentosRegistro() const {
+  using reporcta_registro_cpp::Arg;
+  using reporcta_registro_cpp::Lit;
+  return Arg("usuario", Lit(ModUtil::DevuelvaParametro("u"))) + QStringLiteral(", ") +
+         Arg("sistema", Lit(Programa::Sistema())) + QStringLiteral(", ") + Arg("forma", QStringLiteral("'REPORCTA'")) +
+         QStringLiteral(", ") + Arg("empresa", Lit(ModUtil::DevuelvaParametro("t"))) + QStringLiteral(", ") +
+         Arg("cuentaReporto", Lit(cboCtaReporto->currentText().left(15))) + QStringLiteral(", ") +
+         Arg("nem_dep", Lit(txtDepositante->text())) + QStringLiteral(", ") + Arg("cuenta", Lit(txtCuentaLarga->text())) +
+         QStringLiteral(", ") + Arg("isin", Lit(txtISINTraspaso->text())) + QStringLiteral(", ") +
+         Arg("moneda_valoracion", Lit(MonedaValoracion())) + QStringLiteral(", ") + Arg("origen", Lit(txtOrigen->text()));
+}
+
+void REPORCTA::RegistreTraslado(const ModUtil::NumeroDecimal& facial) {
+  if (!reporcta_registro_cpp::Pregunte(QStringLiteral("¿Desea realizar el traslado a las garantías de Reporto en Cuenta?")))
+    return;
+  if (!Autorice()) return;
+  plataforma::FijePuntero(plataforma::vbHourglass);
+  ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_TrasladoRecompraCuenta ") + ArgumentosRegistro() +
+                      QStringLiteral(", ") + reporcta_registro_cpp::Arg("montoTraspaso", reporcta_registro_cpp::Numero(facial)));
+  TermineRegistro(Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0"),
+                  QStringLiteral("Traslado de valores reporto en cuenta"));
+}
+
+// What is left in the repo account, and today's available balance of the entry, must cover the
+// return.
+bool REPORCTA::ReviseSaldoDevolucion(const ModUtil::NumeroDecimal& facial) {
+  if (*GrillaReporto::Monto(txtMontoCustodia->text()) < facial) {
+    reporcta_registro_cpp::Avise(QStringLiteral("Saldo en custodia es menor al Facial de devolución, no se permite "
+                                                "realizar devolución por ese facial"));
+    return false;
+  }
+  ModUtil::EjecuteSql(QStringLiteral("select IdSaldo from custodia..ISINSALDOREPORTOENCUENTA where IdReporto = ") +
+                      reporcta_registro_cpp::Entero(idReporto_));
+  const bool haySaldo = Funciones_Varias::HayFila();
+  const QString idSaldo = haySaldo ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  std::optional<ModUtil::NumeroDecimal> disponible;
+  if (haySaldo) {
+    ModUtil::EjecuteSql(QStringLiteral("select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = ") +
+                        reporcta_registro_cpp::Entero(idSaldo) +
+                        QStringLiteral(" and FechaSaldo between convert(char(8),getdate(),112) + ' 00:00:00' and "
+                                       "convert(char(8),getdate(),112) + ' 23:59:59'"));
+    if (Funciones_Varias::HayFila()) disponible = GrillaReporto::Monto(Funciones_Varias::DevuelvaColumna(1));
+    ModUtil::CanceleResultados();
+  }
+  if (!disponible) {
+    reporcta_registro_cpp::Avise(QStringLiteral("No existen saldos registrados con estas caracteristicas"));
+    return false;
+  }
+  if (*disponible < *GrillaReporto::Monto(txtMontoValorado->text())) {
+    reporcta_registro_cpp::Avise(QStringLiteral("Saldo Disponible es menor al Monto Valorado, no se permite realizar "
+                                                "devolución por ese monto"));
+    return false;
+  }
+  return true;
+}
+
+void REPORCTA::RegistreDevolucion(const ModUtil::NumeroDecimal& facial) {
+  plataforma::FijePuntero(plataforma::vbHourglass);
+  if (!ReviseSaldoDevolucion(facial)) return;
+  if (!reporcta_registro_cpp::Pregunte(
+          QStringLiteral("¿Desea realizar la solicitud de devolución de garantías de Reporto en Cuenta?")) ||
+      !Autorice()) {
+    plataforma::FijePuntero(plataforma::vbDefault);
+    return;
+  }
+  using reporcta_registro_cpp::Arg;
+  ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_DevolucionRecompraCuenta ") + ArgumentosRegistro() +
+                      QStringLiteral(", ") + Arg("montoDevolucion", reporcta_registro_cpp::Numero(facial)) +
+                      QStringLiteral(", ") + Arg("IdReporto", reporcta_registro_cpp::Entero(idReporto_)));
+  TermineRegistro(Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0"),
+                  QStringLiteral("Devolucion de valores reporto en cuenta"));
+}
+
+void REPORCTA::TermineRegistro(bool guardado, const QString& tema) {
+  ModUtil::CanceleResultados();
+  if (!guardado) return reporcta_registro_cpp::Avise(reporcta_registro_cpp::kNoGuardados);
+  plataforma::MsgBox(QStringLiteral("Datos guardados satisfactoriamente."), plataforma::vbInformation);
+  GuardarMensaje(CuerpoRegistro(), tema, txtDepositante->text());
+  plataforma::FijePuntero(plataforma::vbDefault);
+  IniciePantalla();
+}
+
+QString REPORCTA::CuerpoRegistro() const {
+  const bool devolucion = EsDevolucion();
+  QString estado = QStringLiteral(" Pendente de ser aprobado");
+  if (!devolucion) estado = EsLocal() ? QStringLiteral(" Aprobado por ") + ModUtil::DevuelvaParametro("u") : estado + QLatin1Char(' ');
+  const QStringList lineas = {
+      devolucion ? QStringLiteral("Devolución Reportos en cuenta") : QStringLiteral("Aporte Reportos en cuenta "),
+      QStringLiteral(" Fecha ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+      QStringLiteral(" ISIN ") + txtISINTraspaso->text(),
+      QStringLiteral(" Cuenta Origen ") + txtCuentaLarga->text(),
+      QStringLiteral(" Cuenta Destino ") + cboCtaReporto->currentText().left(15),
+      (devolucion ? QStringLiteral(" Monto Devolución ") : QStringLiteral(" Monto Aporte ")) + txtMontoTraspaso->text(),
+      QStringLiteral(" Moneda Valoración ") + MonedaValoracion(),
+      estado,
+  };
+  return lineas.join(QStringLiteral("|\r\n"));
+}
+
+void REPORCTA::GuardarMensaje(const QString& cuerpo, const QString& tema, const QString& entidad) {
+  using reporcta_registro_cpp::Arg;
+  using reporcta_registro_cpp::Lit;
+  ModUtil::EjecuteSql(QStringLiteral("select Correo from custodia..CORREOSREPORTOCUENTA where Entidad = ") + Lit(entidad));
+  const bool hay = Funciones_Varias::HayFila();
+  const QString correo = hay ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  if (!hay) {
+    plataforma::MsgBox(QStringLiteral("No fue posible extraer cuenta de correo para envio de mensajes"),
+                       plataforma::vbCritical);
+    return;
+  }
+  ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_Incluye_CorreosPendientes ") + Arg("CorreoPara", Lit(correo)) +
+                      QStringLiteral(", ") + Arg("CorreoCopia", QStringLiteral("''")) + QStringLiteral(", ") +
+                      Arg("CorreoCopiaOculta", QStringLiteral("''")) + QStringLiteral(", ") +
+                      Arg("TemaCorreo", Lit(tema)) + QStringLiteral(", ") + Arg("CuerpoCorreo", Lit(cuerpo)));
+  ModUtil::CanceleResultados();
+}
