@@ -2,6 +2,7 @@
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
+#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
 
@@ -45,6 +46,13 @@ void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja) {
     grilla.FijeColorFila(fila, QColor(), kRojo);
     grilla.FijeFilaActual(fila, columna);
   }
+}
+
+QString Identificador(const QString& texto) {
+  const QString t = texto.trimmed();
+  bool entero = false;
+  t.toLongLong(&entero);
+  return entero ? t : ModUtil::EncierreEnComillas(t);
 }
 
 std::optional<ModUtil::NumeroDecimal> Monto(const QString& texto) {

@@ -44,6 +44,9 @@ void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja = {});
 // Paints red every row for which `roja` holds, making each current in turn at `columna`.
 void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja);
 
+// An identifier the grid shows, sent as a whole number when it reads as one, else as a literal.
+QString Identificador(const QString& texto);
+
 // An amount shown with separators ("1,250.00") as an exact number; none when it is not one.
 std::optional<ModUtil::NumeroDecimal> Monto(const QString& texto);
 

@@ -27,8 +27,11 @@ class Cuadricula;
 class REPORCTA : public QWidget {
  public:
   // Columns of the grids the screen reads back.
-  enum ColumnaTraspaso { kTraCentral = 6, kTraTipoCartera = 19, kTraVencimiento = 21, kTraIdReporto = 26 };
-  enum ColumnaDetalle { kDetEstado = 3 };
+  enum ColumnaTraspaso {
+    kTraDepositante = 1, kTraCuentaOrigen = 2, kTraCuentaDestino = 4, kTraCentral = 6, kTraIsin = 10,
+    kTraMonedaValoracion = 13, kTraTipoCartera = 19, kTraVencimiento = 21, kTraIdReporto = 26
+  };
+  enum ColumnaDetalle { kDetIdDetalle = 1, kDetEstado = 3, kDetPendiente = 7 };
   enum ColumnaSaldo { kSalIdSaldo = 0, kSalDisponible = 6, kSalCumplimiento = 9 };
 
   explicit REPORCTA(QWidget* padre = nullptr);
@@ -89,6 +92,8 @@ class REPORCTA : public QWidget {
   // Registering the request, and the notice every registration and decision queues for `entidad`.
   void Registre();
   void GuardarMensaje(const QString& cuerpo, const QString& tema, const QString& entidad);
+  // The approving entity's decision on the marked detail: approve or reject.
+  void Decida(bool aprobar);
 
   // What the start routine and the detail leave for the approval and registration steps.
   bool Restringido() const { return restringido_; }
@@ -145,6 +150,9 @@ class REPORCTA : public QWidget {
   QString ArgumentosRegistro() const;
   QString CuerpoRegistro() const;
   void TermineRegistro(bool guardado, const QString& tema);
+  struct DecisionDetalle;
+  void EjecuteDecision(const DecisionDetalle& d);
+  QString CuerpoDecision(const DecisionDetalle& d) const;
 
   // The grids' statements (REPORCTA_Grillas.cpp).
   void ArmeGrillas();

@@ -2,6 +2,7 @@
 // the rules of its rows (red rows, the state found in a transfer's detail, available balances).
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "foundation/Funciones_Varias.h"
@@ -85,13 +86,6 @@ QString Lit(const QLineEdit* caja) { return ModUtil::EncierreEnComillas(caja->te
 
 QString Arg(const char* nombre, const QString& valor) { return QLatin1Char('@') + QLatin1String(nombre) + QStringLiteral(" = ") + valor; }
 
-// A number the grid shows, sent as it is; anything else only as a literal.
-QString Numero(const QString& texto) {
-  const QString t = texto.trimmed();
-  bool entero = false;
-  t.toLongLong(&entero);
-  return entero ? t : ModUtil::EncierreEnComillas(t);
-}
 
 bool Negativo(const QString& texto) {
   const auto monto = GrillaReporto::Monto(texto);
@@ -123,6 +117,8 @@ void REPORCTA::ConecteGrillas() {
   connect(tablaDetalle, &plataforma::Cuadricula::ClicEn, this, [this](plataforma::ZonaCuadricula zona, int fila, int) {
     if (zona == plataforma::kZonaCelda && fila >= 0) detalleEscogido_ = true;
   });
+  connect(cmdAprobar, &QPushButton::clicked, this, [this] { Decida(true); });
+  connect(CmdRechazar, &QPushButton::clicked, this, [this] { Decida(false); });
   connect(tablaSaldos, &plataforma::Cuadricula::DobleClicEn, this, [this](plataforma::ZonaCuadricula zona, int, int) {
     if (zona == plataforma::kZonaCelda && tablaSaldos->CantidadFilas() > 0) LleneMovimientosSaldo();
   });
@@ -210,7 +206,7 @@ void REPORCTA::LleneDetalle() {
   const int fila = std::max(tablaTraspasos->FilaActual(), 0);
   centroTraspaso_ = tablaTraspasos->Texto(fila, kTraCentral).trimmed();
   QString sql = QStringLiteral("exec custodia..sp_ExtraeDetReportosCuenta ") +
-                reporcta_grillas_cpp::Numero(tablaTraspasos->Texto(fila, kTraIdReporto));
+                GrillaReporto::Identificador(tablaTraspasos->Texto(fila, kTraIdReporto));
   if (optTodosReportos->isChecked())
     sql += QStringLiteral(" ,@ReportosMostrar = 0 ");
   else
@@ -266,7 +262,7 @@ void REPORCTA::LleneMovimientosSaldo() {
                                                         : QStringLiteral("null");
   tablaDetalleSaldos->Limpie();
   ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_ExtraeDetSaldoReportoCta ") +
-                      reporcta_grillas_cpp::Numero(tablaSaldos->Texto(fila, kSalIdSaldo)) + QStringLiteral(", ") +
+                      GrillaReporto::Identificador(tablaSaldos->Texto(fila, kSalIdSaldo)) + QStringLiteral(", ") +
                       ModUtil::EncierreEnComillas(Funciones_Varias::ConviertaFechaSql(txFecha->text())) +
                       QStringLiteral(", ") + tipo);
   GrillaReporto::Llene(*tablaDetalleSaldos, reporcta_grillas_cpp::kMovimientos);

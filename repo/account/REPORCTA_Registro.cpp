@@ -1,8 +1,10 @@
-// Registering a contribution or a return under a second user's authority, and the e-mail notice
-// queued for the depositant. The authorising user only gates: he is sent nowhere.
+// Registering a contribution or a return under a second user's authority, the approving entity's
+// decisions on them, and the e-mail notice each queues for the depositant. The authorising user
+// only gates: he is sent nowhere.
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "foundation/Funciones_Varias.h"
@@ -11,6 +13,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ObjetoGeneral.h"
+#include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/Puntero.h"
 #include "repo/account/GrillaReporto.h"
@@ -31,15 +34,9 @@ QString Arg(const char* nombre, const QString& valor) {
 QString Numero(const ModUtil::NumeroDecimal& monto) {
   return ModUtil::FormateeConMascara(monto, QStringLiteral("################0.00"));
 }
-// A whole number as it is; anything else only as a literal.
-QString Entero(const QString& texto) {
-  bool entero = false;
-  texto.trimmed().toLongLong(&entero);
-  return entero ? texto.trimmed() : Lit(texto.trimmed());
-}
-bool Pregunte(const QString& pregunta) {
+bool Pregunte(const QString& pregunta, const QString& titulo = kTitulo) {
   return plataforma::MsgBox(pregunta, plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
-                            kTitulo) == plataforma::vbYes;
+                            titulo) == plataforma::vbYes;
 }
 void Avise(const QString& texto) {
   plataforma::FijePuntero(plataforma::vbDefault);
@@ -116,14 +113,14 @@ bool REPORCTA::ReviseSaldoDevolucion(const ModUtil::NumeroDecimal& facial) {
     return false;
   }
   ModUtil::EjecuteSql(QStringLiteral("select IdSaldo from custodia..ISINSALDOREPORTOENCUENTA where IdReporto = ") +
-                      reporcta_registro_cpp::Entero(idReporto_));
+                      GrillaReporto::Identificador(idReporto_));
   const bool haySaldo = Funciones_Varias::HayFila();
   const QString idSaldo = haySaldo ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
   ModUtil::CanceleResultados();
   std::optional<ModUtil::NumeroDecimal> disponible;
   if (haySaldo) {
     ModUtil::EjecuteSql(QStringLiteral("select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = ") +
-                        reporcta_registro_cpp::Entero(idSaldo) +
+                        GrillaReporto::Identificador(idSaldo) +
                         QStringLiteral(" and FechaSaldo between convert(char(8),getdate(),112) + ' 00:00:00' and "
                                        "convert(char(8),getdate(),112) + ' 23:59:59'"));
     if (Funciones_Varias::HayFila()) disponible = GrillaReporto::Monto(Funciones_Varias::DevuelvaColumna(1));
@@ -153,7 +150,7 @@ void REPORCTA::RegistreDevolucion(const ModUtil::NumeroDecimal& facial) {
   using reporcta_registro_cpp::Arg;
   ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_DevolucionRecompraCuenta ") + ArgumentosRegistro() +
                       QStringLiteral(", ") + Arg("montoDevolucion", reporcta_registro_cpp::Numero(facial)) +
-                      QStringLiteral(", ") + Arg("IdReporto", reporcta_registro_cpp::Entero(idReporto_)));
+                      QStringLiteral(", ") + Arg("IdReporto", GrillaReporto::Identificador(idReporto_)));
   TermineRegistro(Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0"),
                   QStringLiteral("Devolucion de valores reporto en cuenta"));
 }
@@ -201,4 +198,106 @@ void REPORCTA::GuardarMensaje(const QString& cuerpo, const QString& tema, const 
                       Arg("CorreoCopiaOculta", QStringLiteral("''")) + QStringLiteral(", ") +
                       Arg("TemaCorreo", Lit(tema)) + QStringLiteral(", ") + Arg("CuerpoCorreo", Lit(cuerpo)));
   ModUtil::CanceleResultados();
+}
+
+struct REPORCTA::DecisionDetalle {
+  bool aprobar, devolucion;
+  const char *procedimiento, *monto;
+  bool autorizador;
+  const char *pregunta, *titulo, *vacio, *falla, *exito, *tema;
+};
+
+void REPORCTA::Decida(bool aprobar) {
+  static const DecisionDetalle kDecisiones[] = {
+      {true, false, "sp_AprobarRecCtaInterfaz", "montoTraspasoAct", false,
+       "¿Desea aprobar el aporte a las garantías de Reporto en Cuenta?", "Traslado Reporto en Cuenta",
+       "Debe seleccionar el detalle de Aporte que desea aprobar",
+       "El aporte no se pudo aprobar. Favor informe a Informatica.", "Aporte aprobado satisfactoriamente.",
+       "Aprobación aporte de valores reporto en cuenta"},
+      {true, true, "sp_AprobarDevolRecCtaInterfaz", "montoDevueltoAct", true,
+       "¿Desea aprobar la devolución de las garantías de Reporto en Cuenta?", "Devolución Reporto en Cuenta",
+       "Debe seleccionar el detalle de Devolución que desea aprobar",
+       "La devolución no se pudo aprobar. Favor informe a Informatica.", "Devolución aprobada satisfactoriamente.",
+       "Aprobación devolución de valores reporto en cuenta"},
+      {false, false, "sp_RechazarRecCtaInterfaz", "montoRechazadoAct", true,
+       "¿Desea rechazar el aporte a las garantías de Reporto en Cuenta?", "Traslado Reporto en Cuenta",
+       "Debe seleccionar el detalle de Aporte que desea rechazar",
+       "El aporte no se pudo rechazar. Favor informe a Informatica.", "Aporte rechazado satisfactoriamente.",
+       "Rechazo aporte de valores reporto en cuenta"},
+      {false, true, "sp_RechazaDevolRepCtaInterfaz", "montoDevueltoAct", true,
+       "¿Desea rechazar la devolución de las garantías de Reporto en Cuenta?", "Devolución Reporto en Cuenta",
+       "Debe seleccionar el detalle de Devolución que desea rechazar",
+       "La devolución no se pudo rechazar. Favor informe a Informatica.", "Devolución rechazada satisfactoriamente.",
+       "Rechazo devolución de valores reporto en cuenta"},
+  };
+  if (!aprobador_) return;
+  if (aprobar && centroTraspaso_ != centroLocal_ && txtTraspasoSAC->text().isEmpty()) {
+    plataforma::MsgBox(QStringLiteral("Debe digitar el número de traspaso de SAC"), plataforma::vbCritical);
+    txtTraspasoSAC->setFocus();
+    return;
+  }
+  if (!detalleEscogido_) {
+    plataforma::MsgBox(QStringLiteral("Debe marcar detalle a procesar"), plataforma::vbCritical);
+    return;
+  }
+  const QString estado = tablaDetalle->Texto(std::max(tablaDetalle->FilaActual(), 0), kDetEstado).trimmed();
+  const bool incluido = !estado.isEmpty() && estado == estadoIncluido_;
+  if (!incluido && (estado.isEmpty() || estado != estadoPendienteDevolucion_)) {
+    plataforma::MsgBox(QStringLiteral("Estado del detalle seleccionado no es permitido procesar"), plataforma::vbCritical);
+    return;
+  }
+  for (const DecisionDetalle& d : kDecisiones)
+    if (d.aprobar == aprobar && d.devolucion == !incluido) return EjecuteDecision(d);
+}
+
+void REPORCTA::EjecuteDecision(const DecisionDetalle& d) {
+  using reporcta_registro_cpp::Arg;
+  using reporcta_registro_cpp::Lit;
+  if (tablaDetalle->CantidadFilas() == 0) {
+    plataforma::MsgBox(QString::fromUtf8(d.vacio), plataforma::vbInformation);
+    return;
+  }
+  const int detalle = std::max(tablaDetalle->FilaActual(), 0), traspaso = std::max(tablaTraspasos->FilaActual(), 0);
+  const auto monto = GrillaReporto::Monto(tablaDetalle->Texto(detalle, kDetPendiente));
+  if (!monto) {
+    plataforma::MsgBox(QStringLiteral("El monto digitado no es válido"));
+    return;
+  }
+  if (!reporcta_registro_cpp::Pregunte(QString::fromUtf8(d.pregunta), QString::fromUtf8(d.titulo))) return;
+  if (d.autorizador && !Autorice()) return;
+  plataforma::FijePuntero(plataforma::vbHourglass);
+  ModUtil::EjecuteSql(
+      QStringLiteral("exec custodia..") + QLatin1String(d.procedimiento) + QLatin1Char(' ') +
+      Arg("usuario", Lit(ModUtil::DevuelvaParametro("u"))) + QStringLiteral(", ") + Arg("sistema", Lit(Programa::Sistema())) +
+      QStringLiteral(", ") + Arg("forma", QStringLiteral("'REPORCTA'")) + QStringLiteral(", ") +
+      Arg("empresa", Lit(ModUtil::DevuelvaParametro("t"))) + QStringLiteral(", ") +
+      Arg("IdReporto", GrillaReporto::Identificador(tablaTraspasos->Texto(traspaso, kTraIdReporto))) +
+      QStringLiteral(", ") + Arg("IdDetalle", GrillaReporto::Identificador(tablaDetalle->Texto(detalle, kDetIdDetalle))) +
+      QStringLiteral(", ") + Arg(d.monto, reporcta_registro_cpp::Numero(*monto)) + QStringLiteral(", ") +
+      Arg("CentroAnotacionTraspaso", Lit(centroTraspaso_)) + QStringLiteral(", ") +
+      Arg("CentroAnotacionLocal", Lit(centroLocal_)) + QStringLiteral(", ") + Arg("IdTraspasoSAC", Lit(txtTraspasoSAC->text())));
+  const bool hecho = Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0");
+  ModUtil::CanceleResultados();
+  if (!hecho) return reporcta_registro_cpp::Avise(QString::fromUtf8(d.falla));
+  plataforma::MsgBox(QString::fromUtf8(d.exito), plataforma::vbInformation);
+  // The notice goes to the depositant who asked, not to the entity deciding.
+  GuardarMensaje(CuerpoDecision(d), QString::fromUtf8(d.tema), tablaTraspasos->Texto(traspaso, kTraDepositante).trimmed());
+  plataforma::FijePuntero(plataforma::vbDefault);
+  IniciePantalla();
+}
+
+QString REPORCTA::CuerpoDecision(const DecisionDetalle& d) const {
+  const int t = std::max(tablaTraspasos->FilaActual(), 0), f = std::max(tablaDetalle->FilaActual(), 0);
+  const QStringList lineas = {
+      d.devolucion ? QStringLiteral("Devolución Reportos en cuenta") : QStringLiteral("Aporte Reportos en cuenta"),
+      QStringLiteral(" Fecha ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+      QStringLiteral(" ISIN ") + tablaTraspasos->Texto(t, kTraIsin).trimmed(),
+      QStringLiteral(" Cuenta Origen ") + tablaTraspasos->Texto(t, kTraCuentaOrigen).trimmed(),
+      QStringLiteral(" Cuenta Destino ") + tablaTraspasos->Texto(t, kTraCuentaDestino).trimmed(),
+      (d.devolucion ? QStringLiteral(" Monto Devolución ") : QStringLiteral(" Monto Aporte ")) +
+          ModUtil::FormateeConMascara(tablaDetalle->Texto(f, kDetPendiente).trimmed(), QStringLiteral("#,##0.00")),
+      QStringLiteral(" Moneda Valoración ") + tablaTraspasos->Texto(t, kTraMonedaValoracion).trimmed(),
+      (d.aprobar ? QStringLiteral(" Aprobado por ") : QStringLiteral(" Rechazado por ")) + ModUtil::DevuelvaParametro("u"),
+  };
+  return lineas.join(QStringLiteral("|\r\n"));
 }

@@ -246,6 +246,64 @@ void EncoleCorreo(ContextoProc& c) {
   c.Devuelva({"error"}, {{"0"}});
 }
 
+// The four decisions of the approving entity on a waiting detail.
+struct Decision {
+  const char* estado;     // the state the detail must be in
+  const char* nuevo;      // the state it moves to
+  const char* monto;      // the amount argument
+  const char* detalle;    // the detail's columns set, besides its state and pending amount
+  const char* reporto;    // the entry's columns set
+  int saldo;              // what the repo account's balance of the day takes: +1, -1 or 0
+  bool sacRequerido;      // an outside contribution's approval needs the SAC number
+};
+
+const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
+                                 "MontoTraspasado = MontoTraspasado + @_monto, UsuarioConfirma = @usuario, "
+                                 "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
+                                 "MontoTraspasado = MontoTraspasado + @_monto", 1, true};
+const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
+                                  "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @usuario, "
+                                  "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
+                                  "MontoRechazado = MontoRechazado + @_monto", 0, false};
+const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
+                                     "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @usuario, "
+                                     "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
+                                     "MontoDevuelto = MontoDevuelto + @_monto", -1, false};
+const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
+                                      "UsuarioConfDevolucion = @usuario, FechaDevolucion = getdate(), "
+                                      "IdDevolucion = @IdTraspasoSAC",
+                                      "MontoVencido = MontoVencido", 0, false};
+
+// The detail in the state expected, not registered by the deciding user, the SAC number when an
+// outside contribution is approved; its pending amount moves as the decision says.
+void Decida(ContextoProc& c, const Decision& d) {
+  c.FijeVariable("@_estado", servidor::Valor::DeTexto(d.estado));
+  auto detalle = c.Consulte("select d.MontoPendiente, isnull(d.UsuarioIncluye, ''), r.cenac from DETREPORTOSCUENTA d, "
+                            "REPORTOSCUENTA r where r.IdReporto = d.IdReporto and d.IdDetalle = @IdDetalle "
+                            "and d.IdReporto = @IdReporto and d.Estado = @_estado");
+  if (!detalle.Filas()) return Rechace(c, "El detalle no está en el estado que permite esta decisión.");
+  if (detalle.Valor(0, 1) == c.Arg("@usuario").Texto())
+    return Rechace(c, "El usuario que registró la solicitud no puede decidirla.");
+  const std::string local =
+      Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
+  if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
+    return Rechace(c, "Debe indicar el número de traspaso de SAC.");
+  const std::string monto = DecimalExacto::Lea(detalle.Valor(0, 0)).value_or(DecimalExacto()).Texto(2);
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto));
+  c.FijeVariable("@_nuevo", servidor::Valor::DeTexto(d.nuevo));
+  bool ok = c.Ejecute(std::string("update DETREPORTOSCUENTA set Estado = @_nuevo, MontoPendiente = 0, ") + d.detalle +
+                      " where IdDetalle = @IdDetalle") &&
+            c.Ejecute(std::string("update REPORTOSCUENTA set MontoPendiente = MontoPendiente - @_monto, ") + d.reporto +
+                      " where IdReporto = @IdReporto");
+  if (ok && d.saldo != 0)
+    ok = c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
+                   (d.saldo > 0 ? "+" : "-") +
+                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = @IdReporto) "
+                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+  if (!ok) return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
 }  // namespace reporto_cuenta_cpp
 
 void RegistreReportoCuenta() {
@@ -289,6 +347,17 @@ void RegistreReportoCuenta() {
   RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
                         Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
                         rc::EncoleCorreo);
+  const std::pair<const char*, const rc::Decision*> decisiones[] = {
+      {"sp_AprobarRecCtaInterfaz", &rc::kAprobarAporte},
+      {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},
+      {"sp_AprobarDevolRecCtaInterfaz", &rc::kAprobarDevolucion},
+      {"sp_RechazaDevolRepCtaInterfaz", &rc::kRechazarDevolucion}};
+  for (const auto& [nombre, decision] : decisiones)
+    RegistreProcedimiento("custodia", nombre,
+                          Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@IdReporto", "@IdDetalle",
+                                      decision->monto, "@CentroAnotacionTraspaso", "@CentroAnotacionLocal",
+                                      "@IdTraspasoSAC"}),
+                          [decision = decision](servidor::ContextoProc& c) { rc::Decida(c, *decision); });
 }
 
 }  // namespace procedimientos

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "picklists/EtiquetaClic.h"
 #include "picklists/GlobalesListas.h"
@@ -39,6 +40,17 @@ class ReportoDemo : public pruebas::EntornoDemo {
   REPORCTA* Abra(const char* usuario) {
     IngreseAlMenu(QString::fromLatin1(usuario));
     return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  }
+  // The second user who authorises, typing his password.
+  void Autorice(const char* usuario) {
+    modales_.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
+      auto& g = static_cast<GeUsuMan&>(d);
+      g.Cargue();
+      g.txtusuario->setText(QString::fromLatin1(usuario));
+      g.txtpassword->setText(QStringLiteral("clave1"));
+      g.ProceseBoton(QStringLiteral("aceptar"));
+      return g.result();
+    });
   }
   static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
     QStringList r;
@@ -184,14 +196,7 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
   EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
   p->txtMontoTraspaso->setText(QStringLiteral("100"));
   p->SalgaMonto();
-  modales_.Guione(QStringLiteral("GeUsuMan"), [](QDialog& d) {
-    auto& g = static_cast<GeUsuMan&>(d);
-    g.Cargue();
-    g.txtusuario->setText(QStringLiteral("GERENTEP"));
-    g.txtpassword->setText(QStringLiteral("clave1"));
-    g.ProceseBoton(QStringLiteral("aceptar"));
-    return g.result();
-  });
+  Autorice("GERENTEP");
   mensajes_.Responda(plataforma::vbYes);
   const std::size_t cajas = mensajes_.Cajas().size();
   p->Registre();
@@ -200,6 +205,48 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
   EXPECT_TRUE(textos.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << textos.join('\n').toStdString();
   EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
                                                   "and Estado = 'PENDDEV'")).trimmed(),
+            QStringLiteral("2"));
+}
+
+// APROBADO approves ALDEB's waiting contribution with its SAC number and no second user, then
+// rejects a waiting return under FIDUCIA; each notice is queued for ALDEB.
+TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  auto escoja = [p](const char* id) {
+    const int fila = static_cast<int>(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto).indexOf(QLatin1String(id)));
+    ASSERT_GE(fila, 0);
+    p->tablaTraspasos->FijeFilaActual(fila, 0);
+    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    const int detalle = p->tablaDetalle->CantidadFilas() - 1;
+    p->tablaDetalle->FijeFilaActual(detalle, 0);
+    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, detalle, 0);
+  };
+  escoja("110");
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-9001"));
+  mensajes_.Responda(plataforma::vbYes);
+  std::size_t cajas = mensajes_.Cajas().size();
+  p->cmdAprobar->click();
+  const auto& mostradas = modales_.Mostradas();
+  EXPECT_EQ(std::count(mostradas.begin(), mostradas.end(), QStringLiteral("GeUsuMan")), 0);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado + '|' + IdTraspaso from custodia..DETREPORTOSCUENTA "
+                                                  "where IdDetalle = 1002")).trimmed(),
+            QStringLiteral("APROB|SAC-9001"));
+
+  escoja("111");
+  Autorice("FIDUCIA");
+  mensajes_.Responda(plataforma::vbYes);
+  cajas = mensajes_.Cajas().size();
+  p->CmdRechazar->click();
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado from custodia..DETREPORTOSCUENTA where IdDetalle = 1004"))
+                .trimmed(),
+            QStringLiteral("RECH"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CORREOSPENDIENTES where CorreoPara = "
+                                                  "'reportos@aldeb.example'")).trimmed(),
             QStringLiteral("2"));
 }
 

@@ -764,4 +764,124 @@ TEST_F(Registro, ElCuerpoDeUnAporteLocalDiceQuienAprobo) {
                                        " Monto Aporte 50,000.00", " Moneda Valoración KTC", " Aprobado por CORREDOR"})));
 }
 
+// The approving entity's four decisions as one table: the detail's state and the button decide
+// the procedure, its amount argument, whether a second user authorises, the question and the
+// messages; the notice goes to the depositant who asked.
+class Decisiones : public Registro {
+ protected:
+  void Cargue(const std::string& centro) {
+    p = EntornoReporto::Cargue({"-uAPROBADO -tRUZAD -eRUZAD -iDEPOS", "APROB", "RUZAD",
+                                {pruebas::Traspaso("110", centro, "0")}});
+  }
+  void Detalle(const std::string& estado) {
+    std::vector<std::string> f(26, "");
+    f[12] = "25000.00", f[15] = estado, f[24] = "1002", f[25] = "110";
+    conexion_->EncoleFilas(pruebas::Nombres(26), {f});
+    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, 0, 0);
+    Nuevos();
+  }
+};
+
+TEST_F(Decisiones, CadaEstadoYBotonLlamaASuProcedimiento) {
+  const struct {
+    const char* estado;
+    bool aprobar;
+    std::string procedimiento, monto;
+    bool autorizador;
+    std::string pregunta, exito, tema, primera, ultima;
+  } casos[] = {
+      {"INCLUIDO", true, "sp_AprobarRecCtaInterfaz", "@montoTraspasoAct", false,
+       "Traslado Reporto en Cuenta|292|¿Desea aprobar el aporte a las garantías de Reporto en Cuenta?",
+       "Aporte aprobado satisfactoriamente.", "Aprobación aporte de valores reporto en cuenta",
+       "Aporte Reportos en cuenta", " Aprobado por APROBADO"},
+      {"PENDIENTE DEVOLUCION", true, "sp_AprobarDevolRecCtaInterfaz", "@montoDevueltoAct", true,
+       "Devolución Reporto en Cuenta|292|¿Desea aprobar la devolución de las garantías de Reporto en Cuenta?",
+       "Devolución aprobada satisfactoriamente.", "Aprobación devolución de valores reporto en cuenta",
+       "Devolución Reportos en cuenta", " Aprobado por APROBADO"},
+      {"INCLUIDO", false, "sp_RechazarRecCtaInterfaz", "@montoRechazadoAct", true,
+       "Traslado Reporto en Cuenta|292|¿Desea rechazar el aporte a las garantías de Reporto en Cuenta?",
+       "Aporte rechazado satisfactoriamente.", "Rechazo aporte de valores reporto en cuenta",
+       "Aporte Reportos en cuenta", " Rechazado por APROBADO"},
+      {"PENDIENTE DEVOLUCION", false, "sp_RechazaDevolRepCtaInterfaz", "@montoDevueltoAct", true,
+       "Devolución Reporto en Cuenta|292|¿Desea rechazar la devolución de las garantías de Reporto en Cuenta?",
+       "Devolución rechazada satisfactoriamente.", "Rechazo devolución de valores reporto en cuenta",
+       "Devolución Reportos en cuenta", " Rechazado por APROBADO"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.procedimiento);
+    Cargue("EUROC");
+    Detalle(k.estado);
+    p->txtTraspasoSAC->setText(QStringLiteral("SAC-1"));
+    const std::size_t modales = modales_.Mostradas().size();
+    mensajes_.Responda(plataforma::vbYes);
+    Autorizador("FIDUCIA");
+    EncoleValor("0");
+    EncoleValor("reportos@aldeb.example");
+    EncoleVacio();
+    EncoleRefresco("APROB");
+    (k.aprobar ? p->cmdAprobar : p->CmdRechazar)->click();
+    const auto lotes = Nuevos();
+    ASSERT_GE(lotes.size(), 3u);
+    EXPECT_EQ(lotes[0], "exec custodia.." + k.procedimiento + " @usuario = 'APROBADO', @sistema = 'VORTA', "
+                        "@forma = 'REPORCTA', @empresa = 'RUZAD', @IdReporto = 110, @IdDetalle = 1002, " + k.monto +
+                        " = 25000.00, @CentroAnotacionTraspaso = 'EUROC', @CentroAnotacionLocal = 'DOREZ', "
+                        "@IdTraspasoSAC = 'SAC-1'");
+    EXPECT_EQ(lotes[1], kCorreo);
+    EXPECT_EQ(lotes[2], Encolado(k.tema, Cuerpo({k.primera, " Fecha " + Hoy(), " ISIN KTMHAC078107",
+                                                 " Cuenta Origen 021010000005052", " Cuenta Destino 023010000000006",
+                                                 k.primera[0] == 'A' ? " Monto Aporte 25,000.00"
+                                                                     : " Monto Devolución 25,000.00",
+                                                 " Moneda Valoración KTC", k.ultima})));
+    EXPECT_EQ(modales_.Mostradas().size() - modales, k.autorizador ? 1u : 0u);
+    EXPECT_EQ(Cajas(), (std::vector<std::string>{k.pregunta, "VORTA|64|" + k.exito}));
+  }
+}
+
+TEST_F(Decisiones, LoQueFaltaSeDiceAntesDeLlamar) {
+  const struct {
+    const char *caso, *centro, *estado, *sac;
+    bool marcado, aprobar;
+    const char* caja;
+  } casos[] = {
+      {"sin SAC de afuera", "EUROC", "INCLUIDO", "", true, true, "VORTA|16|Debe digitar el número de traspaso de SAC"},
+      {"sin marca", "DOREZ", "INCLUIDO", "", false, true, "VORTA|16|Debe marcar detalle a procesar"},
+      {"estado ajeno", "DOREZ", "APROBADO", "", true, false,
+       "VORTA|16|Estado del detalle seleccionado no es permitido procesar"},
+      {"estado ajeno al aprobar", "DOREZ", "RECHAZADO", "", true, true,
+       "VORTA|16|Estado del detalle seleccionado no es permitido procesar"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    Cargue(k.centro);
+    Detalle(k.estado);
+    if (!k.marcado) {
+      conexion_->EncoleFilas(pruebas::Nombres(26), {});
+      emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);  // a new load clears the mark
+      Nuevos();
+    }
+    p->txtTraspasoSAC->setText(QString::fromLatin1(k.sac));
+    p->txtTraspasoSAC->setEnabled(true);
+    p->cmdAprobar->setEnabled(true);
+    p->CmdRechazar->setEnabled(true);
+    (k.aprobar ? p->cmdAprobar : p->CmdRechazar)->click();
+    EXPECT_EQ(Cajas(), std::vector<std::string>{k.caja});
+    EXPECT_TRUE(Nuevos().empty());
+  }
+  // Rejecting an outside contribution needs no SAC number: it goes as null.
+  Cargue("EUROC");
+  Detalle("INCLUIDO");
+  mensajes_.Responda(plataforma::vbNo);
+  p->CmdRechazar->click();
+  EXPECT_EQ(Cajas().size(), 1u);  // the question only
+  mensajes_.Responda(plataforma::vbYes);
+  Autorizador("FIDUCIA");
+  EncoleValor("1");
+  p->CmdRechazar->click();
+  const auto lotes = Nuevos();
+  ASSERT_EQ(lotes.size(), 1u);
+  EXPECT_NE(lotes[0].find("@IdTraspasoSAC = null"), std::string::npos);
+  EXPECT_EQ(Cajas().back(), "VORTA|16|El aporte no se pudo rechazar. Favor informe a Informatica.");
+}
+
 }  // namespace reporcta_test_cpp

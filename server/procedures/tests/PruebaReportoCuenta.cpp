@@ -209,4 +209,57 @@ TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
             "reportos@aldeb.example/Tema/a|\r\nb");
 }
 
+class DecisionReporto : public RegistroReporto {};
+
+std::string Decision(const std::string& proc, const std::string& usuario, const std::string& id,
+                     const std::string& detalle, const std::string& monto, const std::string& sac) {
+  return "exec custodia.." + proc + " @usuario = '" + usuario + "', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = 'RUZAD', @IdReporto = " + id + ", @IdDetalle = " + detalle + ", " + monto +
+         " = 0.00, @CentroAnotacionTraspaso = 'EUROC', @CentroAnotacionLocal = 'DOREZ', @IdTraspasoSAC = " + sac;
+}
+
+// The detail in its state, another user than its registrant, the SAC number of an outside
+// contribution's approval; the amounts and the day's balance move.
+TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
+  const std::string aprobar = "sp_AprobarRecCtaInterfaz", rechazar = "sp_RechazarRecCtaInterfaz";
+  const std::string aprobarDev = "sp_AprobarDevolRecCtaInterfaz", rechazarDev = "sp_RechazaDevolRepCtaInterfaz";
+  const struct {
+    std::string sql, fila, error, consulta, despues;
+  } casos[] = {
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "null"), "1",
+       "Debe indicar el número de traspaso de SAC.\n", "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002",
+       "INCL"},
+      {Decision(aprobar, "CORREDOR", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
+       "El usuario que registró la solicitud no puede decidirla.\n",
+       "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "INCL"},
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "0", "",
+       "select d.Estado + '|' + d.IdTraspaso + '|' + convert(varchar, r.MontoTraspasado) + '|' + "
+       "convert(varchar, r.MontoPendiente) + '|' + convert(varchar, s.SaldoDisponible) from DETREPORTOSCUENTA d, "
+       "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 1",
+       "APROB|SAC-1|25000.00|0.00|275000.00"},
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
+       "El detalle no está en el estado que permite esta decisión.\n",
+       "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "APROB"},
+      {Decision(rechazarDev, "APROBADO", "111", "1004", "@montoDevueltoAct", "null"), "0", "",
+       "select d.Estado + '|' + convert(varchar, r.MontoPendiente) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
+       "where d.IdDetalle = 1004 and r.IdReporto = 111",
+       "RECH|0.00"},
+      {Decision(aprobarDev, "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "0", "",
+       "select convert(varchar, r.MontoDevuelto) + '|' + convert(varchar, s.SaldoDisponible) from REPORTOSCUENTA r, "
+       "SALDOREPORTOCUENTA s where r.IdReporto = 121 and s.Id = 2",
+       "10000.00|490000.00"},
+      {Decision(rechazar, "APROBADO", "130", "1012", "@montoRechazadoAct", "null"), "0", "",
+       "select d.Estado + '|' + convert(varchar, r.MontoRechazado) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
+       "where d.IdDetalle = 1012 and r.IdReporto = 130",
+       "RECH|25000.00"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    const auto salida = Ejecute("custodia", k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+    EXPECT_EQ(Cuenta(k.consulta), k.despues);
+  }
+}
+
 }  // namespace prueba_reporto_cuenta_cpp
