@@ -451,7 +451,7 @@ bool REPORCTA::Revise(std::initializer_list<Revision> revisiones) {
   return true;
 }
 
-// Renewal, the OC window and the files come with their own steps.
+// The OC window and the files come with their own steps.
 void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
   if (clave == QLatin1String("refrescar")) {
     LleneTraspasos();
@@ -459,6 +459,8 @@ void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
     LleneContratos();
   } else if (clave == QLatin1String("aceptar")) {
     Registre();
+  } else if (clave == QLatin1String("renovar")) {
+    RenueveContratos();
   } else if (clave == QLatin1String("inicia")) {
     IniciePantalla();
   } else if (clave == QLatin1String("salir")) {

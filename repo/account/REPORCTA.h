@@ -32,6 +32,7 @@ class REPORCTA : public QWidget {
     kTraMonedaValoracion = 13, kTraTipoCartera = 19, kTraVencimiento = 21, kTraIdReporto = 26
   };
   enum ColumnaDetalle { kDetIdDetalle = 1, kDetEstado = 3, kDetPendiente = 7 };
+  enum ColumnaContrato { kConMarca = 0, kConContrato = 1, kConEstado = 7, kConRenovar = 8 };
   enum ColumnaSaldo { kSalIdSaldo = 0, kSalDisponible = 6, kSalCumplimiento = 9 };
 
   explicit REPORCTA(QWidget* padre = nullptr);
@@ -92,6 +93,9 @@ class REPORCTA : public QWidget {
   // Registering the request, and the notice every registration and decision queues for `entidad`.
   void Registre();
   void GuardarMensaje(const QString& cuerpo, const QString& tema, const QString& entidad);
+  // Renews the marked contracts; the marking rule of a changed mark.
+  void RenueveContratos();
+  void MarqueContrato(int fila);
   // The approving entity's decision on the marked detail: approve or reject.
   void Decida(bool aprobar);
 

@@ -101,6 +101,8 @@ void REPORCTA::ArmeGrillas() {
   GrillaReporto::Arme(*tablaSaldos, g::kSaldos);
   GrillaReporto::Arme(*tablaDetalleSaldos, g::kMovimientos);
   GrillaReporto::Arme(*tablaContratos, g::kContratos);
+  tablaContratos->FijeColumnaMarca(kConMarca, true);
+  tablaContratos->FijeEditable(true);
 }
 
 void REPORCTA::ConecteGrillas() {
@@ -116,6 +118,11 @@ void REPORCTA::ConecteGrillas() {
   });
   connect(tablaDetalle, &plataforma::Cuadricula::ClicEn, this, [this](plataforma::ZonaCuadricula zona, int fila, int) {
     if (zona == plataforma::kZonaCelda && fila >= 0) detalleEscogido_ = true;
+  });
+  connect(tablaContratos, &plataforma::Cuadricula::AntesDeEditar, this,
+          [](int, int columna, bool& impedir) { impedir = columna != kConMarca; });
+  connect(tablaContratos, &plataforma::Cuadricula::CeldaCambio, this, [this](int fila, int columna) {
+    if (columna == kConMarca) MarqueContrato(fila);
   });
   connect(cmdAprobar, &QPushButton::clicked, this, [this] { Decida(true); });
   connect(CmdRechazar, &QPushButton::clicked, this, [this] { Decida(false); });
@@ -296,4 +303,15 @@ void REPORCTA::SalgaFecha() {
     txFecha->setFocus();
   }
   LleneSaldos();
+}
+
+// A contract flagged for renewal stays marked; one not open (state 1) cannot be marked.
+void REPORCTA::MarqueContrato(int fila) {
+  QString marca = tablaContratos->Texto(fila, kConMarca).trimmed() == QLatin1String("1") ? QStringLiteral("1")
+                                                                                         : QStringLiteral("0");
+  if (tablaContratos->Texto(fila, kConRenovar).trimmed() != QLatin1String("0"))
+    marca = QStringLiteral("1");
+  else if (tablaContratos->Texto(fila, kConEstado).trimmed() != QLatin1String("1"))
+    marca = QStringLiteral("0");
+  if (tablaContratos->Texto(fila, kConMarca) != marca) tablaContratos->FijeTexto(fila, kConMarca, marca);
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Puntero.h"
 #include "repo/account/GrillaReporto.h"
 #include "repo/account/REPORCTA.h"
+#include "shell/GlobalesConsola.h"
 #include "shell/CEACCESS.h"
 #include "shell/GeUsuMan.h"
 #include "shell/Programa.h"
@@ -300,4 +301,47 @@ QString REPORCTA::CuerpoDecision(const DecisionDetalle& d) const {
       (d.aprobar ? QStringLiteral(" Aprobado por ") : QStringLiteral(" Rechazado por ")) + ModUtil::DevuelvaParametro("u"),
   };
   return lineas.join(QStringLiteral("|\r\n"));
+}
+
+// The marked contracts travel as eleven digits each, 21 to a text, five texts at most.
+void REPORCTA::RenueveContratos() {
+  using reporcta_registro_cpp::Lit;
+  if (plataforma::MsgBox(QStringLiteral("¿Desea realizar proceso de renovacion de contratos seleccionados?"),
+                         plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
+                         QStringLiteral("Renovación contratos")) != plataforma::vbYes)
+    return;
+  plataforma::FijePuntero(plataforma::vbHourglass);
+  constexpr int kMaximo = 105;
+  QStringList hileras(5);
+  int cuantos = 0, hilera = 0;
+  for (int fila = 0; fila < tablaContratos->CantidadFilas(); ++fila) {
+    if (tablaContratos->Texto(fila, kConMarca).trimmed() != QLatin1String("1")) continue;
+    if (hileras[hilera].size() >= 221 && ++hilera == hileras.size()) {
+      plataforma::FijePuntero(plataforma::vbDefault);
+      plataforma::MsgBox(QStringLiteral("Excedió máximo de registros, valor del máximo es: ") +
+                             QString::number(kMaximo).rightJustified(3, QLatin1Char('0')),
+                         plataforma::vbQuestion, gNombreEmpresa);
+      return;
+    }
+    ++cuantos;
+    hileras[hilera] += tablaContratos->Texto(fila, kConContrato).trimmed().rightJustified(11, QLatin1Char('0'));
+  }
+  if (cuantos == 0)
+    return reporcta_registro_cpp::Avise(QStringLiteral("No existen contratos marcados para renovación, favor verifique"));
+  QString sql = QStringLiteral("exec custodia..sp_RenovarContratos @nem_dep = ") + Lit(txtDepositante->text()) +
+                QStringLiteral(" ,@nem_suc = ") + Lit(txtSucursal->text()) + QStringLiteral(" ,@usuario = ") +
+                Lit(ModUtil::DevuelvaParametro("u")) + QStringLiteral(" ,@sistema = ") + Lit(Programa::Sistema()) +
+                QStringLiteral(" ,@forma = 'REPORCTA' ,@empresa = ") + Lit(ModUtil::DevuelvaParametro("t"));
+  for (int i = 0; i < hileras.size(); ++i)
+    sql += QStringLiteral(" ,@hilera") + QString::number(i + 1) + QStringLiteral(" = ") + Lit(hileras[i].trimmed());
+  ModUtil::EjecuteSql(sql + QStringLiteral(" ,@cuantos  = ") + QString::number(cuantos).rightJustified(3, QLatin1Char('0')));
+  const bool hay = Funciones_Varias::HayFila();
+  const bool hecho = hay && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("0");
+  ModUtil::CanceleResultados();
+  plataforma::FijePuntero(plataforma::vbDefault);
+  if (!hay) return;
+  if (!hecho) return reporcta_registro_cpp::Avise(QStringLiteral("No fue posible aplicar renovación de contratos"));
+  plataforma::MsgBox(QStringLiteral("Renovación de contratos se aplico correctamente a contratos seleccionados."),
+                     plataforma::vbInformation);
+  IniciePantalla();
 }

@@ -304,6 +304,32 @@ void Decida(ContextoProc& c, const Decision& d) {
   c.Devuelva({"error"}, {{"0"}});
 }
 
+// The five texts cut into 11-digit contract numbers, as many as @cuantos; each the depositant's,
+// and open (state 1) unless already flagged for renewal. All of them are flagged, or none.
+void RenueveContratos(ContextoProc& c) {
+  std::vector<std::string> contratos;
+  for (int i = 1; i <= 5; ++i) {
+    const servidor::Valor& v = c.Arg("@hilera" + std::to_string(i));
+    if (v.EsNulo()) continue;
+    const std::string texto = v.Texto();
+    if (texto.size() % 11 != 0) return Rechace(c, "La lista de contratos no es válida.");
+    for (std::size_t p = 0; p < texto.size(); p += 11) contratos.push_back(texto.substr(p, 11));
+  }
+  if (contratos.empty() || static_cast<long long>(contratos.size()) != c.Arg("@cuantos").Entero())
+    return Rechace(c, "La cantidad de contratos no coincide.");
+  for (const std::string& contrato : contratos) {
+    c.FijeVariable("@_contrato", servidor::Valor::DeTexto(contrato));
+    if (Primero(c, "select count(*) from CONTRATOSREPORTOCUENTA where Contrato = @_contrato and nem_dep = @nem_dep "
+                   "and (Renovar <> 0 or Estado = 1)") != "1")
+      return Rechace(c, "El contrato " + contrato + " no se puede renovar.");
+  }
+  for (const std::string& contrato : contratos) {
+    c.FijeVariable("@_contrato", servidor::Valor::DeTexto(contrato));
+    if (!c.Ejecute("update CONTRATOSREPORTOCUENTA set Renovar = 1 where Contrato = @_contrato")) return;
+  }
+  c.Devuelva({"error"}, {{"0"}});
+}
+
 }  // namespace reporto_cuenta_cpp
 
 void RegistreReportoCuenta() {
@@ -347,6 +373,10 @@ void RegistreReportoCuenta() {
   RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
                         Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
                         rc::EncoleCorreo);
+  RegistreProcedimiento("custodia", "sp_RenovarContratos",
+                        Opcionales({"@nem_dep", "@nem_suc", "@usuario", "@sistema", "@forma", "@empresa", "@hilera1",
+                                    "@hilera2", "@hilera3", "@hilera4", "@hilera5", "@cuantos"}),
+                        rc::RenueveContratos);
   const std::pair<const char*, const rc::Decision*> decisiones[] = {
       {"sp_AprobarRecCtaInterfaz", &rc::kAprobarAporte},
       {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},

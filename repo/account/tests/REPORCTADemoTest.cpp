@@ -250,6 +250,28 @@ TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
             QStringLiteral("2"));
 }
 
+// CORREDOR marks two open contracts; with the two already flagged, four are renewed.
+TEST_F(ReportoDemo, ElCorredorRenuevaDosContratos) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  auto& m = p->tablaContratos->Modelo();
+  const QStringList contratos = Columna(p->tablaContratos, REPORCTA::kConContrato);
+  for (const char* contrato : {"00000000101", "00000000105", "00000000104"}) {
+    const int fila = static_cast<int>(contratos.indexOf(QLatin1String(contrato)));
+    ASSERT_GE(fila, 0);
+    m.setData(m.index(fila, REPORCTA::kConMarca), Qt::Checked, Qt::CheckStateRole);
+  }
+  EXPECT_EQ(Columna(p->tablaContratos, REPORCTA::kConMarca).join(""), QStringLiteral("111010"));  // 104 is not open
+  mensajes_.Responda(plataforma::vbYes);
+  p->Tbar2->Boton(QStringLiteral("renovar"))->trigger();
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QStringLiteral("Renovación de contratos se aplico correctamente a contratos seleccionados."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CONTRATOSREPORTOCUENTA where "
+                                                  "nem_dep = 'ALDEB' and Renovar = 1")).trimmed(),
+            QStringLiteral("4"));
+  EXPECT_EQ(Columna(p->tablaContratos, REPORCTA::kConMarca).join(""), QStringLiteral("111010"));
+}
+
 // A folder built a week after the demo's day carries its repo rows at that day: the day's
 // balances are there and an entry is still valued at the latest price.
 TEST(ReportoOtroDia, UnaCarpetaHechaOtroDiaSigueValorando) {

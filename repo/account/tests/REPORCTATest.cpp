@@ -330,6 +330,74 @@ TEST_F(Reporto, LosContratosFiltranConLaFechaReordenada) {
   EXPECT_EQ(p->tablaContratos->Texto(0, 6), QStringLiteral("15000.00"));
 }
 
+// The marking rule: a flagged contract stays marked, one not open cannot be marked.
+TEST_F(Reporto, LaMarcaDeUnContratoSigueSuRegla) {
+  auto contrato = [](const char* renovar, const char* estado) {
+    return std::vector<std::string>{renovar, "00000000101", "KTMHAC078107", "KTC", "023010000000006", "1.00",
+                                    "16/12/2026", estado};
+  };
+  const struct {
+    const char *renovar, *estado;
+    bool marcada;
+    const char* queda;
+  } casos[] = {{"1", "2", false, "1"}, {"0", "2", true, "0"}, {"0", "1", true, "1"}, {"0", "1", false, "0"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.renovar) + k.estado + (k.marcada ? "+" : "-"));
+    auto p = Cargue({.contratos = {contrato(k.renovar, k.estado)}});
+    auto& m = p->tablaContratos->Modelo();
+    m.setData(m.index(0, 0), k.marcada ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(p->tablaContratos->Texto(0, REPORCTA::kConMarca), QString::fromLatin1(k.queda));
+  }
+}
+
+// Eleven digits a contract, 21 to a text, the count in three digits; none marked, or more than
+// the five texts hold, and nothing is sent.
+TEST_F(Reporto, LaRenovacionEmpacaLosContratosMarcados) {
+  auto contratos = [](int n) {
+    Filas f;
+    for (int i = 1; i <= n; ++i)
+      f.push_back({"1", std::to_string(100 + i), "KTMHAC078107", "KTC", "023010000000006", "1.00", "16/12/2026", "1"});
+    return f;
+  };
+  auto numeros = [](int desde, int hasta) {
+    std::string r;
+    for (int i = desde; i <= hasta; ++i) r += QString::number(100 + i).rightJustified(11, '0').toStdString();
+    return r;
+  };
+  const std::string cabeza = "exec custodia..sp_RenovarContratos @nem_dep = 'ALDEB' ,@nem_suc = 'ALDEB' ,@usuario = "
+                             "'CORREDOR' ,@sistema = 'VORTA' ,@forma = 'REPORCTA' ,@empresa = 'ALDEB'";
+  const struct {
+    int marcados;
+    std::vector<std::string> lotes, cajas;
+  } casos[] = {
+      {2, {cabeza + " ,@hilera1 = '" + numeros(1, 2) + "' ,@hilera2 = null ,@hilera3 = null ,@hilera4 = null "
+                                                       ",@hilera5 = null ,@cuantos  = 002"},
+       {"VORTA|64|Renovación de contratos se aplico correctamente a contratos seleccionados."}},
+      {22, {cabeza + " ,@hilera1 = '" + numeros(1, 21) + "' ,@hilera2 = '" + numeros(22, 22) +
+            "' ,@hilera3 = null ,@hilera4 = null ,@hilera5 = null ,@cuantos  = 022"},
+       {"VORTA|64|Renovación de contratos se aplico correctamente a contratos seleccionados."}},
+      {0, {}, {"VORTA|16|No existen contratos marcados para renovación, favor verifique"}},
+      {106, {}, {"QUADRIS SENTORIA S.A.|32|Excedió máximo de registros, valor del máximo es: 105"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.marcados);
+    auto p = Cargue({.contratos = contratos(k.marcados)});
+    mensajes_.Responda(plataforma::vbYes);
+    if (!k.lotes.empty()) {
+      EncoleValor("0");
+      EncoleRefresco("CORRE");
+    }
+    p->Tbar2->Boton(QStringLiteral("renovar"))->trigger();
+    auto lotes = Nuevos();
+    lotes.resize(std::min(lotes.size(), k.lotes.size()));
+    EXPECT_EQ(lotes, k.lotes);
+    auto cajas = Cajas();
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_EQ(cajas.front(), "Renovación contratos|292|¿Desea realizar proceso de renovacion de contratos seleccionados?");
+    EXPECT_EQ(std::vector<std::string>(cajas.begin() + 1, cajas.end()), k.cajas);
+  }
+}
+
 // The entry panel's steps, each as what it sends, shows and leaves.
 class Entrada : public Reporto {
  protected:

@@ -262,4 +262,32 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
   }
 }
 
+class RenovacionReporto : public RegistroReporto {};
+
+std::string Renovacion(const std::string& hilera1, const std::string& cuantos) {
+  return "exec custodia..sp_RenovarContratos @nem_dep = 'ALDEB' ,@nem_suc = 'ALDEB' ,@usuario = 'CORREDOR' "
+         ",@sistema = 'VORTA' ,@forma = 'REPORCTA' ,@empresa = 'ALDEB' ,@hilera1 = '" + hilera1 +
+         "' ,@hilera2 = null ,@hilera3 = null ,@hilera4 = null ,@hilera5 = null ,@cuantos  = " + cuantos;
+}
+
+// A flagged contract goes whatever its state; an unflagged one only open; all or none.
+TEST_F(RenovacionReporto, RenuevaTodosONinguno) {
+  const std::string flags = "select Contrato + ':' + convert(varchar, Renovar) from CONTRATOSREPORTOCUENTA where "
+                            "Contrato in ('00000000101', '00000000103', '00000000104', '00000000201') order by Contrato";
+  const struct {
+    std::string sql, fila, despues;
+  } casos[] = {
+      {Renovacion("000000001010000000010400000000103", "003"), "1",
+       "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000201", "002"), "1", "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000103", "003"), "1", "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000103", "002"), "0", "00000000101:1;00000000103:1;00000000104:0;00000000201:0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(TextoFilas(Ejecute("custodia", k.sql).Resultado(), 1), k.fila);
+    EXPECT_EQ(Filas(flags), k.despues);
+  }
+}
+
 }  // namespace prueba_reporto_cuenta_cpp
