@@ -30,20 +30,23 @@ int Llene(plataforma::Cuadricula& grilla, const Tabla& tabla, const Aceptacion& 
   return cuantas;
 }
 
-void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja) {
+void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja, Color color) {
   QObject::connect(&grilla, &plataforma::Cuadricula::CambioDeFila, &grilla,
-                   [&grilla, roja = std::move(roja)](int anterior, int nueva) {
-                     auto letra = [&roja](int fila) { return roja && roja(fila) ? kRojo : QColor(); };
+                   [&grilla, roja = std::move(roja), color = std::move(color)](int anterior, int nueva) {
+                     auto letra = [&](int fila) {
+                       if (!roja || !roja(fila)) return QColor();
+                       return color ? color(fila) : kRojo;
+                     };
                      if (anterior >= 0 && anterior < grilla.CantidadFilas())
                        grilla.FijeColorFila(anterior, QColor(), letra(anterior));
                      if (nueva >= 0) grilla.FijeColorFila(nueva, kGris, letra(nueva));
                    });
 }
 
-void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja) {
+void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja, const Color& color) {
   for (int fila = 0; fila < grilla.CantidadFilas(); ++fila) {
     if (!roja(fila)) continue;
-    grilla.FijeColorFila(fila, QColor(), kRojo);
+    grilla.FijeColorFila(fila, QColor(), color ? color(fila) : kRojo);
     grilla.FijeFilaActual(fila, columna);
   }
 }

@@ -37,12 +37,14 @@ using Aceptacion = std::function<bool()>;
 int Llene(plataforma::Cuadricula& grilla, const Tabla& tabla, const Aceptacion& acepte = {});
 
 // The row moved to turns grey and the row left gets its default background back; a row for
-// which `roja` holds keeps its red text.
+// which `roja` holds keeps its text colour (red unless `color` says otherwise).
 using Roja = std::function<bool(int fila)>;
-void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja = {});
+using Color = std::function<QColor(int fila)>;
+void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja = {}, Color color = {});
 
-// Paints red every row for which `roja` holds, making each current in turn at `columna`.
-void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja);
+// Paints every row for which `roja` holds (red unless `color` says otherwise), making each
+// current in turn at `columna`.
+void PinteRojas(plataforma::Cuadricula& grilla, int columna, const Roja& roja, const Color& color = {});
 
 // An identifier the grid shows, sent as a whole number when it reads as one, else as a literal.
 QString Identificador(const QString& texto);

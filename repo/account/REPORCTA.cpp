@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias.h"
@@ -92,17 +93,28 @@ QLabel* Leyenda(QWidget* padre, const char* nombre, const char* texto) {
 
 }  // namespace reporcta_cpp
 
-REPORCTA::REPORCTA(QWidget* padre) : QWidget(padre) {
-  setObjectName(QStringLiteral("REPORCTA"));
-  setWindowTitle(QStringLiteral("Mantenimiento Aportes - Devoluciones Reporto en Cuenta"));
+REPORCTA::REPORCTA(bool soloConsulta, QWidget* padre) : QWidget(padre), soloConsulta_(soloConsulta) {
+  setObjectName(soloConsulta ? QStringLiteral("REPCTACD") : QStringLiteral("REPORCTA"));
+  setWindowTitle(soloConsulta ? QStringLiteral("Consulta Datos Reporto en Cuenta")
+                              : QStringLiteral("Mantenimiento Aportes - Devoluciones Reporto en Cuenta"));
   ConstruyaBarra();
   SSTab1 = new QTabWidget(this);
-  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->setObjectName(soloConsulta ? QStringLiteral("Folder") : QStringLiteral("SSTab1"));
   SSTab1->addTab(ConstruyaEntrada(), QStringLiteral("Inclusión de Aporte-Devolución"));
   SSTab1->addTab(ConstruyaTraspasos(), QStringLiteral("Aportes Realizados"));
   SSTab1->addTab(ConstruyaSaldos(), QStringLiteral("Saldos registrados"));
   SSTab1->addTab(ConstruyaContratos(), QStringLiteral("Posiciones abiertas"));
   SSTab1->setCurrentIndex(1);
+  if (soloConsulta) {
+    SSTab1->setTabVisible(0, false);
+    SSTab1->setTabVisible(3, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{frReportos, cmdAprobar, CmdRechazar, lblTraspasoSAC, txtTraspasoSAC,
+                                                      lblAtencion_})
+      w->hide();
+  } else {
+    lblProximo_->hide();
+    lblDesmejora_->hide();
+  }
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(Tbar2);
   columna->addWidget(SSTab1);
@@ -112,8 +124,8 @@ REPORCTA::REPORCTA(QWidget* padre) : QWidget(padre) {
   ConecteGrillas();
 }
 
-REPORCTA* REPORCTA::Abra(QWidget* padre) {
-  auto* p = new REPORCTA(padre);
+REPORCTA* REPORCTA::Abra(bool soloConsulta, QWidget* padre) {
+  auto* p = new REPORCTA(soloConsulta, padre);
   p->Form_Load();
   if (p->Form_Activate()) return p;
   delete p;
@@ -124,7 +136,8 @@ void REPORCTA::ConstruyaBarra() {
   Tbar2 = new plataforma::BarraHerramientas(this);
   Tbar2->setObjectName(QStringLiteral("Tbar2"));
   for (const auto& b : reporcta_cpp::kBotones)
-    Tbar2->AgregueBoton(QString::fromLatin1(b.clave), QString::fromUtf8(b.leyenda), QString::fromLatin1(b.imagen));
+    if (!soloConsulta_ || std::string_view("refrescar inicia ascii salir").find(b.clave) != std::string_view::npos)
+      Tbar2->AgregueBoton(QString::fromLatin1(b.clave), QString::fromUtf8(b.leyenda), QString::fromLatin1(b.imagen));
   CETBAR::AplaneBarra(Tbar2);
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &REPORCTA::Tbar2_ButtonClick);
 }
@@ -243,7 +256,14 @@ QWidget* REPORCTA::ConstruyaTraspasos() {
   tablaDetalle = new plataforma::Cuadricula(tab);
   tablaDetalle->setObjectName(QStringLiteral("tablaDetalle"));
   l->addWidget(reporcta_cpp::Enmarque(tab, "frDetalle", "Detalle Aportes", tablaDetalle), 1);
-  l->addWidget(reporcta_cpp::Leyenda(tab, "lblAtencion", "* Emisión requiere atención"));
+  lblAtencion_ = reporcta_cpp::Leyenda(tab, "lblAtencion", "* Emisión requiere atención");
+  lblProximo_ = reporcta_cpp::Leyenda(tab, "lblProximo", "* Proximo a vencer");
+  lblProximo_->setStyleSheet(QStringLiteral("color: blue"));
+  lblDesmejora_ = reporcta_cpp::Leyenda(tab, "lblDesmejora", "* Desmejora bursatilidad");
+  auto* leyendas = new QHBoxLayout;
+  for (QLabel* leyenda : {lblAtencion_, lblProximo_, lblDesmejora_}) leyendas->addWidget(leyenda);
+  leyendas->addStretch();
+  l->addLayout(leyendas);
   return tab;
 }
 
@@ -349,8 +369,8 @@ void REPORCTA::LeaDescriptores() {
       QStringLiteral("select Description from custodia..INTER_DESCRIPTORES where Category = 21 and DescriptorEnum = "
                      "'PENDDEV'"),
       QStringLiteral("No fue posible extraer estado incluido para devoluciones"));
-  // SELKA's local centre is fixed.
-  centroLocal_ = reporcta_cpp::EsSelka()
+  // SELKA's local centre is fixed; its query-only twin still reads it.
+  centroLocal_ = reporcta_cpp::EsSelka() && !soloConsulta_
                      ? QStringLiteral("DOREZ")
                      : Descriptor(QStringLiteral("select DescriptorEnum from custodia..INTER_DESCRIPTORES where "
                                                  "Category = 10 and DescriptorId = '1'"),
@@ -401,7 +421,8 @@ void REPORCTA::IniciePantalla() {
                        txHlpOpFecha})
     c->clear();
   // The state filter follows the option shown, so the list always matches it.
-  codigoEstado_ = optPendAprobacion->isChecked()   ? QStringLiteral("INCL")
+  codigoEstado_ = soloConsulta_                     ? QString()
+                  : optPendAprobacion->isChecked()   ? QStringLiteral("INCL")
                   : optPendDevolucion->isChecked() ? QStringLiteral("PENDDEV")
                                                    : QString();
   for (plataforma::Cuadricula* g : {tablaTraspasos, tablaDetalle, tablaSaldos, tablaDetalleSaldos, tablaContratos})
@@ -413,7 +434,7 @@ void REPORCTA::IniciePantalla() {
   DecidaAcceso();
   LleneTraspasos();
   LleneSaldos();
-  LleneContratos();
+  if (!soloConsulta_) LleneContratos();
 }
 
 // Unrestricted: the exchange's company type or the supervisors' profile; everybody else works
@@ -431,12 +452,18 @@ void REPORCTA::DecidaAcceso() {
   for (QWidget* w : std::initializer_list<QWidget*>{cmdAprobar, CmdRechazar, lblTraspasoSAC, txtTraspasoSAC})
     w->setEnabled(false);
   aprobador_ = !entidadAprobadora_.isEmpty() && txtDepositante->text() == entidadAprobadora_;
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdAprobar, CmdRechazar, lblTraspasoSAC, txtTraspasoSAC, frReportos})
-    w->setVisible(aprobador_);
   if (aprobador_) {
     txHlpDep->clear();
     txHlpDep->setEnabled(true);
   }
+  // The query-only twin has no depositant boxes to type in, and nothing to approve or register.
+  if (soloConsulta_) {
+    txtDepositante->setEnabled(false);
+    txtSucursal->setEnabled(false);
+    return;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdAprobar, CmdRechazar, lblTraspasoSAC, txtTraspasoSAC, frReportos})
+    w->setVisible(aprobador_);
   Tbar2->Boton(QStringLiteral("aceptar"))->setVisible(!aprobador_);
   Tbar2->Boton(QStringLiteral("ingresaOC"))->setVisible(aprobador_);
 }
@@ -456,7 +483,7 @@ void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
   if (clave == QLatin1String("refrescar")) {
     LleneTraspasos();
     LleneSaldos();
-    LleneContratos();
+    if (!soloConsulta_) LleneContratos();
   } else if (clave == QLatin1String("aceptar")) {
     Registre();
   } else if (clave == QLatin1String("renovar")) {

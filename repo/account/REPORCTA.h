@@ -5,6 +5,7 @@
 // lives in the custodia procedures; the screen gathers, checks, calls and shows.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -35,9 +36,13 @@ class REPORCTA : public QWidget {
   enum ColumnaContrato { kConMarca = 0, kConContrato = 1, kConEstado = 7, kConRenovar = 8 };
   enum ColumnaSaldo { kSalIdSaldo = 0, kSalDisponible = 6, kSalCumplimiento = 9 };
 
-  explicit REPORCTA(QWidget* padre = nullptr);
+  // `soloConsulta`: the query-only twin "REPCTACD": transfers and balances only, nothing changed.
+  explicit REPORCTA(bool soloConsulta = false, QWidget* padre = nullptr);
   // The screen loaded and past its first schedule check; null when the check closed it.
-  static REPORCTA* Abra(QWidget* padre = nullptr);
+  static REPORCTA* Abra(bool soloConsulta = false, QWidget* padre = nullptr);
+  bool SoloConsulta() const { return soloConsulta_; }
+  // Where the query-only twin shows "IdReporto" and "Central Anotacion".
+  enum ColumnaConsulta { kConsIdReporto = 0, kConsCentral = 3 };
 
   plataforma::BarraHerramientas* Tbar2;
   QTabWidget* SSTab1;
@@ -162,7 +167,10 @@ class REPORCTA : public QWidget {
   void ArmeGrillas();
   void ConecteGrillas();
   QString LlamadaTraspasos() const;
+  QColor ColorTraspaso(int fila) const;
 
+  const bool soloConsulta_;
+  QLabel *lblAtencion_, *lblProximo_, *lblDesmejora_;
   bool restringido_ = true;
   bool aprobador_ = false;
   bool activando_ = false;

@@ -37,6 +37,21 @@ const Tabla kTraspasos = {
     {26, "% Margen", kMonto},         {27, "% Cumplimiento", kMonto}, {1, "IdReporto"},
 };
 
+// The query-only twin's order: "IdReporto" first.
+const Tabla kTraspasosConsulta = {
+    {1, "IdReporto"},              {2, "Fecha Registro"},        {5, "Cuenta Origen"},
+    {14, "Central Anotacion"},     {10, "Emisor"},               {11, "Instrumento"},
+    {12, "Serie"},                 {13, "Isin"},                 {15, "Moneda Isin"},
+    {17, "Monto Traspasado", kMonto}, {16, "Moneda Valoración"}, {18, "Monto Pendiente", kMonto},
+    {19, "Monto Rechazado", kMonto}, {20, "Monto Liquidado", kMonto}, {21, "Monto Devuelto", kMonto},
+    {22, "Monto Vencido", kMonto}, {7, "Depositante Destino"},   {8, "Sucursal Destino"},
+    {9, "Cuenta Destino"},         {28, "Tipo Cartera"},         {6, "Puesto Representante"},
+    {23, "VencimientoProx"},       {3, "Depositante Origen"},    {4, "Sucursal Origen"},
+    {25, "Precio Sucio", kPrecio}, {26, "% Margen", kMonto},     {27, "% Cumplimiento", kMonto},
+};
+
+const QColor kAzul{0x00, 0x00, 0xFF};  // 16711680
+
 const Tabla kDetalle = {
     {26, "IdReporto"},        {25, "IdDetalle"},         {1, "Fecha Registro"},          {16, "Estado"},
     {10, "Monto Traspasado", kMonto}, {11, "Monto Liquidado", kMonto}, {12, "Monto Devuelto", kMonto},
@@ -96,7 +111,7 @@ bool Negativo(const QString& texto) {
 
 void REPORCTA::ArmeGrillas() {
   namespace g = reporcta_grillas_cpp;
-  GrillaReporto::Arme(*tablaTraspasos, g::kTraspasos);
+  GrillaReporto::Arme(*tablaTraspasos, soloConsulta_ ? g::kTraspasosConsulta : g::kTraspasos);
   GrillaReporto::Arme(*tablaDetalle, g::kDetalle);
   GrillaReporto::Arme(*tablaSaldos, g::kSaldos);
   GrillaReporto::Arme(*tablaDetalleSaldos, g::kMovimientos);
@@ -106,9 +121,8 @@ void REPORCTA::ArmeGrillas() {
 }
 
 void REPORCTA::ConecteGrillas() {
-  GrillaReporto::ResalteFilaActual(*tablaTraspasos, [this](int fila) {
-    return tablaTraspasos->Texto(fila, kTraVencimiento).trimmed() == QLatin1String("2");
-  });
+  GrillaReporto::ResalteFilaActual(*tablaTraspasos, [this](int fila) { return ColorTraspaso(fila).isValid(); },
+                                   [this](int fila) { return ColorTraspaso(fila); });
   GrillaReporto::ResalteFilaActual(*tablaDetalle);
   GrillaReporto::ResalteFilaActual(*tablaSaldos, [this](int fila) {
     return reporcta_grillas_cpp::Negativo(tablaSaldos->Texto(fila, kSalDisponible));
@@ -178,7 +192,8 @@ QString REPORCTA::LlamadaTraspasos() const {
   using reporcta_grillas_cpp::Arg;
   using reporcta_grillas_cpp::Lit;
   QString sql = QStringLiteral("exec custodia..sp_ExtraeReportosCuenta ");
-  if (aprobador_) {
+  // The query-only twin narrows by the typed entity for whoever may type it.
+  if (aprobador_ || (soloConsulta_ && !restringido_)) {
     sql += Arg("nem_dep", Lit(txHlpDep)) + QStringLiteral(", ") + Arg("nem_suc", Lit(txHlpDep));
   } else {
     sql += Arg("nem_dep", Lit(txtDepositante)) + QStringLiteral(", ") + Arg("nem_suc", Lit(txtSucursal));
@@ -188,7 +203,7 @@ QString REPORCTA::LlamadaTraspasos() const {
          Arg("tipoCartera", Lit(txHlpTipoCartera)) + QLatin1Char(',');
   if (!aprobador_) return sql + QStringLiteral(" @EsAprobador = 0 ") + QLatin1Char(',') + QStringLiteral(" @ReportosMostrar = 0 ");
   sql += QStringLiteral(" @EsAprobador = 1 ") + QLatin1Char(',');
-  if (optTodosReportos->isChecked()) return sql + QStringLiteral(" @ReportosMostrar = 0 ");
+  if (soloConsulta_ || optTodosReportos->isChecked()) return sql + QStringLiteral(" @ReportosMostrar = 0 ");
   return sql + QStringLiteral(" @ReportosMostrar = 1 ") + QStringLiteral(", ") +
          Arg("estadoRepCta", ModUtil::EncierreEnComillas(codigoEstado_));
 }
@@ -198,11 +213,11 @@ void REPORCTA::LleneTraspasos() {
   tablaDetalle->Limpie();
   detalleEscogido_ = false;
   ModUtil::EjecuteSql(LlamadaTraspasos());
-  GrillaReporto::Llene(*tablaTraspasos, reporcta_grillas_cpp::kTraspasos);
+  GrillaReporto::Llene(*tablaTraspasos,
+                       soloConsulta_ ? reporcta_grillas_cpp::kTraspasosConsulta : reporcta_grillas_cpp::kTraspasos);
   if (tablaTraspasos->CantidadFilas() > 0) tablaTraspasos->FijeFilaActual(0, kTraTipoCartera);
-  GrillaReporto::PinteRojas(*tablaTraspasos, kTraTipoCartera, [this](int fila) {
-    return tablaTraspasos->Texto(fila, kTraVencimiento).trimmed() == QLatin1String("2");
-  });
+  GrillaReporto::PinteRojas(*tablaTraspasos, kTraTipoCartera,
+                            [this](int fila) { return ColorTraspaso(fila).isValid(); }, [this](int fila) { return ColorTraspaso(fila); });
 }
 
 // The state found is the first row's, unless a later row waits for approval.
@@ -211,10 +226,10 @@ void REPORCTA::LleneDetalle() {
   detalleEscogido_ = false;
   estadoEncontrado_.clear();
   const int fila = std::max(tablaTraspasos->FilaActual(), 0);
-  centroTraspaso_ = tablaTraspasos->Texto(fila, kTraCentral).trimmed();
+  centroTraspaso_ = tablaTraspasos->Texto(fila, soloConsulta_ ? int(kConsCentral) : int(kTraCentral)).trimmed();
   QString sql = QStringLiteral("exec custodia..sp_ExtraeDetReportosCuenta ") +
-                GrillaReporto::Identificador(tablaTraspasos->Texto(fila, kTraIdReporto));
-  if (optTodosReportos->isChecked())
+                GrillaReporto::Identificador(tablaTraspasos->Texto(fila, soloConsulta_ ? int(kConsIdReporto) : int(kTraIdReporto)));
+  if (soloConsulta_ || optTodosReportos->isChecked())
     sql += QStringLiteral(" ,@ReportosMostrar = 0 ");
   else
     sql += QStringLiteral(" ,@ReportosMostrar = 1 ") + QStringLiteral(" ,@estadoRepCta = ") +
@@ -227,7 +242,7 @@ void REPORCTA::LleneDetalle() {
     primera = false;
     return true;
   });
-  if (!aprobador_) return;
+  if (!aprobador_ || soloConsulta_) return;
   const bool espera = !estadoEncontrado_.isEmpty() &&
                       (estadoEncontrado_ == estadoIncluido_ || estadoEncontrado_ == estadoPendienteDevolucion_);
   cmdAprobar->setEnabled(espera);
@@ -314,4 +329,12 @@ void REPORCTA::MarqueContrato(int fila) {
   else if (tablaContratos->Texto(fila, kConEstado).trimmed() != QLatin1String("1"))
     marca = QStringLiteral("0");
   if (tablaContratos->Texto(fila, kConMarca) != marca) tablaContratos->FijeTexto(fila, kConMarca, marca);
+}
+
+// Red for an issue that needs attention; the query-only twin also blue for one maturing soon.
+QColor REPORCTA::ColorTraspaso(int fila) const {
+  const QString vence = tablaTraspasos->Texto(fila, kTraVencimiento).trimmed();
+  if (vence == QLatin1String("2")) return GrillaReporto::kRojo;
+  if (soloConsulta_ && vence == QLatin1String("1")) return reporcta_grillas_cpp::kAzul;
+  return QColor();
 }

@@ -77,6 +77,7 @@ const Pantalla kPantallas[] = {
     {"mnuCEAPRENT", "CORREDOR"},
     {"mnuREPORCTA", "CORREDOR"},
     {"mnuREPORCTA", "APROBADO"},
+    {"mnuREPCTACD"},
 };
 
 // Items that run something instead of opening a window.

@@ -75,6 +75,7 @@ class EntornoReporto : public EntornoMovimientos {
     const char* perfil = "CORRE";  // null: not asked
     const char* entidad = "RUZAD";
     Filas traspasos{}, saldos{}, contratos{};
+    bool soloConsulta = false;
   };
 
   // The screen loaded as `c.linea`'s user, the load's answers queued in order.
@@ -88,8 +89,8 @@ class EntornoReporto : public EntornoMovimientos {
     conexion_->EncoleFilas({"m", "d"}, {{"KTC", "COLONES"}, {"USD", "DOLARES"}});
     conexion_->EncoleFilas({"c"}, {{"301 - REPORTO EN CUENTA COLONES"}, {"302 - REPORTO EN CUENTA DOLARES"}});
     conexion_->EncoleFilas({"c"}, {{"AP - APORTES"}, {"MG - MARGENES"}});
-    EncoleRefresco(c.perfil, c.traspasos, c.saldos, c.contratos);
-    auto p = std::make_unique<REPORCTA>();
+    EncoleRefresco(c.perfil, c.traspasos, c.saldos, c.contratos, !c.soloConsulta);
+    auto p = std::make_unique<REPORCTA>(c.soloConsulta);
     p->Form_Load();
     carga_ = Nuevos();
     cajasCarga_ = Cajas();
@@ -97,11 +98,11 @@ class EntornoReporto : public EntornoMovimientos {
   }
   // The answers of the start routine: the profile, then the three grids.
   void EncoleRefresco(const char* perfil, const Filas& traspasos = {}, const Filas& saldos = {},
-                      const Filas& contratos = {}) {
+                      const Filas& contratos = {}, bool conContratos = true) {
     if (perfil) EncoleValor(perfil);
     conexion_->EncoleFilas(Nombres(28), traspasos);
     conexion_->EncoleFilas(Nombres(22), saldos);
-    conexion_->EncoleFilas(Nombres(8), contratos);
+    if (conContratos) conexion_->EncoleFilas(Nombres(8), contratos);
   }
 
   std::vector<std::string> carga_, cajasCarga_;  // what the last load sent and showed

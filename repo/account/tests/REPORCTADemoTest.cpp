@@ -36,6 +36,8 @@ class ReportoDemo : public pruebas::EntornoDemo {
     // As the program registers it.
     AbridoresMenu::Registre("mnuREPORCTA",
                             AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
+    AbridoresMenu::Registre("mnuREPCTACD",
+                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   }
   REPORCTA* Abra(const char* usuario) {
     IngreseAlMenu(QString::fromLatin1(usuario));
@@ -270,6 +272,22 @@ TEST_F(ReportoDemo, ElCorredorRenuevaDosContratos) {
                                                   "nem_dep = 'ALDEB' and Renovar = 1")).trimmed(),
             QStringLiteral("4"));
   EXPECT_EQ(Columna(p->tablaContratos, REPORCTA::kConMarca).join(""), QStringLiteral("111010"));
+}
+
+// SUPERVIS consults every depositant's transfers and narrows them by a typed entity.
+TEST_F(ReportoDemo, ElSupervisorConsulta) {
+  IngreseAlMenu(QStringLiteral("supervis"));
+  REPORCTA* p = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPCTACD"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_TRUE(p->SoloConsulta());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  EXPECT_EQ(p->tablaSaldos->CantidadFilas(), 5);
+  p->txHlpDep->setText(QStringLiteral("ALDEB"));
+  p->LleneTraspasos();
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
+  emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
 }
 
 // A folder built a week after the demo's day carries its repo rows at that day: the day's

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDate>
 #include <functional>
@@ -395,6 +397,64 @@ TEST_F(Reporto, LaRenovacionEmpacaLosContratosMarcados) {
     ASSERT_FALSE(cajas.empty());
     EXPECT_EQ(cajas.front(), "Renovación contratos|292|¿Desea realizar proceso de renovacion de contratos seleccionados?");
     EXPECT_EQ(std::vector<std::string>(cajas.begin() + 1, cajas.end()), k.cajas);
+  }
+}
+
+// The query-only twin: two tabs, four keys, its column order and colours, and calls that never
+// narrow by state.
+TEST_F(Reporto, LaConsultaSoloMuestra) {
+  auto fila = [](const std::string& id, const std::string& vence) { return pruebas::Traspaso(id, "DOREZ", vence); };
+  auto consulta = Cargue({.traspasos = {fila("100", "1"), fila("110", "2"), fila("112", "0")}, .soloConsulta = true});
+  REPORCTA& p = *consulta;
+  EXPECT_EQ(p.objectName(), QStringLiteral("REPCTACD"));
+  EXPECT_EQ(p.windowTitle(), QStringLiteral("Consulta Datos Reporto en Cuenta"));
+  EXPECT_EQ(p.SSTab1->objectName(), QStringLiteral("Folder"));
+  EXPECT_FALSE(p.SSTab1->isTabVisible(0));
+  EXPECT_TRUE(p.SSTab1->isTabVisible(1) && p.SSTab1->isTabVisible(2));
+  EXPECT_FALSE(p.SSTab1->isTabVisible(3));
+  QStringList claves;
+  for (int i = 1; i <= p.Tbar2->CantidadBotones(); ++i) claves << p.Tbar2->ClaveBoton(i);
+  EXPECT_EQ(claves.join(','), QStringLiteral("refrescar,inicia,ascii,salir"));
+  ASSERT_EQ(carga_.size(), 11u);  // no contracts
+  EXPECT_EQ(carga_[9], pruebas::Traspasos(kAldeb, kAldeb));
+  auto* g = p.tablaTraspasos;
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("IdReporto"));
+  EXPECT_EQ(g->Texto(0, 0), QStringLiteral("100"));
+  EXPECT_EQ(g->Texto(0, 22), QStringLiteral("ALDEB"));
+  EXPECT_EQ(Letra(g, 0), QColor(0, 0, 255));
+  EXPECT_EQ(Letra(g, 1), QColor(255, 0, 0));
+  EXPECT_FALSE(g->model()->data(g->model()->index(2, 0), Qt::ForegroundRole).isValid());
+  EXPECT_EQ(g->FilaActual(), 1);
+  EXPECT_FALSE(p.frReportos->isVisibleTo(&p));
+  EXPECT_FALSE(p.cmdAprobar->isVisibleTo(&p));
+  EXPECT_FALSE(p.txHlpDep->isEnabled());
+  EXPECT_EQ(p.txHlpDep->text(), QStringLiteral("ALDEB"));
+  g->FijeFilaActual(0, 0);
+  emit g->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_EQ(Nuevos(), std::vector<std::string>{"exec custodia..sp_ExtraeDetReportosCuenta 100 ,@ReportosMostrar = 0 "});
+}
+
+// The approving entity's call never narrows by state; an unrestricted user's typed entity narrows.
+TEST_F(Reporto, LaConsultaNarraPorLaEntidadEscrita) {
+  const struct {
+    const char *linea, *perfil;
+    std::string esperado;
+  } casos[] = {
+      {"-uAPROBADO -tRUZAD -eRUZAD -iDEPOS", "APROB",
+       pruebas::Traspasos("'BOREA'", "'BOREA'", " @EsAprobador = 1 , @ReportosMostrar = 0 ")},
+      {"-uSUPERVIS -tSUREG -eSUREG -iREGUL", "COSUG", pruebas::Traspasos("'BOREA'", "'BOREA'")},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.linea);
+    auto consulta = Cargue({.linea = k.linea, .perfil = k.perfil, .soloConsulta = true});
+    REPORCTA& p = *consulta;
+    p.optPendAprobacion->setChecked(true);  // not shown: never used
+    Nuevos();
+    p.txHlpDep->setText(QStringLiteral("borea"));
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(p.txHlpDep, &entra);
+    QApplication::sendEvent(p.txHlpDep, &sale);
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{k.esperado});
   }
 }
 
