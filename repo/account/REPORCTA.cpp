@@ -24,6 +24,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/account/GrillaReporto.h"
+#include "repo/account/REPOROC.h"
 #include "shell/CEACCESS.h"
 #include "shell/GlobalesConsola.h"
 #include "shell/Programa.h"
@@ -478,7 +479,7 @@ bool REPORCTA::Revise(std::initializer_list<Revision> revisiones) {
   return true;
 }
 
-// The OC window and the files come with their own steps.
+// The files come with their own step.
 void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
   if (clave == QLatin1String("refrescar")) {
     LleneTraspasos();
@@ -488,6 +489,10 @@ void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
     Registre();
   } else if (clave == QLatin1String("renovar")) {
     RenueveContratos();
+  } else if (clave == QLatin1String("ingresaOC")) {
+    auto* oc = new REPOROC(this);
+    oc->setAttribute(Qt::WA_DeleteOnClose);
+    oc->show();
   } else if (clave == QLatin1String("inicia")) {
     IniciePantalla();
   } else if (clave == QLatin1String("salir")) {

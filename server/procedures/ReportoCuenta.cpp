@@ -330,6 +330,22 @@ void RenueveContratos(ContextoProc& c) {
   c.Devuelva({"error"}, {{"0"}});
 }
 
+// 13 columns of the OC entries not registered yet.
+const char* const kPendientesOC =
+    "select case when Tipo like 'A%' then 'APORTE' else 'DEVOLUCION' end, CodigoOC, Categoria, cuenta, isin, cenac, "
+    "Monto, convert(char(10), FechaRegistro, 103), convert(char(10), FechaLiquidacion, 103), Contrato, NemoCustodio, "
+    "MonedaValoracion, MonedaInstrumento from OCREPORTOCUENTA where Registrado = 0 order by IdOC";
+
+// Marks the entity's pending entries of one kind registered; an unknown entity is refused.
+void CargueOC(ContextoProc& c, const char* tipo) {
+  if (Primero(c, "select count(*) from marbo..CEDEPOSI where nem_dep = @Entidad") == "0")
+    return Rechace(c, "El depositante no existe.");
+  c.FijeVariable("@_tipo", servidor::Valor::DeTexto(tipo));
+  if (!c.Ejecute("update OCREPORTOCUENTA set Registrado = 1 where Entidad = @Entidad and Tipo = @_tipo and Registrado = 0"))
+    return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
 }  // namespace reporto_cuenta_cpp
 
 void RegistreReportoCuenta() {
@@ -373,6 +389,14 @@ void RegistreReportoCuenta() {
   RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
                         Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
                         rc::EncoleCorreo);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeAportesPendientes", {}, rc::kPendientesOC);
+  const std::pair<const char*, const char*> cargas[] = {{"sp_CargaAportesValores", "AV"},
+                                                        {"sp_CargaDevolucionesValores", "DV"},
+                                                        {"sp_CargaAportesEfectivo", "AE"},
+                                                        {"sp_CargaDevolucionesEfectivo", "DE"}};
+  for (const auto& [nombre, tipo] : cargas)
+    RegistreProcedimiento("custodia", nombre, Opcionales({"@Entidad"}),
+                          [tipo = tipo](servidor::ContextoProc& c) { rc::CargueOC(c, tipo); });
   RegistreProcedimiento("custodia", "sp_RenovarContratos",
                         Opcionales({"@nem_dep", "@nem_suc", "@usuario", "@sistema", "@forma", "@empresa", "@hilera1",
                                     "@hilera2", "@hilera3", "@hilera4", "@hilera5", "@cuantos"}),

@@ -826,6 +826,27 @@ create table CORREOSPENDIENTES (
   Enviado bit not null default 0,
   primary key (IdCorreo))
 
+-- OC entries waiting to be registered: Tipo 'AV' securities contributed, 'DV' securities
+-- returned, 'AE' cash contributed, 'DE' cash returned; Registrado once the OC is loaded.
+create table OCREPORTOCUENTA (
+  IdOC int not null,
+  Entidad char(5) not null,
+  Tipo char(2) not null,
+  CodigoOC varchar(20) not null,
+  Categoria varchar(20) not null,
+  cuenta char(15) not null,
+  isin char(12) null,
+  cenac varchar(10) null,
+  Monto numeric(18,2) not null,
+  FechaRegistro datetime not null,
+  FechaLiquidacion datetime null,
+  Contrato char(11) null,
+  NemoCustodio char(5) null,
+  MonedaValoracion char(3) null,
+  MonedaInstrumento char(3) null,
+  Registrado bit not null default 0,
+  primary key (IdOC))
+
 -- Open repo contracts of a depositant; Estado 1 open, 2 in settlement; Renovar 1 flagged.
 create table CONTRATOSREPORTOCUENTA (
   Contrato char(11) not null,

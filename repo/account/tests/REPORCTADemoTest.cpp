@@ -18,6 +18,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "repo/account/CEHLPLEM.h"
 #include "repo/account/REPORCTA.h"
+#include "repo/account/REPOROC.h"
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -288,6 +289,32 @@ TEST_F(ReportoDemo, ElSupervisorConsulta) {
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
   emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
   EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
+}
+
+// APROBADO opens the OC window and registers ALDEB's cash returns.
+TEST_F(ReportoDemo, ElAprobadorRegistraUnaOC) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  QAction* boton = p->Tbar2->Boton(QStringLiteral("ingresaOC"));
+  ASSERT_NE(boton, nullptr);
+  ASSERT_TRUE(boton->isVisible());
+  boton->trigger();
+  // The window has no meta-object of its own: found by its name.
+  auto* oc = static_cast<REPOROC*>(p->findChild<QWidget*>(QStringLiteral("REPOROC")));
+  ASSERT_NE(oc, nullptr);
+  oc->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
+  EXPECT_EQ(oc->tablaDetalle->CantidadFilas(), 8);
+  oc->txtDepositante->setText(QStringLiteral("ALDEB"));
+  oc->SalgaDepositante();
+  EXPECT_EQ(oc->txtNomDepositante->text(), QStringLiteral("ALDEBARAN VALORES PUESTO DE BOLSA S.A."));
+  oc->optEfectivo->setChecked(true);
+  oc->optDevolucion->setChecked(true);
+  oc->Tbar2->Boton(QStringLiteral("aceptar"))->trigger();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("OC de devoluciones de efectivo se registró correctamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..OCREPORTOCUENTA where Registrado = 1"))
+                .trimmed(),
+            QStringLiteral("1"));
+  oc->close();
 }
 
 // A folder built a week after the demo's day carries its repo rows at that day: the day's

@@ -290,4 +290,19 @@ TEST_F(RenovacionReporto, RenuevaTodosONinguno) {
   }
 }
 
+class OCReporto : public RegistroReporto {};
+
+TEST_F(OCReporto, CargaLasPendientesDeLaEntidadYRechazaLaDesconocida) {
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeAportesPendientes ", 100, {1, 2}),
+            "APORTE|OC-ALDEB-001;DEVOLUCION|OC-ALDEB-002;APORTE|OC-ALDEB-003;DEVOLUCION|OC-ALDEB-004;"
+            "APORTE|OC-BOREA-005;DEVOLUCION|OC-BOREA-006;APORTE|OC-BOREA-007;DEVOLUCION|OC-BOREA-008");
+  EXPECT_EQ(Filas("exec custodia..sp_CargaDevolucionesEfectivo @Entidad = 'ALDEB'", 1), "0");
+  EXPECT_EQ(Filas("exec custodia..sp_CargaAportesValores @Entidad = 'BOREA'", 1), "0");
+  const auto salida = Ejecute("custodia", "exec custodia..sp_CargaAportesValores @Entidad = 'NADIE'");
+  EXPECT_EQ(Errores(salida), "El depositante no existe.\n");
+  EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeAportesPendientes ", 100, {2}),
+            "OC-ALDEB-001;OC-ALDEB-002;OC-ALDEB-003;OC-BOREA-006;OC-BOREA-007;OC-BOREA-008");
+}
+
 }  // namespace prueba_reporto_cuenta_cpp
