@@ -67,7 +67,18 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
   columna->setMenuBar(Tbar2);
   ArmeFiltros();
   auto* fila = new QHBoxLayout;
-  for (QLineEdit* filtro : filtros_) fila->addWidget(filtro);
+  for (std::size_t i = 0; i < filtros_.size(); ++i) {
+    if (!diseno.filtros[i].rotulo) {
+      fila->addWidget(filtros_[i]);
+      continue;
+    }
+    auto* rotulo = new QLabel(forma_ayuda_cpp::Texto(diseno.filtros[i].rotulo), this);
+    rotulo->setBuddy(filtros_[i]);
+    auto* pila = new QVBoxLayout;
+    pila->addWidget(rotulo);
+    pila->addWidget(filtros_[i]);
+    fila->addLayout(pila);
+  }
   columna->addLayout(fila);
   columna->addWidget(tabla, 1);
 }
@@ -92,6 +103,7 @@ void FormaAyuda::ArmeFiltros() {
     caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
     caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
     if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
+    if (!f.rotulo) caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)
         for (QLineEdit* otro : filtros_)
@@ -113,6 +125,10 @@ void FormaAyuda::ArmeFiltros() {
       });
     else
       plataforma::InstaleSalida(caja, [this] { llena_grid(); });
+    plataforma::InstaleSalida(caja, [this, caja, mayusculas = f.mayusculas] {
+      if (mayusculas) caja->setText(caja->text().toUpper());
+      llena_grid();
+    });
     plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
       if (tecla != forma_ayuda_cpp::kEnter) return;
       tecla = 0;
@@ -146,6 +162,8 @@ QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
 // Typed text reaches the statement only as literals: an equal code, a code from which on, or a
 // name that contains the text (apostrophes doubled).
 QStringList FormaAyuda::CondicionesFiltros() const {
+QString FormaAyuda::Sentencia() const {
+  if (diseno_.procedimiento) return LlamadaProcedimiento();
   QStringList condiciones;
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     const QString valor = filtros_[i]->text();
@@ -181,6 +199,29 @@ QString FormaAyuda::Sentencia() const {
   return sql;
 }
 
+// Every box is sent, as typed; an empty one as null.
+QString FormaAyuda::LlamadaProcedimiento() const {
+  QStringList argumentos;
+  for (std::size_t i = 0; i < filtros_.size(); ++i)
+    argumentos << forma_ayuda_cpp::Texto(diseno_.filtros[i].columna) + QStringLiteral(" = ") +
+                      ModUtil::EncierreEnComillas(filtros_[i]->text());
+  return QStringLiteral("exec ") + forma_ayuda_cpp::Texto(diseno_.procedimiento) + QLatin1Char(' ') +
+         argumentos.join(QStringLiteral(", "));
+}
+
+int FormaAyuda::LleneConColumnas() {
+  std::vector<plataforma::ModeloCuadricula::Fila> filas;
+  while (Funciones_Varias::HayFila()) {
+    plataforma::ModeloCuadricula::Fila& fila = filas.emplace_back();
+    for (const int columna : diseno_.columnasResultado)
+      fila.push_back(Funciones_Varias::DevuelvaColumna(columna).toStdString());
+  }
+  ModUtil::CanceleResultados();
+  const int cuantas = static_cast<int>(filas.size());
+  tabla->AgregueFilas(std::move(filas));
+  return cuantas;
+}
+
 void FormaAyuda::llena_grid() {
   tabla->Limpie();
   ModUtil::EjecuteSql(Sentencia());
@@ -193,6 +234,9 @@ void FormaAyuda::llena_grid() {
       tabla->AgregueFila(fila);
     }
   if (tabla->CantidadFilas() > 0) {
+  const int filas = diseno_.columnasResultado.empty() ? Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr)
+                                                      : LleneConColumnas();
+  if (filas > 0) {
     tabla->FijeFilaActual(0, 0);
     tabla->FijeColorFila(0, ListaConOrden::kGris, QColor());
   }
@@ -250,6 +294,8 @@ void FormaAyuda::AcepteFila() {
     return;
   }
   EntregueFila(fila);
+  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
+    *diseno_.resultados[i] = tabla->Texto(fila, diseno_.columnaDevuelta + static_cast<int>(i));
   accept();
 }
 

@@ -20,11 +20,13 @@ struct FiltroAyuda {
   enum Clase { Igual, Contiene, DesdeCodigo };
   enum Entrada { Libre, Digitos, Mayusculas };  // Digitos: digits and Backspace only
   const char* nombre;   // the box's object name
-  const char* columna;
+  const char* columna;  // of a list filled by a procedure: the parameter's name
   Clase clase;
   Entrada entrada = Libre;
   int largo = 0;          // most characters; 0: no limit
   bool seLimpia = true;   // "Limpiar" empties it
+  bool mayusculas = false;  // the text goes upper case when the box is left
+  const char* rotulo = nullptr;  // a label over the box; none: the column shows inside it
 };
 
 struct DisenoAyuda {
@@ -52,6 +54,12 @@ struct DisenoAyuda {
   bool llenaAlCambiar = false;    // every change of a filter refills, not the leaving
   std::vector<const char*> formatos;  // display format by column; null or missing: none
   std::vector<int> columnasResultado;  // the result column (from 1) of each grid column; empty: in order
+  // A list filled by a stored procedure: "exec " + procedimiento + " " and one named argument a
+  // filter ("@serie = 'x'"; an empty box is null), each row's grid cells from the answer's
+  // columns listed here (from 1; all, in order, when none).
+  const char* procedimiento = nullptr;
+  std::vector<int> columnasResultado{};
+  int columnaDevuelta = 0;  // the grid column the first result global takes
 };
 
 class FormaAyuda : public QDialog {
@@ -86,6 +94,9 @@ class FormaAyuda : public QDialog {
   void Cargue();
   void ArmeFiltros();
   void Coloque();
+  QString Sentencia() const;
+  QString LlamadaProcedimiento() const;
+  int LleneConColumnas();
   void Boton(const QString& clave);
   void CambieFila(int anterior, int nueva);
   void OrdenePorColumna(int columna);

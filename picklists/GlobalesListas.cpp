@@ -8,6 +8,7 @@ std::array<QString, 4> gCustodiaAyuda;
 QString gMotivoAyuda;
 QString gBaseCalculoAyuda;
 QString gSerieAyuda;
+QString gIsinTraspaso;
 QString gLlamadorDenominaciones;
 QString gIsinTraspaso;
 QString gSerieAyuda;

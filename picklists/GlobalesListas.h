@@ -15,6 +15,8 @@ extern std::array<QString, 4> gCustodiaAyuda;
 extern QString gMotivoAyuda;
 extern QString gBaseCalculoAyuda;
 extern QString gSerieAyuda;
+// The ISIN chosen in the repo-account issues list.
+extern QString gIsinTraspaso;
 
 // "CEDENOMI" while the denominations screen of a pending operation is open: the custody lookup
 // then lists only the custodies of denominations.

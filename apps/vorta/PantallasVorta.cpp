@@ -48,6 +48,7 @@
 #include "registry/reports/CIINMOEM.h"
 #include "registry/reports/CIINMOIN.h"
 #include "registry/reports/CIINMOSA.h"
+#include "repo/account/REPORCTA.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -141,6 +142,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
   AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
   AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
+  AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
+  AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
 }
 
 }  // namespace PantallasVorta

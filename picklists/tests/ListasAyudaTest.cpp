@@ -300,6 +300,40 @@ TEST_F(ListasAyuda, PiezasOpcionalesDeLaForma) {
   emisores.LimpieFiltros();
   EXPECT_EQ(conexion_->Lotes().size(), n + 1);
   EXPECT_EQ(conexion_->Lotes().back(), "select nem_emi, nom_emi from marbo..CEMISORE where estado = 'A'");
+// A list filled by a procedure: one named argument a box (null when empty), the boxes marked
+// for it turned upper case on leaving, the grid's cells taken from the answer's columns in the
+// order given, and the globals from the column given.
+TEST_F(ListasAyuda, UnaListaDeProcedimientoLlamaConSusArgumentosYTomaSusColumnas) {
+  QString codigo;
+  DisenoAyuda d{"PRUEBA", "Prueba", "", "", "", {"B", "A", "C"},
+                {{"txtA", "@a", FiltroAyuda::Igual, true, "A"}, {"txtB", "@b", FiltroAyuda::Igual}},
+                {&codigo}};
+  d.procedimiento = "custodia..sp_Prueba";
+  d.columnaDevuelta = 2;
+  conexion_->EncoleFilas({"a", "b", "c"}, {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}});
+  EXPECT_EQ(conexion_->UltimoLote(), "exec custodia..sp_Prueba @a = null, @b = null");
+  ASSERT_EQ(lista.tabla->CantidadFilas(), 2);
+  EXPECT_EQ(lista.tabla->Texto(1, 0), QStringLiteral("b2"));
+  EXPECT_EQ(lista.tabla->Texto(1, 1), QStringLiteral("a2"));
+  const struct {
+    const char *caja, *texto, *queda, *lote;
+  } casos[] = {{"txtA", "o'b", "O'B", "exec custodia..sp_Prueba @a = 'O''B', @b = null"},
+               {"txtB", "o'b", "o'b", "exec custodia..sp_Prueba @a = 'O''B', @b = 'o''b'"},
+               {"txtB", "o'b", "o'b", "exec custodia..sp_Prueba @a = 'O''B', @b = 'o''b'"}};
+  for (const auto& k : casos) {
+    QLineEdit* caja = lista.Filtro(k.caja);
+    ASSERT_NE(caja, nullptr);
+    const std::size_t antes = conexion_->Lotes().size();
+    Foco(caja, QEvent::FocusIn);
+    caja->setText(QString::fromUtf8(k.texto));
+    conexion_->EncoleFilas({"a", "b", "c"}, {{"a3", "b3", "c3"}});
+    Foco(caja, QEvent::FocusOut);
+    EXPECT_EQ(caja->text(), QString::fromUtf8(k.queda));
+    EXPECT_EQ(conexion_->Lotes().size(), antes + 1);  // every leave asks again
+    EXPECT_EQ(conexion_->UltimoLote(), k.lote);
+  }
+  Pulse(lista, "Aceptar");
+  EXPECT_EQ(codigo, QStringLiteral("c3"));
 }
 
 }  // namespace listas_ayuda_test_cpp

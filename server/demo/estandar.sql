@@ -39,6 +39,10 @@ insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) valu
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('MHAC', 'TPTBA', 'GTBA290126', '20261212', 98.400000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BCCEN', 'BEM', 'B270324', '20261214', 99.100000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BCCEN', 'BEM', 'B270324', '20261213', 99.050000)
+-- Prices of the issues admitted for repo in account.
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('MHAC', 'TP', 'T780781', '20261214', 99.250000)
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('MHAC', 'TP', 'T780781', '20261211', 99.200000)
+insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BMUND', 'bono$', 'IBRD290710', '20261214', 98.750000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BCCEN', 'BEM', 'B270324', '20261212', 99.000000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BCCEN', 'BEM', 'B280922', '20261214', 99.100000)
 insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values ('BCCEN', 'BEM', 'B280922', '20261213', 99.050000)

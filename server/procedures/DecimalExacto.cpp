@@ -71,6 +71,57 @@ bool DecimalExacto::EsMultiploDe(const DecimalExacto& paso) const {
   if (paso.unidades_ == 0) return false;
   const int escala = std::max(escala_, paso.escala_);
   return Escalado(escala).unidades_ % paso.Escalado(escala).unidades_ == 0;
+__int128 DecimalExacto::Potencia(int n) {
+  for (int i = 0; i < n; ++i) p *= 10;
+
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front()))) texto.remove_prefix(1);
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.remove_suffix(1);
+  if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) {
+    negativo = texto.front() == '-';
+    texto.remove_prefix(1);
+  __int128 valor = 0;
+  for (const char c : texto) {
+    if (c == '.' && !punto) {
+    if (!std::isdigit(static_cast<unsigned char>(c)) || ++digitos > 36) return std::nullopt;
+    valor = valor * 10 + (c - '0');
+  return DecimalExacto(negativo ? -valor : valor, escala);
+
+DecimalExacto DecimalExacto::Entero(long long valor) { return DecimalExacto(valor, 0); }
+
+void DecimalExacto::Iguale(DecimalExacto& a, DecimalExacto& b) {
+  const int escala = std::max(a.escala_, b.escala_);
+  a.valor_ *= Potencia(escala - a.escala_);
+  b.valor_ *= Potencia(escala - b.escala_);
+  a.escala_ = b.escala_ = escala;
+
+DecimalExacto DecimalExacto::operator+(const DecimalExacto& otro) const {
+  DecimalExacto a = *this, b = otro;
+  Iguale(a, b);
+  return DecimalExacto(a.valor_ + b.valor_, a.escala_);
+
+DecimalExacto DecimalExacto::operator-(const DecimalExacto& otro) const {
+  DecimalExacto a = *this, b = otro;
+  Iguale(a, b);
+  return DecimalExacto(a.valor_ - b.valor_, a.escala_);
+
+DecimalExacto DecimalExacto::operator*(const DecimalExacto& otro) const {
+  // Products of three factors of the valuation keep well inside 128 bits; trim the scale first
+  // so that a chain of products never grows past it.
+  return DecimalExacto(valor_ * otro.valor_, escala_ + otro.escala_).Redondeado(std::min(escala_ + otro.escala_, 18));
+
+DecimalExacto DecimalExacto::EntreDiezALa(int n) const { return DecimalExacto(valor_, escala_ + n); }
+
+  if (decimales >= escala_) return DecimalExacto(valor_ * Potencia(decimales - escala_), decimales);
+  const __int128 divisor = Potencia(escala_ - decimales);
+  __int128 cociente = valor_ / divisor;
+  const __int128 resto = valor_ % divisor;
+  if ((resto < 0 ? -resto : resto) * 2 >= divisor) cociente += valor_ < 0 ? -1 : 1;
+  return DecimalExacto(cociente, decimales);
+
+bool DecimalExacto::operator<(const DecimalExacto& otro) const {
+  DecimalExacto a = *this, b = otro;
+  Iguale(a, b);
+  return a.valor_ < b.valor_;
 }
 
 std::string DecimalExacto::Texto(int decimales) const {
@@ -98,6 +149,15 @@ DecimalExacto operator*(const DecimalExacto& a, const DecimalExacto& b) {
 bool operator<(const DecimalExacto& a, const DecimalExacto& b) {
   const int escala = std::max(a.escala_, b.escala_);
   return a.Escalado(escala).unidades_ < b.Escalado(escala).unidades_;
+  __int128 v = r.valor_ < 0 ? -r.valor_ : r.valor_;
+    digitos.insert(digitos.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  } while (v > 0);
+  if (static_cast<int>(digitos.size()) <= decimales) digitos.insert(0, decimales + 1 - digitos.size(), '0');
+  std::string texto = r.valor_ < 0 ? "-" : "";
+  texto += digitos.substr(0, digitos.size() - decimales);
+  if (decimales > 0) texto += "." + digitos.substr(digitos.size() - decimales);
+  return texto;
 }
 
 }  // namespace procedimientos

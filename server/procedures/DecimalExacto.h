@@ -1,6 +1,9 @@
 // Exact decimal arithmetic for the procedures that value money: the numeric columns of the
 // store are SQLite numbers, so a procedure reads their text and computes here, never through a
 // binary floating-point number. Rounding is half away from zero, as the exchange rounds.
+// Exact decimal arithmetic for the valuation procedures: the stand-in keeps numeric columns as
+// SQLite numbers, so amounts, prices and percentages are read back as their text at the column's
+// scale and computed here as scaled integers, never as binary floating point.
 #pragma once
 
 #include <optional>
@@ -36,6 +39,24 @@ class DecimalExacto {
   DecimalExacto Escalado(int escala) const;  // only to a larger scale
 
   __int128 unidades_ = 0;  // the value times 10^escala_
+  // "1234.5", "-0.05", "+7"; none for anything else (blanks around are allowed).
+  static DecimalExacto Entero(long long valor);
+
+  DecimalExacto operator+(const DecimalExacto& otro) const;
+  DecimalExacto operator-(const DecimalExacto& otro) const;
+  DecimalExacto operator*(const DecimalExacto& otro) const;
+  // Divided by 10^n, exactly (the scale grows).
+  DecimalExacto EntreDiezALa(int n) const;
+  // Rounded to `decimales` places, halves away from zero.
+  bool operator<(const DecimalExacto& otro) const;
+  bool EsCero() const { return valor_ == 0; }
+
+  // Plain text with exactly `decimales` places (rounded as above).
+
+  DecimalExacto(__int128 valor, int escala) : valor_(valor), escala_(escala) {}
+  static __int128 Potencia(int n);
+  static void Iguale(DecimalExacto& a, DecimalExacto& b);
+  __int128 valor_ = 0;
   int escala_ = 0;
 };
 

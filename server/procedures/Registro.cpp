@@ -28,6 +28,7 @@
 #include "server/procedures/InformesInternacionales.h"
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
+#include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
 
@@ -62,6 +63,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreCuentasValores();
   RegistreGarantiasRecompra();
   RegistreLibrosRegistro();
+  RegistreReportoCuenta();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -675,6 +675,7 @@ create table ISINSALDOREPORTOENCUENTA (
   IdReporto int not null,
   primary key (IdReporto))
 
+-- One row a repo account, portfolio and day; the amounts the balances grid shows.
 create table SALDOREPORTOCUENTA (
   Id int not null,
   FechaSaldo datetime not null,
@@ -682,7 +683,183 @@ create table SALDOREPORTOCUENTA (
   cuenta char(15) not null,
   SaldoDisponible numeric(18,2) not null,
   SaldoSobreGiro numeric(18,2) not null default 0,
+  nem_suc char(5) null,
+  Moneda char(3) null,
+  TipoCartera varchar(10) null,
+  SaldoValorado numeric(18,2) not null default 0,
+  SaldoBloqueado numeric(18,2) not null default 0,
+  SaldoPignorado numeric(18,2) not null default 0,
+  SaldoPosicionesAbiertas numeric(18,2) not null default 0,
+  SaldoRechazado numeric(18,2) not null default 0,
+  SaldoPendienteValorado numeric(18,2) not null default 0,
+  SaldoMargen numeric(18,2) not null default 0,
+  SaldoDevuelto numeric(18,2) not null default 0,
+  SaldoVencido numeric(18,2) not null default 0,
+  SaldoCumplimiento numeric(18,2) not null default 0,
+  PorcDesmejora numeric(9,4) not null default 0,
+  PorcMargen numeric(9,4) not null default 0,
+  MontoDesmejora numeric(18,2) not null default 0,
+  PorcCumplimiento numeric(9,4) not null default 0,
   primary key (Id, FechaSaldo))
+
+-- Repo entries: a contribution of one issue from a custody account to a repo account, with what
+-- of it is pending, rejected, settled, returned and expired. VencimientoProx: 0 nothing, 1 an
+-- open position matures soon, 2 the issue needs attention.
+create table REPORTOSCUENTA (
+  IdReporto int not null,
+  FechaRegistro datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cuenta char(15) not null,
+  PuestoRepresentante char(5) null,
+  dep_destino char(5) not null,
+  suc_destino char(5) not null,
+  cuenta_destino char(15) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  serie char(10) not null,
+  isin char(12) not null,
+  cenac varchar(10) not null,
+  MonedaIsin char(2) not null,
+  MonedaValoracion char(3) not null,
+  MontoTraspasado numeric(18,2) not null default 0,
+  MontoPendiente numeric(18,2) not null default 0,
+  MontoRechazado numeric(18,2) not null default 0,
+  MontoLiquidado numeric(18,2) not null default 0,
+  MontoDevuelto numeric(18,2) not null default 0,
+  MontoVencido numeric(18,2) not null default 0,
+  VencimientoProx int not null default 0,
+  FechaVencimiento datetime null,
+  PrecioSucio numeric(18,8) not null default 0,
+  PorcMargen numeric(9,4) not null default 0,
+  PorcCumplimiento numeric(9,4) not null default 0,
+  TipoCartera varchar(10) not null,
+  EsEfectivo bit not null default 0,
+  primary key (IdReporto))
+
+-- The moves of a repo entry; Estado is the DescriptorEnum of Category 21.
+create table DETREPORTOSCUENTA (
+  IdDetalle int not null,
+  IdReporto int not null,
+  FechaRegistro datetime not null,
+  OperSalida char(12) null,
+  FechaOperSalida datetime null,
+  OperEntrada char(12) null,
+  FechaOperEntrada datetime null,
+  Depositaria char(5) null,
+  CuentaDepositaria char(15) null,
+  Titulo char(12) null,
+  Consecutivo int null,
+  MontoTraspasado numeric(18,2) not null default 0,
+  MontoLiquidado numeric(18,2) not null default 0,
+  MontoDevuelto numeric(18,2) not null default 0,
+  MontoPendiente numeric(18,2) not null default 0,
+  MontoRechazado numeric(18,2) not null default 0,
+  MontoVencido numeric(18,2) not null default 0,
+  Estado varchar(20) not null,
+  UsuarioIncluye varchar(30) null,
+  UsuarioConfirma varchar(30) null,
+  UsuarioDevolucion varchar(30) null,
+  UsuarioConfDevolucion varchar(30) null,
+  FechaConfirmacion datetime null,
+  FechaDevolucion datetime null,
+  IdTraspaso varchar(20) null,
+  IdDevolucion varchar(20) null,
+  primary key (IdDetalle))
+
+-- Issues admitted for repo in account, for contributions (admite_tra) and returns (admite_dev);
+-- cod_mon the instrument's currency, moneda_val the valuation currency (marbo..CEMONEDA).
+create table ISINESREPORTOCUENTA (
+  isin char(12) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  serie char(10) not null,
+  cenac varchar(10) not null,
+  origen varchar(10) not null,
+  cod_mon char(2) not null,
+  moneda_val char(2) not null,
+  TipoCartera varchar(10) not null,
+  admite_tra bit not null default 1,
+  admite_dev bit not null default 1,
+  estado char(1) not null default 'A',
+  primary key (isin))
+
+-- Margin and compliance percentages of each portfolio type.
+create table CARTERASREPORTOCUENTA (
+  TipoCartera varchar(10) not null,
+  PorcMargen numeric(9,4) not null,
+  PorcCumplimiento numeric(9,4) not null,
+  primary key (TipoCartera))
+
+-- Balance types of the movements (two-letter code).
+create table TIPOSSALDOREPORTOCUENTA (
+  Codigo char(2) not null,
+  Descripcion varchar(40) not null,
+  primary key (Codigo))
+
+-- Movements of a repo-account balance.
+create table MOVSALDOREPORTOCUENTA (
+  IdMovimiento int not null,
+  IdSaldo int not null,
+  FechaMov datetime not null,
+  IsinCartera varchar(20) not null,
+  cuenta char(15) not null,
+  TipoSaldo char(2) not null,
+  Debito numeric(18,2) not null default 0,
+  Credito numeric(18,2) not null default 0,
+  Descripcion varchar(60) null,
+  Precio numeric(18,8) not null default 0,
+  PorcGarantia numeric(9,4) not null default 0,
+  NumeroContrato char(11) null,
+  Usuario varchar(30) null,
+  primary key (IdMovimiento))
+
+-- The queue of e-mail notices, sent by something outside the system.
+create table CORREOSPENDIENTES (
+  IdCorreo int not null,
+  FechaRegistro datetime not null,
+  CorreoPara varchar(255) not null,
+  CorreoCopia varchar(255) null,
+  CorreoCopiaOculta varchar(255) null,
+  TemaCorreo varchar(255) null,
+  CuerpoCorreo varchar(4000) null,
+  Enviado bit not null default 0,
+  primary key (IdCorreo))
+
+-- OC entries waiting to be registered: Tipo 'AV' securities contributed, 'DV' securities
+-- returned, 'AE' cash contributed, 'DE' cash returned; Registrado once the OC is loaded.
+create table OCREPORTOCUENTA (
+  IdOC int not null,
+  Entidad char(5) not null,
+  Tipo char(2) not null,
+  CodigoOC varchar(20) not null,
+  Categoria varchar(20) not null,
+  cuenta char(15) not null,
+  isin char(12) null,
+  cenac varchar(10) null,
+  Monto numeric(18,2) not null,
+  FechaRegistro datetime not null,
+  FechaLiquidacion datetime null,
+  Contrato char(11) null,
+  NemoCustodio char(5) null,
+  MonedaValoracion char(3) null,
+  MonedaInstrumento char(3) null,
+  Registrado bit not null default 0,
+  primary key (IdOC))
+
+-- Open repo contracts of a depositant; Estado 1 open, 2 in settlement; Renovar 1 flagged.
+create table CONTRATOSREPORTOCUENTA (
+  Contrato char(11) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  Renovar int not null default 0,
+  isin char(12) not null,
+  Moneda char(3) not null,
+  cuenta char(15) not null,
+  Monto numeric(18,2) not null,
+  FechaLiquidacion datetime not null,
+  Estado int not null,
+  primary key (Contrato))
 go
 create view vwSaldoReportosCuenta as
   select Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro

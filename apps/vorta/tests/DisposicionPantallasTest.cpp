@@ -46,6 +46,7 @@
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
+#include "repo/account/CEHLPLEM.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace disposicion_pantallas_test_cpp {
@@ -108,6 +109,9 @@ const Pantalla kPantallas[] = {
     {"mnuCIINMOIN"},
     {"mnuCIINMOEM"},
     {"mnuCIINMOSA"},
+    {"mnuREPORCTA", "CORREDOR"},
+    {"mnuREPORCTA", "APROBADO"},
+    {"mnuREPCTACD"},
 };
 
 // Items that run something instead of opening a window.
@@ -163,6 +167,7 @@ const Dialogo kDialogos[] = {
     {"MEPREPAG", [](QWidget&) { return DetalleDePrestamo<MEPREPAG>(); }},
     {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
     {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
+    {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
 };
 
 QString Nombre(const QWidget* w) {

@@ -1,0 +1,344 @@
+// Repo in account on the demo data of the embedded server, the screen opened from the menu: a
+// broker sees only its own entries and values a contribution picked from the issue list; the
+// approving entity sees its controls; the exchange types any depositant; an issuer has no item.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "picklists/EtiquetaClic.h"
+#include "picklists/GlobalesListas.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Cuadricula.h"
+#include "repo/account/CEHLPLEM.h"
+#include "repo/account/REPORCTA.h"
+#include "repo/account/REPOROC.h"
+#include "server/Funciones.h"
+#include "server/Servidor.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Mensajes.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/GeUsuMan.h"
+#include "shell/ServidorDemo.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace reporcta_demo_test_cpp {
+
+class ReportoDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    // As the program registers it.
+    AbridoresMenu::Registre("mnuREPORCTA",
+                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
+    AbridoresMenu::Registre("mnuREPCTACD",
+                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
+  }
+  REPORCTA* Abra(const char* usuario) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  }
+  // The second user who authorises, typing his password.
+  void Autorice(const char* usuario) {
+    modales_.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
+      auto& g = static_cast<GeUsuMan&>(d);
+      g.Cargue();
+      g.txtusuario->setText(QString::fromLatin1(usuario));
+      g.txtpassword->setText(QStringLiteral("clave1"));
+      g.ProceseBoton(QStringLiteral("aceptar"));
+      return g.result();
+    });
+  }
+  static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
+    QStringList r;
+    for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
+    return r;
+  }
+};
+
+TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_EQ(p->txtDepositante->text(), QStringLiteral("ALDEB"));
+  EXPECT_FALSE(p->txtDepositante->isEnabled());
+  EXPECT_EQ(Columna(p->tablaTraspasos, 1), QStringList({"ALDEB", "ALDEB", "ALDEB", "ALDEB"}));
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111", "112"}));
+  EXPECT_EQ(p->tablaTraspasos->FilaActual(), 2);  // its issue needs attention
+  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "4"}));
+  EXPECT_EQ(p->tablaContratos->CantidadFilas(), 6);
+  EXPECT_FALSE(p->frReportos->isVisibleTo(p));
+  EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible());
+
+  p->SSTab1->setCurrentIndex(0);
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  EXPECT_EQ(p->txtCuentaLarga->text(), QStringLiteral("021010000005052"));
+  modales_.Guione(QStringLiteral("CEHLPLEM"), [](QDialog& d) {
+    auto& lista = static_cast<CEHLPLEM&>(d);
+    lista.show();
+    const int fila = static_cast<int>(
+        Columna(lista.tabla, CEHLPLEM::kIsin).indexOf(QStringLiteral("KTMHAC078107")));
+    EXPECT_GE(fila, 0);
+    lista.tabla->FijeFilaActual(fila, 0);
+    emit lista.tabla->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    return lista.result();
+  });
+  p->lblIsin->alClic();
+  EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("KTMHAC078107"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("100,000.00"));
+  EXPECT_EQ(p->cboMoneda->currentText(), QStringLiteral("KTC - COLONES"));
+  p->txtMontoTraspaso->setText(QStringLiteral("50000"));
+  p->SalgaMonto();
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("50,000.00"));
+  EXPECT_EQ(p->txtValoradoMargen->text(), QStringLiteral("49,625.00"));
+  EXPECT_EQ(p->txtPrecioVec->text(), QStringLiteral("99.25000000"));
+  EXPECT_EQ(p->txtMontoMargen->text(), QStringLiteral("2,481.25"));
+  EXPECT_EQ(p->txtMontoCumplimiento->text(), QStringLiteral("992.50"));
+  EXPECT_EQ(p->txtMontoValorado->text(), QStringLiteral("46,151.25"));
+  EXPECT_EQ(p->txtPrecio->text(), QStringLiteral("92.30250000"));
+}
+
+TEST_F(ReportoDemo, ElAprobadorVeSusControlesYLosReportosDeTodos) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_TRUE(p->Aprobador());
+  EXPECT_TRUE(p->frReportos->isVisibleTo(p));
+  EXPECT_TRUE(p->cmdAprobar->isVisibleTo(p));
+  EXPECT_FALSE(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible());
+  EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("ingresaOC"))->isVisible());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  p->optPendAprobacion->click();
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"110", "120", "130"}));
+  p->tablaTraspasos->FijeFilaActual(0, 0);
+  emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_EQ(p->EstadoEncontrado(), QStringLiteral("INCLUIDO"));
+  EXPECT_TRUE(p->cmdAprobar->isEnabled());
+  EXPECT_TRUE(p->txtTraspasoSAC->isEnabled());  // an issue annotated abroad
+}
+
+TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
+  REPORCTA* p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->txtDepositante->isEnabled());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  p->txtDepositante->setText(QStringLiteral("BOREA"));
+  p->txtSucursal->setText(QStringLiteral("BOREA"));
+  p->txtCuentaCustodia->setText(QStringLiteral("174"));
+  p->SalgaCuenta();
+  EXPECT_EQ(p->txtCuentaLarga->text(), QStringLiteral("021020000001741"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("emisor"));
+  QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuREPORCTA"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+}
+
+// CORREDOR registers a contribution of an issue annotated abroad: he may not authorise himself,
+// GERENTEP does; the entry waits and ALDEB's notice is queued.
+TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+  p->SalgaIsin();
+  p->txtMontoTraspaso->setText(QStringLiteral("1500"));
+  p->SalgaMonto();
+  EXPECT_EQ(p->txtValoradoMargen->text(), QStringLiteral("1,481.25"));
+  const std::size_t cajas = mensajes_.Cajas().size();
+  int intentos = 0;
+  modales_.Guione(QStringLiteral("GeUsuMan"), [&intentos](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.Cargue();
+    for (const char* usuario : {"CORREDOR", "GERENTEP"}) {
+      ++intentos;
+      g.txtusuario->setText(QString::fromLatin1(usuario));
+      g.txtpassword->setText(QStringLiteral("clave1"));
+      g.ProceseBoton(QStringLiteral("aceptar"));
+      if (!g.Autorizado->hilera.isEmpty()) break;
+    }
+    return g.result();
+  });
+  mensajes_.Responda(plataforma::vbYes);
+  p->Registre();
+  EXPECT_EQ(intentos, 2);
+  QStringList textos;
+  for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) textos << mensajes_.Cajas()[i].texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << textos.join('\n').toStdString();
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA d, "
+                                                  "custodia..REPORTOSCUENTA r where r.IdReporto = d.IdReporto and "
+                                                  "r.isin = 'XSBMUN017407' and r.nem_dep = 'ALDEB' and d.Estado = 'INCL' "
+                                                  "and d.MontoPendiente = 1500")).trimmed(),
+            QStringLiteral("1"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select CorreoPara + '|' + TemaCorreo from custodia..CORREOSPENDIENTES"))
+                .trimmed(),
+            QStringLiteral("reportos@aldeb.example|Traslado de valores reporto en cuenta"));
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 5);
+}
+
+// A return is checked against today's balance of its entry, read from the unqualified view.
+TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  p->optDevolucion->click();
+  p->txtCuentaCustodia->setText(QStringLiteral("505"));
+  p->SalgaCuenta();
+  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC011488"));
+  p->SalgaIsin();
+  EXPECT_EQ(p->IdReporto(), QStringLiteral("111"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
+  p->txtMontoTraspaso->setText(QStringLiteral("100"));
+  p->SalgaMonto();
+  Autorice("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  p->Registre();
+  QStringList textos;
+  for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) textos << mensajes_.Cajas()[i].texto;
+  EXPECT_TRUE(textos.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << textos.join('\n').toStdString();
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
+                                                  "and Estado = 'PENDDEV'")).trimmed(),
+            QStringLiteral("2"));
+}
+
+// APROBADO approves ALDEB's waiting contribution with its SAC number and no second user, then
+// rejects a waiting return under FIDUCIA; each notice is queued for ALDEB.
+TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  auto escoja = [p](const char* id) {
+    const int fila = static_cast<int>(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto).indexOf(QLatin1String(id)));
+    ASSERT_GE(fila, 0);
+    p->tablaTraspasos->FijeFilaActual(fila, 0);
+    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    const int detalle = p->tablaDetalle->CantidadFilas() - 1;
+    p->tablaDetalle->FijeFilaActual(detalle, 0);
+    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, detalle, 0);
+  };
+  escoja("110");
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-9001"));
+  mensajes_.Responda(plataforma::vbYes);
+  std::size_t cajas = mensajes_.Cajas().size();
+  p->cmdAprobar->click();
+  const auto& mostradas = modales_.Mostradas();
+  EXPECT_EQ(std::count(mostradas.begin(), mostradas.end(), QStringLiteral("GeUsuMan")), 0);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado + '|' + IdTraspaso from custodia..DETREPORTOSCUENTA "
+                                                  "where IdDetalle = 1002")).trimmed(),
+            QStringLiteral("APROB|SAC-9001"));
+
+  escoja("111");
+  Autorice("FIDUCIA");
+  mensajes_.Responda(plataforma::vbYes);
+  cajas = mensajes_.Cajas().size();
+  p->CmdRechazar->click();
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado from custodia..DETREPORTOSCUENTA where IdDetalle = 1004"))
+                .trimmed(),
+            QStringLiteral("RECH"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CORREOSPENDIENTES where CorreoPara = "
+                                                  "'reportos@aldeb.example'")).trimmed(),
+            QStringLiteral("2"));
+}
+
+// CORREDOR marks two open contracts; with the two already flagged, four are renewed.
+TEST_F(ReportoDemo, ElCorredorRenuevaDosContratos) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  auto& m = p->tablaContratos->Modelo();
+  const QStringList contratos = Columna(p->tablaContratos, REPORCTA::kConContrato);
+  for (const char* contrato : {"00000000101", "00000000105", "00000000104"}) {
+    const int fila = static_cast<int>(contratos.indexOf(QLatin1String(contrato)));
+    ASSERT_GE(fila, 0);
+    m.setData(m.index(fila, REPORCTA::kConMarca), Qt::Checked, Qt::CheckStateRole);
+  }
+  EXPECT_EQ(Columna(p->tablaContratos, REPORCTA::kConMarca).join(""), QStringLiteral("111010"));  // 104 is not open
+  mensajes_.Responda(plataforma::vbYes);
+  p->Tbar2->Boton(QStringLiteral("renovar"))->trigger();
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QStringLiteral("Renovación de contratos se aplico correctamente a contratos seleccionados."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CONTRATOSREPORTOCUENTA where "
+                                                  "nem_dep = 'ALDEB' and Renovar = 1")).trimmed(),
+            QStringLiteral("4"));
+  EXPECT_EQ(Columna(p->tablaContratos, REPORCTA::kConMarca).join(""), QStringLiteral("111010"));
+}
+
+// SUPERVIS consults every depositant's transfers and narrows them by a typed entity.
+TEST_F(ReportoDemo, ElSupervisorConsulta) {
+  IngreseAlMenu(QStringLiteral("supervis"));
+  REPORCTA* p = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPCTACD"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  EXPECT_TRUE(p->SoloConsulta());
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  EXPECT_EQ(p->tablaSaldos->CantidadFilas(), 5);
+  p->txHlpDep->setText(QStringLiteral("ALDEB"));
+  p->LleneTraspasos();
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
+  emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
+  EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
+}
+
+// APROBADO opens the OC window and registers ALDEB's cash returns.
+TEST_F(ReportoDemo, ElAprobadorRegistraUnaOC) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  QAction* boton = p->Tbar2->Boton(QStringLiteral("ingresaOC"));
+  ASSERT_NE(boton, nullptr);
+  ASSERT_TRUE(boton->isVisible());
+  boton->trigger();
+  // The window has no meta-object of its own: found by its name.
+  auto* oc = static_cast<REPOROC*>(p->findChild<QWidget*>(QStringLiteral("REPOROC")));
+  ASSERT_NE(oc, nullptr);
+  oc->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
+  EXPECT_EQ(oc->tablaDetalle->CantidadFilas(), 8);
+  oc->txtDepositante->setText(QStringLiteral("ALDEB"));
+  oc->SalgaDepositante();
+  EXPECT_EQ(oc->txtNomDepositante->text(), QStringLiteral("ALDEBARAN VALORES PUESTO DE BOLSA S.A."));
+  oc->optEfectivo->setChecked(true);
+  oc->optDevolucion->setChecked(true);
+  oc->Tbar2->Boton(QStringLiteral("aceptar"))->trigger();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("OC de devoluciones de efectivo se registró correctamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..OCREPORTOCUENTA where Registrado = 1"))
+                .trimmed(),
+            QStringLiteral("1"));
+  oc->close();
+}
+
+// A folder built a week after the demo's day carries its repo rows at that day: the day's
+// balances are there and an entry is still valued at the latest price.
+TEST(ReportoOtroDia, UnaCarpetaHechaOtroDiaSigueValorando) {
+  struct Reloj {
+    Reloj() { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 21, 10, 0, 0, 0}; }); }
+    ~Reloj() { servidor::FijeReloj({}); }
+  } unaSemanaDespues;
+  QTemporaryDir carpeta;
+  servidor::Servidor::Abra(carpeta.path().toStdString())->FijeCostoClaves(true);
+  ASSERT_EQ(ServidorDemo::Prepare(carpeta.path()), QString());
+  auto sesion = servidor::Servidor::Abra(carpeta.path().toStdString())->SesionAdministrador("custodia");
+  auto valor = sesion->EjecuteLote(
+      "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', @Serie = 'T780781', "
+      "@Moneda = '01', @MonedaVal = 'KTC', @Monto = 50000.00");
+  ASSERT_NE(valor.Resultado(), nullptr);
+  ASSERT_EQ(valor.Resultado()->Filas(), 1u);
+  EXPECT_EQ(valor.Resultado()->Valor(0, 0), "49625.00");
+  auto saldos = sesion->EjecuteLote(
+      "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261221', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+      "@cuenta = null, @cartera = null, @EsAprobador = 0 ");
+  ASSERT_NE(saldos.Resultado(), nullptr);
+  EXPECT_EQ(saldos.Resultado()->Filas(), 2u);
+}
+
+}  // namespace reporcta_demo_test_cpp

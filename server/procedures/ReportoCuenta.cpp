@@ -1,0 +1,417 @@
+// Every filter of these procedures is optional: a null argument narrows nothing. Amounts of the
+// valuation are computed exactly (DecimalExacto), halves rounded away from zero.
+#include "server/procedures/ReportoCuenta.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/Servidor.h"
+#include "server/procedures/DecimalExacto.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace reporto_cuenta_cpp {
+
+using servidor::ContextoProc;
+
+// 28 columns, as the transfers grid and the entry panel read them.
+const char* const kReportos =
+    "select r.IdReporto, convert(char(10), r.FechaRegistro, 103), r.nem_dep, r.nem_suc, r.cuenta, "
+    "r.PuestoRepresentante, r.dep_destino, r.suc_destino, r.cuenta_destino, r.nem_emi, r.nem_ins, r.serie, r.isin, "
+    "r.cenac, r.MonedaIsin, r.MonedaValoracion, r.MontoTraspasado, r.MontoPendiente, r.MontoRechazado, "
+    "r.MontoLiquidado, r.MontoDevuelto, r.MontoVencido, r.VencimientoProx, convert(char(10), r.FechaVencimiento, 103), "
+    "r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento, r.TipoCartera from REPORTOSCUENTA r "
+    "where (@nem_dep is null or r.nem_dep = @nem_dep) and (@nem_suc is null or r.nem_suc = @nem_suc) "
+    "and (@isin is null or r.isin = @isin) and (@cuenta is null or r.cuenta = @cuenta) "
+    "and (@cenac is null or r.cenac = @cenac) and (@tipoCartera is null or r.TipoCartera = @tipoCartera) "
+    "and (@EsEfectivo is null or r.EsEfectivo = @EsEfectivo) "
+    "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null or exists (select 1 from DETREPORTOSCUENTA d "
+    "where d.IdReporto = r.IdReporto and d.Estado = @estadoRepCta)) order by r.IdReporto";
+
+// 26 columns; the state answered as its description.
+const char* const kDetalle =
+    "select convert(char(10), d.FechaRegistro, 103), d.OperSalida, convert(char(10), d.FechaOperSalida, 103), "
+    "d.OperEntrada, convert(char(10), d.FechaOperEntrada, 103), d.Depositaria, d.CuentaDepositaria, d.Titulo, "
+    "d.Consecutivo, d.MontoTraspasado, d.MontoLiquidado, d.MontoDevuelto, d.MontoPendiente, d.MontoRechazado, "
+    "d.MontoVencido, isnull((select e.Description from INTER_DESCRIPTORES e where e.Category = 21 "
+    "and e.DescriptorEnum = d.Estado), d.Estado), d.UsuarioIncluye, d.UsuarioConfirma, d.UsuarioDevolucion, "
+    "d.UsuarioConfDevolucion, convert(char(10), d.FechaConfirmacion, 103), convert(char(10), d.FechaDevolucion, 103), "
+    "d.IdTraspaso, d.IdDevolucion, d.IdDetalle, d.IdReporto from DETREPORTOSCUENTA d where d.IdReporto = @IdReporto "
+    "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null or d.Estado = @estadoRepCta) order by d.IdDetalle";
+
+// 22 columns of a day's balances.
+const char* const kSaldos =
+    "select Id, nem_dep, isnull(nem_suc, nem_dep), cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, "
+    "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
+    "SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, "
+    "PorcCumplimiento from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
+    "and (@nem_dep is null or nem_dep = @nem_dep) and (@nem_suc is null or isnull(nem_suc, nem_dep) = @nem_suc) "
+    "and (@cuenta is null or cuenta = @cuenta) and (@cartera is null or TipoCartera = @cartera) order by Id";
+
+// 11 columns: the balance's movements up to the day, of one type or all.
+const char* const kMovimientos =
+    "select convert(char(10), FechaMov, 103), IsinCartera, cuenta, TipoSaldo, Debito, Credito, Descripcion, Precio, "
+    "PorcGarantia, NumeroContrato, Usuario from MOVSALDOREPORTOCUENTA where IdSaldo = @IdSaldo "
+    "and convert(char(8), FechaMov, 112) <= @Fecha and (@TipoSaldo is null or TipoSaldo = @TipoSaldo) "
+    "order by FechaMov, IdMovimiento";
+
+// 8 columns; a contract number typed short is read with its leading zeros.
+const char* const kContratos =
+    "select Renovar, Contrato, isin, Moneda, cuenta, Monto, convert(char(10), FechaLiquidacion, 103), Estado "
+    "from CONTRATOSREPORTOCUENTA where (@nem_dep is null or nem_dep = @nem_dep) "
+    "and (@nem_suc is null or nem_suc = @nem_suc) "
+    "and (@Contrato is null or Contrato = right('00000000000' + ltrim(rtrim(@Contrato)), 11)) "
+    "and (@Isin is null or isin = @Isin) and (@Cuenta is null or cuenta = @Cuenta) "
+    "and (@FechaLiquidacion is null or convert(char(8), FechaLiquidacion, 112) = @FechaLiquidacion) order by Contrato";
+
+// Each filter a prefix.
+const char* const kIsines =
+    "select serie, nem_emi, nem_ins, isin, estado, cenac from ISINESREPORTOCUENTA "
+    "where (@serie is null or serie like @serie + '%') and (@emisor is null or nem_emi like @emisor + '%') "
+    "and (@instrumento is null or nem_ins like @instrumento + '%') and (@isin is null or isin like @isin + '%') "
+    "and (@cenac is null or cenac like @cenac + '%') order by isin";
+
+// 10 columns of an issue admitted for the kind of request ('TRA' or 'DEV').
+const char* const kDatosIsin =
+    "select i.serie, i.nem_emi, i.nem_ins, i.cenac, i.estado, i.moneda_val, i.origen, i.cod_mon, "
+    "m.codigo_internacional, i.TipoCartera from ISINESREPORTOCUENTA i, marbo..CEMONEDA m "
+    "where m.cod_mon = i.moneda_val and i.isin = @isin and i.estado = 'A' "
+    "and ((@tipo = 'TRA' and i.admite_tra = 1) or (@tipo = 'DEV' and i.admite_dev = 1))";
+
+std::string Primero(ContextoProc& c, const std::string& sql) {
+  auto r = c.Consulte(sql);
+  return r.Filas() ? r.Valor(0, 0) : std::string();
+}
+
+// A currency given as its two digits or as its international code; empty when unknown.
+std::string CodigoMoneda(ContextoProc& c, const char* argumento) {
+  return Primero(c, std::string("select cod_mon from marbo..CEMONEDA where cod_mon = ") + argumento +
+                        " or codigo_internacional = " + argumento);
+}
+
+// The factor that takes an amount of the instrument's currency to the valuation currency.
+std::optional<std::string> Factor(ContextoProc& c, const char* instrumento, const char* valoracion) {
+  c.FijeVariable("@_monins", servidor::Valor::DeTexto(CodigoMoneda(c, instrumento)));
+  c.FijeVariable("@_monval", servidor::Valor::DeTexto(CodigoMoneda(c, valoracion)));
+  auto r = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @_monins and cod_liq = @_monval");
+  if (!r.Filas()) return std::nullopt;
+  return r.Valor(0, 0);
+}
+
+void FactorTipoCambio(ContextoProc& c) {
+  const auto factor = Factor(c, "@monIns", "@monVal");
+  c.Devuelva({"estado", "factor"}, {{factor ? "0" : "1", factor.value_or("")}});
+}
+
+// The custody holding of the account in the issue (@nem_dep, @cuenta, @isin), and that less
+// what waits in repo; none when the account holds none of it.
+std::optional<std::pair<DecimalExacto, DecimalExacto>> SaldoCustodia(ContextoProc& c) {
+  auto custodia = c.Consulte(
+      "select count(*), isnull(sum(d.val_fa), 0) from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k "
+      "where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc "
+      "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and e.nem_dep = @nem_dep and k.cuenta = @cuenta "
+      "and e.num_isi = @isin and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
+  if (!custodia.Filas() || custodia.Valor(0, 0) == "0") return std::nullopt;
+  const DecimalExacto total = DecimalExacto::Lea(custodia.Valor(0, 1)).value_or(DecimalExacto());
+  const DecimalExacto pendiente = DecimalExacto::Lea(Primero(
+      c, "select isnull(sum(MontoPendiente), 0) from REPORTOSCUENTA where nem_dep = @nem_dep and cuenta = @cuenta "
+         "and isin = @isin")).value_or(DecimalExacto());
+  return std::make_pair(total, total - pendiente);
+}
+
+void SaldosTraspasos(ContextoProc& c) {
+  const auto saldo = SaldoCustodia(c);
+  std::vector<std::vector<std::string>> filas;
+  if (saldo)
+    filas.push_back({c.Arg("@nem_dep").Texto(), c.Arg("@cuenta").Texto(), c.Arg("@isin").Texto(),
+                     saldo->first.Texto(2), saldo->second.Texto(2)});
+  c.Devuelva({"nem_dep", "cuenta", "isin", "custodia", "saldo"}, std::move(filas));
+}
+
+DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+
+// P the issue's latest price up to today, F the currency factor, M and C the portfolio's
+// percentages: valued = face x P/100 x F; margin and compliance are its M and C per cent; the
+// contribution's value what is left; the valuation price P less both percentages.
+void Valorice(ContextoProc& c) {
+  const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
+  auto precio = c.Consulte(
+      "select top 1 precio from estandar..VEPREMER where nemo_emi = @Emisor and nemo_ins = @Instrumento "
+      "and serie = @Serie and fec_vec <= getdate() order by fec_vec desc");
+  const auto factor = Factor(c, "@Moneda", "@MonedaVal");
+  const std::vector<std::string> columnas = {"valorado", "precio", "margen", "porcMargen", "valorAporte",
+                                             "precioValoracion", "cumplimiento", "porcCumplimiento"};
+  if (!facial || !precio.Filas() || !factor) return c.Devuelva(columnas, {});
+  auto cartera = c.Consulte(
+      "select k.PorcMargen, k.PorcCumplimiento from ISINESREPORTOCUENTA i, CARTERASREPORTOCUENTA k "
+      "where k.TipoCartera = i.TipoCartera and i.nem_emi = @Emisor and i.nem_ins = @Instrumento and i.serie = @Serie");
+  const DecimalExacto p = Leido(precio.Valor(0, 0)), f = Leido(*factor);
+  const DecimalExacto m = Leido(cartera.Valor(0, 0)), k = Leido(cartera.Valor(0, 1));
+  const DecimalExacto valorado = (*facial * p.EntreDiezALa(2) * f).Redondeado(2);
+  const DecimalExacto margen = (valorado * m.EntreDiezALa(2)).Redondeado(2);
+  const DecimalExacto cumplimiento = (valorado * k.EntreDiezALa(2)).Redondeado(2);
+  const DecimalExacto aporte = valorado - margen - cumplimiento;
+  const DecimalExacto precioValoracion = p * (DecimalExacto::Entero(1) - (m + k).EntreDiezALa(2));
+  c.Devuelva(columnas, {{valorado.Texto(2), p.Texto(8), margen.Texto(2), m.Texto(8), aporte.Texto(2),
+                         precioValoracion.Texto(8), cumplimiento.Texto(2), k.Texto(8)}});
+}
+
+// Refusals of a registration: a message and one row 1; nothing written.
+void Rechace(ContextoProc& c, const std::string& mensaje) {
+  c.Mensaje(50000, 16, mensaje);
+  c.Devuelva({"error"}, {{"1"}});
+}
+
+std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
+  return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
+}
+
+// A contribution: the account active and the depositant's, the ISIN admitted for 'TRA', an amount
+// above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
+// one annotated elsewhere waits ('INCL').
+void Traslade(ContextoProc& c) {
+  const auto monto = DecimalExacto::Lea(c.Arg("@montoTraspaso").Texto());
+  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
+  auto cuenta = c.Consulte("select nem_suc from marbo..CECUENTA where cuenta = @cuenta and nem_dep = @nem_dep "
+                           "and estado = 'A'");
+  if (!cuenta.Filas()) return Rechace(c, "La cuenta no existe, no está activa o no es del depositante.");
+  auto isin = c.Consulte("select nem_emi, nem_ins, serie, cenac, cod_mon, TipoCartera from ISINESREPORTOCUENTA "
+                         "where isin = @isin and estado = 'A' and admite_tra = 1");
+  if (!isin.Filas()) return Rechace(c, "El Isin no está admitido para reportos en cuenta.");
+  const bool local = isin.Valor(0, 3) == Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = "
+                                                    "10 and DescriptorId = '1'");
+  if (local) {
+    const auto saldo = SaldoCustodia(c);
+    if (!saldo || saldo->second < *monto) return Rechace(c, "El monto a trasladar excede el saldo en custodia.");
+  }
+  const std::string id = Siguiente(c, "IdReporto", "REPORTOSCUENTA");
+  c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
+  c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
+  c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
+  c.FijeVariable("@_aprobado", servidor::Valor::DeTexto(local ? monto->Texto(2) : "0"));
+  c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
+  c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
+  const bool ok =
+      c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
+                "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
+                "MonedaValoracion, MontoTraspasado, MontoPendiente, PorcMargen, PorcCumplimiento, TipoCartera) "
+                "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
+                "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
+                "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+                "isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), i.TipoCartera from ISINESREPORTOCUENTA i "
+                "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
+                "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
+      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
+                "Estado, UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) values (convert(int, @_det), "
+                "convert(int, @_id), getdate(), convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+                "@_estado, @usuario, case when @_estado = 'APROB' then @usuario end, "
+                "case when @_estado = 'APROB' then getdate() end)");
+  if (!ok) return;
+  c.Devuelva({"error", "IdReporto"}, {{"0", id}});
+}
+
+// A return: the entry the depositant's and the account's, the amount within what is left in
+// repo (moved, less returned and less returns waiting); a 'PENDDEV' detail waits for approval.
+void Devuelva(ContextoProc& c) {
+  const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
+  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
+  auto reporto = c.Consulte("select MontoTraspasado - MontoDevuelto - (select isnull(sum(MontoPendiente), 0) from "
+                            "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') "
+                            "from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
+                            "and r.cuenta = @cuenta");
+  if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
+  const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
+  if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
+  c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
+  const bool ok =
+      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoPendiente, Estado, "
+                "UsuarioIncluye, UsuarioDevolucion, FechaDevolucion) values (convert(int, @_det), @IdReporto, getdate(), "
+                "convert(numeric(18,2), @_monto), 'PENDDEV', @usuario, @usuario, getdate())") &&
+      c.Ejecute("update REPORTOSCUENTA set MontoPendiente = MontoPendiente + convert(numeric(18,2), @_monto) "
+                "where IdReporto = @IdReporto");
+  if (!ok) return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+void EncoleCorreo(ContextoProc& c) {
+  c.FijeVariable("@_id", servidor::Valor::DeTexto(Siguiente(c, "IdCorreo", "CORREOSPENDIENTES")));
+  if (!c.Ejecute("insert into CORREOSPENDIENTES (IdCorreo, FechaRegistro, CorreoPara, CorreoCopia, CorreoCopiaOculta, "
+                 "TemaCorreo, CuerpoCorreo) values (convert(int, @_id), getdate(), @CorreoPara, @CorreoCopia, "
+                 "@CorreoCopiaOculta, @TemaCorreo, @CuerpoCorreo)"))
+    return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+// The four decisions of the approving entity on a waiting detail.
+struct Decision {
+  const char* estado;     // the state the detail must be in
+  const char* nuevo;      // the state it moves to
+  const char* monto;      // the amount argument
+  const char* detalle;    // the detail's columns set, besides its state and pending amount
+  const char* reporto;    // the entry's columns set
+  int saldo;              // what the repo account's balance of the day takes: +1, -1 or 0
+  bool sacRequerido;      // an outside contribution's approval needs the SAC number
+};
+
+const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
+                                 "MontoTraspasado = MontoTraspasado + @_monto, UsuarioConfirma = @usuario, "
+                                 "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
+                                 "MontoTraspasado = MontoTraspasado + @_monto", 1, true};
+const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
+                                  "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @usuario, "
+                                  "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
+                                  "MontoRechazado = MontoRechazado + @_monto", 0, false};
+const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
+                                     "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @usuario, "
+                                     "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
+                                     "MontoDevuelto = MontoDevuelto + @_monto", -1, false};
+const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
+                                      "UsuarioConfDevolucion = @usuario, FechaDevolucion = getdate(), "
+                                      "IdDevolucion = @IdTraspasoSAC",
+                                      "MontoVencido = MontoVencido", 0, false};
+
+// The detail in the state expected, not registered by the deciding user, the SAC number when an
+// outside contribution is approved; its pending amount moves as the decision says.
+void Decida(ContextoProc& c, const Decision& d) {
+  c.FijeVariable("@_estado", servidor::Valor::DeTexto(d.estado));
+  auto detalle = c.Consulte("select d.MontoPendiente, isnull(d.UsuarioIncluye, ''), r.cenac from DETREPORTOSCUENTA d, "
+                            "REPORTOSCUENTA r where r.IdReporto = d.IdReporto and d.IdDetalle = @IdDetalle "
+                            "and d.IdReporto = @IdReporto and d.Estado = @_estado");
+  if (!detalle.Filas()) return Rechace(c, "El detalle no está en el estado que permite esta decisión.");
+  if (detalle.Valor(0, 1) == c.Arg("@usuario").Texto())
+    return Rechace(c, "El usuario que registró la solicitud no puede decidirla.");
+  const std::string local =
+      Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
+  if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
+    return Rechace(c, "Debe indicar el número de traspaso de SAC.");
+  const std::string monto = DecimalExacto::Lea(detalle.Valor(0, 0)).value_or(DecimalExacto()).Texto(2);
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto));
+  c.FijeVariable("@_nuevo", servidor::Valor::DeTexto(d.nuevo));
+  bool ok = c.Ejecute(std::string("update DETREPORTOSCUENTA set Estado = @_nuevo, MontoPendiente = 0, ") + d.detalle +
+                      " where IdDetalle = @IdDetalle") &&
+            c.Ejecute(std::string("update REPORTOSCUENTA set MontoPendiente = MontoPendiente - @_monto, ") + d.reporto +
+                      " where IdReporto = @IdReporto");
+  if (ok && d.saldo != 0)
+    ok = c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
+                   (d.saldo > 0 ? "+" : "-") +
+                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = @IdReporto) "
+                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+  if (!ok) return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+// The five texts cut into 11-digit contract numbers, as many as @cuantos; each the depositant's,
+// and open (state 1) unless already flagged for renewal. All of them are flagged, or none.
+void RenueveContratos(ContextoProc& c) {
+  std::vector<std::string> contratos;
+  for (int i = 1; i <= 5; ++i) {
+    const servidor::Valor& v = c.Arg("@hilera" + std::to_string(i));
+    if (v.EsNulo()) continue;
+    const std::string texto = v.Texto();
+    if (texto.size() % 11 != 0) return Rechace(c, "La lista de contratos no es válida.");
+    for (std::size_t p = 0; p < texto.size(); p += 11) contratos.push_back(texto.substr(p, 11));
+  }
+  if (contratos.empty() || static_cast<long long>(contratos.size()) != c.Arg("@cuantos").Entero())
+    return Rechace(c, "La cantidad de contratos no coincide.");
+  for (const std::string& contrato : contratos) {
+    c.FijeVariable("@_contrato", servidor::Valor::DeTexto(contrato));
+    if (Primero(c, "select count(*) from CONTRATOSREPORTOCUENTA where Contrato = @_contrato and nem_dep = @nem_dep "
+                   "and (Renovar <> 0 or Estado = 1)") != "1")
+      return Rechace(c, "El contrato " + contrato + " no se puede renovar.");
+  }
+  for (const std::string& contrato : contratos) {
+    c.FijeVariable("@_contrato", servidor::Valor::DeTexto(contrato));
+    if (!c.Ejecute("update CONTRATOSREPORTOCUENTA set Renovar = 1 where Contrato = @_contrato")) return;
+  }
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+// 13 columns of the OC entries not registered yet.
+const char* const kPendientesOC =
+    "select case when Tipo like 'A%' then 'APORTE' else 'DEVOLUCION' end, CodigoOC, Categoria, cuenta, isin, cenac, "
+    "Monto, convert(char(10), FechaRegistro, 103), convert(char(10), FechaLiquidacion, 103), Contrato, NemoCustodio, "
+    "MonedaValoracion, MonedaInstrumento from OCREPORTOCUENTA where Registrado = 0 order by IdOC";
+
+// Marks the entity's pending entries of one kind registered; an unknown entity is refused.
+void CargueOC(ContextoProc& c, const char* tipo) {
+  if (Primero(c, "select count(*) from marbo..CEDEPOSI where nem_dep = @Entidad") == "0")
+    return Rechace(c, "El depositante no existe.");
+  c.FijeVariable("@_tipo", servidor::Valor::DeTexto(tipo));
+  if (!c.Ejecute("update OCREPORTOCUENTA set Registrado = 1 where Entidad = @Entidad and Tipo = @_tipo and Registrado = 0"))
+    return;
+  c.Devuelva({"error"}, {{"0"}});
+}
+
+}  // namespace reporto_cuenta_cpp
+
+void RegistreReportoCuenta() {
+  using servidor::RegistreProcedimiento;
+  using servidor::RegistreProcedimientoSql;
+  namespace rc = reporto_cuenta_cpp;
+  RegistreProcedimientoSql("custodia", "sp_Extrae_TiposSaldos", {},
+                           "select Codigo + ' - ' + Descripcion from TIPOSSALDOREPORTOCUENTA order by Codigo");
+  RegistreProcedimientoSql("custodia", "sp_DatosIsinReportoCta", Opcionales({"@isin", "@tipo"}), rc::kDatosIsin);
+  RegistreProcedimiento("custodia", "sp_ExtraeFactorTipoCambio", Opcionales({"@monIns", "@monVal"}),
+                        rc::FactorTipoCambio);
+  RegistreProcedimiento("custodia", "sp_ExtraeSaldosTraspasos", Opcionales({"@nem_dep", "@cuenta", "@isin"}),
+                        rc::SaldosTraspasos);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeReportosCuenta",
+                           Opcionales({"@nem_dep", "@nem_suc", "@isin", "@cuenta", "@cenac", "@tipoCartera",
+                                       "@EsAprobador", "@ReportosMostrar", "@estadoRepCta", "@EsEfectivo"}),
+                           rc::kReportos);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeDetReportosCuenta",
+                           Opcionales({"@IdReporto", "@ReportosMostrar", "@estadoRepCta"}), rc::kDetalle);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
+                           Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
+                           rc::kSaldos);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
+                           rc::kMovimientos);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",
+                           Opcionales({"@nem_dep", "@nem_suc", "@Contrato", "@Isin", "@Cuenta", "@FechaLiquidacion"}),
+                           rc::kContratos);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeIsinesRepCta",
+                           Opcionales({"@serie", "@emisor", "@instrumento", "@isin", "@cenac"}), rc::kIsines);
+  RegistreProcedimiento("custodia", "sp_ValorizaReportoCuenta",
+                        Opcionales({"@Emisor", "@Instrumento", "@Serie", "@Moneda", "@MonedaVal", "@Monto"}),
+                        rc::Valorice);
+  const auto registro = {"@usuario", "@sistema", "@forma", "@empresa", "@cuentaReporto", "@nem_dep", "@cuenta", "@isin",
+                         "@moneda_valoracion", "@origen"};
+  std::vector<servidor::ParametroProc> traslado = Opcionales(registro), devolucion = Opcionales(registro);
+  traslado.push_back(servidor::ParametroProc::Opcional("@montoTraspaso"));
+  devolucion.push_back(servidor::ParametroProc::Opcional("@montoDevolucion"));
+  devolucion.push_back(servidor::ParametroProc::Opcional("@IdReporto"));
+  RegistreProcedimiento("custodia", "sp_TrasladoRecompraCuenta", traslado, rc::Traslade);
+  RegistreProcedimiento("custodia", "sp_DevolucionRecompraCuenta", devolucion, rc::Devuelva);
+  RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
+                        Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
+                        rc::EncoleCorreo);
+  RegistreProcedimientoSql("custodia", "sp_ExtraeAportesPendientes", {}, rc::kPendientesOC);
+  const std::pair<const char*, const char*> cargas[] = {{"sp_CargaAportesValores", "AV"},
+                                                        {"sp_CargaDevolucionesValores", "DV"},
+                                                        {"sp_CargaAportesEfectivo", "AE"},
+                                                        {"sp_CargaDevolucionesEfectivo", "DE"}};
+  for (const auto& [nombre, tipo] : cargas)
+    RegistreProcedimiento("custodia", nombre, Opcionales({"@Entidad"}),
+                          [tipo = tipo](servidor::ContextoProc& c) { rc::CargueOC(c, tipo); });
+  RegistreProcedimiento("custodia", "sp_RenovarContratos",
+                        Opcionales({"@nem_dep", "@nem_suc", "@usuario", "@sistema", "@forma", "@empresa", "@hilera1",
+                                    "@hilera2", "@hilera3", "@hilera4", "@hilera5", "@cuantos"}),
+                        rc::RenueveContratos);
+  const std::pair<const char*, const rc::Decision*> decisiones[] = {
+      {"sp_AprobarRecCtaInterfaz", &rc::kAprobarAporte},
+      {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},
+      {"sp_AprobarDevolRecCtaInterfaz", &rc::kAprobarDevolucion},
+      {"sp_RechazaDevolRepCtaInterfaz", &rc::kRechazarDevolucion}};
+  for (const auto& [nombre, decision] : decisiones)
+    RegistreProcedimiento("custodia", nombre,
+                          Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@IdReporto", "@IdDetalle",
+                                      decision->monto, "@CentroAnotacionTraspaso", "@CentroAnotacionLocal",
+                                      "@IdTraspasoSAC"}),
+                          [decision = decision](servidor::ContextoProc& c) { rc::Decida(c, *decision); });
+}
+
+}  // namespace procedimientos

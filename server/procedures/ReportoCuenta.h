@@ -1,0 +1,10 @@
+// Repo in account (custodia): the repo entries and their moves, the admitted issues, the
+// repo-account balances with their movements and types, the open contracts, the custody balance
+// that may be contributed, the currency factor and the valuation of a face amount.
+#pragma once
+
+namespace procedimientos {
+
+void RegistreReportoCuenta();
+
+}  // namespace procedimientos

@@ -1,0 +1,308 @@
+// Repo in account on the demo data: the valuation's exact arithmetic, the currency factor, the
+// custody balance that may be contributed, and the look-ups of the screen with their filters.
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "server/Funciones.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace prueba_reporto_cuenta_cpp {
+
+class ReportoCuenta : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+};
+
+TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYLeeSoloNumeros) {
+  using procedimientos::DecimalExacto;
+  const struct {
+    const char* texto;
+    int decimales;
+    const char* esperado;
+  } casos[] = {{"1.005", 2, "1.01"}, {"-1.005", 2, "-1.01"}, {"1.004999", 2, "1.00"}, {"0.5", 0, "1"},
+               {"-0.05", 1, "-0.1"}, {"12", 3, "12.000"},  {" 7.25 ", 1, "7.3"},     {"+3", 0, "3"}};
+  for (const auto& k : casos) EXPECT_EQ(DecimalExacto::Lea(k.texto)->Texto(k.decimales), k.esperado) << k.texto;
+  for (const char* malo : {"", "1,5", "abc", "1.2.3", "-", "1e5"}) EXPECT_FALSE(DecimalExacto::Lea(malo)) << malo;
+  EXPECT_EQ((*DecimalExacto::Lea("0.1") + *DecimalExacto::Lea("0.2")).Texto(17), "0.30000000000000000");
+}
+
+// c1 valued, c3 margin, c7 compliance, c5 the contribution's value, c6 the valuation price.
+TEST_F(ReportoCuenta, ValoracionExactaComoLaTabla) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, origen, cod_mon, "
+                            "moneda_val, TipoCartera) values ('KTPRUEBA0001', 'PRUEB', 'P1', 'S1', 'DOREZ', 'LOCAL', "
+                            "'01', '01', 'GOB') "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S1', '20261214', 99.1) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S1', '20261215', 50) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S2', '20261213', 98.5) "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P1', 'S3', '20261210', 99.123457)")),
+            "");
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, origen, cod_mon, "
+                            "moneda_val, TipoCartera) values ('KTPRUEBA0002', 'PRUEB', 'P1', 'S2', 'DOREZ', 'LOCAL', "
+                            "'02', '01', 'GOB') insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, "
+                            "origen, cod_mon, moneda_val, TipoCartera) values ('KTPRUEBA0003', 'PRUEB', 'P1', 'S3', "
+                            "'DOREZ', 'LOCAL', '01', '01', 'GOB')")),
+            "");
+  const struct {
+    const char *serie, *moneda, *monto, *fila;
+  } casos[] = {
+      {"S1", "'01'", "1000000.00",
+       "991000.00|99.10000000|49550.00|5.00000000|921630.00|92.16300000|19820.00|2.00000000"},
+      {"S2", "'USD'", "500000.00",
+       "248835625.00|98.50000000|12441781.25|5.00000000|231417131.25|91.60500000|4976712.50|2.00000000"},
+      {"S3", "'01'", "333.33", "330.41|99.12345700|16.52|5.00000000|307.28|92.18481501|6.61|2.00000000"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.serie);
+    EXPECT_EQ(Fila("custodia", std::string("exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', "
+                                           "@Instrumento = 'P1', @Serie = '") +
+                                   k.serie + "', @Moneda = " + k.moneda + ", @MonedaVal = 'KTC', @Monto = " + k.monto),
+              k.fila);
+  }
+  // No price on or before today, or an amount that is no number: no row.
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S9', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 100.00"),
+            "-");
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 'mil'"),
+            "-");
+  EXPECT_EQ(Errores(Ejecute("custodia", "delete ISINESREPORTOCUENTA where nem_emi = 'PRUEB' "
+                                        "delete estandar..VEPREMER where nemo_emi = 'PRUEB'")),
+            "");
+}
+
+TEST_F(ReportoCuenta, FactorSaldoYDatosDelIsin) {
+  const struct {
+    const char *sql, *fila;
+  } casos[] = {
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = '02', @monVal = 'KTC'", "0|505.250000"},
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = 'USD', @monVal = 'USD'", "0|1.000000"},
+      {"exec custodia..sp_ExtraeFactorTipoCambio @monIns = '09', @monVal = 'KTC'", "1|"},
+      {"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','TRA'",
+       "T780781|MHAC|TP|DOREZ|A|01|LOCAL|01|KTC|GOB"},
+      {"exec custodia..sp_DatosIsinReportoCta 'KTBCCE012597','DEV'", ""},
+      {"exec custodia..sp_DatosIsinReportoCta 'XSBMUN017407','DEV'",
+       "IBRD290710|BMUND|bono$|EUROC|A|02|EXTERNO|02|USD|EXT"},
+      {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+       "@isin = 'KTMHAC078107'",
+       "ALDEB|021010000005052|KTMHAC078107|100000.00|100000.00"},
+      {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+       "@isin = 'KTMHAC011488'",
+       ""},
+      {"exec custodia..sp_Extrae_TiposSaldos", "AP - APORTES"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 1), k.fila) << k.sql;
+}
+
+TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
+  const struct {
+    const char* sql;
+    std::vector<int> columnas;
+    const char* filas;
+  } casos[] = {
+      {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = null, @instrumento = null, @isin = null, "
+       "@cenac = null",
+       {4}, "KTBCCE012597;KTMHAC011488;KTMHAC078107;XSBMUN017407"},
+      {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = 'MH', @instrumento = null, @isin = null, "
+       "@cenac = 'DO'",
+       {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
+       "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
+       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|30000.00|2;112|ALDEB|0.00|0"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
+       "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
+       {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
+       "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
+       {1, 17}, "111|30000.00"},
+      {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 0", {25, 16, 13},
+       "1003|APROBADO|0.00;1004|PENDIENTE DEVOLUCION|10000.00"},
+      {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 0 ",
+       {1, 6, 16}, "1|GOB|250000.00;4|EXT|-1500.00"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'", {1, 4, 5}, "11/12/2026|MG|2000.00"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261211', null", {4}, "AP;MG"},
+      {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = null, "
+       "@Isin = null, @Cuenta = null, @FechaLiquidacion = '20261215'",
+       {1, 2, 8}, "1|00000000103|2;0|00000000104|2"},
+      {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = '102', "
+       "@Isin = null, @Cuenta = null, @FechaLiquidacion = null",
+       {2, 7}, "00000000102|16/12/2026"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 100, k.columnas), k.filas) << k.sql;
+}
+
+// Registrations write on their own folder.
+class RegistroReporto : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+  std::string Cuenta(const std::string& sql) { return Fila("custodia", sql); }
+};
+
+std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto) {
+  return "exec custodia..sp_TrasladoRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = 'ALDEB', @cuentaReporto = '301 - REPORTO E', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
+         "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', @montoTraspaso = " + monto;
+}
+std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id) {
+  return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = '" + dep + "', @cuentaReporto = '301 - REPORTO E', @nem_dep = '" + dep +
+         "', @cuenta = '021010000005052', @isin = 'KTMHAC011488', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
+         "@montoDevolucion = " + monto + ", @IdReporto = " + id;
+}
+
+// Each refusal answers 1 with its message and writes nothing; a local contribution is approved
+// at once, one from abroad and every return wait.
+TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
+  const char* const kCuenta = "021010000005052";
+  const struct {
+    std::string sql, fila, error;
+    int nuevos;  // details written
+    const char* estado;
+  } casos[] = {
+      {Traslado(kCuenta, "XSBMUN017407", "1000.00"), "0|133", "", 1, "INCL"},
+      {Traslado(kCuenta, "KTMHAC078107", "150000.00"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
+      {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|134", "", 1, "APROB"},
+      {Traslado(kCuenta, "KTMHAC078107", "0.00"), "1", "El monto a trasladar debe ser mayor a 0.\n", 0, ""},
+      {Traslado("021020000001741", "KTMHAC078107", "10.00"), "1",
+       "La cuenta no existe, no está activa o no es del depositante.\n", 0, ""},
+      {Traslado(kCuenta, "KTXXXX000000", "10.00"), "1", "El Isin no está admitido para reportos en cuenta.\n", 0, ""},
+      {Devolucion("ALDEB", "20000.01", "111"), "1", "El monto a devolver excede lo traspasado al reporto.\n", 0, ""},
+      {Devolucion("BOREA", "10.00", "111"), "1", "El reporto no existe para el depositante y la cuenta.\n", 0, ""},
+      {Devolucion("ALDEB", "20000.00", "111"), "0", "", 1, "PENDDEV"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    const int antes = std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA"));
+    const auto salida = Ejecute("custodia", k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+    EXPECT_EQ(std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA")), antes + k.nuevos);
+    if (k.nuevos) {
+      EXPECT_EQ(Cuenta("select Estado from DETREPORTOSCUENTA where IdDetalle = (select max(IdDetalle) from "
+                       "DETREPORTOSCUENTA)"),
+                k.estado);
+    }
+  }
+  // The custody balance no longer offers what waits in repo.
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                  "@isin = 'KTMHAC078107'", 1, {5}),
+            "100000.00");
+  EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
+}
+
+TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
+  EXPECT_EQ(Filas("exec custodia..sp_Incluye_CorreosPendientes @CorreoPara = 'reportos@aldeb.example', "
+                  "@CorreoCopia = '', @CorreoCopiaOculta = '', @TemaCorreo = 'Tema', @CuerpoCorreo = 'a|\r\nb'",
+                  1),
+            "0");
+  EXPECT_EQ(Cuenta("select CorreoPara + '/' + TemaCorreo + '/' + CuerpoCorreo from CORREOSPENDIENTES"),
+            "reportos@aldeb.example/Tema/a|\r\nb");
+}
+
+class DecisionReporto : public RegistroReporto {};
+
+std::string Decision(const std::string& proc, const std::string& usuario, const std::string& id,
+                     const std::string& detalle, const std::string& monto, const std::string& sac) {
+  return "exec custodia.." + proc + " @usuario = '" + usuario + "', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = 'RUZAD', @IdReporto = " + id + ", @IdDetalle = " + detalle + ", " + monto +
+         " = 0.00, @CentroAnotacionTraspaso = 'EUROC', @CentroAnotacionLocal = 'DOREZ', @IdTraspasoSAC = " + sac;
+}
+
+// The detail in its state, another user than its registrant, the SAC number of an outside
+// contribution's approval; the amounts and the day's balance move.
+TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
+  const std::string aprobar = "sp_AprobarRecCtaInterfaz", rechazar = "sp_RechazarRecCtaInterfaz";
+  const std::string aprobarDev = "sp_AprobarDevolRecCtaInterfaz", rechazarDev = "sp_RechazaDevolRepCtaInterfaz";
+  const struct {
+    std::string sql, fila, error, consulta, despues;
+  } casos[] = {
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "null"), "1",
+       "Debe indicar el número de traspaso de SAC.\n", "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002",
+       "INCL"},
+      {Decision(aprobar, "CORREDOR", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
+       "El usuario que registró la solicitud no puede decidirla.\n",
+       "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "INCL"},
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "0", "",
+       "select d.Estado + '|' + d.IdTraspaso + '|' + convert(varchar, r.MontoTraspasado) + '|' + "
+       "convert(varchar, r.MontoPendiente) + '|' + convert(varchar, s.SaldoDisponible) from DETREPORTOSCUENTA d, "
+       "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 1",
+       "APROB|SAC-1|25000.00|0.00|275000.00"},
+      {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
+       "El detalle no está en el estado que permite esta decisión.\n",
+       "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "APROB"},
+      {Decision(rechazarDev, "APROBADO", "111", "1004", "@montoDevueltoAct", "null"), "0", "",
+       "select d.Estado + '|' + convert(varchar, r.MontoPendiente) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
+       "where d.IdDetalle = 1004 and r.IdReporto = 111",
+       "RECH|0.00"},
+      {Decision(aprobarDev, "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "0", "",
+       "select convert(varchar, r.MontoDevuelto) + '|' + convert(varchar, s.SaldoDisponible) from REPORTOSCUENTA r, "
+       "SALDOREPORTOCUENTA s where r.IdReporto = 121 and s.Id = 2",
+       "10000.00|490000.00"},
+      {Decision(rechazar, "APROBADO", "130", "1012", "@montoRechazadoAct", "null"), "0", "",
+       "select d.Estado + '|' + convert(varchar, r.MontoRechazado) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
+       "where d.IdDetalle = 1012 and r.IdReporto = 130",
+       "RECH|25000.00"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    const auto salida = Ejecute("custodia", k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+    EXPECT_EQ(Cuenta(k.consulta), k.despues);
+  }
+}
+
+class RenovacionReporto : public RegistroReporto {};
+
+std::string Renovacion(const std::string& hilera1, const std::string& cuantos) {
+  return "exec custodia..sp_RenovarContratos @nem_dep = 'ALDEB' ,@nem_suc = 'ALDEB' ,@usuario = 'CORREDOR' "
+         ",@sistema = 'VORTA' ,@forma = 'REPORCTA' ,@empresa = 'ALDEB' ,@hilera1 = '" + hilera1 +
+         "' ,@hilera2 = null ,@hilera3 = null ,@hilera4 = null ,@hilera5 = null ,@cuantos  = " + cuantos;
+}
+
+// A flagged contract goes whatever its state; an unflagged one only open; all or none.
+TEST_F(RenovacionReporto, RenuevaTodosONinguno) {
+  const std::string flags = "select Contrato + ':' + convert(varchar, Renovar) from CONTRATOSREPORTOCUENTA where "
+                            "Contrato in ('00000000101', '00000000103', '00000000104', '00000000201') order by Contrato";
+  const struct {
+    std::string sql, fila, despues;
+  } casos[] = {
+      {Renovacion("000000001010000000010400000000103", "003"), "1",
+       "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000201", "002"), "1", "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000103", "003"), "1", "00000000101:0;00000000103:1;00000000104:0;00000000201:0"},
+      {Renovacion("0000000010100000000103", "002"), "0", "00000000101:1;00000000103:1;00000000104:0;00000000201:0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(TextoFilas(Ejecute("custodia", k.sql).Resultado(), 1), k.fila);
+    EXPECT_EQ(Filas(flags), k.despues);
+  }
+}
+
+class OCReporto : public RegistroReporto {};
+
+TEST_F(OCReporto, CargaLasPendientesDeLaEntidadYRechazaLaDesconocida) {
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeAportesPendientes ", 100, {1, 2}),
+            "APORTE|OC-ALDEB-001;DEVOLUCION|OC-ALDEB-002;APORTE|OC-ALDEB-003;DEVOLUCION|OC-ALDEB-004;"
+            "APORTE|OC-BOREA-005;DEVOLUCION|OC-BOREA-006;APORTE|OC-BOREA-007;DEVOLUCION|OC-BOREA-008");
+  EXPECT_EQ(Filas("exec custodia..sp_CargaDevolucionesEfectivo @Entidad = 'ALDEB'", 1), "0");
+  EXPECT_EQ(Filas("exec custodia..sp_CargaAportesValores @Entidad = 'BOREA'", 1), "0");
+  const auto salida = Ejecute("custodia", "exec custodia..sp_CargaAportesValores @Entidad = 'NADIE'");
+  EXPECT_EQ(Errores(salida), "El depositante no existe.\n");
+  EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeAportesPendientes ", 100, {2}),
+            "OC-ALDEB-001;OC-ALDEB-002;OC-ALDEB-003;OC-BOREA-006;OC-BOREA-007;OC-BOREA-008");
+}
+
+}  // namespace prueba_reporto_cuenta_cpp
