@@ -21,6 +21,7 @@ DisenoAyuda Diseno() {
   d.columnaSiguienteFila = 2;
   d.llenaAlCambiar = true;
   d.filtroMayusculas = "txtnem_emi";
+  d.focoLimpiar = "txtnem_emi";
   d.conLimpiar = true;
   return d;
 }

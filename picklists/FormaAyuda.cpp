@@ -101,38 +101,31 @@ void FormaAyuda::ArmeFiltros() {
   for (const FiltroAyuda& f : diseno_.filtros) {
     auto* caja = new QLineEdit(this);
     caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
-    caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
-    if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
     if (!f.rotulo) caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
+    if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)
         for (QLineEdit* otro : filtros_)
           if (otro != caja) otro->clear();
       ModUtil::Sel(caja);
     });
-    const bool mayusculas = diseno_.filtroMayusculas && std::string_view(f.nombre) == diseno_.filtroMayusculas;
     if (diseno_.llenaAlCambiar)
-      connect(caja, &QLineEdit::textChanged, this, [this, caja, mayusculas] {
+      connect(caja, &QLineEdit::textChanged, this,
+              [this, caja, mayusculas = f.entrada == FiltroAyuda::Mayusculas ||
+                                        (diseno_.filtroMayusculas && std::string_view(f.nombre) == diseno_.filtroMayusculas)] {
+        // The upper-cased text changes the box again, and that change refills.
         if (mayusculas && caja->text() != caja->text().toUpper()) {
-          caja->setText(caja->text().toUpper());  // the change this makes refills the grid
+          caja->setText(caja->text().toUpper());
           caja->end(false);
           return;
         }
-      connect(caja, &QLineEdit::textChanged, this, [this, caja, mayusculas = f.entrada == FiltroAyuda::Mayusculas] {
-        // The upper-cased text changes the box again, and that change refills.
-        if (mayusculas && caja->text() != caja->text().toUpper()) return caja->setText(caja->text().toUpper());
         llena_grid();
       });
     else
-      plataforma::InstaleSalida(caja, [this] { llena_grid(); });
-    plataforma::InstaleSalida(caja, [this, caja, mayusculas = f.mayusculas] {
-      if (mayusculas) caja->setText(caja->text().toUpper());
-      llena_grid();
-    });
-    plataforma::InstaleFiltroTeclas(caja, [](int& tecla) {
-      if (tecla != forma_ayuda_cpp::kEnter) return;
-      tecla = 0;
-      CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+      plataforma::InstaleSalida(caja, [this, caja, mayusculas = f.mayusculas] {
+        if (mayusculas) caja->setText(caja->text().toUpper());
+        llena_grid();
+      });
     plataforma::InstaleFiltroTeclas(caja, [digitos = f.entrada == FiltroAyuda::Digitos](int& tecla) {
       if (tecla == forma_ayuda_cpp::kEnter) {
         tecla = 0;
@@ -162,8 +155,6 @@ QLineEdit* FormaAyuda::Filtro(const char* nombre) const {
 // Typed text reaches the statement only as literals: an equal code, a code from which on, or a
 // name that contains the text (apostrophes doubled).
 QStringList FormaAyuda::CondicionesFiltros() const {
-QString FormaAyuda::Sentencia() const {
-  if (diseno_.procedimiento) return LlamadaProcedimiento();
   QStringList condiciones;
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     const QString valor = filtros_[i]->text();
@@ -174,11 +165,11 @@ QString FormaAyuda::Sentencia() const {
       case FiltroAyuda::Igual:
         condiciones << columna + QStringLiteral(" = ") + ModUtil::EncierreEnComillas(valor);
         break;
-      case FiltroAyuda::DesdeCodigo:
-        condiciones << columna + QStringLiteral(" >= ") + ModUtil::EncierreEnComillas(valor);
-        break;
       case FiltroAyuda::Empieza:
         condiciones << columna + QStringLiteral(" like ") + ModUtil::EncierreEnComillas(valor.trimmed() + QLatin1Char('%'));
+        break;
+      case FiltroAyuda::DesdeCodigo:
+        condiciones << columna + QStringLiteral(" >= ") + ModUtil::EncierreEnComillas(valor);
         break;
       case FiltroAyuda::Contiene:
         condiciones << columna + QStringLiteral(" like ") +
@@ -190,6 +181,7 @@ QString FormaAyuda::Sentencia() const {
 }
 
 QString FormaAyuda::Sentencia() const {
+  if (diseno_.procedimiento) return LlamadaProcedimiento();
   QStringList condiciones;
   if (diseno_.condicion && *diseno_.condicion) condiciones << forma_ayuda_cpp::Texto(diseno_.condicion);
   condiciones << CondicionesFiltros();
@@ -225,15 +217,6 @@ int FormaAyuda::LleneConColumnas() {
 void FormaAyuda::llena_grid() {
   tabla->Limpie();
   ModUtil::EjecuteSql(Sentencia());
-  if (diseno_.columnasResultado.empty())
-    Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr);
-  else
-    while (Funciones_Varias::HayFila()) {
-      QStringList fila;
-      for (int columna : diseno_.columnasResultado) fila << Funciones_Varias::DevuelvaColumna(columna);
-      tabla->AgregueFila(fila);
-    }
-  if (tabla->CantidadFilas() > 0) {
   const int filas = diseno_.columnasResultado.empty() ? Funciones_Varias::LleneCuadriculaConResultado(*tabla, nullptr)
                                                       : LleneConColumnas();
   if (filas > 0) {
@@ -279,12 +262,6 @@ void FormaAyuda::Boton(const QString& clave) {
     SalgaSinEscoger();
 }
 
-void FormaAyuda::LimpieFiltros() {
-  for (QLineEdit* filtro : filtros_) filtro->clear();
-  if (!filtros_.empty()) filtros_.front()->setFocus();
-}
-
-// On an empty grid there is nothing to accept: the list closes with its global empty, which the
 // On an empty grid there is nothing to accept: the list closes as "Salir" leaves it, which the
 // openers read as no choice.
 void FormaAyuda::AcepteFila() {
@@ -294,14 +271,12 @@ void FormaAyuda::AcepteFila() {
     return;
   }
   EntregueFila(fila);
-  for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
-    *diseno_.resultados[i] = tabla->Texto(fila, diseno_.columnaDevuelta + static_cast<int>(i));
   accept();
 }
 
 void FormaAyuda::EntregueFila(int fila) {
   for (std::size_t i = 0; i < diseno_.resultados.size(); ++i)
-    *diseno_.resultados[i] = tabla->Texto(fila, static_cast<int>(i));
+    *diseno_.resultados[i] = tabla->Texto(fila, diseno_.columnaDevuelta + static_cast<int>(i));
 }
 
 void FormaAyuda::SalgaSinEscoger() {

@@ -17,7 +17,6 @@ class Cuadricula;
 
 struct FiltroAyuda {
   enum Clase { Igual, Contiene, DesdeCodigo, Empieza };
-  enum Clase { Igual, Contiene, DesdeCodigo };
   enum Entrada { Libre, Digitos, Mayusculas };  // Digitos: digits and Backspace only
   const char* nombre;   // the box's object name
   const char* columna;  // of a list filled by a procedure: the parameter's name
@@ -43,22 +42,15 @@ struct DisenoAyuda {
   int columnaSiguienteFila = -1;  // Enter there goes to the next row's first column
   bool filtrosExcluyentes = false;  // entering one filter empties the others
   bool barraPlana = true;
-  // Lists that narrow as the user types: every change of a box refills the grid (else leaving
-  // the box does), the named box turns its text upper case, and the key "Limpiar" empties the
-  // boxes.
-  bool llenaAlCambiar = false;
-  const char* filtroMayusculas = nullptr;
-  bool conLimpiar = false;
   bool conLimpiar = false;        // a "Limpiar" key between "Aceptar" and "Salir"
   const char* focoLimpiar = nullptr;  // the box "Limpiar" leaves the focus in; null: stays
   bool llenaAlCambiar = false;    // every change of a filter refills, not the leaving
   std::vector<const char*> formatos;  // display format by column; null or missing: none
   std::vector<int> columnasResultado;  // the result column (from 1) of each grid column; empty: in order
+  const char* filtroMayusculas = nullptr;  // the box whose typing turns upper case as it refills
   // A list filled by a stored procedure: "exec " + procedimiento + " " and one named argument a
-  // filter ("@serie = 'x'"; an empty box is null), each row's grid cells from the answer's
-  // columns listed here (from 1; all, in order, when none).
+  // filter ("@serie = 'x'"; an empty box is null).
   const char* procedimiento = nullptr;
-  std::vector<int> columnasResultado{};
   int columnaDevuelta = 0;  // the grid column the first result global takes
 };
 
@@ -79,7 +71,6 @@ class FormaAyuda : public QDialog {
   // The buttons' work; a double click on a row accepts it.
   void AcepteFila();
   void SalgaSinEscoger();
-  // Empties the filter boxes and puts the focus on the first.
   void LimpieFiltros();
 
  protected:
@@ -94,7 +85,6 @@ class FormaAyuda : public QDialog {
   void Cargue();
   void ArmeFiltros();
   void Coloque();
-  QString Sentencia() const;
   QString LlamadaProcedimiento() const;
   int LleneConColumnas();
   void Boton(const QString& clave);

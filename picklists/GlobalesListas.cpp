@@ -10,8 +10,6 @@ QString gBaseCalculoAyuda;
 QString gSerieAyuda;
 QString gIsinTraspaso;
 QString gLlamadorDenominaciones;
-QString gIsinTraspaso;
-QString gSerieAyuda;
 QString gOperacionAyuda;
 QString gCuentaAyuda;
 QString gOperacionTraspaso;

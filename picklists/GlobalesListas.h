@@ -15,7 +15,6 @@ extern std::array<QString, 4> gCustodiaAyuda;
 extern QString gMotivoAyuda;
 extern QString gBaseCalculoAyuda;
 extern QString gSerieAyuda;
-// The ISIN chosen in the repo-account issues list.
 extern QString gIsinTraspaso;
 
 // "CEDENOMI" while the denominations screen of a pending operation is open: the custody lookup
@@ -26,8 +25,6 @@ extern QString gLlamadorDenominaciones;
 // operation and its account; the operation the available-securities list is opened for (its
 // chosen row's afterwards), and that row's balance, long account, contribution type and the
 // issue's centre and multiples.
-extern QString gIsinTraspaso;
-extern QString gSerieAyuda;
 extern QString gOperacionAyuda;
 extern QString gCuentaAyuda;
 extern QString gOperacionTraspaso;

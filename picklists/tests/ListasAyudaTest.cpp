@@ -300,17 +300,23 @@ TEST_F(ListasAyuda, PiezasOpcionalesDeLaForma) {
   emisores.LimpieFiltros();
   EXPECT_EQ(conexion_->Lotes().size(), n + 1);
   EXPECT_EQ(conexion_->Lotes().back(), "select nem_emi, nom_emi from marbo..CEMISORE where estado = 'A'");
+}
+
 // A list filled by a procedure: one named argument a box (null when empty), the boxes marked
 // for it turned upper case on leaving, the grid's cells taken from the answer's columns in the
 // order given, and the globals from the column given.
 TEST_F(ListasAyuda, UnaListaDeProcedimientoLlamaConSusArgumentosYTomaSusColumnas) {
   QString codigo;
   DisenoAyuda d{"PRUEBA", "Prueba", "", "", "", {"B", "A", "C"},
-                {{"txtA", "@a", FiltroAyuda::Igual, true, "A"}, {"txtB", "@b", FiltroAyuda::Igual}},
+                {{.nombre = "txtA", .columna = "@a", .clase = FiltroAyuda::Igual, .mayusculas = true, .rotulo = "A"},
+                 {"txtB", "@b", FiltroAyuda::Igual}},
                 {&codigo}};
   d.procedimiento = "custodia..sp_Prueba";
+  d.columnasResultado = {2, 1, 3};
   d.columnaDevuelta = 2;
+  FormaAyuda lista(d);
   conexion_->EncoleFilas({"a", "b", "c"}, {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}});
+  lista.show();
   EXPECT_EQ(conexion_->UltimoLote(), "exec custodia..sp_Prueba @a = null, @b = null");
   ASSERT_EQ(lista.tabla->CantidadFilas(), 2);
   EXPECT_EQ(lista.tabla->Texto(1, 0), QStringLiteral("b2"));

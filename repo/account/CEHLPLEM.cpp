@@ -11,11 +11,11 @@ DisenoAyuda Diseno() {
                 "",
                 "",
                 {"Serie", "Emisor", "Instrumento", "Isin", "Central Anotación", "Estado"},
-                {{"txHlpSerie", "@serie", FiltroAyuda::Igual, false, "Serie"},
-                 {"txHlpEmisor", "@emisor", FiltroAyuda::Igual, true, "Emisor"},
-                 {"txHlpInstru", "@instrumento", FiltroAyuda::Igual, false, "Instrumento"},
-                 {"txHlpIsin", "@isin", FiltroAyuda::Igual, true, "Isin"},
-                 {"txHlpCenac", "@cenac", FiltroAyuda::Igual, true, "Central Anotación"}},
+                {{.nombre = "txHlpSerie", .columna = "@serie", .clase = FiltroAyuda::Igual, .mayusculas = false, .rotulo = "Serie"},
+                 {.nombre = "txHlpEmisor", .columna = "@emisor", .clase = FiltroAyuda::Igual, .mayusculas = true, .rotulo = "Emisor"},
+                 {.nombre = "txHlpInstru", .columna = "@instrumento", .clase = FiltroAyuda::Igual, .mayusculas = false, .rotulo = "Instrumento"},
+                 {.nombre = "txHlpIsin", .columna = "@isin", .clase = FiltroAyuda::Igual, .mayusculas = true, .rotulo = "Isin"},
+                 {.nombre = "txHlpCenac", .columna = "@cenac", .clase = FiltroAyuda::Igual, .mayusculas = true, .rotulo = "Central Anotación"}},
                 {&gIsinTraspaso}};
   d.columnaSiguienteFila = CEHLPLEM::kCentral;
   d.procedimiento = "custodia..sp_ExtraeIsinesRepCta";
