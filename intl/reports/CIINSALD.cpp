@@ -27,7 +27,6 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
   DesactiveTeclas({"imprimir", "visualizar", "ascii", "xmlSaldos"});
 
   QFormLayout* formulario = CreeFormulario();
-  QWidget* parametros = formulario->parentWidget();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
   CreeCortePorCliente(formulario, opSi, opNo);
   CreeDepositante(*this, formulario);
@@ -54,15 +53,15 @@ CIINSALD::CIINSALD(QWidget* padre) : MarcoInforme("CIINSALD", QStringLiteral("In
     oculta->hide();
     oculta->setEnabled(false);
   }
-  frPosiciones = new QGroupBox(QStringLiteral("Generar XML Posiciones Abiertas de"), parametros);
-  auto* filaPosiciones = new QHBoxLayout(frPosiciones);
-  optTripartitos = Opcion(frPosiciones, filaPosiciones, "optTripartitos", "Reportos Tripartitos");
-  OptReportoCta = Opcion(frPosiciones, filaPosiciones, "OptReportoCta", "Reportos en Cuenta");
-  optTripartitos->setChecked(true);
-  frXml = new QGroupBox(QStringLiteral("XML Posiciones Abiertas"), parametros);
-  auto* filaXml = new QHBoxLayout(frXml);
-  optPlazo = Opcion(frXml, filaXml, "optPlazo", "Con Transado a plazo");
-  optHoy = Opcion(frXml, filaXml, "optHoy", "Con Transado a hoy");
+  const auto posiciones = MarcoDeOpciones(formulario, "Generar XML Posiciones Abiertas de",
+                                          {{"optTripartitos", "Reportos Tripartitos"}, {"OptReportoCta", "Reportos en Cuenta"}},
+                                          &frPosiciones);
+  optTripartitos = posiciones[0];
+  OptReportoCta = posiciones[1];
+  const auto xml = MarcoDeOpciones(formulario, "XML Posiciones Abiertas",
+                                   {{"optPlazo", "Con Transado a plazo"}, {"optHoy", "Con Transado a hoy"}}, &frXml);
+  optPlazo = xml[0];
+  optHoy = xml[1];
   optHoy->setChecked(true);
   frPosiciones->hide();
   frXml->hide();

@@ -103,12 +103,10 @@ QLineEdit* MarcoInforme::CajaEnMarco(QFormLayout* formulario, const char* titulo
 }
 
 void MarcoInforme::CreeCortePorCliente(QFormLayout* formulario, QRadioButton*& si, QRadioButton*& no) {
-  auto* marco = new QGroupBox(QStringLiteral("Informe con corte por cliente"), this);
-  auto* fila = new QHBoxLayout(marco);
-  si = Opcion(marco, fila, "opSi", "Si");
-  no = Opcion(marco, fila, "opNo", "No");
+  const auto opciones = MarcoDeOpciones(formulario, "Informe con corte por cliente", {{"opSi", "Si"}, {"opNo", "No"}});
+  si = opciones[0];
+  no = opciones[1];
   no->setChecked(true);
-  formulario->addRow(marco);
 }
 
 void MarcoInforme::CreeDepositante(FiltroDepositante& filtro, QFormLayout* formulario) {
@@ -169,6 +167,19 @@ std::vector<QCheckBox*> MarcoInforme::MarcoDeMarcas(QFormLayout* formulario, con
   return cajas;
 }
 
+std::vector<QRadioButton*> MarcoInforme::MarcoDeOpciones(
+    QFormLayout* formulario, const char* titulo, std::initializer_list<std::pair<const char*, const char*>> opciones,
+    QGroupBox** marco) {
+  auto* grupo = new QGroupBox(QString::fromUtf8(titulo), this);
+  auto* fila = new QHBoxLayout(grupo);
+  std::vector<QRadioButton*> botones;
+  for (const auto& [nombre, texto] : opciones) botones.push_back(Opcion(grupo, fila, nombre, texto));
+  botones.front()->setChecked(true);
+  formulario->addRow(grupo);
+  if (marco) *marco = grupo;
+  return botones;
+}
+
 void MarcoInforme::EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras) {
   const std::vector<QCheckBox*> cajas(otras);
   const auto aplique = [todas, cajas] {
@@ -202,14 +213,14 @@ QString MarcoInforme::FechaDelServidor() {
 
 void MarcoInforme::BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
                                       QLineEdit* nombreSucursal, QWidget* etiquetaDepositante,
-                                      QWidget* etiquetaSucursal) {
+                                      QWidget* etiquetaSucursal, bool avise) {
   depositante->setText(ModUtil::DevuelvaParametro("-t"));
   QLineEdit vacia;
   QLineEdit* suc = sucursal ? sucursal : &vacia;
   QLineEdit* nomSuc = nombreSucursal ? nombreSucursal : &vacia;
   if (sucursal) sucursal->setText(ModUtil::DevuelvaParametro("-e"));
   bool encontrado = false;
-  ConVal::ValideDepositante(*depositante, *suc, *nombreDepositante, *nomSuc, false, 0, encontrado);
+  ConVal::ValideDepositante(*depositante, *suc, *nombreDepositante, *nomSuc, avise, 0, encontrado);
   for (QWidget* w : {static_cast<QWidget*>(depositante), static_cast<QWidget*>(sucursal), etiquetaDepositante,
                      etiquetaSucursal})
     if (w) w->setEnabled(false);

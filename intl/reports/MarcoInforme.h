@@ -16,6 +16,7 @@ class CorridaClasica;
 class EtiquetaClic;
 class QCheckBox;
 class QFormLayout;
+class QGroupBox;
 class QLayout;
 class QRadioButton;
 struct FiltroDepositante;
@@ -89,6 +90,10 @@ class MarcoInforme : public QWidget {
   // A titled frame of check boxes, one under the other, in the order given.
   std::vector<QCheckBox*> MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
                                         std::initializer_list<std::pair<const char*, const char*>> marcas);
+  // A titled frame of option buttons side by side; the first is chosen. `marco` receives the frame.
+  std::vector<QRadioButton*> MarcoDeOpciones(QFormLayout* formulario, const char* titulo,
+                                             std::initializer_list<std::pair<const char*, const char*>> opciones,
+                                             QGroupBox** marco = nullptr);
   // The check boxes of a frame: "Todas" marks and disables the others; unmarked, they are free
   // and keep their values.
   static void EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras);
@@ -97,11 +102,12 @@ class MarcoInforme : public QWidget {
   bool DecidaRestriccion(bool porPerfil = true);
   // The server's date DD/MM/YYYY; empty when no row came.
   static QString FechaDelServidor();
-  // A restricted user's own depositant and branch (parameters -t and -e), named quietly; the
-  // boxes and the labels that open their lookups are disabled. A null branch box: the depositant
-  // alone.
+  // A restricted user's own depositant and branch (parameters -t and -e), named (quietly unless
+  // told); the boxes and the labels that open their lookups are disabled. A null branch box: the
+  // depositant alone.
   static void BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
-                                 QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal);
+                                 QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal,
+                                 bool avise = false);
   // False (after the warning) while the blocking of securities or the settlement runs.
   static bool LiquidacionLibre();
 

@@ -82,6 +82,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIINOPPE"},
     {"mnuCIINVENP"},
     {"mnuCIINREFA"},
+    {"mnuCIINVEDI"},
 };
 
 // Items that run something instead of opening a window.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include "intl/reports/CIINOPEPEN.h"
 #include "intl/reports/CIINREFA.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/CIINVENDIA.h"
 #include "intl/reports/CIINVENPEN.h"
 #include "intl/reports/CISALEMI.h"
 #include "picklists/EtiquetaClic.h"
@@ -160,6 +162,36 @@ TEST_F(InformesDemo, LaPantallaDeVentasPendientesAbreElInformeConSuBusqueda) {
   EXPECT_FALSE(informe->txNem_dep->isEnabled() || informe->txDias->isEnabled());
   informe->ProceseBoton(QStringLiteral("Imprimir"));
   EXPECT_EQ(informe->UltimosParametros().pDescripcion, "Emisor = FENIX");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* vencimientos = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(vencimientos, nullptr);
+  Sujeto(vencimientos->txDepositante, vencimientos->txSucursal, vencimientos->txNom_dep,
+         {vencimientos->etNem_dep, vencimientos->etNem_suc}, "CIINVENDIA");
+  SinSalidas(*vencimientos);
+  EXPECT_EQ(vencimientos->FechaUltimaGeneracion,
+            pruebas::DiaServidor().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+  vencimientos->optVencLoc->click();
+  EXPECT_FALSE(vencimientos->txDesde->isEnabled() || vencimientos->FrameAgrupado->isVisibleTo(vencimientos));
+  EXPECT_EQ(vencimientos->txDepositante->text(), "ALDEB");
+  vencimientos->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::VencimientoLocal);
+  EXPECT_EQ(vencimientos->UltimosParametros().txSucursal, "ALDEB");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("director"));
+  vencimientos = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(vencimientos, nullptr);
+  EXPECT_TRUE(vencimientos->txDepositante->isEnabled() && vencimientos->txDepositante->text().isEmpty());
+  vencimientos->optRecInt->click();
+  EXPECT_TRUE(vencimientos->txCustodio->isEnabled() && vencimientos->etSerie->isEnabled());
+  EXPECT_FALSE(vencimientos->txIsin->isEnabled() || vencimientos->txOperacion->isEnabled());
+  vencimientos->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::RecompraInternacional);
+  EXPECT_FALSE(vencimientos->UltimosParametros().UsuarioRestringido);
   EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 

@@ -1,0 +1,77 @@
+// "Informe diario de vencimientos": what matures in custody in a period, from one of five
+// origins (international or local maturities, local by ISIN, international or local repos),
+// with filters, a grouping and a kind of maturity. The screen gathers and checks the
+// parameters and owns the heading, title and subtotal pieces its runs print.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "foundation/NumeroDecimal.h"
+#include "intl/reports/CIINVENDIA_Parametros.h"
+#include "intl/reports/MarcoInforme.h"
+#include "picklists/FiltroDepositante.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
+ public:
+  // The international origins' report state; cleared at the start of each run.
+  struct Estado {
+    std::int16_t LargoPagina = 90;
+    std::int16_t AnchoEtiqueta = 46;     // the label zone of the subtotal lines
+    std::int16_t AnchoDescripcion = 29;  // the description piece of a detail line
+    // Interest, amortisation, service charge and total to pay; [0] the date or client group,
+    // [1] the currency group.
+    std::array<std::array<ModUtil::NumeroDecimal, 2>, 4> TotalesVencimiento;
+    std::optional<QString> ClaveDepositante, ClaveMoneda, ClaveFecha, ClaveCliente;
+  };
+
+  explicit CIINVENDIA(QWidget* padre = nullptr);
+  // Opens one that deletes itself when closed; null when the server gave no date.
+  static CIINVENDIA* Abra(QWidget* padre = nullptr);
+
+  // False (after saying so) without the server's date.
+  bool Cargue();
+  void ProceseBoton(const QString& clave);
+  CIINVENDIA_Parametros Parametros() const;
+  const CIINVENDIA_Parametros& UltimosParametros() const { return ultimos_; }
+  // The screen in the layout of the origin marked: dates back to the server's, filters emptied.
+  void CambieOrigen();
+
+  // International origins: the page length, widths, sums, keys and the run's counters (the
+  // report globals) set for the grouping; the run bound to the screen's heading.
+  void InicieCorrida(CorridaClasica& corrida) override;
+  void encabezado() override { LleneEncabezado(); }
+  void LleneEncabezado();
+  void SaltePagina(CorridaClasica& corrida);
+  void ImprimaTituloDepositante(CorridaClasica& corrida);
+  void ImprimaTituloMoneda(CorridaClasica& corrida);
+  void ImprimaTituloFecha(CorridaClasica& corrida);
+  void ImprimaTituloCliente(CorridaClasica& corrida);
+  void ImprimaSubtotalFecha(CorridaClasica& corrida);
+  void ImprimaSubtotalCliente(CorridaClasica& corrida);
+  void ImprimaSubtotalMoneda(CorridaClasica& corrida);
+  // Grouped by maturity date (the international repos always are).
+  bool PorFecha() const;
+
+  QString FechaUltimaGeneracion;
+  Estado estado;
+
+  QRadioButton *optVencInt, *optVencLoc, *OptVencLocIsin, *optRecInt, *optRecLoc;
+  QRadioButton *opConfirmados, *opPorConfirmar, *opCliente, *opVencimiento;
+  QLineEdit *txDesde, *txHasta, *txEmisor, *txNombreEmisor, *txInstrumento, *txNombreInstrumento, *txIsin;
+  QLineEdit *txOperacion, *txCustodio, *txNombreCustodio, *txMoneda, *txNombreMoneda, *txCliente, *txNombreCliente;
+  EtiquetaClic *etEmisor, *etInstrumento, *etSerie, *etOperacion, *etCustodio, *etMoneda, *etCliente;
+  QLabel* lblTipVen;
+  QGroupBox *FrameAgrupado, *FrameTipo;
+
+ private:
+  void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
+  void ImprimaSubtotal(CorridaClasica& corrida, int nivel, const QString& etiqueta, const QString& regla);
+  void NombreCliente();
+  CIINVENDIA_Parametros ultimos_;
+};

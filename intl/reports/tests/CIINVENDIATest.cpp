@@ -1,0 +1,204 @@
+// The daily maturities screen on the scripted connection: its load, the origin switch, the
+// keys, the client's hidden name and the international pieces with their page rule.
+#include "intl/reports/tests/PruebaInforme.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+#include "intl/reports/CIINVENDIA.h"
+#include "picklists/EtiquetaClic.h"
+#include "platform/ui/BarraHerramientas.h"
+
+namespace ciinvendia_test_cpp {
+
+using namespace pruebas_informe;
+
+const std::string kGeneracion =
+    "select max(convert(char(10),fec_par,112)) from marbo..CECONPRO where  nem_pro = 'CEGENVEN'";
+
+struct VencimientosDiarios : PruebaInforme {
+  std::unique_ptr<CIINVENDIA> Abra(const char* linea, const char* perfil) {
+    EncoleCarga(linea, perfil);
+    conexion->EncoleFilas({"fecha"}, {{"20261213"}});
+    auto p = std::make_unique<CIINVENDIA>();
+    EXPECT_TRUE(p->Cargue());
+    return p;
+  }
+  static ModUtil::NumeroDecimal Monto(const char* enteros, const char* fraccion = "") {
+    return ModUtil::NumeroDecimal::Desde(false, QString::fromLatin1(enteros), QString::fromLatin1(fraccion));
+  }
+};
+
+TEST_F(VencimientosDiarios, LaCargaYSinServidorNoAbre) {
+  auto p = Abra(kCorredor, "CORRE");
+  EXPECT_EQ(LotesDesde(0).back(), kGeneracion);
+  EXPECT_EQ(p->FechaUltimaGeneracion, "13/12/2026");
+  EXPECT_EQ(p->txDesde->text(), "14/12/2026");
+  EXPECT_EQ(p->txHasta->text(), "14/12/2026");
+  EXPECT_TRUE(p->optVencInt->isChecked() && p->opVencimiento->isChecked() && p->opPorConfirmar->isChecked());
+  EXPECT_FALSE(p->txDepositante->isEnabled() || p->etNem_dep->isEnabled() || p->etNem_suc->isEnabled());
+  for (const char* clave : {"Imprimir", "Visualizar", "Ascii"})
+    EXPECT_FALSE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+  conexion->EncoleFilas({"fecha"}, {});
+  EXPECT_EQ(CIINVENDIA::Abra(), nullptr);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{"No hay comunicación con el servidor|0|"});
+}
+
+TEST_F(VencimientosDiarios, CadaOrigenLimpiaYHabilitaSusFiltros) {
+  auto p = Abra(kCorredor, "CORRE");
+  const struct {
+    QRadioButton* CIINVENDIA::*opcion;
+    bool agrupado, custodio, operacion, emisor, etiquetaIsin, isin, fechas;
+    CIINVENDIA_Parametros::Origen origen;
+  } casos[] = {
+      {&CIINVENDIA::optVencLoc, false, false, false, false, false, false, false,
+       CIINVENDIA_Parametros::Origen::VencimientoLocal},
+      {&CIINVENDIA::OptVencLocIsin, false, false, false, false, false, false, false,
+       CIINVENDIA_Parametros::Origen::VencimientoLocalIsin},
+      {&CIINVENDIA::optRecInt, false, true, false, true, true, false, true,
+       CIINVENDIA_Parametros::Origen::RecompraInternacional},
+      {&CIINVENDIA::optRecLoc, false, false, false, false, false, false, false,
+       CIINVENDIA_Parametros::Origen::RecompraLocal},
+      {&CIINVENDIA::optVencInt, true, true, true, true, true, true, true,
+       CIINVENDIA_Parametros::Origen::VencimientoInternacional},
+  };
+  for (const auto& k : casos) {
+    for (QLineEdit* t : {p->txMoneda, p->txCliente, p->txCustodio, p->txOperacion, p->txEmisor, p->txIsin})
+      t->setText(QStringLiteral("X"));
+    p->txDesde->setText(QStringLiteral("01/01/2026"));
+    conexion->EncoleFilas({"fecha"}, {{"14/12/2026"}});
+    (p.get()->*k.opcion)->click();
+    for (QLineEdit* t : {p->txMoneda, p->txCliente, p->txCustodio, p->txOperacion, p->txEmisor, p->txIsin})
+      EXPECT_TRUE(t->text().isEmpty()) << t->objectName().toStdString();
+    EXPECT_EQ(p->txDesde->text(), "14/12/2026");
+    EXPECT_EQ(p->txDepositante->text(), "ALDEB");  // kept, and still locked
+    EXPECT_FALSE(p->txDepositante->isEnabled());
+    EXPECT_EQ(p->FrameAgrupado->isVisibleTo(p.get()), k.agrupado);
+    EXPECT_EQ(p->FrameTipo->isVisibleTo(p.get()), k.agrupado);
+    EXPECT_EQ(p->txCustodio->isEnabled(), k.custodio);
+    EXPECT_EQ(p->etCustodio->isEnabled(), k.custodio);
+    EXPECT_EQ(p->txOperacion->isEnabled(), k.operacion);
+    EXPECT_EQ(p->txEmisor->isEnabled() && p->txInstrumento->isEnabled() && p->etEmisor->isEnabled(), k.emisor);
+    EXPECT_EQ(p->etSerie->isEnabled(), k.etiquetaIsin);
+    EXPECT_EQ(p->txIsin->isEnabled(), k.isin);
+    EXPECT_EQ(p->txDesde->isEnabled() && p->txHasta->isEnabled(), k.fechas);
+    EXPECT_TRUE(p->txMoneda->isEnabled() && p->txCliente->isEnabled());
+    p->ProceseBoton(QStringLiteral("Visualizar"));
+    EXPECT_EQ(p->UltimosParametros().origen, k.origen);
+    EXPECT_TRUE(p->UltimosParametros().UsuarioRestringido);
+  }
+  p->txOperacion->clear();
+  Salga(p->txOperacion);
+  EXPECT_EQ(p->txOperacion->text(), QString(12, QLatin1Char(' ')));
+  p->txOperacion->setText(QStringLiteral("123"));
+  Salga(p->txOperacion);
+  EXPECT_EQ(p->txOperacion->text(), "000000000123");
+  p->opConfirmados->setChecked(true);
+  p->opCliente->setChecked(true);
+  p->ProceseBoton(QStringLiteral("Ascii"));
+  EXPECT_EQ(gDestino, "ARCHIVO");
+  EXPECT_TRUE(p->UltimosParametros().opConfirmados);
+  EXPECT_FALSE(p->UltimosParametros().opVencimiento);
+  EXPECT_EQ(p->UltimosParametros().txOperacion, "000000000123");
+  EXPECT_EQ(p->UltimosParametros().FechaUltimaGeneracion, "13/12/2026");
+  gDestino.clear();
+  p->ProceseBoton(QStringLiteral("imprimir"));  // keys compared with their case
+  EXPECT_TRUE(gDestino.isEmpty());
+}
+
+TEST_F(VencimientosDiarios, LaBolsaNoVeElNombreDelCliente) {
+  auto p = Abra(kBolsa, "CEDIR");
+  p->txDepositante->setText(QStringLiteral("ALDEB"));
+  p->txSucursal->setText(QStringLiteral("ALDEB"));
+  const struct {
+    std::vector<std::vector<std::string>> filas;
+    const char* nombre;
+  } casos[] = {{{{"PEDRO PEREZ"}}, "* Acceso restringido *"}, {{}, "*Código incorrecto*"}};
+  for (const auto& k : casos) {
+    p->txCliente->setText(QStringLiteral("123"));
+    conexion->EncoleFilas({"nombre"}, k.filas);
+    Salga(p->txCliente);
+    EXPECT_EQ(p->txNombreCliente->text(), k.nombre);
+  }
+  p->txSucursal->clear();
+  Salga(p->txCliente);
+  EXPECT_TRUE(p->txNombreCliente->text().isEmpty());
+}
+
+TEST_F(VencimientosDiarios, LosTitulosYSubtotalesNoSeParten) {
+  auto p = Abra(kBolsa, "CEDIR");
+  const struct {
+    int lineas, saltos, despues;
+  } casos[] = {{89, 0, 92}, {90, 1, 9 + 3}, {10, 0, 13}};
+  for (const auto& k : casos) {
+    impresora.saltos = 0;
+    EnImpresora(*p, 130, [&](CorridaClasica& c) {
+      gContadorLineas = static_cast<std::int16_t>(k.lineas);
+      p->estado.ClaveMoneda = QStringLiteral("[01] DOLARES");
+      p->ImprimaTituloMoneda(c);
+    });
+    EXPECT_EQ(impresora.saltos, k.saltos) << k.lineas;
+    EXPECT_EQ(gContadorLineas, k.despues) << k.lineas;
+  }
+}
+
+TEST_F(VencimientosDiarios, LasPiezasPorFechaYPorCliente) {
+  auto p = Abra(kBolsa, "CEDIR");
+  QStringList l = EnImpresora(*p, 0, [&](CorridaClasica& c) {
+    EXPECT_EQ(gAnchoInforme, 130);
+    EXPECT_EQ(p->estado.AnchoEtiqueta, 46);
+    p->estado.ClaveDepositante = QStringLiteral("ALDEBALDEBARAN VALORES / ALDEB");
+    p->estado.ClaveFecha = QStringLiteral(" 14/12/2026 ");
+    p->estado.ClaveMoneda = QStringLiteral("[01] DOLARES");
+    p->ImprimaTituloDepositante(c);
+    p->ImprimaTituloFecha(c);
+    auto& t = p->estado.TotalesVencimiento;
+    for (int n : {0, 1}) {
+      t[0][n] += Monto("100");
+      t[1][n] += Monto("50");
+      t[2][n] += Monto("10");
+      t[3][n] += Monto("140");
+    }
+    p->ImprimaSubtotalFecha(c);
+    EXPECT_TRUE(t[0][0].EsCero());
+    EXPECT_EQ(t[0][1], Monto("100"));  // the currency's sums stay
+    p->ImprimaSubtotalMoneda(c);
+    EXPECT_TRUE(t[1][1].EsCero());
+  }, [&](CorridaClasica& c) { p->InicieCorrida(c); });
+  EXPECT_TRUE(l[2].contains(QStringLiteral("INFORME DE VENCIMIENTOS POR PAGAR")));
+  EXPECT_TRUE(l[3].contains(QStringLiteral("AGRUPADO POR FECHA DE VENCIMIENTO")));
+  EXPECT_EQ(l[6].size(), 129);
+  EXPECT_EQ(l[7].size(), 129);
+  const QString titulo = QStringLiteral("ALDEBARAN VALORES / ALDEB");
+  EXPECT_EQ(l.mid(9, 3), (QStringList{CERUTINA::Centre(QString(titulo.size(), QLatin1Char('-')), 130),
+                                      CERUTINA::Centre(titulo, 130),
+                                      CERUTINA::Centre(QString(titulo.size(), QLatin1Char('-')), 130)}));
+  EXPECT_EQ(l[13], CERUTINA::Centre(QStringLiteral("FECHA DE VENCIMIENTO: [14/12/2026]"), 130));
+  const QString regla = QString(46, QLatin1Char(' ')) +
+                        "------------- -------------- ---------- --------------                 ------------";
+  const QString montos = QStringLiteral("       100.00          50.00      10.00         140.00") +
+                         QString(13, QLatin1Char(' ')) + "          140.00";
+  EXPECT_EQ(l.mid(15, 6), (QStringList{regla, CERUTINA::Centre(QStringLiteral("SUBTOTAL FECHA  14/12/2026 "), 46) + montos, "",
+                                       regla, CERUTINA::Centre(QStringLiteral("SUBTOTAL [01] DOLARES"), 46) + montos, ""}));
+
+  // By client: the wider label zone and its own rule; a longer label is cut to the zone.
+  impresora.lineas.clear();
+  p->opCliente->setChecked(true);
+  p->opConfirmados->setChecked(true);
+  l = EnImpresora(*p, 0, [&](CorridaClasica& c) {
+    EXPECT_EQ(gAnchoInforme, 133);
+    p->estado.ClaveCliente = QStringLiteral("[   123] PEDRO PEREZ MORA DE LA TORRE Y ASOCIADOS");
+    p->ImprimaSubtotalCliente(c);
+  }, [&](CorridaClasica& c) { p->InicieCorrida(c); });
+  EXPECT_TRUE(l[2].contains(QStringLiteral("INFORME DE VENCIMIENTOS PAGADOS")));
+  EXPECT_EQ(l[7], QStringLiteral("   Operación      I S I N Cst Vencimiento    Tasa       Interés   Amortización   "
+                                 "servicio   Neto pagado  Local Cambio     pagado  "));
+  EXPECT_EQ(l[9], QString(49, QLatin1Char(' ')) +
+                      "------------- -------------- ---------- --------------                -------------");
+  EXPECT_EQ(l[10].left(49), QStringLiteral("SUBTOTAL Cliente [   123] PEDRO PEREZ MORA DE LA "));
+}
+
+}  // namespace ciinvendia_test_cpp
