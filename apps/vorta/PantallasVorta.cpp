@@ -16,6 +16,7 @@
 #include "intl/reports/CIINCUSISI.h"
 #include "intl/reports/CIINMOVCUS.h"
 #include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINPROVEN.h"
 #include "intl/reports/CIINREFA.h"
 #include "intl/reports/CIINSALD.h"
 #include "intl/reports/CIINVENDIA.h"
@@ -97,6 +98,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&Cargada<CIINVENPEN>));
   AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&Cargada<CIINREFA>));
   AbridoresMenu::Registre("mnuCIINVEDI", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CIINVENDIA::Abra()); }));
+  AbridoresMenu::Registre("mnuCIINPRVE", AbridoresMenu::VentanaUnica(&Cargada<CIINPROVEN>));
   CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
     return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
   };

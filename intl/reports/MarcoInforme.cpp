@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "picklists/ConVal_Escoja.h"
@@ -135,6 +136,16 @@ void MarcoInforme::InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante
   };
 }
 
+void MarcoInforme::InstaleListasEmision(EtiquetaClic* etEmisor, EtiquetaClic* etInstrumento, EtiquetaClic* etSerie,
+                                        QLineEdit* emisor, QLineEdit* instrumento, QLineEdit* serie, QLineEdit* isin) {
+  etEmisor->alClic = [=] { ConVal::EscojaInstrumento(*emisor, *instrumento); };
+  etInstrumento->alClic = etEmisor->alClic;
+  etSerie->alClic = [=] {
+    isin->setText(serie->text());
+    ConVal::EscojaEmision(*isin, *emisor, *instrumento, *serie);
+  };
+}
+
 void MarcoInforme::InstaleMoneda(EtiquetaClic* etiqueta, QLineEdit* moneda, QLineEdit* nombre, bool avise) {
   plataforma::InstaleSalida(moneda, [=] { ReglaMoneda(moneda, nombre, avise); });
   etiqueta->alClic = [=] {
@@ -224,6 +235,22 @@ void MarcoInforme::BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursa
   for (QWidget* w : {static_cast<QWidget*>(depositante), static_cast<QWidget*>(sucursal), etiquetaDepositante,
                      etiquetaSucursal})
     if (w) w->setEnabled(false);
+}
+
+void MarcoInforme::DepositanteConMenorSucursal(QLineEdit* depositante, QLineEdit* sucursal,
+                                               QLineEdit* nombreDepositante, QLineEdit* nombreSucursal) {
+  if (depositante->text().trimmed().isEmpty()) {
+    for (QLineEdit* t : {nombreDepositante, nombreSucursal, sucursal}) t->clear();
+    return;
+  }
+  const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+                                               ModUtil::EncierreEnComillas(depositante->text()))
+                            .trimmed();
+  if (!menor.isEmpty()) sucursal->setText(menor);
+  QLineEdit sinSucursal;
+  bool encontrado = false;
+  ConVal::ValideDepositante(*depositante, sucursal->text().trimmed().isEmpty() ? sinSucursal : *sucursal,
+                            *nombreDepositante, *nombreSucursal, true, 0, encontrado);
 }
 
 bool MarcoInforme::LiquidacionLibre() {

@@ -83,6 +83,10 @@ class MarcoInforme : public QWidget {
   // The client box's and the currency box's rules on leaving and after their lookups.
   void InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* cliente,
                       QLineEdit* nombre);
+  // Issuer and instrument labels open the instruments by issuer; the series label puts the series
+  // in the ISIN box and opens the issue pick list, which fills the four.
+  static void InstaleListasEmision(EtiquetaClic* etEmisor, EtiquetaClic* etInstrumento, EtiquetaClic* etSerie,
+                                   QLineEdit* emisor, QLineEdit* instrumento, QLineEdit* serie, QLineEdit* isin);
   void InstaleMoneda(EtiquetaClic* etiqueta, QLineEdit* moneda, QLineEdit* nombre, bool avise);
   // A check box or an option button added to a frame's layout.
   static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
@@ -108,6 +112,10 @@ class MarcoInforme : public QWidget {
   static void BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
                                  QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal,
                                  bool avise = false);
+  // A depositant left: empty clears the branch and both names; otherwise its lowest branch (when
+  // it has one) goes into the branch box and both are named with warnings.
+  static void DepositanteConMenorSucursal(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
+                                          QLineEdit* nombreSucursal);
   // False (after the warning) while the blocking of securities or the settlement runs.
   static bool LiquidacionLibre();
 

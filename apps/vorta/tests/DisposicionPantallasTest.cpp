@@ -83,6 +83,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVENP"},
     {"mnuCIINREFA"},
     {"mnuCIINVEDI"},
+    {"mnuCIINPRVE"},
 };
 
 // Items that run something instead of opening a window.

@@ -22,6 +22,7 @@
 #include "intl/reports/CIINCUSISI.h"
 #include "intl/reports/CIINMOVCUS.h"
 #include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINPROVEN.h"
 #include "intl/reports/CIINREFA.h"
 #include "intl/reports/CIINSALD.h"
 #include "intl/reports/CIINVENDIA.h"
@@ -193,6 +194,40 @@ TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
   EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::RecompraInternacional);
   EXPECT_FALSE(vencimientos->UltimosParametros().UsuarioRestringido);
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* proyeccion = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(proyeccion, nullptr);
+  Sujeto(proyeccion->txDepositante, proyeccion->txSucursal, proyeccion->txNombreDep,
+         {proyeccion->etDepositante, proyeccion->etSucursal}, "CIINPROVEN");
+  SinSalidas(*proyeccion);
+  EXPECT_TRUE(proyeccion->optVencLoc->isEnabled());
+  EXPECT_FALSE(proyeccion->OptVencLocSem->isEnabled());
+  EXPECT_FALSE(proyeccion->txDesde->text().isEmpty());
+  proyeccion->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_TRUE(proyeccion->UltimosParametros().UsuarioRestringido);
+  EXPECT_EQ(proyeccion->UltimosParametros().txDepositante, "ALDEB");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("director"));
+  proyeccion = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(proyeccion, nullptr);
+  proyeccion->OptVencLocSem->click();
+  for (const char* custodia : {"antig", "nadie"}) {
+    proyeccion->Custodia->setText(QString::fromLatin1(custodia));
+    EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
+    EXPECT_TRUE(proyeccion->Custodia->text().isEmpty()) << custodia;  // inactive or unknown
+  }
+  ASSERT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, " Custodia no Existe !");
+  proyeccion->Custodia->setText(QStringLiteral("qvd"));
+  EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
+  EXPECT_EQ(proyeccion->Subcustodia->text().trimmed(), "QVD");
+  proyeccion->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_EQ(proyeccion->UltimosParametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
+  EXPECT_EQ(proyeccion->UltimosParametros().Custodia, "QVD");
 }
 
 TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {

@@ -1,0 +1,78 @@
+// "Proyección de vencimientos": the maturities that fall in a range of dates, international or
+// local (by date range, weekly, weekly summary). The screen gathers and checks the parameters
+// and owns the international projection's heading, page break, titles and totals, with its own
+// heading lines, line buffer and line counter.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "foundation/NumeroDecimal.h"
+#include "intl/reports/CIINPROVEN_Parametros.h"
+#include "intl/reports/MarcoInforme.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+namespace plataforma {
+class BarraEstado;
+}
+
+class CIINPROVEN : public MarcoInforme {
+ public:
+  // The international projection's report state; cleared at the start of each run.
+  struct Estado {
+    std::array<QString, 10> EncabezadosProyeccion;
+    QString LineaProyeccion;
+    std::int16_t ContadorLineasProyeccion = 0;
+    std::int16_t LargoPagina = 90;
+    std::int16_t MargenIzquierdo = 20;
+    std::int16_t AnchoEtiqueta = 46;
+    // Interest, amortisation and service charge; [0] the date or client group, [1] the currency.
+    std::array<std::array<ModUtil::NumeroDecimal, 2>, 3> TotalesVencimiento;
+    std::optional<QString> ClaveDepositante, ClaveMoneda, ClaveFecha, ClaveCliente;
+  };
+
+  explicit CIINPROVEN(QWidget* padre = nullptr);
+
+  void Cargue();
+  void ProceseBoton(const QString& clave);
+  CIINPROVEN_Parametros Parametros() const;
+  const CIINPROVEN_Parametros& UltimosParametros() const { return ultimos_; }
+  // The screen in the layout of the origin marked; filters emptied, the dates kept.
+  void CambieOrigen();
+
+  void InicieCorrida(CorridaClasica& corrida) override;
+  void encabezado() override;
+  void SaltePagina(CorridaClasica& corrida, bool forzar);
+  void EncabezadoDepositante(CorridaClasica& corrida);
+  void ImprimaTituloMoneda(CorridaClasica& corrida);
+  void ImprimaTituloFecha(CorridaClasica& corrida);
+  void ImprimaTituloCliente(CorridaClasica& corrida);
+  void ImprimaSubtotalFecha(CorridaClasica& corrida);
+  void ImprimaSubtotalCliente(CorridaClasica& corrida);
+  void ImprimaSubtotalMoneda(CorridaClasica& corrida);
+  bool PorFecha() const;
+
+  bool UsuarioRestringido = false;
+  Estado estado;
+
+  QRadioButton *optVencInt, *optVencLoc, *OptVencLocSem, *OptResumLocSem, *opCliente, *opVencimiento;
+  QLineEdit *txDesde, *txHasta, *txDepositante, *txNombreDep, *txSucursal, *txNombreSuc, *txCliente, *txNombreCliente;
+  QLineEdit *txEmisor, *txNombreEmisor, *txInstrumento, *txNombreInstrumento, *txSerie, *Isin, *txOperacion;
+  QLineEdit *txCustodio, *txNombreCustodio, *txMoneda, *txNombreMoneda, *Custodia, *Subcustodia;
+  EtiquetaClic *etDepositante, *etSucursal, *etCliente, *etEmisor, *etInstrumento, *etSerie, *etOperacion, *etCustodio,
+      *etMoneda, *lblCustodia;
+  QGroupBox* FrameAgrupado;
+  plataforma::BarraEstado* Anuncio;
+
+ private:
+  void Escriba(CorridaClasica& corrida, const QString& linea);
+  void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
+  void ImprimaSubtotal(CorridaClasica& corrida, int nivel, const QString& etiqueta);
+  void ReviseFechas();
+  void ReviseCustodia();
+  void NombreCliente();
+  CIINPROVEN_Parametros ultimos_;
+};
