@@ -34,6 +34,17 @@ class CIINPROVEN : public MarcoInforme {
     std::optional<QString> ClaveDepositante, ClaveMoneda, ClaveFecha, ClaveCliente;
   };
 
+  // The local maturities by date range: the current groups of the rows and the face-value sums
+  // by kind (title, coupon, amortisation) of the day, account, sub-custody, custody and place.
+  struct EstadoRangos {
+    enum Nivel { Dia, Cuenta, Subcustodia, Custodia, Lugar, kNiveles };
+    QString LugarRangos, DiaRangos, CustodiaRangos, SubcustodiaRangos, CuentaRangos, DescripcionCuentaRangos;
+    QString Columna15Rangos, Columna20Rangos;
+    std::array<std::array<ModUtil::NumeroDecimal, 3>, kNiveles> TotalesRangos;
+    QString TituloBloque;
+    std::array<QString, 3> LineasBloque;  // titles, coupons, amortisations
+  };
+
   explicit CIINPROVEN(QWidget* padre = nullptr);
 
   void Cargue();
@@ -55,8 +66,30 @@ class CIINPROVEN : public MarcoInforme {
   void ImprimaSubtotalMoneda(CorridaClasica& corrida);
   bool PorFecha() const;
 
+  // Local maturities by date range; the pieces read the current row.
+  void InicieReporteRangos(CorridaClasica& corrida);
+  // The keys taken from the first row.
+  void TomeClavesRangos();
+  void EncabezadoLoc(CorridaClasica& corrida);
+  void ImprimaReglaProyeccion(CorridaClasica& corrida);
+  void AvancePaginaRangos(CorridaClasica& corrida);
+  void InicieBloqueRangos();
+  void AgregueTotalCuentaRangos();
+  void AgregueTotalSubcustodiaRangos();
+  void AgregueTotalCustodiaRangos();
+  void ImprimaBloqueRangos(CorridaClasica& corrida);
+  void ImprimaSubtotalDia(CorridaClasica& corrida);
+  void ImprimaTotalLugar(CorridaClasica& corrida);
+  // The row's face value added to its kind in every level (no kind: nothing).
+  void AcumuleRangos();
+  void VerifiqueCustodiaRangos(CorridaClasica& corrida);
+  void CierreDia(CorridaClasica& corrida);
+  void CierreLugarRangos(CorridaClasica& corrida);
+  void FinReporteRangos(CorridaClasica& corrida);
+
   bool UsuarioRestringido = false;
   Estado estado;
+  EstadoRangos rangos;
 
   QRadioButton *optVencInt, *optVencLoc, *OptVencLocSem, *OptResumLocSem, *opCliente, *opVencimiento;
   QLineEdit *txDesde, *txHasta, *txDepositante, *txNombreDep, *txSucursal, *txNombreSuc, *txCliente, *txNombreCliente;
@@ -71,6 +104,9 @@ class CIINPROVEN : public MarcoInforme {
   void Escriba(CorridaClasica& corrida, const QString& linea);
   void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
   void ImprimaSubtotal(CorridaClasica& corrida, int nivel, const QString& etiqueta);
+  void CierreCuentaRangos();
+  void CierreSubcustodiaRangos();
+  void CierreCustodiaRangos();
   void ReviseFechas();
   void ReviseCustodia();
   void NombreCliente();

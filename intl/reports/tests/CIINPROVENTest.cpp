@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINPROVEN.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -146,6 +148,95 @@ TEST_F(ProyeccionVencimientos, LasPiezasDeLaProyeccionInternacional) {
   EXPECT_EQ(l.mid(12, 3), (QStringList{regla, QString(41, QLatin1Char(' ')) + "SUBTOTAL FECHA 14/12/2026" + montos, ""}));
   const QString total = QStringLiteral("TOTAL [01] DOLARES DE LOS ESTADOS UNIDOS DE AMERICA DEL NORTE Y MAS");
   EXPECT_EQ(l[16], total.right(66) + montos);
+}
+
+// A row of the local maturities by date range: day, title, coupon and amortisation numbers,
+// face value, custody, sub-custody, the account's two parts and the custody place.
+std::vector<std::string> FilaRangos(const char* dia, const char* titulo, const char* cupon, const char* amortizacion,
+                                    const char* facial, const char* custodia, const char* cuenta) {
+  std::vector<std::string> f(20, "");
+  f[2] = dia;
+  f[4] = titulo;
+  f[5] = cupon;
+  f[6] = amortizacion;
+  f[8] = facial;
+  f[11] = custodia;
+  f[12] = custodia;
+  f[13] = "000";
+  f[14] = cuenta;
+  f[16] = "PC";
+  f[18] = "CTA ";
+  f[19] = "A";
+  return f;
+}
+
+TEST_F(ProyeccionVencimientos, LosBloquesDeRangosSiguenLosCambiosDeCuentaCustodiaYDia) {
+  auto p = Abra(kBolsa, "CEDIR");
+  std::vector<std::string> columnas;
+  for (int i = 1; i <= 20; ++i) columnas.push_back("c" + std::to_string(i));
+  conexion->EncoleFilas(columnas, {FilaRangos("15/12/2026", "1", "0", "0", "100", "QVD", "111"),
+                                   FilaRangos("15/12/2026", "1", "1", "0", "10", "QVD", "111"),
+                                   FilaRangos("15/12/2026", "1", "0", "0", "50", "QVD", "222"),
+                                   FilaRangos("15/12/2026", "1", "0", "1", "5", "DEPOS", "333"),
+                                   FilaRangos("16/12/2026", "1", "0", "0", "20", "DEPOS", "333"),
+                                   FilaRangos("16/12/2026", "0", "0", "0", "999", "DEPOS", "333")});
+  ModUtil::EjecuteSql(QStringLiteral("execute rangos"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  const QStringList l = EnImpresora(*p, 130, [&](CorridaClasica& c) {
+    p->TomeClavesRangos();
+    p->estado.EncabezadosProyeccion[0] = QStringLiteral("VENCIMIENTOS LOCALES");
+    c.Encabece(p->NombreForma());
+    p->EncabezadoLoc(c);
+    int n = 0;
+    do {
+      p->InicieBloqueRangos();
+      if (Funciones_Varias::DevuelvaColumna(17).trimmed() != p->rangos.LugarRangos)
+        p->CierreLugarRangos(c);
+      else if (Funciones_Varias::DevuelvaColumna(3).trimmed() != p->rangos.DiaRangos)
+        p->CierreDia(c);
+      else
+        p->VerifiqueCustodiaRangos(c);
+      p->AcumuleRangos();
+      p->AvancePaginaRangos(c);
+      c.Escriba(QStringLiteral("DETALLE ") + QString::number(++n));
+    } while (Funciones_Varias::HayFila());
+    p->FinReporteRangos(c);
+  }, [&](CorridaClasica& c) { p->InicieReporteRangos(c); });
+  const QString regla(130, QLatin1Char('_'));
+  const auto monto = [](const char* m) { return CERUTINA::AjusteDerecha(QString::fromLatin1(m), 20); };
+  const int encabezado = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 1"))) - 3;
+  ASSERT_GE(encabezado, 0);
+  EXPECT_EQ(l.mid(encabezado, 3).at(0), regla);
+  EXPECT_EQ(l[encabezado + 1].size(), 130);
+  EXPECT_TRUE(l[encabezado + 1].startsWith(QStringLiteral("EMISOR  INSTR  TASA No.OPERACION")));
+  // An account change: a block with the account column alone.
+  const QString cuenta = QStringLiteral("CUENTA: 000111 ") + CERUTINA::AjusteIzquierda(QStringLiteral("CTAA A"), 60) +
+                         QString(5, QLatin1Char(' '));
+  const int primero = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 2"))) + 1;
+  EXPECT_EQ(l.mid(primero, 7), (QStringList{"", cuenta, "", "Tot Tit:" + monto("100.00") + QString(8, QLatin1Char(' ')),
+                                            "Tot Cup:" + monto("10.00") + QString(8, QLatin1Char(' ')),
+                                            "Tot Amo:" + monto("0.00") + QString(8, QLatin1Char(' ')), regla}));
+  EXPECT_EQ(l[primero + 7], "DETALLE 3");
+  // A custody change: account, sub-custody and custody side by side.
+  const int segundo = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 3"))) + 1;
+  EXPECT_EQ(l[segundo + 1], QStringLiteral("CUENTA: 000222 ") + CERUTINA::AjusteIzquierda(QStringLiteral("CTAA A"), 60) +
+                                QString(5, QLatin1Char(' ')) + "Sub Custodia : QVD  " + QString(4, QLatin1Char(' ')) +
+                                "Custodia : QVD  ");
+  EXPECT_EQ(l[segundo + 3], "Tot Tit:" + monto("50.00") + QString(8, QLatin1Char(' ')) + monto("150.00") +
+                                QString(8, QLatin1Char(' ')) + monto("150.00"));
+  // A day change: the block, the old day's subtotal and one rule.
+  const int tercero = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 4"))) + 1;
+  const QString dia = QStringLiteral("SUBTOTAL PARA EL DIA --> 15/12/2026") + QString(7, QLatin1Char(' ')) + "Tit: " +
+                      CERUTINA::AjusteDerecha(QStringLiteral("150.00"), 21) + "     Cup: " +
+                      CERUTINA::AjusteDerecha(QStringLiteral("10.00"), 21) + "     Amo: " +
+                      CERUTINA::AjusteDerecha(QStringLiteral("5.00"), 21);
+  EXPECT_EQ(l.mid(tercero + 7, 3), (QStringList{dia, regla, "DETALLE 5"}));
+  // The end: the last block, the day and the place, the row of no kind in no total.
+  EXPECT_EQ(l.back(), regla);
+  EXPECT_EQ(l[l.size() - 4], QString(89, QLatin1Char(' ')) + "TITULOS        : " +
+                                 CERUTINA::AjusteDerecha(QStringLiteral("170.00"), 24) + "  ");
+  EXPECT_EQ(l[l.size() - 3].left(57), QString(20, QLatin1Char(' ')) + "TOTAL PARA EL LUGAR DE CUSTODIA PC   ");
+  for (int i = 1; i < l.size(); ++i) EXPECT_FALSE(l[i] == regla && l[i - 1] == regla) << i;
 }
 
 }  // namespace ciinproven_test_cpp
