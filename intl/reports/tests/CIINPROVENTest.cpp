@@ -95,7 +95,9 @@ TEST_F(ProyeccionVencimientos, LasFechasPidenAmbasYEnOrden) {
     p->txHasta->setText(QString::fromLatin1(k.hasta));
     Salga(p->txHasta);
     ASSERT_EQ(mensajes.Cajas().size() - cajas, k.mensaje ? 1u : 0u) << k.desde;
-    if (k.mensaje) EXPECT_EQ(mensajes.Cajas().back().texto, k.mensaje);
+    if (k.mensaje) {
+      EXPECT_EQ(mensajes.Cajas().back().texto, k.mensaje);
+    }
   }
 }
 
