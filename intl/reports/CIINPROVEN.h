@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 #include <optional>
 
 #include "foundation/NumeroDecimal.h"
@@ -43,6 +45,30 @@ class CIINPROVEN : public MarcoInforme {
     std::array<std::array<ModUtil::NumeroDecimal, 3>, kNiveles> TotalesRangos;
     QString TituloBloque;
     std::array<QString, 3> LineasBloque;  // titles, coupons, amortisations
+  };
+
+  // The weekly local maturities: one page per issuer and instrument. The run hands in how it
+  // fills the weekly heading lines and prints an issuer and instrument's totals.
+  struct EstadoSemanal {
+    QString EmisorSemanal, InstrumentoSemanal, ClaveEmisorInstrumento, LugarSemanal;
+    // Face value of the group, of titles, of coupons, of amortisations; gross amount of coupons.
+    std::array<ModUtil::NumeroDecimal, 5> TotalesSemanal;
+    std::function<void()> LleneEncabezado, ImprimaTotales;
+  };
+  // The weekly summary: one line per date, issuer and instrument, issuer totals and macro-titles.
+  struct EstadoResumen {
+    struct Macro {
+      QString numero;
+      ModUtil::NumeroDecimal titulo, cupon;
+    };
+    QString FechaResumen, EmisorResumen, InstrumentoResumen, LugarResumen;
+    bool PrimeraLineaFecha = true, PrimeraLineaEmisor = true;
+    ModUtil::NumeroDecimal TitulosResumen, CuponesResumen, AmortizacionesResumen, TotalResumen, TotalEmisor;
+    std::vector<Macro> MacrosPendientes;  // grows as needed
+    int TotalMacros = 0;
+    QString MacroActual;
+    ModUtil::NumeroDecimal MontoMacroTitulo, MontoMacroCupon;
+    std::function<void()> LleneEncabezado;
   };
 
   explicit CIINPROVEN(QWidget* padre = nullptr);
@@ -87,9 +113,27 @@ class CIINPROVEN : public MarcoInforme {
   void CierreLugarRangos(CorridaClasica& corrida);
   void FinReporteRangos(CorridaClasica& corrida);
 
+  // Weekly local maturities; the pieces read the current row.
+  void InicieReporteSemanal(CorridaClasica& corrida);
+  void VerifiqueEmisorSemanal(CorridaClasica& corrida);
+  void AvancePaginaSemanal(CorridaClasica& corrida);
+  void LimpieTotalesSemanal();
+  // Weekly summary.
+  void InicieResumenSemanal(CorridaClasica& corrida);
+  void AvancePaginaResumen(CorridaClasica& corrida);
+  void ImprimaLineaResumen(CorridaClasica& corrida);
+  void ImprimaTotalEmisor(CorridaClasica& corrida);
+  void AgregueMacro(CorridaClasica& corrida);
+  void ImprimaMacros(CorridaClasica& corrida);
+  void LimpieMacros();
+  void LimpieTotalesResumen();
+  void LimpieLineaResumen();
+
   bool UsuarioRestringido = false;
   Estado estado;
   EstadoRangos rangos;
+  EstadoSemanal semanal;
+  EstadoResumen resumen;
 
   QRadioButton *optVencInt, *optVencLoc, *OptVencLocSem, *OptResumLocSem, *opCliente, *opVencimiento;
   QLineEdit *txDesde, *txHasta, *txDepositante, *txNombreDep, *txSucursal, *txNombreSuc, *txCliente, *txNombreCliente;
@@ -104,6 +148,9 @@ class CIINPROVEN : public MarcoInforme {
   void Escriba(CorridaClasica& corrida, const QString& linea);
   void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
   void ImprimaSubtotal(CorridaClasica& corrida, int nivel, const QString& etiqueta);
+  void CopieEncabezados();
+  // A new printer page (nothing on the viewer) and the heading the run fills.
+  void SaltePaginaImpresora(CorridaClasica& corrida, const std::function<void()>& llene);
   void CierreCuentaRangos();
   void CierreSubcustodiaRangos();
   void CierreCustodiaRangos();

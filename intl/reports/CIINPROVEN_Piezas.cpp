@@ -27,10 +27,15 @@ void CIINPROVEN::InicieCorrida(CorridaClasica& corrida) {
   corrida.ContadorPaginas = &gContadorPaginas;
   corrida.LleneEncabezado = [this] {
     encabezado();
-    QString* globales[] = {&gEncabezado1, &gEncabezado2, &gEncabezado3, &gEncabezado4, &gEncabezado5,
-                           &gEncabezado6, &gEncabezado7, &gEncabezado8, &gEncabezado9, &gEncabezado10};
-    for (std::size_t i = 0; i < estado.EncabezadosProyeccion.size(); ++i) *globales[i] = estado.EncabezadosProyeccion[i];
+    CopieEncabezados();
   };
+}
+
+// The page heading prints the screen's own lines through the heading globals.
+void CIINPROVEN::CopieEncabezados() {
+  QString* globales[] = {&gEncabezado1, &gEncabezado2, &gEncabezado3, &gEncabezado4, &gEncabezado5,
+                         &gEncabezado6, &gEncabezado7, &gEncabezado8, &gEncabezado9, &gEncabezado10};
+  for (std::size_t i = 0; i < estado.EncabezadosProyeccion.size(); ++i) *globales[i] = estado.EncabezadosProyeccion[i];
 }
 
 void CIINPROVEN::encabezado() {

@@ -37,9 +37,7 @@ void CIINPROVEN::InicieReporteRangos(CorridaClasica& corrida) {
   corrida.ContadorPaginas = &gContadorPaginas;
   corrida.LineasEnBlancoVisor = 0;
   corrida.LleneEncabezado = [this] {
-    QString* globales[] = {&gEncabezado1, &gEncabezado2, &gEncabezado3, &gEncabezado4, &gEncabezado5,
-                           &gEncabezado6, &gEncabezado7, &gEncabezado8, &gEncabezado9, &gEncabezado10};
-    for (std::size_t i = 0; i < estado.EncabezadosProyeccion.size(); ++i) *globales[i] = estado.EncabezadosProyeccion[i];
+    CopieEncabezados();
   };
 }
 

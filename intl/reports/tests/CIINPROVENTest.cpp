@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <memory>
 
 #include "foundation/Funciones_Varias.h"
@@ -239,6 +240,87 @@ TEST_F(ProyeccionVencimientos, LosBloquesDeRangosSiguenLosCambiosDeCuentaCustodi
                                  CERUTINA::AjusteDerecha(QStringLiteral("170.00"), 24) + "  ");
   EXPECT_EQ(l[l.size() - 3].left(57), QString(20, QLatin1Char(' ')) + "TOTAL PARA EL LUGAR DE CUSTODIA PC   ");
   for (int i = 1; i < l.size(); ++i) EXPECT_FALSE(l[i] == regla && l[i - 1] == regla) << i;
+}
+
+TEST_F(ProyeccionVencimientos, ElResumenSemanalMuestraFechaYEmisorUnaVezYSusMacrotitulos) {
+  auto p = Abra(kBolsa, "CEDIR");
+  int encabezados = 0;
+  const QStringList l = EnImpresora(*p, 130, [&](CorridaClasica& c) {
+    auto& r = p->resumen;
+    r.FechaResumen = QStringLiteral("15/12/2026");
+    r.EmisorResumen = QStringLiteral("FENIX");
+    for (const char* instrumento : {"BONO", "bono"}) {
+      r.InstrumentoResumen = QString::fromLatin1(instrumento);
+      r.TitulosResumen = 100;
+      r.CuponesResumen = 10;
+      r.AmortizacionesResumen = 0;
+      r.TotalResumen = 110;
+      r.TotalEmisor += 110;
+      p->ImprimaLineaResumen(c);
+      p->LimpieLineaResumen();
+    }
+    // More macro-titles than the old table of 200 held.
+    for (int i = 1; i <= 201; ++i) {
+      r.MacroActual = QString::number(i);
+      r.MontoMacroTitulo = 1;
+      r.MontoMacroCupon = 0;
+      p->AgregueMacro(c);
+    }
+    EXPECT_EQ(r.TotalMacros, 201);
+    EXPECT_TRUE(r.MacrosPendientes.empty());
+    p->estado.ContadorLineasProyeccion = 53;  // three lines would end past 55: a new page first
+    p->ImprimaTotalEmisor(c);
+  }, [&](CorridaClasica& c) {
+    p->InicieResumenSemanal(c);
+    p->resumen.LleneEncabezado = [&] {
+      ++encabezados;
+      p->estado.EncabezadosProyeccion[0] = QStringLiteral("RESUMEN SEMANAL");
+    };
+    p->estado.EncabezadosProyeccion[0] = QStringLiteral("RESUMEN SEMANAL");
+  });
+  const int primera = static_cast<int>(l.indexOf(QRegularExpression(QStringLiteral("^15/12/2026.*"))));
+  ASSERT_GE(primera, 0);
+  const QString montos = QStringLiteral("       100.00         10.00          0.00 ") + CERUTINA::AjusteDerecha("110.00", 20) + " ";
+  EXPECT_EQ(l[primera], QStringLiteral("15/12/2026  FENIX  BONO   ") + montos);
+  EXPECT_EQ(l[primera + 1], QString(19, QLatin1Char(' ')) + "bono   " + montos);
+  EXPECT_EQ(l[primera + 2], QString(88, QLatin1Char(' ')) + CERUTINA::AjusteDerecha("1", 12) + " " +
+                                CERUTINA::AjusteDerecha("1.00", 14) + " " + CERUTINA::AjusteDerecha("0.00", 14));
+  EXPECT_TRUE(l.contains(QString(88, QLatin1Char(' ')) + CERUTINA::AjusteDerecha("201", 12) + " " +
+                         CERUTINA::AjusteDerecha("1.00", 14) + " " + CERUTINA::AjusteDerecha("0.00", 14)));
+  EXPECT_GE(encabezados, 4);  // the macro lines ran over pages, and the issuer total took a new one
+  EXPECT_EQ(l.mid(l.size() - 3), (QStringList{"", QString(36, QLatin1Char(' ')) + "TOTAL PARA EL EMISOR : FENIX   " +
+                                                       CERUTINA::AjusteDerecha("220.00", 22),
+                                              QString(36, QLatin1Char(' ')) + QString(53, QLatin1Char('_'))}));
+  EXPECT_EQ(p->estado.ContadorLineasProyeccion, 4 + 3);  // a heading of four lines, then the total
+}
+
+TEST_F(ProyeccionVencimientos, CadaEmisorEInstrumentoSemanalEmpiezaPagina) {
+  auto p = Abra(kBolsa, "CEDIR");
+  std::vector<std::string> columnas;
+  for (int i = 1; i <= 19; ++i) columnas.push_back("c" + std::to_string(i));
+  const auto fila = [](const char* emisor, const char* instrumento) {
+    std::vector<std::string> f(19, "");
+    f[5] = emisor;
+    f[6] = instrumento;
+    return f;
+  };
+  conexion->EncoleFilas(columnas, {fila("FENIX", "BONO"), fila("FENIX", "BONO"), fila("FENIX", "CDP"), fila("ALIMS", "CDP")});
+  ModUtil::EjecuteSql(QStringLiteral("execute semanal"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  QStringList totales;
+  impresora.saltos = 0;
+  EnImpresora(*p, 130, [&](CorridaClasica& c) {
+    do {
+      p->VerifiqueEmisorSemanal(c);
+      p->semanal.TotalesSemanal[1] += 5;
+    } while (Funciones_Varias::HayFila());
+    EXPECT_EQ(p->semanal.ClaveEmisorInstrumento, "ALIMSCDP");
+  }, [&](CorridaClasica& c) {
+    p->InicieReporteSemanal(c);
+    p->semanal.ImprimaTotales = [&] { totales << p->semanal.ClaveEmisorInstrumento + " " + p->semanal.TotalesSemanal[1].Texto(); };
+  });
+  EXPECT_EQ(impresora.saltos, 3);
+  EXPECT_EQ(totales, (QStringList{" 0", "FENIXBONO 10", "FENIXCDP 5"}));
 }
 
 }  // namespace ciinproven_test_cpp
