@@ -30,6 +30,17 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
     std::optional<QString> ClaveDepositante, ClaveMoneda, ClaveFecha, ClaveCliente;
   };
 
+  // The local origins' report state: the current groups and the sums by level and maturity type.
+  struct EstadoLocal {
+    enum Nivel { Sucursal, Depositante, Subcustodia, Custodia, Moneda, kNiveles };
+    QString LugarActual, MonedaActual, NombreMonedaActual, CustodiaActual, SubcustodiaActual, DescripcionCustodia;
+    QString DepositanteActual, SucursalActual, TipoActual;
+    ModUtil::NumeroDecimal SubtotalTipo;
+    std::array<std::array<ModUtil::NumeroDecimal, 5>, kNiveles> TotalesNivel;
+    QString TituloBloque;
+    std::array<QString, 5> LineasBloque;  // one per maturity type
+  };
+
   explicit CIINVENDIA(QWidget* padre = nullptr);
   // Opens one that deletes itself when closed; null when the server gave no date.
   static CIINVENDIA* Abra(QWidget* padre = nullptr);
@@ -55,11 +66,38 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   void ImprimaSubtotalFecha(CorridaClasica& corrida);
   void ImprimaSubtotalCliente(CorridaClasica& corrida);
   void ImprimaSubtotalMoneda(CorridaClasica& corrida);
+  // Local origins: the pieces read the current row.
+  void InicieReporteLocal(CorridaClasica& corrida);
+  // The keys taken from the first row.
+  void TomeClavesLocal();
+  void LleneEncabezadoLocal();
+  void LleneEncabezadoCustodia();
+  void LleneEncabezadoMoneda();
+  void ImprimaColumnasLocal(CorridaClasica& corrida);
+  void AvancePaginaLocal(CorridaClasica& corrida);
+  void NuevaPaginaLocal(CorridaClasica& corrida);
+  void NuevaPaginaCustodia(CorridaClasica& corrida);
+  void NuevaPaginaMoneda(CorridaClasica& corrida);
+  void ImprimaSubtotalTipo(CorridaClasica& corrida);
+  void InicieBloqueTotales();
+  void AgregueTotalSucursal();
+  void AgregueTotalDepositante();
+  void AgregueTotalSubcustodia();
+  void AgregueTotalCustodia();
+  void AgregueTotalMoneda();
+  void ImprimaBloqueTotales(CorridaClasica& corrida);
+  // The row's amount added to the type subtotal and to its type in every level.
+  void AcumuleLocal();
+  void VerifiqueCustodia(CorridaClasica& corrida);
+  void CierreMoneda(CorridaClasica& corrida);
+  void CierreLugar(CorridaClasica& corrida);
+  void FinReporteLocal(CorridaClasica& corrida);
   // Grouped by maturity date (the international repos always are).
   bool PorFecha() const;
 
   QString FechaUltimaGeneracion;
   Estado estado;
+  EstadoLocal local;
 
   QRadioButton *optVencInt, *optVencLoc, *OptVencLocIsin, *optRecInt, *optRecLoc;
   QRadioButton *opConfirmados, *opPorConfirmar, *opCliente, *opVencimiento;
@@ -71,6 +109,17 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
 
  private:
   void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
+  QString LineaFechaLocal() const;
+  // A new printer page (nothing on the viewer) under the given heading.
+  void SaltePaginaImpresora(CorridaClasica& corrida, void (CIINVENDIA::*llene)());
+  void AgregueMontos(EstadoLocal::Nivel nivel);
+  void CierreSucursal();
+  void CierreDepositante();
+  void CierreSubcustodia();
+  void CierreCustodia();
+  void CierreMonedaNivel();
+  // The blocks of branch and depositant, then of sub-custody (and custody), on their totals page.
+  void CierreHastaCustodia(CorridaClasica& corrida, bool custodia);
   void ImprimaSubtotal(CorridaClasica& corrida, int nivel, const QString& etiqueta, const QString& regla);
   void NombreCliente();
   CIINVENDIA_Parametros ultimos_;

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINVENDIA.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -199,6 +201,97 @@ TEST_F(VencimientosDiarios, LasPiezasPorFechaYPorCliente) {
   EXPECT_EQ(l[9], QString(49, QLatin1Char(' ')) +
                       "------------- -------------- ---------- --------------                -------------");
   EXPECT_EQ(l[10].left(49), QStringLiteral("SUBTOTAL Cliente [   123] PEDRO PEREZ MORA DE LA "));
+}
+
+// A row of the local maturities: depositant, branch, custody and sub-custody, amount, type,
+// currency and custody place.
+std::vector<std::string> FilaLocal(const char* depositante, const char* sucursal, const char* custodia,
+                                   const char* subcustodia, const char* monto, const char* tipo,
+                                   const char* moneda = "01", const char* lugar = "PC") {
+  std::vector<std::string> f(25, "");
+  f[5] = "NOMBRE DEP";
+  f[6] = depositante;
+  f[7] = sucursal;
+  f[10] = "DESC CUST";
+  f[11] = custodia;
+  f[12] = subcustodia;
+  f[17] = monto;
+  f[18] = tipo;
+  f[20] = moneda;
+  f[21] = "DOLARES";
+  f[23] = lugar;
+  f[24] = "PLAZA CENTRAL";
+  return f;
+}
+
+TEST_F(VencimientosDiarios, LosCortesLocalesCierranSusNivelesConLosNombresViejos) {
+  auto p = Abra(kBolsa, "CEDIR");
+  std::vector<std::string> columnas;
+  for (int i = 1; i <= 25; ++i) columnas.push_back("c" + std::to_string(i));
+  conexion->EncoleFilas(columnas, {FilaLocal("ALDEB", "ALDEB", "QVD", "QVD", "100", "1"),
+                                   FilaLocal("ALDEB", "ALDEB", "QVD", "QVD", "40", "2"),
+                                   FilaLocal("ALDEB", "NORTE", "QVD", "QVD", "5", "2"),
+                                   FilaLocal("BOREA", "BOREA", "QVD", "QVD", "7", "1"),
+                                   FilaLocal("BOREA", "BOREA", "DEPOS", "DEPOS", "3", "3")});
+  ModUtil::EjecuteSql(QStringLiteral("execute locales"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  int n = 0;
+  const QStringList l = EnImpresora(*p, 130, [&](CorridaClasica& c) {
+    p->TomeClavesLocal();
+    c.Encabece(p->NombreForma());
+    p->ImprimaColumnasLocal(c);
+    EXPECT_EQ(gContadorLineas, 8 + 5);  // the column titles count as five
+    do {
+      const QString tipo = Funciones_Varias::DevuelvaColumna(19).trimmed();
+      if (tipo != p->local.TipoActual) {
+        p->local.TipoActual = tipo;
+        p->ImprimaSubtotalTipo(c);
+      }
+      p->InicieBloqueTotales();
+      if (Funciones_Varias::DevuelvaColumna(24).trimmed() != p->local.LugarActual) {
+        p->CierreLugar(c);
+        p->NuevaPaginaLocal(c);
+      } else if (Funciones_Varias::DevuelvaColumna(21).trimmed() != p->local.MonedaActual) {
+        p->CierreMoneda(c);
+      } else {
+        p->VerifiqueCustodia(c);
+      }
+      p->AcumuleLocal();
+      p->AvancePaginaLocal(c);
+      c.Escriba(QStringLiteral("DETALLE ") + QString::number(++n));
+    } while (Funciones_Varias::HayFila());
+    p->FinReporteLocal(c);
+  }, [&](CorridaClasica& c) { p->InicieReporteLocal(c); });
+  const QString regla(130, QLatin1Char('_'));
+  EXPECT_TRUE(l[2].startsWith(CERUTINA::Centre(QStringLiteral("VENCIMIENTO DIARIO DEL 13 DE DICIEMBRE DE 2026"), 130)
+                                  .left(100)));
+  const auto monto = [](const char* m) { return CERUTINA::AjusteDerecha(QString::fromLatin1(m), 24) + "   "; };
+  // A new type: the old type's subtotal.
+  const int uno = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 1")));
+  EXPECT_EQ(l.mid(uno + 1, 3), (QStringList{QString(98, QLatin1Char(' ')) + "SUBTOTAL --> " +
+                                                CERUTINA::AjusteDerecha(QStringLiteral("100.00"), 18) + "   ",
+                                            regla, "DETALLE 2"}));
+  // A branch change: its type subtotal, then the block of the branch alone, under the old name.
+  const int dos = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 2")));
+  EXPECT_EQ(l.mid(dos + 3, 8),
+            (QStringList{QString(23, QLatin1Char(' ')) + "Sucur: ALDEB" + QString(12, QLatin1Char(' ')), "",
+                         "TOT.PAGAR      :" + monto("100.00"), "TOT.ENTREGAR   :" + monto("40.00"),
+                         "TOT.COBRAR     :" + monto("0.00"), "TOT.REVISAR    :" + monto("0.00"),
+                         "TOT.INFORMAR   :" + monto("0.00"), regla}));
+  // A depositant change: branch and depositant side by side.
+  const int tres = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 3")));
+  EXPECT_EQ(l[tres + 3], QString(23, QLatin1Char(' ')) + "Sucur: NORTE" + QString(12, QLatin1Char(' ')) +
+                             "   Depos: ALDEB");
+  EXPECT_EQ(l[tres + 6], "TOT.ENTREGAR   :" + monto("5.00") + monto("45.00"));
+  // A custody change: a totals page headed by the groups just closed.
+  EXPECT_TRUE(l.contains(CERUTINA::Centre(QStringLiteral("CUSTODIA: QVD - QVD"), 130)));
+  EXPECT_TRUE(l.contains(QString(24, QLatin1Char(' ')) + "Sub Cust: QVD  " + QString(12, QLatin1Char(' ')) +
+                         "Custodia: QVD    "));
+  // The end of the place.
+  EXPECT_EQ(l.back(), CERUTINA::Centre(QStringLiteral("F I N    P A R A    E L    L U G A R    D E    C U S T O D I A:     PC   "), 130));
+  EXPECT_TRUE(l.contains(QString(15, QLatin1Char(' ')) + "MONEDA: 01 - DOLARES"));
+  const int columnas5 = static_cast<int>(l.indexOf(regla));
+  EXPECT_EQ(l[columnas5 + 1].size(), 130);
 }
 
 }  // namespace ciinvendia_test_cpp
