@@ -41,6 +41,12 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
     std::array<QString, 5> LineasBloque;  // one per maturity type
   };
 
+  // The local maturities by ISIN: the current date (YYYYMMDD), ISIN and account, and their sums.
+  struct EstadoIsin {
+    QString FechaIsinActual, IsinActual, CuentaActual;
+    ModUtil::NumeroDecimal SubtotalCuentaIsin, TotalIsin;
+  };
+
   explicit CIINVENDIA(QWidget* padre = nullptr);
   // Opens one that deletes itself when closed; null when the server gave no date.
   static CIINVENDIA* Abra(QWidget* padre = nullptr);
@@ -92,12 +98,28 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   void CierreMoneda(CorridaClasica& corrida);
   void CierreLugar(CorridaClasica& corrida);
   void FinReporteLocal(CorridaClasica& corrida);
+  // Local maturities by ISIN (after InicieReporteLocal): the keys of the first row, its first
+  // page (heading, group line, column titles), and the pieces of every row and of the end.
+  void TomeClavesIsin();
+  void PrimeraPaginaIsin(CorridaClasica& corrida);
+  void LleneEncabezadoIsin();
+  void ImprimaColumnasIsin(CorridaClasica& corrida);
+  void AvancePaginaIsin(CorridaClasica& corrida);
+  void NuevaPaginaIsin(CorridaClasica& corrida);
+  void VerifiqueGrupoIsin(CorridaClasica& corrida);
+  void CierreFechaDepositante(CorridaClasica& corrida);
+  void CierreIsin(CorridaClasica& corrida);
+  void CierreCuenta(CorridaClasica& corrida);
+  void FinReporteIsin(CorridaClasica& corrida);
+  void ImprimaSubtotalCuentaIsin(CorridaClasica& corrida);
+  void ImprimaTotalIsin(CorridaClasica& corrida);
   // Grouped by maturity date (the international repos always are).
   bool PorFecha() const;
 
   QString FechaUltimaGeneracion;
   Estado estado;
   EstadoLocal local;
+  EstadoIsin isin;
 
   QRadioButton *optVencInt, *optVencLoc, *OptVencLocIsin, *optRecInt, *optRecLoc;
   QRadioButton *opConfirmados, *opPorConfirmar, *opCliente, *opVencimiento;
@@ -110,6 +132,7 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
  private:
   void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
   QString LineaFechaLocal() const;
+  void EscribaGrupoIsin(CorridaClasica& corrida);
   // A new printer page (nothing on the viewer) under the given heading.
   void SaltePaginaImpresora(CorridaClasica& corrida, void (CIINVENDIA::*llene)());
   void AgregueMontos(EstadoLocal::Nivel nivel);

@@ -21,6 +21,7 @@ QString Centrada(const QString& texto) { return CERUTINA::Centre(texto, 130); }
 
 void CIINVENDIA::InicieReporteLocal(CorridaClasica& corrida) {
   local = EstadoLocal();
+  isin = EstadoIsin();
   estado.LargoPagina = 55;
   gAnchoInforme = 130;
   gContadorLineas = 0;

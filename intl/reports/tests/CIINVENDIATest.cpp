@@ -294,4 +294,67 @@ TEST_F(VencimientosDiarios, LosCortesLocalesCierranSusNivelesConLosNombresViejos
   EXPECT_EQ(l[columnas5 + 1].size(), 130);
 }
 
+std::vector<std::string> FilaIsin(const char* depositante, const char* isin, const char* cuenta, const char* monto) {
+  std::vector<std::string> f(16, "");
+  f[0] = depositante;
+  f[2] = "14/12/2026";
+  f[6] = isin;
+  f[9] = cuenta;
+  f[15] = monto;
+  return f;
+}
+
+TEST_F(VencimientosDiarios, LosGruposPorIsinCierranCuentaIsinYDepositante) {
+  auto p = Abra(kBolsa, "CEDIR");
+  std::vector<std::string> columnas;
+  for (int i = 1; i <= 16; ++i) columnas.push_back("c" + std::to_string(i));
+  conexion->EncoleFilas(columnas, {FilaIsin("ALDEB", "US1", "000001", "10.005"), FilaIsin("ALDEB", "US1", "000002", "5"),
+                                   FilaIsin("ALDEB", "", "000002", "1"), FilaIsin("BOREA", "US2", "000003", "2")});
+  ModUtil::EjecuteSql(QStringLiteral("execute porisin"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  impresora.saltos = 0;
+  int n = 0;
+  const QStringList l = EnImpresora(*p, 130, [&](CorridaClasica& c) {
+    p->TomeClavesIsin();
+    p->PrimeraPaginaIsin(c);
+    do {
+      p->VerifiqueGrupoIsin(c);
+      p->AvancePaginaIsin(c);
+      c.Escriba(QStringLiteral("DETALLE ") + QString::number(++n));
+    } while (Funciones_Varias::HayFila());
+    p->FinReporteIsin(c);
+  }, [&](CorridaClasica& c) { p->InicieReporteLocal(c); });
+  const QString sub(30, QLatin1Char(' '));
+  const QString reglaSub = sub + QString(100, QLatin1Char('_'));
+  const QString reglaTotal = QString(20, QLatin1Char(' ')) + QString(110, QLatin1Char('_'));
+  const auto monto = [](const char* m) { return CERUTINA::AjusteDerecha(QString::fromLatin1(m), 24); };
+  const int grupo = static_cast<int>(l.indexOf(CERUTINA::Centre(QStringLiteral("ALDEB 14/12/2026"), 130)));
+  ASSERT_GE(grupo, 4);
+  EXPECT_TRUE(l[grupo - 2].contains(QStringLiteral("VENCIMIENTO DIARIO DEL 13 DE DICIEMBRE DE 2026")));
+  EXPECT_EQ(l[grupo + 2].size(), 130);
+  // A new account: its subtotal only.
+  const int uno = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 1")));
+  EXPECT_EQ(l.mid(uno + 1, 4), (QStringList{reglaSub,
+                                            sub + "SUBTOTAL CUENTA-ISIN: 000001-US1         " + QString(30, QLatin1Char(' ')) +
+                                                monto("10.01"),
+                                            reglaSub, "DETALLE 2"}));
+  // A new ISIN: the account's subtotal, the ISIN's total, the group line and titles again.
+  const int dos = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 2")));
+  EXPECT_EQ(l.mid(dos + 4, 4), (QStringList{reglaTotal,
+                                            QString(20, QLatin1Char(' ')) + "TOTAL ISIN: US1         " +
+                                                QString(57, QLatin1Char(' ')) + monto("15.01"),
+                                            reglaTotal, QString(130, QLatin1Char(' '))}));
+  EXPECT_EQ(l[dos + 8], CERUTINA::Centre(QStringLiteral("ALDEB 14/12/2026"), 130));
+  // A new depositant after an empty ISIN: no "-" part and no ISIN total, then a new page.
+  const int tres = static_cast<int>(l.indexOf(QStringLiteral("DETALLE 3")));
+  EXPECT_EQ(l[tres + 2], sub + "SUBTOTAL CUENTA-ISIN: 000002" + monto("1.00"));
+  EXPECT_EQ(impresora.saltos, 1);
+  EXPECT_TRUE(l[tres + 6].contains(QStringLiteral("VENCIMIENTO DIARIO DEL")));  // the new page's heading,
+  EXPECT_EQ(l[tres + 8], QString(130, QLatin1Char(' ')));                        // a blank line
+  EXPECT_EQ(l[tres + 9], CERUTINA::Centre(QStringLiteral("BOREA 14/12/2026"), 130));  // and the new group
+  EXPECT_EQ(l[l.size() - 3], QString(20, QLatin1Char(' ')) + "TOTAL ISIN: US2         " + QString(57, QLatin1Char(' ')) +
+                                 monto("2.00"));
+  EXPECT_TRUE(p->isin.TotalIsin.EsCero() && p->isin.SubtotalCuentaIsin.EsCero());
+}
+
 }  // namespace ciinvendia_test_cpp
