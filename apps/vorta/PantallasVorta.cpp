@@ -16,8 +16,10 @@
 #include "intl/reports/CIINCUSISI.h"
 #include "intl/reports/CIINMOVCUS.h"
 #include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINPROVEN.h"
 #include "intl/reports/CIINREFA.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/CIINVENDIA.h"
 #include "intl/reports/CIINVENPEN.h"
 #include "intl/reports/CISALEMI.h"
 #include "local/capture/CEBOROPE.h"
@@ -113,6 +115,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINOPPE", AbridoresMenu::VentanaNueva(&Cargada<CIINOPEPEN>));
   AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&Cargada<CIINVENPEN>));
   AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&Cargada<CIINREFA>));
+  AbridoresMenu::Registre("mnuCIINVEDI", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CIINVENDIA::Abra()); }));
+  AbridoresMenu::Registre("mnuCIINPRVE", AbridoresMenu::VentanaUnica(&Cargada<CIINPROVEN>));
   CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
     return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
   };

@@ -78,12 +78,7 @@ CIINCUSISI::CIINCUSISI(QWidget* padre)
     if (txSerie->text().trimmed().isEmpty()) Isin->clear();
   });
   plataforma::InstaleSalida(txOperacion, [this] { ReglaOperacion(txOperacion); });
-  etEmisor->alClic = [this] { ConVal::EscojaInstrumento(*txEmisor, *txInstrumento); };
-  etInstrumento->alClic = etEmisor->alClic;
-  etSerie->alClic = [this] {
-    Isin->setText(txSerie->text());
-    ConVal::EscojaEmision(*Isin, *txEmisor, *txInstrumento, *txSerie);
-  };
+  InstaleListasEmision(etEmisor, etInstrumento, etSerie, txEmisor, txInstrumento, txSerie, Isin);
 }
 
 void CIINCUSISI::Cargue() {

@@ -25,12 +25,9 @@ CIINMOVCUS::CIINMOVCUS(QWidget* padre)
              {"Salir", "Salir"}});
 
   QFormLayout* formulario = CreeFormulario();
-  auto* custodia = new QGroupBox(QStringLiteral("Custodia"), this);
-  auto* fila = new QHBoxLayout(custodia);
-  optInter = Opcion(custodia, fila, "optInter", "Internacional");
-  optLoc = Opcion(custodia, fila, "optLoc", "Local");
-  optInter->setChecked(true);
-  formulario->addRow(custodia);
+  const auto custodia = MarcoDeOpciones(formulario, "Custodia", {{"optInter", "Internacional"}, {"optLoc", "Local"}});
+  optInter = custodia[0];
+  optLoc = custodia[1];
   Fila(formulario, "Desde el", txDesde, "txDesde");
   Fila(formulario, "Hasta el", txHasta, "txHasta");
   CreeDepositante(*this, formulario);

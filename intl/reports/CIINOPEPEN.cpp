@@ -77,19 +77,7 @@ void CIINOPEPEN::Cargue() {
 }
 
 // A depositant without branches leaves the branch as it was.
-void CIINOPEPEN::CompleteSucursal() {
-  if (txNem_dep->text().trimmed().isEmpty()) {
-    for (QLineEdit* t : {txNom_dep, txNom_suc, txNem_suc}) t->clear();
-    return;
-  }
-  const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
-                                               ModUtil::EncierreEnComillas(txNem_dep->text())).trimmed();
-  if (!menor.isEmpty()) txNem_suc->setText(menor);
-  QLineEdit sinSucursal;
-  bool encontrado = false;
-  ConVal::ValideDepositante(*txNem_dep, txNem_suc->text().trimmed().isEmpty() ? sinSucursal : *txNem_suc, *txNom_dep,
-                            *txNom_suc, true, 0, encontrado);
-}
+void CIINOPEPEN::CompleteSucursal() { DepositanteConMenorSucursal(txNem_dep, txNem_suc, txNom_dep, txNom_suc); }
 
 CIINOPEPEN_Parametros CIINOPEPEN::Parametros() const {
   CIINOPEPEN_Parametros p;

@@ -28,7 +28,6 @@ CIINSALD::CIINSALD(const char* nombre, const QString& titulo, QWidget* padre) : 
             false);
 
   QFormLayout* formulario = CreeFormulario();
-  QWidget* parametros = formulario->parentWidget();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
   CreeCortePorCliente(formulario, opSi, opNo);
   CreeDepositante(*this, formulario);
@@ -55,15 +54,15 @@ CIINSALD::CIINSALD(const char* nombre, const QString& titulo, QWidget* padre) : 
     oculta->hide();
     oculta->setEnabled(false);
   }
-  frPosiciones = new QGroupBox(QStringLiteral("Generar XML Posiciones Abiertas de"), parametros);
-  auto* filaPosiciones = new QHBoxLayout(frPosiciones);
-  optTripartitos = Opcion(frPosiciones, filaPosiciones, "optTripartitos", "Reportos Tripartitos");
-  OptReportoCta = Opcion(frPosiciones, filaPosiciones, "OptReportoCta", "Reportos en Cuenta");
-  optTripartitos->setChecked(true);
-  frXml = new QGroupBox(QStringLiteral("XML Posiciones Abiertas"), parametros);
-  auto* filaXml = new QHBoxLayout(frXml);
-  optPlazo = Opcion(frXml, filaXml, "optPlazo", "Con Transado a plazo");
-  optHoy = Opcion(frXml, filaXml, "optHoy", "Con Transado a hoy");
+  const auto posiciones = MarcoDeOpciones(formulario, "Generar XML Posiciones Abiertas de",
+                                          {{"optTripartitos", "Reportos Tripartitos"}, {"OptReportoCta", "Reportos en Cuenta"}},
+                                          &frPosiciones);
+  optTripartitos = posiciones[0];
+  OptReportoCta = posiciones[1];
+  const auto xml = MarcoDeOpciones(formulario, "XML Posiciones Abiertas",
+                                   {{"optPlazo", "Con Transado a plazo"}, {"optHoy", "Con Transado a hoy"}}, &frXml);
+  optPlazo = xml[0];
+  optHoy = xml[1];
   optHoy->setChecked(true);
   frPosiciones->hide();
   frXml->hide();

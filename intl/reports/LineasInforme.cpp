@@ -18,9 +18,7 @@ QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int a
 QString CentreEnGuiones(const QString& texto, int ancho) {
   const int resto = ancho - static_cast<int>(texto.size());
   if (resto <= 0) return texto;
-  // Half of an odd remainder goes to the even neighbour.
-  int antes = resto / 2;
-  if (resto % 2 != 0 && antes % 2 != 0) ++antes;
+  const int antes = static_cast<int>(CERUTINA::CentreParejo(texto, ancho).size() - texto.size());
   return QString(antes, QLatin1Char('-')) + texto + QString(resto - antes, QLatin1Char('-'));
 }
 

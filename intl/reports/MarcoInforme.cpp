@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "picklists/ConVal_Escoja.h"
@@ -116,12 +117,10 @@ QLineEdit* MarcoInforme::CajaEnMarco(QFormLayout* formulario, const char* titulo
 }
 
 void MarcoInforme::CreeCortePorCliente(QFormLayout* formulario, QRadioButton*& si, QRadioButton*& no) {
-  auto* marco = new QGroupBox(QStringLiteral("Informe con corte por cliente"), this);
-  auto* fila = new QHBoxLayout(marco);
-  si = Opcion(marco, fila, "opSi", "Si");
-  no = Opcion(marco, fila, "opNo", "No");
+  const auto opciones = MarcoDeOpciones(formulario, "Informe con corte por cliente", {{"opSi", "Si"}, {"opNo", "No"}});
+  si = opciones[0];
+  no = opciones[1];
   no->setChecked(true);
-  formulario->addRow(marco);
 }
 
 void MarcoInforme::CreeDepositante(FiltroDepositante& filtro, QFormLayout* formulario) {
@@ -147,6 +146,16 @@ void MarcoInforme::InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante
   etiqueta->alClic = [=] {
     ConVal::EscojaCuentaDepositante(*depositante, *sucursal, *cliente, false, true);
     ReglaCliente(depositante, sucursal, cliente, nombre);
+  };
+}
+
+void MarcoInforme::InstaleListasEmision(EtiquetaClic* etEmisor, EtiquetaClic* etInstrumento, EtiquetaClic* etSerie,
+                                        QLineEdit* emisor, QLineEdit* instrumento, QLineEdit* serie, QLineEdit* isin) {
+  etEmisor->alClic = [=] { ConVal::EscojaInstrumento(*emisor, *instrumento); };
+  etInstrumento->alClic = etEmisor->alClic;
+  etSerie->alClic = [=] {
+    isin->setText(serie->text());
+    ConVal::EscojaEmision(*isin, *emisor, *instrumento, *serie);
   };
 }
 
@@ -182,6 +191,19 @@ std::vector<QCheckBox*> MarcoInforme::MarcoDeMarcas(QFormLayout* formulario, con
   return cajas;
 }
 
+std::vector<QRadioButton*> MarcoInforme::MarcoDeOpciones(
+    QFormLayout* formulario, const char* titulo, std::initializer_list<std::pair<const char*, const char*>> opciones,
+    QGroupBox** marco) {
+  auto* grupo = new QGroupBox(QString::fromUtf8(titulo), this);
+  auto* fila = new QHBoxLayout(grupo);
+  std::vector<QRadioButton*> botones;
+  for (const auto& [nombre, texto] : opciones) botones.push_back(Opcion(grupo, fila, nombre, texto));
+  botones.front()->setChecked(true);
+  formulario->addRow(grupo);
+  if (marco) *marco = grupo;
+  return botones;
+}
+
 void MarcoInforme::EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras) {
   const std::vector<QCheckBox*> cajas(otras);
   const auto aplique = [todas, cajas] {
@@ -215,17 +237,33 @@ QString MarcoInforme::FechaDelServidor() {
 
 void MarcoInforme::BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
                                       QLineEdit* nombreSucursal, QWidget* etiquetaDepositante,
-                                      QWidget* etiquetaSucursal) {
+                                      QWidget* etiquetaSucursal, bool avise) {
   depositante->setText(ModUtil::DevuelvaParametro("-t"));
   QLineEdit vacia;
   QLineEdit* suc = sucursal ? sucursal : &vacia;
   QLineEdit* nomSuc = nombreSucursal ? nombreSucursal : &vacia;
   if (sucursal) sucursal->setText(ModUtil::DevuelvaParametro("-e"));
   bool encontrado = false;
-  ConVal::ValideDepositante(*depositante, *suc, *nombreDepositante, *nomSuc, false, 0, encontrado);
+  ConVal::ValideDepositante(*depositante, *suc, *nombreDepositante, *nomSuc, avise, 0, encontrado);
   for (QWidget* w : {static_cast<QWidget*>(depositante), static_cast<QWidget*>(sucursal), etiquetaDepositante,
                      etiquetaSucursal})
     if (w) w->setEnabled(false);
+}
+
+void MarcoInforme::DepositanteConMenorSucursal(QLineEdit* depositante, QLineEdit* sucursal,
+                                               QLineEdit* nombreDepositante, QLineEdit* nombreSucursal) {
+  if (depositante->text().trimmed().isEmpty()) {
+    for (QLineEdit* t : {nombreDepositante, nombreSucursal, sucursal}) t->clear();
+    return;
+  }
+  const QString menor = ModUtil::DevuelvaValor(QStringLiteral("select min(nem_suc) from marbo..CEDEPOSI where nem_dep=") +
+                                               ModUtil::EncierreEnComillas(depositante->text()))
+                            .trimmed();
+  if (!menor.isEmpty()) sucursal->setText(menor);
+  QLineEdit sinSucursal;
+  bool encontrado = false;
+  ConVal::ValideDepositante(*depositante, sucursal->text().trimmed().isEmpty() ? sinSucursal : *sucursal,
+                            *nombreDepositante, *nombreSucursal, true, 0, encontrado);
 }
 
 bool MarcoInforme::LiquidacionLibre() {

@@ -16,6 +16,7 @@ class CorridaClasica;
 class EtiquetaClic;
 class QCheckBox;
 class QFormLayout;
+class QGroupBox;
 class QLayout;
 class QRadioButton;
 struct FiltroDepositante;
@@ -89,6 +90,10 @@ class MarcoInforme : public QWidget {
   // The client box's and the currency box's rules on leaving and after their lookups.
   void InstaleCliente(EtiquetaClic* etiqueta, QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* cliente,
                       QLineEdit* nombre);
+  // Issuer and instrument labels open the instruments by issuer; the series label puts the series
+  // in the ISIN box and opens the issue pick list, which fills the four.
+  static void InstaleListasEmision(EtiquetaClic* etEmisor, EtiquetaClic* etInstrumento, EtiquetaClic* etSerie,
+                                   QLineEdit* emisor, QLineEdit* instrumento, QLineEdit* serie, QLineEdit* isin);
   void InstaleMoneda(EtiquetaClic* etiqueta, QLineEdit* moneda, QLineEdit* nombre, bool avise);
   // A check box or an option button added to a frame's layout.
   static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
@@ -96,6 +101,10 @@ class MarcoInforme : public QWidget {
   // A titled frame of check boxes, one under the other, in the order given.
   std::vector<QCheckBox*> MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
                                         std::initializer_list<std::pair<const char*, const char*>> marcas);
+  // A titled frame of option buttons side by side; the first is chosen. `marco` receives the frame.
+  std::vector<QRadioButton*> MarcoDeOpciones(QFormLayout* formulario, const char* titulo,
+                                             std::initializer_list<std::pair<const char*, const char*>> opciones,
+                                             QGroupBox** marco = nullptr);
   // The check boxes of a frame: "Todas" marks and disables the others; unmarked, they are free
   // and keep their values.
   static void EnlaceTodas(QCheckBox* todas, std::initializer_list<QCheckBox*> otras);
@@ -104,11 +113,16 @@ class MarcoInforme : public QWidget {
   bool DecidaRestriccion(bool porPerfil = true);
   // The server's date DD/MM/YYYY; empty when no row came.
   static QString FechaDelServidor();
-  // A restricted user's own depositant and branch (parameters -t and -e), named quietly; the
-  // boxes and the labels that open their lookups are disabled. A null branch box: the depositant
-  // alone.
+  // A restricted user's own depositant and branch (parameters -t and -e), named (quietly unless
+  // told); the boxes and the labels that open their lookups are disabled. A null branch box: the
+  // depositant alone.
   static void BloqueeDepositante(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
-                                 QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal);
+                                 QLineEdit* nombreSucursal, QWidget* etiquetaDepositante, QWidget* etiquetaSucursal,
+                                 bool avise = false);
+  // A depositant left: empty clears the branch and both names; otherwise its lowest branch (when
+  // it has one) goes into the branch box and both are named with warnings.
+  static void DepositanteConMenorSucursal(QLineEdit* depositante, QLineEdit* sucursal, QLineEdit* nombreDepositante,
+                                          QLineEdit* nombreSucursal);
   // False (after the warning) while the blocking of securities or the settlement runs.
   static bool LiquidacionLibre();
 

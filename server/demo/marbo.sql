@@ -70,6 +70,7 @@ insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261124
 -- Process dates.
 insert into marbo..CECONPRO (nem_pro, fec_par) values ('CIERRE', '20261211')
 insert into marbo..CECONPRO (nem_pro, fec_par) values ('FACTURA', '20261130')
+insert into marbo..CECONPRO (nem_pro, fec_par) values ('CEGENVEN', '20261213')
 
 -- Issuers.
 insert into marbo..CEMISORE (nem_emi, nom_emi, estado) values ('MHAC', 'MINISTERIO DE HACIENDA DE KASTELIA', 'A')

@@ -562,3 +562,9 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPEMI', 'CIINMOEM')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPESA', 'CIINMOSA')
 go
+-- The daily maturities for depositants.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINVEDI')
+-- The maturity projection for brokers and depositants.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIINPRVE')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINPRVE')
+go

@@ -112,6 +112,8 @@ const Pantalla kPantallas[] = {
     {"mnuREPORCTA", "CORREDOR"},
     {"mnuREPORCTA", "APROBADO"},
     {"mnuREPCTACD"},
+    {"mnuCIINVEDI"},
+    {"mnuCIINPRVE"},
 };
 
 // Items that run something instead of opening a window.

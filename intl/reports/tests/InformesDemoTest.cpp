@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,8 +28,10 @@
 #include "intl/reports/CIINCUSISI.h"
 #include "intl/reports/CIINMOVCUS.h"
 #include "intl/reports/CIINOPEPEN.h"
+#include "intl/reports/CIINPROVEN.h"
 #include "intl/reports/CIINREFA.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/CIINVENDIA.h"
 #include "intl/reports/CIINVENPEN.h"
 #include "intl/reports/CISALEMI.h"
 #include "picklists/EtiquetaClic.h"
@@ -188,6 +191,70 @@ TEST_F(InformesDemo, LaPantallaDeVentasPendientesAbreElInformeConSuBusqueda) {
   informe->ProceseBoton(QStringLiteral("Imprimir"));
   EXPECT_EQ(informe->UltimosParametros().pDescripcion, "Emisor = FENIX");
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* vencimientos = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(vencimientos, nullptr);
+  Sujeto(vencimientos->txDepositante, vencimientos->txSucursal, vencimientos->txNom_dep,
+         {vencimientos->etNem_dep, vencimientos->etNem_suc}, "CIINVENDIA");
+  SinSalidas(*vencimientos);
+  EXPECT_EQ(vencimientos->FechaUltimaGeneracion,
+            pruebas::DiaServidor().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
+  vencimientos->optVencLoc->click();
+  EXPECT_FALSE(vencimientos->txDesde->isEnabled() || vencimientos->FrameAgrupado->isVisibleTo(vencimientos));
+  EXPECT_EQ(vencimientos->txDepositante->text(), "ALDEB");
+  vencimientos->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::VencimientoLocal);
+  EXPECT_EQ(vencimientos->UltimosParametros().txSucursal, "ALDEB");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("director"));
+  vencimientos = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(vencimientos, nullptr);
+  EXPECT_TRUE(vencimientos->txDepositante->isEnabled() && vencimientos->txDepositante->text().isEmpty());
+  vencimientos->optRecInt->click();
+  EXPECT_TRUE(vencimientos->txCustodio->isEnabled() && vencimientos->etSerie->isEnabled());
+  EXPECT_FALSE(vencimientos->txIsin->isEnabled() || vencimientos->txOperacion->isEnabled());
+  vencimientos->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::RecompraInternacional);
+  EXPECT_FALSE(vencimientos->UltimosParametros().UsuarioRestringido);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* proyeccion = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(proyeccion, nullptr);
+  Sujeto(proyeccion->txDepositante, proyeccion->txSucursal, proyeccion->txNombreDep,
+         {proyeccion->etDepositante, proyeccion->etSucursal}, "CIINPROVEN");
+  SinSalidas(*proyeccion);
+  EXPECT_TRUE(proyeccion->optVencLoc->isEnabled());
+  EXPECT_FALSE(proyeccion->OptVencLocSem->isEnabled());
+  EXPECT_FALSE(proyeccion->txDesde->text().isEmpty());
+  proyeccion->ProceseBoton(QStringLiteral("Imprimir"));
+  EXPECT_TRUE(proyeccion->UltimosParametros().UsuarioRestringido);
+  EXPECT_EQ(proyeccion->UltimosParametros().txDepositante, "ALDEB");
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
+  IngreseAlMenu(QStringLiteral("director"));
+  proyeccion = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(proyeccion, nullptr);
+  proyeccion->OptVencLocSem->click();
+  for (const char* custodia : {"antig", "nadie"}) {
+    proyeccion->Custodia->setText(QString::fromLatin1(custodia));
+    EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
+    EXPECT_TRUE(proyeccion->Custodia->text().isEmpty()) << custodia;  // inactive or unknown
+  }
+  ASSERT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, " Custodia no Existe !");
+  proyeccion->Custodia->setText(QStringLiteral("qvd"));
+  EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
+  EXPECT_EQ(proyeccion->Subcustodia->text().trimmed(), "QVD");
+  proyeccion->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_EQ(proyeccion->UltimosParametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
+  EXPECT_EQ(proyeccion->UltimosParametros().Custodia, "QVD");
 }
 
 TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
