@@ -23,6 +23,7 @@
 #include "local/movements/CETRADEP.h"
 #include "local/movements/CETRAISI.h"
 #include "local/capture/CETITULO.h"
+#include "registry/CIMAACCI.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -65,6 +66,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETITULO", AbridoresMenu::VentanaNueva<CETITULO>());
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
+  AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
 }
 
 }  // namespace PantallasVorta

@@ -2,6 +2,7 @@
 #include "server/procedures/Registro.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/Accionistas.h"
 #include "server/procedures/AsignacionCompras.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
@@ -36,6 +37,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreConfirmacionCompras();
   RegistreCoberturaVentas();
   RegistreAnotaciones();
+  RegistreAccionistas();
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();
