@@ -86,8 +86,9 @@ void CIMAACCI::CreeControles() {
     {"detalle", "Detalle"},
     {"salir", "Finalizar"},
     {"cancelar", "Cancelar proceso de importación"}}, &imagenes_);
-  // The import and the print are not offered yet; "confirmar" only to the exchange (LeaUsuario).
-  for (const char* oculta : {"importar", "imprimir", "cancelar", "confirmar"})
+  // The print is not offered yet; "cancelar" only while an import runs; "confirmar" only to the
+  // exchange (LeaUsuario).
+  for (const char* oculta : {"imprimir", "cancelar", "confirmar"})
     BarraMenu->Boton(QString::fromLatin1(oculta))->setVisible(false);
   BarraMenu->Boton(QStringLiteral("confirmar"))->setEnabled(false);
 
@@ -349,7 +350,8 @@ void CIMAACCI::Tecla(const QString& clave) {
     ImportacionActiva = false;
     return;
   }
-  if (cimaacci_cpp::Es(k, "importar") || cimaacci_cpp::Es(k, "imprimir")) return;
+  if (cimaacci_cpp::Es(k, "importar")) return Importe();
+  if (cimaacci_cpp::Es(k, "imprimir")) return;
   TraspaseCodigos();
   Pantalla.Menu(k);
   if (cimaacci_cpp::Es(k, "salir") || !Pantalla.UltimaAccionExitosa) return;
@@ -435,10 +437,7 @@ void CIMAACCI::manLleneCamposVisibles() {
         cimaacci_cpp::kSalto + QStringLiteral("where num_acc=") + cimaacci_cpp::Q(txRepresentante->text()));
     if (Funciones_Varias::HayFila()) {
       encontrado = true;
-      txApellido1R->setText(Funciones_Varias::DevuelvaColumna(2));
-      txApellido2R->setText(Funciones_Varias::DevuelvaColumna(3));
-      txNombresR->setText(Funciones_Varias::DevuelvaColumna(4));
-      txCod_paiR->setText(Funciones_Varias::DevuelvaColumna(5));
+      LeaRepresentante();
       txTip_perR->setText(Funciones_Varias::DevuelvaColumna(6));
       txNum_cedR->FijeMascara(QString());
       txNum_cedR->FijeTexto(Funciones_Varias::DevuelvaColumna(7));
@@ -455,6 +454,14 @@ void CIMAACCI::manLleneCamposVisibles() {
   CargueEmisores();
   CargueCuentas();
   BloqueeDatosAccionista();
+}
+
+void CIMAACCI::LeaRepresentante() {
+  txRepresentante->setText(Funciones_Varias::DevuelvaColumna(1));
+  txApellido1R->setText(Funciones_Varias::DevuelvaColumna(2));
+  txApellido2R->setText(Funciones_Varias::DevuelvaColumna(3));
+  txNombresR->setText(Funciones_Varias::DevuelvaColumna(4));
+  txCod_paiR->setText(Funciones_Varias::DevuelvaColumna(5));
 }
 
 void CIMAACCI::LimpieRepresentante(bool tambienTipo) {

@@ -22,6 +22,7 @@ class QProgressBar;
 class QTabWidget;
 class EtiquetaClic;
 class claTiposDePersona;
+class CorridaImportacion;
 namespace plataforma {
 class BarraEstado;
 class CajaMascara;
@@ -113,6 +114,12 @@ class CIMAACCI : public QWidget, public FormaPantalla {
   void ConecteFoco();
   void ConecteVinculos();
 
+  // Import from a text file (CIMAACCI_Importacion.cpp).
+  void Importe();
+  void ImporteLinea(CorridaImportacion& corrida, int numero, const QString& linea);
+  void ImporteRepresentante(const QString& tipo, const QString& documento, const QStringList& nombres,
+                            const QString& pais);
+
   // Keys of the form's own.
   void PasosDespuesDeGrabar();
   void Borre();
@@ -132,6 +139,8 @@ class CIMAACCI : public QWidget, public FormaPantalla {
   QString NombreAccionista() const;
   void MuestreUnAccionista(const QString& nombre, const QString& tipo, const QString& numero, const QString& numAcc);
   void LimpieRepresentante(bool tambienTipo);
+  // The representative from the current row's first five columns: number, surnames, names, country.
+  void LeaRepresentante();
   void AnteTipoAceptado();
 
   // Link grids.

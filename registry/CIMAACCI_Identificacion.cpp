@@ -284,11 +284,7 @@ void CIMAACCI::VerifiqueRepresentante() {
                       k::kSalto + QStringLiteral("where tip_per=") + k::Q(tipo) + k::kSalto + QStringLiteral("and num_ced=") +
                       k::Q(numero));
   if (Funciones_Varias::HayFila()) {
-    txRepresentante->setText(Funciones_Varias::DevuelvaColumna(1));
-    txApellido1R->setText(Funciones_Varias::DevuelvaColumna(2));
-    txApellido2R->setText(Funciones_Varias::DevuelvaColumna(3));
-    txNombresR->setText(Funciones_Varias::DevuelvaColumna(4));
-    txCod_paiR->setText(Funciones_Varias::DevuelvaColumna(5));
+    LeaRepresentante();
     const QString nombre = Funciones_Varias::DevuelvaColumna(6).trimmed();
     RepresentantePendiente = Funciones_Varias::DevuelvaColumna(7).trimmed().startsWith(QLatin1Char('I'));
     ModUtil::CanceleResultados();

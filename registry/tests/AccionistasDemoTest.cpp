@@ -8,9 +8,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <set>
 
+#include "foundation/CIUTARCH.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
@@ -228,6 +232,86 @@ TEST_F(AccionistasDemo, SupervisorSinAccionistasYEmisorSinDerecho) {
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMAACCI"));
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled());
+}
+
+// A line of the import file: the fields given by number, the others empty, 33 in all.
+QByteArray Linea(std::initializer_list<std::pair<int, const char*>> campos) {
+  QStringList l;
+  for (int n = 1; n <= 33; ++n) l << QString();
+  for (const auto& [n, v] : campos) l[n - 1] = QString::fromUtf8(v);
+  return l.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+// A broker's import: a new holder, a stored "A" holder (names kept, an empty telephone filled,
+// its stored issuer link not added again), a document with a letter, a document of the wrong
+// length and an unknown issuer; the boxes the locked state disabled reach the table all the same.
+TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
+  CIMAACCI* a = AbraYBusque("corredor");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath(QStringLiteral("ACCALDEB.TXT"));
+  {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Linea({{1, "010"}, {2, "109990077"}, {4, "CALLE NUEVA 1"}, {6, "2222-0000"}, {12, "KT"}, {13, "SOTO"},
+                   {14, "ARAYA"}, {15, "PABLO"}, {16, "N"}, {19, "19850315"}, {26, "ALIMS"}, {29, "777"}, {30, "2"},
+                   {33, "NUEVA"}}));
+    f.write(Linea({{1, "010"}, {2, "100007649"}, {4, "OTRA DIRECCION"}, {8, "2999-9999"}, {13, "OTRO"}, {14, "NOMBRE"},
+                   {15, "X"}, {26, "FENIX"}, {29, "112"}, {30, "1"}}));
+    f.write(Linea({{1, "010"}, {2, "10999007X"}, {26, "ALIMS"}, {29, "771"}}));
+    f.write(Linea({{1, "010"}, {2, "1234"}, {13, "CORTO"}, {26, "ALIMS"}, {29, "771"}}));
+    f.write(Linea({{1, "010"}, {2, "109990079"}, {4, "CALLE 79"}, {12, "KT"}, {13, "LUNA"}, {14, "MORA"}, {15, "ANA"},
+                   {19, "19900101"}, {26, "NOEXI"}, {29, "771"}, {30, "1"}}));
+  }
+  QString inicial;
+  modales_.Guione("CIUTARCH", [&](QDialog& d) {
+    auto& s = static_cast<CIUTARCH&>(d);
+    inicial = s.pNombreInicial + "|" + s.pPatron + "|" + s.pTitulo;
+    s.pNombreArchivo->Text = archivo;
+    return 1;
+  });
+  modales_.Guione("CIUTVIAT", [](QDialog&) { return 0; });
+  mensajes_.Responda(plataforma::vbOK);   // the refused length, as the save tells it
+  mensajes_.Responda(plataforma::vbOK);   // the failed issuer link
+  mensajes_.Responda(plataforma::vbYes);  // view the errors
+  Pulse(*a, "importar");
+  EXPECT_EQ(inicial, "ACCALDEB.TXT|*.TXT|Archivo para importación de accionistas");
+
+  QFile errores(carpeta.filePath(QStringLiteral("ACCALDEB.ERR")));
+  ASSERT_TRUE(errores.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromUtf8(errores.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_GE(lineas.size(), 6);
+  EXPECT_EQ(lineas.mid(3, 3),
+            (QStringList{"Registro número 3- Tipo de persona y número de documento solo deben contener números",
+                         "Registro número 4- Longitud del documento no debe ser inferior a 9",
+                         "Registro número 5- Accionista modificado/incluído. Imposible realizar operación de relación "
+                         "con emisor NOEXI"}));
+  ASSERT_FALSE(mensajes_.Textos().empty());
+  EXPECT_EQ(mensajes_.Textos().back(),
+            "Se produjeron 3 errores durante la importación de accionistas, ¿Desea visualizar el detalle?");
+  EXPECT_EQ(modales_.Mostradas().back(), "CIUTVIAT");
+  EXPECT_EQ(a->Accionistas->CantidadFilas(), 2);
+
+  // The new holder with what the locked boxes held, its account and issuer.
+  EXPECT_EQ(Valor(QStringLiteral("select apellido1+'|'+nombres+'|'+tel_hab+'|'+convert(char(10),fecha_nacimiento,103)+'|'+estado "
+                                 "from marbo..CACCIONI where num_ced='109990077'")),
+            "SOTO|PABLO|2222-0000|15/03/1985|IA");
+  const QString nuevo = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='109990077'"));
+  EXPECT_EQ(Valor(QStringLiteral("select num_acc from marbo..CECUENTA where nem_dep='ALDEB' and cod_sub='777'")), nuevo);
+  EXPECT_EQ(Valor(QStringLiteral("select pago_dividendos from marbo..CACCIEMI where nem_emi='ALIMS' and num_acc='") + nuevo +
+                  "'"),
+            "2");
+  // The stored holder keeps its names and address, completes its empty telephone.
+  EXPECT_EQ(Valor(QStringLiteral("select apellido1+'|'+dir_acc+'|'+tel_ofi2 from marbo..CACCIONI where num_acc='A000000001'")),
+            "ROJAS|PUERTO NORTE, AVENIDA 2, CALLE 3|2999-9999");
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIEMI where num_acc='A000000001'")), "1");
+  // The wrong length is not stored; the holder of the failed link is.
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='1234'")), "0");
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='109990079'")), "1");
+  EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
+  EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("cancelar"))->isVisible());
+  EXPECT_FALSE(a->Importando);
 }
 
 }  // namespace accionistas_demo_test_cpp

@@ -77,7 +77,8 @@ TEST_F(PantallaAccionistas, CargaListasCamposYConfirmar) {
   EXPECT_EQ(p->Pantalla.SP_cambio, "sp_Cambio_CACCIONI");
   EXPECT_EQ(p->Pantalla.SP_baja, "sp_Baja_CACCIONI");
   EXPECT_TRUE(p->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
-  for (const char* oculta : {"importar", "imprimir", "cancelar"})
+  EXPECT_TRUE(p->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
+  for (const char* oculta : {"imprimir", "cancelar"})
     EXPECT_FALSE(p->BarraMenu->Boton(QString::fromLatin1(oculta))->isVisible()) << oculta;
   auto otro = Abra(kCorredor);
   EXPECT_FALSE(otro->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
