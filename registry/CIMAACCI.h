@@ -89,6 +89,9 @@ class CIMAACCI : public QWidget, public FormaPantalla {
   void VerifiqueRepresentante();
   void EscojaRepresentante();
 
+  // Imports the holders of a text file, as the key "importar" does once the file is chosen.
+  void ImporteArchivo(const QString& archivo);
+
   // The fixed search condition of a company type ("BOLSA", "EMISO" or a depositant's).
   static QString CondicionFija(const QString& tipoEmpresa, const QString& emisor, const QString& depositante,
                                const QString& sucursal);

@@ -44,13 +44,16 @@ void CIMAACCI::Importe() {
   selector.pPatron = QStringLiteral("*.TXT");
   selector.pTitulo = QStringLiteral("Archivo para importación de accionistas");
   selector.Muestre();
-  if (nombre.Text.isEmpty()) return;
+  if (!nombre.Text.isEmpty()) ImporteArchivo(nombre.Text);
+}
+
+void CIMAACCI::ImporteArchivo(const QString& archivo) {
   Importando = true;
   repaint();
   Pantalla.Anuncie(QStringLiteral("Analizando archivo texto..."));
   CorridaImportacion corrida(this, BarraMenu, Avance, [this](const QString& t) { Pantalla.Anuncie(t); },
                              QStringLiteral("accionistas"));
-  const bool lista = corrida.Prepare(nombre.Text);
+  const bool lista = corrida.Prepare(archivo);
   Pantalla.Anuncie(QString());
   if (lista) {
     Accionistas->Limpie();
