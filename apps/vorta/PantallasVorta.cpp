@@ -51,6 +51,7 @@
 #include "registry/reports/CIINMOIN.h"
 #include "registry/reports/CIINMOSA.h"
 #include "repo/account/REPORCTA.h"
+#include "registry/CIMAACCI.h"
 #include "shell/AbridoresMenu.h"
 
 namespace pantallas_vorta_cpp {
@@ -148,6 +149,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
+  AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
 }
 
 }  // namespace PantallasVorta

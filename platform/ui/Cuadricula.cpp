@@ -1,6 +1,7 @@
 #include "platform/ui/Cuadricula.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -49,6 +50,10 @@ QVariant ModeloCuadricula::data(const QModelIndex& indice, int rol) const {
       return cuadricula_cpp::DesdeUtf8(filas_[f][c]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Alineacion(info));
+    case Qt::DecorationRole: {
+      const auto i = imagenes_.find({identidades_[f], c});
+      return i == imagenes_.end() ? QVariant() : QVariant(i->second);
+    }
     case Qt::CheckStateRole:
       if (!marca) return {};
       return cuadricula_cpp::DesdeUtf8(filas_[f][c]).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
@@ -197,6 +202,7 @@ void ModeloCuadricula::Limpie() {
   filas_.clear();
   identidades_.clear();
   colores_.clear();
+  imagenes_.clear();
   endResetModel();
 }
 
@@ -238,6 +244,7 @@ void ModeloCuadricula::ElimineFila(int fila) {
   if (fila < 0 || fila >= static_cast<int>(filas_.size())) return;
   beginRemoveRows(QModelIndex(), fila, fila);
   filas_.erase(filas_.begin() + fila);
+  std::erase_if(imagenes_, [this, fila](const auto& i) { return i.first.first == identidades_[fila]; });
   identidades_.erase(identidades_.begin() + fila);
   if (fila < static_cast<int>(colores_.size())) colores_.erase(colores_.begin() + fila);
   endRemoveRows();
@@ -276,6 +283,32 @@ void ModeloCuadricula::FijeColor(int fila, int columna, const QColor& fondo, con
   emit dataChanged(i, i);
 }
 
+void ModeloCuadricula::FijeListaColumna(int columna, const QStringList& opciones) {
+  if (opciones.isEmpty())
+    listas_.erase(columna);
+  else
+    listas_[columna] = opciones;
+}
+
+QStringList ModeloCuadricula::ListaColumna(int columna) const {
+  const auto i = listas_.find(columna);
+  return i == listas_.end() ? QStringList() : i->second;
+}
+
+void ModeloCuadricula::FijeImagen(int fila, int columna, const QIcon& imagen) {
+  if (!EnRango(fila, columna)) return;
+  const std::pair<std::uint64_t, int> llave{identidades_[fila], columna};
+  if (imagen.isNull())
+    imagenes_.erase(llave);
+  else
+    imagenes_[llave] = imagen;
+  emit dataChanged(index(fila, columna), index(fila, columna), {Qt::DecorationRole});
+}
+
+bool ModeloCuadricula::TieneImagen(int fila, int columna) const {
+  return EnRango(fila, columna) && imagenes_.count({identidades_[fila], columna}) > 0;
+}
+
 void ModeloCuadricula::FijeColumnaMarca(int columna, bool esMarca) {
   if (esMarca)
     columnasMarca_.insert(columna);
@@ -285,7 +318,8 @@ void ModeloCuadricula::FijeColumnaMarca(int columna, bool esMarca) {
 
 // ---- view ----------------------------------------------------------------------------------
 
-// Gives each cell editor the grid's key filter.
+// Gives each cell editor the grid's key filter; a column with a list of choices gets a
+// drop-down instead of a text editor.
 class DelegadoCuadricula : public QStyledItemDelegate {
  public:
   explicit DelegadoCuadricula(Cuadricula* cuadricula)
@@ -293,6 +327,15 @@ class DelegadoCuadricula : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
                         const QModelIndex& indice) const override {
+    const QStringList opciones = cuadricula_->Modelo().ListaColumna(indice.column());
+    if (!opciones.isEmpty()) {
+      auto* lista = new QComboBox(padre);
+      lista->addItems(opciones);
+      // A choice counts at once, as the classic grid's list did.
+      auto* delegado = const_cast<DelegadoCuadricula*>(this);
+      QObject::connect(lista, &QComboBox::activated, delegado, [delegado, lista] { emit delegado->commitData(lista); });
+      return lista;
+    }
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
     if (editor) {
       Cuadricula* c = cuadricula_;
@@ -301,6 +344,23 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       c->editor_ = qobject_cast<QLineEdit*>(editor);
     }
     return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+    if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+      lista->setCurrentIndex(lista->findText(indice.data(Qt::EditRole).toString()));
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, indice);
+  }
+
+  void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override {
+    if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+      if (lista->currentIndex() >= 0 && lista->currentText() != indice.data(Qt::EditRole).toString())
+        modelo->setData(indice, lista->currentText(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, modelo, indice);
   }
 
  private:

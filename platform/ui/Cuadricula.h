@@ -9,12 +9,14 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QStringList>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,6 +68,13 @@ class ModeloCuadricula : public QAbstractTableModel {
   void FijeColor(int fila, int columna, const QColor& fondo, const QColor& letra);
   void FijeColumnaMarca(int columna, bool esMarca);
   void FijeEditable(bool editable) { editable_ = editable; }
+  // A column whose cells are chosen from a list: its editor is a drop-down of these texts.
+  void FijeListaColumna(int columna, const QStringList& opciones);
+  QStringList ListaColumna(int columna) const;
+  // A picture shown in a cell (kept with the row's identity, so it follows the row); an empty
+  // picture removes it.
+  void FijeImagen(int fila, int columna, const QIcon& imagen);
+  bool TieneImagen(int fila, int columna) const;
 
  signals:
   // A check box is about to toggle; the handler may protect the cell.
@@ -94,6 +103,8 @@ class ModeloCuadricula : public QAbstractTableModel {
   std::uint64_t siguienteIdentidad_ = 1;
   std::vector<Columna> infoColumnas_;
   std::set<int> columnasMarca_;
+  std::map<int, QStringList> listas_;
+  std::map<std::pair<std::uint64_t, int>, QIcon> imagenes_;  // (row identity, column)
   std::vector<std::vector<Colores>> colores_;  // only rows that were given a colour
   bool editable_ = false;
 };
@@ -125,6 +136,11 @@ class Cuadricula : public QTableView {
   void FijeFormatoColumna(int columna, FormatoVisual formato);
   void FijeAlineacionColumna(int columna, Qt::Alignment alineacion);
   void FijeColumnaMarca(int columna, bool esMarca) { modelo_.FijeColumnaMarca(columna, esMarca); }
+  // A drop-down cell: the column's texts are chosen from `opciones` (the cell editor is a list).
+  void FijeListaColumna(int columna, const QStringList& opciones) { modelo_.FijeListaColumna(columna, opciones); }
+  // A picture cell: a click on it comes through ClicEn; EsCeldaImagen tells it from a text cell.
+  void FijeImagenCelda(int fila, int columna, const QIcon& imagen) { modelo_.FijeImagen(fila, columna, imagen); }
+  bool EsCeldaImagen(int fila, int columna) const { return modelo_.TieneImagen(fila, columna); }
   void FijeEditable(bool editable);
   // Insert adds a line at the end and Delete removes the current one, through the same events
   // as AgregueLinea and BorreLinea.

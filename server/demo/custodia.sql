@@ -11,6 +11,7 @@ insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('060', 'FONDO DE PENSIONES', '#-###-######', 'FP', 'L', 1, 10, 10)
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('070', 'FIDEICOMISO', '#-###-######', 'FD', 'L', 1, 10, 10)
 insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('080', 'PERSONA JURIDICA EXTRANJERA', '', 'J', 'E', 1, 5, 20)
+insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, largo_maximo) values ('090', 'ENTIDADES PUBLICAS (AGRUPACION)', '', 'J', 'L', 0, 10, 10)
 
 -- Descriptors: local annotation centre, repo states and accounts, approving entity.
 insert into custodia..INTER_DESCRIPTORES (DescriptorEnum, Category, DescriptorId, Description) values ('DOREZ', 10, '1', 'CENTRAL DE ANOTACION LOCAL')

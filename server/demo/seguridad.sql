@@ -567,4 +567,13 @@ insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', '
 -- The maturity projection for brokers and depositants.
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIINPRVE')
 insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIINPRVE')
+-- The register of shareholders and fund investors: the exchange's profiles, brokers,
+-- depositants, the regulator's consultation and the operators of issuers and fund companies.
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CEINT', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'CORRE', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPDEP', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'COSUG', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPEMI', 'CIMAACCI')
+insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'OPESA', 'CIMAACCI')
 go

@@ -73,14 +73,7 @@ bool Existe(ContextoProc& c, const std::string& sql) {
 
 void Rechace(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
 
-bool Audite(ContextoProc& c) {
-  EntradaBitacora e{Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"), Texto(c, "@usuario"), {}};
-  for (const char* n : {"@datos_antes", "@datos_despues"}) {
-    e.datos = Texto(c, n);
-    if (!e.datos.empty() && !EscribaBitacora(c, e)) return false;
-  }
-  return true;
-}
+bool Audite(ContextoProc& c) { return AuditeDatos(c); }
 
 void Termine(ContextoProc& c, const char* mensaje) {
   if (Audite(c)) c.Devuelva({"resultado", "mensaje"}, {{"0", mensaje}});

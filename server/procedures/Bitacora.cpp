@@ -56,4 +56,17 @@ bool EscribaBitacora(servidor::ContextoProc& c, const EntradaBitacora& e) {
   return true;
 }
 
+bool AuditeDatos(servidor::ContextoProc& c) {
+  const auto texto = [&c](const char* nombre) {
+    const servidor::Valor& v = c.Arg(nombre);
+    return v.EsNulo() ? std::string() : v.Texto();
+  };
+  EntradaBitacora e{texto("@sistema"), texto("@cod_pro"), texto("@nem_emp"), texto("@usuario"), {}};
+  for (const char* n : {"@datos_antes", "@datos_despues"}) {
+    e.datos = texto(n);
+    if (!e.datos.empty() && !EscribaBitacora(c, e)) return false;
+  }
+  return true;
+}
+
 }  // namespace procedimientos

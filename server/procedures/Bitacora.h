@@ -16,4 +16,8 @@ struct EntradaBitacora {
 // false when the trail could not be written (the server's message has reached the client).
 bool EscribaBitacora(servidor::ContextoProc& c, const EntradaBitacora& e);
 
+// The entries a maintenance call carries in @datos_antes and @datos_despues (each when not empty),
+// with its @sistema, @cod_pro, @nem_emp and @usuario; false when one could not be written.
+bool AuditeDatos(servidor::ContextoProc& c);
+
 }  // namespace procedimientos

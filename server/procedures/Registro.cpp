@@ -3,6 +3,7 @@
 #include "server/procedures/ConsultasCustodiaLocal.h"
 
 #include "server/Procedimientos.h"
+#include "server/procedures/Accionistas.h"
 #include "server/procedures/AsignacionCompras.h"
 #include "server/procedures/Anotaciones.h"
 #include "server/procedures/AsignacionVentas.h"
@@ -44,6 +45,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreConfirmacionCompras();
   RegistreCoberturaVentas();
   RegistreAnotaciones();
+  RegistreAccionistas();
   RegistreLotesEntrada();
   RegistreTraspasosDirectos();
   RegistreOperacionesPendientes();

@@ -279,7 +279,9 @@ const Caso kCasos[] = {
      "select count(*), max(nem_ban) from #bancos", {"", ""}, {{"3", "BNCR "}}},
     {"select_into_tipos", "select n = count(*), t = convert(char(4), 'ab'), m = sum(val_fa) into #x from marbo..CEOPENDI\r\n"
      "select n, t + '|', m from #x", {"n", "", "m"}, {{"2", "ab  |", "1500.50"}}},
-    {"select_into_filas", "select * into #p from marbo..CEPAISES where cod_pai > 'B'\r\nselect @@rowcount", {""}, {{"2"}}},
+    {"select_into_filas", "select * into #p from marbo..CEPAISES where cod_pai > 'B'\r\nselect @@rowcount", {""}, {{"2"}}},    // a batch whose first statement is a procedure's name without execute, one argument a line
+    // (the register's confirm batch)
+    {"procedimiento_sin_execute", "marbo..sp_CUST_fecha_hora\r\n @estilo=103", {"", ""}, {{"05/03/2024", "14:07:09"}}},
 };
 
 class Dialecto : public ::testing::TestWithParam<Caso> {

@@ -114,6 +114,7 @@ const Pantalla kPantallas[] = {
     {"mnuREPCTACD"},
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
+    {"mnuCIMAACCI"},
 };
 
 // Items that run something instead of opening a window.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -482,6 +484,52 @@ TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
   c->Limpie();
   c->FijeFilaActual(1, 0);
   EXPECT_EQ(c->FilaActual(), -1);
+}
+
+// A column with a list of choices edits through a drop-down: choosing an item writes it through
+// the same acceptance and change events as typing; the drop-down opens on the cell's text.
+TEST(Cuadricula, CeldaConListaDeOpciones) {
+  Cuadricula c;
+  c.FijeColumnas(2);
+  c.AgregueFila({QStringLiteral("a"), QStringLiteral("2- dos")});
+  c.FijeEditable(true);
+  c.FijeListaColumna(1, {QStringLiteral("1- uno"), QStringLiteral("2- dos"), QStringLiteral("3- tres")});
+  std::vector<std::pair<int, int>> cambios;
+  QObject::connect(&c, &Cuadricula::CeldaCambio, [&](int f, int col) { cambios.push_back({f, col}); });
+  c.show();
+  c.ActiveCelda(0, 1);
+  auto* lista = qobject_cast<QComboBox*>(c.indexWidget(c.currentIndex()));
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->count(), 3);
+  EXPECT_EQ(lista->currentText(), QStringLiteral("2- dos"));
+  lista->setCurrentIndex(2);
+  emit lista->activated(2);
+  EXPECT_EQ(c.Texto(0, 1), QStringLiteral("3- tres"));
+  EXPECT_EQ(cambios, (std::vector<std::pair<int, int>>{{0, 1}}));
+  c.ActiveCelda(0, 0);  // a column without a list keeps its text editor
+  EXPECT_NE(qobject_cast<QLineEdit*>(c.indexWidget(c.currentIndex())), nullptr);
+}
+
+// A picture cell shows its picture, is told apart from text cells, follows its row when rows
+// before it go, and goes with its row or with the grid's emptying.
+TEST(Cuadricula, CeldaConImagenSigueASuFila) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
+  QPixmap punto(4, 4);
+  punto.fill(Qt::black);
+  c->FijeImagenCelda(1, 0, QIcon(punto));
+  EXPECT_TRUE(c->EsCeldaImagen(1, 0));
+  EXPECT_FALSE(c->EsCeldaImagen(1, 1));
+  EXPECT_FALSE(c->EsCeldaImagen(0, 0));
+  EXPECT_FALSE(c->Modelo().data(c->Modelo().index(1, 0), Qt::DecorationRole).isNull());
+  c->ElimineFila(0);
+  EXPECT_TRUE(c->EsCeldaImagen(0, 0));
+  EXPECT_FALSE(c->EsCeldaImagen(1, 0));
+  c->ElimineFila(0);
+  EXPECT_FALSE(c->EsCeldaImagen(0, 0));
+  c->FijeImagenCelda(0, 2, QIcon(punto));
+  c->Limpie();
+  c->AgregueFila({QStringLiteral("x")});
+  EXPECT_FALSE(c->EsCeldaImagen(0, 2));
 }
 
 }  // namespace cuadricula_test_cpp

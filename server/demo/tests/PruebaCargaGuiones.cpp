@@ -222,7 +222,7 @@ const Consulta kConsultas[] = {
      "or (FechaPlazo >= '20261214 00:00:00' and FechaPlazo <= '20261214 23:59:59')) order by Custodio",
      1, 1},
     {"person types", "select tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, "
-     "largo_maximo from custodia..GEN_TIPO_PERSONA order by tipo", 8, 8},
+     "largo_maximo from custodia..GEN_TIPO_PERSONA order by tipo", 9, 9},
     {"this month's movements of an operation",
      "select e.nem_dep, e.nem_suc from marbo..CEHISENC e where e.num_ope = '202509000000' and e.ind_esp = 'A' group "
      "by e.nem_dep, e.nem_suc",

@@ -1,0 +1,317 @@
+// The register of holders on the demo data of the embedded server: the real login, rights and
+// main window; the screen opened from its menu item and driven as each kind of user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QFile>
+#include <QTemporaryDir>
+#include <set>
+
+#include "foundation/CIUTARCH.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ObjetoGeneral.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "registry/CIMAACCI.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace accionistas_demo_test_cpp {
+
+class AccionistasDemo : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
+  }
+  static void Pulse(CIMAACCI& a, const char* clave) { a.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
+  static void Salga(QWidget* caja) {
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &sale);
+  }
+  static QString Valor(const QString& sql) {
+    ModUtil::EjecuteSql(sql);
+    const QString v = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
+    ModUtil::CanceleResultados();
+    return v;
+  }
+  static std::set<QString> Valores(const QString& sql) {
+    std::set<QString> r;
+    ModUtil::EjecuteSql(sql);
+    while (Funciones_Varias::HayFila()) r.insert(Funciones_Varias::DevuelvaColumna(1).trimmed());
+    return r;
+  }
+  static std::set<QString> Listados(const CIMAACCI& a) {
+    std::set<QString> r;
+    for (int f = 0; f < a.Accionistas->CantidadFilas(); ++f) r.insert(a.Accionistas->Texto(f, 3).trimmed());
+    return r;
+  }
+  static int Fila(const CIMAACCI& a, const QString& numAcc) {
+    for (int f = 0; f < a.Accionistas->CantidadFilas(); ++f)
+      if (a.Accionistas->Texto(f, 3).trimmed() == numAcc) return f;
+    return -1;
+  }
+  CIMAACCI* AbraYBusque(const char* usuario) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    auto* a = AbraDelMenu<CIMAACCI>(QStringLiteral("mnuCIMAACCI"));
+    if (!a) return nullptr;
+    Pulse(*a, "buscar");
+    Pulse(*a, "buscar");
+    return a;
+  }
+  static void ElijaTipo(QComboBox* lista, const char* codigo) {
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->itemText(i).startsWith(QString::fromLatin1(codigo))) lista->setCurrentIndex(i);
+  }
+  // Type and number as the user gives them: each box left in turn.
+  static void Identifique(CIMAACCI& a, const char* tipo, const char* numero) {
+    ElijaTipo(a.coTip_per, tipo);
+    Salga(a.coTip_per);
+    a.txNum_ced->FijeTexto(QString::fromLatin1(numero));
+    Salga(a.txNum_ced);
+  }
+  // The boxes the locked state leaves disabled take their values as the import writes them.
+  static void Persona(CIMAACCI& a, const char* a1, const char* a2, const char* nombres) {
+    a.txApellido1->setText(QString::fromLatin1(a1));
+    a.txApellido2->setText(QString::fromLatin1(a2));
+    a.txNombres->setText(QString::fromLatin1(nombres));
+    a.txNom_acc->setText(QStringLiteral("%1 %2 %3").arg(a1, a2, nombres));
+    a.txDir_acc->setText(QStringLiteral("CALLE DE PRUEBA"));
+    a.txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
+  }
+  static void Celda(plataforma::Cuadricula* g, int fila, int columna, const QString& texto) {
+    g->Modelo().setData(g->Modelo().index(fila, columna), texto, Qt::EditRole);
+  }
+};
+
+// The exchange sees every holder, confirms one awaiting confirmation and deletes another.
+TEST_F(AccionistasDemo, DirectorVeTodosConfirmaYElimina) {
+  CIMAACCI* a = AbraYBusque("director");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Listados(*a), Valores(QStringLiteral("select num_acc from marbo..CACCIONI")));
+  EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
+
+  const int incluido = Fila(*a, QStringLiteral("A000000051"));
+  ASSERT_GE(incluido, 0);
+  a->Accionistas->SeleccioneFilas(incluido, incluido);
+  mensajes_.Responda(plataforma::vbYes);
+  Pulse(*a, "confirmar");
+  EXPECT_EQ(a->txEstado->text(), "A");
+  EXPECT_EQ(a->coEstado->currentText(), "A - Activo");
+  EXPECT_EQ(Valor(QStringLiteral("select estado from marbo..CACCIONI where num_acc='A000000051'")), "A");
+  EXPECT_EQ(a->Accionistas->CantidadSeleccionadas(), 0);
+  EXPECT_EQ(mensajes_.Cajas().size(), 1u);
+
+  const int modificado = Fila(*a, QStringLiteral("A000000052"));
+  ASSERT_GE(modificado, 0);
+  a->Accionistas->SeleccioneFilas(modificado, modificado);
+  mensajes_.Responda(plataforma::vbYes);
+  Pulse(*a, "borrar");
+  EXPECT_EQ(Fila(*a, QStringLiteral("A000000052")), -1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_acc='A000000052'")), "0");
+  EXPECT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(a->Pantalla.modo, "X");
+}
+
+// A broker sees the holders of its own accounts, has no confirm key, and adds a physical person
+// with its account 12 and the issuer ALIMS.
+TEST_F(AccionistasDemo, CorredorAgregaPersonaConCuentaYEmisor) {
+  CIMAACCI* a = AbraYBusque("corredor");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Listados(*a), Valores(QStringLiteral("select distinct num_acc from marbo..CECUENTA where nem_dep='ALDEB' "
+                                                 "and nem_suc='ALDEB' and num_acc is not null")));
+  EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
+
+  Pulse(*a, "agregar");
+  ASSERT_EQ(a->Pantalla.modo, "I");
+  Identifique(*a, "010", "109990012");
+  EXPECT_EQ(a->txNum_ced->Texto(), "1-0999-0012");
+  EXPECT_FALSE(a->txNum_ced->isEnabled());  // locked once the type was accepted
+  EXPECT_TRUE(a->veExento->isEnabled());
+  Persona(*a, "MENDEZ", "ROJAS", "ELISA");
+  const int cuenta = a->Cuentas->AgregueLinea();
+  EXPECT_EQ(a->Cuentas->Texto(cuenta, CIMAACCI::kCtaDepositante), "ALDEB");
+  Celda(a->Cuentas, cuenta, CIMAACCI::kCtaCuenta, QStringLiteral("12"));
+  EXPECT_EQ(a->Cuentas->Texto(cuenta, CIMAACCI::kCtaCuenta), "000012");
+  EXPECT_EQ(a->Cuentas->Texto(cuenta, CIMAACCI::kCtaNombre), "MENDEZ ROJAS ELISA");
+  const int emisor = a->Emisores->AgregueLinea();
+  Celda(a->Emisores, emisor, CIMAACCI::kEmiCodigo, QStringLiteral("ALIMS"));
+  EXPECT_FALSE(a->Emisores->Texto(emisor, CIMAACCI::kEmiNombre).isEmpty());
+  Pulse(*a, "grabar");
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
+
+  const QString numero = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='109990012'"));
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(a->txNum_acc->text(), numero);
+  EXPECT_EQ(Valor(QStringLiteral("select estado from marbo..CACCIONI where num_acc='") + numero + "'"), "IA");
+  EXPECT_EQ(Valor(QStringLiteral("select num_acc from marbo..CECUENTA where nem_dep='ALDEB' and cod_sub='012'")), numero);
+  EXPECT_EQ(Valor(QStringLiteral("select pago_dividendos from marbo..CACCIEMI where nem_emi='ALIMS' and num_acc='") + numero +
+                  "'"),
+            "1");
+  // Both grids come back from the server as stored links.
+  ASSERT_EQ(a->Cuentas->CantidadFilas(), 1);
+  EXPECT_EQ(a->Cuentas->Texto(0, CIMAACCI::kCtaExiste), "1");
+  ASSERT_EQ(a->Emisores->CantidadFilas(), 1);
+  EXPECT_EQ(a->Emisores->Texto(0, CIMAACCI::kEmiPago), "1- Entregar en las oficinas del emisor");
+  EXPECT_EQ(a->Emisores->Texto(0, CIMAACCI::kEmiCargado), "1");
+
+  // Confirming is the exchange's: the key, were it reached, refuses.
+  EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("confirmar"))->isEnabled());
+  a->Accionistas->SeleccioneFilas(0, 0);
+  a->Tecla(QStringLiteral("confirmar"));
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "Usted no está autorizado(a) a confirmar accionistas");
+}
+
+// An issuer's operator sees only its issuer's holders and saves one without account questions;
+// its own issuer link is added after the save.
+TEST_F(AccionistasDemo, EmisorGuardaSinPreguntasYRecibeSuEnlace) {
+  CIMAACCI* a = AbraYBusque("emialim");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Listados(*a), Valores(QStringLiteral("select num_acc from marbo..CACCIEMI where nem_emi='ALIMS'")));
+  Pulse(*a, "agregar");
+  Identifique(*a, "040", "PX778899");
+  Persona(*a, "NAVAS", "LUNA", "IRENE");
+  Pulse(*a, "grabar");
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
+  const QString numero = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='PX778899'"));
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(Valor(QStringLiteral("select pago_dividendos from marbo..CACCIEMI where nem_emi='ALIMS' and num_acc='") + numero +
+                  "'"),
+            "1");
+  EXPECT_EQ(a->Emisores->CantidadFilas(), 1);
+  EXPECT_FALSE(a->Cuentas->isEnabled());
+}
+
+// A company saved with a representative nobody holds yet: the representative is created "IR"
+// and named in the company's row.
+TEST_F(AccionistasDemo, EmpresaConRepresentanteNuevo) {
+  CIMAACCI* a = AbraYBusque("director");
+  ASSERT_NE(a, nullptr);
+  Pulse(*a, "agregar");
+  Identifique(*a, "020", "3109990099");
+  EXPECT_TRUE(a->coTip_perR->isEnabled());
+  a->txNom_acc->setText(QStringLiteral("SERVICIOS DEL LAGO S.A."));
+  a->txDir_acc->setText(QStringLiteral("CIUDAD CAPITAL"));
+  ElijaTipo(a->coTip_perR, "010");
+  a->txNum_cedR->FijeTexto(QStringLiteral("109990098"));
+  Salga(a->txNum_cedR);
+  EXPECT_TRUE(a->txApellido1R->isEnabled());
+  a->txApellido1R->setText(QStringLiteral("LAGO"));
+  a->txApellido2R->setText(QStringLiteral("MORA"));
+  a->txNombresR->setText(QStringLiteral("PEDRO"));
+  // The exchange is only asked about the missing account and issuer.
+  mensajes_.Responda(plataforma::vbYes);
+  mensajes_.Responda(plataforma::vbYes);
+  Pulse(*a, "grabar");
+  ASSERT_EQ(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "No ha definido NINGUNA cuenta para este accionista, ¿Aún así desea procesarlo?");
+  const QString representante =
+      Valor(QStringLiteral("select representante from marbo..CACCIONI where num_ced='3109990099'"));
+  ASSERT_FALSE(representante.isEmpty());
+  EXPECT_EQ(Valor(QStringLiteral("select estado from marbo..CACCIONI where num_acc='") + representante + "'"), "IR");
+  EXPECT_EQ(Valor(QStringLiteral("select nom_acc from marbo..CACCIONI where num_acc='") + representante + "'"),
+            "LAGO MORA PEDRO");
+}
+
+// The regulator's search finds nobody; an issuer without the right finds the item disabled.
+TEST_F(AccionistasDemo, SupervisorSinAccionistasYEmisorSinDerecho) {
+  CIMAACCI* a = AbraYBusque("supervis");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Accionistas->CantidadFilas(), 0);
+  EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{QStringLiteral("No hay registros que cumplan el criterio de búsqueda")});
+  IngreseAlMenu(QStringLiteral("emisor"));
+  QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMAACCI"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+}
+
+// A line of the import file: the fields given by number, the others empty, 33 in all.
+QByteArray Linea(std::initializer_list<std::pair<int, const char*>> campos) {
+  QStringList l;
+  for (int n = 1; n <= 33; ++n) l << QString();
+  for (const auto& [n, v] : campos) l[n - 1] = QString::fromUtf8(v);
+  return l.join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+// A broker's import: a new holder, a stored "A" holder (names kept, an empty telephone filled,
+// its stored issuer link not added again), a document with a letter, a document of the wrong
+// length and an unknown issuer; the boxes the locked state disabled reach the table all the same.
+TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
+  CIMAACCI* a = AbraYBusque("corredor");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath(QStringLiteral("ACCALDEB.TXT"));
+  {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Linea({{1, "010"}, {2, "109990077"}, {4, "CALLE NUEVA 1"}, {6, "2222-0000"}, {12, "KT"}, {13, "SOTO"},
+                   {14, "ARAYA"}, {15, "PABLO"}, {16, "N"}, {19, "19850315"}, {26, "ALIMS"}, {29, "777"}, {30, "2"},
+                   {33, "NUEVA"}}));
+    f.write(Linea({{1, "010"}, {2, "100007649"}, {4, "OTRA DIRECCION"}, {8, "2999-9999"}, {13, "OTRO"}, {14, "NOMBRE"},
+                   {15, "X"}, {26, "FENIX"}, {29, "112"}, {30, "1"}}));
+    f.write(Linea({{1, "010"}, {2, "10999007X"}, {26, "ALIMS"}, {29, "771"}}));
+    f.write(Linea({{1, "010"}, {2, "1234"}, {13, "CORTO"}, {26, "ALIMS"}, {29, "771"}}));
+    f.write(Linea({{1, "010"}, {2, "109990079"}, {4, "CALLE 79"}, {12, "KT"}, {13, "LUNA"}, {14, "MORA"}, {15, "ANA"},
+                   {19, "19900101"}, {26, "NOEXI"}, {29, "771"}, {30, "1"}}));
+  }
+  QString inicial;
+  modales_.Guione("CIUTARCH", [&](QDialog& d) {
+    auto& s = static_cast<CIUTARCH&>(d);
+    inicial = s.pNombreInicial + "|" + s.pPatron + "|" + s.pTitulo;
+    s.pNombreArchivo->Text = archivo;
+    return 1;
+  });
+  modales_.Guione("CIUTVIAT", [](QDialog&) { return 0; });
+  mensajes_.Responda(plataforma::vbOK);   // the refused length, as the save tells it
+  mensajes_.Responda(plataforma::vbOK);   // the failed issuer link
+  mensajes_.Responda(plataforma::vbYes);  // view the errors
+  Pulse(*a, "importar");
+  EXPECT_EQ(inicial, "ACCALDEB.TXT|*.TXT|Archivo para importación de accionistas");
+
+  QFile errores(carpeta.filePath(QStringLiteral("ACCALDEB.ERR")));
+  ASSERT_TRUE(errores.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromUtf8(errores.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_GE(lineas.size(), 6);
+  EXPECT_EQ(lineas.mid(3, 3),
+            (QStringList{"Registro número 3- Tipo de persona y número de documento solo deben contener números",
+                         "Registro número 4- Longitud del documento no debe ser inferior a 9",
+                         "Registro número 5- Accionista modificado/incluído. Imposible realizar operación de relación "
+                         "con emisor NOEXI"}));
+  ASSERT_FALSE(mensajes_.Textos().empty());
+  EXPECT_EQ(mensajes_.Textos().back(),
+            "Se produjeron 3 errores durante la importación de accionistas, ¿Desea visualizar el detalle?");
+  EXPECT_EQ(modales_.Mostradas().back(), "CIUTVIAT");
+  EXPECT_EQ(a->Accionistas->CantidadFilas(), 2);
+
+  // The new holder with what the locked boxes held, its account and issuer.
+  EXPECT_EQ(Valor(QStringLiteral("select apellido1+'|'+nombres+'|'+tel_hab+'|'+convert(char(10),fecha_nacimiento,103)+'|'+estado "
+                                 "from marbo..CACCIONI where num_ced='109990077'")),
+            "SOTO|PABLO|2222-0000|15/03/1985|IA");
+  const QString nuevo = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='109990077'"));
+  EXPECT_EQ(Valor(QStringLiteral("select num_acc from marbo..CECUENTA where nem_dep='ALDEB' and cod_sub='777'")), nuevo);
+  EXPECT_EQ(Valor(QStringLiteral("select pago_dividendos from marbo..CACCIEMI where nem_emi='ALIMS' and num_acc='") + nuevo +
+                  "'"),
+            "2");
+  // The stored holder keeps its names and address, completes its empty telephone.
+  EXPECT_EQ(Valor(QStringLiteral("select apellido1+'|'+dir_acc+'|'+tel_ofi2 from marbo..CACCIONI where num_acc='A000000001'")),
+            "ROJAS|PUERTO NORTE, AVENIDA 2, CALLE 3|2999-9999");
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIEMI where num_acc='A000000001'")), "1");
+  // The wrong length is not stored; the holder of the failed link is.
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='1234'")), "0");
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='109990079'")), "1");
+  EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
+  EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("cancelar"))->isVisible());
+  EXPECT_FALSE(a->Importando);
+}
+
+}  // namespace accionistas_demo_test_cpp

@@ -1,0 +1,328 @@
+// The register's procedures (see Accionistas.h). An identification is stored without its mask
+// characters, as the screens read it back. Every refusal comes before the first write.
+#include "server/procedures/Accionistas.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/Servidor.h"
+#include "server/procedures/Bitacora.h"
+#include "server/procedures/Parametros.h"
+#include "server/procedures/VersionVencida.h"
+
+namespace procedimientos {
+namespace accionistas_cpp {
+
+using servidor::ContextoProc;
+using servidor::Valor;
+
+const char* const kColumnas[] = {"tip_per",  "num_ced",   "representante", "num_acc",         "nom_acc",
+                                 "dir_acc",  "apa_pos",   "tel_hab",       "tel_ofi1",        "tel_ofi2",
+                                 "num_fax1", "num_fax2",  "dir_int",       "cod_pai",         "apellido1",
+                                 "apellido2", "nombres",  "estado",        "fecha_ingreso",   "exento",
+                                 "oficio_exento", "fecha_ven_oficio", "fecha_nacimiento"};
+
+std::vector<servidor::ParametroProc> ConAuditoria(std::vector<servidor::ParametroProc> ps) {
+  for (const char* n : {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"})
+    ps.push_back(servidor::ParametroProc::Opcional(n));
+  return ps;
+}
+
+std::string Texto(const ContextoProc& c, const char* nombre) {
+  const Valor& v = c.Arg(nombre);
+  return v.EsNulo() ? std::string() : v.Texto();
+}
+
+std::string Recorte(std::string t) {
+  const auto a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// The first column of the first row; empty when no row came or the query failed.
+std::string Valor1(ContextoProc& c, const std::string& sql) {
+  auto r = c.Consulte(sql);
+  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
+}
+
+bool Existe(ContextoProc& c, const std::string& sql) { return Valor1(c, "select count(*) from " + sql) > "0"; }
+
+void Rechace(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+
+
+void Responda(ContextoProc& c, const std::string& codigo, const std::string& mensaje) {
+  c.Devuelva({"resultado", "mensaje"}, {{codigo, mensaje}});
+}
+
+// The identification as stored: the mask's dashes and blanks left out.
+std::string SinMascara(const std::string& numero) {
+  std::string r;
+  for (char ch : numero)
+    if (ch != '-' && ch != ' ') r += ch;
+  return r;
+}
+
+// The next holder number: "A" and nine digits.
+std::string NuevoNumero(ContextoProc& c) {
+  const std::string ultimo = Valor1(c, "select max(num_acc) from CACCIONI where num_acc like 'A%'");
+  const long long n = ultimo.size() > 1 ? std::atoll(ultimo.c_str() + 1) : 0;
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "A%09lld", n + 1);
+  return texto;
+}
+
+bool IdentificacionLibre(ContextoProc& c, const std::string& excepto) {
+  std::string sql = "CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio";
+  if (!excepto.empty()) sql += " and num_acc <> @num_acc";
+  if (!Existe(c, sql)) return true;
+  Rechace(c, "Ya existe un accionista con la identificación " + Texto(c, "@tip_per") + " " +
+                 Texto(c, "@num_ced") + ".");
+  return false;
+}
+
+std::string ListaColumnas(bool conValores) {
+  std::string r;
+  for (const char* col : kColumnas) {
+    const std::string n = col;
+    if (n == "num_acc" || n == "estado" || n == "fecha_ingreso" || n == "num_ced") continue;
+    r += (r.empty() ? "" : ", ") + (conValores ? n + " = @" + n : n);
+  }
+  return r;
+}
+
+void AltaAccionista(ContextoProc& c) {
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  if (!IdentificacionLibre(c, {})) return;
+  c.FijeVariable("@nuevo", Valor::DeTexto(NuevoNumero(c)));
+  std::string columnas = ListaColumnas(false), valores;
+  for (const char* col : kColumnas) {
+    const std::string n = col;
+    if (n == "num_acc" || n == "estado" || n == "fecha_ingreso" || n == "num_ced") continue;
+    valores += (valores.empty() ? "" : ", ") + std::string(n == "dir_acc" || n == "cod_pai" || n == "nom_acc"
+                                                                ? "isnull(@" + n + ", '')"
+                                                                : "@" + n);
+  }
+  if (!c.Ejecute("insert into CACCIONI (" + columnas + ", num_ced, num_acc, estado, fecha_ingreso) values (" +
+                 valores + ", @num_ced_limpio, @nuevo, 'IA', convert(datetime, convert(char(8), getdate(), 112)))"))
+    return;
+  if (AuditeDatos(c)) Responda(c, "0", "Registro incluido");
+}
+
+// A confirmed holder goes back to awaiting confirmation; any other state stays.
+void CambioAccionista(ContextoProc& c) {
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  const std::string estado = Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @num_acc"));
+  if (estado.empty() && !Existe(c, "CACCIONI where num_acc = @num_acc"))
+    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no existe.");
+  if (c.Arg("@timestamp").Timestamp().value_or(0) != 0 &&
+      !Existe(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
+    return RechaceVersionVencida(c);
+  if (!IdentificacionLibre(c, Texto(c, "@num_acc"))) return;
+  c.FijeVariable("@estado_nuevo", Valor::DeTexto(estado == "A" ? "MA" : estado));
+  if (!c.Ejecute("update CACCIONI set " + ListaColumnas(true) +
+                 ", num_ced = @num_ced_limpio, estado = @estado_nuevo where num_acc = @num_acc"))
+    return;
+  if (AuditeDatos(c)) Responda(c, "0", "Registro modificado");
+}
+
+void BajaAccionista(ContextoProc& c) {
+  if (!Existe(c, "CACCIONI where num_acc = @num_acc"))
+    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no existe.");
+  if (c.Arg("@timestamp").Timestamp().value_or(0) != 0 &&
+      !Existe(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
+    return RechaceVersionVencida(c);
+  const std::string representado =
+      Recorte(Valor1(c, "select min(nom_acc) from CACCIONI where representante = @num_acc and num_acc <> @num_acc"));
+  if (!representado.empty())
+    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " es el representante legal de " + representado +
+                          ", no puede eliminarse.");
+  for (const char* sql : {"delete CACCIEMI where num_acc = @num_acc",
+                          "update CECUENTA set num_acc = null where num_acc = @num_acc",
+                          "delete CACCIONI where num_acc = @num_acc"})
+    if (!c.Ejecute(sql)) return;
+  if (AuditeDatos(c)) Responda(c, "0", "Registro eliminado");
+}
+
+// IA/MA become A, with the representative still awaiting confirmation; an empty first column
+// is success.
+void ConfirmeAccionista(ContextoProc& c) {
+  const std::string estado = Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @accionista"));
+  if (estado != "IA" && estado != "MA") {
+    c.Devuelva({"mensaje"}, {{"El accionista " + Texto(c, "@accionista") + " no está pendiente de confirmación"}});
+    return;
+  }
+  if (!c.Ejecute("update CACCIONI set estado = 'A' where num_acc = (select representante from CACCIONI "
+                 "where num_acc = @accionista) and rtrim(estado) in ('IR', 'MR')") ||
+      !c.Ejecute("update CACCIONI set estado = 'A' where num_acc = @accionista"))
+    return;
+  if (AuditeDatos(c)) c.Devuelva({"mensaje"}, {{""}});
+}
+
+// Answers the representative's holder number; 0 for a type that is no physical person.
+void ProceseRepresentante(ContextoProc& c) {
+  if (!Existe(c, "custodia..GEN_TIPO_PERSONA where tipo = @tip_per and tipo_persona = 'F'")) {
+    c.Devuelva({"num_acc"}, {{"0"}});
+    return;
+  }
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  std::string numero = Valor1(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
+  const std::string nombre =
+      Recorte(Recorte(Texto(c, "@apellido1")) + " " + Recorte(Texto(c, "@apellido2")) + " " +
+              Recorte(Texto(c, "@nombres")));
+  c.FijeVariable("@nombre", Valor::DeTexto(nombre));
+  if (numero.empty()) {
+    numero = NuevoNumero(c);
+    c.FijeVariable("@nuevo", Valor::DeTexto(numero));
+    if (!c.Ejecute("insert into CACCIONI (tip_per, num_ced, num_acc, nom_acc, dir_acc, cod_pai, apellido1, "
+                   "apellido2, nombres, estado, fecha_ingreso, exento) values (@tip_per, @num_ced_limpio, @nuevo, "
+                   "@nombre, '', isnull(@cod_pai, ''), @apellido1, @apellido2, @nombres, 'IR', "
+                   "convert(datetime, convert(char(8), getdate(), 112)), 0)"))
+      return;
+  } else {
+    c.FijeVariable("@numero", Valor::DeTexto(numero));
+    const char* const llenos[] = {
+        "update CACCIONI set apellido1 = @apellido1 where num_acc = @numero and isnull(rtrim(apellido1), '') = ''",
+        "update CACCIONI set apellido2 = @apellido2 where num_acc = @numero and isnull(rtrim(apellido2), '') = ''",
+        "update CACCIONI set nombres = @nombres where num_acc = @numero and isnull(rtrim(nombres), '') = ''",
+        "update CACCIONI set nom_acc = @nombre where num_acc = @numero and isnull(rtrim(nom_acc), '') = '' "
+        "and @nombre <> ''"};
+    if (Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @numero")).rfind('I', 0) == 0)
+      for (const char* sql : llenos)
+        if (!c.Ejecute(sql)) return;
+  }
+  if (AuditeDatos(c)) c.Devuelva({"num_acc"}, {{numero}});
+}
+
+// --- issuer links ---
+
+enum class Accion { Alta, Cambio, Baja };
+
+// The refusal of a link as a row, the way the screen reads it.
+bool EnlaceValido(ContextoProc& c, Accion a) {
+  std::string error;
+  const std::string forma = Recorte(Texto(c, "@pago_dividendos"));
+  if (!Existe(c, "CEMISORE where nem_emi = @nem_emi"))
+    error = "El emisor " + Texto(c, "@nem_emi") + " no existe";
+  else if (a != Accion::Baja && (forma.size() != 1 || forma[0] < '1' || forma[0] > '4'))
+    error = "Forma de pago de dividendos " + forma + " incorrecta";
+  else if (a != Accion::Baja && forma == "3" && Recorte(Texto(c, "@cuenta")).empty())
+    error = "Debe indicar la cuenta para la transferencia";
+  else if (a != Accion::Baja && forma == "3" && !Existe(c, "CEBANCAN where nem_ban = @banco"))
+    error = "El banco " + Texto(c, "@banco") + " no existe";
+  else if (a == Accion::Alta && Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
+    error = "La relación con el emisor " + Texto(c, "@nem_emi") + " ya existe";
+  else if (a != Accion::Alta && !Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
+    error = "La relación con el emisor " + Texto(c, "@nem_emi") + " no existe";
+  else if (a == Accion::Alta && !Existe(c, "CACCIONI where num_acc = @num_acc"))
+    error = "El accionista " + Texto(c, "@num_acc") + " no existe";
+  if (error.empty()) return true;
+  Responda(c, "1", error);
+  return false;
+}
+
+void EnlaceEmisor(ContextoProc& c, Accion a) {
+  if (!EnlaceValido(c, a)) return;
+  const bool transferencia = Recorte(Texto(c, "@pago_dividendos")) == "3";
+  c.FijeVariable("@cuenta_ok", transferencia ? c.Arg("@cuenta") : Valor::Nulo());
+  c.FijeVariable("@banco_ok", transferencia ? c.Arg("@banco") : Valor::Nulo());
+  const char* sql =
+      a == Accion::Alta ? "insert into CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values "
+                          "(@num_acc, @nem_emi, @pago_dividendos, @cuenta_ok, @banco_ok)"
+      : a == Accion::Cambio ? "update CACCIEMI set pago_dividendos = @pago_dividendos, cuenta = @cuenta_ok, "
+                              "banco = @banco_ok where num_acc = @num_acc and nem_emi = @nem_emi"
+                            : "delete CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi";
+  if (c.Ejecute(sql) && AuditeDatos(c)) Responda(c, "0", "");
+}
+
+// --- account links ---
+
+const char* const kCuenta =
+    "CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta and cod_sub = @cod_sub";
+
+// No row when the account does not exist; an empty text when it belongs to the identification.
+void CompareAccionistaCuenta(ContextoProc& c) {
+  auto r = c.Consulte(std::string("select isnull(tip_per, ''), isnull(num_ced, '') from ") + kCuenta);
+  if (!r.ok) return;
+  if (r.Filas() == 0) {
+    c.Devuelva({"diferencia"}, {});
+    return;
+  }
+  const std::string tipo = Recorte(r.Valor(0, 0)), numero = Recorte(r.Valor(0, 1));
+  const std::string tipoAcc = Recorte(Texto(c, "@tip_per")), numeroAcc = SinMascara(Texto(c, "@num_ced"));
+  std::string diferencia;
+  if (tipo != tipoAcc || numero != numeroAcc)
+    diferencia = "la cuenta está registrada con la identificación " + tipo + " " + numero + " y el accionista con " +
+                 tipoAcc + " " + numeroAcc;
+  c.Devuelva({"diferencia"}, {{diferencia}});
+}
+
+void RelacionAccionistaCta(ContextoProc& c) {
+  const std::string cuenta = Texto(c, "@nem_dep") + "-" + Texto(c, "@nem_suc") + "-" + Texto(c, "@cod_cta") +
+                             Texto(c, "@cod_sub");
+  const auto respuesta = [&c](const std::string& texto) { c.Devuelva({"mensaje"}, {{texto}}); };
+  if (!Existe(c, kCuenta)) return respuesta("La cuenta " + cuenta + " no existe");
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  const std::string accionista =
+      Valor1(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
+  c.FijeVariable("@accionista", Valor::DeTexto(accionista));
+  const std::string accion = Recorte(Texto(c, "@accion"));
+  const std::string donde = std::string(" where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta "
+                                        "and cod_sub = @cod_sub");
+  std::string sql;
+  if (accion == "I") {
+    if (accionista.empty()) return respuesta("El accionista no existe");
+    const std::string otro = Recorte(Valor1(c, std::string("select num_acc from ") + kCuenta));
+    if (!otro.empty() && otro != accionista)
+      return respuesta("La cuenta " + cuenta + " ya está relacionada con el accionista " + otro);
+    sql = "update CECUENTA set num_acc = @accionista, des_suc = @comentario" + donde;
+  } else if (accion == "M") {
+    sql = "update CECUENTA set des_suc = @comentario" + donde;
+  } else if (accion == "E") {
+    sql = "update CECUENTA set num_acc = null" + donde;
+  } else {
+    return respuesta("Acción " + accion + " desconocida");
+  }
+  if (c.Ejecute(sql) && AuditeDatos(c)) respuesta("");
+}
+
+}  // namespace accionistas_cpp
+
+void RegistreAccionistas() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    using servidor::RegistreProcedimiento;
+    namespace a = accionistas_cpp;
+    std::vector<servidor::ParametroProc> registro;
+    for (const char* col : a::kColumnas) registro.push_back(servidor::ParametroProc::Opcional(std::string("@") + col));
+    registro.push_back(servidor::ParametroProc::Opcional("@timestamp"));
+    registro = a::ConAuditoria(registro);
+    RegistreProcedimiento("marbo", "sp_Alta_CACCIONI", registro, a::AltaAccionista);
+    RegistreProcedimiento("marbo", "sp_Cambio_CACCIONI", registro, a::CambioAccionista);
+    RegistreProcedimiento("marbo", "sp_Baja_CACCIONI", registro, a::BajaAccionista);
+    RegistreProcedimiento("marbo", "sp_ACC_ConfirmeAccionista", a::ConAuditoria(Opcionales({"@accionista"})),
+                          a::ConfirmeAccionista);
+    RegistreProcedimiento("marbo", "sp_ACC_ProceseRepresentante",
+                          a::ConAuditoria(Opcionales({"@apellido1", "@apellido2", "@nombres", "@tip_per", "@num_ced",
+                                                      "@cod_pai"})),
+                          a::ProceseRepresentante);
+    const auto enlace = a::ConAuditoria(Opcionales({"@num_acc", "@nem_emi", "@pago_dividendos", "@cuenta", "@banco"}));
+    RegistreProcedimiento("marbo", "sp_Alta_CACCIEMI", enlace,
+                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Alta); });
+    RegistreProcedimiento("marbo", "sp_Cambio_CACCIEMI", enlace,
+                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Cambio); });
+    RegistreProcedimiento("marbo", "sp_Baja_CACCIEMI", enlace,
+                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Baja); });
+    const std::initializer_list<const char*> siete = {"@tip_per", "@num_ced", "@num_acc", "@nem_dep",
+                                                       "@nem_suc", "@cod_cta", "@cod_sub"};
+    RegistreProcedimiento("marbo", "sp_ACC_CompareAccionistaCuenta", Opcionales(siete), a::CompareAccionistaCuenta);
+    auto relacion = Opcionales(siete);
+    for (const char* n : {"@comentario", "@accion"}) relacion.push_back(servidor::ParametroProc::Opcional(n));
+    RegistreProcedimiento("marbo", "sp_ACC_RelacionAccionistaCta", a::ConAuditoria(relacion),
+                          a::RelacionAccionistaCta);
+  });
+}
+
+}  // namespace procedimientos
