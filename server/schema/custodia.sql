@@ -1145,7 +1145,8 @@ create table INT_APORTE_REPORTO (
   porcentaje_margen numeric(9,2) not null,
   monto_cumplimiento numeric(18,2) not null,
   porcentaje_cumplimiento numeric(9,2) not null,
-  primary key (id)
+  primary key (id))
+go
 -- Stand-in for the operator's central registry of persons and securities accounts, which the
 -- custody program reaches only through sp_Consulta_NombrePersonas and sp_MantenimientoCuentas.
 -- tip_per is the two-digit type the account screen sends ("01"); the registry keys a natural
@@ -1173,7 +1174,8 @@ create table REGISTRO_CUENTAS (
   primary key (cuenta))
 -- The registry's one switch: cerrado 1 while it takes no calls.
 create table REGISTRO_ESTADO (
-  cerrado bit not null default 0
+  cerrado bit not null default 0)
+go
 -- The stand-in's holdings model of the registry books: each holder's movements per issue
 -- (tipo 1 to 14 as claTipoRegistroMovAcc; cantidad signed, changing what the holder holds;
 -- anotada and recompra the changes of its annotated and repurchase parts; bolsa 'S' bought on
@@ -1181,6 +1183,9 @@ create table REGISTRO_ESTADO (
 create table ACC_MOVIMIENTO (
   movimiento int not null,
   num_acc char(10) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
   fecha datetime not null,
   hora char(5) not null,
   tipo smallint not null,
@@ -1193,7 +1198,11 @@ create table ACC_MOVIMIENTO (
   bolsa char(1) not null default 'N',
   precio numeric(18,6) not null default 0,
   primary key (movimiento))
+go
 create table ACC_EMISION (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  cod_emi char(10) not null,
   emitidas numeric(18,0) not null,
   no_desmaterializadas numeric(18,0) not null default 0,
   valor_nominal numeric(18,6) not null default 0,
