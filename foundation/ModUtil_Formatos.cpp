@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Mensajes.h"
@@ -109,9 +111,42 @@ Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
   return f;
 }
 
-QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSigno) {
-  const std::vector<Pieza> piezas = Piezas(seccion);
-  const Forma f = AnaliceSeccion(piezas);
+// A mask section read once: its pieces and how they shape the digits.
+struct SeccionAnalizada {
+  std::vector<Pieza> piezas;
+  Forma forma;
+  bool vacia = true;
+};
+
+using MascaraAnalizada = std::vector<SeccionAnalizada>;
+
+MascaraAnalizada Analice(const QString& mascara) {
+  MascaraAnalizada analizada;
+  for (const QString& seccion : Secciones(mascara)) {
+    SeccionAnalizada s;
+    s.piezas = Piezas(seccion);
+    s.forma = AnaliceSeccion(s.piezas);
+    s.vacia = seccion.isEmpty();
+    analizada.push_back(std::move(s));
+  }
+  return analizada;
+}
+
+// Reports and exports write thousands of values with a handful of masks: each mask is read
+// once per thread. The cache starts over when full, so masks built on the fly cannot grow it.
+constexpr std::size_t kMascarasEnCache = 64;
+
+const MascaraAnalizada& Analizada(const QString& mascara) {
+  thread_local std::unordered_map<QString, MascaraAnalizada> cache;
+  const auto hallada = cache.find(mascara);
+  if (hallada != cache.end()) return hallada->second;
+  if (cache.size() >= kMascarasEnCache) cache.clear();
+  return cache.emplace(mascara, Analice(mascara)).first->second;
+}
+
+QString FormateeSeccion(NumeroDecimal valor, const SeccionAnalizada& seccion, bool conSigno) {
+  const std::vector<Pieza>& piezas = seccion.piezas;
+  const Forma& f = seccion.forma;
   if (f.porcentaje) valor = valor.PorPotenciaDeDiez(2);
   if (f.escala > 0) valor = valor.PorPotenciaDeDiez(-3 * f.escala);
   const bool negativo = valor.negativo;
@@ -147,10 +182,10 @@ QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSig
 }  // namespace mod_util_formatos_cpp
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
-  const std::vector<QString> secciones = mod_util_formatos_cpp::Secciones(mascara);
-  if (valor.negativo && secciones.size() >= 2 && !secciones[1].isEmpty())
+  const mod_util_formatos_cpp::MascaraAnalizada& secciones = mod_util_formatos_cpp::Analizada(mascara);
+  if (valor.negativo && secciones.size() >= 2 && !secciones[1].vacia)
     return mod_util_formatos_cpp::FormateeSeccion(valor.Absoluto(), secciones[1], false);
-  if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].isEmpty())
+  if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].vacia)
     return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[2], false);
   return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[0], true);
 }
@@ -205,12 +240,21 @@ QString FormateeAncho(const QString& texto, int ancho, int decimales) {
 }
 
 QString AlineeTexto(const QString& texto, int ancho, int alineacion) {
-  if (texto.size() > ancho) return texto.left(ancho);
+  QString alineado;
+  AgregueAlineado(alineado, texto, ancho, alineacion);
+  return alineado;
+}
+
+void AgregueAlineado(QString& linea, QStringView texto, int ancho, int alineacion) {
+  if (texto.size() > ancho) {
+    linea += texto.left(ancho);
+    return;
+  }
   const int blancos = ancho - static_cast<int>(texto.size());
-  if (alineacion == 2)
-    return QString(blancos / 2, QLatin1Char(' ')) + texto + QString(blancos - blancos / 2, QLatin1Char(' '));
-  if (alineacion == -1) return texto.rightJustified(ancho, QLatin1Char(' '));
-  return texto.leftJustified(ancho, QLatin1Char(' '));
+  const int antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  linea.resize(linea.size() + antes, QLatin1Char(' '));
+  linea += texto;
+  linea.resize(linea.size() + blancos - antes, QLatin1Char(' '));
 }
 
 NumeroDecimal Redondee(const NumeroDecimal& valor, const NumeroDecimal& paso) {

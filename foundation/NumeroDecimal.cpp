@@ -135,6 +135,23 @@ std::optional<NumeroDecimal> DesdePartes(const QString& signo, QString enteros,
   return n.PorPotenciaDeDiez(e);
 }
 
+// The common plain form "-123.45" without blanks, grouping or exponent, read without the
+// pattern; anything else is left to it.
+std::optional<NumeroDecimal> LeaNumeroSimple(const QString& texto) {
+  const qsizetype n = texto.size();
+  qsizetype inicio = 0, punto = -1;
+  if (n > 0 && (texto.at(0) == QLatin1Char('-') || texto.at(0) == QLatin1Char('+'))) inicio = 1;
+  for (qsizetype i = inicio; i < n; ++i) {
+    const char16_t c = texto.at(i).unicode();
+    if (c == u'.' && punto < 0) punto = i;
+    else if (c < u'0' || c > u'9') return std::nullopt;
+  }
+  const qsizetype finEnteros = punto < 0 ? n : punto;
+  if (finEnteros == inicio && (punto < 0 || punto + 1 == n)) return std::nullopt;
+  return NumeroDecimal::Desde(inicio == 1 && texto.at(0) == QLatin1Char('-'), texto.mid(inicio, finEnteros - inicio),
+                              punto < 0 ? QString() : texto.mid(punto + 1));
+}
+
 }  // namespace numero_decimal_cpp
 
 NumeroDecimal NumeroDecimal::DeEntero(std::int64_t entero) {
@@ -232,6 +249,7 @@ std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b)
 }
 
 std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
+  if (std::optional<NumeroDecimal> simple = numero_decimal_cpp::LeaNumeroSimple(texto)) return simple;
   static const QRegularExpression kNumero(QStringLiteral(
       "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
   const QRegularExpressionMatch m = kNumero.match(texto);
