@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <string_view>
 
 #include "foundation/CERUTINA.h"
@@ -37,9 +38,21 @@ AvisoError Palabras(const ErrorInforme& error) {
   return {texto, plataforma::vbQuestion, QString(), false};
 }
 
-QString Columna(int n) {
+// Column n of the current row into a text reused from row to row.
+void LeaColumna(QString& texto, int n) {
   const std::string_view valor = ModUtil::ConexionCompartida().VistaColumna(n);
-  return QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size())).trimmed();
+  if (std::all_of(valor.begin(), valor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    texto.resize(0);
+    texto.append(QLatin1StringView(valor.data(), static_cast<qsizetype>(valor.size())));
+  } else {
+    texto = QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
+  }
+}
+
+QString Columna(int n) {
+  QString texto;
+  LeaColumna(texto, n);
+  return texto.trimmed();
 }
 
 // One column of a loan line: its width, alignment (0 left, -1 right), mask for a number and
@@ -102,12 +115,17 @@ void MEPREINF::encabezado() {
 }
 
 QString MEPREINF::LineaPrestamo() {
-  QString linea;
+  QString linea, valor;
   linea.reserve(mepreinf_informe_cpp::kAnchoLinea);
   for (const mepreinf_informe_cpp::Campo& campo : mepreinf_informe_cpp::kCampos) {
-    QString valor = mepreinf_informe_cpp::Columna(campo.columna);
-    if (!campo.mascara.isEmpty()) valor = ModUtil::FormateeConMascara(valor, campo.mascara);
-    ModUtil::AgregueAlineado(linea, valor, campo.ancho, campo.alineacion);
+    mepreinf_informe_cpp::LeaColumna(valor, campo.columna);
+    const QStringView recortado = QStringView(valor).trimmed();
+    if (campo.mascara.isEmpty())
+      ModUtil::AgregueAlineado(linea, recortado, campo.ancho, campo.alineacion);
+    else
+      ModUtil::AgregueAlineado(
+          linea, ModUtil::FormateeConMascara(recortado.size() == valor.size() ? valor : recortado.toString(), campo.mascara),
+          campo.ancho, campo.alineacion);
     linea += campo.separador;
   }
   return linea;

@@ -212,7 +212,7 @@ TEST(FormateeConMascara, LaMismaSalidaTrasMuchasMascarasDistintas) {
                               QString(decimales, QLatin1Char('0'));
       ASSERT_EQ(FormateeConMascara(QStringLiteral("-1234.5"), mascara),
                 QStringLiteral("-1234.5") + QString(decimales - 1, QLatin1Char('0')))
-          << mascara;
+          << mascara.toStdString();
     }
   }
 }
