@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Mensajes.h"
@@ -109,53 +111,112 @@ Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
   return f;
 }
 
-QString FormateeSeccion(NumeroDecimal valor, const QString& seccion, bool conSigno) {
-  const std::vector<Pieza> piezas = Piezas(seccion);
-  const Forma f = AnaliceSeccion(piezas);
-  if (f.porcentaje) valor = valor.PorPotenciaDeDiez(2);
-  if (f.escala > 0) valor = valor.PorPotenciaDeDiez(-3 * f.escala);
-  const bool negativo = valor.negativo;
-  const NumeroDecimal r = RedondeeDecimal(valor, f.lugaresDecimales);
-  QString enteros = r.enteros == QLatin1String("0") ? QString() : r.enteros;
-  while (enteros.size() < f.minimoEnteros) enteros.prepend(QLatin1Char('0'));
-  if (f.agrupa) enteros = Agrupe(enteros);
-  QString fraccion = r.fraccion;
-  while (fraccion.size() < f.minimoDecimales) fraccion += QLatin1Char('0');
+// A mask section read once: its pieces and how they shape the digits.
+struct SeccionAnalizada {
+  std::vector<Pieza> piezas;
+  Forma forma;
+  bool vacia = true;
+};
 
+using MascaraAnalizada = std::vector<SeccionAnalizada>;
+
+MascaraAnalizada Analice(const QString& mascara) {
+  MascaraAnalizada analizada;
+  for (const QString& seccion : Secciones(mascara)) {
+    SeccionAnalizada s;
+    s.piezas = Piezas(seccion);
+    s.forma = AnaliceSeccion(s.piezas);
+    s.vacia = seccion.isEmpty();
+    analizada.push_back(std::move(s));
+  }
+  return analizada;
+}
+
+// Reports and exports write thousands of values with a handful of masks: each mask is read
+// once per thread. The cache starts over when full, so masks built on the fly cannot grow it.
+constexpr std::size_t kMascarasEnCache = 64;
+
+const MascaraAnalizada& Analizada(const QString& mascara) {
+  thread_local std::unordered_map<QString, MascaraAnalizada> cache;
+  const auto hallada = cache.find(mascara);
+  if (hallada != cache.end()) return hallada->second;
+  if (cache.size() >= kMascarasEnCache) cache.clear();
+  return cache.emplace(mascara, Analice(mascara)).first->second;
+}
+
+// The integer digits zero-padded to the places always written, grouped by three when asked.
+void AgregueEnteros(QString& salida, QStringView digitos, const Forma& f) {
+  const qsizetype total = std::max<qsizetype>(digitos.size(), f.minimoEnteros);
+  const qsizetype ceros = total - digitos.size();
+  for (qsizetype i = 0; i < total; ++i) {
+    if (f.agrupa && i > 0 && (total - i) % 3 == 0) salida += QLatin1Char(',');
+    salida += i < ceros ? QChar(QLatin1Char('0')) : digitos[i - ceros];
+  }
+}
+
+// The digits already rounded to the section's places: `enteros` empty for a zero integer part.
+QString EscribaSeccion(const SeccionAnalizada& seccion, bool menos, QStringView enteros, QStringView fraccion) {
+  const std::vector<Pieza>& piezas = seccion.piezas;
+  const Forma& f = seccion.forma;
   QString salida;
-  if (conSigno && negativo) salida += QLatin1Char('-');
+  salida.reserve(enteros.size() + enteros.size() / 3 + f.lugaresDecimales + static_cast<qsizetype>(piezas.size()) + 2);
+  if (menos) salida += QLatin1Char('-');
   bool enterosPuestos = false, fraccionPuesta = false;
   for (int i = 0; i < static_cast<int>(piezas.size()); ++i) {
     const Pieza& p = piezas[i];
     const bool enFraccion = f.punto >= 0 && i > f.punto;
     if (p.tipo == Pieza::Literal) salida += p.texto;
     else if (p.tipo == Pieza::Punto && i == f.punto) {
-      if (!enterosPuestos) salida += enteros;
+      if (!enterosPuestos) AgregueEnteros(salida, enteros, f);
       enterosPuestos = true;
       salida += QLatin1Char('.');
     } else if (p.EsDigito() && !enFraccion && !enterosPuestos) {
-      salida += enteros;
+      AgregueEnteros(salida, enteros, f);
       enterosPuestos = true;
     } else if (p.EsDigito() && enFraccion && !fraccionPuesta) {
       salida += fraccion;
+      salida.resize(std::max<qsizetype>(salida.size(), salida.size() - fraccion.size() + f.minimoDecimales),
+                    QLatin1Char('0'));
       fraccionPuesta = true;
     }
   }
   return salida;
 }
 
+QString FormateeSeccion(NumeroDecimal valor, const SeccionAnalizada& seccion, bool conSigno) {
+  const Forma& f = seccion.forma;
+  if (f.porcentaje) valor = valor.PorPotenciaDeDiez(2);
+  if (f.escala > 0) valor = valor.PorPotenciaDeDiez(-3 * f.escala);
+  const NumeroDecimal r = RedondeeDecimal(valor, f.lugaresDecimales);
+  return EscribaSeccion(seccion, conSigno && valor.negativo,
+                        r.enteros == QLatin1String("0") ? QStringView() : QStringView(r.enteros), r.fraccion);
+}
+
+// The section a value takes, and whether its sign is written: negatives take the second
+// section without sign, zero the third, when the mask has them.
+std::pair<const SeccionAnalizada*, bool> SeccionDe(const MascaraAnalizada& secciones, bool negativo, bool cero) {
+  if (negativo && secciones.size() >= 2 && !secciones[1].vacia) return {&secciones[1], false};
+  if (cero && secciones.size() >= 3 && !secciones[2].vacia) return {&secciones[2], false};
+  return {&secciones[0], true};
+}
+
 }  // namespace mod_util_formatos_cpp
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
-  const std::vector<QString> secciones = mod_util_formatos_cpp::Secciones(mascara);
-  if (valor.negativo && secciones.size() >= 2 && !secciones[1].isEmpty())
-    return mod_util_formatos_cpp::FormateeSeccion(valor.Absoluto(), secciones[1], false);
-  if (valor.EsCero() && secciones.size() >= 3 && !secciones[2].isEmpty())
-    return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[2], false);
-  return mod_util_formatos_cpp::FormateeSeccion(valor, secciones[0], true);
+  const auto [seccion, conSigno] =
+      mod_util_formatos_cpp::SeccionDe(mod_util_formatos_cpp::Analizada(mascara), valor.negativo, valor.EsCero());
+  return mod_util_formatos_cpp::FormateeSeccion(conSigno ? valor : valor.Absoluto(), *seccion, conSigno);
 }
 
 QString FormateeConMascara(const QString& valor, const QString& mascara) {
+  // A plain number that needs no rounding nor scaling is written from its own digits.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(valor)) {
+    const auto [seccion, conSigno] = mod_util_formatos_cpp::SeccionDe(mod_util_formatos_cpp::Analizada(mascara),
+                                                                      p->negativo, p->enteros.isEmpty() && p->fraccion.isEmpty());
+    const mod_util_formatos_cpp::Forma& f = seccion->forma;
+    if (!f.porcentaje && f.escala == 0 && p->fraccion.size() <= f.lugaresDecimales)
+      return mod_util_formatos_cpp::EscribaSeccion(*seccion, conSigno && p->negativo, p->enteros, p->fraccion);
+  }
   const std::optional<NumeroDecimal> numero = LeaNumero(valor);
   return numero ? FormateeConMascara(*numero, mascara) : valor;
 }
@@ -205,12 +266,21 @@ QString FormateeAncho(const QString& texto, int ancho, int decimales) {
 }
 
 QString AlineeTexto(const QString& texto, int ancho, int alineacion) {
-  if (texto.size() > ancho) return texto.left(ancho);
+  QString alineado;
+  AgregueAlineado(alineado, texto, ancho, alineacion);
+  return alineado;
+}
+
+void AgregueAlineado(QString& linea, QStringView texto, int ancho, int alineacion) {
+  if (texto.size() > ancho) {
+    linea += texto.left(ancho);
+    return;
+  }
   const int blancos = ancho - static_cast<int>(texto.size());
-  if (alineacion == 2)
-    return QString(blancos / 2, QLatin1Char(' ')) + texto + QString(blancos - blancos / 2, QLatin1Char(' '));
-  if (alineacion == -1) return texto.rightJustified(ancho, QLatin1Char(' '));
-  return texto.leftJustified(ancho, QLatin1Char(' '));
+  const int antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  linea.resize(linea.size() + antes, QLatin1Char(' '));
+  linea += texto;
+  linea.resize(linea.size() + blancos - antes, QLatin1Char(' '));
 }
 
 NumeroDecimal Redondee(const NumeroDecimal& valor, const NumeroDecimal& paso) {

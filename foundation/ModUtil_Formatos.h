@@ -25,7 +25,10 @@ QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control);
 QString FormateeNumero(const QString& texto, int decimales);
 void FormateeCajaNumero(QLineEdit* caja, int decimales);
 QString FormateeAncho(const QString& texto, int ancho, int decimales);
+// The text cut or padded with blanks to the width: alignment 0 left, -1 right, 2 centred.
 QString AlineeTexto(const QString& texto, int ancho, int alineacion);
+// The same, appended to a line being built.
+void AgregueAlineado(QString& linea, QStringView texto, int ancho, int alineacion);
 // The largest multiple of the step not above the value; the value when the step is 0.
 NumeroDecimal Redondee(const NumeroDecimal& valor, const NumeroDecimal& paso);
 NumeroDecimal Maximo(const NumeroDecimal& a, const NumeroDecimal& b);

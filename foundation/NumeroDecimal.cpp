@@ -231,7 +231,30 @@ std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b)
                : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
+std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto) {
+  const qsizetype n = texto.size();
+  qsizetype inicio = 0, punto = -1;
+  if (n > 0 && (texto.at(0) == QLatin1Char('-') || texto.at(0) == QLatin1Char('+'))) inicio = 1;
+  for (qsizetype i = inicio; i < n; ++i) {
+    const char16_t c = texto.at(i).unicode();
+    if (c == u'.' && punto < 0) punto = i;
+    else if (c < u'0' || c > u'9') return std::nullopt;
+  }
+  const qsizetype finEnteros = punto < 0 ? n : punto;
+  if (finEnteros == inicio && (punto < 0 || punto + 1 == n)) return std::nullopt;
+  PartesNumero partes;
+  partes.enteros = texto.sliced(inicio, finEnteros - inicio);
+  while (partes.enteros.startsWith(QLatin1Char('0'))) partes.enteros = partes.enteros.sliced(1);
+  partes.fraccion = punto < 0 ? QStringView() : texto.sliced(punto + 1);
+  while (partes.fraccion.endsWith(QLatin1Char('0'))) partes.fraccion.chop(1);
+  partes.negativo = inicio == 1 && texto.at(0) == QLatin1Char('-') && !(partes.enteros.isEmpty() && partes.fraccion.isEmpty());
+  return partes;
+}
+
 std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
+  // The plain form, the usual one of a server column, is read without the pattern.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto))
+    return NumeroDecimal::Desde(p->negativo, p->enteros.toString(), p->fraccion.toString());
   static const QRegularExpression kNumero(QStringLiteral(
       "^\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*$"));
   const QRegularExpressionMatch m = kNumero.match(texto);

@@ -60,6 +60,14 @@ struct NumeroDecimal {
 // The whole text of a box or cell as a number: blanks around it, a sign, "," grouping the
 // integer digits by three and "." as decimal point are accepted; anything else is no number.
 std::optional<NumeroDecimal> LeaNumero(const QString& texto);
+// The plain form "-123.45" (no blanks, grouping or exponent) as views into the text: the
+// integer digits without leading zeros, the fraction without trailing zeros, the sign dropped
+// for zero. Nothing when the text has another form.
+struct PartesNumero {
+  bool negativo = false;
+  QStringView enteros, fraccion;
+};
+std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto);
 // The leading number of a text, blanks inside it skipped (0 when the text starts otherwise
 // or its exponent passes any real number's).
 NumeroDecimal LeaNumeroInicial(const QString& texto);

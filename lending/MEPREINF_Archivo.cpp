@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "foundation/ArchivoInforme.h"
 #include "foundation/CERUTINA.h"
@@ -22,7 +25,13 @@
 namespace mepreinf_archivo_cpp {
 
 // Every line ends with a carriage return before its CR LF, as the users' programs read it.
-const QString kFinLinea = QStringLiteral("\r\r\n");
+constexpr std::string_view kFinLinea = "\r\r\n";
+// The lines go to the file in blocks of about this many bytes.
+constexpr std::size_t kBloque = 64 * 1024;
+
+void Escriba(ArchivoInforme& archivo, const std::string& bytes) {
+  archivo.EscribaBytes(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+}
 
 AvisoError Palabras(const ErrorInforme& error) {
   QString texto;
@@ -41,20 +50,53 @@ AvisoError Palabras(const ErrorInforme& error) {
   return {texto, 0, QString(), false};
 }
 
+bool EsEspecial(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
 // A value that holds the separator, a quote or a line end is quoted, so it keeps its column.
-QString Valor(const QString& texto) {
-  const QString v = texto.trimmed();
-  if (!v.contains(QLatin1Char(',')) && !v.contains(QLatin1Char('"')) && !v.contains(QLatin1Char('\r')) &&
-      !v.contains(QLatin1Char('\n')))
-    return v;
-  return QLatin1Char('"') + QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+void AgregueCodificado(std::string& linea, std::string_view v, bool especial) {
+  if (!especial) {
+    linea += v;
+    return;
+  }
+  linea += '"';
+  for (char c : v) {
+    if (c == '"') linea += '"';
+    linea += c;
+  }
+  linea += '"';
 }
 
-QString LineaActual() {
-  const int columnas = ModUtil::ConexionCompartida().CantidadColumnas();
-  QStringList valores;
-  for (int n = 1; n <= columnas; ++n) valores << Valor(Funciones_Varias::DevuelvaColumna(n));
-  return valores.join(QLatin1Char(','));
+// The blanks QString::trimmed takes among ASCII characters.
+bool EsBlanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A plain ASCII value is its own bytes in the office code page; any other value goes through
+// the text, which trims the other blanks too.
+void AgregueValor(std::string& linea, std::string_view v) {
+  std::size_t inicio = 0, fin = v.size();
+  while (inicio < fin && EsBlanco(v[inicio])) ++inicio;
+  while (fin > inicio && EsBlanco(v[fin - 1])) --fin;
+  v = v.substr(inicio, fin - inicio);
+  bool especial = false;
+  for (char c : v) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const QByteArray bytes = Windows1252::Codifique(QString::fromUtf8(v.data(), qsizetype(v.size())).trimmed());
+      const std::string_view codificado(bytes.constData(), std::size_t(bytes.size()));
+      AgregueCodificado(linea, codificado, std::any_of(codificado.begin(), codificado.end(), EsEspecial));
+      return;
+    }
+    especial = especial || EsEspecial(c);
+  }
+  AgregueCodificado(linea, v, especial);
+}
+
+void AgregueLineaActual(std::string& bytes) {
+  plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
+  const int columnas = conexion.CantidadColumnas();
+  for (int n = 1; n <= columnas; ++n) {
+    if (n > 1) bytes += ',';
+    AgregueValor(bytes, conexion.VistaColumna(n));
+  }
+  bytes += kFinLinea;
 }
 
 void Avise(const char* texto) { plataforma::MsgBox(QString::fromUtf8(texto), plataforma::vbInformation, gTitulo); }
@@ -101,8 +143,8 @@ QString MEPREINF::ArmeConsultaArchivo(const QString& campos) const {
          QStringLiteral(" from estandar..MEPREOPE o, bursatil..GEINSTRU i where ") + condiciones.join(QStringLiteral(" and "));
 }
 
-// The rows are read whole before the file is written: a cancel, no chosen column or a failure
-// leaves an older file of the name as it was.
+// The file is written under a temporary name as the rows are read: a cancel, no chosen column
+// or a failure leaves an older file of the name as it was.
 void MEPREINF::GenereArchivoAscii() {
   const QString ruta = CERUTINA::EscojaArchivoInforme(QStringLiteral("Nombre y Destino del Archivo"),
                                                       CERUTINA::CarpetaInformes(), QStringLiteral("PRESTAMO.TXT"));
@@ -125,18 +167,25 @@ void MEPREINF::GenereArchivoAscii() {
     ModUtil::CanceleResultados();
     return;
   }
-  QString texto = QStringLiteral("CAMPOS SELECCIONADOS: ") + campos + mepreinf_archivo_cpp::kFinLinea;
   int lineas = 1;
-  while (Funciones_Varias::HayFila()) {
-    texto += mepreinf_archivo_cpp::LineaActual() + mepreinf_archivo_cpp::kFinLinea;
-    ++lineas;
-  }
   CorridaClasica corrida(QStringLiteral("ARCHIVO"), mepreinf_archivo_cpp::Palabras);
   const bool escrito = corrida.Ejecute([&] {
     ArchivoInforme archivo(ruta);
-    archivo.EscribaBytes(Windows1252::Codifique(texto));
+    std::string bytes = Windows1252::Codifique(QStringLiteral("CAMPOS SELECCIONADOS: ") + campos).toStdString();
+    bytes += mepreinf_archivo_cpp::kFinLinea;
+    bytes.reserve(mepreinf_archivo_cpp::kBloque + bytes.size());
+    while (Funciones_Varias::HayFila()) {
+      mepreinf_archivo_cpp::AgregueLineaActual(bytes);
+      ++lineas;
+      if (bytes.size() >= mepreinf_archivo_cpp::kBloque) {
+        mepreinf_archivo_cpp::Escriba(archivo, bytes);
+        bytes.clear();  // keeps its memory for the next block
+      }
+    }
+    mepreinf_archivo_cpp::Escriba(archivo, bytes);
     archivo.Confirme();
   });
+  ModUtil::CanceleResultados();  // the rows a failed write left unread
   if (escrito)
     plataforma::MsgBox(QStringLiteral("Archivo ASCII generado con ") + QString::number(lineas) +
                        QStringLiteral(" lineas, incluyendo en la primera los campos seleccionados."));

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <string_view>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -18,6 +20,7 @@ namespace mepreinf_informe_cpp {
 
 const QString kFormulario = QStringLiteral("MEPREINF");
 constexpr int kLineasPorPagina = 70;
+constexpr int kAnchoLinea = 180;
 
 const QString kTitulos9 = QStringLiteral(
     "E   M   I   S   I   O   N                         P  R  E  S  T  A  M  O                   PRECIO     VALOR "
@@ -35,10 +38,54 @@ AvisoError Palabras(const ErrorInforme& error) {
   return {texto, plataforma::vbQuestion, QString(), false};
 }
 
-QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); }
-QString Numero(int n, const char* mascara) { return ModUtil::FormateeConMascara(Columna(n), QString::fromLatin1(mascara)); }
-QString Izquierda(const QString& texto, int ancho) { return CERUTINA::AjusteIzquierda(texto, static_cast<std::int16_t>(ancho)); }
-QString Derecha(const QString& texto, int ancho) { return CERUTINA::AjusteDerecha(texto, static_cast<std::int16_t>(ancho)); }
+// Column n of the current row into a text reused from row to row.
+void LeaColumna(QString& texto, int n) {
+  const std::string_view valor = ModUtil::ConexionCompartida().VistaColumna(n);
+  if (std::all_of(valor.begin(), valor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    texto.resize(0);
+    texto.append(QLatin1StringView(valor.data(), static_cast<qsizetype>(valor.size())));
+  } else {
+    texto = QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
+  }
+}
+
+QString Columna(int n) {
+  QString texto;
+  LeaColumna(texto, n);
+  return texto.trimmed();
+}
+
+// One column of a loan line: its width, alignment (0 left, -1 right), mask for a number and
+// what follows it.
+struct Campo {
+  int columna;
+  int ancho;
+  int alineacion;
+  QString mascara;
+  QLatin1StringView separador;
+};
+
+const Campo kCampos[] = {
+    {1, 5, 0, {}, QLatin1StringView(" ")},
+    {2, 5, 0, {}, QLatin1StringView(" ")},
+    {3, 12, -1, {}, QLatin1StringView(" ")},
+    {4, 5, 0, {}, QLatin1StringView("-")},
+    {5, 5, 0, {}, QLatin1StringView(" ")},
+    {6, 5, 0, {}, QLatin1StringView("-")},
+    {7, 5, 0, {}, QLatin1StringView(" ")},
+    {8, 10, 0, {}, QLatin1StringView("  ")},
+    {9, 10, 0, {}, QLatin1StringView(" ")},
+    {10, 15, -1, QStringLiteral("###,###,###,##0"), QLatin1StringView(" ")},
+    {11, 9, -1, QStringLiteral("##,##0.00"), QLatin1StringView(" ")},
+    {12, 18, -1, QStringLiteral("###,###,###,##0.00"), QLatin1StringView(" ")},
+    {13, 9, -1, QStringLiteral("##,##0.00"), QLatin1StringView(" ")},
+    {14, 18, -1, QStringLiteral("###,###,###,##0.00"), QLatin1StringView(" ")},
+    {15, 6, -1, QStringLiteral("##0.00"), QLatin1StringView(" ")},
+    {16, 5, -1, QStringLiteral("#0.00"), QLatin1StringView(" ")},
+    {17, 3, -1, QStringLiteral("##0"), QLatin1StringView(" ")},
+    {18, 8, 0, QStringLiteral("#######0"), QLatin1StringView(" ")},
+    {19, 8, 0, QStringLiteral("#######0"), QLatin1StringView()},
+};
 
 }  // namespace mepreinf_informe_cpp
 
@@ -68,19 +115,20 @@ void MEPREINF::encabezado() {
 }
 
 QString MEPREINF::LineaPrestamo() {
-  using mepreinf_informe_cpp::Columna;
-  using mepreinf_informe_cpp::Derecha;
-  using mepreinf_informe_cpp::Izquierda;
-  using mepreinf_informe_cpp::Numero;
-  const QChar b(QLatin1Char(' '));
-  return Izquierda(Columna(1), 5) + b + Izquierda(Columna(2), 5) + b + Derecha(Columna(3), 12) + b +
-         Izquierda(Columna(4), 5) + QLatin1Char('-') + Izquierda(Columna(5), 5) + b + Izquierda(Columna(6), 5) +
-         QLatin1Char('-') + Izquierda(Columna(7), 5) + b + Izquierda(Columna(8), 10) + b + b +
-         Izquierda(Columna(9), 10) + b + Derecha(Numero(10, "###,###,###,##0"), 15) + b +
-         Derecha(Numero(11, "##,##0.00"), 9) + b + Derecha(Numero(12, "###,###,###,##0.00"), 18) + b +
-         Derecha(Numero(13, "##,##0.00"), 9) + b + Derecha(Numero(14, "###,###,###,##0.00"), 18) + b +
-         Derecha(Numero(15, "##0.00"), 6) + b + Derecha(Numero(16, "#0.00"), 5) + b + Derecha(Numero(17, "##0"), 3) +
-         b + Izquierda(Numero(18, "#######0"), 8) + b + Izquierda(Numero(19, "#######0"), 8);
+  QString linea, valor;
+  linea.reserve(mepreinf_informe_cpp::kAnchoLinea);
+  for (const mepreinf_informe_cpp::Campo& campo : mepreinf_informe_cpp::kCampos) {
+    mepreinf_informe_cpp::LeaColumna(valor, campo.columna);
+    const QStringView recortado = QStringView(valor).trimmed();
+    if (campo.mascara.isEmpty())
+      ModUtil::AgregueAlineado(linea, recortado, campo.ancho, campo.alineacion);
+    else
+      ModUtil::AgregueAlineado(
+          linea, ModUtil::FormateeConMascara(recortado.size() == valor.size() ? valor : recortado.toString(), campo.mascara),
+          campo.ancho, campo.alineacion);
+    linea += campo.separador;
+  }
+  return linea;
 }
 
 // The destination first (a cancelled printer dialog asks nothing of the server), then the query.
@@ -105,7 +153,7 @@ void MEPREINF::GenereInforme() {
     }
     gContadorLineas = 0;
     gContadorPaginas = 0;
-    gAnchoInforme = 180;
+    gAnchoInforme = mepreinf_informe_cpp::kAnchoLinea;
     corrida.Encabece(mepreinf_informe_cpp::kFormulario);
     do {
       if (gContadorLineas >= mepreinf_informe_cpp::kLineasPorPagina) corrida.NuevaPagina(mepreinf_informe_cpp::kFormulario);

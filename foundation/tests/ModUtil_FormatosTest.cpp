@@ -159,40 +159,42 @@ TEST(FormateeConMascara, CadaMascaraDeLasPantallas) {
   }
 }
 
-TEST(FormateeConMascara, ReglasDelFormato) {
-  struct Caso {
-    const char* valor;
-    const char* mascara;
-    const char* esperado;
-  };
-  const Caso casos[] = {
-      {"1234567.89", "##,####,###,##0.00", "1,234,567.89"},
-      {"5", "###,###,###.##", "5."},
-      {"0.5", "#########.00", ".50"},
-      {"0.5", "#########0.00", "0.50"},
-      {"123456", "##0", "123456"},                  // wider than the mask: overflows
-      {"123456789012345678.995", "###,###,###,###,###,##0.00", "123,456,789,012,345,679.00"},
-      {"999999999999999999.99", "#,##0.00", "999,999,999,999,999,999.99"},
-      {"-1234.5", "#,##0.00", "-1,234.50"},
-      {"-5", "#,##0.00;(#,##0.00)", "(5.00)"},
-      {"5", "#,##0.00;(#,##0.00)", "5.00"},
-      {"0", "#,##0.00;(#,##0.00);\"cero\"", "cero"},
-      {"0.1234", "##0.00%", "12.34%"},
-      {"0", "#", ""},
-      {"0", "###,###", ""},
-      {"0", "#,##0.00", "0.00"},
-      {"2.5", "0", "3"},
-      {"-2.5", "0", "-3"},
-      {"0.125", "0.00", "0.13"},
-      {"9.995", "0.00", "10.00"},
-      {"-0.001", "0.00", "-0.00"},
-      {" 1,234.5 ", "0.00", "1234.50"},
-      {"1.5E+3", "0", "1500"},
-      {"12345", "#,##0,", "12"},
-      {"abc", "0.00", "abc"},
-      {"", "0.00", ""},
-  };
-  for (const Caso& c : casos)
+struct CasoRegla {
+  const char* valor;
+  const char* mascara;
+  const char* esperado;
+};
+
+const CasoRegla kReglas[] = {
+    {"1234567.89", "##,####,###,##0.00", "1,234,567.89"},
+    {"5", "###,###,###.##", "5."},
+    {"0.5", "#########.00", ".50"},
+    {"0.5", "#########0.00", "0.50"},
+    {"123456", "##0", "123456"},                  // wider than the mask: overflows
+    {"123456789012345678.995", "###,###,###,###,###,##0.00", "123,456,789,012,345,679.00"},
+    {"999999999999999999.99", "#,##0.00", "999,999,999,999,999,999.99"},
+    {"-1234.5", "#,##0.00", "-1,234.50"},
+    {"-5", "#,##0.00;(#,##0.00)", "(5.00)"},
+    {"5", "#,##0.00;(#,##0.00)", "5.00"},
+    {"0", "#,##0.00;(#,##0.00);\"cero\"", "cero"},
+    {"0.1234", "##0.00%", "12.34%"},
+    {"0", "#", ""},
+    {"0", "###,###", ""},
+    {"0", "#,##0.00", "0.00"},
+    {"2.5", "0", "3"},
+    {"-2.5", "0", "-3"},
+    {"0.125", "0.00", "0.13"},
+    {"9.995", "0.00", "10.00"},
+    {"-0.001", "0.00", "-0.00"},
+    {" 1,234.5 ", "0.00", "1234.50"},
+    {"1.5E+3", "0", "1500"},
+    {"12345", "#,##0,", "12"},
+    {"abc", "0.00", "abc"},
+    {"", "0.00", ""},
+};
+
+void CompruebeReglas() {
+  for (const CasoRegla& c : kReglas)
     EXPECT_EQ(FormateeConMascara(QString::fromUtf8(c.valor), c.mascara), c.esperado)
         << c.valor << " con " << c.mascara;
 }
@@ -221,6 +223,24 @@ TEST(FormateeConMascara, LosValoresDeLosInformesDeCustodia) {
         << c.valor << " " << c.mascara;
 }
 
+TEST(FormateeConMascara, ReglasDelFormato) { CompruebeReglas(); }
+
+// Masks are read once and kept: many different masks, more than are kept, neither mix up
+// nor change what any mask writes, before or after.
+TEST(FormateeConMascara, LaMismaSalidaTrasMuchasMascarasDistintas) {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    CompruebeReglas();
+    for (int n = 0; n < 1000; ++n) {
+      const int decimales = n / 20 + 1;
+      const QString mascara = QString(n % 20 + 1, QLatin1Char('#')) + QStringLiteral("0.") +
+                              QString(decimales, QLatin1Char('0'));
+      ASSERT_EQ(FormateeConMascara(QStringLiteral("-1234.5"), mascara),
+                QStringLiteral("-1234.5") + QString(decimales - 1, QLatin1Char('0')))
+          << mascara.toStdString();
+    }
+  }
+}
+
 TEST(FormateeConMascara, DesdeUnMontoExacto) {
   EXPECT_EQ(FormateeConMascara(*LeaNumero("2.675"), "0.00"), "2.68");
   EXPECT_EQ(FormateeConMascara(*LeaNumero("0.1") + *LeaNumero("0.2"), "0.0000000000"), "0.3000000000");
@@ -240,6 +260,19 @@ TEST(NumeroDecimal, LecturaDelTextoEnteroYDelNumeroInicial) {
   EXPECT_EQ(LeaNumeroInicial("-3.5kg").Texto(), "-3.5");
   EXPECT_EQ(LeaNumeroInicial("1,5").Texto(), "1");
   EXPECT_EQ(LeaNumeroInicial("x12").Texto(), "0");
+}
+
+// The plain form of a server column, read without the pattern, reads as the pattern reads it.
+TEST(NumeroDecimal, LecturaDeLaFormaSimple) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"5.", "5"},   {"+7", "7"},      {"-0", "0"},      {"007.50", "7.5"}, {"-.5", "-0.5"},
+      {"0.000", "0"}, {"-12", "-12"}, {"12a", nullptr}, {".", nullptr},    {"+", nullptr},
+      {"--1", nullptr}, {"1-", nullptr}, {"1.2.", nullptr}};
+  for (const auto& [texto, esperado] : casos) {
+    const std::optional<NumeroDecimal> leido = LeaNumero(QString::fromLatin1(texto));
+    if (esperado) EXPECT_EQ(leido ? leido->Texto() : QStringLiteral("nada"), esperado) << texto;
+    else EXPECT_FALSE(leido.has_value()) << texto;
+  }
 }
 
 TEST(FormatosDeCaja, FormateeNumeroYAncho) {

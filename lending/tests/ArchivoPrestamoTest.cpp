@@ -98,6 +98,25 @@ TEST_F(ArchivoPrestamos, ElEscogedorOfreceLasColumnasSinLaMarcaDeVersion) {
   EXPECT_TRUE(gCamposArchivo.isEmpty());
 }
 
+// Blanks of any kind around a value are dropped, characters beyond ASCII keep their code page
+// byte, and a file of many blocks comes out whole and in order.
+TEST_F(ArchivoPrestamos, BlancosDeLasOrillasYArchivoDeMuchosBloques) {
+  auto f = Abra(pruebas::kBolsa);
+  documentos.Elija(ruta);
+  Escoja("num_ope, serie");
+  std::vector<std::vector<std::string>> filas = {{"\t12\r\n", "\xC2\xA0" "A\xC3\xB1o\xC2\xA0"}, {" \v\f", "\xE2\x82\xAC 5, 6 "}};
+  QByteArray esperado("CAMPOS SELECCIONADOS: num_ope, serie\r\r\n12,A\xF1o\r\r\n,\"\x80 5, 6\"\r\r\n");
+  for (int n = 0; n < 5000; ++n) {
+    filas.push_back({std::to_string(n), "SERIE DE UN ARCHIVO LARGO"});
+    esperado += QByteArray::number(n) + ",SERIE DE UN ARCHIVO LARGO\r\r\n";
+  }
+  conexion->EncoleFilas({"num_ope", "serie"}, filas);
+  f->ProceseBoton(QStringLiteral("Ascii"));
+  EXPECT_EQ(Leido(ruta), esperado);
+  EXPECT_EQ(Cajas(), std::vector<std::string>{
+                         "Archivo ASCII generado con 5003 lineas, incluyendo en la primera los campos seleccionados.|0|"});
+}
+
 TEST_F(ArchivoPrestamos, ElArchivoLleva1252YTresBytesAlFinDeCadaLinea) {
   auto f = Abra(pruebas::kBolsa);
   documentos.Elija(ruta);
