@@ -19,6 +19,19 @@ std::optional<DecimalExacto> DecimalExacto::Lea(std::string_view texto) {
     negativo = texto.front() == '-';
     texto.remove_prefix(1);
   }
+  // A comma only groups the integer digits by three: "1,234.5" but never "1,5".
+  std::string sinGrupos;
+  if (texto.find(',') != std::string_view::npos) {
+    const std::size_t fin = std::min(texto.find('.'), texto.size());
+    for (std::size_t i = 0; i < fin; ++i)
+      if (texto[i] == ',' && (i == 0 || (fin - i - 1) % 4 != 3 || texto.substr(i + 1, fin - i - 1).find(',') == 0))
+        return std::nullopt;
+    for (std::size_t i = 0; i < fin; ++i)
+      if (texto[i] == ',' && (fin - i - 1) % 4 != 3) return std::nullopt;
+    for (const char c : texto)
+      if (c != ',') sinGrupos += c;
+    texto = sinGrupos;
+  }
   __int128 valor = 0;
   int escala = 0, digitos = 0;
   bool punto = false;

@@ -12,7 +12,7 @@ namespace procedimientos {
 class DecimalExacto {
  public:
   DecimalExacto() = default;
-  // "1234.5", "-0.05", "+7"; none for anything else (blanks around are allowed).
+  // "1234.5", "-0.05", "+7", "1,234.5"; none for anything else (blanks around are allowed).
   static std::optional<DecimalExacto> Lea(std::string_view texto);
   static DecimalExacto Entero(long long valor);
 

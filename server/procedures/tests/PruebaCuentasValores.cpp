@@ -119,8 +119,8 @@ TEST_F(CuentasValores, IdentificationIsCheckedAndFoundByTypeNumber) {
        "1|La identificación debe tener entre 9 y 9 dígitos"},
       {"exec marbo..sp_CUST_valida_identificacion '04', 'P1234567', 'VORTA', 'CIMACUEN', 'ALDEB', 'CORREDOR'",
        "1|La identificación solo puede contener dígitos"},
-      {"exec marbo..sp_CUST_valida_identificacion '09', '123', 'VORTA', 'CIMACUEN', 'ALDEB', 'CORREDOR'",
-       "1|El tipo de identificación 09 no existe"},
+      {"exec marbo..sp_CUST_valida_identificacion '00', '123', 'VORTA', 'CIMACUEN', 'ALDEB', 'CORREDOR'",
+       "1|El tipo de identificación 00 no existe"},
   };
   for (const auto& caso : casos) EXPECT_EQ(Llame(caso.sql), caso.respuesta) << caso.sql;
 }

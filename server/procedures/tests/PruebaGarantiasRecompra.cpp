@@ -75,9 +75,11 @@ TEST_F(GarantiasRecompra, MultiplosYFechaDelServidor) {
 TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
   const std::string base =
       "exec estandar..sp_ME_dispoinble_aportes @nemo_emi = null, @nemo_ins = null, @serie = null, @pcuenta = ";
+  // The seller holds the issue in its own account and in a client's.
   EXPECT_EQ(Filas(base + "null, @num_ope = '0002612000%', @monto_aporte = 0"),
-            "VALORES|MHAC|TP|G270121|000000|0002612000|250000.00|DOREZ|021010000000004");
-  EXPECT_EQ(Filas(base + "'000%', @num_ope = '0002612000%', @monto_aporte = 0", 9, {6}), "0002612000");
+            "VALORES|MHAC|TP|G270121|000000|0002612000|250000.00|DOREZ|021010000000004;"
+            "VALORES|MHAC|TP|G270121|000112|0002612000|15000000.00|DOREZ|021010000001122");
+  EXPECT_EQ(Filas(base + "'000000%', @num_ope = '0002612000%', @monto_aporte = 0", 9, {6}), "0002612000");
   EXPECT_EQ(Filas(base + "'9%', @num_ope = '0002612000%', @monto_aporte = 0"), "");
   EXPECT_EQ(Filas(base + "null, @num_ope = '0002612003%', @monto_aporte = 0"), "");
   EXPECT_EQ(Filas("exec estandar..sp_ME_dispoinble_aportes @nemo_emi = 'BC%', @nemo_ins = null, @serie = null, "
