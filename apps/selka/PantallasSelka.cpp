@@ -1,11 +1,23 @@
 #include "apps/selka/PantallasSelka.h"
 
+#include "repo/account/REPORCTA.h"
+#include "repo/guarantees/LIOPEPLA.h"
+#include "repo/guarantees/REGARPUE.h"
+#include "repo/guarantees/RELISGAR.h"
+#include "repo/guarantees/REMANGAR.h"
 #include "shell/AbridoresMenu.h"
 #include "trust/CIINREPO.h"
 
 namespace PantallasSelka {
 
 void Registre() {
+  AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
+  AbridoresMenu::Registre("mnuREPCTACD",
+                          AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
+  AbridoresMenu::Registre("mnuREMANGAR", AbridoresMenu::VentanaUnica<REMANGAR>());
+  AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
+  AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
+  AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
   AbridoresMenu::Registre("mnuCIINREPO", AbridoresMenu::VentanaUnica([] {
                             auto* informe = new CIINREPO;
                             informe->Cargue();

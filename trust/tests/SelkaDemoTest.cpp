@@ -122,4 +122,23 @@ TEST_F(InformeSelka, PosicionesAbiertasSeVenYSeEscribenSusArchivos) {
   EXPECT_EQ(cajas, (QStringList{"4 registros transferidos exitosamente", "2 registros transferidos exitosamente"}));
 }
 
+// SELKA's approver opens every screen SELKA has, each built with SELKA's system code; the two
+// reports the trust does not have yet stay disabled.
+TEST_F(InformeSelka, ElAprobadorAbreLasPantallasDeSelka) {
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
+  for (const char* item : {"mnuREPORCTA", "mnuREPCTACD", "mnuREMANGAR", "mnuRELISGAR", "mnuREGARPUE", "mnuLIOPEPLA",
+                           "mnuCIINREPO"}) {
+    SCOPED_TRACE(item);
+    QAction* accion = selka.Item(QString::fromLatin1(item));
+    ASSERT_TRUE(accion->isEnabled());
+    const std::size_t cajas = mensajes_.Cajas().size();
+    accion->trigger();
+    EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+    EXPECT_FALSE(selka.Escritorio->subWindowList().isEmpty());
+    selka.Escritorio->closeAllSubWindows();
+  }
+  for (const char* item : {"mnuREOEXTR", "mnuREOPREP"}) EXPECT_FALSE(selka.Item(QString::fromLatin1(item))->isEnabled());
+  EXPECT_EQ(Programa::Sistema(), "SELKA");
+}
+
 }  // namespace selka_demo_test_cpp
