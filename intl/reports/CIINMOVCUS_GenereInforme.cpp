@@ -102,18 +102,8 @@ bool CIINMOVCUS::GenereInforme(const CIINMOVCUS_Parametros& p) {
     AviseTablero(QString());
     return false;
   }
-  ModUtil::EjecuteSql(SentenciaInforme(p));
-  AviseTablero(QString());
-  if (!Funciones_Varias::HayFila()) {
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return false;
-  }
-  CorridaClasica corrida(p.destino, ciinmovcus_genere_informe_cpp::Palabras);
-  const bool bien = corrida.Ejecute([&] { Produzca(corrida, p); });
-  AviseTablero(QString());
-  ModUtil::CanceleResultados();
-  return bien;
+  return CorraConsulta(SentenciaInforme(p), p.destino, ciinmovcus_genere_informe_cpp::Palabras,
+                       [&](CorridaClasica& corrida) { Produzca(corrida, p); });
 }
 
 void CIINMOVCUS::Produzca(CorridaClasica& corrida, const CIINMOVCUS_Parametros& p) {

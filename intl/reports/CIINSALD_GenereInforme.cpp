@@ -52,18 +52,8 @@ QString CIINSALD::SentenciaInforme(const CIINSALD_Parametros& p) const {
 bool CIINSALD::GenereInforme(const CIINSALD_Parametros& p) {
   CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
   AviseTablero(QStringLiteral("Obteniendo información de la base de datos..."));
-  ModUtil::EjecuteSql(SentenciaInforme(p));
-  AviseTablero(QString());
-  if (!Funciones_Varias::HayFila()) {
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return false;
-  }
-  CorridaClasica corrida(p.destino, PalabrasError::ConsultaPrimero);
-  const bool bien = corrida.Ejecute([&] { Produzca(corrida, p); });
-  AviseTablero(QString());
-  ModUtil::CanceleResultados();
-  return bien;
+  return CorraConsulta(SentenciaInforme(p), p.destino, PalabrasError::ConsultaPrimero,
+                       [&](CorridaClasica& corrida) { Produzca(corrida, p); });
 }
 
 void CIINSALD::Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p) {

@@ -59,18 +59,8 @@ bool CISALEMI::GenereInforme(const CISALEMI_Parametros& p) {
     cisalemi_genere_informe_cpp::Rechace("La fecha de corte no puede ser mayor a la fecha de hoy", txFecha);
     return false;
   }
-  ModUtil::EjecuteSql(SentenciaInforme(p));
-  AviseTablero(QString());
-  if (!Funciones_Varias::HayFila()) {
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return false;
-  }
-  CorridaClasica corrida(p.destino, PalabrasError::ConsultaPrimero);
-  const bool bien = corrida.Ejecute([&] { Produzca(corrida, p); });
-  AviseTablero(QString());
-  ModUtil::CanceleResultados();
-  return bien;
+  return CorraConsulta(SentenciaInforme(p), p.destino, PalabrasError::ConsultaPrimero,
+                       [&](CorridaClasica& corrida) { Produzca(corrida, p); });
 }
 
 void CISALEMI::Produzca(CorridaClasica& corrida, const CISALEMI_Parametros& p) {

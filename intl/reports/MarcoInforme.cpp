@@ -28,6 +28,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/Mensajes.h"
 
 MarcoInforme::MarcoInforme(const char* nombre, const QString& titulo, QWidget* padre)
     : QWidget(padre, Qt::Window), nombre_(QString::fromLatin1(nombre)) {
@@ -42,6 +43,23 @@ void MarcoInforme::CreeBarra(std::initializer_list<std::pair<const char*, const 
   for (const auto& [clave, ayuda] : teclas) Tbar2->AgregueBoton(QString::fromLatin1(clave), QString::fromUtf8(ayuda));
   columna_->addWidget(Tbar2);
   if (plana) CETBAR::AplaneBarra(Tbar2);
+}
+
+bool MarcoInforme::CorraConsulta(const QString& sentencia, const DestinoInforme& destino,
+                                 AvisoError (*palabras)(const ErrorInforme&),
+                                 const std::function<void(CorridaClasica&)>& produzca) {
+  ModUtil::EjecuteSql(sentencia);
+  AviseTablero(QString());
+  if (!Funciones_Varias::HayFila()) {
+    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
+                       QStringLiteral("No se puede imprimir"));
+    return false;
+  }
+  CorridaClasica corrida(destino, palabras);
+  const bool bien = corrida.Ejecute([&] { produzca(corrida); });
+  AviseTablero(QString());
+  ModUtil::CanceleResultados();
+  return bien;
 }
 
 void MarcoInforme::CreeTablero() {

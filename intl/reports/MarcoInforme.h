@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/CERUTINA.h"
 
 class CorridaClasica;
+struct AvisoError;
 class EtiquetaClic;
 class QCheckBox;
 class QFormLayout;
@@ -57,6 +59,10 @@ class MarcoInforme : public QWidget {
 
   // The toolbar with its keys and tooltips, flat unless told.
   void CreeBarra(std::initializer_list<std::pair<const char*, const char*>> teclas, bool plana = true);
+  // A run that queries first: the statement, "No hay datos para el informe solicitado" when no row
+  // came, else `produzca` in a trapped run of the destination; false when it did not end well.
+  bool CorraConsulta(const QString& sentencia, const DestinoInforme& destino, AvisoError (*palabras)(const ErrorInforme&),
+                     const std::function<void(CorridaClasica&)>& produzca);
   // The status bar at the foot of the screen.
   void CreeTablero();
   // The first panel's text, painted at once; nothing on a screen without the bar.
