@@ -34,6 +34,14 @@ Abridor VentanaNueva(Fabrica crear);
 // Something to run instead of a window.
 Abridor Accion(std::function<void()> accion);
 
+// A screen loaded (its Cargue) before it is shown: the factory of the screens that load first.
+template <class Pantalla>
+QWidget* Cargada() {
+  auto* pantalla = new Pantalla;
+  pantalla->Cargue();
+  return pantalla;
+}
+
 template <class Pantalla>
 Abridor VentanaUnica() {
   return VentanaUnica([] { return static_cast<QWidget*>(new Pantalla); });

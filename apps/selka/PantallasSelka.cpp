@@ -18,11 +18,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
   AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
   AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
-  AbridoresMenu::Registre("mnuCIINREPO", AbridoresMenu::VentanaUnica([] {
-                            auto* informe = new CIINREPO;
-                            informe->Cargue();
-                            return static_cast<QWidget*>(informe);
-                          }));
+  AbridoresMenu::Registre("mnuCIINREPO", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINREPO>));
 }
 
 }  // namespace PantallasSelka

@@ -54,18 +54,6 @@
 #include "registry/CIMAACCI.h"
 #include "shell/AbridoresMenu.h"
 
-namespace pantallas_vorta_cpp {
-
-// A screen loaded before it is shown.
-template <class Pantalla>
-QWidget* Cargada() {
-  auto* p = new Pantalla;
-  p->Cargue();
-  return p;
-}
-
-}  // namespace pantallas_vorta_cpp
-
 namespace PantallasVorta {
 
 void Registre() {
@@ -73,16 +61,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAINST", AbridoresMenu::VentanaNueva(&CIMAINSTRU::Nueva));
   AbridoresMenu::Registre("mnuClear", AbridoresMenu::Accion([] { importaCSV(); }));
   AbridoresMenu::Registre("mnuCIMAOPPE", AbridoresMenu::VentanaNueva<CIMAOPEPEN>());
-  AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica([] {
-                            auto* p = new CIPRASICOM;
-                            p->Cargue();
-                            return static_cast<QWidget*>(p);
-                          }));
-  AbridoresMenu::Registre("mnuCIPRASVE", AbridoresMenu::VentanaUnica([] {
-                            auto* p = new CIPRASIVEN;
-                            p->Cargue();
-                            return static_cast<QWidget*>(p);
-                          }));
+  AbridoresMenu::Registre("mnuCIPRASCO", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIPRASICOM>));
+  AbridoresMenu::Registre("mnuCIPRASVE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIPRASIVEN>));
   AbridoresMenu::Registre("mnuCIMAREVE", AbridoresMenu::VentanaUnica([] {
                             auto* p = new CIPRREVE;
                             p->CargueVencimientos();
@@ -107,30 +87,21 @@ void Registre() {
   AbridoresMenu::Registre("mnuCETRASPA", AbridoresMenu::VentanaNueva<CETRASPA>());
   AbridoresMenu::Registre("mnuCESALIDA", AbridoresMenu::VentanaNueva<CESALIDA>());
   // International custody reports.
-  using pantallas_vorta_cpp::Cargada;
-  AbridoresMenu::Registre("mnuCIINSALD", AbridoresMenu::VentanaUnica(&Cargada<CIINSALD>));
-  AbridoresMenu::Registre("mnuCIINCUST", AbridoresMenu::VentanaUnica(&Cargada<CIINCARTER>));
+  AbridoresMenu::Registre("mnuCIINSALD", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINSALD>));
+  AbridoresMenu::Registre("mnuCIINCUST", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINCARTER>));
   AbridoresMenu::Registre("mnuCIINMOCU", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CIINMOVCUS::Abra()); }));
-  AbridoresMenu::Registre("mnuCIINCUIS", AbridoresMenu::VentanaNueva(&Cargada<CIINCUSISI>));
-  AbridoresMenu::Registre("mnuCISALEMI", AbridoresMenu::VentanaUnica(&Cargada<CISALEMI>));
-  AbridoresMenu::Registre("mnuCIINOPPE", AbridoresMenu::VentanaNueva(&Cargada<CIINOPEPEN>));
-  AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&Cargada<CIINVENPEN>));
-  AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&Cargada<CIINREFA>));
+  AbridoresMenu::Registre("mnuCIINCUIS", AbridoresMenu::VentanaNueva(&AbridoresMenu::Cargada<CIINCUSISI>));
+  AbridoresMenu::Registre("mnuCISALEMI", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CISALEMI>));
+  AbridoresMenu::Registre("mnuCIINOPPE", AbridoresMenu::VentanaNueva(&AbridoresMenu::Cargada<CIINOPEPEN>));
+  AbridoresMenu::Registre("mnuCIINVENP", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINVENPEN>));
+  AbridoresMenu::Registre("mnuCIINREFA", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINREFA>));
   AbridoresMenu::Registre("mnuCIINVEDI", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CIINVENDIA::Abra()); }));
-  AbridoresMenu::Registre("mnuCIINPRVE", AbridoresMenu::VentanaUnica(&Cargada<CIINPROVEN>));
+  AbridoresMenu::Registre("mnuCIINPRVE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINPROVEN>));
   CIMAOPEPEN::InformePendientes = [](const QString& criterio, const QString& descripcion) {
     return static_cast<QWidget*>(CIINOPEPEN::ConCriterio(criterio, descripcion));
   };
-  AbridoresMenu::Registre("mnuMEPREINF", AbridoresMenu::VentanaUnica([] {
-                            auto* p = new MEPREINF;
-                            p->Cargue();
-                            return static_cast<QWidget*>(p);
-                          }));
-  AbridoresMenu::Registre("mnuTBNOTAS", AbridoresMenu::VentanaUnica([] {
-                            auto* p = new TBNOTAS;
-                            p->Cargue();
-                            return static_cast<QWidget*>(p);
-                          }));
+  AbridoresMenu::Registre("mnuMEPREINF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<MEPREINF>));
+  AbridoresMenu::Registre("mnuTBNOTAS", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<TBNOTAS>));
   AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
   AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
   AbridoresMenu::Registre("mnuCIMACUEN", AbridoresMenu::VentanaUnica<CIMACUEN>());

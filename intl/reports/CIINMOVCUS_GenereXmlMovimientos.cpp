@@ -6,19 +6,12 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINMOVCUS.h"
+#include "intl/reports/LineasInforme.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ciinmovcus_genere_xml_movimientos_cpp {
 
 QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n); }
-
-// "02", the entity ("000" when empty) and the account with zeros to nine.
-QString BaseCuenta(const QString& entidad, const QString& cuenta) {
-  const QString numero = cuenta.trimmed();
-  if (numero.size() > 9) throw ErrorInforme{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
-  return QStringLiteral("02") + (entidad.isEmpty() ? QStringLiteral("000") : entidad) +
-         numero.rightJustified(9, QLatin1Char('0'));
-}
 
 // The movement's date: as delivered; the start date at midnight when it has none; for type "03"
 // the end date with the movement's time.
@@ -63,20 +56,20 @@ bool CIINMOVCUS::GenereXmlMovimientos(const QString& ruta, const QString& desde,
     Totales t;
     bool hay = true;
     while (hay) {
-      const QString base = BaseCuenta(Columna(11), Columna(7));
-      const QString llave = base + QLatin1Char('|') + Columna(16) + QLatin1Char('|') + Columna(12);
+      // The digit follows from the rest of the account, so the whole account keys the group.
+      const auto llaveDeFila = [] {
+        return LineasInforme::CuentaReceptor(Columna(11), Columna(7)) + QLatin1Char('|') + Columna(16) +
+               QLatin1Char('|') + Columna(12);
+      };
+      const QString llave = llaveDeFila();
       NodoXml& grupo = archivo.AgregueRegistro(QStringLiteral("accountmovements"));
-      grupo.Agregue(QStringLiteral("account"),
-                    base + QString::number(CalculeDigitoVerificador(3, base + QLatin1Char('0'),
-                                                                    QStringLiteral("1234567891234567"))));
+      grupo.Agregue(QStringLiteral("account"), LineasInforme::CuentaReceptor(Columna(11), Columna(7)));
       grupo.Agregue(QStringLiteral("isin"), Columna(16));
       grupo.Agregue(QStringLiteral("stateAccountId"), Columna(12));
       do {
         AgregueMovimiento(grupo, t, desde, hasta);
         hay = Funciones_Varias::HayFila();
-      } while (hay && BaseCuenta(Columna(11), Columna(7)) + QLatin1Char('|') + Columna(16) + QLatin1Char('|') +
-                              Columna(12) ==
-                          llave);
+      } while (hay && llaveDeFila() == llave);
     }
     archivo.FijeControles(ArchivoXmlControl::FormaGeneral(t.tipo01), ArchivoXmlControl::FormaGeneral(t.otros),
                           t.operaciones.Texto());

@@ -50,8 +50,6 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   void ImprimaLinea(CorridaClasica& corrida, bool porCliente);
   // The balance file from the current row on; false when the user kept an older file.
   static bool GenereXmlSaldos(const QString& ruta);
-  // "02", the entity ("000" when empty), the account with zeros to nine and its check digit.
-  static QString CuentaRegulador(const QString& entidad, const QString& cuenta);
 
   Estado estado;
 

@@ -5,6 +5,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/LineasInforme.h"
 
 namespace ciinsald_genere_xml_saldos_cpp {
 
@@ -21,14 +22,6 @@ QString EstadoCuenta(const QString& seccion) {
 
 }  // namespace ciinsald_genere_xml_saldos_cpp
 
-QString CIINSALD::CuentaRegulador(const QString& entidad, const QString& cuenta) {
-  const QString numero = cuenta.trimmed();
-  if (numero.size() > 9) throw ErrorInforme{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
-  const QString base = QStringLiteral("02") + (entidad.isEmpty() ? QStringLiteral("000") : entidad) +
-                       numero.rightJustified(9, QLatin1Char('0'));
-  return base + QString::number(CalculeDigitoVerificador(3, base + QLatin1Char('0'), QStringLiteral("1234567891234567")));
-}
-
 bool CIINSALD::GenereXmlSaldos(const QString& ruta) {
   using ciinsald_genere_xml_saldos_cpp::Columna;
   if (!ArchivoXmlControl::ConfirmeSobreescritura(ruta)) {
@@ -40,7 +33,7 @@ bool CIINSALD::GenereXmlSaldos(const QString& ruta) {
   int filas = 0;
   do {
     NodoXml& fila = archivo.AgregueRegistro(QStringLiteral("accountSet"));
-    fila.Agregue(QStringLiteral("account"), CuentaRegulador(Columna(6), Columna(3)));
+    fila.Agregue(QStringLiteral("account"), LineasInforme::CuentaReceptor(Columna(6), Columna(3)));
     fila.Agregue(QStringLiteral("isin"), Columna(2));
     fila.Agregue(QStringLiteral("nominalQuantity"), Columna(5));
     fila.Agregue(QStringLiteral("totalFacialValue"), Columna(4));

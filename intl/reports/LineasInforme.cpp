@@ -1,6 +1,7 @@
 #include "intl/reports/LineasInforme.h"
 
 #include "foundation/CERUTINA.h"
+#include "foundation/DigitoVerificador.h"
 #include "foundation/ModUtil_Formatos.h"
 
 namespace LineasInforme {
@@ -25,6 +26,14 @@ QString CentreEnGuiones(const QString& texto, int ancho) {
 QString CentreIzquierdo(const QString& texto, int ancho) {
   const int resto = ancho - static_cast<int>(texto.size());
   return resto > 0 ? QString(resto / 2, QLatin1Char(' ')) + texto : texto;
+}
+
+QString CuentaReceptor(const QString& entidad, const QString& cuenta) {
+  const QString numero = cuenta.trimmed();
+  if (numero.size() > 9) throw ErrorInforme{5, QStringLiteral("Llamada a procedimiento o argumento no válido")};
+  const QString base = QStringLiteral("02") + (entidad.isEmpty() ? QStringLiteral("000") : entidad) +
+                       numero.rightJustified(9, QLatin1Char('0'));
+  return QString::fromStdString(DigitoVerificador::CuentaCompleta(base.toStdString()));
 }
 
 }  // namespace LineasInforme

@@ -17,4 +17,9 @@ QString CentreEnGuiones(const QString& texto, int ancho);
 // The text after the whole part of (ancho - its length) / 2 blanks.
 QString CentreIzquierdo(const QString& texto, int ancho);
 
+// The account of the receiver's balance and movement files: "02", the entity ("000" when empty),
+// the account with zeros to nine and its check digit. An account longer than nine characters
+// throws ErrorInforme.
+QString CuentaReceptor(const QString& entidad, const QString& cuenta);
+
 }  // namespace LineasInforme

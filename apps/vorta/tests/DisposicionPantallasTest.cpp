@@ -25,7 +25,10 @@
 #include <memory>
 #include <vector>
 
+#include "apps/selka/PantallasSelka.h"
 #include "apps/vorta/PantallasVorta.h"
+#include "shell/Programa.h"
+#include "trust/MNUREPOR.h"
 #include "intl/instructions/CIINSTRU.h"
 #include "intl/instructions/CIPRASIICO.h"
 #include "intl/instructions/CIPRASIIVE.h"
@@ -292,14 +295,16 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
 
   // The window the item opened, judged where the desktop shows it.
   QStringList FaltasDe(const QString& item) {
-    QAction* accion = principal_->findChild<QAction*>(item);
+    return FaltasDe(principal_->findChild<QAction*>(item), *principal_->Escritorio);
+  }
+  static QStringList FaltasDe(QAction* accion, QMdiArea& area) {
     if (!accion || !accion->isEnabled()) return {QStringLiteral("sin item habilitado")};
     accion->trigger();
     QApplication::processEvents();
-    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    QMdiSubWindow* marco = area.activeSubWindow();
     if (!marco || !marco->widget()) return {QStringLiteral("no abre ventana")};
     QWidget* pantalla = marco->widget();
-    const QWidget* escritorio = principal_->Escritorio->viewport();
+    const QWidget* escritorio = area.viewport();
     const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
     QStringList faltas = Faltas(pantalla, vista);
     if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
@@ -352,6 +357,28 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
     const QStringList faltas = FaltasDe(*dialogo);
     if (!d.excepcion) EXPECT_TRUE(faltas.isEmpty()) << d.nombre << ":\n  " << faltas.join("\n  ").toStdString();
   }
+}
+
+// SELKA's main window and every screen its menu opens, as the trust's approver sees them.
+TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
+  AbridoresMenu::OlvideTodos();
+  PantallasSelka::Registre();
+  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
+  GuioneIngreso(QStringLiteral("login32"), QStringLiteral("aprobado"));
+  MNUREPOR selka;
+  selka.Cargue();
+  selka.resize(1280, 800);
+  selka.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(FaltasBarra(*selka.TBar).isEmpty()) << FaltasBarra(*selka.TBar).join(", ").toStdString();
+  int abiertas = 0;
+  for (QAction* accion : selka.findChildren<QAction*>()) {
+    if (!accion->objectName().startsWith(QLatin1String("mnu")) || !AbridoresMenu::Busque(accion->objectName())) continue;
+    const QStringList faltas = FaltasDe(accion, *selka.Escritorio);
+    EXPECT_TRUE(faltas.isEmpty()) << accion->objectName().toStdString() << ":\n  " << faltas.join("\n  ").toStdString();
+    ++abiertas;
+  }
+  EXPECT_EQ(abiertas, 7);
 }
 
 }  // namespace disposicion_pantallas_test_cpp
