@@ -23,7 +23,6 @@
 CIINVENDIA::CIINVENDIA(QWidget* padre)
     : MarcoInforme("CIINVENDIA", QStringLiteral("Informe diario de vencimientos"), padre) {
   CreeBarra({{"Imprimir", "Imprimir"}, {"Visualizar", "Visualizar"}, {"Ascii", "Generar archivo ascii"}, {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii"});
   columna_->insertWidget(1, new QLabel(QStringLiteral("Informe de vencimientos"), this));
   QFormLayout* formulario = CreeFormulario();
   auto* origen = new QGroupBox(QStringLiteral("Origen datos"), this);
@@ -199,4 +198,5 @@ CIINVENDIA_Parametros CIINVENDIA::Parametros() const {
 void CIINVENDIA::ProceseBoton(const QString& clave) {
   if (!FijeDestino(clave, "Imprimir", "Visualizar", "Ascii", "Salir")) return;
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }

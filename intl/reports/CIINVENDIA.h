@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "foundation/NumeroDecimal.h"
@@ -35,6 +36,7 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
     enum Nivel { Sucursal, Depositante, Subcustodia, Custodia, Moneda, kNiveles };
     QString LugarActual, MonedaActual, NombreMonedaActual, CustodiaActual, SubcustodiaActual, DescripcionCustodia;
     QString DepositanteActual, SucursalActual, TipoActual;
+    QString CuentaLinea = QStringLiteral(" ");  // the account whose line heads the details
     ModUtil::NumeroDecimal SubtotalTipo;
     std::array<std::array<ModUtil::NumeroDecimal, 5>, kNiveles> TotalesNivel;
     QString TituloBloque;
@@ -54,6 +56,9 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   // False (after saying so) without the server's date.
   bool Cargue();
   void ProceseBoton(const QString& clave);
+  // The run of the origin chosen: the destination first, then the checks, the statement and the
+  // report or its file; false when it ended in an error box.
+  bool GenereInforme(const CIINVENDIA_Parametros& p);
   CIINVENDIA_Parametros Parametros() const;
   const CIINVENDIA_Parametros& UltimosParametros() const { return ultimos_; }
   // The screen in the layout of the origin marked: dates back to the server's, filters emptied.
@@ -116,6 +121,25 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   // Grouped by maturity date (the international repos always are).
   bool PorFecha() const;
 
+  // The runners of the five origins and the line routines of their rows.
+  bool GenereInformeInternacional(const CIINVENDIA_Parametros& p);
+  bool GenereInformeRecompraInternacional(const CIINVENDIA_Parametros& p);
+  bool GenereInformeLocal(const CIINVENDIA_Parametros& p);
+  bool GenereInformeRecompraLocal(const CIINVENDIA_Parametros& p);
+  bool GenereInformeLocalIsin(const CIINVENDIA_Parametros& p);
+  void ImprimaLineaInternacional(CorridaClasica& corrida, bool recompra);
+  void CambieGruposInternacional(CorridaClasica& corrida);
+  void AcumuleLineaLocal(CorridaClasica& corrida);
+  void ImprimaLineaLocal(CorridaClasica& corrida);
+  void ImprimaLineaIsin(CorridaClasica& corrida);
+  static QString SentenciaInternacional(const CIINVENDIA_Parametros& p, bool recompra);
+  // The local statements; empty (after saying why, when there is something to say) when the
+  // caller may not run them.
+  static QString SentenciaLocal(const CIINVENDIA_Parametros& p, bool recompra);
+  static QString SentenciaIsin(const CIINVENDIA_Parametros& p);
+  // The number a box's text starts with, bare, or null when it starts with none.
+  static QString NumeroInicialSql(const QString& caja);
+
   QString FechaUltimaGeneracion;
   Estado estado;
   EstadoLocal local;
@@ -130,6 +154,20 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   QGroupBox *FrameAgrupado, *FrameTipo;
 
  private:
+  // The destination-first run: `sentencia` checks and builds the statement (empty ends the
+  // run quietly), `archivo` gives the file's header and lines, `cuerpo` prints the rows.
+  bool Corra(const CIINVENDIA_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia, const QString& encabezado,
+             const std::function<QString()>& lineaArchivo, const std::function<void(CorridaClasica&)>& cuerpo);
+  // The international report's heading, rows and closing subtotals.
+  void ImprimaInternacional(CorridaClasica& corrida, bool recompra);
+  // The local runners' date check; false ends the run.
+  bool FechasPresentes();
+  // The exchange, or a depositant user with both boxes filled: the depositant and branch
+  // arguments, the account pair and the currency; empty when the run must end.
+  static QStringList ArgumentosLocales(const CIINVENDIA_Parametros& p);
+  // The file line of the local maturities.
+  static QString LineaArchivoLocal();
+  void ImprimaLocal(CorridaClasica& corrida);
   void ImprimaTitulo(CorridaClasica& corrida, const QString& titulo);
   QString LineaFechaLocal() const;
   void EscribaGrupoIsin(CorridaClasica& corrida);

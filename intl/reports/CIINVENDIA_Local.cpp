@@ -178,7 +178,8 @@ void CIINVENDIA::ImprimaBloqueTotales(CorridaClasica& corrida) {
 }
 
 void CIINVENDIA::AcumuleLocal() {
-  const ModUtil::NumeroDecimal monto = ModUtil::LeaNumeroInicial(ciinvendia_local_cpp::Columna(18));
+  // As its masks write it: two places, halves away from zero.
+  const ModUtil::NumeroDecimal monto = ModUtil::RedondeeDecimal(ModUtil::LeaNumeroInicial(ciinvendia_local_cpp::Columna(18)), 2);
   local.SubtotalTipo += monto;
   const int tipo = ciinvendia_local_cpp::Columna(19).toInt();
   if (tipo < 1 || tipo > 5) return;

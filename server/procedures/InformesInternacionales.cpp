@@ -197,6 +197,35 @@ const char* const kAportes =
     " and (@cliente is null or substring(a.cuenta, 9, 6) = @cliente) and (@num_isi is null or a.num_isi = @num_isi)"
     " order by a.nem_dep, a.id";
 
+// International payments due in a period: currency and its name, date, operation, ISIN, client,
+// custodian, rate, interest, amortisation, charge, text, client name, depositant, branch and
+// name, two unused, payment type, exchange rate and total; by depositant, currency and date or
+// client. The repurchases answer the first 16.
+const char* const kVencimientosColumnas =
+    "select v.moneda, o.des_mon, convert(char(10), v.fecha_pago, 103), v.operacion, v.num_isi, v.cod_cta + v.cod_sub,"
+    " convert(varchar(3), v.cod_custodio), v.tasa, v.interes, v.amortizacion, v.cargo_servicio, v.texto,"
+    " isnull(a.des_cta, ''), v.nem_dep, v.nem_suc, d.nom_dep";
+const char* const kVencimientosOrigen =
+    " from custodia..INT_VENCIMIENTO_PAGO v"
+    " join marbo..CEDEPOSI d on d.nem_dep = v.nem_dep and d.nem_suc = v.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = v.moneda"
+    " left join marbo..CECUENTA a on a.nem_dep = v.nem_dep and a.nem_suc = v.nem_suc and a.cod_cta = v.cod_cta"
+    " and a.cod_sub = v.cod_sub"
+    " where (@fecha_desde is null or v.fecha_pago >= @fecha_desde)"
+    " and (@fecha_hasta is null or v.fecha_pago < dateadd(day, 1, @fecha_hasta))"
+    " and (@nem_dep is null or v.nem_dep = @nem_dep) and (@nem_suc is null or v.nem_suc = @nem_suc)"
+    " and (@moneda is null or v.moneda = @moneda) and (@cliente is null or v.cod_cta + v.cod_sub = @cliente)"
+    " and (@custodio is null or v.cod_custodio = @custodio) and (@emisor is null or v.nem_emi = @emisor)"
+    " and (@instrumento is null or v.nem_ins = @instrumento) and (@isin is null or v.num_isi = @isin)";
+const std::string kVencimientos =
+    std::string(kVencimientosColumnas) + ", '', '', v.tipo_pago, v.tipo_cambio, v.monto_total" + kVencimientosOrigen +
+    " and (@operacion is null or v.operacion = @operacion) and v.recompra = 'N'"
+    " and v.confirmado = case when @confirmados = 1 then 'S' else 'N' end"
+    " order by v.nem_dep, v.moneda, case when @agrupado = 'CL' then v.cod_cta + v.cod_sub else '' end, v.fecha_pago,"
+    " v.operacion";
+const std::string kVencimientosRecompra = std::string(kVencimientosColumnas) + kVencimientosOrigen +
+                                          " and v.recompra = 'S' order by v.nem_dep, v.moneda, v.fecha_pago, v.operacion";
+
 }  // namespace informes_internacionales_cpp
 
 void RegistreInformesInternacionales() {
@@ -237,6 +266,15 @@ void RegistreInformesInternacionales() {
       informes_internacionales_cpp::kAportes);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_InformeMovCustodia", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosLocales);
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_INT_ExtraeVencimientos",
+      Opcionales({"@fecha_desde", "@fecha_hasta", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@custodio",
+                  "@operacion", "@emisor", "@instrumento", "@isin", "@confirmados", "@agrupado"}),
+      informes_internacionales_cpp::kVencimientos);
+  servidor::RegistreProcedimientoSql("custodia", "sp_INT_ExtraeVencRecompras",
+                                     Opcionales({"@fecha_desde", "@fecha_hasta", "@nem_dep", "@nem_suc", "@moneda",
+                                                 "@cliente", "@custodio", "@emisor", "@instrumento", "@isin"}),
+                                     informes_internacionales_cpp::kVencimientosRecompra);
 }
 
 }  // namespace procedimientos

@@ -1208,3 +1208,30 @@ create table ACC_EMISION (
   valor_nominal numeric(18,6) not null default 0,
   primary key (nem_emi, nem_ins, cod_emi))
 go
+
+-- International payments due: one row per operation and payment date, with the amounts the
+-- custodian pays, its text and, once paid, the confirmation; repurchases are marked.
+create table INT_VENCIMIENTO_PAGO (
+  operacion char(12) not null,
+  fecha_pago datetime not null,
+  moneda char(2) not null,
+  num_isi char(12) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cod_custodio int not null,
+  tasa numeric(9,4) not null default 0,
+  interes numeric(18,2) not null default 0,
+  amortizacion numeric(18,2) not null default 0,
+  cargo_servicio numeric(18,2) not null default 0,
+  texto varchar(100) not null default '',
+  tipo_pago char(4) not null default '',
+  tipo_cambio numeric(18,8) not null default 1,
+  monto_total numeric(18,2) not null default 0,
+  confirmado char(1) not null default 'N',
+  recompra char(1) not null default 'N',
+  primary key (operacion, fecha_pago))
+go

@@ -563,3 +563,41 @@ create table CEESTINS (
   des_est varchar(60) not null,
   primary key (cod_est))
 go
+
+-- The maturities the daily maturity process prepared for a processing day: each title's
+-- coupon or amortisation by custody place, currency, custody and account, its type (1 pay,
+-- 2 deliver, 3 collect, 4 review, 5 report) and amounts; repurchases are marked.
+create table CEVENDIA (
+  fec_pro datetime not null,
+  num_ope char(12) not null,
+  num_tit char(12) not null,
+  num_amo char(12) not null,
+  num_cup char(12) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  serie char(10) not null,
+  num_isi char(12) not null,
+  nem_cus char(5) not null,
+  nem_sub char(5) not null,
+  des_cus varchar(40) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  fec_ven datetime not null,
+  val_fac numeric(18,2) not null,
+  val_can numeric(18,2) not null,
+  tip_ven int not null,
+  dias int not null default 0,
+  cod_mon char(2) not null,
+  lugar char(5) not null,
+  nom_lugar varchar(40) not null,
+  tasa numeric(9,4) not null default 0,
+  perio char(2) not null default '',
+  fec_inc datetime not null,
+  ind_exi char(1) not null default 'S',
+  ind_exe char(1) not null default 'N',
+  estado char(3) not null default 'VIG',
+  recompra char(1) not null default 'N',
+  primary key (fec_pro, num_ope, num_tit, num_amo, num_cup))
+go

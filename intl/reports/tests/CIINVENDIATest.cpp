@@ -43,7 +43,7 @@ TEST_F(VencimientosDiarios, LaCargaYSinServidorNoAbre) {
   EXPECT_TRUE(p->optVencInt->isChecked() && p->opVencimiento->isChecked() && p->opPorConfirmar->isChecked());
   EXPECT_FALSE(p->txDepositante->isEnabled() || p->etNem_dep->isEnabled() || p->etNem_suc->isEnabled());
   for (const char* clave : {"Imprimir", "Visualizar", "Ascii"})
-    EXPECT_FALSE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+    EXPECT_TRUE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
   conexion->EncoleFilas({"fecha"}, {});
   EXPECT_EQ(CIINVENDIA::Abra(), nullptr);
   EXPECT_EQ(Cajas(), std::vector<std::string>{"No hay comunicación con el servidor|0|"});

@@ -39,6 +39,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
+#include "testing/ImpresoraGuionada.h"
 
 namespace informes_demo_test_cpp {
 
@@ -50,7 +51,8 @@ class InformesDemo : public pruebas::EntornoDemo {
   }
   // The output keys of a screen whose reports run are enabled; the others wait for their runs.
   static void SinSalidas(const MarcoInforme& p) {
-    const bool corre = QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI"}.contains(p.NombreForma());
+    const bool corre =
+        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA"}.contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
         EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
@@ -205,10 +207,18 @@ TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
   vencimientos->optVencLoc->click();
   EXPECT_FALSE(vencimientos->txDesde->isEnabled() || vencimientos->FrameAgrupado->isVisibleTo(vencimientos));
   EXPECT_EQ(vencimientos->txDepositante->text(), "ALDEB");
+  pruebas::ImpresoraGuionada impresora;
+  modales_.Guione(QStringLiteral("DialogoImpresora"), [](QDialog&) { return static_cast<int>(QDialog::Accepted); });
   vencimientos->ProceseBoton(QStringLiteral("Imprimir"));
   EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::VencimientoLocal);
   EXPECT_EQ(vencimientos->UltimosParametros().txSucursal, "ALDEB");
   EXPECT_TRUE(mensajes_.Cajas().empty());
+  // The broker's own maturities only.
+  const QString impreso = impresora.lineas.join(QLatin1Char('\n'));
+  EXPECT_TRUE(impreso.contains(QStringLiteral("DEPOSITANTE: ALDEB - ALDEB")));
+  EXPECT_FALSE(impreso.contains(QStringLiteral("NORTE")) || impreso.contains(QStringLiteral("DEPAL")) ||
+               impreso.contains(QStringLiteral("BOREA")));
+  EXPECT_TRUE(impresora.terminado);
 
   IngreseAlMenu(QStringLiteral("director"));
   vencimientos = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
@@ -221,6 +231,61 @@ TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
   EXPECT_EQ(vencimientos->UltimosParametros().origen, CIINVENDIA_Parametros::Origen::RecompraInternacional);
   EXPECT_FALSE(vencimientos->UltimosParametros().UsuarioRestringido);
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// The direction sees every origin's maturities of the day on the viewer; the broker's
+// international ones are its own; each origin writes its text file.
+TEST_F(InformesDemo, LosVencimientosDiariosDeCadaOrigen) {
+  const QString manana = pruebas::DiaServidor().addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* v = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(v, nullptr);
+  const struct {
+    QRadioButton* CIINVENDIA::*origen;
+    std::vector<const char*> vistos;
+  } casos[] = {
+      {&CIINVENDIA::optVencInt,
+       {"ALDEBARAN VALORES PUESTO DE BOLSA S.A. [ALDEB]", "BOREALIS CORREDORES DE BOLSA S.A. [BOREA]",
+        "MONEDA: [03] EUROS", "SUBTOTAL FECHA ", "202600000042", "2,137.50", "CUPON SEMESTRAL DEL BONO DEL"}},
+      {&CIINVENDIA::optVencLoc,
+       {"LUGAR DE CUSTODIA: CVKTL - CUSTODIA CENTRAL", "CUENTA : 000112", "ENTREGAR", "Sucur: NORTE", "Depos: DEPAL",
+        "MONEDA: 02 - DOLARES", "F I N    P A R A    E L    L U G A R    D E    C U S T O D I A:     CVEXT"}},
+      {&CIINVENDIA::OptVencLocIsin,
+       {"SUBTOTAL CUENTA-ISIN: 000112-KTMHAC010373", "SUBTOTAL CUENTA-ISIN: 000240-KTMHAC010373",
+        "TOTAL ISIN: KTMHAC010373", "TOTAL ISIN: KTMHAC011850"}},
+      {&CIINVENDIA::optRecInt, {"202600000056", "202600000063", "RECOMPRA AL VENCIMIENTO"}},
+      {&CIINVENDIA::optRecLoc, {"CUENTA : 000505", "9,200.00", "F I N"}},
+  };
+  for (const auto& k : casos) {
+    (v->*k.origen)->click();
+    if (k.origen == &CIINVENDIA::optVencInt) v->txHasta->setText(manana);
+    LeaVisor();
+    v->ProceseBoton(QStringLiteral("Visualizar"));
+    for (const char* visto : k.vistos) EXPECT_TRUE(EnVisor(QString::fromUtf8(visto))) << visto;
+    EXPECT_TRUE(mensajes_.Cajas().empty()) << mensajes_.Cajas().front().texto.toStdString();
+  }
+
+  QTemporaryDir carpeta;
+  int n = 0;
+  for (const auto& k : casos) {
+    (v->*k.origen)->click();
+    const QString ruta = carpeta.filePath(QString::number(++n) + QStringLiteral(".TXT"));
+    documentos_.Elija(ruta);
+    v->ProceseBoton(QStringLiteral("Ascii"));
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly) && archivo.size() > 0) << n;
+  }
+  ASSERT_EQ(mensajes_.Cajas().size(), 5u);
+  EXPECT_TRUE(mensajes_.Cajas()[0].texto.endsWith(QStringLiteral(" registros transferidos exitosamente")));
+
+  // The broker: its own international maturities, never another depositant's.
+  IngreseAlMenu(QStringLiteral("corredor"));
+  v = AbraDelMenu<CIINVENDIA>("mnuCIINVEDI");
+  ASSERT_NE(v, nullptr);
+  LeaVisor();
+  v->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("202600000035")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("BOREA")) || EnVisor(QStringLiteral("202600000042")));
 }
 
 TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
