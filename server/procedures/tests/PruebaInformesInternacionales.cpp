@@ -2,6 +2,7 @@
 // call them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -118,6 +119,32 @@ TEST_F(InformesInternacionales, PosicionesAbiertasDelFideicomiso) {
                   "@empresa='RUZAD',\r\n@usuario='APROBADO'",
                   {1, 3, 7, 8, 11}),
             "RUZAD|021000000000001|1250.50|0.98500000|530.25000000");
+}
+
+// The daily maturities as the screen calls them: to pay or paid, by date or by client, the
+// custodian as a bare number, the depositant pair; the repurchases in their 16 columns.
+TEST_F(InformesInternacionales, LosVencimientosDelDia) {
+  const auto llamada = [](const std::string& argumentos) {
+    return " exec custodia..sp_INT_ExtraeVencimientos '20261214','20261215'," + argumentos;
+  };
+  EXPECT_EQ(Llame(llamada("null,null,null,null,null,null,null,null,null,0,'FV'"), {14, 3, 4, 6}),
+            "ALDEB|14/12/2026|202600000035|000112;ALDEB|14/12/2026|202600000042|050104;"
+            "ALDEB|15/12/2026|202600000028|000240;BOREA|14/12/2026|202600000049|000174");
+  EXPECT_EQ(Llame(llamada("'ALDEB','ALDEB',null,null,null,null,null,null,null,0,'CL'"), {4, 6, 13}),
+            "202600000035|000112|ROJAS UGALDE JOSE;202600000028|000240|ALFARO QUESADA ANA");
+  EXPECT_EQ(Llame(llamada("null,null,'03',null,2,null,null,null,null,0,'FV'"), {1, 2, 4, 12, 21}),
+            "03|EUROS|202600000028||2054.71");
+  EXPECT_EQ(Llame(" exec custodia..sp_INT_ExtraeVencimientos '20261213','20261213',null,null,null,null,null,null,"
+                  "null,null,null,1,'FV'",
+                  {4, 12}),
+            "202600000035|CUPON PAGADO");
+  const std::string recompras = Llame(
+      " exec custodia..sp_INT_ExtraeVencRecompras null,null,null,null,null,null,null,null,null,null");
+  EXPECT_EQ(recompras.substr(0, recompras.find('|')), "02");
+  EXPECT_EQ(Llame(" exec custodia..sp_INT_ExtraeVencRecompras null,null,null,null,null,null,null,null,null,null",
+                  {4, 14}),
+            "202600000056|ALDEB;202600000063|BOREA");
+  EXPECT_EQ(std::count(recompras.begin(), recompras.begin() + static_cast<long>(recompras.find(';')), '|'), 15);
 }
 
 }  // namespace prueba_informes_internacionales_cpp
