@@ -32,6 +32,7 @@
 #include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
+#include "server/procedures/SucesosRegistro.h"
 
 namespace procedimientos {
 
@@ -65,6 +66,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreCuentasValores();
   RegistreGarantiasRecompra();
   RegistreLibrosRegistro();
+  RegistreSucesosRegistro();
   RegistreReportoCuenta();
   RegistreMantenimientoGenerico(srv);
 }

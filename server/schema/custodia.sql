@@ -1208,3 +1208,11 @@ create table ACC_EMISION (
   valor_nominal numeric(18,6) not null default 0,
   primary key (nem_emi, nem_ins, cod_emi))
 go
+-- The stand-in's own: the factor and the market value of an event paid in securities.
+create table AES_SUCESO_VALOR (
+  asamblea int not null,
+  suceso int not null,
+  factor numeric(18,12) not null,
+  valor_mercado numeric(18,6) not null default 0,
+  primary key (asamblea, suceso))
+go
