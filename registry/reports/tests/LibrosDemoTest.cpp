@@ -310,6 +310,8 @@ TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas
       QStringLiteral("20,000          1,000         20,000          1,000     0.00000000        0.00")))
       << LineaCon(desdoble, QStringLiteral("TOTALES")).toStdString();
   EXPECT_TRUE(desdoble.contains(QStringLiteral("Factor del 'split': 1.000000000000")));
+  EXPECT_EQ(Datos(*split).count(QStringLiteral("\r\n")), 7);
+  EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/ALIMSSplit.TXT")));
   auto* acciones = AbraDelMenu<CIINPADA>(QStringLiteral("mnuCIINPADA"));
   ASSERT_TRUE(acciones);
   TecleeSuceso(*acciones, "ALIMS", "4.1");
@@ -328,7 +330,7 @@ TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas
   EXPECT_TRUE(LineaCon(asamblea, QStringLiteral("TOTAL ACCIONES")).endsWith(QStringLiteral("792,110    100.000%")));
   EXPECT_TRUE(LineaCon(asamblea, QStringLiteral("ALMACENES LA COSECHA")).endsWith(QStringLiteral("30,000     3.7874%")))
       << LineaCon(asamblea, QStringLiteral("ALMACENES LA COSECHA")).toStdString();
-  EXPECT_TRUE(Cajas().empty());
+  EXPECT_EQ(Cajas(), std::vector<QString>{QStringLiteral("7 registros transferidos exitosamente")});
 }
 
 TEST_F(LibrosDemo, LaSociedadDeFondosImprimeSuDividendoEnParticipaciones) {

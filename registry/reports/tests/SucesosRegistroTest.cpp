@@ -3,7 +3,10 @@
 // their totals, proportions, instructions and legends.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <memory>
 
@@ -13,6 +16,7 @@
 #include "registry/reports/CIINPADP.h"
 #include "registry/reports/CIINSPLI.h"
 #include "registry/reports/tests/EntornoRegistro.h"
+#include "testing/ImpresoraGuionada.h"
 
 namespace sucesos_registro_test_cpp {
 
@@ -336,6 +340,73 @@ TEST_F(SucesosRegistro, AsambleistasConSuPorcentaje) {
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(archivo.readAll()), QStringLiteral("0,ALIMENTOS,30000,,,,\r\n020,ALMACENES,30000,3101300001,,,\r\n"));
   EXPECT_TRUE(documentos_.Pedidos().back().nombreInicial.endsWith(QStringLiteral("ALIMS_Asambleistas.TXT")));
+}
+
+// A printer that keeps the lines it printed in bold.
+struct ImpresoraNegrita : pruebas::ImpresoraGuionada {
+  QStringList negritas;
+  bool ImprimaLinea(const QString& linea) override {
+    if (Letra().bold()) negritas << linea;
+    return ImpresoraGuionada::ImprimaLinea(linea);
+  }
+};
+
+// The totals block in bold on paper; after it the share dividend follows the report's bold
+// flag and the split goes back to plain.
+TEST_F(SucesosRegistro, TotalesEnNegritaSobrePapel) {
+  modales_.Guione(QStringLiteral("DialogoImpresora"), [](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+  const std::vector<Fila> filas{Resumen("10.00", "10.00", "0", "1.00", "0"),
+                                Columnado(20, {{1, "010"}, {2, "ARIAS MORA TERESA"}, {3, "10.00"}, {4, "100007649"}, {15, "1"}})};
+  const struct {
+    bool negritaGlobal;
+    bool accionesEnNegrita, splitEnNegrita;
+  } casos[] = {{false, false, false}, {true, true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.negritaGlobal);
+    gNegrita = c.negritaGlobal;
+    auto acciones = Nueva<CIINPADA>();
+    auto split = Nueva<CIINSPLI>();
+    for (auto [forma, negrita] : {std::pair<SucesoRegistro*, bool>{acciones.get(), c.accionesEnNegrita},
+                                  std::pair<SucesoRegistro*, bool>{split.get(), c.splitEnNegrita}}) {
+      ImpresoraNegrita impresora;
+      EncoleCorrida(20, filas);
+      forma->Pulse(QStringLiteral("Imprimir"));
+      const int ancho = AjustesDe(forma->objectName()).columnas;
+      const QStringList totales = impresora.negritas.filter(QRegularExpression(QStringLiteral("^ *(TOTALES|={20})")));
+      EXPECT_EQ(totales.size(), 3);
+      EXPECT_EQ(totales.value(0).trimmed(), QString(ancho, '='));
+      EXPECT_EQ(!impresora.negritas.filter(QStringLiteral("ARIAS MORA")).isEmpty(), negrita);
+      EXPECT_EQ(impresora.lineas.filter(QStringLiteral("ARIAS MORA")).size(), 1);
+    }
+  }
+  gNegrita = false;
+  // To the viewer nothing is set bold.
+  auto efectivo = Nueva<CIINPADE>();
+  ImpresoraNegrita impresora;
+  modales_.Guione(QStringLiteral("CEREPORT"), [](QDialog&) { return 0; });
+  EncoleCorrida(18, {Columnado(18, {{1, "0"}, {2, "ALIMENTOS"}, {3, "1"}})});
+  efectivo->Pulse(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(impresora.negritas.isEmpty());
+  EXPECT_TRUE(Cajas().empty());
+}
+
+// A run that prints nothing says so, even after a run that printed.
+TEST_F(SucesosRegistro, CadaCorridaDeAsambleistasEmpiezaSinLineasImpresas) {
+  auto f = Nueva<CIINASAC>();
+  int vistas = 0;
+  modales_.Guione(QStringLiteral("CEREPORT"), [&](QDialog&) {
+    ++vistas;
+    return 0;
+  });
+  const std::vector<Fila> filas{Columnado(7, {{1, "0"}, {2, "ALIMENTOS DEL VALLE S.A."}, {3, "30000"}})};
+  EncoleCorrida(7, filas);
+  f->Pulse(QStringLiteral("Visualizar"));
+  f->txPagDesde->setText(QStringLiteral("5"));
+  f->txPagHasta->setText(QStringLiteral("5"));
+  EncoleCorrida(7, filas);
+  f->Pulse(QStringLiteral("Visualizar"));
+  EXPECT_EQ(vistas, 1);
+  EXPECT_EQ(Cajas(), std::vector<QString>{QStringLiteral("No hay páginas para presentar")});
 }
 
 TEST_F(SucesosRegistro, ProporcionesYMascaras) {
