@@ -85,10 +85,7 @@ void CIINPADE::ImprimaBeneficiario() {
                      Cifra(Columna(8), kCantidad, 14) + QLatin1Char(' ') + Cifra(Columna(9), kCantidad, 14) + QLatin1Char(' ') +
                      Proporcion(Columna(3), SaldoTotal, "###.###0%", 9) + QLatin1Char(' ') + Montos() + QLatin1Char(' ') +
                      Izq(CodigoPago(Texto(16)), 3));
-  if (Texto(16).trimmed() == QLatin1String("3"))
-    motor.ImprimaLinea(Blancos(171) + QStringLiteral("CUENTA ") + Texto(18) + QStringLiteral(" EN BANCO ") + Texto(17));
-  AgregueTipo(TiposUsados, Texto(1));
-  AgregueInstruccion(InstruccionesUsadas, Texto(16));
+  CierreBeneficiario(16, 171, 18, 17, TiposUsados, InstruccionesUsadas);
 }
 
 void CIINPADE::ImprimaNotas() {

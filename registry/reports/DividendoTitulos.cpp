@@ -88,10 +88,7 @@ void DividendoTitulos::ImprimaFondos() {
 void DividendoTitulos::ImprimaBeneficiario() {
   motor.ImprimaLinea(TipoEIdentificacion() + QLatin1Char(' ') + Izq(Texto(2), 40) + QLatin1Char(' ') + Cantidades() +
                      QLatin1Char(' ') + Izq(CodigoPago(Texto(15)), 3));
-  if (Texto(15).trimmed() == QLatin1String("3"))
-    motor.ImprimaLinea(Blancos(103) + QStringLiteral("CUENTA ") + Texto(17) + QStringLiteral(" EN BANCO ") + Texto(16));
-  AgregueTipo(TiposUsados, Texto(1));
-  AgregueInstruccion(InstruccionesUsadas, Texto(15));
+  CierreBeneficiario(15, 103, 17, 16, TiposUsados, InstruccionesUsadas);
 }
 
 void DividendoTitulos::ImprimaNotas() {

@@ -215,6 +215,15 @@ QString SucesoRegistro::LineaNota(QString nota, bool sinSaltos, int ancho) {
   return Funciones_Varias::ArmeLineaTresPartes(QStringLiteral("*"), nota, QStringLiteral("*"), ancho);
 }
 
+void SucesoRegistro::CierreBeneficiario(int instruccion, int sangriaCuenta, int cuenta, int banco, QString& tipos,
+                                        QString& usadas) {
+  if (Texto(instruccion).trimmed() == QLatin1String("3"))
+    motor.ImprimaLinea(Blancos(sangriaCuenta) + QStringLiteral("CUENTA ") + Texto(cuenta) + QStringLiteral(" EN BANCO ") +
+                       Texto(banco));
+  AgregueTipo(tipos, Texto(1));
+  AgregueInstruccion(usadas, Texto(instruccion));
+}
+
 void SucesoRegistro::Negrita(bool activa) {
   if (motor.Destino != QLatin1String("IMPRESORA")) return;
   plataforma::Impresora& impresora = plataforma::ImpresoraPrograma();

@@ -70,6 +70,9 @@ class SucesoRegistro : public FormaRegistro {
   QString TipoEIdentificacion() const;
   // The heading line of the event's note between two "*": its line breaks taken out when asked.
   static QString LineaNota(QString nota, bool sinSaltos, int ancho);
+  // After a holder's line: under it, for instruction 3 (DEP), the account line indented so far
+  // with the account and bank of the columns given; then its type and instruction collected.
+  void CierreBeneficiario(int instruccion, int sangriaCuenta, int cuenta, int banco, QString& tipos, QString& usadas);
   // Bold on the printer only.
   void Negrita(bool activa);
 

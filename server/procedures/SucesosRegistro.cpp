@@ -122,6 +122,30 @@ std::vector<Beneficiario> Beneficiarios(ContextoProc& c, bool porFondo) {
   return lista;
 }
 
+// A summary (or fund totals) row of n columns: status 0, the issuer, the event's dates and note.
+Fila Resumen(const Suceso& s, int n) {
+  Fila f(n);
+  f[0] = "0";
+  f[1] = s.nombreEmisor;
+  f[4] = s.pago;
+  f[5] = s.corte;
+  f[6] = s.nota;
+  return f;
+}
+
+// A holder's row of n columns: type, name, identification and its payment instruction with
+// bank and account from column `pago` (from 0).
+Fila Tenedor(const Beneficiario& b, int n, int pago) {
+  Fila f(n);
+  f[0] = b.tipo;
+  f[1] = b.nombre;
+  f[3] = b.cedula;
+  f[pago] = b.instruccion;
+  f[pago + 1] = b.banco;
+  f[pago + 2] = b.cuenta;
+  return f;
+}
+
 std::vector<std::string> Nombres(int n) {
   std::vector<std::string> nombres;
   for (int i = 1; i <= n; ++i) nombres.push_back("c" + std::to_string(i));
@@ -135,6 +159,7 @@ void Efectivo(ContextoProc& c, const Suceso& s) {
   Beneficiario total;
   for (const auto& b : lista) total.Sume(b);
   auto montos = [](const Beneficiario& b, Fila& f) {
+    f[2] = b.Saldo().Texto(2);
     f[7] = b.ceb.Texto(2);
     f[8] = b.cfb.Texto(2);
     f[9] = b.divCeb.Texto(2);
@@ -142,27 +167,11 @@ void Efectivo(ContextoProc& c, const Suceso& s) {
     f[11] = b.isrCeb.Texto(2);
     f[12] = b.isrCfb.Texto(2);
   };
-  std::vector<Fila> filas;
-  Fila resumen(18);
-  resumen[0] = "0";
-  resumen[1] = s.nombreEmisor;
-  resumen[2] = total.Saldo().Texto(2);
-  resumen[4] = s.pago;
-  resumen[5] = s.corte;
-  resumen[6] = s.nota;
-  montos(total, resumen);
-  filas.push_back(resumen);
+  std::vector<Fila> filas{Resumen(s, 18)};
+  montos(total, filas.back());
   for (const auto& b : lista) {
-    Fila f(18);
-    f[0] = b.tipo;
-    f[1] = b.nombre;
-    f[2] = b.Saldo().Texto(2);
-    f[3] = b.cedula;
-    montos(b, f);
-    f[15] = b.instruccion;
-    f[16] = b.banco;
-    f[17] = b.cuenta;
-    filas.push_back(f);
+    filas.push_back(Tenedor(b, 18, 15));
+    montos(b, filas.back());
   }
   c.Devuelva(Nombres(18), filas);
 }
@@ -184,12 +193,7 @@ void EnTitulos(ContextoProc& c, const Suceso& s, bool fondos) {
     f[19] = b.codigo;
   };
   auto totales = [&](const Beneficiario& t) {
-    Fila f(20);
-    f[0] = "0";
-    f[1] = s.nombreEmisor;
-    f[4] = s.pago;
-    f[5] = s.corte;
-    f[6] = s.nota;
+    Fila f = Resumen(s, 20);
     f[13] = s.valorMercado;
     f[17] = s.factor;
     montos(t, f);
@@ -206,15 +210,8 @@ void EnTitulos(ContextoProc& c, const Suceso& s, bool fondos) {
     for (; j < lista.size() && lista[j].fondo == total.fondo && lista[j].codigo == total.codigo; ++j) total.Sume(lista[j]);
     filas.push_back(totales(total));
     for (std::size_t k = i; k < j; ++k) {
-      Fila f(20);
-      f[0] = lista[k].tipo;
-      f[1] = lista[k].nombre;
-      f[3] = lista[k].cedula;
-      montos(lista[k], f);
-      f[14] = lista[k].instruccion;
-      f[15] = lista[k].banco;
-      f[16] = lista[k].cuenta;
-      filas.push_back(f);
+      filas.push_back(Tenedor(lista[k], 20, 14));
+      montos(lista[k], filas.back());
     }
     if (j == i) break;
     i = j;
