@@ -30,13 +30,6 @@
 
 namespace suceso_registro_cpp {
 
-// The payment instructions; index 0 answers for a code the table does not define.
-const char* const kFormasPago[][2] = {{"xxx", "*Código no definido*"},
-                                      {"EOE", "Entregar cheque en las oficinas del emisor"},
-                                      {"CER", "Enviar cheque por correo certificado"},
-                                      {"DEP", "Depositar en cuenta corriente"},
-                                      {"PUE", "Acreditar en cuenta del puesto de bolsa"}};
-
 int IndicePago(const QString& instruccion) {
   const QString codigo = instruccion.trimmed();
   if (codigo.size() != 1 || codigo[0] < QLatin1Char('1') || codigo[0] > QLatin1Char('4')) return 0;
@@ -233,14 +226,14 @@ void SucesoRegistro::Negrita(bool activa) {
 }
 
 QString SucesoRegistro::CodigoPago(const QString& instruccion) {
-  return QString::fromLatin1(suceso_registro_cpp::kFormasPago[suceso_registro_cpp::IndicePago(instruccion)][0]);
+  return QString::fromLatin1(SucesoRegistro::FormasPago[suceso_registro_cpp::IndicePago(instruccion)][0]);
 }
 
 QString SucesoRegistro::LeyendaPagos(const QString& prefijo, const QString& usadas) {
   if (usadas.isEmpty()) return prefijo.left(prefijo.size() - 1) + QLatin1Char('.');
   QString texto = prefijo;
   for (QChar indice : usadas) {
-    const auto& pago = suceso_registro_cpp::kFormasPago[indice.unicode() - '0'];
+    const auto& pago = SucesoRegistro::FormasPago[indice.unicode() - '0'];
     texto += QLatin1Char('[') + QString::fromLatin1(pago[0]) + QStringLiteral("] ") + QString::fromUtf8(pago[1]) +
              QStringLiteral("; ");
   }

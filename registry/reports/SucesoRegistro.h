@@ -43,7 +43,13 @@ class SucesoRegistro : public FormaRegistro {
   // The report call for the boxes as they are.
   virtual QString Llamada() const = 0;
 
-  // The payment instructions by index; 0 stands for any code the table does not define.
+  // The payment instructions, code and text by index; 0 stands for any code the table does not
+  // define (an empty code prints it too, but is never listed).
+  static constexpr const char* FormasPago[5][2] = {{"xxx", "*Código no definido*"},
+                                                   {"EOE", "Entregar cheque en las oficinas del emisor"},
+                                                   {"CER", "Enviar cheque por correo certificado"},
+                                                   {"DEP", "Depositar en cuenta corriente"},
+                                                   {"PUE", "Acreditar en cuenta del puesto de bolsa"}};
   static QString CodigoPago(const QString& instruccion);
   // The instruction legend: the prefix, then "[code] text; " for each collected index, the last
   // "; " turned into "."; without any, the prefix's ":" becomes ".".
