@@ -50,6 +50,11 @@
 #include "registry/reports/CIINMOEM.h"
 #include "registry/reports/CIINMOIN.h"
 #include "registry/reports/CIINMOSA.h"
+#include "registry/reports/CIINASAC.h"
+#include "registry/reports/CIINPADA.h"
+#include "registry/reports/CIINPADE.h"
+#include "registry/reports/CIINPADP.h"
+#include "registry/reports/CIINSPLI.h"
 #include "repo/account/REPORCTA.h"
 #include "registry/CIMAACCI.h"
 #include "shell/AbridoresMenu.h"
@@ -118,6 +123,14 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
   AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
   AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
+  // The corporate-event reports; both cash-dividend items bring forward the one window.
+  const auto efectivo = AbridoresMenu::VentanaUnica<CIINPADE>();
+  AbridoresMenu::Registre("mnuCIINPADE", efectivo);
+  AbridoresMenu::Registre("mnuCIINPAPE", efectivo);
+  AbridoresMenu::Registre("mnuCIINPADA", AbridoresMenu::VentanaUnica<CIINPADA>());
+  AbridoresMenu::Registre("mnuCIINSPLI", AbridoresMenu::VentanaUnica<CIINSPLI>());
+  AbridoresMenu::Registre("mnuCIINPADP", AbridoresMenu::VentanaUnica<CIINPADP>());
+  AbridoresMenu::Registre("mnuCIINASAC", AbridoresMenu::VentanaUnica<CIINASAC>());
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());

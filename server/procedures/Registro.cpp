@@ -33,6 +33,7 @@
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
+#include "server/procedures/SucesosRegistro.h"
 
 namespace procedimientos {
 
@@ -66,6 +67,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreCuentasValores();
   RegistreGarantiasRecompra();
   RegistreLibrosRegistro();
+  RegistreSucesosRegistro();
   RegistreReportoCuenta();
   RegistreVencimientosLocales();
   RegistreMantenimientoGenerico(srv);

@@ -1235,3 +1235,12 @@ create table INT_VENCIMIENTO_PAGO (
   recompra char(1) not null default 'N',
   primary key (operacion, fecha_pago))
 go
+
+-- The stand-in's own: the factor and the market value of an event paid in securities.
+create table AES_SUCESO_VALOR (
+  asamblea int not null,
+  suceso int not null,
+  factor numeric(18,12) not null,
+  valor_mercado numeric(18,6) not null default 0,
+  primary key (asamblea, suceso))
+go

@@ -37,8 +37,8 @@ const Perfil kPerfiles[] = {
     {"GERENBOR", {}},
     {"GERENDEP", {}},
     {"EMISOR", {"mnuCEMODPEN", "mnuCETITULO"}},
-    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI"}},
-    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI"}},
+    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI", "mnuCIINASAC", "mnuCIINPADE", "mnuCIINPADA", "mnuCIINSPLI"}},
+    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI", "mnuCIINPAPE", "mnuCIINPADP"}},
     {"APROBADO", {}},
     {"FIDUCIA", {}},
 };

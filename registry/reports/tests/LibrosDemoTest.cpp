@@ -12,6 +12,7 @@
 
 #include "foundation/CEREPORT.h"
 #include "platform/ui/CajaMascara.h"
+#include "registry/reports/CIINASAC.h"
 #include "registry/reports/CIINLIAR.h"
 #include "registry/reports/CIINLIIN.h"
 #include "registry/reports/CIINLIIR.h"
@@ -19,6 +20,10 @@
 #include "registry/reports/CIINMOEM.h"
 #include "registry/reports/CIINMOIN.h"
 #include "registry/reports/CIINMOSA.h"
+#include "registry/reports/CIINPADA.h"
+#include "registry/reports/CIINPADE.h"
+#include "registry/reports/CIINPADP.h"
+#include "registry/reports/CIINSPLI.h"
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
@@ -35,6 +40,13 @@ class LibrosDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
     AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
     AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
+    const auto efectivo = AbridoresMenu::VentanaUnica<CIINPADE>();
+    AbridoresMenu::Registre("mnuCIINPADE", efectivo);
+    AbridoresMenu::Registre("mnuCIINPAPE", efectivo);
+    AbridoresMenu::Registre("mnuCIINPADA", AbridoresMenu::VentanaUnica<CIINPADA>());
+    AbridoresMenu::Registre("mnuCIINSPLI", AbridoresMenu::VentanaUnica<CIINSPLI>());
+    AbridoresMenu::Registre("mnuCIINPADP", AbridoresMenu::VentanaUnica<CIINPADP>());
+    AbridoresMenu::Registre("mnuCIINASAC", AbridoresMenu::VentanaUnica<CIINASAC>());
   }
   void TearDown() override {
     CEREPORT::Descargue();
@@ -246,6 +258,105 @@ TEST_F(LibrosDemo, MovimientosDeLaSociedadEnDosBloques) {
   EXPECT_EQ(texto.count(QStringLiteral("Totales:   ")), 1);
   EXPECT_TRUE(texto.contains(QStringLiteral("El informe ha sido impreso por el usuario SAFIHOR.")));
   EXPECT_TRUE(Cajas().empty());
+}
+
+// The event typed as it is typed, then left.
+void TecleeSuceso(SucesoRegistro& forma, const char* emisor, const char* suceso) {
+  if (forma.txEmisor->isEnabled()) forma.txEmisor->setText(QString::fromLatin1(emisor));
+  forma.txSuceso->setText(QString::fromLatin1(suceso));
+  forma.SalgaEmisor();
+  forma.SalgaSuceso();
+}
+
+TEST_F(LibrosDemo, ElDirectorImprimeElDividendoEnEfectivoAlCentimo) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* efectivo = AbraDelMenu<CIINPADE>(QStringLiteral("mnuCIINPADE"));
+  ASSERT_TRUE(efectivo);
+  TecleeSuceso(*efectivo, "ALIMS", "1.1");
+  EXPECT_EQ(efectivo->txDescripcionSuceso->text(), QStringLiteral("DIVIDENDO EN EFECTIVO"));
+  const QString copia = Copia(*efectivo);
+  // The totals add up: gross less tax is the net, on every holder and on the totals.
+  EXPECT_TRUE(LineaCon(copia, QStringLiteral("TOTALES")).endsWith(
+      QStringLiteral("21,000              0 100.0000%     262,500.00      39,375.00     223,125.00            .00            .00            .00")))
+      << LineaCon(copia, QStringLiteral("TOTALES")).toStdString();
+  const QString zamora = LineaCon(copia, QStringLiteral("ZAMORA ARAYA LUIS"));
+  EXPECT_TRUE(zamora.contains(QStringLiteral(" 14.2857%      37,500.00       5,625.00      31,875.00 "))) << zamora.toStdString();
+  EXPECT_TRUE(zamora.endsWith(QStringLiteral(" DEP")));
+  EXPECT_TRUE(copia.contains(zamora + QStringLiteral("\r\n") + QString(5 + 171, QLatin1Char(' ')) +
+                             QStringLiteral("CUENTA 000003000009 EN BANCO BCNAL\r\n")));
+  // Without an issuer link: no code.
+  EXPECT_TRUE(LineaCon(copia, QStringLiteral("ROJAS UGALDE JOSE")).endsWith(QStringLiteral(" xxx")));
+  // By balance from the largest: PUE before DEP, after the CER that always comes first.
+  EXPECT_TRUE(copia.contains(QStringLiteral("[CER] Enviar cheque por correo certificado; [PUE] Acreditar en cuenta del puesto de "
+                                            "bolsa; [DEP] Depositar en cuenta corriente.")))
+      << LineaCon(copia, QStringLiteral("[CER]")).toStdString();
+  EXPECT_TRUE(Cajas().empty());
+  // The funds menu's item brings forward the same window, its boxes as they are.
+  EXPECT_EQ(AbraDelMenu<CIINPADE>(QStringLiteral("mnuCIINPAPE")), efectivo);
+  EXPECT_EQ(efectivo->txSuceso->text(), QStringLiteral(" 1.1 "));
+  const QStringList filas = Datos(*efectivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  EXPECT_EQ(filas.size(), 7);
+  EXPECT_TRUE(filas.value(0).startsWith(QStringLiteral("0,ALIMENTOS DEL VALLE S.A.,21000.00,,"))) << filas.value(0).toStdString();
+  EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/ALIMS_DivEfectivo.TXT")));
+}
+
+TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* split = AbraDelMenu<CIINSPLI>(QStringLiteral("mnuCIINSPLI"));
+  ASSERT_TRUE(split);
+  TecleeSuceso(*split, "ALIMS", "1.2");
+  const QString desdoble = Copia(*split);
+  EXPECT_TRUE(LineaCon(desdoble, QStringLiteral("TOTALES")).trimmed().endsWith(
+      QStringLiteral("20,000          1,000         20,000          1,000     0.00000000        0.00")))
+      << LineaCon(desdoble, QStringLiteral("TOTALES")).toStdString();
+  EXPECT_TRUE(desdoble.contains(QStringLiteral("Factor del 'split': 1.000000000000")));
+  EXPECT_EQ(Datos(*split).count(QStringLiteral("\r\n")), 7);
+  EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/ALIMSSplit.TXT")));
+  auto* acciones = AbraDelMenu<CIINPADA>(QStringLiteral("mnuCIINPADA"));
+  ASSERT_TRUE(acciones);
+  TecleeSuceso(*acciones, "ALIMS", "4.1");
+  acciones->opNombre->setChecked(true);
+  const QString dividendo = Copia(*acciones);
+  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("TOTALES")).endsWith(QStringLiteral("221,117         11,054     1.85000000    2,312.50")));
+  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("HERRERA LOPEZ DIEGO")).endsWith(QStringLiteral("60,050          3,002     0.50000000      625.00 EOE")));
+  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("ROJAS UGALDE JOSE")).endsWith(QStringLiteral(" xxx")));
+  // By name: ALMACENES before HERRERA.
+  EXPECT_LT(dividendo.indexOf(QStringLiteral("ALMACENES LA COSECHA")), dividendo.indexOf(QStringLiteral("HERRERA LOPEZ")));
+  auto* votantes = AbraDelMenu<CIINASAC>(QStringLiteral("mnuCIINASAC"));
+  ASSERT_TRUE(votantes);
+  TecleeSuceso(*votantes, "ALIMS", "4.1");
+  const QString asamblea = Copia(*votantes);
+  EXPECT_TRUE(asamblea.contains(QStringLiteral("Fecha de corte para asamblea: 30/11/2026")));
+  EXPECT_TRUE(LineaCon(asamblea, QStringLiteral("TOTAL ACCIONES")).endsWith(QStringLiteral("792,110    100.000%")));
+  EXPECT_TRUE(LineaCon(asamblea, QStringLiteral("ALMACENES LA COSECHA")).endsWith(QStringLiteral("30,000     3.7874%")))
+      << LineaCon(asamblea, QStringLiteral("ALMACENES LA COSECHA")).toStdString();
+  EXPECT_EQ(Cajas(), std::vector<QString>{QStringLiteral("7 registros transferidos exitosamente")});
+}
+
+TEST_F(LibrosDemo, LaSociedadDeFondosImprimeSuDividendoEnParticipaciones) {
+  IngreseAlMenu(QStringLiteral("safihor"));
+  auto* fondos = AbraDelMenu<CIINPADP>(QStringLiteral("mnuCIINPADP"));
+  ASSERT_TRUE(fondos);
+  EXPECT_EQ(fondos->txEmisor->text(), QStringLiteral("HORIZ"));
+  EXPECT_FALSE(fondos->txEmisor->isEnabled());
+  TecleeSuceso(*fondos, "", "3.3");
+  const QString texto = Copia(*fondos);
+  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ1]")).trimmed().endsWith(QStringLiteral("4,825             96     0.50000000      500.00")));
+  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ2]")).trimmed().endsWith(QStringLiteral("1,260             25     0.20000000      200.00")));
+  EXPECT_LT(texto.indexOf(QStringLiteral("[HORIZ2]")), texto.indexOf(QStringLiteral("MORA ARIAS JULIO")));
+  EXPECT_GT(texto.indexOf(QStringLiteral("[HORIZ2]")), texto.indexOf(QStringLiteral("INVERSIONES MARINAS")));
+  EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(LibrosDemo, UnSucesoDeOtroEmisorSeRechaza) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* efectivo = AbraDelMenu<CIINPADE>(QStringLiteral("mnuCIINPADE"));
+  ASSERT_TRUE(efectivo);
+  TecleeSuceso(*efectivo, "HORIZ", "1.1");
+  efectivo->Pulse(QStringLiteral("Visualizar"));
+  EXPECT_EQ(Cajas(), (std::vector<QString>{QStringLiteral("El suceso financiero no pertenece al emisor HORIZ"),
+                                           QStringLiteral("No existe información para mostrar en el informe.")}));
+  EXPECT_EQ(mensajes_.Cajas().front().titulo, QStringLiteral("Error al obtener lista de beneficiarios"));
 }
 
 }  // namespace libros_demo_test_cpp
