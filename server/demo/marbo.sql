@@ -2111,3 +2111,9 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000055', 'ALIMS', '3', '000055000055', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000057', 'HORIZ', '4', null, null)
 go
+-- A company holder of ALIMS with two active accounts, its name holding "&" and "<".
+insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento) values ('020', '3101616161', null, 'A000000061', 'GRANOS & <CEREALES> DEL VALLE S.A.', 'VALLE CENTRAL, CALLE 16', null, null, '2061-6161', null, null, null, null, 'KT', null, null, null, 'A', '20261102', 0, null, null, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '616', '021010000006168', 'A000000061', '020', '3101616161', 'GRANOS & <CEREALES> DEL VALLE S.A.', '', 'A', 0, 1, 0, null)
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '617', '021010000006170', 'A000000061', '020', '3101616161', 'GRANOS & <CEREALES> DEL VALLE S.A.', '', 'A', 0, 1, 0, null)
+insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000061', 'ALIMS', '1', null, null)
+go

@@ -32,6 +32,7 @@
 #include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
+#include "server/procedures/BeneficiariosSuceso.h"
 
 namespace procedimientos {
 
@@ -66,6 +67,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreGarantiasRecompra();
   RegistreLibrosRegistro();
   RegistreReportoCuenta();
+  RegistreBeneficiariosSuceso();
   RegistreMantenimientoGenerico(srv);
 }
 
