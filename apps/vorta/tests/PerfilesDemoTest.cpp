@@ -23,8 +23,8 @@ struct Perfil {
 };
 
 const Perfil kPerfiles[] = {
-    {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI"}},
-    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI"}},
+    {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI", "mnuCIMADESF"}},
+    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI", "mnuCIMADESF"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
@@ -37,8 +37,8 @@ const Perfil kPerfiles[] = {
     {"GERENBOR", {}},
     {"GERENDEP", {}},
     {"EMISOR", {"mnuCEMODPEN", "mnuCETITULO"}},
-    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI"}},
-    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI"}},
+    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI", "mnuCIMADESF"}},
+    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI", "mnuCIMADESF"}},
     {"APROBADO", {}},
     {"FIDUCIA", {}},
 };
