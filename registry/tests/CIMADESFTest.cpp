@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "foundation/CIUTESCO.h"
 #include "foundation/Globales.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "registry/CIMADESF.h"
+#include "registry/CIPRLDSF.h"
 #include "testing/ImpresionQt.h"
 
 namespace cimadesf_test_cpp {
@@ -194,6 +197,74 @@ TEST_F(PantallaBeneficiarios, BusquedaNoCreaAccionistas) {
   Salga(p->txNum_ced);
   EXPECT_TRUE(LotesNuevos().empty());
   EXPECT_EQ(p->txNum_ced->TextoSinMascara(), "100191225");
+}
+
+struct DialogoImportacion : PantallaGuionada {};
+
+// The event check, then the file check; only both passing answer "SI" with the file and event.
+TEST_F(DialogoImportacion, SucesoYArchivo) {
+  QTemporaryDir dir;
+  const QString existe = dir.filePath("CIMADESF.TXT");
+  {
+    QFile f(existe);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString falta = dir.filePath("OTRO.TXT");
+  const struct {
+    const char* linea;
+    const char *asamblea, *suceso;
+    std::vector<std::vector<std::string>> fila;  // the event's issuer and note; none: no statement
+    bool consulta;
+    QString archivo;
+    QString mensaje;
+    const char* aceptado;
+    const char* asambleaQueda;
+  } casos[] = {
+      {kDirector, "0", "1", {}, false, existe, "", "", "0"},
+      {kDirector, "4", "9", {}, true, existe, "Suceso 4.9 no existe", "", "4"},
+      {kEmisor, "5", "1", {{"HORIZ", "DESMATERIALIZACION"}}, true, existe, "Suceso 5.1 no pertenece al emisor ALIMS", "", ""},
+      {kDirector, "4", "1", {{"ALIMS", "DESMATERIALIZACION"}}, true, falta, "Archivo " + falta + " no existe", "", "4"},
+      {kEmisor, "4", "1", {{"ALIMS", "DESMATERIALIZACION"}}, true, existe, "", "SI", "4"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.asamblea) + "." + k.suceso);
+    gLineaComandos = QString::fromLatin1(k.linea);
+    CIPRLDSF d;
+    ObjetoGeneral aceptado, archivo, asamblea, suceso;
+    d.IndicadorAceptado = &aceptado;
+    d.NombreArchivo = &archivo;
+    d.Asamblea = &asamblea;
+    d.Suceso = &suceso;
+    d.txAsamblea->setText(QString::fromLatin1(k.asamblea));
+    d.txSuceso->setText(QString::fromLatin1(k.suceso));
+    d.txNombreArchivo->setText(k.archivo);
+    if (k.consulta) conexion->EncoleFilas({"emisor", "nota"}, k.fila);
+    const std::size_t cajas = mensajes.Cajas().size();
+    OlvideLotes();
+    d.ProceseBoton(QStringLiteral("aceptar"));
+    const auto lotes = LotesNuevos();
+    if (k.consulta) {
+      ASSERT_EQ(lotes.size(), 1u);
+      EXPECT_EQ(lotes[0], "select a.emisor, b.nota\r\nfrom custodia..AES_ASAMBLEA_ACCIONISTA a, custodia..AES_SUCESO_FINANCIERO b"
+                          "\r\nwhere a.asamblea=b.asamblea\r\nand b.asamblea=" + std::string(k.asamblea) +
+                          "\r\nand b.suceso=" + k.suceso);
+    } else {
+      EXPECT_TRUE(lotes.empty());
+    }
+    if (k.mensaje.isEmpty()) {
+      EXPECT_EQ(mensajes.Cajas().size(), cajas);
+    } else {
+      ASSERT_EQ(mensajes.Cajas().size(), cajas + 1);
+      EXPECT_EQ(mensajes.Cajas().back().texto, k.mensaje);
+    }
+    EXPECT_EQ(aceptado.Text, k.aceptado);
+    EXPECT_EQ(d.txAsamblea->text(), k.asambleaQueda);
+    if (aceptado.Text == QLatin1String("SI")) {
+      EXPECT_EQ(archivo.Text, existe);
+      EXPECT_EQ(asamblea.Text + "." + suceso.Text, "4.1");
+      EXPECT_EQ(d.txDescripcionSuceso->text(), "DESMATERIALIZACION");
+    }
+  }
 }
 
 }  // namespace cimadesf_test_cpp

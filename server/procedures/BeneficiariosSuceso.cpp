@@ -125,7 +125,8 @@ std::string NuevoNumero(ContextoProc& c) {
 }
 
 // The account's holder by its identification, created awaiting confirmation when there is none;
-// then the account's holder number and the link to the issuer. Twice changes nothing.
+// then the account's holder number (when it has none) and the link to the issuer. Twice changes
+// nothing.
 void CreaAccionista(ContextoProc& c) {
   const char* const kCuenta =
       "CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta and cod_sub = @cod_sub";
@@ -148,8 +149,9 @@ void CreaAccionista(ContextoProc& c) {
       return;
   }
   c.FijeVariable("@num_acc", Valor::DeTexto(numero));
+  // An account already tied to another holder keeps it: the registry's link is not moved here.
   if (!c.Ejecute(std::string("update CECUENTA set num_acc = @num_acc where nem_dep = @nem_dep and nem_suc = @nem_suc "
-                             "and cod_cta = @cod_cta and cod_sub = @cod_sub and isnull(num_acc, '') <> @num_acc")))
+                             "and cod_cta = @cod_cta and cod_sub = @cod_sub and isnull(num_acc, '') = ''")))
     return;
   if (!Texto(c, "@nem_emi").empty() && !Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi") &&
       !c.Ejecute("insert into CACCIEMI (num_acc, nem_emi, pago_dividendos) values (@num_acc, @nem_emi, '1')"))

@@ -93,6 +93,11 @@ TEST_F(BeneficiariosSuceso, CreaAccionistaDesdeLaCuenta) {
                           "@cod_sub='112', @nem_emi='ALIMS'"),
             "0|");
   EXPECT_EQ(Fila("marbo", "select count(*) from marbo..CACCIEMI where num_acc='A000000001' and nem_emi='ALIMS'"), "1");
+  // An account tied to a holder of another identification stays tied to it.
+  EXPECT_EQ(Fila("marbo", "exec marbo..sp_CreaAccionista @nem_dep='BOREA', @nem_suc='BOREA', @cod_cta='000', "
+                          "@cod_sub='590', @nem_emi='ALIMS'"),
+            "0|");
+  EXPECT_EQ(Fila("marbo", "select num_acc from marbo..CECUENTA where nem_dep='BOREA' and cod_sub='590'"), "A000000025");
   EXPECT_EQ(Fila("marbo", "exec marbo..sp_CreaAccionista @nem_dep='NADA', @nem_suc='NADA', @cod_cta='000', @cod_sub='000'"),
             "1|La cuenta no existe o no tiene identificación");
 }
