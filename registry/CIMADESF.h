@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "foundation/claPantalla.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -78,6 +79,14 @@ class CIMADESF : public QWidget, public FormaPantalla {
   void LleneListas();
   void Configure();
   void ConecteCampos();
+  // A list, the hidden box of its code and the code's length.
+  struct ListaCodigo {
+    QComboBox* lista;
+    QLineEdit* codigo;
+    int largo;
+  };
+  std::vector<ListaCodigo> ListasConCodigo() const;
+  // Holder lookups (CIMADESF_Accionista.cpp).
   void SalgaDocumento();
   void Borre();
   void Importe();
