@@ -14,6 +14,7 @@
 #include "intl/transfers/tests/PantallaGuionada.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 #include "registry/CIMADESF.h"
 #include "registry/CIPRLDSF.h"
 #include "testing/ImpresionQt.h"
@@ -197,6 +198,48 @@ TEST_F(PantallaBeneficiarios, BusquedaNoCreaAccionistas) {
   Salga(p->txNum_ced);
   EXPECT_TRUE(LotesNuevos().empty());
   EXPECT_EQ(p->txNum_ced->TextoSinMascara(), "100191225");
+}
+
+// An import's statements for a line whose holder does not own the account: the event, the
+// holder made from the account, the holder looked up and the issue checked; a line with a
+// letter sends nothing after the event. Both are written to the error file.
+TEST_F(PantallaBeneficiarios, ImportacionSentenciasYErrores) {
+  auto p = Abra(kCorredor);
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("BENEF.TXT");
+  {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("010,1234X\n010, 100007649 ,ALDEB,ALDEB,000344,1,71235,ACOM,ALIMS,1,0\n");
+  }
+  const std::vector<std::string> suceso = {"ALIMS", "01/12/2026", "20/11/2026", "AES", "DE", "05"};
+  conexion->EncoleFilas(kSuceso, {suceso});
+  conexion->EncoleFilas(kSuceso, {suceso});
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", ""}});
+  conexion->EncoleFilas({"num_acc", "nom_acc"}, {});
+  conexion->EncoleFilas({"x"}, {{"1"}});
+  mensajes.Responda(plataforma::vbNo);
+  p->ImporteArchivo(archivo, "4", "1");
+  EXPECT_EQ(LotesNuevos(),
+            (std::vector<std::string>{
+                kLeaSuceso, kLeaSuceso,
+                "exec marbo..sp_CreaAccionista\r\n @nem_dep='ALDEB'\r\n,@nem_suc='ALDEB'\r\n,@cod_cta='000'\r\n"
+                ",@cod_sub='344'\r\n,@nem_emi='ALIMS'\r\n,@sistema='VORTA'\r\n,@cod_pro='CIMADESF'\r\n"
+                ",@nem_emp='ALDEB'\r\n,@usuario='CORREDOR'",
+                "select a.num_acc, a.nom_acc\r\nfrom marbo..CACCIONI a, marbo..CECUENTA b\r\nwhere a.num_acc=b.num_acc\r\n"
+                "and a.tip_per='010'\r\nand a.num_ced='100007649'\r\nand b.nem_dep='ALDEB'\r\nand b.nem_suc='ALDEB'\r\n"
+                "and b.cod_cta='000'\r\nand b.cod_sub='344'",
+                "select 1 from estandar..MEMISION\r\nwhere nemo_emi='ALIMS'\r\nand nemo_ins='ACOM'\r\nand serie='ALIMS'\r\n"
+                "and est_emi in ('I','A')"}));
+  QFile errores(dir.filePath("BENEF.ERR"));
+  ASSERT_TRUE(errores.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(errores.readAll()).split("\r\n").mid(3),
+            (QStringList{"Registro número 1- Tipo de persona y número de documento solo deben contener números",
+                         "Registro número 2- El accionista o su relación con la cuenta no está registrado(a)", ""}));
+  EXPECT_EQ(mensajes.Textos().back(),
+            "Se produjeron 2 errores durante la importación de accionistas, ¿Desea visualizar el detalle?");
+  EXPECT_EQ(p->Pantalla.modo, "X");
+  EXPECT_FALSE(p->Procesando());
 }
 
 struct DialogoImportacion : PantallaGuionada {};
