@@ -1,5 +1,8 @@
 #include "foundation/ArchivoInforme.h"
 
+#include "foundation/Funciones_Varias_Archivos.h"
+#include "platform/ui/Mensajes.h"
+
 ArchivoInforme::ArchivoInforme(const QString& ruta) : archivo_(ruta) {
   if (!archivo_.open(QIODevice::WriteOnly)) throw CERUTINA::ErrorDeArchivo(archivo_);
 }
@@ -16,4 +19,15 @@ void ArchivoInforme::Escriba(const QString& linea) { EscribaBytes(linea.toUtf8()
 
 void ArchivoInforme::Confirme() {
   if (!archivo_.commit()) throw CERUTINA::ErrorDeArchivo(archivo_);
+}
+
+bool EscribaDocumento(const QString& ruta, bool abra, const std::function<void()>& escriba) {
+  try {
+    escriba();
+  } catch (const ErrorInforme&) {
+    plataforma::MsgBox(QStringLiteral("Imposible escribir el documento ") + ruta);
+    return false;
+  }
+  if (abra) Funciones_Varias::AbraArchivo(ruta);
+  return true;
 }

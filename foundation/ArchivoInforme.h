@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <functional>
 
 #include "foundation/CERUTINA.h"
 
@@ -31,3 +32,8 @@ class ArchivoInforme {
  private:
   QSaveFile archivo_;
 };
+
+// A document written by `escriba`, which throws ErrorInforme when it cannot: the failure is told
+// as "Imposible escribir el documento " + the name and nothing opens; a written document opens
+// with its program when `abra`. Answers whether it was written.
+bool EscribaDocumento(const QString& ruta, bool abra, const std::function<void()>& escriba);

@@ -30,8 +30,14 @@ void Aviso(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbExcla
 }  // namespace corrida_importacion_cpp
 
 CorridaImportacion::CorridaImportacion(QWidget* ventana, plataforma::BarraHerramientas* barra, QProgressBar* avance,
-                                       std::function<void(const QString&)> anuncie, const QString& materia)
-    : ventana_(ventana), barra_(barra), avance_(avance), anuncie_(std::move(anuncie)), materia_(materia) {}
+                                       std::function<void(const QString&)> anuncie, const QString& materia,
+                                       const QString& teclaDetener)
+    : ventana_(ventana),
+      barra_(barra),
+      avance_(avance),
+      anuncie_(std::move(anuncie)),
+      materia_(materia),
+      teclaDetener_(teclaDetener) {}
 
 CorridaImportacion::~CorridaImportacion() = default;
 
@@ -87,11 +93,11 @@ QString CorridaImportacion::Avance(int numero) const {
 void CorridaImportacion::Inicie() {
   ocultos_.clear();
   for (QAction* boton : barra_->actions())
-    if (boton->isVisible() && boton->objectName() != QLatin1String("cancelar")) {
+    if (boton->isVisible() && boton->objectName() != teclaDetener_) {
       ocultos_ << boton->objectName();
       boton->setVisible(false);
     }
-  if (QAction* cancelar = barra_->Boton(QStringLiteral("cancelar"))) {
+  if (QAction* cancelar = barra_->Boton(teclaDetener_)) {
     cancelar->setVisible(true);
     cancelar->setEnabled(true);
   }
@@ -151,7 +157,7 @@ void CorridaImportacion::Termine() {
   avance_->hide();
   avance_->setValue(0);
   anuncie_(QString());
-  if (QAction* cancelar = barra_->Boton(QStringLiteral("cancelar"))) {
+  if (QAction* cancelar = barra_->Boton(teclaDetener_)) {
     cancelar->setEnabled(false);
     cancelar->setVisible(false);
   }

@@ -1,7 +1,8 @@
 // One run of an import from a text file into a screen, line by line through the screen's own
 // save: the file read whole first (UTF-8 when valid, else Latin-1; CR LF or LF; a last line
 // without its end; blank lines counted, so numbers match the file; a file holding NUL bytes
-// refused), the progress bar and status text of each line, the key "cancelar" and Esc, the
+// refused), the progress bar and status text of each line, the stop key ("cancelar" unless the
+// screen names another) and Esc, the
 // screen's other keys hidden meanwhile and restored, the error file with its banner (written
 // to a temporary file and put in place at the end, only when an error came), and the closing
 // question that offers to view it.
@@ -21,9 +22,11 @@ class BarraHerramientas;
 
 class CorridaImportacion {
  public:
-  // `materia` names what is imported in the texts ("accionistas"); `anuncie` writes the status.
+  // `materia` names what is imported in the texts ("accionistas"); `anuncie` writes the status;
+  // `teclaDetener` is the key of `barra` shown, alone, while the run lasts.
   CorridaImportacion(QWidget* ventana, plataforma::BarraHerramientas* barra, QProgressBar* avance,
-                     std::function<void(const QString&)> anuncie, const QString& materia);
+                     std::function<void(const QString&)> anuncie, const QString& materia,
+                     const QString& teclaDetener = QStringLiteral("cancelar"));
   ~CorridaImportacion();
 
   // The error file of an import file: its last three characters "ERR" when it ends in a dot and
@@ -54,7 +57,7 @@ class CorridaImportacion {
   plataforma::BarraHerramientas* barra_;
   QProgressBar* avance_;
   std::function<void(const QString&)> anuncie_;
-  QString materia_, nombreErrores_;
+  QString materia_, teclaDetener_, nombreErrores_;
   QStringList lineas_, ocultos_;
   std::unique_ptr<QSaveFile> archivoErrores_;
   int errores_ = 0;

@@ -20,6 +20,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "registry/CIMAACCI.h"
+#include "registry/IdentificacionArchivo.h"
 
 namespace cimaacci_importacion_cpp {
 
@@ -77,14 +78,9 @@ void CIMAACCI::ImporteLinea(CorridaImportacion& corrida, int numero, const QStri
   Cuentas->Limpie();
   CuentasEliminadas.clear();
   const QString tipo = campo(1), documento = campo(2);
-  txTip_per->setText(tipo);
-  coTip_per->setCurrentIndex(Funciones_Varias::UbiqueEnCombo(coTip_per, tipo, 3, QStringLiteral("c"), QString()));
-  txNum_ced->FijeMascara(QString());
-  txNum_ced->FijeTexto(documento);
-  if (!Funciones_Varias::ContieneSolo(tipo + documento, QStringLiteral("0123456789")))
-    return corrida.Error(numero, QStringLiteral("- Tipo de persona y número de documento solo deben contener números"));
-  if (tipo.isEmpty() || documento.isEmpty())
-    return corrida.Error(numero, QStringLiteral("- Tipo de persona y número de documento son valores exigidos"));
+  if (const QString error = IdentificacionArchivo::Ponga(*txTip_per, *coTip_per, *txNum_ced, tipo, documento);
+      !error.isEmpty())
+    return corrida.Error(numero, error);
   ModUtil::EjecuteSql(QStringLiteral("select num_acc,nom_acc from marbo..CACCIONI") + k::kSalto + QStringLiteral("where tip_per=") +
                       k::Q(coTip_per->currentText().left(3)) + k::kSalto + QStringLiteral("and num_ced=") + k::Q(documento));
   if (Funciones_Varias::HayFila()) {

@@ -57,6 +57,7 @@
 #include "registry/reports/CIINSPLI.h"
 #include "repo/account/REPORCTA.h"
 #include "registry/CIMAACCI.h"
+#include "registry/CIMADESF.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -134,6 +135,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
+  AbridoresMenu::Registre("mnuCIMADESF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIMADESF>));
 }
 
 }  // namespace PantallasVorta

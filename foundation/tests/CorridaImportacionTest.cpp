@@ -153,4 +153,23 @@ TEST_F(Corrida, SinErroresYArchivosRechazados) {
   EXPECT_EQ(mensajes.Textos().back(), "No se puede leer el archivo " + sinCarpeta);
 }
 
+// A screen whose stop key is another: that key alone shows while the run lasts, then hides.
+TEST_F(Corrida, OtraTeclaDeDetener) {
+  barra.AgregueBoton(QStringLiteral("detener"), QStringLiteral("Detener"))->setVisible(false);
+  CorridaImportacion otra{&ventana, &barra, &avance, [](const QString&) {}, QStringLiteral("accionistas"),
+                          QStringLiteral("detener")};
+  Escriba(archivo, "a\nb\n");
+  ASSERT_TRUE(otra.Prepare(archivo));
+  QStringList claves;
+  otra.Corra([&](int, const QString&) {
+    claves.clear();
+    for (QAction* a : barra.actions())
+      if (a->isVisible()) claves << a->objectName();
+  });
+  EXPECT_EQ(claves, QStringList{"detener"});
+  EXPECT_FALSE(barra.Boton("detener")->isVisible());
+  EXPECT_FALSE(barra.Boton("cancelar")->isVisible());
+  EXPECT_TRUE(barra.Boton("agregar")->isVisible());
+}
+
 }  // namespace corrida_importacion_test_cpp

@@ -10,6 +10,8 @@
 #include <QTextTable>
 
 #include "foundation/DocumentoHtml.h"
+#include "testing/DocumentosGuionados.h"
+#include "testing/ServiciosGuionados.h"
 
 namespace documento_html_test_cpp {
 
@@ -132,6 +134,28 @@ TEST(DocumentoHtmlPrueba, SinCerrarOEnCarpetaImposibleNoDejaNada) {
   EXPECT_THROW(DocumentoHtml(archivo + QStringLiteral("/b.html")), ErrorInforme);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("archivo")});
+}
+
+// A document that cannot be written is told and not opened; a written one opens when asked.
+TEST(DocumentoHtmlPrueba, EscribaDocumentoDiceLaFallaYAbreElEscrito) {
+  pruebas::MensajesGuionados mensajes;
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  const QString malo = dir.filePath("no/existe/a.html"), bueno = dir.filePath("a.html");
+  EXPECT_FALSE(EscribaDocumento(malo, true, [&] {
+    DocumentoHtml d(malo);
+    d.Cierre();
+  }));
+  EXPECT_EQ(mensajes.Textos(), std::vector<QString>{"Imposible escribir el documento " + malo});
+  EXPECT_TRUE(documentos.Abiertos().isEmpty());
+  for (const bool abra : {false, true})
+    EXPECT_TRUE(EscribaDocumento(bueno, abra, [&] {
+      DocumentoHtml d(bueno);
+      d.Linea(QStringLiteral("<html>"));
+      d.Cierre();
+    }));
+  EXPECT_EQ(documentos.Abiertos(), QStringList{bueno});
+  EXPECT_EQ(mensajes.Textos().size(), 1u);
 }
 
 }  // namespace documento_html_test_cpp

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundation/ArchivoInforme.h"
 #include "foundation/CERUTINA.h"
 #include "foundation/CETBAR.h"
 #include "foundation/ConVal.h"
@@ -186,8 +187,7 @@ void CIINTRDI::Genere(bool html) {
     return;
   }
   const bool sinNombres = tipoEmpresa_ == QLatin1String("BOLSA") || tipoEmpresa_ == QLatin1String("REGUL");
-  bool escrito = true;
-  try {
+  EscribaDocumento(nombre, veAbrir->isChecked(), [&] {
     if (html) {
       Aviso->FijeTextoPanel(1, QStringLiteral("Generando archivo internet ") + nombre);
       EscribaInformeHtml(nombre, filas, sinNombres);
@@ -195,10 +195,6 @@ void CIINTRDI::Genere(bool html) {
       Aviso->FijeTextoPanel(1, QStringLiteral("Creando documento ") + nombre);
       EscribaInformeLibro(nombre, filas, sinNombres);
     }
-  } catch (const ErrorInforme&) {
-    escrito = false;
-    plataforma::MsgBox(QStringLiteral("Imposible escribir el documento ") + nombre);
-  }
-  if (escrito && veAbrir->isChecked()) Funciones_Varias::AbraArchivo(nombre);
+  });
   Aviso->FijeTextoPanel(1, QString());
 }

@@ -61,6 +61,15 @@ QLineEdit* RejillaCampos::CajaConClic(const char* nombre, const char* nombreEtiq
   return caja;
 }
 
+void RejillaCampos::ControlConClic(QWidget* control, const char* nombreEtiqueta, const QString& etiqueta,
+                                   std::function<void()> alClic) {
+  control->setParent(widget_);
+  auto* clic = new EtiquetaClic(etiqueta, widget_);
+  clic->setObjectName(QString::fromLatin1(nombreEtiqueta));
+  clic->alClic = std::move(alClic);
+  Ubique(clic, control);
+}
+
 void RejillaCampos::Agregue(QWidget* control, const QString& etiqueta) {
   control->setParent(widget_);
   Ubique(new QLabel(etiqueta, widget_), control);

@@ -25,6 +25,9 @@ class RejillaCampos {
   // A box whose label opens a lookup when clicked.
   QLineEdit* CajaConClic(const char* nombre, const char* nombreEtiqueta, const QString& etiqueta,
                          std::function<void()> alClic, EtiquetaClic** etiquetaCreada = nullptr);
+  // Another control whose label opens a lookup when clicked.
+  void ControlConClic(QWidget* control, const char* nombreEtiqueta, const QString& etiqueta,
+                      std::function<void()> alClic);
   // Another control with its label.
   void Agregue(QWidget* control, const QString& etiqueta);
   // A box the screen keeps but never shows.

@@ -127,3 +127,5 @@ go
 -- FENIX's colón issues annotated in custody, one of them expired.
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F280315', 'KTFENI016009', 'A', 'N', 8.5000, '20280315', '20261104', '20270202', '01', 0.0000, 2, 100000.00, 'DOREZ')
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('FENIX', 'BFEN', 'F261001', 'KTFENI016017', 'V', 'N', 8.0000, '20261001', '20260401', '20261001', '01', 0.0000, 2, 100000.00, 'DOREZ')
+-- ALIMS's second issue, not enabled for registration in custody.
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('ALIMS', 'ACOM', 'ALIMS2', 'KTALIM020008', 'V', 'N', 0.0000, null, null, null, '01', 0.0000, 0, 1.00, 'DOREZ')

@@ -34,6 +34,7 @@
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
 #include "server/procedures/SucesosRegistro.h"
+#include "server/procedures/BeneficiariosSuceso.h"
 
 namespace procedimientos {
 
@@ -70,6 +71,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreSucesosRegistro();
   RegistreReportoCuenta();
   RegistreVencimientosLocales();
+  RegistreBeneficiariosSuceso();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -42,6 +42,8 @@
 #include "lending/GlobalesPrestamo.h"
 #include "lending/MECAMARC.h"
 #include "lending/MEHLPPRE.h"
+#include "registry/CIINDESF.h"
+#include "registry/CIPRLDSF.h"
 #include "lending/MEPRECLI.h"
 #include "lending/MEPRENOT.h"
 #include "lending/MEPREPAG.h"
@@ -124,6 +126,8 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
+    {"mnuCIMADESF"},
+    {"mnuCIMADESF", "EMIALIM"},
 };
 
 // Items that run something instead of opening a window.
@@ -180,6 +184,13 @@ const Dialogo kDialogos[] = {
     {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
     {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
     {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
+    {"CIPRLDSF", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRLDSF>()); }},
+    {"CIINDESF",
+     [](QWidget&) {
+       auto d = std::make_unique<CIINDESF>();
+       d->Cargue();
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
 };
 
 QString Nombre(const QWidget* w) {

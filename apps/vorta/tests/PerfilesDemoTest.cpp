@@ -23,8 +23,8 @@ struct Perfil {
 };
 
 const Perfil kPerfiles[] = {
-    {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI"}},
-    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI"}},
+    {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI", "mnuCIMADESF"}},
+    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI", "mnuCIMADESF"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
@@ -37,8 +37,10 @@ const Perfil kPerfiles[] = {
     {"GERENBOR", {}},
     {"GERENDEP", {}},
     {"EMISOR", {"mnuCEMODPEN", "mnuCETITULO"}},
-    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI", "mnuCIINASAC", "mnuCIINPADE", "mnuCIINPADA", "mnuCIINSPLI"}},
-    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI", "mnuCIINPAPE", "mnuCIINPADP"}},
+    {"EMIALIM", {"mnuCIINLIAR", "mnuCIINMOAC", "mnuCIINMOEM", "mnuCIMAACCI", "mnuCIINASAC", "mnuCIINPADE", "mnuCIINPADA",
+                 "mnuCIINSPLI", "mnuCIMADESF"}},
+    {"SAFIHOR", {"mnuCIINLIIN", "mnuCIINLIIR", "mnuCIINMOIN", "mnuCIINMOSA", "mnuCIMAACCI", "mnuCIINPAPE", "mnuCIINPADP",
+                 "mnuCIMADESF"}},
     {"APROBADO", {}},
     {"FIDUCIA", {}},
 };

@@ -314,7 +314,7 @@ TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas
   EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/ALIMSSplit.TXT")));
   auto* acciones = AbraDelMenu<CIINPADA>(QStringLiteral("mnuCIINPADA"));
   ASSERT_TRUE(acciones);
-  TecleeSuceso(*acciones, "ALIMS", "4.1");
+  TecleeSuceso(*acciones, "ALIMS", "6.1");
   acciones->opNombre->setChecked(true);
   const QString dividendo = Copia(*acciones);
   EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("TOTALES")).endsWith(QStringLiteral("221,117         11,054     1.85000000    2,312.50")));
@@ -324,7 +324,7 @@ TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas
   EXPECT_LT(dividendo.indexOf(QStringLiteral("ALMACENES LA COSECHA")), dividendo.indexOf(QStringLiteral("HERRERA LOPEZ")));
   auto* votantes = AbraDelMenu<CIINASAC>(QStringLiteral("mnuCIINASAC"));
   ASSERT_TRUE(votantes);
-  TecleeSuceso(*votantes, "ALIMS", "4.1");
+  TecleeSuceso(*votantes, "ALIMS", "6.1");
   const QString asamblea = Copia(*votantes);
   EXPECT_TRUE(asamblea.contains(QStringLiteral("Fecha de corte para asamblea: 30/11/2026")));
   EXPECT_TRUE(LineaCon(asamblea, QStringLiteral("TOTAL ACCIONES")).endsWith(QStringLiteral("792,110    100.000%")));

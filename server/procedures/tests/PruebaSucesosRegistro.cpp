@@ -25,7 +25,7 @@ TEST_F(SucesosRegistro, DividendoEnEfectivoConSusTotalesYLaInstruccion) {
 
 TEST_F(SucesosRegistro, DividendoEnAccionesYSplitConFraccionesExactas) {
   const std::vector<int> columnas{1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
-  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='ALIMS'\r\n,@tipo='A'\r\n,@asamblea=4\r\n"
+  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='ALIMS'\r\n,@tipo='A'\r\n,@asamblea=6\r\n"
                   ",@suceso=1\r\n,@orden='C'",
                   3, columnas),
             "0|ALIMENTOS DEL VALLE S.A.|221117.00|210050.00|11067.00|10502.00|552.00|1.850000|2312.50|1250.000000||||0.050000000000;"
@@ -57,20 +57,20 @@ TEST_F(SucesosRegistro, SucesoAjenoInexistenteODeOtraClaseSeRechaza) {
       {"@emisor='HORIZ', @tipo='E', @asamblea=1, @suceso=1", "-1|El suceso financiero no pertenece al emisor HORIZ"},
       {"@emisor='ALIMS', @tipo='E', @asamblea=9, @suceso=1", "-1|Suceso financiero no existe"},
       {"@emisor='ALIMS', @tipo='A', @asamblea=1, @suceso=1", "-1|El suceso financiero no es del tipo que pide el informe"},
-      {"@emisor='ALIMS', @tipo='A', @tipo_suceso='SP', @asamblea=4, @suceso=1",
+      {"@emisor='ALIMS', @tipo='A', @tipo_suceso='SP', @asamblea=6, @suceso=1",
        "-1|El suceso financiero no es del tipo que pide el informe"},
       {"@emisor='HORIZ', @tipo='A', @asamblea=3, @suceso=3", "-1|El suceso financiero no es del tipo que pide el informe"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(Filas(std::string("execute custodia..sp_AES_InformeAccDividendo ") + c.llamada, 9, {1, 2}), c.respuesta)
         << c.llamada;
-  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccAsamblea @emisor='HORIZ', @asamblea=4, @suceso=1", 9, {1, 2}),
+  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccAsamblea @emisor='HORIZ', @asamblea=6, @suceso=1", 9, {1, 2}),
             "-1|El suceso financiero no pertenece al emisor HORIZ");
 }
 
 TEST_F(SucesosRegistro, AsambleistasConAccionesAlCorte) {
   std::size_t total = 0;
-  const std::string porNombre = Filas("execute custodia..sp_AES_InformeAccAsamblea\r\n @emisor='ALIMS'\r\n,@asamblea=4\r\n"
+  const std::string porNombre = Filas("execute custodia..sp_AES_InformeAccAsamblea\r\n @emisor='ALIMS'\r\n,@asamblea=6\r\n"
                                       ",@suceso=1\r\n,@orden='A'",
                                       3, {}, &total);
   EXPECT_EQ(porNombre,
@@ -78,7 +78,7 @@ TEST_F(SucesosRegistro, AsambleistasConAccionesAlCorte) {
             "020|ALMACENES LA COSECHA S.A.|30000|3101300001|||;"
             "010|CAMPOS ROJAS IVAN|39700|200033333|||");
   EXPECT_EQ(total, 13u);
-  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccAsamblea\r\n @emisor='ALIMS'\r\n,@asamblea=4\r\n,@suceso=1\r\n,@orden='C'",
+  EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccAsamblea\r\n @emisor='ALIMS'\r\n,@asamblea=6\r\n,@suceso=1\r\n,@orden='C'",
                   2, {2, 3}),
             "ALIMENTOS DEL VALLE S.A.|792110;COMERCIALIZADORA AGROINDUSTRIAL DEL VALLE S.A|121000");
 }
