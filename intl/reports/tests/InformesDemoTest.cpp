@@ -50,7 +50,8 @@ class InformesDemo : public pruebas::EntornoDemo {
   }
   // The output keys of a screen whose reports run are enabled; the others wait for their runs.
   static void SinSalidas(const MarcoInforme& p) {
-    const bool corre = QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI"}.contains(p.NombreForma());
+    const bool corre =
+        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINPROVEN"}.contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
         EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
@@ -233,9 +234,8 @@ TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
   EXPECT_TRUE(proyeccion->optVencLoc->isEnabled());
   EXPECT_FALSE(proyeccion->OptVencLocSem->isEnabled());
   EXPECT_FALSE(proyeccion->txDesde->text().isEmpty());
-  proyeccion->ProceseBoton(QStringLiteral("Imprimir"));
-  EXPECT_TRUE(proyeccion->UltimosParametros().UsuarioRestringido);
-  EXPECT_EQ(proyeccion->UltimosParametros().txDepositante, "ALDEB");
+  EXPECT_TRUE(proyeccion->Parametros().UsuarioRestringido);
+  EXPECT_EQ(proyeccion->Parametros().txDepositante, "ALDEB");
   EXPECT_TRUE(mensajes_.Cajas().empty());
 
   IngreseAlMenu(QStringLiteral("director"));
@@ -252,9 +252,8 @@ TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
   proyeccion->Custodia->setText(QStringLiteral("qvd"));
   EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
   EXPECT_EQ(proyeccion->Subcustodia->text().trimmed(), "QVD");
-  proyeccion->ProceseBoton(QStringLiteral("Visualizar"));
-  EXPECT_EQ(proyeccion->UltimosParametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
-  EXPECT_EQ(proyeccion->UltimosParametros().Custodia, "QVD");
+  EXPECT_EQ(proyeccion->Parametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
+  EXPECT_EQ(proyeccion->Parametros().Custodia, "QVD");
 }
 
 TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
