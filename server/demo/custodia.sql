@@ -914,3 +914,11 @@ insert into custodia..ACC_EMISION (nem_emi, nem_ins, cod_emi, emitidas, no_desma
 insert into custodia..ACC_EMISION (nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, valor_nominal) values ('HORIZ', 'PART', 'HORIZ1', 200000, 0, 1.0)
 insert into custodia..ACC_EMISION (nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, valor_nominal) values ('HORIZ', 'PARTC', 'HORIZ2', 100000, 0, 1000.0)
 go
+
+-- International interest and amortisations falling due in the coming weeks: ALDEB in dollars
+-- and euros for two clients, BOREA in dollars.
+insert into custodia..INT_PAGO_VENCIMIENTO (operacion, fecha_pago, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_isi, tasa, interes, amortizacion, cargo_servicio) values ('202600000035', '20261218', 'ALDEB', 'ALDEB', '000', '112', 1, 'USTESU016290', 4.3000, 4085.00, 0.00, 40.85)
+insert into custodia..INT_PAGO_VENCIMIENTO (operacion, fecha_pago, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_isi, tasa, interes, amortizacion, cargo_servicio) values ('202600000036', '20261222', 'ALDEB', 'ALDEB', '000', '240', 2, 'USTESU016290', 4.3000, 1075.00, 25000.00, 10.75)
+insert into custodia..INT_PAGO_VENCIMIENTO (operacion, fecha_pago, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_isi, tasa, interes, amortizacion, cargo_servicio) values ('202600000037', '20261222', 'ALDEB', 'ALDEB', '000', '112', 1, 'DEGERM017770', 2.5000, 1450.00, 0.00, 14.50)
+insert into custodia..INT_PAGO_VENCIMIENTO (operacion, fecha_pago, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_isi, tasa, interes, amortizacion, cargo_servicio) values ('202600000038', '20261228', 'BOREA', 'BOREA', '000', '174', 1, 'XSBMUN017407', 3.8750, 2964.38, 0.00, 29.64)
+go
