@@ -56,7 +56,8 @@ bool CIINPROVEN::ImprimaProyeccionInternacional(const CIINPROVEN_Parametros& p) 
   using ciinproven_imprima_proyeccion_internacional_cpp::Columna;
   CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
   CorridaClasica corrida(p.destino, PalabrasError::DestinoPrimero);
-  return corrida.Ejecute([&] {
+  bool completa = false;
+  const bool bien = corrida.Ejecute([&] {
     if (p.destino == QLatin1String("IMPRESORA"))
       corrida.PrepareImpresora(CorridaClasica::Letra::DelInforme, CorridaClasica::Orden::DialogoPrimero);
     else if (p.destino == QLatin1String("PANTALLA"))
@@ -80,6 +81,7 @@ bool CIINPROVEN::ImprimaProyeccionInternacional(const CIINPROVEN_Parametros& p) 
       });
       CorridaClasica::AviseTransferidos(filas);
       AviseAnuncio(QString());
+      completa = true;
       return;
     }
     AviseAnuncio(QStringLiteral("Imprimiendo el informe"));
@@ -91,7 +93,10 @@ bool CIINPROVEN::ImprimaProyeccionInternacional(const CIINPROVEN_Parametros& p) 
     ImprimaSubtotalMoneda(corrida);
     corrida.Termine();
     AviseAnuncio(QString());
+    completa = true;
   });
+  ModUtil::CanceleResultados();
+  return bien && completa;
 }
 
 void CIINPROVEN::ImprimaLineaProyeccion(CorridaClasica& corrida) {

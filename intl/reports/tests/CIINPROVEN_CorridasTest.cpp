@@ -221,6 +221,16 @@ TEST_F(CorridasProyeccion, LaProyeccionPorFechaAgrupaDepositanteMonedaYFecha) {
   EXPECT_TRUE(p->Anuncio->TextoPanel(1).isEmpty());
 }
 
+// A printer that goes off mid-run: the words once, and the panel keeps what it said.
+TEST_F(CorridasProyeccion, UnErrorDejaElAnuncioComoEstaba) {
+  auto p = Abra(kBolsa, "CEDIR");
+  impresora.fallaTrasLineas = 12;
+  Pulse(*p, "Imprimir", {Pago("ALDEB", "02", "20270115", "000112", "1", "0", "0")});
+  EXPECT_EQ(Cajas().back(), "Error en la impresión, revise la impresora|32|");
+  EXPECT_EQ(p->Anuncio->TextoPanel(1), "Imprimiendo el informe");
+  EXPECT_TRUE(impresora.descartado);
+}
+
 // The client's name shows only to a user held to its company; 112 and 000112 are one client.
 TEST_F(CorridasProyeccion, LaProyeccionPorClienteComparaNumeros) {
   for (const bool restringido : {true, false}) {
@@ -265,7 +275,8 @@ TEST_F(CorridasProyeccion, LosVencimientosEntreRangos) {
   p->txMoneda->setText(QStringLiteral("1"));
   p->txNombreMoneda->setText(QStringLiteral("COLONES"));
   Pulse(*p, "Imprimir", {Rango("15/01/2027", "000000000101", "000000000000", "000000000000", "85.5", "112"),
-                         Rango("15/01/2027", "000000000101", "000000000003", "000000000000", "10", "112")});
+                         Rango("15/01/2027", "000000000101", "000000000003", "000000000000", "10.005", "112"),
+                         Rango("15/01/2027", "000000000101", "000000000004", "000000000000", "10.005", "112")});
   const QStringList& l = impresora.lineas;
   EXPECT_TRUE(l[2].contains(" REPORTE DE VENCIMIENTO ENTRE RANGOS DEL 5  ENERO DE 2027 AL 31 DE ENERO DE 2027 "));
   EXPECT_TRUE(l[2].contains("PAG:"));
@@ -278,7 +289,9 @@ TEST_F(CorridasProyeccion, LosVencimientosEntreRangos) {
   const int i = static_cast<int>(l.indexOf(titulo));
   ASSERT_GT(i, 0);
   EXPECT_EQ(l[i + 1].mid(46, 25), Blancos(13) + Der("3", 12));
-  EXPECT_EQ(l[i + 1].mid(72, 20), Der("10.00", 20));
+  EXPECT_EQ(l[i + 1].mid(72, 20), Der("10.01", 20));
+  EXPECT_TRUE(l.contains("Tot Cup:" + Der("20.02", 20) + Blancos(8) + Der("20.02", 20) + Blancos(8) + Der("20.02", 20)))
+      << "the face value as its mask rounds it, in every level";
   EXPECT_EQ(l.back(), CERUTINA::Centre(QStringLiteral("*** Fin del Reporte ***"), 130));
   EXPECT_EQ(l[l.size() - 5], Blancos(89) + "TITULOS        : " + Der("85.50", 24) + "  ");
   EXPECT_EQ(p->estado.ContadorLineasProyeccion, l.size() - 2) << "nor the column heading nor the closing line count";
