@@ -2115,17 +2115,18 @@ go
 -- Local maturities in the demo week: ALDEB's titles, coupons (one of face 85.00 at 15 %
 -- retention, not exempt; one of an exempt instrument) and an amortisation in two custodies and
 -- places; BOREA's macro-titles of an instrument written in lower case, each title with its
--- coupon; DEPAL's title of an instrument written in mixed case.
+-- coupon; DEPAL's title of an instrument written in mixed case. The operations name no ISIN, so
+-- no guarantee screen offers these holdings.
 insert into marbo..CECUSLUG (nem_cus, nem_lug) values ('QVD', 'DOREZ')
 insert into marbo..CECUSLUG (nem_cus, nem_lug) values ('DEPOS', 'OP')
 insert into marbo..CERETCUP (nem_emi, nem_ins, ind_exe, nem_ret, por_ret) values ('MHAC', 'TP', 'N', 'ISR', 15.000)
 insert into marbo..CERETCUP (nem_emi, nem_ins, ind_exe, nem_ret, por_ret) values ('BCCEN', 'BEM', 'S', 'ISR', 15.000)
-insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, num_isi, tas_fac, perio, cod_mon, por_pre) values ('202612140901', '20261001', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC010373', 9.2000, 4, '01', 1.5000)
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon, por_pre) values ('202612140901', '20261001', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 9.2000, 4, '01', 1.5000)
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900001', 1, '000000000000', '000000000000', '000', '112', 1000000.00, '20261216', '20261001', 'QVD', 'QVD')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900001', 1, '000000000003', '000000000000', '000', '112', 85.00, '20261216', '20261001', 'QVD', 'QVD')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900002', 2, '000000000000', '000000000001', '000', '240', 250000.00, '20261217', '20261001', 'QVD', 'GARBO')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900002', 2, '000000000002', '000000000000', '000', '240', 1000.00, '20261217', '20261001', 'QVD', 'GARBO')
-insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, num_isi, tas_fac, perio, cod_mon) values ('202612140902', '20261002', 'ALDEB', 'ALDEB', 'BCCEN', 'BEM', 'KTBCCE012597', 8.7500, 2, '01')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon) values ('202612140902', '20261002', 'ALDEB', 'ALDEB', 'BCCEN', 'BEM', 8.7500, 2, '01')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140902', '20261002', '000000900010', 1, '000000000000', '000000000000', '000', '344', 200000.00, '20261218', '20261002', 'DEPOS', 'DEPOS')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140902', '20261002', '000000900010', 1, '000000000005', '000000000000', '000', '344', 500.00, '20261218', '20261002', 'DEPOS', 'DEPOS')
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon, ind_mac) values ('202612140903', '20261003', 'BOREA', 'BOREA', 'MHAC', 'tpmac', 9.2000, 4, '01', 'S')

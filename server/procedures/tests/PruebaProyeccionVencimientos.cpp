@@ -58,8 +58,8 @@ TEST_F(ProyeccionVencimientos, LosVencimientosLocalesEntreFechas) {
                   "exec marbo..sp_CUST_RepVenciRangosASCII  '20261214','20261220','ALDEB','ALDEB',null, null, '000',"
                   "'240', null, null,'CORREDOR'",
                   {1, 7, 8, 10, 11, 12, 17, 18, 19, 20, 21}),
-            "202612140901|17/12/2026|ALDEB|MHAC|TP|G270121|ALFARO QUESADA ANA|250000.00|01|COLONES|DOREZ;"
-            "202612140901|17/12/2026|ALDEB|MHAC|TP|G270121|ALFARO QUESADA ANA|1000.00|01|COLONES|DOREZ");
+            "202612140901|17/12/2026|ALDEB|MHAC|TP||ALFARO QUESADA ANA|250000.00|01|COLONES|DOREZ;"
+            "202612140901|17/12/2026|ALDEB|MHAC|TP||ALFARO QUESADA ANA|1000.00|01|COLONES|DOREZ");
 }
 
 TEST_F(ProyeccionVencimientos, LaSemanaPorEmisorEInstrumentoYSuResumen) {
