@@ -128,16 +128,20 @@ void CorridaClasica::PrepareDestino(Letra letra) {
     PrepareVisor();
 }
 
-void CorridaClasica::PrepareImpresora(Letra letra) {
+void CorridaClasica::PrepareImpresora(Letra letra, Orden orden) {
   plataforma::Impresora& impresora = plataforma::ImpresoraPrograma();
   impresora.Termine();  // a document left open by an earlier run is closed first
+  const auto dialogo = [&impresora] {
+    if (!plataforma::MuestreDialogoImpresora(impresora.Printer()))
+      throw ErrorInforme{ErrorInforme::kCancelado, QString()};
+  };
+  impresora.Printer().setCopyCount(1);
+  if (orden == Orden::DialogoPrimero) dialogo();
   impresora.FijeLetra(letra == Letra::Fija
                           ? CERUTINA::LetraReporte(QStringLiteral("Courier New"), 7, gNegrita,
                                                    gCursiva, gTachada, gSubrayada)
                           : CERUTINA::LetraReporteGlobal());
-  impresora.Printer().setCopyCount(1);
-  if (!plataforma::MuestreDialogoImpresora(impresora.Printer()))
-    throw ErrorInforme{ErrorInforme::kCancelado, QString()};
+  if (orden == Orden::LetraPrimero) dialogo();
 }
 
 void CorridaClasica::PrepareVisor() {

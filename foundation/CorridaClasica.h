@@ -43,6 +43,8 @@ class CorridaClasica {
   using Palabras = AvisoError (*)(const ErrorInforme&);
   // The printer's font: the report font of the globals, or the fixed "Courier New" 7.
   enum class Letra { DelInforme, Fija };
+  // Most runners set the printer's font and then show its dialog; some show the dialog first.
+  enum class Orden { LetraPrimero, DialogoPrimero };
 
   static const QString kArchivoDestino;  // title of the destination-first file dialog
   static const QString kArchivoAscii;    // title of the query-first file dialog
@@ -58,7 +60,7 @@ class CorridaClasica {
   // Destination set-up: the printer (its dialog; a cancel throws 32755) or the viewer; a file
   // destination gets nothing here.
   void PrepareDestino(Letra letra = Letra::DelInforme);
-  void PrepareImpresora(Letra letra = Letra::DelInforme);
+  void PrepareImpresora(Letra letra = Letra::DelInforme, Orden orden = Orden::LetraPrimero);
   void PrepareVisor();
   // The pages to a text file instead (destination neither printer nor viewer): its save dialog,
   // then the file, kept aside until Termine.

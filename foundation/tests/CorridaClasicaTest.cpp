@@ -281,6 +281,28 @@ TEST_F(CorridaDePrueba, DialogoCanceladoDejaElArchivoAnterior) {
   EXPECT_FALSE(Marco());
 }
 
+// The report's font goes to the printer after its dialog or before it, as the run asks; a
+// cancelled dialog shown first leaves the printer's font as it was.
+TEST_F(CorridaDePrueba, LaLetraAntesODespuesDelDialogo) {
+  gLetraInforme = QStringLiteral("Lucida Console");
+  for (const auto orden : {CorridaClasica::Orden::LetraPrimero, CorridaClasica::Orden::DialogoPrimero}) {
+    for (const int respuesta : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+      impresora.FijeLetra(QFont(QStringLiteral("Otra")));
+      QString enDialogo;
+      modales.Guione(QStringLiteral("DialogoImpresora"), [&](QDialog&) {
+        enDialogo = impresora.Letra().family();
+        return respuesta;
+      });
+      CorridaClasica corrida(QStringLiteral("IMPRESORA"));
+      const bool bien = corrida.Ejecute([&] { corrida.PrepareImpresora(CorridaClasica::Letra::DelInforme, orden); });
+      const bool primero = orden == CorridaClasica::Orden::DialogoPrimero;
+      EXPECT_EQ(bien, respuesta == int(QDialog::Accepted));
+      EXPECT_EQ(enDialogo, primero ? "Otra" : "Lucida Console");
+      EXPECT_EQ(impresora.Letra().family(), primero && !bien ? "Otra" : "Lucida Console");
+    }
+  }
+}
+
 TEST(PalabrasDeError, CadaFamiliaConSusPalabras) {
   gNombreEmpresa = QStringLiteral("EMPRESA");
   const struct {

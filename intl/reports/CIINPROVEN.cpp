@@ -27,7 +27,6 @@
 
 CIINPROVEN::CIINPROVEN(QWidget* padre) : MarcoInforme("CIINPROVEN", QStringLiteral("Proyección de vencimientos"), padre) {
   CreeBarra({{"Imprimir", "Imprimir"}, {"Visualizar", "Visualizar"}, {"Ascii", "Generar archivo ascii"}, {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii"});
   columna_->insertWidget(1, new QLabel(QStringLiteral("Proyección de vencimientos"), this));
   QFormLayout* formulario = CreeFormulario();
   auto* origen = new QGroupBox(QStringLiteral("Origen datos"), this);
@@ -237,6 +236,18 @@ CIINPROVEN_Parametros CIINPROVEN::Parametros() const {
 }
 
 void CIINPROVEN::ProceseBoton(const QString& clave) {
+  using O = CIINPROVEN_Parametros::Origen;
   if (!FijeDestino(clave, "Imprimir", "Visualizar", "Ascii", "Salir")) return;
   ultimos_ = Parametros();
+  switch (ultimos_.origen) {
+    case O::VencimientoInternacional: ImprimaProyeccionInternacional(ultimos_); break;
+    case O::RangosLocal: ImprimaVencimientoRangos(ultimos_); break;
+    case O::SemanalLocal: ImprimaVencimientoSemanal(ultimos_); break;
+    case O::ResumenSemanalLocal: ImprimaResumenSemanal(ultimos_); break;
+  }
+}
+
+void CIINPROVEN::AviseAnuncio(const QString& texto) {
+  Anuncio->FijeTextoPanel(1, texto);
+  Anuncio->repaint();
 }

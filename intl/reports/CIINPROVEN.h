@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 #include <optional>
 
@@ -54,6 +55,7 @@ class CIINPROVEN : public MarcoInforme {
     // Face value of the group, of titles, of coupons, of amortisations; gross amount of coupons.
     std::array<ModUtil::NumeroDecimal, 5> TotalesSemanal;
     std::function<void()> LleneEncabezado, ImprimaTotales;
+    std::array<int, 3> CuentasSemanal{};  // titles, coupons, amortisations of the group
   };
   // The weekly summary: one line per date, issuer and instrument, issuer totals and macro-titles.
   struct EstadoResumen {
@@ -65,7 +67,7 @@ class CIINPROVEN : public MarcoInforme {
     bool PrimeraLineaFecha = true, PrimeraLineaEmisor = true;
     ModUtil::NumeroDecimal TitulosResumen, CuponesResumen, AmortizacionesResumen, TotalResumen, TotalEmisor;
     std::vector<Macro> MacrosPendientes;  // grows as needed
-    int TotalMacros = 0;
+    int TotalMacros = 0, Fisicos = 0;
     QString MacroActual;
     ModUtil::NumeroDecimal MontoMacroTitulo, MontoMacroCupon;
     std::function<void()> LleneEncabezado;
@@ -129,6 +131,28 @@ class CIINPROVEN : public MarcoInforme {
   void LimpieTotalesResumen();
   void LimpieLineaResumen();
 
+  // The runs of the four origins; false when a run did not reach its end.
+  bool ImprimaProyeccionInternacional(const CIINPROVEN_Parametros& p);
+  void ImprimaLineaProyeccion(CorridaClasica& corrida);
+  static QString SentenciaProyeccion(const CIINPROVEN_Parametros& p);
+  bool ImprimaVencimientoRangos(const CIINPROVEN_Parametros& p);
+  void LleneEncabezadoRangos();
+  void VerifiqueCortesRangos(CorridaClasica& corrida);
+  void ImprimaDetalleRangos(CorridaClasica& corrida);
+  static QString SentenciaRangos(const CIINPROVEN_Parametros& p);
+  bool ImprimaVencimientoSemanal(const CIINPROVEN_Parametros& p);
+  void LleneEncabezadoSemanal();
+  void AcumuleSemanal();
+  void ImprimaDetalleSemanal(CorridaClasica& corrida);
+  void ImprimaTotalEmisorInstrumento(CorridaClasica& corrida);
+  bool ImprimaResumenSemanal(const CIINPROVEN_Parametros& p);
+  void LleneEncabezadoResumen();
+  void AcumuleResumen();
+  // The weekly headings' period: "01 DE ENERO DE 2023 AL 07 DE ENERO DE 2023".
+  static QString PeriodoSemanal(const QString& desde, const QString& hasta);
+  // The weekly and summary statement (the same arguments, each its procedure).
+  static QString SentenciaSemanal(const CIINPROVEN_Parametros& p, const char* procedimiento);
+
   bool UsuarioRestringido = false;
   Estado estado;
   EstadoRangos rangos;
@@ -154,6 +178,27 @@ class CIINPROVEN : public MarcoInforme {
   void CierreCuentaRangos();
   void CierreSubcustodiaRangos();
   void CierreCustodiaRangos();
+  void AviseAnuncio(const QString& texto);
+  // The file of a local run: its default name, header and line of the current row.
+  struct ArchivoLocal {
+    const char* nombre;
+    QString encabezado;
+    std::function<QString()> linea;
+  };
+  // The frame of the local runs: the server's hour; the currency (report destinations only),
+  // the destination, the dates; `sentencia` (the run's own checks, empty to end the run); no
+  // rows; then the file, or `informe` and the end of the document.
+  bool CorraLocal(const CIINPROVEN_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia,
+                  const ArchivoLocal& archivo, const std::function<void(CorridaClasica&)>& informe);
+  bool PideMoneda(const CIINPROVEN_Parametros& p);
+  bool TieneFechas(const CIINPROVEN_Parametros& p);
+  // The current row's columns joined by commas, as they came.
+  static QString ColumnasConComas(std::initializer_list<int> columnas);
+  static void FinDelReporte(CorridaClasica& corrida, const QString& texto);
+  // The weekly summary's macro-title list of a group that ends, and its closing after the last row.
+  void CierreMacros(CorridaClasica& corrida);
+  void CambieGrupoResumen(CorridaClasica& corrida);
+  void CierreResumen(CorridaClasica& corrida);
   void ReviseFechas();
   void ReviseCustodia();
   void NombreCliente();

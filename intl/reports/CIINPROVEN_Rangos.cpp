@@ -145,7 +145,8 @@ void CIINPROVEN::ImprimaTotalLugar(CorridaClasica& corrida) {
 void CIINPROVEN::AcumuleRangos() {
   const int clase = ciinproven_rangos_cpp::Clase();
   if (clase < 0) return;
-  const ModUtil::NumeroDecimal facial = ModUtil::LeaNumeroInicial(ciinproven_rangos_cpp::Columna(9));
+  // The face value as its mask "#############0.00" gives it.
+  const ModUtil::NumeroDecimal facial = ModUtil::RedondeeDecimal(ModUtil::LeaNumeroInicial(ciinproven_rangos_cpp::Columna(9)), 2);
   for (auto& nivel : rangos.TotalesRangos) nivel[clase] += facial;
 }
 

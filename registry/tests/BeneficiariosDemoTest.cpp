@@ -148,7 +148,7 @@ TEST_F(BeneficiariosDemo, DirectorAgregaCambiaYElimina) {
   Pulse(*p, "borrar");
   EXPECT_EQ(mensajes_.Textos().back(),
             QString::fromUtf8("No se permite eliminar registros para sucesos que NO sean del tipo 'Desmaterialización'"));
-  EXPECT_EQ(Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea=1"), "6");
+  EXPECT_EQ(Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea=1 and suceso=1"), "6");
 }
 
 // An import with a good line, a document with a letter, an account that is not the holder's, a
@@ -238,7 +238,7 @@ TEST_F(BeneficiariosDemo, EmisorSoloSusSucesos) {
   ASSERT_GT(p->Detalle->CantidadFilas(), 0);
   for (int f = 0; f < p->Detalle->CantidadFilas(); ++f) EXPECT_EQ(p->Detalle->Texto(f, 1).trimmed(), "ALIMS");
   EXPECT_EQ(p->Detalle->CantidadFilas(),
-            Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea in (1, 4)").toInt());
+            Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea in (1, 4, 6)").toInt());
 
   Pulse(*p, "agregar");
   EXPECT_EQ(p->txNem_emi->text(), "ALIMS");

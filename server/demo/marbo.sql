@@ -2128,4 +2128,28 @@ insert into marbo..CACCIONI (tip_per, num_ced, representante, num_acc, nom_acc, 
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '616', '021010000006168', 'A000000061', '020', '3101616161', 'GRANOS & <CEREALES> DEL VALLE S.A.', '', 'A', 0, 1, 0, null)
 insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '617', '021010000006170', 'A000000061', '020', '3101616161', 'GRANOS & <CEREALES> DEL VALLE S.A.', '', 'A', 0, 1, 0, null)
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000061', 'ALIMS', '1', null, null)
+-- Local maturities in the demo week: ALDEB's titles, coupons (one of face 85.00 at 15 %
+-- retention, not exempt; one of an exempt instrument) and an amortisation in two custodies and
+-- places; BOREA's macro-titles of an instrument written in lower case, each title with its
+-- coupon; DEPAL's title of an instrument written in mixed case. The operations name no ISIN, so
+-- no guarantee screen offers these holdings.
+insert into marbo..CECUSLUG (nem_cus, nem_lug) values ('QVD', 'DOREZ')
+insert into marbo..CECUSLUG (nem_cus, nem_lug) values ('DEPOS', 'OP')
+insert into marbo..CERETCUP (nem_emi, nem_ins, ind_exe, nem_ret, por_ret) values ('MHAC', 'TP', 'N', 'ISR', 15.000)
+insert into marbo..CERETCUP (nem_emi, nem_ins, ind_exe, nem_ret, por_ret) values ('BCCEN', 'BEM', 'S', 'ISR', 15.000)
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon, por_pre) values ('202612140901', '20261001', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 9.2000, 4, '01', 1.5000)
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900001', 1, '000000000000', '000000000000', '000', '112', 1000000.00, '20261216', '20261001', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900001', 1, '000000000003', '000000000000', '000', '112', 85.00, '20261216', '20261001', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900002', 2, '000000000000', '000000000001', '000', '240', 250000.00, '20261217', '20261001', 'QVD', 'GARBO')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140901', '20261001', '000000900002', 2, '000000000002', '000000000000', '000', '240', 1000.00, '20261217', '20261001', 'QVD', 'GARBO')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon) values ('202612140902', '20261002', 'ALDEB', 'ALDEB', 'BCCEN', 'BEM', 8.7500, 2, '01')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140902', '20261002', '000000900010', 1, '000000000000', '000000000000', '000', '344', 200000.00, '20261218', '20261002', 'DEPOS', 'DEPOS')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140902', '20261002', '000000900010', 1, '000000000005', '000000000000', '000', '344', 500.00, '20261218', '20261002', 'DEPOS', 'DEPOS')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon, ind_mac) values ('202612140903', '20261003', 'BOREA', 'BOREA', 'MHAC', 'tpmac', 9.2000, 4, '01', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140903', '20261003', '000000900020', 1, '000000000000', '000000000000', '000', '174', 300000.00, '20261216', '20261003', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140903', '20261003', '000000900020', 1, '000000000001', '000000000000', '000', '174', 6000.00, '20261216', '20261003', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140903', '20261003', '000000900021', 2, '000000000000', '000000000000', '000', '174', 100000.00, '20261216', '20261003', 'QVD', 'QVD')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140903', '20261003', '000000900021', 2, '000000000001', '000000000000', '000', '174', 2000.00, '20261216', '20261003', 'QVD', 'QVD')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon) values ('202612140904', '20261004', 'DEPAL', 'DEPAL', 'BCNAL', 'Cdp', 6.1000, 4, '01')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140904', '20261004', '000000900030', 1, '000000000000', '000000000000', '000', '187', 50000.00, '20261218', '20261004', 'QVD', 'QVD')
 go

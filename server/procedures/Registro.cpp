@@ -27,6 +27,7 @@
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/InformesInternacionales.h"
+#include "server/procedures/ProyeccionVencimientos.h"
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
 #include "server/procedures/ReportoCuenta.h"
@@ -62,6 +63,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
   RegistreInformesInternacionales();
+  RegistreProyeccionVencimientos();
   RegistrePrestamoValores();
   RegistreNotasDebitoCredito();
   RegistreConsultasCustodiaLocal();

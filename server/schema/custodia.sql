@@ -1244,3 +1244,21 @@ create table AES_SUCESO_VALOR (
   valor_mercado numeric(18,6) not null default 0,
   primary key (asamblea, suceso))
 go
+
+-- International payments due: one row per operation and payment date, with its interest,
+-- amortisation and the service charge deducted from them, the client, custodian and issue.
+create table INT_PAGO_VENCIMIENTO (
+  operacion char(12) not null,
+  fecha_pago datetime not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  cod_cta char(3) not null,
+  cod_sub char(3) not null,
+  cod_custodio int not null,
+  num_isi char(12) not null,
+  tasa numeric(9,4) not null default 0,
+  interes numeric(18,2) not null default 0,
+  amortizacion numeric(18,2) not null default 0,
+  cargo_servicio numeric(18,2) not null default 0,
+  primary key (operacion, fecha_pago))
+go

@@ -601,3 +601,21 @@ create table CEVENDIA (
   recompra char(1) not null default 'N',
   primary key (fec_pro, num_ope, num_tit, num_amo, num_cup))
 go
+
+-- Retention on the coupons of an issuer's instrument: ind_exe 'N' not exempt; nem_ret the kind
+-- of retention (none computed when null) and por_ret its percentage.
+create table CERETCUP (
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  ind_exe char(1) not null default 'N',
+  nem_ret char(5) null,
+  por_ret numeric(9,3) null,
+  primary key (nem_emi, nem_ins))
+go
+
+-- The custody place (CELUCUST) where each custody keeps its holdings.
+create table CECUSLUG (
+  nem_cus char(5) not null,
+  nem_lug char(5) not null,
+  primary key (nem_cus))
+go

@@ -42,7 +42,7 @@ TEST_F(ProyeccionVencimientos, LosOrigenesDeCadaUsuario) {
     EXPECT_EQ(p->txDepositante->isEnabled(), !restringido);
     EXPECT_FALSE(p->Custodia->isVisibleTo(p.get()));
     for (const char* clave : {"Imprimir", "Visualizar", "Ascii"})
-      EXPECT_FALSE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
+      EXPECT_TRUE(p->Tbar2->Boton(QString::fromLatin1(clave))->isEnabled());
   }
 }
 

@@ -52,7 +52,8 @@ class InformesDemo : public pruebas::EntornoDemo {
   // The output keys of a screen whose reports run are enabled; the others wait for their runs.
   static void SinSalidas(const MarcoInforme& p) {
     const bool corre =
-        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA"}.contains(p.NombreForma());
+        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA", "CIINPROVEN"}.contains(
+            p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
         EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
@@ -298,9 +299,8 @@ TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
   EXPECT_TRUE(proyeccion->optVencLoc->isEnabled());
   EXPECT_FALSE(proyeccion->OptVencLocSem->isEnabled());
   EXPECT_FALSE(proyeccion->txDesde->text().isEmpty());
-  proyeccion->ProceseBoton(QStringLiteral("Imprimir"));
-  EXPECT_TRUE(proyeccion->UltimosParametros().UsuarioRestringido);
-  EXPECT_EQ(proyeccion->UltimosParametros().txDepositante, "ALDEB");
+  EXPECT_TRUE(proyeccion->Parametros().UsuarioRestringido);
+  EXPECT_EQ(proyeccion->Parametros().txDepositante, "ALDEB");
   EXPECT_TRUE(mensajes_.Cajas().empty());
 
   IngreseAlMenu(QStringLiteral("director"));
@@ -317,9 +317,8 @@ TEST_F(InformesDemo, LaProyeccionDeVencimientos) {
   proyeccion->Custodia->setText(QStringLiteral("qvd"));
   EXPECT_TRUE(plataforma::SalgaHacia(proyeccion->Custodia, proyeccion->txEmisor));
   EXPECT_EQ(proyeccion->Subcustodia->text().trimmed(), "QVD");
-  proyeccion->ProceseBoton(QStringLiteral("Visualizar"));
-  EXPECT_EQ(proyeccion->UltimosParametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
-  EXPECT_EQ(proyeccion->UltimosParametros().Custodia, "QVD");
+  EXPECT_EQ(proyeccion->Parametros().origen, CIINPROVEN_Parametros::Origen::SemanalLocal);
+  EXPECT_EQ(proyeccion->Parametros().Custodia, "QVD");
 }
 
 TEST_F(InformesDemo, ElEmisorVeSoloSusEmisiones) {
@@ -393,6 +392,82 @@ TEST_F(InformesDemo, LosInformesSeVenYElArchivoDeSaldosDaLasCuentasDelRegistro) 
     }
   EXPECT_GT(cuentas, 10);
   EXPECT_FALSE(xml.hasError());
+}
+
+}  // namespace informes_demo_test_cpp
+
+namespace informes_demo_test_cpp {
+
+QString Fecha(const QDate& dia) { return dia.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The projection on the demo data: the direction sees the international payments of the coming
+// weeks by date and by client, the week's local maturities and their summary; a broker its own
+// local maturities between two dates, on the viewer and in the file.
+TEST_F(InformesDemo, LaProyeccionDeVencimientosCorreSobreLosDatos) {
+  const QDate hoy = pruebas::DiaServidor();
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(p, nullptr);
+  p->txDesde->setText(Fecha(hoy));
+  p->txHasta->setText(Fecha(hoy.addDays(21)));
+  LeaVisor();
+  p->ProceseBoton(QStringLiteral("Visualizar"));
+  for (const QString& texto : {QStringLiteral("DEPOSITANTE [ALDEB / ALDEB]"), QStringLiteral("DEPOSITANTE [BOREA / BOREA]"),
+                               "FECHA DE VENCIMIENTO: [" + Fecha(hoy.addDays(8)) + "]", QStringLiteral("TOTAL [03] EUROS")})
+    EXPECT_TRUE(EnVisor(texto)) << texto.toStdString();
+  LeaVisor();
+  p->opCliente->setChecked(true);
+  p->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("SUBTOTAL Cliente [000240] ")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("ALFARO QUESADA ANA"))) << "the direction sees no client names";
+
+  // The week's local maturities in colones: one page per issuer and instrument; a coupon of
+  // 85.00 at 15 % grosses up to 100.00.
+  const auto semana = [&](QRadioButton* origen) {
+    origen->click();
+    p->txMoneda->setText(QStringLiteral("01"));
+    EXPECT_TRUE(plataforma::SalgaHacia(p->txMoneda, p->txDesde));
+    p->txHasta->setText(Fecha(hoy.addDays(6)));
+    LeaVisor();
+    p->ProceseBoton(QStringLiteral("Visualizar"));
+  };
+  semana(p->OptVencLocSem);
+  EXPECT_TRUE(EnVisor(QStringLiteral("EN COLONES")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("85.00           100.00        15.00")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("TOTAL DEL EMISOR-INSTRUMENTO : MHAC - TP")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("MONTO BRUTO DE LOS CUPONES")));
+  semana(p->OptResumLocSem);
+  EXPECT_TRUE(EnVisor(QStringLiteral(" RESUMEN: Macros:(2) Físicos:(6) Total:(8) ")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("TOTAL PARA EL EMISOR : MHAC")));
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << mensajes_.Cajas().front().texto.toStdString();
+
+  IngreseAlMenu(QStringLiteral("corredor"));
+  p = AbraDelMenu<CIINPROVEN>("mnuCIINPRVE");
+  ASSERT_NE(p, nullptr);
+  p->optVencLoc->click();
+  p->txMoneda->setText(QStringLiteral("01"));
+  EXPECT_TRUE(plataforma::SalgaHacia(p->txMoneda, p->txDesde));
+  p->txDesde->setText(Fecha(hoy));
+  p->txHasta->setText(Fecha(hoy.addDays(6)));
+  LeaVisor();
+  p->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("PARA EL DEPOSITANTE: ALDEB")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("TOTAL PARA EL LUGAR DE CUSTODIA DOREZ")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("TOTAL PARA EL LUGAR DE CUSTODIA OP")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("*** Fin del Reporte ***")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("900020"))) << "another depositant's titles";
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath(QStringLiteral("VENRANGO.TXT"));
+  documentos_.Elija(ruta);
+  p->ProceseBoton(QStringLiteral("Ascii"));
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 7);
+  EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("Numero de Operacion,")));
+  for (const QString& linea : lineas.mid(1)) EXPECT_EQ(linea.split(QLatin1Char(',')).value(7), "ALDEB");
+  ASSERT_FALSE(mensajes_.Cajas().empty());
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "6 registros transferidos exitosamente");
 }
 
 }  // namespace informes_demo_test_cpp

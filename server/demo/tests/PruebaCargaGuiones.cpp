@@ -205,7 +205,7 @@ const Consulta kConsultas[] = {
      "select convert(varchar,a.asamblea)+'.'+convert(varchar,a.suceso), e.emisor, a.tipo_suceso, a.estado from "
      "custodia..AES_SUCESO_FINANCIERO a, custodia..AES_ASAMBLEA_ACCIONISTA e where a.asamblea=e.asamblea order by "
      "a.asamblea,a.suceso",
-     7, 7},
+     9, 9},
     {"local-market operations search",
      "select v.venta, convert(char(10),v.fecha_venta,103) from custodia..INT_OPERACION_VENTA v, marbo..CEDEPOSI dc, "
      "marbo..CEDEPOSI dv, marbo..CEINSTRU i, marbo..CEMISORE e where v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc "

@@ -60,7 +60,7 @@ TEST_F(BeneficiariosSuceso, CambioYBajaSoloEnDesmaterializacion) {
                               "@instrumento='ACOM', @emision='ALIMS'";
   EXPECT_EQ(Errores(Ejecute("custodia", "execute custodia..sp_baja_AES_SUCESO_BENEFICIARI " + llaveDi)),
             "Solo los sucesos de desmaterialización admiten cambios en sus beneficiarios.\n");
-  EXPECT_EQ(Cuantos("asamblea=1 and num_acc='A000000001'"), "1");
+  EXPECT_EQ(Cuantos("asamblea=1 and suceso=1 and num_acc='A000000001'"), "1");
   const std::string llaveDe = "@asamblea=4, @suceso=1, @num_acc='A000000006', @nem_dep='ALDEB', @nem_suc='ALDEB', "
                               "@cod_cta='000', @cod_sub='631', @cod_custodio=1, @num_cuenta='71235', "
                               "@instrumento='ACOM', @emision='ALIMS'";
