@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -27,6 +29,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/ServidorDemo.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/DocumentosGuionados.h"
 
 namespace reporcta_demo_test_cpp {
 
@@ -289,6 +292,44 @@ TEST_F(ReportoDemo, ElSupervisorConsulta) {
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
   emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
   EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
+}
+
+// DIRECTOR writes the day's balances and the portfolio behind them, every depositant's.
+TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
+  REPORCTA* p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  const struct {
+    QRadioButton* opcion;
+    const char* nombre;
+    int lineas;
+    const char *encabezado, *primera;
+  } casos[] = {
+      {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 6, "IdSaldo, FechaSaldo, Entidad,",
+       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,280000.00,0.00,0.00,30000.00,0.00,0.00,12500.00,5000.00,0.00,"
+       "0.00,0.00,250000.00,0.0000,7.0000,0.00"},
+      {p->optCartera, "CARTERAREPCTAKTL.TXT", 13, "IdSaldoAfectado, Fecha, nemdepOrigen,",
+       "1,14/12/2026,ALDEB,KTMHAC078107,GOB,KTC,023010000000006,40000.00,39700.00,1985.00,5.0000,794.00,2.0000,"
+       "99.25000000,ALTA,ALTA,38,13,21/01/2027,N"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const QString ruta = dir.filePath(QString::fromLatin1(k.nombre));
+    documentos.Elija(ruta);
+    k.opcion->setChecked(true);
+    p->Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+    EXPECT_EQ(QFileInfo(documentos.Pedidos().back().nombreInicial).fileName(), QString::fromLatin1(k.nombre));
+    ASSERT_FALSE(mensajes_.Cajas().empty());
+    EXPECT_EQ(mensajes_.Cajas().back().texto,
+              QString::number(k.lineas - 1) + QStringLiteral(" registros transferidos exitosamente"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = f.readAll().split('\n');
+    ASSERT_EQ(lineas.size(), k.lineas + 1);  // the last line ends too
+    EXPECT_TRUE(lineas[0].startsWith(k.encabezado));
+    EXPECT_EQ(lineas[1], QByteArray(k.primera) + "\r");
+  }
 }
 
 // APROBADO opens the OC window and registers ALDEB's cash returns.
