@@ -118,6 +118,8 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
+    {"mnuREOEXTR"},
+    {"mnuREOPREP"},
 };
 
 // Items that run something instead of opening a window.
@@ -378,7 +380,7 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
     EXPECT_TRUE(faltas.isEmpty()) << accion->objectName().toStdString() << ":\n  " << faltas.join("\n  ").toStdString();
     ++abiertas;
   }
-  EXPECT_EQ(abiertas, 7);
+  EXPECT_EQ(abiertas, 9);
 }
 
 }  // namespace disposicion_pantallas_test_cpp
