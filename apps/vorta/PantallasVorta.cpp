@@ -43,6 +43,7 @@
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REOEXTR.h"
 #include "repo/guarantees/REOPREP.h"
+#include "repo/guarantees/TBCONRET.h"
 #include "repo/guarantees/REMANGAR.h"
 #include "repo/guarantees/REPUERES.h"
 #include "registry/reports/CIINLIAR.h"
@@ -114,6 +115,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
   AbridoresMenu::Registre("mnuREOEXTR", AbridoresMenu::VentanaUnica<REOEXTR>());
   AbridoresMenu::Registre("mnuREOPREP", AbridoresMenu::VentanaUnica<REOPREP>());
+  AbridoresMenu::Registre("mnuTBCONRET", AbridoresMenu::VentanaUnica<TBCONRET>());
   // The registry books and the holders' statements.
   AbridoresMenu::Registre("mnuCIINLIAR", AbridoresMenu::VentanaUnica<CIINLIAR>());
   AbridoresMenu::Registre("mnuCIINLIIN", AbridoresMenu::VentanaUnica<CIINLIIN>());

@@ -120,6 +120,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIMAACCI"},
     {"mnuREOEXTR"},
     {"mnuREOPREP"},
+    {"mnuTBCONRET"},
 };
 
 // Items that run something instead of opening a window.

@@ -16,6 +16,7 @@
 #include "repo/guarantees/REOPREP.h"
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REPUERES.h"
+#include "repo/guarantees/TBCONRET.h"
 #include "shell/AbridoresMenu.h"
 #include "server/Servidor.h"
 #include "shell/tests/EntornoDemo.h"
@@ -34,6 +35,7 @@ class InformesDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
     AbridoresMenu::Registre("mnuREOEXTR", AbridoresMenu::VentanaUnica<REOEXTR>());
     AbridoresMenu::Registre("mnuREOPREP", AbridoresMenu::VentanaUnica<REOPREP>());
+    AbridoresMenu::Registre("mnuTBCONRET", AbridoresMenu::VentanaUnica<TBCONRET>());
   }
   // A statement run on the demo data as its administrator.
   void Administre(const std::string& sql) {
@@ -141,12 +143,33 @@ TEST_F(InformesDemo, LiquidacionTrasLaRevaluacion) {
   p->opTodasRecompras->click();
   EXPECT_EQ(p->tabla->CantidadFilas(), 3) << "the option leaves the grid";
   Pulse(p, "refrescar");
-  EXPECT_GT(p->tabla->CantidadFilas(), 3);
+  // Every priced operation but the one without a price today; 0 where the day has no amounts.
+  EXPECT_EQ(Columna(p->tabla, 0), QStringList({"0002612000", "0002612006", "0002612012", "0002612018", "0002612024",
+                                                "0002612003", "0002612009", "0002612015", "0002612021"}));
+  EXPECT_EQ(Columna(p->tabla, 3).join(','), "0.00,3000.00,0.00,0.00,0.00,1500.00,0.00,0.00,0.00");
   documentos_.Elija(Carpeta() + "/LIQUID_GAR.CSV");
   Pulse(p, "ascii");
   const QStringList lineas = Lineas(QStringLiteral("LIQUID_GAR.CSV"));
   ASSERT_EQ(lineas.size(), p->tabla->CantidadFilas() + 1);
   EXPECT_TRUE(lineas[1].endsWith(QLatin1Char(',')));
+}
+
+// The retention of one settlement day from both tables, with each type word, and its file.
+TEST_F(InformesDemo, RetencionesDeUnDia) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<TBCONRET>(QStringLiteral("mnuTBCONRET"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->tabla2->CantidadFilas(), 0);
+  p->mskfec_vec->FijeTexto(QStringLiteral("14/12/2026"));
+  p->mskfec_vec2->FijeTexto(QStringLiteral("14/12/2026"));
+  p->LleneRetenciones();
+  EXPECT_EQ(Columna(p->tabla2, 2), QStringList({"0000012345", "0002600103", "0002600104", "0002600153"}));
+  EXPECT_EQ(Columna(p->tabla2, 11), QStringList({"Préstamo", "Reporto", "Recompra", "Otro"}));
+  documentos_.Elija(Carpeta() + "/RETENCION.TXT");
+  p->Tbar2->Boton(QStringLiteral("Archivar"))->trigger();
+  EXPECT_EQ(Lineas(QStringLiteral("RETENCION.TXT")).size(), 4);
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+
 }
 
 }  // namespace informes_demo_test_cpp

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "repo/guarantees/REOPREP.h"
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REPUERES.h"
+#include "repo/guarantees/TBCONRET.h"
 #include "testing/DocumentosGuionados.h"
 
 namespace informes_garantias_test_cpp {
@@ -395,6 +398,74 @@ TEST_F(InformesGarantias, LiquidacionYAjuste) {
             "num_ope,fec_ope,fec_pla,monto_liq_hoy,monto_cob_hoy,monto_dia1,valor_transado_actualizado,monto_ope,"
             "nom_entidad,nemo_entidad,cons,mone_liq, garan_margen,MontoDeterioro, PorcentajeDeterioro\r\n"
             "0002612000,05/12/2026,03/01/2027,,1234.50,,40100.00,40000.00,ALDEBARAN S.A.,ALDEB,1,01,5.00,-100.50,1.25,\r\n");
+}
+
+TEST(TipoRetencion, PalabraPorTipoYSistema) {
+  const struct {
+    const char *tipo, *sistema, *palabra;
+  } casos[] = {{"R", "VORTA", "Reporto"}, {"P", "MS", "Préstamo"},  {"O", "MS   ", "Recompra"},
+               {"O", "VORTA", "Otro"},    {"", "MS", "Otro"},       {"X", "MS", "Otro"}};
+  for (const auto& k : casos) EXPECT_EQ(TBCONRET::TipoOperacion(k.tipo, k.sistema), QString::fromUtf8(k.palabra)) << k.tipo;
+}
+
+// The retention report: nothing sent while a box is empty; leaving the second box queries the
+// range, a broker only its own rows; the rows, the type words and the text file.
+TEST_F(InformesGarantias, Retenciones) {
+  gLineaComandos = QString::fromLatin1(pruebas::kCorredorGarantias);
+  const std::size_t apertura = Posicion();
+  auto* p = new TBCONRET;
+  pantalla_.reset(p);
+  auto salga = [](QWidget* caja) {
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja, &entra);
+    QApplication::sendEvent(caja, &sale);
+  };
+  p->mskfec_vec->FijeTexto(QStringLiteral("01/12/2026"));
+  salga(p->mskfec_vec);
+  EXPECT_EQ(Desde(apertura), Textos{});
+  const std::string tipo =
+      "select r.nemo_pue, r.nemo_suc, r.nemo_sis, r.num_ope, convert(char(10),r.fec_liq,103), "
+      "convert(char(10),r.fec_ope,103), r.dias_reco, r.val_tran, r.rend_reco, r.imp_bru, r.pre_imp_bru, r.num_nota, "
+      "isnull(substring('PR', (select count(distinct p.num_ope) from estandar..MEPREOPE p where p.num_ope = r.num_ope) "
+      "+ 2 * (select count(distinct q.num_ope) from estandar..MEREPOPE q where q.num_ope = r.num_ope), 1), 'O') as "
+      "'Tipo' from liquid..";
+  const std::string rango = " r where convert(char(8),r.fec_liq,112) >= '20261201' and convert(char(8),r.fec_liq,112) <= "
+                            "'20261214' and r.nemo_pue = 'ALDEB' and r.nemo_suc = 'ALDEB'";
+  conexion_->EncoleFilas(Columnas(13), {{"ALDEB", "ALDEB", "MS   ", "0000012345", "14/12/2026", "29/11/2026", "15", "1234.5",
+                                         "6.1000", "3.10", "3.05", "5003", "P"},
+                                        {"ALDEBS", "NORTE1", "VORTA", "0002600100", "12/12/2026", "12/11/2026", "30",
+                                         "800000.00", "5.2500", "3500.00", "280.00", "", "O"}});
+  p->mskfec_vec2->FijeTexto(QStringLiteral("14/12/2026"));
+  const std::size_t m = Posicion();
+  salga(p->mskfec_vec2);
+  EXPECT_EQ(Desde(m), Textos{tipo + "LIRETREC" + rango + " union all " + tipo + "LIRETREC_HIS" + rango});
+  ASSERT_EQ(p->tabla2->CantidadFilas(), 2);
+  EXPECT_EQ(p->tabla2->Texto(0, 0), "ALDEB-ALDEB");
+  EXPECT_EQ(p->tabla2->Texto(1, 0), "ALDEBS-NORTE1");
+  EXPECT_EQ(p->tabla2->Texto(0, 11), "Préstamo");
+  EXPECT_EQ(p->tabla2->Texto(1, 11), "Otro");
+  EXPECT_EQ(Cajas(), Textos{});
+
+  const QString ruta = Carpeta() + "/RETENCION.TXT";
+  documentos_.Elija(ruta);
+  p->Tbar2->Boton(QStringLiteral("Archivar"))->trigger();
+  EXPECT_EQ(LeaArchivo(ruta).toStdString(),
+            "ALDEB-ALDEB,MS,0000012345,14/12/2026,29/11/2026,15,1234.50,6.10,3.10,3.05,5003,Préstamo\r\n"
+            "ALDEBS-NORTE1,VORTA,0002600100,12/12/2026,12/11/2026,30,800000.00,5.25,3500.00,280.00,,Otro\r\n");
+  EXPECT_EQ(Cajas(), Textos{});
+
+  // An inverted range and a wrong date: told, nothing sent.
+  p->mskfec_vec->FijeTexto(QStringLiteral("15/12/2026"));
+  const std::size_t n = Posicion();
+  salga(p->mskfec_vec);
+  EXPECT_EQ(Desde(n), Textos{});
+  EXPECT_EQ(Cajas(), Textos{"VORTA|0|Rango Incorrecto!"});
+  EXPECT_EQ(p->tabla2->CantidadFilas(), 0);
+  p->Tbar2->Boton(QStringLiteral("Archivar"))->trigger();
+  EXPECT_EQ(documentos_.Pedidos().size(), 1u) << "an empty grid writes nothing";
+  p->mskfec_vec->FijeTexto(QStringLiteral("32/13/2026"));
+  salga(p->mskfec_vec);
+  EXPECT_EQ(Cajas(), (Textos{"VORTA|0|Fecha Inválida !", "VORTA|0|Rango Incorrecto!"}));
 }
 
 }  // namespace informes_garantias_test_cpp
