@@ -28,6 +28,7 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/GeUsuMan.h"
 #include "shell/ServidorDemo.h"
+#include "repo/account/tests/PasosReportoDemo.h"
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 
@@ -48,16 +49,7 @@ class ReportoDemo : public pruebas::EntornoDemo {
     return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
   }
   // The second user who authorises, typing his password.
-  void Autorice(const char* usuario) {
-    modales_.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
-      auto& g = static_cast<GeUsuMan&>(d);
-      g.Cargue();
-      g.txtusuario->setText(QString::fromLatin1(usuario));
-      g.txtpassword->setText(QStringLiteral("clave1"));
-      g.ProceseBoton(QStringLiteral("aceptar"));
-      return g.result();
-    });
-  }
+  void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
   static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
     QStringList r;
     for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
@@ -219,16 +211,7 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
 TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
   REPORCTA* p = Abra("aprobado");
   ASSERT_NE(p, nullptr);
-  auto escoja = [p](const char* id) {
-    const int fila = static_cast<int>(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto).indexOf(QLatin1String(id)));
-    ASSERT_GE(fila, 0);
-    p->tablaTraspasos->FijeFilaActual(fila, 0);
-    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
-    const int detalle = p->tablaDetalle->CantidadFilas() - 1;
-    p->tablaDetalle->FijeFilaActual(detalle, 0);
-    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, detalle, 0);
-  };
-  escoja("110");
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("110")));
   p->txtTraspasoSAC->setText(QStringLiteral("SAC-9001"));
   mensajes_.Responda(plataforma::vbYes);
   std::size_t cajas = mensajes_.Cajas().size();
@@ -241,19 +224,15 @@ TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
                                                   "where IdDetalle = 1002")).trimmed(),
             QStringLiteral("APROB|SAC-9001"));
 
-  escoja("111");
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
   Autorice("FIDUCIA");
   mensajes_.Responda(plataforma::vbYes);
   cajas = mensajes_.Cajas().size();
   p->CmdRechazar->click();
   EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
-  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado from custodia..DETREPORTOSCUENTA where IdDetalle = 1004"))
-                .trimmed(),
-            QStringLiteral("RECH"));
-  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CORREOSPENDIENTES where CorreoPara = "
-                                                  "'reportos@aldeb.example'")).trimmed(),
-            QStringLiteral("2"));
+  EXPECT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("RECH"));
+  EXPECT_EQ(pruebas::AvisosParaAldeb(), QStringLiteral("2"));
 }
 
 // CORREDOR marks two open contracts; with the two already flagged, four are renewed.
