@@ -12,8 +12,11 @@
 
 class ArchivoInforme {
  public:
+  // How the lines become bytes: UTF-8, or the single-byte page of the users' office programs.
+  enum class Codificacion { Utf8, Windows1252 };
+
   // Creates the file; throws ErrorInforme when it cannot be created there.
-  explicit ArchivoInforme(const QString& ruta);
+  explicit ArchivoInforme(const QString& ruta, Codificacion codificacion = Codificacion::Utf8);
   // Not confirmed: the partial file is dropped.
   ~ArchivoInforme();
   ArchivoInforme(const ArchivoInforme&) = delete;
@@ -31,6 +34,7 @@ class ArchivoInforme {
 
  private:
   QSaveFile archivo_;
+  Codificacion codificacion_;
 };
 
 // A document written by `escriba`, which throws ErrorInforme when it cannot: the failure is told

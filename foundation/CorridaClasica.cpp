@@ -221,7 +221,7 @@ int CorridaClasica::EscribaArchivo(const QString& titulo, const QString& nombre,
   const QString ruta = CERUTINA::EscojaArchivoInforme(titulo, CERUTINA::CarpetaInformes(), nombre);
   if (ruta.isEmpty()) throw ErrorInforme{ErrorInforme::kCancelado, QString()};
   archivo_ = ruta;
-  ArchivoInforme archivo(ruta);
+  ArchivoInforme archivo(ruta, CodificacionArchivo);
   if (!encabezado.isEmpty()) archivo.Escriba(encabezado);
   int cantidad = 0;
   do {

@@ -78,6 +78,8 @@ class CorridaClasica {
   // When set, the words of a failure after EscribaArchivo chose its file, given the file's name;
   // the family's words still tell what came before (a cancelled dialog).
   std::function<AvisoError(const ErrorInforme&, const QString& archivo)> PalabrasArchivo;
+  // The encoding of the file EscribaArchivo writes.
+  ArchivoInforme::Codificacion CodificacionArchivo = ArchivoInforme::Codificacion::Utf8;
 
   // One line to the destination, counted unless told otherwise; throws when it fails.
   void Escriba(const QString& linea, bool cuente = true);

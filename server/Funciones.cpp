@@ -449,6 +449,25 @@ void Right(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, std::string(s.substr(i)));
 }
 
+// The byte where character `n` (from 0) of a UTF-8 text begins; the text's size past its end.
+std::size_t ByteDeCaracter(std::string_view s, std::size_t n) {
+  std::size_t vistos = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && vistos++ == n) return i;
+  return s.size();
+}
+
+// A start before the first character or after the last answers null, as the real server does.
+void Substring(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
+  const std::string_view s = Texto(v[0]);
+  const long long inicio = sqlite3_value_int64(v[1]), largo = sqlite3_value_int64(v[2]);
+  if (inicio < 1 || static_cast<std::size_t>(inicio) > LargoUtf8(s) || largo < 0) return sqlite3_result_null(c);
+  const std::size_t desde = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1));
+  const std::size_t hasta = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1 + largo));
+  ResultadoTexto(c, std::string(s.substr(desde, hasta - desde)));
+}
+
 void CharIndex(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
   std::string_view a = Texto(v[0]);
@@ -894,6 +913,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_getdate", 0, funciones_cpp::GetDate, false},  {"tsql_datediff", 3, funciones_cpp::DateDiff, true},
       {"tsql_dateadd", 3, funciones_cpp::DateAdd, true},   {"tsql_datepart", 2, funciones_cpp::DatePart, true},
       {"tsql_datename", 2, funciones_cpp::DateName, true}, {"tsql_right", 2, funciones_cpp::Right, true},
+      {"tsql_substring", 3, funciones_cpp::Substring, true},
       {"tsql_charindex", 2, funciones_cpp::CharIndex, true}, {"tsql_charindex", 3, funciones_cpp::CharIndex, true},
       {"tsql_upper", 1, funciones_cpp::Upper, true},       {"tsql_lower", 1, funciones_cpp::Lower, true},
       {"tsql_round", 2, funciones_cpp::Round, true},       {"tsql_ceiling", 1, funciones_cpp::Ceiling, true},

@@ -5,6 +5,8 @@
 #include "repo/guarantees/REGARPUE.h"
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REMANGAR.h"
+#include "repo/guarantees/REOEXTR.h"
+#include "repo/guarantees/REOPREP.h"
 #include "shell/AbridoresMenu.h"
 #include "trust/CIINREPO.h"
 
@@ -18,6 +20,8 @@ void Registre() {
   AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
   AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
   AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
+  AbridoresMenu::Registre("mnuREOEXTR", AbridoresMenu::VentanaUnica<REOEXTR>());
+  AbridoresMenu::Registre("mnuREOPREP", AbridoresMenu::VentanaUnica<REOPREP>());
   AbridoresMenu::Registre("mnuCIINREPO", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIINREPO>));
 }
 

@@ -41,6 +41,9 @@
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
 #include "repo/guarantees/RELISGAR.h"
+#include "repo/guarantees/REOEXTR.h"
+#include "repo/guarantees/REOPREP.h"
+#include "repo/guarantees/TBCONRET.h"
 #include "repo/guarantees/REMANGAR.h"
 #include "repo/guarantees/REPUERES.h"
 #include "registry/reports/CIINLIAR.h"
@@ -116,6 +119,9 @@ void Registre() {
   AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
   AbridoresMenu::Registre("mnuREPUERES", AbridoresMenu::VentanaUnica<REPUERES>());
   AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
+  AbridoresMenu::Registre("mnuREOEXTR", AbridoresMenu::VentanaUnica<REOEXTR>());
+  AbridoresMenu::Registre("mnuREOPREP", AbridoresMenu::VentanaUnica<REOPREP>());
+  AbridoresMenu::Registre("mnuTBCONRET", AbridoresMenu::VentanaUnica<TBCONRET>());
   // The registry books and the holders' statements.
   AbridoresMenu::Registre("mnuCIINLIAR", AbridoresMenu::VentanaUnica<CIINLIAR>());
   AbridoresMenu::Registre("mnuCIINLIIN", AbridoresMenu::VentanaUnica<CIINLIIN>());

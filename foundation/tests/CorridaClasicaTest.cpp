@@ -237,6 +237,26 @@ TEST_F(CorridaDePrueba, ArchivoDeComasConEncabezadoYCuenta) {
   gLineaComandos.clear();
 }
 
+// A file for the office programs gets its accents and typographic marks in their single bytes;
+// what the page lacks becomes "?".
+TEST_F(CorridaDePrueba, ArchivoEnLaPaginaDeLasOficinas) {
+  const QString ruta = dir.filePath(QStringLiteral("pru.txt"));
+  documentos.Elija(ruta);
+  conexion->EncoleFilas({"cod"}, {{"Excepci\xC3\xB3n \xE2\x82\xAC \xE2\x80\x9C\xE2\x80\x9D \xE4\xB8\xAD"}});
+  ModUtil::EjecuteSql(QStringLiteral("select cod from marbo..PRUEBA"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  CorridaClasica corrida(QStringLiteral("ARCHIVO"));
+  corrida.CodificacionArchivo = ArchivoInforme::Codificacion::Windows1252;
+  EXPECT_TRUE(corrida.Ejecute([&] {
+    corrida.EscribaArchivo(CorridaClasica::kArchivoAscii, QStringLiteral("PRU.TXT"), QStringLiteral("D\u00EDa,A\u00F1o"),
+                           [] { return Funciones_Varias::DevuelvaColumna(1); });
+  }));
+  ModUtil::CanceleResultados();
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("D\xED" "a,A\xF1o\r\nExcepci\xF3n \x80 \x93\x94 ?\r\n"));
+}
+
 // With the naming words set, a file that cannot be written is named, no count is shown and the
 // older file stays; a cancelled dialog keeps the family's words.
 TEST_F(CorridaDePrueba, ArchivoQueNoSePuedeEscribirSeNombra) {

@@ -493,6 +493,11 @@ void REPORCTA::Tbar2_ButtonClick(const QString& clave) {
     auto* oc = new REPOROC(this);
     oc->setAttribute(Qt::WA_DeleteOnClose);
     oc->show();
+  } else if (clave == QLatin1String("ascii")) {
+    if (optSaldosDiarios->isChecked())
+      GenereArchivoSaldos();
+    else
+      GenereArchivoCartera();
   } else if (clave == QLatin1String("inicia")) {
     IniciePantalla();
   } else if (clave == QLatin1String("salir")) {

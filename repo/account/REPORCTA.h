@@ -103,6 +103,9 @@ class REPORCTA : public QWidget {
   void MarqueContrato(int fila);
   // The approving entity's decision on the marked detail: approve or reject.
   void Decida(bool aprobar);
+  // The comma files of the balance date: the day's balances, or the valued portfolio behind them.
+  void GenereArchivoSaldos();
+  void GenereArchivoCartera();
 
   // What the start routine and the detail leave for the approval and registration steps.
   bool Restringido() const { return restringido_; }
@@ -162,6 +165,10 @@ class REPORCTA : public QWidget {
   struct DecisionDetalle;
   void EjecuteDecision(const DecisionDetalle& d);
   QString CuerpoDecision(const DecisionDetalle& d) const;
+
+  // The files (REPORCTA_Archivos.cpp).
+  struct ArchivoComas;
+  void GenereArchivo(const ArchivoComas& archivo);
 
   // The grids' statements (REPORCTA_Grillas.cpp).
   void ArmeGrillas();

@@ -47,11 +47,12 @@ void InformeGarantias::ConstruyaControles() {
   CETBAR::AplaneBarra(Tbar2);
   connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& clave) {
     if (clave == QLatin1String("refrescar")) ConsulteGarantias();
-    else if (clave == QLatin1String("limpiar")) LimpieCuadricula();
+    else if (clave == QLatin1String("limpiar")) LimpieAlCambiar();
     else if (clave == QLatin1String("ascii")) GenereArchivoAscii();
     else if (clave == QLatin1String("salir")) close();
   });
   auto* columna = new QVBoxLayout(this);
+  columna_ = columna;
   columna->setMenuBar(Tbar2);
   if (diseno_.conFecha) {
     Text2 = new QPlainTextEdit(this);
@@ -61,14 +62,15 @@ void InformeGarantias::ConstruyaControles() {
     columna->addWidget(Text2);
   }
   auto* fila = new QHBoxLayout;
-  marcoPuesto = new QGroupBox(QStringLiteral("Seleccione Puesto"), this);
+  const ListaCodigos& lista = *diseno_.lista;
+  marcoPuesto = new QGroupBox(QString::fromUtf8(lista.marco), this);
   auto* puestos = new QHBoxLayout(marcoPuesto);
-  Unpuesto = new QRadioButton(QStringLiteral("Un puesto"), marcoPuesto);
+  Unpuesto = new QRadioButton(QString::fromUtf8(lista.uno), marcoPuesto);
   Unpuesto->setObjectName(QStringLiteral("Unpuesto"));
-  todos = new QRadioButton(QStringLiteral("Todos"), marcoPuesto);
+  todos = new QRadioButton(QString::fromUtf8(lista.todos), marcoPuesto);
   todos->setObjectName(QStringLiteral("todos"));
   todos->setChecked(true);
-  Label1 = new QLabel(QStringLiteral("Puesto"), marcoPuesto);
+  Label1 = new QLabel(QString::fromUtf8(lista.rotulo), marcoPuesto);
   Label1->setObjectName(QStringLiteral("Label1"));
   Cbo_Puesto = new QComboBox(marcoPuesto);
   Cbo_Puesto->setObjectName(QStringLiteral("Cbo_Puesto"));
@@ -80,7 +82,7 @@ void InformeGarantias::ConstruyaControles() {
   fila->addWidget(marcoPuesto);
   connect(Unpuesto, &QRadioButton::clicked, this, [this] { ElijaUnPuesto(true); });
   connect(todos, &QRadioButton::clicked, this, [this] { ElijaUnPuesto(false); });
-  connect(Cbo_Puesto, qOverload<int>(&QComboBox::activated), this, [this] { LimpieCuadricula(); });
+  connect(Cbo_Puesto, qOverload<int>(&QComboBox::activated), this, [this] { LimpieAlCambiar(); });
   if (diseno_.marcoOpciones) {
     auto* marco = new QGroupBox(QString::fromUtf8(diseno_.marcoOpciones), this);
     auto* caja = new QHBoxLayout(marco);
@@ -88,7 +90,7 @@ void InformeGarantias::ConstruyaControles() {
       auto* b = new QRadioButton(QString::fromUtf8(o.texto), marco);
       b->setObjectName(QString::fromLatin1(o.nombre));
       caja->addWidget(b);
-      connect(b, &QRadioButton::clicked, this, [this] { LimpieCuadricula(); });
+      if (diseno_.opcionesVacian) connect(b, &QRadioButton::clicked, this, [this] { LimpieCuadricula(); });
       opciones.push_back(b);
     }
     opciones[static_cast<std::size_t>(diseno_.opcionInicial)]->setChecked(true);
@@ -107,6 +109,8 @@ void InformeGarantias::ConstruyaControles() {
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &InformeGarantias::CambieFila);
   columna->addWidget(tabla, 1);
 }
+
+void InformeGarantias::AgregueAlCuerpo(QWidget* w) { columna_->insertWidget(columna_->count() - 1, w); }
 
 QString InformeGarantias::Empresa() { return ModUtil::DevuelvaParametro("t").trimmed(); }
 
@@ -132,7 +136,7 @@ void InformeGarantias::Cargue() {
 void InformeGarantias::ElijaUnPuesto(bool uno) {
   Cbo_Puesto->setVisible(uno);
   Label1->setVisible(uno);
-  LimpieCuadricula();
+  LimpieAlCambiar();
 }
 
 QString InformeGarantias::ItemPuesto(const QString& codigo, const QString& nombre) {
@@ -145,7 +149,7 @@ QString InformeGarantias::ItemPuesto(const QString& codigo, const QString& nombr
 // code all the same, so it sees only its own rows.
 void InformeGarantias::LlenePuestos() {
   Cbo_Puesto->clear();
-  ModUtil::EjecuteSql(QStringLiteral(" select nemo_pue,nom_pue ") + QStringLiteral(" from bursatil..GEPUESTO "));
+  ModUtil::EjecuteSql(QString::fromLatin1(diseno_.lista->sentencia));
   if (!Funciones_Varias::HayFila())
     plataforma::MsgBox(QStringLiteral("Los puestos se han borrado favor verificar"), plataforma::vbExclamation, gNombreEmpresa);
   else
@@ -174,17 +178,21 @@ int InformeGarantias::OpcionElegida() const {
 void InformeGarantias::LimpieCuadricula() { tabla->Limpie(); }
 
 void InformeGarantias::ConsulteGarantias() {
+  if (!PuedeConsultar()) return;
   LimpieCuadricula();
-  ModUtil::EjecuteSql(Sentencia(false));
+  const QString sentencia = Sentencia(false);
+  if (sentencia.isEmpty()) return;
+  ModUtil::EjecuteSql(sentencia);
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
-    plataforma::MsgBox(QStringLiteral("No hay datos de Garantías"), plataforma::vbCritical);
+    plataforma::MsgBox(QString::fromUtf8(diseno_.sinDatos), plataforma::vbCritical);
     return;
   }
   do LlenePorFila();
   while (Funciones_Varias::HayFila());
   tabla->FijeFilaActual(0, 0);
   tabla->FijeColorFila(0, informe_garantias_cpp::kFilaActual, QColor());
+  TrasConsulta();
 }
 
 void InformeGarantias::LlenePorFila() {
@@ -213,20 +221,27 @@ QString InformeGarantias::CampoDeArchivo(const QString& valor, CampoArchivo::For
 
 QString InformeGarantias::LineaDeArchivo() const {
   QStringList campos;
-  for (const CampoArchivo& c : diseno_.campos) campos << CampoDeArchivo(Funciones_Varias::DevuelvaColumna(c.columna), c.forma);
-  return campos.join(QLatin1Char(','));
+  for (const CampoArchivo& c : diseno_.campos) {
+    QString valor = Funciones_Varias::DevuelvaColumna(c.columna);
+    if (c.junto) valor += Funciones_Varias::DevuelvaColumna(c.junto);
+    campos << CampoDeArchivo(valor, c.forma);
+  }
+  return campos.join(QLatin1Char(',')) + (diseno_.comaFinal ? QStringLiteral(",") : QString());
 }
 
 // The dialog, the statement, and the file written only when rows came: no rows keep an older
 // file of that name, and a file that fails is told, never reported as written.
 void InformeGarantias::GenereArchivoAscii() {
+  if (!PuedeConsultar()) return;
   const QString ruta = CERUTINA::EscojaArchivoInforme(QStringLiteral("Destino y nombre del archivo"), CERUTINA::CarpetaInformes(),
                                                       QString::fromLatin1(diseno_.archivo));
   if (ruta.isEmpty()) {
     plataforma::MsgBox(QStringLiteral("Ha ocurrido un error generando el archivo."), plataforma::vbQuestion);
     return;
   }
-  ModUtil::EjecuteSql(Sentencia(true));
+  const QString sentencia = Sentencia(true);
+  if (sentencia.isEmpty()) return;
+  ModUtil::EjecuteSql(sentencia);
   if (!Funciones_Varias::HayFila()) {
     ModUtil::CanceleResultados();
     plataforma::MsgBox(QStringLiteral("No hay datos de garantías"), plataforma::vbCritical);
@@ -236,7 +251,7 @@ void InformeGarantias::GenereArchivoAscii() {
   CorridaClasica corrida(ruta);
   const bool bien = corrida.Ejecute([&] {
     ArchivoInforme archivo(ruta);
-    archivo.Escriba(QString::fromLatin1(diseno_.encabezado));
+    archivo.Escriba(QString::fromUtf8(diseno_.encabezado));
     do {
       archivo.Escriba(LineaDeArchivo());
       ++cantidad;

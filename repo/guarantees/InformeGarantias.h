@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QPlainTextEdit;
+class QVBoxLayout;
 namespace plataforma {
 class BarraHerramientas;
 class Cuadricula;
@@ -28,12 +29,25 @@ struct CampoArchivo {
   enum Forma { Texto, Monto, Porcentaje, SinComas };
   int columna;  // of the result, from 1
   Forma forma = Texto;
+  int junto = 0;  // a second result column written right after the first, in the same field
 };
 
 struct OpcionInforme {
   const char* nombre;
   const char* texto;
 };
+
+// The list of codes to choose from: the exchange's brokers, or the depositants as entities.
+struct ListaCodigos {
+  const char *marco, *uno, *todos, *rotulo;
+  const char* sentencia;
+};
+inline constexpr ListaCodigos kListaPuestos{"Seleccione Puesto", "Un puesto", "Todos", "Puesto",
+                                            " select nemo_pue,nom_pue  from bursatil..GEPUESTO "};
+// The entities, under the frame caption `marco`.
+inline constexpr ListaCodigos ListaEntidades(const char* marco) {
+  return {marco, "Una entidad", "Todas", "Entidad", " select nem_dep,nom_dep  from marbo..vwCEDEPOSI "};
+}
 
 struct DisenoInformeGarantias {
   const char* nombre;
@@ -47,6 +61,10 @@ struct DisenoInformeGarantias {
   const char* encabezado;
   std::vector<CampoArchivo> campos;
   bool conFecha = false;  // the heading box with the server's date
+  const ListaCodigos* lista = &kListaPuestos;
+  const char* sinDatos = "No hay datos de Garantías";  // a refresh without rows
+  bool opcionesVacian = true;  // a click on a report option empties the grid
+  bool comaFinal = false;      // every field of the file followed by ","
 };
 
 class InformeGarantias : public QWidget {
@@ -68,6 +86,8 @@ class InformeGarantias : public QWidget {
   void ConsulteGarantias();
   void LimpieCuadricula();
   void GenereArchivoAscii();
+  // What a change of broker choice, or the key "limpiar", empties: the grid unless told otherwise.
+  virtual void LimpieAlCambiar() { LimpieCuadricula(); }
 
   // The broker code of the current choice: the list's first five characters.
   QString CodigoPuesto() const;
@@ -80,8 +100,14 @@ class InformeGarantias : public QWidget {
   static QString Empresa();
 
  protected:
-  // The screen's statement; the export's when `exportacion`.
+  // The screen's statement; the export's when `exportacion`. Empty: nothing is sent.
   virtual QString Sentencia(bool exportacion) const = 0;
+  // Asked before a refresh or an export; false stops it (the screen has said why).
+  virtual bool PuedeConsultar() { return true; }
+  // After a refresh that found rows.
+  virtual void TrasConsulta() {}
+  // A screen's own controls, between the choices and the grid.
+  void AgregueAlCuerpo(QWidget* w);
 
  private:
   void ConstruyaControles();
@@ -91,4 +117,5 @@ class InformeGarantias : public QWidget {
   void CambieFila(int anterior, int nueva);
 
   const DisenoInformeGarantias& diseno_;
+  QVBoxLayout* columna_ = nullptr;
 };

@@ -1104,7 +1104,7 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
   if (f == "substring") {
     exija(3, 3);
     Trad s = ComoTexto(arg(0));
-    t.sql = "substr(" + s.sql + ", " + arg(1).sql + ", " + arg(2).sql + ")";
+    t.sql = "tsql_substring(" + s.sql + ", " + arg(1).sql + ", " + arg(2).sql + ")";
     t.tipo = Tipo::De(Clase::Varchar, s.tipo.largo > 0 ? s.tipo.largo : 255);
     return t;
   }

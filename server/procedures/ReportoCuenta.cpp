@@ -80,6 +80,31 @@ const char* const kDatosIsin =
     "where m.cod_mon = i.moneda_val and i.isin = @isin and i.estado = 'A' "
     "and ((@tipo = 'TRA' and i.admite_tra = 1) or (@tipo = 'DEV' and i.admite_dev = 1))";
 
+// 21 columns of the day's balances for the daily file; the weighted guarantee is margin plus
+// compliance, the call what the account lacks plus the worsening amount.
+const char* const kSaldosDiarios =
+    "select Id, convert(char(10), FechaSaldo, 103), nem_dep, cuenta, Moneda, TipoCartera, SaldoValorado, "
+    "SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, "
+    "SaldoCumplimiento, SaldoDevuelto, SaldoVencido, SaldoSobreGiro, SaldoDisponible, PorcDesmejora, "
+    "PorcMargen + PorcCumplimiento, MontoDesmejora + case when SaldoDisponible < 0 then -SaldoDisponible else 0 end "
+    "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
+    "and (@nem_dep is null or nem_dep = @nem_dep) order by Id";
+
+// 20 columns: each entry behind a balance of the day, valued at its dirty price; an issue that
+// needs attention has lost bursatility today and is flagged as an exception.
+const char* const kCartera =
+    "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
+    "r.cuenta_destino, r.MontoTraspasado, convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio / 100), "
+    "convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio * r.PorcMargen / 10000), r.PorcMargen, "
+    "convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio * r.PorcCumplimiento / 10000), r.PorcCumplimiento, "
+    "r.PrecioSucio, "
+    "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
+    "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
+    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end "
+    "from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
+    "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
+    "and (@nem_dep is null or r.nem_dep = @nem_dep) order by s.Id, r.IdReporto";
+
 std::string Primero(ContextoProc& c, const std::string& sql) {
   auto r = c.Consulte(sql);
   return r.Filas() ? r.Valor(0, 0) : std::string();
@@ -368,6 +393,9 @@ void RegistreReportoCuenta() {
   RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
                            Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
                            rc::kSaldos);
+  RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
+                           rc::kSaldosDiarios);
+  RegistreProcedimientoSql("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::kCartera);
   RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
                            rc::kMovimientos);
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",

@@ -152,7 +152,7 @@ create table APORTES_EXTRAORDINARIOS (
   Consecutivo int not null,
   FechaPlazo datetime not null,
   FechaAporte datetime not null,
-  Custodio char(5) not null,
+  Custodio char(5) null,
   Facial numeric(18,2) not null,
   Estado varchar(10) not null,
   Emisor char(5) null,

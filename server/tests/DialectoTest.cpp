@@ -56,6 +56,10 @@ const Caso kCasos[] = {
     {"alias_igual", "select TIPO, NOMINAL=convert(numeric(28,5),NOMINAL) from custodia..INT_INST_CLEARSTREAM", {"TIPO", "NOMINAL"}, {}},
     {"alias_igual_fecha", "select fecha1 = convert(char(10),c.fec_ven,103) from marbo..CEMISION c where c.nem_emi='BCCR' order by fecha1",
      {"fecha1"}, {{"15/01/2025"}}},
+    // substring: a start before the first character or after the last answers null
+    {"substring_fuera", "select isnull(substring('PR', 0, 1), 'O'), substring('PR', 1, 1), substring('PR', 2, 1), "
+     "isnull(substring('PR', 3, 1), 'O'), substring('PRUEBA', 2, 10), isnull(substring('', 1, 2), 'V')",
+     {"", "", "", "", "", ""}, {{"O", "P", "R", "O", "RUEBA", "V"}}},
     {"alias_as_cadena", "select substring(v.num_cuenta,3,3) as 'Cuenta', v.num_cuenta as 'CuentaLarga' from custodia..INT_CUENTA_CUSTODIO v where v.cod_custodio = 2",
      {"Cuenta", "CuentaLarga"}, {{"001", "EU001     "}}},
     {"alias_suelto", "select nem_dep dep, nem_suc from marbo..CEDEPOSI where nem_dep='XYZ'", {"dep", "nem_suc"}, {{"XYZ", "001"}}},

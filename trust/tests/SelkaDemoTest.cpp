@@ -1,6 +1,7 @@
 // SELKA on the demo data: its users log in through its own login form and see the items their
 // SELKA profile grants; a user without a SELKA profile is refused.
 #include <QAction>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -13,6 +14,11 @@
 #include "foundation/CEREPORT.h"
 #include "testing/DocumentosGuionados.h"
 #include "trust/CIINREPO.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "repo/account/tests/PasosReportoDemo.h"
+#include <QPushButton>
 #include "trust/tests/EntornoSelka.h"
 
 namespace selka_demo_test_cpp {
@@ -122,12 +128,11 @@ TEST_F(InformeSelka, PosicionesAbiertasSeVenYSeEscribenSusArchivos) {
   EXPECT_EQ(cajas, (QStringList{"4 registros transferidos exitosamente", "2 registros transferidos exitosamente"}));
 }
 
-// SELKA's approver opens every screen SELKA has, each built with SELKA's system code; the two
-// reports the trust does not have yet stay disabled.
+// SELKA's approver opens every screen SELKA has, each built with SELKA's system code.
 TEST_F(InformeSelka, ElAprobadorAbreLasPantallasDeSelka) {
   MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
   for (const char* item : {"mnuREPORCTA", "mnuREPCTACD", "mnuREMANGAR", "mnuRELISGAR", "mnuREGARPUE", "mnuLIOPEPLA",
-                           "mnuCIINREPO"}) {
+                           "mnuCIINREPO", "mnuREOEXTR", "mnuREOPREP"}) {
     SCOPED_TRACE(item);
     QAction* accion = selka.Item(QString::fromLatin1(item));
     ASSERT_TRUE(accion->isEnabled());
@@ -137,8 +142,30 @@ TEST_F(InformeSelka, ElAprobadorAbreLasPantallasDeSelka) {
     EXPECT_FALSE(selka.Escritorio->subWindowList().isEmpty());
     selka.Escritorio->closeAllSubWindows();
   }
-  for (const char* item : {"mnuREOEXTR", "mnuREOPREP"}) EXPECT_FALSE(selka.Item(QString::fromLatin1(item))->isEnabled());
   EXPECT_EQ(Programa::Sistema(), "SELKA");
+}
+
+// In SELKA's own window the trust's approver rejects ALDEB's pending return under FIDUCIA, a
+// second SELKA user asked by SELKA's authorisation dialog; the notice is queued for ALDEB.
+TEST_F(InformeSelka, ElAprobadorRechazaUnaDevolucionBajoFiducia) {
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
+  selka.Item("mnuREPORCTA")->trigger();
+  auto* p = dynamic_cast<REPORCTA*>(selka.Escritorio->activeSubWindow()->widget());
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->Aprobador());
+  EXPECT_EQ(p->CentroLocal(), "DOREZ");
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
+  EXPECT_EQ(p->EstadoEncontrado(), "PENDIENTE DEVOLUCION");
+  pruebas::GuioneAutorizante(modales_, "FIDUCIA");
+  mensajes_.Responda(plataforma::vbYes);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  p->CmdRechazar->click();
+  const auto& mostradas = modales_.Mostradas();
+  EXPECT_EQ(std::count(mostradas.begin(), mostradas.end(), QStringLiteral("GeUsuMan")), 1);
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 2);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
+  EXPECT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("RECH"));
+  EXPECT_EQ(pruebas::AvisosParaAldeb(), QStringLiteral("1"));
 }
 
 }  // namespace selka_demo_test_cpp

@@ -128,6 +128,9 @@ const Pantalla kPantallas[] = {
     {"mnuCIMAACCI"},
     {"mnuCIMADESF"},
     {"mnuCIMADESF", "EMIALIM"},
+    {"mnuREOEXTR"},
+    {"mnuREOPREP"},
+    {"mnuTBCONRET"},
 };
 
 // Items that run something instead of opening a window.
@@ -395,7 +398,7 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
     EXPECT_TRUE(faltas.isEmpty()) << accion->objectName().toStdString() << ":\n  " << faltas.join("\n  ").toStdString();
     ++abiertas;
   }
-  EXPECT_EQ(abiertas, 7);
+  EXPECT_EQ(abiertas, 9);
 }
 
 }  // namespace disposicion_pantallas_test_cpp

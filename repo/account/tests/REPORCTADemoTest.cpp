@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -26,7 +28,9 @@
 #include "shell/AbridoresMenu.h"
 #include "shell/GeUsuMan.h"
 #include "shell/ServidorDemo.h"
+#include "repo/account/tests/PasosReportoDemo.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/DocumentosGuionados.h"
 
 namespace reporcta_demo_test_cpp {
 
@@ -45,16 +49,7 @@ class ReportoDemo : public pruebas::EntornoDemo {
     return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
   }
   // The second user who authorises, typing his password.
-  void Autorice(const char* usuario) {
-    modales_.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
-      auto& g = static_cast<GeUsuMan&>(d);
-      g.Cargue();
-      g.txtusuario->setText(QString::fromLatin1(usuario));
-      g.txtpassword->setText(QStringLiteral("clave1"));
-      g.ProceseBoton(QStringLiteral("aceptar"));
-      return g.result();
-    });
-  }
+  void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
   static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
     QStringList r;
     for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
@@ -216,16 +211,7 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
 TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
   REPORCTA* p = Abra("aprobado");
   ASSERT_NE(p, nullptr);
-  auto escoja = [p](const char* id) {
-    const int fila = static_cast<int>(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto).indexOf(QLatin1String(id)));
-    ASSERT_GE(fila, 0);
-    p->tablaTraspasos->FijeFilaActual(fila, 0);
-    emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
-    const int detalle = p->tablaDetalle->CantidadFilas() - 1;
-    p->tablaDetalle->FijeFilaActual(detalle, 0);
-    emit p->tablaDetalle->ClicEn(plataforma::kZonaCelda, detalle, 0);
-  };
-  escoja("110");
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("110")));
   p->txtTraspasoSAC->setText(QStringLiteral("SAC-9001"));
   mensajes_.Responda(plataforma::vbYes);
   std::size_t cajas = mensajes_.Cajas().size();
@@ -238,19 +224,15 @@ TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
                                                   "where IdDetalle = 1002")).trimmed(),
             QStringLiteral("APROB|SAC-9001"));
 
-  escoja("111");
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
   Autorice("FIDUCIA");
   mensajes_.Responda(plataforma::vbYes);
   cajas = mensajes_.Cajas().size();
   p->CmdRechazar->click();
   EXPECT_EQ(mensajes_.Cajas().size(), cajas + 2);
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
-  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select Estado from custodia..DETREPORTOSCUENTA where IdDetalle = 1004"))
-                .trimmed(),
-            QStringLiteral("RECH"));
-  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CORREOSPENDIENTES where CorreoPara = "
-                                                  "'reportos@aldeb.example'")).trimmed(),
-            QStringLiteral("2"));
+  EXPECT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("RECH"));
+  EXPECT_EQ(pruebas::AvisosParaAldeb(), QStringLiteral("2"));
 }
 
 // CORREDOR marks two open contracts; with the two already flagged, four are renewed.
@@ -289,6 +271,44 @@ TEST_F(ReportoDemo, ElSupervisorConsulta) {
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
   emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
   EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
+}
+
+// DIRECTOR writes the day's balances and the portfolio behind them, every depositant's.
+TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
+  REPORCTA* p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  const struct {
+    QRadioButton* opcion;
+    const char* nombre;
+    int lineas;
+    const char *encabezado, *primera;
+  } casos[] = {
+      {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 6, "IdSaldo, FechaSaldo, Entidad,",
+       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,280000.00,0.00,0.00,30000.00,0.00,0.00,12500.00,5000.00,0.00,"
+       "0.00,0.00,250000.00,0.0000,7.0000,0.00"},
+      {p->optCartera, "CARTERAREPCTAKTL.TXT", 13, "IdSaldoAfectado, Fecha, nemdepOrigen,",
+       "1,14/12/2026,ALDEB,KTMHAC078107,GOB,KTC,023010000000006,40000.00,39700.00,1985.00,5.0000,794.00,2.0000,"
+       "99.25000000,ALTA,ALTA,38,13,21/01/2027,N"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const QString ruta = dir.filePath(QString::fromLatin1(k.nombre));
+    documentos.Elija(ruta);
+    k.opcion->setChecked(true);
+    p->Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+    EXPECT_EQ(QFileInfo(documentos.Pedidos().back().nombreInicial).fileName(), QString::fromLatin1(k.nombre));
+    ASSERT_FALSE(mensajes_.Cajas().empty());
+    EXPECT_EQ(mensajes_.Cajas().back().texto,
+              QString::number(k.lineas - 1) + QStringLiteral(" registros transferidos exitosamente"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = f.readAll().split('\n');
+    ASSERT_EQ(lineas.size(), k.lineas + 1);  // the last line ends too
+    EXPECT_TRUE(lineas[0].startsWith(k.encabezado));
+    EXPECT_EQ(lineas[1], QByteArray(k.primera) + "\r");
+  }
 }
 
 // APROBADO opens the OC window and registers ALDEB's cash returns.

@@ -7,6 +7,9 @@
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/account/tests/EntornoReporto.h"
+#include "testing/DocumentosGuionados.h"
 #include "shell/GeUsuMan.h"
 #include "shell/Programa.h"
 
@@ -1010,6 +1014,100 @@ TEST_F(Decisiones, LoQueFaltaSeDiceAntesDeLlamar) {
   ASSERT_EQ(lotes.size(), 1u);
   EXPECT_NE(lotes[0].find("@IdTraspasoSAC = null"), std::string::npos);
   EXPECT_EQ(Cajas().back(), "VORTA|16|El aporte no se pudo rechazar. Favor informe a Informatica.");
+}
+
+// The balance-date files: the statement, the server's values joined by commas (a comma or a
+// quote quoted), the heading of each mode, CR LF lines in the single-byte page and the count.
+TEST_F(Reporto, LosArchivosDelDiaSalenComoLosDaElServidor) {
+  const std::string saldos =
+      "IdSaldo, FechaSaldo, Entidad, Cuenta, Moneda,TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, "
+      "SaldoPosicionesAbiertas, SaldoRechazado,SaldoPendienteValorado, SaldoMargen, SaldoCumplimiento, SaldoDevuelto, "
+      "SaldoVencido, SaldoSobreGiro,SaldoDisponible , %Desmejora, %GarantiaPonderado, MontoLlamada";
+  const std::string cartera =
+      "IdSaldoAfectado, Fecha, nemdepOrigen, Isin, TipoCartera, Moneda, Cuenta,MontoAportado, MontoValorado, "
+      "MontoMargen, PorcGarantiaMargen, MontoCumplimiento,PorcGarantiaCumplimiento, Precio, BursatilidadVigente, "
+      "BursatilidadDia, DiasVen, DiasAcum,FechaProxCup,Excepci\xF3n";
+  const std::string saldosConsulta =
+      "IdSaldo, FechaSaldo, nemdepOrigen, cuenta, Moneda,TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, "
+      "SaldoAbierto, SaldoRechazado,SaldoPendiente, SaldoMargen, SaldoCumplimiento, SaldoDevuelto, SaldoVencido, "
+      "SaldoSobreGiro,SaldoDisponible , PorcentajeDesmejora, PorcGarantiaPonderado, MontoLlamada";
+  const std::string carteraConsulta =
+      "IdSaldoAfectado, Fecha, nemdepOrigen, Isin, TipoCartera, Moneda, Cuenta,MontoAportado, MontoValorado, "
+      "MontoMargen, PorcGarantiaMargen, MontoCumplimiento,PorcGarantiaCumplimiento, Precio";
+  const struct {
+    bool cartera, soloConsulta;
+    const char *procedimiento, *nombre;
+    int escritas, dadas;
+    std::string encabezado;
+  } casos[] = {
+      {false, false, "sp_DetalleSaldoDiarioRepCta", "SALDOREPCTAALDEB.TXT", 21, 21, saldos},
+      {true, false, "sp_DetalleCarteraRepCta", "CARTERAREPCTAALDEB.TXT", 20, 20, cartera},
+      {false, true, "sp_DetalleSaldoDiarioRepCta", "SALDOREPCTAALDEB.TXT", 21, 21, saldosConsulta},
+      {true, true, "sp_DetalleCarteraRepCta", "CARTERAREPCTAALDEB.TXT", 14, 20, carteraConsulta},
+  };
+  QTemporaryDir dir;
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre + std::string(k.soloConsulta ? " consulta" : ""));
+    pruebas::DocumentosGuionados documentos;
+    auto p = Cargue({.soloConsulta = k.soloConsulta});
+    (k.cartera ? p->optCartera : p->optSaldosDiarios)->setChecked(true);
+    const QString ruta = dir.filePath(QString::fromLatin1(k.nombre));
+    documentos.Elija(ruta);
+    Filas filas(2, std::vector<std::string>(static_cast<std::size_t>(k.dadas), "0.00"));
+    filas[0][0] = "1", filas[0][1] = "14/12/2026", filas[0][2] = "ALDEB";
+    filas[1][0] = "4", filas[1][1] = "Pe\xC3\xB1" "a, \"la\"", filas[1][2] = "ALDEB";
+    conexion_->EncoleFilas(pruebas::Nombres(k.dadas), filas);
+    p->Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{std::string("exec custodia..") + k.procedimiento +
+                                                 " @Fecha = '20261214', @nem_dep = 'ALDEB'"});
+    EXPECT_EQ(Cajas(), std::vector<std::string>{"VORTA|0|2 registros transferidos exitosamente"});
+    ASSERT_EQ(documentos.Pedidos().size(), 1u);
+    EXPECT_EQ(documentos.Pedidos()[0].titulo, QStringLiteral("Destino y nombre del archivo ASCII a generar"));
+    EXPECT_EQ(QFileInfo(documentos.Pedidos()[0].nombreInicial).fileName(), QString::fromLatin1(k.nombre));
+    std::string resto;
+    for (int c = 4; c <= k.escritas; ++c) resto += ",0.00";
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), k.encabezado + "\r\n1,14/12/2026,ALDEB" + resto +
+                                             "\r\n4,\"Pe\xF1" "a, \"\"la\"\"\",ALDEB" + resto + "\r\n");
+  }
+}
+
+// No rows: the words and no dialog. A cancelled dialog or a file that cannot be written leaves
+// the older file as it was and shows no count.
+TEST_F(Reporto, LosArchivosSinFilasOFallidosNoTocanNada) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("SALDOREPCTAALDEB.TXT"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("anterior");
+  }
+  const struct {
+    const char* caso;
+    bool filas;
+    QString eleccion;  // empty: the dialog cancelled
+    std::string caja;
+  } casos[] = {
+      {"sin filas", false, ruta, "No se puede imprimir|16|No hay datos para el informe solicitado"},
+      {"cancelado", true, QString(), "VORTA|32|La impresi\xC3\xB3n fue cancelada"},
+      {"sin carpeta", true, dir.filePath(QStringLiteral("falta/SALDO.TXT")),
+       "VORTA|16|Imposible escribir el archivo " + dir.filePath(QStringLiteral("falta/SALDO.TXT")).toStdString()},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    pruebas::DocumentosGuionados documentos;
+    auto p = Cargue({});
+    if (k.eleccion.isEmpty()) documentos.Cancele(); else documentos.Elija(k.eleccion);
+    conexion_->EncoleFilas(pruebas::Nombres(21), k.filas ? Filas{std::vector<std::string>(21, "1")} : Filas{});
+    p->Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+    EXPECT_EQ(Nuevos().size(), 1u);
+    EXPECT_EQ(Cajas(), std::vector<std::string>{k.caja});
+    EXPECT_EQ(documentos.Pedidos().size(), k.filas ? 1u : 0u);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+  }
 }
 
 }  // namespace reporcta_test_cpp

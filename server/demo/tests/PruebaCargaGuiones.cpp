@@ -220,7 +220,7 @@ const Consulta kConsultas[] = {
      "select ContratoNegociacionHoy, Consecutivo, Custodio, Facial, Estado from bursatil..vista_APORTES_EXTRAORDINARIOS "
      "a where Custodio = Custodio and ((FechaAporte >= '20261214 00:00:00' and FechaAporte <= '20261214 23:59:59') "
      "or (FechaPlazo >= '20261214 00:00:00' and FechaPlazo <= '20261214 23:59:59')) order by Custodio",
-     1, 1},
+     2, 2},
     {"person types", "select tipo, descripcion, formato, tipo_persona, nacionalidad, usable, largo_minimo, "
      "largo_maximo from custodia..GEN_TIPO_PERSONA order by tipo", 9, 9},
     {"this month's movements of an operation",

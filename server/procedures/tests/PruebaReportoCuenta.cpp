@@ -140,6 +140,43 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
   for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 100, k.columnas), k.filas) << k.sql;
 }
 
+// The two files' rows of the day: every column, the depositant's only when one is named, none on
+// a day without balances.
+TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
+  const struct {
+    const char* sql;
+    int columnas;
+    std::vector<int> leidas;
+    const char* filas;
+  } casos[] = {
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 21, {},
+       "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|280000.00|0.00|0.00|30000.00|0.00|0.00|12500.00|5000.00|0.00|"
+       "0.00|0.00|250000.00|0.0000|7.0000|0.00;"
+       "4|14/12/2026|ALDEB|023010000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
+       "0.00|1500.00|-1500.00|0.0000|13.0000|1500.00"},
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
+       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00"},
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
+       "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|40000.00|39700.00|1985.00|5.0000|794.00|2.0000|"
+       "99.25000000|ALTA|ALTA|38|13|21/01/2027|N;"
+       "1|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023010000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
+       "ALTA|ALTA|38|0|21/01/2027|N;"
+       "1|14/12/2026|ALDEB|KTMHAC011488|GOB|KTC|023010000000006|30000.00|29820.00|1491.00|5.0000|596.40|2.0000|"
+       "99.40000000|ALTA|MEDIA|38|14|21/01/2027|S;"
+       "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|0.00|0.00|0.00|5.0000|0.00|2.0000|99.25000000|"
+       "ALTA|ALTA|38|4|21/01/2027|N"},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
+       "1|ALDEB;1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL"},
+  };
+  for (const auto& k : casos) {
+    EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
+    const auto salida = Ejecute("custodia", k.sql);
+    ASSERT_NE(salida.Resultado(), nullptr) << k.sql;
+    EXPECT_EQ(salida.Resultado()->Columnas(), k.columnas) << k.sql;
+  }
+}
+
 // Registrations write on their own folder.
 class RegistroReporto : public pruebas::PruebaConCarpeta {
  protected:

@@ -1,0 +1,55 @@
+// Steps of the repo-in-account screen that the demo tests of VORTA and SELKA share: choosing a
+// transfer's last detail, the second user who authorises, and what a decision leaves behind.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/Cuadricula.h"
+#include "repo/account/REPORCTA.h"
+#include "shell/GeUsuMan.h"
+#include "testing/ServiciosGuionados.h"
+
+namespace pruebas {
+
+// The transfer `idReporto` double-clicked and its last detail clicked; false when not listed.
+inline bool EscojaUltimoDetalle(REPORCTA& p, const QString& idReporto) {
+  for (int fila = 0; fila < p.tablaTraspasos->CantidadFilas(); ++fila) {
+    if (p.tablaTraspasos->Texto(fila, REPORCTA::kTraIdReporto).trimmed() != idReporto) continue;
+    p.tablaTraspasos->FijeFilaActual(fila, 0);
+    emit p.tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    const int detalle = p.tablaDetalle->CantidadFilas() - 1;
+    p.tablaDetalle->FijeFilaActual(detalle, 0);
+    emit p.tablaDetalle->ClicEn(plataforma::kZonaCelda, detalle, 0);
+    return true;
+  }
+  return false;
+}
+
+// The second user who authorises, typing his password.
+inline void GuioneAutorizante(EjecutorModalGuionado& modales, const char* usuario) {
+  modales.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.Cargue();
+    g.txtusuario->setText(QString::fromLatin1(usuario));
+    g.txtpassword->setText(QStringLiteral("clave1"));
+    g.ProceseBoton(QStringLiteral("aceptar"));
+    return g.result();
+  });
+}
+
+inline QString EstadoDetalle(int idDetalle) {
+  return ModUtil::DevuelvaValor(QStringLiteral("select Estado from custodia..DETREPORTOSCUENTA where IdDetalle = ") +
+                                QString::number(idDetalle))
+      .trimmed();
+}
+
+// Notices queued for ALDEB's address.
+inline QString AvisosParaAldeb() {
+  return ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..CORREOSPENDIENTES where CorreoPara = "
+                                               "'reportos@aldeb.example'"))
+      .trimmed();
+}
+
+}  // namespace pruebas
