@@ -52,6 +52,7 @@
 #include "registry/reports/CIINMOSA.h"
 #include "repo/account/REPORCTA.h"
 #include "registry/CIMAACCI.h"
+#include "registry/CIMODCTA.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -121,6 +122,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
+  AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
 }
 
 }  // namespace PantallasVorta

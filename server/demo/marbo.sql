@@ -2111,3 +2111,10 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000055', 'ALIMS', '3', '000055000055', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000057', 'HORIZ', '4', null, null)
 go
+-- Account adjustments: an ALDEB load of yesterday still pending, and a BOREA load of today
+-- already processed with one account unknown to the depositant.
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('ALDEB', 'ALDEB', '021010000001122', '010', '100007649', 'ROJAS UGALDE JOSE', '1', '0', 'PEND', 'PEND', null, null, 'S', '20261213')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('ALDEB', 'ALDEB', '021010000002403', '010', '100015298', 'ALFARO QUESADA ANA', '1', '0', 'PEND', 'PEND', null, null, 'S', '20261213')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000001741', '010', '100160629', 'ZAMORA ARAYA LUIS', '1', '0', 'OK', 'OK', 'OK', 'OK', 'S', '20261214')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000009996', '010', '100199999', 'MORA SOLANO ELENA', '1', '0', 'ERR', 'ERR', 'La cuenta 021020000009996 no existe en el depositante', 'La cuenta 021020000009996 no existe en el depositante', 'S', '20261214')
+go

@@ -118,6 +118,8 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
+    {"mnuCIMODCTA"},
+    {"mnuCIMODCTA", "CORREDOR"},
 };
 
 // Items that run something instead of opening a window.
