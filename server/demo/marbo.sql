@@ -2118,3 +2118,7 @@ insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, 
 insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000001741', '010', '100160629', 'ZAMORA ARAYA LUIS', '1', '0', 'OK', 'OK', 'OK', 'OK', 'S', '20261214')
 insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000009996', '010', '100199999', 'MORA SOLANO ELENA', '1', '0', 'ERR', 'ERR', 'La cuenta 021020000009996 no existe en el depositante', 'La cuenta 021020000009996 no existe en el depositante', 'S', '20261214')
 go
+-- A second ALDEB account of ALFARO QUESADA ANA, holder linked to two issuers: four
+-- registration forms.
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '241', '021010000002416', 'A000000002', '010', '100015298', 'ALFARO QUESADA ANA', '', 'A', 0, 1, 0, null)
+go
