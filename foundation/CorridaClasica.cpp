@@ -3,6 +3,7 @@
 #include "foundation/CEREPORT.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
@@ -230,6 +231,14 @@ int CorridaClasica::EscribaArchivo(const QString& titulo, const QString& nombre,
   } while (Funciones_Varias::HayFila());
   archivo.Confirme();
   return cantidad;
+}
+
+bool CorridaClasica::HayDatos() {
+  if (Funciones_Varias::HayFila()) return true;
+  ModUtil::CanceleResultados();
+  plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
+                     QStringLiteral("No se puede imprimir"));
+  return false;
 }
 
 void CorridaClasica::AviseTransferidos(int cantidad) {

@@ -98,6 +98,9 @@ class CorridaClasica {
   int EscribaArchivo(const QString& titulo, const QString& nombre, const QString& encabezado,
                      const std::function<QString()>& lineaDeFila);
 
+  // True when the statement just sent gave a row; else its results dropped and the no-data box
+  // ("No hay datos para el informe solicitado", titled "No se puede imprimir").
+  static bool HayDatos();
   // The count box: the count and " registros transferidos exitosamente".
   static void AviseTransferidos(int cantidad);
   // The default name of the query-first files: the company code and the report's suffix.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/Funciones_Varias.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Errores.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -53,6 +54,29 @@ bool EjecuteEntero(const QString& texto) {
   return leido && !vigia.Fallo();
 }
 
+// The reasons held since message `desde`: the texts above severity 10, taken out of `retenidos`.
+QString SaqueMotivos(std::vector<TipoMensajeSql>& retenidos, std::size_t desde) {
+  QStringList textos;
+  for (std::size_t i = desde; i < retenidos.size();) {
+    if (retenidos[i].tipo == 2 || retenidos[i].severidad > 10) {
+      textos << retenidos[i].texto.trimmed();
+      retenidos.erase(retenidos.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  return textos.join(QLatin1Char(' '));
+}
+
+// True while the server still holds the transaction open.
+bool TransaccionAbierta() {
+  const VigiaSentencia vigia;
+  EjecuteSql(QStringLiteral("select @@trancount"));
+  const bool abierta = !vigia.Fallo() && Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).toInt() > 0;
+  LeaHastaElFin();
+  return abierta && !vigia.Fallo();
+}
+
 }  // namespace mod_util_transacciones_cpp
 
 VigiaSentencia::VigiaSentencia()
@@ -92,6 +116,35 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
   const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
   TermineColeccionMensajes();
   mod_util_transacciones_cpp::MuestreRetenidos(retenidos);
+  return r;
+}
+
+ResultadoTodasONinguna EjecuteTodasONinguna(const QStringList& sentencias, const MotivoSentencia& motivo) {
+  namespace t = mod_util_transacciones_cpp;
+  ResultadoTodasONinguna r;
+  InicieColeccionMensajes();
+  // A reopened connection has lost the transaction (refusals move the failure count meanwhile).
+  const auto reaperturas = CuenteReaperturas();
+  const auto perdida = [reaperturas] { return CuenteReaperturas() != reaperturas || ConexionCompartida().EstaMuerta(); };
+  bool abierta = t::EjecuteEntero(t::kInicio) && !perdida();
+  bool bien = abierta;
+  for (int i = 0; abierta && i < sentencias.size(); ++i) {
+    const std::size_t mensajesAntes = gMensajesColeccionados.size();
+    const VigiaSentencia vigia;
+    EjecuteSql(sentencias[i]);
+    const QString leido = vigia.Fallo() || !motivo ? QString() : motivo(i);
+    const bool entera = vigia.Fallo() || t::LeaHastaElFin();
+    if (entera && !vigia.Fallo() && leido.isEmpty()) continue;
+    bien = false;
+    const QString servidor = t::SaqueMotivos(gMensajesColeccionados, mensajesAntes);
+    r.rechazos.push_back({i, servidor.isEmpty() ? leido : servidor});
+    abierta = !perdida() && t::TransaccionAbierta();
+  }
+  if (bien) r.confirmado = t::EjecuteEntero(t::kConfirme) && !perdida();
+  if (!r.confirmado) EjecuteSql(t::kDeshaga);
+  const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
+  TermineColeccionMensajes();
+  t::MuestreRetenidos(retenidos);
   return r;
 }
 

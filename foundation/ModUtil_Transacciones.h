@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace ModUtil {
 
@@ -41,5 +42,26 @@ using LecturaSentencia = std::function<bool(int indice)>;
 
 ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias,
                                     const LecturaSentencia& lea = nullptr);
+
+// A refused statement of a run and why: its server messages above severity 10, else the text
+// its reading gave.
+struct RechazoSentencia {
+  int indice = -1;
+  QString motivo;
+};
+
+struct ResultadoTodasONinguna {
+  bool confirmado = false;
+  std::vector<RechazoSentencia> rechazos;
+};
+
+// Reads the rows of statement `indice`: empty when they accept it, else the refusal's text.
+using MotivoSentencia = std::function<QString(int indice)>;
+
+// All in one transaction as EjecuteTodoONada, but a refusal does not stop the sending while the
+// transaction stays open (@@trancount read after each refusal; a procedure that rolled back by
+// itself ends it), so every refusal is listed; any refusal rolls everything back. The messages
+// of the refused statements are their reasons and are not shown; others come after the end.
+ResultadoTodasONinguna EjecuteTodasONinguna(const QStringList& sentencias, const MotivoSentencia& motivo);
 
 }  // namespace ModUtil

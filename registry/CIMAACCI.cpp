@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,6 +21,8 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/claTiposDePersona.h"
 #include "picklists/EtiquetaClic.h"
+#include "registry/CIINACCI.h"
+#include "shell/AbridoresMenu.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -86,9 +90,8 @@ void CIMAACCI::CreeControles() {
     {"detalle", "Detalle"},
     {"salir", "Finalizar"},
     {"cancelar", "Cancelar proceso de importación"}}, &imagenes_);
-  // The print is not offered yet; "cancelar" only while an import runs; "confirmar" only to the
-  // exchange (LeaUsuario).
-  for (const char* oculta : {"imprimir", "cancelar", "confirmar"})
+  // "cancelar" only while an import runs; "confirmar" only to the exchange (LeaUsuario).
+  for (const char* oculta : {"cancelar", "confirmar"})
     BarraMenu->Boton(QString::fromLatin1(oculta))->setVisible(false);
   BarraMenu->Boton(QStringLiteral("confirmar"))->setEnabled(false);
 
@@ -339,6 +342,26 @@ void CIMAACCI::Configure() {
   connect(Accionistas, &plataforma::Cuadricula::CambioDeFila, this, [this] { Pantalla.CambioDeFila(); });
 }
 
+QString CIMAACCI::CriterioImpresion(const QString& ultima) {
+  if (ultima.isEmpty()) return {};
+  const int donde = ultima.indexOf(QStringLiteral("where"), 0, Qt::CaseInsensitive);
+  if (donde >= 0) return ultima.mid(donde + 6);
+  const int orden = ultima.indexOf(cimaacci_cpp::kSalto + QStringLiteral("order by"), 0, Qt::CaseInsensitive);
+  return QStringLiteral("1=1") + (orden >= 0 ? ultima.mid(orden) : QString());
+}
+
+void CIMAACCI::AbraImpresion() {
+  auto* forma = new CIINACCI;
+  forma->pCriterio = CriterioImpresion(Pantalla.Sql_ultima);
+  if (!forma->pCriterio.isEmpty()) forma->pExplicacion = Pantalla.Sql_criterio;
+  forma->Cargue();
+  QWidget* marco = parentWidget();
+  auto* hija = qobject_cast<QMdiSubWindow*>(marco);
+  if (hija && hija->mdiArea()) return AbridoresMenu::MuestreHija(*hija->mdiArea(), forma);
+  forma->setAttribute(Qt::WA_DeleteOnClose);
+  forma->show();
+}
+
 void CIMAACCI::Mensaje(const QString& texto) { plataforma::MsgBox(texto, plataforma::vbExclamation, cimaacci_cpp::kTitulo); }
 
 void CIMAACCI::Tecla(const QString& clave) {
@@ -351,7 +374,7 @@ void CIMAACCI::Tecla(const QString& clave) {
     return;
   }
   if (cimaacci_cpp::Es(k, "importar")) return Importe();
-  if (cimaacci_cpp::Es(k, "imprimir")) return;
+  if (cimaacci_cpp::Es(k, "imprimir")) return AbraImpresion();
   TraspaseCodigos();
   Pantalla.Menu(k);
   if (cimaacci_cpp::Es(k, "salir") || !Pantalla.UltimaAccionExitosa) return;

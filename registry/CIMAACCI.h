@@ -93,6 +93,11 @@ class CIMAACCI : public QWidget, public FormaPantalla {
   void ImporteArchivo(const QString& archivo);
 
   // The fixed search condition of a company type ("BOLSA", "EMISO" or a depositant's).
+  // The print form's criterion out of the register's last search: what follows its first
+  // "where" and the blank after it; "1=1" and its ordering when it had no condition.
+  static QString CriterioImpresion(const QString& ultima);
+  // A new registration-form print on the last search, beside the register.
+  void AbraImpresion();
   static QString CondicionFija(const QString& tipoEmpresa, const QString& emisor, const QString& depositante,
                                const QString& sucursal);
 

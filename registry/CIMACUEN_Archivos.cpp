@@ -55,12 +55,7 @@ void CIMACUEN::GenereArchivoCuentas() {
                       Funciones_Varias::ConviertaValorSql(sucursal, true) + QStringLiteral(",@muestraDesc=") +
                       (SoloTerceros ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral(",@fuente=0"));
   Mensajes->FijeTextoPanel(1, QString());
-  if (!Funciones_Varias::HayFila()) {
-    ModUtil::CanceleResultados();
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return;
-  }
+  if (!CorridaClasica::HayDatos()) return;
   CorridaClasica corrida(QStringLiteral("ARCHIVO"), cimacuen_archivos_cpp::Palabras);
   corrida.PalabrasArchivo = PalabrasError::EscrituraArchivo;
   corrida.Ejecute([&] {

@@ -61,6 +61,7 @@
 #include "repo/account/REPORCTA.h"
 #include "registry/CIMAACCI.h"
 #include "registry/CIMADESF.h"
+#include "registry/CIMODCTA.h"
 #include "shell/AbridoresMenu.h"
 
 namespace PantallasVorta {
@@ -142,6 +143,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
   AbridoresMenu::Registre("mnuCIMADESF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIMADESF>));
+  AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
 }
 
 }  // namespace PantallasVorta

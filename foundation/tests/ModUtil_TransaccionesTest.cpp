@@ -17,6 +17,13 @@ class Transacciones : public pruebas::EntornoFundacion {
       lotesAlMostrar_.push_back(conexion_->UltimoLote());
     };
   }
+  // A fresh run on these answers; the count of boxes before it.
+  std::size_t Guione(const std::vector<RespuestaGuionada>& respuestas) {
+    SetUp();
+    lotesAlMostrar_.clear();
+    for (const auto& r : respuestas) conexion_->Encole(r);
+    return mensajes_.Cajas().size();
+  }
   std::vector<std::string> lotesAlMostrar_;
 };
 
@@ -102,10 +109,7 @@ TEST_F(Transacciones, TodoONada) {
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
-    SetUp();
-    lotesAlMostrar_.clear();
-    const std::size_t cajasAntes = mensajes_.Cajas().size();
-    for (const auto& r : k.respuestas) conexion_->Encole(r);
+    const std::size_t cajasAntes = Guione(k.respuestas);
     const auto r = ModUtil::EjecuteTodoONada({"s1", "s2", "s3"}, [](int) {
       return !Funciones_Varias::HayFila();
     });
@@ -113,6 +117,48 @@ TEST_F(Transacciones, TodoONada) {
     EXPECT_EQ(r.confirmado, k.confirmado);
     EXPECT_EQ(r.indice, k.indice);
     EXPECT_EQ(r.rechazado, k.rechazado);
+    EXPECT_EQ(mensajes_.Cajas().size() - cajasAntes, k.cajas);
+    for (const auto& ultimo : lotesAlMostrar_) EXPECT_EQ(ultimo, k.lotes.back());
+    EXPECT_FALSE(ModUtil::gColeccionando);
+  }
+}
+
+// Every statement is sent while the transaction stays open, so that every refusal is listed
+// with its reason; any refusal rolls all back. Reasons are not shown; other failures are, at the end.
+TEST_F(Transacciones, TodasONinguna) {
+  const std::string kCuenta = "select @@trancount";
+  const struct {
+    const char* caso;
+    std::vector<RespuestaGuionada> respuestas;
+    std::vector<std::string> lotes;
+    bool confirmado;
+    std::vector<std::pair<int, std::string>> rechazos;
+    std::size_t cajas;
+  } casos[] = {
+      {"todo bien", {Bien(), Bien(), Bien(), Bien()}, {kInicio, "s1", "s2", "s3", kConfirme}, true, {}, 0},
+      {"dos rechazos", {Bien(), Fila("1"), Fila("1"), Bien(), Mensaje(50000, 16), Fila("1")},
+       {kInicio, "s1", kCuenta, "s2", "s3", kCuenta, kDeshaga}, false,
+       {{0, "rechazada 0"}, {2, "texto del servidor"}}, 0},
+      {"el procedimiento deshizo", {Bien(), Mensaje(266, 16), Fila("0")}, {kInicio, "s1", kCuenta, kDeshaga}, false,
+       {{0, "texto del servidor"}}, 0},
+      {"error del cliente", {Bien(), Bien(), ErrorCliente(), Fila("1")}, {kInicio, "s1", "s2", kCuenta, "s3", kDeshaga},
+       false, {{1, "falla del cliente"}}, 0},
+      {"aviso informativo", {Bien(), Mensaje(5701, 10), Bien(), Bien()}, {kInicio, "s1", "s2", "s3", kConfirme}, true,
+       {}, 0},
+      {"inicio fallido", {Mensaje(3902, 16)}, {kInicio, kDeshaga}, false, {}, 1},
+      {"reconexion a medio camino", {Bien(), Muere()}, {kInicio, "s1", kDeshaga}, false, {{0, ""}}, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::size_t cajasAntes = Guione(k.respuestas);
+    const auto r = ModUtil::EjecuteTodasONinguna({"s1", "s2", "s3"}, [](int i) {
+      return Funciones_Varias::HayFila() ? QStringLiteral("rechazada ") + QString::number(i) : QString();
+    });
+    EXPECT_EQ(conexion_->Lotes(), k.lotes);
+    EXPECT_EQ(r.confirmado, k.confirmado);
+    std::vector<std::pair<int, std::string>> rechazos;
+    for (const auto& x : r.rechazos) rechazos.emplace_back(x.indice, x.motivo.toStdString());
+    EXPECT_EQ(rechazos, k.rechazos);
     EXPECT_EQ(mensajes_.Cajas().size() - cajasAntes, k.cajas);
     for (const auto& ultimo : lotesAlMostrar_) EXPECT_EQ(ultimo, k.lotes.back());
     EXPECT_FALSE(ModUtil::gColeccionando);

@@ -21,6 +21,11 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "registry/CIMAACCI.h"
+#include "registry/CIINACCI.h"
+#include "foundation/CEREPORT.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -312,6 +317,118 @@ TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
   EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
   EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("cancelar"))->isVisible());
   EXPECT_FALSE(a->Importando);
+}
+
+// The registration forms: DIRECTOR searches one holder and views its four forms (two issuer
+// links by two accounts), then the holders awaiting confirmation included in a date range; a
+// broker's form is locked to its own depositant and branch.
+class FormulariosDemo : public AccionistasDemo {
+ protected:
+  CIINACCI* Imprima(CIMAACCI& a) {
+    Pulse(a, "imprimir");
+    const auto ventanas = principal_->Escritorio->subWindowList();
+    return ventanas.isEmpty() ? nullptr : dynamic_cast<CIINACCI*>(ventanas.back()->widget());
+  }
+  // The lines the viewer shows, page by page.
+  QStringList Visualice(CIINACCI& f) {
+    QStringList vistas;
+    modales_.Guione(QStringLiteral("CEREPORT"), [&vistas](QDialog& d) {
+      auto& visor = static_cast<CEREPORT&>(d);
+      for (int p = 0; p < visor.CantidadPaginas(); ++p) vistas += visor.TextoPagina(p).split(QStringLiteral("\r\n"));
+      return int(QDialog::Accepted);
+    });
+    f.Tbar2->Boton(QStringLiteral("Visualizar"))->trigger();
+    return vistas;
+  }
+  static int Cuente(const QStringList& lineas, const QString& texto) {
+    int n = 0;
+    for (const QString& l : lineas) n += l.contains(texto) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(FormulariosDemo, DirectorVeLosCuatroFormulariosDeUnAccionistaYLosPendientesDeUnRango) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* a = AbraDelMenu<CIMAACCI>(QStringLiteral("mnuCIMAACCI"));
+  ASSERT_NE(a, nullptr);
+  // Before any search the form opens on the inclusion dates.
+  CIINACCI* sinBusqueda = Imprima(*a);
+  ASSERT_NE(sinBusqueda, nullptr);
+  EXPECT_TRUE(sinBusqueda->opFecha->isChecked());
+  sinBusqueda->opCriterio->setChecked(true);
+  sinBusqueda->Tbar2->Boton(QStringLiteral("Visualizar"))->trigger();
+  EXPECT_EQ(mensajes_.Textos().back(), "No hay criterio de búsqueda definido, imposible generar informe");
+  sinBusqueda->close();
+
+  Pulse(*a, "buscar");
+  a->txNum_acc->setText(QStringLiteral("A000000002"));
+  Pulse(*a, "buscar");
+  CIINACCI* f = Imprima(*a);
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->opCriterio->isChecked());
+  EXPECT_TRUE(f->pCriterio.endsWith(QStringLiteral("order by a.nom_acc"))) << f->pCriterio.toStdString();
+  const QStringList vistas = Visualice(*f);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("* * FIN FORMULARIO DE REGISTRO * *")), 4);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Código de cuenta: 000240")), 2);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Código de cuenta: 000241")), 2);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Indicador de pago de dividendos [4] no válido")), 2);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Primer apellido: [ALFARO]")), 4);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Número documento identificación: [1-0001-5298]")), 4);
+  for (const QString& l : vistas)
+    if (!l.isEmpty()) EXPECT_TRUE(l.startsWith(QStringLiteral("       "))) << l.toStdString();
+
+  // The date range of the holders awaiting confirmation.
+  f->opFecha->setChecked(true);
+  f->txFechaDesde->setText(QStringLiteral("01/12/2026"));
+  f->txFechaHasta->setText(QStringLiteral("04/12/2026"));
+  const QStringList pendientes = Visualice(*f);
+  EXPECT_EQ(Cuente(pendientes, QStringLiteral("Primer apellido: [ROJAS]")), 1);
+  EXPECT_EQ(Cuente(pendientes, QStringLiteral("Primer apellido: [SOTO]")), 1);
+  EXPECT_EQ(Cuente(pendientes, QStringLiteral("COMERCIAL LA SABANA")), 1);
+  EXPECT_EQ(Cuente(pendientes, QStringLiteral("VARGAS SOTO")), 0);
+  f->txFechaDesde->setText(QStringLiteral("05/12/2026"));
+  f->Tbar2->Boton(QStringLiteral("Visualizar"))->trigger();
+  EXPECT_EQ(mensajes_.Textos().back(), "No hay datos para el informe solicitado");
+}
+
+TEST_F(FormulariosDemo, CorredorTieneElFormularioDeSuDepositante) {
+  CIMAACCI* a = AbraYBusque("corredor");
+  ASSERT_NE(a, nullptr);
+  CIINACCI* f = Imprima(*a);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->txDepositante->text(), "ALDEB");
+  EXPECT_EQ(f->txSucursal->text(), "ALDEB");
+  EXPECT_FALSE(f->txDepositante->isEnabled());
+  EXPECT_FALSE(f->txSucursal->isEnabled());
+  EXPECT_NE(f->Sentencia().indexOf(QStringLiteral("\r\nand c.nem_dep = 'ALDEB'\r\nand c.nem_suc = 'ALDEB'")), -1);
+  const QStringList vistas = Visualice(*f);
+  EXPECT_GT(Cuente(vistas, QStringLiteral("* * FIN FORMULARIO DE REGISTRO * *")), 0);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("BOREALIS")), 0);
+  // A company without representative keeps its form, the representative's values empty.
+  EXPECT_GT(Cuente(vistas, QStringLiteral("Razón social de la sociedad: [ASOCIACION SOLIDARISTA DEL VALLE]")), 0);
+  EXPECT_GT(Cuente(vistas, QStringLiteral("Primer apellido: []")), 0);
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
+}
+
+// The register's condition for an issuer names CACCIEMI "r" inside its exists: the form's own
+// "r" (the representative) stays outside it, and every form is of the own issuer.
+TEST_F(FormulariosDemo, EmisorTieneLosFormulariosDeSuEmisor) {
+  CIMAACCI* a = AbraYBusque("emialim");
+  ASSERT_NE(a, nullptr);
+  CIINACCI* f = Imprima(*a);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->txEmisor->text(), "ALIMS");
+  EXPECT_EQ(f->txNombreEmisor->text(), "ALIMENTOS DEL VALLE S.A.");
+  EXPECT_FALSE(f->txEmisor->isEnabled());
+  EXPECT_NE(f->pCriterio.indexOf(QStringLiteral("marbo..CACCIEMI r")), -1) << f->pCriterio.toStdString();
+  const QStringList vistas = Visualice(*f);
+  const int formas = Cuente(vistas, QStringLiteral("* * FIN FORMULARIO DE REGISTRO * *"));
+  EXPECT_GT(formas, 0);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Emisor: ALIMENTOS DEL VALLE S.A.")), formas);
+  // A company prints its representative.
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Razón social de la sociedad: [COMERCIAL LA SABANA S.A.]")), 1);
+  EXPECT_EQ(Cuente(vistas, QStringLiteral("Primer apellido: [LEON]")), 1);
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
 }
 
 }  // namespace accionistas_demo_test_cpp

@@ -78,8 +78,8 @@ TEST_F(PantallaAccionistas, CargaListasCamposYConfirmar) {
   EXPECT_EQ(p->Pantalla.SP_baja, "sp_Baja_CACCIONI");
   EXPECT_TRUE(p->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
   EXPECT_TRUE(p->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
-  for (const char* oculta : {"imprimir", "cancelar"})
-    EXPECT_FALSE(p->BarraMenu->Boton(QString::fromLatin1(oculta))->isVisible()) << oculta;
+  EXPECT_TRUE(p->BarraMenu->Boton(QStringLiteral("imprimir"))->isVisible());
+  EXPECT_FALSE(p->BarraMenu->Boton(QStringLiteral("cancelar"))->isVisible());
   auto otro = Abra(kCorredor);
   EXPECT_FALSE(otro->BarraMenu->Boton(QStringLiteral("confirmar"))->isVisible());
   EXPECT_EQ(otro->txNem_dep->text(), "ALDEB");

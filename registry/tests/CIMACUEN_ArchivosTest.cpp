@@ -21,15 +21,6 @@ const std::vector<std::string> kColumnas = {"nem_dep", "nem_suc", "cuenta", "tip
                                             "des_cta", "estado",  "extranjero", "residente", "email"};
 
 struct Archivos : PantallaCuentas {
-  static QString Leido(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
-  static void Cree(const QString& ruta, const QByteArray& contenido) {
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenido);
-  }
   void EscojaCorreos(const QString& ruta) {
     modales.Guione("CIUTARCH", [this, ruta](QDialog& d) {
       auto& a = static_cast<CIUTARCH&>(d);

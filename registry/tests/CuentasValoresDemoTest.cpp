@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "foundation/Funciones_Varias.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "registry/CIMACUEN.h"
+#include "registry/CIMODCTA.h"
+#include "foundation/CIUTVIAT.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
@@ -36,8 +39,14 @@ class CuentasDemo : public pruebas::EntornoDemo {
   void SetUp() override {
     EntornoDemo::SetUp();
     AbridoresMenu::Registre("mnuCIMACUEN", AbridoresMenu::VentanaUnica<CIMACUEN>());
+    AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
   }
   static void Pulse(CIMACUEN& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
+  static QString Leido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  static void Pulse(CIMODCTA& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
   static void Salga(QWidget* caja) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(caja, &sale);
@@ -205,6 +214,109 @@ TEST_F(CuentasDemo, BrokerWritesTheAccountListAndLoadsEmails) {
                                   QStringLiteral("Total de registros procesados 2")}));
   EXPECT_EQ(Valor("select email from marbo..CECUENTA where cuenta = '021010000001122'"), "nuevo001@correo.example");
   EXPECT_EQ(Valor("select email from marbo..CECUENTA where cuenta = '021020000001741'"), "cliente021@correo.example");
+}
+
+// The exchange's direction adjusts ALDEB's accounts from a file: a file with a refused line
+// leaves yesterday's pending load as it was; the good file replaces it, is processed, and the
+// accounts in error and the result are written and read back.
+TEST_F(CuentasDemo, DirectionLoadsProcessesAndWritesTheAdjustmentFiles) {
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<CIMODCTA>(QStringLiteral("mnuCIMODCTA"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->txDepositante->isEnabled());
+  p->txDepositante->setText(QStringLiteral("ALDEB"));
+  Salga(p->txDepositante);
+  EXPECT_EQ(p->txSucursal->text(), "ALDEB");
+  EXPECT_EQ(p->txNom_dep->text(), "ALDEBARAN VALORES PUESTO DE BOLSA S.A.");
+  const QString pendientes = QStringLiteral(
+      "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'PEND' and ultima = 'S'");
+  // Yesterday's rows are pending but not of today.
+  Pulse(*p, "procesar");
+  EXPECT_EQ(mensajes_.Textos().back(), "No hay datos registrados pendientes de procesar");
+
+  const QString archivo = dir.filePath(QStringLiteral("CUENTASKTL.TXT"));
+  const auto escriba = [&archivo](const QByteArray& contenido) {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+  };
+  QString visto;
+  modales_.Guione("CIUTARCH", [archivo](QDialog& d) {
+    static_cast<CIUTARCH&>(d).pNombreArchivo->Text = archivo;
+    return 1;
+  });
+  modales_.Guione("CIUTVIAT", [&visto](QDialog& d) {
+    visto = Leido(static_cast<CIUTVIAT&>(d).pNombreArchivo);
+    return 0;
+  });
+  escriba("ALDEB,ALDEB,000,112,021010000001122,010,100007649,si,no,ROJAS UGALDE JOSE\r\n"
+          "ALDEB,ALDEB,000,240,021010000002409,010,100015298,si,no,ALFARO QUESADA ANA\r\n");
+  for (int r : {plataforma::vbYes, plataforma::vbYes}) mensajes_.Responda(r);
+  Pulse(*p, "cargar");
+  EXPECT_EQ(mensajes_.Textos().back(), "No se cargó el archivo: 1 registros rechazados");
+  EXPECT_EQ(visto, "Línea 2: El dígito verificador de la cuenta 021010000002409 es incorrecto\r\n");
+  EXPECT_EQ(Valor(pendientes), "2");
+
+  escriba("ALDEB,ALDEB,0,112,21010000001122,010,100007649,SI,no,ROJAS UGALDE JOSE ANTONIO\r\n"
+          "ALDEB,ALDEB,000,999,021010000009993,010,100099999,si,si,CUENTA DESCONOCIDA\r\n"
+          "ALDEB,ALDEB,,,,,,,,\r\n"
+          "ALDEB,ALDEB,000,240,021010000002403,010,100015298,Si,Si,ALFARO QUESADA ANA");
+  for (int r : {plataforma::vbYes, plataforma::vbYes}) mensajes_.Responda(r);
+  Pulse(*p, "cargar");
+  const std::vector<QString> textos = mensajes_.Textos();
+  EXPECT_EQ(std::vector<QString>(textos.end() - 3, textos.end()),
+            (std::vector<QString>{QStringLiteral("¿Está seguro de cargar datos del archivo ascii?"),
+                                  QStringLiteral("¿Existen datos pendientes por procesar, desea eliminar estos datos y "
+                                                 "cargar el nuevo archivo?"),
+                                  QStringLiteral("Total de registros procesados 3")}));
+  EXPECT_EQ(visto, "Línea 3: omitida, tiene campos vacíos\r\n");
+  EXPECT_EQ(Valor(pendientes), "3");
+  EXPECT_EQ(Valor("select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and ultima = 'N'"), "0");
+
+  mensajes_.Responda(plataforma::vbYes);
+  Pulse(*p, "procesar");
+  EXPECT_EQ(mensajes_.Textos().back(), "Se presento un error al ejecutar proceso, favor verifique la bitacora");
+  EXPECT_EQ(Valor("select des_cta from marbo..CECUENTA where cuenta = '021010000001122'"), "ROJAS UGALDE JOSE ANTONIO");
+  EXPECT_EQ(Valor("select count(*) from marbo..CECUENTA where cuenta = '021010000002403' and extranjero = 1"), "1");
+
+  const QString errores = dir.filePath(QStringLiteral("errores.TXT"));
+  documentos.Elija(errores);
+  p->optError->setChecked(true);
+  Pulse(*p, "generar");
+  EXPECT_EQ(mensajes_.Textos().back(), "1 registros transferidos exitosamente");
+  EXPECT_EQ(Leido(errores),
+            "ALDEB,ALDEB,000,999,021010000009993,010,100099999,Si,Si,CUENTA DESCONOCIDA\r\n");
+
+  const QString resultado = dir.filePath(QStringLiteral("resultado.TXT"));
+  documentos.Elija(resultado);
+  p->optLegados->setChecked(true);
+  Pulse(*p, "detalle");
+  EXPECT_EQ(mensajes_.Textos().back(), "3 registros transferidos exitosamente");
+  EXPECT_EQ(Leido(resultado),
+            "nem_dep, cuenta, tip_per, num_ced, descripcion, residente, extranjero, detalleProc\r\n"
+            "ALDEB,021010000001122,010,100007649,ROJAS UGALDE JOSE ANTONIO,Si,No,OK\r\n"
+            "ALDEB,021010000009993,010,100099999,CUENTA DESCONOCIDA,Si,Si,"
+            "La cuenta 021010000009993 no existe en el depositante\r\n"
+            "ALDEB,021010000002403,010,100015298,ALFARO QUESADA ANA,Si,Si,OK\r\n");
+  EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/RESULTCTASKTL.TXT")));
+  EXPECT_EQ(Valor("select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and ultima = 'S' and "
+                  "estadoLeg = 'PEND'"),
+            "0");
+}
+
+// A broker works on its own depositant only; the processed load of BOREA is not its business.
+TEST_F(CuentasDemo, BrokerAdjustsOnlyItsOwnAccounts) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = AbraDelMenu<CIMODCTA>(QStringLiteral("mnuCIMODCTA"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->txDepositante->text(), "ALDEB");
+  EXPECT_EQ(p->txSucursal->text(), "ALDEB");
+  EXPECT_FALSE(p->txDepositante->isEnabled());
+  EXPECT_FALSE(p->txSucursal->isEnabled());
+  Pulse(*p, "detalle");
+  EXPECT_EQ(mensajes_.Textos().back(), "No existen datos registrados");
 }
 
 }  // namespace cuentas_valores_demo_test_cpp

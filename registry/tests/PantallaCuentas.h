@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <memory>
@@ -73,6 +74,15 @@ struct PantallaCuentas : ::testing::Test {
     std::vector<std::string> r(l.begin() + static_cast<long>(lotesAntes), l.end());
     lotesAntes = l.size();
     return r;
+  }
+  static QString Leido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  static void Cree(const QString& ruta, const QByteArray& contenido) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
   }
   static void Salga(QWidget* caja) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);

@@ -2152,4 +2152,14 @@ insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo,
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140903', '20261003', '000000900021', 2, '000000000001', '000000000000', '000', '174', 2000.00, '20261216', '20261003', 'QVD', 'QVD')
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, nem_emi, nem_ins, tas_fac, perio, cod_mon) values ('202612140904', '20261004', 'DEPAL', 'DEPAL', 'BCNAL', 'Cdp', 6.1000, 4, '01')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612140904', '20261004', '000000900030', 1, '000000000000', '000000000000', '000', '187', 50000.00, '20261218', '20261004', 'QVD', 'QVD')
+-- Account adjustments: an ALDEB load of yesterday still pending, and a BOREA load of today
+-- already processed with one account unknown to the depositant.
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('ALDEB', 'ALDEB', '021010000001122', '010', '100007649', 'ROJAS UGALDE JOSE', '1', '0', 'PEND', 'PEND', null, null, 'S', '20261213')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('ALDEB', 'ALDEB', '021010000002403', '010', '100015298', 'ALFARO QUESADA ANA', '1', '0', 'PEND', 'PEND', null, null, 'S', '20261213')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000001741', '010', '100160629', 'ZAMORA ARAYA LUIS', '1', '0', 'OK', 'OK', 'OK', 'OK', 'S', '20261214')
+insert into marbo..AJUSTES_CUENTAS (nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg) values ('BOREA', 'BOREA', '021020000009996', '010', '100199999', 'MORA SOLANO ELENA', '1', '0', 'ERR', 'ERR', 'La cuenta 021020000009996 no existe en el depositante', 'La cuenta 021020000009996 no existe en el depositante', 'S', '20261214')
+go
+-- A second ALDEB account of ALFARO QUESADA ANA, holder linked to two issuers: four
+-- registration forms.
+insert into marbo..CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email) values ('ALDEB', 'ALDEB', '000', '241', '021010000002416', 'A000000002', '010', '100015298', 'ALFARO QUESADA ANA', '', 'A', 0, 1, 0, null)
 go

@@ -22,17 +22,6 @@ namespace cuentas_valores_cpp {
 
 using servidor::ContextoProc;
 
-std::string Texto(const ContextoProc& c, const char* nombre) {
-  const auto& v = c.Arg(nombre);
-  return v.EsNulo() ? std::string() : v.Texto();
-}
-
-std::string Recorte(std::string t) {
-  while (!t.empty() && t.back() == ' ') t.pop_back();
-  while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-  return t;
-}
-
 // An identification as the tables compare it: without the mask's "-" and "_" and blanks.
 std::string SinMascara(const std::string& t) {
   std::string r;
@@ -41,17 +30,10 @@ std::string SinMascara(const std::string& t) {
   return r;
 }
 
-bool SoloDigitos(const std::string& t) {
-  if (t.empty()) return false;
-  for (char ch : t)
-    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-  return true;
-}
-
 // The type number a code stands for: "01" and "1" are type 1; a three-character code of
 // GEN_TIPO_PERSONA ("010") by its first two characters. -1 when it is no number.
 int NumeroTipo(const std::string& codigo, bool codigoDeTabla) {
-  std::string t = Recorte(codigo);
+  std::string t = SinBlancos(codigo);
   if (codigoDeTabla) t = t.substr(0, 2);
   if (!SoloDigitos(t)) return -1;
   return std::atoi(t.c_str());
@@ -62,7 +44,7 @@ void Responda(ContextoProc& c, const std::string& codigo, const std::string& tex
 }
 
 void Audite(ContextoProc& c, const char* proceso, const std::string& datos) {
-  EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, proceso), Texto(c, "@empresa"), Texto(c, "@usuario"), datos});
+  EscribaBitacora(c, {TextoArgumento(c, "@sistema"), TextoArgumento(c, proceso), TextoArgumento(c, "@empresa"), TextoArgumento(c, "@usuario"), datos});
 }
 
 // --- reading and listing accounts ---
@@ -98,7 +80,7 @@ void ListeCuentas(ContextoProc& c) {
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; r.ok && f < r.Filas(); ++f) {
     std::vector<std::string> fila;
-    for (int k = 0; k < 10; ++k) fila.push_back(Recorte(r.Valor(f, k)));
+    for (int k = 0; k < 10; ++k) fila.push_back(SinBlancos(r.Valor(f, k)));
     if (!muestre) fila[5] = "* Acceso restringido *";
     filas.push_back(std::move(fila));
   }
@@ -118,17 +100,17 @@ void ObtieneCuenta(ContextoProc& c) {
 std::string MotivoRechazo(ContextoProc& c) {
   auto r = c.Consulte("select entidad from CEDEPOSI where nem_dep = @nem_dep and nem_suc = @nem_suc and estado = 'A'");
   if (!r.ok || r.Filas() == 0)
-    return "El depositante " + Recorte(Texto(c, "@nem_dep")) + "-" + Recorte(Texto(c, "@nem_suc")) +
+    return "El depositante " + SinBlancos(TextoArgumento(c, "@nem_dep")) + "-" + SinBlancos(TextoArgumento(c, "@nem_suc")) +
            " no existe o no está activo";
-  const std::string entidad = Recorte(r.Valor(0, 0));
-  const std::string numero = Texto(c, "@cod_cta") + Texto(c, "@cod_sub");
-  const std::string cuenta = Texto(c, "@cuenta");
+  const std::string entidad = SinBlancos(r.Valor(0, 0));
+  const std::string numero = TextoArgumento(c, "@cod_cta") + TextoArgumento(c, "@cod_sub");
+  const std::string cuenta = TextoArgumento(c, "@cuenta");
   const std::string base = "02" + entidad + "000" + numero;
   if (numero.size() != 6 || !SoloDigitos(numero) || base.size() != 14 || !SoloDigitos(base) ||
       cuenta != DigitoVerificador::CuentaCompleta(base))
     return "El número de cuenta " + cuenta + " no corresponde al depositante o su dígito verificador es incorrecto";
-  if (Recorte(Texto(c, "@des_cta")).empty()) return "Debe indicar una descripción";
-  const std::string estado = Texto(c, "@estado");
+  if (SinBlancos(TextoArgumento(c, "@des_cta")).empty()) return "Debe indicar una descripción";
+  const std::string estado = TextoArgumento(c, "@estado");
   if (!estado.empty() && estado != "A" && estado != "N" && estado != "S" && estado != "P")
     return "El estado " + estado + " no es válido";
   return {};
@@ -142,7 +124,7 @@ bool ExisteCuenta(ContextoProc& c) {
 // A new account without a state waits for the central registry.
 void IncluyaCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
-  if (motivo.empty() && ExisteCuenta(c)) motivo = "La cuenta " + Texto(c, "@cuenta") + " ya existe";
+  if (motivo.empty() && ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " ya existe";
   if (!motivo.empty()) return Responda(c, "1", motivo);
   if (!c.Ejecute("insert into CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, tip_per, num_ced, des_cta, "
                  "des_suc, estado, cta_exe, residente, extranjero, email, fec_mod) values (@nem_dep, @nem_suc, "
@@ -150,14 +132,14 @@ void IncluyaCuenta(ContextoProc& c) {
                  "isnull(@estado, 'P'), isnull(@cta_exe, 0), isnull(@residente, 1), isnull(@extranjero, 0), @email, "
                  "getdate())"))
     return;
-  Audite(c, "@forma", "Inclusión de la cuenta valores " + Texto(c, "@cuenta"));
+  Audite(c, "@forma", "Inclusión de la cuenta valores " + TextoArgumento(c, "@cuenta"));
   Responda(c, "0", "Cuenta incluida");
 }
 
 // Answers 2 when nothing but the e-mail changed.
 void ModifiqueCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
-  if (motivo.empty() && !ExisteCuenta(c)) motivo = "La cuenta " + Texto(c, "@cuenta") + " no existe";
+  if (motivo.empty() && !ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " no existe";
   if (!motivo.empty()) return Responda(c, "1", motivo);
   auto igual = c.Consulte(std::string(
       "select count(*) from CECUENTA") + kLlave +
@@ -172,7 +154,7 @@ void ModifiqueCuenta(ContextoProc& c) {
                     "residente = isnull(@residente, residente), extranjero = isnull(@extranjero, extranjero), "
                     "email = @email, fec_mod = getdate()") + kLlave;
   if (!c.Ejecute(cambio)) return;
-  Audite(c, "@forma", "Modificación de la cuenta valores " + Texto(c, "@cuenta"));
+  Audite(c, "@forma", "Modificación de la cuenta valores " + TextoArgumento(c, "@cuenta"));
   Responda(c, soloCorreo ? "2" : "0", "Cuenta modificada");
 }
 
@@ -185,9 +167,9 @@ struct Par {
 // The pairs packed 8 characters each (issuer 5, currency 2, "0") over the texts in order.
 std::vector<Par> Desempaque(const ContextoProc& c) {
   std::string todo;
-  for (int i = 1; i <= 17; ++i) todo += Texto(c, ("@hilera" + std::to_string(i)).c_str());
+  for (int i = 1; i <= 17; ++i) todo += TextoArgumento(c, ("@hilera" + std::to_string(i)).c_str());
   std::vector<Par> pares;
-  for (std::size_t p = 0; p + 7 <= todo.size(); p += 8) pares.push_back({Recorte(todo.substr(p, 5)), Recorte(todo.substr(p + 5, 2))});
+  for (std::size_t p = 0; p + 7 <= todo.size(); p += 8) pares.push_back({SinBlancos(todo.substr(p, 5)), SinBlancos(todo.substr(p + 5, 2))});
   return pares;
 }
 
@@ -198,23 +180,17 @@ bool Existe(ContextoProc& c, const std::string& sql) {
 
 // The e-mail of an account of the depositant and branch, by its 15-digit number.
 void AjusteCorreo(ContextoProc& c) {
-  const std::string cuenta = Texto(c, "@cuenta");
+  const std::string cuenta = TextoArgumento(c, "@cuenta");
   if (!Existe(c, "CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cuenta = @cuenta"))
-    return Responda(c, "1", "La cuenta " + cuenta + " no pertenece a " + Recorte(Texto(c, "@nem_dep")) + "-" +
-                                Recorte(Texto(c, "@nem_suc")));
-  if (Texto(c, "@email").find('@') == std::string::npos)
-    return Responda(c, "1", "El correo " + Texto(c, "@email") + " de la cuenta " + cuenta + " no es válido");
+    return Responda(c, "1", "La cuenta " + cuenta + " no pertenece a " + SinBlancos(TextoArgumento(c, "@nem_dep")) + "-" +
+                                SinBlancos(TextoArgumento(c, "@nem_suc")));
+  if (TextoArgumento(c, "@email").find('@') == std::string::npos)
+    return Responda(c, "1", "El correo " + TextoArgumento(c, "@email") + " de la cuenta " + cuenta + " no es válido");
   if (!c.Ejecute("update CECUENTA set email = @email where nem_dep = @nem_dep and nem_suc = @nem_suc and cuenta = @cuenta"))
     return;
-  EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@forma"), Texto(c, "@empresa"), Texto(c, "@usuario"),
-                      "Correo de la cuenta " + cuenta + ": " + Texto(c, "@email")});
+  EscribaBitacora(c, {TextoArgumento(c, "@sistema"), TextoArgumento(c, "@forma"), TextoArgumento(c, "@empresa"), TextoArgumento(c, "@usuario"),
+                      "Correo de la cuenta " + cuenta + ": " + TextoArgumento(c, "@email")});
   Responda(c, "0", "Correo actualizado");
-}
-
-std::string Literal(const std::string& t) {
-  std::string r = "'";
-  for (char ch : t) r += ch == '\'' ? std::string("''") : std::string(1, ch);
-  return r + "'";
 }
 
 std::string MotivoRechazoPares(ContextoProc& c, const std::vector<Par>& pares) {
@@ -222,8 +198,8 @@ std::string MotivoRechazoPares(ContextoProc& c, const std::vector<Par>& pares) {
     return "La cantidad de emisores-moneda no corresponde a la lista enviada";
   for (std::size_t i = 0; i < pares.size(); ++i) {
     const Par& p = pares[i];
-    if (!Existe(c, "CEMISORE where nem_emi = " + Literal(p.emisor))) return "Emisor " + p.emisor + " no existe";
-    if (!Existe(c, "CEMONEDA where cod_mon = " + Literal(p.moneda))) return "Moneda " + p.moneda + " no existe";
+    if (!Existe(c, "CEMISORE where nem_emi = " + LiteralSql(p.emisor))) return "Emisor " + p.emisor + " no existe";
+    if (!Existe(c, "CEMONEDA where cod_mon = " + LiteralSql(p.moneda))) return "Moneda " + p.moneda + " no existe";
     for (std::size_t j = 0; j < i; ++j)
       if (pares[j].emisor == p.emisor && pares[j].moneda == p.moneda)
         return "Emisor-moneda " + p.emisor + "-" + p.moneda + " repetido";
@@ -240,11 +216,11 @@ void IncluyaExentos(ContextoProc& c) {
   if (!c.Ejecute(std::string("delete CUENTAS_EMISORES_EXENTOS") + kLlave)) return;
   for (const Par& p : pares)
     if (!c.Ejecute("insert into CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) "
-                   "values (@nem_dep, @nem_suc, @cod_cta, @cod_sub, " + Literal(p.emisor) + ", " + Literal(p.moneda) + ")"))
+                   "values (@nem_dep, @nem_suc, @cod_cta, @cod_sub, " + LiteralSql(p.emisor) + ", " + LiteralSql(p.moneda) + ")"))
       return;
   if (!c.Ejecute(std::string("update CECUENTA set cta_exe = 1, num_ofi = @num_ofi, fec_ven_ofi = @fec_ven") + kLlave))
     return;
-  Audite(c, "@forma", "Cuenta exenta " + Texto(c, "@cod_cta") + Texto(c, "@cod_sub") + ": " + Texto(c, "@motivo"));
+  Audite(c, "@forma", "Cuenta exenta " + TextoArgumento(c, "@cod_cta") + TextoArgumento(c, "@cod_sub") + ": " + TextoArgumento(c, "@motivo"));
   Responda(c, "0", "Cuenta exenta incluida");
 }
 
@@ -253,7 +229,7 @@ void ElimineExentos(ContextoProc& c) {
   if (!c.Ejecute(std::string("delete CUENTAS_EMISORES_EXENTOS") + kLlave) ||
       !c.Ejecute(std::string("update CECUENTA set cta_exe = 0, num_ofi = null, fec_ven_ofi = null") + kLlave))
     return;
-  Audite(c, "@forma", "Cuenta no exenta " + Texto(c, "@cod_cta") + Texto(c, "@cod_sub") + ": " + Texto(c, "@motivo"));
+  Audite(c, "@forma", "Cuenta no exenta " + TextoArgumento(c, "@cod_cta") + TextoArgumento(c, "@cod_sub") + ": " + TextoArgumento(c, "@motivo"));
   Responda(c, "0", "Cuenta exenta eliminada");
 }
 
@@ -263,8 +239,8 @@ void ElimineExentos(ContextoProc& c) {
 void VerifiqueIdentificacion(ContextoProc& c) {
   auto r = c.Consulte("select des_cta, extranjero, residente, tip_per, num_ced from CECUENTA where nem_dep = @nem_dep "
                       "order by nem_suc, cod_cta, cod_sub");
-  const std::string cedula = SinMascara(Texto(c, "@num_ced"));
-  const int tipo = NumeroTipo(Texto(c, "@tip_per"), false);
+  const std::string cedula = SinMascara(TextoArgumento(c, "@num_ced"));
+  const int tipo = NumeroTipo(TextoArgumento(c, "@tip_per"), false);
   for (std::size_t f = 0; r.ok && f < r.Filas(); ++f)
     if (!cedula.empty() && SinMascara(r.Valor(f, 4)) == cedula && NumeroTipo(r.Valor(f, 3), true) == tipo)
       return c.Devuelva({"des_cta", "extranjero", "residente"}, {{r.Valor(f, 0), r.Valor(f, 1), r.Valor(f, 2)}});
@@ -274,8 +250,8 @@ void VerifiqueIdentificacion(ContextoProc& c) {
 // Digits only (the mask's characters aside), within the type's lengths.
 void ValideIdentificacion(ContextoProc& c) {
   auto r = c.Consulte("select tipo, largo_minimo, largo_maximo from custodia..GEN_TIPO_PERSONA order by tipo");
-  const int tipo = NumeroTipo(Texto(c, "@tip_per"), false);
-  const std::string cedula = SinMascara(Texto(c, "@num_ced"));
+  const int tipo = NumeroTipo(TextoArgumento(c, "@tip_per"), false);
+  const std::string cedula = SinMascara(TextoArgumento(c, "@num_ced"));
   for (std::size_t f = 0; r.ok && f < r.Filas(); ++f) {
     if (NumeroTipo(r.Valor(f, 0), true) != tipo) continue;
     const std::size_t minimo = std::strtoul(r.Valor(f, 1).c_str(), nullptr, 10);
@@ -286,7 +262,7 @@ void ValideIdentificacion(ContextoProc& c) {
                                   std::to_string(maximo) + " dígitos");
     return Responda(c, "0", "Identificación válida");
   }
-  Responda(c, "1", "El tipo de identificación " + Texto(c, "@tip_per") + " no existe");
+  Responda(c, "1", "El tipo de identificación " + TextoArgumento(c, "@tip_per") + " no existe");
 }
 
 // --- the central registry ---
@@ -305,7 +281,7 @@ std::string DeHex(const std::string& t) {
 }
 
 std::string Mayusculas(std::string t) {
-  t = Recorte(t);
+  t = SinBlancos(t);
   for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return t;
 }
@@ -318,7 +294,7 @@ std::string Pbkdf2(const std::string& clave, const std::string& sal, int iteraci
 
 bool ClaveCorresponde(const std::string& guardada, const std::string& clave) {
   std::vector<std::string> partes(1);
-  for (char ch : Recorte(guardada)) {
+  for (char ch : SinBlancos(guardada)) {
     if (ch == '$') partes.emplace_back();
     else partes.back() += ch;
   }
@@ -334,7 +310,7 @@ bool ClaveCorresponde(const std::string& guardada, const std::string& clave) {
 bool RegistroAtiende(ContextoProc& c, const char* usuario, const char* clave) {
   auto r = c.Consulte(std::string("select cla_usu from seguridad..SEUSUARI where cod_usu = ") + usuario +
                       " and est_usu = 'A'");
-  if (!r.ok || r.Filas() == 0 || !ClaveCorresponde(r.Valor(0, 0), Texto(c, clave))) {
+  if (!r.ok || r.Filas() == 0 || !ClaveCorresponde(r.Valor(0, 0), TextoArgumento(c, clave))) {
     Responda(c, "1", "Usuario o clave incorrectos para consultar el registro central");
     return false;
   }
@@ -348,20 +324,20 @@ bool RegistroAtiende(ContextoProc& c, const char* usuario, const char* clave) {
 void ConsulteNombre(ContextoProc& c) {
   if (!RegistroAtiende(c, "@usuario", "@clave")) return;
   auto r = c.Consulte("select tip_per, nombre from REGISTRO_PERSONAS where cedula = @cedula");
-  const int tipo = NumeroTipo(Texto(c, "@tipPer"), false);
+  const int tipo = NumeroTipo(TextoArgumento(c, "@tipPer"), false);
   for (std::size_t f = 0; r.ok && f < r.Filas(); ++f)
-    if (NumeroTipo(r.Valor(f, 0), false) == tipo) return Responda(c, "0", Recorte(r.Valor(f, 1)));
+    if (NumeroTipo(r.Valor(f, 0), false) == tipo) return Responda(c, "0", SinBlancos(r.Valor(f, 1)));
   Responda(c, "1", "Persona no registrada");
 }
 
 void MantengaCuenta(ContextoProc& c) {
   if (!RegistroAtiende(c, "@Usuario", "@Clave")) return;
-  const std::string base = Texto(c, "@Cuenta");
-  const std::string digito = Texto(c, "@Digito");
-  if (base.size() != 14 || !SoloDigitos(base) || base.substr(2, 3) != Texto(c, "@Custodio") ||
+  const std::string base = TextoArgumento(c, "@Cuenta");
+  const std::string digito = TextoArgumento(c, "@Digito");
+  if (base.size() != 14 || !SoloDigitos(base) || base.substr(2, 3) != TextoArgumento(c, "@Custodio") ||
       digito != std::to_string(DigitoVerificador::DigitoDeCuenta(base)))
     return Responda(c, "1", "Cuenta " + base + digito + " o su dígito verificador no son válidos");
-  const std::string accion = Texto(c, "@Accion");
+  const std::string accion = TextoArgumento(c, "@Accion");
   if (!accion.empty() && accion != "A" && accion != "B") return Responda(c, "1", "Acción " + accion + " no válida");
   if (!c.Ejecute("delete REGISTRO_CUENTAS where cuenta = @Cuenta") ||
       !c.Ejecute("insert into REGISTRO_CUENTAS (cuenta, digito, tip_per, cedula, nombre, custodio, accion, exento, "

@@ -1,7 +1,9 @@
-// Parameters declared optional, so a call that leaves one out reaches the procedure's own check.
+// Parameters declared optional, so a call that leaves one out reaches the procedure's own check;
+// and the small text helpers the procedures of accounts share.
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "server/Servidor.h"
@@ -12,6 +14,33 @@ inline std::vector<servidor::ParametroProc> Opcionales(std::initializer_list<con
   std::vector<servidor::ParametroProc> ps;
   for (const char* n : nombres) ps.push_back(servidor::ParametroProc::Opcional(n));
   return ps;
+}
+
+// An argument's text, empty when null.
+inline std::string TextoArgumento(const servidor::ContextoProc& c, const char* nombre) {
+  const auto& v = c.Arg(nombre);
+  return v.EsNulo() ? std::string() : v.Texto();
+}
+
+// Without blanks at either end.
+inline std::string SinBlancos(std::string t) {
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+  return t;
+}
+
+inline bool SoloDigitos(const std::string& t) {
+  if (t.empty()) return false;
+  for (char ch : t)
+    if (ch < '0' || ch > '9') return false;
+  return true;
+}
+
+// A text literal, its apostrophes doubled.
+inline std::string LiteralSql(const std::string& t) {
+  std::string r = "'";
+  for (char ch : t) r += ch == '\'' ? std::string("''") : std::string(1, ch);
+  return r + "'";
 }
 
 }  // namespace procedimientos

@@ -10,6 +10,7 @@
 #include "server/procedures/ConfirmacionCompras.h"
 #include "server/procedures/CoberturaVentas.h"
 #include "server/procedures/CuentasValores.h"
+#include "server/procedures/AjustesCuentas.h"
 #include "server/procedures/DiasPlazo.h"
 #include "server/procedures/Instrucciones.h"
 #include "server/procedures/InformeEImportacion.h"
@@ -68,6 +69,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreNotasDebitoCredito();
   RegistreConsultasCustodiaLocal();
   RegistreCuentasValores();
+  RegistreAjustesCuentas();
   RegistreGarantiasRecompra();
   RegistreLibrosRegistro();
   RegistreSucesosRegistro();

@@ -190,7 +190,9 @@ create table CUENTAS_EMISORES_EXENTOS (
   cod_mon char(2) not null,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon))
 
--- Account adjustments read from files, waiting to be applied.
+-- Account adjustments read from files: estadoLeg and estadoVQ 'PEND' until processed for the
+-- other systems and the central registry, then 'OK' or 'ERR' with the detail; ultima 'S' for
+-- the rows of the latest load of the depositant and branch.
 create table AJUSTES_CUENTAS (
   nem_dep char(5) not null,
   nem_suc char(5) not null,
@@ -200,8 +202,8 @@ create table AJUSTES_CUENTAS (
   descripcion varchar(60) null,
   residente char(1) null,
   extranjero char(1) null,
-  estadoLeg char(1) null,
-  estadoVQ char(1) null,
+  estadoLeg char(4) null,
+  estadoVQ char(4) null,
   detalleLeg varchar(255) null,
   detalleVQ varchar(255) null,
   ultima char(1) null,

@@ -107,6 +107,23 @@ const Caso kCasos[] = {
     {"outer_join_cadena_isnull", "select isnull(c.num_acc,''),isnull(a.nem_emi,''),isnull(e.nom_emi,'') "
      "from marbo..CACCIONI c, marbo..CACCIEMI a, marbo..CEMISORE e where c.num_acc*=a.num_acc and a.nem_emi*=e.nem_emi and c.tip_per = 'J'",
      {"", "", ""}, {{"0000000003", "      ", ""}}},
+    // The registration form's outer joins with the register's fixed condition appended: the
+    // condition's own "r" (an issuer's) and "c" (a depositant's) are the subquery's tables, not
+    // the outer ones of the same names.
+    {"outer_join_con_exists_de_emisor",
+     "select a.nom_acc, r.nom_acc from marbo..CACCIONI a, marbo..CACCIONI r\r\nwhere a.num_acc *= r.num_acc\r\n"
+     "and exists (select 1 from marbo..CACCIEMI r\r\n        where r.num_acc=a.num_acc\r\n        and r.nem_emi='BCCR')"
+     "\r\n\r\norder by a.nom_acc",
+     {"nom_acc", "nom_acc"}, {{"Ana Mora", "Ana Mora"}}},
+    {"outer_join_con_exists_de_depositante",
+     "select a.nom_acc, isnull(c.nem_emi, '') from marbo..CACCIONI a, marbo..CACCIEMI c\r\nwhere a.num_acc *= c.num_acc\r\n"
+     "and exists (select 1 from marbo..CECUENTA c\r\n        where c.nem_dep='ABC'\r\n        and c.estado='S')"
+     "\r\n\r\norder by a.nom_acc, 2",
+     {"nom_acc", ""}, {{"Ana Mora", "BCCR  "}, {"Ana Mora", "G     "}, {"Empresa SA", "      "}, {"Luis Pérez", "G     "}}},
+    {"outer_join_sin_condiciones_del_registro",
+     "select a.nom_acc from marbo..CACCIONI a, marbo..CACCIEMI e\r\nwhere a.num_acc *= e.num_acc\r\nand 1=1\r\n"
+     "order by a.nom_acc",
+     {"nom_acc"}, {{"Ana Mora"}, {"Ana Mora"}, {"Empresa SA"}, {"Luis Pérez"}}},
     {"left_join_con_coma", "select a.instruccion, b.nom_custodio from custodia..INT_INSTRUCCION a LEFT JOIN custodia..INT_CUSTODIO b "
      "on a.cod_custodio = b.cod_custodio, custodia..INT_PARAMETRO x where x.llave = 0 order by 1",
      {"instruccion", "nom_custodio"}, {{"5", "Clearstream"}, {"6", "Euroclear"}, {"7", "Clearstream"}}},

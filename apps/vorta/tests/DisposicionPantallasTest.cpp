@@ -131,6 +131,8 @@ const Pantalla kPantallas[] = {
     {"mnuREOEXTR"},
     {"mnuREOPREP"},
     {"mnuTBCONRET"},
+    {"mnuCIMODCTA"},
+    {"mnuCIMODCTA", "CORREDOR"},
 };
 
 // Items that run something instead of opening a window.
