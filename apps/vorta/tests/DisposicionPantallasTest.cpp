@@ -124,6 +124,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
+    {"mnuCECONTAS"},
 };
 
 // Items that run something instead of opening a window.

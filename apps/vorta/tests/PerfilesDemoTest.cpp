@@ -24,7 +24,7 @@ struct Perfil {
 
 const Perfil kPerfiles[] = {
     {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI"}},
-    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI"}},
+    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI", "mnuCECONTAS"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
