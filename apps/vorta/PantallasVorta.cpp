@@ -37,6 +37,7 @@
 #include "lending/TBNOTAS.h"
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
+#include "local/queries/CECONTAS.h"
 #include "registry/CIMACUEN.h"
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
@@ -144,6 +145,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
   AbridoresMenu::Registre("mnuCIMADESF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIMADESF>));
   AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
+  AbridoresMenu::Registre("mnuCECONTAS", AbridoresMenu::VentanaUnica<CECONTAS>());
 }
 
 }  // namespace PantallasVorta

@@ -85,7 +85,7 @@ CECONOPE::CECONOPE(QWidget* padre) : QWidget(padre), llamador_(ComunConsultas::L
   ConecteEventos();
   ControlesOrden::Centre(this);
   ReiniciePaginacion();
-  LeaFechaServidor();
+  ComunConsultas::LeaFechaServidor();
   LeaMonedaLocal();
   ReinicieForma();
   plataforma::InstaleActivacion(this, [this] { Form_Activate(); });
@@ -237,15 +237,6 @@ void CECONOPE::ConecteEventos() {
   connect(CmdRefrescar, &QPushButton::clicked, this, [this] { CmdRefrescar_Click(); });
   connect(CmdReiniciar, &QPushButton::clicked, this, [this] { ReinicieForma(); });
   connect(CmdSalir, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void CECONOPE::LeaFechaServidor() {
-  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_fecha_hora 112"));
-  if (Funciones_Varias::HayFila()) {
-    gFechaServidor = Columna(1);
-    gHoraServidor = Columna(2);
-  }
-  ModUtil::CanceleResultados();
 }
 
 // The local currency's name decides its sign (code 1).

@@ -59,7 +59,6 @@ class CECONOPE : public QWidget {
   QGroupBox* ConstruyaEncabezado();
   void ConstruyaBotones(class QBoxLayout* fila);
   void ConecteEventos();
-  void LeaFechaServidor();
   void LeaMonedaLocal();
   void Cierre();
 

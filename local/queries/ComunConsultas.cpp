@@ -71,6 +71,15 @@ QString NumeroSimple(const QString& texto) {
   return t.isEmpty() || t == QLatin1String("-") ? QStringLiteral("0") : t;
 }
 
+void LeaFechaServidor() {
+  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_CUST_fecha_hora 112"));
+  if (Funciones_Varias::HayFila()) {
+    gFechaServidor = Columna(1);
+    gHoraServidor = Columna(2);
+  }
+  ModUtil::CanceleResultados();
+}
+
 void Avise(const QString& texto, bool beep) {
   if (beep) plataforma::Beep();
   plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa);

@@ -48,6 +48,9 @@ void PrepareGrilla(plataforma::Cuadricula& grilla, const char* nombre, std::init
 // A number shown as typed values are: "99.250" is "99.25", "0.000" is "0".
 QString NumeroSimple(const QString& texto);
 
+// "exec marbo..sp_CUST_fecha_hora 112" into gFechaServidor and gHoraServidor, when a row comes.
+void LeaFechaServidor();
+
 // Beep, then `texto` with the question icon under gNombreEmpresa.
 void Avise(const QString& texto, bool beep = true);
 

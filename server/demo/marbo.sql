@@ -66,6 +66,8 @@ insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20260901
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20260929', 4.9000)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261027', 4.9500)
 insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261124', 5.0000)
+-- A rate of 0 is kept but never listed.
+insert into marbo..CETASAS (nem_tas, fec_inc, por_tas) values ('LIB6', '20261208', 0.0000)
 
 -- Process dates.
 insert into marbo..CECONPRO (nem_pro, fec_par) values ('CIERRE', '20261211')

@@ -133,6 +133,7 @@ const Pantalla kPantallas[] = {
     {"mnuTBCONRET"},
     {"mnuCIMODCTA"},
     {"mnuCIMODCTA", "CORREDOR"},
+    {"mnuCECONTAS"},
 };
 
 // Items that run something instead of opening a window.

@@ -24,7 +24,8 @@ struct Perfil {
 
 const Perfil kPerfiles[] = {
     {"OPERADOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCETRASPA", "mnuCESALIDA", "mnuCIPRASVE", "mnuCIMAACCI", "mnuCIMADESF"}},
-    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI", "mnuCIMADESF"}},
+    {"DIRECTOR", {"mnuCIMAINST", "mnuCEMODPEN", "mnuCIMAREVE", "mnuCEFRAMAC", "mnuCIMAACCI", "mnuCIMADESF",
+                  "mnuCECONTAS"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -14,8 +15,11 @@
 
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
+#include "local/queries/CECONTAS.h"
 #include "local/queries/ConsultaTitulo.h"
 #include "local/queries/PeriodoHistorico.h"
+#include "picklists/EtiquetaClic.h"
+#include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
@@ -28,6 +32,7 @@ class ConsultasDemo : public pruebas::EntornoDemo {
     EntornoDemo::SetUp();
     AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
     AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
+    AbridoresMenu::Registre("mnuCECONTAS", AbridoresMenu::VentanaUnica<CECONTAS>());
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
@@ -179,6 +184,40 @@ TEST_F(ConsultasDemo, SupervisorRechazado) {
   EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
   EXPECT_FALSE(m->CmdRefrescar->isEnabled());
   Abra("supervis");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(principal_->Escritorio->subWindowList().isEmpty());
+}
+
+// The director lists every rate but the one of 0, newest first, then one rate's value of a day
+// chosen from the rate list; the supervisor is refused.
+TEST_F(ConsultasDemo, DirectorConsultaLasTasasYElSupervisorNo) {
+  auto* p = Abra<CECONTAS>("director", "mnuCECONTAS");
+  ASSERT_NE(p, nullptr);
+  p->CmdRefrescar->click();
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+  ASSERT_EQ(p->TIPOGRID->CantidadFilas(), 12);
+  EXPECT_EQ(p->TIPOGRID->Texto(0, 1), "24/11/2026");
+  EXPECT_EQ(p->TIPOGRID->Texto(11, 1), "01/09/2026");
+  for (int f = 0; f < 12; ++f) EXPECT_NE(p->TIPOGRID->Texto(f, 2).toDouble(), 0.0);
+  p->txtfec_inc->setText(QStringLiteral("27/10/2026"));
+  modales_.Guione(QStringLiteral("CEHLPTAS"), [](QDialog&) {
+    gTasaAyuda = QStringLiteral("TBP");
+    return 0;
+  });
+  p->Label1->alClic();
+  ASSERT_EQ(p->TIPOGRID->CantidadFilas(), 1);
+  EXPECT_EQ(p->TIPOGRID->Texto(0, 0).trimmed(), "TBP");
+  EXPECT_EQ(p->TIPOGRID->Texto(0, 2), "4.3500");
+  p->txtfec_inc->setText(QStringLiteral("08/12/2026"));
+  p->txtnem_tas->setText(QStringLiteral("LIB6"));
+  p->CmdRefrescar->click();
+  EXPECT_EQ(UltimaCaja(), "No existen tasas variables con estos parámetros");
+  EXPECT_EQ(p->TIPOGRID->CantidadFilas(), 0);
+
+  Abra<CECONTAS>("supervis", "mnuCECONTAS");
   QCoreApplication::processEvents();
   EXPECT_EQ(UltimaCaja(), "Problemas obteniendo parámetro nemotécnico depositante");
   QCoreApplication::processEvents();
