@@ -141,7 +141,14 @@ Entero Potencia10(int n) {
 }
 
 void AcumuleDigitos(Entero& c, const QString& digitos) {
-  for (const QChar ch : digitos) c = c * 10 + static_cast<unsigned>(ch.unicode() - u'0');
+  // Nineteen digits at a time in a machine word, the common amounts in one go.
+  const auto* d = reinterpret_cast<const char16_t*>(digitos.utf16());
+  for (qsizetype i = 0, n = digitos.size(); i < n;) {
+    std::uint64_t trozo = 0, escala = 1;
+    for (const qsizetype fin = std::min<qsizetype>(n, i + 19); i < fin; ++i, escala *= 10)
+      trozo = trozo * 10 + static_cast<unsigned>(d[i] - u'0');
+    c = c * escala + trozo;
+  }
 }
 
 std::optional<Escalado128> Escale128(const NumeroDecimal& n) {
@@ -221,8 +228,14 @@ std::optional<NumeroDecimal> Divida128(const NumeroDecimal& dividendo, const Num
     return std::nullopt;
   const Entero numerador = a->coeficiente * Potencia10(std::max(k, 0));
   const Entero denominador = b->coeficiente * Potencia10(std::max(-k, 0));
-  Entero cociente = numerador / denominador;
-  const Entero resto = numerador % denominador;
+  Entero cociente = 0, resto = 0;
+  if ((numerador | denominador) >> 64 == 0) {  // a machine word's division when both fit one
+    cociente = static_cast<std::uint64_t>(numerador) / static_cast<std::uint64_t>(denominador);
+    resto = static_cast<std::uint64_t>(numerador) % static_cast<std::uint64_t>(denominador);
+  } else {
+    cociente = numerador / denominador;
+    resto = numerador % denominador;
+  }
   bool sube = false;
   if (modo != Redondeo::Trunque && resto != 0) {
     const Entero doble = resto * 2;  // below 2 * 10^38, within 128 bits
@@ -387,6 +400,12 @@ std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
   const QRegularExpressionMatch m = kNumero.match(texto);
   if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
   return numero_decimal_cpp::DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
+std::optional<NumeroDecimal> LeaNumero(QStringView texto) {
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto))
+    return NumeroDecimal::Desde(p->negativo, p->enteros.toString(), p->fraccion.toString());
+  return LeaNumero(texto.toString());
 }
 
 NumeroDecimal LeaNumeroInicial(const QString& texto) {

@@ -60,6 +60,7 @@ struct NumeroDecimal {
 // The whole text of a box or cell as a number: blanks around it, a sign, "," grouping the
 // integer digits by three and "." as decimal point are accepted; anything else is no number.
 std::optional<NumeroDecimal> LeaNumero(const QString& texto);
+std::optional<NumeroDecimal> LeaNumero(QStringView texto);
 // The plain form "-123.45" (no blanks, grouping or exponent) as views into the text: the
 // integer digits without leading zeros, the fraction without trailing zeros, the sign dropped
 // for zero. Nothing when the text has another form.

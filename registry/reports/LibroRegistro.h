@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "foundation/LineaFija.h"
 #include "registry/reports/FormaRegistro.h"
 #include "registry/reports/ListasEmisiones.h"
 
@@ -67,7 +68,10 @@ class LibroRegistro : public FormaRegistro {
   void ImprimaTotalesFondo(const Grupo& g, Totales t);
   void ImprimaNotas();
   QString Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total, const char* mascara) const;
+  static void AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
+                                const ModUtil::MascaraNumerica& mascara, int decimales);
 
   VarianteLibro variante_;
   QString usados_;
+  LineaFija linea_;  // the holder line, built in place
 };
