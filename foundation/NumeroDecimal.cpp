@@ -142,7 +142,7 @@ Entero Potencia10(int n) {
 
 void AcumuleDigitos(Entero& c, const QString& digitos) {
   // Nineteen digits at a time in a machine word, the common amounts in one go.
-  const auto* d = reinterpret_cast<const char16_t*>(digitos.utf16());
+  const auto* d = reinterpret_cast<const char16_t*>(digitos.constData());
   for (qsizetype i = 0, n = digitos.size(); i < n;) {
     std::uint64_t trozo = 0, escala = 1;
     for (const qsizetype fin = std::min<qsizetype>(n, i + 19); i < fin; ++i, escala *= 10)
@@ -349,6 +349,45 @@ NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
 }
 
 NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b) { return a + (-b); }
+
+SumaDecimal& SumaDecimal::operator+=(const NumeroDecimal& n) {
+  // The integer stays below 10^37 in magnitude and takes amounts of up to 36 digits: no sum of
+  // the two leaves 128 bits.
+  constexpr int kDigitos = 36;
+  const numero_decimal_cpp::Entero limite = numero_decimal_cpp::Potencia10(37);
+  std::optional<numero_decimal_cpp::Escalado128> e = numero_decimal_cpp::Escale128(n);
+  if (e && e->escala > escala_ && e->digitos <= kDigitos) {
+    const numero_decimal_cpp::Entero factor = numero_decimal_cpp::Potencia10(e->escala - escala_);
+    const numero_decimal_cpp::Entero magnitud = entero_ < 0 ? -static_cast<numero_decimal_cpp::Entero>(entero_) : static_cast<numero_decimal_cpp::Entero>(entero_);
+    if (magnitud > limite / factor) {
+      e.reset();
+    } else {
+      entero_ *= static_cast<__int128>(factor);
+      escala_ = e->escala;
+    }
+  }
+  if (e && e->escala < escala_) {
+    e->digitos += escala_ - e->escala;
+    e->coeficiente *= numero_decimal_cpp::Potencia10(escala_ - e->escala);
+  }
+  if (!e || e->digitos > kDigitos) {
+    exacto_ = exacto_ + n;
+    return *this;
+  }
+  entero_ += e->negativo ? -static_cast<__int128>(e->coeficiente) : static_cast<__int128>(e->coeficiente);
+  if (entero_ >= static_cast<__int128>(limite) || entero_ <= -static_cast<__int128>(limite)) {
+    exacto_ = Total();
+    entero_ = 0;
+    escala_ = 0;
+  }
+  return *this;
+}
+
+NumeroDecimal SumaDecimal::Total() const {
+  const NumeroDecimal entero = numero_decimal_cpp::DeEscalado128(
+      entero_ < 0, entero_ < 0 ? -static_cast<numero_decimal_cpp::Entero>(entero_) : static_cast<numero_decimal_cpp::Entero>(entero_), escala_);
+  return exacto_.EsCero() ? entero : exacto_ + entero;
+}
 
 NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b) {
   if (auto r = numero_decimal_cpp::Multiplique128(a, b)) return *std::move(r);

@@ -157,4 +157,27 @@ TEST(NumeroDecimal, LosMontosCortosYLosLargosDanLasMismasCifras) {
   }
 }
 
+// A running sum gives what adding the amounts one by one gives, short amounts, long ones
+// and sums that outgrow a machine integer alike.
+TEST(NumeroDecimal, LaSumaCorridaEsLaDeSumarUnoAUno) {
+  std::mt19937_64 azar(15122026);
+  for (int vuelta = 0; vuelta < 60; ++vuelta) {
+    ModUtil::SumaDecimal corrida;
+    NumeroDecimal unoAUno;
+    for (int i = 0; i < 40; ++i) {
+      QString texto = azar() % 2 ? QStringLiteral("-") : QString();
+      const int enteros = static_cast<int>(azar() % (vuelta % 3 == 0 ? 45 : 19)) + 1;
+      for (int d = 0; d < enteros; ++d) texto += QChar(u'1' + static_cast<char16_t>(azar() % 9));
+      if (azar() % 2) texto += QStringLiteral(".") + QString::number(azar() % 100000);
+      const NumeroDecimal monto = N(texto.toLatin1().constData());
+      corrida += monto;
+      unoAUno = unoAUno + monto;
+      ASSERT_EQ(corrida.Total().Texto(), unoAUno.Texto()) << texto.toStdString();
+    }
+  }
+  ModUtil::SumaDecimal cercaDelLimite;
+  for (int i = 0; i < 30; ++i) cercaDelLimite += N("999999999999999999999999999999999999");
+  EXPECT_EQ(cercaDelLimite.Total().Texto(), "29999999999999999999999999999999999970");
+}
+
 }  // namespace numero_decimal_test_cpp

@@ -240,13 +240,13 @@ bool LibroRegistro::ImprimaGrupo() {
   usados_.clear();
   motor.EncabezadoGeneral();
   for (std::int16_t i = 1; i <= 3; ++i) motor.encabezado(i, QString());
-  Totales t;
+  Sumas sumas;
   bool hay = false;
-  while ((hay = Funciones_Varias::HayFila()) && MismoGrupo(g)) ImprimaTenedor(g, t);
+  while ((hay = Funciones_Varias::HayFila()) && MismoGrupo(g)) ImprimaTenedor(g, sumas);
   if (variante_.fondos)
-    ImprimaTotalesFondo(g, t);
+    ImprimaTotalesFondo(g, sumas.Total());
   else
-    ImprimaTotalesAcciones(g, t);
+    ImprimaTotalesAcciones(g, sumas.Total());
   ImprimaNotas();
   if (hay) motor.AvancePagina(true);
   return hay;
@@ -307,7 +307,7 @@ QString LibroRegistro::Porcentaje(const ModUtil::NumeroDecimal& parte, const Mod
   return linea.Texto();
 }
 
-void LibroRegistro::ImprimaTenedor(const Grupo& g, Totales& t) {
+void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   const QString tipo = Texto(3);
   const QString nombre = Texto(5).trimmed().left(60);
   const ModUtil::NumeroDecimal ceb = Columna(6), total = Columna(7), anotadas = Columna(8), recompra = Columna(9);
