@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
@@ -134,11 +135,15 @@ struct Escalado128 {
   int digitos = 0;  // an upper bound of the coefficient's digits
 };
 
-Entero Potencia10(int n) {
-  Entero p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
+constexpr std::array<Entero, kDigitosEntero + 1> kPotencias10 = [] {
+  std::array<Entero, kDigitosEntero + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
   return p;
-}
+}();
+
+// 10^n for n up to 38 (the callers keep within that).
+Entero Potencia10(int n) { return kPotencias10[static_cast<std::size_t>(n)]; }
 
 void AcumuleDigitos(Entero& c, const QString& digitos) {
   // Nineteen digits at a time in a machine word, the common amounts in one go.
@@ -442,8 +447,14 @@ std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
 }
 
 std::optional<NumeroDecimal> LeaNumero(QStringView texto) {
-  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto))
-    return NumeroDecimal::Desde(p->negativo, p->enteros.toString(), p->fraccion.toString());
+  // The parts of the plain form come normalised already.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto)) {
+    NumeroDecimal n;
+    n.negativo = p->negativo;
+    if (!p->enteros.isEmpty()) n.enteros = p->enteros.toString();
+    n.fraccion = p->fraccion.toString();
+    return n;
+  }
   return LeaNumero(texto.toString());
 }
 

@@ -32,6 +32,7 @@ const QString kCantidad = QStringLiteral("##,###,###,##0");
 const ModUtil::MascaraNumerica kMascaraCantidad(kCantidad);
 const ModUtil::MascaraNumerica kMascaraAnotada(QStringLiteral("##,###,###,###"));
 const ModUtil::MascaraNumerica kMascaraPorcentaje(QStringLiteral("##0.0000"));
+const ModUtil::NumeroDecimal kCien(100);
 
 const char* const kColumnasAcciones[] = {
     "                  Documento de                                          * * *Cantidad de acciones* * *  Porcentaje         Acciones",
@@ -291,7 +292,7 @@ void LibroRegistro::GuardeBloque(const Grupo& g) {
 void LibroRegistro::AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte,
                                       const ModUtil::NumeroDecimal& total, const ModUtil::MascaraNumerica& mascara,
                                       int decimales) {
-  const auto cociente = (parte * ModUtil::NumeroDecimal(100)).Divida(total, decimales);
+  const auto cociente = (parte * libro_registro_cpp::kCien).Divida(total, decimales);
   if (cociente)
     linea.Agregue(mascara, *cociente, 7, -1);
   else
