@@ -5,7 +5,7 @@
 namespace linea_fija_cpp {
 
 // The blanks QChar::isSpace knows below 128.
-bool EsBlanco(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+inline bool EsBlanco(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 }  // namespace linea_fija_cpp
 

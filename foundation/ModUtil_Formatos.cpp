@@ -120,7 +120,6 @@ Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
   return f;
 }
 
-// A mask section read once: its pieces and how they shape the digits.
 // What a section writes, in order: its literals, the integer digits, the point and the
 // fraction; the places and commas shape the digits and write nothing of their own.
 struct Paso {
@@ -152,6 +151,7 @@ std::vector<Paso> Pasos(const std::vector<Pieza>& piezas, const Forma& f) {
   return pasos;
 }
 
+// A mask section read once: its writing steps and how they shape the digits.
 struct SeccionAnalizada {
   std::vector<Paso> pasos;
   Forma forma;
