@@ -3,7 +3,8 @@
 // in the same run.
 //
 // Targets: the viewer at most 5 times and the text copy at most 2 times the plain file. The
-// counters "proporcion_visor" and "proporcion_copia" carry them.
+// counters "proporcion_visor" and "proporcion_copia" carry them (wall time, summed over the
+// runs); the "_cpu" ones give the same ratios in processor time.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -48,19 +49,34 @@ CIINLIAR* NuevoLibro(pruebas::ConexionGuionada& conexion) {
   return new CIINLIAR;
 }
 
-// The copy's lines written once more, plainly.
-double ArchivoPlano(const QString& origen, const QString& destino) {
+// The copy's lines, to be written once more plainly.
+QStringList LineasDe(const QString& origen) {
   QFile leido(origen);
   leido.open(QIODevice::ReadOnly);
-  const QStringList lineas = QString::fromUtf8(leido.readAll()).split(QStringLiteral("\r\n"));
-  const auto inicio = std::chrono::steady_clock::now();
+  return QString::fromUtf8(leido.readAll()).split(QStringLiteral("\r\n"));
+}
+
+void ArchivoPlano(const QStringList& lineas, const QString& destino) {
   QFile archivo(destino);
   archivo.open(QIODevice::WriteOnly);
   for (const QString& linea : lineas) archivo.write((linea + QStringLiteral("\r\n")).toUtf8());
   archivo.close();
-  return Segundos(inicio);
 }
 
+// Wall and processor time of one run: the copy's wall time holds its wait for the disk (the
+// copy is put in place only once it is on disk; the plain file is not synced).
+struct Tiempos {
+  double pared = 0, cpu = 0;
+  template <typename F> void Mida(F&& f) {
+    const auto inicio = std::chrono::steady_clock::now();
+    const double cpuInicio = bench::SegundosDeHilo();
+    f();
+    cpu += bench::SegundosDeHilo() - cpuInicio;
+    pared += Segundos(inicio);
+  }
+};
+
+// The three outputs take turns at going first, so that none always runs on a warmer cache.
 void LibroVisorYCopia(benchmark::State& estado) {
   gLineaComandos = QStringLiteral("-uDIRECTOR -tKTL -eKTL -iBOLSA");
   pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
@@ -72,28 +88,39 @@ void LibroVisorYCopia(benchmark::State& estado) {
   int paginas = 0;
   bench::GuioneVisorPintado(modales, paginas);
   std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
-  double visor = 0, texto = 0, directo = 0;
-  for (auto _ : estado) {
-    EncoleLibro(*conexion);
-    auto inicio = std::chrono::steady_clock::now();
-    libro->Pulse(QStringLiteral("Visualizar"));
-    visor = Segundos(inicio);
+  const auto aCopia = [&] {
     EncoleLibro(*conexion);
     documentos.Elija(copia);
-    inicio = std::chrono::steady_clock::now();
     libro->Pulse(QStringLiteral("copia"));
-    texto = Segundos(inicio);
-    directo = ArchivoPlano(copia, plano);
+  };
+  aCopia();
+  const QStringList lineas = LineasDe(copia);
+  Tiempos visor, texto, directo;
+  bool visorPrimero = true;
+  for (auto _ : estado) {
+    const auto alVisor = [&] {
+      EncoleLibro(*conexion);
+      visor.Mida([&] { libro->Pulse(QStringLiteral("Visualizar")); });
+    };
+    if (visorPrimero) alVisor();
+    directo.Mida([&] { ArchivoPlano(lineas, plano); });
+    texto.Mida(aCopia);
+    if (!visorPrimero) alVisor();
+    visorPrimero = !visorPrimero;
   }
-  if (paginas < 200) estado.SkipWithError("el visor no recibió el libro");
-  estado.counters["visor_s"] = visor;
-  estado.counters["copia_s"] = texto;
-  estado.counters["plano_s"] = directo;
-  estado.counters["proporcion_visor"] = visor / directo;
-  estado.counters["proporcion_copia"] = texto / directo;
+  if (paginas < 200 || LineasDe(copia).size() != lineas.size() || !mensajes.Cajas().empty())
+    estado.SkipWithError("el visor o la copia no recibieron el libro");
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["visor_s"] = visor.pared / n;
+  estado.counters["copia_s"] = texto.pared / n;
+  estado.counters["plano_s"] = directo.pared / n;
+  estado.counters["proporcion_visor"] = visor.pared / directo.pared;
+  estado.counters["proporcion_copia"] = texto.pared / directo.pared;
+  estado.counters["proporcion_visor_cpu"] = visor.cpu / directo.cpu;
+  estado.counters["proporcion_copia_cpu"] = texto.cpu / directo.cpu;
   estado.counters["paginas"] = paginas;
 }
-BENCHMARK(LibroVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LibroVisorYCopia)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace libros_bench_cpp
 

@@ -1,7 +1,8 @@
 // Speed of the loan screen's outputs on the scripted connection: the report of 20,000 loans to
 // the viewer, against writing the same finished lines to the viewer alone; the export of
 // 100,000 loans of ten columns, against reading the same rows and writing the same lines
-// through QSaveFile directly.
+// through QSaveFile directly. Processor time of this thread, summed over runs in which each
+// output and its floor take turns at going first.
 //
 // Targets: the report at most 3 times the lines alone ("proporcion_informe"); the export at most
 // 2 times the direct writer ("proporcion_archivo").
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 #include "bench/ConexionBench.h"
 #include "bench/Principal.h"
@@ -34,6 +37,21 @@ std::vector<std::string> Prestamo(int n) {
           "7.2500",     "10.0000",    "90",        std::to_string(10000000 + n), "0000012401", "AGBOR", "AGCEN"};
 }
 
+// The measured output and its floor take turns at going first, so that neither always runs on
+// a warmer cache; their times summed over the runs.
+std::pair<double, double> Alterne(benchmark::State& estado, const std::function<double()>& medido,
+                                  const std::function<double()>& piso) {
+  double tiempoMedido = 0, tiempoPiso = 0;
+  bool medidoPrimero = true;
+  for (auto _ : estado) {
+    if (medidoPrimero) tiempoMedido += medido();
+    tiempoPiso += piso();
+    if (!medidoPrimero) tiempoMedido += medido();
+    medidoPrimero = !medidoPrimero;
+  }
+  return {tiempoMedido, tiempoPiso};
+}
+
 // The screen as the exchange opens it, without its load: the benchmark feeds the report's call.
 std::unique_ptr<MEPREINF> Pantalla() {
   gSiglaEmpresa = QStringLiteral("KTL");
@@ -41,40 +59,54 @@ std::unique_ptr<MEPREINF> Pantalla() {
   return std::make_unique<MEPREINF>();
 }
 
+// The viewer's pages are kept as they come (shared, not copied) and cut into lines after the
+// timing; the report and the lines alone take turns at going first.
 void InformeAlVisor(benchmark::State& estado) {
   pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
   pruebas::MensajesGuionados mensajes;
   pruebas::EjecutorModalGuionado modales;
-  QStringList lineas;
-  modales.Guione(QStringLiteral("CEREPORT"), [&lineas](QDialog& d) {
+  QStringList paginas;
+  modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
     auto& visor = static_cast<CEREPORT&>(d);
-    lineas.clear();
-    for (int p = 0; p < visor.CantidadPaginas(); ++p) lineas += visor.TextoPagina(p).split(QStringLiteral("\r\n"));
+    paginas.clear();
+    for (int p = 0; p < visor.CantidadPaginas(); ++p) paginas += visor.TextoPagina(p);
     return int(QDialog::Accepted);
   });
   auto pantalla = Pantalla();
   std::vector<std::vector<std::string>> filas(kPrestamos);
   for (int n = 0; n < kPrestamos; ++n) filas[n] = Prestamo(n);
-  double informe = 0, base = 0;
-  for (auto _ : estado) {
+  const auto informe = [&] {
     conexion->EncoleFilas({"fecha", "hora"}, {{"20261214", "101500AM"}});
     conexion->EncoleFilas(std::vector<std::string>(21, "c"), filas);
     gDestino = QStringLiteral("PANTALLA");
-    double inicio = bench::SegundosDeHilo();
+    const double inicio = bench::SegundosDeHilo();
     pantalla->GenereInforme();
-    informe = bench::SegundosDeHilo() - inicio;
-    inicio = bench::SegundosDeHilo();
+    return bench::SegundosDeHilo() - inicio;
+  };
+  const auto lineasDe = [&paginas] {
+    QStringList lineas;
+    for (const QString& pagina : paginas) lineas += pagina.split(QStringLiteral("\r\n"));
+    return lineas;
+  };
+  informe();
+  const QStringList lineas = lineasDe();
+  const auto solas = [&lineas] {
+    const double inicio = bench::SegundosDeHilo();
     CEREPORT& visor = CEREPORT::Cargue();
     for (const QString& l : lineas) visor.AgregueLinea(l);
-    base = bench::SegundosDeHilo() - inicio;
+    const double fin = bench::SegundosDeHilo() - inicio;
     CEREPORT::Descargue();
-  }
-  if (lineas.size() < kPrestamos || !mensajes.Cajas().empty()) estado.SkipWithError("el informe no llegó a su fin");
-  estado.counters["informe_s"] = informe;
-  estado.counters["lineas_solas_s"] = base;
-  estado.counters["proporcion_informe"] = informe / base;
+    return fin;
+  };
+  const auto [tiempoInforme, base] = Alterne(estado, informe, solas);
+  if (lineas.size() < kPrestamos || lineasDe().size() != lineas.size() || !mensajes.Cajas().empty())
+    estado.SkipWithError("el informe no llegó a su fin");
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["informe_s"] = tiempoInforme / n;
+  estado.counters["lineas_solas_s"] = base / n;
+  estado.counters["proporcion_informe"] = tiempoInforme / base;
 }
-BENCHMARK(InformeAlVisor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InformeAlVisor)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void ArchivoDeDiezColumnas(benchmark::State& estado) {
   pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
@@ -96,16 +128,16 @@ void ArchivoDeDiezColumnas(benchmark::State& estado) {
   for (int n = 0; n < kFilasArchivo; ++n)
     filas[n] = {std::to_string(10000000 + n), "Nov 29 2026 12:00AM", "Feb 27 2027 12:00AM", "MHAC", "TP", "G270121",
                 "BOREA", "BOREA", "ALDEB", "500000.00"};
-  double archivo = 0, base = 0;
-  for (auto _ : estado) {
+  const auto pantallaArchivo = [&] {
     documentos.Elija(ruta);
     conexion->EncoleFilas(columnas, filas);
-    double inicio = bench::SegundosDeHilo();
+    const double inicio = bench::SegundosDeHilo();
     pantalla->GenereArchivoAscii();
-    archivo = bench::SegundosDeHilo() - inicio;
-
+    return bench::SegundosDeHilo() - inicio;
+  };
+  const auto escritorDirecto = [&] {
     conexion->EncoleFilas(columnas, filas);
-    inicio = bench::SegundosDeHilo();
+    const double inicio = bench::SegundosDeHilo();
     ModUtil::EjecuteSql(QStringLiteral("select o.num_ope from estandar..MEPREOPE o"));
     QSaveFile salida(directo);
     salida.open(QIODevice::WriteOnly);
@@ -120,14 +152,15 @@ void ArchivoDeDiezColumnas(benchmark::State& estado) {
       salida.write(linea.data(), static_cast<qint64>(linea.size()));
     }
     salida.commit();
-    base = bench::SegundosDeHilo() - inicio;
-  }
+    return bench::SegundosDeHilo() - inicio;
+  };
+  const auto [archivo, base] = Alterne(estado, pantallaArchivo, escritorDirecto);
   if (QFile(ruta).size() < QFile(directo).size()) estado.SkipWithError("el archivo no llegó a su fin");
-  estado.counters["archivo_s"] = archivo;
-  estado.counters["directo_s"] = base;
+  estado.counters["archivo_s"] = archivo / static_cast<double>(estado.iterations());
+  estado.counters["directo_s"] = base / static_cast<double>(estado.iterations());
   estado.counters["proporcion_archivo"] = archivo / base;
 }
-BENCHMARK(ArchivoDeDiezColumnas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ArchivoDeDiezColumnas)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace prestamos_bench_cpp
 

@@ -44,8 +44,8 @@ bool EscribaLinea(const QString& linea, const DestinoInforme& destino) {
     return true;
   }
   if (!gArchivoInforme) return false;
-  const QByteArray bytes = linea.toUtf8() + "\r\n";
-  return gArchivoInforme->write(bytes) == bytes.size();
+  const QByteArray bytes = linea.toUtf8();
+  return gArchivoInforme->write(bytes) == bytes.size() && gArchivoInforme->write("\r\n", 2) == 2;
 }
 
 bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {

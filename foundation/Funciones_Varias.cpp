@@ -15,7 +15,8 @@ namespace Funciones_Varias {
 bool HayFila() { return ModUtil::ConexionCompartida().SiguienteFila() == -1; }
 
 QString DevuelvaColumna(int n) {
-  return QString::fromStdString(ModUtil::ConexionCompartida().ValorColumna(n));
+  const std::string_view valor = ModUtil::ConexionCompartida().VistaColumna(n);
+  return QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
 }
 
 namespace funciones_varias_cpp {

@@ -1,5 +1,7 @@
 #include "foundation/Funciones_Varias_Textos.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "foundation/ModUtil_Formatos.h"
@@ -98,12 +100,21 @@ QString IncrementeNumero(const QString& texto, int ancho, const QString& relleno
 }
 
 QString FormateeIdentificacion(const QString& digitos, const QString& mascara) {
-  QString resultado;
-  int d = 0;
-  for (int i = 0; i < mascara.size() && d < digitos.size(); ++i)
-    resultado += mascara.at(i) == QLatin1Char('-') ? QLatin1Char('-') : digitos.at(d++);
-  resultado += digitos.mid(d);
-  return ModUtil::AlineeTexto(resultado, static_cast<int>(mascara.size()), 0);
+  return FormateeIdentificacion(digitos, mascara, mascara.size());
+}
+
+QString FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho) {
+  mascara = mascara.left(ancho);
+  // The digits fill the mask's places, its dashes stay, the digits left over follow; the
+  // whole is cut or padded with blanks to the width.
+  QString resultado(std::max(ancho, digitos.size() + mascara.size()), QLatin1Char(' '));
+  QChar* p = resultado.data();
+  qsizetype d = 0;
+  for (qsizetype i = 0; i < ancho && d < digitos.size(); ++i)
+    *p++ = i < mascara.size() && mascara[i] == QLatin1Char('-') ? QLatin1Char('-') : digitos[d++];
+  p = std::copy(digitos.begin() + d, digitos.end(), p);
+  resultado.resize(std::max<qsizetype>(ancho, 0));  // the blanks already there pad a shorter text
+  return resultado;
 }
 
 std::int64_t ConviertaHexadecimal(const QString& texto) {

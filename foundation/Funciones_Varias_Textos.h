@@ -31,6 +31,8 @@ QString IncrementeNumero(const QString& texto, int ancho, const QString& relleno
                          std::int64_t incremento);
 // The digits with a "-" wherever the mask has one, left-aligned in the mask's width.
 QString FormateeIdentificacion(const QString& digitos, const QString& mascara);
+// The same with the mask padded with blanks (or cut) to `ancho` characters, without building it.
+QString FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho);
 std::int64_t ConviertaHexadecimal(const QString& texto);
 ModUtil::NumeroDecimal Minimo(const ModUtil::NumeroDecimal& a, const ModUtil::NumeroDecimal& b);
 bool EstaEntre(const ModUtil::NumeroDecimal& valor, const ModUtil::NumeroDecimal& bajo,

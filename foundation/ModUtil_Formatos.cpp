@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,10 @@ struct Forma {
   bool agrupa = false, porcentaje = false;
   int escala = 0;  // commas right before the point: thousands each
   int punto = -1;  // index of the point piece
+  // What the section writes besides the digits: its literals' length, whether the integer
+  // digits are written (a digit place before the point, or the point) and the fraction's.
+  qsizetype literales = 0;
+  bool conEnteros = false, conFraccion = false;
 };
 
 Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
@@ -108,12 +113,47 @@ Forma AnaliceSeccion(const std::vector<Pieza>& piezas) {
     }
     if (p.tipo == Pieza::Literal && p.texto == QLatin1String("%")) f.porcentaje = true;
   }
+  for (const Pieza& p : piezas)
+    if (p.tipo == Pieza::Literal) f.literales += p.texto.size();
+  f.conEnteros = ultimoEntero >= 0 || f.punto >= 0;
+  f.conFraccion = f.lugaresDecimales > 0;
   return f;
 }
 
-// A mask section read once: its pieces and how they shape the digits.
+// What a section writes, in order: its literals, the integer digits, the point and the
+// fraction; the places and commas shape the digits and write nothing of their own.
+struct Paso {
+  enum Tipo { Literal, Enteros, Punto, Fraccion } tipo;
+  QString texto;
+};
+
+std::vector<Paso> Pasos(const std::vector<Pieza>& piezas, const Forma& f) {
+  std::vector<Paso> pasos;
+  bool enterosPuestos = false, fraccionPuesta = false;
+  for (int i = 0; i < static_cast<int>(piezas.size()); ++i) {
+    const Pieza& pieza = piezas[i];
+    const bool enFraccion = f.punto >= 0 && i > f.punto;
+    if (pieza.tipo == Pieza::Literal) {
+      if (!pasos.empty() && pasos.back().tipo == Paso::Literal) pasos.back().texto += pieza.texto;
+      else pasos.push_back({Paso::Literal, pieza.texto});
+    } else if (pieza.tipo == Pieza::Punto && i == f.punto) {
+      if (!enterosPuestos) pasos.push_back({Paso::Enteros, {}});
+      enterosPuestos = true;
+      pasos.push_back({Paso::Punto, {}});
+    } else if (pieza.EsDigito() && !enFraccion && !enterosPuestos) {
+      pasos.push_back({Paso::Enteros, {}});
+      enterosPuestos = true;
+    } else if (pieza.EsDigito() && enFraccion && !fraccionPuesta) {
+      pasos.push_back({Paso::Fraccion, {}});
+      fraccionPuesta = true;
+    }
+  }
+  return pasos;
+}
+
+// A mask section read once: its writing steps and how they shape the digits.
 struct SeccionAnalizada {
-  std::vector<Pieza> piezas;
+  std::vector<Paso> pasos;
   Forma forma;
   bool vacia = true;
 };
@@ -124,8 +164,9 @@ MascaraAnalizada Analice(const QString& mascara) {
   MascaraAnalizada analizada;
   for (const QString& seccion : Secciones(mascara)) {
     SeccionAnalizada s;
-    s.piezas = Piezas(seccion);
-    s.forma = AnaliceSeccion(s.piezas);
+    const std::vector<Pieza> piezas = Piezas(seccion);
+    s.forma = AnaliceSeccion(piezas);
+    s.pasos = Pasos(piezas, s.forma);
     s.vacia = seccion.isEmpty();
     analizada.push_back(std::move(s));
   }
@@ -136,60 +177,39 @@ MascaraAnalizada Analice(const QString& mascara) {
 // once per thread. The cache starts over when full, so masks built on the fly cannot grow it.
 constexpr std::size_t kMascarasEnCache = 64;
 
-const MascaraAnalizada& Analizada(const QString& mascara) {
-  thread_local std::unordered_map<QString, MascaraAnalizada> cache;
+const MascaraNumerica& Analizada(const QString& mascara) {
+  thread_local std::unordered_map<QString, MascaraNumerica> cache;
   const auto hallada = cache.find(mascara);
   if (hallada != cache.end()) return hallada->second;
   if (cache.size() >= kMascarasEnCache) cache.clear();
-  return cache.emplace(mascara, Analice(mascara)).first->second;
+  return cache.emplace(mascara, MascaraNumerica(mascara)).first->second;
+}
+
+// The integer digits with the places always written and the grouping commas.
+qsizetype LargoEnteros(qsizetype digitos, const Forma& f) {
+  const qsizetype total = std::max<qsizetype>(digitos, f.minimoEnteros);
+  return total + (f.agrupa && total > 0 ? (total - 1) / 3 : 0);
 }
 
 // The integer digits zero-padded to the places always written, grouped by three when asked.
-void AgregueEnteros(QString& salida, QStringView digitos, const Forma& f) {
+char16_t* EscribaEnteros(char16_t* salida, QStringView digitos, const Forma& f) {
   const qsizetype total = std::max<qsizetype>(digitos.size(), f.minimoEnteros);
   const qsizetype ceros = total - digitos.size();
-  for (qsizetype i = 0; i < total; ++i) {
-    if (f.agrupa && i > 0 && (total - i) % 3 == 0) salida += QLatin1Char(',');
-    salida += i < ceros ? QChar(QLatin1Char('0')) : digitos[i - ceros];
-  }
-}
-
-// The digits already rounded to the section's places: `enteros` empty for a zero integer part.
-QString EscribaSeccion(const SeccionAnalizada& seccion, bool menos, QStringView enteros, QStringView fraccion) {
-  const std::vector<Pieza>& piezas = seccion.piezas;
-  const Forma& f = seccion.forma;
-  QString salida;
-  salida.reserve(enteros.size() + enteros.size() / 3 + f.lugaresDecimales + static_cast<qsizetype>(piezas.size()) + 2);
-  if (menos) salida += QLatin1Char('-');
-  bool enterosPuestos = false, fraccionPuesta = false;
-  for (int i = 0; i < static_cast<int>(piezas.size()); ++i) {
-    const Pieza& p = piezas[i];
-    const bool enFraccion = f.punto >= 0 && i > f.punto;
-    if (p.tipo == Pieza::Literal) salida += p.texto;
-    else if (p.tipo == Pieza::Punto && i == f.punto) {
-      if (!enterosPuestos) AgregueEnteros(salida, enteros, f);
-      enterosPuestos = true;
-      salida += QLatin1Char('.');
-    } else if (p.EsDigito() && !enFraccion && !enterosPuestos) {
-      AgregueEnteros(salida, enteros, f);
-      enterosPuestos = true;
-    } else if (p.EsDigito() && enFraccion && !fraccionPuesta) {
-      salida += fraccion;
-      salida.resize(std::max<qsizetype>(salida.size(), salida.size() - fraccion.size() + f.minimoDecimales),
-                    QLatin1Char('0'));
-      fraccionPuesta = true;
+  const char16_t* d = digitos.utf16();
+  if (!f.agrupa) return std::copy(d, d + digitos.size(), std::fill_n(salida, ceros, u'0'));
+  qsizetype antesDeComa = total % 3 == 0 ? 3 : total % 3;
+  for (qsizetype i = 0; i < total; ++i, --antesDeComa) {
+    if (antesDeComa == 0) {
+      *salida++ = u',';
+      antesDeComa = 3;
     }
+    *salida++ = i < ceros ? u'0' : d[i - ceros];
   }
   return salida;
 }
 
-QString FormateeSeccion(NumeroDecimal valor, const SeccionAnalizada& seccion, bool conSigno) {
-  const Forma& f = seccion.forma;
-  if (f.porcentaje) valor = valor.PorPotenciaDeDiez(2);
-  if (f.escala > 0) valor = valor.PorPotenciaDeDiez(-3 * f.escala);
-  const NumeroDecimal r = RedondeeDecimal(valor, f.lugaresDecimales);
-  return EscribaSeccion(seccion, conSigno && valor.negativo,
-                        r.enteros == QLatin1String("0") ? QStringView() : QStringView(r.enteros), r.fraccion);
+char16_t* Copie(char16_t* salida, QStringView texto) {
+  return std::copy(texto.utf16(), texto.utf16() + texto.size(), salida);
 }
 
 // The section a value takes, and whether its sign is written: negatives take the second
@@ -200,25 +220,136 @@ std::pair<const SeccionAnalizada*, bool> SeccionDe(const MascaraAnalizada& secci
   return {&secciones[0], true};
 }
 
+// What a value writes under a mask: a section and its digits (already rounded to the
+// section's places, `enteros` empty for a zero integer part), or, for a value that is no
+// number, its own text. The views point into the value or into the numbers kept here.
+struct Escritura {
+  const SeccionAnalizada* seccion = nullptr;
+  bool menos = false;
+  QStringView enteros, fraccion, texto;
+  std::optional<NumeroDecimal> leido, trabajado;
+};
+
+void PrepareNumero(Escritura& e, const MascaraAnalizada& secciones, const NumeroDecimal& valor) {
+  const auto [seccion, conSigno] = SeccionDe(secciones, valor.negativo, valor.EsCero());
+  const Forma& f = seccion->forma;
+  e.seccion = seccion;
+  e.menos = conSigno && valor.negativo;
+  const NumeroDecimal* digitos = &valor;
+  if (f.porcentaje || f.escala > 0 || valor.fraccion.size() > f.lugaresDecimales) {
+    NumeroDecimal v = valor;
+    if (f.porcentaje) v = v.PorPotenciaDeDiez(2);
+    if (f.escala > 0) v = v.PorPotenciaDeDiez(-3 * f.escala);
+    e.trabajado = RedondeeDecimal(v, f.lugaresDecimales);
+    digitos = &*e.trabajado;
+  }
+  e.enteros = digitos->enteros == QLatin1String("0") ? QStringView() : QStringView(digitos->enteros);
+  e.fraccion = digitos->fraccion;
+}
+
+void PrepareTexto(Escritura& e, const MascaraAnalizada& secciones, QStringView valor) {
+  // A plain number that needs no rounding nor scaling is written from its own digits.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(valor)) {
+    const auto [seccion, conSigno] = SeccionDe(secciones, p->negativo, p->enteros.isEmpty() && p->fraccion.isEmpty());
+    const Forma& f = seccion->forma;
+    if (!f.porcentaje && f.escala == 0 && p->fraccion.size() <= f.lugaresDecimales) {
+      e.seccion = seccion;
+      e.menos = conSigno && p->negativo;
+      e.enteros = p->enteros;
+      e.fraccion = p->fraccion;
+      return;
+    }
+  }
+  e.leido = LeaNumero(valor.toString());
+  if (e.leido) {
+    PrepareNumero(e, secciones, *e.leido);
+  } else {
+    e.texto = valor;
+  }
+}
+
+qsizetype Largo(const Escritura& e) {
+  if (!e.seccion) return e.texto.size();
+  const Forma& f = e.seccion->forma;
+  return (e.menos ? 1 : 0) + f.literales + (f.conEnteros ? LargoEnteros(e.enteros.size(), f) : 0) + (f.punto >= 0 ? 1 : 0) +
+         (f.conFraccion ? std::max<qsizetype>(e.fraccion.size(), f.minimoDecimales) : 0);
+}
+
+// Writes exactly Largo(e) characters.
+void Escriba(const Escritura& e, char16_t* p) {
+  if (!e.seccion) {
+    Copie(p, e.texto);
+    return;
+  }
+  const Forma& f = e.seccion->forma;
+  if (e.menos) *p++ = u'-';
+  for (const Paso& paso : e.seccion->pasos) {
+    switch (paso.tipo) {
+      case Paso::Literal: p = Copie(p, paso.texto); break;
+      case Paso::Enteros: p = EscribaEnteros(p, e.enteros, f); break;
+      case Paso::Punto: *p++ = u'.'; break;
+      case Paso::Fraccion:
+        p = std::fill_n(Copie(p, e.fraccion), std::max<qsizetype>(f.minimoDecimales - e.fraccion.size(), 0), u'0');
+        break;
+    }
+  }
+}
+
+qsizetype Escriba(const Escritura& e, char16_t* destino, qsizetype espacio) {
+  const qsizetype largo = Largo(e);
+  if (largo <= espacio) Escriba(e, destino);
+  return largo;
+}
+
+void Agregue(QString& linea, const Escritura& e) {
+  const qsizetype inicio = linea.size();
+  linea.resize(inicio + Largo(e));
+  Escriba(e, reinterpret_cast<char16_t*>(linea.data()) + inicio);
+}
+
 }  // namespace mod_util_formatos_cpp
 
+struct MascaraNumerica::Secciones {
+  mod_util_formatos_cpp::MascaraAnalizada analizada;
+};
+
+MascaraNumerica::MascaraNumerica(const QString& mascara)
+    : secciones_(std::make_shared<const Secciones>(Secciones{mod_util_formatos_cpp::Analice(mascara)})) {}
+
+void MascaraNumerica::Agregue(QString& linea, const NumeroDecimal& valor) const {
+  mod_util_formatos_cpp::Escritura e;
+  mod_util_formatos_cpp::PrepareNumero(e, secciones_->analizada, valor);
+  mod_util_formatos_cpp::Agregue(linea, e);
+}
+
+void MascaraNumerica::Agregue(QString& linea, QStringView valor) const {
+  mod_util_formatos_cpp::Escritura e;
+  mod_util_formatos_cpp::PrepareTexto(e, secciones_->analizada, valor);
+  mod_util_formatos_cpp::Agregue(linea, e);
+}
+
+qsizetype MascaraNumerica::Escriba(QStringView valor, char16_t* destino, qsizetype espacio) const {
+  mod_util_formatos_cpp::Escritura e;
+  mod_util_formatos_cpp::PrepareTexto(e, secciones_->analizada, valor);
+  return mod_util_formatos_cpp::Escriba(e, destino, espacio);
+}
+
+qsizetype MascaraNumerica::Escriba(const NumeroDecimal& valor, char16_t* destino, qsizetype espacio) const {
+  mod_util_formatos_cpp::Escritura e;
+  mod_util_formatos_cpp::PrepareNumero(e, secciones_->analizada, valor);
+  return mod_util_formatos_cpp::Escriba(e, destino, espacio);
+}
+
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {
-  const auto [seccion, conSigno] =
-      mod_util_formatos_cpp::SeccionDe(mod_util_formatos_cpp::Analizada(mascara), valor.negativo, valor.EsCero());
-  return mod_util_formatos_cpp::FormateeSeccion(conSigno ? valor : valor.Absoluto(), *seccion, conSigno);
+  QString salida;
+  mod_util_formatos_cpp::Analizada(mascara).Agregue(salida, valor);
+  return salida;
 }
 
 QString FormateeConMascara(const QString& valor, const QString& mascara) {
-  // A plain number that needs no rounding nor scaling is written from its own digits.
-  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(valor)) {
-    const auto [seccion, conSigno] = mod_util_formatos_cpp::SeccionDe(mod_util_formatos_cpp::Analizada(mascara),
-                                                                      p->negativo, p->enteros.isEmpty() && p->fraccion.isEmpty());
-    const mod_util_formatos_cpp::Forma& f = seccion->forma;
-    if (!f.porcentaje && f.escala == 0 && p->fraccion.size() <= f.lugaresDecimales)
-      return mod_util_formatos_cpp::EscribaSeccion(*seccion, conSigno && p->negativo, p->enteros, p->fraccion);
-  }
-  const std::optional<NumeroDecimal> numero = LeaNumero(valor);
-  return numero ? FormateeConMascara(*numero, mascara) : valor;
+  QString salida;
+  mod_util_formatos_cpp::Analizada(mascara).Agregue(salida, valor);
+  return salida;
 }
 
 QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "foundation/NumeroDecimal.h"
 
@@ -19,6 +20,22 @@ namespace ModUtil {
 // A value wider than the mask overflows; a text that is no number comes back unchanged.
 QString FormateeConMascara(const QString& valor, const QString& mascara);
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara);
+
+// A mask read once, for code that writes many values with it: each value as
+// FormateeConMascara writes it, appended to a line, or written where the line's characters go
+// (Escriba answers how many the value takes and writes them only when they fit the room).
+class MascaraNumerica {
+ public:
+  explicit MascaraNumerica(const QString& mascara);
+  void Agregue(QString& linea, QStringView valor) const;
+  void Agregue(QString& linea, const NumeroDecimal& valor) const;
+  qsizetype Escriba(QStringView valor, char16_t* destino, qsizetype espacio) const;
+  qsizetype Escriba(const NumeroDecimal& valor, char16_t* destino, qsizetype espacio) const;
+
+ private:
+  struct Secciones;
+  std::shared_ptr<const Secciones> secciones_;
+};
 
 // The value written right-aligned for a text box or label of the given width.
 QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control);

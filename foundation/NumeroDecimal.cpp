@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -120,6 +123,140 @@ bool SubeUno(const Digitos& cociente, const Digitos& resto, const Digitos& divis
   return modo == Redondeo::MitadLejosDeCero || (cociente.back() - '0') % 2 == 1;
 }
 
+// Amounts of up to 38 digits, nearly all of them, are worked in 128-bit integers (10^38 is below
+// 2^128): the digit strings above serve the rest. Every path gives the same digits.
+using Entero = unsigned __int128;
+constexpr int kDigitosEntero = 38;
+
+struct Escalado128 {
+  bool negativo = false;
+  Entero coeficiente = 0;
+  int escala = 0;
+  int digitos = 0;  // an upper bound of the coefficient's digits
+};
+
+constexpr std::array<Entero, kDigitosEntero + 1> kPotencias10 = [] {
+  std::array<Entero, kDigitosEntero + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// 10^n for n up to 38 (the callers keep within that).
+Entero Potencia10(int n) { return kPotencias10[static_cast<std::size_t>(n)]; }
+
+void AcumuleDigitos(Entero& c, const QString& digitos) {
+  // Nineteen digits at a time in a machine word, the common amounts in one go.
+  const auto* d = reinterpret_cast<const char16_t*>(digitos.constData());
+  for (qsizetype i = 0, n = digitos.size(); i < n;) {
+    std::uint64_t trozo = 0, escala = 1;
+    for (const qsizetype fin = std::min<qsizetype>(n, i + 19); i < fin; ++i, escala *= 10)
+      trozo = trozo * 10 + static_cast<unsigned>(d[i] - u'0');
+    c = c * escala + trozo;
+  }
+}
+
+std::optional<Escalado128> Escale128(const NumeroDecimal& n) {
+  const qsizetype digitos = n.enteros.size() + n.fraccion.size();
+  if (digitos > kDigitosEntero) return std::nullopt;
+  Escalado128 e{n.negativo, 0, static_cast<int>(n.fraccion.size()), static_cast<int>(digitos)};
+  AcumuleDigitos(e.coeficiente, n.enteros);
+  AcumuleDigitos(e.coeficiente, n.fraccion);
+  return e;
+}
+
+// Both to the larger scale, when both still fit.
+bool Alinee128(Escalado128& a, Escalado128& b) {
+  Escalado128& menor = a.escala < b.escala ? a : b;
+  const int subir = std::abs(a.escala - b.escala);
+  if (menor.digitos + subir > kDigitosEntero) return false;
+  menor.coeficiente *= Potencia10(subir);
+  menor.digitos += subir;
+  menor.escala += subir;
+  return true;
+}
+
+// The decimal digits of c, written backwards from `fin`; returns where they start.
+char16_t* EscribaDigitos(Entero c, char16_t* fin) {
+  constexpr std::uint64_t k10a19 = 10000000000000000000ULL;
+  while (c > static_cast<Entero>(~std::uint64_t{0})) {
+    std::uint64_t trozo = static_cast<std::uint64_t>(c % k10a19);
+    c /= k10a19;
+    for (int i = 0; i < 19; ++i, trozo /= 10) *--fin = static_cast<char16_t>(u'0' + trozo % 10);
+  }
+  std::uint64_t resto = static_cast<std::uint64_t>(c);
+  do {
+    *--fin = static_cast<char16_t>(u'0' + resto % 10);
+    resto /= 10;
+  } while (resto != 0);
+  return fin;
+}
+
+NumeroDecimal DeEscalado128(bool negativo, Entero coeficiente, int escala) {
+  char16_t memoria[kDigitosEntero + 8];  // 39 digits at most, and the scale stays below them
+  char16_t* const fin = memoria + std::size(memoria);
+  char16_t* inicio = EscribaDigitos(coeficiente, fin);
+  while (fin - inicio <= escala) *--inicio = u'0';
+  const char16_t* punto = fin - escala;
+  const char16_t* finFraccion = fin;
+  while (finFraccion > punto && finFraccion[-1] == u'0') --finFraccion;
+  NumeroDecimal n;
+  if (punto - inicio > 1 || *inicio != u'0')
+    n.enteros = QString(reinterpret_cast<const QChar*>(inicio), punto - inicio);
+  if (finFraccion > punto) n.fraccion = QString(reinterpret_cast<const QChar*>(punto), finFraccion - punto);
+  n.negativo = negativo && coeficiente != 0;
+  return n;
+}
+
+std::optional<NumeroDecimal> Sume128(const NumeroDecimal& a, const NumeroDecimal& b) {
+  auto x = Escale128(a), y = Escale128(b);
+  if (!x || !y || !Alinee128(*x, *y)) return std::nullopt;
+  if (x->negativo == y->negativo) return DeEscalado128(x->negativo, x->coeficiente + y->coeficiente, x->escala);
+  const bool xMayor = x->coeficiente >= y->coeficiente;
+  return DeEscalado128(xMayor ? x->negativo : y->negativo,
+                       xMayor ? x->coeficiente - y->coeficiente : y->coeficiente - x->coeficiente, x->escala);
+}
+
+std::optional<NumeroDecimal> Multiplique128(const NumeroDecimal& a, const NumeroDecimal& b) {
+  const auto x = Escale128(a), y = Escale128(b);
+  if (!x || !y || x->digitos + y->digitos > kDigitosEntero) return std::nullopt;
+  return DeEscalado128(x->negativo != y->negativo, x->coeficiente * y->coeficiente, x->escala + y->escala);
+}
+
+// As Divida below: (A * 10^(decimales + escala b - escala a)) / B, rounded.
+std::optional<NumeroDecimal> Divida128(const NumeroDecimal& dividendo, const NumeroDecimal& divisor, int decimales,
+                                       Redondeo modo) {
+  auto a = Escale128(dividendo), b = Escale128(divisor);
+  if (!a || !b) return std::nullopt;
+  const int k = decimales + b->escala - a->escala;
+  if (a->digitos + std::max(k, 0) > kDigitosEntero || b->digitos + std::max(-k, 0) > kDigitosEntero)
+    return std::nullopt;
+  const Entero numerador = a->coeficiente * Potencia10(std::max(k, 0));
+  const Entero denominador = b->coeficiente * Potencia10(std::max(-k, 0));
+  Entero cociente = 0, resto = 0;
+  if ((numerador | denominador) >> 64 == 0) {  // a machine word's division when both fit one
+    cociente = static_cast<std::uint64_t>(numerador) / static_cast<std::uint64_t>(denominador);
+    resto = static_cast<std::uint64_t>(numerador) % static_cast<std::uint64_t>(denominador);
+  } else {
+    cociente = numerador / denominador;
+    resto = numerador % denominador;
+  }
+  bool sube = false;
+  if (modo != Redondeo::Trunque && resto != 0) {
+    const Entero doble = resto * 2;  // below 2 * 10^38, within 128 bits
+    sube = doble != denominador ? doble > denominador
+                                : modo == Redondeo::MitadLejosDeCero || cociente % 2 == 1;
+  }
+  if (sube) ++cociente;
+  return DeEscalado128(a->negativo != b->negativo, cociente, decimales);
+}
+
+std::optional<int> Compare128(const NumeroDecimal& a, const NumeroDecimal& b) {
+  auto x = Escale128(a), y = Escale128(b);
+  if (!x || !y || !Alinee128(*x, *y)) return std::nullopt;
+  return x->coeficiente < y->coeficiente ? -1 : (x->coeficiente > y->coeficiente ? 1 : 0);
+}
+
 // Beyond any number a server column or a binary float can hold; a larger exponent would only
 // spell out a text of that many zeros.
 constexpr int kMaximoExponente = 400;
@@ -184,6 +321,7 @@ std::optional<NumeroDecimal> NumeroDecimal::Divida(const NumeroDecimal& divisor,
                                                    Redondeo modo) const {
   if (divisor.EsCero()) return std::nullopt;
   decimales = std::max(decimales, 0);
+  if (auto r = numero_decimal_cpp::Divida128(*this, divisor, decimales, modo)) return r;
   const numero_decimal_cpp::Escalado a = numero_decimal_cpp::Escale(*this), b = numero_decimal_cpp::Escale(divisor);
   // a/b to `decimales` places is (A * 10^(decimales + escala b - escala a)) / B.
   const int k = decimales + b.escala - a.escala;
@@ -205,6 +343,7 @@ NumeroDecimal NumeroDecimal::operator-() const {
 }
 
 NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
+  if (auto r = numero_decimal_cpp::Sume128(a, b)) return *std::move(r);
   numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
   numero_decimal_cpp::Alinee(x, y);
   if (x.negativo == y.negativo) return numero_decimal_cpp::DeEscalado({x.negativo, numero_decimal_cpp::Sume(x.coeficiente, y.coeficiente), x.escala});
@@ -216,7 +355,47 @@ NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
 
 NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b) { return a + (-b); }
 
+SumaDecimal& SumaDecimal::operator+=(const NumeroDecimal& n) {
+  // The integer stays below 10^37 in magnitude and takes amounts of up to 36 digits: no sum of
+  // the two leaves 128 bits.
+  constexpr int kDigitos = 36;
+  const numero_decimal_cpp::Entero limite = numero_decimal_cpp::Potencia10(37);
+  std::optional<numero_decimal_cpp::Escalado128> e = numero_decimal_cpp::Escale128(n);
+  if (e && e->escala > escala_ && e->digitos <= kDigitos) {
+    const numero_decimal_cpp::Entero factor = numero_decimal_cpp::Potencia10(e->escala - escala_);
+    const numero_decimal_cpp::Entero magnitud = entero_ < 0 ? -static_cast<numero_decimal_cpp::Entero>(entero_) : static_cast<numero_decimal_cpp::Entero>(entero_);
+    if (magnitud > limite / factor) {
+      e.reset();
+    } else {
+      entero_ *= static_cast<__int128>(factor);
+      escala_ = e->escala;
+    }
+  }
+  if (e && e->escala < escala_) {
+    e->digitos += escala_ - e->escala;
+    e->coeficiente *= numero_decimal_cpp::Potencia10(escala_ - e->escala);
+  }
+  if (!e || e->digitos > kDigitos) {
+    exacto_ = exacto_ + n;
+    return *this;
+  }
+  entero_ += e->negativo ? -static_cast<__int128>(e->coeficiente) : static_cast<__int128>(e->coeficiente);
+  if (entero_ >= static_cast<__int128>(limite) || entero_ <= -static_cast<__int128>(limite)) {
+    exacto_ = Total();
+    entero_ = 0;
+    escala_ = 0;
+  }
+  return *this;
+}
+
+NumeroDecimal SumaDecimal::Total() const {
+  const NumeroDecimal entero = numero_decimal_cpp::DeEscalado128(
+      entero_ < 0, entero_ < 0 ? -static_cast<numero_decimal_cpp::Entero>(entero_) : static_cast<numero_decimal_cpp::Entero>(entero_), escala_);
+  return exacto_.EsCero() ? entero : exacto_ + entero;
+}
+
 NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b) {
+  if (auto r = numero_decimal_cpp::Multiplique128(a, b)) return *std::move(r);
   const numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
   return numero_decimal_cpp::DeEscalado({x.negativo != y.negativo, numero_decimal_cpp::Multiplique(x.coeficiente, y.coeficiente),
                      x.escala + y.escala});
@@ -224,9 +403,14 @@ NumeroDecimal operator*(const NumeroDecimal& a, const NumeroDecimal& b) {
 
 std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b) {
   if (a.negativo != b.negativo) return a.negativo ? std::strong_ordering::less : std::strong_ordering::greater;
-  numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
-  numero_decimal_cpp::Alinee(x, y);
-  const int c = a.negativo ? numero_decimal_cpp::Compare(y.coeficiente, x.coeficiente) : numero_decimal_cpp::Compare(x.coeficiente, y.coeficiente);
+  int c = 0;
+  if (const std::optional<int> rapido = numero_decimal_cpp::Compare128(a, b)) {
+    c = a.negativo ? -*rapido : *rapido;
+  } else {
+    numero_decimal_cpp::Escalado x = numero_decimal_cpp::Escale(a), y = numero_decimal_cpp::Escale(b);
+    numero_decimal_cpp::Alinee(x, y);
+    c = a.negativo ? numero_decimal_cpp::Compare(y.coeficiente, x.coeficiente) : numero_decimal_cpp::Compare(x.coeficiente, y.coeficiente);
+  }
   return c < 0 ? std::strong_ordering::less
                : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
@@ -260,6 +444,18 @@ std::optional<NumeroDecimal> LeaNumero(const QString& texto) {
   const QRegularExpressionMatch m = kNumero.match(texto);
   if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
   return numero_decimal_cpp::DesdePartes(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+}
+
+std::optional<NumeroDecimal> LeaNumero(QStringView texto) {
+  // The parts of the plain form come normalised already.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto)) {
+    NumeroDecimal n;
+    n.negativo = p->negativo;
+    if (!p->enteros.isEmpty()) n.enteros = p->enteros.toString();
+    n.fraccion = p->fraccion.toString();
+    return n;
+  }
+  return LeaNumero(texto.toString());
 }
 
 NumeroDecimal LeaNumeroInicial(const QString& texto) {

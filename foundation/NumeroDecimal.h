@@ -57,9 +57,23 @@ struct NumeroDecimal {
   static NumeroDecimal DeEntero(std::int64_t entero);
 };
 
+// A running sum of many amounts, equal to adding them one by one with +: kept in a machine
+// integer while it fits there, so that a report's totals build no text per line.
+class SumaDecimal {
+ public:
+  SumaDecimal& operator+=(const NumeroDecimal& n);
+  NumeroDecimal Total() const;
+
+ private:
+  NumeroDecimal exacto_;  // what did not fit the integer
+  __int128 entero_ = 0;   // the rest, times 10^escala_
+  int escala_ = 0;
+};
+
 // The whole text of a box or cell as a number: blanks around it, a sign, "," grouping the
 // integer digits by three and "." as decimal point are accepted; anything else is no number.
 std::optional<NumeroDecimal> LeaNumero(const QString& texto);
+std::optional<NumeroDecimal> LeaNumero(QStringView texto);
 // The plain form "-123.45" (no blanks, grouping or exponent) as views into the text: the
 // integer digits without leading zeros, the fraction without trailing zeros, the sign dropped
 // for zero. Nothing when the text has another form.

@@ -1,6 +1,7 @@
 #include "foundation/claInforme.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
@@ -165,7 +166,11 @@ void claInforme::Escriba(const QString& linea) {
 }
 
 void claInforme::EscribaConSangria(const QString& linea) {
-  Escriba(QString(Sangria, QLatin1Char(' ')) + linea);
+  // One text kept from line to line: a report of many lines allocates none for its margin.
+  conSangria_.resize(0);
+  conSangria_.resize(std::max<qsizetype>(Sangria, 0), QLatin1Char(' '));
+  conSangria_ += linea;
+  Escriba(conSangria_);
 }
 
 void claInforme::DescarteSalida() {

@@ -97,4 +97,5 @@ class claInforme {
   QString encabezados_[8];
   std::unique_ptr<ArchivoInforme> copia_;
   bool hayBarraEstado_ = false;
+  QString conSangria_;
 };

@@ -1,5 +1,7 @@
 #include "foundation/claTiposDePersona.h"
 
+#include <algorithm>
+
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -9,8 +11,6 @@
 namespace cla_tipos_de_persona_cpp {
 
 constexpr int kAnchoIdentificacion = 23;
-
-QString Ajuste(const QString& texto, int ancho) { return ModUtil::AlineeTexto(texto, ancho, 0); }
 
 }  // namespace cla_tipos_de_persona_cpp
 
@@ -34,8 +34,10 @@ claTiposDePersona::claTiposDePersona() {
 }
 
 std::int16_t claTiposDePersona::Indice(const QString& tipo) const {
-  const QString buscado = QLatin1Char('.') + cla_tipos_de_persona_cpp::Ajuste(tipo, 3);
-  const qsizetype p = codigos_.indexOf(buscado);  // from 0
+  // "." and the code cut or padded to 3, looked up without building a text.
+  QChar buscado[4] = {QLatin1Char('.'), QLatin1Char(' '), QLatin1Char(' '), QLatin1Char(' ')};
+  std::copy_n(tipo.begin(), std::min<qsizetype>(tipo.size(), 3), buscado + 1);
+  const qsizetype p = codigos_.indexOf(QStringView(buscado, 4));  // from 0
   if (p < 0) return 0;
   return static_cast<std::int16_t>(1 + p / 4);
 }
@@ -50,8 +52,8 @@ QString claTiposDePersona::NoRegistrado(const QString& tipo) {
 }
 
 QString claTiposDePersona::ApliqueFormato(const QString& formato, const QString& numero) {
-  return Funciones_Varias::FormateeIdentificacion(
-      numero.trimmed(), cla_tipos_de_persona_cpp::Ajuste(formato.trimmed(), cla_tipos_de_persona_cpp::kAnchoIdentificacion));
+  return Funciones_Varias::FormateeIdentificacion(QStringView(numero).trimmed(), QStringView(formato).trimmed(),
+                                                  cla_tipos_de_persona_cpp::kAnchoIdentificacion);
 }
 
 // Natural persons form one group; every other kind of person forms the other.

@@ -4,8 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <string_view>
+#include <optional>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -38,32 +37,20 @@ AvisoError Palabras(const ErrorInforme& error) {
   return {texto, plataforma::vbQuestion, QString(), false};
 }
 
-// Column n of the current row into a text reused from row to row.
-void LeaColumna(QString& texto, int n) {
-  const std::string_view valor = ModUtil::ConexionCompartida().VistaColumna(n);
-  if (std::all_of(valor.begin(), valor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    texto.resize(0);
-    texto.append(QLatin1StringView(valor.data(), static_cast<qsizetype>(valor.size())));
-  } else {
-    texto = QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
-  }
-}
+// Column n of the current row, without the blanks around it.
+QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); }
 
-QString Columna(int n) {
-  QString texto;
-  LeaColumna(texto, n);
-  return texto.trimmed();
-}
-
-// One column of a loan line: its width, alignment (0 left, -1 right), mask for a number and
-// what follows it.
+// One column of a loan line: its width, alignment (0 left, -1 right), mask for a number (read
+// once) and what follows it.
 struct Campo {
   int columna;
   int ancho;
   int alineacion;
-  QString mascara;
+  std::optional<ModUtil::MascaraNumerica> mascara;
   QLatin1StringView separador;
 };
+
+ModUtil::MascaraNumerica Mascara(const char* mascara) { return ModUtil::MascaraNumerica(QString::fromLatin1(mascara)); }
 
 const Campo kCampos[] = {
     {1, 5, 0, {}, QLatin1StringView(" ")},
@@ -75,16 +62,16 @@ const Campo kCampos[] = {
     {7, 5, 0, {}, QLatin1StringView(" ")},
     {8, 10, 0, {}, QLatin1StringView("  ")},
     {9, 10, 0, {}, QLatin1StringView(" ")},
-    {10, 15, -1, QStringLiteral("###,###,###,##0"), QLatin1StringView(" ")},
-    {11, 9, -1, QStringLiteral("##,##0.00"), QLatin1StringView(" ")},
-    {12, 18, -1, QStringLiteral("###,###,###,##0.00"), QLatin1StringView(" ")},
-    {13, 9, -1, QStringLiteral("##,##0.00"), QLatin1StringView(" ")},
-    {14, 18, -1, QStringLiteral("###,###,###,##0.00"), QLatin1StringView(" ")},
-    {15, 6, -1, QStringLiteral("##0.00"), QLatin1StringView(" ")},
-    {16, 5, -1, QStringLiteral("#0.00"), QLatin1StringView(" ")},
-    {17, 3, -1, QStringLiteral("##0"), QLatin1StringView(" ")},
-    {18, 8, 0, QStringLiteral("#######0"), QLatin1StringView(" ")},
-    {19, 8, 0, QStringLiteral("#######0"), QLatin1StringView()},
+    {10, 15, -1, Mascara("###,###,###,##0"), QLatin1StringView(" ")},
+    {11, 9, -1, Mascara("##,##0.00"), QLatin1StringView(" ")},
+    {12, 18, -1, Mascara("###,###,###,##0.00"), QLatin1StringView(" ")},
+    {13, 9, -1, Mascara("##,##0.00"), QLatin1StringView(" ")},
+    {14, 18, -1, Mascara("###,###,###,##0.00"), QLatin1StringView(" ")},
+    {15, 6, -1, Mascara("##0.00"), QLatin1StringView(" ")},
+    {16, 5, -1, Mascara("#0.00"), QLatin1StringView(" ")},
+    {17, 3, -1, Mascara("##0"), QLatin1StringView(" ")},
+    {18, 8, 0, Mascara("#######0"), QLatin1StringView(" ")},
+    {19, 8, 0, Mascara("#######0"), QLatin1StringView()},
 };
 
 }  // namespace mepreinf_informe_cpp
@@ -114,21 +101,18 @@ void MEPREINF::encabezado() {
   gEncabezado10 = mepreinf_informe_cpp::kTitulos10;
 }
 
-QString MEPREINF::LineaPrestamo() {
-  QString linea, valor;
-  linea.reserve(mepreinf_informe_cpp::kAnchoLinea);
+const QString& MEPREINF::LineaPrestamo(LineaFija& linea) {
+  plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
+  linea.Vacie();
   for (const mepreinf_informe_cpp::Campo& campo : mepreinf_informe_cpp::kCampos) {
-    mepreinf_informe_cpp::LeaColumna(valor, campo.columna);
-    const QStringView recortado = QStringView(valor).trimmed();
-    if (campo.mascara.isEmpty())
-      ModUtil::AgregueAlineado(linea, recortado, campo.ancho, campo.alineacion);
+    const QStringView valor = linea.Columna(conexion.VistaColumna(campo.columna));
+    if (campo.mascara)
+      linea.Agregue(*campo.mascara, valor, campo.ancho, campo.alineacion);
     else
-      ModUtil::AgregueAlineado(
-          linea, ModUtil::FormateeConMascara(recortado.size() == valor.size() ? valor : recortado.toString(), campo.mascara),
-          campo.ancho, campo.alineacion);
-    linea += campo.separador;
+      linea.Agregue(valor, campo.ancho, campo.alineacion);
+    linea.Agregue(campo.separador);
   }
-  return linea;
+  return linea.Texto();
 }
 
 // The destination first (a cancelled printer dialog asks nothing of the server), then the query.
@@ -155,9 +139,10 @@ void MEPREINF::GenereInforme() {
     gContadorPaginas = 0;
     gAnchoInforme = mepreinf_informe_cpp::kAnchoLinea;
     corrida.Encabece(mepreinf_informe_cpp::kFormulario);
+    LineaFija linea;
     do {
       if (gContadorLineas >= mepreinf_informe_cpp::kLineasPorPagina) corrida.NuevaPagina(mepreinf_informe_cpp::kFormulario);
-      corrida.Escriba(LineaPrestamo());
+      corrida.Escriba(LineaPrestamo(linea));
     } while (Funciones_Varias::HayFila());
     corrida.Termine();
   });

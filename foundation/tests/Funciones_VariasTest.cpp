@@ -18,6 +18,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -101,6 +102,17 @@ TEST(Textos, NumerosDentroDeCodigos) {
 TEST(Textos, IdentificacionHexadecimalYComparaciones) {
   EXPECT_EQ(FormateeIdentificacion("112345678", "9-9999-9999"), "1-1234-5678");
   EXPECT_EQ(FormateeIdentificacion("1123", "9-9999-9999"), "1-123      ");
+  EXPECT_EQ(FormateeIdentificacion("1123456789012", "9-9999"), "1-1234");
+  // In a width: as the mask padded with blanks or cut to it.
+  const struct {
+    const char *digitos, *mascara;
+    int ancho;
+  } casos[] = {{"112345678", "9-9999-9999", 23}, {"1123", "9-9999-9999", 23}, {"11234567890123456789012345", "0-000-000000", 23},
+               {"112345678", "9-9999-9999", 4},  {"", "9-9", 5},           {"12345", "", 3}};
+  for (const auto& c : casos)
+    EXPECT_EQ(FormateeIdentificacion(QString::fromLatin1(c.digitos), QString::fromLatin1(c.mascara), c.ancho),
+              FormateeIdentificacion(QString::fromLatin1(c.digitos), ModUtil::AlineeTexto(QString::fromLatin1(c.mascara), c.ancho, 0)))
+        << c.digitos << " " << c.mascara << " " << c.ancho;
   EXPECT_EQ(ConviertaHexadecimal("1A"), 26);
   EXPECT_EQ(ConviertaHexadecimal("FF"), 255);
   EXPECT_EQ(Minimo(2, 1), 1);

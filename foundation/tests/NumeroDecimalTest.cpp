@@ -3,6 +3,7 @@
 #include "testing/ImpresionQt.h"
 
 #include <QVariant>
+#include <random>
 
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/tests/ImpresionDecimal.h"
@@ -125,6 +126,58 @@ TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
   // An amount handed over as a value reaches SQL exactly.
   const QVariant monto = QVariant::fromValue(N("123456789012345678.91"));
   EXPECT_EQ(Funciones_Varias::ConviertaValorSql(monto, true), "123456789012345678.91");
+}
+
+// Amounts up to 38 digits are worked in machine integers, longer ones digit by digit: the same
+// amounts scaled past 38 digits give the same digits, scaled back, for every operation.
+TEST(NumeroDecimal, LosMontosCortosYLosLargosDanLasMismasCifras) {
+  std::mt19937_64 azar(20261214);
+  const auto monto = [&azar] {
+    const int enteros = static_cast<int>(azar() % 21), decimales = static_cast<int>(azar() % 9);
+    QString texto = (azar() % 3 == 0) ? QStringLiteral("-") : QString();
+    for (int i = 0; i < enteros; ++i) texto += QChar(u'0' + static_cast<char16_t>(azar() % 10));
+    texto += QLatin1Char('.');
+    for (int i = 0; i < decimales; ++i) texto += QChar(u'0' + static_cast<char16_t>(azar() % 10));
+    return N(texto == QLatin1String(".") || texto == QLatin1String("-.") ? "0" : texto.toLatin1().constData());
+  };
+  constexpr int kCorrimiento = 30;  // any amount above times 10^30 is past 38 digits
+  for (int vuelta = 0; vuelta < 400; ++vuelta) {
+    const NumeroDecimal a = monto(), b = monto();
+    const NumeroDecimal A = a.PorPotenciaDeDiez(kCorrimiento), B = b.PorPotenciaDeDiez(kCorrimiento);
+    const std::string caso = (a.Texto() + QStringLiteral(" , ") + b.Texto()).toStdString();
+    EXPECT_EQ((a + b).Texto(), (A + B).PorPotenciaDeDiez(-kCorrimiento).Texto()) << caso;
+    EXPECT_EQ((a - b).Texto(), (A - B).PorPotenciaDeDiez(-kCorrimiento).Texto()) << caso;
+    EXPECT_EQ((a * b).Texto(), (A * B).PorPotenciaDeDiez(-2 * kCorrimiento).Texto()) << caso;
+    EXPECT_EQ(a <=> b, A <=> B) << caso;
+    for (const Redondeo modo : {Redondeo::MitadLejosDeCero, Redondeo::MitadAlPar, Redondeo::Trunque}) {
+      const auto corto = a.Divida(b, 4, modo), largo = A.Divida(B, 4, modo);
+      ASSERT_EQ(corto.has_value(), largo.has_value()) << caso;
+      if (corto) EXPECT_EQ(corto->Texto(), largo->Texto()) << caso;
+    }
+  }
+}
+
+// A running sum gives what adding the amounts one by one gives, short amounts, long ones
+// and sums that outgrow a machine integer alike.
+TEST(NumeroDecimal, LaSumaCorridaEsLaDeSumarUnoAUno) {
+  std::mt19937_64 azar(15122026);
+  for (int vuelta = 0; vuelta < 60; ++vuelta) {
+    ModUtil::SumaDecimal corrida;
+    NumeroDecimal unoAUno;
+    for (int i = 0; i < 40; ++i) {
+      QString texto = azar() % 2 ? QStringLiteral("-") : QString();
+      const int enteros = static_cast<int>(azar() % (vuelta % 3 == 0 ? 45 : 19)) + 1;
+      for (int d = 0; d < enteros; ++d) texto += QChar(u'1' + static_cast<char16_t>(azar() % 9));
+      if (azar() % 2) texto += QStringLiteral(".") + QString::number(azar() % 100000);
+      const NumeroDecimal monto = N(texto.toLatin1().constData());
+      corrida += monto;
+      unoAUno = unoAUno + monto;
+      ASSERT_EQ(corrida.Total().Texto(), unoAUno.Texto()) << texto.toStdString();
+    }
+  }
+  ModUtil::SumaDecimal cercaDelLimite;
+  for (int i = 0; i < 30; ++i) cercaDelLimite += N("999999999999999999999999999999999999");
+  EXPECT_EQ(cercaDelLimite.Total().Texto(), "29999999999999999999999999999999999970");
 }
 
 }  // namespace numero_decimal_test_cpp

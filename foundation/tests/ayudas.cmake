@@ -3,6 +3,7 @@ vorta_prueba(pruebas_ayudas
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NumeroDecimalTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LineaFijaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_FormatosVisualesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_TeclasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModUtil_ControlesTest.cpp

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/claTiposDePersona.h"
 #include "platform/ui/BarraEstado.h"
@@ -213,19 +216,18 @@ QString FormaRegistro::Izq(const QString& texto, int ancho) {
 }
 
 ModUtil::NumeroDecimal FormaRegistro::Numero(const QString& texto) {
-  // The server's plain form ("-1234", "1500.00") is read at once; anything else by the full rule.
-  const bool negativo = texto.startsWith(QLatin1Char('-'));
-  const qsizetype punto = texto.indexOf(QLatin1Char('.'));
-  const QString enteros = texto.mid(negativo ? 1 : 0, punto < 0 ? -1 : punto - (negativo ? 1 : 0));
-  const QString fraccion = punto < 0 ? QString() : texto.mid(punto + 1);
-  const auto digitos = [](const QString& t) {
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-  };
-  if (!enteros.isEmpty() && digitos(enteros) && digitos(fraccion))
-    return ModUtil::NumeroDecimal::Desde(negativo, enteros, fraccion);
   return ModUtil::LeaNumero(texto).value_or(ModUtil::NumeroDecimal());
 }
 
-ModUtil::NumeroDecimal FormaRegistro::Columna(int n) { return Numero(Texto(n)); }
+ModUtil::NumeroDecimal FormaRegistro::Columna(int n) {
+  // The server's plain ASCII digits are read where they are; anything else as text.
+  const std::string_view valor = ModUtil::ConexionCompartida().VistaColumna(n);
+  char16_t cifras[64];
+  if (valor.size() > std::size(cifras) ||
+      std::any_of(valor.begin(), valor.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return Numero(Texto(n));
+  std::copy(valor.begin(), valor.end(), cifras);
+  return ModUtil::LeaNumero(QStringView(cifras, static_cast<qsizetype>(valor.size()))).value_or(ModUtil::NumeroDecimal());
+}
 
 QString FormaRegistro::Texto(int n) { return Funciones_Varias::DevuelvaColumna(n); }

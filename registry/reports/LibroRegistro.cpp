@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <cstring>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -13,6 +14,7 @@
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/claTiposDePersona.h"
@@ -26,6 +28,11 @@ namespace libro_registro_cpp {
 
 constexpr int kAncho = 131;
 const QString kCantidad = QStringLiteral("##,###,###,##0");
+// The holder line's masks, read once.
+const ModUtil::MascaraNumerica kMascaraCantidad(kCantidad);
+const ModUtil::MascaraNumerica kMascaraAnotada(QStringLiteral("##,###,###,###"));
+const ModUtil::MascaraNumerica kMascaraPorcentaje(QStringLiteral("##0.0000"));
+const ModUtil::NumeroDecimal kCien(100);
 
 const char* const kColumnasAcciones[] = {
     "                  Documento de                                          * * *Cantidad de acciones* * *  Porcentaje         Acciones",
@@ -234,13 +241,13 @@ bool LibroRegistro::ImprimaGrupo() {
   usados_.clear();
   motor.EncabezadoGeneral();
   for (std::int16_t i = 1; i <= 3; ++i) motor.encabezado(i, QString());
-  Totales t;
+  Sumas sumas;
   bool hay = false;
-  while ((hay = Funciones_Varias::HayFila()) && MismoGrupo(g)) ImprimaTenedor(g, t);
+  while ((hay = Funciones_Varias::HayFila()) && MismoGrupo(g)) ImprimaTenedor(g, sumas);
   if (variante_.fondos)
-    ImprimaTotalesFondo(g, t);
+    ImprimaTotalesFondo(g, sumas.Total());
   else
-    ImprimaTotalesAcciones(g, t);
+    ImprimaTotalesAcciones(g, sumas.Total());
   ImprimaNotas();
   if (hay) motor.AvancePagina(true);
   return hay;
@@ -282,33 +289,60 @@ void LibroRegistro::GuardeBloque(const Grupo& g) {
 
 // 100 x part / total in the format, right-aligned in 7; blank when the total is 0. The quotient
 // is rounded as the format rounds, to the format's decimals (3 or 4).
-QString LibroRegistro::Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
-                                  const char* mascara) const {
-  const int decimales = static_cast<int>(QByteArray(mascara).size() - QByteArray(mascara).indexOf('.') - 1);
-  const auto cociente = (parte * ModUtil::NumeroDecimal(100)).Divida(total, decimales);
-  if (!cociente) return Blancos(7);
-  return Cifra(*cociente, mascara, 7);
+void LibroRegistro::AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte,
+                                      const ModUtil::NumeroDecimal& total, const ModUtil::MascaraNumerica& mascara,
+                                      int decimales) {
+  const auto cociente = (parte * libro_registro_cpp::kCien).Divida(total, decimales);
+  if (cociente)
+    linea.Agregue(mascara, *cociente, 7, -1);
+  else
+    linea.Blancos(7);
 }
 
-void LibroRegistro::ImprimaTenedor(const Grupo& g, Totales& t) {
+QString LibroRegistro::Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
+                                  const char* mascara) const {
+  const char* punto = std::strchr(mascara, '.');
+  const int decimales = static_cast<int>(std::strlen(punto ? punto + 1 : mascara));
+  LineaFija linea;
+  AgreguePorcentaje(linea, parte, total, ModUtil::MascaraNumerica(QString::fromLatin1(mascara)), decimales);
+  return linea.Texto();
+}
+
+void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   const QString tipo = Texto(3);
   const QString nombre = Texto(5).trimmed().left(60);
   const ModUtil::NumeroDecimal ceb = Columna(6), total = Columna(7), anotadas = Columna(8), recompra = Columna(9);
   const ModUtil::NumeroDecimal cfb = total - ceb;
-  QString linea = Blancos(3) + Der(tipo, 3) + QLatin1Char(' ') + Der(Tipos().IdentificacionConFormato(tipo, Texto(4)).trimmed(), 23) +
-                  QLatin1Char(' ') + Izq(nombre.left(40), 40);
-  if (variante_.fondos)
-    linea += Blancos(17) + Cifra(total, "##,###,###,##0", 14);
-  else
-    linea += QLatin1Char(' ') + Cifra(ceb, "##,###,###,##0", 14) + Blancos(2) + Cifra(cfb, "##,###,###,##0", 14);
-  linea += Blancos(4) + Porcentaje(total, g.emitidas, "##0.0000") + QStringLiteral("% ");
-  if (!anotadas.EsCero())
-    linea += Cifra(anotadas, "##,###,###,###", 14) + QStringLiteral(" A");
-  else if (!recompra.EsCero())
-    linea += Cifra(recompra, "##,###,###,###", 14) + QStringLiteral(" R");
-  else
-    linea += Blancos(14);
-  motor.ImprimaLinea(linea);
+  LineaFija& linea = linea_;
+  linea.Vacie();
+  linea.Blancos(3);
+  linea.Agregue(tipo, 3, -1);
+  linea.Blancos(1);
+  linea.Agregue(Tipos().IdentificacionConFormato(tipo, Texto(4)).trimmed(), 23, -1);
+  linea.Blancos(1);
+  linea.Agregue(QStringView(nombre).left(40), 40, 0);
+  if (variante_.fondos) {
+    linea.Blancos(17);
+    linea.Agregue(libro_registro_cpp::kMascaraCantidad, total, 14, -1);
+  } else {
+    linea.Blancos(1);
+    linea.Agregue(libro_registro_cpp::kMascaraCantidad, ceb, 14, -1);
+    linea.Blancos(2);
+    linea.Agregue(libro_registro_cpp::kMascaraCantidad, cfb, 14, -1);
+  }
+  linea.Blancos(4);
+  AgreguePorcentaje(linea, total, g.emitidas, libro_registro_cpp::kMascaraPorcentaje, 4);
+  linea.Agregue(QStringView(u"% "));
+  if (!anotadas.EsCero()) {
+    linea.Agregue(libro_registro_cpp::kMascaraAnotada, anotadas, 14, -1);
+    linea.Agregue(QStringView(u" A"));
+  } else if (!recompra.EsCero()) {
+    linea.Agregue(libro_registro_cpp::kMascaraAnotada, recompra, 14, -1);
+    linea.Agregue(QStringView(u" R"));
+  } else {
+    linea.Blancos(14);
+  }
+  motor.ImprimaLinea(linea.Texto());
   const bool ambas = !anotadas.EsCero() && !recompra.EsCero();
   if (ambas || nombre.size() > 40) {
     QString segunda = ambas ? Blancos(115) + Cifra(recompra, "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);

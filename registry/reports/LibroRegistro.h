@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "foundation/LineaFija.h"
 #include "registry/reports/FormaRegistro.h"
 #include "registry/reports/ListasEmisiones.h"
 
@@ -47,9 +48,13 @@ class LibroRegistro : public FormaRegistro {
   QString Llamada() const;
 
  private:
-  // The running totals of a group.
+  // The totals of a group, and their running sums while its holders print.
   struct Totales {
     ModUtil::NumeroDecimal ceb, cfb, anotadas, recompra;
+  };
+  struct Sumas {
+    ModUtil::SumaDecimal ceb, cfb, anotadas, recompra;
+    Totales Total() const { return {ceb.Total(), cfb.Total(), anotadas.Total(), recompra.Total()}; }
   };
   struct Grupo {
     QString clave, fondo, nominal, moneda, nombreMoneda;
@@ -62,12 +67,15 @@ class LibroRegistro : public FormaRegistro {
   bool ImprimaGrupo();
   void GuardeBloque(const Grupo& g);
   bool MismoGrupo(const Grupo& g) const;
-  void ImprimaTenedor(const Grupo& g, Totales& t);
+  void ImprimaTenedor(const Grupo& g, Sumas& t);
   void ImprimaTotalesAcciones(const Grupo& g, const Totales& t);
   void ImprimaTotalesFondo(const Grupo& g, Totales t);
   void ImprimaNotas();
   QString Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total, const char* mascara) const;
+  static void AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
+                                const ModUtil::MascaraNumerica& mascara, int decimales);
 
   VarianteLibro variante_;
   QString usados_;
+  LineaFija linea_;  // the holder line, built in place
 };

@@ -1,0 +1,95 @@
+#include "foundation/LineaFija.h"
+
+#include <algorithm>
+
+namespace linea_fija_cpp {
+
+// The blanks QChar::isSpace knows below 128.
+inline bool EsBlanco(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+}  // namespace linea_fija_cpp
+
+void LineaFija::Crezca(qsizetype tamano) {
+  caracteres_.resize(std::max<std::size_t>(static_cast<std::size_t>(tamano), 2 * caracteres_.size()));
+}
+
+void LineaFija::Agregue(QStringView texto) {
+  std::copy(texto.utf16(), texto.utf16() + texto.size(), Espacio(texto.size()));
+  largo_ += texto.size();
+}
+
+void LineaFija::Agregue(QLatin1StringView texto) {
+  std::copy(texto.data(), texto.data() + texto.size(), Espacio(texto.size()));
+  largo_ += texto.size();
+}
+
+void LineaFija::Blancos(qsizetype cantidad) {
+  std::fill_n(Espacio(cantidad), std::max<qsizetype>(cantidad, 0), u' ');
+  largo_ += std::max<qsizetype>(cantidad, 0);
+}
+
+void LineaFija::Alinee(qsizetype desde, int ancho, int alineacion) {
+  const qsizetype largo = largo_ - desde;
+  if (largo >= ancho) {
+    if (ancho >= 0) largo_ = desde + ancho;  // a negative width, as left(), cuts nothing
+    return;
+  }
+  const qsizetype blancos = ancho - largo;
+  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  Espacio(blancos);
+  char16_t* texto = caracteres_.data() + desde;
+  std::copy_backward(texto, texto + largo, texto + antes + largo);
+  std::fill(texto, texto + antes, u' ');
+  std::fill(texto + antes + largo, texto + ancho, u' ');
+  largo_ = desde + ancho;
+}
+
+void LineaFija::Agregue(QStringView texto, int ancho, int alineacion) {
+  const qsizetype desde = largo_;
+  Agregue(ancho >= 0 ? texto.left(ancho) : texto);
+  Alinee(desde, ancho, alineacion);
+}
+
+template <typename Valor>
+void LineaFija::AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho, int alineacion) {
+  constexpr qsizetype kHolgura = 64;
+  const qsizetype desde = largo_;
+  qsizetype escritos = mascara.Escriba(valor, Espacio(kHolgura), kHolgura);
+  if (escritos > kHolgura) mascara.Escriba(valor, Espacio(escritos), escritos);
+  largo_ += escritos;
+  Alinee(desde, ancho, alineacion);
+}
+
+void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, QStringView valor, int ancho, int alineacion) {
+  AgregueNumero(mascara, valor, ancho, alineacion);
+}
+
+void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::NumeroDecimal& valor, int ancho,
+                        int alineacion) {
+  AgregueNumero(mascara, valor, ancho, alineacion);
+}
+
+QStringView LineaFija::Columna(std::string_view utf8) {
+  columnaAscii_.resize(utf8.size());
+  unsigned char altos = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    altos |= c;
+    columnaAscii_[i] = c;
+  }
+  if (altos >= 0x80) {
+    columna_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QStringView(columna_).trimmed();
+  }
+  const char16_t* inicio = columnaAscii_.data();
+  const char16_t* fin = inicio + columnaAscii_.size();
+  while (inicio < fin && linea_fija_cpp::EsBlanco(*inicio)) ++inicio;
+  while (fin > inicio && linea_fija_cpp::EsBlanco(fin[-1])) --fin;
+  return QStringView(inicio, fin - inicio);
+}
+
+const QString& LineaFija::Texto() {
+  texto_.resize(largo_);
+  std::copy(caracteres_.data(), caracteres_.data() + largo_, reinterpret_cast<char16_t*>(texto_.data()));
+  return texto_;
+}

@@ -1,0 +1,50 @@
+// A report line built in place: texts, server columns and numbers under their masks go straight
+// into one buffer, each placed in its width, and the line's text is made once. For the reports
+// that write tens of thousands of lines; the buffer is kept from line to line.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "foundation/ModUtil_Formatos.h"
+
+class LineaFija {
+ public:
+  void Vacie() { largo_ = 0; }
+  qsizetype Largo() const { return largo_; }
+
+  void Agregue(QStringView texto);
+  void Agregue(QLatin1StringView texto);
+  void Blancos(qsizetype cantidad);
+  // Cut or padded with blanks to the width as ModUtil::AgregueAlineado places a text: 0 left,
+  // -1 right, 2 centred.
+  void Agregue(QStringView texto, int ancho, int alineacion);
+  void Agregue(const ModUtil::MascaraNumerica& mascara, QStringView valor, int ancho, int alineacion);
+  void Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::NumeroDecimal& valor, int ancho,
+               int alineacion);
+
+  // A server column's text (UTF-8) without the blanks around it, valid until the next call.
+  QStringView Columna(std::string_view utf8);
+
+  // The line as built so far.
+  const QString& Texto();
+
+ private:
+  // Room for `cantidad` more characters after the line; where they go.
+  char16_t* Espacio(qsizetype cantidad) {
+    if (static_cast<qsizetype>(caracteres_.size()) < largo_ + cantidad) Crezca(largo_ + cantidad);
+    return caracteres_.data() + largo_;
+  }
+  void Crezca(qsizetype tamano);
+  // What the line got from `desde` on, cut or padded to the width.
+  void Alinee(qsizetype desde, int ancho, int alineacion);
+  template <typename Valor> void AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho,
+                                               int alineacion);
+
+  std::u16string caracteres_;
+  qsizetype largo_ = 0;
+  QString texto_;
+  std::u16string columnaAscii_;
+  QString columna_;
+};

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "testing/ImpresionQt.h"
+
+#include "foundation/LineaFija.h"
+#include "foundation/ModUtil_Formatos.h"
+
+namespace linea_fija_test_cpp {
+
+// A line built in place writes what the formats and the alignment write one by one.
+TEST(LineaFija, EscribeLoQueEscribenLosFormatosYLaAlineacion) {
+  const struct {
+    const char *valor, *mascara;
+  } numeros[] = {
+      {"1234567.125", "###,###,###,##0.00"}, {"-5", "#,##0.00;(#,##0.00)"}, {"0", "#"}, {"0.1234", "##0.00%"},
+      {"12345", "#,##0,"},                   {"abc", "0.00"},               {"", "0.00"}, {"-0.001", "0.00"},
+      {"123456789012345678.995", "###,###,###,###,###,##0.00"},           {" 1,234.5 ", "0.00"},
+  };
+  LineaFija linea;
+  for (const auto& n : numeros)
+    for (const int ancho : {0, 3, 12, 40})
+      for (const int alineacion : {0, -1, 2}) {
+        const QString valor = QString::fromLatin1(n.valor), mascara = QString::fromLatin1(n.mascara);
+        linea.Vacie();
+        linea.Agregue(QLatin1StringView("|"));
+        linea.Agregue(ModUtil::MascaraNumerica(mascara), QStringView(valor), ancho, alineacion);
+        linea.Agregue(ModUtil::MascaraNumerica(mascara), ModUtil::LeaNumero(valor).value_or(ModUtil::NumeroDecimal()), ancho,
+                      alineacion);
+        linea.Agregue(valor, ancho, alineacion);
+        const QString numero = ModUtil::FormateeConMascara(ModUtil::LeaNumero(valor).value_or(ModUtil::NumeroDecimal()), mascara);
+        EXPECT_EQ(linea.Texto(), QStringLiteral("|") + ModUtil::AlineeTexto(ModUtil::FormateeConMascara(valor, mascara), ancho, alineacion) +
+                                     ModUtil::AlineeTexto(numero, ancho, alineacion) + ModUtil::AlineeTexto(valor, ancho, alineacion))
+            << n.valor << " " << n.mascara << " " << ancho << " " << alineacion;
+      }
+}
+
+// Server columns lose the blanks around them, in plain ASCII and in UTF-8 alike; a long line
+// grows its buffer and a new line starts empty.
+TEST(LineaFija, ColumnasDelServidorYLineasLargas) {
+  LineaFija linea;
+  EXPECT_EQ(linea.Columna("  ABC-02 \t"), QStringLiteral("ABC-02"));
+  EXPECT_EQ(linea.Columna(" \xC3\x91" "AND\xC3\x9A  "), QStringLiteral("ÑANDÚ"));
+  EXPECT_EQ(linea.Columna("   "), QString());
+  const QString largo(1000, QLatin1Char('x'));
+  linea.Agregue(largo);
+  linea.Blancos(5);
+  linea.Agregue(QStringLiteral("fin"), 6, -1);
+  EXPECT_EQ(linea.Texto(), largo + QStringLiteral("        fin"));
+  linea.Vacie();
+  linea.Agregue(QStringLiteral("abcdef"), 4, 0);
+  EXPECT_EQ(linea.Texto(), QStringLiteral("abcd"));
+}
+
+}  // namespace linea_fija_test_cpp
