@@ -42,6 +42,7 @@
 #include "repo/guarantees/REGARPUE.h"
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REMANGAR.h"
+#include "repo/guarantees/CRCONOPE.h"
 #include "repo/guarantees/REPUERES.h"
 #include "registry/reports/CIINLIAR.h"
 #include "registry/reports/CIINLIIN.h"
@@ -121,6 +122,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
+  // The ISIN queries, one screen in two variants.
+  AbridoresMenu::Registre("mnuCRCONOPE", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(new CRCONOPE); }));
+  AbridoresMenu::Registre("mnuCRISIREC", AbridoresMenu::VentanaUnica([] {
+                            return static_cast<QWidget*>(new CRCONOPE(CRCONOPE::Variante::Recompra));
+                          }));
 }
 
 }  // namespace PantallasVorta

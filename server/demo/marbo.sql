@@ -2111,3 +2111,17 @@ insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) v
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000055', 'ALIMS', '3', '000055000055', 'BCNAL')
 insert into marbo..CACCIEMI (num_acc, nem_emi, pago_dividendos, cuenta, banco) values ('A000000057', 'HORIZ', '4', null, null)
 go
+
+-- The ISIN queries: DEPAL's titles of one issue, and titles of ALDEB and DEPAL held by
+-- repurchases whose pact ends on 21/12/2026.
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202612110746', '20261211', 'DEPAL', 'DEPAL', 'BOREA', 'BOREA', 'MHAC', 'TP', 'KTMHAC010746', 9.2000, 0, 1, 4, '01', 'N', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612110746', '20261211', '000001074601', 1, '000000000000', '000000000000', '000', '187', 300000.00, '20280925', '20261211', 'QVD', 'QVD', 'N')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612110746', '20261211', '000001074602', 1, '000000000000', '000000000000', '000', '187', 200000.00, '20280925', '20261211', 'QVD', 'QVD', 'N')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202612120746', '20261212', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 'KTMHAC010746', 9.2000, 0, 1, 4, '01', 'N', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612120746', '20261212', '000001074611', 1, '000000000000', '000000000000', '000', '112', 500000.00, '20280925', '20261212', 'QVD', 'QVD', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612120746', '20261212', '000001074612', 1, '000000000000', '000000000000', '000', '112', 250000.00, '20280925', '20261212', 'QVD', 'QVD', 'S')
+insert into marbo..CEOPERECO (num_ope_pla, fec_pla, pue_pla, suc_pla, num_ope, fec_ope) values ('202612120747', '20261221', 'BOREA', 'BOREA', '202612120746', '20261212')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202612130746', '20261213', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'MHAC', 'TP', 'KTMHAC010746', 9.2000, 0, 1, 4, '01', 'N', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612130746', '20261213', '000001074621', 1, '000000000000', '000000000000', '000', '187', 400000.00, '20280925', '20261213', 'QVD', 'QVD', 'S')
+insert into marbo..CEOPERECO (num_ope_pla, fec_pla, pue_pla, suc_pla, num_ope, fec_ope) values ('202612130747', '20261221', 'ALDEB', 'ALDEB', '202612130746', '20261213')
+go

@@ -29,6 +29,7 @@
 #include "server/procedures/InformesInternacionales.h"
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
+#include "server/procedures/IsinesOperaciones.h"
 #include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
@@ -61,6 +62,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformesInternacionales();
   RegistrePrestamoValores();
   RegistreNotasDebitoCredito();
+  RegistreIsinesOperaciones();
   RegistreConsultasCustodiaLocal();
   RegistreCuentasValores();
   RegistreGarantiasRecompra();
