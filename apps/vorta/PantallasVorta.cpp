@@ -46,6 +46,7 @@
 #include "repo/guarantees/REOPREP.h"
 #include "repo/guarantees/TBCONRET.h"
 #include "repo/guarantees/REMANGAR.h"
+#include "repo/guarantees/CRCONOPE.h"
 #include "repo/guarantees/REPUERES.h"
 #include "registry/reports/CIINLIAR.h"
 #include "registry/reports/CIINLIIN.h"
@@ -146,6 +147,11 @@ void Registre() {
   AbridoresMenu::Registre("mnuCIMADESF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIMADESF>));
   AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
   AbridoresMenu::Registre("mnuCECONTAS", AbridoresMenu::VentanaUnica<CECONTAS>());
+  // The ISIN queries, one screen in two variants.
+  AbridoresMenu::Registre("mnuCRCONOPE", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(new CRCONOPE); }));
+  AbridoresMenu::Registre("mnuCRISIREC", AbridoresMenu::VentanaUnica([] {
+                            return static_cast<QWidget*>(new CRCONOPE(CRCONOPE::Variante::Recompra));
+                          }));
 }
 
 }  // namespace PantallasVorta

@@ -185,6 +185,7 @@ bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontr
       }
       tipo = en.info->columnas[c].tipo;
       nombre = en.info->columnas[c].nombre;
+      t.noNulo = !en.info->columnas[c].nulo;
     } else {
       int c = -1;
       for (std::size_t k = 0; k < en.derivadas.size(); ++k)
@@ -572,7 +573,12 @@ Emisor::Trad Emisor::Binario(const Expr& e) {
   };
   if (comparacion(op)) {
     Trad a = E(*e.args[0]);
-    return Comparacion(op, std::move(a), E(*e.args[1]));
+    Trad b = E(*e.args[1]);
+    const std::vector<PiezaLlave> piezas = op == ">" || op == ">=" ? PiezasLlave(*e.args[0]) : std::vector<PiezaLlave>{};
+    const std::string cota = piezas.empty() ? std::string() : CotaLlave(piezas, b);
+    Trad t = Comparacion(op, std::move(a), std::move(b));
+    if (!cota.empty()) t.sql = "(" + t.sql + " AND " + cota + ")";
+    return t;
   }
   // a chain a + b - c * d: its left side one step at a time, not one call deeper per operator
   std::vector<const Expr*> cadena;
@@ -584,6 +590,62 @@ Emisor::Trad Emisor::Binario(const Expr& e) {
   Trad a = E(*x);
   for (auto it = cadena.rbegin(); it != cadena.rend(); ++it) a = Opere((*it)->texto, std::move(a), E(*(*it)->args[1]));
   return a;
+}
+
+// Page keys. The history selects page on a key written as a concatenation of fixed-width
+// columns (`d.num_ope + convert(char(8), d.fec_ope, 112) + d.num_tit ...`), compared with the
+// last key of a page and sorted by. As text SQLite can serve neither from an index, so each page
+// would read and sort the whole table. Over not-null char columns (stored blank-padded) and days
+// the text's order is the order of the columns one after the other: the sort becomes the column
+// list (a datetime by its day) and the comparison gains a row-value bound that every row after
+// the key meets, both served by an index whose columns come in that order. The text comparison
+// stays, so the rows are exactly the text's.
+std::vector<Emisor::PiezaLlave> Emisor::PiezasLlave(const Expr& e) {
+  std::vector<const Expr*> partes;
+  const Expr* x = &e;
+  while (x->k == KExpr::Binario && x->texto == "+") {
+    partes.push_back(x->args[1].get());
+    x = x->args[0].get();
+  }
+  partes.push_back(x);
+  if (partes.size() < 2) return {};
+  std::vector<PiezaLlave> piezas;
+  for (auto it = partes.rbegin(); it != partes.rend(); ++it) {
+    const Expr& p = **it;
+    const bool fecha = p.k == KExpr::Convertir && p.tipoDestino.clase == Clase::Char && p.tipoDestino.largo == 8 &&
+                       p.args.size() == 2 && p.args[1]->k == KExpr::Literal && p.args[1]->texto == "112";
+    const Expr& columna = fecha ? *p.args[0] : p;
+    if (columna.k != KExpr::Columna) return {};
+    const Trad t = E(columna);
+    if (!t.columna || !t.noNulo) return {};
+    if (fecha ? !EsFecha(t.tipo) : (t.tipo.clase != Clase::Char || t.tipo.largo <= 0)) return {};
+    piezas.push_back({t.sql, fecha ? 8 : t.tipo.largo, fecha});
+  }
+  return piezas;
+}
+
+std::string Emisor::CotaLlave(const std::vector<PiezaLlave>& piezas, const Trad& literal) {
+  if (!literal.literal || literal.clase != Literal::Cadena) return {};
+  std::size_t largo = 0;
+  for (const PiezaLlave& p : piezas) largo += static_cast<std::size_t>(p.largo);
+  if (literal.valor.size() != largo) return {};
+  std::string columnas, valores;
+  std::size_t desde = 0;
+  for (const PiezaLlave& p : piezas) {
+    std::string parte = literal.valor.substr(desde, static_cast<std::size_t>(p.largo));
+    desde += static_cast<std::size_t>(p.largo);
+    if (p.fecha) {
+      FechaHora f;
+      if (parte.find_first_not_of("0123456789") != std::string::npos) return {};
+      f.anio = std::stoi(parte.substr(0, 4)), f.mes = std::stoi(parte.substr(4, 2)), f.dia = std::stoi(parte.substr(6, 2));
+      if (!FechaValida(f)) return {};
+      parte = FechaCanonica(f);
+    }
+    columnas += (columnas.empty() ? "" : ", ") + p.sql;
+    valores += (valores.empty() ? "" : ", ") + LiteralSql(parte);
+  }
+  // >= even for >: the row of the bound itself is left to the text comparison.
+  return "((" + columnas + ") >= (" + valores + "))";
 }
 
 Emisor::Trad Emisor::Opere(const std::string& op, Trad a, Trad b) {
@@ -1484,6 +1546,18 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
           for (std::size_t i = 0; i < s.items.size() && clave.empty(); ++i)
             if (s.items[i].tieneAlias && IgualesSinCaso(s.items[i].alias, x.texto))
               clave = "#" + std::to_string(i + 1);
+        }
+        if (clave.empty()) {
+          const std::vector<PiezaLlave> piezas = PiezasLlave(x);
+          // a datetime sorts by its day, as its text does
+          for (const PiezaLlave& p : piezas)
+            clave += (clave.empty() ? "" : ", ") + (p.fecha ? "substr(" + p.sql + ", 1, 10)" : p.sql) +
+                     (o.descendente ? " DESC" : "");
+          if (!piezas.empty()) {
+            EAgrupada(x);
+            claves.push_back(clave);
+            continue;
+          }
         }
         if (clave.empty()) clave = EAgrupada(x).sql;
         if (o.descendente) clave += " DESC";

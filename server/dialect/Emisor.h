@@ -94,6 +94,14 @@ class Emisor {
     bool agregado = false;
     bool cadena = false;       // sql is one tsql_cat(...) call: a further + joins it
     bool suma = false;         // sql is "(x + y ...)" of plain numbers: a further + or - joins it
+    bool noNulo = false;       // a column declared not null
+  };
+  // One piece of a page key: a not-null char column, or a datetime column as
+  // convert(char(8), col, 112).
+  struct PiezaLlave {
+    std::string sql;
+    int largo = 0;
+    bool fecha = false;
   };
   struct Enlace {
     std::string alias;       // as written, or the table name
@@ -127,6 +135,11 @@ class Emisor {
   Trad Binario(const Expr& e);
   Trad Opere(const std::string& op, Trad a, Trad b);
   Trad Comparacion(const std::string& op, Trad a, Trad b);
+  // A concatenation of two or more key pieces, in order; empty when `e` is anything else.
+  std::vector<PiezaLlave> PiezasLlave(const Expr& e);
+  // For `llave > 'literal'` (or >=) over such pieces: the same bound as a row value the pieces'
+  // index serves; empty when the literal does not split into the pieces.
+  std::string CotaLlave(const std::vector<PiezaLlave>& piezas, const Trad& literal);
   Trad Mas(Trad a, Trad b);
   Trad Aritmetica(const std::string& op, Trad a, Trad b);
   Trad Funcion(const Expr& e);

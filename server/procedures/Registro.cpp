@@ -31,6 +31,7 @@
 #include "server/procedures/ProyeccionVencimientos.h"
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
+#include "server/procedures/IsinesOperaciones.h"
 #include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
@@ -67,6 +68,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreProyeccionVencimientos();
   RegistrePrestamoValores();
   RegistreNotasDebitoCredito();
+  RegistreIsinesOperaciones();
   RegistreConsultasCustodiaLocal();
   RegistreCuentasValores();
   RegistreAjustesCuentas();

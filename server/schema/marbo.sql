@@ -621,3 +621,15 @@ create table CECUSLUG (
   nem_lug char(5) not null,
   primary key (nem_cus))
 go
+
+-- Repurchase operations whose spot titles stay in local custody: the term operation
+-- (num_ope_pla), its pact maturity and term buyer, and the custody operation holding the titles.
+create table CEOPERECO (
+  num_ope_pla char(12) not null,
+  fec_pla datetime not null,
+  pue_pla char(5) not null,
+  suc_pla char(5) not null,
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  primary key (num_ope_pla))
+go

@@ -3,6 +3,8 @@
 // use the key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/tests/Fixture.h"
 
 namespace limites_test_cpp {
@@ -215,6 +217,75 @@ TEST_F(Limites, UnionPorLaClaveBuscaPorLaClave) {
         << sql << "\n" << plan << m->SqlDe(sql);
     EXPECT_EQ(plan.find("SCAN e"), std::string::npos) << sql << "\n" << plan;
     EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << sql << "\n" << plan;
+  }
+}
+
+// The history selects' page: the key is a concatenation of fixed-width columns, compared with
+// the last key shown and sorted by. SQLite reads it from the detail's key index in key order
+// (no sort of the table), and every page holds exactly the rows the text comparison gives.
+TEST_F(Limites, PaginaPorLlaveConcatenadaUsaElIndice) {
+  auto m = srv_->SesionAdministrador("marbo");
+  ASSERT_EQ(Error(m->EjecuteLote(
+                      "create table ENCA_PAG (num_ope char(12) not null, fec_ope datetime not null, nem_dep char(5) not null,\n"
+                      "  primary key (num_ope, fec_ope))\n"
+                      "create table DETA_PAG (num_ope char(12) not null, fec_ope datetime not null, num_tit char(12) not null,\n"
+                      "  num_cup char(12) not null, num_amo char(12) not null, conse char(3) not null, val_fa numeric(18,2) null,\n"
+                      "  primary key (num_ope, fec_ope, num_tit, num_cup, num_amo, conse))"))
+                .numero,
+            0);
+  // Four operations, two of them on two days (the last at two times of one day); four titles
+  // each, two with a second conse.
+  std::vector<std::string> llaves;
+  std::string lote;
+  for (const auto& [ope, dia] : std::vector<std::pair<std::string, std::string>>{
+           {"000000000001", "20261115"}, {"000000000002", "20261101"}, {"000000000002", "20261130"}, {"000000000010", "20260105"},
+           {"000000000003", "20261130 10:00"}, {"000000000003", "20261130 09:00"}}) {
+    lote += "insert into ENCA_PAG values ('" + ope + "', '" + dia + "', 'ALDEB')\n";
+    for (int t = 1; t <= 4; ++t)
+      for (int c = 1; c <= (t % 2 ? 2 : 1); ++c) {
+        const std::string tit = "00000000000" + std::to_string(t), conse = "00" + std::to_string(c);
+        lote += "insert into DETA_PAG values ('" + ope + "', '" + dia + "', '" + tit +
+                "', '000000000000', '000000000000', '" + conse + "', 1)\n";
+        llaves.push_back(ope + dia.substr(0, 8) + tit + "000000000000000000000000" + conse);
+      }
+  }
+  ASSERT_EQ(Error(m->EjecuteLote(lote)).numero, 0);
+  std::sort(llaves.begin(), llaves.end());
+  const std::string llave = "d.num_ope + convert(char(8), d.fec_ope, 112) + d.num_tit + d.num_cup + d.num_amo + d.conse";
+  const std::string pagina = "select " + llave + " from DETA_PAG d, ENCA_PAG e where e.num_ope = d.num_ope and "
+                             "e.fec_ope = d.fec_ope and e.nem_dep = 'ALDEB' and d.num_cup = '000000000000' and ";
+  const std::string plan = m->PlanDe(pagina + llave + " > '" + llaves[5] + "' order by " + llave);
+  EXPECT_NE(plan.find("INDEX sqlite_autoindex_DETA_PAG_1 ((num_ope,fec_ope,num_tit,num_cup,num_amo,conse)>"),
+            std::string::npos)
+      << plan << m->SqlDe(pagina + llave + " > '" + llaves[5] + "' order by " + llave);
+  // A whole sort would read the table; the coupon fixed by the statement leaves SQLite sorting
+  // only the rows of one title at a time ("RIGHT PART"), which streams.
+  EXPECT_EQ(plan.find("USE TEMP B-TREE FOR ORDER BY"), std::string::npos) << plan;
+
+  // Every page boundary, both ways: the rows after (>) or from (>=) the key, in key order; the
+  // two times of one day are one key, as in the text.
+  for (std::size_t k = 0; k < llaves.size(); ++k)
+    for (const char* op : {">", ">="}) {
+      std::vector<std::string> esperadas;
+      for (const auto& l : llaves)
+        if (op[1] ? l >= llaves[k] : l > llaves[k]) esperadas.push_back(l);
+      SalidaLote out = m->EjecuteLote(pagina + llave + " " + op + " '" + llaves[k] + "' order by " + llave);
+      const ResultadoSql* r = pruebas_servidor::Primero(out);
+      ASSERT_NE(r, nullptr) << Error(out).texto;
+      std::vector<std::string> vistas;
+      for (std::size_t f = 0; f < r->Filas(); ++f) vistas.emplace_back(r->Valor(f, 0));
+      EXPECT_EQ(vistas, esperadas) << op << " " << llaves[k];
+    }
+  // A key that does not split into the columns (short, or no date where the day goes) keeps
+  // the plain text comparison.
+  for (const std::string& corta : {std::string("0000000000021"), llaves[3].substr(0, 12) + "2026XX01" + llaves[3].substr(20)}) {
+    SalidaLote out = m->EjecuteLote(pagina + llave + " > '" + corta + "' order by " + llave);
+    const ResultadoSql* r = pruebas_servidor::Primero(out);
+    ASSERT_NE(r, nullptr) << Error(out).texto;
+    EXPECT_EQ(m->SqlDe(pagina + llave + " > '" + corta + "'").find(">= ("), std::string::npos);
+    std::size_t n = 0;
+    for (const auto& l : llaves) n += l > corta;
+    EXPECT_EQ(r->Filas(), n) << corta;
   }
 }
 

@@ -99,6 +99,8 @@ const Pantalla kPantallas[] = {
     {"mnuMEPREINF"},
     {"mnuTBNOTAS"},
     {"mnuCECONOPE"},
+    {"mnuCRCONOPE"},
+    {"mnuCRISIREC"},
     {"mnuCECONMOV"},
     {"mnuCIMACUEN"},
     {"mnuCIMACUEN", "CORREDOR"},
