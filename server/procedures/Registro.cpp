@@ -33,6 +33,8 @@
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
+#include "server/procedures/InformesVentasPendientes.h"
+#include "server/procedures/InformesFacturacion.h"
 
 namespace procedimientos {
 
@@ -68,6 +70,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreLibrosRegistro();
   RegistreReportoCuenta();
   RegistreVencimientosLocales();
+  RegistreInformesVentasPendientes();
+  RegistreInformesFacturacion();
   RegistreMantenimientoGenerico(srv);
 }
 
