@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
+#include "shell/AbridoresMenu.h"
 
 namespace cimaopepen_cpp {
 
@@ -248,8 +250,6 @@ void CIMAOPEPEN::Restrinja() {
     Funciones_Varias::MuestreBoton(BarraMenu, QStringLiteral("importar"), false);
     Funciones_Varias::MuestreBoton(BarraMenu, QStringLiteral("borrar"), false);
   }
-  // The pending-operations report has no opener in this program yet.
-  Funciones_Varias::MuestreBoton(BarraMenu, QStringLiteral("imprimir"), false);
   if (bolsa_) return;
   const QString empresa = ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"));
   const QString sucursal = ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("e"));
@@ -266,8 +266,10 @@ void CIMAOPEPEN::Menu_ButtonClick(const QString& boton) {
     Pantalla.Menu(clave);
   } else if (clave == QLatin1String("detalle")) {
     Detalle();
-  } else if (clave == QLatin1String("importar") || clave == QLatin1String("imprimir")) {
-    // Nothing to import; the report is not reachable yet.
+  } else if (clave == QLatin1String("imprimir")) {
+    AbraInforme();
+  } else if (clave == QLatin1String("importar")) {
+    // Nothing to import.
   } else {
     Pantalla.Menu(clave);
   }
@@ -316,6 +318,23 @@ bool CIMAOPEPEN::CriterioInforme(QString& criterio, QString& descripcion) const 
   criterio = Pantalla.Sql_condicion;
   descripcion = Pantalla.Sql_criterio;
   return true;
+}
+
+// The report of the search's operations beside this screen; without a search of the user's own,
+// the report as the menu opens it.
+void CIMAOPEPEN::AbraInforme() {
+  if (!InformePendientes) return;
+  QString criterio, descripcion;
+  CriterioInforme(criterio, descripcion);
+  QWidget* informe = InformePendientes(criterio, descripcion);
+  QMdiArea* escritorio = nullptr;
+  for (QWidget* w = parentWidget(); w && !escritorio; w = w->parentWidget()) escritorio = qobject_cast<QMdiArea*>(w);
+  if (escritorio) {
+    AbridoresMenu::MuestreHija(*escritorio, informe);
+    return;
+  }
+  informe->setAttribute(Qt::WA_DeleteOnClose);
+  informe->show();
 }
 
 bool CIMAOPEPEN::TieneProceso(const QString& proceso) {

@@ -44,6 +44,8 @@ class CIMAOPEPEN : public QWidget, public FormaPantalla {
   // What the pending-operations report receives: false when the last search added no
   // condition of the user's, and the report then works from its own parameters.
   bool CriterioInforme(QString& criterio, QString& descripcion) const;
+  // The "imprimir" key: the pending operations report of the current search.
+  void AbraInforme();
   // Makes the pending-operations report's window for a search's condition and its words. The
   // program registers it: the report lives in a library this one does not reach.
   static std::function<QWidget*(const QString& criterio, const QString& descripcion)> InformePendientes;

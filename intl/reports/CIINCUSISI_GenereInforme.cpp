@@ -16,6 +16,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINCUSISI.h"
 #include "platform/ui/BarraEstado.h"
+#include "intl/reports/LineasInforme.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ciincusisi_genere_informe_cpp {
@@ -24,11 +25,7 @@ QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n); }
 QString Valor(const QLineEdit* caja) { return Funciones_Varias::ConviertaValorSql(caja->text().trimmed(), true); }
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
 
-ModUtil::NumeroDecimal Monto(int columna) {
-  const std::optional<ModUtil::NumeroDecimal> monto = ModUtil::LeaNumero(Columna(columna));
-  if (!monto) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
-  return *monto;
-}
+ModUtil::NumeroDecimal Monto(int columna) { return LineasInforme::Numero(Columna(columna)); }
 
 QString Mascara(const ModUtil::NumeroDecimal& monto) {
   return CERUTINA::AjusteDerecha(ModUtil::FormateeConMascara(monto, QStringLiteral("###,###,###,##0.00")), 18);

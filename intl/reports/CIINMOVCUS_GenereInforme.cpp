@@ -14,6 +14,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINMOVCUS.h"
+#include "intl/reports/LineasInforme.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ciinmovcus_genere_informe_cpp {
@@ -28,12 +29,6 @@ AvisoError Palabras(const ErrorInforme& error) {
   if (error.numero == ErrorInforme::kDispositivo) texto = QStringLiteral("Error en la impresión, revise la impresora. ");
   if (error.numero == ErrorInforme::kCancelado) texto = QStringLiteral("La impresión fue cancelada. ");
   return {texto + error.descripcion, plataforma::vbQuestion, QString(), false};
-}
-
-ModUtil::NumeroDecimal Nominal(const QString& texto) {
-  const std::optional<ModUtil::NumeroDecimal> valor = ModUtil::LeaNumero(texto);
-  if (!valor) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
-  return *valor;
 }
 
 // The optional arguments, only those whose box holds something.
@@ -180,7 +175,7 @@ void CIINMOVCUS::ImprimaLinea(CorridaClasica& corrida) {
     }
     ImprimaTituloTipo(corrida);
   }
-  const ModUtil::NumeroDecimal nominal = ciinmovcus_genere_informe_cpp::Nominal(Columna(10));
+  const ModUtil::NumeroDecimal nominal = LineasInforme::Numero(Columna(10));
   const QString linea =
       CERUTINA::AjusteDerecha(Columna(3), 10) + QLatin1Char(' ') + CERUTINA::AjusteDerecha(Columna(4).trimmed(), 12) +
       QLatin1Char(' ') + CERUTINA::AjusteDerecha(Columna(5), 12) + QLatin1Char(' ') +

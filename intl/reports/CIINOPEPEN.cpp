@@ -20,7 +20,6 @@ CIINOPEPEN::CIINOPEPEN(QWidget* padre)
              {"Visualizar", "Visualizar el informe"},
              {"Ascii", "Generar un archivo"},
              {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii"});
   QFormLayout* formulario = CreeFormulario();
   etNem_dep = Fila(formulario, "Código de depositante", txNem_dep, "txNem_dep", &txNom_dep, "txNom_dep");
   etNem_suc = Fila(formulario, "Código de sucursal", txNem_suc, "txNem_suc", &txNom_suc, "txNom_suc");
@@ -98,4 +97,5 @@ CIINOPEPEN_Parametros CIINOPEPEN::Parametros() const {
 void CIINOPEPEN::ProceseBoton(const QString& clave) {
   if (!FijeDestino(clave, "Imprimir", "Visualizar", "Ascii", "Salir")) return;
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }

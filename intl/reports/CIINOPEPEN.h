@@ -41,6 +41,14 @@ class CIINOPEPEN : public MarcoInforme {
   void ImprimaTotalMoneda(CorridaClasica& corrida);
   static QVariant DevuelvaColumna(int columna);
 
+  // The run: the procedure from the menu, the search's select with a criterion; false when it
+  // did not end well or had nothing to show.
+  bool GenereInforme(const CIINOPEPEN_Parametros& p);
+  // The statement of a run; the days already read as a whole number.
+  static QString SentenciaInforme(const CIINOPEPEN_Parametros& p, int dias);
+  // The current row: its currency's title or the previous currency's total first.
+  void ImprimaLinea(CorridaClasica& corrida);
+
   QString pCriterio, pDescripcion;
   Estado estado;
 
@@ -49,5 +57,10 @@ class CIINOPEPEN : public MarcoInforme {
   EtiquetaClic *etNem_dep, *etNem_suc;
 
  private:
+  void Produzca(CorridaClasica& corrida, const CIINOPEPEN_Parametros& p);
+  static void EscribaArchivo(const CIINOPEPEN_Parametros& p);
+  void ImprimaCriterio(CorridaClasica& corrida, const QString& descripcion);
+  void ImprimaNotas(CorridaClasica& corrida);
+
   CIINOPEPEN_Parametros ultimos_;
 };

@@ -22,7 +22,6 @@
 CIINREFA::CIINREFA(QWidget* padre)
     : MarcoInforme("CIINREFA", QStringLiteral("Informe detallado de facturación"), padre) {
   CreeBarra({{"Imprimir", "Imprimir"}, {"Visualizar", "Visualizar"}, {"Ascii", "Ascii"}, {"Salir", "Salir"}});
-  DesactiveTeclas({"Imprimir", "Visualizar", "Ascii"});
   QFormLayout* formulario = CreeFormulario();
   coPeriodos = new QComboBox(this);
   coPeriodos->setObjectName(QStringLiteral("coPeriodos"));
@@ -100,4 +99,5 @@ void CIINREFA::ProceseBoton(const QString& boton) {
   const QString clave = boton.toLower();
   if (!FijeDestino(clave, "imprimir", "visualizar", "ascii", "salir")) return;
   ultimos_ = Parametros();
+  GenereInforme(ultimos_);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/NumeroDecimal.h"
 #include "intl/reports/CIINREFA_Parametros.h"
 #include "intl/reports/MarcoInforme.h"
 
@@ -18,7 +19,8 @@ class QRadioButton;
 class CIINREFA : public MarcoInforme {
  public:
   struct Estado {
-    int tipoBloque = 0;  // 1 to 4, set by the run before each block heading
+    int tipoBloque = 0;  // 1 to 4, set by the run before each block heading; 0 none
+    ModUtil::NumeroDecimal acumulado1, acumulado2, acumulado3;  // the block's sums
   };
 
   explicit CIINREFA(QWidget* padre = nullptr);
@@ -44,6 +46,14 @@ class CIINREFA : public MarcoInforme {
   void ImprimaLineaMovimiento(CorridaClasica& corrida);
   void ImprimaLineaPrevia(CorridaClasica& corrida);
 
+  // The run of the chosen report; false when it did not end well or had nothing to show.
+  bool GenereInforme(const CIINREFA_Parametros& p);
+  static QString SentenciaInforme(const CIINREFA_Parametros& p);
+  // The invoice detail's current row by its type: an invoice heading, or a charge of its block.
+  void ImprimaLineaFactura(CorridaClasica& corrida);
+  // The rule, the sums and the rule of the current block; nothing without one.
+  void ImprimaSubtotal(CorridaClasica& corrida);
+
   Estado estado;
   QStringList nombresBloque;  // by block type 1 to 4
 
@@ -53,6 +63,8 @@ class CIINREFA : public MarcoInforme {
   EtiquetaClic* etDepositante;
 
  private:
+  void Produzca(CorridaClasica& corrida, const CIINREFA_Parametros& p);
+  void ImprimaDetalle(CorridaClasica& corrida, int tipo);
   // The run's heading routine and the viewer's empty lines at a break.
   void Enlace(CorridaClasica& corrida, void (CIINREFA::*llene)(), int lineasVisor);
   void Salte(CorridaClasica& corrida, bool forzar, void (CIINREFA::*llene)(), int lineasVisor);

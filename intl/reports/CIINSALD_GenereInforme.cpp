@@ -14,6 +14,7 @@
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/LineasInforme.h"
 #include "platform/ui/Mensajes.h"
 
 namespace ciinsald_genere_informe_cpp {
@@ -21,13 +22,6 @@ namespace ciinsald_genere_informe_cpp {
 QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n); }
 QString Valor(const QString& caja) { return Funciones_Varias::ConviertaValorSql(caja, true); }
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
-
-// A balance that is no number stops the report, as a type mismatch would.
-ModUtil::NumeroDecimal Saldo(const QString& texto) {
-  const std::optional<ModUtil::NumeroDecimal> saldo = ModUtil::LeaNumero(texto);
-  if (!saldo) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
-  return *saldo;
-}
 
 }  // namespace ciinsald_genere_informe_cpp
 
@@ -153,7 +147,7 @@ void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
     }
     ImprimaTituloSeccion(corrida);
   }
-  const ModUtil::NumeroDecimal saldo = ciinsald_genere_informe_cpp::Saldo(Columna(4));
+  const ModUtil::NumeroDecimal saldo = LineasInforme::Numero(Columna(4));
   const QString linea = QString(5, QLatin1Char(' ')) + CERUTINA::AjusteIzquierda(Columna(2), 12) + QString(3, QLatin1Char(' ')) +
                         CERUTINA::AjusteIzquierda(Columna(7), 6) + QString(3, QLatin1Char(' ')) +
                         CERUTINA::AjusteIzquierda(Columna(8), 5) + QString(3, QLatin1Char(' ')) +

@@ -12,6 +12,12 @@ void LimpieEncabezados() {
     h->clear();
 }
 
+ModUtil::NumeroDecimal Numero(const QString& texto) {
+  const std::optional<ModUtil::NumeroDecimal> numero = ModUtil::LeaNumero(texto);
+  if (!numero) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
+  return *numero;
+}
+
 QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho) {
   return CERUTINA::AjusteDerecha(ModUtil::FormateeConMascara(valor, mascara), static_cast<std::int16_t>(ancho));
 }

@@ -11,6 +11,8 @@ namespace LineasInforme {
 void LimpieEncabezados();
 // The amount under the mask, right-aligned in `ancho`.
 QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho);
+// A column's amount; a text that is no number stops the report, as a type mismatch would.
+ModUtil::NumeroDecimal Numero(const QString& texto);
 // The text after (ancho - its length) / 2 dashes, the half rounded to even, and dashes up to
 // `ancho` after it.
 QString CentreEnGuiones(const QString& texto, int ancho);

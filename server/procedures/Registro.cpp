@@ -38,6 +38,8 @@
 #include "server/procedures/VencimientosLocales.h"
 #include "server/procedures/SucesosRegistro.h"
 #include "server/procedures/BeneficiariosSuceso.h"
+#include "server/procedures/InformesVentasPendientes.h"
+#include "server/procedures/InformesFacturacion.h"
 
 namespace procedimientos {
 
@@ -78,6 +80,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReportoCuenta();
   RegistreVencimientosLocales();
   RegistreBeneficiariosSuceso();
+  RegistreInformesVentasPendientes();
+  RegistreInformesFacturacion();
   RegistreMantenimientoGenerico(srv);
 }
 

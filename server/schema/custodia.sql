@@ -614,6 +614,69 @@ create table INT_FACTURA_PERIODO (
   desde datetime not null,
   hasta datetime not null)
 
+-- Invoices of the custody fees: the heading, and its charges by tipo: 1 fee on an average-balance
+-- range (saldo, tarifa in percent, desde/hasta the range, cantidad the block's average balance),
+-- 2 authorised instructions (codigo, cantidad, tarifa), 3 other charges, codigo 'D' a debit and
+-- anything else a credit, 4 movements (codigo the movement type, cantidad physical and
+-- cantidad_macro macro movements at tarifa and tarifa_macro).
+create table INT_FACTURA (
+  factura int not null,
+  nem_dep char(5) not null,
+  fecha_factura datetime not null,
+  monto numeric(18,2) not null,
+  moneda varchar(10) not null,
+  nota_debito varchar(12) not null,
+  primary key (factura))
+go
+
+create table INT_FACTURA_DETALLE (
+  factura int not null,
+  linea int not null,
+  tipo smallint not null,
+  cod_custodio varchar(3) not null,
+  codigo varchar(3) not null default '',
+  moneda varchar(11) not null default '',
+  descripcion varchar(40) not null default '',
+  saldo numeric(18,2) not null default 0,
+  cantidad numeric(18,2) not null default 0,
+  cantidad_macro numeric(18,2) not null default 0,
+  tarifa numeric(14,5) not null default 0,
+  tarifa_macro numeric(14,5) not null default 0,
+  desde numeric(18,2) not null default 0,
+  hasta numeric(18,2) not null default 0,
+  monto numeric(18,2) not null,
+  primary key (factura, linea))
+go
+
+-- Custody movements and prior deliveries billed to a depositant.
+create table INT_FACTURA_MOVIMIENTO (
+  operacion char(12) not null,
+  titulo varchar(12) not null,
+  fecha datetime not null,
+  tipo_mov varchar(3) not null,
+  nem_dep char(5) not null,
+  nem_suc char(5) not null,
+  nem_emi char(5) not null,
+  nem_ins char(5) not null,
+  serie varchar(12) not null,
+  monto numeric(18,2) not null,
+  cuenta varchar(6) not null,
+  cupon varchar(6) not null default '',
+  origen char(3) not null,
+  primary key (operacion, titulo))
+go
+
+create table INT_FACTURA_PREVIA (
+  operacion char(12) not null,
+  fecha datetime not null,
+  nem_dep char(5) not null,
+  tipo_proceso varchar(3) not null,
+  moneda char(2) not null,
+  observacion varchar(80) not null,
+  monto numeric(18,2) not null,
+  primary key (operacion))
+go
+
 -- Shareholders' assemblies and their financial events. tipo_suceso SP/CA/DI/AU/DE;
 -- estado 01/05/10/15/99; origen AES shares, FCE closed funds.
 create table AES_ASAMBLEA_ACCIONISTA (

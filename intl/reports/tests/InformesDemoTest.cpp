@@ -52,8 +52,9 @@ class InformesDemo : public pruebas::EntornoDemo {
   // The output keys of a screen whose reports run are enabled; the others wait for their runs.
   static void SinSalidas(const MarcoInforme& p) {
     const bool corre =
-        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA", "CIINPROVEN"}.contains(
-            p.NombreForma());
+        QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA", "CIINPROVEN", "CIINOPEPEN",
+                    "CIINREFA"}
+            .contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
         EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
@@ -193,7 +194,112 @@ TEST_F(InformesDemo, LaPantallaDeVentasPendientesAbreElInformeConSuBusqueda) {
   EXPECT_FALSE(informe->txNem_dep->isEnabled() || informe->txDias->isEnabled());
   informe->ProceseBoton(QStringLiteral("Imprimir"));
   EXPECT_EQ(informe->UltimosParametros().pDescripcion, "Emisor = FENIX");
+  // No sale of that issuer: the run says so and prints nothing.
+  ASSERT_EQ(mensajes_.Cajas().size(), 1u);
+  EXPECT_EQ(mensajes_.Cajas()[0].texto, "No hay datos para el informe solicitado");
+}
+
+// The direction views and files the pending operations of the next two days, the late one
+// included; the broker's are those it sold or bought as ALDEB; the operations screen's key opens
+// the report of its search beside it.
+TEST_F(InformesDemo, LasOperacionesPendientes) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<CIINOPEPEN>("mnuCIINOPPE");
+  ASSERT_NE(p, nullptr);
+  p->txDias->setText(QStringLiteral("2"));
+  LeaVisor();
+  p->ProceseBoton(QStringLiteral("Visualizar"));
   EXPECT_TRUE(mensajes_.Cajas().empty());
+  for (const char* visto : {"MONEDA: COLONES", "MONEDA: DOLARES", "MONEDA: EUROS", "TOTAL DOLARES ",
+                            "NÚMERO DE DÍAS ABARCADOS EN EL INFORME: 2", "Notas: "})
+    EXPECT_TRUE(EnVisor(QString::fromUtf8(visto))) << visto;
+  EXPECT_TRUE(EnVisor(QStringLiteral("000260000208 ")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("DEPAL DEPAL ALDEB ALDEB      12")));  // twelve days late
+  EXPECT_FALSE(EnVisor(QStringLiteral("000260000052")));                    // settled
+
+  QTemporaryDir carpeta;
+  const auto lineas = [&](const char* usuario) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    auto* f = AbraDelMenu<CIINOPEPEN>("mnuCIINOPPE");
+    f->txDias->setText(QStringLiteral("2"));
+    const QString ruta = carpeta.filePath(QString::fromLatin1(usuario) + QStringLiteral(".TXT"));
+    documentos_.Elija(ruta);
+    f->ProceseBoton(QStringLiteral("Ascii"));
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::ReadOnly));
+    return QString::fromLatin1(archivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  };
+  const QStringList todas = lineas("director");
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QString::number(todas.size()) + QStringLiteral(" registros transferidos"));
+  const QStringList propias = lineas("corredor");
+  EXPECT_GT(todas.size(), propias.size());
+  ASSERT_FALSE(propias.isEmpty());
+  for (const QString& l : propias) {
+    const QStringList c = l.split(QLatin1Char(','));
+    ASSERT_EQ(c.size(), 15) << l.toStdString();
+    EXPECT_TRUE((c[10].trimmed() == "ALDEB" && c[11].trimmed() == "ALDEB") ||
+                (c[12].trimmed() == "ALDEB" && c[13].trimmed() == "ALDEB"))
+        << l.toStdString();
+  }
+
+  auto* operaciones = AbraDelMenu<CIMAOPEPEN>("mnuCIMAOPPE");
+  ASSERT_NE(operaciones, nullptr);
+  operaciones->BarraMenu->Boton("buscar")->trigger();
+  operaciones->txNem_emi->setText(QStringLiteral("TESUS"));
+  operaciones->BarraMenu->Boton("buscar")->trigger();
+  operaciones->BarraMenu->Boton("imprimir")->trigger();
+  auto* informe = dynamic_cast<CIINOPEPEN*>(principal_->Escritorio->subWindowList().back()->widget());
+  ASSERT_NE(informe, nullptr);
+  EXPECT_TRUE(informe->pCriterio.contains(QStringLiteral("'tesus'")));
+  LeaVisor();
+  informe->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("Este reporte está delimitado por el siguiente criterio: ")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("tbill,TESUS")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("TP,MHAC")));
+}
+
+// The direction views November's invoices with their blocks and files the movements and prior
+// deliveries billed to a depositant; the broker's invoices are its own.
+TEST_F(InformesDemo, ElDetalleDeFacturacion) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* f = AbraDelMenu<CIINREFA>("mnuCIINREFA");
+  ASSERT_NE(f, nullptr);
+  LeaVisor();
+  f->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  for (const char* visto : {"| Depositante: [ALDEB] ALDEBARAN VALORES PUESTO DE BOLSA S.A.", "| Depositante: [BOREA]",
+                            "| Monto a cobrar: 247.50 (USD)", "Número de nota de débito en hoja de liquidación: ND-000124 |",
+                            "SUBTOTAL:             125.00", "CARGO POR MENSAJERIA                      12.50",
+                            "CREDITO POR COBRO DUPLICADO                0.00               5.00"})
+    EXPECT_TRUE(EnVisor(QString::fromUtf8(visto))) << visto;
+
+  QTemporaryDir carpeta;
+  const auto archivo = [&](QRadioButton* opcion, const QString& nombre) {
+    opcion->setChecked(true);
+    const QString ruta = carpeta.filePath(nombre);
+    documentos_.Elija(ruta);
+    f->ProceseBoton(QStringLiteral("Ascii"));
+    QFile leido(ruta);
+    EXPECT_TRUE(leido.open(QIODevice::ReadOnly)) << nombre.toStdString();
+    return QString::fromLatin1(leido.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  };
+  f->txDepositante->setText(QStringLiteral("ALDEB"));
+  EXPECT_EQ(archivo(f->optMovimiento, QStringLiteral("mov.txt")),
+            (QStringList{"Operacion,Fecha,Tipo Mov,Dep,Emisor,Instr,Serie,Monto,Cuenta,Titulo,Cupon,Origen",
+                         "202611000101," + pruebas::DiaServidor().addDays(-39).toString(QStringLiteral("dd/MM/yyyy")) +
+                             ",ENT,ALDEB,TESUS,tbill,T270318,10000.00,000112,T00000001,,INT",
+                         "202611000102," + pruebas::DiaServidor().addDays(-32).toString(QStringLiteral("dd/MM/yyyy")) +
+                             ",RET,ALDEB,BMUND,bono$,IBRD290710,5000.00,000240,T00000002,03,INT"}));
+  EXPECT_EQ(archivo(f->optPrevias, QStringLiteral("previas.txt")).size(), 3);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "2 registros transferidos exitosamente");
+
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* propia = AbraDelMenu<CIINREFA>("mnuCIINREFA");
+  ASSERT_NE(propia, nullptr);
+  LeaVisor();
+  propia->ProceseBoton(QStringLiteral("Visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("| Depositante: [ALDEB]")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("[BOREA]")));
 }
 
 TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {

@@ -211,7 +211,7 @@ const Consulta kConsultas[] = {
      "marbo..CEDEPOSI dv, marbo..CEINSTRU i, marbo..CEMISORE e where v.nem_dep=dv.nem_dep and v.nem_suc=dv.nem_suc "
      "and v.pue_com=dc.nem_dep and v.suc_com=dc.nem_suc and v.nem_ins=i.nem_ins and v.nem_emi=e.nem_emi order by "
      "v.venta",
-     37, 37},
+     38, 38},
     {"transfer titles held in a guarantee custody",
      "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.cus_sal = c.nem_cus and m.sub_sal = "
      "c.sub_cus and (pig_bol = 'S' or pig_dep = 'S')",

@@ -1,0 +1,9 @@
+// The international custody reports on the local-market sales still pending: the pending
+// operations by currency and settlement date (sp_INT_InfOperacionesPend).
+#pragma once
+
+namespace procedimientos {
+
+void RegistreInformesVentasPendientes();
+
+}  // namespace procedimientos
