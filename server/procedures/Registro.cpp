@@ -33,6 +33,7 @@
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
+#include "server/procedures/EstructuraCartera.h"
 #include "server/procedures/SucesosRegistro.h"
 
 namespace procedimientos {
@@ -70,6 +71,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreSucesosRegistro();
   RegistreReportoCuenta();
   RegistreVencimientosLocales();
+  RegistreEstructuraCartera();
   RegistreMantenimientoGenerico(srv);
 }
 
