@@ -37,6 +37,7 @@
 #include "lending/TBNOTAS.h"
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
+#include "local/queries/CESTCADE.h"
 #include "registry/CIMACUEN.h"
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
@@ -134,6 +135,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuREPORCTA", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
   AbridoresMenu::Registre("mnuREPCTACD", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
   AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
+  AbridoresMenu::Registre("mnuCESTCADE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CESTCADE>));
 }
 
 }  // namespace PantallasVorta

@@ -124,6 +124,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
+    {"mnuCESTCADE"},
 };
 
 // Items that run something instead of opening a window.
