@@ -38,6 +38,7 @@
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
 #include "local/queries/CECONTAS.h"
+#include "local/queries/CESTCADE.h"
 #include "registry/CIMACUEN.h"
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
@@ -152,6 +153,7 @@ void Registre() {
   AbridoresMenu::Registre("mnuCRISIREC", AbridoresMenu::VentanaUnica([] {
                             return static_cast<QWidget*>(new CRCONOPE(CRCONOPE::Variante::Recompra));
                           }));
+  AbridoresMenu::Registre("mnuCESTCADE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CESTCADE>));
 }
 
 }  // namespace PantallasVorta

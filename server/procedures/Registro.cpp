@@ -36,6 +36,7 @@
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
+#include "server/procedures/EstructuraCartera.h"
 #include "server/procedures/SucesosRegistro.h"
 #include "server/procedures/BeneficiariosSuceso.h"
 #include "server/procedures/InformesVentasPendientes.h"
@@ -82,6 +83,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreBeneficiariosSuceso();
   RegistreInformesVentasPendientes();
   RegistreInformesFacturacion();
+  RegistreEstructuraCartera();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -136,6 +136,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIMODCTA"},
     {"mnuCIMODCTA", "CORREDOR"},
     {"mnuCECONTAS"},
+    {"mnuCESTCADE"},
 };
 
 // Items that run something instead of opening a window.
