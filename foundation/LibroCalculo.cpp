@@ -83,16 +83,35 @@ bool LibroCalculo::Valida(int fila, int columna) const {
   return hoja_ && fila >= 1 && columna >= 1 && fila <= LXW_ROW_MAX && columna <= LXW_COL_MAX;
 }
 
-lxw_format* LibroCalculo::Formato(bool negrita, const QString& formatoNumero) {
-  if (!negrita && formatoNumero.isEmpty()) return nullptr;
-  lxw_format*& formato = formatos_[{negrita, formatoNumero}];
+// One format for each look and number format; a row's look counts as that of its own.
+lxw_format* LibroCalculo::Formato(int fila, bool negrita, const QString& formatoNumero) {
+  const auto propia = letras_.find(fila);
+  if (!negrita && formatoNumero.isEmpty() && propia == letras_.end()) return nullptr;
+  Letra letra = propia == letras_.end() ? Letra() : propia->second;
+  letra.negrita = letra.negrita || negrita;
+  const QString clave = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(letra.negrita)
+                            .arg(letra.tamano)
+                            .arg(letra.fuente)
+                            .arg(letra.color)
+                            .arg(letra.fondo);
+  lxw_format*& formato = formatos_[{letra.negrita ? 1 : 0, clave + QLatin1Char('|') + formatoNumero}];
   if (!formato) {
     formato = workbook_add_format(libro_);
-    if (negrita) format_set_bold(formato);
+    if (letra.negrita) format_set_bold(formato);
+    if (letra.tamano > 0) format_set_font_size(formato, letra.tamano);
+    if (!letra.fuente.isEmpty()) format_set_font_name(formato, letra.fuente.toUtf8().constData());
+    if (letra.color >= 0) format_set_font_color(formato, static_cast<lxw_color_t>(letra.color));
+    if (letra.fondo >= 0) {
+      format_set_pattern(formato, LXW_PATTERN_SOLID);
+      format_set_bg_color(formato, static_cast<lxw_color_t>(letra.fondo));
+    }
     if (!formatoNumero.isEmpty()) format_set_num_format(formato, formatoNumero.toUtf8().constData());
   }
   return formato;
 }
+
+void LibroCalculo::LetraFila(int fila, const Letra& letra) { letras_[fila] = letra; }
 
 void LibroCalculo::Anote(int columna, int largo) {
   int& ancho = anchos_[columna];
@@ -102,7 +121,7 @@ void LibroCalculo::Anote(int columna, int largo) {
 void LibroCalculo::Texto(int fila, int columna, const QString& valor, bool negrita) {
   if (!Valida(fila, columna)) return;
   worksheet_write_string(hoja_, fila - 1, columna - 1, valor.toUtf8().constData(),
-                         Formato(negrita, QString()));
+                         Formato(fila, negrita, QString()));
   Anote(columna, valor.size());
 }
 
@@ -111,7 +130,7 @@ void LibroCalculo::Numero(int fila, int columna, const QString& valor) {
   if (!libro_calculo_cpp::LeaNumero(valor, numero)) return Texto(fila, columna, valor);
   if (!Valida(fila, columna)) return;
   worksheet_write_number(hoja_, fila - 1, columna - 1, numero,
-                         Formato(false, formatosColumna_[columna]));
+                         Formato(fila, false, formatosColumna_[columna]));
   Anote(columna, valor.trimmed().size() + 2);
 }
 
@@ -120,7 +139,7 @@ void LibroCalculo::Fecha(int fila, int columna, const QString& valor) {
   if (!libro_calculo_cpp::LeaFecha(valor, fecha)) return Texto(fila, columna, valor);
   if (!Valida(fila, columna)) return;
   worksheet_write_datetime(hoja_, fila - 1, columna - 1, &fecha,
-                           Formato(false, QString::fromLatin1(libro_calculo_cpp::kFormatoFecha)));
+                           Formato(fila, false, QString::fromLatin1(libro_calculo_cpp::kFormatoFecha)));
   Anote(columna, 10);
 }
 

@@ -18,6 +18,16 @@ struct lxw_format;
 
 class LibroCalculo {
  public:
+  // The look of a row's cells: letter, its size and colour, and the cell's fill (0xRRGGBB, -1
+  // none); zero or empty keeps the workbook's own.
+  struct Letra {
+    bool negrita = false;
+    double tamano = 0;
+    QString fuente;
+    int color = -1;
+    int fondo = -1;
+  };
+
   // The extension a workbook takes where a document once took "xls".
   static const QString kExtension;
   // The error a workbook that could not be saved is thrown with.
@@ -45,6 +55,8 @@ class LibroCalculo {
   void Valor(int fila, int columna, const QString& tipo, const QString& valor);
   // A row of bold headings from column 1.
   void Encabezados(int fila, const QStringList& titulos);
+  // The look of the cells written afterwards in row `fila` (a document's heading rows).
+  void LetraFila(int fila, const Letra& letra);
   // The display format of the numbers of a column ("#,##0.00").
   void FormatoNumero(int columna, const QString& formato);
   void AnchoColumna(int columna, double ancho);
@@ -58,7 +70,7 @@ class LibroCalculo {
   const QString& Ruta() const { return ruta_; }
 
  private:
-  lxw_format* Formato(bool negrita, const QString& formatoNumero);
+  lxw_format* Formato(int fila, bool negrita, const QString& formatoNumero);
   void Anote(int columna, int largo);
   bool Valida(int fila, int columna) const;
 
@@ -67,7 +79,8 @@ class LibroCalculo {
   QString error_;
   lxw_workbook* libro_ = nullptr;
   lxw_worksheet* hoja_ = nullptr;
-  std::map<std::pair<bool, QString>, lxw_format*> formatos_;
+  std::map<std::pair<int, QString>, lxw_format*> formatos_;
+  std::map<int, Letra> letras_;
   std::map<int, QString> formatosColumna_;
   std::map<int, int> anchos_;
 };

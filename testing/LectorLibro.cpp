@@ -36,7 +36,20 @@ std::vector<QString> CadenasCompartidas(const QByteArray& xml) {
 struct Estilo {
   bool negrita = false;
   QString formato;
+  double tamano = 0;
+  QString fuente, color, fondo;
 };
+
+void Aplique(const std::vector<Estilo>& estilos, std::size_t estilo, CeldaLeida& celda) {
+  if (estilo >= estilos.size()) return;
+  const Estilo& e = estilos[estilo];
+  celda.negrita = e.negrita;
+  celda.formato = e.formato;
+  celda.tamano = e.tamano;
+  celda.fuente = e.fuente;
+  celda.color = e.color;
+  celda.fondo = e.fondo;
+}
 
 // Built-in date formats of the spreadsheet format (ids 14 to 22).
 bool FormatoDeFecha(int id, const QString& codigo) {
@@ -45,7 +58,8 @@ bool FormatoDeFecha(int id, const QString& codigo) {
 
 std::vector<Estilo> Estilos(const QByteArray& xml, std::vector<bool>& fechas) {
   std::map<int, QString> formatos;
-  std::vector<bool> fuentesNegritas;
+  std::vector<Estilo> fuentes;  // the letter's part of each font
+  std::vector<QString> fondos;
   std::vector<Estilo> estilos;
   QXmlStreamReader r(xml);
   QString seccion;
@@ -54,18 +68,34 @@ std::vector<Estilo> Estilos(const QByteArray& xml, std::vector<bool>& fechas) {
     if (!r.isStartElement()) continue;
     const auto n = r.name();
     const auto a = r.attributes();
-    if (n == QLatin1String("fonts") || n == QLatin1String("cellXfs") || n == QLatin1String("cellStyleXfs"))
+    const bool enFuente = seccion == QLatin1String("fonts") && !fuentes.empty();
+    if (n == QLatin1String("fonts") || n == QLatin1String("fills") || n == QLatin1String("cellXfs") ||
+        n == QLatin1String("cellStyleXfs"))
       seccion = n.toString();
     else if (n == QLatin1String("numFmt"))
       formatos[a.value(QLatin1String("numFmtId")).toInt()] = a.value(QLatin1String("formatCode")).toString();
     else if (n == QLatin1String("font") && seccion == QLatin1String("fonts"))
-      fuentesNegritas.push_back(false);
-    else if (n == QLatin1String("b") && seccion == QLatin1String("fonts") && !fuentesNegritas.empty())
-      fuentesNegritas.back() = true;
+      fuentes.emplace_back();
+    else if (n == QLatin1String("b") && enFuente)
+      fuentes.back().negrita = true;
+    else if (n == QLatin1String("sz") && enFuente)
+      fuentes.back().tamano = a.value(QLatin1String("val")).toDouble();
+    else if (n == QLatin1String("name") && enFuente)
+      fuentes.back().fuente = a.value(QLatin1String("val")).toString();
+    else if (n == QLatin1String("color") && enFuente)
+      fuentes.back().color = a.value(QLatin1String("rgb")).toString();
+    else if (n == QLatin1String("fill") && seccion == QLatin1String("fills"))
+      fondos.emplace_back();
+    else if (n == QLatin1String("fgColor") && seccion == QLatin1String("fills") && !fondos.empty())
+      fondos.back() = a.value(QLatin1String("rgb")).toString();
     else if (n == QLatin1String("xf") && seccion == QLatin1String("cellXfs")) {
       const int id = a.value(QLatin1String("numFmtId")).toInt();
       const std::size_t fuente = a.value(QLatin1String("fontId")).toUInt();
-      estilos.push_back({fuente < fuentesNegritas.size() && fuentesNegritas[fuente], formatos[id]});
+      const std::size_t fondo = a.value(QLatin1String("fillId")).toUInt();
+      Estilo estilo = fuente < fuentes.size() ? fuentes[fuente] : Estilo();
+      estilo.formato = formatos[id];
+      estilo.fondo = fondo < fondos.size() ? fondos[fondo] : QString();
+      estilos.push_back(estilo);
       fechas.push_back(FormatoDeFecha(id, formatos[id]));
     }
   }
@@ -102,20 +132,14 @@ bool LectorLibro::Abra(const QString& ruta) {
     } else if (r.name() == QLatin1String("t") && tipo == QLatin1String("inlineStr")) {
       // A text written in the row itself, as a constant-memory workbook writes them.
       CeldaLeida celda;
-      if (estilo < estilos.size()) {
-        celda.negrita = estilos[estilo].negrita;
-        celda.formato = estilos[estilo].formato;
-      }
+      lector_libro_cpp::Aplique(estilos, estilo, celda);
       celda.tipo = CeldaLeida::Texto;
       celda.texto = r.readElementText();
       celdas_[referencia] = celda;
     } else if (r.name() == QLatin1String("v")) {
       CeldaLeida celda;
       const QString valor = r.readElementText();
-      if (estilo < estilos.size()) {
-        celda.negrita = estilos[estilo].negrita;
-        celda.formato = estilos[estilo].formato;
-      }
+      lector_libro_cpp::Aplique(estilos, estilo, celda);
       if (tipo == QLatin1String("s")) {
         celda.tipo = CeldaLeida::Texto;
         celda.texto = cadenas.at(valor.toUInt());

@@ -1,6 +1,6 @@
 // Reads back a .xlsx workbook the way a spreadsheet reader does: opens the zip package
 // (libzip) and reads the first sheet's XML, its shared strings and its styles, so tests see
-// each cell's kind (text, number, date), value, boldness and number format, and the widths of
+// each cell's kind (text, number, date), value, letter, fill and number format, and the widths of
 // the columns.
 #pragma once
 
@@ -15,6 +15,10 @@ struct CeldaLeida {
   double numero = 0;   // a number, or a date's serial number
   bool negrita = false;
   QString formato;     // the number format's code
+  double tamano = 0;   // the letter's size, its name and colour
+  QString fuente;
+  QString color;       // "FFRRGGBB" as the file writes them; empty when not set
+  QString fondo;       // the solid fill's colour
 };
 
 class LectorLibro {

@@ -93,6 +93,36 @@ TEST_F(LibroDePrueba, EncabezadosEnNegritaFormatosYAnchos) {
   EXPECT_NEAR(lector.AnchoColumna(3), 12.5 + 0.78, 0.01);  // the file keeps the cell padding
 }
 
+// A row's look reaches every kind of cell written in it, its number format kept; other rows
+// keep the workbook's own.
+TEST_F(LibroDePrueba, LaLetraDeUnaFila) {
+  {
+    LibroCalculo libro(Ruta());
+    libro.LetraFila(2, {true, 12, QStringLiteral("Arial Narrow"), 0xFFFFFF, 0x000080});
+    libro.FormatoNumero(2, QStringLiteral("#,##0.00"));
+    libro.Texto(2, 1, QStringLiteral("saldo "));
+    libro.Numero(2, 2, QStringLiteral("12.5"));
+    libro.Fecha(2, 3, QStringLiteral("01/02/2024"));
+    libro.Texto(3, 1, QStringLiteral("dato"));
+    libro.Guarde();
+  }
+  const pruebas::LectorLibro lector = Lea(Ruta());
+  for (const char* referencia : {"A2", "B2", "C2"}) {
+    const CeldaLeida c = lector.Celda(QString::fromLatin1(referencia));
+    EXPECT_TRUE(c.negrita) << referencia;
+    EXPECT_EQ(c.tamano, 12) << referencia;
+    EXPECT_EQ(c.fuente, "Arial Narrow") << referencia;
+    EXPECT_EQ(c.color, "FFFFFFFF") << referencia;
+    EXPECT_EQ(c.fondo, "FF000080") << referencia;
+  }
+  EXPECT_EQ(lector.Celda(QStringLiteral("B2")).formato, "#,##0.00");
+  EXPECT_EQ(lector.Celda(QStringLiteral("C2")).tipo, CeldaLeida::Fecha);
+  const CeldaLeida otra = lector.Celda(QStringLiteral("A3"));
+  EXPECT_FALSE(otra.negrita);
+  EXPECT_NE(otra.fuente, "Arial Narrow");
+  EXPECT_TRUE(otra.fondo.isEmpty());
+}
+
 TEST_F(LibroDePrueba, MuestraDeDiezMilFilasConCeldasTipadas) {
   constexpr int kFilas = 10000;
   {

@@ -1,6 +1,7 @@
 #include "intl/reports/CIINVENPEN.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "foundation/ConVal.h"
 #include "foundation/Funciones_Varias_Archivos.h"
 #include "foundation/Funciones_Varias_Fechas.h"
+#include "foundation/LibroCalculo.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
@@ -40,7 +42,6 @@ QString Digitos(const QCheckBox* todos, std::initializer_list<const QCheckBox*> 
 CIINVENPEN::CIINVENPEN(QWidget* padre)
     : MarcoInforme("CIINVENPEN", QStringLiteral("Informe de ventas pendientes de asignar"), padre) {
   CreeBarra({{"html", "Generar documento HTML"}, {"excel", "Generar documento Excel"}, {"Salir", "Salir"}});
-  DesactiveTeclas({"html", "excel"});
   QFormLayout* formulario = CreeFormulario();
   etpue_ven = Fila(formulario, "Depositante vendedor", txpue_ven, "txpue_ven", &txnom_pue_ven, "txnom_pue_ven");
   etsuc_ven = Fila(formulario, "Sucursal vendedora", txsuc_ven, "txsuc_ven", &txnom_suc_ven, "txnom_suc_ven");
@@ -85,6 +86,7 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
   filaDocumento->addWidget(Command2);
   veAbrir = Marca(documento, filaDocumento, "veAbrir", "Abrir el documento luego de generado");
   formulario->addRow(documento);
+  CreeTablero();
 
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINVENPEN::ProceseBoton);
   QObject::connect(Command2, &QPushButton::clicked, this, [this] {
@@ -158,9 +160,14 @@ void CIINVENPEN::ProceseBoton(const QString& boton) {
   }
   const bool html = clave == QLatin1String("html");
   if (!html && clave != QLatin1String("excel")) return;
-  const QString nombre = Funciones_Varias::CambieExtension(txNombreArchivo->text(), html ? QStringLiteral("html")
-                                                                                          : QStringLiteral("xlsx"));
-  if (!nombre.isEmpty()) txNombreArchivo->setText(nombre);
+  const QString extension = html ? QStringLiteral("html") : LibroCalculo::kExtension;
+  const QString actual = txNombreArchivo->text().trimmed();
+  // A name without extension takes it rather than losing the name.
+  if (QFileInfo(actual).suffix().isEmpty())
+    txNombreArchivo->setText(actual + QLatin1Char('.') + extension);
+  else
+    txNombreArchivo->setText(Funciones_Varias::CambieExtension(actual, extension));
   ultimos_ = Parametros();
   ultimos_.documento = html ? CIINVENPEN_Parametros::Documento::Html : CIINVENPEN_Parametros::Documento::Excel;
+  GenereDocumento(ultimos_);
 }

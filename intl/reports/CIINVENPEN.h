@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "intl/reports/CIINVENPEN_Parametros.h"
@@ -26,6 +27,15 @@ class CIINVENPEN : public MarcoInforme {
   const CIINVENPEN_Parametros& UltimosParametros() const { return ultimos_; }
   // No printed pages: the document has no page heading.
   void encabezado() override {}
+
+  // The procedure's call of a run.
+  static QString SentenciaInforme(const CIINVENPEN_Parametros& p);
+  // The run: the procedure, then the whole document or none; false when none was written.
+  bool GenereDocumento(const CIINVENPEN_Parametros& p);
+  // The documents from the procedure's rows (22 columns each); both throw ErrorInforme when the
+  // file cannot be written, leaving an older one as it was.
+  static void EscribaHtml(const QString& ruta, const QString& corte, const std::vector<QStringList>& filas);
+  static void EscribaLibro(const QString& ruta, const std::vector<QStringList>& filas);
 
   QLineEdit *txpue_ven, *txnom_pue_ven, *txsuc_ven, *txnom_suc_ven;
   QLineEdit *txpue_com, *txnom_pue_com, *txsuc_com, *txnom_suc_com;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,6 +41,7 @@
 #include "shell/tests/EntornoDemo.h"
 #include "testing/DocumentosGuionados.h"
 #include "testing/ImpresoraGuionada.h"
+#include "testing/LectorLibro.h"
 
 namespace informes_demo_test_cpp {
 
@@ -53,7 +55,7 @@ class InformesDemo : public pruebas::EntornoDemo {
   static void SinSalidas(const MarcoInforme& p) {
     const bool corre =
         QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA", "CIINPROVEN", "CIINOPEPEN",
-                    "CIINREFA"}
+                    "CIINREFA", "CIINVENPEN"}
             .contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
       if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
@@ -300,6 +302,55 @@ TEST_F(InformesDemo, ElDetalleDeFacturacion) {
   propia->ProceseBoton(QStringLiteral("Visualizar"));
   EXPECT_TRUE(EnVisor(QStringLiteral("| Depositante: [ALDEB]")));
   EXPECT_FALSE(EnVisor(QStringLiteral("[BOREA]")));
+}
+
+// The direction writes the sales still to assign by today as a page, grouped by seller and
+// settlement currency, and as a workbook it opens; the broker's are its own sales.
+TEST_F(InformesDemo, LasVentasPendientesDeAsignar) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<CIINVENPEN>("mnuCIINVENP");
+  ASSERT_NE(p, nullptr);
+  QTemporaryDir carpeta;
+  p->txNombreArchivo->setText(carpeta.filePath(QStringLiteral("VENTAS.HTML")));
+  p->veAbrir->setChecked(false);
+  p->ProceseBoton(QStringLiteral("html"));
+  EXPECT_TRUE(mensajes_.Cajas().empty());
+  QFile pagina(carpeta.filePath(QStringLiteral("VENTAS.html")));
+  ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromLatin1(pagina.readAll()).split(QStringLiteral("\r\n"));
+  const QString hoy = pruebas::DiaServidor().toString(QStringLiteral("dd/MM/yyyy"));
+  EXPECT_TRUE(lineas.contains(
+      QStringLiteral("<p align='center'><font color='#0000FF'><strong><big>Fecha de corte: ") + hoy));
+  QStringList grupos;
+  for (qsizetype i = 0; i + 7 < lineas.size(); ++i)
+    if (lineas[i].contains(QStringLiteral("<table border='1' width='56%'>")))
+      grupos << lineas[i + 3].section(QLatin1Char('>'), 1).section(QLatin1Char('<'), 0, 0) + QLatin1Char('/') +
+                    lineas[i + 7].section(QLatin1Char('>'), 1).section(QLatin1Char('<'), 0, 0);
+  EXPECT_EQ(grupos, (QStringList{"ALDEB/DOLARES", "BOREA/COLONES", "DEPAL/COLONES", "DEPAL/DOLARES"}));
+  EXPECT_EQ(lineas.count(QStringLiteral("    <td >Total operaciones</td>")), 1);  // ALDEB's three
+  EXPECT_TRUE(lineas.contains(QStringLiteral("    <td ><p align='right'>3</td>")));
+  EXPECT_FALSE(lineas.contains(QStringLiteral("    <td width='11%' align='center'>000260000013</td>")));  // tomorrow
+
+  const auto libro = [&](const char* usuario) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    auto* f = AbraDelMenu<CIINVENPEN>("mnuCIINVENP");
+    f->txNombreArchivo->setText(carpeta.filePath(QString::fromLatin1(usuario) + QStringLiteral(".html")));
+    f->ProceseBoton(QStringLiteral("excel"));
+    const QString ruta = carpeta.filePath(QString::fromLatin1(usuario) + QStringLiteral(".xlsx"));
+    EXPECT_EQ(documentos_.Abiertos().back(), ruta);
+    pruebas::LectorLibro leido;
+    EXPECT_TRUE(leido.Abra(ruta));
+    QStringList vendedores;
+    for (int fila = 5; !leido.Celda(QStringLiteral("D%1").arg(fila)).texto.isEmpty(); ++fila)
+      vendedores << leido.Celda(QStringLiteral("A%1").arg(fila)).texto;
+    EXPECT_EQ(leido.Celda(QStringLiteral("B1")).texto, hoy);
+    return vendedores;
+  };
+  EXPECT_EQ(libro("director").size(), 6);
+  const QStringList propias = libro("corredor");
+  EXPECT_FALSE(propias.isEmpty());
+  EXPECT_EQ(propias.count(QStringLiteral("ALDEB")), propias.size());
+  EXPECT_TRUE(mensajes_.Cajas().empty());
 }
 
 TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {
