@@ -12,7 +12,9 @@ void LimpieEncabezados() {
     h->clear();
 }
 
-ModUtil::NumeroDecimal Numero(const QString& texto) {
+ModUtil::NumeroDecimal Numero(const QString& texto) { return Numero(QStringView(texto)); }
+
+ModUtil::NumeroDecimal Numero(QStringView texto) {
   const std::optional<ModUtil::NumeroDecimal> numero = ModUtil::LeaNumero(texto);
   if (!numero) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
   return *numero;
