@@ -74,4 +74,5 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
 
   CIINSALD_Parametros ultimos_;
   LineaFija linea_;  // the row's group key, then its line
+  ModUtil::NumeroDecimal saldo_;  // the row's balance
 };

@@ -167,16 +167,16 @@ void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
     }
     ImprimaTituloSeccion(corrida);
   }
-  const ModUtil::NumeroDecimal saldo = LineasInforme::Numero(Vista(linea_, 4));
+  LineasInforme::Numero(Vista(linea_, 4), saldo_);
   linea_.Vacie();
   linea_.Blancos(5);
   for (const ciinsald_genere_informe_cpp::CampoLinea& campo : ciinsald_genere_informe_cpp::kCamposLinea) {
     linea_.Agregue(Vista(linea_, campo.columna), campo.ancho, 0);
     linea_.Blancos(campo.blancos);
   }
-  linea_.Agregue(ciinsald_genere_informe_cpp::kMascaraSaldo, saldo, 18, -1);
+  linea_.Agregue(ciinsald_genere_informe_cpp::kMascaraSaldo, saldo_, 18, -1);
   SaltePagina(corrida, false);
   corrida.Escriba(linea_.Texto());
-  estado.subtotal += saldo;
-  estado.totalMoneda += saldo;
+  estado.subtotal += saldo_;
+  estado.totalMoneda += saldo_;
 }

@@ -20,6 +20,19 @@ ModUtil::NumeroDecimal Numero(QStringView texto) {
   return *numero;
 }
 
+void Numero(QStringView texto, ModUtil::NumeroDecimal& numero) {
+  const std::optional<ModUtil::PartesNumero> partes = ModUtil::PartesDeNumeroSimple(texto);
+  if (!partes) {
+    numero = Numero(texto);
+    return;
+  }
+  numero.negativo = partes->negativo;
+  numero.enteros.resize(0);
+  numero.enteros.append(partes->enteros.isEmpty() ? QStringView(u"0") : partes->enteros);
+  numero.fraccion.resize(0);
+  numero.fraccion.append(partes->fraccion);
+}
+
 QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho) {
   return CERUTINA::AjusteDerecha(ModUtil::FormateeConMascara(valor, mascara), static_cast<std::int16_t>(ancho));
 }
