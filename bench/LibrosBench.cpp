@@ -98,6 +98,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
   pruebas::DocumentosGuionados documentos;
   QTemporaryDir carpeta;
   const QString copia = carpeta.filePath(QStringLiteral("copia.txt")), plano = carpeta.filePath(QStringLiteral("plano.txt"));
+  const QString planoSincronizado = carpeta.filePath(QStringLiteral("plano-sincronizado.txt"));
   int paginas = 0;
   bench::GuioneVisorPintado(modales, paginas);
   std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
@@ -117,7 +118,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
     };
     if (visorPrimero) alVisor();
     directo.Mida([&] { ArchivoPlano(lineas, plano); });
-    sincronizado.Mida([&] { ArchivoPlanoSincronizado(lineas, plano); });
+    sincronizado.Mida([&] { ArchivoPlanoSincronizado(lineas, planoSincronizado); });
     texto.Mida(aCopia);
     if (!visorPrimero) alVisor();
     visorPrimero = !visorPrimero;
