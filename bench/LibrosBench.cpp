@@ -4,10 +4,13 @@
 //
 // Targets: the viewer at most 5 times and the text copy at most 2 times the plain file. The
 // counters "proporcion_visor" and "proporcion_copia" carry them (wall time, summed over the
-// runs); the "_cpu" ones give the same ratios in processor time.
+// runs); the "_cpu" ones give the same ratios in processor time. "proporcion_copia_sincronizada"
+// sets the copy against the plain file put in place through QSaveFile, whose commit waits for the
+// disk as the copy's does: the share of the copy's time that is its safe save.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -56,11 +59,21 @@ QStringList LineasDe(const QString& origen) {
   return QString::fromUtf8(leido.readAll()).split(QStringLiteral("\r\n"));
 }
 
-void ArchivoPlano(const QStringList& lineas, const QString& destino) {
-  QFile archivo(destino);
+template <typename Archivo> void EscribaLineas(Archivo& archivo, const QStringList& lineas) {
   archivo.open(QIODevice::WriteOnly);
   for (const QString& linea : lineas) archivo.write((linea + QStringLiteral("\r\n")).toUtf8());
+}
+
+void ArchivoPlano(const QStringList& lineas, const QString& destino) {
+  QFile archivo(destino);
+  EscribaLineas(archivo, lineas);
   archivo.close();
+}
+
+void ArchivoPlanoSincronizado(const QStringList& lineas, const QString& destino) {
+  QSaveFile archivo(destino);
+  EscribaLineas(archivo, lineas);
+  archivo.commit();
 }
 
 // Wall and processor time of one run: the copy's wall time holds its wait for the disk (the
@@ -85,6 +98,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
   pruebas::DocumentosGuionados documentos;
   QTemporaryDir carpeta;
   const QString copia = carpeta.filePath(QStringLiteral("copia.txt")), plano = carpeta.filePath(QStringLiteral("plano.txt"));
+  const QString planoSincronizado = carpeta.filePath(QStringLiteral("plano-sincronizado.txt"));
   int paginas = 0;
   bench::GuioneVisorPintado(modales, paginas);
   std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
@@ -95,7 +109,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
   };
   aCopia();
   const QStringList lineas = LineasDe(copia);
-  Tiempos visor, texto, directo;
+  Tiempos visor, texto, directo, sincronizado;
   bool visorPrimero = true;
   for (auto _ : estado) {
     const auto alVisor = [&] {
@@ -104,6 +118,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
     };
     if (visorPrimero) alVisor();
     directo.Mida([&] { ArchivoPlano(lineas, plano); });
+    sincronizado.Mida([&] { ArchivoPlanoSincronizado(lineas, planoSincronizado); });
     texto.Mida(aCopia);
     if (!visorPrimero) alVisor();
     visorPrimero = !visorPrimero;
@@ -116,6 +131,8 @@ void LibroVisorYCopia(benchmark::State& estado) {
   estado.counters["plano_s"] = directo.pared / n;
   estado.counters["proporcion_visor"] = visor.pared / directo.pared;
   estado.counters["proporcion_copia"] = texto.pared / directo.pared;
+  estado.counters["plano_sincronizado_s"] = sincronizado.pared / n;
+  estado.counters["proporcion_copia_sincronizada"] = texto.pared / sincronizado.pared;
   estado.counters["proporcion_visor_cpu"] = visor.cpu / directo.cpu;
   estado.counters["proporcion_copia_cpu"] = texto.cpu / directo.cpu;
   estado.counters["paginas"] = paginas;

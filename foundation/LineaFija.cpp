@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace linea_fija_cpp {
-
-// The blanks QChar::isSpace knows below 128.
-inline bool EsBlanco(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-}  // namespace linea_fija_cpp
-
 void LineaFija::Crezca(qsizetype tamano) {
   caracteres_.resize(std::max<std::size_t>(static_cast<std::size_t>(tamano), 2 * caracteres_.size()));
 }
@@ -69,7 +62,7 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
   AgregueNumero(mascara, valor, ancho, alineacion);
 }
 
-QStringView LineaFija::Columna(std::string_view utf8) {
+QStringView LineaFija::ColumnaEntera(std::string_view utf8) {
   columnaAscii_.resize(utf8.size());
   unsigned char altos = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -77,16 +70,12 @@ QStringView LineaFija::Columna(std::string_view utf8) {
     altos |= c;
     columnaAscii_[i] = c;
   }
-  if (altos >= 0x80) {
-    columna_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    return QStringView(columna_).trimmed();
-  }
-  const char16_t* inicio = columnaAscii_.data();
-  const char16_t* fin = inicio + columnaAscii_.size();
-  while (inicio < fin && linea_fija_cpp::EsBlanco(*inicio)) ++inicio;
-  while (fin > inicio && linea_fija_cpp::EsBlanco(fin[-1])) --fin;
-  return QStringView(inicio, fin - inicio);
+  if (altos < 0x80) return QStringView(columnaAscii_.data(), static_cast<qsizetype>(columnaAscii_.size()));
+  columna_ = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return QStringView(columna_);
 }
+
+QStringView LineaFija::Columna(std::string_view utf8) { return ColumnaEntera(utf8).trimmed(); }
 
 const QString& LineaFija::Texto() {
   texto_.resize(largo_);

@@ -26,9 +26,13 @@ class LineaFija {
 
   // A server column's text (UTF-8) without the blanks around it, valid until the next call.
   QStringView Columna(std::string_view utf8);
+  // The same with its blanks, as the server sent it.
+  QStringView ColumnaEntera(std::string_view utf8);
 
   // The line as built so far.
   const QString& Texto();
+  // The same as a view, valid until the line changes.
+  QStringView Vista() const { return QStringView(caracteres_.data(), largo_); }
 
  private:
   // Room for `cantidad` more characters after the line; where they go.

@@ -63,6 +63,7 @@ class SumaDecimal {
  public:
   SumaDecimal& operator+=(const NumeroDecimal& n);
   NumeroDecimal Total() const;
+  bool EsCero() const { return Total().EsCero(); }
 
  private:
   NumeroDecimal exacto_;  // what did not fit the integer

@@ -41,6 +41,8 @@ TEST(LineaFija, ColumnasDelServidorYLineasLargas) {
   EXPECT_EQ(linea.Columna("  ABC-02 \t"), QStringLiteral("ABC-02"));
   EXPECT_EQ(linea.Columna(" \xC3\x91" "AND\xC3\x9A  "), QStringLiteral("ÑANDÚ"));
   EXPECT_EQ(linea.Columna("   "), QString());
+  EXPECT_EQ(linea.ColumnaEntera("  ABC-02 \t"), QStringLiteral("  ABC-02 \t"));
+  EXPECT_EQ(linea.ColumnaEntera(" \xC3\x91" "AND "), QStringLiteral(" ÑAND "));
   const QString largo(1000, QLatin1Char('x'));
   linea.Agregue(largo);
   linea.Blancos(5);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "foundation/LineaFija.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/reports/CIINSALD_Parametros.h"
 #include "intl/reports/MarcoInforme.h"
@@ -22,7 +23,7 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
     QString moneda;       // "[", code, "] ", name
     QString cliente;      // account (6) and the client's name, or "acceso restringido"
     int seccion = 0;
-    ModUtil::NumeroDecimal subtotal, totalMoneda;
+    ModUtil::SumaDecimal subtotal, totalMoneda;
   };
 
   explicit CIINSALD(QWidget* padre = nullptr);
@@ -72,4 +73,6 @@ class CIINSALD : public MarcoInforme, public FiltroDepositante {
   void Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p);
 
   CIINSALD_Parametros ultimos_;
+  LineaFija linea_;  // the row's group key, then its line
+  ModUtil::NumeroDecimal saldo_;  // the row's balance
 };

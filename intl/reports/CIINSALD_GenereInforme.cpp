@@ -22,6 +22,16 @@ namespace ciinsald_genere_informe_cpp {
 QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n); }
 QString Valor(const QString& caja) { return Funciones_Varias::ConviertaValorSql(caja, true); }
 QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
+// Column n as the server sent it, valid until the next column read through `linea`.
+QStringView Vista(LineaFija& linea, int n) { return linea.ColumnaEntera(ModUtil::ConexionCompartida().VistaColumna(n)); }
+
+const ModUtil::MascaraNumerica kMascaraSaldo(QStringLiteral("###,###,###,##0.00"));
+
+// The text columns of a balance line, left-aligned: column, width, blanks after it.
+struct CampoLinea {
+  int columna, ancho, blancos;
+};
+const CampoLinea kCamposLinea[] = {{2, 12, 3}, {7, 6, 3}, {8, 5, 3}, {9, 12, 3}, {3, 6, 4}};
 
 }  // namespace ciinsald_genere_informe_cpp
 
@@ -92,33 +102,43 @@ void CIINSALD::GenereXml(const CIINSALD_Parametros& p) {
   GenereXmlSaldos(ruta);
 }
 
+// The groups are compared on views of the row, their texts built only when they change: the
+// report runs to tens of thousands of lines.
 void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
   using ciinsald_genere_informe_cpp::Columna;
-  const QString depositante = CERUTINA::AjusteIzquierda(Columna(5), 5) + QLatin1Char('-') + Columna(6).trimmed();
-  const QString cliente = Columna(3) + (restringido_ ? Columna(12) : QStringLiteral("acceso restringido"));
-  const QString moneda = QLatin1Char('[') + Columna(10) + QStringLiteral("] ") + Columna(11).trimmed();
-  const int seccion = Columna(1).trimmed().toInt();
+  using ciinsald_genere_informe_cpp::Vista;
+  linea_.Vacie();
+  linea_.Agregue(Vista(linea_, 5), 5, 0);
+  linea_.Agregue(QLatin1StringView("-"));
+  linea_.Agregue(Vista(linea_, 6).trimmed());
+  const bool otroDepositante = linea_.Vista() != estado.depositante;
+  const QString depositante = otroDepositante ? linea_.Vista().toString() : estado.depositante;
+  const auto cliente = [this] {
+    return Columna(3) + (restringido_ ? Columna(12) : QStringLiteral("acceso restringido"));
+  };
+  const auto moneda = [] { return QLatin1Char('[') + Columna(10) + QStringLiteral("] ") + Columna(11).trimmed(); };
+  const int seccion = Vista(linea_, 1).trimmed().toInt();
   if (estado.cliente.isNull() && porCliente) {
-    estado.cliente = cliente;
+    estado.cliente = cliente();
     ImprimaTituloCliente(corrida);
   }
   if (estado.moneda.isNull()) {
-    estado.moneda = moneda;
+    estado.moneda = moneda();
     ImprimaTituloMoneda(corrida);
   }
   if (estado.seccion == 0) {
     estado.seccion = seccion;
     ImprimaTituloSeccion(corrida);
   }
-  const bool otraMoneda = estado.moneda.mid(1, 2) != Columna(10);
-  const bool otroCliente = estado.cliente.left(6) != Columna(3);
+  const bool otraMoneda = QStringView(estado.moneda).mid(1, 2) != Vista(linea_, 10);
+  const bool otroCliente = QStringView(estado.cliente).left(6) != Vista(linea_, 3);
   const bool otraSeccion = estado.seccion != seccion;
-  if (depositante != estado.depositante) {
+  if (otroDepositante) {
     ImprimaSubtotalTipo(corrida);
     estado.seccion = seccion;
     ImprimaTotalMoneda(corrida);
-    estado.moneda = moneda;
-    estado.cliente = cliente;
+    estado.moneda = moneda();
+    estado.cliente = cliente();
     estado.depositante = depositante;
     SaltePagina(corrida, true);
     if (porCliente) ImprimaTituloCliente(corrida);
@@ -129,7 +149,7 @@ void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
     estado.seccion = seccion;
     if (otraMoneda) {
       ImprimaTotalMoneda(corrida);
-      estado.moneda = moneda;
+      estado.moneda = moneda();
       ImprimaTituloMoneda(corrida);
     }
     ImprimaTituloSeccion(corrida);
@@ -138,24 +158,25 @@ void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
     estado.seccion = seccion;
     if (otroCliente || otraMoneda) {
       ImprimaTotalMoneda(corrida);
-      estado.moneda = moneda;
+      estado.moneda = moneda();
       if (otroCliente) {
-        estado.cliente = cliente;
+        estado.cliente = cliente();
         ImprimaTituloCliente(corrida);
       }
       ImprimaTituloMoneda(corrida);
     }
     ImprimaTituloSeccion(corrida);
   }
-  const ModUtil::NumeroDecimal saldo = LineasInforme::Numero(Columna(4));
-  const QString linea = QString(5, QLatin1Char(' ')) + CERUTINA::AjusteIzquierda(Columna(2), 12) + QString(3, QLatin1Char(' ')) +
-                        CERUTINA::AjusteIzquierda(Columna(7), 6) + QString(3, QLatin1Char(' ')) +
-                        CERUTINA::AjusteIzquierda(Columna(8), 5) + QString(3, QLatin1Char(' ')) +
-                        CERUTINA::AjusteIzquierda(Columna(9), 12) + QString(3, QLatin1Char(' ')) +
-                        CERUTINA::AjusteIzquierda(Columna(3), 6) + QString(4, QLatin1Char(' ')) +
-                        CERUTINA::AjusteDerecha(ModUtil::FormateeConMascara(Columna(4), QStringLiteral("###,###,###,##0.00")), 18);
+  LineasInforme::Numero(Vista(linea_, 4), saldo_);
+  linea_.Vacie();
+  linea_.Blancos(5);
+  for (const ciinsald_genere_informe_cpp::CampoLinea& campo : ciinsald_genere_informe_cpp::kCamposLinea) {
+    linea_.Agregue(Vista(linea_, campo.columna), campo.ancho, 0);
+    linea_.Blancos(campo.blancos);
+  }
+  linea_.Agregue(ciinsald_genere_informe_cpp::kMascaraSaldo, saldo_, 18, -1);
   SaltePagina(corrida, false);
-  corrida.Escriba(linea);
-  estado.subtotal += saldo;
-  estado.totalMoneda += saldo;
+  corrida.Escriba(linea_.Texto());
+  estado.subtotal += saldo_;
+  estado.totalMoneda += saldo_;
 }

@@ -55,9 +55,9 @@ void CIINSALD::ImprimaSubtotalTipo(CorridaClasica& corrida) {
   Reserve(corrida, 3);
   corrida.Escriba(ciinsald_piezas_cpp::kRegla);
   corrida.Escriba(QStringLiteral("SUBTOTALES TIPO OPERACIÓN ") + QString(36, QLatin1Char(' ')) +
-                  LineasInforme::Monto(estado.subtotal, QStringLiteral("###,###,###,##0.00"), 18));
+                  LineasInforme::Monto(estado.subtotal.Total(), QStringLiteral("###,###,###,##0.00"), 18));
   corrida.Escriba(QString());
-  estado.subtotal = 0;
+  estado.subtotal = {};
 }
 
 void CIINSALD::ImprimaTotalMoneda(CorridaClasica& corrida) {
@@ -65,9 +65,9 @@ void CIINSALD::ImprimaTotalMoneda(CorridaClasica& corrida) {
   corrida.Escriba(ciinsald_piezas_cpp::kRegla);
   corrida.Escriba(CERUTINA::AjusteDerecha(QStringLiteral("TOTALES ") + estado.moneda.mid(5) + QLatin1Char(' '), 59) +
                   QString(5, QLatin1Char(' ')) +
-                  LineasInforme::Monto(estado.totalMoneda, QStringLiteral("#####,###,##0.00"), 16));
+                  LineasInforme::Monto(estado.totalMoneda.Total(), QStringLiteral("#####,###,##0.00"), 16));
   corrida.Escriba(QString());
-  estado.totalMoneda = 0;
+  estado.totalMoneda = {};
 }
 
 int CIINSALD::CalculeDigitoVerificador(int inicio, const QString& texto, const QString& pesos) {

@@ -12,10 +12,25 @@ void LimpieEncabezados() {
     h->clear();
 }
 
-ModUtil::NumeroDecimal Numero(const QString& texto) {
+ModUtil::NumeroDecimal Numero(const QString& texto) { return Numero(QStringView(texto)); }
+
+ModUtil::NumeroDecimal Numero(QStringView texto) {
   const std::optional<ModUtil::NumeroDecimal> numero = ModUtil::LeaNumero(texto);
   if (!numero) throw ErrorInforme{13, QStringLiteral("No coinciden los tipos")};
   return *numero;
+}
+
+void Numero(QStringView texto, ModUtil::NumeroDecimal& numero) {
+  const std::optional<ModUtil::PartesNumero> partes = ModUtil::PartesDeNumeroSimple(texto);
+  if (!partes) {
+    numero = Numero(texto);
+    return;
+  }
+  numero.negativo = partes->negativo;
+  numero.enteros.resize(0);
+  numero.enteros.append(partes->enteros.isEmpty() ? QStringView(u"0") : partes->enteros);
+  numero.fraccion.resize(0);
+  numero.fraccion.append(partes->fraccion);
 }
 
 QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho) {

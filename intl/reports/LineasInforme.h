@@ -13,6 +13,9 @@ void LimpieEncabezados();
 QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int ancho);
 // A column's amount; a text that is no number stops the report, as a type mismatch would.
 ModUtil::NumeroDecimal Numero(const QString& texto);
+ModUtil::NumeroDecimal Numero(QStringView texto);
+// The same into `numero`, whose texts keep their room: a plain amount costs no allocation.
+void Numero(QStringView texto, ModUtil::NumeroDecimal& numero);
 // The text after (ancho - its length) / 2 dashes, the half rounded to even, and dashes up to
 // `ancho` after it.
 QString CentreEnGuiones(const QString& texto, int ancho);

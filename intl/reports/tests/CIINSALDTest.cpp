@@ -10,6 +10,7 @@
 
 #include "foundation/DigitoVerificador.h"
 #include "intl/reports/CIINSALD.h"
+#include "intl/reports/LineasInforme.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Mensajes.h"
@@ -206,6 +207,20 @@ TEST_F(SaldosNetos, LaReglaDePaginaSoloSaltaConLaPaginaLlena) {
 TEST_F(SaldosNetos, ElDigitoVerificadorEsElDeLasCuentas) {
   EXPECT_EQ(CIINSALD::CalculeDigitoVerificador(3, QStringLiteral("020010000001230"), QStringLiteral("1234567891234567")),
             DigitoVerificador::DigitoDeCuenta("02001000000123"));
+}
+
+// A balance read into the number kept from row to row is the one read afresh, whatever the
+// row before left in it; a text that is no number still stops the report.
+TEST(SaldoDeLaFila, ElNumeroReusadoEsElLeido) {
+  ModUtil::NumeroDecimal reusado;
+  for (const char* texto : {"1234.50", "-0012.500", "0.00", "-0", ".25", "98765432109876543210.123",
+                            " 7 ", "1,234.5", "12e2", "5"}) {
+    LineasInforme::Numero(QString::fromLatin1(texto), reusado);
+    const ModUtil::NumeroDecimal leido = LineasInforme::Numero(QString::fromLatin1(texto));
+    EXPECT_EQ(reusado, leido) << texto;
+    EXPECT_EQ(reusado.Texto(), leido.Texto()) << texto;
+  }
+  EXPECT_THROW(LineasInforme::Numero(QStringLiteral("abc"), reusado), ErrorInforme);
 }
 
 }  // namespace ciinsald_test_cpp
