@@ -84,23 +84,36 @@ void PosicionesAlVisor(benchmark::State& estado) {
   conexion->EncoleFilas({"fecha"}, {{"14/12/2026"}});
   auto informe = std::make_unique<CIINREPO>();
   informe->Cargue();
+  auto lineasDelInforme = [&] {
+    QStringList l;
+    for (const QString& pagina : paginas) l += pagina.split(QStringLiteral("\r\n"));
+    return l;
+  };
+  // An untimed run first: it gives the finished lines and warms both roads.
+  EncolePosiciones(*conexion);
+  informe->ProceseBoton(QStringLiteral("visualizar"));
+  lineas = lineasDelInforme();
+  VisorDirecto(lineas);
+  // Times summed over the runs; the two roads take turns at going first.
   double visor = 0, directo = 0;
+  int vuelta = 0;
   for (auto _ : estado) {
+    const bool directoPrimero = (vuelta++ % 2) == 1;
+    if (directoPrimero) directo += VisorDirecto(lineas);
     EncolePosiciones(*conexion);
     const auto inicio = std::chrono::steady_clock::now();
     informe->ProceseBoton(QStringLiteral("visualizar"));
-    visor = Segundos(inicio);
-    lineas.clear();
-    for (const QString& pagina : paginas) lineas += pagina.split(QStringLiteral("\r\n"));
-    directo = VisorDirecto(lineas);
+    visor += Segundos(inicio);
+    if (!directoPrimero) directo += VisorDirecto(lineas);
   }
+  lineas = lineasDelInforme();
   if (lineas.size() < kFilas || !mensajes.Cajas().empty()) estado.SkipWithError("el visor no recibió el informe");
   estado.counters["visor_s"] = visor;
   estado.counters["directo_s"] = directo;
   estado.counters["proporcion_visor"] = visor / directo;
   estado.counters["lineas"] = lineas.size();
 }
-BENCHMARK(PosicionesAlVisor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PosicionesAlVisor)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace posiciones_abiertas_bench_cpp
 
