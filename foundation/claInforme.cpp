@@ -10,6 +10,7 @@
 #include "foundation/CETBAR.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/PanelesEstado.h"
 #include "platform/ui/BarraEstado.h"
@@ -26,17 +27,6 @@ const QString kArchivo = QStringLiteral("ARCHIVO");
 const QString kCopia = QStringLiteral("COPIA");
 const QString kTransferidos = QStringLiteral(" registros transferidos exitosamente");
 constexpr int kFilasPorAviso = 500;
-
-// A data-file value that holds a comma, a quote or a line break is quoted, so that it stays
-// one value for whoever reads the file.
-QString ValorArchivo(const QString& valor) {
-  if (!valor.contains(QLatin1Char(',')) && !valor.contains(QLatin1Char('"')) &&
-      !valor.contains(QLatin1Char('\n')) && !valor.contains(QLatin1Char('\r')))
-    return valor;
-  QString v = valor;
-  v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + v + QLatin1Char('"');
-}
 
 }  // namespace cla_informe_cpp
 
@@ -360,7 +350,7 @@ QString claInforme::HileraArchivo(const QString& Indices) {
   }
   QString linea;
   for (int c : elegidas)
-    linea += cla_informe_cpp::ValorArchivo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
+    linea += LineaComas::Campo(Funciones_Varias::DevuelvaColumna(c)) + QLatin1Char(',');
   return linea;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -58,16 +59,6 @@ QString FechaONula(const QLineEdit* caja) {
 QString TextoONulo(const QLineEdit* caja) {
   const QString t = caja->text().trimmed();
   return t.isEmpty() ? QStringLiteral("null") : ModUtil::EncierreEnComillas(t);
-}
-
-// A value of the comma file, quoted when it holds a comma, a quote or a line break.
-QString ValorArchivo(const QString& valor) {
-  if (!valor.contains(QLatin1Char(',')) && !valor.contains(QLatin1Char('"')) && !valor.contains(QLatin1Char('\n')) &&
-      !valor.contains(QLatin1Char('\r')))
-    return valor;
-  QString v = valor;
-  v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + v + QLatin1Char('"');
 }
 
 bool EsCompra(const QString& t) { return t == QLatin1String("41") || t == QLatin1String("4F"); }
@@ -166,8 +157,8 @@ void CIINININ::ExporteArchivo() {
   ArchivoInforme archivo(ruta);
   for (const QStringList& fila : filas_) {
     QStringList valores;
-    for (int c = 0; c < ciininin_impresion_cpp::kColumnasArchivo; ++c) valores << ciininin_impresion_cpp::ValorArchivo(fila.value(c));
-    archivo.Escriba(valores.join(QLatin1Char(',')));
+    for (int c = 0; c < ciininin_impresion_cpp::kColumnasArchivo; ++c) valores << fila.value(c);
+    archivo.Escriba(LineaComas::Linea(valores));
   }
   archivo.Confirme();
   CorridaClasica::AviseTransferidos(static_cast<int>(filas_.size()));
