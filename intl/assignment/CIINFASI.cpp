@@ -240,12 +240,7 @@ QString CIINFASI::Sentencia() const {
 void CIINFASI::Corra(const DestinoInforme& destino) {
   CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
   ModUtil::EjecuteSql(Sentencia());
-  if (!Funciones_Varias::HayFila()) {
-    ModUtil::CanceleResultados();
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return;
-  }
+  if (!CorridaClasica::HayDatos()) return;
   const bool archivo = destino == ciinfasi_cpp::kArchivo;
   CorridaClasica corrida(destino, archivo ? ciinfasi_cpp::PalabrasArchivo : PalabrasError::DestinoPrimero);
   corrida.LleneEncabezado = ciinfasi_cpp::LleneEncabezado;

@@ -60,12 +60,7 @@ void REPORCTA::GenereArchivo(const ArchivoComas& archivo) {
                       ModUtil::EncierreEnComillas(Funciones_Varias::ConviertaFechaSql(txFecha->text())) +
                       QStringLiteral(", @nem_dep = ") + ModUtil::EncierreEnComillas(txtDepositante->text()));
   repaint();
-  if (!Funciones_Varias::HayFila()) {
-    ModUtil::CanceleResultados();
-    plataforma::MsgBox(QStringLiteral("No hay datos para el informe solicitado"), plataforma::vbCritical,
-                       QStringLiteral("No se puede imprimir"));
-    return;
-  }
+  if (!CorridaClasica::HayDatos()) return;
   CorridaClasica corrida(QStringLiteral("ARCHIVO"));
   corrida.PalabrasArchivo = PalabrasError::EscrituraArchivo;
   corrida.CodificacionArchivo = ArchivoInforme::Codificacion::Windows1252;
