@@ -7,9 +7,10 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QStringDecoder>
 #include <QWidget>
+#include <utility>
 
+#include "foundation/ArchivoTexto.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -48,16 +49,9 @@ QString CorridaImportacion::NombreErrores(const QString& archivo) {
 }
 
 bool CorridaImportacion::LeaLineas(const QByteArray& contenido, QStringList& lineas) {
-  lineas.clear();
-  if (contenido.contains('\0')) return false;
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString texto = utf8.decode(contenido);
-  if (utf8.hasError()) texto = QString::fromLatin1(contenido);
-  if (texto.isEmpty()) return true;
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
-  lineas = texto.split(QLatin1Char('\n'));
-  return true;
+  ArchivoTexto::Lectura lectura = ArchivoTexto::LineasDe(contenido, QString());
+  lineas = std::move(lectura.lineas);
+  return lectura.ok;
 }
 
 bool CorridaImportacion::Prepare(const QString& archivo) {

@@ -32,7 +32,7 @@ class CorridaImportacion {
   // The error file of an import file: its last three characters "ERR" when it ends in a dot and
   // three characters, else ".ERR" appended.
   static QString NombreErrores(const QString& archivo);
-  // The lines of a file's bytes, as the run reads them; false for a file holding NUL bytes.
+  // The lines of a file's bytes, as ArchivoTexto reads them; false for a file holding NUL bytes.
   static bool LeaLineas(const QByteArray& contenido, QStringList& lineas);
 
   // Reads the file and prepares its error file; false, after telling the user, when the file

@@ -16,7 +16,7 @@
 namespace corrida_importacion_test_cpp {
 
 // How a file's bytes become lines: UTF-8 when valid, else Latin-1; CR LF or LF; a last line
-// without its end; blank lines kept; NUL bytes refused.
+// without its end; blank lines kept; a byte order mark dropped; NUL bytes refused.
 TEST(CorridaImportacion, LineasDelArchivo) {
   const struct {
     QByteArray bytes;
@@ -29,6 +29,7 @@ TEST(CorridaImportacion, LineasDelArchivo) {
       {"\r\n", true, {""}},
       {"PE\xc3\x91" "A\n", true, {QStringLiteral("PEÑA")}},
       {"PE\xd1" "A\r\n", true, {QStringLiteral("PEÑA")}},
+      {"\xef\xbb\xbf" "a\r\n", true, {"a"}},
       {QByteArray("a\0b\n", 4), false, {}},
   };
   for (const auto& k : casos) {
