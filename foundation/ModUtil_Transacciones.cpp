@@ -24,6 +24,14 @@ void MuestreRetenidos(const std::vector<TipoMensajeSql>& retenidos) {
   }
 }
 
+// The end of a run: the rollback unless it committed, then the messages held meanwhile.
+void Cierre(bool confirmado) {
+  if (!confirmado) EjecuteSql(kDeshaga);
+  const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
+  TermineColeccionMensajes();
+  MuestreRetenidos(retenidos);
+}
+
 // Reads what is left of the statement just sent: the rows of the result being read, then every
 // further result, so that each message and error of the batch has arrived. False when one of
 // its results answered a failure.
@@ -112,10 +120,7 @@ ResultadoTodoONada EjecuteTodoONada(const QStringList& sentencias, const Lectura
     }
   }
   if (bien) r.confirmado = mod_util_transacciones_cpp::EjecuteEntero(mod_util_transacciones_cpp::kConfirme) && !desdeInicio.Fallo();
-  if (!r.confirmado) EjecuteSql(mod_util_transacciones_cpp::kDeshaga);
-  const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
-  TermineColeccionMensajes();
-  mod_util_transacciones_cpp::MuestreRetenidos(retenidos);
+  mod_util_transacciones_cpp::Cierre(r.confirmado);
   return r;
 }
 
@@ -141,10 +146,7 @@ ResultadoTodasONinguna EjecuteTodasONinguna(const QStringList& sentencias, const
     abierta = !perdida() && t::TransaccionAbierta();
   }
   if (bien) r.confirmado = t::EjecuteEntero(t::kConfirme) && !perdida();
-  if (!r.confirmado) EjecuteSql(t::kDeshaga);
-  const std::vector<TipoMensajeSql> retenidos = gMensajesColeccionados;
-  TermineColeccionMensajes();
-  t::MuestreRetenidos(retenidos);
+  t::Cierre(r.confirmado);
   return r;
 }
 
