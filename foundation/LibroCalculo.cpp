@@ -95,7 +95,7 @@ lxw_format* LibroCalculo::Formato(int fila, bool negrita, const QString& formato
                             .arg(letra.fuente)
                             .arg(letra.color)
                             .arg(letra.fondo);
-  lxw_format*& formato = formatos_[{letra.negrita ? 1 : 0, clave + QLatin1Char('|') + formatoNumero}];
+  lxw_format*& formato = formatos_[clave + QLatin1Char('|') + formatoNumero];
   if (!formato) {
     formato = workbook_add_format(libro_);
     if (letra.negrita) format_set_bold(formato);

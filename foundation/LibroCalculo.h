@@ -79,7 +79,7 @@ class LibroCalculo {
   QString error_;
   lxw_workbook* libro_ = nullptr;
   lxw_worksheet* hoja_ = nullptr;
-  std::map<std::pair<int, QString>, lxw_format*> formatos_;
+  std::map<QString, lxw_format*> formatos_;  // by look and number format
   std::map<int, Letra> letras_;
   std::map<int, QString> formatosColumna_;
   std::map<int, int> anchos_;
