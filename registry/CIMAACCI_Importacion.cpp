@@ -14,7 +14,6 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
-#include "foundation/ObjetoGeneral.h"
 #include "foundation/claTiposDePersona.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
@@ -38,14 +37,9 @@ QString Fecha(const QString& aaaammdd) { return Funciones_Varias::ConviertaFecha
 }  // namespace cimaacci_importacion_cpp
 
 void CIMAACCI::Importe() {
-  ObjetoGeneral nombre;
-  CIUTARCH selector(this);
-  selector.pNombreArchivo = &nombre;
-  selector.pNombreInicial = QStringLiteral("ACC") + ModUtil::DevuelvaParametro("t") + QStringLiteral(".TXT");
-  selector.pPatron = QStringLiteral("*.TXT");
-  selector.pTitulo = QStringLiteral("Archivo para importación de accionistas");
-  selector.Muestre();
-  if (!nombre.Text.isEmpty()) ImporteArchivo(nombre.Text);
+  const QString nombre = CIUTARCH::Escoja(this, QStringLiteral("ACC") + ModUtil::DevuelvaParametro("t") + QStringLiteral(".TXT"),
+                                          QStringLiteral("*.TXT"), QStringLiteral("Archivo para importación de accionistas"));
+  if (!nombre.isEmpty()) ImporteArchivo(nombre);
 }
 
 void CIMAACCI::ImporteArchivo(const QString& archivo) {
