@@ -25,31 +25,6 @@ const char* const kColumnas[] = {"tip_per",  "num_ced",   "representante", "num_
                                  "apellido2", "nombres",  "estado",        "fecha_ingreso",   "exento",
                                  "oficio_exento", "fecha_ven_oficio", "fecha_nacimiento"};
 
-std::vector<servidor::ParametroProc> ConAuditoria(std::vector<servidor::ParametroProc> ps) {
-  for (const char* n : {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"})
-    ps.push_back(servidor::ParametroProc::Opcional(n));
-  return ps;
-}
-
-std::string Texto(const ContextoProc& c, const char* nombre) {
-  const Valor& v = c.Arg(nombre);
-  return v.EsNulo() ? std::string() : v.Texto();
-}
-
-std::string Recorte(std::string t) {
-  const auto a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
-}
-
-// The first column of the first row; empty when no row came or the query failed.
-std::string Valor1(ContextoProc& c, const std::string& sql) {
-  auto r = c.Consulte(sql);
-  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
-}
-
-bool Existe(ContextoProc& c, const std::string& sql) { return Valor1(c, "select count(*) from " + sql) > "0"; }
-
 void Rechace(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
 
 
@@ -67,7 +42,7 @@ std::string SinMascara(const std::string& numero) {
 
 // The next holder number: "A" and nine digits.
 std::string NuevoNumero(ContextoProc& c) {
-  const std::string ultimo = Valor1(c, "select max(num_acc) from CACCIONI where num_acc like 'A%'");
+  const std::string ultimo = PrimerValor(c, "select max(num_acc) from CACCIONI where num_acc like 'A%'");
   const long long n = ultimo.size() > 1 ? std::atoll(ultimo.c_str() + 1) : 0;
   char texto[32];
   std::snprintf(texto, sizeof texto, "A%09lld", n + 1);
@@ -77,9 +52,9 @@ std::string NuevoNumero(ContextoProc& c) {
 bool IdentificacionLibre(ContextoProc& c, const std::string& excepto) {
   std::string sql = "CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio";
   if (!excepto.empty()) sql += " and num_acc <> @num_acc";
-  if (!Existe(c, sql)) return true;
-  Rechace(c, "Ya existe un accionista con la identificación " + Texto(c, "@tip_per") + " " +
-                 Texto(c, "@num_ced") + ".");
+  if (!ExisteFila(c, sql)) return true;
+  Rechace(c, "Ya existe un accionista con la identificación " + TextoArgumento(c, "@tip_per") + " " +
+                 TextoArgumento(c, "@num_ced") + ".");
   return false;
 }
 
@@ -94,7 +69,7 @@ std::string ListaColumnas(bool conValores) {
 }
 
 void AltaAccionista(ContextoProc& c) {
-  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(TextoArgumento(c, "@num_ced"))));
   if (!IdentificacionLibre(c, {})) return;
   c.FijeVariable("@nuevo", Valor::DeTexto(NuevoNumero(c)));
   std::string columnas = ListaColumnas(false), valores;
@@ -113,14 +88,14 @@ void AltaAccionista(ContextoProc& c) {
 
 // A confirmed holder goes back to awaiting confirmation; any other state stays.
 void CambioAccionista(ContextoProc& c) {
-  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
-  const std::string estado = Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @num_acc"));
-  if (estado.empty() && !Existe(c, "CACCIONI where num_acc = @num_acc"))
-    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no existe.");
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(TextoArgumento(c, "@num_ced"))));
+  const std::string estado = SinBlancos(PrimerValor(c, "select estado from CACCIONI where num_acc = @num_acc"));
+  if (estado.empty() && !ExisteFila(c, "CACCIONI where num_acc = @num_acc"))
+    return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " no existe.");
   if (c.Arg("@timestamp").Timestamp().value_or(0) != 0 &&
-      !Existe(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
+      !ExisteFila(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
     return RechaceVersionVencida(c);
-  if (!IdentificacionLibre(c, Texto(c, "@num_acc"))) return;
+  if (!IdentificacionLibre(c, TextoArgumento(c, "@num_acc"))) return;
   c.FijeVariable("@estado_nuevo", Valor::DeTexto(estado == "A" ? "MA" : estado));
   if (!c.Ejecute("update CACCIONI set " + ListaColumnas(true) +
                  ", num_ced = @num_ced_limpio, estado = @estado_nuevo where num_acc = @num_acc"))
@@ -129,15 +104,15 @@ void CambioAccionista(ContextoProc& c) {
 }
 
 void BajaAccionista(ContextoProc& c) {
-  if (!Existe(c, "CACCIONI where num_acc = @num_acc"))
-    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no existe.");
+  if (!ExisteFila(c, "CACCIONI where num_acc = @num_acc"))
+    return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " no existe.");
   if (c.Arg("@timestamp").Timestamp().value_or(0) != 0 &&
-      !Existe(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
+      !ExisteFila(c, "CACCIONI where num_acc = @num_acc and timestamp = @timestamp"))
     return RechaceVersionVencida(c);
   const std::string representado =
-      Recorte(Valor1(c, "select min(nom_acc) from CACCIONI where representante = @num_acc and num_acc <> @num_acc"));
+      SinBlancos(PrimerValor(c, "select min(nom_acc) from CACCIONI where representante = @num_acc and num_acc <> @num_acc"));
   if (!representado.empty())
-    return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " es el representante legal de " + representado +
+    return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " es el representante legal de " + representado +
                           ", no puede eliminarse.");
   for (const char* sql : {"delete CACCIEMI where num_acc = @num_acc",
                           "update CECUENTA set num_acc = null where num_acc = @num_acc",
@@ -149,9 +124,9 @@ void BajaAccionista(ContextoProc& c) {
 // IA/MA become A, with the representative still awaiting confirmation; an empty first column
 // is success.
 void ConfirmeAccionista(ContextoProc& c) {
-  const std::string estado = Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @accionista"));
+  const std::string estado = SinBlancos(PrimerValor(c, "select estado from CACCIONI where num_acc = @accionista"));
   if (estado != "IA" && estado != "MA") {
-    c.Devuelva({"mensaje"}, {{"El accionista " + Texto(c, "@accionista") + " no está pendiente de confirmación"}});
+    c.Devuelva({"mensaje"}, {{"El accionista " + TextoArgumento(c, "@accionista") + " no está pendiente de confirmación"}});
     return;
   }
   if (!c.Ejecute("update CACCIONI set estado = 'A' where num_acc = (select representante from CACCIONI "
@@ -163,15 +138,15 @@ void ConfirmeAccionista(ContextoProc& c) {
 
 // Answers the representative's holder number; 0 for a type that is no physical person.
 void ProceseRepresentante(ContextoProc& c) {
-  if (!Existe(c, "custodia..GEN_TIPO_PERSONA where tipo = @tip_per and tipo_persona = 'F'")) {
+  if (!ExisteFila(c, "custodia..GEN_TIPO_PERSONA where tipo = @tip_per and tipo_persona = 'F'")) {
     c.Devuelva({"num_acc"}, {{"0"}});
     return;
   }
-  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
-  std::string numero = Valor1(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(TextoArgumento(c, "@num_ced"))));
+  std::string numero = PrimerValor(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
   const std::string nombre =
-      Recorte(Recorte(Texto(c, "@apellido1")) + " " + Recorte(Texto(c, "@apellido2")) + " " +
-              Recorte(Texto(c, "@nombres")));
+      SinBlancos(SinBlancos(TextoArgumento(c, "@apellido1")) + " " + SinBlancos(TextoArgumento(c, "@apellido2")) + " " +
+              SinBlancos(TextoArgumento(c, "@nombres")));
   c.FijeVariable("@nombre", Valor::DeTexto(nombre));
   if (numero.empty()) {
     numero = NuevoNumero(c);
@@ -189,7 +164,7 @@ void ProceseRepresentante(ContextoProc& c) {
         "update CACCIONI set nombres = @nombres where num_acc = @numero and isnull(rtrim(nombres), '') = ''",
         "update CACCIONI set nom_acc = @nombre where num_acc = @numero and isnull(rtrim(nom_acc), '') = '' "
         "and @nombre <> ''"};
-    if (Recorte(Valor1(c, "select estado from CACCIONI where num_acc = @numero")).rfind('I', 0) == 0)
+    if (SinBlancos(PrimerValor(c, "select estado from CACCIONI where num_acc = @numero")).rfind('I', 0) == 0)
       for (const char* sql : llenos)
         if (!c.Ejecute(sql)) return;
   }
@@ -203,21 +178,21 @@ enum class Accion { Alta, Cambio, Baja };
 // The refusal of a link as a row, the way the screen reads it.
 bool EnlaceValido(ContextoProc& c, Accion a) {
   std::string error;
-  const std::string forma = Recorte(Texto(c, "@pago_dividendos"));
-  if (!Existe(c, "CEMISORE where nem_emi = @nem_emi"))
-    error = "El emisor " + Texto(c, "@nem_emi") + " no existe";
+  const std::string forma = SinBlancos(TextoArgumento(c, "@pago_dividendos"));
+  if (!ExisteFila(c, "CEMISORE where nem_emi = @nem_emi"))
+    error = "El emisor " + TextoArgumento(c, "@nem_emi") + " no existe";
   else if (a != Accion::Baja && (forma.size() != 1 || forma[0] < '1' || forma[0] > '4'))
     error = "Forma de pago de dividendos " + forma + " incorrecta";
-  else if (a != Accion::Baja && forma == "3" && Recorte(Texto(c, "@cuenta")).empty())
+  else if (a != Accion::Baja && forma == "3" && SinBlancos(TextoArgumento(c, "@cuenta")).empty())
     error = "Debe indicar la cuenta para la transferencia";
-  else if (a != Accion::Baja && forma == "3" && !Existe(c, "CEBANCAN where nem_ban = @banco"))
-    error = "El banco " + Texto(c, "@banco") + " no existe";
-  else if (a == Accion::Alta && Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
-    error = "La relación con el emisor " + Texto(c, "@nem_emi") + " ya existe";
-  else if (a != Accion::Alta && !Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
-    error = "La relación con el emisor " + Texto(c, "@nem_emi") + " no existe";
-  else if (a == Accion::Alta && !Existe(c, "CACCIONI where num_acc = @num_acc"))
-    error = "El accionista " + Texto(c, "@num_acc") + " no existe";
+  else if (a != Accion::Baja && forma == "3" && !ExisteFila(c, "CEBANCAN where nem_ban = @banco"))
+    error = "El banco " + TextoArgumento(c, "@banco") + " no existe";
+  else if (a == Accion::Alta && ExisteFila(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
+    error = "La relación con el emisor " + TextoArgumento(c, "@nem_emi") + " ya existe";
+  else if (a != Accion::Alta && !ExisteFila(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi"))
+    error = "La relación con el emisor " + TextoArgumento(c, "@nem_emi") + " no existe";
+  else if (a == Accion::Alta && !ExisteFila(c, "CACCIONI where num_acc = @num_acc"))
+    error = "El accionista " + TextoArgumento(c, "@num_acc") + " no existe";
   if (error.empty()) return true;
   Responda(c, "1", error);
   return false;
@@ -225,7 +200,7 @@ bool EnlaceValido(ContextoProc& c, Accion a) {
 
 void EnlaceEmisor(ContextoProc& c, Accion a) {
   if (!EnlaceValido(c, a)) return;
-  const bool transferencia = Recorte(Texto(c, "@pago_dividendos")) == "3";
+  const bool transferencia = SinBlancos(TextoArgumento(c, "@pago_dividendos")) == "3";
   c.FijeVariable("@cuenta_ok", transferencia ? c.Arg("@cuenta") : Valor::Nulo());
   c.FijeVariable("@banco_ok", transferencia ? c.Arg("@banco") : Valor::Nulo());
   const char* sql =
@@ -250,8 +225,8 @@ void CompareAccionistaCuenta(ContextoProc& c) {
     c.Devuelva({"diferencia"}, {});
     return;
   }
-  const std::string tipo = Recorte(r.Valor(0, 0)), numero = Recorte(r.Valor(0, 1));
-  const std::string tipoAcc = Recorte(Texto(c, "@tip_per")), numeroAcc = SinMascara(Texto(c, "@num_ced"));
+  const std::string tipo = SinBlancos(r.Valor(0, 0)), numero = SinBlancos(r.Valor(0, 1));
+  const std::string tipoAcc = SinBlancos(TextoArgumento(c, "@tip_per")), numeroAcc = SinMascara(TextoArgumento(c, "@num_ced"));
   std::string diferencia;
   if (tipo != tipoAcc || numero != numeroAcc)
     diferencia = "la cuenta está registrada con la identificación " + tipo + " " + numero + " y el accionista con " +
@@ -260,21 +235,21 @@ void CompareAccionistaCuenta(ContextoProc& c) {
 }
 
 void RelacionAccionistaCta(ContextoProc& c) {
-  const std::string cuenta = Texto(c, "@nem_dep") + "-" + Texto(c, "@nem_suc") + "-" + Texto(c, "@cod_cta") +
-                             Texto(c, "@cod_sub");
+  const std::string cuenta = TextoArgumento(c, "@nem_dep") + "-" + TextoArgumento(c, "@nem_suc") + "-" + TextoArgumento(c, "@cod_cta") +
+                             TextoArgumento(c, "@cod_sub");
   const auto respuesta = [&c](const std::string& texto) { c.Devuelva({"mensaje"}, {{texto}}); };
-  if (!Existe(c, kCuenta)) return respuesta("La cuenta " + cuenta + " no existe");
-  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(Texto(c, "@num_ced"))));
+  if (!ExisteFila(c, kCuenta)) return respuesta("La cuenta " + cuenta + " no existe");
+  c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(TextoArgumento(c, "@num_ced"))));
   const std::string accionista =
-      Valor1(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
+      PrimerValor(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
   c.FijeVariable("@accionista", Valor::DeTexto(accionista));
-  const std::string accion = Recorte(Texto(c, "@accion"));
+  const std::string accion = SinBlancos(TextoArgumento(c, "@accion"));
   const std::string donde = std::string(" where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta "
                                         "and cod_sub = @cod_sub");
   std::string sql;
   if (accion == "I") {
     if (accionista.empty()) return respuesta("El accionista no existe");
-    const std::string otro = Recorte(Valor1(c, std::string("select num_acc from ") + kCuenta));
+    const std::string otro = SinBlancos(PrimerValor(c, std::string("select num_acc from ") + kCuenta));
     if (!otro.empty() && otro != accionista)
       return respuesta("La cuenta " + cuenta + " ya está relacionada con el accionista " + otro);
     sql = "update CECUENTA set num_acc = @accionista, des_suc = @comentario" + donde;
@@ -298,17 +273,17 @@ void RegistreAccionistas() {
     std::vector<servidor::ParametroProc> registro;
     for (const char* col : a::kColumnas) registro.push_back(servidor::ParametroProc::Opcional(std::string("@") + col));
     registro.push_back(servidor::ParametroProc::Opcional("@timestamp"));
-    registro = a::ConAuditoria(registro);
+    registro = ConAuditoria(registro);
     RegistreProcedimiento("marbo", "sp_Alta_CACCIONI", registro, a::AltaAccionista);
     RegistreProcedimiento("marbo", "sp_Cambio_CACCIONI", registro, a::CambioAccionista);
     RegistreProcedimiento("marbo", "sp_Baja_CACCIONI", registro, a::BajaAccionista);
-    RegistreProcedimiento("marbo", "sp_ACC_ConfirmeAccionista", a::ConAuditoria(Opcionales({"@accionista"})),
+    RegistreProcedimiento("marbo", "sp_ACC_ConfirmeAccionista", ConAuditoria(Opcionales({"@accionista"})),
                           a::ConfirmeAccionista);
     RegistreProcedimiento("marbo", "sp_ACC_ProceseRepresentante",
-                          a::ConAuditoria(Opcionales({"@apellido1", "@apellido2", "@nombres", "@tip_per", "@num_ced",
+                          ConAuditoria(Opcionales({"@apellido1", "@apellido2", "@nombres", "@tip_per", "@num_ced",
                                                       "@cod_pai"})),
                           a::ProceseRepresentante);
-    const auto enlace = a::ConAuditoria(Opcionales({"@num_acc", "@nem_emi", "@pago_dividendos", "@cuenta", "@banco"}));
+    const auto enlace = ConAuditoria(Opcionales({"@num_acc", "@nem_emi", "@pago_dividendos", "@cuenta", "@banco"}));
     RegistreProcedimiento("marbo", "sp_Alta_CACCIEMI", enlace,
                           [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Alta); });
     RegistreProcedimiento("marbo", "sp_Cambio_CACCIEMI", enlace,
@@ -320,7 +295,7 @@ void RegistreAccionistas() {
     RegistreProcedimiento("marbo", "sp_ACC_CompareAccionistaCuenta", Opcionales(siete), a::CompareAccionistaCuenta);
     auto relacion = Opcionales(siete);
     for (const char* n : {"@comentario", "@accion"}) relacion.push_back(servidor::ParametroProc::Opcional(n));
-    RegistreProcedimiento("marbo", "sp_ACC_RelacionAccionistaCta", a::ConAuditoria(relacion),
+    RegistreProcedimiento("marbo", "sp_ACC_RelacionAccionistaCta", ConAuditoria(relacion),
                           a::RelacionAccionistaCta);
   });
 }

@@ -9,6 +9,7 @@
 
 #include "server/procedures/Bitacora.h"
 #include "server/Servidor.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
@@ -44,31 +45,9 @@ std::string TextoMonto(long long c) {
 
 // --- shared pieces ---
 
-std::vector<P> ConAuditoria(std::vector<P> ps) {
-  for (const char* n : {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"})
-    ps.push_back(P::Opcional(n));
-  return ps;
-}
-
-std::vector<P> Opcionales(std::initializer_list<const char*> nombres) {
-  std::vector<P> ps;
-  for (const char* n : nombres) ps.push_back(P::Opcional(n));
-  return ps;
-}
-
 std::string Texto(const ContextoProc& c, const char* nombre) {
   const auto& v = c.Arg(nombre);
   return v.EsNulo() ? std::string() : v.Texto();
-}
-
-// The first column of the first row; empty when no row came or the query failed.
-std::string Valor(ContextoProc& c, const std::string& sql) {
-  auto r = c.Consulte(sql);
-  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
-}
-
-bool Existe(ContextoProc& c, const std::string& sql) {
-  return Valor(c, "select count(*) from " + sql) > "0";
 }
 
 void Rechace(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
@@ -82,13 +61,13 @@ void Termine(ContextoProc& c, const char* mensaje) {
 // A row version sent (not 0x0) must still be the row's.
 bool VersionVigente(ContextoProc& c, const std::string& tabla, const std::string& llave) {
   if (c.Arg("@timestamp").Timestamp().value_or(0) == 0) return true;
-  if (Existe(c, tabla + llave + " and timestamp = @timestamp")) return true;
+  if (ExisteFila(c, tabla + llave + " and timestamp = @timestamp")) return true;
   RechaceVersionVencida(c);
   return false;
 }
 
 bool AnotacionIncluida(ContextoProc& c) {
-  if (Existe(c, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'")) return true;
+  if (ExisteFila(c, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'")) return true;
   Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no existe o está anulada.");
   return false;
 }
@@ -96,18 +75,18 @@ bool AnotacionIncluida(ContextoProc& c) {
 // --- annotation headers ---
 
 bool CodigosValidos(ContextoProc& c) {
-  if (!Existe(c, "INT_TIPO_ANOTACION where tipo_anotacion = @tipo_anotacion")) {
+  if (!ExisteFila(c, "INT_TIPO_ANOTACION where tipo_anotacion = @tipo_anotacion")) {
     Rechace(c, "El tipo de anotación " + Texto(c, "@tipo_anotacion") + " no existe.");
     return false;
   }
-  if (!Existe(c, "INT_RELACION_TIPO_DEPOSITANTE where tipo_anotacion = @tipo_anotacion and "
+  if (!ExisteFila(c, "INT_RELACION_TIPO_DEPOSITANTE where tipo_anotacion = @tipo_anotacion and "
                  "nem_dep = @dep_anota and nem_suc = @suc_anota")) {
     Rechace(c, "El tipo de anotación " + Texto(c, "@tipo_anotacion") + " no está habilitado para " +
                    Texto(c, "@dep_anota") + " / " + Texto(c, "@suc_anota") + ".");
     return false;
   }
   for (const auto& [dep, suc] : {std::pair{"@dep_anota", "@suc_anota"}, std::pair{"@nem_dep", "@nem_suc"}}) {
-    if (!Existe(c, std::string("marbo..CEDEPOSI where nem_dep = ") + dep + " and nem_suc = " + suc)) {
+    if (!ExisteFila(c, std::string("marbo..CEDEPOSI where nem_dep = ") + dep + " and nem_suc = " + suc)) {
       Rechace(c, "El depositante " + Texto(c, dep) + " / " + Texto(c, suc) + " no existe.");
       return false;
     }
@@ -129,7 +108,7 @@ void AltaAnotacion(ContextoProc& c) {
 // The state only goes from included to annulled; an annulled annotation is never brought back.
 void CambioAnotacion(ContextoProc& c) {
   const std::string llave = " where anotacion = @anotacion";
-  const std::string estado = Valor(c, "select estado from INT_ANOTACION" + llave);
+  const std::string estado = PrimerValor(c, "select estado from INT_ANOTACION" + llave);
   if (estado.empty()) return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no existe.");
   if (!VersionVigente(c, "INT_ANOTACION", llave) || !CodigosValidos(c)) return;
   const std::string nuevo = Texto(c, "@estado").empty() ? estado : Texto(c, "@estado");
@@ -158,7 +137,7 @@ const char* const kPosicion =
     "and p.operacion = @operacion";
 
 std::string Disponible(ContextoProc& c) {
-  return Valor(c, std::string("select p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado") +
+  return PrimerValor(c, std::string("select p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado") +
                       kPosicion);
 }
 
@@ -205,12 +184,12 @@ void AltaAnotacionCustodia(ContextoProc& c) {
 }
 
 void CambioAnotacionCustodia(ContextoProc& c) {
-  const std::string anterior = Valor(c, std::string("select monto from INT_ANOTACION_CUSTODIA") + kLlaveLinea);
+  const std::string anterior = PrimerValor(c, std::string("select monto from INT_ANOTACION_CUSTODIA") + kLlaveLinea);
   if (anterior.empty()) return Rechace(c, "El registro no existe en INT_ANOTACION_CUSTODIA.");
   if (!VersionVigente(c, "INT_ANOTACION_CUSTODIA", kLlaveLinea) || !AnotacionIncluida(c) || !MontoPositivo(c))
     return;
   const long long delta = Centavos(Texto(c, "@monto")) - Centavos(anterior);
-  const long long neto = Centavos(Valor(c, std::string("select monto + agregado - devuelto from "
+  const long long neto = Centavos(PrimerValor(c, std::string("select monto + agregado - devuelto from "
                                                         "INT_ANOTACION_CUSTODIA") + kLlaveLinea));
   if (neto + delta < 0) return Rechace(c, "Monto anotado no puede quedar negativo");
   if (!CabeEnDisponible(c, delta)) return;
@@ -222,7 +201,7 @@ void CambioAnotacionCustodia(ContextoProc& c) {
 }
 
 void BajaAnotacionCustodia(ContextoProc& c) {
-  const std::string neto = Valor(c, std::string("select monto + agregado - devuelto from "
+  const std::string neto = PrimerValor(c, std::string("select monto + agregado - devuelto from "
                                                  "INT_ANOTACION_CUSTODIA") + kLlaveLinea);
   if (neto.empty()) return Rechace(c, "El registro no existe en INT_ANOTACION_CUSTODIA.");
   if (!VersionVigente(c, "INT_ANOTACION_CUSTODIA", kLlaveLinea) || !AnotacionIncluida(c)) return;
@@ -297,7 +276,7 @@ std::string Anotado(const ClaseLinea& k) { return k.custodia ? "monto + agregado
 
 // Debit -1, credit +1; 0 when the movement is missing or of another type.
 int Signo(ContextoProc& c) {
-  const std::string tipo = Valor(c, "select tipo_movimiento from INT_MOVIMIENTO_ANOTACION where "
+  const std::string tipo = PrimerValor(c, "select tipo_movimiento from INT_MOVIMIENTO_ANOTACION where "
                                     "mov_anotacion = @mov_anotacion");
   return tipo == "D" ? -1 : tipo == "C" ? 1 : 0;
 }
@@ -318,11 +297,11 @@ class LineaMovimiento {
   std::string Motivo() {
     signo_ = Signo(c_);
     if (signo_ == 0) return "Tipo de movimiento incorrecto";
-    if (!Existe(c_, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'"))
+    if (!ExisteFila(c_, "INT_ANOTACION where anotacion = @anotacion and estado = 'I'"))
       return "La anotación " + Texto(c_, "@anotacion") + " no existe o está anulada";
-    const std::string anotado = Valor(c_, "select " + Anotado(k_) + " from " + k_.tenencia + " where" + k_.llave);
+    const std::string anotado = PrimerValor(c_, "select " + Anotado(k_) + " from " + k_.tenencia + " where" + k_.llave);
     if (anotado.empty()) return "El valor no está anotado en la anotación " + Texto(c_, "@anotacion");
-    const std::string anterior = Valor(c_, std::string("select monto from ") + k_.tabla + LlaveLinea());
+    const std::string anterior = PrimerValor(c_, std::string("select monto from ") + k_.tabla + LlaveLinea());
     if (a_ == Accion::Alta && !anterior.empty()) return "El valor ya está en el movimiento";
     if (a_ != Accion::Alta && anterior.empty()) return "El valor no está en el movimiento";
     nuevo_ = a_ == Accion::Baja ? 0 : Centavos(Texto(c_, "@monto"));
@@ -449,24 +428,24 @@ void RegistreAnotaciones() {
   static std::once_flag una;
   std::call_once(una, [] {
     using servidor::RegistreProcedimiento;
-    const auto cabecera = anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
+    const auto cabecera = ConAuditoria(Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
                                                    "@suc_anota", "@nem_dep", "@nem_suc", "@comentario", "@estado",
                                                    "@timestamp"}));
     RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, anotaciones_cpp::AltaAnotacion);
     RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, anotaciones_cpp::CambioAnotacion);
-    const auto linea = anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
+    const auto linea = ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
                                                 "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
                                                 "@monto", "@devuelto", "@agregado", "@timestamp"}));
     RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::AltaAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, anotaciones_cpp::CambioAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::BajaAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_INT_extrae_cuentasAnot",
-                          anotaciones_cpp::Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), anotaciones_cpp::CuentasAnotacion);
+                          Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), anotaciones_cpp::CuentasAnotacion);
     RegistreProcedimiento("custodia", "sp_alta_INT_MOVIMIENTO_ANOTACI",
-                          anotaciones_cpp::ConAuditoria(anotaciones_cpp::Opcionales({"@mov_anotacion", "@tipo_movimiento", "@comentario", "@fecha",
+                          ConAuditoria(Opcionales({"@mov_anotacion", "@tipo_movimiento", "@comentario", "@fecha",
                                                    "@timestamp"})),
                           anotaciones_cpp::AltaMovimiento);
-    RegistreProcedimiento("custodia", "sp_INT_extrae_movimientosAnot", anotaciones_cpp::Opcionales({"@nem_dep", "@nem_suc"}),
+    RegistreProcedimiento("custodia", "sp_INT_extrae_movimientosAnot", Opcionales({"@nem_dep", "@nem_suc"}),
                           anotaciones_cpp::Movimientos);
     RegistreProcedimiento("custodia", "sp_INT_ValoresMovAnotacion", {anotaciones_cpp::P::Requerido("@mov_anotacion")},
                           anotaciones_cpp::ValoresMovimiento);

@@ -46,20 +46,13 @@ std::string Texto(const ContextoProc& c, const char* nombre) {
   return Enviado(v) ? v.Texto() : std::string();
 }
 
-std::string Valor1(ContextoProc& c, const std::string& sql) {
-  auto r = c.Consulte(sql);
-  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
-}
-
-bool Existe(ContextoProc& c, const std::string& sql) { return Valor1(c, "select count(*) from " + sql) > "0"; }
-
 bool Rechace(ContextoProc& c, const std::string& texto) {
   c.Mensaje(50000, 16, texto);
   return false;
 }
 
 bool SucesoDesmaterializacion(ContextoProc& c) {
-  const std::string tipo = Valor1(c, "select tipo_suceso from AES_SUCESO_FINANCIERO where asamblea = @asamblea and suceso = @suceso");
+  const std::string tipo = PrimerValor(c, "select tipo_suceso from AES_SUCESO_FINANCIERO where asamblea = @asamblea and suceso = @suceso");
   if (tipo.empty()) return Rechace(c, "Suceso financiero no existe");
   if (tipo != "DE")
     return Rechace(c, "Solo los sucesos de desmaterialización admiten cambios en sus beneficiarios.");
@@ -70,14 +63,14 @@ bool SucesoDesmaterializacion(ContextoProc& c) {
 // issue exist.
 bool Valide(ContextoProc& c) {
   if (!SucesoDesmaterializacion(c)) return false;
-  if (!Existe(c, "marbo..CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta "
+  if (!ExisteFila(c, "marbo..CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta "
                  "and cod_sub = @cod_sub and num_acc = @num_acc"))
     return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no es titular de la cuenta " + Texto(c, "@nem_dep") +
                           "-" + Texto(c, "@nem_suc") + "-" + Texto(c, "@cod_cta") + Texto(c, "@cod_sub") + ".");
-  if (!Existe(c, "INT_CUENTA_CUSTODIO where cod_custodio = @cod_custodio and num_cuenta = @num_cuenta"))
+  if (!ExisteFila(c, "INT_CUENTA_CUSTODIO where cod_custodio = @cod_custodio and num_cuenta = @num_cuenta"))
     return Rechace(c, "La cuenta " + Texto(c, "@num_cuenta") + " del custodio " + Texto(c, "@cod_custodio") +
                           " no existe.");
-  if (!Existe(c, "estandar..MEMISION where nemo_ins = @instrumento and serie = @emision"))
+  if (!ExisteFila(c, "estandar..MEMISION where nemo_ins = @instrumento and serie = @emision"))
     return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
   return true;
 }
@@ -117,7 +110,7 @@ void Baja(ContextoProc& c, const GrabeGenerico& grabe) {
 
 // The next holder number: "A" and nine digits.
 std::string NuevoNumero(ContextoProc& c) {
-  const std::string ultimo = Valor1(c, "select max(num_acc) from CACCIONI where num_acc like 'A%'");
+  const std::string ultimo = PrimerValor(c, "select max(num_acc) from CACCIONI where num_acc like 'A%'");
   const long long n = ultimo.size() > 1 ? std::atoll(ultimo.c_str() + 1) : 0;
   char texto[32];
   std::snprintf(texto, sizeof texto, "A%09lld", n + 1);
@@ -139,7 +132,7 @@ void CreaAccionista(ContextoProc& c) {
   c.FijeVariable("@tip_per", Valor::DeTexto(cuenta.Valor(0, 0)));
   c.FijeVariable("@num_ced", Valor::DeTexto(cuenta.Valor(0, 1)));
   c.FijeVariable("@des_cta", Valor::DeTexto(cuenta.Valor(0, 2)));
-  std::string numero = Valor1(c, "select min(num_acc) from CACCIONI where tip_per = @tip_per and num_ced = @num_ced");
+  std::string numero = PrimerValor(c, "select min(num_acc) from CACCIONI where tip_per = @tip_per and num_ced = @num_ced");
   if (numero.empty()) {
     numero = NuevoNumero(c);
     c.FijeVariable("@num_acc", Valor::DeTexto(numero));
@@ -153,7 +146,7 @@ void CreaAccionista(ContextoProc& c) {
   if (!c.Ejecute(std::string("update CECUENTA set num_acc = @num_acc where nem_dep = @nem_dep and nem_suc = @nem_suc "
                              "and cod_cta = @cod_cta and cod_sub = @cod_sub and isnull(num_acc, '') = ''")))
     return;
-  if (!Texto(c, "@nem_emi").empty() && !Existe(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi") &&
+  if (!Texto(c, "@nem_emi").empty() && !ExisteFila(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi") &&
       !c.Ejecute("insert into CACCIEMI (num_acc, nem_emi, pago_dividendos) values (@num_acc, @nem_emi, '1')"))
     return;
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});

@@ -69,4 +69,10 @@ bool AuditeDatos(servidor::ContextoProc& c) {
   return true;
 }
 
+std::vector<servidor::ParametroProc> ConAuditoria(std::vector<servidor::ParametroProc> ps) {
+  for (const char* n : {"@sistema", "@cod_pro", "@usuario", "@nem_emp", "@datos_antes", "@datos_despues"})
+    ps.push_back(servidor::ParametroProc::Opcional(n));
+  return ps;
+}
+
 }  // namespace procedimientos

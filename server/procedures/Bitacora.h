@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "server/Servidor.h"
 
@@ -19,5 +20,8 @@ bool EscribaBitacora(servidor::ContextoProc& c, const EntradaBitacora& e);
 // The entries a maintenance call carries in @datos_antes and @datos_despues (each when not empty),
 // with its @sistema, @cod_pro, @nem_emp and @usuario; false when one could not be written.
 bool AuditeDatos(servidor::ContextoProc& c);
+
+// A procedure's parameters with the audit arguments AuditeDatos reads, all optional.
+std::vector<servidor::ParametroProc> ConAuditoria(std::vector<servidor::ParametroProc> ps);
 
 }  // namespace procedimientos

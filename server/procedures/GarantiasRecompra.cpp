@@ -24,11 +24,6 @@ std::string Mayusculas(std::string t) {
   return t;
 }
 
-std::string Recorte(const std::string& t) {
-  const auto i = t.find_first_not_of(' ');
-  return i == std::string::npos ? std::string() : t.substr(i, t.find_last_not_of(' ') - i + 1);
-}
-
 DecimalExacto Numero(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
 
 void FechaHora(ContextoProc& c) {
@@ -94,12 +89,12 @@ const char* const kInstruccion[] = {
 // company), the contribution in APORTES and the guarantee row of that consecutive.
 void AltaInstrucciones(ContextoProc& c) {
   if (c.Consulte("select 1 from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1").Filas() == 0)
-    return Rehuse(c, "La operación " + Recorte(c.Arg("@num_ope").Texto()) + " no existe.");
+    return Rehuse(c, "La operación " + SinBlancos(c.Arg("@num_ope").Texto()) + " no existe.");
   if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
     return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
   if (!(DecimalExacto() < Numero(c.Arg("@facial").Texto()))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
-  const std::string autoriza = Recorte(c.Arg("@autoriza").Texto());
-  if (autoriza.empty() || Mayusculas(autoriza) == Mayusculas(Recorte(c.Arg("@usuario").Texto())))
+  const std::string autoriza = SinBlancos(c.Arg("@autoriza").Texto());
+  if (autoriza.empty() || Mayusculas(autoriza) == Mayusculas(SinBlancos(c.Arg("@usuario").Texto())))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kInstruccion)
@@ -158,7 +153,7 @@ void RepoGarPorPlazo(ContextoProc& c) {
   std::vector<std::vector<std::string>> filas;
   for (const auto& b : bandas)
     for (std::size_t i = 0; i < r.Filas(); ++i) {
-      const long dias = std::stol("0" + Recorte(r.Valor(i, 3)));
+      const long dias = std::stol("0" + SinBlancos(r.Valor(i, 3)));
       if (dias < b.desde || dias > b.hasta) continue;
       const std::string hasta = b.hasta == 99999 ? "" : std::to_string(b.hasta);
       if (!filas.empty() && filas.back()[0] == std::to_string(b.desde) && filas.back()[5] == r.Valor(i, 0) &&

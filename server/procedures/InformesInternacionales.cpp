@@ -200,7 +200,7 @@ const char* const kAportes =
 // International payments due in a period: currency and its name, date, operation, ISIN, client,
 // custodian, rate, interest, amortisation, charge, text, client name, depositant, branch and
 // name, two unused, payment type, exchange rate and total; by depositant, currency and date or
-// client. The repurchases answer the first 16.
+// client. The repurchases answer the first 16. Projected payments are the projection's.
 const char* const kVencimientosColumnas =
     "select v.moneda, o.des_mon, convert(char(10), v.fecha_pago, 103), v.operacion, v.num_isi, v.cod_cta + v.cod_sub,"
     " convert(varchar(3), v.cod_custodio), v.tasa, v.interes, v.amortizacion, v.cargo_servicio, v.texto,"
@@ -211,7 +211,7 @@ const char* const kVencimientosOrigen =
     " join marbo..CEMONEDA o on o.cod_mon = v.moneda"
     " left join marbo..CECUENTA a on a.nem_dep = v.nem_dep and a.nem_suc = v.nem_suc and a.cod_cta = v.cod_cta"
     " and a.cod_sub = v.cod_sub"
-    " where (@fecha_desde is null or v.fecha_pago >= @fecha_desde)"
+    " where v.proyectado = 'N' and (@fecha_desde is null or v.fecha_pago >= @fecha_desde)"
     " and (@fecha_hasta is null or v.fecha_pago < dateadd(day, 1, @fecha_hasta))"
     " and (@nem_dep is null or v.nem_dep = @nem_dep) and (@nem_suc is null or v.nem_suc = @nem_suc)"
     " and (@moneda is null or v.moneda = @moneda) and (@cliente is null or v.cod_cta + v.cod_sub = @cliente)"

@@ -10,6 +10,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 
@@ -18,12 +19,6 @@ namespace libros_registro_cpp {
 using servidor::ContextoProc;
 using servidor::ParametroProc;
 using Filas = std::vector<std::vector<std::string>>;
-
-std::string Literal(const std::string& texto) {
-  std::string r = "'";
-  for (char ch : texto) r += ch == '\'' ? std::string("''") : std::string(1, ch);
-  return r + "'";
-}
 
 // A char column's value without its padding.
 std::string Recorte(std::string texto) {
@@ -63,8 +58,8 @@ std::vector<EmisionLibro> Emisiones(ContextoProc& c, const std::string& origen, 
 }
 
 std::string CondicionEmision(const EmisionLibro& e) {
-  return "m.nem_emi = " + Literal(e.emisor) + " and m.nem_ins = " + Literal(e.instrumento) +
-         " and m.cod_emi = " + Literal(e.serie);
+  return "m.nem_emi = " + LiteralSql(e.emisor) + " and m.nem_ins = " + LiteralSql(e.instrumento) +
+         " and m.cod_emi = " + LiteralSql(e.serie);
 }
 
 struct Tenencia {
@@ -139,7 +134,7 @@ std::vector<std::string> Datos(ContextoProc& c, const std::string& numero) {
   const auto r = c.Consulte(
       "select dir_acc, isnull(apa_pos, ''), num_ced, tip_per, isnull(tel_hab, ''), isnull(tel_ofi1, ''), "
       "isnull(tel_ofi2, ''), isnull(num_fax1, ''), isnull(num_fax2, ''), isnull(dir_int, ''), nom_acc "
-      "from marbo..CACCIONI where num_acc = " + Literal(numero));
+      "from marbo..CACCIONI where num_acc = " + LiteralSql(numero));
   std::vector<std::string> d;
   for (int i = 0; i < 11; ++i) d.push_back(r.Valor(0, i));
   return d;
@@ -150,7 +145,7 @@ std::vector<std::string> Fila() { return std::vector<std::string>(26); }
 
 void Estado(ContextoProc& c, Filas& filas, const std::string& numero, const std::string& condicion, bool fondos,
             const std::string& fondo, const std::string& instrumento) {
-  const std::string deTenedor = " from ACC_MOVIMIENTO m where m.num_acc = " + Literal(numero) + " and (" + condicion + ")";
+  const std::string deTenedor = " from ACC_MOVIMIENTO m where m.num_acc = " + LiteralSql(numero) + " and (" + condicion + ")";
   const auto saldo = c.Consulte("select isnull(sum(m.cantidad), 0), isnull(sum(m.anotada), 0), isnull(sum(m.recompra), 0)" +
                                 deTenedor + " and m.fecha < @desde");
   const long long total = Entero(saldo.Valor(0, 0)), anotadas = Entero(saldo.Valor(0, 1)),

@@ -1,5 +1,5 @@
 // Parameters declared optional, so a call that leaves one out reaches the procedure's own check;
-// and the small text helpers the procedures of accounts share.
+// and the small text and query helpers the procedures share.
 #pragma once
 
 #include <initializer_list>
@@ -34,6 +34,17 @@ inline bool SoloDigitos(const std::string& t) {
   for (char ch : t)
     if (ch < '0' || ch > '9') return false;
   return true;
+}
+
+// The first column of the first row; empty when no row came, it is null or the query failed.
+inline std::string PrimerValor(servidor::ContextoProc& c, const std::string& sql) {
+  auto r = c.Consulte(sql);
+  return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
+}
+
+// Whether the tables and condition given (what follows "from") have a row.
+inline bool ExisteFila(servidor::ContextoProc& c, const std::string& desde) {
+  return PrimerValor(c, "select count(*) from " + desde) > "0";
 }
 
 // A text literal, its apostrophes doubled.

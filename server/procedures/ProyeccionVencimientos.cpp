@@ -12,18 +12,18 @@
 namespace procedimientos {
 namespace proyeccion_vencimientos_cpp {
 
-// Client number and name, maturity YYYYMMDD in column 10; by depositant, currency and the date
-// ('F') or the client ('C').
+// The payments projected for the coming weeks: client number and name, maturity YYYYMMDD in
+// column 10; by depositant, currency and the date ('F') or the client ('C').
 const char* const kInternacional =
     "select m.moneda, o.des_mon, p.nem_dep, p.nem_suc, p.operacion, p.num_isi, m.nemo_emi, m.nemo_ins,"
     " convert(varchar(6), p.cod_custodio), convert(char(8), p.fecha_pago, 112), p.cod_cta + p.cod_sub,"
     " isnull(a.des_cta, ''), m.serie, p.tasa, p.interes, p.amortizacion, p.cargo_servicio"
-    " from custodia..INT_PAGO_VENCIMIENTO p"
+    " from custodia..INT_VENCIMIENTO_PAGO p"
     " join estandar..MEMISION m on m.num_isi = p.num_isi"
     " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
     " left join marbo..CECUENTA a on a.nem_dep = p.nem_dep and a.nem_suc = p.nem_suc and a.cod_cta = p.cod_cta"
     " and a.cod_sub = p.cod_sub"
-    " where p.fecha_pago >= @fecha_inicio and p.fecha_pago < dateadd(day, 1, @fecha_final)"
+    " where p.proyectado = 'S' and p.fecha_pago >= @fecha_inicio and p.fecha_pago < dateadd(day, 1, @fecha_final)"
     " and (@depositante is null or p.nem_dep = @depositante) and (@sucursal is null or p.nem_suc = @sucursal)"
     " and (@cliente is null or p.cod_cta + p.cod_sub = @cliente) and (@emisor is null or m.nemo_emi = @emisor)"
     " and (@instrumento is null or m.nemo_ins = @instrumento)"

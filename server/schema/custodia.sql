@@ -1273,7 +1273,9 @@ create table ACC_EMISION (
 go
 
 -- International payments due: one row per operation and payment date, with the amounts the
--- custodian pays, its text and, once paid, the confirmation; repurchases are marked.
+-- custodian pays, its text and, once paid, the confirmation; repurchases are marked, and so are
+-- the payments of the coming weeks only projected (the projection reads those, the daily
+-- maturities the others).
 create table INT_VENCIMIENTO_PAGO (
   operacion char(12) not null,
   fecha_pago datetime not null,
@@ -1296,6 +1298,7 @@ create table INT_VENCIMIENTO_PAGO (
   monto_total numeric(18,2) not null default 0,
   confirmado char(1) not null default 'N',
   recompra char(1) not null default 'N',
+  proyectado char(1) not null default 'N',
   primary key (operacion, fecha_pago))
 go
 
@@ -1306,22 +1309,4 @@ create table AES_SUCESO_VALOR (
   factor numeric(18,12) not null,
   valor_mercado numeric(18,6) not null default 0,
   primary key (asamblea, suceso))
-go
-
--- International payments due: one row per operation and payment date, with its interest,
--- amortisation and the service charge deducted from them, the client, custodian and issue.
-create table INT_PAGO_VENCIMIENTO (
-  operacion char(12) not null,
-  fecha_pago datetime not null,
-  nem_dep char(5) not null,
-  nem_suc char(5) not null,
-  cod_cta char(3) not null,
-  cod_sub char(3) not null,
-  cod_custodio int not null,
-  num_isi char(12) not null,
-  tasa numeric(9,4) not null default 0,
-  interes numeric(18,2) not null default 0,
-  amortizacion numeric(18,2) not null default 0,
-  cargo_servicio numeric(18,2) not null default 0,
-  primary key (operacion, fecha_pago))
 go

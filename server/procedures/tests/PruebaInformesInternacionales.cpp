@@ -138,6 +138,10 @@ TEST_F(InformesInternacionales, LosVencimientosDelDia) {
                   "null,null,null,1,'FV'",
                   {4, 12}),
             "202600000035|CUPON PAGADO");
+  EXPECT_EQ(Llame(" exec custodia..sp_INT_ExtraeVencimientos '20261216','20261231',null,null,null,null,null,null,"
+                  "null,null,null,0,'FV'"),
+            "")
+      << "the payments only projected are the projection's";
   const std::string recompras = Llame(
       " exec custodia..sp_INT_ExtraeVencRecompras null,null,null,null,null,null,null,null,null,null");
   EXPECT_EQ(recompras.substr(0, recompras.find('|')), "02");
