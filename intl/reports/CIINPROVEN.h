@@ -179,17 +179,10 @@ class CIINPROVEN : public MarcoInforme {
   void CierreSubcustodiaRangos();
   void CierreCustodiaRangos();
   void AviseAnuncio(const QString& texto);
-  // The file of a local run: its default name, header and line of the current row.
-  struct ArchivoLocal {
-    const char* nombre;
-    QString encabezado;
-    std::function<QString()> linea;
-  };
-  // The frame of the local runs: the server's hour; the currency (report destinations only),
-  // the destination, the dates; `sentencia` (the run's own checks, empty to end the run); no
-  // rows; then the file, or `informe` and the end of the document.
+  // The destination-first frame with the local runs' checks: the currency (report destinations
+  // only) before the destination, the dates before `sentencia`; false unless it reached its end.
   bool CorraLocal(const CIINPROVEN_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia,
-                  const ArchivoLocal& archivo, const std::function<void(CorridaClasica&)>& informe);
+                  const ArchivoCorrida& archivo, const std::function<void(CorridaClasica&)>& informe);
   bool PideMoneda(const CIINPROVEN_Parametros& p);
   bool TieneFechas(const CIINPROVEN_Parametros& p);
   // The current row's columns joined by commas, as they came.

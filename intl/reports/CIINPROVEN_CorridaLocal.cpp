@@ -1,5 +1,5 @@
-// What the three local runs share: their checks in order, the statement, the file of the rows
-// and the end of the report.
+// What the three local runs share: their checks in order around the destination-first frame, the
+// comma columns and the end of the report.
 #include <QLineEdit>
 #include <tuple>
 
@@ -12,32 +12,16 @@
 #include "platform/ui/Mensajes.h"
 
 bool CIINPROVEN::CorraLocal(const CIINPROVEN_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia,
-                            const ArchivoLocal& archivo, const std::function<void(CorridaClasica&)>& informe) {
-  CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
-  CorridaClasica corrida(p.destino, PalabrasError::DestinoPrimero);
+                            const ArchivoCorrida& archivo, const std::function<void(CorridaClasica&)>& informe) {
   bool completa = false;
-  const bool bien = corrida.Ejecute([&] {
-    if (PideMoneda(p)) return;
-    corrida.PrepareDestino();
-    if (!TieneFechas(p)) return;
-    const QString texto = sentencia(corrida);
-    if (texto.isEmpty()) return;
-    ModUtil::EjecuteSql(texto);
-    if (!Funciones_Varias::HayFila()) {
-      plataforma::MsgBox(QStringLiteral("No hay datos para el informe"), plataforma::vbCritical, gTitulo);
-      return;
-    }
-    if (p.destino == QLatin1String("ARCHIVO")) {
-      CorridaClasica::AviseTransferidos(corrida.EscribaArchivo(
-          CorridaClasica::kArchivoDestino, QString::fromLatin1(archivo.nombre), archivo.encabezado, archivo.linea));
-    } else {
-      gContadorPaginas = 0;
-      informe(corrida);
-      corrida.Termine();
-    }
-    completa = true;
-  });
-  ModUtil::CanceleResultados();
+  const bool bien = CorraDestinoPrimero(
+      p.destino, [&] { return !PideMoneda(p); },
+      [&](CorridaClasica& corrida) { return TieneFechas(p) ? sentencia(corrida) : QString(); }, archivo,
+      [&](CorridaClasica& corrida) {
+        gContadorPaginas = 0;
+        informe(corrida);
+      },
+      &completa);
   return bien && completa;
 }
 

@@ -33,7 +33,7 @@ bool CIINPROVEN::ImprimaResumenSemanal(const CIINPROVEN_Parametros& p) {
     InicieResumenSemanal(corrida);
     return SentenciaSemanal(p, "sp_CUST_resumen_venc_semanal");
   };
-  const ArchivoLocal archivo{"RESUMSEMANAL.TXT",
+  const ArchivoCorrida archivo{"RESUMSEMANAL.TXT",
                              QStringLiteral("Fecha Vencimiento,Emisor,Instrumento,Valor Facial,Numero Titulo,Cupon,"
                                             "Amortizacion,Lugar de Custodia"),
                              [] { return ColumnasConComas({1, 2, 3, 4, 5, 6, 7, 10}); }};

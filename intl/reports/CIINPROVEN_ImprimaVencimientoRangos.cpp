@@ -83,7 +83,7 @@ bool CIINPROVEN::ImprimaVencimientoRangos(const CIINPROVEN_Parametros& p) {
     return SentenciaRangos(p);
   };
   const bool conDescripcion = Participante(tipo);
-  const ArchivoLocal archivo{"VENRANGO.TXT", QString::fromLatin1(kEncabezadoArchivo), [conDescripcion] {
+  const ArchivoCorrida archivo{"VENRANGO.TXT", QString::fromLatin1(kEncabezadoArchivo), [conDescripcion] {
                                QStringList campos;
                                for (int n = 1; n <= 23; ++n)
                                  campos << (n == 17 && !conDescripcion ? QStringLiteral(" ") : Columna(n));

@@ -80,7 +80,7 @@ bool CIINPROVEN::ImprimaVencimientoSemanal(const CIINPROVEN_Parametros& p) {
     InicieReporteSemanal(corrida);
     return SentenciaSemanal(p, "sp_CUST_vencimiento_semanal");
   };
-  const ArchivoLocal archivo{
+  const ArchivoCorrida archivo{
       "VENCSEMANAL.TXT",
       QStringLiteral("Fecha Vencimiento,Numero Operacion,Numero Titulo,Amortizacion,Cupon,Emisor,Instrumento,"
                      "Depositante,Sucursal,Valor Facial,Custodia,SubCustodia,Lugar de Custodia,Premio"),

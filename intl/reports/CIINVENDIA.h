@@ -154,8 +154,9 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   QGroupBox *FrameAgrupado, *FrameTipo;
 
  private:
-  // The destination-first run: `sentencia` checks and builds the statement (empty ends the
-  // run quietly), `archivo` gives the file's header and lines, `cuerpo` prints the rows.
+  // The destination-first run (MarcoInforme's) on the file "CIINVENDIA.TXT": `sentencia` checks
+  // and builds the statement (empty ends the run quietly), `encabezado` and `lineaArchivo` give
+  // the file's header and lines, `cuerpo` prints the rows.
   bool Corra(const CIINVENDIA_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia, const QString& encabezado,
              const std::function<QString()>& lineaArchivo, const std::function<void(CorridaClasica&)>& cuerpo);
   // The international report's heading, rows and closing subtotals.

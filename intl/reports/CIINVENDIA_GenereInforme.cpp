@@ -1,5 +1,5 @@
-// The daily maturities runs: the frame they share (destination first, then the checks, the
-// statement and the report or its file) and the two international origins.
+// The daily maturities runs: the frame they share (MarcoInforme's destination-first run on the
+// report's file) and the two international origins.
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -94,27 +94,7 @@ bool CIINVENDIA::GenereInforme(const CIINVENDIA_Parametros& p) {
 bool CIINVENDIA::Corra(const CIINVENDIA_Parametros& p, const std::function<QString(CorridaClasica&)>& sentencia,
                        const QString& encabezado, const std::function<QString()>& lineaArchivo,
                        const std::function<void(CorridaClasica&)>& cuerpo) {
-  CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
-  CorridaClasica corrida(p.destino, PalabrasError::DestinoPrimero);
-  const bool bien = corrida.Ejecute([&] {
-    corrida.PrepareDestino();
-    const QString texto = sentencia(corrida);
-    if (texto.isEmpty()) return;
-    ModUtil::EjecuteSql(texto);
-    if (!Funciones_Varias::HayFila()) {
-      plataforma::MsgBox(QStringLiteral("No hay datos para el informe"), plataforma::vbCritical, gTitulo);
-      return;
-    }
-    if (p.destino == QLatin1String("ARCHIVO")) {
-      CorridaClasica::AviseTransferidos(
-          corrida.EscribaArchivo(CorridaClasica::kArchivoDestino, QStringLiteral("CIINVENDIA.TXT"), encabezado, lineaArchivo));
-      return;
-    }
-    cuerpo(corrida);
-    corrida.Termine();
-  });
-  ModUtil::CanceleResultados();
-  return bien;
+  return CorraDestinoPrimero(p.destino, {}, sentencia, {"CIINVENDIA.TXT", encabezado, lineaArchivo}, cuerpo);
 }
 
 QString CIINVENDIA::SentenciaInternacional(const CIINVENDIA_Parametros& p, bool recompra) {

@@ -10,6 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CETBAR.h"
 #include "foundation/ConVal.h"
 #include "foundation/CorridaClasica.h"
@@ -59,6 +60,37 @@ bool MarcoInforme::CorraConsulta(const QString& sentencia, const DestinoInforme&
   const bool bien = corrida.Ejecute([&] { produzca(corrida); });
   AviseTablero(QString());
   ModUtil::CanceleResultados();
+  return bien;
+}
+
+bool MarcoInforme::CorraDestinoPrimero(const DestinoInforme& destino, const std::function<bool()>& previo,
+                                       const std::function<QString(CorridaClasica&)>& sentencia,
+                                       const ArchivoCorrida& archivo,
+                                       const std::function<void(CorridaClasica&)>& informe, bool* completa) {
+  CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
+  CorridaClasica corrida(destino, PalabrasError::DestinoPrimero);
+  bool alFinal = false;
+  const bool bien = corrida.Ejecute([&] {
+    if (previo && !previo()) return;
+    corrida.PrepareDestino();
+    const QString texto = sentencia(corrida);
+    if (texto.isEmpty()) return;
+    ModUtil::EjecuteSql(texto);
+    if (!Funciones_Varias::HayFila()) {
+      plataforma::MsgBox(QStringLiteral("No hay datos para el informe"), plataforma::vbCritical, gTitulo);
+      return;
+    }
+    if (destino == QLatin1String("ARCHIVO")) {
+      CorridaClasica::AviseTransferidos(corrida.EscribaArchivo(
+          CorridaClasica::kArchivoDestino, QString::fromLatin1(archivo.nombre), archivo.encabezado, archivo.linea));
+    } else {
+      informe(corrida);
+      corrida.Termine();
+    }
+    alFinal = true;
+  });
+  ModUtil::CanceleResultados();
+  if (completa) *completa = alFinal;
   return bien;
 }
 

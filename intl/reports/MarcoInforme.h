@@ -63,6 +63,21 @@ class MarcoInforme : public QWidget {
   // came, else `produzca` in a trapped run of the destination; false when it did not end well.
   bool CorraConsulta(const QString& sentencia, const DestinoInforme& destino, AvisoError (*palabras)(const ErrorInforme&),
                      const std::function<void(CorridaClasica&)>& produzca);
+  // The file a destination-first run writes instead of its report: its default name, the header
+  // line (none when empty) and the line of the current row.
+  struct ArchivoCorrida {
+    const char* nombre;
+    QString encabezado;
+    std::function<QString()> linea;
+  };
+  // A run that prepares the destination first: the server's hour; `previo` (when given, false
+  // ends the run before the destination); the printer or the viewer; `sentencia` (the run's own
+  // checks, empty ends the run quietly); "No hay datos para el informe" when no row came; then the
+  // file and its count box, or `informe` and the end of the document. False when it ended in an
+  // error; `completa`, when given, tells whether it reached the file or the document's end.
+  bool CorraDestinoPrimero(const DestinoInforme& destino, const std::function<bool()>& previo,
+                           const std::function<QString(CorridaClasica&)>& sentencia, const ArchivoCorrida& archivo,
+                           const std::function<void(CorridaClasica&)>& informe, bool* completa = nullptr);
   // The status bar at the foot of the screen.
   void CreeTablero();
   // The first panel's text, painted at once; nothing on a screen without the bar.
