@@ -22,4 +22,15 @@ QString LeaValor(const QString& sql, bool& encontrado) {
   return fila ? fila->front() : QString();
 }
 
+std::vector<QStringList> LeaFilas(const QString& sql, int columnas) {
+  EjecuteSql(sql);
+  std::vector<QStringList> filas;
+  while (Funciones_Varias::HayFila()) {
+    QStringList& fila = filas.emplace_back();
+    for (int i = 1; i <= columnas; ++i) fila.append(Funciones_Varias::DevuelvaColumna(i));
+  }
+  CanceleResultados();
+  return filas;
+}
+
 }  // namespace ModUtil

@@ -17,6 +17,7 @@
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/LibroCalculo.h"
 #include "foundation/ModUtil_Literales.h"
+#include "foundation/ModUtil_PrimeraFila.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "intl/transfers/RejillaCampos.h"
@@ -157,25 +158,13 @@ void CIINDESF::ProceseBoton(const QString& boton) {
   }
 }
 
-FilasSucesos CIINDESF::LeaFilas() {
-  FilasSucesos filas;
-  ModUtil::EjecuteSql(Sentencia());
-  while (Funciones_Varias::HayFila()) {
-    QStringList fila;
-    for (int c = 1; c <= ciindesf_cpp::kColumnas; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
-    filas.push_back(std::move(fila));
-  }
-  ModUtil::CanceleResultados();
-  return filas;
-}
-
 // The name's extension is replaced before anything is read or written.
 void CIINDESF::Genere(bool html) {
   Aviso->FijeTextoPanel(1, QStringLiteral("Obteniendo la información para el informe..."));
   const QString nombre =
       ciindesf_cpp::NombreDocumento(txNombreArchivo->text().trimmed(), html ? QStringLiteral("html") : LibroCalculo::kExtension);
   txNombreArchivo->setText(nombre);
-  const FilasSucesos filas = LeaFilas();
+  const FilasSucesos filas = ModUtil::LeaFilas(Sentencia(), ciindesf_cpp::kColumnas);
   if (filas.empty()) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe"));
     Aviso->FijeTextoPanel(1, QString());

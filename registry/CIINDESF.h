@@ -42,7 +42,6 @@ class CIINDESF : public QDialog {
   void EscojaSuceso();
   SucesoFinanciero::Cajas CajasSuceso() const;
   void Genere(bool html);
-  FilasSucesos LeaFilas();
 
   QString lugarCustodia_, emisorPropio_;
 };

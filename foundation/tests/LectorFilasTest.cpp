@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/LectorFilas.h"
+#include "foundation/ModUtil_PrimeraFila.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/tests/ConexionDePrueba.h"
 
@@ -30,4 +31,14 @@ TEST_F(LectorDeFilas, LasColumnasNoLeidasQuedanVaciasYOtraListaEmpiezaDeNuevo) {
   QStringList otra;
   ASSERT_TRUE(lector.Siguiente(otra));
   EXPECT_EQ(otra, QStringList({"1", "", "6"}));
+}
+
+// The statement sent once, each row's first columns in the order they came; no row, no list.
+TEST_F(LectorDeFilas, LeaFilasDevuelveLasPrimerasColumnasDeCadaFila) {
+  con->EncoleFilas({"a", "b", "c"}, {{"1", " x ", "9"}, {"2", "", "9"}});
+  const std::vector<QStringList> filas = ModUtil::LeaFilas(QStringLiteral("select a, b, c from t"), 2);
+  EXPECT_EQ(filas, (std::vector<QStringList>{{"1", " x "}, {"2", ""}}));
+  EXPECT_EQ(Lotes(), std::vector<std::string>{"select a, b, c from t"});
+  RespondaNada();
+  EXPECT_TRUE(ModUtil::LeaFilas(QStringLiteral("select a from t"), 1).empty());
 }

@@ -21,6 +21,7 @@
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_PrimeraFila.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "picklists/EtiquetaClic.h"
@@ -157,18 +158,6 @@ void CIINTRDI::ProceseBoton(const QString& boton) {
   }
 }
 
-FilasInforme CIINTRDI::LeaFilas() {
-  FilasInforme filas;
-  ModUtil::EjecuteSql(Sentencia());
-  while (Funciones_Varias::HayFila()) {
-    QStringList fila;
-    for (int c = 1; c <= 18; ++c) fila << Funciones_Varias::DevuelvaColumna(c);
-    filas.push_back(std::move(fila));
-  }
-  ModUtil::CanceleResultados();
-  return filas;
-}
-
 void CIINTRDI::Genere(bool html) {
   int posicion = 0;
   if (Funciones_Varias::DevuelvaExtension(txNombreArchivo->text(), posicion).isEmpty()) {
@@ -180,7 +169,7 @@ void CIINTRDI::Genere(bool html) {
       Funciones_Varias::CambieExtension(txNombreArchivo->text(), html ? QStringLiteral("html") : QStringLiteral("xlsx"));
   txNombreArchivo->setText(nombre);
   repaint();
-  const FilasInforme filas = LeaFilas();
+  const FilasInforme filas = ModUtil::LeaFilas(Sentencia(), 18);
   if (filas.empty()) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe"));
     Aviso->FijeTextoPanel(1, QString());

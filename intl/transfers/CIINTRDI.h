@@ -37,7 +37,6 @@ class CIINTRDI : public QWidget, public FiltroDepositante {
   QLineEdit* CajaFecha(const char* nombre);
   QLineEdit* Prepare(QLineEdit* caja, const char* nombre);
   void Genere(bool html);
-  FilasInforme LeaFilas();
 
   QString tipoEmpresa_;
   bool todos_ = false;

@@ -22,32 +22,16 @@
 #include "platform/ui/Mensajes.h"
 #include "registry/CIMAACCI.h"
 #include "registry/CIINACCI.h"
+#include "registry/tests/RegistroDemo.h"
 #include "foundation/CEREPORT.h"
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include "shell/AbridoresMenu.h"
-#include "shell/tests/EntornoDemo.h"
 
 namespace accionistas_demo_test_cpp {
 
-class AccionistasDemo : public pruebas::EntornoDemo {
+class AccionistasDemo : public pruebas::RegistroDemo {
  protected:
-  void SetUp() override {
-    EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCIMAACCI", AbridoresMenu::VentanaNueva<CIMAACCI>());
-  }
-  static void Pulse(CIMAACCI& a, const char* clave) { a.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-  static QString Valor(const QString& sql) {
-    ModUtil::EjecuteSql(sql);
-    const QString v = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-    ModUtil::CanceleResultados();
-    return v;
-  }
   static std::set<QString> Valores(const QString& sql) {
     std::set<QString> r;
     ModUtil::EjecuteSql(sql);

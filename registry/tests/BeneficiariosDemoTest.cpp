@@ -25,31 +25,15 @@
 #include "registry/CIINDESF.h"
 #include "registry/CIMADESF.h"
 #include "registry/CIPRLDSF.h"
-#include "shell/AbridoresMenu.h"
-#include "shell/tests/EntornoDemo.h"
+#include "registry/tests/RegistroDemo.h"
 #include "testing/DocumentosGuionados.h"
 #include "testing/ImpresionQt.h"
 #include "testing/LectorLibro.h"
 
 namespace beneficiarios_demo_test_cpp {
 
-class BeneficiariosDemo : public pruebas::EntornoDemo {
+class BeneficiariosDemo : public pruebas::RegistroDemo {
  protected:
-  void SetUp() override {
-    EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCIMADESF", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CIMADESF>));
-  }
-  static void Pulse(CIMADESF& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-  static QString Valor(const QString& sql) {
-    ModUtil::EjecuteSql(sql);
-    const QString v = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-    ModUtil::CanceleResultados();
-    return v;
-  }
   CIMADESF* Abra(const char* usuario) {
     IngreseAlMenu(QString::fromLatin1(usuario));
     return AbraDelMenu<CIMADESF>(QStringLiteral("mnuCIMADESF"));

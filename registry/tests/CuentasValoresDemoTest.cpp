@@ -20,10 +20,9 @@
 #include "platform/ui/Mensajes.h"
 #include "registry/CIMACUEN.h"
 #include "registry/CIMODCTA.h"
+#include "registry/tests/RegistroDemo.h"
 #include "foundation/CIUTVIAT.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
-#include "shell/tests/EntornoDemo.h"
 #include "foundation/CIUTARCH.h"
 #include "foundation/ObjetoGeneral.h"
 #include "testing/DocumentosGuionados.h"
@@ -34,28 +33,11 @@ const QString kCerrado = QStringLiteral(
     "Cuenta valores no pudo registrarse en Velmor Quadris, sistema se encuentra cerrado o no hay comunicación con "
     "servidor");
 
-class CuentasDemo : public pruebas::EntornoDemo {
+class CuentasDemo : public pruebas::RegistroDemo {
  protected:
-  void SetUp() override {
-    EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCIMACUEN", AbridoresMenu::VentanaUnica<CIMACUEN>());
-    AbridoresMenu::Registre("mnuCIMODCTA", AbridoresMenu::VentanaUnica<CIMODCTA>());
-  }
-  static void Pulse(CIMACUEN& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
   static QString Leido(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-  }
-  static void Pulse(CIMODCTA& p, const char* clave) { p.BarraMenu->Boton(QString::fromLatin1(clave))->trigger(); }
-  static void Salga(QWidget* caja) {
-    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(caja, &sale);
-  }
-  static QString Valor(const QString& sql) {
-    ModUtil::EjecuteSql(sql);
-    const QString v = Funciones_Varias::HayFila() ? Funciones_Varias::DevuelvaColumna(1).trimmed() : QString();
-    ModUtil::CanceleResultados();
-    return v;
   }
   static void Tipo(CIMACUEN& p, const char* codigo) {
     p.cotip_inv->setCurrentIndex(p.cotip_inv->findText(QString::fromLatin1(codigo), Qt::MatchStartsWith));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/CEREPORT.h"
 #include "platform/ui/CajaMascara.h"
 #include "registry/reports/CIINASAC.h"
@@ -33,20 +34,7 @@ class LibrosDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCIINLIAR", AbridoresMenu::VentanaUnica<CIINLIAR>());
-    AbridoresMenu::Registre("mnuCIINLIIN", AbridoresMenu::VentanaUnica<CIINLIIN>());
-    AbridoresMenu::Registre("mnuCIINLIIR", AbridoresMenu::VentanaUnica<CIINLIIR>());
-    AbridoresMenu::Registre("mnuCIINMOAC", AbridoresMenu::VentanaUnica<CIINMOAC>());
-    AbridoresMenu::Registre("mnuCIINMOIN", AbridoresMenu::VentanaUnica<CIINMOIN>());
-    AbridoresMenu::Registre("mnuCIINMOEM", AbridoresMenu::VentanaUnica<CIINMOEM>());
-    AbridoresMenu::Registre("mnuCIINMOSA", AbridoresMenu::VentanaUnica<CIINMOSA>());
-    const auto efectivo = AbridoresMenu::VentanaUnica<CIINPADE>();
-    AbridoresMenu::Registre("mnuCIINPADE", efectivo);
-    AbridoresMenu::Registre("mnuCIINPAPE", efectivo);
-    AbridoresMenu::Registre("mnuCIINPADA", AbridoresMenu::VentanaUnica<CIINPADA>());
-    AbridoresMenu::Registre("mnuCIINSPLI", AbridoresMenu::VentanaUnica<CIINSPLI>());
-    AbridoresMenu::Registre("mnuCIINPADP", AbridoresMenu::VentanaUnica<CIINPADP>());
-    AbridoresMenu::Registre("mnuCIINASAC", AbridoresMenu::VentanaUnica<CIINASAC>());
+    PantallasVorta::Registre();
   }
   void TearDown() override {
     CEREPORT::Descargue();
