@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
@@ -18,7 +19,6 @@
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/RECONGAR.h"
 #include "repo/guarantees/REMANGAR.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -28,7 +28,7 @@ class GarantiasDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuREMANGAR", AbridoresMenu::VentanaUnica<REMANGAR>());
+    PantallasVorta::Registre();
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
