@@ -434,11 +434,7 @@ void CECONMOV::MuestreErrorMovimiento(int codigo) {
 // ---- History and clearing ----------------------------------------------------------------
 
 bool CECONMOV::VerifiqueHistorico(const QString& mesAno) {
-  const QString sufijo = PeriodoHistorico::Sufijo(mesAno);
-  maestro_ = periodo_->Verifique(QStringLiteral("CMOE") + sufijo);
-  detalle_ = maestro_.isEmpty() ? QString() : periodo_->Verifique(QStringLiteral("CMOD") + sufijo);
-  if (detalle_.isEmpty()) maestro_.clear();
-  return !detalle_.isEmpty();
+  return periodo_->VerifiqueMes(mesAno, "CMOE", "CMOD", maestro_, detalle_);
 }
 
 void CECONMOV::ReiniciePaginacion() {

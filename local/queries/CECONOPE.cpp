@@ -493,16 +493,10 @@ QString CECONOPE::AgregueTitulo() {
 
 // ---- History -----------------------------------------------------------------------------
 
-QString CECONOPE::VerifiqueHistorico(const QString& mesAno, const QString& tipo) {
-  return periodo_->Verifique(QStringLiteral("CEM") + tipo + PeriodoHistorico::Sufijo(mesAno));
-}
-
 bool CECONOPE::SondeeMes(QString& maestro, QString& detalle) {
-  const QString mesAno = periodo_->MesAno();
-  maestro = VerifiqueHistorico(mesAno, QStringLiteral("E"));
-  detalle = maestro.isEmpty() ? QString() : VerifiqueHistorico(mesAno, QStringLiteral("D"));
-  if (detalle.isEmpty()) maestro.clear(), maestro_.clear(), detalle_.clear();
-  return !detalle.isEmpty();
+  if (periodo_->VerifiqueMes(periodo_->MesAno(), "CEME", "CEMD", maestro, detalle)) return true;
+  maestro_.clear(), detalle_.clear();
+  return false;
 }
 
 // ---- Clearing ----------------------------------------------------------------------------

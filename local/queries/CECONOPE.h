@@ -51,8 +51,6 @@ class CECONOPE : public QWidget {
   void SalgaFecha();
   void ReinicieForma();
   void ReiniciePaginacion();
-  // The history tables of the month typed: master, then detail when the master exists.
-  QString VerifiqueHistorico(const QString& mesAno, const QString& tipo);
 
  private:
   void ConstruyaControles();
@@ -79,6 +77,7 @@ class CECONOPE : public QWidget {
   void LimpieTitulo();
   void ElijaOperacion();
   void ElijaTitulo();
+  // The typed month's master and detail; a missing one also empties the screen's own.
   bool SondeeMes(QString& maestro, QString& detalle);
 
   ComunConsultas::Llamador llamador_;
