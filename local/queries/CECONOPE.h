@@ -85,7 +85,6 @@ class CECONOPE : public QWidget {
   std::unique_ptr<ConsultaTitulo> titulo_;
   std::unique_ptr<PaginadorOperacion> paginaOperacion_, paginaTitulo_;
   PaginadorOperacion* activo_ = nullptr;  // the grid "Abajo" and "Arriba" page
-  bool depositanteFijo_ = false;
   QString maestro_, detalle_;
   QString monedaLocal_;  // des_mon of currency "01"
 };
