@@ -191,10 +191,7 @@ void CECONMOV::ConecteEventos() {
 
 void CECONMOV::Form_Activate() {
   if (llamador_.participante) {
-    pandepositante->setText(llamador_.empresa);
-    pansucursal->setText(llamador_.sucursal);
-    titulo_->txtnem_dep->setText(llamador_.empresa);
-    titulo_->SalgaDepositante();
+    titulo_->MuestreParticipante(pandepositante, pansucursal);
   } else if (llamador_.bolsa) {
     for (QLineEdit* c : {pandepositante, pansucursal, titulo_->txtnem_dep}) c->clear();
   } else {
@@ -203,11 +200,10 @@ void CECONMOV::Form_Activate() {
     ReiniciePaginacion();
     return;
   }
-  depositanteFijo_ = llamador_.participante;
-  titulo_->depositanteFijo = depositanteFijo_;
+  titulo_->depositanteFijo = llamador_.participante;
   for (QWidget* c : std::initializer_list<QWidget*>{titulo_->txtnem_dep, titulo_->txtnom_Depositante,
                                                     titulo_->Cmb_Sucursal})
-    c->setEnabled(!depositanteFijo_);
+    c->setEnabled(!titulo_->depositanteFijo);
 }
 
 void CECONMOV::DeshabiliteConsulta() {
@@ -434,11 +430,7 @@ void CECONMOV::MuestreErrorMovimiento(int codigo) {
 // ---- History and clearing ----------------------------------------------------------------
 
 bool CECONMOV::VerifiqueHistorico(const QString& mesAno) {
-  const QString sufijo = PeriodoHistorico::Sufijo(mesAno);
-  maestro_ = periodo_->Verifique(QStringLiteral("CMOE") + sufijo);
-  detalle_ = maestro_.isEmpty() ? QString() : periodo_->Verifique(QStringLiteral("CMOD") + sufijo);
-  if (detalle_.isEmpty()) maestro_.clear();
-  return !detalle_.isEmpty();
+  return periodo_->VerifiqueMes(mesAno, "CMOE", "CMOD", maestro_, detalle_);
 }
 
 void CECONMOV::ReiniciePaginacion() {
@@ -454,11 +446,7 @@ void CECONMOV::ReinicieForma() {
 }
 
 void CECONMOV::LimpieOperacion() {
-  if (!depositanteFijo_) {
-    pandepositante->clear();
-    pansucursal->clear();
-    titulo_->txtnem_dep->clear();
-  }
+  titulo_->LimpieDepositante(pandepositante, pansucursal);
   txtope_at->clear();
   periodo_->Limpie();
   TITCUPGRID->Limpie();

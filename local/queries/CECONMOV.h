@@ -80,7 +80,6 @@ class CECONMOV : public QWidget {
   std::unique_ptr<ConsultaTitulo> titulo_;
   std::unique_ptr<PaginadorOperacion> paginaDetalle_, paginaTitulo_;
   PaginadorOperacion* activo_ = nullptr;
-  bool depositanteFijo_ = false;
   bool rechazo_ = false;  // the last detail read stopped at a refusal
   QString maestro_, detalle_;
   Movimiento movimiento_;

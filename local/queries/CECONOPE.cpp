@@ -251,10 +251,7 @@ void CECONOPE::Cierre() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::Q
 
 void CECONOPE::Form_Activate() {
   if (llamador_.participante) {
-    pandepositante->setText(llamador_.empresa);
-    pansucursal->setText(llamador_.sucursal);
-    titulo_->txtnem_dep->setText(llamador_.empresa);
-    titulo_->SalgaDepositante();
+    titulo_->MuestreParticipante(pandepositante, pansucursal);
   } else if (llamador_.bolsa) {
     titulo_->Cmb_Sucursal->clear();
     for (QLineEdit* c : {pandepositante, pansucursal, titulo_->txtnem_dep, titulo_->txtnom_Depositante}) c->clear();
@@ -262,11 +259,10 @@ void CECONOPE::Form_Activate() {
     ComunConsultas::Avise(QStringLiteral("Problemas obteniendo parámetro nemotécnico depositante"));
     return Cierre();
   }
-  depositanteFijo_ = llamador_.participante;
-  titulo_->depositanteFijo = depositanteFijo_;
+  titulo_->depositanteFijo = llamador_.participante;
   for (QWidget* c : std::initializer_list<QWidget*>{pandepositante, pansucursal, titulo_->txtnem_dep,
                                                     titulo_->txtnom_Depositante, titulo_->Cmb_Sucursal})
-    c->setEnabled(!depositanteFijo_);
+    c->setEnabled(!titulo_->depositanteFijo);
 }
 
 // ---- The operation -----------------------------------------------------------------------
@@ -321,7 +317,7 @@ void CECONOPE::AviseOperacionFaltante() {
 // The current row is the first of the dates found.
 void CECONOPE::LleneFechasOperacion() {
   cboFec_Ope->clear();
-  if (!depositanteFijo_) {
+  if (!titulo_->depositanteFijo) {
     pandepositante->setText(Columna(2));
     pansucursal->setText(Columna(3));
   }
@@ -493,16 +489,10 @@ QString CECONOPE::AgregueTitulo() {
 
 // ---- History -----------------------------------------------------------------------------
 
-QString CECONOPE::VerifiqueHistorico(const QString& mesAno, const QString& tipo) {
-  return periodo_->Verifique(QStringLiteral("CEM") + tipo + PeriodoHistorico::Sufijo(mesAno));
-}
-
 bool CECONOPE::SondeeMes(QString& maestro, QString& detalle) {
-  const QString mesAno = periodo_->MesAno();
-  maestro = VerifiqueHistorico(mesAno, QStringLiteral("E"));
-  detalle = maestro.isEmpty() ? QString() : VerifiqueHistorico(mesAno, QStringLiteral("D"));
-  if (detalle.isEmpty()) maestro.clear(), maestro_.clear(), detalle_.clear();
-  return !detalle.isEmpty();
+  if (periodo_->VerifiqueMes(periodo_->MesAno(), "CEME", "CEMD", maestro, detalle)) return true;
+  maestro_.clear(), detalle_.clear();
+  return false;
 }
 
 // ---- Clearing ----------------------------------------------------------------------------
@@ -520,11 +510,7 @@ void CECONOPE::ReinicieForma() {
 }
 
 void CECONOPE::LimpieEncabezado() {
-  if (!depositanteFijo_) {
-    pandepositante->clear();
-    pansucursal->clear();
-    titulo_->txtnem_dep->clear();
-  }
+  titulo_->LimpieDepositante(pandepositante, pansucursal);
   txtope_at->clear();
   for (QLineEdit* p : {pnlemisor, pnlinstru, pnlnem_ava, pnltasa, pnlprecio, pnlperio, pnlind_flu, pnlind_amo,
                        pnlpor_pre, pnlfec_int, pnlcan_amo, pnlfec_pri, panfec_emi, pnltotal})

@@ -51,8 +51,6 @@ class CECONOPE : public QWidget {
   void SalgaFecha();
   void ReinicieForma();
   void ReiniciePaginacion();
-  // The history tables of the month typed: master, then detail when the master exists.
-  QString VerifiqueHistorico(const QString& mesAno, const QString& tipo);
 
  private:
   void ConstruyaControles();
@@ -79,6 +77,7 @@ class CECONOPE : public QWidget {
   void LimpieTitulo();
   void ElijaOperacion();
   void ElijaTitulo();
+  // The typed month's master and detail; a missing one also empties the screen's own.
   bool SondeeMes(QString& maestro, QString& detalle);
 
   ComunConsultas::Llamador llamador_;
@@ -86,7 +85,6 @@ class CECONOPE : public QWidget {
   std::unique_ptr<ConsultaTitulo> titulo_;
   std::unique_ptr<PaginadorOperacion> paginaOperacion_, paginaTitulo_;
   PaginadorOperacion* activo_ = nullptr;  // the grid "Abajo" and "Arriba" page
-  bool depositanteFijo_ = false;
   QString maestro_, detalle_;
   QString monedaLocal_;  // des_mon of currency "01"
 };

@@ -154,6 +154,13 @@ void ConsultaTitulo::SalgaDepositante() {
   CERUTINA::EnvieTeclas(QStringLiteral("{tab}"));
 }
 
+void ConsultaTitulo::MuestreParticipante(QLineEdit* pandepositante, QLineEdit* pansucursal) {
+  pandepositante->setText(llamador_.empresa);
+  pansucursal->setText(llamador_.sucursal);
+  txtnem_dep->setText(llamador_.empresa);
+  SalgaDepositante();
+}
+
 void ConsultaTitulo::LleneSucursales() {
   if (txtnem_dep->text().trimmed().isEmpty()) return;
   ModUtil::EjecuteSql(QStringLiteral("select nem_suc, nom_suc from marbo..CEDEPOSI where nem_dep = ") +
@@ -235,12 +242,15 @@ bool ConsultaTitulo::ValideMovimientos() {
   return true;
 }
 
+void ConsultaTitulo::LimpieDepositante(QLineEdit* pandepositante, QLineEdit* pansucursal) {
+  if (depositanteFijo) return;
+  pandepositante->clear();
+  pansucursal->clear();
+  txtnem_dep->clear();
+}
+
 void ConsultaTitulo::Limpie(QLineEdit* pandepositante, QLineEdit* pansucursal) {
-  if (!depositanteFijo) {
-    pandepositante->clear();
-    pansucursal->clear();
-    txtnem_dep->clear();
-  }
+  LimpieDepositante(pandepositante, pansucursal);
   periodo_.Limpie();
   for (QLineEdit* caja : {txttitulo, txtcupon, txtamortizacion}) caja->clear();
   TITCUPAMOGRID->Limpie();

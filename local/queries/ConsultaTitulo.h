@@ -38,12 +38,17 @@ class ConsultaTitulo {
   std::function<bool(QString& maestro, QString& detalle)> sondee;
   // The screen's paging reset.
   std::function<void()> reinicieTodo;
+  // A participant's own depositant and branch: set on activation, never cleared.
   bool depositanteFijo = false;
 
   // Leaving the depositant box: its name and branches.
   void SalgaDepositante();
+  // A participant's own company and branch in the operation side's panels and here, then left.
+  void MuestreParticipante(QLineEdit* pandepositante, QLineEdit* pansucursal);
   // "Refrescar" in this mode: checks, then the first page.
   void Refresque();
+  // Empties the operation side's depositant and branch panels and this depositant, unless fixed.
+  void LimpieDepositante(QLineEdit* pandepositante, QLineEdit* pansucursal);
   // Empties what the mode shows (and the depositant, with the operation side's depositant and
   // branch panels, when it is not fixed).
   void Limpie(QLineEdit* pandepositante, QLineEdit* pansucursal);

@@ -81,6 +81,15 @@ QString PeriodoHistorico::Verifique(const QString& tabla) {
   return {};
 }
 
+bool PeriodoHistorico::VerifiqueMes(const QString& mesAno, const char* prefijoMaestro, const char* prefijoDetalle,
+                                    QString& maestro, QString& detalle) {
+  const QString sufijo = Sufijo(mesAno);
+  maestro = Verifique(QLatin1String(prefijoMaestro) + sufijo);
+  detalle = maestro.isEmpty() ? QString() : Verifique(QLatin1String(prefijoDetalle) + sufijo);
+  if (detalle.isEmpty()) maestro.clear();
+  return !detalle.isEmpty();
+}
+
 void PeriodoHistorico::Limpie() {
   if (!EsHistorico()) return;
   txtmes_corte->clear();

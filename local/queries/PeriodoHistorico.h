@@ -49,6 +49,10 @@ class PeriodoHistorico {
   // "historico..<tabla>" when it exists; else the message, the screen cleared, the boxes
   // emptied and an empty text.
   QString Verifique(const QString& tabla);
+  // The month's master `prefijoMaestro` + suffix, then its detail only when the master exists;
+  // both empty (after the message) when one is missing.
+  bool VerifiqueMes(const QString& mesAno, const char* prefijoMaestro, const char* prefijoDetalle, QString& maestro,
+                    QString& detalle);
   // Back to today's data when history was chosen (boxes emptied, month and year hidden).
   void Limpie();
   // Entering `caja` while month or year is missing: beep, `texto` under `titulo`, focus to the

@@ -16,6 +16,7 @@
 #include "foundation/ControlesPantalla.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -214,9 +215,7 @@ QString InformeGarantias::CampoDeArchivo(const QString& valor, CampoArchivo::For
     case CampoArchivo::SinComas: v.remove(QLatin1Char(',')); break;
     case CampoArchivo::Texto: break;
   }
-  if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) || v.contains(QLatin1Char('\r')))
-    v = QLatin1Char('"') + QString(v).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-  return v;
+  return LineaComas::Campo(v);
 }
 
 QString InformeGarantias::LineaDeArchivo() const {

@@ -16,10 +16,24 @@
 #include "shell/tests/DatosDemo.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
+#include "shell/GeUsuMan.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/ServidorDemo.h"
+#include "testing/ServiciosGuionados.h"
 
 namespace pruebas {
+
+// The second user who authorises, typing his password.
+inline void GuioneAutorizante(EjecutorModalGuionado& modales, const char* usuario) {
+  modales.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
+    auto& g = static_cast<GeUsuMan&>(d);
+    g.Cargue();
+    g.txtusuario->setText(QString::fromLatin1(usuario));
+    g.txtpassword->setText(QStringLiteral("clave1"));
+    g.ProceseBoton(QStringLiteral("aceptar"));
+    return g.result();
+  });
+}
 
 class EntornoDemo : public ConDatosDemo<EntornoConsola> {
  protected:

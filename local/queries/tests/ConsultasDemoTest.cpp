@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "local/queries/CECONMOV.h"
 #include "local/queries/CECONOPE.h"
 #include "local/queries/CECONTAS.h"
@@ -21,7 +22,6 @@
 #include "picklists/EtiquetaClic.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace consultas_demo_test_cpp {
@@ -30,9 +30,7 @@ class ConsultasDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCECONOPE", AbridoresMenu::VentanaUnica<CECONOPE>());
-    AbridoresMenu::Registre("mnuCECONMOV", AbridoresMenu::VentanaUnica<CECONMOV>());
-    AbridoresMenu::Registre("mnuCECONTAS", AbridoresMenu::VentanaUnica<CECONTAS>());
+    PantallasVorta::Registre();
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/CEREPORT.h"
 #include "local/queries/CESTCADE.h"
 #include "platform/ui/Impresora.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace estructura_demo_test_cpp {
@@ -24,7 +24,7 @@ class EstructuraDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCESTCADE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CESTCADE>));
+    PantallasVorta::Registre();
     modales_.Guione(QStringLiteral("CEREPORT"), [this](QDialog& d) {
       const auto& visor = static_cast<CEREPORT&>(d);
       for (int i = 0; i < visor.CantidadPaginas(); ++i) vista_ += visor.TextoPagina(i);

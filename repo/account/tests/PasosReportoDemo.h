@@ -1,5 +1,5 @@
 // Steps of the repo-in-account screen that the demo tests of VORTA and SELKA share: choosing a
-// transfer's last detail, the second user who authorises, and what a decision leaves behind.
+// transfer's last detail and what a decision leaves behind.
 #pragma once
 
 #include <QLineEdit>
@@ -8,8 +8,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
 #include "repo/account/REPORCTA.h"
-#include "shell/GeUsuMan.h"
-#include "testing/ServiciosGuionados.h"
+#include "shell/tests/EntornoDemo.h"
 
 namespace pruebas {
 
@@ -25,18 +24,6 @@ inline bool EscojaUltimoDetalle(REPORCTA& p, const QString& idReporto) {
     return true;
   }
   return false;
-}
-
-// The second user who authorises, typing his password.
-inline void GuioneAutorizante(EjecutorModalGuionado& modales, const char* usuario) {
-  modales.Guione(QStringLiteral("GeUsuMan"), [usuario](QDialog& d) {
-    auto& g = static_cast<GeUsuMan&>(d);
-    g.Cargue();
-    g.txtusuario->setText(QString::fromLatin1(usuario));
-    g.txtpassword->setText(QStringLiteral("clave1"));
-    g.ProceseBoton(QStringLiteral("aceptar"));
-    return g.result();
-  });
 }
 
 inline QString EstadoDetalle(int idDetalle) {

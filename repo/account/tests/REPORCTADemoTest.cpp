@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "picklists/EtiquetaClic.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -25,7 +26,6 @@
 #include "server/Servidor.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/GeUsuMan.h"
 #include "shell/ServidorDemo.h"
 #include "repo/account/tests/PasosReportoDemo.h"
@@ -38,11 +38,7 @@ class ReportoDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    // As the program registers it.
-    AbridoresMenu::Registre("mnuREPORCTA",
-                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra()); }));
-    AbridoresMenu::Registre("mnuREPCTACD",
-                            AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(REPORCTA::Abra(true)); }));
+    PantallasVorta::Registre();
   }
   REPORCTA* Abra(const char* usuario) {
     IngreseAlMenu(QString::fromLatin1(usuario));

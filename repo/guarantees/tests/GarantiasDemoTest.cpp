@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
@@ -18,8 +19,6 @@
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/RECONGAR.h"
 #include "repo/guarantees/REMANGAR.h"
-#include "shell/AbridoresMenu.h"
-#include "shell/GeUsuMan.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace garantias_demo_test_cpp {
@@ -28,7 +27,7 @@ class GarantiasDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuREMANGAR", AbridoresMenu::VentanaUnica<REMANGAR>());
+    PantallasVorta::Registre();
   }
   static void Salga(QWidget* control) {
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
@@ -90,13 +89,7 @@ TEST_F(GarantiasDemo, CorredorValoraYEnviaUnAporteAlFideicomiso) {
   EXPECT_EQ(Nuevos(), std::vector<QString>{});
   EXPECT_EQ(p->txtTransadoTraspaso->text(), "200,244.40");
 
-  modales_.Guione("GeUsuMan", [](QDialog& d) {
-    auto& g = static_cast<GeUsuMan&>(d);
-    g.txtusuario->setText(QStringLiteral("GERENTEP"));
-    g.txtpassword->setText(QStringLiteral("clave1"));
-    g.ProceseBoton(QStringLiteral("aceptar"));
-    return g.result();
-  });
+  pruebas::GuioneAutorizante(modales_, "GERENTEP");
   mensajes_.Responda(plataforma::vbYes);
   p->btnIncluirOrden_Click();
   EXPECT_EQ(Nuevos(), (std::vector<QString>{"¿Desea realizar el traslado al TRAMONTEL?", "Aporte realizado exitosamente."}));

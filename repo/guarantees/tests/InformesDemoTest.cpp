@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "repo/guarantees/LIOPEPLA.h"
@@ -17,7 +18,6 @@
 #include "repo/guarantees/RELISGAR.h"
 #include "repo/guarantees/REPUERES.h"
 #include "repo/guarantees/TBCONRET.h"
-#include "shell/AbridoresMenu.h"
 #include "server/Servidor.h"
 #include "shell/tests/EntornoDemo.h"
 #include "platform/ui/CajaMascara.h"
@@ -29,13 +29,7 @@ class InformesDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuRELISGAR", AbridoresMenu::VentanaUnica<RELISGAR>());
-    AbridoresMenu::Registre("mnuREGARPUE", AbridoresMenu::VentanaUnica<REGARPUE>());
-    AbridoresMenu::Registre("mnuREPUERES", AbridoresMenu::VentanaUnica<REPUERES>());
-    AbridoresMenu::Registre("mnuLIOPEPLA", AbridoresMenu::VentanaUnica<LIOPEPLA>());
-    AbridoresMenu::Registre("mnuREOEXTR", AbridoresMenu::VentanaUnica<REOEXTR>());
-    AbridoresMenu::Registre("mnuREOPREP", AbridoresMenu::VentanaUnica<REOPREP>());
-    AbridoresMenu::Registre("mnuTBCONRET", AbridoresMenu::VentanaUnica<TBCONRET>());
+    PantallasVorta::Registre();
   }
   // A statement run on the demo data as its administrator.
   void Administre(const std::string& sql) {

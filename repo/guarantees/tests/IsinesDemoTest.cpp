@@ -8,10 +8,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "apps/vorta/PantallasVorta.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "repo/guarantees/CRCONOPE.h"
-#include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace isines_demo_test_cpp {
@@ -20,10 +20,7 @@ class IsinesDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
-    AbridoresMenu::Registre("mnuCRCONOPE", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(new CRCONOPE); }));
-    AbridoresMenu::Registre("mnuCRISIREC", AbridoresMenu::VentanaUnica([] {
-                              return static_cast<QWidget*>(new CRCONOPE(CRCONOPE::Variante::Recompra));
-                            }));
+    PantallasVorta::Registre();
   }
   CRCONOPE* Abra(const char* usuario, const char* item) {
     IngreseAlMenu(QString::fromLatin1(usuario)).show();
