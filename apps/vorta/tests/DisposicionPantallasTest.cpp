@@ -335,6 +335,9 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     QStringList faltas = Faltas(pantalla, vista);
     if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
       faltas << QStringLiteral("más grande que el escritorio");
+    const QSize minimo = pantalla->minimumSizeHint();
+    if (pantalla->width() < minimo.width() || pantalla->height() < minimo.height())
+      faltas << QStringLiteral("aplasta su contenido para caber");
     marco->close();
     QApplication::processEvents();
     return faltas;
