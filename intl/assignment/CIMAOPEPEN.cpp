@@ -129,10 +129,11 @@ CIMAOPEPEN::CIMAOPEPEN(QWidget* padre) : QWidget(padre) {
   Operaciones->FijeTituloColumna(1, QStringLiteral("Fecha"));
 
   auto* datos = new QGridLayout;
-  datos->addWidget(instrumento, 0, 0, 1, 2);
+  // The general data beside the rest: under it they do not fit the office screen.
+  datos->addWidget(instrumento, 0, 0);
   datos->addWidget(vendedor, 1, 0);
-  datos->addWidget(comprador, 1, 1);
-  datos->addWidget(generales, 2, 0, 1, 2);
+  datos->addWidget(comprador, 2, 0);
+  datos->addWidget(generales, 0, 1, 3, 1);
   auto* filas = new QHBoxLayout;
   filas->addWidget(Operaciones);
   filas->addLayout(datos, 1);

@@ -39,6 +39,7 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   CreeDepositante(*this, formulario);
   etCliente = Fila(formulario, "Código de cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");
   etMoneda = Fila(formulario, "Código de moneda", txMoneda, "txMoneda", &txNombreMoneda, "txNombreMoneda");
+  formulario = CreeFormulario();  // the left column alone does not fit the office screen
   etCustodio = Fila(formulario, "Código de custodio", txCustodio, "txCustodio", &txNombreCustodio, "txNombreCustodio");
   etCuenta = Fila(formulario, "Cuenta de custodio", txCuenta, "txCuenta", &txNomCuenta, "txNomCuenta");
   etEmisor = Fila(formulario, "Ente emisor", txEmisor, "txEmisor", &txNombreEmisor, "txNombreEmisor");
@@ -48,7 +49,6 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   etOperacion = Fila(formulario, "Número de operación", txOperacion, "txOperacion");
   for (QLineEdit* digitos : {txCustodio, txOperacion}) SoloDigitos(digitos);
 
-  formulario = CreeFormulario();
   const auto secciones = MarcoDeMarcas(formulario, "Secciones a imprimir",
                                        {{"seTodas", "Todas"},
                                         {"se01", "Operaciones disponibles"},

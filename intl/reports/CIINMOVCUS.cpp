@@ -33,6 +33,7 @@ CIINMOVCUS::CIINMOVCUS(QWidget* padre)
   CreeDepositante(*this, formulario);
   etCliente = Fila(formulario, "Código de cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");
   etMoneda = Fila(formulario, "Código de moneda", txMoneda, "txMoneda", &txNombreMoneda, "txNombreMoneda");
+  formulario = CreeFormulario();  // in one column the boxes do not fit the office screen
   etCustodio = Fila(formulario, "Código de custodio", txCustodio, "txCustodio", &txNombreCustodio, "txNombreCustodio");
   etEmisor = Fila(formulario, "Código de emisor", txEmisor, "txEmisor", &txNombreEmisor, "txNombreEmisor");
   etInstrumento =

@@ -41,6 +41,7 @@ CIINSALD::CIINSALD(const char* nombre, const QString& titulo, QWidget* padre) : 
   txSerie = Caja("txSerie");
   for (QLineEdit* oculta : {txEmisor, txNombreEmisor, txInstrumento, txNombreInstrumento, txSerie}) oculta->hide();
 
+  formulario = CreeFormulario();  // one column does not fit the office screen with the XML frames
   const auto secciones = MarcoDeMarcas(formulario, "Secciones a imprimir",
                                        {{"seTodas", "Todas"},
                                         {"se01", "Operaciones disponibles"},

@@ -54,12 +54,15 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
   (new QHBoxLayout(corte))->addWidget(txfec_liq);
   formulario->addRow(corte);
 
+  // The three frames side by side: one under the other they do not fit the office screen.
+  auto* marcas = new QHBoxLayout;
+  formulario->addRow(marcas);
   const auto tipos = MarcoDeMarcas(formulario, "Tipo de Operación",
                                    {{"toTodas", "Todas"}, {"to01", "Ventas Ordinarias"},
-                                    {"to02", "Recompras Ordinarias"}, {"to03", "Ventas a plazo"}});
+                                    {"to02", "Recompras Ordinarias"}, {"to03", "Ventas a plazo"}}, marcas);
   toTodas = tipos[0], to01 = tipos[1], to02 = tipos[2], to03 = tipos[3];
-  const auto mercados =
-      MarcoDeMarcas(formulario, "Mercado", {{"meTodos", "Todos"}, {"me01", "Primario"}, {"me02", "Secundario"}});
+  const auto mercados = MarcoDeMarcas(formulario, "Mercado",
+                                      {{"meTodos", "Todos"}, {"me01", "Primario"}, {"me02", "Secundario"}}, marcas);
   meTodos = mercados[0], me01 = mercados[1], me02 = mercados[2];
   const auto origenes = MarcoDeMarcas(formulario, "Código origen de la operación",
                                       {{"origenTodos", "Todos"},
@@ -68,7 +71,8 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
                                        {"origen03", "FCE - Fondos cerrados"},
                                        {"origen04", "INT - Custodia estandarizada"},
                                        {"origen05", "LOC - Custodia local"},
-                                       {"origen06", "REG - Custodia regional"}});
+                                       {"origen06", "REG - Custodia regional"}},
+                                      marcas);
   origenTodos = origenes[0], origen01 = origenes[1], origen02 = origenes[2], origen03 = origenes[3];
   origen04 = origenes[4], origen05 = origenes[5], origen06 = origenes[6];
   for (QCheckBox* todos : {toTodas, meTodos, origenTodos}) todos->setChecked(true);

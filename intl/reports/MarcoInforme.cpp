@@ -232,12 +232,16 @@ QRadioButton* MarcoInforme::Opcion(QWidget* marco, QLayout* disposicion, const c
 }
 
 std::vector<QCheckBox*> MarcoInforme::MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
-                                                    std::initializer_list<std::pair<const char*, const char*>> marcas) {
+                                                    std::initializer_list<std::pair<const char*, const char*>> marcas,
+                                                    QBoxLayout* fila) {
   auto* marco = new QGroupBox(QString::fromUtf8(titulo), this);
   auto* lista = new QVBoxLayout(marco);
   std::vector<QCheckBox*> cajas;
   for (const auto& [nombre, texto] : marcas) cajas.push_back(Marca(marco, lista, nombre, texto));
-  formulario->addRow(marco);
+  if (fila)
+    fila->addWidget(marco, 0, Qt::AlignTop);
+  else
+    formulario->addRow(marco);
   return cajas;
 }
 

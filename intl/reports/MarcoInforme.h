@@ -16,6 +16,7 @@
 class CorridaClasica;
 struct AvisoError;
 class EtiquetaClic;
+class QBoxLayout;
 class QCheckBox;
 class QFormLayout;
 class QGroupBox;
@@ -119,9 +120,11 @@ class MarcoInforme : public QWidget {
   // A check box or an option button added to a frame's layout.
   static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
   static QRadioButton* Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
-  // A titled frame of check boxes, one under the other, in the order given.
+  // A titled frame of check boxes, one under the other, in the order given; in a row of its own,
+  // or beside the frames already in `fila` (a row of the form) when given.
   std::vector<QCheckBox*> MarcoDeMarcas(QFormLayout* formulario, const char* titulo,
-                                        std::initializer_list<std::pair<const char*, const char*>> marcas);
+                                        std::initializer_list<std::pair<const char*, const char*>> marcas,
+                                        QBoxLayout* fila = nullptr);
   // A titled frame of option buttons side by side; the first is chosen. `marco` receives the frame.
   std::vector<QRadioButton*> MarcoDeOpciones(QFormLayout* formulario, const char* titulo,
                                              std::initializer_list<std::pair<const char*, const char*>> opciones,

@@ -1,6 +1,10 @@
 #include "platform/ui/TamanoVentana.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace plataforma {
 namespace tamano_ventana_cpp {
@@ -22,9 +27,27 @@ QSize Espacio(const QWidget* ventana) {
   return pantalla ? pantalla->availableGeometry().size() : kPantallaSupuesta;
 }
 
+// The width a child window's title bar needs to show its title whole: the text (bold, as the
+// styles draw the active title) plus what the bar's icon and buttons take.
+int AnchoTitulo(const QMdiSubWindow* marco) {
+  if (marco->windowTitle().isEmpty()) return 0;
+  QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+  letra.setBold(true);
+  QStyleOptionTitleBar opcion;
+  opcion.initFrom(marco);
+  opcion.text = marco->windowTitle();
+  opcion.icon = marco->windowIcon();
+  opcion.titleBarFlags = marco->windowFlags();
+  opcion.rect = QRect(0, 0, 1000, marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opcion, marco));
+  const QRect etiqueta = marco->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarLabel, marco);
+  return opcion.rect.width() - etiqueta.width() + QFontMetrics(letra).horizontalAdvance(opcion.text) + 8;
+}
+
 // The window's frame is not yet known before it is shown: the title bar's room is left apart.
 QSize Deseado(const QWidget* ventana) {
-  const QSize hint = ventana->sizeHint().expandedTo(ventana->minimumSizeHint());
+  QSize hint = ventana->sizeHint().expandedTo(ventana->minimumSizeHint());
+  if (const auto* marco = qobject_cast<const QMdiSubWindow*>(ventana))
+    hint.setWidth(std::max(hint.width(), AnchoTitulo(marco)));
   const QSize actual = ventana->testAttribute(Qt::WA_Resized) || ventana->isVisible() ? ventana->size() : QSize();
   return hint.expandedTo(actual).boundedTo(Espacio(ventana));
 }

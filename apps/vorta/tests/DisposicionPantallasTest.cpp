@@ -47,6 +47,7 @@
 #include "lending/MEPRECLI.h"
 #include "lending/MEPRENOT.h"
 #include "lending/MEPREPAG.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/MSHLPGAR.h"
@@ -137,6 +138,19 @@ const Pantalla kPantallas[] = {
     {"mnuCIMODCTA", "CORREDOR"},
     {"mnuCECONTAS"},
     {"mnuCESTCADE"},
+};
+
+// Windows a screen opens from a key of its toolbar, as `usuario` sees them.
+struct VentanaDePantalla {
+  const char* item;
+  const char* usuario;
+  const char* clave;
+  const char* ventana;
+};
+
+const VentanaDePantalla kVentanas[] = {
+    {"mnuCIMAACCI", "DIRECTOR", "imprimir", "CIINACCI"},
+    {"mnuREPORCTA", "APROBADO", "ingresaOC", "REPOROC"},
 };
 
 // Items that run something instead of opening a window.
@@ -302,6 +316,15 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
   return faltas;
 }
 
+// What `Faltas` finds, and contents crushed to fit: a window smaller than they need.
+QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
+  QStringList faltas = Faltas(ventana, vista);
+  const QSize minimo = ventana->minimumSizeHint();
+  if (ventana->width() < minimo.width() || ventana->height() < minimo.height())
+    faltas << QStringLiteral("aplasta su contenido para caber");
+  return faltas;
+}
+
 class DisposicionPantallas : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -332,7 +355,7 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     QWidget* pantalla = marco->widget();
     const QWidget* escritorio = area.viewport();
     const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
-    QStringList faltas = Faltas(pantalla, vista);
+    QStringList faltas = FaltasDeVentana(pantalla, vista);
     if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
       faltas << QStringLiteral("más grande que el escritorio");
     marco->close();
@@ -382,6 +405,34 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
     std::unique_ptr<QDialog> dialogo = d.cree(*base);
     const QStringList faltas = FaltasDe(*dialogo);
     if (!d.excepcion) EXPECT_TRUE(faltas.isEmpty()) << d.nombre << ":\n  " << faltas.join("\n  ").toStdString();
+  }
+}
+
+TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
+  for (const VentanaDePantalla& v : kVentanas) {
+    Ingrese(QString::fromLatin1(v.usuario));
+    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
+    ASSERT_TRUE(item && item->isEnabled()) << v.item;
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    ASSERT_TRUE(marco && marco->widget()) << v.item;
+    QAction* tecla = nullptr;
+    for (auto* barra : marco->widget()->findChildren<plataforma::BarraHerramientas*>())
+      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
+    ASSERT_NE(tecla, nullptr) << v.item << " " << v.clave;
+    tecla->trigger();
+    QApplication::processEvents();
+    QWidget* ventana = principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
+    ASSERT_NE(ventana, nullptr) << v.ventana;
+    const QWidget* escritorio = principal_->Escritorio->viewport();
+    const QRect vista = ventana->isWindow()
+                            ? ventana->rect()
+                            : QRect(ventana->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & ventana->rect();
+    const QStringList faltas = FaltasDeVentana(ventana, vista);
+    EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
   }
 }
 

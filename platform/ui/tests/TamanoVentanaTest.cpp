@@ -91,4 +91,21 @@ TEST(TamanoVentana, VentanaHijaDentroDelEscritorio) {
   EXPECT_LE(marco->width(), escritorio.viewport()->width());
 }
 
+// A narrow screen with a long title opens wide enough to show the title whole, within the desktop.
+TEST(TamanoVentana, VentanaHijaMuestraSuTituloEntero) {
+  QMdiArea escritorio;
+  escritorio.resize(1200, 700);
+  escritorio.show();
+  auto* pantalla = new QWidget;
+  pantalla->setWindowTitle(QStringLiteral("Detalle de pago de dividendos en participaciones (Fondos cerrados)"));
+  (new QVBoxLayout(pantalla))->addWidget(new QLineEdit(pantalla));
+  QMdiSubWindow* marco = escritorio.addSubWindow(pantalla);
+  marco->show();
+  AjusteAlContenido(marco);
+  EXPECT_GT(marco->width(), marco->fontMetrics().horizontalAdvance(pantalla->windowTitle()));
+  pantalla->setWindowTitle(pantalla->windowTitle().repeated(10));
+  AjusteAlContenido(marco);
+  EXPECT_LE(marco->width(), escritorio.viewport()->width());
+}
+
 }  // namespace tamano_ventana_test_cpp
