@@ -15,14 +15,9 @@
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Documentos.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
-
-namespace ciincarter_cpp {
-
-constexpr int kConfirmeSobreescribir = 2;
-
-}  // namespace ciincarter_cpp
 
 CIINCARTER::CIINCARTER(QWidget* padre)
     : MarcoInforme("CIINCARTER", QStringLiteral("Informe de custodia estandarizada"), padre) {
@@ -31,7 +26,6 @@ CIINCARTER::CIINCARTER(QWidget* padre)
              {"ascii", "Ascii"},
              {"certificacion", "Certificación"},
              {"salir", "Salir"}});
-  DesactiveTeclas({"imprimir", "visualizar", "ascii", "certificacion"});
 
   QFormLayout* formulario = CreeFormulario();
   txFecha = CajaEnMarco(formulario, "Fecha de corte", "txFecha");
@@ -68,15 +62,12 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   documento->addWidget(Command2);
   veAbrir = Marca(frDocumento, documento, "veAbrir", "Abrir el documento luego de generado");
   formulario->addRow(frDocumento);
+  CreeTablero();
 
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINCARTER::ProceseBoton);
   QObject::connect(Command2, &QPushButton::clicked, this, [this] {
-    int posicion = 0;
-    Funciones_Varias::EscojaArchivo(
-        txNombreArchivo, true,
-        QStringLiteral(".") + Funciones_Varias::DevuelvaExtension(txNombreArchivo->text(), posicion).toLower(),
-        QStringLiteral("Archivo excel a crear"), txNombreArchivo->text(),
-        QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx|Todos los archivos|*.*"), ciincarter_cpp::kConfirmeSobreescribir);
+    const QString elegido = PidaDocumento();
+    if (!elegido.isEmpty()) txNombreArchivo->setText(elegido);
   });
   plataforma::InstaleSalida(txFecha, [this] { ReglaFecha(txFecha); });
   InstaleCliente(etCliente, txDepositante, txSucursal, txCliente, txNombreCliente);
@@ -109,6 +100,18 @@ CIINCARTER::CIINCARTER(QWidget* padre)
     ConVal::EscojaEmision(*Isin, *txEmisor, *txInstrumento, *txSerie);
     NombreEmisionElegida();
   };
+}
+
+QString CIINCARTER::PidaDocumento() const {
+  plataforma::PedidoArchivo pedido;
+  pedido.guardar = true;
+  pedido.titulo = QStringLiteral("Archivo excel a crear");
+  pedido.nombreInicial = txNombreArchivo->text();
+  pedido.filtro = QStringLiteral("Archivos Excel (*.xlsx)|*.xlsx|Todos los archivos|*.*");
+  int posicion = 0;
+  pedido.extensionDefecto = Funciones_Varias::DevuelvaExtension(pedido.nombreInicial, posicion).toLower();
+  pedido.confirmeSobreescribir = true;
+  return plataforma::Documentos().EscojaArchivo(pedido);
 }
 
 void CIINCARTER::NombreEmisionElegida() {
@@ -174,4 +177,6 @@ void CIINCARTER::ProceseBoton(const QString& clave) {
   if (destino.isEmpty()) return;
   gDestino = destino;
   ultimos_ = Parametros();
+  // A certificate that failed otherwise than in its save closes the screen.
+  if (!GenereInforme(ultimos_) && certificacionFallida_) close();
 }

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "foundation/NumeroDecimal.h"
 #include "intl/reports/CIINCARTER_Parametros.h"
+#include "intl/reports/GruposCartera.h"
 #include "intl/reports/MarcoInforme.h"
 #include "picklists/FiltroDepositante.h"
 
@@ -18,11 +21,8 @@ class QRadioButton;
 
 class CIINCARTER : public MarcoInforme, public FiltroDepositante {
  public:
-  struct Estado {
-    QString depositante;  // a 10-character key (code at 6 to 10), then the name
-    QString cliente;      // account (6) and the client's name, or "acceso restringido"
-    QString moneda;       // "[", code, "] ", name
-    int seccion = 0;
+  // The depositant's key is a 10-character key (code at 6 to 10), then the name.
+  struct Estado : GruposCartera {
     ModUtil::NumeroDecimal nominalSeccion, pendienteSeccion, nominalMoneda, pendienteMoneda;
   };
 
@@ -42,6 +42,21 @@ class CIINCARTER : public MarcoInforme, public FiltroDepositante {
   void ImprimaSubtotalTipo(CorridaClasica& corrida);
   void ImprimaTotalMoneda(CorridaClasica& corrida);
 
+  // The procedure's call of a run.
+  static QString SentenciaInforme(const CIINCARTER_Parametros& p);
+  // The run of the report, the comma file or the certificate; false when it did not end well.
+  bool GenereInforme(const CIINCARTER_Parametros& p);
+  // The current row: its group changes, its line, its sums and its titles' line.
+  void ImprimaLinea(CorridaClasica& corrida, bool porCliente);
+  // The certificate workbook from the current row on; false when it failed in a way that closes
+  // the screen.
+  bool GenereCertificacion(const CIINCARTER_Parametros& p);
+  // The workbook of the certificate's rows (eleven columns each); throws ErrorInforme when it
+  // cannot be saved, leaving an older file as it was.
+  static void EscribaCertificacion(const QString& ruta, const std::vector<QStringList>& filas);
+  // The save dialog of the certificate's workbook; empty when cancelled.
+  QString PidaDocumento() const;
+
   Estado estado;
 
   QLineEdit *txFecha, *txCliente, *txNombreCliente, *txMoneda, *txNombreMoneda, *txCustodio, *txNombreCustodio;
@@ -55,6 +70,10 @@ class CIINCARTER : public MarcoInforme, public FiltroDepositante {
 
  private:
   void NombreEmisionElegida();
+  void Produzca(CorridaClasica& corrida, const CIINCARTER_Parametros& p);
+  void ImprimaNotas(CorridaClasica& corrida);
+  void ImprimaTitulos(CorridaClasica& corrida);
   QString fechaDelDia_;
   CIINCARTER_Parametros ultimos_;
+  bool certificacionFallida_ = false;
 };

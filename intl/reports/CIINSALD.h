@@ -8,6 +8,7 @@
 #include "foundation/LineaFija.h"
 #include "foundation/NumeroDecimal.h"
 #include "intl/reports/CIINSALD_Parametros.h"
+#include "intl/reports/GruposCartera.h"
 #include "intl/reports/MarcoInforme.h"
 #include "picklists/FiltroDepositante.h"
 
@@ -18,11 +19,8 @@ class QRadioButton;
 class CIINSALD : public MarcoInforme, public FiltroDepositante {
  public:
   // The groups of the rows being printed and their sums; cleared at the start of each run.
-  struct Estado {
-    QString depositante;  // code left-aligned in 5, "-", name
-    QString moneda;       // "[", code, "] ", name
-    QString cliente;      // account (6) and the client's name, or "acceso restringido"
-    int seccion = 0;
+  // The depositant's key is its code left-aligned in 5, "-", its name.
+  struct Estado : GruposCartera {
     ModUtil::SumaDecimal subtotal, totalMoneda;
   };
 

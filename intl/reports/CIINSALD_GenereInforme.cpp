@@ -76,12 +76,7 @@ void CIINSALD::Produzca(CorridaClasica& corrida, const CIINSALD_Parametros& p) {
     GenereXml(p);
     return;
   }
-  if (p.destino == QLatin1String("IMPRESORA")) {
-    AviseTablero(QStringLiteral("Imprimiendo el informe..."));
-    corrida.PrepareImpresora(CorridaClasica::Letra::Fija);
-  } else {
-    corrida.PrepareVisor();
-  }
+  PrepareImpresoraOVisor(corrida);
   InicieCorrida(corrida);
   gAnchoInforme = 130;
   estado.depositante = CERUTINA::AjusteIzquierda(ciinsald_genere_informe_cpp::Columna(5), 5) + QLatin1Char('-') +
@@ -113,60 +108,15 @@ void CIINSALD::ImprimaLinea(CorridaClasica& corrida, bool porCliente) {
   linea_.Agregue(Vista(linea_, 6).trimmed());
   const bool otroDepositante = linea_.Vista() != estado.depositante;
   const QString depositante = otroDepositante ? linea_.Vista().toString() : estado.depositante;
-  const auto cliente = [this] {
-    return Columna(3) + (restringido_ ? Columna(12) : QStringLiteral("acceso restringido"));
-  };
-  const auto moneda = [] { return QLatin1Char('[') + Columna(10) + QStringLiteral("] ") + Columna(11).trimmed(); };
-  const int seccion = Vista(linea_, 1).trimmed().toInt();
-  if (estado.cliente.isNull() && porCliente) {
-    estado.cliente = cliente();
-    ImprimaTituloCliente(corrida);
-  }
-  if (estado.moneda.isNull()) {
-    estado.moneda = moneda();
-    ImprimaTituloMoneda(corrida);
-  }
-  if (estado.seccion == 0) {
-    estado.seccion = seccion;
-    ImprimaTituloSeccion(corrida);
-  }
+  const GruposCartera::Fila fila{
+      [this] { return Columna(3) + (restringido_ ? Columna(12) : QStringLiteral("acceso restringido")); },
+      [] { return QLatin1Char('[') + Columna(10) + QStringLiteral("] ") + Columna(11).trimmed(); },
+      Vista(linea_, 1).trimmed().toInt()};
+  const GruposCartera::Piezas piezas = GruposCartera::PiezasDe(*this, corrida);
+  estado.Abra(fila, porCliente, piezas);
   const bool otraMoneda = QStringView(estado.moneda).mid(1, 2) != Vista(linea_, 10);
   const bool otroCliente = QStringView(estado.cliente).left(6) != Vista(linea_, 3);
-  const bool otraSeccion = estado.seccion != seccion;
-  if (otroDepositante) {
-    ImprimaSubtotalTipo(corrida);
-    estado.seccion = seccion;
-    ImprimaTotalMoneda(corrida);
-    estado.moneda = moneda();
-    estado.cliente = cliente();
-    estado.depositante = depositante;
-    SaltePagina(corrida, true);
-    if (porCliente) ImprimaTituloCliente(corrida);
-    ImprimaTituloMoneda(corrida);
-    ImprimaTituloSeccion(corrida);
-  } else if (!porCliente && (otraMoneda || otraSeccion)) {
-    ImprimaSubtotalTipo(corrida);
-    estado.seccion = seccion;
-    if (otraMoneda) {
-      ImprimaTotalMoneda(corrida);
-      estado.moneda = moneda();
-      ImprimaTituloMoneda(corrida);
-    }
-    ImprimaTituloSeccion(corrida);
-  } else if (porCliente && (otroCliente || otraMoneda || otraSeccion)) {
-    ImprimaSubtotalTipo(corrida);
-    estado.seccion = seccion;
-    if (otroCliente || otraMoneda) {
-      ImprimaTotalMoneda(corrida);
-      estado.moneda = moneda();
-      if (otroCliente) {
-        estado.cliente = cliente();
-        ImprimaTituloCliente(corrida);
-      }
-      ImprimaTituloMoneda(corrida);
-    }
-    ImprimaTituloSeccion(corrida);
-  }
+  estado.Cambie(fila, porCliente, otroDepositante, depositante, otroCliente, otraMoneda, piezas);
   LineasInforme::Numero(Vista(linea_, 4), saldo_);
   linea_.Vacie();
   linea_.Blancos(5);

@@ -28,16 +28,6 @@ QString Monto(const QString& texto) {
   return ModUtil::FormateeConMascara(LineasInforme::Numero(texto), QStringLiteral("#,##0.00"));
 }
 
-std::vector<QStringList> LeaFilas() {
-  std::vector<QStringList> filas;
-  do {
-    QStringList fila;
-    for (int n = 1; n <= kColumnas; ++n) fila << Funciones_Varias::DevuelvaColumna(n);
-    filas.push_back(fila);
-  } while (Funciones_Varias::HayFila());
-  return filas;
-}
-
 void Encabece(DocumentoHtml& doc, const QString& corte, const QStringList& primera) {
   for (const char* linea : {"<html>", "<head>", "<title>Informe de ventas pendientes de asignar</title>",
                             "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
@@ -125,7 +115,7 @@ bool CIINVENPEN::GenereDocumento(const CIINVENPEN_Parametros& p) {
     plataforma::MsgBox(QStringLiteral("No hay datos para el informe"));
     return false;
   }
-  const std::vector<QStringList> filas = ciinvenpen_genere_documento_cpp::LeaFilas();
+  const std::vector<QStringList> filas = LineasInforme::FilasRestantes(ciinvenpen_genere_documento_cpp::kColumnas);
   ModUtil::CanceleResultados();
   AviseTablero((html ? QStringLiteral("Generando archivo internet ") : QStringLiteral("Creando documento ")) +
                p.txNombreArchivo);

@@ -78,12 +78,7 @@ void CISALEMI::Produzca(CorridaClasica& corrida, const CISALEMI_Parametros& p) {
     CorridaClasica::AviseTransferidos(filas);
     return;
   }
-  if (p.destino == QLatin1String("IMPRESORA")) {
-    AviseTablero(QStringLiteral("Imprimiendo el informe..."));
-    corrida.PrepareImpresora(CorridaClasica::Letra::Fija);
-  } else {
-    corrida.PrepareVisor();
-  }
+  PrepareImpresoraOVisor(corrida);
   gAnchoInforme = 130;
   InicieCorrida(corrida);
   corrida.Encabece(NombreForma());

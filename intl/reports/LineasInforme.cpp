@@ -2,6 +2,7 @@
 
 #include "foundation/CERUTINA.h"
 #include "foundation/DigitoVerificador.h"
+#include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
 
 namespace LineasInforme {
@@ -10,6 +11,16 @@ void LimpieEncabezados() {
   for (QString* h : {&gEncabezado1, &gEncabezado2, &gEncabezado3, &gEncabezado4, &gEncabezado5, &gEncabezado6,
                      &gEncabezado7, &gEncabezado8, &gEncabezado9, &gEncabezado10})
     h->clear();
+}
+
+std::vector<QStringList> FilasRestantes(int columnas) {
+  std::vector<QStringList> filas;
+  do {
+    QStringList fila;
+    for (int n = 1; n <= columnas; ++n) fila << Funciones_Varias::DevuelvaColumna(n);
+    filas.push_back(fila);
+  } while (Funciones_Varias::HayFila());
+  return filas;
 }
 
 ModUtil::NumeroDecimal Numero(const QString& texto) { return Numero(QStringView(texto)); }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "foundation/NumeroDecimal.h"
 
@@ -21,6 +23,10 @@ void Numero(QStringView texto, ModUtil::NumeroDecimal& numero);
 QString CentreEnGuiones(const QString& texto, int ancho);
 // The text after the whole part of (ancho - its length) / 2 blanks.
 QString CentreIzquierdo(const QString& texto, int ancho);
+
+// The first `columnas` columns of the current row and of every next one, so a document is
+// written from the whole answer or not at all.
+std::vector<QStringList> FilasRestantes(int columnas);
 
 // The account of the receiver's balance and movement files: "02", the entity ("000" when empty),
 // the account with zeros to nine and its check digit. An account longer than nine characters

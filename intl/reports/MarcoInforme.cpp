@@ -94,6 +94,15 @@ bool MarcoInforme::CorraDestinoPrimero(const DestinoInforme& destino, const std:
   return bien;
 }
 
+void MarcoInforme::PrepareImpresoraOVisor(CorridaClasica& corrida) {
+  if (corrida.Destino() == QLatin1String("IMPRESORA")) {
+    AviseTablero(QStringLiteral("Imprimiendo el informe..."));
+    corrida.PrepareImpresora(CorridaClasica::Letra::Fija);
+  } else {
+    corrida.PrepareVisor();
+  }
+}
+
 void MarcoInforme::CreeTablero() {
   Tablero = new plataforma::BarraEstado(1, this);
   Tablero->setObjectName(QStringLiteral("Tablero"));

@@ -79,6 +79,9 @@ class MarcoInforme : public QWidget {
   bool CorraDestinoPrimero(const DestinoInforme& destino, const std::function<bool()>& previo,
                            const std::function<QString(CorridaClasica&)>& sentencia, const ArchivoCorrida& archivo,
                            const std::function<void(CorridaClasica&)>& informe, bool* completa = nullptr);
+  // The printer in the fixed letter, the status bar telling "Imprimiendo el informe...", or the
+  // viewer.
+  void PrepareImpresoraOVisor(CorridaClasica& corrida);
   // The status bar at the foot of the screen.
   void CreeTablero();
   // The first panel's text, painted at once; nothing on a screen without the bar.

@@ -10,6 +10,18 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
+
+const char* const kDesdePosicionesAbiertas =
+    " from custodia..INT_POSICION_ABIERTA p"
+    " join estandar..MEMISION m on m.num_isi = p.num_isi"
+    " join marbo..CEDEPOSI d on d.nem_dep = p.nem_dep and d.nem_suc = p.nem_suc"
+    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
+    " left join marbo..CECUENTA a on a.nem_dep = p.nem_dep and a.nem_suc = p.nem_suc and a.cod_cta = p.cod_cta"
+    " and a.cod_sub = p.cod_sub"
+    " where p.fecha_inicio < dateadd(day, 1, @fecha) and p.fecha_liquidacion > @fecha"
+    " and (@nem_dep is null or p.nem_dep = @nem_dep) and (@nem_suc is null or p.nem_suc = @nem_suc)"
+    " and (@moneda is null or m.moneda = @moneda) and (@cliente is null or p.cod_cta + p.cod_sub = @cliente)";
+
 namespace informes_internacionales_cpp {
 
 struct Seccion {
@@ -47,19 +59,11 @@ std::string Union(const std::string& columnas, const std::string& isin, const st
 }
 
 // Sections 2 and 3: the trust's open repo positions, buying and selling at term.
-const char* const kPosiciones =
-    " union all select case p.lado when 'C' then '2' else '3' end, p.num_isi, p.cod_cta + p.cod_sub, p.facial,"
-    " p.nem_dep, d.nom_dep, m.nemo_emi, m.nemo_ins, m.serie, m.moneda, o.des_mon, isnull(a.des_cta, '')"
-    " from custodia..INT_POSICION_ABIERTA p"
-    " join estandar..MEMISION m on m.num_isi = p.num_isi"
-    " join marbo..CEDEPOSI d on d.nem_dep = p.nem_dep and d.nem_suc = p.nem_suc"
-    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
-    " left join marbo..CECUENTA a on a.nem_dep = p.nem_dep and a.nem_suc = p.nem_suc and a.cod_cta = p.cod_cta"
-    " and a.cod_sub = p.cod_sub"
-    " where p.fecha_inicio < dateadd(day, 1, @fecha) and p.fecha_liquidacion > @fecha"
-    " and (@nem_dep is null or p.nem_dep = @nem_dep) and (@nem_suc is null or p.nem_suc = @nem_suc)"
-    " and (@moneda is null or m.moneda = @moneda) and (@cliente is null or p.cod_cta + p.cod_sub = @cliente)"
-    " and (@isin is null or p.num_isi = @isin)"
+const std::string kPosiciones =
+    std::string(" union all select case p.lado when 'C' then '2' else '3' end, p.num_isi, p.cod_cta + p.cod_sub,"
+                " p.facial, p.nem_dep, d.nom_dep, m.nemo_emi, m.nemo_ins, m.serie, m.moneda, o.des_mon,"
+                " isnull(a.des_cta, '')") +
+    kDesdePosicionesAbiertas + " and (@isin is null or p.num_isi = @isin)"
     " and ((p.lado = 'C' and @tipo like '%2%') or (p.lado = 'V' and @tipo like '%3%'))";
 
 // Section, ISIN, client, balance, depositant and its name, issuer, instrument, series, currency
@@ -151,25 +155,6 @@ const char* const kMovimientosLocales =
     " h.cod_sub, o.des_mon, h.nem_suc, h.nem_dep, d.nom_dep"
     " order by h.nem_dep, h.nem_suc, e.cod_mon, h.tip_mov, h.fec_mov";
 
-// Custody at ISIN level: per currency, custodian and ISIN, the face held and what of it is
-// annotated or pledged.
-const char* const kCarteraIsin =
-    "select m.moneda, o.des_mon, convert(varchar(6), c.cod_custodio), u.nom_custodio, m.num_isi, c.nem_emi, c.nem_ins,"
-    " isnull(convert(char(10), m.fec_int, 103), ''), isnull(convert(char(10), m.fec_ven, 103), ''), sum(c.facial),"
-    " sum(c.facial_anotado)"
-    " from custodia..INT_CUSTODIA c"
-    " join estandar..MEMISION m on m.nemo_emi = c.nem_emi and m.nemo_ins = c.nem_ins and m.serie = c.cod_emi"
-    " join marbo..CEMONEDA o on o.cod_mon = m.moneda"
-    " join custodia..INT_CUSTODIO u on u.cod_custodio = c.cod_custodio"
-    " where c.fecha_ingreso < dateadd(day, 1, @fecha)"
-    " and (@nem_dep is null or c.nem_dep = @nem_dep) and (@nem_suc is null or c.nem_suc = @nem_suc)"
-    " and (@cliente is null or c.cod_cta + c.cod_sub = @cliente) and (@instrumento is null or c.nem_ins = @instrumento)"
-    " and (@emisor is null or c.nem_emi = @emisor) and (@serie is null or c.cod_emi = @serie)"
-    " and (@operacion is null or c.operacion = @operacion) and (@moneda is null or m.moneda = @moneda)"
-    " and (@custodio is null or c.cod_custodio = @custodio)"
-    " group by m.moneda, o.des_mon, c.cod_custodio, u.nom_custodio, m.num_isi, c.nem_emi, c.nem_ins, m.fec_int, m.fec_ven"
-    " order by m.moneda, c.cod_custodio, m.num_isi";
-
 // The trust's open tripartite positions: client, face, settlement date, contract, ISIN, nominal,
 // the depositant's entity, the traded value (today with 'H', at term with 'P') and 2 when the
 // depositant buys at term.
@@ -250,11 +235,6 @@ void RegistreInformesInternacionales() {
                                      informes_internacionales_cpp::kMovimientos);
   servidor::RegistreProcedimientoSql("custodia", "sp_INT_InformeMovCustodiaXML", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosXml);
-  servidor::RegistreProcedimientoSql(
-      "custodia", "sp_INT_InformeCarteraDep",
-      Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@cliente", "@instrumento", "@emisor", "@serie", "@operacion",
-                  "@moneda", "@custodio", "@sistema", "@proceso", "@empresa", "@usuario", "@resumen_isin"}),
-      informes_internacionales_cpp::kCarteraIsin);
   servidor::RegistreProcedimientoSql(
       "custodia", "sp_INT_consultaRecompras",
       Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso",

@@ -8,4 +8,8 @@ namespace procedimientos {
 
 void RegistreInformesInternacionales();
 
+// The trust's open positions at @fecha with their issue (m), depositant (d), currency (o) and
+// client (a), of the depositant, branch, currency and client given: what follows a select list.
+extern const char* const kDesdePosicionesAbiertas;
+
 }  // namespace procedimientos

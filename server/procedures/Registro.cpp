@@ -41,6 +41,7 @@
 #include "server/procedures/BeneficiariosSuceso.h"
 #include "server/procedures/InformesVentasPendientes.h"
 #include "server/procedures/InformesFacturacion.h"
+#include "server/procedures/CarteraEstandarizada.h"
 
 namespace procedimientos {
 
@@ -84,6 +85,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformesVentasPendientes();
   RegistreInformesFacturacion();
   RegistreEstructuraCartera();
+  RegistreCarteraEstandarizada();
   RegistreMantenimientoGenerico(srv);
 }
 

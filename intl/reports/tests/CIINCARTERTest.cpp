@@ -80,11 +80,22 @@ TEST_F(CustodiaEstandarizada, LasTeclasPasanLaLiquidacionYLaFecha) {
     EncoleLiquidacion(k.enCurso);
     const auto desde = conexion->Lotes().size();
     p->ProceseBoton(QString::fromLatin1(k.clave));
-    EXPECT_EQ(LotesDesde(desde), std::vector<std::string>{kLiquidacion}) << k.clave;
+    std::vector<std::string> lotes{kLiquidacion};
+    // The certificate's key runs the report: the server's hour, then the statement (no rows here).
+    if (k.destino)
+      lotes.insert(lotes.end(),
+                   {" exec marbo..sp_CUST_fecha_hora 112 ",
+                    "execute custodia..sp_INT_InformeCarteraDep\r\n @fecha='20261214'\r\n,@nem_dep=null\r\n"
+                    ",@nem_suc=null\r\n,@moneda=null\r\n,@custodio=12\r\n,@cuenta=null\r\n,@cliente=null\r\n"
+                    ",@instrumento=null\r\n,@emisor=null\r\n,@serie=null\r\n,@operacion='000000000045'\r\n"
+                    ",@tipo='124'\r\n,@ordenar_cliente=0\r\n,@sistema='VORTA'\r\n,@proceso='CIINCUST'\r\n"
+                    ",@empresa='KTL'\r\n,@usuario='DIRECTOR'\r\n,@certificacion=1\r\n,@genera_archivo=0"});
+    EXPECT_EQ(LotesDesde(desde), lotes) << k.clave;
     EXPECT_EQ(gDestino, k.destino ? QString::fromLatin1(k.destino) : QString()) << k.clave;
   }
   EXPECT_EQ(mensajes.Textos(),
-            (std::vector<QString>{QStringLiteral("Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere."),
+            (std::vector<QString>{QStringLiteral("No hay datos para el informe solicitado"),
+                                  QStringLiteral("Se está ejecutando el bloqueo de valores o la liquidación. Por favor espere."),
                                   QStringLiteral("Fecha incorrecta")}));
   const CIINCARTER_Parametros& q = p->UltimosParametros();
   EXPECT_EQ(q.destino, "CERTIFICACION");

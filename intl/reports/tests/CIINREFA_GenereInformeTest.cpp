@@ -20,12 +20,6 @@ namespace ciinrefa_genere_informe_test_cpp {
 using namespace pruebas_informe;
 using Fila = std::vector<std::string>;
 
-std::vector<std::string> Columnas(int n) {
-  std::vector<std::string> c;
-  for (int i = 1; i <= n; ++i) c.push_back("c" + std::to_string(i));
-  return c;
-}
-
 // Rows of the invoice procedure by type, sixteen columns.
 Fila Factura(const char* dep, const char* numero, const char* monto) {
   return {dep, "0", std::string(dep) + " VALORES  ", monto, "ND-000123", numero, "", "30/11/2026", "", "USD ",

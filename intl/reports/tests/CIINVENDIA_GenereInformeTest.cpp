@@ -21,11 +21,6 @@ using Fila = std::vector<std::string>;
 
 const std::string kHora = " exec marbo..sp_CUST_fecha_hora 112 ";
 
-std::vector<std::string> Columnas(int n) {
-  std::vector<std::string> c;
-  for (int i = 1; i <= n; ++i) c.push_back("c" + std::to_string(i));
-  return c;
-}
 QString B(int n) { return QString(n, QLatin1Char(' ')); }
 
 // An international maturity: depositant (and branch), currency, date, operation, client,

@@ -18,12 +18,6 @@ namespace ciinvenpen_genere_documento_test_cpp {
 using namespace pruebas_informe;
 using Fila = std::vector<std::string>;
 
-std::vector<std::string> Columnas() {
-  std::vector<std::string> c;
-  for (int n = 1; n <= 22; ++n) c.push_back("c" + std::to_string(n));
-  return c;
-}
-
 Fila Venta(const char* vendedor, const char* liquidacion, const char* venta, const char* saldo,
            const char* comprador = "BOREA", const char* fecha = "14/12/2026", const char* hora = "10:15:00") {
   return {vendedor, "NOMBRE", comprador, "NOMBRE C", "02",  venta,   "01/12/2026", "14/12/2026", "0",   "P",  "INT",
@@ -46,7 +40,7 @@ struct CorridaVentasPendientes : PruebaInforme {
     return p;
   }
   std::vector<std::string> Pulse(CIINVENPEN& p, const char* clave, std::vector<Fila> filas) {
-    conexion->EncoleFilas(Columnas(), std::move(filas));
+    conexion->EncoleFilas(Columnas(22), std::move(filas));
     const auto desde = conexion->Lotes().size();
     p.ProceseBoton(QString::fromLatin1(clave));
     return LotesDesde(desde);

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <memory>
@@ -55,10 +56,11 @@ class InformesDemo : public pruebas::EntornoDemo {
   static void SinSalidas(const MarcoInforme& p) {
     const bool corre =
         QStringList{"CIINSALD", "CISALEMI", "CIINMOVCUS", "CIINCUSISI", "CIINVENDIA", "CIINPROVEN", "CIINOPEPEN",
-                    "CIINREFA", "CIINVENPEN"}
+                    "CIINREFA", "CIINVENPEN", "CIINCARTER"}
             .contains(p.NombreForma());
     for (QAction* boton : p.Tbar2->actions())
-      if (!QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
+      // A hidden key (the certificate's, for a broker) is disabled with it.
+      if (boton->isVisible() && !QStringList{"salir", "xmlrecompras", "xmlaportes"}.contains(boton->objectName().toLower()))
         EXPECT_EQ(boton->isEnabled(), corre) << p.NombreForma().toStdString() << " " << boton->objectName().toStdString();
   }
   // The viewer's pages when it shows, as the user reads them.
@@ -351,6 +353,77 @@ TEST_F(InformesDemo, LasVentasPendientesDeAsignar) {
   EXPECT_FALSE(propias.isEmpty());
   EXPECT_EQ(propias.count(QStringLiteral("ALDEB")), propias.size());
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// The direction views its portfolio with the titles of each operation, files it and writes the
+// certificate workbook; the broker views and files its own operations only.
+TEST_F(InformesDemo, LaCustodiaEstandarizada) {
+  IngreseAlMenu(QStringLiteral("director"));
+  auto* p = AbraDelMenu<CIINCARTER>("mnuCIINCUST");
+  ASSERT_NE(p, nullptr);
+  LeaVisor();
+  p->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << mensajes_.Cajas().front().texto.toStdString();
+  for (const char* visto : {"DEPOSITANTE: ALDEBARAN VALORES PUESTO DE BOLSA S.A. [ALDEB]", "[BOREA]",
+                            "* OPERACIONES EN TRAMONTEL DE RECOMPRA COMPRADOR A PLAZO *",
+                            "* OPERACIONES ANOTADAS O PIGNORADAS *", "TOTALES EUROS ",
+                            "      [3 TÍTULOS, DEL 2001 AL 2003 POR 30,000.00. TIPO DE CAMBIO: 1.0850]",
+                            "      [TÍTULO NÚMERO 2010]", " Notas "})
+    EXPECT_TRUE(EnVisor(QString::fromUtf8(visto))) << visto;
+  EXPECT_TRUE(EnVisor(QStringLiteral("             4512 DEGERM017770 bund          1 001471 ")));
+
+  QTemporaryDir carpeta;
+  const auto archivo = [&](CIINCARTER& f, const char* nombre) {
+    const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
+    documentos_.Elija(ruta);
+    f.ProceseBoton(QStringLiteral("ascii"));
+    QFile leido(ruta);
+    EXPECT_TRUE(leido.open(QIODevice::ReadOnly)) << nombre;
+    return QString::fromUtf8(leido.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  };
+  const QStringList todas = archivo(*p, "KTLMEN.TXT");
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QString::number(todas.size()) + QStringLiteral(" registros transferidos exitosamente"));
+  QSet<QString> depositantes;
+  for (const QString& l : todas) {
+    const QStringList c = l.split(QLatin1Char(','));
+    ASSERT_EQ(c.size(), 22) << l.toStdString();
+    EXPECT_EQ(c[20], "007");
+    depositantes.insert(c[16]);
+  }
+  EXPECT_TRUE(depositantes.contains(QStringLiteral("BOREA")) && depositantes.contains(QStringLiteral("ALDEB")));
+
+  p->veAbrir->setChecked(false);
+  p->txNombreArchivo->setText(carpeta.filePath(QStringLiteral("CERTIFICA.xlsx")));
+  p->txDepositante->setText(QStringLiteral("ALDEB"));
+  p->txCliente->setText(QStringLiteral("001471"));
+  const auto cajas = mensajes_.Cajas().size();
+  p->ProceseBoton(QStringLiteral("certificacion"));
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+  pruebas::LectorLibro libro;
+  ASSERT_TRUE(libro.Abra(carpeta.filePath(QStringLiteral("CERTIFICA.xlsx"))));
+  EXPECT_EQ(libro.Celda(QStringLiteral("A1")).texto, "Depositante");
+  QStringList operaciones;
+  for (int fila = 2; !libro.Celda(QStringLiteral("A%1").arg(fila)).texto.isEmpty(); ++fila) {
+    EXPECT_EQ(libro.Celda(QStringLiteral("D%1").arg(fila)).texto, "001471");
+    EXPECT_EQ(libro.Celda(QStringLiteral("J%1").arg(fila)).tipo, pruebas::CeldaLeida::Numero);
+    operaciones << libro.Celda(QStringLiteral("H%1").arg(fila)).texto;
+  }
+  EXPECT_TRUE(operaciones.contains(QStringLiteral("000000004512")));
+  EXPECT_EQ(libro.Celda(QStringLiteral("G2")).tipo, pruebas::CeldaLeida::Fecha);
+
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* propia = AbraDelMenu<CIINCARTER>("mnuCIINCUST");
+  ASSERT_NE(propia, nullptr);
+  LeaVisor();
+  propia->ProceseBoton(QStringLiteral("visualizar"));
+  EXPECT_TRUE(EnVisor(QStringLiteral("[ALDEB]")));
+  EXPECT_TRUE(EnVisor(QStringLiteral("      [TÍTULO NÚMERO 2010]")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("[BOREA]")));
+  const QStringList propias = archivo(*propia, "ALDEBMEN.TXT");
+  ASSERT_FALSE(propias.isEmpty());
+  EXPECT_LT(propias.size(), todas.size());
+  for (const QString& l : propias) EXPECT_EQ(l.split(QLatin1Char(',')).value(16), "ALDEB") << l.toStdString();
 }
 
 TEST_F(InformesDemo, LosVencimientosDiariosPorOrigen) {

@@ -30,6 +30,13 @@ inline const char* const kCorredor = "-uCORREDOR -tALDEB -eALDEB -iDEPOS";
 inline const std::string kFecha = "select convert(char(10),getdate(),103)";
 inline const std::string kLiquidacion = "execute custodia..sp_obtiene_estado_liquidacion";
 
+// Column names c1..cn for a scripted answer of n columns.
+inline std::vector<std::string> Columnas(int n) {
+  std::vector<std::string> c;
+  for (int i = 1; i <= n; ++i) c.push_back("c" + std::to_string(i));
+  return c;
+}
+
 inline std::string Perfil(const char* usuario, const char* tipo) {
   return std::string("execute custodia..sp_UTIL_Perfil @usuario='") + usuario +
          "'\r\n,@sistema='VORTA'\r\n,@perfil=null\r\n,@llamada='e'\r\n,@tipo_empresa='" + tipo + "'";

@@ -152,3 +152,76 @@ TEST_F(InformesInternacionales, LosVencimientosDelDia) {
 }
 
 }  // namespace prueba_informes_internacionales_cpp
+
+namespace prueba_informes_internacionales_cpp {
+
+std::string Cartera(const std::string& filtros, const char* tipo = "'1234'", const char* orden = "0",
+                    const char* certificacion = "0", const char* archivo = "0") {
+  return "execute custodia..sp_INT_InformeCarteraDep\r\n @fecha='20261214'" + filtros + "\r\n,@tipo=" + tipo +
+         "\r\n,@ordenar_cliente=" + orden + "\r\n,@sistema='VORTA'\r\n,@proceso='CIINCUST'\r\n,@empresa='KTL'" +
+         "\r\n,@usuario='DIRECTOR'\r\n,@certificacion=" + certificacion + "\r\n,@genera_archivo=" + archivo;
+}
+
+// A client's operations by currency and section: the available face with what is pending
+// transfer, the titles of each operation with their count, face and rate.
+TEST_F(InformesInternacionales, LaCarteraPorOperacionConSusTitulos) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const std::string cliente = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='001471'";
+  EXPECT_EQ(Llame(Cartera(cliente), {1, 2, 9, 10, 11, 12, 13, 21, 22, 23}),
+            "1|202600000504|02|69000.00|1.0000|69000.00|1|000000002010|000000002010|1000.00;"
+            "1|202600000511|02|106000.00|1.0000|0.00|0|||0.00;1|202600000518|02|143000.00|1.0000|0.00|0|||0.00;"
+            "1|202600000525|02|180000.00|1.0000|0.00|0|||0.00;"
+            "1|000000004512|03|30000.00|1.0850|30000.00|3|000000002001|000000002003|5000.00;"
+            "1|202600000532|03|17000.00|1.0000|0.00|0|||0.00");
+  EXPECT_EQ(Llame(Cartera(cliente + "\r\n,@operacion='000000004512'"), {3, 4, 5, 6, 8, 15, 16, 17, 18, 19, 20}),
+            "DEGERM017770|bund|1|001471|15/02/2034|EUROS|ALDEB|ALDEB|ALDEBARAN VALORES PUESTO DE BOLSA S.A.|71235|"
+            "NAVARRO BRENES GABRIELA");
+  // The annotated part in section 4; the trust's position bought at term in section 2 with what
+  // is paid at term; a section not asked for, or none, gives nothing.
+  const std::string otro = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='000112'\r\n,@moneda='01'";
+  EXPECT_EQ(Llame(Cartera(otro), {1, 2, 5, 10, 14, 19}),
+            "1|202600001100|2|5000.00||NY55910;2|RT-2026-001||1000000.00|992500.00|");
+  EXPECT_EQ(Llame(Cartera(otro, "'13'"), {1, 2}), "1|202600001100");
+  EXPECT_EQ(Llame(Cartera(otro, "null")), "");
+  EXPECT_EQ(Llame(Cartera("\r\n,@nem_dep='ALDEB'\r\n,@cliente='000112'", "'4'"), {1, 2, 10}),
+            "4|202600000049|10000.00;4|202600000056|10000.00;4|202600000063|10000.00;4|202600009301|20000.00");
+  // A custodian or its account leaves the trust's positions out.
+  EXPECT_EQ(Llame(Cartera(otro + "\r\n,@custodio=2\r\n,@cuenta='NY55910'"), {1, 2}), "1|202600001100");
+}
+
+// By depositant and branch, then by client, currency and section when asked, else by currency,
+// section and client.
+TEST_F(InformesInternacionales, LaCarteraOrdenadaPorClienteSiSePide) {
+  for (const char* orden : {"0", "1"}) {
+    auto r = Ejecute("custodia", Cartera("\r\n,@nem_dep='ALDEB'", "'1234'", orden));
+    ASSERT_EQ(Errores(r), "");
+    ASSERT_GT(r.Resultado()->Filas(), 20u);
+    for (std::size_t i = 1; i < r.Resultado()->Filas(); ++i) {
+      const auto clave = [&](std::size_t f) {
+        const auto v = [&](int c) { return std::string(r.Resultado()->Valor(f, c)); };
+        return v(16) + v(15) + (std::string(orden) == "1" ? v(5) + v(8) + v(0) : v(8) + v(0) + v(5));
+      };
+      EXPECT_LE(clave(i - 1), clave(i)) << orden << " " << i;
+    }
+  }
+}
+
+// The certificate's eleven columns and the file's twenty-two, for the same rows.
+TEST_F(InformesInternacionales, LaCarteraParaElCertificadoYElArchivo) {
+  const std::string filtros = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='001471'\r\n,@moneda='03'";
+  EXPECT_EQ(Llame(Cartera(filtros, "'1234'", "0", "1")),
+            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|000000004512||30000.00|1;"
+            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|202600000532||17000.00|1");
+  auto r = Ejecute("custodia", Cartera(filtros, "'1234'", "0", "0", "1"));
+  ASSERT_EQ(Errores(r), "");
+  EXPECT_EQ(r.Resultado()->Columnas(), 22);
+  EXPECT_EQ(TextoFilas(r.Resultado(), 10, {1, 2, 21, 22}), "1|000000004512|000000002001|000000002003;1|202600000532||");
+  // The custody at ISIN level still gets its summary.
+  auto isin = Ejecute("custodia",
+                      "execute custodia..sp_INT_InformeCarteraDep @fecha='20261214', @nem_dep='ALDEB', "
+                      "@cliente='001471', @moneda='03', @resumen_isin=1");
+  ASSERT_EQ(Errores(isin), "");
+  EXPECT_EQ(TextoFilas(isin.Resultado(), 10, {1, 3, 5, 10, 11}), "03|1|DEGERM017770|47000.00|0.00");
+}
+
+}  // namespace prueba_informes_internacionales_cpp
