@@ -2176,11 +2176,11 @@ insert into marbo..CEOPERECO (num_ope_pla, fec_pla, pue_pla, suc_pla, num_ope, f
 insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202612130746', '20261213', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'MHAC', 'TP', 'KTMHAC010746', 9.2000, 0, 1, 4, '01', 'N', 'N', 'S')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_gar) values ('202612130746', '20261213', '000001074621', 1, '000000000000', '000000000000', '000', '187', 400000.00, '20280925', '20261213', 'QVD', 'QVD', 'S')
 insert into marbo..CEOPERECO (num_ope_pla, fec_pla, pue_pla, suc_pla, num_ope, fec_ope) values ('202612130747', '20261221', 'ALDEB', 'ALDEB', '202612130746', '20261213')
--- Custody certificates: ALDEB's euro titles in two custody places and three sub-custodies,
--- three accounts in QVD/QVD with a coupon, an amortisation and a row of no kind; a dollar
--- operation that keeps its value, issued on a day with an exchange rate; a repurchase's spot
--- operation with its term operation.
-insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol, por_pre, fec_emi) values ('202612010901', '20261201', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GERMA', 'bund', 'DEGERM017770', 2.5000, 0, 1, 360, '03', 'N', 'N', 'S', 0.5000, null)
+-- Custody certificates: ALDEB's euro titles (no ISIN, so no repo guarantee offers them) in two
+-- custody places and three sub-custodies, three accounts in QVD/QVD with a coupon, an
+-- amortisation and a row of no kind; a dollar operation that keeps its value, issued on a day
+-- with an exchange rate; a repurchase's spot operation with its term operation.
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol, por_pre, fec_emi) values ('202612010901', '20261201', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'GERMA', 'bund', null, 2.5000, 0, 1, 360, '03', 'N', 'N', 'S', 0.5000, null)
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612010901', '20261201', '000000090101', 1, '000000000000', '000000000000', '000', '112', 10000.00, '20340215', '20261201', 'QVD', 'QVD')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612010901', '20261201', '000000090101', 1, '000000090111', '000000000000', '000', '112', 250.00, '20270215', '20261201', 'QVD', 'QVD')
 insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202612010901', '20261201', '000000090102', 1, '000000000000', '000000000000', '000', '240', 20000.00, '20340215', '20261201', 'QVD', 'QVD')
