@@ -177,10 +177,15 @@ void CorridaClasica::Escriba(const QString& linea, bool cuente) {
 
 void CorridaClasica::Encabece(const QString& nombreForma) {
   if (LleneEncabezado) LleneEncabezado();
+  Encabece(nombreForma,
+           {gEncabezado1, gEncabezado2, gEncabezado3, gEncabezado4, gEncabezado5, gEncabezado6, gEncabezado7,
+            gEncabezado8, gEncabezado9, gEncabezado10},
+           gAnchoInforme);
+}
+
+void CorridaClasica::Encabece(const QString& nombreForma, const std::array<QString, 10>& h, std::int16_t ancho) {
   const std::int16_t pagina = *ContadorPaginas;
-  while (!CERUTINA::ImprimaEncabezado(nombreForma, gEncabezado1, gEncabezado2, gEncabezado3,
-                                      gEncabezado4, gEncabezado5, gEncabezado6, gEncabezado7,
-                                      gEncabezado8, gEncabezado9, gEncabezado10, gAnchoInforme,
+  while (!CERUTINA::ImprimaEncabezado(nombreForma, h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8], h[9], ancho,
                                       destino_, *ContadorPaginas, *ContadorLineas)) {
     *ContadorPaginas = pagina;  // a retried heading keeps its page number
     FalloDeSalida();

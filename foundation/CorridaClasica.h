@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +86,8 @@ class CorridaClasica {
   void Escriba(const QString& linea, bool cuente = true);
   // The screen's heading routine and the page heading with the report globals.
   void Encabece(const QString& nombreForma);
+  // The page heading with a run's own ten texts and width (the globals untouched).
+  void Encabece(const QString& nombreForma, const std::array<QString, 10>& textos, std::int16_t ancho);
   // A new printer page; the viewer's empty lines; a form feed in a text copy.
   void SaltePagina();
   // A page break and the heading again.

@@ -323,6 +323,30 @@ TEST_F(CorridaDePrueba, LaLetraAntesODespuesDelDialogo) {
   }
 }
 
+// A run that keeps its own heading texts and width passes them; the report globals stay as they are.
+TEST_F(CorridaDePrueba, EncabezadoConTextosYAnchoPropios) {
+  gAnchoInforme = 40;
+  gEncabezado1 = QStringLiteral("GLOBAL");
+  std::int16_t paginas = 0, lineas = 0;
+  CorridaClasica corrida(QStringLiteral("IMPRESORA"));
+  corrida.ContadorPaginas = &paginas;
+  corrida.ContadorLineas = &lineas;
+  EXPECT_TRUE(corrida.Ejecute([&] {
+    corrida.Encabece(QStringLiteral("CEPRUEBA"), {QStringLiteral("PROPIO"), QStringLiteral("FECHA"),
+                                                  QStringLiteral("TRES")},
+                     60);
+  }));
+  ASSERT_EQ(impresora.lineas.size(), 6);
+  EXPECT_EQ(impresora.lineas[2].size(), 60);
+  EXPECT_TRUE(impresora.lineas[2].contains("PROPIO"));
+  EXPECT_TRUE(impresora.lineas[2].endsWith(QStringLiteral("PAG:   1")));
+  EXPECT_EQ(impresora.lineas[5], "TRES");
+  EXPECT_EQ(paginas, 1);
+  EXPECT_EQ(lineas, 6);
+  EXPECT_EQ(gEncabezado1, "GLOBAL");
+  EXPECT_EQ(gAnchoInforme, 40);
+}
+
 TEST(PalabrasDeError, CadaFamiliaConSusPalabras) {
   gNombreEmpresa = QStringLiteral("EMPRESA");
   const struct {

@@ -183,6 +183,64 @@ void MovimientosTitulo(ContextoProc& c) {
                "convert(char(8), h.fec_ope, 112) + h.num_tit + h.num_amo + h.num_cup + " + conse));
 }
 
+
+// ---- Custody certificates ------------------------------------------------------------------
+
+// Columns 1-13 of both certificates: the holding, where it is held, the issue and its rate (a
+// price operation has none).
+const char* const kColumnasCertificado =
+    "select d.num_ope, d.num_tit, d.num_amo, d.num_cup, isnull(convert(char(10), d.fec_ven, 103), ''), d.val_fa, "
+    "isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), d.cod_cta, d.cod_sub, isnull(e.nem_emi, ''), isnull(e.nem_ins, ''), "
+    "case when e.ind_tas = 1 then isnull(e.tas_fac, 0) else 0 end, ";
+
+const char* const kTenencias =
+    "from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope left join CECUENTA c on "
+    "c.nem_dep = e.nem_dep and c.nem_suc = e.nem_suc and c.cod_cta = d.cod_cta and c.cod_sub = d.cod_sub ";
+
+// The account description in two parts of 30.
+const char* const kDescripcion = "isnull(substring(c.des_cta, 1, 30), ''), isnull(substring(c.des_cta, 31, 30), ''), ";
+
+const char* const kCuentaYOrden =
+    "and (@cod_cta is null or d.cod_cta = @cod_cta) and (@cod_sub is null or d.cod_sub = @cod_sub) "
+    "order by isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), d.cod_cta, d.cod_sub, d.num_ope, d.num_tit, d.conse, "
+    "d.num_cup, d.num_amo";
+
+// The holdings of a depositant and branch in one currency that had entered custody by the date.
+std::string Macrocertificado() {
+  return std::string(kColumnasCertificado) + kDescripcion + "isnull(e.por_pre, 0) " + kTenencias +
+         "where e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and e.cod_mon = @cod_mon and "
+         "(@nem_cus is null or d.nem_cus = @nem_cus) and (@sub_cus is null or d.sub_cus = @sub_cus) and "
+         "convert(char(8), isnull(d.fec_inc, e.fec_ope), 112) <= @fecha " + kCuentaYOrden;
+}
+
+// The issue date: the operation's, else its ISIN's issue.
+const char* const kEmision =
+    "isnull(e.fec_emi, (select min(m.fec_emi) from CEMISION m where m.num_isi = e.num_isi))";
+
+// The selling rate of the operation's currency on a day.
+std::string Cambio(const std::string& fecha) {
+  return "(select min(t.venta) from bursatil..GETIPCAM t where t.cod_mone = e.cod_mon and t.fecha = " + fecha + ")";
+}
+
+// One operation at one of its dates; a null depositant (the exchange) any holder. Column 17 is
+// the face value carried from the issue's exchange rate to today's; 18 as the operation query.
+std::string CertificadoOperacion() {
+  const std::string emision = std::string("isnull(") + kEmision + ", e.fec_ope)";
+  const std::string hoy = "convert(datetime, convert(char(8), getdate(), 112))";
+  return std::string(kColumnasCertificado) +
+         "isnull(r.num_ope_pla, ''), isnull(convert(char(10), r.fec_pla, 103), ''), e.man_val, "
+         "convert(numeric(18,2), case when e.man_val = 'S' then isnull(round(d.val_fa * " + Cambio(hoy) +
+         " / " + Cambio(emision) + ", 2), 0) else 0 end), "
+         "case when e.man_val <> 'S' then 0 when " + Cambio(emision) + " is null then 1 when " + Cambio(hoy) +
+         " is null then 2 else 0 end, "
+         "isnull(convert(char(8), " + kEmision + ", 112), ''), " + kDescripcion +
+         "isnull(p.nom_dep, ''), '', isnull(e.por_pre, 0) " + kTenencias +
+         "left join CEOPERECO r on r.num_ope = e.num_ope and r.fec_ope = e.fec_ope left join CEDEPOSI p on "
+         "p.nem_dep = e.nem_dep and p.nem_suc = e.nem_suc where d.num_ope = @num_ope and "
+         "convert(char(8), d.fec_ope, 112) = @fec_ope and (@nem_dep is null or (e.nem_dep = @nem_dep and "
+         "e.nem_suc = @nem_suc)) " + kCuentaYOrden;
+}
+
 }  // namespace consultas_custodia_local_cpp
 
 void RegistreConsultasCustodiaLocal() {
@@ -210,6 +268,14 @@ void RegistreConsultasCustodiaLocal() {
                                   Opcionales({"@forma", "@usuario", "@central", "@num_tit", "@num_amo", "@num_cup",
                                               "@nem_dep", "@nem_suc", "@condicion", "@direccion", "@maxregistros"}),
                                   consultas_custodia_local_cpp::MovimientosTitulo);
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_maccertif_custod",
+                                     Opcionales({"@nem_dep", "@nem_suc", "@nem_cus", "@sub_cus", "@cod_cta", "@cod_sub",
+                                                 "@cod_mon", "@fecha", "@usuario"}),
+                                     consultas_custodia_local_cpp::Macrocertificado());
+  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_certificados",
+                                     Opcionales({"@nem_dep", "@nem_suc", "@num_ope", "@fec_ope", "@cod_cta", "@cod_sub",
+                                                 "@usuario"}),
+                                     consultas_custodia_local_cpp::CertificadoOperacion());
 }
 
 }  // namespace procedimientos

@@ -30,7 +30,7 @@ const Perfil kPerfiles[] = {
     {"FIRMANTE", {}},
     {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
     {"SUPERVIS", {"mnuCIMAINST", "mnuCIPRASVE", "mnuCIMAACCI"}},
-    {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF", "mnuTBNOTAS", "mnuCIMAACCI", "mnuCRCONOPE", "mnuCRISIREC"}},
+    {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF", "mnuTBNOTAS", "mnuCIMAACCI", "mnuCRCONOPE", "mnuCRISIREC", "MNUCERTIMAC"}},
     {"GERENTEP", {}},
     {"CORRNORT", {"mnuCEMODPEN", "mnuCETITULO"}},
     {"CORRBORE", {"mnuCEMODPEN", "mnuCETITULO", "mnuCEAPRENT"}},

@@ -83,4 +83,54 @@ TEST_F(ConsultasCustodiaLocal, PaginasPorLlaveDeTexto) {
             "000000900001|240;000000900002|240 #2");
 }
 
+// The certificates: a depositant's holdings in one currency by custody place, sub-custody and
+// account as they stood at a date; one operation at one of its dates with its exchange-rate
+// status, maintained value, issue date and repurchase term.
+TEST_F(ConsultasCustodiaLocal, Certificados) {
+  const auto macro = [](const char* dep, const char* filtros, const char* mon, const char* fecha) {
+    return std::string("exec marbo..sp_CUST_maccertif_custod  '") + dep + "','" + dep + "'," + filtros + "'" + mon +
+           "','" + fecha + "','CORREDOR'";
+  };
+  const auto certificado = [](const char* depositante, const char* ope, const char* fec, const char* cuenta) {
+    return std::string("exec marbo..sp_CUST_certificados  ") + depositante + "'" + ope + "','" + fec + "'" + cuenta +
+           ",'CORREDOR'";
+  };
+  const std::vector<int> llave = {7, 8, 9, 10, 2, 4, 3, 6};
+  const struct {
+    std::string sql;
+    std::vector<int> columnas;
+    std::size_t n;
+    const char* respuesta;
+  } casos[] = {
+      {macro("ALDEB", "Null,Null,Null,Null,", "03", "20261214"), llave, 8,
+       "DEPOS|DEPOS|000|112|000000090105|000000000000|000000000000|40000.00;"
+       "QVD|GARDE|000|112|000000090104|000000000000|000000000000|15000.00;"
+       "QVD|QVD|000|112|000000090101|000000000000|000000000000|10000.00;"
+       "QVD|QVD|000|112|000000090101|000000090111|000000000000|250.00;"
+       "QVD|QVD|000|240|000000090102|000000000000|000000000000|20000.00;"
+       "QVD|QVD|000|240|000000090102|000000000000|000000090121|5000.00;"
+       "QVD|QVD|000|344|000000090103|000000000000|000000000000|30000.00;"
+       "QVD|QVD|000|344|000000090103|000000090131|000000090132|100.00 #8"},
+      {macro("ALDEB", "Null,Null,Null,Null,", "03", "20261214"), {1, 5, 11, 12, 13, 14, 15, 16}, 2,
+       "202612010901||GERMA|bund|2.5000|ROJAS UGALDE JOSE||0.5000;"
+       "202612010901|15/02/2034|GERMA|bund|2.5000|ROJAS UGALDE JOSE||0.5000 #8"},
+      {macro("ALDEB", "'QVD','QVD','000','240',", "03", "20261207"), {2, 3}, 3,
+       "000000090102|000000000000;000000090102|000000090121 #2"},
+      {macro("ALDEB", "Null,Null,Null,Null,", "03", "20261130"), {}, 3, " #0"},
+      {macro("DEPAL", "Null,Null,Null,Null,", "01", "20261214"), {1, 9, 10}, 1, "202509000300|000|187 #8"},
+      {certificado("'ALDEB','ALDEB',", "202612110902", "20261211", ", Null, Null "), {2, 4, 16, 17, 18, 19, 22}, 2,
+       "000000090201|000000000000|S|9972.37|0|20261210|ALDEBARAN VALORES PUESTO DE BOLSA S.A.;"
+       "000000090201|000000090211|S|275.24|0|20261210|ALDEBARAN VALORES PUESTO DE BOLSA S.A. #2"},
+      {certificado("null, null, ", "202612020903", "20261202", ", Null, Null "), {8, 14, 15, 16, 17, 18}, 3,
+       "GARBO|202612020904|15/01/2027|N|0.00|0 #1"},
+      {certificado("'ALDEB','ALDEB',", "202612020903", "20261202", ",'000','112'"), {}, 3, " #0"},
+      {certificado("'ALDEB','NORTE',", "202612110902", "20261211", ", Null, Null "), {}, 3, " #0"},
+      {certificado("'ALDEB','ALDEB',", "202601207704", "20260105", ", Null, Null "), {16, 18, 19}, 1, "S|1|20230315 #1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Llame(c.sql, c.columnas, c.n), c.respuesta);
+  }
+}
+
 }  // namespace prueba_consultas_custodia_local_cpp
