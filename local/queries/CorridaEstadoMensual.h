@@ -14,11 +14,14 @@ namespace CorridaEstadoMensual {
 
 struct Parametros {
   FilasEstadoMensual::Filtros filtros;
-  InformeEstadoMensual::Datos datos; // its server date is refreshed by the run
-  DestinoInforme destino;            // "IMPRESORA" or "PANTALLA"
+  InformeEstadoMensual::Datos datos;  // its server date is refreshed by the run
+  DestinoInforme destino;             // "IMPRESORA" or "PANTALLA"
 };
 
 // True when the statement reached its destination whole.
 bool Imprima(Parametros p, const FilasEstadoMensual::BusqueHistorico &busque);
+// The rows as a comma file, one line each, after a fresh server date (a month may have ended
+// since the screen loaded); the file is in place only when whole. True when written.
+bool GenereArchivo(Parametros p, const FilasEstadoMensual::BusqueHistorico &busque);
 
-} // namespace CorridaEstadoMensual
+}  // namespace CorridaEstadoMensual

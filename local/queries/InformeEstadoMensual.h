@@ -15,7 +15,7 @@
 #include "foundation/NumeroDecimal.h"
 
 class InformeEstadoMensual {
-public:
+ public:
   using Encabezados = std::array<QString, 10>;
   // Where the lines go.
   struct Papel {
@@ -30,11 +30,11 @@ public:
   // What the heading tells besides the place.
   struct Datos {
     QString depositante, sucursal, nombreDepositante;
-    QString monedaItem;    // the currency item: name from character 5
-    QString fechaServidor; // YYYYMMDD, for today's cut-off
+    QString monedaItem;     // the currency item: name from character 5
+    QString fechaServidor;  // YYYYMMDD, for today's cut-off
     bool corteHoy = true;
-    QString mes, ano;            // the past month's boxes
-    bool cortePorCuenta = false; // each account starts a new page
+    QString mes, ano;             // the past month's boxes
+    bool cortePorCuenta = false;  // each account starts a new page
   };
 
   static constexpr int kLargoPagina = 55;
@@ -50,7 +50,7 @@ public:
   // Heading line 2 ("AL 15 DE MARZO DE 2022", "A SETIEMBRE DE 2021").
   static QString LineaFecha(const Datos &datos);
 
-private:
+ private:
   enum Nivel { kCuenta, kSubcustodia, kCustodia, kLugar, kReporte, kNiveles };
   enum Clase { kTitulo, kCupon, kAmortizacion, kClases, kNinguna = kClases };
   using Totales = std::array<ModUtil::NumeroDecimal, kClases>;
@@ -59,7 +59,7 @@ private:
   void LleneEncabezado();
   void Encabece();
   void Escriba(const QString &linea, bool cuente = true);
-  void ReglaSiFalta(); // a rule unless the last line was one
+  void ReglaSiFalta();  // a rule unless the last line was one
   void DesbordeSimple();
   void DesbordeConTitulos();
   void DetecteCambios(const QStringList &fila);
