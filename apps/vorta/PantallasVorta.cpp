@@ -39,6 +39,7 @@
 #include "local/queries/CECONOPE.h"
 #include "local/queries/CECONTAS.h"
 #include "local/queries/CESTCADE.h"
+#include "local/queries/CEESTMES.h"
 #include "registry/CIMACUEN.h"
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
@@ -154,6 +155,7 @@ void Registre() {
                             return static_cast<QWidget*>(new CRCONOPE(CRCONOPE::Variante::Recompra));
                           }));
   AbridoresMenu::Registre("mnuCESTCADE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CESTCADE>));
+  AbridoresMenu::Registre("mnuCEESTMES", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CEESTMES>));
 }
 
 }  // namespace PantallasVorta

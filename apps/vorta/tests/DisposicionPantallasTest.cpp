@@ -138,6 +138,7 @@ const Pantalla kPantallas[] = {
     {"mnuCIMODCTA", "CORREDOR"},
     {"mnuCECONTAS"},
     {"mnuCESTCADE"},
+    {"mnuCEESTMES"},
 };
 
 // Windows a screen opens from a key of its toolbar, as `usuario` sees them.

@@ -257,13 +257,22 @@ TEST_F(ConsultasDemo, EstadoMensualDeOctubreEnElHistorico) {
     }
     return r.join(QLatin1Char(';')).toStdString();
   };
-  const std::string informe =
-      "000000800000|1000000.00|QVD|000|112|DOREZ|ROJAS UGALDE JOSE;"
-      "000000800001|1000000.00|QVD|000|240|DOREZ|ALFARO QUESADA ANA;"
-      "000000800002|1000000.00|QVD|000|344|DOREZ|ZAMORA ARAYA LUIS";
-  const std::string esperadas = "000000800000|1000000.00|QVD|000|112|DOREZ|ROJAS UGALDE JOSE|;"
-                                "000000800001|1000000.00|QVD|000|240|DOREZ|ALFARO QUESADA ANA|;"
-                                "000000800002|1000000.00|QVD|000|344|DOREZ|ZAMORA ARAYA LUIS|";
+  const std::vector<std::string> filasInforme = {
+      "000000000000|7500.05|QVD|000|240|DOREZ|ALFARO QUESADA ANA",
+      "000000800000|1000000.00|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|125000.35|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|10000.10|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|3125.33|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000800001|1000000.00|QVD|000|240|DOREZ|ALFARO QUESADA ANA",
+      "000000800002|1000000.00|QVD|000|344|DOREZ|ZAMORA ARAYA LUIS",
+      "000000840000|75000.35|DEPOS|000|112|PV|ROJAS UGALDE JOSE",
+      "000000565002|1000.01|DEPOS|000|344|PV|ZAMORA ARAYA LUIS",
+  };
+  std::string informe, esperadas;
+  for (const std::string& f : filasInforme) {
+    informe += (informe.empty() ? "" : ";") + f;
+    esperadas += (esperadas.empty() ? "" : ";") + f + "|";
+  }
   EXPECT_EQ(filas(true, false), esperadas);
   EXPECT_EQ(filas(true, true), esperadas);
   EXPECT_EQ(filas(false, true), informe);
