@@ -163,10 +163,7 @@ void CEESTMES::ConecteEventos() {
   ControlesOrden::ConecteTeclas({txtDepositante, txtnem_emi, txtnem_ins, txtnem_lug, txCliente},
                                 {txtDepositante, txtnem_emi, txtnem_ins, txtnem_lug, txCliente});
   for (QLineEdit* c : {txtDepositante, txtnem_emi, txtnem_lug})
-    plataforma::InstaleFiltroTeclas(c, [c](int& tecla) {
-      ModUtil::FiltreTeclaCodigo(tecla);
-      Funciones_Varias::AvanceConEnter(c, tecla);
-    });
+    plataforma::InstaleFiltroTeclas(c, [](int& tecla) { ModUtil::FiltreTeclaCodigo(tecla); });
   plataforma::InstaleFiltroTeclas(cmb_Moneda, [](int& tecla) {
     tecla = 0;
     plataforma::Beep();

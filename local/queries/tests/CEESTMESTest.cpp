@@ -205,6 +205,30 @@ TEST_F(PantallaEstado, DepositanteDeLaBolsa) {
   EXPECT_TRUE(p->txtSucursal->text().isEmpty());
 }
 
+// Each activation puts the participant's code back: a changed box empties branch, names and
+// filters before the branch is loaded again; an unchanged one keeps the filters.
+TEST_F(PantallaEstado, LaActivacionDelParticipanteRecargaSuCodigo) {
+  CEESTMES* p = Activada();
+  const auto active = [this, p] {
+    EncoleValor("0");
+    conexion_->EncoleFilas({"s", "n"}, {{"ALDEB", "Oficina principal"}, {"NORTE", "Sucursal Norte"}});
+    EncoleValor("Aldebarán Valores Puesto de Bolsa S.A.");
+    p->Form_Activate();
+  };
+  p->cmb_Custodia->setText("QVD   CUSTODIA QVD");
+  active();
+  EXPECT_EQ(p->cmb_Custodia->text(), "QVD   CUSTODIA QVD");
+  p->txtDepositante->setText("OTRO");
+  p->txtSucursal->setText("OTRA");
+  p->cmb_Custodia->setText("QVD   CUSTODIA QVD");
+  p->txtnem_emi->setText("MHAC");
+  active();
+  EXPECT_EQ(p->txtDepositante->text(), "ALDEB");
+  EXPECT_EQ(p->txtSucursal->text(), "ALDEB");
+  EXPECT_TRUE(p->cmb_Custodia->text().isEmpty());
+  EXPECT_TRUE(p->txtnem_emi->text().isEmpty());
+}
+
 TEST_F(PantallaEstado, BusquedasDeNombres) {
   CEESTMES* p = Activada();
   const struct {
@@ -246,6 +270,12 @@ TEST_F(PantallaEstado, BusquedasDeNombres) {
   Tecla(p->cmb_Moneda, Qt::Key_0, "0");
   EXPECT_EQ(p->cmb_Moneda->currentIndex(), 0);
   EXPECT_EQ(mensajes_.Beeps(), beeps + 1);
+  // Codes are typed in capitals.
+  for (QLineEdit* c : {p->txtnem_emi, p->txtnem_lug}) {
+    c->clear();
+    Tecla(c, Qt::Key_M, "m");
+    EXPECT_EQ(c->text(), "M");
+  }
 }
 
 // An account of six digits: its description for a participant, never for the exchange.

@@ -18,6 +18,7 @@
 
 #include "apps/vorta/PantallasVorta.h"
 #include "foundation/CEREPORT.h"
+#include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -121,6 +122,11 @@ TEST_F(EstadoMensualDemo, ElCorredorVeImprimeYExportaSuEstado) {
   EXPECT_EQ(p->txtDepositante->text(), "ALDEB");
   EXPECT_FALSE(p->txtDepositante->isEnabled());
   EXPECT_EQ(p->txtSucursal->text(), "ALDEB");
+  // The server's date and time as the stand-in writes them (style 9: blank-padded hour).
+  EXPECT_EQ(gFechaServidor, pruebas::DiaServidor().toString(QStringLiteral("yyyyMMdd")));
+  EXPECT_TRUE(gHoraServidor.startsWith(QLatin1String("10")) && gHoraServidor.endsWith(QLatin1String("AM")) &&
+              gHoraServidor.size() == 8)
+      << gHoraServidor.toStdString();
 
   // Today: the branch's positions without an issue record, over two places.
   QStringList vista = Vea(p);
@@ -135,11 +141,11 @@ TEST_F(EstadoMensualDemo, ElCorredorVeImprimeYExportaSuEstado) {
   EXPECT_TRUE(texto.contains(QStringLiteral("000112       ROJAS UGALDE JOSE")));
   EXPECT_TRUE(texto.contains(QStringLiteral("01/01/1900")));
   EXPECT_FALSE(texto.contains(QStringLiteral("555020")));  // NORTE's
-  EXPECT_FALSE(texto.contains(QStringLiteral("555010")));  // has an issue record
+  EXPECT_FALSE(texto.contains(QStringLiteral("202612140015")));  // has an issue record
   EXPECT_TRUE(texto.contains(QStringLiteral("*** Fin del Reporte ***")));
   CompruebeTotales(vista);
   p->chkEmisionesNoSerializadas->setChecked(false);
-  EXPECT_TRUE(Vea(p).join(QLatin1Char('\n')).contains(QStringLiteral("555010")));
+  EXPECT_TRUE(Vea(p).join(QLatin1Char('\n')).contains(QStringLiteral("202612140015")));
   p->chkEmisionesNoSerializadas->setChecked(true);
   EXPECT_GT(Imprima(p, QStringLiteral("hoy.pdf")), 0);
   p->Optsi->setChecked(true);
@@ -165,6 +171,9 @@ TEST_F(EstadoMensualDemo, ElCorredorVeImprimeYExportaSuEstado) {
   documentos.Elija(ruta);
   p->Cmdascii->click();
   ASSERT_EQ(documentos.Pedidos().size(), 1u);
+  EXPECT_EQ(QFileInfo(documentos.Pedidos()[0].nombreInicial).fileName(), "ALDEBMEN.COL");
+  EXPECT_EQ(QFileInfo(documentos.Pedidos()[0].nombreInicial).absolutePath(),
+            QFileInfo(CERUTINA::CarpetaInformes() + QStringLiteral("/x")).absolutePath());
   QFile archivo(ruta);
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
   const QStringList lineas = QString::fromLatin1(archivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -213,8 +222,9 @@ TEST_F(EstadoMensualDemo, ElProcedimientoDelCorteDeHoy) {
       {"'ALDEB','ALDEB',Null,Null,'000','344',Null,Null,'01','12','2026','PV',1,'CORREDOR'", 7, "555002|01/01/1900"},
       {"'ALDEB','NORTE',Null,Null,Null,Null,'BCNAL','CDP','01','12','2026',Null,1,'CORRNORT'", 19,
        "555020|DOREZ;555020|DOREZ;555021|PV"},
-      {"'ALDEB','ALDEB',Null,Null,'000','240','BCCEN',Null,'01','12','2026',Null,0,'CORREDOR'", 26,
-       "000000|;555010|KTBCCE012597"},
+      {"'ALDEB','NORTE',Null,Null,'050','104','BCCEN',Null,'01','12','2026',Null,0,'CORRNORT'", 26,
+       "555010|KTBCCE012597"},
+      {"'ALDEB','NORTE',Null,Null,'050','104','BCCEN',Null,'01','12','2026',Null,1,'CORRNORT'", 26, ""},
       {"'DEPAL','DEPAL',Null,Null,'000','187',Null,Null,'01','12','2026',Null,1,'DIRECTOR'", 24,
        "555030|;555030|"},
       {"'DEPAL','DEPAL',Null,Null,Null,Null,'MHAC','TP','02','12','2026',Null,1,'DEPOSITA'", 2, ""},
