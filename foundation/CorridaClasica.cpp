@@ -261,3 +261,8 @@ bool CorridaClasica::PregunteReintentoImpresora() {
              plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
              QStringLiteral("Impresión")) == plataforma::vbYes;
 }
+
+bool CorridaClasica::PregunteReintentoImpresoraEmpresa() {
+  return plataforma::MsgBox(QStringLiteral(" La impresora no está lista, favor revisar. Desea Reintentar.."),
+                            plataforma::vbYesNo + plataforma::vbCritical, gNombreEmpresa) == plataforma::vbYes;
+}

@@ -110,6 +110,8 @@ class CorridaClasica {
   static QString NombreConEmpresa(const QString& sufijo);
   // The printer question of the runs that offer to retry.
   static bool PregunteReintentoImpresora();
+  // The same question in the other wording, titled with the company's name, Yes by default.
+  static bool PregunteReintentoImpresoraEmpresa();
   // Shows a failed run's box.
   static void MuestreError(const AvisoError& aviso);
 

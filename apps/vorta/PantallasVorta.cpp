@@ -40,6 +40,7 @@
 #include "local/queries/CECONTAS.h"
 #include "local/queries/CESTCADE.h"
 #include "local/queries/CERTIMAC.h"
+#include "local/queries/CEESTMES.h"
 #include "registry/CIMACUEN.h"
 #include "repo/guarantees/LIOPEPLA.h"
 #include "repo/guarantees/REGARPUE.h"
@@ -156,6 +157,7 @@ void Registre() {
                           }));
   AbridoresMenu::Registre("mnuCESTCADE", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CESTCADE>));
   AbridoresMenu::Registre("MNUCERTIMAC", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CERTIMAC>));
+  AbridoresMenu::Registre("mnuCEESTMES", AbridoresMenu::VentanaUnica(&AbridoresMenu::Cargada<CEESTMES>));
 }
 
 }  // namespace PantallasVorta

@@ -166,6 +166,24 @@ TEST_F(CorridaDePrueba, ReintentoDeLaImpresora) {
   EXPECT_EQ(Marcas(), 1);  // the run that was retried, not the one declined
 }
 
+// The other wording: titled with the company's name and Yes by default; No ends the run.
+TEST_F(CorridaDePrueba, ReintentoDeLaImpresoraConElNombreDeLaEmpresa) {
+  gNombreEmpresa = QStringLiteral("CENTRAL DE VALORES");
+  impresora.fallaTrasLineas = 8;
+  mensajes.Responda(plataforma::vbNo);
+  ReporteMuestra r{QStringLiteral("IMPRESORA")};
+  r.palabras = PalabrasError::Proceso;
+  r.reintento = CorridaClasica::PregunteReintentoImpresoraEmpresa;
+  Filas(5);
+  EXPECT_FALSE(r.Corra());
+  ASSERT_EQ(mensajes.Cajas().size(), 1u);
+  const plataforma::CajaMensaje& caja = mensajes.Cajas().back();
+  EXPECT_EQ(caja.texto, QStringLiteral(" La impresora no está lista, favor revisar. Desea Reintentar.."));
+  EXPECT_EQ(caja.estilo, plataforma::vbYesNo + plataforma::vbCritical);
+  EXPECT_EQ(caja.titulo, QStringLiteral("CENTRAL DE VALORES"));
+  EXPECT_EQ(Marcas(), 0);
+}
+
 TEST_F(CorridaDePrueba, VisorModalConLineasEnBlancoEnCadaSalto) {
   QStringList vistas;
   modales.Guione(QStringLiteral("CEREPORT"), [&](QDialog& d) {

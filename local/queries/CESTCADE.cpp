@@ -20,6 +20,7 @@
 #include "foundation/ModUtil_Teclas.h"
 #include "local/capture/ControlesCaptura.h"
 #include "local/movements/ControlesOrden.h"
+#include "local/queries/ComunConsultas.h"
 #include "picklists/CEHLPEMI.h"
 #include "picklists/CEHLPINS.h"
 #include "picklists/CEHLPLUG.h"
@@ -56,17 +57,6 @@ void Avise(const char* texto, int icono = plataforma::vbQuestion) {
 }
 bool EsNumero(const QString& texto) { return ModUtil::LeaNumero(texto).has_value(); }
 bool EsDigito(int tecla) { return tecla >= '0' && tecla <= '9'; }
-// A help list shown modally with its result emptied first; true when it gave one.
-template <class Lista>
-bool Escoja(QWidget* padre, QString& resultado) {
-  resultado.clear();
-  {
-    Lista lista(padre);
-    plataforma::MuestreModal(lista);
-  }
-  return !resultado.trimmed().isEmpty();
-}
-
 }  // namespace cestcade_cpp
 
 CESTCADE::CESTCADE(QWidget* padre) : QWidget(padre) {
@@ -254,18 +244,18 @@ void CESTCADE::ConecteValidaciones() {
 
 void CESTCADE::ConecteAyudas() {
   lblnem_ins->alClic = [this] {
-    if (!cestcade_cpp::Escoja<CEHLPINS>(this, gInstrumentoAyuda)) return;
+    if (!ComunConsultas::Escoja<CEHLPINS>(this, gInstrumentoAyuda)) return;
     txtnem_ins->setText(gInstrumentoAyuda);
     SalgaCodigo(txtnem_ins, "CEINSTRU", "nom_ins", "nem_ins", "instrumento");
   };
   lblnem_emi->alClic = [this] {
-    if (!cestcade_cpp::Escoja<CEHLPEMI>(this, gEmisorAyuda)) return;
+    if (!ComunConsultas::Escoja<CEHLPEMI>(this, gEmisorAyuda)) return;
     txtnem_emi->setText(gEmisorAyuda);
     SalgaCodigo(txtnem_emi, "CEMISORE", "nom_emi", "nem_emi", "emisor");
   };
   lbllug->alClic = [this] {
     txtnem_lug->clear();
-    if (cestcade_cpp::Escoja<CEHLPLUG>(this, gLugarAyuda)) txtnem_lug->setText(gLugarAyuda);
+    if (ComunConsultas::Escoja<CEHLPLUG>(this, gLugarAyuda)) txtnem_lug->setText(gLugarAyuda);
   };
   lblnem_cus->alClic = [this] {
     for (QString& parte : gCustodiaAyuda) parte.clear();
@@ -291,12 +281,7 @@ bool CESTCADE::Cargue() {
     gHoraServidor = cestcade_cpp::Columna(2).trimmed();
   }
   ModUtil::CanceleResultados();
-  ModUtil::EjecuteSql(QStringLiteral("select cod_mon, des_mon from marbo..CEMONEDA order by cod_mon, des_mon"));
-  while (Funciones_Varias::HayFila())
-    cmb_Moneda->addItem(CERUTINA::AjusteIzquierda(cestcade_cpp::Columna(1), 2) + QStringLiteral("  ") +
-                        CERUTINA::AjusteIzquierda(cestcade_cpp::Columna(2), 15));
-  ModUtil::CanceleResultados();
-  if (cmb_Moneda->count() == 0) {
+  if (ComunConsultas::LleneMonedas(*cmb_Moneda) == 0) {
     plataforma::MsgBox(QStringLiteral("No hay Tipos de Monedas Incluidas, favor verifique !!!"), plataforma::vbExclamation,
                        gNombreEmpresa);
     Cierre();

@@ -1,5 +1,7 @@
 #include "local/queries/ComunConsultas.h"
 
+#include <QComboBox>
+
 #include "foundation/CERUTINA.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -83,6 +85,15 @@ void LeaFechaServidor() {
 void Avise(const QString& texto, bool beep) {
   if (beep) plataforma::Beep();
   plataforma::MsgBox(texto, plataforma::vbQuestion, gNombreEmpresa);
+}
+
+int LleneMonedas(QComboBox& lista) {
+  ModUtil::EjecuteSql(QStringLiteral("select cod_mon, des_mon from marbo..CEMONEDA order by cod_mon, des_mon"));
+  while (Funciones_Varias::HayFila())
+    lista.addItem(CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 2) + QStringLiteral("  ") +
+                  CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(2), 15));
+  ModUtil::CanceleResultados();
+  return lista.count();
 }
 
 }  // namespace ComunConsultas

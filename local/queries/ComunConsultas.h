@@ -7,6 +7,10 @@
 #include <QString>
 #include <initializer_list>
 
+#include "platform/ui/EjecutorModal.h"
+
+class QComboBox;
+class QWidget;
 namespace plataforma {
 class Cuadricula;
 }
@@ -53,5 +57,20 @@ void LeaFechaServidor();
 
 // Beep, then `texto` with the question icon under gNombreEmpresa.
 void Avise(const QString& texto, bool beep = true);
+
+// The currencies of marbo..CEMONEDA as report screens list them: the code in characters 1-2,
+// two blanks, the name in 15 from character 5. How many there are.
+int LleneMonedas(QComboBox& lista);
+
+// A help list shown modally with its result emptied first; true when it gave one.
+template <class Lista>
+bool Escoja(QWidget* padre, QString& resultado) {
+  resultado.clear();
+  {
+    Lista lista(padre);
+    plataforma::MuestreModal(lista);
+  }
+  return !resultado.trimmed().isEmpty();
+}
 
 }  // namespace ComunConsultas

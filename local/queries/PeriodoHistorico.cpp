@@ -18,13 +18,14 @@
 #include "platform/ui/Mensajes.h"
 
 PeriodoHistorico::PeriodoHistorico(QWidget* pantalla, Ajustes ajustes) : a_(ajustes) {
-  frmtipoconsulta = ControlesCaptura::Marco(pantalla, "frmtipoconsulta", "");
-  opmaest = ControlesCaptura::Opcion(frmtipoconsulta, "opmaest", "Consulta a la fecha", true);
-  ophistorico = ControlesCaptura::Opcion(frmtipoconsulta, "ophistorico", "Consulta al Histórico");
+  frmtipoconsulta = ControlesCaptura::Marco(pantalla, "frmtipoconsulta", a_.marco);
+  opmaest = ControlesCaptura::Opcion(frmtipoconsulta, "opmaest", a_.opcionHoy, true);
+  ophistorico = ControlesCaptura::Opcion(frmtipoconsulta, "ophistorico", a_.opcionHistorico);
   panmesano = new QWidget(frmtipoconsulta);
   panmesano->setObjectName(QStringLiteral("panmesano"));
   auto* fila = new QHBoxLayout(panmesano);
   fila->setContentsMargins(0, 0, 0, 0);
+  if (a_.etiquetaFecha) fila->addWidget(ControlesCaptura::Rotulo(panmesano, "lblfecha_corte", a_.etiquetaFecha));
   txtmes_corte = ControlesCaptura::Caja(panmesano, "txtmes_corte", 2);
   txtano_corte = ControlesCaptura::Caja(panmesano, "txtano_corte", 4);
   fila->addWidget(ControlesCaptura::Rotulo(panmesano, "lblmes_corte", a_.etiquetaMes));

@@ -22,6 +22,11 @@ class PeriodoHistorico {
     bool vacieInvalido;        // a refused month or year is emptied first
     bool beepTeclas;           // a refused key beeps
     bool beepFaltante;         // a missing table beeps before its message
+    // The frame and its two choices; a report names them its own way.
+    const char* marco = "";
+    const char* opcionHoy = "Consulta a la fecha";
+    const char* opcionHistorico = "Consulta al Histórico";
+    const char* etiquetaFecha = nullptr;  // a heading before month and year, when given
   };
 
   PeriodoHistorico(QWidget* pantalla, Ajustes ajustes);

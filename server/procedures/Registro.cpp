@@ -37,6 +37,7 @@
 #include "server/procedures/LibrosRegistro.h"
 #include "server/procedures/VencimientosLocales.h"
 #include "server/procedures/EstructuraCartera.h"
+#include "server/procedures/EstadoCuentaMensual.h"
 #include "server/procedures/SucesosRegistro.h"
 #include "server/procedures/BeneficiariosSuceso.h"
 #include "server/procedures/InformesVentasPendientes.h"
@@ -86,6 +87,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreInformesFacturacion();
   RegistreEstructuraCartera();
   RegistreCarteraEstandarizada();
+  RegistreEstadoCuentaMensual();
   RegistreMantenimientoGenerico(srv);
 }
 

@@ -428,6 +428,8 @@ create table CEDIGITO (
 -- ind_gar 'S' held as a guarantee besides what its custody says. usu_mar: the user whose
 -- selection marks it (a page's ticks, kept while paging and until the move); usu_sal: the user
 -- who marked it for exit, null when not marked. timestamp: the row version a split checks.
+-- nem_lug the custody place (CELUCUST; null: the depository's own vault, DOREZ); ind_exi,
+-- ind_exe and est_tit the title's indicators and state, as the month's history keeps them.
 create table CEMADETA (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -447,6 +449,10 @@ create table CEMADETA (
   usu_mar varchar(30) null,
   usu_sal varchar(30) null,
   timestamp timestamp,
+  nem_lug char(5) null,
+  ind_exi char(1) null,
+  ind_exe char(1) null,
+  est_tit char(3) null,
   primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
 
 -- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg

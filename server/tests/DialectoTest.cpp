@@ -210,6 +210,29 @@ const Caso kCasos[] = {
      "select d.num_tit + d.conse + d.num_cup from historico..CEMD2203 d where d.num_tit + d.conse + d.num_cup > "
      "'000000000001001000000000000' order by d.num_tit + d.conse + d.num_cup",
      {""}, {{"000000000001001000000000005"}, {"000000000002001000000000000"}}},
+    // the monthly statement's history select: every row with its issue record's ISIN through the
+    // outer join (null where none), or only the rows without an issue record
+    {"historico_estado_con_emisiones",
+     "select E.num_ope, convert(char(10),D.fec_ven,103), D.val_fa, null, 0, C.des_cta, S.num_isi from hist"
+     "orico..CEME2110 E, historico..CEMD2110 D, marbo..CEINSTRU I, marbo..CECUENTA C, marbo..CEMISION S wh"
+     "ere E.num_ope = D.num_ope and E.fec_ope = D.fec_ope and E.nem_ins = I.nem_ins and E.nem_dep = C.nem_"
+     "dep and E.nem_suc = C.nem_suc and D.cod_cta = C.cod_cta and D.cod_sub = C.cod_sub and E.nem_emi *= S"
+     ".nem_emi and E.nem_ins *= S.nem_ins and D.num_isi *= S.cod_emi and E.nem_dep = 'ABC' and E.nem_suc ="
+     " '001' and I.mon_ins = '01' order by D.nem_lug, D.nem_cus, D.sub_cus, D.cod_cta, D.cod_sub, D.fec_ve"
+     "n, D.num_tit",
+     {"num_ope", "", "val_fa", "", "", "des_cta", "num_isi"},
+     {{"000000000502", "01/01/1900", "10.50", "", "0", "Cuenta uno", ""},
+      {"000000000501", "01/03/2024", "50000.13", "", "0", "Cuenta uno", "CRG0000B5678"}}},
+    {"historico_estado_no_serializadas",
+     "select E.num_ope, convert(char(10),D.fec_ven,103), D.val_fa, null, 0, C.des_cta, '' from historico.."
+     "CEME2110 E, historico..CEMD2110 D, marbo..CEINSTRU I, marbo..CECUENTA C where E.num_ope = D.num_ope "
+     "and E.fec_ope = D.fec_ope and E.nem_ins = I.nem_ins and E.nem_dep = C.nem_dep and E.nem_suc = C.nem_"
+     "suc and D.cod_cta = C.cod_cta and D.cod_sub = C.cod_sub and not exists (select * from marbo..CEMISIO"
+     "N where cod_emi = D.num_isi and nem_emi = E.nem_emi and nem_ins = E.nem_ins) and E.nem_dep = 'ABC' a"
+     "nd E.nem_suc = '001' and I.mon_ins = '01' order by D.nem_lug, D.nem_cus, D.sub_cus, D.cod_cta, D.cod"
+     "_sub, D.fec_ven, D.num_tit",
+     {"num_ope", "", "val_fa", "", "", "des_cta", ""},
+     {{"000000000502", "01/01/1900", "10.50", "", "0", "Cuenta uno", ""}}},
     {"select_estrella", "select * from seguridad..SEUSSIPE where cod_usu='ANA' and nemo_sis='VORTA'", {"cod_usu", "nemo_sis", "nemo_per"},
      {{"ANA", "VORTA", "ADMIN"}}},
     {"where_1_igual_2", "select * from custodia..INT_CUSTODIO where 1 = 2", {"cod_custodio", "nom_custodio", "estado"}, {}},

@@ -79,6 +79,11 @@ create table CEMD2203 (num_ope char(12) not null, fec_ope datetime null, num_tit
   num_amo char(12) not null, conse char(3) not null, val_fa numeric(18,3) null)
 create table CMOE2203 (con_mov char(10) not null, fec_mov datetime not null, tip_mov char(3) not null, ind_esp char(1) not null,
   num_ope char(12) not null, nem_dep char(5) null)
+create table CEME2110 (num_ope char(12) not null, fec_ope datetime not null, nem_dep char(5) null, nem_suc char(5) null,
+  nem_ins char(6) null, nem_emi char(6) null, tas_fac numeric(9,4) null, perio int null)
+create table CEMD2110 (num_ope char(12) not null, fec_ope datetime not null, num_tit char(12) not null, num_amo char(12) not null,
+  num_cup char(12) not null, fec_ven datetime null, val_fa numeric(18,2) null, nem_cus char(5) null, sub_cus char(5) null,
+  cod_cta char(3) null, cod_sub char(3) null, num_isi char(12) null, nem_lug char(5) null)
 go
 use estandar
 go
@@ -168,6 +173,12 @@ insert into CEME2203 values ('000000000123', '20220301', 'ABC', 'TP')
 insert into CEMD2203 values ('000000000123', '20220301', '000000000002', '000000000000', '000000000000', '001', 100.004)
 insert into CEMD2203 values ('000000000123', '20220301', '000000000001', '000000000000', '000000000000', '001', 200.003)
 insert into CEMD2203 values ('000000000123', '20220301', '000000000001', '000000000005', '000000000000', '001', 3.5)
+insert into CEME2110 values ('000000000501', '20211004', 'ABC', '001', 'TP', 'G', 8.25, 6)
+insert into CEME2110 values ('000000000502', '20211005', 'ABC', '001', 'TP', 'G', 7.5, 3)
+insert into CEMD2110 values ('000000000501', '20211004', '000000000001', '000000000000', '000000000000', '20240301', 50000.13,
+  'QVD', 'QVD2', '001', '002', 'CRG0000B5678', 'DOREZ')
+insert into CEMD2110 values ('000000000502', '20211005', '000000000001', '000000000000', '000000000000', '19000101', 10.5,
+  'QVD', 'QVD2', '001', '002', 'CRG000099999', 'DOREZ')
 insert into CMOE2203 values ('0000000001', '20220310', 'TRA', 'A', '000000000123', 'ABC')
 insert into CMOE2203 values ('0000000001', '20220310', 'TRA', 'P', '000000000777', 'XYZ')
 insert into CMOE2203 values ('0000000002', '20220311', 'TRA', 'A', '000000000123', 'ABC')

@@ -139,6 +139,7 @@ const Pantalla kPantallas[] = {
     {"mnuCECONTAS"},
     {"mnuCESTCADE"},
     {"MNUCERTIMAC"},
+    {"mnuCEESTMES"},
 };
 
 // Windows a screen opens from a key of its toolbar, as `usuario` sees them.

@@ -18,10 +18,14 @@
 #include "local/queries/CECONOPE.h"
 #include "local/queries/CECONTAS.h"
 #include "local/queries/ConsultaTitulo.h"
+#include "local/queries/FilasEstadoMensual.h"
 #include "local/queries/PeriodoHistorico.h"
 #include "picklists/EtiquetaClic.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
+#include "foundation/Funciones_Varias.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace consultas_demo_test_cpp {
@@ -223,4 +227,55 @@ TEST_F(ConsultasDemo, DirectorConsultaLasTasasYElSupervisorNo) {
   EXPECT_TRUE(principal_->Escritorio->subWindowList().isEmpty());
 }
 
+// The statement's past-month select runs on the stand-in's October tables: the participant's
+// branch only (NORTE's rows left out), colones only, in place, custody, sub-custody, account,
+// maturity and title order, with the account's description; the outer join to the issue records
+// keeps every row (no demo title's ISIN is an issue code, so the file's last column stays empty).
+TEST_F(ConsultasDemo, EstadoMensualDeOctubreEnElHistorico) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  const auto filas = [](bool archivo, bool noSerializadas) {
+    FilasEstadoMensual::Filtros f;
+    f.depositante = f.sucursal = QStringLiteral("ALDEB");
+    f.nombreDepositante = QStringLiteral("ALDEBARAN VALORES");
+    f.moneda = QStringLiteral("01  COLONES        ");
+    f.mesAno = QStringLiteral("102026");
+    f.noSerializadas = noSerializadas;
+    const QString sql = FilasEstadoMensual::ConsultaMensual(f, archivo, [](const QString& tabla) {
+      ModUtil::EjecuteSql(PeriodoHistorico::SentenciaSondeo(tabla));
+      const bool hay = Funciones_Varias::HayFila();
+      ModUtil::CanceleResultados();
+      return hay ? QStringLiteral("historico..") + tabla : QString();
+    });
+    EXPECT_FALSE(sql.isEmpty());
+    ModUtil::EjecuteSql(sql);
+    QStringList r;
+    while (Funciones_Varias::HayFila()) {
+      QStringList fila;
+      for (int c : {2, 9, 10, 12, 13, 19, 24}) fila << Funciones_Varias::DevuelvaColumna(c).trimmed();
+      if (archivo) fila << Funciones_Varias::DevuelvaColumna(26).trimmed();
+      r << fila.join(QLatin1Char('|'));
+    }
+    return r.join(QLatin1Char(';')).toStdString();
+  };
+  const std::vector<std::string> filasInforme = {
+      "000000000000|7500.05|QVD|000|240|DOREZ|ALFARO QUESADA ANA",
+      "000000800000|1000000.00|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|125000.35|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|10000.10|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000565001|3125.33|QVD|000|112|DOREZ|ROJAS UGALDE JOSE",
+      "000000800001|1000000.00|QVD|000|240|DOREZ|ALFARO QUESADA ANA",
+      "000000800002|1000000.00|QVD|000|344|DOREZ|ZAMORA ARAYA LUIS",
+      "000000840000|75000.35|DEPOS|000|112|PV|ROJAS UGALDE JOSE",
+      "000000565002|1000.01|DEPOS|000|344|PV|ZAMORA ARAYA LUIS",
+  };
+  std::string informe, esperadas;
+  for (const std::string& f : filasInforme) {
+    informe += (informe.empty() ? "" : ";") + f;
+    esperadas += (esperadas.empty() ? "" : ";") + f + "|";
+  }
+  EXPECT_EQ(filas(true, false), esperadas);
+  EXPECT_EQ(filas(true, true), esperadas);
+  EXPECT_EQ(filas(false, true), informe);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
+}
 }  // namespace consultas_demo_test_cpp
