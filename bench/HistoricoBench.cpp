@@ -5,8 +5,13 @@
 // and 999 are each timed against a floor measured in the same run, the first page of a month of
 // 1,001 rows through the same path, the two taking turns at going first. Targets: each page
 // within 1.5 times the others and at most 5 times the floor ("relacion"); memory flat
-// ("mb_rss" at the far pages as at the first).
+// ("mb_rss" at the far pages as at the first). Beside it, "mb_sqlite" is SQLite's own share
+// (the page caches of the attached databases and the statements the connection keeps) and
+// "mb_monticulo" the heap in use, so that what grows is told apart from what the allocator
+// holds: every page sends its own key, and the stand-in keeps no text sent once.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -203,6 +208,8 @@ void Pagina(benchmark::State& estado) {
   estado.counters["ms_piso"] = pisoSeg * 1000 / n;
   estado.counters["relacion"] = porPagina / (pisoSeg / n);
   estado.counters["mb_rss"] = bench::MemoriaMb("VmRSS:");
+  estado.counters["mb_sqlite"] = static_cast<double>(sqlite3_memory_used()) / (1024 * 1024);
+  estado.counters["mb_monticulo"] = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
 }
 BENCHMARK(Pagina)->Arg(1)->Arg(500)->Arg(999)->Unit(benchmark::kMillisecond)->Iterations(6);
 

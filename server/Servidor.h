@@ -394,6 +394,11 @@ class Sesion {
   std::shared_ptr<const Traduccion> Traduzca(std::string_view texto);
   std::string SqlDe(std::string_view texto);  // SQLite SQL of each statement, ";\n"-joined
   std::string PlanDe(std::string_view texto); // SQLite's query plan of each statement, a line a step
+  // What the connection keeps between batches, by text: translations and prepared statements.
+  struct Guardados {
+    std::size_t traducciones = 0, sentencias = 0;
+  };
+  Guardados Guardado() const;
 
  private:
   friend class Servidor;

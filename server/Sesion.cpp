@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -29,6 +30,24 @@ struct FalloEscritura {};
 // The loop limit stopped the batch, at any depth of procedures.
 struct LoteDetenido {
   MensajeSql mensaje;
+};
+
+// Remembers the texts sent, in fixed memory (a slot per hash, the newest wins), so that a
+// cache keeps a text only from its second sending: a statement whose literal changes every
+// time (a page key) would otherwise fill the connection's caches with texts never sent again.
+class VistosAntes {
+ public:
+  // True when `texto` came before (and its slot was not taken since); it is remembered now.
+  bool Vuelve(std::string_view texto) {
+    const std::size_t h = std::hash<std::string_view>{}(texto);
+    std::size_t& lugar = hashes_[h % hashes_.size()];
+    const bool vuelve = lugar == h;
+    lugar = h;
+    return vuelve;
+  }
+
+ private:
+  std::array<std::size_t, 4096> hashes_{};
 };
 
 // The catalog over the attached files: each database's `_tsql_columnas` and `_tsql_vistas`.
@@ -340,6 +359,11 @@ struct Sesion::Estado {
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
+  sesion_cpp::VistosAntes lotesVistos, sentenciasVistas;
+  // Statements prepared for a text sent once: finalized eight such preparations later (a
+  // statement is done with before its batch goes on, the open cursor's when it is closed).
+  std::array<sqlite3_stmt*, 8> efimeras{};
+  std::size_t proximaEfimera = 0;
   std::set<std::string> adjuntas;
   sesion_cpp::Constructor* salida = nullptr;
   ContextoProc* ctx = nullptr;
@@ -363,14 +387,21 @@ struct Sesion::Estado {
       sqlite3_clear_bindings(it->second);
       return it->second;
     }
+    const bool guarde = sentenciasVistas.Vuelve(sql);
     sqlite3_stmt* st = nullptr;
-    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), guarde ? SQLITE_PREPARE_PERSISTENT : 0, &st, nullptr);
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
       if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
         throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
+    }
+    if (!guarde) {
+      sqlite3_stmt*& lugar = efimeras[proximaEfimera++ % efimeras.size()];
+      sqlite3_finalize(lugar);
+      lugar = st;
+      return st;
     }
     if (stmts.size() > 500) {
       for (auto& [k, v] : stmts) sqlite3_finalize(v);
@@ -462,6 +493,10 @@ struct Sesion::Estado {
   void FinaliceTodo() {
     for (auto& [k, v] : stmts) sqlite3_finalize(v);
     stmts.clear();
+    for (auto& st : efimeras) {
+      sqlite3_finalize(st);
+      st = nullptr;
+    }
   }
 };
 
@@ -726,10 +761,13 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   if (tr->lote && std::find(tr->diferida.begin(), tr->diferida.end(), true) == tr->diferida.end()) tr->lote.reset();
   // a long batch (a script, a load) is hardly sent twice: its translation goes with it
   if (texto.size() > kLargoEnCache) return tr;
+  if (!e_->lotesVistos.Vuelve(clave)) return tr;  // kept from its second sending
   if (e_->cache.size() > 2000) e_->cache.clear();
   e_->cache.emplace(std::move(clave), tr);
   return tr;
 }
+
+Sesion::Guardados Sesion::Guardado() const { return {e_->cache.size(), e_->stmts.size()}; }
 
 std::string Sesion::SqlDe(std::string_view texto) {
   auto tr = Traduzca(texto);

@@ -289,4 +289,33 @@ TEST_F(Limites, PaginaPorLlaveConcatenadaUsaElIndice) {
   }
 }
 
+// Every page sends its own key: a text sent once leaves nothing kept in the connection, so a
+// long way of pages holds no more than one; a text sent again is kept and its translation reused.
+TEST_F(Limites, TextoEnviadoUnaVezNoQuedaGuardado) {
+  auto m = srv_->SesionAdministrador("marbo");
+  const auto guardados = [&] {
+    const Sesion::Guardados g = m->Guardado();
+    return std::pair{g.traducciones, g.sentencias};
+  };
+  const auto antes = guardados();
+  for (int i = 0; i < 600; ++i) {
+    SalidaLote out = m->EjecuteLote("select convert(varchar(12), " + std::to_string(i) + ") + 'x'");
+    const ResultadoSql* r = pruebas_servidor::Primero(out);
+    ASSERT_NE(r, nullptr) << Error(out).texto;
+    ASSERT_EQ(std::string(r->Valor(0, 0)), std::to_string(i) + "x");
+  }
+  EXPECT_EQ(guardados(), antes);
+
+  const std::string otra = "select convert(varchar(12), 'otra') + 'x'";
+  for (std::size_t vez = 1; vez <= 3; ++vez) {
+    SalidaLote out = m->EjecuteLote(otra);
+    const ResultadoSql* r = pruebas_servidor::Primero(out);
+    ASSERT_NE(r, nullptr) << Error(out).texto;
+    EXPECT_EQ(std::string(r->Valor(0, 0)), "otrax");
+    const std::size_t mas = vez == 1 ? 0 : 1;  // kept from the second sending
+    EXPECT_EQ(guardados(), std::pair(antes.first + mas, antes.second + mas)) << vez;
+  }
+  EXPECT_EQ(m->Traduzca(otra), m->Traduzca(otra));
+}
+
 }  // namespace limites_test_cpp
