@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/ModUtil_Teclas.h"
@@ -113,13 +114,20 @@ void CEREPORT::CambioLinea(const QString& texto) {
   Linea->setText(cereport_cpp::kMarcaVacia);
 }
 
-void CEREPORT::AgregueLinea(const QString& linea) {
+void CEREPORT::AgregueLinea(QStringView linea) {
   Pagina& ultima = paginas_.back();
-  ultima.texto += linea;
-  ultima.texto += QStringLiteral("\r\n");
+  QString& texto = ultima.texto;
+  const qsizetype antes = texto.size();
+  texto.resize(antes + linea.size() + 2);
+  char16_t* fin = std::copy(linea.utf16(), linea.utf16() + linea.size(), reinterpret_cast<char16_t*>(texto.data()) + antes);
+  fin[0] = u'\r';
+  fin[1] = u'\n';
   const int capacidad = linea.size() > 80 ? 90 : 60;
   if (++ultima.lineas >= capacidad) {
+    // A report's pages are alike: the next one gets the room this one took, and grows no more.
+    const qsizetype tamano = texto.size();
     paginas_.push_back({});
+    paginas_.back().texto.reserve(tamano);
     ActualiceControl();
   }
 }

@@ -33,7 +33,7 @@ class CEREPORT : public QDialog {
   QPushButton* Final;
 
   // Appends one line, as writing it into `Linea` does, without the round trip through the box.
-  void AgregueLinea(const QString& linea);
+  void AgregueLinea(QStringView linea);
   void cambia_fuente();
   void FijeLetra(const QFont& letra);
 

@@ -38,6 +38,35 @@ TEST_F(VisorDePrueba, PaginasSegunElLargoDeLasLineas) {
   }
 }
 
+// Page texts character for character, over pages of both sizes, short and long lines, empty
+// lines and accents, through the box and straight in: each line with its CR LF, a page closed
+// by the line that reaches its capacity.
+TEST_F(VisorDePrueba, TextoDeLasPaginasLineaPorLinea) {
+  const QString acentos = QStringLiteral("PÁGINA Ñ º");
+  std::vector<QString> lineas;
+  for (int i = 0; i < 400; ++i) {
+    const int largos[] = {0, 7, 80, 81, 180};
+    QString linea(largos[i * 7 % 5], QChar(u'A' + i % 26));
+    if (i % 13 == 0) linea += acentos;
+    lineas.push_back(linea);
+  }
+  std::vector<QString> esperadas(1);
+  int enPagina = 0;
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    if (i % 2 == 0)
+      Visor().AgregueLinea(lineas[i]);
+    else
+      Visor().Linea->setText(lineas[i]);
+    esperadas.back() += lineas[i] + QStringLiteral("\r\n");
+    if (++enPagina >= (lineas[i].size() > 80 ? 90 : 60)) {
+      esperadas.emplace_back();
+      enPagina = 0;
+    }
+  }
+  ASSERT_EQ(Visor().CantidadPaginas(), static_cast<int>(esperadas.size()));
+  for (int p = 0; p < Visor().CantidadPaginas(); ++p) EXPECT_EQ(Visor().TextoPagina(p), esperadas[p]) << p;
+}
+
 TEST_F(VisorDePrueba, LineaCortaTerminaUnaPaginaLarga) {
   Escriba(70, 100);
   Visor().Linea->setText(QStringLiteral("corta"));  // the box a report writes into
