@@ -17,8 +17,26 @@ void ArchivoInforme::EscribaBytes(const QByteArray& bytes) {
   if (archivo_.write(bytes) != bytes.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
 }
 
-void ArchivoInforme::Escriba(const QString& linea) {
-  EscribaBytes((codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea) : linea.toUtf8()) + "\r\n");
+void ArchivoInforme::Escriba(QStringView linea) {
+  // Report lines are nearly all ASCII: their bytes are the characters, written into room kept
+  // from line to line; any other character takes the line through the encoder.
+  const qsizetype largo = linea.size();
+  linea_.resize(largo + 2);
+  char* bytes = linea_.data();
+  char16_t altos = 0;
+  for (qsizetype i = 0; i < largo; ++i) {
+    const char16_t c = linea.utf16()[i];
+    altos |= c;
+    bytes[i] = static_cast<char>(c);
+  }
+  if (altos >= 0x80) {
+    linea_ = codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
+    linea_ += "\r\n";
+  } else {
+    bytes[largo] = '\r';
+    bytes[largo + 1] = '\n';
+  }
+  EscribaBytes(linea_);
 }
 
 void ArchivoInforme::Confirme() {

@@ -52,8 +52,14 @@ QString claTiposDePersona::NoRegistrado(const QString& tipo) {
 }
 
 QString claTiposDePersona::ApliqueFormato(const QString& formato, const QString& numero) {
-  return Funciones_Varias::FormateeIdentificacion(QStringView(numero).trimmed(), QStringView(formato).trimmed(),
-                                                  cla_tipos_de_persona_cpp::kAnchoIdentificacion);
+  QString identificacion;
+  ApliqueFormato(formato, numero, identificacion);
+  return identificacion;
+}
+
+void claTiposDePersona::ApliqueFormato(const QString& formato, QStringView numero, QString& destino) {
+  Funciones_Varias::FormateeIdentificacion(numero.trimmed(), QStringView(formato).trimmed(),
+                                           cla_tipos_de_persona_cpp::kAnchoIdentificacion, destino);
 }
 
 // Natural persons form one group; every other kind of person forms the other.

@@ -65,8 +65,12 @@ class FormaRegistro : public QWidget, public FormaInforme {
   // A result column as an exact number; 0 when empty or no number.
   static ModUtil::NumeroDecimal Numero(const QString& texto);
   static ModUtil::NumeroDecimal Columna(int n);
+  // The same for the many lines of a report: a plain number read where the server left it.
+  static ModUtil::DecimalCompacto ColumnaCompacta(int n);
   // Column n of the current row as text.
   static QString Texto(int n);
+  // The same into `destino`, whose room is kept from row to row.
+  static void Texto(int n, QString& destino);
   static QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 
  protected:
