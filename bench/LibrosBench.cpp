@@ -6,7 +6,8 @@
 // counters "proporcion_visor" and "proporcion_copia" carry them (wall time, summed over the
 // runs); the "_cpu" ones give the same ratios in processor time. "proporcion_copia_sincronizada"
 // sets the copy against the plain file put in place through QSaveFile, whose commit waits for the
-// disk as the copy's does: the share of the copy's time that is its safe save.
+// disk as the copy's does: the share of the copy's time that is its safe save. The scripted
+// rows are queued before, and let go after, each measured run of the viewer and of the copy.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

@@ -474,14 +474,21 @@ std::optional<DecimalCompacto> DecimalCompacto::Lea(std::string_view texto) {
     return DecimalCompacto(NumeroDecimal::Desde(negativo, QString::fromLatin1(enteros.data(), static_cast<qsizetype>(enteros.size())),
                                                 QString::fromLatin1(fraccion.data(), static_cast<qsizetype>(fraccion.size()))));
   numero_decimal_cpp::Entero c = 0;
-  for (const std::string_view parte : {enteros, fraccion})
-    for (std::size_t i = 0; i < parte.size();) {
-      // Nineteen digits at a time in a machine word, the common amounts in one go.
-      std::uint64_t trozo = 0, escala = 1;
-      for (const std::size_t fin = std::min(parte.size(), i + 19); i < fin; ++i, escala *= 10)
-        trozo = trozo * 10 + static_cast<unsigned>(parte[i] - '0');
-      c = c * escala + trozo;
-    }
+  if (digitos <= 19) {  // the common amounts: a machine word
+    std::uint64_t corto = 0;
+    for (const char d : enteros) corto = corto * 10 + static_cast<unsigned>(d - '0');
+    for (const char d : fraccion) corto = corto * 10 + static_cast<unsigned>(d - '0');
+    c = corto;
+  } else {
+    for (const std::string_view parte : {enteros, fraccion})
+      for (std::size_t i = 0; i < parte.size();) {
+        // Nineteen digits at a time in a machine word.
+        std::uint64_t trozo = 0, escala = 1;
+        for (const std::size_t fin = std::min(parte.size(), i + 19); i < fin; ++i, escala *= 10)
+          trozo = trozo * 10 + static_cast<unsigned>(parte[i] - '0');
+        c = c * escala + trozo;
+      }
+  }
   return Compacto(negativo, c, static_cast<int>(fraccion.size()), std::max(static_cast<int>(digitos), 1));
 }
 

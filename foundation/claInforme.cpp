@@ -176,9 +176,11 @@ void claInforme::Escriba(const QString& linea) {
 
 void claInforme::EscribaConSangria(const QString& linea) {
   // One text kept from line to line: a report of many lines allocates none for its margin.
-  conSangria_.resize(0);
-  conSangria_.resize(std::max<qsizetype>(Sangria, 0), QLatin1Char(' '));
-  conSangria_ += linea;
+  const qsizetype sangria = std::max<qsizetype>(Sangria, 0);
+  conSangria_.resize(sangria + linea.size());
+  QChar* texto = conSangria_.data();
+  std::fill_n(texto, sangria, QLatin1Char(' '));
+  std::copy_n(linea.constData(), linea.size(), texto + sangria);
   Escriba(conSangria_);
 }
 
@@ -250,7 +252,7 @@ void claInforme::EncabezadoGeneral() {
   ImprimaLinea(QString(), 2, false);
   const bool impresora = Destino == cla_informe_cpp::kImpresora && PaginaEnRango();
   plataforma::Impresora& printer = plataforma::ImpresoraPrograma();
-  QFont letra = LetraInforme();
+  QFont letra = impresora ? LetraInforme() : QFont();  // a font is built only for the printer
   if (impresora) {
     letra.setBold(false);
     printer.FijeLetra(letra);

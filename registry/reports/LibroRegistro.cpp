@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -20,6 +21,7 @@
 #include "foundation/claTiposDePersona.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/db/Conexion.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
@@ -226,10 +228,11 @@ void LibroRegistro::infGeneraInforme() {
 }
 
 bool LibroRegistro::MismoGrupo(const Grupo& g) {
-  Texto(1, clave_);
+  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+  Texto(fila.VistaColumna(1), clave_);
   if (clave_ != g.clave) return false;
   if (!variante_.fondos) return true;
-  Texto(11, clave_);
+  Texto(fila.VistaColumna(11), clave_);
   return clave_ == g.fondo;
 }
 
@@ -317,18 +320,21 @@ bool LibroRegistro::TipoUsado(const QString& tipo) {
   pieza_.resize(1 + tipo.size());
   pieza_[0] = QLatin1Char('.');
   std::copy(tipo.begin(), tipo.end(), pieza_.begin() + 1);
-  return usados_.contains(pieza_);
+  return std::u16string_view(reinterpret_cast<const char16_t*>(usados_.constData()), static_cast<std::size_t>(usados_.size()))
+             .find(std::u16string_view(reinterpret_cast<const char16_t*>(pieza_.constData()), static_cast<std::size_t>(pieza_.size()))) != std::u16string_view::npos;
 }
 
 void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   // Twenty thousand holders and more: the row's texts and numbers are read into room kept from
   // holder to holder, and the line is built in place.
-  Texto(3, tipo_);
-  Texto(4, numero_);
-  Texto(5, nombre_);
+  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+  Texto(fila.VistaColumna(3), tipo_);
+  Texto(fila.VistaColumna(4), numero_);
+  Texto(fila.VistaColumna(5), nombre_);
   const QStringView nombre = QStringView(nombre_).trimmed().left(60);
-  const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6), total = ColumnaCompacta(7), anotadas = ColumnaCompacta(8),
-                                 recompra = ColumnaCompacta(9);
+  const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6, fila.VistaColumna(6)), total = ColumnaCompacta(7, fila.VistaColumna(7)),
+                                 anotadas = ColumnaCompacta(8, fila.VistaColumna(8)),
+                                 recompra = ColumnaCompacta(9, fila.VistaColumna(9));
   const ModUtil::DecimalCompacto cfb = total - ceb;
   LineaFija& linea = linea_;
   linea.Vacie();
