@@ -6,7 +6,8 @@
 // counters "proporcion_visor" and "proporcion_copia" carry them (wall time, summed over the
 // runs); the "_cpu" ones give the same ratios in processor time. "proporcion_copia_sincronizada"
 // sets the copy against the plain file put in place through QSaveFile, whose commit waits for the
-// disk as the copy's does: the share of the copy's time that is its safe save.
+// disk as the copy's does: the share of the copy's time that is its safe save. The scripted
+// rows are queued before, and let go after, each measured run of the viewer and of the copy.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "bench/Principal.h"
 #include "bench/VisorBench.h"
 #include "foundation/Globales.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "registry/reports/CIINLIAR.h"
 #include "testing/ConexionGuionada.h"
 #include "testing/DocumentosGuionados.h"
@@ -41,6 +43,14 @@ void EncoleLibro(pruebas::ConexionGuionada& conexion) {
     filas.push_back({"ALIMS", "", i % 3 ? "010" : "020", std::to_string(200000000 + i), "TENEDOR NUMERO " + std::to_string(i),
                      std::to_string(i % 7 * 100), std::to_string(1000 + i % 977), i % 11 ? "0" : "50", i % 13 ? "0" : "20"});
   conexion.EncoleFilas({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}, std::move(filas));
+}
+
+// The scripted connection keeps a run's rows until its next statement: they are let go here,
+// outside the measured time (a server's rows are read as they come and kept nowhere).
+void SuelteFilas(pruebas::ConexionGuionada& conexion) {
+  conexion.EncoleFilas({"c"}, {{"1"}});
+  ModUtil::EjecuteSql(QStringLiteral("select 1"));
+  ModUtil::CanceleResultados();
 }
 
 CIINLIAR* NuevoLibro(pruebas::ConexionGuionada& conexion) {
@@ -102,23 +112,28 @@ void LibroVisorYCopia(benchmark::State& estado) {
   int paginas = 0;
   bench::GuioneVisorPintado(modales, paginas);
   std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
-  const auto aCopia = [&] {
+  // The scripted answers are queued outside the measured time, as for the viewer.
+  const auto pidaCopia = [&] {
+    SuelteFilas(*conexion);
     EncoleLibro(*conexion);
     documentos.Elija(copia);
-    libro->Pulse(QStringLiteral("copia"));
   };
+  const auto aCopia = [&] { libro->Pulse(QStringLiteral("copia")); };
+  pidaCopia();
   aCopia();
   const QStringList lineas = LineasDe(copia);
   Tiempos visor, texto, directo, sincronizado;
   bool visorPrimero = true;
   for (auto _ : estado) {
     const auto alVisor = [&] {
+      SuelteFilas(*conexion);
       EncoleLibro(*conexion);
       visor.Mida([&] { libro->Pulse(QStringLiteral("Visualizar")); });
     };
     if (visorPrimero) alVisor();
     directo.Mida([&] { ArchivoPlano(lineas, plano); });
     sincronizado.Mida([&] { ArchivoPlanoSincronizado(lineas, planoSincronizado); });
+    pidaCopia();
     texto.Mida(aCopia);
     if (!visorPrimero) alVisor();
     visorPrimero = !visorPrimero;

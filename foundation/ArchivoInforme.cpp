@@ -1,5 +1,12 @@
 #include "foundation/ArchivoInforme.h"
 
+#include <bit>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <cstdint>
+#include <cstring>
+
 #include "foundation/Funciones_Varias_Archivos.h"
 #include "foundation/Windows1252.h"
 #include "platform/ui/Mensajes.h"
@@ -17,8 +24,47 @@ void ArchivoInforme::EscribaBytes(const QByteArray& bytes) {
   if (archivo_.write(bytes) != bytes.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
 }
 
-void ArchivoInforme::Escriba(const QString& linea) {
-  EscribaBytes((codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea) : linea.toUtf8()) + "\r\n");
+void ArchivoInforme::Escriba(QStringView linea) {
+  // Report lines are nearly all ASCII: their bytes are the characters, written into room kept
+  // from line to line; any other character takes the line through the encoder.
+  const qsizetype largo = linea.size();
+  linea_.resize(largo + 2);
+  char* bytes = linea_.data();
+  const char16_t* caracteres = linea.utf16();
+  std::uint64_t altos = 0;
+  qsizetype i = 0;
+#ifdef __SSE2__
+  const __m128i sinAltos = _mm_set1_epi16(static_cast<short>(0xFF80));
+  __m128i altos8 = _mm_setzero_si128();
+  for (; i + 8 <= largo; i += 8) {  // eight characters at a time, packed to their low bytes
+    const __m128i ocho = _mm_loadu_si128(reinterpret_cast<const __m128i*>(caracteres + i));
+    altos8 = _mm_or_si128(altos8, _mm_and_si128(ocho, sinAltos));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(ocho, ocho));
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos8, _mm_setzero_si128())) != 0xFFFF) altos = 0xFF80;
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 4 <= largo; i += 4) {  // four characters a word: their low bytes side by side
+      std::uint64_t cuatro;
+      std::memcpy(&cuatro, caracteres + i, sizeof cuatro);
+      altos |= cuatro;
+      const auto juntos = static_cast<std::uint32_t>((cuatro & 0xFF) | (cuatro >> 8 & 0xFF00) | (cuatro >> 16 & 0xFF0000) |
+                                                     (cuatro >> 24 & 0xFF000000));
+      std::memcpy(bytes + i, &juntos, sizeof juntos);
+    }
+  }
+  for (; i < largo; ++i) {
+    altos |= caracteres[i];
+    bytes[i] = static_cast<char>(caracteres[i]);
+  }
+  if (altos & 0xFF80FF80FF80FF80ULL) {
+    linea_ = codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
+    linea_ += "\r\n";
+  } else {
+    bytes[largo] = '\r';
+    bytes[largo + 1] = '\n';
+  }
+  EscribaBytes(linea_);
 }
 
 void ArchivoInforme::Confirme() {

@@ -23,7 +23,7 @@ class ArchivoInforme {
   ArchivoInforme& operator=(const ArchivoInforme&) = delete;
 
   // One line ended by CR LF; throws when the file does not take it.
-  void Escriba(const QString& linea);
+  void Escriba(QStringView linea);
   void EscribaBytes(const QByteArray& bytes);
   // The device the classic line routines write to (gArchivoInforme).
   QIODevice* Dispositivo() { return &archivo_; }
@@ -35,6 +35,7 @@ class ArchivoInforme {
  private:
   QSaveFile archivo_;
   Codificacion codificacion_;
+  QByteArray linea_;  // the line's bytes, room kept from line to line
 };
 
 // A document written by `escriba`, which throws ErrorInforme when it cannot: the failure is told

@@ -104,17 +104,23 @@ QString FormateeIdentificacion(const QString& digitos, const QString& mascara) {
 }
 
 QString FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho) {
+  QString resultado;
+  FormateeIdentificacion(digitos, mascara, ancho, resultado);
+  return resultado;
+}
+
+void FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho, QString& destino) {
   mascara = mascara.left(ancho);
   // The digits fill the mask's places, its dashes stay, the digits left over follow; the
   // whole is cut or padded with blanks to the width.
-  QString resultado(std::max(ancho, digitos.size() + mascara.size()), QLatin1Char(' '));
-  QChar* p = resultado.data();
+  destino.resize(0);
+  destino.resize(std::max(ancho, digitos.size() + mascara.size()), QLatin1Char(' '));
+  QChar* p = destino.data();
   qsizetype d = 0;
   for (qsizetype i = 0; i < ancho && d < digitos.size(); ++i)
     *p++ = i < mascara.size() && mascara[i] == QLatin1Char('-') ? QLatin1Char('-') : digitos[d++];
   p = std::copy(digitos.begin() + d, digitos.end(), p);
-  resultado.resize(std::max<qsizetype>(ancho, 0));  // the blanks already there pad a shorter text
-  return resultado;
+  destino.resize(std::max<qsizetype>(ancho, 0));  // the blanks already there pad a shorter text
 }
 
 std::int64_t ConviertaHexadecimal(const QString& texto) {

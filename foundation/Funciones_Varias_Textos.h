@@ -33,6 +33,8 @@ QString IncrementeNumero(const QString& texto, int ancho, const QString& relleno
 QString FormateeIdentificacion(const QString& digitos, const QString& mascara);
 // The same with the mask padded with blanks (or cut) to `ancho` characters, without building it.
 QString FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho);
+// The same into `destino`, whose room is kept from call to call.
+void FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho, QString& destino);
 std::int64_t ConviertaHexadecimal(const QString& texto);
 ModUtil::NumeroDecimal Minimo(const ModUtil::NumeroDecimal& a, const ModUtil::NumeroDecimal& b);
 bool EstaEntre(const ModUtil::NumeroDecimal& valor, const ModUtil::NumeroDecimal& bajo,

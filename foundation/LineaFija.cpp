@@ -62,6 +62,11 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
   AgregueNumero(mascara, valor, ancho, alineacion);
 }
 
+void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::DecimalCompacto& valor, int ancho,
+                        int alineacion) {
+  AgregueNumero(mascara, valor, ancho, alineacion);
+}
+
 QStringView LineaFija::ColumnaEntera(std::string_view utf8) {
   columnaAscii_.resize(utf8.size());
   unsigned char altos = 0;

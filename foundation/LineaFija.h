@@ -23,6 +23,8 @@ class LineaFija {
   void Agregue(const ModUtil::MascaraNumerica& mascara, QStringView valor, int ancho, int alineacion);
   void Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::NumeroDecimal& valor, int ancho,
                int alineacion);
+  void Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::DecimalCompacto& valor, int ancho,
+               int alineacion);
 
   // A server column's text (UTF-8) without the blanks around it, valid until the next call.
   QStringView Columna(std::string_view utf8);

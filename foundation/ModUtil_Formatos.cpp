@@ -247,19 +247,25 @@ void PrepareNumero(Escritura& e, const MascaraAnalizada& secciones, const Numero
   e.fraccion = digitos->fraccion;
 }
 
+// A number given by its digits (no leading zero, the integer part empty for 0, no trailing
+// zero in the fraction), written from them when its section needs no rounding nor scaling;
+// false otherwise.
+bool PrepareDigitos(Escritura& e, const MascaraAnalizada& secciones, bool negativo, QStringView enteros,
+                    QStringView fraccion) {
+  const auto [seccion, conSigno] = SeccionDe(secciones, negativo, enteros.isEmpty() && fraccion.isEmpty());
+  const Forma& f = seccion->forma;
+  if (f.porcentaje || f.escala != 0 || fraccion.size() > f.lugaresDecimales) return false;
+  e.seccion = seccion;
+  e.menos = conSigno && negativo;
+  e.enteros = enteros;
+  e.fraccion = fraccion;
+  return true;
+}
+
 void PrepareTexto(Escritura& e, const MascaraAnalizada& secciones, QStringView valor) {
   // A plain number that needs no rounding nor scaling is written from its own digits.
-  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(valor)) {
-    const auto [seccion, conSigno] = SeccionDe(secciones, p->negativo, p->enteros.isEmpty() && p->fraccion.isEmpty());
-    const Forma& f = seccion->forma;
-    if (!f.porcentaje && f.escala == 0 && p->fraccion.size() <= f.lugaresDecimales) {
-      e.seccion = seccion;
-      e.menos = conSigno && p->negativo;
-      e.enteros = p->enteros;
-      e.fraccion = p->fraccion;
-      return;
-    }
-  }
+  const std::optional<PartesNumero> p = PartesDeNumeroSimple(valor);
+  if (p && PrepareDigitos(e, secciones, p->negativo, p->enteros, p->fraccion)) return;
   e.leido = LeaNumero(valor.toString());
   if (e.leido) {
     PrepareNumero(e, secciones, *e.leido);
@@ -338,6 +344,19 @@ qsizetype MascaraNumerica::Escriba(const NumeroDecimal& valor, char16_t* destino
   mod_util_formatos_cpp::Escritura e;
   mod_util_formatos_cpp::PrepareNumero(e, secciones_->analizada, valor);
   return mod_util_formatos_cpp::Escriba(e, destino, espacio);
+}
+
+qsizetype MascaraNumerica::Escriba(const DecimalCompacto& valor, char16_t* destino, qsizetype espacio) const {
+  char16_t memoria[48];
+  if (const auto d = valor.EscribaDigitos(memoria + std::size(memoria))) {
+    QStringView enteros(d->inicio, d->punto), fraccion(d->punto, d->fin);
+    if (enteros == u"0") enteros = QStringView();
+    while (fraccion.endsWith(u'0')) fraccion.chop(1);
+    mod_util_formatos_cpp::Escritura e;
+    if (mod_util_formatos_cpp::PrepareDigitos(e, secciones_->analizada, valor.Negativo(), enteros, fraccion))
+      return mod_util_formatos_cpp::Escriba(e, destino, espacio);
+  }
+  return Escriba(valor.Numero(), destino, espacio);
 }
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {

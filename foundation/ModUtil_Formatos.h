@@ -31,6 +31,7 @@ class MascaraNumerica {
   void Agregue(QString& linea, const NumeroDecimal& valor) const;
   qsizetype Escriba(QStringView valor, char16_t* destino, qsizetype espacio) const;
   qsizetype Escriba(const NumeroDecimal& valor, char16_t* destino, qsizetype espacio) const;
+  qsizetype Escriba(const DecimalCompacto& valor, char16_t* destino, qsizetype espacio) const;
 
  private:
   struct Secciones;

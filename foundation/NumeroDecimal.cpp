@@ -208,13 +208,22 @@ NumeroDecimal DeEscalado128(bool negativo, Entero coeficiente, int escala) {
   return n;
 }
 
+// x + y, when both fit one scale; the sum may take a 39th digit (below 2^128 still).
+std::optional<Escalado128> Sume128(Escalado128 x, Escalado128 y) {
+  if (!Alinee128(x, y)) return std::nullopt;
+  const int digitos = std::max(x.digitos, y.digitos) + 1;
+  if (x.negativo == y.negativo) return Escalado128{x.negativo, x.coeficiente + y.coeficiente, x.escala, digitos};
+  const bool xMayor = x.coeficiente >= y.coeficiente;
+  return Escalado128{xMayor ? x.negativo : y.negativo,
+                     xMayor ? x.coeficiente - y.coeficiente : y.coeficiente - x.coeficiente, x.escala, digitos};
+}
+
 std::optional<NumeroDecimal> Sume128(const NumeroDecimal& a, const NumeroDecimal& b) {
-  auto x = Escale128(a), y = Escale128(b);
-  if (!x || !y || !Alinee128(*x, *y)) return std::nullopt;
-  if (x->negativo == y->negativo) return DeEscalado128(x->negativo, x->coeficiente + y->coeficiente, x->escala);
-  const bool xMayor = x->coeficiente >= y->coeficiente;
-  return DeEscalado128(xMayor ? x->negativo : y->negativo,
-                       xMayor ? x->coeficiente - y->coeficiente : y->coeficiente - x->coeficiente, x->escala);
+  const auto x = Escale128(a), y = Escale128(b);
+  if (!x || !y) return std::nullopt;
+  const auto suma = Sume128(*x, *y);
+  if (!suma) return std::nullopt;
+  return DeEscalado128(suma->negativo, suma->coeficiente, suma->escala);
 }
 
 std::optional<NumeroDecimal> Multiplique128(const NumeroDecimal& a, const NumeroDecimal& b) {
@@ -223,16 +232,14 @@ std::optional<NumeroDecimal> Multiplique128(const NumeroDecimal& a, const Numero
   return DeEscalado128(x->negativo != y->negativo, x->coeficiente * y->coeficiente, x->escala + y->escala);
 }
 
-// As Divida below: (A * 10^(decimales + escala b - escala a)) / B, rounded.
-std::optional<NumeroDecimal> Divida128(const NumeroDecimal& dividendo, const NumeroDecimal& divisor, int decimales,
-                                       Redondeo modo) {
-  auto a = Escale128(dividendo), b = Escale128(divisor);
-  if (!a || !b) return std::nullopt;
-  const int k = decimales + b->escala - a->escala;
-  if (a->digitos + std::max(k, 0) > kDigitosEntero || b->digitos + std::max(-k, 0) > kDigitosEntero)
+// As Divida below: (A * 10^(decimales + escala b - escala a)) / B, rounded, with b not zero;
+// the quotient's scale is `decimales`.
+std::optional<Escalado128> Divida128(const Escalado128& a, const Escalado128& b, int decimales, Redondeo modo) {
+  const int k = decimales + b.escala - a.escala;
+  if (a.digitos + std::max(k, 0) > kDigitosEntero || b.digitos + std::max(-k, 0) > kDigitosEntero)
     return std::nullopt;
-  const Entero numerador = a->coeficiente * Potencia10(std::max(k, 0));
-  const Entero denominador = b->coeficiente * Potencia10(std::max(-k, 0));
+  const Entero numerador = a.coeficiente * Potencia10(std::max(k, 0));
+  const Entero denominador = b.coeficiente * Potencia10(std::max(-k, 0));
   Entero cociente = 0, resto = 0;
   if ((numerador | denominador) >> 64 == 0) {  // a machine word's division when both fit one
     cociente = static_cast<std::uint64_t>(numerador) / static_cast<std::uint64_t>(denominador);
@@ -247,8 +254,17 @@ std::optional<NumeroDecimal> Divida128(const NumeroDecimal& dividendo, const Num
     sube = doble != denominador ? doble > denominador
                                 : modo == Redondeo::MitadLejosDeCero || cociente % 2 == 1;
   }
-  if (sube) ++cociente;
-  return DeEscalado128(a->negativo != b->negativo, cociente, decimales);
+  if (sube) ++cociente;  // the quotient stays below the numerator, 10^38
+  return Escalado128{a.negativo != b.negativo && cociente != 0, cociente, decimales, a.digitos + std::max(k, 0)};
+}
+
+std::optional<NumeroDecimal> Divida128(const NumeroDecimal& dividendo, const NumeroDecimal& divisor, int decimales,
+                                       Redondeo modo) {
+  const auto a = Escale128(dividendo), b = Escale128(divisor);
+  if (!a || !b) return std::nullopt;
+  const auto cociente = Divida128(*a, *b, decimales, modo);
+  if (!cociente) return std::nullopt;
+  return DeEscalado128(cociente->negativo, cociente->coeficiente, cociente->escala);
 }
 
 std::optional<int> Compare128(const NumeroDecimal& a, const NumeroDecimal& b) {
@@ -355,36 +371,41 @@ NumeroDecimal operator+(const NumeroDecimal& a, const NumeroDecimal& b) {
 
 NumeroDecimal operator-(const NumeroDecimal& a, const NumeroDecimal& b) { return a + (-b); }
 
-SumaDecimal& SumaDecimal::operator+=(const NumeroDecimal& n) {
+bool SumaDecimal::SumeEntero(bool negativo, unsigned __int128 coeficiente, int escala, int digitos) {
   // The integer stays below 10^37 in magnitude and takes amounts of up to 36 digits: no sum of
   // the two leaves 128 bits.
   constexpr int kDigitos = 36;
   const numero_decimal_cpp::Entero limite = numero_decimal_cpp::Potencia10(37);
-  std::optional<numero_decimal_cpp::Escalado128> e = numero_decimal_cpp::Escale128(n);
-  if (e && e->escala > escala_ && e->digitos <= kDigitos) {
-    const numero_decimal_cpp::Entero factor = numero_decimal_cpp::Potencia10(e->escala - escala_);
+  if (digitos > kDigitos) return false;
+  if (escala > escala_) {
+    const numero_decimal_cpp::Entero factor = numero_decimal_cpp::Potencia10(escala - escala_);
     const numero_decimal_cpp::Entero magnitud = entero_ < 0 ? -static_cast<numero_decimal_cpp::Entero>(entero_) : static_cast<numero_decimal_cpp::Entero>(entero_);
-    if (magnitud > limite / factor) {
-      e.reset();
-    } else {
-      entero_ *= static_cast<__int128>(factor);
-      escala_ = e->escala;
-    }
+    if (magnitud > limite / factor) return false;
+    entero_ *= static_cast<__int128>(factor);  // the same value at the larger scale
+    escala_ = escala;
   }
-  if (e && e->escala < escala_) {
-    e->digitos += escala_ - e->escala;
-    e->coeficiente *= numero_decimal_cpp::Potencia10(escala_ - e->escala);
+  if (escala < escala_) {
+    digitos += escala_ - escala;
+    if (digitos > kDigitos) return false;
+    coeficiente *= numero_decimal_cpp::Potencia10(escala_ - escala);
   }
-  if (!e || e->digitos > kDigitos) {
-    exacto_ = exacto_ + n;
-    return *this;
-  }
-  entero_ += e->negativo ? -static_cast<__int128>(e->coeficiente) : static_cast<__int128>(e->coeficiente);
+  entero_ += negativo ? -static_cast<__int128>(coeficiente) : static_cast<__int128>(coeficiente);
   if (entero_ >= static_cast<__int128>(limite) || entero_ <= -static_cast<__int128>(limite)) {
     exacto_ = Total();
     entero_ = 0;
     escala_ = 0;
   }
+  return true;
+}
+
+SumaDecimal& SumaDecimal::operator+=(const NumeroDecimal& n) {
+  const std::optional<numero_decimal_cpp::Escalado128> e = numero_decimal_cpp::Escale128(n);
+  if (!e || !SumeEntero(e->negativo, e->coeficiente, e->escala, e->digitos)) exacto_ = exacto_ + n;
+  return *this;
+}
+
+SumaDecimal& SumaDecimal::operator+=(const DecimalCompacto& n) {
+  if (n.grande_ || !SumeEntero(n.negativo_, n.coeficiente_, n.escala_, n.digitos_)) exacto_ = exacto_ + n.Numero();
   return *this;
 }
 
@@ -413,6 +434,116 @@ std::strong_ordering operator<=>(const NumeroDecimal& a, const NumeroDecimal& b)
   }
   return c < 0 ? std::strong_ordering::less
                : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+DecimalCompacto::DecimalCompacto(const NumeroDecimal& n) {
+  if (const auto e = numero_decimal_cpp::Escale128(n))
+    *this = Compacto(e->negativo, e->coeficiente, e->escala, std::max(e->digitos, 1));
+  else
+    grande_ = std::make_shared<const NumeroDecimal>(n);
+}
+
+DecimalCompacto DecimalCompacto::Compacto(bool negativo, unsigned __int128 coeficiente, int escala, int digitos) {
+  DecimalCompacto d;
+  d.negativo_ = negativo && coeficiente != 0;
+  d.coeficiente_ = coeficiente;
+  d.escala_ = escala;
+  d.digitos_ = digitos;
+  return d;
+}
+
+std::optional<DecimalCompacto> DecimalCompacto::Lea(std::string_view texto) {
+  // The form PartesDeNumeroSimple reads: a sign, digits and one point, a digit on either side.
+  const std::size_t n = texto.size();
+  std::size_t inicio = 0, punto = std::string_view::npos;
+  if (n > 0 && (texto[0] == '-' || texto[0] == '+')) inicio = 1;
+  for (std::size_t i = inicio; i < n; ++i) {
+    const char c = texto[i];
+    if (c == '.' && punto == std::string_view::npos) punto = i;
+    else if (c < '0' || c > '9') return std::nullopt;
+  }
+  const std::size_t finEnteros = punto == std::string_view::npos ? n : punto;
+  if (finEnteros == inicio && (punto == std::string_view::npos || punto + 1 == n)) return std::nullopt;
+  std::string_view enteros = texto.substr(inicio, finEnteros - inicio);
+  std::string_view fraccion = punto == std::string_view::npos ? std::string_view() : texto.substr(punto + 1);
+  while (!enteros.empty() && enteros.front() == '0') enteros.remove_prefix(1);
+  while (!fraccion.empty() && fraccion.back() == '0') fraccion.remove_suffix(1);
+  const bool negativo = inicio == 1 && texto[0] == '-';
+  const std::size_t digitos = enteros.size() + fraccion.size();
+  if (digitos > static_cast<std::size_t>(numero_decimal_cpp::kDigitosEntero))
+    return DecimalCompacto(NumeroDecimal::Desde(negativo, QString::fromLatin1(enteros.data(), static_cast<qsizetype>(enteros.size())),
+                                                QString::fromLatin1(fraccion.data(), static_cast<qsizetype>(fraccion.size()))));
+  numero_decimal_cpp::Entero c = 0;
+  if (digitos <= 19) {  // the common amounts: a machine word
+    std::uint64_t corto = 0;
+    for (const char d : enteros) corto = corto * 10 + static_cast<unsigned>(d - '0');
+    for (const char d : fraccion) corto = corto * 10 + static_cast<unsigned>(d - '0');
+    c = corto;
+  } else {
+    for (const std::string_view parte : {enteros, fraccion})
+      for (std::size_t i = 0; i < parte.size();) {
+        // Nineteen digits at a time in a machine word.
+        std::uint64_t trozo = 0, escala = 1;
+        for (const std::size_t fin = std::min(parte.size(), i + 19); i < fin; ++i, escala *= 10)
+          trozo = trozo * 10 + static_cast<unsigned>(parte[i] - '0');
+        c = c * escala + trozo;
+      }
+  }
+  return Compacto(negativo, c, static_cast<int>(fraccion.size()), std::max(static_cast<int>(digitos), 1));
+}
+
+NumeroDecimal DecimalCompacto::Numero() const {
+  return grande_ ? *grande_ : numero_decimal_cpp::DeEscalado128(negativo_, coeficiente_, escala_);
+}
+
+DecimalCompacto DecimalCompacto::PorPotenciaDeDiez(int exponente) const {
+  if (!grande_ && exponente >= 0) {
+    const int quitar = std::min(exponente, escala_), poner = exponente - quitar;
+    if (digitos_ + poner <= numero_decimal_cpp::kDigitosEntero)
+      return Compacto(negativo_, coeficiente_ * numero_decimal_cpp::Potencia10(poner), escala_ - quitar, digitos_ + poner);
+  } else if (!grande_ && exponente >= -numero_decimal_cpp::kDigitosEntero &&
+             escala_ - exponente <= numero_decimal_cpp::kDigitosEntero) {
+    return Compacto(negativo_, coeficiente_, escala_ - exponente, digitos_);
+  }
+  return DecimalCompacto(Numero().PorPotenciaDeDiez(exponente));
+}
+
+std::optional<DecimalCompacto> DecimalCompacto::Divida(const DecimalCompacto& divisor, int decimales, Redondeo modo) const {
+  if (divisor.EsCero()) return std::nullopt;
+  decimales = std::max(decimales, 0);
+  if (!grande_ && !divisor.grande_ && decimales <= numero_decimal_cpp::kDigitosEntero) {
+    const numero_decimal_cpp::Escalado128 a{negativo_, coeficiente_, escala_, digitos_};
+    const numero_decimal_cpp::Escalado128 b{divisor.negativo_, divisor.coeficiente_, divisor.escala_, divisor.digitos_};
+    if (const auto q = numero_decimal_cpp::Divida128(a, b, decimales, modo))
+      return Compacto(q->negativo, q->coeficiente, q->escala, std::max(q->digitos, 1));
+  }
+  return DecimalCompacto(*Numero().Divida(divisor.Numero(), decimales, modo));
+}
+
+DecimalCompacto operator+(const DecimalCompacto& a, const DecimalCompacto& b) {
+  if (!a.grande_ && !b.grande_) {
+    const numero_decimal_cpp::Escalado128 x{a.negativo_, a.coeficiente_, a.escala_, a.digitos_};
+    const numero_decimal_cpp::Escalado128 y{b.negativo_, b.coeficiente_, b.escala_, b.digitos_};
+    const auto suma = numero_decimal_cpp::Sume128(x, y);
+    if (suma && suma->coeficiente < numero_decimal_cpp::Potencia10(numero_decimal_cpp::kDigitosEntero))
+      return DecimalCompacto::Compacto(suma->negativo, suma->coeficiente, suma->escala,
+                                       std::min(suma->digitos, numero_decimal_cpp::kDigitosEntero));
+  }
+  return DecimalCompacto(a.Numero() + b.Numero());
+}
+
+DecimalCompacto operator-(const DecimalCompacto& a, const DecimalCompacto& b) {
+  if (b.grande_) return DecimalCompacto(a.Numero() - b.Numero());
+  DecimalCompacto opuesto = b;
+  opuesto.negativo_ = !b.negativo_ && b.coeficiente_ != 0;
+  return a + opuesto;
+}
+
+std::optional<DecimalCompacto::Digitos> DecimalCompacto::EscribaDigitos(char16_t* fin) const {
+  if (grande_) return std::nullopt;
+  char16_t* inicio = numero_decimal_cpp::EscribaDigitos(coeficiente_, fin);
+  while (fin - inicio <= escala_) *--inicio = u'0';
+  return Digitos{inicio, fin - escala_, fin};
 }
 
 std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto) {

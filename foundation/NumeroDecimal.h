@@ -9,7 +9,9 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace ModUtil {
 
@@ -57,15 +59,59 @@ struct NumeroDecimal {
   static NumeroDecimal DeEntero(std::int64_t entero);
 };
 
+// The same exact number for a report's many lines: a 128-bit integer and a count of decimal
+// places while it has at most 38 digits (nearly every amount), a NumeroDecimal beyond. Reading,
+// subtracting, scaling and dividing build no text; every result equals NumeroDecimal's.
+class DecimalCompacto {
+ public:
+  DecimalCompacto() = default;
+  explicit DecimalCompacto(const NumeroDecimal& n);
+  // The plain form "-123.45" (ASCII, no blanks, grouping or exponent), as LeaNumero reads it;
+  // nothing for any other text.
+  static std::optional<DecimalCompacto> Lea(std::string_view texto);
+
+  NumeroDecimal Numero() const;
+  bool EsCero() const { return grande_ ? grande_->EsCero() : coeficiente_ == 0; }
+  bool Negativo() const { return grande_ ? grande_->negativo : negativo_; }
+  DecimalCompacto PorPotenciaDeDiez(int exponente) const;
+  // The quotient to `decimales` places (0 or more); nothing when the divisor is zero.
+  std::optional<DecimalCompacto> Divida(const DecimalCompacto& divisor, int decimales,
+                                        Redondeo modo = Redondeo::MitadLejosDeCero) const;
+  friend DecimalCompacto operator+(const DecimalCompacto& a, const DecimalCompacto& b);
+  friend DecimalCompacto operator-(const DecimalCompacto& a, const DecimalCompacto& b);
+
+  // The digits of a value without its sign, written backwards from `fin` (48 characters of room
+  // before it): where they start and where the point goes. Nothing beyond 38 digits.
+  struct Digitos {
+    const char16_t *inicio, *punto, *fin;
+  };
+  std::optional<Digitos> EscribaDigitos(char16_t* fin) const;
+
+ private:
+  friend class SumaDecimal;
+  static DecimalCompacto Compacto(bool negativo, unsigned __int128 coeficiente, int escala, int digitos);
+
+  bool negativo_ = false;  // never for zero
+  unsigned __int128 coeficiente_ = 0;
+  int escala_ = 0;
+  int digitos_ = 1;  // an upper bound of the coefficient's digits, 38 at most
+  std::shared_ptr<const NumeroDecimal> grande_;  // the value when it does not fit
+};
+
 // A running sum of many amounts, equal to adding them one by one with +: kept in a machine
 // integer while it fits there, so that a report's totals build no text per line.
 class SumaDecimal {
  public:
   SumaDecimal& operator+=(const NumeroDecimal& n);
+  SumaDecimal& operator+=(const DecimalCompacto& n);
   NumeroDecimal Total() const;
   bool EsCero() const { return Total().EsCero(); }
 
  private:
+  // Adds a coefficient of the given scale to the integer; false, changing no value, when it
+  // cannot take it.
+  bool SumeEntero(bool negativo, unsigned __int128 coeficiente, int escala, int digitos);
+
   NumeroDecimal exacto_;  // what did not fit the integer
   __int128 entero_ = 0;   // the rest, times 10^escala_
   int escala_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
@@ -27,6 +29,19 @@ const QString kArchivo = QStringLiteral("ARCHIVO");
 const QString kCopia = QStringLiteral("COPIA");
 const QString kTransferidos = QStringLiteral(" registros transferidos exitosamente");
 constexpr int kFilasPorAviso = 500;
+
+// The local date and time as "dd/MM/yyyy hh:mm:ss" from the C library, which reads the time
+// zone once: Qt's local time asks the system for it again on every call, a cost each page's
+// footer paid in reports of hundreds of pages.
+QString AhoraLocal() {
+  const std::time_t ahora = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&ahora, &local);
+  char texto[48];
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  return QString::fromLatin1(texto);
+}
 
 }  // namespace cla_informe_cpp
 
@@ -150,16 +165,22 @@ bool claInforme::PaginaEnRango() const {
 }
 
 void claInforme::Escriba(const QString& linea) {
-  if (Destino == cla_informe_cpp::kArchivo || CERUTINA::EscribaLinea(linea, Destino)) return;
-  if (Destino == cla_informe_cpp::kCopia && copia_) throw copia_->Falla();
+  if (Destino == cla_informe_cpp::kArchivo) return;
+  if (copia_ && Destino == cla_informe_cpp::kCopia) {
+    copia_->Escriba(linea);  // throws the file's failure
+    return;
+  }
+  if (CERUTINA::EscribaLinea(linea, Destino)) return;
   throw ErrorInforme{Destino == cla_informe_cpp::kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
 }
 
 void claInforme::EscribaConSangria(const QString& linea) {
   // One text kept from line to line: a report of many lines allocates none for its margin.
-  conSangria_.resize(0);
-  conSangria_.resize(std::max<qsizetype>(Sangria, 0), QLatin1Char(' '));
-  conSangria_ += linea;
+  const qsizetype sangria = std::max<qsizetype>(Sangria, 0);
+  conSangria_.resize(sangria + linea.size());
+  QChar* texto = conSangria_.data();
+  std::fill_n(texto, sangria, QLatin1Char(' '));
+  std::copy_n(linea.constData(), linea.size(), texto + sangria);
   Escriba(conSangria_);
 }
 
@@ -202,8 +223,7 @@ void claInforme::AvancePagina(bool SoloElPie) {
     if (InformeTradicional) {
       Escriba(QString());
     } else {
-      const QString fecha =
-          QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      const QString fecha = cla_informe_cpp::AhoraLocal();
       const QString pagina =
           QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
       EscribaConSangria(
@@ -232,7 +252,7 @@ void claInforme::EncabezadoGeneral() {
   ImprimaLinea(QString(), 2, false);
   const bool impresora = Destino == cla_informe_cpp::kImpresora && PaginaEnRango();
   plataforma::Impresora& printer = plataforma::ImpresoraPrograma();
-  QFont letra = LetraInforme();
+  QFont letra = impresora ? LetraInforme() : QFont();  // a font is built only for the printer
   if (impresora) {
     letra.setBold(false);
     printer.FijeLetra(letra);

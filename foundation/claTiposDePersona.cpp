@@ -1,6 +1,7 @@
 #include "foundation/claTiposDePersona.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Textos.h"
@@ -37,8 +38,9 @@ std::int16_t claTiposDePersona::Indice(const QString& tipo) const {
   // "." and the code cut or padded to 3, looked up without building a text.
   QChar buscado[4] = {QLatin1Char('.'), QLatin1Char(' '), QLatin1Char(' '), QLatin1Char(' ')};
   std::copy_n(tipo.begin(), std::min<qsizetype>(tipo.size(), 3), buscado + 1);
-  const qsizetype p = codigos_.indexOf(QStringView(buscado, 4));  // from 0
-  if (p < 0) return 0;
+  const std::size_t p = std::u16string_view(reinterpret_cast<const char16_t*>(codigos_.constData()), static_cast<std::size_t>(codigos_.size()))
+                            .find(std::u16string_view(reinterpret_cast<const char16_t*>(buscado), 4));  // from 0
+  if (p == std::u16string_view::npos) return 0;
   return static_cast<std::int16_t>(1 + p / 4);
 }
 
@@ -52,8 +54,14 @@ QString claTiposDePersona::NoRegistrado(const QString& tipo) {
 }
 
 QString claTiposDePersona::ApliqueFormato(const QString& formato, const QString& numero) {
-  return Funciones_Varias::FormateeIdentificacion(QStringView(numero).trimmed(), QStringView(formato).trimmed(),
-                                                  cla_tipos_de_persona_cpp::kAnchoIdentificacion);
+  QString identificacion;
+  ApliqueFormato(formato, numero, identificacion);
+  return identificacion;
+}
+
+void claTiposDePersona::ApliqueFormato(const QString& formato, QStringView numero, QString& destino) {
+  Funciones_Varias::FormateeIdentificacion(numero.trimmed(), QStringView(formato).trimmed(),
+                                           cla_tipos_de_persona_cpp::kAnchoIdentificacion, destino);
 }
 
 // Natural persons form one group; every other kind of person forms the other.

@@ -26,6 +26,8 @@ class claTiposDePersona {
   template <typename T> std::int16_t Minimo(const T& tipo) const;
   template <typename T> std::int16_t Maximo(const T& tipo) const;
   template <typename T> QString IdentificacionConFormato(const T& tipo, const QString& numero) const;
+  // The same into `destino`, whose room is kept from call to call (a report's many lines).
+  template <typename T> void IdentificacionConFormato(const T& tipo, QStringView numero, QString& destino) const;
 
   std::int16_t IndiceTipo(std::int16_t tipo, const QString& tipoPersona) const;
   std::int16_t IndiceTipo(const QString& tipo, const QString& tipoPersona) const;
@@ -50,6 +52,7 @@ class claTiposDePersona {
   template <typename T> const RegistroTipo* Busque(const T& tipo) const;
   static QString NoRegistrado(const QString& tipo);
   static QString ApliqueFormato(const QString& formato, const QString& numero);
+  static void ApliqueFormato(const QString& formato, QStringView numero, QString& destino);
   bool EnGrupo(const RegistroTipo& r, const QString& tipoPersona) const;
 
   std::vector<RegistroTipo> tipos_;
@@ -103,4 +106,12 @@ template <typename T>
 QString claTiposDePersona::IdentificacionConFormato(const T& tipo, const QString& numero) const {
   const RegistroTipo* r = Busque(tipo);
   return r ? ApliqueFormato(r->formato, numero) : NoRegistrado(Texto(tipo));
+}
+
+template <typename T>
+void claTiposDePersona::IdentificacionConFormato(const T& tipo, QStringView numero, QString& destino) const {
+  if (const RegistroTipo* r = Busque(tipo))
+    ApliqueFormato(r->formato, numero, destino);
+  else
+    destino = NoRegistrado(Texto(tipo));
 }

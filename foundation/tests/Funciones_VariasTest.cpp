@@ -109,10 +109,15 @@ TEST(Textos, IdentificacionHexadecimalYComparaciones) {
     int ancho;
   } casos[] = {{"112345678", "9-9999-9999", 23}, {"1123", "9-9999-9999", 23}, {"11234567890123456789012345", "0-000-000000", 23},
                {"112345678", "9-9999-9999", 4},  {"", "9-9", 5},           {"12345", "", 3}};
-  for (const auto& c : casos)
-    EXPECT_EQ(FormateeIdentificacion(QString::fromLatin1(c.digitos), QString::fromLatin1(c.mascara), c.ancho),
-              FormateeIdentificacion(QString::fromLatin1(c.digitos), ModUtil::AlineeTexto(QString::fromLatin1(c.mascara), c.ancho, 0)))
+  QString enSitio;  // the in-place form, one text kept across the cases
+  for (const auto& c : casos) {
+    const QString esperado =
+        FormateeIdentificacion(QString::fromLatin1(c.digitos), ModUtil::AlineeTexto(QString::fromLatin1(c.mascara), c.ancho, 0));
+    EXPECT_EQ(FormateeIdentificacion(QString::fromLatin1(c.digitos), QString::fromLatin1(c.mascara), c.ancho), esperado)
         << c.digitos << " " << c.mascara << " " << c.ancho;
+    FormateeIdentificacion(QString::fromLatin1(c.digitos), QString::fromLatin1(c.mascara), c.ancho, enSitio);
+    EXPECT_EQ(enSitio, esperado) << c.digitos << " " << c.mascara << " " << c.ancho;
+  }
   EXPECT_EQ(ConviertaHexadecimal("1A"), 26);
   EXPECT_EQ(ConviertaHexadecimal("FF"), 255);
   EXPECT_EQ(Minimo(2, 1), 1);

@@ -15,6 +15,9 @@ TEST(LineaFija, EscribeLoQueEscribenLosFormatosYLaAlineacion) {
       {"1234567.125", "###,###,###,##0.00"}, {"-5", "#,##0.00;(#,##0.00)"}, {"0", "#"}, {"0.1234", "##0.00%"},
       {"12345", "#,##0,"},                   {"abc", "0.00"},               {"", "0.00"}, {"-0.001", "0.00"},
       {"123456789012345678.995", "###,###,###,###,###,##0.00"},           {" 1,234.5 ", "0.00"},
+      {"-100", "##0.0000"}, {"100", "##0.0000"}, {"0", "##,###,###,##0"}, {"1234567890123", "##,###,###,###"},
+      {"12345678901234567890123456789012345678901", "#,##0.0;(#,##0.0);\"cero\""}, {"0", "0.00;-0.00;\"cero\""},
+      {"-0.25", "0.0;(0.0)"},
   };
   LineaFija linea;
   for (const auto& n : numeros)
@@ -30,6 +33,12 @@ TEST(LineaFija, EscribeLoQueEscribenLosFormatosYLaAlineacion) {
         const QString numero = ModUtil::FormateeConMascara(ModUtil::LeaNumero(valor).value_or(ModUtil::NumeroDecimal()), mascara);
         EXPECT_EQ(linea.Texto(), QStringLiteral("|") + ModUtil::AlineeTexto(ModUtil::FormateeConMascara(valor, mascara), ancho, alineacion) +
                                      ModUtil::AlineeTexto(numero, ancho, alineacion) + ModUtil::AlineeTexto(valor, ancho, alineacion))
+            << n.valor << " " << n.mascara << " " << ancho << " " << alineacion;
+        // The compact form of the number writes what the number writes.
+        LineaFija compacta;
+        compacta.Agregue(ModUtil::MascaraNumerica(mascara),
+                         ModUtil::DecimalCompacto(ModUtil::LeaNumero(valor).value_or(ModUtil::NumeroDecimal())), ancho, alineacion);
+        EXPECT_EQ(compacta.Texto(), ModUtil::AlineeTexto(numero, ancho, alineacion))
             << n.valor << " " << n.mascara << " " << ancho << " " << alineacion;
       }
 }

@@ -180,4 +180,60 @@ TEST(NumeroDecimal, LaSumaCorridaEsLaDeSumarUnoAUno) {
   EXPECT_EQ(cercaDelLimite.Total().Texto(), "29999999999999999999999999999999999970");
 }
 
+// The compact form reads the plain texts LeaNumero reads plainly, and only them.
+TEST(DecimalCompacto, LeeLaFormaLlanaComoLeaNumero) {
+  const char* llanos[] = {"0",       "-0",         "+12",   "007.500", "-.5", "5.", "-0.000", "123456789012345678901234567890.12345678",
+                          "1234567890123456789012345678901234567890.5", "-99999999999999999999999999999999999999"};
+  for (const char* texto : llanos) {
+    const auto compacto = ModUtil::DecimalCompacto::Lea(texto);
+    ASSERT_TRUE(compacto.has_value()) << texto;
+    EXPECT_EQ(compacto->Numero(), N(texto)) << texto;
+    EXPECT_EQ(compacto->EsCero(), N(texto).EsCero()) << texto;
+    EXPECT_EQ(compacto->Negativo(), N(texto).negativo) << texto;
+  }
+  for (const char* texto : {"", "-", ".", "-.", " 1", "1 ", "1,000", "1e3", "1.2.3", "12a", "--1"})
+    EXPECT_FALSE(ModUtil::DecimalCompacto::Lea(texto).has_value()) << texto;
+}
+
+// Short amounts and amounts past 38 digits, mixed: every operation of the compact form gives
+// NumeroDecimal's result, and a running sum takes both forms alike.
+TEST(DecimalCompacto, DaLoQueDaNumeroDecimal) {
+  std::mt19937_64 azar(14122026);
+  const auto monto = [&azar] {
+    const int enteros = static_cast<int>(azar() % (azar() % 4 == 0 ? 44 : 16)), decimales = static_cast<int>(azar() % 9);
+    std::string texto = azar() % 3 == 0 ? "-" : "";
+    for (int i = 0; i < enteros; ++i) texto += static_cast<char>('0' + azar() % 10);
+    texto += '.';
+    for (int i = 0; i < decimales; ++i) texto += static_cast<char>('0' + azar() % 10);
+    return texto == "." || texto == "-." ? std::string("0") : texto;
+  };
+  for (int vuelta = 0; vuelta < 400; ++vuelta) {
+    const std::string x = monto(), y = monto();
+    const NumeroDecimal a = N(x.c_str()), b = N(y.c_str());
+    const ModUtil::DecimalCompacto ca = *ModUtil::DecimalCompacto::Lea(x), cb(b);
+    const std::string caso = x + " , " + y;
+    EXPECT_EQ(ca.Numero(), a) << caso;
+    EXPECT_EQ((ca + cb).Numero(), a + b) << caso;
+    EXPECT_EQ((ca - cb).Numero(), a - b) << caso;
+    const int exponente = static_cast<int>(azar() % 81) - 40;
+    EXPECT_EQ(ca.PorPotenciaDeDiez(exponente).Numero(), a.PorPotenciaDeDiez(exponente)) << caso << " " << exponente;
+    for (const int decimales : {0, 4, 40})
+      for (const Redondeo modo : {Redondeo::MitadLejosDeCero, Redondeo::MitadAlPar, Redondeo::Trunque}) {
+        const auto compacto = ca.Divida(cb, decimales, modo);
+        const auto numero = a.Divida(b, decimales, modo);
+        ASSERT_EQ(compacto.has_value(), numero.has_value()) << caso;
+        if (numero) EXPECT_EQ(compacto->Numero(), *numero) << caso << " " << decimales;
+      }
+    ModUtil::SumaDecimal compacta, numerica;
+    compacta += ca;
+    compacta += cb;
+    compacta += ca.PorPotenciaDeDiez(exponente);
+    numerica += a;
+    numerica += b;
+    numerica += a.PorPotenciaDeDiez(exponente);
+    EXPECT_EQ(compacta.Total(), numerica.Total()) << caso;
+  }
+  EXPECT_FALSE(ModUtil::DecimalCompacto(N("5")).Divida(ModUtil::DecimalCompacto(N("-0.000")), 2).has_value());
+}
+
 }  // namespace numero_decimal_test_cpp

@@ -5,6 +5,7 @@
 #include "testing/ImpresionQt.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -387,6 +388,34 @@ TEST_F(MotorInforme, FinDePaginaConLaSangriaDelEncabezado) {
   EXPECT_TRUE(l[8].startsWith(QStringLiteral("   ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
   EXPECT_TRUE(l[8].endsWith(QStringLiteral("PÁGINA: 1")));
   EXPECT_EQ(l[8].size(), 33);
+}
+
+// The copy's lines are UTF-8 whether or not they hold other characters than ASCII, and each
+// footer carries the local date and time of its page.
+TEST_F(MotorInforme, CopiaEnUtf8ConLaHoraLocalAlPie) {
+  gNombreEmpresa = QStringLiteral("EMPRESA ÑANDÚ");
+  InformeMuestra f;
+  f.motor.CantidadColumnas = 30;
+  f.motor.LineasPorPagina = 8;
+  f.lineas = 2;
+  const QString ruta = dir.filePath(QStringLiteral("u.txt"));
+  EligeArchivo(ruta);
+  UnaFila();
+  const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+  f.motor.OpcionMenu(QStringLiteral("copia"));
+  const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
+  ASSERT_TRUE(f.finOk);
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  const QList<QByteArray> l = archivo.readAll().split('\n');
+  ASSERT_GE(l.size(), 10);
+  EXPECT_EQ(l[2], QStringLiteral("EMPRESA ÑANDÚ         CIINPRUE\r").toUtf8());
+  EXPECT_EQ(l[4], QByteArray("linea 1\r"));
+  EXPECT_EQ(l[5], QByteArray("linea 2\r"));
+  const QDateTime pie = QDateTime::fromString(QString::fromUtf8(l[8].left(19)), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  EXPECT_TRUE(pie.isValid()) << l[8].toStdString();
+  EXPECT_LE(antes, pie);
+  EXPECT_LE(pie, despues);
 }
 
 }  // namespace cla_informe_test_cpp

@@ -103,11 +103,17 @@ TEST_F(TiposDePersona, IdentificacionConFormato) {
       {"010", "123456789012345678901234", "12-3456-78901234567890"
                                           "1"},  // cut to 23
   };
+  // The in-place form writes the same into one text kept across the cases.
+  QString enSitio;
   for (const Caso& k : casos) {
     const QString r = t.IdentificacionConFormato(QString::fromUtf8(k.tipo), k.numero);
     EXPECT_EQ(r, k.esperado) << k.tipo << " " << k.numero;
     EXPECT_EQ(r.size(), 23);
+    t.IdentificacionConFormato(QString::fromUtf8(k.tipo), QString::fromUtf8(k.numero), enSitio);
+    EXPECT_EQ(enSitio, r) << k.tipo << " " << k.numero;
   }
+  t.IdentificacionConFormato(QStringLiteral("777"), u"123", enSitio);
+  EXPECT_EQ(enSitio, QStringLiteral("CÓDIGO 777 NO REGISTRADO"));
 }
 
 TEST_F(TiposDePersona, IndiceTipoCuentaDentroDelGrupo) {

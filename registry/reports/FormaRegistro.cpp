@@ -230,4 +230,22 @@ ModUtil::NumeroDecimal FormaRegistro::Columna(int n) {
   return ModUtil::LeaNumero(QStringView(cifras, static_cast<qsizetype>(valor.size()))).value_or(ModUtil::NumeroDecimal());
 }
 
+ModUtil::DecimalCompacto FormaRegistro::ColumnaCompacta(int n, std::string_view valor) {
+  if (auto leido = ModUtil::DecimalCompacto::Lea(valor)) return *std::move(leido);
+  return ModUtil::DecimalCompacto(Columna(n));
+}
+
 QString FormaRegistro::Texto(int n) { return Funciones_Varias::DevuelvaColumna(n); }
+
+void FormaRegistro::Texto(std::string_view valor, QString& destino) {
+  // ASCII, nearly always: its bytes are the characters.
+  destino.resize(static_cast<qsizetype>(valor.size()));
+  auto* caracteres = reinterpret_cast<char16_t*>(destino.data());
+  unsigned char altos = 0;
+  for (std::size_t i = 0; i < valor.size(); ++i) {
+    const auto c = static_cast<unsigned char>(valor[i]);
+    altos |= c;
+    caracteres[i] = c;
+  }
+  if (altos >= 0x80) destino = QString::fromUtf8(valor.data(), static_cast<qsizetype>(valor.size()));
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "foundation/NumeroDecimal.h"
 #include "foundation/claInforme.h"
@@ -65,8 +66,13 @@ class FormaRegistro : public QWidget, public FormaInforme {
   // A result column as an exact number; 0 when empty or no number.
   static ModUtil::NumeroDecimal Numero(const QString& texto);
   static ModUtil::NumeroDecimal Columna(int n);
+  // The same for the many lines of a report: a plain number read where the server left it
+  // (`valor`, the column's text as sent).
+  static ModUtil::DecimalCompacto ColumnaCompacta(int n, std::string_view valor);
   // Column n of the current row as text.
   static QString Texto(int n);
+  // A column's text as sent (UTF-8) into `destino`, whose room is kept from row to row.
+  static void Texto(std::string_view valor, QString& destino);
   static QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 
  protected:

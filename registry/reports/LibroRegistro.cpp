@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -20,6 +21,7 @@
 #include "foundation/claTiposDePersona.h"
 #include "picklists/ConVal_Escoja.h"
 #include "picklists/EtiquetaClic.h"
+#include "platform/db/Conexion.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/Listas.h"
 #include "platform/ui/Mensajes.h"
@@ -32,7 +34,6 @@ const QString kCantidad = QStringLiteral("##,###,###,##0");
 const ModUtil::MascaraNumerica kMascaraCantidad(kCantidad);
 const ModUtil::MascaraNumerica kMascaraAnotada(QStringLiteral("##,###,###,###"));
 const ModUtil::MascaraNumerica kMascaraPorcentaje(QStringLiteral("##0.0000"));
-const ModUtil::NumeroDecimal kCien(100);
 
 const char* const kColumnasAcciones[] = {
     "                  Documento de                                          * * *Cantidad de acciones* * *  Porcentaje         Acciones",
@@ -226,12 +227,18 @@ void LibroRegistro::infGeneraInforme() {
   motor.FinInforme();
 }
 
-bool LibroRegistro::MismoGrupo(const Grupo& g) const {
-  return Texto(1) == g.clave && (!variante_.fondos || Texto(11) == g.fondo);
+bool LibroRegistro::MismoGrupo(const Grupo& g) {
+  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+  Texto(fila.VistaColumna(1), clave_);
+  if (clave_ != g.clave) return false;
+  if (!variante_.fondos) return true;
+  Texto(fila.VistaColumna(11), clave_);
+  return clave_ == g.fondo;
 }
 
 bool LibroRegistro::ImprimaGrupo() {
-  Grupo g{Texto(1), Texto(11), Texto(10), Texto(13), Texto(14), Columna(7), variante_.fondos ? ModUtil::NumeroDecimal() : Columna(8)};
+  Grupo g{Texto(1), Texto(11), Texto(10), Texto(13), Texto(14), Columna(7), variante_.fondos ? ModUtil::NumeroDecimal() : Columna(8), {}};
+  g.emitidasCompactas = ModUtil::DecimalCompacto(g.emitidas);
   txNombreEmisor->setText(Texto(5));
   motor.SubTitulo = (variante_.fondos ? QStringLiteral("SOCIEDAD DE FONDOS DE INVERSIÓN: ") : QStringLiteral("EMISOR: ")) +
                     txNombreEmisor->text();
@@ -289,10 +296,10 @@ void LibroRegistro::GuardeBloque(const Grupo& g) {
 
 // 100 x part / total in the format, right-aligned in 7; blank when the total is 0. The quotient
 // is rounded as the format rounds, to the format's decimals (3 or 4).
-void LibroRegistro::AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte,
-                                      const ModUtil::NumeroDecimal& total, const ModUtil::MascaraNumerica& mascara,
+void LibroRegistro::AgreguePorcentaje(LineaFija& linea, const ModUtil::DecimalCompacto& parte,
+                                      const ModUtil::DecimalCompacto& total, const ModUtil::MascaraNumerica& mascara,
                                       int decimales) {
-  const auto cociente = (parte * libro_registro_cpp::kCien).Divida(total, decimales);
+  const auto cociente = parte.PorPotenciaDeDiez(2).Divida(total, decimales);
   if (cociente)
     linea.Agregue(mascara, *cociente, 7, -1);
   else
@@ -304,23 +311,40 @@ QString LibroRegistro::Porcentaje(const ModUtil::NumeroDecimal& parte, const Mod
   const char* punto = std::strchr(mascara, '.');
   const int decimales = static_cast<int>(std::strlen(punto ? punto + 1 : mascara));
   LineaFija linea;
-  AgreguePorcentaje(linea, parte, total, ModUtil::MascaraNumerica(QString::fromLatin1(mascara)), decimales);
+  AgreguePorcentaje(linea, ModUtil::DecimalCompacto(parte), ModUtil::DecimalCompacto(total),
+                    ModUtil::MascaraNumerica(QString::fromLatin1(mascara)), decimales);
   return linea.Texto();
 }
 
+bool LibroRegistro::TipoUsado(const QString& tipo) {
+  pieza_.resize(1 + tipo.size());
+  pieza_[0] = QLatin1Char('.');
+  std::copy(tipo.begin(), tipo.end(), pieza_.begin() + 1);
+  return std::u16string_view(reinterpret_cast<const char16_t*>(usados_.constData()), static_cast<std::size_t>(usados_.size()))
+             .find(std::u16string_view(reinterpret_cast<const char16_t*>(pieza_.constData()), static_cast<std::size_t>(pieza_.size()))) != std::u16string_view::npos;
+}
+
 void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
-  const QString tipo = Texto(3);
-  const QString nombre = Texto(5).trimmed().left(60);
-  const ModUtil::NumeroDecimal ceb = Columna(6), total = Columna(7), anotadas = Columna(8), recompra = Columna(9);
-  const ModUtil::NumeroDecimal cfb = total - ceb;
+  // Twenty thousand holders and more: the row's texts and numbers are read into room kept from
+  // holder to holder, and the line is built in place.
+  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+  Texto(fila.VistaColumna(3), tipo_);
+  Texto(fila.VistaColumna(4), numero_);
+  Texto(fila.VistaColumna(5), nombre_);
+  const QStringView nombre = QStringView(nombre_).trimmed().left(60);
+  const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6, fila.VistaColumna(6)), total = ColumnaCompacta(7, fila.VistaColumna(7)),
+                                 anotadas = ColumnaCompacta(8, fila.VistaColumna(8)),
+                                 recompra = ColumnaCompacta(9, fila.VistaColumna(9));
+  const ModUtil::DecimalCompacto cfb = total - ceb;
   LineaFija& linea = linea_;
   linea.Vacie();
   linea.Blancos(3);
-  linea.Agregue(tipo, 3, -1);
+  linea.Agregue(tipo_, 3, -1);
   linea.Blancos(1);
-  linea.Agregue(Tipos().IdentificacionConFormato(tipo, Texto(4)).trimmed(), 23, -1);
+  Tipos().IdentificacionConFormato(tipo_, numero_, identificacion_);
+  linea.Agregue(QStringView(identificacion_).trimmed(), 23, -1);
   linea.Blancos(1);
-  linea.Agregue(QStringView(nombre).left(40), 40, 0);
+  linea.Agregue(nombre.left(40), 40, 0);
   if (variante_.fondos) {
     linea.Blancos(17);
     linea.Agregue(libro_registro_cpp::kMascaraCantidad, total, 14, -1);
@@ -331,7 +355,7 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
     linea.Agregue(libro_registro_cpp::kMascaraCantidad, cfb, 14, -1);
   }
   linea.Blancos(4);
-  AgreguePorcentaje(linea, total, g.emitidas, libro_registro_cpp::kMascaraPorcentaje, 4);
+  AgreguePorcentaje(linea, total, g.emitidasCompactas, libro_registro_cpp::kMascaraPorcentaje, 4);
   linea.Agregue(QStringView(u"% "));
   if (!anotadas.EsCero()) {
     linea.Agregue(libro_registro_cpp::kMascaraAnotada, anotadas, 14, -1);
@@ -345,13 +369,12 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   motor.ImprimaLinea(linea.Texto());
   const bool ambas = !anotadas.EsCero() && !recompra.EsCero();
   if (ambas || nombre.size() > 40) {
-    QString segunda = ambas ? Blancos(115) + Cifra(recompra, "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);
-    const QString resto = nombre.mid(40, 20);
+    QString segunda = ambas ? Blancos(115) + Cifra(recompra.Numero(), "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);
+    const QString resto = nombre.mid(40, 20).toString();
     if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
     motor.ImprimaLinea(segunda);
   }
-  const QString pieza = QLatin1Char('.') + tipo;
-  if (!usados_.contains(pieza)) usados_ += pieza;
+  if (!TipoUsado(tipo_)) usados_ += pieza_;
   t.ceb += ceb;
   t.cfb += cfb;
   t.anotadas += anotadas;

@@ -59,6 +59,7 @@ class LibroRegistro : public FormaRegistro {
   struct Grupo {
     QString clave, fondo, nominal, moneda, nombreMoneda;
     ModUtil::NumeroDecimal emitidas, noDesmaterializadas;
+    ModUtil::DecimalCompacto emitidasCompactas;  // the same for the holder lines
   };
 
   void ConstruyaControles();
@@ -66,16 +67,20 @@ class LibroRegistro : public FormaRegistro {
   QString Filtro() const;
   bool ImprimaGrupo();
   void GuardeBloque(const Grupo& g);
-  bool MismoGrupo(const Grupo& g) const;
+  bool MismoGrupo(const Grupo& g);
   void ImprimaTenedor(const Grupo& g, Sumas& t);
   void ImprimaTotalesAcciones(const Grupo& g, const Totales& t);
   void ImprimaTotalesFondo(const Grupo& g, Totales t);
   void ImprimaNotas();
   QString Porcentaje(const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total, const char* mascara) const;
-  static void AgreguePorcentaje(LineaFija& linea, const ModUtil::NumeroDecimal& parte, const ModUtil::NumeroDecimal& total,
+  static void AgreguePorcentaje(LineaFija& linea, const ModUtil::DecimalCompacto& parte, const ModUtil::DecimalCompacto& total,
                                 const ModUtil::MascaraNumerica& mascara, int decimales);
+  // Whether the type is among the collected ones (usados_ holds ".code" for each).
+  bool TipoUsado(const QString& tipo);
 
   VarianteLibro variante_;
   QString usados_;
   LineaFija linea_;  // the holder line, built in place
+  // The holder row's texts, their room kept from holder to holder.
+  QString tipo_, numero_, nombre_, identificacion_, pieza_, clave_;
 };
