@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -259,6 +260,17 @@ std::vector<int> ColumnasDeEntrada(plataforma::Cuadricula& c) {
   return columnas;
 }
 
+// Open columns narrower than their heading, which then shows cut.
+QStringList TitulosCortados(const plataforma::Cuadricula& c) {
+  QStringList faltas;
+  for (int col = 0; col < c.CantidadColumnas(); ++col)
+    if (!c.isColumnHidden(col) && c.columnWidth(col) > 0 &&
+        c.columnWidth(col) < c.horizontalHeader()->sectionSizeHint(col))
+      faltas << Nombre(&c) + QStringLiteral(" corta el título \"") +
+                    c.Modelo().headerData(col, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('"');
+  return faltas;
+}
+
 // A toolbar shows every key as a picture that says what it does, none hidden behind its
 // extension button.
 QStringList FaltasBarra(const QToolBar& barra) {
@@ -297,6 +309,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
       if (!vista.contains(donde)) faltas << Nombre(w) + QStringLiteral(" fuera de la vista");
     }
     if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
+    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c);
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w))
       for (int col : ColumnasDeEntrada(*c))
         if (c->columnViewportPosition(col) + c->columnWidth(col) > c->viewport()->width())
