@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -588,7 +590,11 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     modales_.Guione(dialogo.objectName(), [&faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = Faltas(&d, d.rect());
+      faltas = FaltasDeVentana(&d, d.rect());
+      const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+      if (d.height() + titulo > d.screen()->availableGeometry().height() ||
+          d.width() > d.screen()->availableGeometry().width())
+        faltas << QStringLiteral("más grande que la pantalla");
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
