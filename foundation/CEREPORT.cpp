@@ -7,7 +7,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/ModUtil_Teclas.h"
@@ -115,6 +119,7 @@ void CEREPORT::CambioLinea(const QString& texto) {
 
 void CEREPORT::AgregueLinea(const QString& linea) {
   Pagina& ultima = paginas_.back();
+  if (linea.size() > lineaMasLarga_.size()) lineaMasLarga_ = linea;
   ultima.texto += linea;
   ultima.texto += QStringLiteral("\r\n");
   const int capacidad = linea.size() > 80 ? 90 : 60;
@@ -130,7 +135,19 @@ void CEREPORT::showEvent(QShowEvent* evento) {
     if (mostrada_ >= CantidadPaginas()) mostrada_ = CantidadPaginas() - 1;
   }
   MuestrePagina(mostrada_);
+  EnsancheParaLasLineas();
   QDialog::showEvent(evento);
+}
+
+// A wide report (landscape, 133 columns and more) opens showing its lines whole, within the
+// screen; a window already wider keeps its width.
+void CEREPORT::EnsancheParaLasLineas() {
+  const int margenes = width() - Texto->viewport()->width() + 2 * static_cast<int>(Texto->document()->documentMargin()) +
+                       Texto->verticalScrollBar()->sizeHint().width();
+  const int deseado = Texto->fontMetrics().horizontalAdvance(lineaMasLarga_) + margenes;
+  const int libre = screen() ? screen()->availableGeometry().width() : deseado;
+  const int ancho = std::max(width(), std::min(deseado, libre));
+  if (ancho != width()) resize(ancho, height());
 }
 
 bool CEREPORT::eventFilter(QObject* objeto, QEvent* evento) {

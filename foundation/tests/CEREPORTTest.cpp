@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/CERUTINA.h"
@@ -35,6 +38,23 @@ TEST_F(VisorDePrueba, PaginasSegunElLargoDeLasLineas) {
     std::vector<int> paginas;
     for (int p = 0; p < Visor().CantidadPaginas(); ++p) paginas.push_back(Visor().LineasPagina(p));
     EXPECT_EQ(paginas, c.paginas) << c.largo;
+  }
+}
+
+// A report of wide lines opens wide enough to show them whole, within the screen; one of
+// narrow lines keeps the viewer's own width.
+TEST_F(VisorDePrueba, AbreTanAnchoComoSusLineas) {
+  for (const int largo : {20, 110, 400}) {
+    CEREPORT::Descargue();
+    Escriba(3, largo);
+    Visor().resize(300, 300);
+    Visor().show();
+    QCoreApplication::processEvents();
+    const int libre = Visor().screen()->availableGeometry().width();
+    const int ancho = Visor().Texto->fontMetrics().horizontalAdvance(QString(largo, QLatin1Char('x')));
+    EXPECT_GE(Visor().width(), std::min(ancho, libre)) << largo;
+    EXPECT_LE(Visor().width(), std::max(300, libre)) << largo;
+    if (ancho < libre - 100) EXPECT_FALSE(Visor().Texto->horizontalScrollBar()->isVisible()) << largo;
   }
 }
 
