@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -440,8 +441,10 @@ bool EsCompuesto(const QWidget* w) {
 
 // Inside a composed control: its parts are its own business.
 bool DentroDeCompuesto(const QWidget* w, const QWidget* ventana) {
-  for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
     if (EsCompuesto(p)) return true;
+    if (p == ventana) break;
+  }
   return false;
 }
 
@@ -540,6 +543,20 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
 // What `Faltas` finds, and contents crushed to fit: a window smaller than they need.
 QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
   QStringList faltas = Faltas(ventana, vista);
+  // Every page of every tab set, as the user turns to it; the page first shown comes back.
+  for (QTabWidget* pestanas : ventana->findChildren<QTabWidget*>()) {
+    if (!Visible(pestanas, ventana)) continue;
+    const int inicial = pestanas->currentIndex();
+    for (int i = 0; i < pestanas->count(); ++i) {
+      if (i == inicial || !pestanas->isTabEnabled(i)) continue;
+      pestanas->setCurrentIndex(i);
+      QApplication::processEvents();
+      for (const QString& f : Faltas(pestanas->widget(i), vista.translated(-pestanas->widget(i)->mapTo(ventana, QPoint(0, 0)))))
+        faltas << pestanas->tabText(i) + QStringLiteral(": ") + f;
+    }
+    pestanas->setCurrentIndex(inicial);
+    QApplication::processEvents();
+  }
   const QSize minimo = ventana->minimumSizeHint();
   if (ventana->width() < minimo.width() || ventana->height() < minimo.height())
     faltas << QStringLiteral("aplasta su contenido para caber");
