@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -116,6 +119,7 @@ void CEREPORT::CambioLinea(const QString& texto) {
 
 void CEREPORT::AgregueLinea(QStringView linea) {
   Pagina& ultima = paginas_.back();
+  if (linea.size() > lineaMasLarga_.size()) lineaMasLarga_ = linea.toString();
   QString& texto = ultima.texto;
   const qsizetype antes = texto.size();
   texto.resize(antes + linea.size() + 2);
@@ -138,7 +142,19 @@ void CEREPORT::showEvent(QShowEvent* evento) {
     if (mostrada_ >= CantidadPaginas()) mostrada_ = CantidadPaginas() - 1;
   }
   MuestrePagina(mostrada_);
+  EnsancheParaLasLineas();
   QDialog::showEvent(evento);
+}
+
+// A wide report (landscape, 133 columns and more) opens showing its lines whole, within the
+// screen; a window already wider keeps its width.
+void CEREPORT::EnsancheParaLasLineas() {
+  const int margenes = width() - Texto->viewport()->width() + 2 * static_cast<int>(Texto->document()->documentMargin()) +
+                       Texto->verticalScrollBar()->sizeHint().width();
+  const int deseado = Texto->fontMetrics().horizontalAdvance(lineaMasLarga_) + margenes;
+  const int libre = screen() ? screen()->availableGeometry().width() : deseado;
+  const int ancho = std::max(width(), std::min(deseado, libre));
+  if (ancho != width()) resize(ancho, height());
 }
 
 bool CEREPORT::eventFilter(QObject* objeto, QEvent* evento) {

@@ -57,8 +57,10 @@ class CEREPORT : public QDialog {
   void ActualiceControl();
   void IrAPagina();
   void AvanceZoom();
+  void EnsancheParaLasLineas();
 
   std::vector<Pagina> paginas_;
+  QString lineaMasLarga_;  // the report's widest line, which the viewer opens wide enough to show
   int mostrada_ = 0;
   int zoom_ = 0;  // 0: the report font; 1 to 5: the steps of the cycle
   int tamanoBase_ = 7;

@@ -16,6 +16,7 @@
 #include "foundation/Sistemas.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/ImagenesTeclas.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/DibujosIngreso.h"
 #include "shell/EstadosIngreso.h"
@@ -45,9 +46,9 @@ void GeUsuMan::CreeControles() {
   plataforma::FijeCajaClave(txtpassword);
   BarraMenu = new QToolBar(this);
   BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
-  QAction* aceptar = BarraMenu->addAction(QStringLiteral("Verificar"));
+  QAction* aceptar = BarraMenu->addAction(plataforma::ImagenTecla(QStringLiteral("aceptar")), QStringLiteral("Verificar"));
   aceptar->setObjectName(QStringLiteral("aceptar"));
-  QAction* salir = BarraMenu->addAction(QStringLiteral("Cancelar"));
+  QAction* salir = BarraMenu->addAction(plataforma::ImagenTecla(QStringLiteral("salir")), QStringLiteral("Cancelar"));
   salir->setObjectName(QStringLiteral("salir"));
   Image1 = new QLabel(QStringLiteral("Kastelia"), this);
   Image1->setObjectName(QStringLiteral("Image1"));

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -20,6 +19,7 @@
 #include "platform/os/LineaComandos.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/ImagenesTeclas.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/EstadosIngreso.h"
 #include "shell/FiltroClave.h"
@@ -72,17 +72,19 @@ void SEPASSWO::CreeControles() {
   };
   lblTitLogin = etiqueta(QStringLiteral("&Usuario"), txtLoginID);
   lblTitLogin->setObjectName(QStringLiteral("lblTitLogin"));
-  auto boton = [this](const char* nombre, QStyle::StandardPixmap icono) {
+  auto boton = [this](const char* nombre, const char* clave, const char* ayuda) {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setIcon(style()->standardIcon(icono));
+    b->setIcon(plataforma::ImagenTecla(QString::fromLatin1(clave)));
+    b->setToolTip(QString::fromLatin1(ayuda));
     b->setAutoRaise(true);
     b->installEventFilter(this);
     return b;
   };
-  GP3OK = boton("GP3OK", QStyle::SP_DialogSaveButton);
-  REINICIA = boton("REINICIA", QStyle::SP_BrowserReload);
-  SALIDA = boton("SALIDA", QStyle::SP_DialogCloseButton);
+  // The tooltips name each button as DESCRI does while the pointer is over it.
+  GP3OK = boton("GP3OK", "grabar", "Almacena");
+  REINICIA = boton("REINICIA", "limpiar", "Reinicia");
+  SALIDA = boton("SALIDA", "salir", "Salir");
   DESCRI = new QPushButton(this);
   DESCRI->setObjectName(QStringLiteral("DESCRI"));
   DESCRI->setFlat(true);

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/CERUTINA.h"
@@ -65,6 +68,23 @@ TEST_F(VisorDePrueba, TextoDeLasPaginasLineaPorLinea) {
   }
   ASSERT_EQ(Visor().CantidadPaginas(), static_cast<int>(esperadas.size()));
   for (int p = 0; p < Visor().CantidadPaginas(); ++p) EXPECT_EQ(Visor().TextoPagina(p), esperadas[p]) << p;
+}
+
+// A report of wide lines opens wide enough to show them whole, within the screen; one of
+// narrow lines keeps the viewer's own width.
+TEST_F(VisorDePrueba, AbreTanAnchoComoSusLineas) {
+  for (const int largo : {20, 110, 400}) {
+    CEREPORT::Descargue();
+    Escriba(3, largo);
+    Visor().resize(300, 300);
+    Visor().show();
+    QCoreApplication::processEvents();
+    const int libre = Visor().screen()->availableGeometry().width();
+    const int ancho = Visor().Texto->fontMetrics().horizontalAdvance(QString(largo, QLatin1Char('x')));
+    EXPECT_GE(Visor().width(), std::min(ancho, libre)) << largo;
+    EXPECT_LE(Visor().width(), std::max(300, libre)) << largo;
+    if (ancho < libre - 100) EXPECT_FALSE(Visor().Texto->horizontalScrollBar()->isVisible()) << largo;
+  }
 }
 
 TEST_F(VisorDePrueba, LineaCortaTerminaUnaPaginaLarga) {

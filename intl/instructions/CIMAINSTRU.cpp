@@ -304,6 +304,7 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
   txRETValor_negociado = cimainstru_cpp::Monto(ficha, QStringLiteral("txRETValor_negociado"), cimainstru_cpp::kMontos);
   auto* local = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta local"), ficha);
   veLocal = cimainstru_cpp::Casilla(local, QStringLiteral("veLocal"), "");
+  veLocal->setToolTip(local->title());  // a box without caption: its frame says what it chooses
   txNem_ban = cimainstru_cpp::Caja(local, "txNem_ban");
   etNombreBancoLocal = cimainstru_cpp::Etiqueta(local, QStringLiteral("etNombreBancoLocal"), "Nombre banco local");
   txNum_cuenta_local = cimainstru_cpp::Caja(local, "txNum_cuenta_local");
@@ -315,6 +316,7 @@ QWidget* CIMAINSTRU::DispongaRetiro() {
   rl.Fila(etNum_cuenta_local, {txNum_cuenta_local});
   auto* internacional = new QGroupBox(QStringLiteral("Depositar los fondos en cuenta bancaria internacional"), ficha);
   veInternacional = cimainstru_cpp::Casilla(internacional, QStringLiteral("veInternacional"), "");
+  veInternacional->setToolTip(internacional->title());
   txCod_pai = cimainstru_cpp::Caja(internacional, "txCod_pai");
   txCod_banco = cimainstru_cpp::Caja(internacional, "txCod_banco");
   txLocalizacion = cimainstru_cpp::Caja(internacional, "txLocalizacion");

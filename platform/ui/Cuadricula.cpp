@@ -433,6 +433,11 @@ void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int ha
   }
 }
 
+void Cuadricula::FijeAnchoColumna(int columna, int ancho) {
+  setColumnWidth(columna, ancho);
+  EnsancheColumnas(columna, columna, 0, std::min(CantidadFilas(), cuadricula_cpp::kFilasMedidas) - 1);
+}
+
 QSize Cuadricula::sizeHint() const {
   QSize tamano = QTableView::sizeHint();
   tamano.setWidth(std::max(tamano.width(), AnchoDeColumnas()));

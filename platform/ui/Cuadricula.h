@@ -125,9 +125,10 @@ class Cuadricula : public QTableView {
   // A heading of two lines, one over the other.
   void FijeTituloColumna(int columna, const QString& arriba, const QString& abajo);
   void FijeLetraTitulo(int columna, const QFont& letra) { modelo_.FijeLetraTitulo(columna, letra); }
-  // A column opens as wide as its heading and its first rows need (never narrower than given);
-  // a width of 0 given here keeps the column closed.
-  void FijeAnchoColumna(int columna, int ancho) { setColumnWidth(columna, ancho); }
+  // A column opens as wide as its heading and its first rows need (never narrower than given,
+  // nor narrower than they need when given after them); a width of 0 given here keeps the
+  // column closed.
+  void FijeAnchoColumna(int columna, int ancho);
   void FijeColumnaOculta(int columna, bool oculta) { setColumnHidden(columna, oculta); }
   // The width that shows every visible column at its width, headers, frame and scroll bar
   // included; a dialog whose work is typing into the columns takes it as its grid's minimum.

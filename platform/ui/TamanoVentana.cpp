@@ -20,11 +20,22 @@ namespace tamano_ventana_cpp {
 // The size a window of the common office screen has when Qt knows no screen.
 constexpr QSize kPantallaSupuesta(1280, 800);
 
+// The frame the desktop draws around a top-level window, its title bar above all: as seen once
+// shown, else as the style draws a title bar and its borders.
+QSize Marco(const QWidget* ventana) {
+  const QSize visto = ventana->frameGeometry().size() - ventana->size();
+  if (visto.width() > 0 || visto.height() > 0) return visto;
+  const int borde = ventana->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, ventana);
+  return {2 * borde, ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana) + 2 * borde};
+}
+
+// The room for the window's contents: a child window's desktop, else the screen's free area
+// less the window's frame, so the title bar stays on the screen.
 QSize Espacio(const QWidget* ventana) {
   if (const auto* marco = qobject_cast<const QMdiSubWindow*>(ventana); marco && marco->mdiArea())
     return marco->mdiArea()->viewport()->size();
   const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-  return pantalla ? pantalla->availableGeometry().size() : kPantallaSupuesta;
+  return (pantalla ? pantalla->availableGeometry().size() : kPantallaSupuesta) - Marco(ventana);
 }
 
 // The width a child window's title bar needs to show its title whole: the text (bold, as the

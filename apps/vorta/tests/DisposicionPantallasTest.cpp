@@ -2,7 +2,8 @@
 // screen (1280x800): opened on the demo data as DIRECTOR, who has every screen, each is checked
 // for buttons that say nothing, captions cut short, widgets drawn over one another or out of
 // the window's view, toolbars that hide keys, and grid columns a user types in that open out of
-// view. A new screen joins its table with one line.
+// view. A new screen or dialog joins its table with one line; the test fails a dialog the
+// sources declare that is not in it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,19 +11,29 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "apps/selka/PantallasSelka.h"
@@ -53,6 +64,83 @@
 #include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
 #include "repo/account/CEHLPLEM.h"
+#include "picklists/CEHLPBAS.h"
+#include "picklists/CEHLPDEVTID.h"
+#include "picklists/CEHLPEMI.h"
+#include "picklists/CEHLPINS.h"
+#include "picklists/CEHLPLUG.h"
+#include "picklists/CEHLPTAS.h"
+#include "local/movements/CENTRECE.h"
+#include "foundation/CEREPORT.h"
+#include "local/capture/CERETITU.h"
+#include "picklists/CICDACCI.h"
+#include "picklists/CICDBANINT.h"
+#include "picklists/CICDBANLOC.h"
+#include "picklists/CICDBENE.h"
+#include "picklists/CICDCONTRA.h"
+#include "picklists/CICDCUEBAC.h"
+#include "picklists/CICDCUEBAN.h"
+#include "picklists/CICDCUECUS.h"
+#include "picklists/CICDCUENTA.h"
+#include "picklists/CICDCUSTOD.h"
+#include "picklists/CICDCUSTODI.h"
+#include "picklists/CICDDEPOSI.h"
+#include "picklists/CICDDISEST.h"
+#include "picklists/CICDDISREG.h"
+#include "picklists/CICDEMIEST.h"
+#include "picklists/CICDININ.h"
+#include "picklists/CICDMONEDA.h"
+#include "picklists/CICDOPAN.h"
+#include "picklists/CICDOPECUS.h"
+#include "picklists/CICDOPEDIS.h"
+#include "picklists/CICDOPEPEN.h"
+#include "picklists/CICDPAIS.h"
+#include "picklists/CICDRECHAS.h"
+#include "picklists/CICDRTAC.h"
+#include "picklists/CICDSUBCUS.h"
+#include "picklists/CICDSUFI.h"
+#include "picklists/CICDTASVAR.h"
+#include "picklists/CICDTIAN.h"
+#include "picklists/CICDTICU.h"
+#include "picklists/CICDTIPINS.h"
+#include "intl/instructions/CIINININ.h"
+#include "intl/transfers/CIMADEAN.h"
+#include "intl/transfers/CIMADETVAL.h"
+#include "intl/assignment/CIPRAGROPE.h"
+#include "intl/assignment/CIPRASICOM.h"
+#include "intl/assignment/CIPRASIVEN.h"
+#include "intl/assignment/CIPRAGRTIT.h"
+#include "intl/assignment/CIPRASICOV.h"
+#include "intl/assignment/CIPRASIDEP.h"
+#include "intl/transfers/CIPRASUC.h"
+#include "intl/transfers/CIPRCONLOT.h"
+#include "intl/transfers/CIPRDEMA.h"
+#include "intl/transfers/CIPRTAMA.h"
+#include "intl/transfers/CIPRTDAT.h"
+#include "foundation/CIUTARCH.h"
+#include "intl/assignment/CIUTDIDF.h"
+#include "intl/assignment/CIUTDIDT.h"
+#include "foundation/CIUTESCO.h"
+#include "intl/transfers/CIUTINGVAL.h"
+#include "intl/transfers/CIUTVERVAL.h"
+#include "foundation/CIUTVIAT.h"
+#include "shell/CusAbout.h"
+#include "foundation/NumeroDeOperacion.h"
+#include "shell/SEULTING.h"
+#include "shell/SqlConnectionBox.h"
+#include "foundation/TQCONFIG.h"
+#include "picklists/cehlpcus.h"
+#include "local/movements/CEOPDEV.h"
+#include "intl/transfers/CIMADETR.h"
+#include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIMACLRE.h"
+#include "intl/transfers/CIMACLTR.h"
+#include "intl/transfers/CIMADETT.h"
+#include "intl/transfers/CIMADTRR.h"
+#include "shell/SEPASSWO.h"
+#include "shell/GeUsuMan.h"
+#include "shell/login32.h"
+#include "shell/loginQD32.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace disposicion_pantallas_test_cpp {
@@ -166,6 +254,14 @@ std::unique_ptr<QDialog> DetalleDePrestamo() {
   return std::make_unique<Ventana>();
 }
 
+// A dialog that needs nothing set before it opens; a pick list loads its rows first.
+template <class Forma>
+std::unique_ptr<QDialog> Simple(QWidget&) {
+  auto d = std::make_unique<Forma>();
+  if constexpr (requires { d->Cargue(); }) d->Cargue();
+  return d;
+}
+
 // A dialog a screen opens, built as that screen builds it (`base`: a screen it may need).
 struct Dialogo {
   const char* nombre;
@@ -216,7 +312,120 @@ const Dialogo kDialogos[] = {
        d->Cargue();
        return std::unique_ptr<QDialog>(std::move(d));
      }},
+    {"CIPRASICOM", Simple<CIPRASICOM>},
+    {"CIPRASIVEN", Simple<CIPRASIVEN>},
+    {"CEHLPBAS", Simple<CEHLPBAS>},
+    {"CEHLPDEVTID", Simple<CEHLPDEVTID>},
+    {"CEHLPEMI", Simple<CEHLPEMI>},
+    {"CEHLPINS", Simple<CEHLPINS>},
+    {"CEHLPLUG", Simple<CEHLPLUG>},
+    {"CEHLPTAS", Simple<CEHLPTAS>},
+    {"CENTRECE", Simple<CENTRECE>},
+    {"CEREPORT", Simple<CEREPORT>},
+    {"CERETITU", Simple<CERETITU>},
+    {"CICDACCI", Simple<CICDACCI>},
+    {"CICDBANINT", Simple<CICDBANINT>},
+    {"CICDBANLOC", Simple<CICDBANLOC>},
+    {"CICDBENE", Simple<CICDBENE>},
+    {"CICDCONTRA", Simple<CICDCONTRA>},
+    {"CICDCUEBAC", Simple<CICDCUEBAC>},
+    {"CICDCUEBAN", Simple<CICDCUEBAN>},
+    {"CICDCUECUS", Simple<CICDCUECUS>},
+    {"CICDCUENTA", Simple<CICDCUENTA>},
+    {"CICDCUSTOD", Simple<CICDCUSTOD>},
+    {"CICDCUSTODI", Simple<CICDCUSTODI>},
+    {"CICDDEPOSI", Simple<CICDDEPOSI>},
+    {"CICDDISEST", Simple<CICDDISEST>},
+    {"CICDDISREG", Simple<CICDDISREG>},
+    {"CICDEMIEST", Simple<CICDEMIEST>},
+    {"CICDININ", Simple<CICDININ>},
+    {"CICDMONEDA", Simple<CICDMONEDA>},
+    {"CICDOPAN", Simple<CICDOPAN>},
+    {"CICDOPECUS", Simple<CICDOPECUS>},
+    {"CICDOPEDIS", Simple<CICDOPEDIS>},
+    {"CICDOPEPEN", Simple<CICDOPEPEN>},
+    {"CICDPAIS", Simple<CICDPAIS>},
+    {"CICDRECHAS", Simple<CICDRECHAS>},
+    {"CICDRTAC", Simple<CICDRTAC>},
+    {"CICDSUBCUS", Simple<CICDSUBCUS>},
+    {"CICDSUFI", Simple<CICDSUFI>},
+    {"CICDTASVAR", Simple<CICDTASVAR>},
+    {"CICDTIAN", Simple<CICDTIAN>},
+    {"CICDTICU", Simple<CICDTICU>},
+    {"CICDTIPINS", Simple<CICDTIPINS>},
+    {"CIINININ", Simple<CIINININ>},
+    {"CIMADEAN", Simple<CIMADEAN>},
+    {"CIMADETVAL", Simple<CIMADETVAL>},
+    {"CIPRAGROPE", Simple<CIPRAGROPE>},
+    {"CIPRAGRTIT", Simple<CIPRAGRTIT>},
+    {"CIPRASICOV", Simple<CIPRASICOV>},
+    {"CIPRASIDEP", Simple<CIPRASIDEP>},
+    {"CIPRASUC", Simple<CIPRASUC>},
+    {"CIPRCONLOT", Simple<CIPRCONLOT>},
+    {"CIPRDEMA", Simple<CIPRDEMA>},
+    {"CIPRTAMA", Simple<CIPRTAMA>},
+    {"CIPRTDAT", Simple<CIPRTDAT>},
+    {"CIUTARCH", Simple<CIUTARCH>},
+    {"CIUTDIDF", Simple<CIUTDIDF>},
+    {"CIUTDIDT", Simple<CIUTDIDT>},
+    {"CIUTESCO", Simple<CIUTESCO>},
+    {"CIUTINGVAL", Simple<CIUTINGVAL>},
+    {"CIUTVERVAL", Simple<CIUTVERVAL>},
+    {"CIUTVIAT", Simple<CIUTVIAT>},
+    {"CusAbout", Simple<CusAbout>},
+    {"NumeroDeOperacion", Simple<NumeroDeOperacion>},
+    {"SEULTING", Simple<SEULTING>},
+    {"SqlConnectionBox", Simple<SqlConnectionBox>},
+    {"TQCONFIG", Simple<TQCONFIG>},
+    {"cehlpcus", Simple<cehlpcus>},
+    {"CEOPDEV", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEOPDEV>(QString())); }},
+    {"CIMADETR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADETR>(1)); }},
+    {"CIMADTRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADTRE>(1)); }},
+    {"CIMACLRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMACLRE>(1, QString(), QString())); }},
+    {"CIMACLTR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMACLTR>(1, QString())); }},
+    {"CIMADETT", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADETT>(1)); }},
+    {"CIMADTRR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADTRR>(1)); }},
+    {"SEPASSWO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<SEPASSWO>(QStringLiteral("VORTA"))); }},
+    {"GeUsuMan", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<GeUsuMan>(QStringLiteral("VORTA"))); }},
+    {"login32", [](QWidget& base) { return std::unique_ptr<QDialog>(std::make_unique<login32>(&base)); }},
+    {"loginQD32", [](QWidget& base) { return std::unique_ptr<QDialog>(std::make_unique<loginQD32>(&base)); }},
 };
+
+// The dialogs of the program as its headers declare them: every class that derives from
+// QDialog, directly or through another, and that no other class derives from.
+QStringList DialogosDeLasFuentes() {
+  static const QRegularExpression clase(QStringLiteral(R"(^class\s+(\w+)\s*(?:final\s*)?:\s*public\s+([\w:]+))"),
+                                        QRegularExpression::MultilineOption);
+  const QString raiz = QStringLiteral(VORTA_FUENTES);
+  std::map<QString, QString> base;
+  QDirIterator it(raiz, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString ruta = it.next();
+    const QString relativa = ruta.mid(raiz.size() + 1);
+    if (relativa.startsWith(QLatin1String("build")) || relativa.contains(QLatin1String("tests/")) ||
+        relativa.startsWith(QLatin1String("testing/")) || relativa.startsWith(QLatin1String("server/")) ||
+        relativa.startsWith(QLatin1String("bench/")) || relativa.startsWith(QLatin1Char('.')))
+      continue;
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) continue;
+    const QString texto = QString::fromUtf8(archivo.readAll());
+    for (auto m = clase.globalMatch(texto); m.hasNext();) {
+      const auto c = m.next();
+      base[c.captured(1)] = c.captured(2).section(QStringLiteral("::"), -1);
+    }
+  }
+  std::set<QString> bases;
+  QStringList dialogos;
+  for (const auto& [nombre, padre] : base) {
+    QString b = padre;
+    while (b != QLatin1String("QDialog") && base.count(b)) b = base[b];
+    if (b != QLatin1String("QDialog")) continue;
+    dialogos << nombre;
+    bases.insert(padre);
+  }
+  dialogos.removeIf([&bases](const QString& d) { return bases.count(d) > 0; });
+  return dialogos;
+}
 
 QString Nombre(const QWidget* w) {
   return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
@@ -234,15 +443,18 @@ bool EsCompuesto(const QWidget* w) {
 
 // Inside a composed control: its parts are its own business.
 bool DentroDeCompuesto(const QWidget* w, const QWidget* ventana) {
-  for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+  for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
     if (EsCompuesto(p)) return true;
+    if (p == ventana) break;
+  }
   return false;
 }
 
-// A button drawn only to fill a row: disabled, flat, without picture or text.
+// A button drawn only to fill a row, or to show a caption later: flat, without picture or
+// text, it shows nothing.
 bool EsRelleno(const QAbstractButton* b) {
   const auto* p = qobject_cast<const QPushButton*>(b);
-  return p && p->isFlat() && !p->isEnabled() && p->text().isEmpty() && p->icon().isNull();
+  return p && p->isFlat() && p->text().isEmpty() && p->icon().isNull();
 }
 
 // The open columns a user types in or ticks, as the first row tells them (a grid without rows
@@ -259,6 +471,17 @@ std::vector<int> ColumnasDeEntrada(plataforma::Cuadricula& c) {
     if (!impedir) columnas.push_back(col);
   }
   return columnas;
+}
+
+// Open columns narrower than their heading, which then shows cut.
+QStringList TitulosCortados(const plataforma::Cuadricula& c) {
+  QStringList faltas;
+  for (int col = 0; col < c.CantidadColumnas(); ++col)
+    if (!c.isColumnHidden(col) && c.columnWidth(col) > 0 &&
+        c.columnWidth(col) < c.horizontalHeader()->sectionSizeHint(col))
+      faltas << Nombre(&c) + QStringLiteral(" corta el título \"") +
+                    c.Modelo().headerData(col, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('"');
+  return faltas;
 }
 
 // A toolbar shows every key as a picture that says what it does, none hidden behind its
@@ -299,6 +522,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
       if (!vista.contains(donde)) faltas << Nombre(w) + QStringLiteral(" fuera de la vista");
     }
     if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
+    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c);
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w))
       for (int col : ColumnasDeEntrada(*c))
         if (c->columnViewportPosition(col) + c->columnWidth(col) > c->viewport()->width())
@@ -321,6 +545,20 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
 // What `Faltas` finds, and contents crushed to fit: a window smaller than they need.
 QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
   QStringList faltas = Faltas(ventana, vista);
+  // Every page of every tab set, as the user turns to it; the page first shown comes back.
+  for (QTabWidget* pestanas : ventana->findChildren<QTabWidget*>()) {
+    if (!Visible(pestanas, ventana)) continue;
+    const int inicial = pestanas->currentIndex();
+    for (int i = 0; i < pestanas->count(); ++i) {
+      if (i == inicial || !pestanas->isTabEnabled(i)) continue;
+      pestanas->setCurrentIndex(i);
+      QApplication::processEvents();
+      for (const QString& f : Faltas(pestanas->widget(i), vista.translated(-pestanas->widget(i)->mapTo(ventana, QPoint(0, 0)))))
+        faltas << pestanas->tabText(i) + QStringLiteral(": ") + f;
+    }
+    pestanas->setCurrentIndex(inicial);
+    QApplication::processEvents();
+  }
   const QSize minimo = ventana->minimumSizeHint();
   if (ventana->width() < minimo.width() || ventana->height() < minimo.height())
     faltas << QStringLiteral("aplasta su contenido para caber");
@@ -367,11 +605,15 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
 
   // The dialog as the modal runner shows it.
   QStringList FaltasDe(QDialog& dialogo) {
-    QStringList faltas;
+    QStringList faltas = {QStringLiteral("no se mostró")};
     modales_.Guione(dialogo.objectName(), [&faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = Faltas(&d, d.rect());
+      faltas = FaltasDeVentana(&d, d.rect());
+      const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+      if (d.height() + titulo > d.screen()->availableGeometry().height() ||
+          d.width() > d.screen()->availableGeometry().width())
+        faltas << QStringLiteral("más grande que la pantalla");
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
@@ -408,6 +650,16 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
     const QStringList faltas = FaltasDe(*dialogo);
     if (!d.excepcion) EXPECT_TRUE(faltas.isEmpty()) << d.nombre << ":\n  " << faltas.join("\n  ").toStdString();
   }
+}
+
+// Every dialog of the program is in the table, so none escapes the judgement above.
+TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
+  const QStringList dialogos = DialogosDeLasFuentes();
+  EXPECT_GT(dialogos.size(), 50);
+  for (const QString& d : dialogos)
+    EXPECT_TRUE(std::any_of(std::begin(kDialogos), std::end(kDialogos),
+                            [&d](const Dialogo& e) { return d == QLatin1String(e.nombre); }))
+        << d.toStdString() << " no está en la tabla";
 }
 
 TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {

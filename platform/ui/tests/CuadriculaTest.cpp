@@ -235,6 +235,23 @@ TEST(Cuadricula, ColumnasAbrenConSuTituloYSusPrimerasFilas) {
             c.horizontalHeader()->length() + c.verticalHeader()->sizeHint().width());
 }
 
+// A width given after the heading and the rows is a floor too: the heading of two lines and
+// the rows already in stay whole, a column closed with width 0 stays closed.
+TEST(Cuadricula, AnchoDadoTrasElTituloNoLoCorta) {
+  Cuadricula c;
+  c.FijeColumnas(3);
+  c.FijeTituloColumna(0, QStringLiteral("Valor transado"), QStringLiteral("operación a plazo"));
+  c.FijeTituloColumna(1, QStringLiteral("Custodia"));
+  c.AgregueFila({"1", QStringLiteral("INSTITUCIÓN CUSTODIA DE VALORES"), "x"});
+  c.FijeAnchoColumna(0, 20);
+  c.FijeAnchoColumna(1, 20);
+  c.FijeAnchoColumna(2, 0);
+  const QFontMetrics letra(c.font());
+  EXPECT_GT(c.columnWidth(0), letra.horizontalAdvance(QStringLiteral("operación a plazo")));
+  EXPECT_GT(c.columnWidth(1), letra.horizontalAdvance(QStringLiteral("INSTITUCIÓN CUSTODIA DE VALORES")));
+  EXPECT_EQ(c.columnWidth(2), 0);
+}
+
 TEST(Cuadricula, TituloDeDosLineasYSuLetra) {
   Cuadricula una, dos;
   for (Cuadricula* c : {&una, &dos}) c->FijeColumnas(2);

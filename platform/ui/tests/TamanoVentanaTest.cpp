@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -68,6 +69,23 @@ TEST(TamanoVentana, DialogoAbreConSuContenidoYCreceConEl) {
   Procese();
   EXPECT_LE(d.width(), d.screen()->availableGeometry().width());
   EXPECT_GT(d.width(), antes.width());
+}
+
+// A dialog whose contents ask for more than the screen opens within it with its title bar:
+// its frame's room is kept below the screen's free height.
+TEST(TamanoVentana, DialogoAltoDejaSitioASuTitulo) {
+  QDialog d;
+  auto* v = new QVBoxLayout(&d);
+  auto* alto = new QWidget(&d);
+  alto->setMinimumHeight(100);
+  v->addWidget(alto);
+  alto->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  d.resize(100, 20000);
+  AjusteAlContenido(&d);
+  const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+  EXPECT_GT(titulo, 0);
+  EXPECT_LE(d.height() + titulo, d.screen()->availableGeometry().height());
+  EXPECT_GE(d.height(), 100);
 }
 
 // A child window takes its screen's size hint within the desktop and grows with it.
