@@ -358,8 +358,11 @@ TEST_F(FormulariosDemo, DirectorVeLosCuatroFormulariosDeUnAccionistaYLosPendient
   EXPECT_EQ(Cuente(vistas, QStringLiteral("Indicador de pago de dividendos [4] no válido")), 2);
   EXPECT_EQ(Cuente(vistas, QStringLiteral("Primer apellido: [ALFARO]")), 4);
   EXPECT_EQ(Cuente(vistas, QStringLiteral("Número documento identificación: [1-0001-5298]")), 4);
-  for (const QString& l : vistas)
-    if (!l.isEmpty()) EXPECT_TRUE(l.startsWith(QStringLiteral("       "))) << l.toStdString();
+  for (const QString& l : vistas) {
+    if (!l.isEmpty()) {
+      EXPECT_TRUE(l.startsWith(QStringLiteral("       "))) << l.toStdString();
+    }
+  }
 
   // The date range of the holders awaiting confirmation.
   f->opFecha->setChecked(true);
