@@ -19,6 +19,7 @@
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "foundation/ModUtil_PrimeraFila.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/ModUtil_Teclas.h"
 #include "foundation/ObjetoGeneral.h"
@@ -45,14 +46,9 @@ QString Literal(const QString& texto) { return ModUtil::EncierreEnComillas(texto
 void Avise(const QString& texto, int icono = plataforma::vbExclamation) {
   plataforma::MsgBox(texto, icono, gNombreEmpresa);
 }
-// The first row of a select, its first `columnas` columns; empty when no row came.
+// The first row's first `columnas` columns; empty when no row came.
 QStringList PrimeraFila(const QString& sql, int columnas) {
-  ModUtil::EjecuteSql(sql);
-  QStringList fila;
-  if (Funciones_Varias::HayFila())
-    for (int n = 1; n <= columnas; ++n) fila << Funciones_Varias::DevuelvaColumna(n);
-  ModUtil::CanceleResultados();
-  return fila;
+  return ModUtil::LeaPrimeraFila(sql, columnas).value_or(QStringList());
 }
 }  // namespace ceestmes_cpp
 
