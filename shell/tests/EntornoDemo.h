@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 #include <memory>
 
 #include "EntornoConsola.h"
 #include "shell/tests/DatosDemo.h"
+#include "foundation/CEREPORT.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/FormaIngreso.h"
 #include "shell/GeUsuMan.h"
@@ -62,6 +64,14 @@ class EntornoDemo : public ConDatosDemo<EntornoConsola> {
     principal_ = std::make_unique<MNUCUSTO>();
     principal_->Cargue();
     return *principal_;
+  }
+  // The report viewer closes as it opens, each of its pages handed to `pagina` first.
+  void GuioneVisor(std::function<void(const QString&)> pagina) {
+    modales_.Guione(QStringLiteral("CEREPORT"), [pagina = std::move(pagina)](QDialog& d) {
+      const auto& visor = static_cast<CEREPORT&>(d);
+      for (int i = 0; i < visor.CantidadPaginas(); ++i) pagina(visor.TextoPagina(i));
+      return int(QDialog::Accepted);
+    });
   }
   // The login form `nombreForma` logs `usuario` in with the demo password when it shows.
   void GuioneIngreso(const QString& nombreForma, const QString& usuario) {

@@ -23,11 +23,7 @@ class CertificadosDemo : public pruebas::EntornoDemo {
   void SetUp() override {
     EntornoDemo::SetUp();
     PantallasVorta::Registre();
-    modales_.Guione(QStringLiteral("CEREPORT"), [this](QDialog& d) {
-      const auto& visor = static_cast<CEREPORT&>(d);
-      for (int i = 0; i < visor.CantidadPaginas(); ++i) vista_ += visor.TextoPagina(i);
-      return int(QDialog::Accepted);
-    });
+    GuioneVisor([this](const QString& pagina) { vista_ += pagina; });
   }
   template <class Pantalla>
   Pantalla* Abra(const char* usuario, const char* item) {

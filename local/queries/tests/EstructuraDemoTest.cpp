@@ -25,11 +25,7 @@ class EstructuraDemo : public pruebas::EntornoDemo {
   void SetUp() override {
     EntornoDemo::SetUp();
     PantallasVorta::Registre();
-    modales_.Guione(QStringLiteral("CEREPORT"), [this](QDialog& d) {
-      const auto& visor = static_cast<CEREPORT&>(d);
-      for (int i = 0; i < visor.CantidadPaginas(); ++i) vista_ += visor.TextoPagina(i);
-      return int(QDialog::Accepted);
-    });
+    GuioneVisor([this](const QString& pagina) { vista_ += pagina; });
   }
   CESTCADE* Abra(const char* usuario) {
     IngreseAlMenu(QString::fromLatin1(usuario));
