@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+namespace linea_fija_cpp {
+
+bool EsBlanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The text without the ASCII blanks around it.
+std::string_view SinBlancos(std::string_view texto) {
+  while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
+  return texto;
+}
+
+bool EsAscii(std::string_view texto) {
+  unsigned char altos = 0;
+  for (const char c : texto) altos |= static_cast<unsigned char>(c);
+  return altos < 0x80;
+}
+
+}  // namespace linea_fija_cpp
+
 void LineaFija::Crezca(qsizetype tamano) {
   caracteres_.resize(std::max<std::size_t>(static_cast<std::size_t>(tamano), 2 * caracteres_.size()));
 }
@@ -65,6 +84,33 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
 void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::DecimalCompacto& valor, int ancho,
                         int alineacion) {
   AgregueNumero(mascara, valor, ancho, alineacion);
+}
+
+void LineaFija::AgregueColumna(std::string_view utf8, int ancho, int alineacion) {
+  const std::string_view texto = linea_fija_cpp::SinBlancos(utf8);
+  if (ancho < 0 || !linea_fija_cpp::EsAscii(texto)) {
+    Agregue(Columna(utf8), ancho, alineacion);
+    return;
+  }
+  const qsizetype largo = std::min<qsizetype>(static_cast<qsizetype>(texto.size()), ancho);
+  const qsizetype blancos = ancho - largo;
+  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  char16_t* p = std::fill_n(Espacio(ancho), antes, u' ');
+  std::fill_n(std::copy(texto.data(), texto.data() + largo, p), blancos - antes, u' ');
+  largo_ += ancho;
+}
+
+void LineaFija::AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::string_view utf8, int ancho,
+                               int alineacion) {
+  constexpr qsizetype kHolgura = 64;
+  const qsizetype desde = largo_;
+  const qsizetype escritos = mascara.EscribaAscii(linea_fija_cpp::SinBlancos(utf8), Espacio(kHolgura), kHolgura);
+  if (escritos < 0 || escritos > kHolgura) {
+    Agregue(mascara, Columna(utf8), ancho, alineacion);
+    return;
+  }
+  largo_ += escritos;
+  Alinee(desde, ancho, alineacion);
 }
 
 QStringView LineaFija::ColumnaEntera(std::string_view utf8) {

@@ -26,6 +26,11 @@ class LineaFija {
   void Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::DecimalCompacto& valor, int ancho,
                int alineacion);
 
+  // A server column (UTF-8) without the blanks around it, placed in the width; under a mask
+  // when one is given. ASCII text and plain numbers, the usual columns, go straight in.
+  void AgregueColumna(std::string_view utf8, int ancho, int alineacion);
+  void AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::string_view utf8, int ancho, int alineacion);
+
   // A server column's text (UTF-8) without the blanks around it, valid until the next call.
   QStringView Columna(std::string_view utf8);
   // The same with its blanks, as the server sent it.

@@ -192,11 +192,11 @@ qsizetype LargoEnteros(qsizetype digitos, const Forma& f) {
 }
 
 // The integer digits zero-padded to the places always written, grouped by three when asked.
-char16_t* EscribaEnteros(char16_t* salida, QStringView digitos, const Forma& f) {
-  const qsizetype total = std::max<qsizetype>(digitos.size(), f.minimoEnteros);
-  const qsizetype ceros = total - digitos.size();
-  const char16_t* d = digitos.utf16();
-  if (!f.agrupa) return std::copy(d, d + digitos.size(), std::fill_n(salida, ceros, u'0'));
+template <typename Caracter>
+char16_t* EscribaEnteros(char16_t* salida, const Caracter* d, qsizetype cuantos, const Forma& f) {
+  const qsizetype total = std::max<qsizetype>(cuantos, f.minimoEnteros);
+  const qsizetype ceros = total - cuantos;
+  if (!f.agrupa) return std::copy(d, d + cuantos, std::fill_n(salida, ceros, u'0'));
   qsizetype antesDeComa = total % 3 == 0 ? 3 : total % 3;
   for (qsizetype i = 0; i < total; ++i, --antesDeComa) {
     if (antesDeComa == 0) {
@@ -292,7 +292,7 @@ void Escriba(const Escritura& e, char16_t* p) {
   for (const Paso& paso : e.seccion->pasos) {
     switch (paso.tipo) {
       case Paso::Literal: p = Copie(p, paso.texto); break;
-      case Paso::Enteros: p = EscribaEnteros(p, e.enteros, f); break;
+      case Paso::Enteros: p = EscribaEnteros(p, e.enteros.utf16(), e.enteros.size(), f); break;
       case Paso::Punto: *p++ = u'.'; break;
       case Paso::Fraccion:
         p = std::fill_n(Copie(p, e.fraccion), std::max<qsizetype>(f.minimoDecimales - e.fraccion.size(), 0), u'0');
@@ -313,14 +313,93 @@ void Agregue(QString& linea, const Escritura& e) {
   Escriba(e, reinterpret_cast<char16_t*>(linea.data()) + inicio);
 }
 
+// A mask whose one section writes only the number: sign, integer digits, point and fraction.
+std::optional<Forma> FormaSimple(const MascaraAnalizada& secciones) {
+  if (secciones.size() != 1 || secciones[0].vacia) return std::nullopt;
+  const Forma& f = secciones[0].forma;
+  if (f.porcentaje || f.escala != 0 || f.literales != 0) return std::nullopt;
+  for (const Paso& paso : secciones[0].pasos)
+    if (paso.tipo == Paso::Literal) return std::nullopt;
+  return f;
+}
+
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// A plain number read from ASCII as PartesDeNumeroSimple reads it (a sign, digits and one
+// point, a digit on either side), its digits rounded to `lugares` places, halves away from
+// zero, in `memoria` when it has more. The sign counts only for a value that is not zero.
+struct NumeroAscii {
+  bool menos = false;
+  std::string_view enteros, fraccion;
+};
+
+constexpr std::size_t kDigitosAscii = 48;
+
+std::optional<NumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char (&memoria)[kDigitosAscii + 1]) {
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  const bool conSigno = n > 0 && (s[0] == '-' || s[0] == '+');
+  if (conSigno) i = 1;
+  const std::size_t inicioEnteros = i;
+  while (i < n && EsDigito(s[i])) ++i;
+  NumeroAscii numero;
+  numero.enteros = s.substr(inicioEnteros, i - inicioEnteros);
+  if (i < n && s[i] == '.') {
+    const std::size_t inicioFraccion = ++i;
+    while (i < n && EsDigito(s[i])) ++i;
+    numero.fraccion = s.substr(inicioFraccion, i - inicioFraccion);
+  }
+  if (i != n || (numero.enteros.empty() && numero.fraccion.empty())) return std::nullopt;
+  while (!numero.enteros.empty() && numero.enteros.front() == '0') numero.enteros.remove_prefix(1);
+  while (!numero.fraccion.empty() && numero.fraccion.back() == '0') numero.fraccion.remove_suffix(1);
+  numero.menos = conSigno && s[0] == '-' && !(numero.enteros.empty() && numero.fraccion.empty());
+  if (numero.fraccion.size() <= static_cast<std::size_t>(lugares)) return numero;
+  const bool arriba = numero.fraccion[static_cast<std::size_t>(lugares)] >= '5';
+  numero.fraccion = numero.fraccion.substr(0, static_cast<std::size_t>(lugares));
+  if (arriba) {
+    // One more in the last place kept: the digits go to memory, a carry may add one in front.
+    const std::size_t enteros = numero.enteros.size(), total = enteros + numero.fraccion.size();
+    if (total >= kDigitosAscii) return std::nullopt;
+    char* digitos = memoria + 1;
+    std::copy(numero.fraccion.begin(), numero.fraccion.end(), std::copy(numero.enteros.begin(), numero.enteros.end(), digitos));
+    std::size_t k = total;
+    while (k > 0 && digitos[k - 1] == '9') digitos[--k] = '0';
+    if (k > 0) ++digitos[k - 1];
+    else *--digitos = '1';
+    const std::size_t nuevos = enteros + (k == 0 ? 1 : 0);
+    numero.enteros = std::string_view(digitos, nuevos);
+    numero.fraccion = std::string_view(digitos + nuevos, numero.fraccion.size());
+  }
+  while (!numero.fraccion.empty() && numero.fraccion.back() == '0') numero.fraccion.remove_suffix(1);
+  return numero;
+}
+
+qsizetype EscribaAscii(const Forma& f, const NumeroAscii& n, char16_t* destino, qsizetype espacio) {
+  const auto enteros = static_cast<qsizetype>(n.enteros.size()), fraccion = static_cast<qsizetype>(n.fraccion.size());
+  const qsizetype largo = (n.menos ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
+                          (f.conFraccion ? std::max<qsizetype>(fraccion, f.minimoDecimales) : 0);
+  if (largo > espacio) return largo;
+  char16_t* p = destino;
+  if (n.menos) *p++ = u'-';
+  if (f.conEnteros) p = EscribaEnteros(p, n.enteros.data(), enteros, f);
+  if (f.punto >= 0) *p++ = u'.';
+  if (f.conFraccion)
+    std::fill_n(std::copy(n.fraccion.begin(), n.fraccion.end(), p), std::max<qsizetype>(f.minimoDecimales - fraccion, 0), u'0');
+  return largo;
+}
+
 }  // namespace mod_util_formatos_cpp
 
 struct MascaraNumerica::Secciones {
   mod_util_formatos_cpp::MascaraAnalizada analizada;
+  std::optional<mod_util_formatos_cpp::Forma> simple;  // what the ASCII path writes under
 };
 
-MascaraNumerica::MascaraNumerica(const QString& mascara)
-    : secciones_(std::make_shared<const Secciones>(Secciones{mod_util_formatos_cpp::Analice(mascara)})) {}
+MascaraNumerica::MascaraNumerica(const QString& mascara) {
+  Secciones s{mod_util_formatos_cpp::Analice(mascara), std::nullopt};
+  s.simple = mod_util_formatos_cpp::FormaSimple(s.analizada);
+  secciones_ = std::make_shared<const Secciones>(std::move(s));
+}
 
 void MascaraNumerica::Agregue(QString& linea, const NumeroDecimal& valor) const {
   mod_util_formatos_cpp::Escritura e;
@@ -357,6 +436,14 @@ qsizetype MascaraNumerica::Escriba(const DecimalCompacto& valor, char16_t* desti
       return mod_util_formatos_cpp::Escriba(e, destino, espacio);
   }
   return Escriba(valor.Numero(), destino, espacio);
+}
+
+qsizetype MascaraNumerica::EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio) const {
+  if (!secciones_->simple) return -1;
+  const mod_util_formatos_cpp::Forma& forma = *secciones_->simple;
+  char memoria[mod_util_formatos_cpp::kDigitosAscii + 1];
+  const auto numero = mod_util_formatos_cpp::LeaNumeroAscii(valor, forma.lugaresDecimales, memoria);
+  return numero ? mod_util_formatos_cpp::EscribaAscii(forma, *numero, destino, espacio) : -1;
 }
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {

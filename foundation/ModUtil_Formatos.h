@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <string_view>
 
 #include "foundation/NumeroDecimal.h"
 
@@ -32,6 +33,10 @@ class MascaraNumerica {
   qsizetype Escriba(QStringView valor, char16_t* destino, qsizetype espacio) const;
   qsizetype Escriba(const NumeroDecimal& valor, char16_t* destino, qsizetype espacio) const;
   qsizetype Escriba(const DecimalCompacto& valor, char16_t* destino, qsizetype espacio) const;
+  // A plain number in ASCII ("-123.45", as a server column sends it) written as Escriba writes
+  // it, straight from its digits; -1, nothing written, for any other text and under a mask of
+  // several sections or with literals, which Escriba takes.
+  qsizetype EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio) const;
 
  private:
   struct Secciones;

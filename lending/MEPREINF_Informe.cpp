@@ -105,11 +105,11 @@ const QString& MEPREINF::LineaPrestamo(LineaFija& linea) {
   plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
   linea.Vacie();
   for (const mepreinf_informe_cpp::Campo& campo : mepreinf_informe_cpp::kCampos) {
-    const QStringView valor = linea.Columna(conexion.VistaColumna(campo.columna));
+    const std::string_view valor = conexion.VistaColumna(campo.columna);
     if (campo.mascara)
-      linea.Agregue(*campo.mascara, valor, campo.ancho, campo.alineacion);
+      linea.AgregueColumna(*campo.mascara, valor, campo.ancho, campo.alineacion);
     else
-      linea.Agregue(valor, campo.ancho, campo.alineacion);
+      linea.AgregueColumna(valor, campo.ancho, campo.alineacion);
     linea.Agregue(campo.separador);
   }
   return linea.Texto();

@@ -43,6 +43,37 @@ TEST(LineaFija, EscribeLoQueEscribenLosFormatosYLaAlineacion) {
       }
 }
 
+// A server column goes into the line as its text read first would: plain ASCII numbers straight
+// from their digits (rounding carries, signs of zero, grouping), anything else as before.
+TEST(LineaFija, UnaColumnaDelServidorEscribeLoQueEscribeSuTexto) {
+  const char* valores[] = {
+      "98.5000", "-0.001", "0.999", "9.995",  "-9.995", "99999.5", "+5",     "5.",      ".5",     "007.50", "-0",
+      "-0.00",   "0",      "  12.345  ", "\t7.25\r\n", "1e5", "12,345", "",   "-",       ".",      "1.2.3",  "0.5",
+      "-0.4",    "1234567890123.4449", "999999999999999999999999999999999999999999999.995",
+      "12345678901234567890123456789012345678901234567890.5", "ABC-02", " \xC3\x91" "AND\xC3\x9A  "};
+  const char* mascaras[] = {"###,###,###,##0", "##,##0.00", "##0.00", "#0.00",  "##0",       "#######0", "0",
+                            "#",               ".00",       "0.",     "0.0###", "#,##0.00;(#,##0.00)", "0.00%",
+                            "#,##0,",          "\"$\"0.00"};
+  LineaFija linea, esperada;
+  for (const char* valor : valores)
+    for (const int ancho : {0, 3, 12, 40})
+      for (const int alineacion : {0, -1, 2}) {
+        for (const char* mascara : mascaras) {
+          const ModUtil::MascaraNumerica m{QString::fromLatin1(mascara)};
+          linea.Vacie();
+          linea.AgregueColumna(m, valor, ancho, alineacion);
+          esperada.Vacie();
+          esperada.Agregue(m, esperada.Columna(valor), ancho, alineacion);
+          EXPECT_EQ(linea.Texto(), esperada.Texto()) << valor << " " << mascara << " " << ancho << " " << alineacion;
+        }
+        linea.Vacie();
+        linea.AgregueColumna(valor, ancho, alineacion);
+        esperada.Vacie();
+        esperada.Agregue(esperada.Columna(valor), ancho, alineacion);
+        EXPECT_EQ(linea.Texto(), esperada.Texto()) << valor << " " << ancho << " " << alineacion;
+      }
+}
+
 // Server columns lose the blanks around them, in plain ASCII and in UTF-8 alike; a long line
 // grows its buffer and a new line starts empty.
 TEST(LineaFija, ColumnasDelServidorYLineasLargas) {
