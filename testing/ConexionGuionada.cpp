@@ -64,6 +64,7 @@ void ConexionGuionada::Cierre() {
   ++cierres;
   viva_ = false;
   hayActual_ = false;
+  fila_ = nullptr;
 }
 
 int ConexionGuionada::UseBaseDatos(const std::string& base) {
@@ -98,6 +99,7 @@ int ConexionGuionada::Envie() {
   hayActual_ = true;
   indiceResultado_ = -1;
   indiceFila_ = -1;
+  fila_ = nullptr;
   if (actual_.muereAlEnviar) {
     viva_ = false;
     hayActual_ = false;
@@ -116,6 +118,7 @@ int ConexionGuionada::SiguienteResultado() {
   if (!hayActual_) return viva_ ? 2 : 0;  // a cancelled batch has no further result
   ++indiceResultado_;
   indiceFila_ = -1;
+  fila_ = nullptr;
   if (indiceResultado_ >= static_cast<int>(actual_.resultados.size())) return 2;
   const ResultadoGuionado& r = actual_.resultados[indiceResultado_];
   Lance(r.mensajes, {});
@@ -135,23 +138,18 @@ int ConexionGuionada::SiguienteFila() {
   const auto& filas = actual_.resultados[indiceResultado_].filas;
   if (indiceFila_ + 1 >= static_cast<int>(filas.size())) {
     indiceFila_ = static_cast<int>(filas.size());
+    fila_ = nullptr;
     return -2;
   }
-  ++indiceFila_;
+  fila_ = &filas[++indiceFila_];
   return -1;
 }
 
 std::string ConexionGuionada::ValorColumna(int columna) const { return std::string(VistaColumna(columna)); }
 
 std::string_view ConexionGuionada::VistaColumna(int columna) const {
-  if (!hayActual_ || indiceResultado_ < 0 ||
-      indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
-    return {};
-  const auto& filas = actual_.resultados[indiceResultado_].filas;
-  if (indiceFila_ < 0 || indiceFila_ >= static_cast<int>(filas.size())) return {};
-  const auto& fila = filas[indiceFila_];
-  if (columna < 1 || columna > static_cast<int>(fila.size())) return {};
-  return fila[columna - 1];
+  if (!fila_ || columna < 1 || columna > static_cast<int>(fila_->size())) return {};
+  return (*fila_)[static_cast<std::size_t>(columna - 1)];
 }
 
 int ConexionGuionada::CantidadColumnas() const {
@@ -170,12 +168,14 @@ int ConexionGuionada::CanceleResultados() {
   ++cancelaciones;
   LanceRestantes();
   hayActual_ = false;
+  fila_ = nullptr;
   return viva_ ? 1 : 0;
 }
 
 int ConexionGuionada::CanceleConsulta() {
   if (!hayActual_) return 1;
   indiceFila_ = 1 << 30;
+  fila_ = nullptr;
   return 1;
 }
 

@@ -108,6 +108,7 @@ class ConexionGuionada : public plataforma::Conexion {
   bool hayActual_ = false;
   int indiceResultado_ = -1;  // result set being read
   int indiceFila_ = -1;       // row being read
+  const std::vector<std::string>* fila_ = nullptr;  // that row, while there is one
   std::vector<int> respuestas_;
 };
 
