@@ -18,6 +18,14 @@ inline pruebas::ConexionGuionada* InstaleConexion() {
   return p;
 }
 
+// The scripted connection keeps a run's rows until its next statement: they are let go here,
+// outside the measured time (a server's rows are read as they come and kept nowhere).
+inline void SuelteFilas(pruebas::ConexionGuionada& conexion) {
+  conexion.EncoleFilas({"c"}, {{"1"}});
+  ModUtil::EjecuteSql(QStringLiteral("select 1"));
+  ModUtil::CanceleResultados();
+}
+
 // The time this thread spent on the processor, page faults included: on a machine shared with
 // other work, what the wall clock adds is the others' time.
 inline double SegundosDeHilo() {

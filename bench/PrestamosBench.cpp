@@ -60,7 +60,8 @@ std::unique_ptr<MEPREINF> Pantalla() {
 }
 
 // The viewer's pages are kept as they come (shared, not copied) and cut into lines after the
-// timing; the report and the lines alone take turns at going first.
+// timing; the report and the lines alone take turns at going first. The scripted rows are
+// queued before, and let go after, each measured run.
 void InformeAlVisor(benchmark::State& estado) {
   pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
   pruebas::MensajesGuionados mensajes;
@@ -76,6 +77,7 @@ void InformeAlVisor(benchmark::State& estado) {
   std::vector<std::vector<std::string>> filas(kPrestamos);
   for (int n = 0; n < kPrestamos; ++n) filas[n] = Prestamo(n);
   const auto informe = [&] {
+    bench::SuelteFilas(*conexion);
     conexion->EncoleFilas({"fecha", "hora"}, {{"20261214", "101500AM"}});
     conexion->EncoleFilas(std::vector<std::string>(21, "c"), filas);
     gDestino = QStringLiteral("PANTALLA");
