@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QStringBuilder>
 #include <algorithm>
 
 #include "foundation/CEREPORT.h"
@@ -116,14 +117,15 @@ QString CentreParejo(const QString& texto, int ancho) {
 
 QString HoraEstilo109(const QString& texto) { return texto.mid(12, 8) + QLatin1Char(' ') + texto.mid(24, 2); }
 
+// Both go on every page heading: built in one piece.
 QString FechaServidorPantalla() {
-  return gFechaServidor.mid(6, 2) + QLatin1Char('/') + gFechaServidor.mid(4, 2) +
-         QLatin1Char('/') + gFechaServidor.left(4);
+  const QStringView f(gFechaServidor);
+  return f.mid(6, 2) % QLatin1Char('/') % f.mid(4, 2) % QLatin1Char('/') % f.left(4);
 }
 
 QString HoraServidorEncabezado() {
-  return gHoraServidor.mid(0, 2) + QLatin1Char(':') + gHoraServidor.mid(2, 2) +
-         gHoraServidor.mid(6, 2);
+  const QStringView h(gHoraServidor);
+  return h.mid(0, 2) % QLatin1Char(':') % h.mid(2, 2) % h.mid(6, 2);
 }
 
 namespace cerutina_cpp {
