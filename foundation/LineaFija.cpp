@@ -1,6 +1,8 @@
 #include "foundation/LineaFija.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace linea_fija_cpp {
 
@@ -19,6 +21,22 @@ bool EsAscii(std::string_view texto) {
   return altos < 0x80;
 }
 
+// Blanks copied rather than filled one by one: the fields of a report line are mostly blank.
+char16_t* Blancos(char16_t* destino, qsizetype cantidad) {
+  static constexpr std::array<char16_t, 64> kBlancos = [] {
+    std::array<char16_t, 64> b{};
+    b.fill(u' ');
+    return b;
+  }();
+  while (cantidad > 0) {
+    const qsizetype n = std::min<qsizetype>(cantidad, kBlancos.size());
+    std::memcpy(destino, kBlancos.data(), static_cast<std::size_t>(n) * sizeof(char16_t));
+    destino += n;
+    cantidad -= n;
+  }
+  return destino;
+}
+
 }  // namespace linea_fija_cpp
 
 void LineaFija::Crezca(qsizetype tamano) {
@@ -27,11 +45,6 @@ void LineaFija::Crezca(qsizetype tamano) {
 
 void LineaFija::Agregue(QStringView texto) {
   std::copy(texto.utf16(), texto.utf16() + texto.size(), Espacio(texto.size()));
-  largo_ += texto.size();
-}
-
-void LineaFija::Agregue(QLatin1StringView texto) {
-  std::copy(texto.data(), texto.data() + texto.size(), Espacio(texto.size()));
   largo_ += texto.size();
 }
 
@@ -86,31 +99,39 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
   AgregueNumero(mascara, valor, ancho, alineacion);
 }
 
+template <typename Caracter>
+void LineaFija::Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion) {
+  if (ancho < 0 || largo >= ancho) {  // cut to the width; a negative width, as left(), cuts nothing
+    const qsizetype n = ancho < 0 ? largo : ancho;
+    std::copy(texto, texto + n, Espacio(n));
+    largo_ += n;
+    return;
+  }
+  const qsizetype blancos = ancho - largo;
+  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  char16_t* p = linea_fija_cpp::Blancos(Espacio(ancho), antes);
+  linea_fija_cpp::Blancos(std::copy(texto, texto + largo, p), blancos - antes);
+  largo_ += ancho;
+}
+
 void LineaFija::AgregueColumna(std::string_view utf8, int ancho, int alineacion) {
   const std::string_view texto = linea_fija_cpp::SinBlancos(utf8);
-  if (ancho < 0 || !linea_fija_cpp::EsAscii(texto)) {
+  if (!linea_fija_cpp::EsAscii(texto)) {
     Agregue(Columna(utf8), ancho, alineacion);
     return;
   }
-  const qsizetype largo = std::min<qsizetype>(static_cast<qsizetype>(texto.size()), ancho);
-  const qsizetype blancos = ancho - largo;
-  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
-  char16_t* p = std::fill_n(Espacio(ancho), antes, u' ');
-  std::fill_n(std::copy(texto.data(), texto.data() + largo, p), blancos - antes, u' ');
-  largo_ += ancho;
+  Coloque(texto.data(), static_cast<qsizetype>(texto.size()), ancho, alineacion);
 }
 
 void LineaFija::AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::string_view utf8, int ancho,
                                int alineacion) {
-  constexpr qsizetype kHolgura = 64;
-  const qsizetype desde = largo_;
-  const qsizetype escritos = mascara.EscribaAscii(linea_fija_cpp::SinBlancos(utf8), Espacio(kHolgura), kHolgura);
-  if (escritos < 0 || escritos > kHolgura) {
+  char16_t cifras[64];
+  const qsizetype escritos = mascara.EscribaAscii(linea_fija_cpp::SinBlancos(utf8), cifras, std::size(cifras));
+  if (escritos < 0 || escritos > static_cast<qsizetype>(std::size(cifras))) {
     Agregue(mascara, Columna(utf8), ancho, alineacion);
     return;
   }
-  largo_ += escritos;
-  Alinee(desde, ancho, alineacion);
+  Coloque(cifras, escritos, ancho, alineacion);
 }
 
 QStringView LineaFija::ColumnaEntera(std::string_view utf8) {

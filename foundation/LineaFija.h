@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,10 @@ class LineaFija {
   qsizetype Largo() const { return largo_; }
 
   void Agregue(QStringView texto);
-  void Agregue(QLatin1StringView texto);
+  void Agregue(QLatin1StringView texto) {
+    std::copy(texto.data(), texto.data() + texto.size(), Espacio(texto.size()));
+    largo_ += texto.size();
+  }
   void Blancos(qsizetype cantidad);
   // Cut or padded with blanks to the width as ModUtil::AgregueAlineado places a text: 0 left,
   // -1 right, 2 centred.
@@ -50,6 +54,8 @@ class LineaFija {
   void Crezca(qsizetype tamano);
   // What the line got from `desde` on, cut or padded to the width.
   void Alinee(qsizetype desde, int ancho, int alineacion);
+  // A text not yet in the line put there as Alinee leaves it.
+  template <typename Caracter> void Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion);
   template <typename Valor> void AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho,
                                                int alineacion);
 

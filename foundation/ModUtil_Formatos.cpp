@@ -336,29 +336,32 @@ struct NumeroAscii {
 constexpr std::size_t kDigitosAscii = 48;
 
 std::optional<NumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char (&memoria)[kDigitosAscii + 1]) {
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  const bool conSigno = n > 0 && (s[0] == '-' || s[0] == '+');
-  if (conSigno) i = 1;
-  const std::size_t inicioEnteros = i;
-  while (i < n && EsDigito(s[i])) ++i;
+  const char *p = s.data(), *const fin = p + s.size();
+  const bool conSigno = p != fin && (*p == '-' || *p == '+');
+  p += conSigno ? 1 : 0;
+  const char* const inicio = p;
+  while (p != fin && *p == '0') ++p;  // leading zeros
+  const char* const enteros = p;
+  while (p != fin && EsDigito(*p)) ++p;
   NumeroAscii numero;
-  numero.enteros = s.substr(inicioEnteros, i - inicioEnteros);
-  if (i < n && s[i] == '.') {
-    const std::size_t inicioFraccion = ++i;
-    while (i < n && EsDigito(s[i])) ++i;
-    numero.fraccion = s.substr(inicioFraccion, i - inicioFraccion);
+  numero.enteros = std::string_view(enteros, static_cast<std::size_t>(p - enteros));
+  bool conDigitos = p != inicio;
+  if (p != fin && *p == '.') {
+    const char* const fraccion = ++p;
+    while (p != fin && EsDigito(*p)) ++p;
+    conDigitos = conDigitos || p != fraccion;
+    const char* ultimo = p;
+    while (ultimo != fraccion && ultimo[-1] == '0') --ultimo;  // trailing zeros
+    numero.fraccion = std::string_view(fraccion, static_cast<std::size_t>(ultimo - fraccion));
   }
-  if (i != n || (numero.enteros.empty() && numero.fraccion.empty())) return std::nullopt;
-  while (!numero.enteros.empty() && numero.enteros.front() == '0') numero.enteros.remove_prefix(1);
-  while (!numero.fraccion.empty() && numero.fraccion.back() == '0') numero.fraccion.remove_suffix(1);
+  if (p != fin || !conDigitos) return std::nullopt;
   numero.menos = conSigno && s[0] == '-' && !(numero.enteros.empty() && numero.fraccion.empty());
   if (numero.fraccion.size() <= static_cast<std::size_t>(lugares)) return numero;
   const bool arriba = numero.fraccion[static_cast<std::size_t>(lugares)] >= '5';
   numero.fraccion = numero.fraccion.substr(0, static_cast<std::size_t>(lugares));
   if (arriba) {
     // One more in the last place kept: the digits go to memory, a carry may add one in front.
-    const std::size_t enteros = numero.enteros.size(), total = enteros + numero.fraccion.size();
+    const std::size_t largoEnteros = numero.enteros.size(), total = largoEnteros + numero.fraccion.size();
     if (total >= kDigitosAscii) return std::nullopt;
     char* digitos = memoria + 1;
     std::copy(numero.fraccion.begin(), numero.fraccion.end(), std::copy(numero.enteros.begin(), numero.enteros.end(), digitos));
@@ -366,7 +369,7 @@ std::optional<NumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char 
     while (k > 0 && digitos[k - 1] == '9') digitos[--k] = '0';
     if (k > 0) ++digitos[k - 1];
     else *--digitos = '1';
-    const std::size_t nuevos = enteros + (k == 0 ? 1 : 0);
+    const std::size_t nuevos = largoEnteros + (k == 0 ? 1 : 0);
     numero.enteros = std::string_view(digitos, nuevos);
     numero.fraccion = std::string_view(digitos + nuevos, numero.fraccion.size());
   }
