@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringBuilder>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "foundation/CEREPORT.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -136,6 +138,50 @@ QString NumeroPagina(std::int16_t pagina) {
   return n.size() > 3 ? n : AjusteDerecha(n, 3);
 }
 
+// What a page heading is built from: the form, its ten heading texts, the company, the title
+// and the server's date and time.
+using Fuentes = std::array<QString, 15>;
+
+// A report's page headings differ only in their page number: the lines are built once for the
+// texts they come from, the page line (the third) without its number.
+struct Encabezado {
+  Fuentes fuentes;
+  int ancho = -1;
+  std::vector<QString> lineas;
+};
+
+std::vector<QString> Lineas(const Fuentes& f, std::int16_t ancho) {
+  const int w = ancho;
+  const QString &nombreForma = f[0], &h1 = f[1], &h2 = f[2], &h9 = f[9], &h10 = f[10];
+  std::vector<QString> lineas;
+  lineas.push_back(AjusteIzquierda(gNombreEmpresa, static_cast<std::int16_t>(w - 10)) + FechaServidorPantalla());
+  QString linea2 = Centre(gTitulo, ancho);
+  const QString forma = nombreForma.trimmed();
+  linea2.replace(0, std::min<int>(forma.size(), linea2.size()), forma.left(linea2.size()));
+  lineas.push_back(linea2.left(std::max(0, w - 7)) + HoraServidorEncabezado());
+  lineas.push_back(Centre(h1, ancho).left(std::max(0, w - 8)) + QStringLiteral("PAG: "));
+  if (!h2.isEmpty()) lineas.push_back(Centre(h2, ancho));
+  lineas.emplace_back();
+  for (int i = 3; i <= 8; ++i)
+    if (!f[i].isEmpty()) lineas.push_back(f[i]);
+  const QString regla(std::max(0, w), QLatin1Char('_'));
+  if (!h9.isEmpty()) {
+    lineas.push_back(regla);
+    lineas.push_back(h9);
+  }
+  if (!h10.isEmpty()) {
+    lineas.push_back(h10);
+    lineas.push_back(regla);
+  }
+  return lineas;
+}
+
+const std::vector<QString>& LineasDe(const Fuentes& fuentes, std::int16_t ancho) {
+  thread_local Encabezado ultimo;
+  if (ultimo.ancho != ancho || ultimo.fuentes != fuentes) ultimo = {fuentes, ancho, Lineas(fuentes, ancho)};
+  return ultimo.lineas;
+}
+
 }  // namespace cerutina_cpp
 
 bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QString& h2,
@@ -144,36 +190,14 @@ bool ImprimaEncabezado(const QString& nombreForma, const QString& h1, const QStr
                        const QString& h9, const QString& h10, std::int16_t ancho,
                        const DestinoInforme& destino, std::int16_t& contadorPaginas,
                        std::int16_t& contadorLineas) {
-  const int w = ancho;
-  bool bien = true;
-  auto escriba = [&](const QString& linea) {
-    bien = EscribaLinea(linea, destino) && bien;
-    ++contadorLineas;
-  };
+  const std::vector<QString>& lineas = cerutina_cpp::LineasDe(
+      {nombreForma, h1, h2, h3, h4, h5, h6, h7, h8, h9, h10, gNombreEmpresa, gTitulo, gFechaServidor, gHoraServidor}, ancho);
   ++contadorPaginas;
   contadorLineas = 0;
-  escriba(AjusteIzquierda(gNombreEmpresa, static_cast<std::int16_t>(w - 10)) +
-          FechaServidorPantalla());
-
-  QString linea2 = Centre(gTitulo, ancho);
-  const QString forma = nombreForma.trimmed();
-  linea2.replace(0, std::min<int>(forma.size(), linea2.size()), forma.left(linea2.size()));
-  escriba(linea2.left(std::max(0, w - 7)) + HoraServidorEncabezado());
-
-  escriba(Centre(h1, ancho).left(std::max(0, w - 8)) + QStringLiteral("PAG: ") +
-          cerutina_cpp::NumeroPagina(contadorPaginas));
-  if (!h2.isEmpty()) escriba(Centre(h2, ancho));
-  escriba(QString());
-  for (const QString* h : {&h3, &h4, &h5, &h6, &h7, &h8})
-    if (!h->isEmpty()) escriba(*h);
-  const QString regla(std::max(0, w), QLatin1Char('_'));
-  if (!h9.isEmpty()) {
-    escriba(regla);
-    escriba(h9);
-  }
-  if (!h10.isEmpty()) {
-    escriba(h10);
-    escriba(regla);
+  bool bien = true;
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    bien = EscribaLinea(i == 2 ? lineas[i] + cerutina_cpp::NumeroPagina(contadorPaginas) : lineas[i], destino) && bien;
+    ++contadorLineas;
   }
   return bien;
 }

@@ -96,6 +96,36 @@ TEST(CERUTINA, EncabezadoConReglasYEmpresaLarga) {
   EXPECT_TRUE(archivo.Lineas()[11].endsWith(QStringLiteral("PAG: 1000")));
 }
 
+// Pages of one report repeat their heading with the next number; a heading text, the company
+// or the server's time changed between pages shows on the next page.
+TEST(CERUTINA, EncabezadosSeguidosSiguenASusTextos) {
+  ArchivoEnMemoria archivo;
+  gNombreEmpresa = QStringLiteral("ACME");
+  gTitulo = QStringLiteral("Sistema");
+  gFechaServidor = QStringLiteral("20230115");
+  gHoraServidor = QStringLiteral("093500AM");
+  std::int16_t paginas = 0, lineas = 0;
+  const auto encabece = [&](const QString& h3) {
+    CERUTINA::ImprimaEncabezado("F", "T", "", h3, "", "", "", "", "", "", "", 40, "ARCHIVO", paginas, lineas);
+  };
+  encabece(QStringLiteral("GRUPO 1"));
+  encabece(QStringLiteral("GRUPO 1"));
+  gNombreEmpresa = QStringLiteral("OTRA");
+  gHoraServidor = QStringLiteral("101500AM");
+  encabece(QStringLiteral("GRUPO 2"));
+  const QStringList l = archivo.Lineas();
+  ASSERT_EQ(l.size(), 15);
+  EXPECT_EQ(l.mid(0, 5), (QStringList{l[0], l[1], l[2], QString(), QStringLiteral("GRUPO 1")}));
+  EXPECT_TRUE(l[2].endsWith(QStringLiteral("PAG:   1")));
+  EXPECT_EQ(l.mid(5, 2), l.mid(0, 2));
+  EXPECT_TRUE(l[7].endsWith(QStringLiteral("PAG:   2")));
+  EXPECT_EQ(l[9], QStringLiteral("GRUPO 1"));
+  EXPECT_EQ(l[10], QStringLiteral("OTRA").leftJustified(30) + QStringLiteral("15/01/2023"));
+  EXPECT_TRUE(l[11].endsWith(QStringLiteral("10:15AM")));
+  EXPECT_TRUE(l[12].endsWith(QStringLiteral("PAG:   3")));
+  EXPECT_EQ(l[14], QStringLiteral("GRUPO 2"));
+}
+
 TEST(CERUTINA, LineaVaciaVaciaLaVariable) {
   ArchivoEnMemoria archivo;
   QString linea = QStringLiteral("algo");
