@@ -51,12 +51,17 @@ TEST(CERUTINA, CarpetaDeInformesSeCreaEnLaCasaNueva) {
   EXPECT_TRUE(QFileInfo(carpeta).isDir());
 }
 
-TEST(CERUTINA, EncabezadoDePagina) {
-  ArchivoEnMemoria archivo;
+// The company, system and server clock every page heading shows.
+void FijeEncabezadoComun() {
   gNombreEmpresa = QStringLiteral("ACME");
   gTitulo = QStringLiteral("Sistema");
   gFechaServidor = QStringLiteral("20230115");
   gHoraServidor = QStringLiteral("093500AM");
+}
+
+TEST(CERUTINA, EncabezadoDePagina) {
+  ArchivoEnMemoria archivo;
+  FijeEncabezadoComun();
   std::int16_t paginas = 0, lineas = 7;
   CERUTINA::ImprimaEncabezado("CIINX", "TITULO", "", "H3", "", "", "", "", "", "", "", 40,
                               "ARCHIVO", paginas, lineas);
@@ -100,10 +105,7 @@ TEST(CERUTINA, EncabezadoConReglasYEmpresaLarga) {
 // or the server's time changed between pages shows on the next page.
 TEST(CERUTINA, EncabezadosSeguidosSiguenASusTextos) {
   ArchivoEnMemoria archivo;
-  gNombreEmpresa = QStringLiteral("ACME");
-  gTitulo = QStringLiteral("Sistema");
-  gFechaServidor = QStringLiteral("20230115");
-  gHoraServidor = QStringLiteral("093500AM");
+  FijeEncabezadoComun();
   std::int16_t paginas = 0, lineas = 0;
   const auto encabece = [&](const QString& h3) {
     CERUTINA::ImprimaEncabezado("F", "T", "", h3, "", "", "", "", "", "", "", 40, "ARCHIVO", paginas, lineas);
