@@ -93,7 +93,20 @@ class claInforme {
   bool CierreCopia();
   void MuestreSinDatos();
 
+  // The heading lines that stay the same from page to page, built again only when what they
+  // come from changes; the footer's date and time, read again only in another second.
+  struct Cabecera {
+    QString empresa, forma, titulo, subTitulo;
+    std::int16_t columnas = -1;
+    QString lineaEmpresa, lineaTitulo, lineaSubTitulo, regla;
+  };
+  const Cabecera& CabeceraActual();
+  const QString& AhoraLocal();
+
   std::int16_t orientacion_ = 1;
+  Cabecera cabecera_;
+  std::int64_t segundoAhora_ = -1;
+  QString ahora_;
   QString encabezados_[8];
   std::unique_ptr<ArchivoInforme> copia_;
   bool hayBarraEstado_ = false;
