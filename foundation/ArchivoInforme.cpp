@@ -1,5 +1,6 @@
 #include "foundation/ArchivoInforme.h"
 
+#include <algorithm>
 #include <bit>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -24,12 +25,14 @@ void ArchivoInforme::EscribaBytes(const QByteArray& bytes) {
   if (archivo_.write(bytes) != bytes.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
 }
 
-void ArchivoInforme::Escriba(QStringView linea) {
+void ArchivoInforme::Escriba(QStringView linea, qsizetype sangria) {
   // Report lines are nearly all ASCII: their bytes are the characters, written into room kept
-  // from line to line; any other character takes the line through the encoder.
+  // from line to line after the margin; any other character takes the line through the encoder.
+  sangria = std::max<qsizetype>(sangria, 0);
   const qsizetype largo = linea.size();
-  linea_.resize(largo + 2);
-  char* bytes = linea_.data();
+  linea_.resize(sangria + largo + 2);
+  std::memset(linea_.data(), ' ', static_cast<std::size_t>(sangria));
+  char* bytes = linea_.data() + sangria;
   const char16_t* caracteres = linea.utf16();
   std::uint64_t altos = 0;
   qsizetype i = 0;
@@ -58,7 +61,8 @@ void ArchivoInforme::Escriba(QStringView linea) {
     bytes[i] = static_cast<char>(caracteres[i]);
   }
   if (altos & 0xFF80FF80FF80FF80ULL) {
-    linea_ = codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
+    linea_.truncate(sangria);
+    linea_ += codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
     linea_ += "\r\n";
   } else {
     bytes[largo] = '\r';

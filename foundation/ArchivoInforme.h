@@ -22,8 +22,8 @@ class ArchivoInforme {
   ArchivoInforme(const ArchivoInforme&) = delete;
   ArchivoInforme& operator=(const ArchivoInforme&) = delete;
 
-  // One line ended by CR LF; throws when the file does not take it.
-  void Escriba(QStringView linea);
+  // One line ended by CR LF, after `sangria` blanks; throws when the file does not take it.
+  void Escriba(QStringView linea, qsizetype sangria = 0);
   void EscribaBytes(const QByteArray& bytes);
   // The device the classic line routines write to (gArchivoInforme).
   QIODevice* Dispositivo() { return &archivo_; }

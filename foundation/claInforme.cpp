@@ -164,17 +164,17 @@ void claInforme::Escriba(const QString& linea) {
   throw ErrorInforme{Destino == cla_informe_cpp::kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
 }
 
-void claInforme::EscribaConSangria(const QString& linea) {
-  if (Sangria <= 0) {
-    Escriba(linea);
+void claInforme::EscribaConSangria(QStringView linea) {
+  const qsizetype sangria = std::max<qsizetype>(Sangria, 0);
+  if (copia_ && Destino == cla_informe_cpp::kCopia) {
+    copia_->Escriba(linea, sangria);  // the copy puts the margin before the line's bytes itself
     return;
   }
   // One text kept from line to line: a report of many lines allocates none for its margin.
-  const qsizetype sangria = Sangria;
   conSangria_.resize(sangria + linea.size());
   QChar* texto = conSangria_.data();
   std::fill_n(texto, sangria, QLatin1Char(' '));
-  std::copy_n(linea.constData(), linea.size(), texto + sangria);
+  std::copy_n(linea.data(), linea.size(), texto + sangria);
   Escriba(conSangria_);
 }
 
@@ -192,6 +192,10 @@ void claInforme::EscribaLineasEnBlanco(int cantidad) {
 }
 
 void claInforme::ImprimaLinea(const QString& Linea, std::int16_t Cantidad, bool ControlePosicion) {
+  ImprimaLinea(QStringView(Linea), Cantidad, ControlePosicion);
+}
+
+void claInforme::ImprimaLinea(QStringView Linea, std::int16_t Cantidad, bool ControlePosicion) {
   for (int i = 0; i < Cantidad; ++i) {
     if (ControlePosicion && ContadorLineas > LineasPorPagina) AvancePagina(false);
     if (PaginaEnRango()) {

@@ -430,9 +430,9 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   linea.Agregue(QStringView(identificacion_).trimmed(), 23, -1);
   linea.Blancos(1);
   linea.AgregueColumna(nombreServidor, 40, 0);
-  const std::optional<std::pair<bool, bool>> enteras = AgregueCifrasEnteras(g, t);
-  const auto [anotada, recomprada] = enteras ? *enteras : AgregueCifras(g, t);
-  motor.ImprimaLinea(linea.Texto());
+  const std::optional<std::pair<bool, bool>> enteras = AgregueCifrasEnteras(fila, g, t);
+  const auto [anotada, recomprada] = enteras ? *enteras : AgregueCifras(fila, g, t);
+  motor.ImprimaLinea(linea.Vista());
   // The name's text is read only when its bytes may run past its 40 places.
   QStringView nombre;
   if (nombreServidor.size() > 40) {
@@ -449,9 +449,9 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   if (!TipoUsado(tipo_)) usados_ += pieza_;
 }
 
-std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const Grupo& g, Sumas& t) {
+std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g,
+                                                                         Sumas& t) {
   using libro_registro_cpp::Entero;
-  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
   const std::optional<std::int64_t> ceb = Entero(fila.VistaColumna(6)), total = Entero(fila.VistaColumna(7)),
                                     anotadas = Entero(fila.VistaColumna(8)), recompra = Entero(fila.VistaColumna(9));
   std::int64_t cfb = 0;
@@ -483,8 +483,7 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const G
   return std::pair{*anotadas != 0, *recompra != 0};
 }
 
-std::pair<bool, bool> LibroRegistro::AgregueCifras(const Grupo& g, Sumas& t) {
-  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+std::pair<bool, bool> LibroRegistro::AgregueCifras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t) {
   const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6, fila.VistaColumna(6)), total = ColumnaCompacta(7, fila.VistaColumna(7)),
                                  anotadas = ColumnaCompacta(8, fila.VistaColumna(8)),
                                  recompra = ColumnaCompacta(9, fila.VistaColumna(9));

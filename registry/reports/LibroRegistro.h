@@ -15,6 +15,9 @@
 
 class EtiquetaClic;
 class QLabel;
+namespace plataforma {
+class Conexion;
+}
 
 struct VarianteLibro {
   const char* forma;
@@ -79,8 +82,8 @@ class LibroRegistro : public FormaRegistro {
   void ImprimaTenedor(const Grupo& g, Sumas& t);
   // The holder line's figures from C.E.B. on, added to the sums; whether the row has annotated
   // and repurchase parts. The whole-number one answers nothing, adding nothing, for any other row.
-  std::optional<std::pair<bool, bool>> AgregueCifrasEnteras(const Grupo& g, Sumas& t);
-  std::pair<bool, bool> AgregueCifras(const Grupo& g, Sumas& t);
+  std::optional<std::pair<bool, bool>> AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t);
+  std::pair<bool, bool> AgregueCifras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t);
   void ImprimaTotalesAcciones(const Grupo& g, const Totales& t);
   void ImprimaTotalesFondo(const Grupo& g, Totales t);
   void ImprimaNotas();
