@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -336,6 +337,7 @@ bool LibroRegistro::ImprimaGrupo() {
   FijePaginas();
   motor.ContadorPaginas = 0;
   usados_.clear();
+  vistos_.clear();
   motor.EncabezadoGeneral();
   for (std::int16_t i = 1; i <= 3; ++i) motor.encabezado(i, QString());
   Sumas sumas;
@@ -446,7 +448,10 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
     if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
     motor.ImprimaLinea(segunda);
   }
-  if (!TipoUsado(tipo_)) usados_ += pieza_;
+  if (std::find(vistos_.begin(), vistos_.end(), tipo_) == vistos_.end()) {
+    if (!TipoUsado(tipo_)) usados_ += pieza_;
+    vistos_.push_back(tipo_);
+  }
 }
 
 std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g,
@@ -458,12 +463,14 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const p
   if (!ceb || !total || !anotadas || !recompra || !g.emitidasEnteras || __builtin_sub_overflow(*total, *ceb, &cfb))
     return std::nullopt;
   LineaFija& linea = linea_;
+  // The figures the server sent go under their masks from its digits; the ones worked out here
+  // from theirs.
   if (variante_.fondos) {
     linea.Blancos(17);
-    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, *total, 14);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, fila.VistaColumna(7), 14, -1);
   } else {
     linea.Blancos(1);
-    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, *ceb, 14);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, fila.VistaColumna(6), 14, -1);
     linea.Blancos(2);
     libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, cfb, 14);
   }
@@ -471,10 +478,10 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const p
   libro_registro_cpp::AgreguePorcentajeEntero(linea, *total, *g.emitidasEnteras);
   linea.Agregue(QStringView(u"% "));
   if (*anotadas != 0) {
-    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraAnotada, *anotadas, 14);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, fila.VistaColumna(8), 14, -1);
     linea.Agregue(QStringView(u" A"));
   } else if (*recompra != 0) {
-    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraAnotada, *recompra, 14);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, fila.VistaColumna(9), 14, -1);
     linea.Agregue(QStringView(u" R"));
   } else {
     linea.Blancos(14);
