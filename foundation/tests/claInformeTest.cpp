@@ -422,7 +422,8 @@ TEST_F(MotorInforme, CopiaEnUtf8ConLaHoraLocalAlPie) {
 
 // The file's lines after their margin: ASCII, copied byte for byte eight and four characters at
 // a time, and lines with another character anywhere (in the first eight, the middle, the last
-// ones), which go through the encoder, each after its blanks and ended by CR LF.
+// ones), which go through the encoder, each after its blanks and ended by CR LF. The classic
+// routines' writes to the file's device keep their place among the lines, over many blocks.
 TEST(ArchivoDeInforme, LineasConSuSangriaEnCadaCodificacion) {
   QTemporaryDir carpeta;
   const QString lineas[] = {QString(), QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("linea de prueba ascii 1234567"),
@@ -439,6 +440,15 @@ TEST(ArchivoDeInforme, LineasConSuSangriaEnCadaCodificacion) {
           esperado += QByteArray(sangria, ' ') +
                       (codificacion == ArchivoInforme::Codificacion::Utf8 ? linea.toUtf8() : Windows1252::Codifique(linea)) + "\r\n";
         }
+      for (int i = 0; i < 8000; ++i) {
+        const QByteArray numero = QByteArray::number(i);
+        archivo.Escriba(QString::fromLatin1("linea " + numero), 2);
+        esperado += "  linea " + numero + "\r\n";
+        if (i % 7 == 0) {
+          ASSERT_EQ(archivo.Dispositivo()->write("clasica " + numero + "\r\n"), 10 + numero.size());
+          esperado += "clasica " + numero + "\r\n";
+        }
+      }
       archivo.Confirme();
     }
     QFile leido(ruta);
