@@ -448,17 +448,19 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
     if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
     motor.ImprimaLinea(segunda);
   }
-  if (std::find(vistos_.begin(), vistos_.end(), tipo_) == vistos_.end()) {
+  const std::u16string_view tipo(reinterpret_cast<const char16_t*>(tipo_.utf16()), static_cast<std::size_t>(tipo_.size()));
+  if (std::find(vistos_.begin(), vistos_.end(), tipo) == vistos_.end()) {
     if (!TipoUsado(tipo_)) usados_ += pieza_;
-    vistos_.push_back(tipo_);
+    vistos_.emplace_back(tipo);
   }
 }
 
 std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g,
                                                                          Sumas& t) {
   using libro_registro_cpp::Entero;
-  const std::optional<std::int64_t> ceb = Entero(fila.VistaColumna(6)), total = Entero(fila.VistaColumna(7)),
-                                    anotadas = Entero(fila.VistaColumna(8)), recompra = Entero(fila.VistaColumna(9));
+  const std::string_view columnas[] = {fila.VistaColumna(6), fila.VistaColumna(7), fila.VistaColumna(8), fila.VistaColumna(9)};
+  const std::optional<std::int64_t> ceb = Entero(columnas[0]), total = Entero(columnas[1]), anotadas = Entero(columnas[2]),
+                                    recompra = Entero(columnas[3]);
   std::int64_t cfb = 0;
   if (!ceb || !total || !anotadas || !recompra || !g.emitidasEnteras || __builtin_sub_overflow(*total, *ceb, &cfb))
     return std::nullopt;
@@ -467,10 +469,10 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const p
   // from theirs.
   if (variante_.fondos) {
     linea.Blancos(17);
-    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, fila.VistaColumna(7), 14, -1);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, columnas[1], 14, -1);
   } else {
     linea.Blancos(1);
-    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, fila.VistaColumna(6), 14, -1);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, columnas[0], 14, -1);
     linea.Blancos(2);
     libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, cfb, 14);
   }
@@ -478,10 +480,10 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const p
   libro_registro_cpp::AgreguePorcentajeEntero(linea, *total, *g.emitidasEnteras);
   linea.Agregue(QStringView(u"% "));
   if (*anotadas != 0) {
-    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, fila.VistaColumna(8), 14, -1);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, columnas[2], 14, -1);
     linea.Agregue(QStringView(u" A"));
   } else if (*recompra != 0) {
-    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, fila.VistaColumna(9), 14, -1);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, columnas[3], 14, -1);
     linea.Agregue(QStringView(u" R"));
   } else {
     linea.Blancos(14);

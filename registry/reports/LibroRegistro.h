@@ -96,7 +96,7 @@ class LibroRegistro : public FormaRegistro {
 
   VarianteLibro variante_;
   QString usados_;
-  std::vector<QString> vistos_;  // the group's types already looked up, which usados_ holds from then on
+  std::vector<std::u16string> vistos_;  // the group's types already looked up, which usados_ holds from then on
   LineaFija linea_;  // the holder line, built in place
   // The holder row's texts, their room kept from holder to holder.
   QString tipo_, numero_, nombre_, identificacion_, pieza_, clave_;
