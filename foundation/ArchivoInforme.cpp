@@ -1,5 +1,6 @@
 #include "foundation/ArchivoInforme.h"
 
+#include <algorithm>
 #include <bit>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,25 +12,56 @@
 #include "foundation/Windows1252.h"
 #include "platform/ui/Mensajes.h"
 
+namespace archivo_informe_cpp {
+
+constexpr qsizetype kBloque = 64 * 1024;
+
+}  // namespace archivo_informe_cpp
+
 ArchivoInforme::ArchivoInforme(const QString& ruta, Codificacion codificacion)
     : archivo_(ruta), codificacion_(codificacion) {
   if (!archivo_.open(QIODevice::WriteOnly)) throw CERUTINA::ErrorDeArchivo(archivo_);
+  salida_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  pendiente_.reserve(archivo_informe_cpp::kBloque + 1024);
 }
 
 ArchivoInforme::~ArchivoInforme() {
   if (archivo_.isOpen()) archivo_.cancelWriting();
 }
 
-void ArchivoInforme::EscribaBytes(const QByteArray& bytes) {
-  if (archivo_.write(bytes) != bytes.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
+qint64 ArchivoInforme::Salida::writeData(const char* datos, qint64 largo) {
+  try {
+    archivo_.pendiente_.append(datos, static_cast<qsizetype>(largo));
+    archivo_.DescargueSiLleno();
+  } catch (const ErrorInforme&) {
+    return -1;
+  }
+  return largo;
 }
 
-void ArchivoInforme::Escriba(QStringView linea) {
+void ArchivoInforme::DescargueSiLleno() {
+  if (pendiente_.size() >= archivo_informe_cpp::kBloque) Descargue();
+}
+
+void ArchivoInforme::Descargue() {
+  if (pendiente_.isEmpty()) return;
+  if (archivo_.write(pendiente_) != pendiente_.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
+  pendiente_.resize(0);
+}
+
+void ArchivoInforme::EscribaBytes(const QByteArray& bytes) {
+  pendiente_ += bytes;
+  DescargueSiLleno();
+}
+
+void ArchivoInforme::Escriba(QStringView linea, qsizetype sangria) {
   // Report lines are nearly all ASCII: their bytes are the characters, written into room kept
-  // from line to line; any other character takes the line through the encoder.
-  const qsizetype largo = linea.size();
-  linea_.resize(largo + 2);
-  char* bytes = linea_.data();
+  // from line to line after the margin; any other character takes the line through the encoder.
+  sangria = std::max<qsizetype>(sangria, 0);
+  const qsizetype largo = linea.size(), desde = pendiente_.size();
+  pendiente_.resize(desde + sangria + largo + 2);
+  std::memset(pendiente_.data() + desde, ' ', static_cast<std::size_t>(sangria));
+  char* bytes = pendiente_.data() + desde + sangria;
   const char16_t* caracteres = linea.utf16();
   std::uint64_t altos = 0;
   qsizetype i = 0;
@@ -58,16 +90,18 @@ void ArchivoInforme::Escriba(QStringView linea) {
     bytes[i] = static_cast<char>(caracteres[i]);
   }
   if (altos & 0xFF80FF80FF80FF80ULL) {
-    linea_ = codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
-    linea_ += "\r\n";
+    pendiente_.truncate(desde + sangria);
+    pendiente_ += codificacion_ == Codificacion::Windows1252 ? Windows1252::Codifique(linea.toString()) : linea.toUtf8();
+    pendiente_ += "\r\n";
   } else {
     bytes[largo] = '\r';
     bytes[largo + 1] = '\n';
   }
-  EscribaBytes(linea_);
+  DescargueSiLleno();
 }
 
 void ArchivoInforme::Confirme() {
+  Descargue();
   if (!archivo_.commit()) throw CERUTINA::ErrorDeArchivo(archivo_);
 }
 

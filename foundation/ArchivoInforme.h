@@ -22,20 +22,40 @@ class ArchivoInforme {
   ArchivoInforme(const ArchivoInforme&) = delete;
   ArchivoInforme& operator=(const ArchivoInforme&) = delete;
 
-  // One line ended by CR LF; throws when the file does not take it.
-  void Escriba(QStringView linea);
+  // One line ended by CR LF, after `sangria` blanks; throws when the file does not take it.
+  void Escriba(QStringView linea, qsizetype sangria = 0);
   void EscribaBytes(const QByteArray& bytes);
-  // The device the classic line routines write to (gArchivoInforme).
-  QIODevice* Dispositivo() { return &archivo_; }
+  // The device the classic line routines write to (gArchivoInforme): its bytes join the
+  // lines' in their order.
+  QIODevice* Dispositivo() { return &salida_; }
   // The file's last failure, as the report's error words know it.
   ErrorInforme Falla() const { return CERUTINA::ErrorDeArchivo(archivo_); }
   // Puts the complete file in place; throws when that fails.
   void Confirme();
 
  private:
+  // The classic routines' writes, into the pending bytes; -1 when the file does not take them.
+  class Salida : public QIODevice {
+   public:
+    explicit Salida(ArchivoInforme& archivo) : archivo_(archivo) {}
+
+   protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* datos, qint64 largo) override;
+
+   private:
+    ArchivoInforme& archivo_;
+  };
+
+  // The pending bytes go to the file a block at a time, not a line at a time: a line costs a
+  // copy into them, not a pass through the file's layers. Both throw when the file fails.
+  void DescargueSiLleno();
+  void Descargue();
+
   QSaveFile archivo_;
   Codificacion codificacion_;
-  QByteArray linea_;  // the line's bytes, room kept from line to line
+  QByteArray pendiente_;
+  Salida salida_{*this};
 };
 
 // A document written by `escriba`, which throws ErrorInforme when it cannot: the failure is told

@@ -30,18 +30,8 @@ const QString kCopia = QStringLiteral("COPIA");
 const QString kTransferidos = QStringLiteral(" registros transferidos exitosamente");
 constexpr int kFilasPorAviso = 500;
 
-// The local date and time as "dd/MM/yyyy hh:mm:ss" from the C library, which reads the time
-// zone once: Qt's local time asks the system for it again on every call, a cost each page's
-// footer paid in reports of hundreds of pages.
-QString AhoraLocal() {
-  const std::time_t ahora = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&ahora, &local);
-  char texto[48];
-  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
-                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
-  return QString::fromLatin1(texto);
-}
+// Page numbers as the English locale groups them; the locale is built once.
+const QLocale kIngles(QLocale::English);
 
 }  // namespace cla_informe_cpp
 
@@ -174,13 +164,17 @@ void claInforme::Escriba(const QString& linea) {
   throw ErrorInforme{Destino == cla_informe_cpp::kCopia ? ErrorInforme::kAccesoArchivo : kImpresoraApagada, {}};
 }
 
-void claInforme::EscribaConSangria(const QString& linea) {
-  // One text kept from line to line: a report of many lines allocates none for its margin.
+void claInforme::EscribaConSangria(QStringView linea) {
   const qsizetype sangria = std::max<qsizetype>(Sangria, 0);
+  if (copia_ && Destino == cla_informe_cpp::kCopia) {
+    copia_->Escriba(linea, sangria);  // the copy puts the margin before the line's bytes itself
+    return;
+  }
+  // One text kept from line to line: a report of many lines allocates none for its margin.
   conSangria_.resize(sangria + linea.size());
   QChar* texto = conSangria_.data();
   std::fill_n(texto, sangria, QLatin1Char(' '));
-  std::copy_n(linea.constData(), linea.size(), texto + sangria);
+  std::copy_n(linea.data(), linea.size(), texto + sangria);
   Escriba(conSangria_);
 }
 
@@ -198,6 +192,10 @@ void claInforme::EscribaLineasEnBlanco(int cantidad) {
 }
 
 void claInforme::ImprimaLinea(const QString& Linea, std::int16_t Cantidad, bool ControlePosicion) {
+  ImprimaLinea(QStringView(Linea), Cantidad, ControlePosicion);
+}
+
+void claInforme::ImprimaLinea(QStringView Linea, std::int16_t Cantidad, bool ControlePosicion) {
   for (int i = 0; i < Cantidad; ++i) {
     if (ControlePosicion && ContadorLineas > LineasPorPagina) AvancePagina(false);
     if (PaginaEnRango()) {
@@ -219,15 +217,13 @@ void claInforme::AvancePagina(bool SoloElPie) {
       EscribaLineasEnBlanco(LineasPorPagina - ContadorLineas - 1);
     else if (Destino == cla_informe_cpp::kPantalla)
       EscribaLineasEnBlanco(3);
-    EscribaConSangria(QString(CantidadColumnas, QLatin1Char('-')));
+    EscribaConSangria(CabeceraActual().regla);
     if (InformeTradicional) {
       Escriba(QString());
     } else {
-      const QString fecha = cla_informe_cpp::AhoraLocal();
-      const QString pagina =
-          QStringLiteral("PÁGINA: ") + QLocale(QLocale::English).toString(ContadorPaginas);
+      const QString pagina = QStringLiteral("PÁGINA: ") + cla_informe_cpp::kIngles.toString(ContadorPaginas);
       EscribaConSangria(
-          Funciones_Varias::ArmeLineaTresPartes(fecha, QString(), pagina, CantidadColumnas));
+          Funciones_Varias::ArmeLineaTresPartes(AhoraLocal(), QString(), pagina, CantidadColumnas));
     }
     if (Destino == cla_informe_cpp::kImpresora)
       plataforma::ImpresoraPrograma().NuevaPagina();
@@ -257,9 +253,8 @@ void claInforme::EncabezadoGeneral() {
     letra.setBold(false);
     printer.FijeLetra(letra);
   }
-  ImprimaLinea(Funciones_Varias::ArmeLineaTresPartes(gNombreEmpresa, QString(),
-                                                     NombreForma().toUpper(), CantidadColumnas),
-               1, false);
+  const Cabecera& cabecera = CabeceraActual();
+  ImprimaLinea(cabecera.lineaEmpresa, 1, false);
   if (impresora) {
     QFont titulo(QStringLiteral("Courier New"), 10);
     titulo.setBold(true);
@@ -270,13 +265,13 @@ void claInforme::EncabezadoGeneral() {
     letra.setBold(true);
     printer.FijeLetra(letra);
   } else {
-    ImprimaLinea(CERUTINA::Centre(Titulo, CantidadColumnas), 1, false);
-    if (!SubTitulo.isEmpty()) ImprimaLinea(CERUTINA::Centre(SubTitulo, CantidadColumnas), 1, false);
+    ImprimaLinea(cabecera.lineaTitulo, 1, false);
+    if (!SubTitulo.isEmpty()) ImprimaLinea(cabecera.lineaSubTitulo, 1, false);
   }
   for (int i = 0; i < 6; ++i)
     if (!encabezados_[i].isEmpty()) ImprimaLinea(encabezados_[i], 1, false);
   if (!encabezados_[6].isEmpty() || !encabezados_[7].isEmpty()) {
-    const QString regla(CantidadColumnas, QLatin1Char('-'));
+    const QString& regla = cabecera.regla;
     ImprimaLinea(regla, 1, false);
     for (int i = 6; i < 8; ++i)
       if (!encabezados_[i].isEmpty()) ImprimaLinea(encabezados_[i], 1, false);
@@ -286,6 +281,43 @@ void claInforme::EncabezadoGeneral() {
     letra.setBold(Negrita);
     printer.FijeLetra(letra);
   }
+}
+
+const claInforme::Cabecera& claInforme::CabeceraActual() {
+  Cabecera& c = cabecera_;
+  const QString forma = NombreForma();
+  if (c.columnas != CantidadColumnas || c.empresa != gNombreEmpresa || c.forma != forma) {
+    c.empresa = gNombreEmpresa;
+    c.forma = forma;
+    c.lineaEmpresa = Funciones_Varias::ArmeLineaTresPartes(gNombreEmpresa, QString(), forma.toUpper(), CantidadColumnas);
+  }
+  if (c.columnas != CantidadColumnas || c.titulo != Titulo) {
+    c.titulo = Titulo;
+    c.lineaTitulo = CERUTINA::Centre(Titulo, CantidadColumnas);
+  }
+  if (c.columnas != CantidadColumnas || c.subTitulo != SubTitulo) {
+    c.subTitulo = SubTitulo;
+    c.lineaSubTitulo = CERUTINA::Centre(SubTitulo, CantidadColumnas);
+  }
+  if (c.columnas != CantidadColumnas) c.regla = QString(CantidadColumnas, QLatin1Char('-'));
+  c.columnas = CantidadColumnas;
+  return c;
+}
+
+// The local date and time as "dd/MM/yyyy hh:mm:ss" from the C library, which reads the time
+// zone once: Qt's local time asks the system for it again on every call, a cost each page's
+// footer paid in reports of hundreds of pages.
+const QString& claInforme::AhoraLocal() {
+  const std::time_t ahora = std::time(nullptr);
+  if (ahora == segundoAhora_) return ahora_;
+  std::tm local{};
+  localtime_r(&ahora, &local);
+  char texto[48];
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+  segundoAhora_ = ahora;
+  ahora_ = QString::fromLatin1(texto);
+  return ahora_;
 }
 
 bool claInforme::CierreCopia() {

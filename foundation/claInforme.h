@@ -69,6 +69,8 @@ class claInforme {
   void EncabezadoGeneral();
   void AvancePagina(bool SoloElPie);
   void ImprimaLinea(const QString& Linea, std::int16_t Cantidad = 1, bool ControlePosicion = true);
+  // The same for a line held elsewhere (a line built in place), copied by no text.
+  void ImprimaLinea(QStringView Linea, std::int16_t Cantidad = 1, bool ControlePosicion = true);
   void ImprimaMemo(const QString& Comentario);
   bool FinInforme();
   bool GenereArchivo(const QString& NotaUsuario, const QString& NombreArchivo,
@@ -83,7 +85,7 @@ class claInforme {
   // Throws ErrorInforme when the line does not reach its destination.
   void Escriba(const QString& linea);
   void EscribaLineasEnBlanco(int cantidad);
-  void EscribaConSangria(const QString& linea);
+  void EscribaConSangria(QStringView linea);
   void DescarteSalida();
   int AnchoTitulo() const { return orientacion_ == 2 ? 130 : 96; }
   QString NombreForma() const;
@@ -93,7 +95,20 @@ class claInforme {
   bool CierreCopia();
   void MuestreSinDatos();
 
+  // The heading lines that stay the same from page to page, built again only when what they
+  // come from changes; the footer's date and time, read again only in another second.
+  struct Cabecera {
+    QString empresa, forma, titulo, subTitulo;
+    std::int16_t columnas = -1;
+    QString lineaEmpresa, lineaTitulo, lineaSubTitulo, regla;
+  };
+  const Cabecera& CabeceraActual();
+  const QString& AhoraLocal();
+
   std::int16_t orientacion_ = 1;
+  Cabecera cabecera_;
+  std::int64_t segundoAhora_ = -1;
+  QString ahora_;
   QString encabezados_[8];
   std::unique_ptr<ArchivoInforme> copia_;
   bool hayBarraEstado_ = false;

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "foundation/ArchivoInforme.h"
 #include "foundation/CEREPORT.h"
+#include "foundation/Windows1252.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "foundation/claInforme.h"
@@ -416,6 +418,43 @@ TEST_F(MotorInforme, CopiaEnUtf8ConLaHoraLocalAlPie) {
   EXPECT_TRUE(pie.isValid()) << l[8].toStdString();
   EXPECT_LE(antes, pie);
   EXPECT_LE(pie, despues);
+}
+
+// The file's lines after their margin: ASCII, copied byte for byte eight and four characters at
+// a time, and lines with another character anywhere (in the first eight, the middle, the last
+// ones), which go through the encoder, each after its blanks and ended by CR LF. The classic
+// routines' writes to the file's device keep their place among the lines, over many blocks.
+TEST(ArchivoDeInforme, LineasConSuSangriaEnCadaCodificacion) {
+  QTemporaryDir carpeta;
+  const QString lineas[] = {QString(), QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("linea de prueba ascii 1234567"),
+                            QStringLiteral("Ñandú"), QStringLiteral("PÁGINA: 1"), QStringLiteral("0123456789abcdefghiÓ"),
+                            QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz €"), QStringLiteral("0123456789abcdefghijklmnop\u0100q")};
+  for (const auto codificacion : {ArchivoInforme::Codificacion::Utf8, ArchivoInforme::Codificacion::Windows1252}) {
+    const QString ruta = carpeta.filePath(QStringLiteral("a.txt"));
+    QByteArray esperado;
+    {
+      ArchivoInforme archivo(ruta, codificacion);
+      for (const qsizetype sangria : {0, 3})
+        for (const QString& linea : lineas) {
+          archivo.Escriba(linea, sangria);
+          esperado += QByteArray(sangria, ' ') +
+                      (codificacion == ArchivoInforme::Codificacion::Utf8 ? linea.toUtf8() : Windows1252::Codifique(linea)) + "\r\n";
+        }
+      for (int i = 0; i < 8000; ++i) {
+        const QByteArray numero = QByteArray::number(i);
+        archivo.Escriba(QString::fromLatin1("linea " + numero), 2);
+        esperado += "  linea " + numero + "\r\n";
+        if (i % 7 == 0) {
+          ASSERT_EQ(archivo.Dispositivo()->write("clasica " + numero + "\r\n"), 10 + numero.size());
+          esperado += "clasica " + numero + "\r\n";
+        }
+      }
+      archivo.Confirme();
+    }
+    QFile leido(ruta);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll(), esperado);
+  }
 }
 
 }  // namespace cla_informe_test_cpp

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -42,8 +44,83 @@ const char* const kColumnasFondos[] = {
     "                  Documento de                                             Cantidad de participaciones  Porcentaje  Participaciones",
     "   TIN          identificación Nombre del inversionista                                                 de partic.       pignoradas"};
 
+// A server column holding a plain whole number ("-123", no blanks) that fits a machine word;
+// nothing for any other text, which the decimal reading takes.
+std::optional<std::int64_t> Entero(std::string_view texto) {
+  std::int64_t valor = 0;
+  if (texto.empty() || texto.size() > 20) return std::nullopt;
+  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+  return valor;
+}
+
+ModUtil::DecimalCompacto Compacto(std::int64_t valor) {
+  char texto[24];
+  const char* fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+  return *ModUtil::DecimalCompacto::Lea(std::string_view(texto, static_cast<std::size_t>(fin - texto)));
+}
+
+// A whole number under the mask, right-aligned in the width, through the mask's digit path.
+void AgregueEntero(LineaFija& linea, const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho) {
+  char texto[24];
+  const char* fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+  linea.AgregueColumna(mascara, std::string_view(texto, static_cast<std::size_t>(fin - texto)), ancho, -1);
+}
+
+// 100 x part / total to four places, rounded half away from zero as the decimal division
+// rounds, under the percentage mask in 7; blank when the total is 0. In 64 bits when the
+// dividend fits there, as it nearly always does.
+template <typename Palabra> void AgregueCociente(LineaFija& linea, Palabra dividendo, Palabra divisor, bool negativo) {
+  Palabra cociente = dividendo / divisor;
+  if (2 * (dividendo % divisor) >= divisor) ++cociente;
+  negativo = negativo && cociente != 0;
+  char texto[48];
+  char* const fin = texto + sizeof texto;
+  char* p = fin;
+  for (int i = 0; i < 4; ++i, cociente /= 10) *--p = static_cast<char>('0' + static_cast<int>(cociente % 10));
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(cociente % 10));
+    cociente /= 10;
+  } while (cociente != 0);
+  if (negativo) *--p = '-';
+  linea.AgregueColumna(kMascaraPorcentaje, std::string_view(p, static_cast<std::size_t>(fin - p)), 7, -1);
+}
+
+void AgreguePorcentajeEntero(LineaFija& linea, std::int64_t parte, std::int64_t total) {
+  if (total == 0) {
+    linea.Blancos(7);
+    return;
+  }
+  const auto magnitud = [](std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); };
+  const bool negativo = (parte < 0) != (total < 0);
+  constexpr std::uint64_t kEscala = 1000000;  // 100 x, four places
+  if (magnitud(parte) <= (~std::uint64_t{0} >> 1) / kEscala)
+    AgregueCociente<std::uint64_t>(linea, magnitud(parte) * kEscala, magnitud(total), negativo);
+  else
+    AgregueCociente<unsigned __int128>(linea, static_cast<unsigned __int128>(magnitud(parte)) * kEscala, magnitud(total), negativo);
+}
 
 }  // namespace libro_registro_cpp
+
+void LibroRegistro::Sumas::SumeEnteros(const std::int64_t (&valores)[4]) {
+  ModUtil::SumaDecimal* const decimales[4] = {&ceb, &cfb, &anotadas, &recompra};
+  for (int i = 0; i < 4; ++i) {
+    std::int64_t suma = 0;
+    if (!__builtin_add_overflow(enteros[i], valores[i], &suma)) {
+      enteros[i] = suma;
+      continue;
+    }
+    *decimales[i] += libro_registro_cpp::Compacto(enteros[i]);
+    enteros[i] = valores[i];
+  }
+}
+
+LibroRegistro::Totales LibroRegistro::Sumas::Total() const {
+  ModUtil::SumaDecimal sumas[4] = {ceb, cfb, anotadas, recompra};
+  for (int i = 0; i < 4; ++i) sumas[i] += libro_registro_cpp::Compacto(enteros[i]);
+  return {sumas[0].Total(), sumas[1].Total(), sumas[2].Total(), sumas[3].Total()};
+}
 
 LibroRegistro::LibroRegistro(const VarianteLibro& variante, QWidget* padre)
     : FormaRegistro(variante.forma, padre), variante_(variante) {
@@ -228,16 +305,30 @@ void LibroRegistro::infGeneraInforme() {
 }
 
 bool LibroRegistro::MismoGrupo(const Grupo& g) {
+  // Equal bytes are the same text; other bytes are compared as text.
   const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
-  Texto(fila.VistaColumna(1), clave_);
-  if (clave_ != g.clave) return false;
-  if (!variante_.fondos) return true;
-  Texto(fila.VistaColumna(11), clave_);
-  return clave_ == g.fondo;
+  const auto igual = [this](std::string_view columna, const std::string& servidor, const QString& clave) {
+    if (columna == servidor) return true;
+    Texto(columna, clave_);
+    return clave_ == clave;
+  };
+  return igual(fila.VistaColumna(1), g.claveServidor, g.clave) &&
+         (!variante_.fondos || igual(fila.VistaColumna(11), g.fondoServidor, g.fondo));
 }
 
 bool LibroRegistro::ImprimaGrupo() {
-  Grupo g{Texto(1), Texto(11), Texto(10), Texto(13), Texto(14), Columna(7), variante_.fondos ? ModUtil::NumeroDecimal() : Columna(8), {}};
+  const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
+  Grupo g{Texto(1),
+          Texto(11),
+          Texto(10),
+          Texto(13),
+          Texto(14),
+          Columna(7),
+          variante_.fondos ? ModUtil::NumeroDecimal() : Columna(8),
+          {},
+          libro_registro_cpp::Entero(fila.VistaColumna(7)),
+          std::string(fila.VistaColumna(1)),
+          variante_.fondos ? std::string(fila.VistaColumna(11)) : std::string()};
   g.emitidasCompactas = ModUtil::DecimalCompacto(g.emitidas);
   txNombreEmisor->setText(Texto(5));
   motor.SubTitulo = (variante_.fondos ? QStringLiteral("SOCIEDAD DE FONDOS DE INVERSIÓN: ") : QStringLiteral("EMISOR: ")) +
@@ -246,6 +337,7 @@ bool LibroRegistro::ImprimaGrupo() {
   FijePaginas();
   motor.ContadorPaginas = 0;
   usados_.clear();
+  vistos_.clear();
   motor.EncabezadoGeneral();
   for (std::int16_t i = 1; i <= 3; ++i) motor.encabezado(i, QString());
   Sumas sumas;
@@ -325,17 +417,12 @@ bool LibroRegistro::TipoUsado(const QString& tipo) {
 }
 
 void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
-  // Twenty thousand holders and more: the row's texts and numbers are read into room kept from
-  // holder to holder, and the line is built in place.
+  // Twenty thousand holders and more: the row's columns are read where they are, into room
+  // kept from holder to holder, and the line is built in place.
   const plataforma::Conexion& fila = ModUtil::ConexionCompartida();
   Texto(fila.VistaColumna(3), tipo_);
   Texto(fila.VistaColumna(4), numero_);
-  Texto(fila.VistaColumna(5), nombre_);
-  const QStringView nombre = QStringView(nombre_).trimmed().left(60);
-  const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6, fila.VistaColumna(6)), total = ColumnaCompacta(7, fila.VistaColumna(7)),
-                                 anotadas = ColumnaCompacta(8, fila.VistaColumna(8)),
-                                 recompra = ColumnaCompacta(9, fila.VistaColumna(9));
-  const ModUtil::DecimalCompacto cfb = total - ceb;
+  const std::string_view nombreServidor = fila.VistaColumna(5);
   LineaFija& linea = linea_;
   linea.Vacie();
   linea.Blancos(3);
@@ -344,7 +431,73 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   Tipos().IdentificacionConFormato(tipo_, numero_, identificacion_);
   linea.Agregue(QStringView(identificacion_).trimmed(), 23, -1);
   linea.Blancos(1);
-  linea.Agregue(nombre.left(40), 40, 0);
+  linea.AgregueColumna(nombreServidor, 40, 0);
+  const std::optional<std::pair<bool, bool>> enteras = AgregueCifrasEnteras(fila, g, t);
+  const auto [anotada, recomprada] = enteras ? *enteras : AgregueCifras(fila, g, t);
+  motor.ImprimaLinea(linea.Vista());
+  // The name's text is read only when its bytes may run past its 40 places.
+  QStringView nombre;
+  if (nombreServidor.size() > 40) {
+    Texto(nombreServidor, nombre_);
+    nombre = QStringView(nombre_).trimmed().left(60);
+  }
+  const bool ambas = anotada && recomprada;
+  if (ambas || nombre.size() > 40) {
+    QString segunda = ambas ? Blancos(115) + Cifra(Columna(9), "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);
+    const QString resto = nombre.mid(40, 20).toString();
+    if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
+    motor.ImprimaLinea(segunda);
+  }
+  const std::u16string_view tipo(reinterpret_cast<const char16_t*>(tipo_.utf16()), static_cast<std::size_t>(tipo_.size()));
+  if (std::find(vistos_.begin(), vistos_.end(), tipo) == vistos_.end()) {
+    if (!TipoUsado(tipo_)) usados_ += pieza_;
+    vistos_.emplace_back(tipo);
+  }
+}
+
+std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g,
+                                                                         Sumas& t) {
+  using libro_registro_cpp::Entero;
+  const std::string_view columnas[] = {fila.VistaColumna(6), fila.VistaColumna(7), fila.VistaColumna(8), fila.VistaColumna(9)};
+  const std::optional<std::int64_t> ceb = Entero(columnas[0]), total = Entero(columnas[1]), anotadas = Entero(columnas[2]),
+                                    recompra = Entero(columnas[3]);
+  std::int64_t cfb = 0;
+  if (!ceb || !total || !anotadas || !recompra || !g.emitidasEnteras || __builtin_sub_overflow(*total, *ceb, &cfb))
+    return std::nullopt;
+  LineaFija& linea = linea_;
+  // The figures the server sent go under their masks from its digits; the ones worked out here
+  // from theirs.
+  if (variante_.fondos) {
+    linea.Blancos(17);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, columnas[1], 14, -1);
+  } else {
+    linea.Blancos(1);
+    linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, columnas[0], 14, -1);
+    linea.Blancos(2);
+    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, cfb, 14);
+  }
+  linea.Blancos(4);
+  libro_registro_cpp::AgreguePorcentajeEntero(linea, *total, *g.emitidasEnteras);
+  linea.Agregue(QStringView(u"% "));
+  if (*anotadas != 0) {
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, columnas[2], 14, -1);
+    linea.Agregue(QStringView(u" A"));
+  } else if (*recompra != 0) {
+    linea.AgregueColumna(libro_registro_cpp::kMascaraAnotada, columnas[3], 14, -1);
+    linea.Agregue(QStringView(u" R"));
+  } else {
+    linea.Blancos(14);
+  }
+  t.SumeEnteros({*ceb, cfb, *anotadas, *recompra});
+  return std::pair{*anotadas != 0, *recompra != 0};
+}
+
+std::pair<bool, bool> LibroRegistro::AgregueCifras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t) {
+  const ModUtil::DecimalCompacto ceb = ColumnaCompacta(6, fila.VistaColumna(6)), total = ColumnaCompacta(7, fila.VistaColumna(7)),
+                                 anotadas = ColumnaCompacta(8, fila.VistaColumna(8)),
+                                 recompra = ColumnaCompacta(9, fila.VistaColumna(9));
+  const ModUtil::DecimalCompacto cfb = total - ceb;
+  LineaFija& linea = linea_;
   if (variante_.fondos) {
     linea.Blancos(17);
     linea.Agregue(libro_registro_cpp::kMascaraCantidad, total, 14, -1);
@@ -366,19 +519,11 @@ void LibroRegistro::ImprimaTenedor(const Grupo& g, Sumas& t) {
   } else {
     linea.Blancos(14);
   }
-  motor.ImprimaLinea(linea.Texto());
-  const bool ambas = !anotadas.EsCero() && !recompra.EsCero();
-  if (ambas || nombre.size() > 40) {
-    QString segunda = ambas ? Blancos(115) + Cifra(recompra.Numero(), "##,###,###,##0", 14) + QStringLiteral(" R") : Blancos(131);
-    const QString resto = nombre.mid(40, 20).toString();
-    if (!resto.trimmed().isEmpty()) segunda.replace(31, 40, Izq(resto, 40));
-    motor.ImprimaLinea(segunda);
-  }
-  if (!TipoUsado(tipo_)) usados_ += pieza_;
   t.ceb += ceb;
   t.cfb += cfb;
   t.anotadas += anotadas;
   t.recompra += recompra;
+  return {!anotadas.EsCero(), !recompra.EsCero()};
 }
 
 void LibroRegistro::ImprimaTotalesAcciones(const Grupo& g, const Totales& t) {

@@ -4,7 +4,11 @@
 // row of `VarianteLibro` they pass.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/LineaFija.h"
 #include "registry/reports/FormaRegistro.h"
@@ -12,6 +16,9 @@
 
 class EtiquetaClic;
 class QLabel;
+namespace plataforma {
+class Conexion;
+}
 
 struct VarianteLibro {
   const char* forma;
@@ -54,12 +61,17 @@ class LibroRegistro : public FormaRegistro {
   };
   struct Sumas {
     ModUtil::SumaDecimal ceb, cfb, anotadas, recompra;
-    Totales Total() const { return {ceb.Total(), cfb.Total(), anotadas.Total(), recompra.Total()}; }
+    // What the rows of whole numbers added, in machine words while the sums fit there.
+    std::int64_t enteros[4] = {};
+    void SumeEnteros(const std::int64_t (&valores)[4]);
+    Totales Total() const;
   };
   struct Grupo {
     QString clave, fondo, nominal, moneda, nombreMoneda;
     ModUtil::NumeroDecimal emitidas, noDesmaterializadas;
     ModUtil::DecimalCompacto emitidasCompactas;  // the same for the holder lines
+    std::optional<std::int64_t> emitidasEnteras;  // the same when a whole number
+    std::string claveServidor, fondoServidor;      // the keys' columns as the server sent them
   };
 
   void ConstruyaControles();
@@ -69,6 +81,10 @@ class LibroRegistro : public FormaRegistro {
   void GuardeBloque(const Grupo& g);
   bool MismoGrupo(const Grupo& g);
   void ImprimaTenedor(const Grupo& g, Sumas& t);
+  // The holder line's figures from C.E.B. on, added to the sums; whether the row has annotated
+  // and repurchase parts. The whole-number one answers nothing, adding nothing, for any other row.
+  std::optional<std::pair<bool, bool>> AgregueCifrasEnteras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t);
+  std::pair<bool, bool> AgregueCifras(const plataforma::Conexion& fila, const Grupo& g, Sumas& t);
   void ImprimaTotalesAcciones(const Grupo& g, const Totales& t);
   void ImprimaTotalesFondo(const Grupo& g, Totales t);
   void ImprimaNotas();
@@ -80,6 +96,7 @@ class LibroRegistro : public FormaRegistro {
 
   VarianteLibro variante_;
   QString usados_;
+  std::vector<std::u16string> vistos_;  // the group's types already looked up, which usados_ holds from then on
   LineaFija linea_;  // the holder line, built in place
   // The holder row's texts, their room kept from holder to holder.
   QString tipo_, numero_, nombre_, identificacion_, pieza_, clave_;

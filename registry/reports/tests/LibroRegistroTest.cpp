@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <memory>
 
 #include "picklists/EtiquetaClic.h"
@@ -409,6 +411,81 @@ TEST_F(Libros, LibroDeInversionistasDetalladoCierraConLoDisponible) {
   EXPECT_EQ(texto.count(QStringLiteral("PÁGINA: 1\r\n")), 2);
   EXPECT_EQ(texto.count(QStringLiteral("SOCIEDAD DE FONDOS DE INVERSIÓN: HORIZONTE FONDOS")), 2);
   EXPECT_TRUE(texto.contains(QStringLiteral("   -   TIN (Tipo de inversionista): [020] CEDULA JURIDICA.")));
+}
+
+// Whole-number figures take a path of machine words; the same figures written as decimals
+// (".0") take the decimal one. Both books must come out byte for byte the same: signs, a C.F.B.
+// below zero, rounding of the percentage both ways, figures wider than their field, a dividend
+// beyond 64 bits, sums past a machine word, a row beyond one (mixed with whole rows in its group)
+// and groups of no shares or of a negative figure.
+TEST_F(Libros, CifrasEnterasYDecimalesImprimenLoMismo) {
+  const std::vector<std::array<std::string, 4>> tenedores{
+      {"100", "250", "0", "0"},          {"0", "300", "30", "20"},
+      {"-5", "-20", "-3", "0"},          {"300", "250", "0", "7"},
+      {"1", "1", "0", "0"},              {"2", "2", "0", "0"},
+      {"3", "5", "0", "0"},              {"-1", "-1", "0", "0"},
+      {"0", "7", "0", "-4"},             {"99999999999999", "99999999999999", "0", "0"},
+      {"007", "0100", "-0", "00"},       {"-0", "-0012", "0", "0030"},
+      {"999999999999999", "1234567890123456", "12345678901234567", "0"},
+      {"-9223372036854775808", "0", "0", "0"},  // its C.F.B. leaves the machine word
+      {"1", "99999999999999999999", "0", "0"}};
+  const char* const emitidas[] = {"1000", "3", "1600000", "0", "-1000", "9000000000000000000"};
+  const std::string grande = "900000000000000000";
+  const auto corra = [&](Forma forma, const std::string& decimales) {
+    const bool fondos = forma == Forma::LIIN;
+    auto f = Nuevo(forma);
+    Filas filas;
+    const auto numero = [&](const std::string& v) { return v + decimales; };
+    for (const char* e : emitidas) {
+      const std::string grupo = std::string("G") + e;
+      filas.push_back({grupo, "", "", "", "EMISOR " + grupo, "", numero(e), fondos ? "" : numero("10"), "", "1.5", "F1", "", "02",
+                       "DOLARES"});
+      std::vector<std::array<std::string, 4>> suyos = tenedores;
+      if (e == emitidas[5])
+        for (int i = 0; i < 12; ++i) suyos.push_back({grande, grande, grande, "0"});
+      for (std::size_t n = 0; n < suyos.size(); ++n) {
+        const auto& t = suyos[n];
+        filas.push_back({grupo, "", n % 2 ? "010" : "020", std::to_string(200000000 + n), "TENEDOR " + std::to_string(n),
+                         numero(t[0]), numero(t[1]), numero(t[2]), numero(t[3]), "", "F1", "", "", ""});
+      }
+    }
+    std::vector<std::string> columnas;
+    for (int i = 1; i <= 14; ++i) columnas.push_back("c" + std::to_string(i));
+    EncoleInforme(columnas, filas);
+    const QString texto = Copia(*f);
+    EXPECT_TRUE(Cajas().empty()) << Cajas().front().toStdString();
+    // The footers' clock may tick between the two runs.
+    return QString(texto).replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("HORA"));
+  };
+  for (const Forma forma : {Forma::LIAR, Forma::LIIN}) {
+    const QString enteras = corra(forma, ""), decimales = corra(forma, ".0");
+    EXPECT_GT(enteras.count(QStringLiteral("TENEDOR ")), 6 * 13);
+    const QStringList a = enteras.split(QStringLiteral("\r\n")), b = decimales.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "línea " << i;
+  }
+}
+
+// Names are placed straight from the server's bytes: blanks around them dropped, characters
+// beyond ASCII counted as characters, a name over 40 of them continued on the next line.
+TEST_F(Libros, NombresDeTenedoresEnSusCuarentaLugares) {
+  auto f = Nuevo(Forma::LIAR);
+  const std::string cuarenta = "ÁVILA MUÑOZ Y ASOCIADOS DE LA ZONA NORTE";  // 40 characters, 42 bytes
+  EncoleInforme({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"},
+                {{"ALIMS", "", "", "", "ALIMENTOS DEL VALLE S.A.", "", "1000", "100", ""},
+                 {"ALIMS", "", "010", "200011111", "   PEREIRA SOTO HUGO  ", "1", "1", "0", "0"},
+                 {"ALIMS", "", "010", "200011112", "  " + cuarenta + "  ", "1", "1", "0", "0"},
+                 {"ALIMS", "", "010", "200011113", cuarenta + "ÑANDÚ", "1", "1", "0", "0"}});
+  const QStringList l = Lineas(Copia(*f), 3);
+  const int pereira = l.indexOf(LineaCon(l, QStringLiteral("PEREIRA")));
+  EXPECT_EQ(l[pereira].mid(31, 41), I("PEREIRA SOTO HUGO", 40) + B(1));
+  EXPECT_EQ(l[pereira + 1].left(3), B(3));
+  const int avila = l.indexOf(LineaCon(l, QStringLiteral("2-0001-1112")));
+  EXPECT_EQ(l[avila].mid(31, 41), QString::fromStdString(cuarenta) + B(1));
+  EXPECT_EQ(l[avila + 1].left(3), B(3));
+  const int nandu = l.indexOf(LineaCon(l, QStringLiteral("2-0001-1113")));
+  EXPECT_EQ(l[nandu].mid(31, 41), QString::fromStdString(cuarenta) + B(1));
+  EXPECT_EQ(l[nandu + 1], B(31) + I("ÑANDÚ", 40) + B(60));
 }
 
 TEST_F(Libros, ArchivoDeDatosConSusColumnas) {
