@@ -112,15 +112,18 @@ QString FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizety
 void FormateeIdentificacion(QStringView digitos, QStringView mascara, qsizetype ancho, QString& destino) {
   mascara = mascara.left(ancho);
   // The digits fill the mask's places, its dashes stay, the digits left over follow; the
-  // whole is cut or padded with blanks to the width.
-  destino.resize(0);
-  destino.resize(std::max(ancho, digitos.size() + mascara.size()), QLatin1Char(' '));
+  // whole is cut or padded with blanks to the width. Written in place: holder lists format
+  // thousands of them into one text.
+  ancho = std::max<qsizetype>(ancho, 0);
+  destino.resize(ancho);
   QChar* p = destino.data();
+  QChar* const fin = p + ancho;
   qsizetype d = 0;
   for (qsizetype i = 0; i < ancho && d < digitos.size(); ++i)
     *p++ = i < mascara.size() && mascara[i] == QLatin1Char('-') ? QLatin1Char('-') : digitos[d++];
-  p = std::copy(digitos.begin() + d, digitos.end(), p);
-  destino.resize(std::max<qsizetype>(ancho, 0));  // the blanks already there pad a shorter text
+  const qsizetype resto = std::min<qsizetype>(digitos.size() - d, fin - p);
+  p = std::copy(digitos.begin() + d, digitos.begin() + d + resto, p);
+  std::fill(p, fin, QLatin1Char(' '));
 }
 
 std::int64_t ConviertaHexadecimal(const QString& texto) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace linea_fija_cpp {
@@ -49,8 +50,9 @@ void LineaFija::Agregue(QStringView texto) {
 }
 
 void LineaFija::Blancos(qsizetype cantidad) {
-  std::fill_n(Espacio(cantidad), std::max<qsizetype>(cantidad, 0), u' ');
-  largo_ += std::max<qsizetype>(cantidad, 0);
+  cantidad = std::max<qsizetype>(cantidad, 0);
+  linea_fija_cpp::Blancos(Espacio(cantidad), cantidad);
+  largo_ += cantidad;
 }
 
 void LineaFija::Alinee(qsizetype desde, int ancho, int alineacion) {
@@ -129,6 +131,18 @@ void LineaFija::AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::str
   const qsizetype escritos = mascara.EscribaAscii(linea_fija_cpp::SinBlancos(utf8), cifras, std::size(cifras));
   if (escritos < 0 || escritos > static_cast<qsizetype>(std::size(cifras))) {
     Agregue(mascara, Columna(utf8), ancho, alineacion);
+    return;
+  }
+  Coloque(cifras, escritos, ancho, alineacion);
+}
+
+void LineaFija::AgregueEntero(const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho, int alineacion) {
+  char16_t cifras[64];
+  const qsizetype escritos = mascara.EscribaEntero(valor, cifras, std::size(cifras));
+  if (escritos < 0 || escritos > static_cast<qsizetype>(std::size(cifras))) {
+    char texto[24];
+    const char* fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+    AgregueColumna(mascara, std::string_view(texto, static_cast<std::size_t>(fin - texto)), ancho, alineacion);
     return;
   }
   Coloque(cifras, escritos, ancho, alineacion);
