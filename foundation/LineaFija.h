@@ -34,6 +34,8 @@ class LineaFija {
   // when one is given. ASCII text and plain numbers, the usual columns, go straight in.
   void AgregueColumna(std::string_view utf8, int ancho, int alineacion);
   void AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::string_view utf8, int ancho, int alineacion);
+  // A whole number under its mask, placed in the width, straight from its digits.
+  void AgregueEntero(const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho, int alineacion);
 
   // A server column's text (UTF-8) without the blanks around it, valid until the next call.
   QStringView Columna(std::string_view utf8);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -447,6 +448,17 @@ qsizetype MascaraNumerica::EscribaAscii(std::string_view valor, char16_t* destin
   char memoria[mod_util_formatos_cpp::kDigitosAscii + 1];
   const auto numero = mod_util_formatos_cpp::LeaNumeroAscii(valor, forma.lugaresDecimales, memoria);
   return numero ? mod_util_formatos_cpp::EscribaAscii(forma, *numero, destino, espacio) : -1;
+}
+
+qsizetype MascaraNumerica::EscribaEntero(std::int64_t valor, char16_t* destino, qsizetype espacio) const {
+  if (!secciones_->simple) return -1;
+  const std::uint64_t magnitud = valor < 0 ? 0 - static_cast<std::uint64_t>(valor) : static_cast<std::uint64_t>(valor);
+  char cifras[24];
+  const char* fin = std::to_chars(cifras, cifras + sizeof cifras, magnitud).ptr;
+  mod_util_formatos_cpp::NumeroAscii numero;
+  numero.menos = valor < 0;
+  if (magnitud != 0) numero.enteros = std::string_view(cifras, static_cast<std::size_t>(fin - cifras));
+  return mod_util_formatos_cpp::EscribaAscii(*secciones_->simple, numero, destino, espacio);
 }
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {

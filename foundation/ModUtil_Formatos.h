@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -37,6 +38,8 @@ class MascaraNumerica {
   // it, straight from its digits; -1, nothing written, for any other text and under a mask of
   // several sections or with literals, which Escriba takes.
   qsizetype EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio) const;
+  // A whole number written as EscribaAscii writes its digits; -1 under the same masks.
+  qsizetype EscribaEntero(std::int64_t valor, char16_t* destino, qsizetype espacio) const;
 
  private:
   struct Secciones;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "testing/ImpresionQt.h"
 
 #include "foundation/LineaFija.h"
@@ -72,6 +75,25 @@ TEST(LineaFija, UnaColumnaDelServidorEscribeLoQueEscribeSuTexto) {
         esperada.Agregue(esperada.Columna(valor), ancho, alineacion);
         EXPECT_EQ(linea.Texto(), esperada.Texto()) << valor << " " << ancho << " " << alineacion;
       }
+}
+
+// A whole number goes into the line as its digits sent by the server would.
+TEST(LineaFija, UnEnteroEscribeLoQueEscribenSusCifras) {
+  const std::int64_t valores[] = {0, 5, -5, 999, 1000, -1234567, 100000000, std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
+  const char* mascaras[] = {"###,###,###,##0", "##,##0.00", "#", "0", ".00", "#,##0.00;(#,##0.00)", "0.00%", "#,##0,"};
+  LineaFija linea, esperada;
+  for (const std::int64_t valor : valores)
+    for (const char* mascara : mascaras)
+      for (const int ancho : {0, 3, 12, 40})
+        for (const int alineacion : {0, -1, 2}) {
+          const ModUtil::MascaraNumerica m{QString::fromLatin1(mascara)};
+          linea.Vacie();
+          linea.AgregueEntero(m, valor, ancho, alineacion);
+          esperada.Vacie();
+          esperada.AgregueColumna(m, std::to_string(valor), ancho, alineacion);
+          EXPECT_EQ(linea.Texto(), esperada.Texto()) << valor << " " << mascara << " " << ancho << " " << alineacion;
+        }
 }
 
 // Server columns lose the blanks around them, in plain ASCII and in UTF-8 alike; a long line

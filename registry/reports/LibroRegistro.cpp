@@ -62,9 +62,7 @@ ModUtil::DecimalCompacto Compacto(std::int64_t valor) {
 
 // A whole number under the mask, right-aligned in the width, through the mask's digit path.
 void AgregueEntero(LineaFija& linea, const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho) {
-  char texto[24];
-  const char* fin = std::to_chars(texto, texto + sizeof texto, valor).ptr;
-  linea.AgregueColumna(mascara, std::string_view(texto, static_cast<std::size_t>(fin - texto)), ancho, -1);
+  linea.AgregueEntero(mascara, valor, ancho, -1);
 }
 
 // 100 x part / total to four places, rounded half away from zero as the decimal division
