@@ -45,14 +45,6 @@ void EncoleLibro(pruebas::ConexionGuionada& conexion) {
   conexion.EncoleFilas({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}, std::move(filas));
 }
 
-// The scripted connection keeps a run's rows until its next statement: they are let go here,
-// outside the measured time (a server's rows are read as they come and kept nowhere).
-void SuelteFilas(pruebas::ConexionGuionada& conexion) {
-  conexion.EncoleFilas({"c"}, {{"1"}});
-  ModUtil::EjecuteSql(QStringLiteral("select 1"));
-  ModUtil::CanceleResultados();
-}
-
 CIINLIAR* NuevoLibro(pruebas::ConexionGuionada& conexion) {
   conexion.EncoleFilas({"perfil"}, {{"CEDIR"}});
   conexion.EncoleFilas({"c"}, {{"14/12/2026"}});
@@ -114,7 +106,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
   std::unique_ptr<CIINLIAR> libro(NuevoLibro(*conexion));
   // The scripted answers are queued outside the measured time, as for the viewer.
   const auto pidaCopia = [&] {
-    SuelteFilas(*conexion);
+    bench::SuelteFilas(*conexion);
     EncoleLibro(*conexion);
     documentos.Elija(copia);
   };
@@ -126,7 +118,7 @@ void LibroVisorYCopia(benchmark::State& estado) {
   bool visorPrimero = true;
   for (auto _ : estado) {
     const auto alVisor = [&] {
-      SuelteFilas(*conexion);
+      bench::SuelteFilas(*conexion);
       EncoleLibro(*conexion);
       visor.Mida([&] { libro->Pulse(QStringLiteral("Visualizar")); });
     };
