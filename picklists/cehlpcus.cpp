@@ -1,6 +1,7 @@
 #include "picklists/cehlpcus.h"
 
 #include "picklists/GlobalesListas.h"
+#include "platform/ui/EjecutorModal.h"
 
 namespace cehlpcus_cpp {
 
@@ -26,3 +27,12 @@ const DisenoAyuda kDiseno = Diseno();
 }  // namespace cehlpcus_cpp
 
 cehlpcus::cehlpcus(QWidget* padre) : FormaAyuda(cehlpcus_cpp::kDiseno, padre) {}
+
+bool cehlpcus::Escoja(QWidget* padre) {
+  for (QString& parte : gCustodiaAyuda) parte.clear();
+  {
+    cehlpcus lista(padre);
+    plataforma::MuestreModal(lista);
+  }
+  return !gCustodiaAyuda[0].trimmed().isEmpty();
+}

@@ -6,4 +6,8 @@
 class cehlpcus : public FormaAyuda {
  public:
   explicit cehlpcus(QWidget* padre = nullptr);
+
+  // The list shown modally with its four texts emptied first; true when a custody was chosen
+  // (gCustodiaAyuda holds it).
+  static bool Escoja(QWidget* padre);
 };

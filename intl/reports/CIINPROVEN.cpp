@@ -19,7 +19,6 @@
 #include "picklists/cehlpcus.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
-#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -122,12 +121,7 @@ CIINPROVEN::CIINPROVEN(QWidget* padre) : MarcoInforme("CIINPROVEN", QStringLiter
   lblCustodia->alClic = [this] {
     Custodia->clear();
     Subcustodia->clear();
-    for (QString& valor : gCustodiaAyuda) valor.clear();
-    {
-      cehlpcus lista(this);
-      plataforma::MuestreModal(lista);
-    }
-    if (gCustodiaAyuda[0].trimmed().isEmpty()) return;
+    if (!cehlpcus::Escoja(this)) return;
     Custodia->setText(gCustodiaAyuda[0]);
     Subcustodia->setText(gCustodiaAyuda[2]);
   };

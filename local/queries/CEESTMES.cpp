@@ -33,7 +33,6 @@
 #include "picklists/GlobalesListas.h"
 #include "picklists/cehlpcus.h"
 #include "platform/ui/Activacion.h"
-#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -402,12 +401,7 @@ void CEESTMES::EscojaCuenta() {
 void CEESTMES::EscojaCustodia() {
   cmb_Custodia->clear();
   Cmb_Subcustodia->clear();
-  for (QString& parte : gCustodiaAyuda) parte.clear();
-  {
-    cehlpcus lista(this);
-    plataforma::MuestreModal(lista);
-  }
-  if (gCustodiaAyuda[0].trimmed().isEmpty()) return;
+  if (!cehlpcus::Escoja(this)) return;
   cmb_Custodia->setText(gCustodiaAyuda[0] + QStringLiteral(" ") + gCustodiaAyuda[1]);
   Cmb_Subcustodia->setText(gCustodiaAyuda[2] + QStringLiteral(" ") + gCustodiaAyuda[3]);
 }

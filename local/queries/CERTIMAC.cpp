@@ -32,7 +32,6 @@
 #include "picklists/GlobalesListas.h"
 #include "picklists/cehlpcus.h"
 #include "platform/ui/Activacion.h"
-#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -312,12 +311,7 @@ void CERTIMAC::EscojaCustodia() {
   }
   cmb_Custodia->clear();
   Cmb_Subcustodia->clear();
-  for (QString& parte : gCustodiaAyuda) parte.clear();
-  {
-    cehlpcus lista(this);
-    plataforma::MuestreModal(lista);
-  }
-  if (gCustodiaAyuda[0].trimmed().isEmpty()) return;
+  if (!cehlpcus::Escoja(this)) return;
   // Codes fill their five places: the run reads them back as the first five characters.
   const auto caja = [](const QString& codigo, const QString& nombre) {
     return CERUTINA::AjusteIzquierda(codigo.trimmed(), 5) + QLatin1Char(' ') + nombre;

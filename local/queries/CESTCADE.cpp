@@ -29,7 +29,6 @@
 #include "picklists/GlobalesListas.h"
 #include "picklists/cehlpcus.h"
 #include "platform/ui/Activacion.h"
-#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -258,12 +257,7 @@ void CESTCADE::ConecteAyudas() {
     if (ComunConsultas::Escoja<CEHLPLUG>(this, gLugarAyuda)) txtnem_lug->setText(gLugarAyuda);
   };
   lblnem_cus->alClic = [this] {
-    for (QString& parte : gCustodiaAyuda) parte.clear();
-    {
-      cehlpcus lista(this);
-      plataforma::MuestreModal(lista);
-    }
-    if (gCustodiaAyuda[0].trimmed().isEmpty()) return;
+    if (!cehlpcus::Escoja(this)) return;
     txtnem_cus->setText(gCustodiaAyuda[0]);
     txtsub_cus->setText(gCustodiaAyuda[2]);
   };

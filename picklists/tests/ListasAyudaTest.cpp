@@ -24,6 +24,7 @@
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "testing/EntornoFundacion.h"
+#include "testing/ServiciosGuionados.h"
 
 namespace listas_ayuda_test_cpp {
 
@@ -169,6 +170,24 @@ TEST_F(ListasAyuda, CadaListaLlenaFiltraYDevuelveComoSuTabla) {
     for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i], QString::fromUtf8(k.esperado[i]));
   }
   EXPECT_TRUE(mensajes_.Cajas().empty());
+}
+
+// The custody list is chosen from through one routine: what an earlier choice left is emptied
+// first, so leaving the list gives no custody.
+TEST_F(ListasAyuda, EscogerUnaCustodiaEmpiezaDeCero) {
+  pruebas::EjecutorModalGuionado modales;
+  for (QString& g : gCustodiaAyuda) g = QStringLiteral("ANTES");
+  modales.Guione(QStringLiteral("cehlpcus"), [](QDialog&) { return int(QDialog::Rejected); });
+  EXPECT_FALSE(cehlpcus::Escoja(nullptr));
+  EXPECT_EQ(std::vector<QString>(gCustodiaAyuda.begin(), gCustodiaAyuda.end()), std::vector<QString>(4));
+  modales.Guione(QStringLiteral("cehlpcus"), [](QDialog&) {
+    gCustodiaAyuda = {QStringLiteral("QVD"), QStringLiteral("CUSTODIA QVD"), QStringLiteral("GARBO"),
+                      QStringLiteral("GARANTIAS BOLSA")};
+    return int(QDialog::Accepted);
+  });
+  EXPECT_TRUE(cehlpcus::Escoja(nullptr));
+  EXPECT_EQ(gCustodiaAyuda[2], QStringLiteral("GARBO"));
+  EXPECT_EQ(modales.Mostradas().size(), 2u);
 }
 
 TEST_F(ListasAyuda, SalirVaciaElResultadoYAceptarSinFilasTambien) {
