@@ -44,6 +44,21 @@ void LineaFija::Crezca(qsizetype tamano) {
   caracteres_.resize(std::max<std::size_t>(static_cast<std::size_t>(tamano), 2 * caracteres_.size()));
 }
 
+template <typename Caracter>
+void LineaFija::Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion) {
+  if (ancho < 0 || largo >= ancho) {  // cut to the width; a negative width, as left(), cuts nothing
+    const qsizetype n = ancho < 0 ? largo : ancho;
+    std::copy(texto, texto + n, Espacio(n));
+    largo_ += n;
+    return;
+  }
+  const qsizetype blancos = ancho - largo;
+  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  char16_t* p = linea_fija_cpp::Blancos(Espacio(ancho), antes);
+  linea_fija_cpp::Blancos(std::copy(texto, texto + largo, p), blancos - antes);
+  largo_ += ancho;
+}
+
 void LineaFija::Agregue(QStringView texto) {
   std::copy(texto.utf16(), texto.utf16() + texto.size(), Espacio(texto.size()));
   largo_ += texto.size();
@@ -55,36 +70,20 @@ void LineaFija::Blancos(qsizetype cantidad) {
   largo_ += cantidad;
 }
 
-void LineaFija::Alinee(qsizetype desde, int ancho, int alineacion) {
-  const qsizetype largo = largo_ - desde;
-  if (largo >= ancho) {
-    if (ancho >= 0) largo_ = desde + ancho;  // a negative width, as left(), cuts nothing
-    return;
-  }
-  const qsizetype blancos = ancho - largo;
-  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
-  Espacio(blancos);
-  char16_t* texto = caracteres_.data() + desde;
-  std::copy_backward(texto, texto + largo, texto + antes + largo);
-  std::fill(texto, texto + antes, u' ');
-  std::fill(texto + antes + largo, texto + ancho, u' ');
-  largo_ = desde + ancho;
-}
-
 void LineaFija::Agregue(QStringView texto, int ancho, int alineacion) {
-  const qsizetype desde = largo_;
-  Agregue(ancho >= 0 ? texto.left(ancho) : texto);
-  Alinee(desde, ancho, alineacion);
+  Coloque(texto.utf16(), texto.size(), ancho, alineacion);
 }
 
 template <typename Valor>
 void LineaFija::AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho, int alineacion) {
-  constexpr qsizetype kHolgura = 64;
-  const qsizetype desde = largo_;
-  qsizetype escritos = mascara.Escriba(valor, Espacio(kHolgura), kHolgura);
-  if (escritos > kHolgura) mascara.Escriba(valor, Espacio(escritos), escritos);
-  largo_ += escritos;
-  Alinee(desde, ancho, alineacion);
+  // Written aside first: only its length says where it goes in the width.
+  const auto espacio = static_cast<qsizetype>(cifras_.size());
+  const qsizetype escritos = mascara.Escriba(valor, cifras_.data(), espacio);
+  if (escritos > espacio) {
+    cifras_.resize(static_cast<std::size_t>(escritos));
+    mascara.Escriba(valor, cifras_.data(), escritos);
+  }
+  Coloque(cifras_.data(), escritos, ancho, alineacion);
 }
 
 void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, QStringView valor, int ancho, int alineacion) {
@@ -99,21 +98,6 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
 void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::DecimalCompacto& valor, int ancho,
                         int alineacion) {
   AgregueNumero(mascara, valor, ancho, alineacion);
-}
-
-template <typename Caracter>
-void LineaFija::Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion) {
-  if (ancho < 0 || largo >= ancho) {  // cut to the width; a negative width, as left(), cuts nothing
-    const qsizetype n = ancho < 0 ? largo : ancho;
-    std::copy(texto, texto + n, Espacio(n));
-    largo_ += n;
-    return;
-  }
-  const qsizetype blancos = ancho - largo;
-  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
-  char16_t* p = linea_fija_cpp::Blancos(Espacio(ancho), antes);
-  linea_fija_cpp::Blancos(std::copy(texto, texto + largo, p), blancos - antes);
-  largo_ += ancho;
 }
 
 void LineaFija::AgregueColumna(std::string_view utf8, int ancho, int alineacion) {

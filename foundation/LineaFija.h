@@ -55,8 +55,7 @@ class LineaFija {
   }
   void Crezca(qsizetype tamano);
   // What the line got from `desde` on, cut or padded to the width.
-  void Alinee(qsizetype desde, int ancho, int alineacion);
-  // A text not yet in the line put there as Alinee leaves it.
+  // A text put in the line cut or padded with blanks to the width (see the aligned Agregue).
   template <typename Caracter> void Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion);
   template <typename Valor> void AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho,
                                                int alineacion);
@@ -65,5 +64,6 @@ class LineaFija {
   qsizetype largo_ = 0;
   QString texto_;
   std::u16string columnaAscii_;
+  std::u16string cifras_ = std::u16string(64, u' ');  // a number written before it is placed
   QString columna_;
 };
