@@ -324,40 +324,15 @@ std::optional<Forma> FormaSimple(const MascaraAnalizada& secciones) {
   return f;
 }
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-
-// A plain number read from ASCII as PartesDeNumeroSimple reads it (a sign, digits and one
-// point, a digit on either side), its digits rounded to `lugares` places, halves away from
-// zero, in `memoria` when it has more. The sign counts only for a value that is not zero.
-struct NumeroAscii {
-  bool menos = false;
-  std::string_view enteros, fraccion;
-};
-
+// A plain number read from ASCII (PartesDeNumeroAscii), its digits rounded to `lugares` places,
+// halves away from zero, in `memoria` when it has more.
 constexpr std::size_t kDigitosAscii = 48;
 
-std::optional<NumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char (&memoria)[kDigitosAscii + 1]) {
-  const char *p = s.data(), *const fin = p + s.size();
-  const bool conSigno = p != fin && (*p == '-' || *p == '+');
-  p += conSigno ? 1 : 0;
-  const char* const inicio = p;
-  while (p != fin && *p == '0') ++p;  // leading zeros
-  const char* const enteros = p;
-  while (p != fin && EsDigito(*p)) ++p;
-  NumeroAscii numero;
-  numero.enteros = std::string_view(enteros, static_cast<std::size_t>(p - enteros));
-  bool conDigitos = p != inicio;
-  if (p != fin && *p == '.') {
-    const char* const fraccion = ++p;
-    while (p != fin && EsDigito(*p)) ++p;
-    conDigitos = conDigitos || p != fraccion;
-    const char* ultimo = p;
-    while (ultimo != fraccion && ultimo[-1] == '0') --ultimo;  // trailing zeros
-    numero.fraccion = std::string_view(fraccion, static_cast<std::size_t>(ultimo - fraccion));
-  }
-  if (p != fin || !conDigitos) return std::nullopt;
-  numero.menos = conSigno && s[0] == '-' && !(numero.enteros.empty() && numero.fraccion.empty());
-  if (numero.fraccion.size() <= static_cast<std::size_t>(lugares)) return numero;
+std::optional<PartesNumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char (&memoria)[kDigitosAscii + 1]) {
+  std::optional<PartesNumeroAscii> leido = PartesDeNumeroAscii(s);
+  if (!leido) return std::nullopt;
+  PartesNumeroAscii& numero = *leido;
+  if (numero.fraccion.size() <= static_cast<std::size_t>(lugares)) return leido;
   const bool arriba = numero.fraccion[static_cast<std::size_t>(lugares)] >= '5';
   numero.fraccion = numero.fraccion.substr(0, static_cast<std::size_t>(lugares));
   if (arriba) {
@@ -378,13 +353,13 @@ std::optional<NumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char 
   return numero;
 }
 
-qsizetype EscribaAscii(const Forma& f, const NumeroAscii& n, char16_t* destino, qsizetype espacio) {
+qsizetype EscribaAscii(const Forma& f, const PartesNumeroAscii& n, char16_t* destino, qsizetype espacio) {
   const auto enteros = static_cast<qsizetype>(n.enteros.size()), fraccion = static_cast<qsizetype>(n.fraccion.size());
-  const qsizetype largo = (n.menos ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
+  const qsizetype largo = (n.negativo ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
                           (f.conFraccion ? std::max<qsizetype>(fraccion, f.minimoDecimales) : 0);
   if (largo > espacio) return largo;
   char16_t* p = destino;
-  if (n.menos) *p++ = u'-';
+  if (n.negativo) *p++ = u'-';
   if (f.conEnteros) p = EscribaEnteros(p, n.enteros.data(), enteros, f);
   if (f.punto >= 0) *p++ = u'.';
   if (f.conFraccion)
@@ -455,8 +430,8 @@ qsizetype MascaraNumerica::EscribaEntero(std::int64_t valor, char16_t* destino, 
   const std::uint64_t magnitud = valor < 0 ? 0 - static_cast<std::uint64_t>(valor) : static_cast<std::uint64_t>(valor);
   char cifras[24];
   const char* fin = std::to_chars(cifras, cifras + sizeof cifras, magnitud).ptr;
-  mod_util_formatos_cpp::NumeroAscii numero;
-  numero.menos = valor < 0;
+  PartesNumeroAscii numero;
+  numero.negativo = valor < 0;
   if (magnitud != 0) numero.enteros = std::string_view(cifras, static_cast<std::size_t>(fin - cifras));
   return mod_util_formatos_cpp::EscribaAscii(*secciones_->simple, numero, destino, espacio);
 }

@@ -453,22 +453,9 @@ DecimalCompacto DecimalCompacto::Compacto(bool negativo, unsigned __int128 coefi
 }
 
 std::optional<DecimalCompacto> DecimalCompacto::Lea(std::string_view texto) {
-  // The form PartesDeNumeroSimple reads: a sign, digits and one point, a digit on either side.
-  const std::size_t n = texto.size();
-  std::size_t inicio = 0, punto = std::string_view::npos;
-  if (n > 0 && (texto[0] == '-' || texto[0] == '+')) inicio = 1;
-  for (std::size_t i = inicio; i < n; ++i) {
-    const char c = texto[i];
-    if (c == '.' && punto == std::string_view::npos) punto = i;
-    else if (c < '0' || c > '9') return std::nullopt;
-  }
-  const std::size_t finEnteros = punto == std::string_view::npos ? n : punto;
-  if (finEnteros == inicio && (punto == std::string_view::npos || punto + 1 == n)) return std::nullopt;
-  std::string_view enteros = texto.substr(inicio, finEnteros - inicio);
-  std::string_view fraccion = punto == std::string_view::npos ? std::string_view() : texto.substr(punto + 1);
-  while (!enteros.empty() && enteros.front() == '0') enteros.remove_prefix(1);
-  while (!fraccion.empty() && fraccion.back() == '0') fraccion.remove_suffix(1);
-  const bool negativo = inicio == 1 && texto[0] == '-';
+  const std::optional<PartesNumeroAscii> partes = PartesDeNumeroAscii(texto);
+  if (!partes) return std::nullopt;
+  const auto [negativo, enteros, fraccion] = *partes;
   const std::size_t digitos = enteros.size() + fraccion.size();
   if (digitos > static_cast<std::size_t>(numero_decimal_cpp::kDigitosEntero))
     return DecimalCompacto(NumeroDecimal::Desde(negativo, QString::fromLatin1(enteros.data(), static_cast<qsizetype>(enteros.size())),
@@ -546,24 +533,53 @@ std::optional<DecimalCompacto::Digitos> DecimalCompacto::EscribaDigitos(char16_t
   return Digitos{inicio, fin - escala_, fin};
 }
 
-std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto) {
-  const qsizetype n = texto.size();
-  qsizetype inicio = 0, punto = -1;
-  if (n > 0 && (texto.at(0) == QLatin1Char('-') || texto.at(0) == QLatin1Char('+'))) inicio = 1;
-  for (qsizetype i = inicio; i < n; ++i) {
-    const char16_t c = texto.at(i).unicode();
-    if (c == u'.' && punto < 0) punto = i;
-    else if (c < u'0' || c > u'9') return std::nullopt;
+namespace numero_decimal_cpp {
+
+// Where the parts of the plain form lie in a text of either character type (offsets).
+struct Cortes {
+  bool negativo = false;
+  std::size_t enteros = 0, finEnteros = 0, fraccion = 0, finFraccion = 0;
+};
+
+template <typename Caracter> std::optional<Cortes> CorteNumeroSimple(const Caracter* texto, std::size_t n) {
+  const auto digito = [](Caracter c) { return c >= Caracter('0') && c <= Caracter('9'); };
+  const bool conSigno = n > 0 && (texto[0] == Caracter('-') || texto[0] == Caracter('+'));
+  std::size_t i = conSigno ? 1 : 0;
+  const std::size_t inicio = i;
+  while (i < n && texto[i] == Caracter('0')) ++i;  // leading zeros
+  Cortes c;
+  c.enteros = i;
+  while (i < n && digito(texto[i])) ++i;
+  c.finEnteros = c.fraccion = c.finFraccion = i;
+  bool conDigitos = i != inicio;
+  if (i < n && texto[i] == Caracter('.')) {
+    c.fraccion = ++i;
+    while (i < n && digito(texto[i])) ++i;
+    conDigitos = conDigitos || i != c.fraccion;
+    c.finFraccion = i;
+    while (c.finFraccion != c.fraccion && texto[c.finFraccion - 1] == Caracter('0')) --c.finFraccion;  // trailing zeros
   }
-  const qsizetype finEnteros = punto < 0 ? n : punto;
-  if (finEnteros == inicio && (punto < 0 || punto + 1 == n)) return std::nullopt;
-  PartesNumero partes;
-  partes.enteros = texto.sliced(inicio, finEnteros - inicio);
-  while (partes.enteros.startsWith(QLatin1Char('0'))) partes.enteros = partes.enteros.sliced(1);
-  partes.fraccion = punto < 0 ? QStringView() : texto.sliced(punto + 1);
-  while (partes.fraccion.endsWith(QLatin1Char('0'))) partes.fraccion.chop(1);
-  partes.negativo = inicio == 1 && texto.at(0) == QLatin1Char('-') && !(partes.enteros.isEmpty() && partes.fraccion.isEmpty());
-  return partes;
+  if (i != n || !conDigitos) return std::nullopt;
+  c.negativo = conSigno && texto[0] == Caracter('-') && (c.finEnteros != c.enteros || c.finFraccion != c.fraccion);
+  return c;
+}
+
+}  // namespace numero_decimal_cpp
+
+std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto) {
+  const auto c = numero_decimal_cpp::CorteNumeroSimple(texto.utf16(), static_cast<std::size_t>(texto.size()));
+  if (!c) return std::nullopt;
+  const auto parte = [&](std::size_t desde, std::size_t hasta) {
+    return texto.sliced(static_cast<qsizetype>(desde), static_cast<qsizetype>(hasta - desde));
+  };
+  return PartesNumero{c->negativo, parte(c->enteros, c->finEnteros), parte(c->fraccion, c->finFraccion)};
+}
+
+std::optional<PartesNumeroAscii> PartesDeNumeroAscii(std::string_view texto) {
+  const auto c = numero_decimal_cpp::CorteNumeroSimple(texto.data(), texto.size());
+  if (!c) return std::nullopt;
+  return PartesNumeroAscii{c->negativo, texto.substr(c->enteros, c->finEnteros - c->enteros),
+                           texto.substr(c->fraccion, c->finFraccion - c->fraccion)};
 }
 
 std::optional<NumeroDecimal> LeaNumero(const QString& texto) {

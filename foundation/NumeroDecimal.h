@@ -129,6 +129,12 @@ struct PartesNumero {
   QStringView enteros, fraccion;
 };
 std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto);
+// The same read from ASCII bytes, as a server column sends a number.
+struct PartesNumeroAscii {
+  bool negativo = false;
+  std::string_view enteros, fraccion;
+};
+std::optional<PartesNumeroAscii> PartesDeNumeroAscii(std::string_view texto);
 // The leading number of a text, blanks inside it skipped (0 when the text starts otherwise
 // or its exponent passes any real number's).
 NumeroDecimal LeaNumeroInicial(const QString& texto);
