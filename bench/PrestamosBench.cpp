@@ -7,6 +7,7 @@
 // Targets: the report at most 3 times the lines alone ("proporcion_informe"); the export at most
 // 2 times the direct writer ("proporcion_archivo").
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QFile>
 #include <QSaveFile>
@@ -62,14 +63,18 @@ std::unique_ptr<MEPREINF> Pantalla() {
 // The viewer's pages are kept as they come (shared, not copied) and cut into lines after the
 // timing; the report and the lines alone take turns at going first. The scripted rows are
 // queued before, and let go after, each measured run.
+//
+// Both sides write into memory in the same state: each keeps its last pages until it runs again
+// and lets them go before its timing, and freed memory stays with the process. Otherwise the
+// side that happens to follow a release to the system pays the page faults of fresh memory.
 void InformeAlVisor(benchmark::State& estado) {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   pruebas::ConexionGuionada* conexion = bench::InstaleConexion();
   pruebas::MensajesGuionados mensajes;
   pruebas::EjecutorModalGuionado modales;
   QStringList paginas;
   modales.Guione(QStringLiteral("CEREPORT"), [&paginas](QDialog& d) {
     auto& visor = static_cast<CEREPORT&>(d);
-    paginas.clear();
     for (int p = 0; p < visor.CantidadPaginas(); ++p) paginas += visor.TextoPagina(p);
     return int(QDialog::Accepted);
   });
@@ -78,6 +83,7 @@ void InformeAlVisor(benchmark::State& estado) {
   for (int n = 0; n < kPrestamos; ++n) filas[n] = Prestamo(n);
   const auto informe = [&] {
     bench::SuelteFilas(*conexion);
+    paginas.clear();
     conexion->EncoleFilas({"fecha", "hora"}, {{"20261214", "101500AM"}});
     conexion->EncoleFilas(std::vector<std::string>(21, "c"), filas);
     gDestino = QStringLiteral("PANTALLA");
@@ -92,14 +98,18 @@ void InformeAlVisor(benchmark::State& estado) {
   };
   informe();
   const QStringList lineas = lineasDe();
-  const auto solas = [&lineas] {
+  QStringList paginasSolas;
+  const auto solas = [&lineas, &paginasSolas] {
+    paginasSolas.clear();
     const double inicio = bench::SegundosDeHilo();
     CEREPORT& visor = CEREPORT::Cargue();
     for (const QString& l : lineas) visor.AgregueLinea(l);
     const double fin = bench::SegundosDeHilo() - inicio;
+    for (int p = 0; p < visor.CantidadPaginas(); ++p) paginasSolas += visor.TextoPagina(p);
     CEREPORT::Descargue();
     return fin;
   };
+  solas();
   const auto [tiempoInforme, base] = Alterne(estado, informe, solas);
   if (lineas.size() < kPrestamos || lineasDe().size() != lineas.size() || !mensajes.Cajas().empty())
     estado.SkipWithError("el informe no llegó a su fin");

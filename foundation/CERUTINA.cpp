@@ -51,6 +51,14 @@ bool EscribaLinea(const QString& linea, const DestinoInforme& destino) {
   return gArchivoInforme->write(bytes) == bytes.size() && gArchivoInforme->write("\r\n", 2) == 2;
 }
 
+bool EscribaLinea(QStringView linea, const DestinoInforme& destino) {
+  if (destino == QLatin1String("PANTALLA")) {
+    CEREPORT::Cargue().AgregueLinea(linea);
+    return true;
+  }
+  return EscribaLinea(linea.toString(), destino);
+}
+
 bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino) {
   linea.clear();
   return EscribaLinea(linea, destino);

@@ -48,6 +48,8 @@ namespace CERUTINA {
 // False when the line did not reach its destination (printer that failed, no open file or a
 // file that would not take it).
 bool EscribaLinea(const QString& linea, const DestinoInforme& destino);
+// The same for a line built in place: the viewer takes it without a copy.
+bool EscribaLinea(QStringView linea, const DestinoInforme& destino);
 bool ImprimaLineaVacia(QString& linea, const DestinoInforme& destino);
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho);
 QString AjusteDerecha(const QString& texto, std::int16_t ancho);

@@ -92,7 +92,7 @@ const QString CorridaClasica::kArchivoAscii =
     QStringLiteral("Destino y nombre del archivo ASCII a generar");
 
 CorridaClasica::CorridaClasica(DestinoInforme destino, Palabras palabras)
-    : destino_(std::move(destino)), palabras_(palabras) {}
+    : destino_(std::move(destino)), pantalla_(destino_ == corrida_clasica_cpp::kPantalla), palabras_(palabras) {}
 
 CorridaClasica::~CorridaClasica() { Descarte(); }
 
@@ -166,12 +166,20 @@ void CorridaClasica::FalloDeSalida() {
   plataforma::ImpresoraPrograma().Reintente();
 }
 
-void CorridaClasica::EscribaEnDestino(const QString& linea) {
+template <typename Texto> void CorridaClasica::EscribaEnDestino(const Texto& linea) {
   while (!CERUTINA::EscribaLinea(linea, destino_)) FalloDeSalida();
 }
 
 void CorridaClasica::Escriba(const QString& linea, bool cuente) {
   EscribaEnDestino(linea);
+  if (cuente) ++*ContadorLineas;
+}
+
+void CorridaClasica::Escriba(QStringView linea, bool cuente) {
+  if (pantalla_)
+    CEREPORT::Cargue().AgregueLinea(linea);
+  else
+    EscribaEnDestino(linea);
   if (cuente) ++*ContadorLineas;
 }
 

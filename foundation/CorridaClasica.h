@@ -84,6 +84,7 @@ class CorridaClasica {
 
   // One line to the destination, counted unless told otherwise; throws when it fails.
   void Escriba(const QString& linea, bool cuente = true);
+  void Escriba(QStringView linea, bool cuente = true);
   // The screen's heading routine and the page heading with the report globals.
   void Encabece(const QString& nombreForma);
   // The page heading with a run's own ten texts and width (the globals untouched).
@@ -116,12 +117,13 @@ class CorridaClasica {
   static void MuestreError(const AvisoError& aviso);
 
  private:
-  void EscribaEnDestino(const QString& linea);
+  template <typename Texto> void EscribaEnDestino(const Texto& linea);
   // Throws the failure of the last line, unless the user retries a printer that failed.
   void FalloDeSalida();
   void Descarte();
 
   DestinoInforme destino_;
+  bool pantalla_;  // the viewer: its lines go straight in
   Palabras palabras_;
   std::unique_ptr<ArchivoInforme> copia_;
   QString archivo_;  // the file EscribaArchivo chose

@@ -7,15 +7,6 @@
 
 namespace linea_fija_cpp {
 
-bool EsBlanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The text without the ASCII blanks around it.
-std::string_view SinBlancos(std::string_view texto) {
-  while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
-  return texto;
-}
-
 bool EsAscii(std::string_view texto) {
   unsigned char altos = 0;
   for (const char c : texto) altos |= static_cast<unsigned char>(c);
@@ -101,7 +92,7 @@ void LineaFija::Agregue(const ModUtil::MascaraNumerica& mascara, const ModUtil::
 }
 
 void LineaFija::AgregueColumna(std::string_view utf8, int ancho, int alineacion) {
-  const std::string_view texto = linea_fija_cpp::SinBlancos(utf8);
+  const std::string_view texto = SinBlancos(utf8);
   if (!linea_fija_cpp::EsAscii(texto)) {
     Agregue(Columna(utf8), ancho, alineacion);
     return;
@@ -112,7 +103,7 @@ void LineaFija::AgregueColumna(std::string_view utf8, int ancho, int alineacion)
 void LineaFija::AgregueColumna(const ModUtil::MascaraNumerica& mascara, std::string_view utf8, int ancho,
                                int alineacion) {
   char16_t cifras[64];
-  const qsizetype escritos = mascara.EscribaAscii(linea_fija_cpp::SinBlancos(utf8), cifras, std::size(cifras));
+  const qsizetype escritos = mascara.EscribaAscii(SinBlancos(utf8), cifras, std::size(cifras));
   if (escritos < 0 || escritos > static_cast<qsizetype>(std::size(cifras))) {
     Agregue(mascara, Columna(utf8), ancho, alineacion);
     return;

@@ -37,6 +37,15 @@ class LineaFija {
   // A whole number under its mask, placed in the width, straight from its digits.
   void AgregueEntero(const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho, int alineacion);
 
+  // A server column without the ASCII blanks around it.
+  static std::string_view SinBlancos(std::string_view utf8) {
+    const auto blanco = [](char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; };
+    const char* inicio = utf8.data();
+    const char* fin = inicio + utf8.size();
+    while (inicio != fin && blanco(*inicio)) ++inicio;
+    while (fin != inicio && blanco(fin[-1])) --fin;
+    return std::string_view(inicio, static_cast<std::size_t>(fin - inicio));
+  }
   // A server column's text (UTF-8) without the blanks around it, valid until the next call.
   QStringView Columna(std::string_view utf8);
   // The same with its blanks, as the server sent it.

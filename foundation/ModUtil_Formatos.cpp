@@ -187,7 +187,7 @@ const MascaraNumerica& Analizada(const QString& mascara) {
 }
 
 // The integer digits with the places always written and the grouping commas.
-qsizetype LargoEnteros(qsizetype digitos, const Forma& f) {
+inline qsizetype LargoEnteros(qsizetype digitos, const Forma& f) {
   const qsizetype total = std::max<qsizetype>(digitos, f.minimoEnteros);
   return total + (f.agrupa && total > 0 ? (total - 1) / 3 : 0);
 }
@@ -197,7 +197,26 @@ template <typename Caracter>
 char16_t* EscribaEnteros(char16_t* salida, const Caracter* d, qsizetype cuantos, const Forma& f) {
   const qsizetype total = std::max<qsizetype>(cuantos, f.minimoEnteros);
   const qsizetype ceros = total - cuantos;
-  if (!f.agrupa) return std::copy(d, d + cuantos, std::fill_n(salida, ceros, u'0'));
+  // Digit by digit: a number has few, and a bulk copy costs more to set up than to run.
+  const auto copie = [&salida](const Caracter* desde, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i) *salida++ = static_cast<char16_t>(desde[i]);
+  };
+  if (!f.agrupa) {
+    salida = std::fill_n(salida, ceros, u'0');
+    copie(d, cuantos);
+    return salida;
+  }
+  if (ceros == 0 && cuantos > 0) {  // the usual case: the digits alone, a comma before each three
+    const qsizetype primeros = (cuantos - 1) % 3 + 1;
+    copie(d, primeros);
+    for (const Caracter* c = d + primeros; c != d + cuantos; c += 3, salida += 4) {
+      salida[0] = u',';
+      salida[1] = static_cast<char16_t>(c[0]);
+      salida[2] = static_cast<char16_t>(c[1]);
+      salida[3] = static_cast<char16_t>(c[2]);
+    }
+    return salida;
+  }
   qsizetype antesDeComa = total % 3 == 0 ? 3 : total % 3;
   for (qsizetype i = 0; i < total; ++i, --antesDeComa) {
     if (antesDeComa == 0) {
@@ -324,46 +343,67 @@ std::optional<Forma> FormaSimple(const MascaraAnalizada& secciones) {
   return f;
 }
 
-// A plain number read from ASCII (PartesDeNumeroAscii), its digits rounded to `lugares` places,
-// halves away from zero, in `memoria` when it has more.
-constexpr std::size_t kDigitosAscii = 48;
+// The digits of a plain number as the ASCII writers take them: the integer part without leading
+// zeros, the fraction already rounded to the places.
+struct Cifras {
+  bool negativo = false;
+  std::string_view enteros, fraccion;
+};
 
-std::optional<PartesNumeroAscii> LeaNumeroAscii(std::string_view s, int lugares, char (&memoria)[kDigitosAscii + 1]) {
-  std::optional<PartesNumeroAscii> leido = PartesDeNumeroAscii(s);
-  if (!leido) return std::nullopt;
-  PartesNumeroAscii& numero = *leido;
-  if (numero.fraccion.size() <= static_cast<std::size_t>(lugares)) return leido;
-  const bool arriba = numero.fraccion[static_cast<std::size_t>(lugares)] >= '5';
-  numero.fraccion = numero.fraccion.substr(0, static_cast<std::size_t>(lugares));
-  if (arriba) {
-    // One more in the last place kept: the digits go to memory, a carry may add one in front.
-    const std::size_t largoEnteros = numero.enteros.size(), total = largoEnteros + numero.fraccion.size();
-    if (total >= kDigitosAscii) return std::nullopt;
-    char* digitos = memoria + 1;
-    std::copy(numero.fraccion.begin(), numero.fraccion.end(), std::copy(numero.enteros.begin(), numero.enteros.end(), digitos));
-    std::size_t k = total;
-    while (k > 0 && digitos[k - 1] == '9') digitos[--k] = '0';
-    if (k > 0) ++digitos[k - 1];
-    else *--digitos = '1';
-    const std::size_t nuevos = largoEnteros + (k == 0 ? 1 : 0);
-    numero.enteros = std::string_view(digitos, nuevos);
-    numero.fraccion = std::string_view(digitos + nuevos, numero.fraccion.size());
-  }
-  while (!numero.fraccion.empty() && numero.fraccion.back() == '0') numero.fraccion.remove_suffix(1);
-  return numero;
+// One more in the last digit kept: the digits go to `memoria`, a carry may add one in front.
+// False when they do not fit it.
+template <std::size_t N>
+bool SubaUltimo(std::string_view& enteros, std::string_view& fraccion, char (&memoria)[N]) {
+  const std::size_t largoEnteros = enteros.size(), total = largoEnteros + fraccion.size();
+  if (total >= N - 1) return false;
+  char* digitos = memoria + 1;
+  std::copy(fraccion.begin(), fraccion.end(), std::copy(enteros.begin(), enteros.end(), digitos));
+  std::size_t k = total;
+  while (k > 0 && digitos[k - 1] == '9') digitos[--k] = '0';
+  if (k > 0) ++digitos[k - 1];
+  else *--digitos = '1';
+  const std::size_t nuevos = largoEnteros + (k == 0 ? 1 : 0);
+  enteros = std::string_view(digitos, nuevos);
+  fraccion = std::string_view(digitos + nuevos, fraccion.size());
+  return true;
 }
 
-qsizetype EscribaAscii(const Forma& f, const PartesNumeroAscii& n, char16_t* destino, qsizetype espacio) {
-  const auto enteros = static_cast<qsizetype>(n.enteros.size()), fraccion = static_cast<qsizetype>(n.fraccion.size());
-  const qsizetype largo = (n.negativo ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
+// The plain form (PartesDeNumeroAscii) rounded to the section's places, halves away from zero;
+// the sign stays that of the digits before rounding, as the general path keeps it ("-0.00").
+// False for any other text or digits beyond `memoria`.
+template <std::size_t N>
+bool LeaAscii(std::string_view valor, const Forma& forma, Cifras& cifras, char (&memoria)[N]) {
+  const std::optional<PartesNumeroAscii> partes = PartesDeNumeroAscii(valor);
+  if (!partes) return false;
+  cifras = {partes->negativo, partes->enteros, partes->fraccion};
+  const auto lugares = static_cast<std::size_t>(forma.lugaresDecimales);
+  if (cifras.fraccion.size() > lugares) {
+    const bool arriba = cifras.fraccion[lugares] >= '5';
+    cifras.fraccion = cifras.fraccion.substr(0, lugares);
+    if (arriba && !SubaUltimo(cifras.enteros, cifras.fraccion, memoria)) return false;
+  }
+  // Zeros at the end beyond the places always written are not written.
+  const auto minimo = static_cast<std::size_t>(forma.minimoDecimales);
+  while (cifras.fraccion.size() > minimo && cifras.fraccion.back() == '0') cifras.fraccion.remove_suffix(1);
+  return true;
+}
+
+// The digits under a one-section mask without literals: their length, and written in the room
+// by the alignment when they fit it.
+inline qsizetype Coloque(const Forma& f, const Cifras& c, char16_t* destino, qsizetype espacio, int alineacion) {
+  const auto enteros = static_cast<qsizetype>(c.enteros.size()), fraccion = static_cast<qsizetype>(c.fraccion.size());
+  const qsizetype largo = (c.negativo ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
                           (f.conFraccion ? std::max<qsizetype>(fraccion, f.minimoDecimales) : 0);
   if (largo > espacio) return largo;
-  char16_t* p = destino;
-  if (n.negativo) *p++ = u'-';
-  if (f.conEnteros) p = EscribaEnteros(p, n.enteros.data(), enteros, f);
+  const qsizetype blancos = espacio - largo;
+  char16_t* p = destino + (alineacion == -1 ? blancos : alineacion == 2 ? blancos / 2 : 0);
+  if (c.negativo) *p++ = u'-';
+  if (f.conEnteros) p = EscribaEnteros(p, c.enteros.data(), enteros, f);
   if (f.punto >= 0) *p++ = u'.';
-  if (f.conFraccion)
-    std::fill_n(std::copy(n.fraccion.begin(), n.fraccion.end(), p), std::max<qsizetype>(f.minimoDecimales - fraccion, 0), u'0');
+  if (f.conFraccion) {
+    for (const char d : c.fraccion) *p++ = static_cast<char16_t>(d);
+    for (qsizetype i = fraccion; i < f.minimoDecimales; ++i) *p++ = u'0';
+  }
   return largo;
 }
 
@@ -417,23 +457,25 @@ qsizetype MascaraNumerica::Escriba(const DecimalCompacto& valor, char16_t* desti
   return Escriba(valor.Numero(), destino, espacio);
 }
 
-qsizetype MascaraNumerica::EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio) const {
-  if (!secciones_->simple) return -1;
-  const mod_util_formatos_cpp::Forma& forma = *secciones_->simple;
-  char memoria[mod_util_formatos_cpp::kDigitosAscii + 1];
-  const auto numero = mod_util_formatos_cpp::LeaNumeroAscii(valor, forma.lugaresDecimales, memoria);
-  return numero ? mod_util_formatos_cpp::EscribaAscii(forma, *numero, destino, espacio) : -1;
+qsizetype MascaraNumerica::EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio,
+                                        int alineacion) const {
+  const std::optional<mod_util_formatos_cpp::Forma>& forma = secciones_->simple;
+  if (!forma) return -1;
+  mod_util_formatos_cpp::Cifras cifras;
+  char memoria[49];
+  if (!mod_util_formatos_cpp::LeaAscii(valor, *forma, cifras, memoria)) return -1;
+  return mod_util_formatos_cpp::Coloque(*forma, cifras, destino, espacio, alineacion);
 }
 
 qsizetype MascaraNumerica::EscribaEntero(std::int64_t valor, char16_t* destino, qsizetype espacio) const {
   if (!secciones_->simple) return -1;
   const std::uint64_t magnitud = valor < 0 ? 0 - static_cast<std::uint64_t>(valor) : static_cast<std::uint64_t>(valor);
-  char cifras[24];
-  const char* fin = std::to_chars(cifras, cifras + sizeof cifras, magnitud).ptr;
-  PartesNumeroAscii numero;
-  numero.negativo = valor < 0;
-  if (magnitud != 0) numero.enteros = std::string_view(cifras, static_cast<std::size_t>(fin - cifras));
-  return mod_util_formatos_cpp::EscribaAscii(*secciones_->simple, numero, destino, espacio);
+  char memoria[24];
+  const char* fin = std::to_chars(memoria, memoria + sizeof memoria, magnitud).ptr;
+  mod_util_formatos_cpp::Cifras cifras;
+  cifras.negativo = valor < 0;
+  if (magnitud != 0) cifras.enteros = std::string_view(memoria, static_cast<std::size_t>(fin - memoria));
+  return mod_util_formatos_cpp::Coloque(*secciones_->simple, cifras, destino, espacio, 0);
 }
 
 QString FormateeConMascara(const NumeroDecimal& valor, const QString& mascara) {

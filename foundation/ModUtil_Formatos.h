@@ -36,8 +36,9 @@ class MascaraNumerica {
   qsizetype Escriba(const DecimalCompacto& valor, char16_t* destino, qsizetype espacio) const;
   // A plain number in ASCII ("-123.45", as a server column sends it) written as Escriba writes
   // it, straight from its digits; -1, nothing written, for any other text and under a mask of
-  // several sections or with literals, which Escriba takes.
-  qsizetype EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio) const;
+  // several sections or with literals, which Escriba takes. Written only when it fits the room,
+  // placed in it by the alignment (0 left, -1 right, 2 centred; the rest of the room untouched).
+  qsizetype EscribaAscii(std::string_view valor, char16_t* destino, qsizetype espacio, int alineacion = 0) const;
   // A whole number written as EscribaAscii writes its digits; -1 under the same masks.
   qsizetype EscribaEntero(std::int64_t valor, char16_t* destino, qsizetype espacio) const;
 

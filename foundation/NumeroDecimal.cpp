@@ -533,53 +533,13 @@ std::optional<DecimalCompacto::Digitos> DecimalCompacto::EscribaDigitos(char16_t
   return Digitos{inicio, fin - escala_, fin};
 }
 
-namespace numero_decimal_cpp {
-
-// Where the parts of the plain form lie in a text of either character type (offsets).
-struct Cortes {
-  bool negativo = false;
-  std::size_t enteros = 0, finEnteros = 0, fraccion = 0, finFraccion = 0;
-};
-
-template <typename Caracter> std::optional<Cortes> CorteNumeroSimple(const Caracter* texto, std::size_t n) {
-  const auto digito = [](Caracter c) { return c >= Caracter('0') && c <= Caracter('9'); };
-  const bool conSigno = n > 0 && (texto[0] == Caracter('-') || texto[0] == Caracter('+'));
-  std::size_t i = conSigno ? 1 : 0;
-  const std::size_t inicio = i;
-  while (i < n && texto[i] == Caracter('0')) ++i;  // leading zeros
-  Cortes c;
-  c.enteros = i;
-  while (i < n && digito(texto[i])) ++i;
-  c.finEnteros = c.fraccion = c.finFraccion = i;
-  bool conDigitos = i != inicio;
-  if (i < n && texto[i] == Caracter('.')) {
-    c.fraccion = ++i;
-    while (i < n && digito(texto[i])) ++i;
-    conDigitos = conDigitos || i != c.fraccion;
-    c.finFraccion = i;
-    while (c.finFraccion != c.fraccion && texto[c.finFraccion - 1] == Caracter('0')) --c.finFraccion;  // trailing zeros
-  }
-  if (i != n || !conDigitos) return std::nullopt;
-  c.negativo = conSigno && texto[0] == Caracter('-') && (c.finEnteros != c.enteros || c.finFraccion != c.fraccion);
-  return c;
-}
-
-}  // namespace numero_decimal_cpp
-
 std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto) {
-  const auto c = numero_decimal_cpp::CorteNumeroSimple(texto.utf16(), static_cast<std::size_t>(texto.size()));
+  const auto c = CorteNumeroSimple(texto.utf16(), static_cast<std::size_t>(texto.size()));
   if (!c) return std::nullopt;
   const auto parte = [&](std::size_t desde, std::size_t hasta) {
     return texto.sliced(static_cast<qsizetype>(desde), static_cast<qsizetype>(hasta - desde));
   };
   return PartesNumero{c->negativo, parte(c->enteros, c->finEnteros), parte(c->fraccion, c->finFraccion)};
-}
-
-std::optional<PartesNumeroAscii> PartesDeNumeroAscii(std::string_view texto) {
-  const auto c = numero_decimal_cpp::CorteNumeroSimple(texto.data(), texto.size());
-  if (!c) return std::nullopt;
-  return PartesNumeroAscii{c->negativo, texto.substr(c->enteros, c->finEnteros - c->enteros),
-                           texto.substr(c->fraccion, c->finFraccion - c->fraccion)};
 }
 
 std::optional<NumeroDecimal> LeaNumero(const QString& texto) {

@@ -129,12 +129,45 @@ struct PartesNumero {
   QStringView enteros, fraccion;
 };
 std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto);
-// The same read from ASCII bytes, as a server column sends a number.
+// Where those parts lie in a text of either character type (offsets): the one reading of the
+// plain form, kept here so that the writers of many numbers take it inline.
+struct CortesNumero {
+  bool negativo = false;
+  std::size_t enteros = 0, finEnteros = 0, fraccion = 0, finFraccion = 0;
+};
+template <typename Caracter> std::optional<CortesNumero> CorteNumeroSimple(const Caracter* texto, std::size_t n) {
+  const auto digito = [](Caracter c) { return c >= Caracter('0') && c <= Caracter('9'); };
+  const bool conSigno = n > 0 && (texto[0] == Caracter('-') || texto[0] == Caracter('+'));
+  std::size_t i = conSigno ? 1 : 0;
+  const std::size_t inicio = i;
+  while (i < n && texto[i] == Caracter('0')) ++i;  // leading zeros
+  CortesNumero c;
+  c.enteros = i;
+  while (i < n && digito(texto[i])) ++i;
+  c.finEnteros = c.fraccion = c.finFraccion = i;
+  bool conDigitos = i != inicio;
+  if (i < n && texto[i] == Caracter('.')) {
+    c.fraccion = ++i;
+    while (i < n && digito(texto[i])) ++i;
+    conDigitos = conDigitos || i != c.fraccion;
+    c.finFraccion = i;
+    while (c.finFraccion != c.fraccion && texto[c.finFraccion - 1] == Caracter('0')) --c.finFraccion;  // trailing zeros
+  }
+  if (i != n || !conDigitos) return std::nullopt;
+  c.negativo = conSigno && texto[0] == Caracter('-') && (c.finEnteros != c.enteros || c.finFraccion != c.fraccion);
+  return c;
+}
+// The plain form read from ASCII bytes, as a server column sends a number.
 struct PartesNumeroAscii {
   bool negativo = false;
   std::string_view enteros, fraccion;
 };
-std::optional<PartesNumeroAscii> PartesDeNumeroAscii(std::string_view texto);
+inline std::optional<PartesNumeroAscii> PartesDeNumeroAscii(std::string_view texto) {
+  const auto c = CorteNumeroSimple(texto.data(), texto.size());
+  if (!c) return std::nullopt;
+  return PartesNumeroAscii{c->negativo, std::string_view(texto.data() + c->enteros, c->finEnteros - c->enteros),
+                           std::string_view(texto.data() + c->fraccion, c->finFraccion - c->fraccion)};
+}
 // The leading number of a text, blanks inside it skipped (0 when the text starts otherwise
 // or its exponent passes any real number's).
 NumeroDecimal LeaNumeroInicial(const QString& texto);

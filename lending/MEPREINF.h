@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "foundation/CERUTINA.h"
-#include "foundation/LineaFija.h"
 
 class EtiquetaClic;
 class ListaConOrden;
@@ -51,8 +50,6 @@ class MEPREINF : public QWidget {
   // The printed and previewed report (gDestino set by the caller's key).
   void GenereInforme();
   void encabezado();
-  // The loan line of the current result row: 180 characters, built in `linea`.
-  static const QString& LineaPrestamo(LineaFija& linea);
   // The current result row is an error row: its column 1 reads as a number other than 0.
   static bool EsFilaError();
 

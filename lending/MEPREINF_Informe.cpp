@@ -4,11 +4,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <optional>
+#include <vector>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CorridaClasica.h"
+#include "foundation/DisenoLinea.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -40,19 +41,11 @@ AvisoError Palabras(const ErrorInforme& error) {
 // Column n of the current row, without the blanks around it.
 QString Columna(int n) { return Funciones_Varias::DevuelvaColumna(n).trimmed(); }
 
-// One column of a loan line: its width, alignment (0 left, -1 right), mask for a number (read
-// once) and what follows it.
-struct Campo {
-  int columna;
-  int ancho;
-  int alineacion;
-  std::optional<ModUtil::MascaraNumerica> mascara;
-  QLatin1StringView separador;
-};
-
 ModUtil::MascaraNumerica Mascara(const char* mascara) { return ModUtil::MascaraNumerica(QString::fromLatin1(mascara)); }
 
-const Campo kCampos[] = {
+// The loan line: each column's width, alignment (0 left, -1 right), mask for a number and what
+// follows it.
+const std::vector<DisenoLinea::Columna> kColumnas = {
     {1, 5, 0, {}, QLatin1StringView(" ")},
     {2, 5, 0, {}, QLatin1StringView(" ")},
     {3, 12, -1, {}, QLatin1StringView(" ")},
@@ -101,25 +94,10 @@ void MEPREINF::encabezado() {
   gEncabezado10 = mepreinf_informe_cpp::kTitulos10;
 }
 
-const QString& MEPREINF::LineaPrestamo(LineaFija& linea) {
-  plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
-  linea.Vacie();
-  for (const mepreinf_informe_cpp::Campo& campo : mepreinf_informe_cpp::kCampos) {
-    const std::string_view valor = conexion.VistaColumna(campo.columna);
-    if (campo.mascara)
-      linea.AgregueColumna(*campo.mascara, valor, campo.ancho, campo.alineacion);
-    else
-      linea.AgregueColumna(valor, campo.ancho, campo.alineacion);
-    linea.Agregue(campo.separador);
-  }
-  return linea.Texto();
-}
-
 // The destination first (a cancelled printer dialog asks nothing of the server), then the query.
 void MEPREINF::GenereInforme() {
   CERUTINA::DevuelvaFechaHoraServidor(gFechaServidor, gHoraServidor, QStringLiteral("3"));
   CorridaClasica corrida(gDestino, mepreinf_informe_cpp::Palabras);
-  corrida.LleneEncabezado = [this] { encabezado(); };
   corrida.Ejecute([&] {
     corrida.PrepareDestino();
     if (corrida.Destino() == QLatin1String("IMPRESORA")) plataforma::ImpresoraPrograma().FijeOrientacion(true);
@@ -138,11 +116,13 @@ void MEPREINF::GenereInforme() {
     gContadorLineas = 0;
     gContadorPaginas = 0;
     gAnchoInforme = mepreinf_informe_cpp::kAnchoLinea;
+    encabezado();  // the same texts head every page of the run
     corrida.Encabece(mepreinf_informe_cpp::kFormulario);
-    LineaFija linea;
+    DisenoLinea linea(mepreinf_informe_cpp::kColumnas);
+    const plataforma::Conexion& conexion = ModUtil::ConexionCompartida();
     do {
       if (gContadorLineas >= mepreinf_informe_cpp::kLineasPorPagina) corrida.NuevaPagina(mepreinf_informe_cpp::kFormulario);
-      corrida.Escriba(LineaPrestamo(linea));
+      corrida.Escriba(linea.Linea(conexion));
     } while (Funciones_Varias::HayFila());
     corrida.Termine();
   });

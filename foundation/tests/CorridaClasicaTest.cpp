@@ -60,8 +60,13 @@ struct ReporteMuestra {
       corrida.Encabece(QStringLiteral("CEPRUEBA"));
       do {
         if (gContadorLineas >= largoPagina) corrida.NuevaPagina(QStringLiteral("CEPRUEBA"));
-        corrida.Escriba(CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 10) +
-                        CERUTINA::AjusteDerecha(Funciones_Varias::DevuelvaColumna(2), 10));
+        const QString linea = CERUTINA::AjusteIzquierda(Funciones_Varias::DevuelvaColumna(1), 10) +
+                              CERUTINA::AjusteDerecha(Funciones_Varias::DevuelvaColumna(2), 10);
+        // Lines built in place reach every destination as the others do.
+        if (gContadorLineas % 2 == 0)
+          corrida.Escriba(linea);
+        else
+          corrida.Escriba(QStringView(linea));
       } while (Funciones_Varias::HayFila());
       corrida.Termine();
       if (destino == QLatin1String("IMPRESORA")) ModUtil::EjecuteSql(kMarca);

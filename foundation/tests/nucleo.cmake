@@ -8,6 +8,7 @@ vorta_prueba(pruebas_nucleo
     ${CMAKE_CURRENT_LIST_DIR}/SistemasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConexionRealTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LectorFilasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DisenoLineaTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DigitoVerificadorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Windows1252Test.cpp
   LIBS fundacion pruebas)
