@@ -6,8 +6,9 @@
 
 DisenoLinea::DisenoLinea(std::vector<Columna> columnas) {
   for (Columna& c : columnas) {
+    c.ancho = std::max(c.ancho, 0);  // every value stays within its place
     const auto inicio = static_cast<qsizetype>(plantilla_.size());
-    plantilla_.append(static_cast<std::size_t>(std::max(c.ancho, 0)), u' ');
+    plantilla_.append(static_cast<std::size_t>(c.ancho), u' ');
     plantilla_.append(c.separador.begin(), c.separador.end());
     lugares_.push_back({std::move(c), inicio});
   }
