@@ -92,7 +92,7 @@ const QString CorridaClasica::kArchivoAscii =
     QStringLiteral("Destino y nombre del archivo ASCII a generar");
 
 CorridaClasica::CorridaClasica(DestinoInforme destino, Palabras palabras)
-    : destino_(std::move(destino)), pantalla_(destino_ == corrida_clasica_cpp::kPantalla), palabras_(palabras) {}
+    : destino_(std::move(destino)), palabras_(palabras) {}
 
 CorridaClasica::~CorridaClasica() { Descarte(); }
 
@@ -176,10 +176,7 @@ void CorridaClasica::Escriba(const QString& linea, bool cuente) {
 }
 
 void CorridaClasica::Escriba(QStringView linea, bool cuente) {
-  if (pantalla_)
-    CEREPORT::Cargue().AgregueLinea(linea);
-  else
-    EscribaEnDestino(linea);
+  EscribaEnDestino(linea);
   if (cuente) ++*ContadorLineas;
 }
 

@@ -123,7 +123,6 @@ class CorridaClasica {
   void Descarte();
 
   DestinoInforme destino_;
-  bool pantalla_;  // the viewer: its lines go straight in
   Palabras palabras_;
   std::unique_ptr<ArchivoInforme> copia_;
   QString archivo_;  // the file EscribaArchivo chose

@@ -16,8 +16,7 @@ DisenoLinea::DisenoLinea(std::vector<Columna> columnas) {
 }
 
 char16_t* DisenoLinea::Inicio(char16_t* lugar, const Columna& columna, qsizetype largo) {
-  const qsizetype blancos = columna.ancho - largo;
-  return lugar + (columna.alineacion == -1 ? blancos : columna.alineacion == 2 ? blancos / 2 : 0);
+  return lugar + ModUtil::BlancosAntes(columna.ancho - largo, columna.alineacion);
 }
 
 // Copied byte by byte while they are ASCII; a text with other bytes is not its characters, and

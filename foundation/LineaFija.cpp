@@ -44,7 +44,7 @@ void LineaFija::Coloque(const Caracter* texto, qsizetype largo, int ancho, int a
     return;
   }
   const qsizetype blancos = ancho - largo;
-  const qsizetype antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  const qsizetype antes = ModUtil::BlancosAntes(blancos, alineacion);
   char16_t* p = linea_fija_cpp::Blancos(Espacio(ancho), antes);
   linea_fija_cpp::Blancos(std::copy(texto, texto + largo, p), blancos - antes);
   largo_ += ancho;

@@ -63,7 +63,6 @@ class LineaFija {
     return caracteres_.data() + largo_;
   }
   void Crezca(qsizetype tamano);
-  // What the line got from `desde` on, cut or padded to the width.
   // A text put in the line cut or padded with blanks to the width (see the aligned Agregue).
   template <typename Caracter> void Coloque(const Caracter* texto, qsizetype largo, int ancho, int alineacion);
   template <typename Valor> void AgregueNumero(const ModUtil::MascaraNumerica& mascara, const Valor& valor, int ancho,

@@ -197,26 +197,7 @@ template <typename Caracter>
 char16_t* EscribaEnteros(char16_t* salida, const Caracter* d, qsizetype cuantos, const Forma& f) {
   const qsizetype total = std::max<qsizetype>(cuantos, f.minimoEnteros);
   const qsizetype ceros = total - cuantos;
-  // Digit by digit: a number has few, and a bulk copy costs more to set up than to run.
-  const auto copie = [&salida](const Caracter* desde, qsizetype n) {
-    for (qsizetype i = 0; i < n; ++i) *salida++ = static_cast<char16_t>(desde[i]);
-  };
-  if (!f.agrupa) {
-    salida = std::fill_n(salida, ceros, u'0');
-    copie(d, cuantos);
-    return salida;
-  }
-  if (ceros == 0 && cuantos > 0) {  // the usual case: the digits alone, a comma before each three
-    const qsizetype primeros = (cuantos - 1) % 3 + 1;
-    copie(d, primeros);
-    for (const Caracter* c = d + primeros; c != d + cuantos; c += 3, salida += 4) {
-      salida[0] = u',';
-      salida[1] = static_cast<char16_t>(c[0]);
-      salida[2] = static_cast<char16_t>(c[1]);
-      salida[3] = static_cast<char16_t>(c[2]);
-    }
-    return salida;
-  }
+  if (!f.agrupa) return std::copy(d, d + cuantos, std::fill_n(salida, ceros, u'0'));
   qsizetype antesDeComa = total % 3 == 0 ? 3 : total % 3;
   for (qsizetype i = 0; i < total; ++i, --antesDeComa) {
     if (antesDeComa == 0) {
@@ -396,7 +377,7 @@ inline qsizetype Coloque(const Forma& f, const Cifras& c, char16_t* destino, qsi
                           (f.conFraccion ? std::max<qsizetype>(fraccion, f.minimoDecimales) : 0);
   if (largo > espacio) return largo;
   const qsizetype blancos = espacio - largo;
-  char16_t* p = destino + (alineacion == -1 ? blancos : alineacion == 2 ? blancos / 2 : 0);
+  char16_t* p = destino + BlancosAntes(blancos, alineacion);
   if (c.negativo) *p++ = u'-';
   if (f.conEnteros) p = EscribaEnteros(p, c.enteros.data(), enteros, f);
   if (f.punto >= 0) *p++ = u'.';
@@ -546,7 +527,7 @@ void AgregueAlineado(QString& linea, QStringView texto, int ancho, int alineacio
     return;
   }
   const int blancos = ancho - static_cast<int>(texto.size());
-  const int antes = alineacion == 2 ? blancos / 2 : (alineacion == -1 ? blancos : 0);
+  const int antes = static_cast<int>(BlancosAntes(blancos, alineacion));
   linea.resize(linea.size() + antes, QLatin1Char(' '));
   linea += texto;
   linea.resize(linea.size() + blancos - antes, QLatin1Char(' '));

@@ -52,6 +52,11 @@ QString FmtNum(QString& texto, int ancho, int decimales, QWidget* control);
 QString FormateeNumero(const QString& texto, int decimales);
 void FormateeCajaNumero(QLineEdit* caja, int decimales);
 QString FormateeAncho(const QString& texto, int ancho, int decimales);
+// The blanks before a text in its width when `blancos` are left over: alignment 0 left, -1
+// right, 2 centred (the odd blank after).
+inline qsizetype BlancosAntes(qsizetype blancos, int alineacion) {
+  return alineacion == -1 ? blancos : alineacion == 2 ? blancos / 2 : 0;
+}
 // The text cut or padded with blanks to the width: alignment 0 left, -1 right, 2 centred.
 QString AlineeTexto(const QString& texto, int ancho, int alineacion);
 // The same, appended to a line being built.

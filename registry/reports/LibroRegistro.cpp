@@ -60,11 +60,6 @@ ModUtil::DecimalCompacto Compacto(std::int64_t valor) {
   return *ModUtil::DecimalCompacto::Lea(std::string_view(texto, static_cast<std::size_t>(fin - texto)));
 }
 
-// A whole number under the mask, right-aligned in the width, through the mask's digit path.
-void AgregueEntero(LineaFija& linea, const ModUtil::MascaraNumerica& mascara, std::int64_t valor, int ancho) {
-  linea.AgregueEntero(mascara, valor, ancho, -1);
-}
-
 // 100 x part / total to four places, rounded half away from zero as the decimal division
 // rounds, under the percentage mask in 7; blank when the total is 0. In 64 bits when the
 // dividend fits there, as it nearly always does.
@@ -472,7 +467,7 @@ std::optional<std::pair<bool, bool>> LibroRegistro::AgregueCifrasEnteras(const p
     linea.Blancos(1);
     linea.AgregueColumna(libro_registro_cpp::kMascaraCantidad, columnas[0], 14, -1);
     linea.Blancos(2);
-    libro_registro_cpp::AgregueEntero(linea, libro_registro_cpp::kMascaraCantidad, cfb, 14);
+    linea.AgregueEntero(libro_registro_cpp::kMascaraCantidad, cfb, 14, -1);
   }
   linea.Blancos(4);
   libro_registro_cpp::AgreguePorcentajeEntero(linea, *total, *g.emitidasEnteras);
