@@ -14,7 +14,16 @@ plataforma::MensajeServidor Mensaje(long numero, int severidad, const std::strin
 }
 }  // namespace conexion_guionada_cpp
 
-void ConexionGuionada::Encole(RespuestaGuionada respuesta) { cola_.push_back(std::move(respuesta)); }
+// The rows are packed as they are queued and the scripted ones let go.
+void ConexionGuionada::Encole(RespuestaGuionada respuesta) {
+  std::vector<FilasGuionadas> filas;
+  for (ResultadoGuionado& r : respuesta.resultados) {
+    filas.emplace_back(r.filas);
+    std::vector<std::vector<std::string>>().swap(r.filas);
+  }
+  cola_.push_back(std::move(respuesta));
+  filasEncoladas_.push_back(std::move(filas));
+}
 
 void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
                                    std::vector<std::vector<std::string>> filas) {
@@ -64,7 +73,7 @@ void ConexionGuionada::Cierre() {
   ++cierres;
   viva_ = false;
   hayActual_ = false;
-  fila_ = nullptr;
+  fila_ = {};
 }
 
 int ConexionGuionada::UseBaseDatos(const std::string& base) {
@@ -92,14 +101,17 @@ int ConexionGuionada::Envie() {
   if (cola_.empty()) {
     actual_ = RespuestaGuionada{};
     actual_.resultados.push_back({});
+    filasActuales_.assign(1, FilasGuionadas());
   } else {
     actual_ = std::move(cola_.front());
     cola_.pop_front();
+    filasActuales_ = std::move(filasEncoladas_.front());
+    filasEncoladas_.pop_front();
   }
   hayActual_ = true;
   indiceResultado_ = -1;
   indiceFila_ = -1;
-  fila_ = nullptr;
+  fila_ = {};
   if (actual_.muereAlEnviar) {
     viva_ = false;
     hayActual_ = false;
@@ -118,7 +130,7 @@ int ConexionGuionada::SiguienteResultado() {
   if (!hayActual_) return viva_ ? 2 : 0;  // a cancelled batch has no further result
   ++indiceResultado_;
   indiceFila_ = -1;
-  fila_ = nullptr;
+  fila_ = {};
   if (indiceResultado_ >= static_cast<int>(actual_.resultados.size())) return 2;
   const ResultadoGuionado& r = actual_.resultados[indiceResultado_];
   Lance(r.mensajes, {});
@@ -135,21 +147,20 @@ int ConexionGuionada::SiguienteFila() {
   if (!hayActual_ || indiceResultado_ < 0 ||
       indiceResultado_ >= static_cast<int>(actual_.resultados.size()))
     return -2;
-  const auto& filas = actual_.resultados[indiceResultado_].filas;
-  if (indiceFila_ + 1 >= static_cast<int>(filas.size())) {
-    indiceFila_ = static_cast<int>(filas.size());
-    fila_ = nullptr;
+  const FilasGuionadas& filas = filasActuales_[static_cast<std::size_t>(indiceResultado_)];
+  if (indiceFila_ + 1 >= static_cast<int>(filas.Cantidad())) {
+    indiceFila_ = static_cast<int>(filas.Cantidad());
+    fila_ = {};
     return -2;
   }
-  fila_ = &filas[++indiceFila_];
+  fila_ = filas.Lea(static_cast<std::size_t>(++indiceFila_));
   return -1;
 }
 
 std::string ConexionGuionada::ValorColumna(int columna) const { return std::string(VistaColumna(columna)); }
 
 std::string_view ConexionGuionada::VistaColumna(int columna) const {
-  if (!fila_ || columna < 1 || columna > static_cast<int>(fila_->size())) return {};
-  return (*fila_)[static_cast<std::size_t>(columna - 1)];
+  return fila_.Valor(columna);
 }
 
 int ConexionGuionada::CantidadColumnas() const {
@@ -168,14 +179,14 @@ int ConexionGuionada::CanceleResultados() {
   ++cancelaciones;
   LanceRestantes();
   hayActual_ = false;
-  fila_ = nullptr;
+  fila_ = {};
   return viva_ ? 1 : 0;
 }
 
 int ConexionGuionada::CanceleConsulta() {
   if (!hayActual_) return 1;
   indiceFila_ = 1 << 30;
-  fila_ = nullptr;
+  fila_ = {};
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/Conexion.h"
+#include "testing/FilasGuionadas.h"
 
 namespace pruebas {
 
@@ -104,11 +105,13 @@ class ConexionGuionada : public plataforma::Conexion {
   std::string buffer_;
   std::vector<std::string> lotes_;
   std::deque<RespuestaGuionada> cola_;
+  std::deque<std::vector<FilasGuionadas>> filasEncoladas_;  // the rows of each queued answer's result sets
   RespuestaGuionada actual_;
+  std::vector<FilasGuionadas> filasActuales_;
   bool hayActual_ = false;
   int indiceResultado_ = -1;  // result set being read
   int indiceFila_ = -1;       // row being read
-  const std::vector<std::string>* fila_ = nullptr;  // that row, while there is one
+  FilasGuionadas::Fila fila_;  // that row, while there is one
   std::vector<int> respuestas_;
 };
 
