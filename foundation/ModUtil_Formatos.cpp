@@ -349,14 +349,16 @@ bool SubaUltimo(std::string_view& enteros, std::string_view& fraccion, char (&me
   return true;
 }
 
-// The plain form (PartesDeNumeroAscii) rounded to the section's places, halves away from zero;
+// The plain form (CorteNumeroPlano) rounded to the section's places, halves away from zero;
 // the sign stays that of the digits before rounding, as the general path keeps it ("-0.00").
 // False for any other text or digits beyond `memoria`.
 template <std::size_t N>
-bool LeaAscii(std::string_view valor, const Forma& forma, Cifras& cifras, char (&memoria)[N]) {
-  const std::optional<PartesNumeroAscii> partes = PartesDeNumeroAscii(valor);
-  if (!partes) return false;
-  cifras = {partes->negativo, partes->enteros, partes->fraccion};
+[[gnu::always_inline]] inline bool LeaAscii(std::string_view valor, const Forma& forma, Cifras& cifras, char (&memoria)[N]) {
+  const std::optional<CortesNumero> c = CorteNumeroPlano(valor.data(), valor.size());
+  if (!c) return false;
+  cifras.enteros = std::string_view(valor.data() + c->enteros, c->finEnteros - c->enteros);
+  cifras.fraccion = std::string_view(valor.data() + c->fraccion, c->finFraccion - c->fraccion);
+  cifras.negativo = c->negativo && (!cifras.enteros.empty() || cifras.fraccion.find_first_not_of('0') != std::string_view::npos);
   const auto lugares = static_cast<std::size_t>(forma.lugaresDecimales);
   if (cifras.fraccion.size() > lugares) {
     const bool arriba = cifras.fraccion[lugares] >= '5';
@@ -371,7 +373,7 @@ bool LeaAscii(std::string_view valor, const Forma& forma, Cifras& cifras, char (
 
 // The digits under a one-section mask without literals: their length, and written in the room
 // by the alignment when they fit it.
-inline qsizetype Coloque(const Forma& f, const Cifras& c, char16_t* destino, qsizetype espacio, int alineacion) {
+[[gnu::always_inline]] inline qsizetype Coloque(const Forma& f, const Cifras& c, char16_t* destino, qsizetype espacio, int alineacion) {
   const auto enteros = static_cast<qsizetype>(c.enteros.size()), fraccion = static_cast<qsizetype>(c.fraccion.size());
   const qsizetype largo = (c.negativo ? 1 : 0) + (f.conEnteros ? LargoEnteros(enteros, f) : 0) + (f.punto >= 0 ? 1 : 0) +
                           (f.conFraccion ? std::max<qsizetype>(fraccion, f.minimoDecimales) : 0);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace ModUtil {
 
@@ -130,31 +131,46 @@ struct PartesNumero {
 };
 std::optional<PartesNumero> PartesDeNumeroSimple(QStringView texto);
 // Where those parts lie in a text of either character type (offsets): the one reading of the
-// plain form, kept here so that the writers of many numbers take it inline.
+// plain form, kept here so that the writers of many numbers take it inline. `negativo`: the
+// text starts with "-".
 struct CortesNumero {
   bool negativo = false;
   std::size_t enteros = 0, finEnteros = 0, fraccion = 0, finFraccion = 0;
 };
-template <typename Caracter> std::optional<CortesNumero> CorteNumeroSimple(const Caracter* texto, std::size_t n) {
-  const auto digito = [](Caracter c) { return c >= Caracter('0') && c <= Caracter('9'); };
-  const bool conSigno = n > 0 && (texto[0] == Caracter('-') || texto[0] == Caracter('+'));
-  std::size_t i = conSigno ? 1 : 0;
-  const std::size_t inicio = i;
-  while (i < n && texto[i] == Caracter('0')) ++i;  // leading zeros
-  CortesNumero c;
-  c.enteros = i;
-  while (i < n && digito(texto[i])) ++i;
-  c.finEnteros = c.fraccion = c.finFraccion = i;
-  bool conDigitos = i != inicio;
-  if (i < n && texto[i] == Caracter('.')) {
-    c.fraccion = ++i;
-    while (i < n && digito(texto[i])) ++i;
-    conDigitos = conDigitos || i != c.fraccion;
-    c.finFraccion = i;
-    while (c.finFraccion != c.fraccion && texto[c.finFraccion - 1] == Caracter('0')) --c.finFraccion;  // trailing zeros
+// The parts as they stand, the fraction with its trailing zeros.
+template <typename Caracter>
+[[gnu::always_inline]] inline std::optional<CortesNumero> CorteNumeroPlano(const Caracter* texto, std::size_t n) {
+  using Unidad = std::make_unsigned_t<Caracter>;
+  const auto digito = [](Caracter c) { return static_cast<Unidad>(c - Caracter('0')) < 10; };
+  const Caracter* p = texto;
+  const Caracter* const fin = texto + n;
+  const bool conSigno = p != fin && (*p == Caracter('-') || *p == Caracter('+'));
+  p += conSigno ? 1 : 0;
+  const Caracter* const inicio = p;
+  while (p != fin && *p == Caracter('0')) ++p;  // leading zeros
+  const Caracter* const enteros = p;
+  while (p != fin && digito(*p)) ++p;
+  const Caracter* const finEnteros = p;
+  const Caracter* fraccion = p;
+  if (p != fin && *p == Caracter('.')) {
+    fraccion = ++p;
+    while (p != fin && digito(*p)) ++p;
   }
-  if (i != n || !conDigitos) return std::nullopt;
-  c.negativo = conSigno && texto[0] == Caracter('-') && (c.finEnteros != c.enteros || c.finFraccion != c.fraccion);
+  if (p != fin || (finEnteros == inicio && p == fraccion)) return std::nullopt;
+  CortesNumero c;
+  c.negativo = conSigno && *texto == Caracter('-');
+  c.enteros = static_cast<std::size_t>(enteros - texto);
+  c.finEnteros = static_cast<std::size_t>(finEnteros - texto);
+  c.fraccion = static_cast<std::size_t>(fraccion - texto);
+  c.finFraccion = static_cast<std::size_t>(p - texto);
+  return c;
+}
+// The fraction without its trailing zeros, the sign dropped for zero.
+template <typename Caracter> std::optional<CortesNumero> CorteNumeroSimple(const Caracter* texto, std::size_t n) {
+  std::optional<CortesNumero> c = CorteNumeroPlano(texto, n);
+  if (!c) return c;
+  while (c->finFraccion != c->fraccion && texto[c->finFraccion - 1] == Caracter('0')) --c->finFraccion;
+  c->negativo = c->negativo && (c->finEnteros != c->enteros || c->finFraccion != c->fraccion);
   return c;
 }
 // The plain form read from ASCII bytes, as a server column sends a number.
