@@ -21,8 +21,7 @@ void ConexionGuionada::Encole(RespuestaGuionada respuesta) {
     filas.emplace_back(r.filas);
     std::vector<std::vector<std::string>>().swap(r.filas);
   }
-  cola_.push_back(std::move(respuesta));
-  filasEncoladas_.push_back(std::move(filas));
+  cola_.push_back({std::move(respuesta), std::move(filas)});
 }
 
 void ConexionGuionada::EncoleFilas(std::vector<std::string> columnas,
@@ -103,10 +102,9 @@ int ConexionGuionada::Envie() {
     actual_.resultados.push_back({});
     filasActuales_.assign(1, FilasGuionadas());
   } else {
-    actual_ = std::move(cola_.front());
+    actual_ = std::move(cola_.front().respuesta);
+    filasActuales_ = std::move(cola_.front().filas);
     cola_.pop_front();
-    filasActuales_ = std::move(filasEncoladas_.front());
-    filasEncoladas_.pop_front();
   }
   hayActual_ = true;
   indiceResultado_ = -1;

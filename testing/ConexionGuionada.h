@@ -104,8 +104,12 @@ class ConexionGuionada : public plataforma::Conexion {
   bool viva_ = false;
   std::string buffer_;
   std::vector<std::string> lotes_;
-  std::deque<RespuestaGuionada> cola_;
-  std::deque<std::vector<FilasGuionadas>> filasEncoladas_;  // the rows of each queued answer's result sets
+  // A queued answer with the rows of its result sets, packed.
+  struct Encolada {
+    RespuestaGuionada respuesta;
+    std::vector<FilasGuionadas> filas;
+  };
+  std::deque<Encolada> cola_;
   RespuestaGuionada actual_;
   std::vector<FilasGuionadas> filasActuales_;
   bool hayActual_ = false;
