@@ -331,6 +331,10 @@ struct Cifras {
   std::string_view enteros, fraccion;
 };
 
+// The most digits a plain ASCII number keeps when its rounding carries; longer ones take the
+// general path.
+constexpr std::size_t kDigitosAscii = 48;
+
 // One more in the last digit kept: the digits go to `memoria`, a carry may add one in front.
 // False when they do not fit it.
 template <std::size_t N>
@@ -445,7 +449,7 @@ qsizetype MascaraNumerica::EscribaAscii(std::string_view valor, char16_t* destin
   const std::optional<mod_util_formatos_cpp::Forma>& forma = secciones_->simple;
   if (!forma) return -1;
   mod_util_formatos_cpp::Cifras cifras;
-  char memoria[49];
+  char memoria[mod_util_formatos_cpp::kDigitosAscii + 1];
   if (!mod_util_formatos_cpp::LeaAscii(valor, *forma, cifras, memoria)) return -1;
   return mod_util_formatos_cpp::Coloque(*forma, cifras, destino, espacio, alineacion);
 }
