@@ -82,13 +82,13 @@ const char* const kInstruccion[] = {
 // The transfer instruction of a contribution: its row in TRASAPOR (custodian = the caller's
 // company), the contribution in APORTES and the guarantee row of that consecutive.
 void AltaInstrucciones(ContextoProc& c) {
+  // The login sends, holding the guarantee screen's right; the authorising user is another one.
+  if (!LoginConDerecho(c, "REMANGAR")) return Rehuse(c, "El usuario no tiene derecho a enviar aportes de garantía.");
   if (c.Consulte("select 1 from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1").Filas() == 0)
     return Rehuse(c, "La operación " + SinBlancos(c.Arg("@num_ope").Texto()) + " no existe.");
   if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
     return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
   if (!(DecimalExacto() < Numero(c.Arg("@facial").Texto()))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
-  // The login sends, holding the guarantee screen's right; the authorising user is another one.
-  if (!LoginConDerecho(c, "REMANGAR")) return Rehuse(c, "El usuario no tiene derecho a enviar aportes de garantía.");
   const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
   if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
