@@ -175,7 +175,8 @@ const char* const kRecompras =
 // Contributions to repo-in-account operations, in the order of the receiver's file: the entries
 // the repo-in-account screen registers, with what of them is approved and not returned, valued
 // at their dirty price as the portfolio file values them; the guarantee currency is the
-// valuation currency's two digits.
+// valuation currency's two digits. The approving entity (the trust) sees every contribution to
+// its repo accounts.
 const char* const kAportes =
     "select r.nem_dep, 'A', r.cuenta, r.isin, r.MonedaIsin, isnull(g.cod_mon, r.MonedaValoracion),"
     " r.MontoTraspasado - r.MontoDevuelto, r.PrecioSucio,"
@@ -187,7 +188,8 @@ const char* const kAportes =
     " r.PorcCumplimiento"
     " from custodia..REPORTOSCUENTA r left join marbo..CEMONEDA g on g.codigo_internacional = r.MonedaValoracion"
     " where r.EsEfectivo = 0 and r.MontoTraspasado > r.MontoDevuelto"
-    " and (@nem_dep is null or r.nem_dep = @nem_dep) and (@moneda is null or g.cod_mon = @moneda)"
+    " and (@nem_dep is null or r.nem_dep = @nem_dep or r.dep_destino = @nem_dep)"
+    " and (@moneda is null or g.cod_mon = @moneda)"
     " and (@cliente is null or substring(r.cuenta, 9, 6) = @cliente) and (@num_isi is null or r.isin = @num_isi)"
     " order by r.nem_dep, r.IdReporto";
 

@@ -123,6 +123,12 @@ TEST_F(InformesInternacionales, PosicionesAbiertasDelFideicomiso) {
             "794.00|2.0000;"
             "ALDEB|A|021010000005052|KTMHAC011488|02|01|30000.00|99.40000000|29820.00|GOB|505.250000|1491.00|5.0000|"
             "596.40|2.0000");
+  // The trust sees every contribution to its repo accounts.
+  EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='RUZAD',\r\n@moneda='01',\r\n"
+                  "@cliente='000505',\r\n@num_isi='KTMHAC011488',\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"
+                  "@empresa='RUZAD',\r\n@usuario='APROBADO'",
+                  {1, 4, 7}),
+            "ALDEB|KTMHAC011488|30000.00");
 }
 
 // The daily maturities as the screen calls them: to pay or paid, by date or by client, the
