@@ -197,8 +197,9 @@ std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
 // @variable) counts in.
 bool AjusteSaldoDelDia(ContextoProc& c, int signo, const char* idReporto) {
   return c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
-                   (signo > 0 ? "+" : "-") + " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where "
-                   "IdReporto = " + idReporto + ") and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                   (signo > 0 ? "+" : "-") +
+                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = " + idReporto +
+                   ") and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
 }
 
 // The latest price up to today (0 when it has none), as the valuation takes it.
@@ -243,11 +244,13 @@ void Traslade(ContextoProc& c) {
   bool ok =
       c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
                 "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
-                "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, TipoCartera) "
+                "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, "
+                "TipoCartera) "
                 "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
                 "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
                 "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
-                "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), i.TipoCartera from ISINESREPORTOCUENTA i "
+                "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
+                "i.TipoCartera from ISINESREPORTOCUENTA i "
                 "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
                 "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
       c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
