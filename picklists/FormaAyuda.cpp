@@ -16,6 +16,7 @@
 #include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "picklists/FranjaFiltros.h"
 #include "picklists/ListaConOrden.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Controles.h"
@@ -66,6 +67,14 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(Tbar2);
   ArmeFiltros();
+  if (!diseno.columnasFiltros.empty()) {
+    auto* franja = new FranjaFiltros(tabla, this);
+    for (std::size_t i = 0; i < filtros_.size() && i < diseno.columnasFiltros.size(); ++i)
+      franja->Agregue(filtros_[i], diseno.columnasFiltros[i]);
+    columna->addWidget(franja);
+    columna->addWidget(tabla, 1);
+    return;
+  }
   auto* fila = new QHBoxLayout;
   for (std::size_t i = 0; i < filtros_.size(); ++i) {
     if (!diseno.filtros[i].rotulo) {

@@ -52,6 +52,8 @@ struct DisenoAyuda {
   // filter ("@serie = 'x'"; an empty box is null).
   const char* procedimiento = nullptr;
   int columnaDevuelta = 0;  // the grid column the first result global takes
+  // The grid column each filter box stands over (FranjaFiltros); empty: the boxes in a row.
+  std::vector<int> columnasFiltros;
 };
 
 class FormaAyuda : public QDialog {

@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -277,6 +279,35 @@ TEST_F(ListasAyuda, EnterEnLaTablaPasaALaSiguienteFilaSoloDesdeSuColumna) {
 // The shape's optional pieces on a list of its own: "Limpiar" (a box it keeps, the focus it
 // leaves), boxes that refill on each change, digit-only and upper-case boxes, column formats,
 // result columns taken out of order, and the fill-on-leaving list refilled once by "Limpiar".
+// Boxes placed over their columns keep their column's left edge and width, also after a
+// column is resized and after the grid scrolls sideways.
+TEST_F(ListasAyuda, FiltrosSobreSuColumna) {
+  DisenoAyuda d{"PRUEBA", "Prueba", "a, b, c, e", "t", "", {"A", "B", "C", "E"},
+                {{"txta", "a", FiltroAyuda::Contiene}, {"txtc", "c", FiltroAyuda::Contiene}},
+                {&gEmisorAyuda}};
+  d.columnasFiltros = {0, 2};
+  FormaAyuda lista(d);
+  conexion_->EncoleFilas(Columnas(4), {{"1", "dos", "tres", "cuatro"}});
+  lista.resize(600, 300);
+  lista.show();
+  const auto revise = [&lista](const char* momento) {
+    for (const auto& [nombre, columna] : {std::pair{"txta", 0}, std::pair{"txtc", 2}}) {
+      QLineEdit* caja = lista.Filtro(nombre);
+      const int borde = lista.tabla->viewport()->mapTo(&lista, QPoint(lista.tabla->columnViewportPosition(columna), 0)).x();
+      EXPECT_EQ(caja->mapTo(&lista, QPoint(0, 0)).x(), borde) << momento << " " << nombre;
+      EXPECT_EQ(caja->width(), lista.tabla->columnWidth(columna)) << momento << " " << nombre;
+      EXPECT_LT(caja->mapTo(&lista, QPoint(0, caja->height())).y(), lista.tabla->mapTo(&lista, QPoint(0, 1)).y())
+          << momento << " " << nombre << " stands above the grid";
+    }
+  };
+  revise("al abrir");
+  lista.tabla->horizontalHeader()->resizeSection(0, 240);
+  lista.tabla->horizontalHeader()->resizeSection(1, 180);
+  revise("con columnas más anchas");
+  lista.tabla->horizontalScrollBar()->setValue(lista.tabla->horizontalScrollBar()->maximum());
+  revise("desplazada");
+}
+
 TEST_F(ListasAyuda, PiezasOpcionalesDeLaForma) {
   DisenoAyuda d{"PRUEBA", "Prueba", "a, b, c", "t", "", {"B", "A", "C"},
                 {{"txtnum", "a", FiltroAyuda::Contiene, FiltroAyuda::Digitos, 4},

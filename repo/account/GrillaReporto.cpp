@@ -31,6 +31,9 @@ int Llene(plataforma::Cuadricula& grilla, const Tabla& tabla, const Aceptacion& 
 }
 
 void ResalteFilaActual(plataforma::Cuadricula& grilla, Roja roja, Color color) {
+  // The grey current row is the only mark: a click selects nothing, so no selection colour
+  // covers the grey (or a red row's text).
+  grilla.setSelectionMode(QAbstractItemView::NoSelection);
   QObject::connect(&grilla, &plataforma::Cuadricula::CambioDeFila, &grilla,
                    [&grilla, roja = std::move(roja), color = std::move(color)](int anterior, int nueva) {
                      auto letra = [&](int fila) {

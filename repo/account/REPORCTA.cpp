@@ -179,6 +179,9 @@ QWidget* REPORCTA::ConstruyaEntrada() {
   txtCuentaLarga->setReadOnly(true);
   g->addWidget(txtCuentaLarga, 1, 4, 1, 2);
   lblIsin = Rotulo<EtiquetaClic>(DatosGar, "lblIsin", "ISIN");
+  QFont subrayada = lblIsin->font();  // underlined: it opens the list of issues
+  subrayada.setUnderline(true);
+  lblIsin->setFont(subrayada);
   txtISINTraspaso = Caja(DatosGar, "txtISINTraspaso", 12);
   Par(g, 2, 0, lblIsin, txtISINTraspaso);
   txtMontoTraspaso = Caja(DatosGar, "txtMontoTraspaso", 30);

@@ -247,8 +247,7 @@ void InformeGarantias::GenereArchivoAscii() {
     return;
   }
   int cantidad = 0;
-  CorridaClasica corrida(ruta);
-  const bool bien = corrida.Ejecute([&] {
+  try {
     ArchivoInforme archivo(ruta);
     archivo.Escriba(QString::fromUtf8(diseno_.encabezado));
     do {
@@ -256,7 +255,12 @@ void InformeGarantias::GenereArchivoAscii() {
       ++cantidad;
     } while (Funciones_Varias::HayFila());
     archivo.Confirme();
-  });
+  } catch (const ErrorInforme& error) {
+    // A file failure, told as one; the unfinished file is dropped.
+    ModUtil::CanceleResultados();
+    CorridaClasica::MuestreError(PalabrasError::EscrituraArchivo(error, ruta));
+    return;
+  }
   ModUtil::CanceleResultados();
-  if (bien) CorridaClasica::AviseTransferidos(cantidad);
+  CorridaClasica::AviseTransferidos(cantidad);
 }

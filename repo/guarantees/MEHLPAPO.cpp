@@ -31,6 +31,7 @@ DisenoAyuda Diseno() {
   d.focoLimpiar = "txtnem_emi";
   d.llenaAlCambiar = true;
   d.columnasResultado = {2, 3, 4, 5, 6, 7, 1, 8, 9};
+  d.columnasFiltros = {kEmisor, kInstrumento, kSerie, kCuenta};
   return d;
 }
 

@@ -6,7 +6,7 @@
 
 namespace mshlpgar_cpp {
 
-enum Columna { kOperacion = 0, kCuenta = 5 };
+enum Columna { kOperacion = 0, kPuesto = 1, kSucursal = 2, kCuenta = 5 };
 
 DisenoAyuda Diseno() {
   DisenoAyuda d{"MSHLPGAR",
@@ -23,6 +23,7 @@ DisenoAyuda Diseno() {
   d.conLimpiar = true;
   d.llenaAlCambiar = true;
   d.formatos = {nullptr, nullptr, nullptr, "###,##0.00", "####0.00"};
+  d.columnasFiltros = {kOperacion, kPuesto, kSucursal};
   return d;
 }
 

@@ -54,8 +54,7 @@ REMANGAR::REMANGAR(QWidget* padre) : QWidget(padre) {
   hoy_ = CamposGarantia::HoyYTipoCambio();
   if (hoy_.startsWith(QLatin1String("31"))) hoy_.replace(0, 2, QStringLiteral("30"));
   DeshabiliteGarantia();
-  txtTransadoAporte->setVisible(false);
-  txtTransadoAporte->setEnabled(false);
+  OculteTransadoAporte();
   Label18->setVisible(false);
   plataforma::InstaleActivacion(this, [this] { Form_Activate(); });
 }
@@ -116,7 +115,7 @@ QWidget* REMANGAR::ConstruyaSubyacente() {
   Fila(r, 4, 0, "Periodicidad", cboperio);
   Fila(r, 5, 0, "Tasa", Txttasa = Caja(titulo, "Txttasa"));
   Fila(r, 6, 0, "Premio", txtPremio = Caja(titulo, "txtPremio"));
-  Fila(r, 7, 0, "Transado", txtTransadoAporte = Caja(titulo, "txtTransadoAporte"));
+  lblTransadoAporte = Fila(r, 7, 0, "Transado", txtTransadoAporte = Caja(titulo, "txtTransadoAporte"));
   Fila(r, 8, 0, "Precio Limpio", txtPrecioVectorAporte = Caja(titulo, "txtPrecioVectorAporte"));
   Frame3D1 = new QGroupBox(titulo);
   Frame3D1->setObjectName(QStringLiteral("Frame3D1"));

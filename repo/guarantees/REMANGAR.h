@@ -37,6 +37,7 @@ class REMANGAR : public QWidget {
   // "Título".
   QLineEdit *txtISIN, *txtinstru, *txtEmisor, *codigoMoneda, *nombreMoneda, *Txttasa, *txtPremio, *txtdiasven,
       *txtdiasint, *txtdiaspro, *txtTransadoAporte, *txtPrecioVectorAporte;
+  QLabel* lblTransadoAporte;  // "Transado", hidden with its box
   QComboBox* cboperio;
   QGroupBox* Frame3D1;
   plataforma::CajaMascara *mskfec_ven, *mskfec_int, *mskfec_pro;
@@ -92,6 +93,7 @@ class REMANGAR : public QWidget {
 
   void MuestreOperacion();
   void MuestreCobertura();
+  void OculteTransadoAporte();
   void LeaMinimos(const QString& puesto, const QString& sucursal);
   void VacieSolicitud(bool conCentro);
   void LlenePosicion();

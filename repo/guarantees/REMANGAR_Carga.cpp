@@ -120,8 +120,7 @@ void REMANGAR::MuestreOperacion() {
   const bool sinPago = DevuelvaColumna(12).trimmed() == QLatin1String("01/01/1900");
   const bool colones = DevuelvaColumna(22).trimmed() == QLatin1String("01");
   ModUtil::CanceleResultados();
-  txtTransadoAporte->setVisible(false);
-  txtTransadoAporte->setEnabled(false);
+  OculteTransadoAporte();
   if (sinPago)
     for (QLineEdit* c : {txtdiasven, txtdiasint, txtdiaspro}) c->setText(QStringLiteral("0"));
   cbomone_liq_Nombre->setText(colones ? QStringLiteral("COLONES") : QStringLiteral("DOLARES"));
@@ -129,6 +128,13 @@ void REMANGAR::MuestreOperacion() {
   DatosGar->setEnabled(true);
   LeaMinimos(puesto, sucursal);
   txtopera->setEnabled(false);
+}
+
+// The title's traded amount is not shown: its box and its label "Transado" both hidden.
+void REMANGAR::OculteTransadoAporte() {
+  txtTransadoAporte->setVisible(false);
+  txtTransadoAporte->setEnabled(false);
+  lblTransadoAporte->setVisible(false);
 }
 
 // Red below zero, blue otherwise; no figure keeps the default colour.

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "foundation/ArchivoInforme.h"
@@ -65,6 +66,26 @@ QString Campo(const QString& celda, const char* patron) {
   return n ? ModUtil::FormateeConMascara(*n, QString::fromLatin1(patron)).trimmed() : celda.trimmed();
 }
 
+const char* const kTitulo = "Retenciones para el plazo del             al           ";
+
+// The caption's words split at its runs of blanks, each run taken by the next box.
+QHBoxLayout* LineaTitulo(QWidget* marco, std::initializer_list<QWidget*> cajas) {
+  auto* linea = new QHBoxLayout;
+  const QStringList palabras = QString::fromUtf8(kTitulo).split(QRegularExpression(QStringLiteral(" {2,}")));
+  auto caja = cajas.begin();
+  for (const QString& texto : palabras) {
+    if (!texto.trimmed().isEmpty()) {
+      auto* rotulo = new QLabel(texto.trimmed(), marco);
+      rotulo->setObjectName(QStringLiteral("lblTitulo"));
+      if (caja != cajas.end()) rotulo->setBuddy(*caja);
+      linea->addWidget(rotulo);
+    }
+    if (caja != cajas.end()) linea->addWidget(*caja++);
+  }
+  linea->addStretch(1);
+  return linea;
+}
+
 }  // namespace tbconret_cpp
 
 TBCONRET::TBCONRET(QWidget* padre) : QWidget(padre) {
@@ -77,10 +98,11 @@ TBCONRET::TBCONRET(QWidget* padre) : QWidget(padre) {
     else if (clave == QLatin1String("Archivar") && tabla2->CantidadFilas() > 0) ArchiveRetenciones();
     else if (clave == QLatin1String("Salir")) close();
   });
-  Frame1 = new QGroupBox(QStringLiteral("Retenciones para el plazo del             al           "), this);
+  // The frame's caption line carries the two date boxes in its two gaps: its words, each box
+  // where its gap is.
+  Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   auto* marco = new QVBoxLayout(Frame1);
-  auto* fechas = new QHBoxLayout;
   for (plataforma::CajaMascara** c : {&mskfec_vec, &mskfec_vec2}) {
     *c = new plataforma::CajaMascara(Frame1);
     (*c)->FijeMascara(QStringLiteral("##/##/####"));
@@ -91,13 +113,7 @@ TBCONRET::TBCONRET(QWidget* padre) : QWidget(padre) {
   }
   mskfec_vec->setObjectName(QStringLiteral("mskfec_vec"));
   mskfec_vec2->setObjectName(QStringLiteral("mskfec_vec2"));
-  auto* del = new QLabel(QStringLiteral("del"), Frame1);
-  del->setBuddy(mskfec_vec);
-  auto* al = new QLabel(QStringLiteral("al"), Frame1);
-  al->setBuddy(mskfec_vec2);
-  for (QWidget* w : std::initializer_list<QWidget*>{del, mskfec_vec, al, mskfec_vec2}) fechas->addWidget(w);
-  fechas->addStretch(1);
-  marco->addLayout(fechas);
+  marco->addLayout(tbconret_cpp::LineaTitulo(Frame1, {mskfec_vec, mskfec_vec2}));
   tabla2 = new plataforma::Cuadricula(Frame1);
   tabla2->setObjectName(QStringLiteral("tabla2"));
   tabla2->FijeColumnas(static_cast<int>(std::size(tbconret_cpp::kColumnas)));

@@ -3,7 +3,6 @@
 // transaction, so a refusal leaves nothing written.
 #include "server/procedures/GarantiasRecompra.h"
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +17,6 @@ namespace garantias_recompra_cpp {
 
 using servidor::ContextoProc;
 using servidor::Valor;
-
-std::string Mayusculas(std::string t) {
-  for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return t;
-}
 
 DecimalExacto Numero(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
 
@@ -88,13 +82,15 @@ const char* const kInstruccion[] = {
 // The transfer instruction of a contribution: its row in TRASAPOR (custodian = the caller's
 // company), the contribution in APORTES and the guarantee row of that consecutive.
 void AltaInstrucciones(ContextoProc& c) {
+  // The login sends, holding the guarantee screen's right; the authorising user is another one.
+  if (!LoginConDerecho(c, "REMANGAR")) return Rehuse(c, "El usuario no tiene derecho a enviar aportes de garantía.");
   if (c.Consulte("select 1 from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1").Filas() == 0)
     return Rehuse(c, "La operación " + SinBlancos(c.Arg("@num_ope").Texto()) + " no existe.");
   if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
     return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
   if (!(DecimalExacto() < Numero(c.Arg("@facial").Texto()))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
-  const std::string autoriza = SinBlancos(c.Arg("@autoriza").Texto());
-  if (autoriza.empty() || Mayusculas(autoriza) == Mayusculas(SinBlancos(c.Arg("@usuario").Texto())))
+  const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
+  if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kInstruccion)

@@ -172,15 +172,26 @@ const char* const kRecompras =
     " and ((p.lado = 'C' and @tipo like '%2%') or (p.lado = 'V' and @tipo like '%3%'))"
     " order by p.nem_dep, p.contrato";
 
-// Contributions to repo-in-account operations, in the order of the receiver's file.
+// Contributions to repo-in-account operations, in the order of the receiver's file: the entries
+// the repo-in-account screen registers, with what of them is approved and not returned, valued
+// at their dirty price as the portfolio file values them; the guarantee currency is the
+// valuation currency's two digits. The approving entity (the trust) sees every contribution to
+// its repo accounts.
 const char* const kAportes =
-    "select a.nem_dep, a.tipo_aporte, a.cuenta, a.num_isi, a.moneda_instrumento, a.moneda_garantia, a.total_facial,"
-    " a.precio, a.monto_valorado, a.portafolio, a.tipo_cambio, a.monto_margen, a.porcentaje_margen,"
-    " a.monto_cumplimiento, a.porcentaje_cumplimiento"
-    " from custodia..INT_APORTE_REPORTO a"
-    " where (@nem_dep is null or a.nem_dep = @nem_dep) and (@moneda is null or a.moneda_garantia = @moneda)"
-    " and (@cliente is null or substring(a.cuenta, 9, 6) = @cliente) and (@num_isi is null or a.num_isi = @num_isi)"
-    " order by a.nem_dep, a.id";
+    "select r.nem_dep, 'A', r.cuenta, r.isin, r.MonedaIsin, isnull(g.cod_mon, r.MonedaValoracion),"
+    " r.MontoTraspasado - r.MontoDevuelto, r.PrecioSucio,"
+    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio / 100), r.TipoCartera,"
+    " isnull((select f.factor from bursatil..FACTMULT f where f.cod_mon = r.MonedaIsin and f.cod_liq = g.cod_mon), 1),"
+    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio * r.PorcMargen / 10000),"
+    " r.PorcMargen,"
+    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio * r.PorcCumplimiento / 10000),"
+    " r.PorcCumplimiento"
+    " from custodia..REPORTOSCUENTA r left join marbo..CEMONEDA g on g.codigo_internacional = r.MonedaValoracion"
+    " where r.EsEfectivo = 0 and r.MontoTraspasado > r.MontoDevuelto"
+    " and (@nem_dep is null or r.nem_dep = @nem_dep or r.dep_destino = @nem_dep)"
+    " and (@moneda is null or g.cod_mon = @moneda)"
+    " and (@cliente is null or substring(r.cuenta, 9, 6) = @cliente) and (@num_isi is null or r.isin = @num_isi)"
+    " order by r.nem_dep, r.IdReporto";
 
 // International payments due in a period: currency and its name, date, operation, ISIN, client,
 // custodian, rate, interest, amortisation, charge, text, client name, depositant, branch and

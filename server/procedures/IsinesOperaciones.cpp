@@ -14,7 +14,6 @@ namespace isines_operaciones_cpp {
 // screens announce.
 const std::string kFiltros =
     " and d.num_cup = '000000000000' and d.num_amo = '000000000000'"
-    " and (@nem_dep is null or e.nem_dep = @nem_dep) and (@nem_suc is null or e.nem_suc = @nem_suc)"
     " and (@num_isi is null or e.num_isi = @num_isi) and (@nem_emi is null or e.nem_emi = @nem_emi)"
     " and (@nem_ins is null or e.nem_ins = @nem_ins)"
     " and (@serie is null or exists (select 1 from estandar..MEMISION m where m.num_isi = e.num_isi and m.serie = @serie))"
@@ -25,17 +24,20 @@ const std::string kDisponibles =
     "select top 250 e.num_ope, d.num_tit, d.val_fa, convert(char(10), d.fec_ven, 103), d.cod_cta + d.cod_sub, "
     "d.nem_cus, d.sub_cus, e.pue_com, e.num_isi, e.nem_emi, e.nem_ins "
     "from marbo..CEMAENCA e, marbo..CEMADETA d where d.num_ope = e.num_ope and d.fec_ope = e.fec_ope "
-    "and d.ind_blo = 'N' and d.ind_gar = 'N' and (@num_ope is null or e.num_ope = @num_ope)" +
+    "and d.ind_blo = 'N' and d.ind_gar = 'N' and (@num_ope is null or e.num_ope = @num_ope) "
+    "and (@nem_dep is null or e.nem_dep = @nem_dep) and (@nem_suc is null or e.nem_suc = @nem_suc)" +
     kFiltros + " order by e.num_ope, d.num_tit, d.conse";
 
-// The titles a repurchase's spot leg left in custody, by its term operation and pact date.
+// The titles a repurchase's spot leg left in custody, by its term operation and pact date; the
+// depositant and branch are the buyer at term.
 const std::string kRecompra =
     "select top 250 r.num_ope_pla, d.num_tit, d.val_fa, convert(char(10), r.fec_pla, 103), d.cod_cta + d.cod_sub, "
     "r.pue_pla, e.num_isi, e.nem_emi, e.nem_ins "
     "from marbo..CEOPERECO r, marbo..CEMAENCA e, marbo..CEMADETA d "
     "where e.num_ope = r.num_ope and e.fec_ope = r.fec_ope and d.num_ope = e.num_ope and d.fec_ope = e.fec_ope "
     "and (@num_ope is null or r.num_ope_pla = @num_ope) "
-    "and (@fec_pla is null or convert(char(8), r.fec_pla, 112) = @fec_pla)" +
+    "and (@fec_pla is null or convert(char(8), r.fec_pla, 112) = @fec_pla) "
+    "and (@nem_dep is null or r.pue_pla = @nem_dep) and (@nem_suc is null or r.suc_pla = @nem_suc)" +
     kFiltros + " order by r.num_ope_pla, d.num_tit, d.conse";
 
 const char* const kEmision = "select nemo_emi, nemo_ins, serie from estandar..MEMISION where num_isi = @num_isi";

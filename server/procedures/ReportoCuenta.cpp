@@ -193,6 +193,26 @@ std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
   return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
 }
 
+// Adds (+1) or takes (-1) the amount to the balance of the day that the entry `idReporto` (an
+// @variable) counts in.
+bool AjusteSaldoDelDia(ContextoProc& c, int signo, const char* idReporto) {
+  return c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
+                   (signo > 0 ? "+" : "-") +
+                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = " + idReporto +
+                   ") and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+}
+
+// The issue's latest price up to today (0 when it has none), as the valuation takes it.
+std::string PrecioVigente(ContextoProc& c, const ContextoProc::Consulta& isin) {
+  c.FijeVariable("@_emi", servidor::Valor::DeTexto(isin.Valor(0, 0)));
+  c.FijeVariable("@_ins", servidor::Valor::DeTexto(isin.Valor(0, 1)));
+  c.FijeVariable("@_serie", servidor::Valor::DeTexto(isin.Valor(0, 2)));
+  const std::string precio = Primero(c, "select top 1 precio from estandar..VEPREMER where nemo_emi = @_emi "
+                                        "and nemo_ins = @_ins and serie = @_serie and fec_vec <= getdate() "
+                                        "order by fec_vec desc");
+  return precio.empty() ? "0" : precio;
+}
+
 // A contribution: the account active and the depositant's, the ISIN admitted for 'TRA', an amount
 // above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
 // one annotated elsewhere waits ('INCL').
@@ -219,21 +239,30 @@ void Traslade(ContextoProc& c) {
   c.FijeVariable("@_aprobado", servidor::Valor::DeTexto(local ? monto->Texto(2) : "0"));
   c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
   c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
-  const bool ok =
+  c.FijeVariable("@_cartera", servidor::Valor::DeTexto(isin.Valor(0, 5)));
+  c.FijeVariable("@_precio", servidor::Valor::DeTexto(PrecioVigente(c, isin)));
+  bool ok =
       c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
                 "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
-                "MonedaValoracion, MontoTraspasado, MontoPendiente, PorcMargen, PorcCumplimiento, TipoCartera) "
+                "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, "
+                "TipoCartera) "
                 "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
                 "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
                 "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
-                "isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), i.TipoCartera from ISINESREPORTOCUENTA i "
+                "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
+                "i.TipoCartera from ISINESREPORTOCUENTA i "
                 "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
                 "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
       c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
                 "Estado, UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) values (convert(int, @_det), "
                 "convert(int, @_id), getdate(), convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
                 "@_estado, @usuario, case when @_estado = 'APROB' then @usuario end, "
-                "case when @_estado = 'APROB' then getdate() end)");
+                "case when @_estado = 'APROB' then getdate() end)") &&
+      c.Ejecute("insert into ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) select max(Id), convert(int, @_id) "
+                "from SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
+                "and TipoCartera = @_cartera having count(*) > 0");
+  // A local issue is approved as it is registered: the balance of the day takes it now.
+  if (ok && local) ok = AjusteSaldoDelDia(c, 1, "convert(int, @_id)");
   if (!ok) return;
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
 }
@@ -283,31 +312,42 @@ struct Decision {
 };
 
 const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
-                                 "MontoTraspasado = MontoTraspasado + @_monto, UsuarioConfirma = @usuario, "
+                                 "MontoTraspasado = MontoTraspasado + @_monto, UsuarioConfirma = @_login, "
                                  "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
                                  "MontoTraspasado = MontoTraspasado + @_monto", 1, true};
 const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
-                                  "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @usuario, "
+                                  "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @_login, "
                                   "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
                                   "MontoRechazado = MontoRechazado + @_monto", 0, false};
 const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
-                                     "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @usuario, "
+                                     "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
                                      "MontoDevuelto = MontoDevuelto + @_monto", -1, false};
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
-                                      "UsuarioConfDevolucion = @usuario, FechaDevolucion = getdate(), "
+                                      "UsuarioConfDevolucion = @_login, FechaDevolucion = getdate(), "
                                       "IdDevolucion = @IdTraspasoSAC",
                                       "MontoVencido = MontoVencido", 0, false};
 
-// The detail in the state expected, not registered by the deciding user, the SAC number when an
-// outside contribution is approved; its pending amount moves as the decision says.
+// The deciding user is the session's login: the user named, of the approving entity, with the
+// repo-in-account screen's right in the system.
+bool PuedeDecidir(ContextoProc& c) {
+  return LoginConDerecho(c, "REPORCTA", "u.nemo_emp = (select DescriptorEnum from custodia..INTER_DESCRIPTORES "
+                                        "where Category = 34 and DescriptorId = '1')");
+}
+
+// The detail in the state expected, not registered by the deciding login (in any letter case),
+// the SAC number when an outside contribution is approved; its pending amount moves as the
+// decision says.
 void Decida(ContextoProc& c, const Decision& d) {
+  if (!PuedeDecidir(c)) return Rechace(c, "El usuario no tiene derecho a decidir solicitudes de Reporto en Cuenta.");
+  const std::string login = LoginSesion(c);
+  c.FijeVariable("@_login", servidor::Valor::DeTexto(login));
   c.FijeVariable("@_estado", servidor::Valor::DeTexto(d.estado));
   auto detalle = c.Consulte("select d.MontoPendiente, isnull(d.UsuarioIncluye, ''), r.cenac from DETREPORTOSCUENTA d, "
                             "REPORTOSCUENTA r where r.IdReporto = d.IdReporto and d.IdDetalle = @IdDetalle "
                             "and d.IdReporto = @IdReporto and d.Estado = @_estado");
   if (!detalle.Filas()) return Rechace(c, "El detalle no está en el estado que permite esta decisión.");
-  if (detalle.Valor(0, 1) == c.Arg("@usuario").Texto())
+  if (Mayusculas(SinBlancos(detalle.Valor(0, 1))) == login)
     return Rechace(c, "El usuario que registró la solicitud no puede decidirla.");
   const std::string local =
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
@@ -320,11 +360,7 @@ void Decida(ContextoProc& c, const Decision& d) {
                       " where IdDetalle = @IdDetalle") &&
             c.Ejecute(std::string("update REPORTOSCUENTA set MontoPendiente = MontoPendiente - @_monto, ") + d.reporto +
                       " where IdReporto = @IdReporto");
-  if (ok && d.saldo != 0)
-    ok = c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
-                   (d.saldo > 0 ? "+" : "-") +
-                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = @IdReporto) "
-                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+  if (ok && d.saldo != 0) ok = AjusteSaldoDelDia(c, d.saldo, "@IdReporto");
   if (!ok) return;
   c.Devuelva({"error"}, {{"0"}});
 }

@@ -22,7 +22,7 @@ create table GEN_TIPO_PERSONA (
 create table INTER_DESCRIPTORES (
   DescriptorEnum varchar(20) not null,
   Category int not null,
-  DescriptorId varchar(10) not null,
+  DescriptorId varchar(15) not null,
   Description varchar(100) null,
   primary key (Category, DescriptorId))
 
@@ -1189,26 +1189,6 @@ create table INT_POSICION_ABIERTA (
   fecha_inicio datetime not null,
   fecha_liquidacion datetime not null,
   primary key (contrato))
-go
--- Contributions to repo-in-account operations as the trust reports them.
-create table INT_APORTE_REPORTO (
-  id int not null,
-  nem_dep char(5) not null,
-  tipo_aporte char(1) not null,
-  cuenta char(15) not null,
-  num_isi char(12) not null,
-  moneda_instrumento char(2) not null,
-  moneda_garantia char(2) not null,
-  total_facial numeric(18,2) not null,
-  precio numeric(18,8) not null,
-  monto_valorado numeric(18,2) not null,
-  portafolio varchar(10) not null,
-  tipo_cambio numeric(18,8) not null,
-  monto_margen numeric(18,2) not null,
-  porcentaje_margen numeric(9,2) not null,
-  monto_cumplimiento numeric(18,2) not null,
-  porcentaje_cumplimiento numeric(9,2) not null,
-  primary key (id))
 go
 -- Stand-in for the operator's central registry of persons and securities accounts, which the
 -- custody program reaches only through sp_Consulta_NombrePersonas and sp_MantenimientoCuentas.

@@ -18,6 +18,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/account/tests/PasosReportoDemo.h"
+#include <QComboBox>
 #include <QPushButton>
 #include "trust/tests/EntornoSelka.h"
 
@@ -121,11 +122,11 @@ TEST_F(InformeSelka, PosicionesAbiertasSeVenYSeEscribenSusArchivos) {
   const QByteArray r = recompras.readAll(), a = aportes.readAll();
   EXPECT_TRUE(r.contains("<RepoPositions><crc1>4</crc1>")) << r.left(200).toStdString();
   EXPECT_TRUE(r.contains("<buyOpenSet><account>02101000000112")) << "client 000112 of ALDEB, entity 101";
-  EXPECT_TRUE(a.contains("<ArchivoAportes><crc1>2</crc1><crc2>2250.5</crc2><crc3>2731.74</crc3>"))
-      << a.left(200).toStdString();
+  EXPECT_TRUE(a.contains("<ArchivoAportes><crc1>6</crc1><crc2>210000</crc2><crc3>208560</crc3>"))
+      << a.toStdString();
   QStringList cajas;
   for (const auto& c : mensajes_.Cajas()) cajas << c.texto;
-  EXPECT_EQ(cajas, (QStringList{"4 registros transferidos exitosamente", "2 registros transferidos exitosamente"}));
+  EXPECT_EQ(cajas, (QStringList{"4 registros transferidos exitosamente", "6 registros transferidos exitosamente"}));
 }
 
 // SELKA's approver opens every screen SELKA has, each built with SELKA's system code.
@@ -166,6 +167,69 @@ TEST_F(InformeSelka, ElAprobadorRechazaUnaDevolucionBajoFiducia) {
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución rechazada satisfactoriamente."));
   EXPECT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("RECH"));
   EXPECT_EQ(pruebas::AvisosParaAldeb(), QStringLiteral("1"));
+}
+
+// One set of books across the two programs: CORREDOR registers in VORTA an outside contribution
+// to ALDEB's dollar repo account, APROBADO approves it in SELKA; the account's balance of the
+// day grows by its face amount and SELKA's contributions file holds it.
+TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
+  const QString saldo = QStringLiteral("select convert(varchar, SaldoDisponible) from custodia..SALDOREPORTOCUENTA "
+                                       "where Id = 4");
+  Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+  IngreseAlMenu(QStringLiteral("corredor"));
+  REPORCTA* vorta = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  ASSERT_NE(vorta, nullptr);
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("-1500.00"));
+  const int dolares = vorta->cboCtaReporto->findText(QStringLiteral("023020000000006 - REPORTO EN CUENTA DOLARES"));
+  ASSERT_GT(dolares, 0);
+  vorta->cboCtaReporto->setCurrentIndex(dolares);
+  vorta->txtCuentaCustodia->setText(QStringLiteral("505"));
+  vorta->SalgaCuenta();
+  vorta->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+  vorta->SalgaIsin();
+  vorta->txtMontoTraspaso->setText(QStringLiteral("7500"));
+  vorta->SalgaMonto();
+  pruebas::GuioneAutorizante(modales_, "GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  vorta->Registre();
+  QStringList cajas;
+  for (const auto& c : mensajes_.Cajas()) cajas << c.texto;
+  ASSERT_TRUE(cajas.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << cajas.join('\n').toStdString();
+  const QString id = ModUtil::DevuelvaValor(QStringLiteral("select max(IdReporto) from custodia..REPORTOSCUENTA")).trimmed();
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select cuenta_destino from custodia..REPORTOSCUENTA where IdReporto = ") +
+                                   id).trimmed(),
+            QStringLiteral("023020000000006"));
+  principal_.reset();
+  ModUtil::ConexionCompartida().Cierre();
+
+  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
+  selka.Item("mnuREPORCTA")->trigger();
+  auto* p = dynamic_cast<REPORCTA*>(selka.Escritorio->activeSubWindow()->widget());
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, id));
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-7500"));
+  mensajes_.Responda(plataforma::vbYes);
+  p->cmdAprobar->click();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("6000.00"));
+  selka.Escritorio->closeAllSubWindows();
+
+  selka.Item("mnuCIINREPO")->trigger();
+  auto* informe = dynamic_cast<CIINREPO*>(selka.Escritorio->activeSubWindow()->widget());
+  ASSERT_NE(informe, nullptr);
+  informe->OptReportoCta->setChecked(true);
+  QTemporaryDir carpeta;
+  documentos_.Elija(carpeta.filePath(QStringLiteral("Aportes.xml")));
+  informe->ProceseBoton(QStringLiteral("xmlAportes"));
+  QFile aportes(carpeta.filePath(QStringLiteral("Aportes.xml")));
+  ASSERT_TRUE(aportes.open(QIODevice::ReadOnly));
+  const QByteArray xml = aportes.readAll();
+  EXPECT_TRUE(xml.contains("<Aportes><PuestoVendedor>ALDEB</PuestoVendedor><TipoAporte>A</TipoAporte>"
+                                         "<Cuenta>021010000005052</Cuenta><Isin>XSBMUN017407</Isin>"
+                                         "<MonedaInstrumento>02</MonedaInstrumento><MonedaGarantia>02</MonedaGarantia>"
+                                         "<TotalFacial>7500</TotalFacial>"))
+      << xml.toStdString();
 }
 
 }  // namespace selka_demo_test_cpp

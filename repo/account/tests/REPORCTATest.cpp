@@ -2,6 +2,8 @@
 // of user, the schedule, the grids with their statements and colours, and the entry's steps.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -205,6 +207,15 @@ TEST_F(Reporto, TraspasosEnRojoCuandoLaEmisionRequiereAtencion) {
   g->FijeFilaActual(1, 0);  // the red row left keeps its text red
   EXPECT_EQ(Letra(g, 2), QColor(255, 0, 0));
   EXPECT_EQ(Fondo(g, 1), QColor(128, 128, 128));
+  // A row the user clicks, a red one too, is grey with its text colour: no selection covers it.
+  p->show();
+  for (int fila : {3, 0}) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 1)).center());
+    EXPECT_EQ(g->FilaActual(), fila);
+    EXPECT_EQ(Fondo(g, fila), QColor(128, 128, 128));
+    EXPECT_TRUE(g->selectionModel()->selectedIndexes().isEmpty());
+  }
+  EXPECT_EQ(Letra(g, 0), QColor(255, 0, 0));
 }
 
 // The detail's state is the first row's unless a later row waits; the approval buttons and the
@@ -685,6 +696,7 @@ TEST_F(Entrada, LaValoracionRevisaAntesDeLlamar) {
 
 TEST_F(Entrada, LaListaDeEmisionesDevuelveElIsin) {
   Cuenta();
+  EXPECT_TRUE(p->lblIsin->font().underline()) << "the caption that opens the list is underlined";
   modales_.Guione(QStringLiteral("CEHLPLEM"), [](QDialog& d) {
     gIsinTraspaso = QStringLiteral("XSBMUN017407");
     d.accept();

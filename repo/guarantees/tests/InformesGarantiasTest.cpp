@@ -3,6 +3,8 @@
 // back (written only when rows came).
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -190,6 +192,14 @@ TEST_F(InformesGarantias, ArchivoDeComas) {
   Pulse(p, "ascii");
   EXPECT_EQ(Desde(n), Textos{});
   EXPECT_EQ(Cajas(), Textos{"VORTA|32|Ha ocurrido un error generando el archivo."});
+
+  // A file that cannot be written is told as a file failure and leaves nothing behind.
+  const QString sinCarpeta = Carpeta() + "/no/existe/GAR_INSUFIC.CSV";
+  documentos_.Elija(sinCarpeta);
+  conexion_->EncoleFilas(Columnas(9), {{"0002612030", "125", "1234.5", "800000.00", "ORION", "ORION", "02", "-1.00", "02"}});
+  Pulse(p, "ascii");
+  EXPECT_EQ(Cajas(), Textos{"VORTA|16|Imposible escribir el archivo " + sinCarpeta.toStdString()});
+  EXPECT_FALSE(QFileInfo::exists(sinCarpeta));
 }
 
 // The term operations' file writes a blank for a missing issue also for one broker; its date box.
@@ -406,6 +416,30 @@ TEST(TipoRetencion, PalabraPorTipoYSistema) {
   } casos[] = {{"R", "VORTA", "Reporto"}, {"P", "MS", "Préstamo"},  {"O", "MS   ", "Recompra"},
                {"O", "VORTA", "Otro"},    {"", "MS", "Otro"},       {"X", "MS", "Otro"}};
   for (const auto& k : casos) EXPECT_EQ(TBCONRET::TipoOperacion(k.tipo, k.sistema), QString::fromUtf8(k.palabra)) << k.tipo;
+}
+
+// The frame's caption line holds the two date boxes in its two gaps: its words and the boxes on
+// one line, each box after the words before its gap, no other line of labels.
+TEST_F(InformesGarantias, FechasEnLosHuecosDelTitulo) {
+  TBCONRET p;
+  p.resize(900, 500);
+  p.show();
+  QStringList palabras;
+  std::vector<QWidget*> linea;
+  for (QLabel* l : p.Frame1->findChildren<QLabel*>()) {
+    palabras << l->text();
+    linea.push_back(l);
+  }
+  EXPECT_EQ(palabras, (QStringList{"Retenciones para el plazo del", "al"}));
+  ASSERT_EQ(linea.size(), 2u);
+  linea.insert(linea.begin() + 1, p.mskfec_vec);
+  linea.push_back(p.mskfec_vec2);
+  const auto centro = [&p](QWidget* w) { return w->mapTo(&p, w->rect().center()); };
+  for (std::size_t i = 1; i < linea.size(); ++i) {
+    EXPECT_NEAR(centro(linea[i]).y(), centro(linea[0]).y(), 2) << i;
+    EXPECT_GT(linea[i]->mapTo(&p, QPoint(0, 0)).x(), linea[i - 1]->mapTo(&p, QPoint(linea[i - 1]->width(), 0)).x() - 1) << i;
+  }
+  EXPECT_LT(centro(p.mskfec_vec).y(), p.tabla2->mapTo(&p, QPoint(0, 0)).y()) << "the caption line is above the grid";
 }
 
 // The retention report: nothing sent while a box is empty; leaving the second box queries the

@@ -72,9 +72,10 @@ TEST_F(IsinesDemo, DireccionConsultaRecomprasPorFechaDePacto) {
   Escriba(p->txFecha, "21/12/2026");
   Refresque(p);
   EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{});
-  EXPECT_EQ(Columna(p->Ofertas, 0), (QStringList{"202612120747", "202612120747", ""}));
-  EXPECT_EQ(Columna(p->Ofertas, 3), (QStringList{"21/12/2026", "21/12/2026", ""}));
-  EXPECT_EQ(Columna(p->Ofertas, 5), (QStringList{"BOREA", "BOREA", ""}));
+  // ALDEB as "Puesto Comprador": the repurchases ALDEB buys at term, whoever holds the titles.
+  EXPECT_EQ(Columna(p->Ofertas, 0), (QStringList{"202612130747", ""}));
+  EXPECT_EQ(Columna(p->Ofertas, 3), (QStringList{"21/12/2026", ""}));
+  EXPECT_EQ(Columna(p->Ofertas, 5), (QStringList{"ALDEB", ""}));
 }
 
 }  // namespace isines_demo_test_cpp

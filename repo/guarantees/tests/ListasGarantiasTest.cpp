@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -40,6 +41,19 @@ class ListasGarantias : public pruebas::EntornoGarantias {
                                           "DOREZ", "021010000000004"}});
   }
   static void Pulse(FormaAyuda& f, const char* clave) { f.Tbar2->Boton(QString::fromLatin1(clave))->trigger(); }
+  // Each box over the column it filters: its left edge and width are the column's, also after
+  // the first of them is widened.
+  static void ReviseFiltrosSobreColumnas(FormaAyuda& f, std::vector<std::pair<const char*, int>> cajas) {
+    for (int vez = 0; vez < 2; ++vez) {
+      for (const auto& [nombre, columna] : cajas) {
+        const QLineEdit* caja = f.Filtro(nombre);
+        const int borde = f.tabla->viewport()->mapTo(&f, QPoint(f.tabla->columnViewportPosition(columna), 0)).x();
+        EXPECT_EQ(caja->mapTo(&f, QPoint(0, 0)).x(), borde) << nombre << " " << vez;
+        EXPECT_EQ(caja->width(), f.tabla->columnWidth(columna)) << nombre << " " << vez;
+      }
+      f.tabla->horizontalHeader()->resizeSection(cajas.front().second, 150);
+    }
+  }
 };
 
 // The exchange sees every operation, anybody else its company and branch; each typed filter
@@ -61,6 +75,7 @@ TEST_F(ListasGarantias, OperacionesPorLlamadorYFiltros) {
   }
   MSHLPGAR lista;
   lista.show();
+  ReviseFiltrosSobreColumnas(lista, {{"txtOperacion", 0}, {"txtnem_dep", 1}, {"txtnem_suc", 2}});
   const std::size_t m = Posicion();
   QTest::keyClicks(lista.Filtro("txtOperacion"), "1a.2");
   lista.Filtro("txtnem_dep")->setText("O'B");
@@ -105,6 +120,7 @@ TEST_F(ListasGarantias, DisponiblesPorFiltrosYOperacion) {
   EXPECT_EQ(lista.tabla->Texto(0, 0), "MHAC ");
   EXPECT_EQ(lista.tabla->Texto(0, 6), "VALORES") << "the procedure's first column is the grid's 'Tipo'";
   EXPECT_EQ(lista.size(), QSize(13692 / 15, 5100 / 15));
+  ReviseFiltrosSobreColumnas(lista, {{"txtnem_emi", 0}, {"txtnem_ins", 1}, {"txtserie", 2}, {"txtisin", 3}});
   const std::size_t n = Posicion();
   QTest::keyClicks(lista.Filtro("txtnem_emi"), "mh");
   lista.Filtro("txtnem_ins")->setText("tp");

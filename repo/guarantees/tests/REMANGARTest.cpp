@@ -199,6 +199,11 @@ TEST_F(PantallaGarantias, CargaDeUnaOperacion) {
   EXPECT_EQ(p->tablaAportes->CantidadFilas(), 2);
   EXPECT_EQ(p->tablaTraspasos->Texto(0, 5), "250,000.00");
   EXPECT_FALSE(p->txtPrecioVectorAporte->isEnabled());
+  // The title's traded amount: its box and its label, both hidden.
+  EXPECT_TRUE(p->txtTransadoAporte->isHidden());
+  for (QLabel* l : p->findChildren<QLabel*>())
+    if (l->buddy() == p->txtTransadoAporte) EXPECT_TRUE(l->isHidden()) << l->text().toStdString();
+  EXPECT_EQ(p->lblTransadoAporte->buddy(), p->txtTransadoAporte);
   // The pick list is not offered while an operation is loaded.
   p->Label7_Click();
   EXPECT_TRUE(modales_.Mostradas().empty());

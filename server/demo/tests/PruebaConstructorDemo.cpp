@@ -350,6 +350,7 @@ TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
       {"values ('20261214')", 0, "values ('20261214')"},
       {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
       {"values ('19000101', '19000102')", 3, "values ('19000101', '19000105')"},
+      {"values ('20000101', '20000102')", 19, "values ('20000101', '20000121')"},
   };
   for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
 }

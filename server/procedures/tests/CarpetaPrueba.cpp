@@ -57,6 +57,18 @@ void CarpetaServidorPrueba::QuiteFalla(const std::string& base) { QuiteFallaSqli
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
 
+servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, const std::string& base,
+                                                   const std::string& sql) {
+  auto& srv = carpeta_->servidor();
+  if (!srv.VerifiqueClave(login, "clave")) srv.CreeLogin(login, "clave", base);
+  std::vector<servidor::MensajeSql> mensajes;
+  auto sesion = srv.Conecte({login, "clave", "pruebas", "pruebas"}, mensajes);
+  EXPECT_NE(sesion, nullptr) << login;
+  if (!sesion) return {};
+  EXPECT_TRUE(sesion->UseBaseDatos(base, mensajes));
+  return sesion->EjecuteLote(sql);
+}
+
 std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& sql) {
   auto out = Ejecute(base, sql);
   const auto* r = out.Resultado();

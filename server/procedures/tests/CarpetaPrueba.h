@@ -48,6 +48,8 @@ class PruebaConCarpeta : public ::testing::Test {
   servidor::SalidaLote Ejecute(const std::string& base, const std::string& sql) {
     return carpeta_->servidor().SesionAdministrador(base)->EjecuteLote(sql);
   }
+  // A batch run by a login of that name (made on first use), as a program's connection runs it.
+  servidor::SalidaLote EjecuteComo(const std::string& login, const std::string& base, const std::string& sql);
   // The first row of the first result set, its values joined by "|"; "-" when no row came.
   std::string Fila(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.

@@ -13,9 +13,9 @@ using procedimientos::DecimalExacto;
 class GarantiasRecompra : public pruebas::PruebaConCarpeta {
  protected:
   static std::string Instruccion(const std::string& cons, const std::string& facial, const std::string& autoriza,
-                                 const std::string& operacion = "0002612000") {
+                                 const std::string& operacion = "0002612000", const std::string& usuario = "CORREDOR") {
     return " exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', 'TP', "
-           "'G270121', 200244.40, " + facial + ", -28800.00, 'PENDIENTE', 'CORREDOR', '" + operacion + "', " + cons +
+           "'G270121', 200244.40, " + facial + ", -28800.00, 'PENDIENTE', '" + usuario + "', '" + operacion + "', " + cons +
            ", 'VALORES', 037, 040, 048, 100.1222, 'VORTA', 'REMANGAR', 'ALDEB', '2', " + autoriza +
            ", '021010000000004'";
   }
@@ -90,21 +90,30 @@ TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
 // Every refusal leaves nothing written; a good call writes the instruction, the contribution and
 // the guarantee row of its consecutive, which then cannot be taken again.
 TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo) {
+  const char* const kSinDerecho = "El usuario no tiene derecho a enviar aportes de garantía.\n";
   const struct {
-    std::string sql, mensaje;
+    std::string login, sql, mensaje;
   } rehusadas[] = {
-      {Instruccion("9", "200000.00", "'GERENTEP'", "0002699999"), "La operación 0002699999 no existe.\n"},
-      {Instruccion("1", "200000.00", "'GERENTEP'"), "Ya existe una instrucción con ese consecutivo para la operación.\n"},
-      {Instruccion("9", "0.00", "'GERENTEP'"), "El facial del aporte debe ser mayor que cero.\n"},
-      {Instruccion("9", "200000.00", "null"), "El aporte requiere la autorización de otro usuario.\n"},
-      {Instruccion("9", "200000.00", "'corredor'"), "El aporte requiere la autorización de otro usuario.\n"},
+      {"CORREDOR", Instruccion("9", "200000.00", "'GERENTEP'", "0002699999"), "La operación 0002699999 no existe.\n"},
+      {"CORREDOR", Instruccion("1", "200000.00", "'GERENTEP'"),
+       "Ya existe una instrucción con ese consecutivo para la operación.\n"},
+      {"CORREDOR", Instruccion("9", "0.00", "'GERENTEP'"), "El facial del aporte debe ser mayor que cero.\n"},
+      {"CORREDOR", Instruccion("9", "200000.00", "null"), "El aporte requiere la autorización de otro usuario.\n"},
+      {"CORREDOR", Instruccion("9", "200000.00", "'corredor'"), "El aporte requiere la autorización de otro usuario.\n"},
+      // The sender is the login: authorised by itself in another case, or naming another user.
+      {"corredor", Instruccion("9", "200000.00", "'CORREDOR'"), "El aporte requiere la autorización de otro usuario.\n"},
+      {"GERENTEP", Instruccion("9", "200000.00", "'GERENTEP'"), kSinDerecho},
+      {"GERENTEP", Instruccion("9", "200000.00", "'CORREDOR'"), kSinDerecho},
+      // GERENTEP holds no right of the guarantee screen.
+      {"GERENTEP", Instruccion("9", "200000.00", "'CORREDOR'", "0002612000", "GERENTEP"), kSinDerecho},
   };
-  for (const auto& r : rehusadas) EXPECT_EQ(Errores(Ejecute("bursatil", r.sql)), r.mensaje) << r.sql;
+  for (const auto& r : rehusadas)
+    EXPECT_EQ(Errores(EjecuteComo(r.login, "bursatil", r.sql)), r.mensaje) << r.login << r.sql;
   EXPECT_EQ(Cuenta("TRASAPOR", "cons = 9"), "0");
   EXPECT_EQ(Cuenta("MSGAROPE", "num_ope = '0002612000'"), "1");
   EXPECT_EQ(Cuenta("APORTES", "NumeroContratoNegociacion = '0002612000'"), "2");
 
-  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "200000.00", "'GERENTEP'"))), "");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Instruccion("2", "200000.00", "'GERENTEP'"))), "");
   EXPECT_EQ(Fila("bursatil", "select nem_emi, nem_ins, serie, facial, transado, estado, cod_custodio, convert(char(8), fecha, 112) "
                              "from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2"),
             "MHAC |TP   |G270121   |200000.00|200244.40|PENDIENTE|ALDEB|20261214");
@@ -113,7 +122,7 @@ TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo)
             "3|VALORES|KTMHAC010373|200244.40|ALDEB");
   EXPECT_EQ(Fila("bursatil", "select max(cons), sum(val_tran) from bursatil..MSGAROPE where num_ope = '0002612000'"),
             "2|1000244.40");
-  EXPECT_EQ(Errores(Ejecute("bursatil", Instruccion("2", "100000.00", "'GERENTEP'"))),
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Instruccion("2", "100000.00", "'GERENTEP'"))),
             "Ya existe una instrucción con ese consecutivo para la operación.\n");
 }
 

@@ -114,11 +114,21 @@ TEST_F(InformesInternacionales, PosicionesAbiertasDelFideicomiso) {
             "000991|2000000.00|10/01/2027|RT-2026-003|KTMHAC010373|2000000.00|102|1970000.00|1;"
             "000000|75000.00|11/01/2027|RT-2026-004|KTMHAC011488|75000.00|301|73500.00|2");
   EXPECT_EQ(Llame(recompras + "'P'", {8}), "992500.00;49650.50;1985000.00;74200.00");
-  EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='RUZAD',\r\n@moneda=null,\r\n"
+  // The contributions file: ALDEB's repo-in-account entries approved and not returned, valued at
+  // their dirty price; the one waiting approval and the one rejected are not in it.
+  EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='ALDEB',\r\n@moneda=null,\r\n"
                   "@cliente=null,\r\n@num_isi=null,\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"
+                  "@empresa='RUZAD',\r\n@usuario='APROBADO'"),
+            "ALDEB|A|021010000005052|KTMHAC078107|01|01|40000.00|99.25000000|39700.00|GOB|1.000000|1985.00|5.0000|"
+            "794.00|2.0000;"
+            "ALDEB|A|021010000005052|KTMHAC011488|02|01|30000.00|99.40000000|29820.00|GOB|505.250000|1491.00|5.0000|"
+            "596.40|2.0000");
+  // The trust sees every contribution to its repo accounts.
+  EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='RUZAD',\r\n@moneda='01',\r\n"
+                  "@cliente='000505',\r\n@num_isi='KTMHAC011488',\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"
                   "@empresa='RUZAD',\r\n@usuario='APROBADO'",
-                  {1, 3, 7, 8, 11}),
-            "RUZAD|021000000000001|1250.50|0.98500000|530.25000000");
+                  {1, 4, 7}),
+            "ALDEB|KTMHAC011488|30000.00");
 }
 
 // The daily maturities as the screen calls them: to pay or paid, by date or by client, the

@@ -47,12 +47,14 @@ TEST_F(IsinesOperaciones, LosTitulosEnGarantiaSoloEnRecompraPorFechaDePacto) {
   const struct {
     std::string argumentos, filas;
   } casos[] = {
+      // The depositant is the buyer at term, not the one whose custody holds the titles.
       {"@nem_dep = 'ALDEB', @nem_suc = null, @num_ope = null, @fec_pla = '20261221', @cliente = null",
+       "202612130747|000001074621|400000.00|21/12/2026|000187|ALDEB|KTMHAC010746|MHAC|TP"},
+      {"@nem_dep = 'ALDEB', @nem_suc = null, @num_ope = null, @fec_pla = '20261222', @cliente = null", ""},
+      {"@nem_dep = 'BOREA', @nem_suc = 'BOREA', @num_ope = '202612120747', @fec_pla = null, @cliente = null",
        "202612120747|000001074611|500000.00|21/12/2026|000112|BOREA|KTMHAC010746|MHAC|TP;"
        "202612120747|000001074612|250000.00|21/12/2026|000112|BOREA|KTMHAC010746|MHAC|TP"},
-      {"@nem_dep = 'ALDEB', @nem_suc = null, @num_ope = null, @fec_pla = '20261222', @cliente = null", ""},
-      {"@nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @num_ope = '202612130747', @fec_pla = null, @cliente = null",
-       "202612130747|000001074621|400000.00|21/12/2026|000187|ALDEB|KTMHAC010746|MHAC|TP"},
+      {"@nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @num_ope = '202612130747', @fec_pla = null, @cliente = null", ""},
   };
   for (const auto& k : casos) EXPECT_EQ(Filas(inicio + k.argumentos + fin), k.filas) << k.argumentos;
   EXPECT_EQ(Filas("exec marbo..sp_CUST_extrae_oper_isin @num_ope = '202612120746', @nem_dep = 'ALDEB'"), "")

@@ -152,7 +152,7 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 21, {},
        "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|280000.00|0.00|0.00|30000.00|0.00|0.00|12500.00|5000.00|0.00|"
        "0.00|0.00|250000.00|0.0000|7.0000|0.00;"
-       "4|14/12/2026|ALDEB|023010000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
+       "4|14/12/2026|ALDEB|023020000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
        "0.00|1500.00|-1500.00|0.0000|13.0000|1500.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
        "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00"},
@@ -160,14 +160,14 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
        "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|40000.00|39700.00|1985.00|5.0000|794.00|2.0000|"
        "99.25000000|ALTA|ALTA|38|13|21/01/2027|N;"
-       "1|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023010000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
-       "ALTA|ALTA|38|0|21/01/2027|N;"
        "1|14/12/2026|ALDEB|KTMHAC011488|GOB|KTC|023010000000006|30000.00|29820.00|1491.00|5.0000|596.40|2.0000|"
        "99.40000000|ALTA|MEDIA|38|14|21/01/2027|S;"
        "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|0.00|0.00|0.00|5.0000|0.00|2.0000|99.25000000|"
-       "ALTA|ALTA|38|4|21/01/2027|N"},
+       "ALTA|ALTA|38|4|21/01/2027|N;"
+       "4|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023020000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
+       "ALTA|ALTA|38|0|21/01/2027|N"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL"},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
@@ -187,12 +187,12 @@ class RegistroReporto : public pruebas::PruebaConCarpeta {
 
 std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto) {
   return "exec custodia..sp_TrasladoRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
-         "@empresa = 'ALDEB', @cuentaReporto = '301 - REPORTO E', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
+         "@empresa = 'ALDEB', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
          "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', @montoTraspaso = " + monto;
 }
 std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id) {
   return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
-         "@empresa = '" + dep + "', @cuentaReporto = '301 - REPORTO E', @nem_dep = '" + dep +
+         "@empresa = '" + dep + "', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = '" + dep +
          "', @cuenta = '021010000005052', @isin = 'KTMHAC011488', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
          "@montoDevolucion = " + monto + ", @IdReporto = " + id;
 }
@@ -235,6 +235,12 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
                   "@isin = 'KTMHAC078107'", 1, {5}),
             "100000.00");
   EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
+  // The local contribution, approved as registered, counts in its repo account's balance of the
+  // day at once; the one waiting has no balance of its portfolio in that account.
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "310000.00");
+  EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 134"), "1");
+  EXPECT_EQ(Cuenta("select count(*) from ISINSALDOREPORTOENCUENTA where IdReporto = 133"), "0");
+  EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 134"), "99.25000000");
 }
 
 TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
@@ -266,14 +272,11 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
       {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "null"), "1",
        "Debe indicar el número de traspaso de SAC.\n", "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002",
        "INCL"},
-      {Decision(aprobar, "CORREDOR", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
-       "El usuario que registró la solicitud no puede decidirla.\n",
-       "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "INCL"},
       {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "0", "",
        "select d.Estado + '|' + d.IdTraspaso + '|' + convert(varchar, r.MontoTraspasado) + '|' + "
        "convert(varchar, r.MontoPendiente) + '|' + convert(varchar, s.SaldoDisponible) from DETREPORTOSCUENTA d, "
-       "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 1",
-       "APROB|SAC-1|25000.00|0.00|275000.00"},
+       "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 4",
+       "APROB|SAC-1|25000.00|0.00|23500.00"},
       {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
        "El detalle no está en el estado que permite esta decisión.\n",
        "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "APROB"},
@@ -292,11 +295,47 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sql);
-    const auto salida = Ejecute("custodia", k.sql);
+    const auto salida = EjecuteComo("APROBADO", "custodia", k.sql);
     EXPECT_EQ(Errores(salida), k.error);
     EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
     EXPECT_EQ(Cuenta(k.consulta), k.despues);
   }
+  EXPECT_EQ(Cuenta("select UsuarioConfirma from DETREPORTOSCUENTA where IdDetalle = 1002"), "APROBADO");
+}
+
+class SegundoUsuarioReporto : public RegistroReporto {};
+
+// The decider is the session's login: the registrant in another letter case, a name passed that
+// is not the login, a login without the approving entity's right are each refused, nothing moved.
+TEST_F(SegundoUsuarioReporto, SoloOtroLoginConDerechoDecide) {
+  const char* const kSinDerecho = "El usuario no tiene derecho a decidir solicitudes de Reporto en Cuenta.\n";
+  const char* const kMismo = "El usuario que registró la solicitud no puede decidirla.\n";
+  const struct {
+    const char *proc, *id, *detalle, *monto;
+  } decisiones[] = {{"sp_AprobarRecCtaInterfaz", "120", "1007", "@montoTraspasoAct"},
+                    {"sp_RechazarRecCtaInterfaz", "130", "1012", "@montoRechazadoAct"},
+                    {"sp_AprobarDevolRecCtaInterfaz", "121", "1009", "@montoDevueltoAct"},
+                    {"sp_RechazaDevolRepCtaInterfaz", "131", "1014", "@montoDevueltoAct"}};
+  const struct {
+    const char *registro, *login, *usuario, *error;
+  } intentos[] = {{"APROBADO", "aprobado", "aprobado", kMismo},
+                  {"CORRBORE", "APROBADO", "FIDUCIA", kSinDerecho},
+                  {"CORRBORE", "CORREDOR", "CORREDOR", kSinDerecho}};
+  const std::string libros =
+      "select (select count(*) from DETREPORTOSCUENTA where Estado in ('INCL', 'PENDDEV')), "
+      "(select sum(MontoPendiente) from REPORTOSCUENTA), (select sum(SaldoDisponible) from SALDOREPORTOCUENTA)";
+  const std::string antes = Cuenta(libros);
+  for (const auto& d : decisiones)
+    for (const auto& k : intentos) {
+      SCOPED_TRACE(std::string(d.proc) + " " + k.login + " " + k.usuario);
+      Ejecute("custodia", std::string("update DETREPORTOSCUENTA set UsuarioIncluye = '") + k.registro +
+                              "' where IdDetalle = " + d.detalle);
+      const auto salida =
+          EjecuteComo(k.login, "custodia", Decision(d.proc, k.usuario, d.id, d.detalle, d.monto, "'SAC-2'"));
+      EXPECT_EQ(Errores(salida), k.error);
+      EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+      EXPECT_EQ(Cuenta(libros), antes);
+    }
 }
 
 class RenovacionReporto : public RegistroReporto {};
