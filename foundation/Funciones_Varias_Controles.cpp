@@ -83,6 +83,9 @@ int UbiqueEnCombo(const QComboBox* combo, const QString& texto, int largo, const
 
 void BusqueEnCombo(QComboBox* combo, int largo, const QString& modo, const QString& separador) {
   if (combo->currentIndex() >= 0 || combo->currentText().isEmpty()) return;
+  // The list completes a code while it is typed: the whole item's text is that item.
+  const int completado = combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
+  if (completado >= 0) return combo->setCurrentIndex(completado);
   const int i = UbiqueEnCombo(combo, combo->currentText().trimmed(), largo, modo, separador);
   if (i >= 0) combo->setCurrentIndex(i);
 }

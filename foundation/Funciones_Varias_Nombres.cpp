@@ -102,7 +102,7 @@ QString DevuelvaNombreDepositante(const QString& depositante, const QString& suc
 
 QString CalculeFechaPago(const QString& hoy, std::int32_t periodicidad,
                          const QString& fechaVencimiento, const QString& codCal) {
-  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago @llamada='e'") +
+  return funciones_varias_nombres_cpp::Nombre(QStringLiteral("execute custodia..sp_UTIL_FechaPago\r\n @llamada='e'") +
                 QStringLiteral("\r\n,@hoy=") + funciones_varias_nombres_cpp::FechaONull(hoy) +
                 QStringLiteral("\r\n,@periodicidad=") + QString::number(periodicidad) +
                 QStringLiteral("\r\n,@cod_cal=") + funciones_varias_nombres_cpp::EncierreEnComillas(codCal) +
@@ -153,9 +153,9 @@ QString ConsultePerfil(const QString& usuario, const QString& sistema) {
 bool ConsulteEstadoLiquidacion() {
   const std::optional<QStringList> fila =
       funciones_varias_nombres_cpp::LeaPrimeraFila(QStringLiteral("execute custodia..sp_obtiene_estado_liquidacion"));
-  if (!fila) {
+  if (!fila) {  // told, and the run goes on
     plataforma::MsgBox(QStringLiteral("No hay comunicación con el servidor"));
-    return true;
+    return false;
   }
   return fila->front().trimmed().toShort() != 0;
 }

@@ -135,6 +135,7 @@ void LibroCalculo::Numero(int fila, int columna, const QString& valor) {
 }
 
 void LibroCalculo::Fecha(int fila, int columna, const QString& valor) {
+  if (valor.trimmed().isEmpty()) return;  // a date the server sent as blanks is no date at all
   lxw_datetime fecha{};
   if (!libro_calculo_cpp::LeaFecha(valor, fecha)) return Texto(fila, columna, valor);
   if (!Valida(fila, columna)) return;

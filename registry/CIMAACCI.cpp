@@ -428,9 +428,11 @@ void CIMAACCI::MuestreCodigos() {
   EsPersonaFisica = tipos_->TipoPersona(txTip_per->text()) == QLatin1String("F");
 }
 
-void CIMAACCI::BloqueeDatosAccionista() {
+void CIMAACCI::BloqueeDatosAccionista(bool identificacionAbierta) {
   veExento->setEnabled(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{coTip_per, txNum_ced, txNom_acc, txDir_acc, txApa_pos, txTel_hab,
+  for (QWidget* w : std::initializer_list<QWidget*>{coTip_per, txNum_ced})
+    w->setEnabled(identificacionAbierta);
+  for (QWidget* w : std::initializer_list<QWidget*>{txNom_acc, txDir_acc, txApa_pos, txTel_hab,
                                                     txTel_ofi1, txTel_ofi2, txNum_fax1, txNum_fax2, txDir_int, coCod_pai,
                                                     txApellido1, txApellido2, txNombres, txFecha_nacimiento, Emisores,
                                                     Cuentas})

@@ -6,6 +6,7 @@
 // for the exemption and a company's representative still awaiting confirmation.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -64,6 +65,7 @@ class CIMAACCI : public QWidget, public FormaPantalla {
   bool RepresentantePendiente = true;
   bool Importando = false;
   bool ImportacionActiva = false;
+  std::vector<QStringList> Importados;  // the holders this import saved, in the file's order
   bool IdentificacionRevisada = false;
   bool AccionistaEncontrado = false;
   std::vector<claCuentaDepositante> CuentasEliminadas;
@@ -73,7 +75,8 @@ class CIMAACCI : public QWidget, public FormaPantalla {
 
   void TraspaseCodigos();
   void MuestreCodigos();
-  void BloqueeDatosAccionista();
+  // `identificacionAbierta`: a new holder's type and number boxes stay editable.
+  void BloqueeDatosAccionista(bool identificacionAbierta = false);
   void DeshabiliteCampos();
 
   // The issuer and account links (CIMAACCI_Vinculos.cpp).

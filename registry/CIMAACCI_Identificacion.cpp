@@ -146,7 +146,9 @@ void CIMAACCI::SalgaTipoPersona() {
       k::Aviso(QStringLiteral("Tipo de persona no utilizable, debe utilizar un sub-tipo"));
       coTip_per->setFocus();
     } else {
-      BloqueeDatosAccionista();
+      // A new holder's identification stays open until its number passes the length check;
+      // locked now, the number could never be typed.
+      BloqueeDatosAccionista(Pantalla.modo == QLatin1String("I"));
       const QString tecleado = txNum_ced->TextoSinMascara();
       txNum_ced->FijeMascara(QString());
       txNum_ced->FijeTexto(QString());

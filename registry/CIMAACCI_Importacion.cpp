@@ -52,6 +52,7 @@ void CIMAACCI::ImporteArchivo(const QString& archivo) {
   Pantalla.Anuncie(QString());
   if (lista) {
     Accionistas->Limpie();
+    Importados.clear();
     ImportacionActiva = true;
     // The key "cancelar" clears ImportacionActiva; the line in hand is finished first.
     corrida.Corra([this, &corrida](int numero, const QString& linea) {
@@ -140,7 +141,11 @@ void CIMAACCI::ImporteLinea(CorridaImportacion& corrida, int numero, const QStri
     return corrida.Error(numero, QStringLiteral("- No fue posible obtener el número de accionista, favor reportar a MARBO/KTL"));
   const QString nombre = Funciones_Varias::DevuelvaColumna(1), numAcc = Funciones_Varias::DevuelvaColumna(2);
   ModUtil::CanceleResultados();
-  Accionistas->AgregueFila({nombre, txTip_per->text(), documento, numAcc});
+  // An existing holder's line left only that holder in the grid, to show it: the grid is made
+  // again from every holder saved so far.
+  Importados.push_back({nombre, txTip_per->text(), documento, numAcc});
+  Accionistas->Limpie();
+  for (const QStringList& fila : Importados) Accionistas->AgregueFila(fila);
 }
 
 // A company's representative from the file, unless the screen already holds one.

@@ -221,6 +221,11 @@ TEST(Combos, BusqueSincronizeYCopieCodigo) {
   combo->setEditText("  crc ");
   BusqueEnCombo(combo.get(), 0, "c", " ");
   EXPECT_EQ(combo->currentIndex(), 1);
+  // A code the list completed as it was typed is the item it completed to.
+  combo->setCurrentIndex(-1);
+  combo->setEditText("usd dólar");
+  BusqueEnCombo(combo.get(), 3, "c", QString());
+  EXPECT_EQ(combo->currentIndex(), 0);
 
   QLineEdit caja("USD");
   SincronizeCombo(&caja, combo.get(), 0, "c");

@@ -43,6 +43,7 @@ TEST_F(LibroDePrueba, CeldasConTipoSegunLaListaDeTipos) {
       {"f", "20230115", CeldaLeida::Fecha, "", 44941},
       {"f", "2023-01-15 12:00", CeldaLeida::Fecha, "", 44941.5},
       {"f", "31/02/2023", CeldaLeida::Texto, "31/02/2023", 0},
+      {"f", "          ", CeldaLeida::Vacia, "", 0},  // no date: no cell
       {"", "15-01-2023", CeldaLeida::Fecha, "", 44941},
       {"", "20230115", CeldaLeida::Numero, "", 20230115},
       {"", "ABC-1", CeldaLeida::Texto, "ABC-1", 0},
@@ -61,11 +62,11 @@ TEST_F(LibroDePrueba, CeldasConTipoSegunLaListaDeTipos) {
     EXPECT_EQ(celda.tipo, c.leida) << c.tipo << " " << c.valor;
     if (c.leida == CeldaLeida::Texto)
       EXPECT_EQ(celda.texto, QString::fromLatin1(c.texto)) << c.valor;
-    else
+    else if (c.leida != CeldaLeida::Vacia)
       EXPECT_DOUBLE_EQ(celda.numero, c.numero) << c.valor;
   }
   EXPECT_EQ(lector.Celda(QStringLiteral("B%1").arg(fila)).tipo, CeldaLeida::Vacia);
-  EXPECT_EQ(lector.CantidadCeldas(), std::size(casos));
+  EXPECT_EQ(lector.CantidadCeldas(), std::size(casos) - 1);
 }
 
 TEST_F(LibroDePrueba, EncabezadosEnNegritaFormatosYAnchos) {

@@ -112,11 +112,11 @@ TEST_F(Nombres, FechaDePago) {
   Responda("15/03/2024");
   EXPECT_EQ(FV::CalculeFechaPago("", 3, "1/2/2025", "A"), "15/03/2024");
   EXPECT_EQ(con->UltimoLote(),
-            "execute custodia..sp_UTIL_FechaPago @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=3"
+            "execute custodia..sp_UTIL_FechaPago\r\n @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=3"
             "\r\n,@cod_cal='A'\r\n,@fecha_vencim='20250201'");
   FV::CalculeFechaPago("31/02/2024", 1, "", "B");
   EXPECT_EQ(con->UltimoLote(),
-            "execute custodia..sp_UTIL_FechaPago @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=1"
+            "execute custodia..sp_UTIL_FechaPago\r\n @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=1"
             "\r\n,@cod_cal='B'\r\n,@fecha_vencim=null");
   FV::CalculeFechaPago("29022024", 1, "", "B");
   EXPECT_NE(con->UltimoLote().find("@hoy='20240229'"), std::string::npos);
@@ -177,9 +177,9 @@ TEST_F(Nombres, EstadoDeLiquidacion) {
   EXPECT_TRUE(cajas.Cajas().empty());
 }
 
-TEST_F(Nombres, SinRespuestaDeLiquidacionSeTomaComoEnCurso) {
+TEST_F(Nombres, SinRespuestaDeLiquidacionSeAvisaYSeSigue) {
   RespondaNada();
-  EXPECT_TRUE(FV::ConsulteEstadoLiquidacion());
+  EXPECT_FALSE(FV::ConsulteEstadoLiquidacion());
   ASSERT_EQ(cajas.Cajas().size(), 1u);
   EXPECT_EQ(cajas.Cajas()[0].texto, "No hay comunicación con el servidor");
 }

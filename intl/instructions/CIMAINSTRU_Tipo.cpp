@@ -288,10 +288,13 @@ void CIMAINSTRU::manLleneCamposVisibles() {
     veLocal->setChecked(local);
     veInternacional->setChecked(!local);
     Ocupado[8] = false;
-    for (QWidget* w : std::initializer_list<QWidget*>{txNem_ban, txNum_cuenta_local, txCod_pai, txCod_banco,
-                                                      txLocalizacion, txBranch_code, txNum_cuenta_internacional,
-                                                      txCod_beneficiario})
-      w->setEnabled(editable);
+    // Of the eight account fields only the chosen group's open: a local account shows the
+    // international bank closed, as choosing the group does.
+    for (QWidget* w : std::initializer_list<QWidget*>{txNem_ban, txNum_cuenta_local})
+      w->setEnabled(editable && local);
+    for (QWidget* w : std::initializer_list<QWidget*>{txCod_pai, txCod_banco, txLocalizacion, txBranch_code,
+                                                      txNum_cuenta_internacional, txCod_beneficiario})
+      w->setEnabled(editable && !local);
     if (local)
       ValideBancoLocal();
     else

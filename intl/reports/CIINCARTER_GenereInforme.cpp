@@ -173,7 +173,8 @@ void CIINCARTER::ImprimaTitulos(CorridaClasica& corrida) {
   using ciincarter_genere_informe_cpp::Columna;
   using ciincarter_genere_informe_cpp::Formato;
   using ciincarter_genere_informe_cpp::SinCeros;
-  const QString primero = Columna(21), ultimo = Columna(22);
+  // An operation without titles comes with both numbers blank.
+  const QString primero = Columna(21).trimmed(), ultimo = Columna(22).trimmed();
   if (primero.isEmpty()) return;
   QString linea = primero == ultimo
                       ? QStringLiteral("      [TÍTULO NÚMERO ") + SinCeros(primero)

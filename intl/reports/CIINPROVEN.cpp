@@ -45,7 +45,7 @@ CIINPROVEN::CIINPROVEN(QWidget* padre) : MarcoInforme("CIINPROVEN", QStringLiter
   opCliente = agrupado[0];
   opVencimiento = agrupado[1];
 
-  QFormLayout* filtro = CreeFormulario();
+  QFormLayout* filtro = CreeFormulario("Frame1", "Filtrar para ", Frame1);
   etDepositante = Fila(filtro, "Depositante", txDepositante, "txDepositante", &txNombreDep, "txNombreDep");
   etSucursal = Fila(filtro, "Sucursal", txSucursal, "txSucursal", &txNombreSuc, "txNombreSuc");
   etCliente = Fila(filtro, "Cliente", txCliente, "txCliente", &txNombreCliente, "txNombreCliente");

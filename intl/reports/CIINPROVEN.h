@@ -166,6 +166,7 @@ class CIINPROVEN : public MarcoInforme {
   EtiquetaClic *etDepositante, *etSucursal, *etCliente, *etEmisor, *etInstrumento, *etSerie, *etOperacion, *etCustodio,
       *etMoneda, *lblCustodia;
   QGroupBox* FrameAgrupado;
+  QGroupBox* Frame1;  // "Filtrar para ": the filters
   plataforma::BarraEstado* Anuncio;
 
  private:

@@ -51,7 +51,7 @@ CIINVENDIA::CIINVENDIA(QWidget* padre)
   opCliente = agrupado[0];
   opVencimiento = agrupado[1];
 
-  QFormLayout* filtro = CreeFormulario();
+  QFormLayout* filtro = CreeFormulario("Frame1", "Filtrar para ", Frame1);
   etEmisor = Fila(filtro, "Código de emisor", txEmisor, "txEmisor", &txNombreEmisor, "txNombreEmisor");
   etInstrumento =
       Fila(filtro, "Código de instrumento", txInstrumento, "txInstrumento", &txNombreInstrumento, "txNombreInstrumento");

@@ -152,6 +152,7 @@ class CIINVENDIA : public MarcoInforme, public FiltroDepositante {
   EtiquetaClic *etEmisor, *etInstrumento, *etSerie, *etOperacion, *etCustodio, *etMoneda, *etCliente;
   QLabel* lblTipVen;
   QGroupBox *FrameAgrupado, *FrameTipo;
+  QGroupBox* Frame1;  // "Filtrar para ": the filters
 
  private:
   // The destination-first run (MarcoInforme's) on the file "CIINVENDIA.TXT": `sentencia` checks

@@ -51,8 +51,9 @@ QString Monto(const ModUtil::NumeroDecimal& valor, const QString& mascara, int a
 QString CentreEnGuiones(const QString& texto, int ancho) {
   const int resto = ancho - static_cast<int>(texto.size());
   if (resto <= 0) return texto;
-  const int antes = static_cast<int>(CERUTINA::CentreParejo(texto, ancho).size() - texto.size());
-  return QString(antes, QLatin1Char('-')) + texto + QString(resto - antes, QLatin1Char('-'));
+  // Half the dashes, a half rounded to the even one, go after the text; the rest before it.
+  const int despues = static_cast<int>(CERUTINA::CentreParejo(texto, ancho).size() - texto.size());
+  return QString(resto - despues, QLatin1Char('-')) + texto + QString(despues, QLatin1Char('-'));
 }
 
 QString CentreIzquierdo(const QString& texto, int ancho) {

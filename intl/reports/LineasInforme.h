@@ -18,8 +18,8 @@ ModUtil::NumeroDecimal Numero(const QString& texto);
 ModUtil::NumeroDecimal Numero(QStringView texto);
 // The same into `numero`, whose texts keep their room: a plain amount costs no allocation.
 void Numero(QStringView texto, ModUtil::NumeroDecimal& numero);
-// The text after (ancho - its length) / 2 dashes, the half rounded to even, and dashes up to
-// `ancho` after it.
+// The text in a line of `ancho` dashes: after it half the spare dashes, a half rounded to the
+// even number; before it the rest.
 QString CentreEnGuiones(const QString& texto, int ancho);
 // The text after the whole part of (ancho - its length) / 2 blanks.
 QString CentreIzquierdo(const QString& texto, int ancho);

@@ -158,13 +158,24 @@ void MarcoInforme::SoloDigitos(QLineEdit* caja) {
 }
 
 QFormLayout* MarcoInforme::CreeFormulario() {
+  auto* parametros = new QWidget(this);
+  AgregueColumna(parametros);
+  return new QFormLayout(parametros);
+}
+
+QFormLayout* MarcoInforme::CreeFormulario(const char* nombre, const char* titulo, QGroupBox*& marco) {
+  marco = new QGroupBox(QString::fromUtf8(titulo), this);
+  marco->setObjectName(QString::fromLatin1(nombre));
+  AgregueColumna(marco);
+  return new QFormLayout(marco);
+}
+
+void MarcoInforme::AgregueColumna(QWidget* columna) {
   if (!columnasFormulario_) {
     columnasFormulario_ = new QHBoxLayout;
     columna_->addLayout(columnasFormulario_);
   }
-  auto* parametros = new QWidget(this);
-  columnasFormulario_->addWidget(parametros, 0, Qt::AlignTop);
-  return new QFormLayout(parametros);
+  columnasFormulario_->addWidget(columna, 0, Qt::AlignTop);
 }
 
 QLineEdit* MarcoInforme::CajaEnMarco(QFormLayout* formulario, const char* titulo, const char* nombre) {

@@ -102,6 +102,8 @@ class MarcoInforme : public QWidget {
 
   // A column of the parameters' form under the toolbar; each call adds one to the right.
   QFormLayout* CreeFormulario();
+  // The same column inside a frame named `nombre` and captioned `titulo`, answered in `marco`.
+  QFormLayout* CreeFormulario(const char* nombre, const char* titulo, QGroupBox*& marco);
   // A box alone in a titled frame (the cut-off date's).
   QLineEdit* CajaEnMarco(QFormLayout* formulario, const char* titulo, const char* nombre);
   // The frame "Informe con corte por cliente" with "Si" and "No", "No" chosen.
@@ -170,5 +172,6 @@ class MarcoInforme : public QWidget {
   QString tipoEmpresa_;
 
  private:
+  void AgregueColumna(QWidget* columna);
   QString nombre_;
 };

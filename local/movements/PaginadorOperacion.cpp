@@ -85,8 +85,10 @@ bool PaginadorOperacion::Cargue() {
   const bool mas = !rechazo && filas_ == ajustes_.tamanoPagina && Funciones_Varias::HayFila();
   ModUtil::CanceleResultados();
   if (rechazo) return false;
-  if (filas_ == 0 && !ajustes_.mensajeSinFilas.isEmpty()) {
-    plataforma::MsgBox(ajustes_.mensajeSinFilas, plataforma::vbQuestion, gNombreEmpresa);
+  const QString& sinFilas = !primeraPagina_ && !ajustes_.mensajePaginaVacia.isEmpty() ? ajustes_.mensajePaginaVacia
+                                                                                      : ajustes_.mensajeSinFilas;
+  if (filas_ == 0 && !sinFilas.isEmpty()) {
+    plataforma::MsgBox(sinFilas, plataforma::vbQuestion, gNombreEmpresa);
     if (!primeraPagina_) return false;  // an empty page move keeps the buttons and keys
   }
 

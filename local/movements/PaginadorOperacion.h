@@ -37,6 +37,9 @@ class PaginadorOperacion {
     bool conMarcas = true;
     // Shown (question icon) when a fetch finds no row; empty: nothing is said.
     QString mensajeSinFilas;
+    // Shown instead when a page move finds no row (a screen whose first page tells its own
+    // text); the move then keeps the buttons and keys.
+    QString mensajePaginaVacia;
   };
 
   // What one fetch sends; the screen writes it into its own statement.

@@ -123,7 +123,9 @@ void CECONMOV::ConstruyaBotones(QBoxLayout* fila) {
   cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
   const std::vector<QWidget*> fila_(b.lista.begin(), b.lista.end());
   paginaDetalle_ = std::make_unique<PaginadorOperacion>(
-      PaginadorOperacion::Ajustes{1000, ::ArmeHileras::Miembro::OrdenTraspaso, true, false, QString()}, DETALLE,
+      PaginadorOperacion::Ajustes{1000, ::ArmeHileras::Miembro::OrdenTraspaso, true, false, QString(),
+                                  QStringLiteral("No hay registros con estos parámetros")},
+      DETALLE,
       Pageup, Pagedown, fila_, cmdrelleno);
   paginaDetalle_->sentencia = [this](const PaginadorOperacion::Peticion& p) {
     return SentenciaDetalle(p.primeraPagina, p.direccion, p.condicion);
@@ -131,7 +133,7 @@ void CECONMOV::ConstruyaBotones(QBoxLayout* fila) {
   paginaDetalle_->agregueFila = [this] { return AgregueDetalle(); };
   paginaDetalle_->esRechazo = [this] {
     int codigo = 0;
-    if (!maestro_.isEmpty() || !ComunConsultas::EsRechazo(codigo)) return false;
+    if (periodo_->EsHistorico() || !ComunConsultas::EsRechazo(codigo)) return false;
     rechazo_ = true;
     MuestreErrorMovimiento(codigo);
     return true;

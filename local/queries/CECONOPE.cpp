@@ -191,7 +191,8 @@ void CECONOPE::ConstruyaBotones(QBoxLayout* fila) {
   paginaOperacion_->agregueFila = [this] { return AgregueTitulo(); };
   paginaOperacion_->esRechazo = [this] {
     int codigo = 0;
-    if (paginaOperacion_->PrimeraPagina() || !detalle_.isEmpty() || !ComunConsultas::EsRechazo(codigo)) return false;
+    if (paginaOperacion_->PrimeraPagina() || periodo_->EsHistorico() || !ComunConsultas::EsRechazo(codigo))
+      return false;
     MuestreErrorOperacion(codigo);
     return true;
   };

@@ -107,7 +107,13 @@ void CEESTMES::ConstruyaControles() {
   txtDepositante = Caja(this, "txtDepositante", 5);
   txtnom_Depositante = Caja(this, "txtnom_Depositante", 0);
   txtSucursal = Caja(this, "txtSucursal", 5);
+  cmbSucursal = new QComboBox(this);
+  cmbSucursal->setObjectName(QStringLiteral("cmbSucursal"));
+  cmbSucursal->setEditable(true);
+  cmbSucursal->setLineEdit(txtSucursal);
+  cmbSucursal->setInsertPolicy(QComboBox::NoInsert);
   txtSucursal->setReadOnly(true);
+  cmbSucursal->setEnabled(false);
   txtnom_suc = Caja(this, "txtnom_suc", 0);
   cmb_Custodia = Caja(this, "cmb_Custodia", 0);
   Cmb_Subcustodia = Caja(this, "Cmb_Subcustodia", 0);
@@ -126,7 +132,8 @@ void CEESTMES::ConstruyaControles() {
   cmb_Moneda = new QComboBox(this);
   cmb_Moneda->setObjectName(QStringLiteral("cmb_Moneda"));
   par(0, lblProcesoEspe, txtDepositante, txtnom_Depositante);
-  par(1, lblsucursal, txtSucursal, txtnom_suc);
+  g->addWidget(lblsucursal, 1, 0), g->addWidget(cmbSucursal, 1, 1), g->addWidget(txtnom_suc, 1, 2);
+  txtnom_suc->setReadOnly(true);
   g->addWidget(Panel3D8, 2, 0), g->addWidget(cmb_Custodia, 2, 1, 1, 2);
   g->addWidget(Label3, 3, 0), g->addWidget(Cmb_Subcustodia, 3, 1, 1, 2);
   par(4, Panel3D9, txCliente, txNombreCliente);
@@ -166,6 +173,8 @@ void CEESTMES::ConecteEventos() {
   plataforma::InstaleEntrada(txtDepositante, [this] { EntreDepositante(); });
   connect(txtDepositante, &QLineEdit::textChanged, this, [this] {
     if (eligiendo_) return;
+    cmbSucursal->clear();
+    cmbSucursal->setEnabled(false);
     txtSucursal->clear();
     txtnom_suc->clear();
     txtnom_Depositante->clear();
@@ -181,6 +190,7 @@ void CEESTMES::ConecteEventos() {
   plataforma::InstaleSalida(txtDepositante, [this] {
     if (!txtDepositante->text().isEmpty()) MuestreDepositante();
   });
+  connect(cmbSucursal, &QComboBox::activated, this, [this](int i) { ElijaSucursal(i); });
   plataforma::InstaleSalida(txtnem_emi, [this] { SalgaEmisor(); });
   plataforma::InstaleSalida(txtnem_ins, [this] { SalgaInstrumento(); });
   plataforma::InstaleSalida(txtnem_lug, [this] { SalgaLugar(); });
@@ -290,12 +300,21 @@ void CEESTMES::CargueSucursales(const QString& preferida) {
     plataforma::Beep();
     return ceestmes_cpp::Avise(QStringLiteral("No hay Sucursales para ese participante, Favor verifique!!!"));
   }
-  const QStringList* elegida = llamador_.participante ? nullptr : &filas.back();
-  for (const QStringList& fila : filas)
-    if (!preferida.isEmpty() && fila[0].trimmed() == preferida.trimmed()) elegida = &fila;
-  if (!elegida) return;
-  txtSucursal->setText(CERUTINA::AjusteIzquierda((*elegida)[0], 5));
-  txtnom_suc->setText(CERUTINA::AjusteIzquierda((*elegida)[1], 25));
+  int elegida = llamador_.participante ? -1 : static_cast<int>(filas.size()) - 1;
+  cmbSucursal->clear();
+  for (const QStringList& fila : filas) {
+    if (!preferida.isEmpty() && fila[0].trimmed() == preferida.trimmed()) elegida = cmbSucursal->count();
+    cmbSucursal->addItem(fila[0].trimmed(), fila[1]);
+  }
+  cmbSucursal->setEnabled(llamador_.bolsa && filas.size() > 1);
+  ElijaSucursal(elegida);
+}
+
+void CEESTMES::ElijaSucursal(int indice) {
+  cmbSucursal->setCurrentIndex(indice);
+  if (indice < 0) return txtSucursal->clear();
+  txtSucursal->setText(CERUTINA::AjusteIzquierda(cmbSucursal->itemText(indice), 5));
+  txtnom_suc->setText(CERUTINA::AjusteIzquierda(cmbSucursal->itemData(indice).toString(), 25));
 }
 
 void CEESTMES::MuestreDepositante(const QString& sucursalElegida) {

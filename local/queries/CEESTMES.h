@@ -34,6 +34,8 @@ class CEESTMES : public QWidget {
   QLineEdit *txtDepositante, *txtnom_Depositante, *txtSucursal, *txtnom_suc, *cmb_Custodia, *Cmb_Subcustodia,
       *txCliente, *txNombreCliente, *txtnem_emi, *txtnom_emi, *txtnem_ins, *txtnom_ins, *txtnem_lug, *txtnom_lug;
   QComboBox* cmb_Moneda;
+  // The exchange's choice among the depositant's branches; its text box is txtSucursal.
+  QComboBox* cmbSucursal;
   QPushButton *CmdImprimir, *Cmdvisualizar, *Cmdascii, *CmdReiniciar, *CmdSalir, *cmdrelleno;
 
   // "Tipo de Reporte": today's cut-off or a month's close, with the month and year boxes.
@@ -47,6 +49,8 @@ class CEESTMES : public QWidget {
   void CmdReiniciar_Click();
   void CargueSucursales(const QString& preferida = {});
   void MuestreDepositante(const QString& sucursalElegida = {});
+  // The branch of the list's item `indice` (-1: none) into the branch boxes.
+  void ElijaSucursal(int indice);
   void LimpieFiltros();
   // What the boxes hand the runs.
   CorridaEstadoMensual::Parametros Parametros(const QString& destino) const;

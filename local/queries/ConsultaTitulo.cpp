@@ -87,9 +87,9 @@ ConsultaTitulo::ConsultaTitulo(QWidget* pantalla, Miembro miembro, const ComunCo
 }
 
 void ConsultaTitulo::ConecteEventos() {
-  const bool operacion = miembro_ == Miembro::Operacion;
+  // Both screens guard the title boxes with the same text and title.
   const QString guardia = QStringLiteral("Debe digitar el mes-ano para realizar un corte en el historico");
-  const QString titulo = operacion ? gSiglaEmpresa : gNombreEmpresa;
+  const QString titulo = gSiglaEmpresa;
   for (QLineEdit* caja : {txttitulo, txtamortizacion, txtcupon}) {
     QObject::connect(caja, &QLineEdit::textChanged, frmTitulo, [this] {
       if (reinicieTodo) reinicieTodo();
@@ -110,7 +110,7 @@ void ConsultaTitulo::ConecteEventos() {
     if (reinicieTodo) reinicieTodo();
     TITCUPAMOGRID->Limpie();
   });
-  if (operacion) {
+  if (miembro_ == Miembro::Operacion) {
     plataforma::InstaleEntrada(txtnem_dep, [this] { ModUtil::Sel(txtnem_dep); });
     plataforma::InstaleFiltroTeclas(txtnem_dep, [](int& t) {
       ModUtil::FiltreTeclaCodigo(t);

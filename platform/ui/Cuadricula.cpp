@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QScrollBar>
@@ -387,7 +388,9 @@ void Cuadricula::ConecteEventos() {
   connect(&modelo_, &ModeloCuadricula::CeldaCambio, this, &Cuadricula::CeldaCambio);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual, const QModelIndex& previa) {
+            const bool delUsuario = std::exchange(entradaDelUsuario_, false);
             if (!moviendo_ && previa.isValid() && actual != previa && SalgaDeCelda(actual, previa)) return;
+            if (delUsuario) usuarioPendiente_ = true;
             NotifiqueFila(actual);
           });
   connect(this, &QTableView::clicked, this,
@@ -527,6 +530,7 @@ void Cuadricula::keyPressEvent(QKeyEvent* evento) {
     return;
   }
   teclaYaFiltrada_ = true;  // an editor this key opens gets it already filtered
+  entradaDelUsuario_ = true;
   if (codigo == original) {
     QTableView::keyPressEvent(evento);
   } else {
@@ -534,7 +538,13 @@ void Cuadricula::keyPressEvent(QKeyEvent* evento) {
                         QString(QChar(codigo)));
     QTableView::keyPressEvent(&sustituta);
   }
-  teclaYaFiltrada_ = false;
+  teclaYaFiltrada_ = entradaDelUsuario_ = false;
+}
+
+void Cuadricula::mousePressEvent(QMouseEvent* evento) {
+  entradaDelUsuario_ = true;
+  QTableView::mousePressEvent(evento);
+  entradaDelUsuario_ = false;
 }
 
 bool Cuadricula::TeclaDeLineas(const QKeyEvent& evento) {

@@ -173,7 +173,8 @@ class Cuadricula : public QTableView {
   void FijeFilaActual(int fila, int columna = -1);
   // Makes the cell current and opens its editor, as the user typing into it.
   void ActiveCelda(int fila, int columna);
-  // While CambioDeFila runs: whether the user moved (not the program).
+  // While CambioDeFila runs: whether the user moved (a click, a key or a cell left; not the
+  // program).
   bool MovidaDelUsuario() const { return movidaDelUsuario_; }
   bool EnEdicion() const { return state() == QAbstractItemView::EditingState; }
   QString TextoEnEdicion() const;
@@ -220,6 +221,7 @@ class Cuadricula : public QTableView {
   QSize sizeHint() const override;
   bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
 
  private:
@@ -240,6 +242,7 @@ class Cuadricula : public QTableView {
   bool moviendo_ = false;         // a move of the program's own: no cell leave
   bool movidaDelUsuario_ = false;
   bool usuarioPendiente_ = false;  // the user's move being finished
+  bool entradaDelUsuario_ = false;  // a click or key being handled: the next row change is the user's
   QMetaObject::Connection foco_;
   // The cell editor open now. One closed stays a child of the viewport until the event loop
   // deletes it, and is no longer the view's.

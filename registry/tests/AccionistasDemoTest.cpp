@@ -287,6 +287,10 @@ TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
                                  "from marbo..CACCIONI where num_ced='109990077'")),
             "SOTO|PABLO|2222-0000|15/03/1985|IA");
   const QString nuevo = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='109990077'"));
+  // Each holder saved once in the result grid, in the file's order.
+  ASSERT_EQ(a->Accionistas->CantidadFilas(), 2);
+  EXPECT_EQ((QStringList{a->Accionistas->Texto(0, 3), a->Accionistas->Texto(1, 3)}),
+            (QStringList{nuevo, QStringLiteral("A000000001")}));
   EXPECT_EQ(Valor(QStringLiteral("select num_acc from marbo..CECUENTA where nem_dep='ALDEB' and cod_sub='777'")), nuevo);
   EXPECT_EQ(Valor(QStringLiteral("select pago_dividendos from marbo..CACCIEMI where nem_emi='ALIMS' and num_acc='") + nuevo +
                   "'"),

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "foundation/Globales.h"
 #include "testing/ImpresionQt.h"
@@ -121,6 +122,38 @@ TEST_F(PantallaAccionistas, LongitudDelDocumentoSegunSuTipo) {
     } else {
       EXPECT_EQ(mensajes.Cajas().size(), cajas);
     }
+  }
+}
+
+// A new holder's identification typed as a user types it: the code typed into the type list
+// chooses its item, and the number, there before the type or typed after it, stays in its box
+// under the type's mask; the identification locks once the number has passed its length check.
+TEST_F(PantallaAccionistas, IdentificacionTecleadaEnUnAlta) {
+  for (const bool numeroPrimero : {false, true}) {
+    SCOPED_TRACE(numeroPrimero ? "number first" : "type first");
+    auto p = Abra(kBolsa);
+    p->show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.get()));
+    Pulse(*p, "agregar");
+    p->Cejillas->setCurrentIndex(0);
+    if (numeroPrimero) p->txNum_ced->FijeTexto(QStringLiteral("109990012"));  // there before the type
+    p->coTip_per->setFocus();
+    QTest::keyClicks(p->coTip_per, "010");
+    p->txNum_ced->setFocus();  // leaving the list
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();  // the keys typed again, one by one
+    EXPECT_EQ(p->coTip_per->currentIndex(), 0);
+    EXPECT_EQ(p->txNum_ced->Mascara(), "#-####-####");
+    ASSERT_TRUE(p->txNum_ced->isEnabled());
+    if (!numeroPrimero) QTest::keyClicks(p->txNum_ced, "109990012");
+    EXPECT_EQ(p->txNum_ced->TextoSinMascara(), "109990012");
+    EXPECT_TRUE(mensajes.Cajas().empty()) << mensajes.Textos().front().toStdString();
+    SinFilas({"num_acc", "nom_acc"});
+    Salga(p->txNum_ced);
+    EXPECT_EQ(LotesNuevos(), std::vector<std::string>{"select num_acc,nom_acc from marbo..CACCIONI\r\nwhere "
+                                                      "tip_per='010'\r\nand num_ced='109990012'"});
+    EXPECT_FALSE(p->txNum_ced->isEnabled());
+    EXPECT_FALSE(p->coTip_per->isEnabled());
   }
 }
 

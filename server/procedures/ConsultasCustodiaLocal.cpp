@@ -205,10 +205,11 @@ const char* const kCuentaYOrden =
     "order by isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), d.cod_cta, d.cod_sub, d.num_ope, d.num_tit, d.conse, "
     "d.num_cup, d.num_amo";
 
-// The holdings of a depositant and branch in one currency that had entered custody by the date.
+// The holdings of a depositant and branch in one currency that had entered custody by the date;
+// a holding is a title of an issue (an operation kept only for its moves names none).
 std::string Macrocertificado() {
   return std::string(kColumnasCertificado) + kDescripcion + "isnull(e.por_pre, 0) " + kTenencias +
-         "where e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and e.cod_mon = @cod_mon and "
+         "where e.nem_ins is not null and e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and e.cod_mon = @cod_mon and "
          "(@nem_cus is null or d.nem_cus = @nem_cus) and (@sub_cus is null or d.sub_cus = @sub_cus) and "
          "convert(char(8), isnull(d.fec_inc, e.fec_ope), 112) <= @fecha " + kCuentaYOrden;
 }

@@ -105,6 +105,19 @@ TEST_F(InstruccionesDemo, ElCorredorGrabaUnRetiroYUnaCompraYNoModificaLoAutoriza
             "ALDEBALDEBBCNAL100-01-001-004521");
   EXPECT_EQ(Valor("select incluido+estado+cod_instruccion from custodia..INT_INSTRUCCION where instruccion=" + numero),
             "CORREDOR  I90");
+  // Shown again to be changed: the local bank open, the international bank empty and closed.
+  p->Instrucciones->FijeFilaActual(0, 0);
+  Tecla(*p, "modificar");
+  ASSERT_EQ(p->CAMPOS.modo, "M");
+  EXPECT_TRUE(p->veLocal->isChecked());
+  EXPECT_FALSE(p->veInternacional->isChecked());
+  EXPECT_TRUE(p->txNem_ban->isEnabled());
+  EXPECT_EQ(p->txNem_ban->text(), "BCNAL");
+  for (QLineEdit* c : {p->txCod_pai, p->txCod_banco, p->txLocalizacion, p->txBranch_code,
+                       p->txNum_cuenta_internacional, p->txCod_beneficiario}) {
+    EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
+  }
 
   // An authorised one cannot be changed.
   Tecla(*p, "buscar");

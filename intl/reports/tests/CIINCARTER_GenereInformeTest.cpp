@@ -156,7 +156,9 @@ TEST_F(CorridaCartera, ElInformeConSusTitulosYNotas) {
         {Cartera({.operacion = "000000004512", .nominal = "30000", .pendiente = "5000.5", .primero = "000000002001",
                   .ultimo = "000000002003", .titulos = "3", .monto = "30000.00", .cambio = "1.0850"}),
          Cartera({.primero = "000000002010", .ultimo = "000000002010", .titulos = "1", .monto = "69000.00"}),
-         Cartera({.seccion = "4", .operacion = "000000000000", .nominal = "1000.25"}),
+         // No titles: the server pads the empty numbers to the column's twelve blanks.
+         Cartera({.seccion = "4", .operacion = "000000000000", .nominal = "1000.25", .primero = "            ",
+                  .ultimo = "            "}),
          Cartera({.moneda = "03", .nominal = "17000.00", .recompra = "992500.00"}),
          Cartera({.cliente = "000991", .nominal = "5.00", .depositante = "BOREA"})});
   EXPECT_TRUE(mensajes.Cajas().empty()) << Cajas().front();

@@ -48,6 +48,11 @@ TEST_F(ProyeccionVencimientos, LosOrigenesDeCadaUsuario) {
 
 TEST_F(ProyeccionVencimientos, TrasUnOrigenSemanalElDepositanteQuedaVacioYCerrado) {
   auto p = Abra(kBolsa, "CEDIR");
+  // The filters stand in their frame.
+  EXPECT_EQ(p->Frame1->title(), "Filtrar para ");
+  for (QWidget* w : std::initializer_list<QWidget*>{p->txDepositante, p->txCliente, p->txEmisor, p->txSerie,
+                                                    p->txOperacion, p->txCustodio, p->txMoneda})
+    EXPECT_TRUE(p->Frame1->isAncestorOf(w)) << w->objectName().toStdString();
   p->txDepositante->setText(QStringLiteral("ALDEB"));
   p->txSucursal->setText(QStringLiteral("ALDEB"));
   p->txEmisor->setText(QStringLiteral("FENIX"));

@@ -77,10 +77,11 @@ TEST_F(DetalleFacturacion, SinPeriodosSoloQuedaSalir) {
   EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("Salir"))->isVisible());
 }
 
+// The dashes after the text are half the spare ones, a half rounded to the even number.
 TEST_F(DetalleFacturacion, LosGuionesCentranConMitadesAlPar) {
   const struct {
     int largo, antes;
-  } casos[] = {{37, 46}, {35, 48}, {36, 47}, {130, 0}};
+  } casos[] = {{37, 47}, {35, 47}, {39, 45}, {36, 47}, {130, 0}};
   for (const auto& k : casos) {
     const QString l = LineasInforme::CentreEnGuiones(QString(k.largo, QLatin1Char('x')), 130);
     EXPECT_EQ(l.size(), 130);

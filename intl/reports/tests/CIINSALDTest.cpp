@@ -67,12 +67,16 @@ TEST_F(SaldosNetos, LasTeclasPasanLaLiquidacionYLasSeccionesAntesDeFijarElDestin
     const char* clave;
     bool enCurso;
     const char* destino;  // null: nothing gathered
+    bool sinRespuesta = false;  // the settlement check answers nothing: told, and the run goes on
   } casos[] = {{"imprimir", false, "IMPRESORA"}, {"visualizar", false, "PANTALLA"}, {"ascii", false, "ARCHIVO"},
                {"imprimir", true, nullptr},      {"xmlRecompras", false, nullptr}, {"xmlAportes", false, nullptr},
-               {"Imprimir", false, nullptr}};
+               {"Imprimir", false, nullptr},     {"visualizar", false, "PANTALLA", true}};
   for (const auto& k : casos) {
     gDestino.clear();
-    EncoleLiquidacion(k.enCurso);
+    if (k.sinRespuesta)
+      conexion->EncoleFilas({"estado"}, {});
+    else
+      EncoleLiquidacion(k.enCurso);
     const auto desde = conexion->Lotes().size();
     const auto cajas = mensajes.Cajas().size();
     p->ProceseBoton(QString::fromLatin1(k.clave));
@@ -81,7 +85,9 @@ TEST_F(SaldosNetos, LasTeclasPasanLaLiquidacionYLasSeccionesAntesDeFijarElDestin
     ASSERT_FALSE(lotes.empty());
     EXPECT_EQ(lotes.front(), kLiquidacion) << k.clave;
     EXPECT_EQ(lotes.size(), k.destino ? 3u : 1u) << k.clave;
-    EXPECT_EQ(mensajes.Cajas().size() - cajas, k.enCurso || k.destino ? 1u : 0u) << k.clave;
+    EXPECT_EQ(mensajes.Cajas().size() - cajas, (k.enCurso || k.destino ? 1u : 0u) + (k.sinRespuesta ? 1u : 0u))
+        << k.clave;
+    if (k.sinRespuesta) EXPECT_EQ(mensajes.Cajas()[cajas].texto, "No hay comunicación con el servidor");
     EXPECT_EQ(gDestino, k.destino ? QString::fromLatin1(k.destino) : QString()) << k.clave;
     if (k.destino) {
       EXPECT_EQ(p->UltimosParametros().destino, k.destino);

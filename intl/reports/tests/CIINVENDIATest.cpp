@@ -51,6 +51,11 @@ TEST_F(VencimientosDiarios, LaCargaYSinServidorNoAbre) {
 
 TEST_F(VencimientosDiarios, CadaOrigenLimpiaYHabilitaSusFiltros) {
   auto p = Abra(kCorredor, "CORRE");
+  // The filters stand in their frame.
+  EXPECT_EQ(p->Frame1->title(), "Filtrar para ");
+  for (QWidget* w : std::initializer_list<QWidget*>{p->txEmisor, p->txInstrumento, p->txIsin, p->txOperacion,
+                                                    p->txCustodio, p->txDepositante, p->txMoneda, p->txCliente})
+    EXPECT_TRUE(p->Frame1->isAncestorOf(w)) << w->objectName().toStdString();
   const struct {
     QRadioButton* CIINVENDIA::*opcion;
     bool agrupado, custodio, operacion, emisor, etiquetaIsin, isin, fechas;

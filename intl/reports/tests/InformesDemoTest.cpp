@@ -371,6 +371,7 @@ TEST_F(InformesDemo, LaCustodiaEstandarizada) {
                             "      [TÍTULO NÚMERO 2010]", " Notas "})
     EXPECT_TRUE(EnVisor(QString::fromUtf8(visto))) << visto;
   EXPECT_TRUE(EnVisor(QStringLiteral("             4512 DEGERM017770 bund          1 001471 ")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("[TÍTULO NÚMERO ]")));  // an operation without titles has no title line
 
   QTemporaryDir carpeta;
   const auto archivo = [&](CIINCARTER& f, const char* nombre) {
@@ -407,6 +408,8 @@ TEST_F(InformesDemo, LaCustodiaEstandarizada) {
   for (int fila = 2; !libro.Celda(QStringLiteral("A%1").arg(fila)).texto.isEmpty(); ++fila) {
     EXPECT_EQ(libro.Celda(QStringLiteral("D%1").arg(fila)).texto, "001471");
     EXPECT_EQ(libro.Celda(QStringLiteral("J%1").arg(fila)).tipo, pruebas::CeldaLeida::Numero);
+    for (const char* fecha : {"G%1", "I%1"})  // a date or nothing
+      EXPECT_NE(libro.Celda(QString::fromLatin1(fecha).arg(fila)).tipo, pruebas::CeldaLeida::Texto) << fila;
     operaciones << libro.Celda(QStringLiteral("H%1").arg(fila)).texto;
   }
   EXPECT_TRUE(operaciones.contains(QStringLiteral("000000004512")));
@@ -419,6 +422,7 @@ TEST_F(InformesDemo, LaCustodiaEstandarizada) {
   propia->ProceseBoton(QStringLiteral("visualizar"));
   EXPECT_TRUE(EnVisor(QStringLiteral("[ALDEB]")));
   EXPECT_TRUE(EnVisor(QStringLiteral("      [TÍTULO NÚMERO 2010]")));
+  EXPECT_FALSE(EnVisor(QStringLiteral("[TÍTULO NÚMERO ]")));
   EXPECT_FALSE(EnVisor(QStringLiteral("[BOREA]")));
   const QStringList propias = archivo(*propia, "ALDEBMEN.TXT");
   ASSERT_FALSE(propias.isEmpty());

@@ -90,7 +90,7 @@ TEST_F(PantallaGrupos, LaEtiquetaDeLaTasaJuntoASuCaja) {
 }
 
 const std::string kFechaPago =
-    "execute custodia..sp_UTIL_FechaPago @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=2\r\n,@cod_cal='02'\r\n"
+    "execute custodia..sp_UTIL_FechaPago\r\n @llamada='e'\r\n,@hoy=null\r\n,@periodicidad=2\r\n,@cod_cal='02'\r\n"
     ",@fecha_vencim='20300615'";
 const std::string kProximaFecha =
     "execute custodia..sp_UTIL_ProximaFecha @llamada='e'\r\n,@fecha_inicio='20261215'\r\n,@fecha_vencim='20300615'"

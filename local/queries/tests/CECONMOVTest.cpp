@@ -3,6 +3,8 @@
 // the movements of a title.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,13 @@ class ConsultaMovimientos : public pruebas::EntornoOrdenes {
     std::vector<std::string> c;
     for (int i = 1; i <= n; ++i) c.push_back("c" + std::to_string(i));
     return c;
+  }
+  // A page of titles and the row that tells more follow.
+  static std::vector<std::vector<std::string>> PaginaLlena() {
+    std::vector<std::vector<std::string>> filas;
+    for (int i = 0; i < 1001; ++i)
+      filas.push_back(Detalle(QString::number(900000 + i).rightJustified(12, '0').toLatin1().constData()));
+    return filas;
   }
   void Digite(CECONMOV* p, const char* numero) {
     p->txtope_at->setText(QString::fromLatin1(numero));
@@ -133,6 +142,70 @@ TEST_F(ConsultaMovimientos, MovimientoElegidoYSuDetalle) {
   p->txtope_at->clear();
   p->Pagedown->click();
   EXPECT_EQ(UltimaCaja(), "Por favor, digite número de operación");
+}
+
+// A page move of the titles that brings nothing is told; the page buttons stay as they were.
+TEST_F(ConsultaMovimientos, PaginaDeDetalleSinFilas) {
+  CECONMOV* p = Activada();
+  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(19), {Movimiento("0000000010")});
+  Digite(p, "1234");
+  conexion_->EncoleFilas(Columnas(13), PaginaLlena());
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 1000);
+  ASSERT_FALSE(p->Pagedown->isHidden());
+  const std::size_t cajas = mensajes_.Cajas().size();
+  EncoleVacio();
+  p->Pagedown->click();
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(UltimaCaja(), "No hay registros con estos parámetros");
+  EXPECT_FALSE(p->Pagedown->isHidden());
+  EXPECT_TRUE(p->Pageup->isHidden());
+}
+
+// After a month's movements and "Limpiar", a refusal row of today's titles is told, not shown.
+TEST_F(ConsultaMovimientos, RechazoDeDetalleTrasUnHistorico) {
+  CECONMOV* p = Activada();
+  PeriodoHistorico& h = p->Periodo();
+  h.ophistorico->click();
+  h.txtmes_corte->setText(QStringLiteral("11"));
+  Salga(h.txtmes_corte);
+  h.txtano_corte->setText(QStringLiteral("2026"));
+  Salga(h.txtano_corte);
+  EncoleValor("CMOE2611");
+  EncoleValor("CMOD2611");
+  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(17), {{"0000000001", "20/11/2026", "TRA", "A", "10/03/2025", "ALDEB", "ALDEB",
+                                         "MHAC", "TP", "9.2000", "", "99.25", "4", "000000001234", "10/03/2025",
+                                         "ALDEB", "ALDEB"}});
+  Digite(p, "1234");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  p->CmdReiniciar->click();
+  ASSERT_FALSE(h.EsHistorico());
+
+  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(19), {Movimiento("0000000010")});
+  Digite(p, "1234");
+  conexion_->EncoleFilas(Columnas(13), PaginaLlena());
+  p->ElijaMovimiento(0);
+  ASSERT_EQ(p->DETALLE->CantidadFilas(), 1000);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  conexion_->EncoleFilas({"e", "c"}, {{"1", "104"}});
+  p->Pagedown->click();
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(UltimaCaja(), "No existe horario establecido para el proceso y depositante");
+  EXPECT_EQ(p->DETALLE->CantidadFilas(), 0);
+}
+
+// The title boxes are guarded with the same text and title as on the query by operation.
+TEST_F(ConsultaMovimientos, GuardiaDeLasCajasDeTitulo) {
+  CECONMOV* p = Activada(kBolsa);
+  p->optTitulo->click();
+  p->Periodo().ophistorico->click();
+  QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(p->Titulo().txttitulo, &entra);
+  ASSERT_FALSE(Cajas().empty());
+  EXPECT_EQ(Cajas().back(), "KTL|Debe digitar el mes-ano para realizar un corte en el historico");
 }
 
 // A month's movements: the tables are probed when the number is left, the history select

@@ -266,6 +266,39 @@ TEST_F(ConsultaOperacion, RechazoDePaginaYTituloUno) {
   EXPECT_EQ(p->Paginador().Pagina(), 2);
 }
 
+// After a month's query and "Limpiar", today's page move knows a refusal row again.
+TEST_F(ConsultaOperacion, RechazoDePaginaTrasUnHistorico) {
+  CECONOPE* p = Activada();
+  PeriodoHistorico& h = p->Periodo();
+  h.ophistorico->click();
+  h.txtmes_corte->setText(QStringLiteral("11"));
+  Salga(h.txtmes_corte);
+  EncoleValor("CEME2611");
+  EncoleValor("CEMD2611");
+  h.txtano_corte->setText(QStringLiteral("2026"));
+  Salga(h.txtano_corte);
+  conexion_->EncoleFilas({"f", "d", "s"}, {{"10/03/2025", "ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(24), {Encabezado()});
+  conexion_->EncoleFilas(Columnas(19), Titulos(0, 1));
+  Digite(p->txtope_at, p->cboFec_Ope, "1234");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  p->CmdReiniciar->click();
+  ASSERT_FALSE(h.EsHistorico());
+
+  conexion_->EncoleFilas({"f", "d", "s"}, {{"01/12/2026", "ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(24), {Encabezado()});
+  conexion_->EncoleFilas(Columnas(19), Titulos(0, 1001));
+  Digite(p->txtope_at, p->cboFec_Ope, "1234");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1000);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  conexion_->EncoleFilas({"e", "c"}, {{"1", "105"}});
+  p->Pagedown->click();
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(UltimaCaja(), "La operación está en uso exclusivo por otro usuario");
+  EXPECT_EQ(p->TITCUPGRID->CantidadFilas(), 0);
+  EXPECT_EQ(p->Paginador().Pagina(), 1);
+}
+
 // The month typed: 5 becomes 05, its tables (2305) are looked up; 13 is refused and kept; a
 // master without its detail is told once and the screen goes back to today's data.
 TEST_F(ConsultaOperacion, MesesDelHistorico) {

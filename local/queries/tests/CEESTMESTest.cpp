@@ -126,6 +126,7 @@ TEST_F(PantallaEstado, CadaLlamadorAlActivar) {
     EXPECT_EQ(p->txtDepositante->text(), "ALDEB");
     EXPECT_FALSE(p->txtDepositante->isEnabled());
     EXPECT_EQ(p->txtSucursal->text(), c.sucursal);
+    EXPECT_FALSE(p->cmbSucursal->isEnabled());
     EXPECT_EQ(p->txtnom_suc->text(), CERUTINA::AjusteIzquierda(c.nombreSucursal, 25));
     EXPECT_EQ(p->txtnom_Depositante->text(), "Aldebarán Valores Puesto ");
     EXPECT_FALSE(Cerrada());
@@ -170,6 +171,14 @@ TEST_F(PantallaEstado, DepositanteDeLaBolsa) {
   EXPECT_EQ(Desde(marca), (std::vector<std::string>{kNombreAldeb, kSucursalesAldeb}));
   EXPECT_EQ(p->txtSucursal->text(), "NORTE");
   EXPECT_EQ(p->txtnom_Depositante->text(), "Aldebarán Valores Puesto de Bolsa S.A.");
+  // The branch list holds the depositant's branches; choosing one fills both branch boxes.
+  ASSERT_TRUE(p->cmbSucursal->isEnabled());
+  ASSERT_EQ(p->cmbSucursal->count(), 2);
+  p->cmbSucursal->setCurrentIndex(0);
+  emit p->cmbSucursal->activated(0);
+  EXPECT_EQ(p->txtSucursal->text(), "ALDEB");
+  EXPECT_EQ(p->txtnom_suc->text().trimmed(), "Oficina principal");
+  EXPECT_EQ(Desde(marca).size(), 2u);  // nothing more is asked
 
   EncoleValor("Aldebarán Valores Puesto de Bolsa S.A.");
   conexion_->EncoleFilas({"s", "n"}, {{"ALDEB", "Oficina principal"}, {"NORTE", "Sucursal Norte"}});

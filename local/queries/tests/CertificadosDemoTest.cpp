@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "apps/vorta/PantallasVorta.h"
 #include "foundation/CEREPORT.h"
@@ -76,6 +77,19 @@ TEST_F(CertificadosDemo, ElCorredorCertificaLaCustodiaDeSuSucursal) {
   for (const char* cuenta : {"Cuenta : 000112", "Cuenta : 000240", "Cuenta : 000344", "Sub Custodia : GARDE",
                              "Custodia : DEPOS", " Total Amortizaciones : ", "*** Fin del Reporte ***"})
     EXPECT_TRUE(texto.contains(QString::fromLatin1(cuenta))) << cuenta;
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();
+
+  // Every line of the colones macro-certificate is a title held, with its issue and face value.
+  Macrocertificado(p, "01");
+  texto = Vea(p);
+  const QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\\r?\\n")));
+  const QStringList macro = lineas.filter(QStringLiteral("202601207801"));
+  ASSERT_FALSE(macro.isEmpty()) << texto.toStdString();
+  for (const QString& l : macro) EXPECT_TRUE(l.startsWith(QStringLiteral(" MHAC    TP "))) << l.toStdString();
+  EXPECT_FALSE(macro.filter(QStringLiteral("500,000.00")).isEmpty());
+  // No line without issuer and instrument: the operations kept only for their moves hold no title.
+  EXPECT_TRUE(lineas.filter(QRegularExpression(QStringLiteral("^ {12} *\\d{12} "))).isEmpty()) << texto.toStdString();
+  EXPECT_TRUE(lineas.filter(QStringLiteral("202509000000")).isEmpty()) << texto.toStdString();
   EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();
 
   texto = Certificado(p, "202612110902");

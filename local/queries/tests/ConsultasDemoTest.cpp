@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "apps/vorta/PantallasVorta.h"
 #include "local/queries/CECONMOV.h"
@@ -61,6 +62,11 @@ class ConsultasDemo : public pruebas::EntornoDemo {
     Salga(h.txtmes_corte);
     h.txtano_corte->setText(QString::fromLatin1(ano));
     Salga(h.txtano_corte);
+  }
+  // A click on the row, as the user picks it.
+  static void Elija(plataforma::Cuadricula* grilla, int fila) {
+    QTest::mouseClick(grilla->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grilla->visualRect(grilla->Modelo().index(fila, 1)).center());
   }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
 };
@@ -149,11 +155,14 @@ TEST_F(ConsultasDemo, MovimientosConSuDetalleYPorTitulo) {
   ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
   EXPECT_EQ(p->TITCUPGRID->Texto(0, 1), "0000000010");
   EXPECT_EQ(p->TITCUPGRID->Texto(1, 3), "SAL");
-  p->ElijaMovimiento(0);
+  // The user picks the movement with the mouse, then the next one with the arrow key.
+  EXPECT_EQ(p->DETALLE->CantidadFilas(), 0);
+  Elija(p->TITCUPGRID, 0);
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << UltimaCaja().toStdString();
   ASSERT_EQ(p->DETALLE->CantidadFilas(), 3);
   EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000900000");
   EXPECT_EQ(p->DETALLE->Texto(0, 8), "000240");
-  p->ElijaMovimiento(1);
+  QTest::keyClick(p->TITCUPGRID, Qt::Key_Down);
   EXPECT_EQ(p->DETALLE->CantidadFilas(), 1);
 
   p->CmdReiniciar->click();
@@ -164,7 +173,7 @@ TEST_F(ConsultasDemo, MovimientosConSuDetalleYPorTitulo) {
   ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
   EXPECT_EQ(p->TITCUPGRID->Texto(0, 8), "202609301000");
   EXPECT_EQ(p->TITCUPGRID->Texto(0, 10), "NORTE");
-  p->ElijaMovimiento(0);
+  Elija(p->TITCUPGRID, 0);
   ASSERT_EQ(p->DETALLE->CantidadFilas(), 1);
   EXPECT_EQ(p->DETALLE->Texto(0, 0), "000000800000");
 

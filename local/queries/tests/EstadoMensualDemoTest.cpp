@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <map>
 
 #include "apps/vorta/PantallasVorta.h"
@@ -244,6 +245,19 @@ TEST_F(EstadoMensualDemo, ElDirectorEligeOtroDepositante) {
   const QString texto = Vea(p).join(QLatin1Char('\n'));
   EXPECT_TRUE(texto.contains(QStringLiteral("555030"))) << Cajas();
   EXPECT_FALSE(texto.contains(QStringLiteral("MONGE VARGAS")));  // no account names for the exchange
+  EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();
+
+  // ALDEB comes with its highest branch; the director chooses its head office from the list.
+  p->txtDepositante->setFocus();
+  p->txtDepositante->setText(QStringLiteral("ALDEB"));
+  p->txCliente->setFocus();
+  EXPECT_EQ(p->txtSucursal->text(), "NORTE");
+  p->cmbSucursal->setFocus();
+  QTest::keyClick(p->cmbSucursal, Qt::Key_Up);
+  EXPECT_EQ(p->txtSucursal->text(), "ALDEB");
+  const QString aldeb = Vea(p).join(QLatin1Char('\n'));
+  EXPECT_TRUE(aldeb.contains(QStringLiteral("555001"))) << Cajas();
+  EXPECT_FALSE(aldeb.contains(QStringLiteral("555020")));  // NORTE's
   EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();
 }
 

@@ -492,6 +492,29 @@ TEST(Cuadricula, SalidaDeCeldaAntesDelMovimientoYCambiosDeFila) {
   EXPECT_EQ(cambiadas, 2);
 }
 
+// A grid nobody asks about leaving a cell still tells the user's clicks and keys from the
+// program's moves, so that a screen can follow the row the user picks.
+TEST(Cuadricula, ClicYTeclasSonMovidasDelUsuarioSinSalidaDeCelda) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(4));
+  c->FijeLineasDelUsuario(true);
+  c->resize(300, 200);
+  c->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
+  c->setFocus();
+  std::vector<std::tuple<int, int, bool>> filas;  // from, to, moved by the user
+  QObject::connect(c.get(), &Cuadricula::CambioDeFila,
+                   [&](int a, int n) { filas.emplace_back(a, n, c->MovidaDelUsuario()); });
+  const auto centro = [&](int fila) { return c->visualRect(c->Modelo().index(fila, 1)).center(); };
+  QTest::mouseClick(c->viewport(), Qt::LeftButton, Qt::NoModifier, centro(2));
+  QTest::keyClick(c.get(), Qt::Key_Up);
+  c->FijeFilaActual(3);
+  QTest::keyClick(c.get(), Qt::Key_Insert);  // the line the key adds is made current by the program
+  QTest::mouseDClick(c->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0));
+  const std::vector<std::tuple<int, int, bool>> esperadas = {
+      {0, 2, true}, {2, 1, true}, {1, 3, false}, {3, 4, false}, {4, 0, true}};  // the focus made row 0 current
+  EXPECT_EQ(filas, esperadas);
+}
+
 TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
   std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
   c->FijeFilaActual(7, 1);
