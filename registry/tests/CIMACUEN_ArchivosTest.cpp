@@ -61,7 +61,7 @@ TEST_F(Archivos, AccountListWithTheDescriptionLast) {
   EXPECT_EQ(Leido(ruta),
             "Depositante,Sucursal,NumeroCuenta,TipoInversionista,IdInversionista,Estado,Extranjero,Residente,"
             "CorreoElectonico,Descripcion\r\n"
-            "ALDEB,ALDEB,021010000001122,010,100007649,A,0,1,c1@correo.example,ROJAS UGALDE, JOSE\r\n"
+            "ALDEB,ALDEB,021010000001122,010,100007649,A,0,1,c1@correo.example,\"ROJAS UGALDE, JOSE\"\r\n"
             "ALDEB,ALDEB,021010000002403,010,100015298,S,1,0,,ALFARO QUESADA ANA\r\n");
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{QStringLiteral("2 registros transferidos exitosamente")});
   ASSERT_EQ(documentos.Pedidos().size(), 1u);

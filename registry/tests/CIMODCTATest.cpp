@@ -236,7 +236,7 @@ TEST_F(Ajustes, WrittenFiles) {
   });
   EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kLiquidacion, "exec marbo..sp_CUST_extrae_cuentas_entidad "
                                                                    "@nem_dep='ALDEB',@nem_suc='ALDEB',@origen=1"}));
-  EXPECT_EQ(Leido(extraccion), "ALDEB,ALDEB,000,999,021010000009993,010,100099999,Si,No,X, Y\r\n");
+  EXPECT_EQ(Leido(extraccion), "ALDEB,ALDEB,000,999,021010000009993,010,100099999,Si,No,\"X, Y\"\r\n");
   EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/CUENTASALDEB.TXT")));
   EXPECT_EQ(mensajes.Textos().back(), "1 registros transferidos exitosamente");
 
