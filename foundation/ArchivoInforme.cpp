@@ -102,7 +102,7 @@ void ArchivoInforme::Escriba(QStringView linea, qsizetype sangria) {
 
 void ArchivoInforme::Confirme() {
   Descargue();
-  if (!archivo_.commit()) throw CERUTINA::ErrorDeArchivo(archivo_);
+  CERUTINA::ConfirmeArchivo(archivo_);
 }
 
 bool EscribaDocumento(const QString& ruta, bool abra, const std::function<void()>& escriba) {

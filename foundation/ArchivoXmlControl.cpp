@@ -91,8 +91,8 @@ void ArchivoXmlControl::Guarde(const QString& ruta) const {
   QSaveFile archivo(ruta);
   if (!archivo.open(QIODevice::WriteOnly)) throw CERUTINA::ErrorDeArchivo(archivo);
   const QByteArray documento = Documento();
-  if (archivo.write(documento) != documento.size() || !archivo.commit())
-    throw CERUTINA::ErrorDeArchivo(archivo);
+  if (archivo.write(documento) != documento.size()) throw CERUTINA::ErrorDeArchivo(archivo);
+  CERUTINA::ConfirmeArchivo(archivo);
 }
 
 QString ArchivoXmlControl::EscojaArchivo(const QString& titulo, const QString& nombre) {

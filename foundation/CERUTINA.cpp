@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
@@ -93,16 +94,25 @@ QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, cons
 }
 
 ErrorInforme ErrorDeArchivo(const QFileDevice& archivo) {
+  return ErrorDeArchivo(archivo.fileName(), {archivo.error(), archivo.errorString()});
+}
+
+ErrorInforme ErrorDeArchivo(const QString& ruta, const plataforma::FallaArchivo& falla) {
   int numero = ErrorInforme::kAccesoArchivo;
-  if (!QFileInfo::exists(QFileInfo(archivo.fileName()).absolutePath()))
+  if (!QFileInfo::exists(QFileInfo(ruta).absolutePath()))
     numero = ErrorInforme::kRutaNoEncontrada;
-  else if (archivo.error() == QFileDevice::PermissionsError)
+  else if (falla.error == QFileDevice::PermissionsError)
     numero = ErrorInforme::kAccesoDenegado;
-  else if (archivo.error() == QFileDevice::ResourceError)
+  else if (falla.error == QFileDevice::ResourceError)
     numero = ErrorInforme::kDiscoLleno;
-  else if (archivo.error() == QFileDevice::WriteError)
+  else if (falla.error == QFileDevice::WriteError)
     numero = ErrorInforme::kDispositivo;
-  return {numero, archivo.errorString()};
+  return {numero, falla.descripcion};
+}
+
+void ConfirmeArchivo(QSaveFile& archivo) {
+  const plataforma::FallaArchivo falla = plataforma::ConfirmeArchivo(archivo);
+  if (falla.Hay()) throw ErrorDeArchivo(archivo.fileName(), falla);
 }
 
 QString AjusteIzquierda(const QString& texto, std::int16_t ancho) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/os/ConfirmacionArchivo.h"
+
 class QFileDevice;
+class QSaveFile;
 class QIODevice;
 
 using DestinoInforme = QString;  // "IMPRESORA", "PANTALLA", or any other value: the open file
@@ -86,5 +89,9 @@ QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, cons
                              const QString& filtro = QString());
 // The error a file gave, under the classic number its kind has.
 ErrorInforme ErrorDeArchivo(const QFileDevice& archivo);
+// The same for a file that was not put in place at `ruta`.
+ErrorInforme ErrorDeArchivo(const QString& ruta, const plataforma::FallaArchivo& falla);
+// Puts a report's file in place when whole (plataforma::ConfirmeArchivo); throws its error when not.
+void ConfirmeArchivo(QSaveFile& archivo);
 
 }  // namespace CERUTINA

@@ -14,6 +14,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "platform/os/ConfirmacionArchivo.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Mensajes.h"
 
@@ -137,7 +138,7 @@ void CorridaImportacion::Termine() {
   activa_ = false;
   if (errores_ == 0) {
     archivoErrores_->cancelWriting();  // an older error file stays as it was
-  } else if (!archivoErrores_->commit()) {
+  } else if (plataforma::ConfirmeArchivo(*archivoErrores_).Hay()) {
     corrida_importacion_cpp::Aviso(QStringLiteral("No se pudo escribir el archivo de errores ") + nombreErrores_);
   } else if (Funciones_Varias::Pregunte(
                  QStringLiteral("Se produj") +

@@ -1,6 +1,7 @@
 #include "foundation/PuertoImpresora.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "foundation/ModUtil_Parametros.h"
@@ -10,25 +11,29 @@ QString gPuertoImpresora = QStringLiteral("LPT1");
 namespace ModUtil {
 namespace puerto_impresora_cpp {
 
-QString DispositivoUsual(const QString& puerto) {
-  if (puerto == QLatin1String("LPT2")) return QStringLiteral("/dev/lp1");
-  if (puerto == QLatin1String("COM1")) return QStringLiteral("/dev/ttyS0");
-  if (puerto == QLatin1String("COM2")) return QStringLiteral("/dev/ttyS1");
-  return QStringLiteral("/dev/lp0");
-}
+bool EsDispositivo(const QString& destino) { return destino.startsWith(QLatin1String("/dev/")); }
 
 }  // namespace puerto_impresora_cpp
 
 QString DestinoPuertoImpresora(const QString& puerto) {
-  const QString configurado = LeaSistemasIni(QStringLiteral("Puerto") + puerto.trimmed().toUpper());
-  return configurado.isEmpty() ? puerto_impresora_cpp::DispositivoUsual(puerto.trimmed().toUpper()) : configurado;
+  return LeaSistemasIni(QStringLiteral("Puerto") + puerto.trimmed().toUpper());
+}
+
+QString FallaPuertoImpresora(const QString& puerto) {
+  const QString destino = DestinoPuertoImpresora(puerto);
+  if (destino.isEmpty() || (puerto_impresora_cpp::EsDispositivo(destino) && !QFileInfo::exists(destino)))
+    return QStringLiteral("No se ha configurado el puerto de la impresora");
+  return QString();
 }
 
 std::unique_ptr<QIODevice> AbraPuertoImpresora(const QString& puerto) {
+  if (!FallaPuertoImpresora(puerto).isEmpty()) return nullptr;
   const QString destino = DestinoPuertoImpresora(puerto);
   if (destino.startsWith(QLatin1Char('/'))) {
     auto archivo = std::make_unique<QFile>(destino);
-    if (!archivo->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
+    QIODevice::OpenMode modo = QIODevice::WriteOnly | QIODevice::Append;
+    if (puerto_impresora_cpp::EsDispositivo(destino)) modo |= QIODevice::ExistingOnly;
+    if (!archivo->open(modo)) return nullptr;
     return archivo;
   }
   // The queue name travels as one argument: it never reaches a shell.

@@ -155,6 +155,8 @@ QStringList TBNOTAS::LineasDeNotas(const std::vector<QStringList>& filas, Destin
 }
 
 bool TBNOTAS::EscribaEnPuerto(const QByteArray& bytes, QString& error) {
+  error = ModUtil::FallaPuertoImpresora(gPuertoImpresora);
+  if (!error.isEmpty()) return false;
   std::unique_ptr<QIODevice> puerto = ModUtil::AbraPuertoImpresora(gPuertoImpresora);
   if (!puerto) {
     error = tbnotas_impresion_cpp::FallaAlAbrir(gPuertoImpresora);

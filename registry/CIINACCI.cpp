@@ -17,6 +17,7 @@
 #include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/Int_Funciones.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -298,8 +299,9 @@ void CIINACCI::Produzca(const DestinoInforme& destino) {
     do {
       if (archivo) {
         QStringList campos;
-        for (int n = 1; n <= 42; ++n) campos << Funciones_Varias::DevuelvaColumna(n) + QLatin1Char(',');
-        ImprimaLinea(campos.join(QString()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        for (int n = 1; n <= 42; ++n)
+          campos << Funciones_Varias::DevuelvaColumna(n).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        ImprimaLinea(LineaComas::Linea(campos) + QLatin1Char(','));
         continue;
       }
       // Every form on a page of its own; the last one leaves no empty page behind.

@@ -8,6 +8,7 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -38,7 +39,7 @@ AvisoError Palabras(const ErrorInforme& error) {
 QString Linea() {
   QStringList campos;
   for (int c : {1, 2, 3, 4, 5, 7, 8, 9, 10, 6}) campos.append(Funciones_Varias::DevuelvaColumna(c).trimmed());
-  return campos.join(QLatin1Char(','));
+  return LineaComas::Linea(campos);
 }
 
 }  // namespace cimacuen_archivos_cpp

@@ -6,6 +6,7 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Mensajes.h"
@@ -25,10 +26,10 @@ AvisoError Palabras(const ErrorInforme& error) {
           plataforma::vbQuestion, QString(), false};
 }
 
-QString Columnas(std::initializer_list<int> columnas) {
+QStringList Columnas(std::initializer_list<int> columnas) {
   QStringList campos;
   for (int c : columnas) campos << Funciones_Varias::DevuelvaColumna(c).trimmed();
-  return campos.join(QLatin1Char(','));
+  return campos;
 }
 
 QString SiNo(int columna) {
@@ -75,11 +76,10 @@ void CIMODCTA::EscribaArchivo(const QString& prefijo, const QString& encabezado)
   const bool resultado = !encabezado.isEmpty();
   const bool legados = optLegados->isChecked();
   const auto linea = [resultado, legados] {
-    if (!resultado) return Columnas({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    if (!resultado) return LineaComas::Linea(Columnas({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     QString detalle = Funciones_Varias::DevuelvaColumna(8).trimmed();
     if (legados) detalle = detalle.left(255);
-    return Columnas({1, 2, 3, 4, 5}) + QLatin1Char(',') + SiNo(6) + QLatin1Char(',') + SiNo(7) + QLatin1Char(',') +
-           detalle;
+    return LineaComas::Linea(Columnas({1, 2, 3, 4, 5}) << SiNo(6) << SiNo(7) << detalle);
   };
   CorridaClasica corrida(QStringLiteral("ARCHIVO"), Palabras);
   corrida.PalabrasArchivo = PalabrasError::EscrituraArchivo;

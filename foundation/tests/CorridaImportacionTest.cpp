@@ -10,6 +10,7 @@
 #include "foundation/CorridaImportacion.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/DiscoLleno.h"
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -152,6 +153,21 @@ TEST_F(Corrida, SinErroresYArchivosRechazados) {
   EXPECT_EQ(mensajes.Textos().back(), "No se puede crear el archivo de errores " + dir.filePath(QStringLiteral("ACC.ERR")));
   EXPECT_FALSE(corrida.Prepare(sinCarpeta));
   EXPECT_EQ(mensajes.Textos().back(), "No se puede leer el archivo " + sinCarpeta);
+}
+
+// An error file that does not fit on the disk is told; the one of an earlier run stays.
+TEST_F(Corrida, ArchivoDeErroresEnDiscoLleno) {
+  pruebas::DiscoLleno disco;
+  if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();
+  disco.Escriba(QStringLiteral("ACC.TXT"), "a\nb\n");
+  disco.Escriba(QStringLiteral("ACC.ERR"), "viejo");
+  disco.Llene();
+  ASSERT_TRUE(corrida.Prepare(disco.Ruta(QStringLiteral("ACC.TXT"))));
+  corrida.Corra([&](int numero, const QString&) { corrida.Error(numero, QStringLiteral("- malo")); });
+  EXPECT_EQ(mensajes.Textos(),
+            std::vector<QString>{"No se pudo escribir el archivo de errores " + disco.Ruta(QStringLiteral("ACC.ERR"))});
+  EXPECT_EQ(disco.Lea(QStringLiteral("ACC.ERR")), "viejo");
+  EXPECT_TRUE(modales.Mostradas().empty());
 }
 
 // A screen whose stop key is another: that key alone shows while the run lasts, then hides.

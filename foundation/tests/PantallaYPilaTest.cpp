@@ -196,8 +196,9 @@ TEST_F(TQCONFIGTest, MarcaElPuertoActualYLoCambia) {
 }
 
 TEST_F(TQCONFIGTest, ElPuertoSeLlevaAUnDispositivoConfigurado) {
-  EXPECT_EQ(ModUtil::DestinoPuertoImpresora("LPT1"), "/dev/lp0");
-  EXPECT_EQ(ModUtil::DestinoPuertoImpresora("COM2"), "/dev/ttyS1");
+  EXPECT_EQ(ModUtil::DestinoPuertoImpresora("LPT1"), "");
+  EXPECT_EQ(ModUtil::FallaPuertoImpresora("LPT1"), "No se ha configurado el puerto de la impresora");
+  EXPECT_FALSE(ModUtil::AbraPuertoImpresora("LPT1"));
   const QString archivo = Carpeta() + "/puerto.txt";
   EscribaSistemasIni(QStringLiteral("[sistemas]\nPuertoLPT2=%1\nPuertoCOM1=contabilidad\n").arg(archivo).toUtf8());
   EXPECT_EQ(ModUtil::DestinoPuertoImpresora("lpt2"), archivo);

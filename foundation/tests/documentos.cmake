@@ -3,4 +3,5 @@ vorta_prueba(pruebas_documentos
     ${CMAKE_CURRENT_LIST_DIR}/LibroCalculoTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DocumentoHtmlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArchivoXmlControlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EscrituraEnDiscoLlenoTest.cpp
   LIBS fundacion pruebas pruebas_libros)

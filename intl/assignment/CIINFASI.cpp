@@ -15,6 +15,7 @@
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -71,7 +72,7 @@ QString LineaDetalle() {
 QString LineaArchivo() {
   QStringList valores;
   for (int n : {1, 2, 3, 11, 4, 5, 6, 7, 8, 9, 10, 12}) valores << Columna(n);
-  return valores.join(QLatin1Char(','));
+  return LineaComas::Linea(valores);
 }
 
 void LleneEncabezado() {

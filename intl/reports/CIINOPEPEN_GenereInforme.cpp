@@ -9,6 +9,7 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/LineaComas.h"
 #include "intl/reports/CIINOPEPEN.h"
 #include "intl/reports/LineasInforme.h"
 #include "platform/ui/Mensajes.h"
@@ -113,7 +114,7 @@ void CIINOPEPEN::EscribaArchivo(const CIINOPEPEN_Parametros& p) {
   do {
     QStringList campos;
     for (int n = 2; n <= 16; ++n) campos << ciinopepen_genere_informe_cpp::Columna(n);
-    archivo.Escriba(campos.join(QLatin1Char(',')));
+    archivo.Escriba(LineaComas::Linea(campos));
     ++registros;
   } while (Funciones_Varias::HayFila());
   if (!p.pDescripcion.isEmpty())

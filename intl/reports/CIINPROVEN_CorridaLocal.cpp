@@ -7,6 +7,7 @@
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "intl/reports/CIINPROVEN.h"
 #include "platform/ui/Mensajes.h"
@@ -46,7 +47,7 @@ bool CIINPROVEN::TieneFechas(const CIINPROVEN_Parametros& p) {
 QString CIINPROVEN::ColumnasConComas(std::initializer_list<int> columnas) {
   QStringList campos;
   for (int n : columnas) campos << Funciones_Varias::DevuelvaColumna(n);
-  return campos.join(QLatin1Char(','));
+  return LineaComas::Linea(campos);
 }
 
 // The closing line, centred and not counted.

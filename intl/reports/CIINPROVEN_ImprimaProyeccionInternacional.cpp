@@ -10,6 +10,7 @@
 #include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -77,7 +78,7 @@ bool CIINPROVEN::ImprimaProyeccionInternacional(const CIINPROVEN_Parametros& p) 
         AviseAnuncio(QString::number(++filas) + QStringLiteral(" registros transferidos exitosamente"));
         QStringList campos;
         for (int n = 1; n <= columnas; ++n) campos << (n == 12 && sinNombre ? QString() : Columna(n));
-        return campos.join(QLatin1Char(','));
+        return LineaComas::Linea(campos);
       });
       CorridaClasica::AviseTransferidos(filas);
       AviseAnuncio(QString());

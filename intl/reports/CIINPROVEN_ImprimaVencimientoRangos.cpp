@@ -6,6 +6,7 @@
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -87,7 +88,7 @@ bool CIINPROVEN::ImprimaVencimientoRangos(const CIINPROVEN_Parametros& p) {
                                QStringList campos;
                                for (int n = 1; n <= 23; ++n)
                                  campos << (n == 17 && !conDescripcion ? QStringLiteral(" ") : Columna(n));
-                               return campos.join(QLatin1Char(','));
+                               return LineaComas::Linea(campos);
                              }};
   return CorraLocal(p, sentencia, archivo, [this](CorridaClasica& corrida) {
     TomeClavesRangos();

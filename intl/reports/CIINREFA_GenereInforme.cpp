@@ -9,6 +9,7 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Fechas.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "intl/reports/CIINREFA.h"
@@ -76,7 +77,7 @@ void EscribaArchivo(CorridaClasica& corrida, Informe informe) {
                                            QString::fromLatin1(archivo.encabezado), [&archivo] {
                                              QStringList campos;
                                              for (int n : archivo.columnas) campos << Columna(n).trimmed();
-                                             return campos.join(QLatin1Char(','));
+                                             return LineaComas::Linea(campos);
                                            });
   CorridaClasica::AviseTransferidos(filas);
 }

@@ -8,6 +8,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
 #include "foundation/Funciones_Varias_Textos.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -67,7 +68,7 @@ QString LineaArchivo() {
   const bool sinNombre = Funciones_Varias::EsBolsaORegulador();
   QStringList campos;
   for (int n = 1; n <= columnas; ++n) campos << (n == 13 && sinNombre ? QString() : Columna(n));
-  return campos.join(QLatin1Char(','));
+  return LineaComas::Linea(campos);
 }
 
 }  // namespace ciinvendia_genere_informe_cpp

@@ -5,6 +5,7 @@
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Literales.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -172,5 +173,5 @@ QString CIINVENDIA::LineaArchivoLocal() {
     << Izquierda(Columna(28), 5) << Izquierda(FechaArchivo(29), 8) << Izquierda(Columna(30), 1)
     << Izquierda(Columna(31), 1) << Izquierda(Columna(32), 12) << Izquierda(Columna(33), 3)
     << Izquierda(Columna(12), 5) << Izquierda(Columna(13), 5) << Izquierda(Columna(21), 2);
-  return c.join(QLatin1Char(','));
+  return LineaComas::Linea(c);
 }

@@ -1,6 +1,7 @@
 // The local maturities by ISIN: the statement, the report's rows and the file.
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "intl/reports/CIINVENDIA.h"
 
@@ -27,7 +28,7 @@ QString LineaArchivo() {
   c << Mascara(8, "##0.##0");
   for (int n = 9; n <= 14; ++n) c << Columna(n);
   c << Mascara(15, "############0.00") << Mascara(16, "############0.00") << Columna(17);
-  return c.join(QLatin1Char(','));
+  return LineaComas::Linea(c);
 }
 
 }  // namespace ciinvendia_genere_informe_local_isin_cpp

@@ -216,12 +216,17 @@ TEST_F(NotasDebitoCredito, NadaSeMarcaSiElPuertoFallaOElMontoNoCabeEnLetras) {
     const char* monto;
     const char* aviso;
   } casos[] = {
+      {"sin puerto configurado", QString(), "10", "No se ha configurado el puerto de la impresora"},
+      {"dispositivo que no existe", QStringLiteral("/dev/lp-vorta-ausente"), "10",
+       "No se ha configurado el puerto de la impresora"},
       {"sin dispositivo", Carpeta() + "/no/existe/lpt1", "10", "Unidad inválida o no lista"},
       {"dispositivo lleno", QStringLiteral("/dev/full"), "10", "Error de entrada/salida en el dispositivo"},
       {"monto enorme", puerto, "1000000000000.00", "El monto de la nota 5010 excede el máximo que puede escribirse en letras"},
   };
+  const bool habiaLpt0 = QFile::exists("/dev/lp0");
   for (const auto& k : casos) {
-    EscribaSistemasIni(("[sistemas]\nPuertoLPT1=" + k.puerto + "\n").toUtf8());
+    EscribaSistemasIni(k.puerto.isEmpty() ? QByteArray("[sistemas]\n")
+                                          : ("[sistemas]\nPuertoLPT1=" + k.puerto + "\n").toUtf8());
     auto f = Abra("-uDIRECTOR -tKTL -eKTL -iBOLSA", kDos);
     const auto cajas = mensajes_.Cajas().size();
     EXPECT_EQ(Imprima(*f, f->cmdimprime, {Linea("5010", k.monto)}), std::vector<std::string>{kFuente}) << k.nombre;
@@ -229,6 +234,8 @@ TEST_F(NotasDebitoCredito, NadaSeMarcaSiElPuertoFallaOElMontoNoCabeEnLetras) {
     EXPECT_EQ(mensajes_.Cajas().back().texto, QString::fromUtf8(k.aviso));
     EXPECT_TRUE(f->isVisible()) << k.nombre;
     EXPECT_FALSE(QFile::exists(puerto)) << k.nombre;
+    EXPECT_FALSE(QFile::exists("/dev/lp-vorta-ausente")) << k.nombre;
+    EXPECT_EQ(QFile::exists("/dev/lp0"), habiaLpt0) << k.nombre;
   }
   // Reprinted from the printed list: the port gets the notes, nothing is updated.
   EscribaSistemasIni(("[sistemas]\nPuertoLPT1=" + puerto + "\n").toUtf8());

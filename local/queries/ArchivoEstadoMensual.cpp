@@ -1,5 +1,6 @@
 #include "local/queries/ArchivoEstadoMensual.h"
 
+#include "foundation/LineaComas.h"
 #include "foundation/ModUtil_Formatos.h"
 
 namespace archivo_estado_mensual_cpp {
@@ -41,7 +42,7 @@ QString Linea(const QStringList& fila) {
                            c(20),
                            c(21),
                            c(26)};
-  return campos.join(QLatin1Char(','));
+  return LineaComas::Linea(campos);
 }
 
 QString NombreSugerido(const QString& depositante, const QString& monedaItem) {

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/os/ConfirmacionArchivo.h"
+
 namespace plataforma {
 namespace perfil_privado_cpp {
 
@@ -95,7 +97,7 @@ bool EscribaPerfil(const QString& archivo, const QString& seccion, const QString
   QSaveFile f(archivo);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write((lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-  return f.commit();
+  return !ConfirmeArchivo(f).Hay();
 }
 
 QStringList ClavesDeSeccion(const QString& archivo, const QString& seccion) {

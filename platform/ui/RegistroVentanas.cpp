@@ -16,6 +16,7 @@
 #include <map>
 
 #include "platform/os/Carpetas.h"
+#include "platform/os/ConfirmacionArchivo.h"
 #include "platform/ui/FinPrograma.h"
 
 namespace plataforma {
@@ -58,7 +59,7 @@ class Vigia : public QObject {
     QSaveFile archivo(Ruta());
     if (!archivo.open(QIODevice::WriteOnly)) return;
     archivo.write(QByteArray::number(estilo) + '\n' + ventana_->windowTitle().toUtf8());
-    archivo.commit();
+    ConfirmeArchivo(archivo);  // a window missing from the registry is only not found
   }
 
   QWidget* ventana_;

@@ -18,6 +18,7 @@
 #include "registry/tests/PantallaCuentas.h"
 #include "shell/GlobalesConsola.h"
 #include "testing/DocumentosGuionados.h"
+#include "testing/LectorComas.h"
 #include "testing/ServiciosGuionados.h"
 
 namespace ciinacci_test_cpp {
@@ -185,7 +186,7 @@ TEST_F(Formulario, FormsOneAPageBehindTheMargin) {
   EXPECT_EQ(empresa.filter(QStringLiteral("* * FIN FORMULARIO DE REGISTRO * *")).size(), 1);
 }
 
-// The raw rows, every column followed by a comma, line breaks inside removed; a cancelled
+// The raw rows, every column followed by a comma, line breaks inside removed, a column holding a comma quoted; a cancelled
 // dialog has the run's words.
 TEST_F(Formulario, CommaFileOfTheRows) {
   auto f = Abra(kBolsa, "CEDIR", QStringLiteral("1=1\r\norder by a.nom_acc"));
@@ -198,9 +199,10 @@ TEST_F(Formulario, CommaFileOfTheRows) {
   EXPECT_EQ(documentos.Pedidos()[0].titulo, "Destino y nombre del archivo a generar");
   EXPECT_TRUE(documentos.Pedidos()[0].nombreInicial.endsWith(QStringLiteral("/VENCIMIENTO.TXT")));
   const QString texto = Leido(ruta);
-  EXPECT_TRUE(texto.startsWith(QStringLiteral("ALFARO QUESADA ANA,VALLE ALTO,AVENIDA 3,,100015298,"))) << texto.toStdString();
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("ALFARO QUESADA ANA,\"VALLE ALTO,AVENIDA 3\",,100015298,"))) << texto.toStdString();
   EXPECT_TRUE(texto.endsWith(QStringLiteral(",ALDEBARAN VALORES,ALIMENTOS DEL VALLE S.A.,\r\n"))) << texto.toStdString();
   EXPECT_EQ(texto.count(QLatin1Char(',')), 43);
+  EXPECT_EQ(pruebas::CamposDeLinea(texto.chopped(2)).size(), 43);  // the 42 columns and the empty one after the last comma
   documentos.Cancele();
   Pulse(*f, "ascii", {Fila(true, "1")});
   EXPECT_EQ(mensajes.Textos().back(), "La impresión fue cancelada");

@@ -11,6 +11,7 @@
 #include "platform/ui/Mensajes.h"
 #include "registry/NumeroCuentaArchivo.h"
 #include "registry/tests/PantallaCuentas.h"
+#include "testing/DiscoLleno.h"
 #include "testing/DocumentosGuionados.h"
 
 namespace cimacuen_archivos_test_cpp {
@@ -60,7 +61,7 @@ TEST_F(Archivos, AccountListWithTheDescriptionLast) {
   EXPECT_EQ(Leido(ruta),
             "Depositante,Sucursal,NumeroCuenta,TipoInversionista,IdInversionista,Estado,Extranjero,Residente,"
             "CorreoElectonico,Descripcion\r\n"
-            "ALDEB,ALDEB,021010000001122,010,100007649,A,0,1,c1@correo.example,ROJAS UGALDE, JOSE\r\n"
+            "ALDEB,ALDEB,021010000001122,010,100007649,A,0,1,c1@correo.example,\"ROJAS UGALDE, JOSE\"\r\n"
             "ALDEB,ALDEB,021010000002403,010,100015298,S,1,0,,ALFARO QUESADA ANA\r\n");
   EXPECT_EQ(mensajes.Textos(), std::vector<QString>{QStringLiteral("2 registros transferidos exitosamente")});
   ASSERT_EQ(documentos.Pedidos().size(), 1u);
@@ -98,6 +99,24 @@ TEST_F(Archivos, AccountListFailuresWriteNothing) {
   Pulse(*c, "ascii");
   EXPECT_TRUE(LotesNuevos().empty());
   EXPECT_EQ(mensajes.Textos().back(), "Favor seleccione un Depositante-Sucursal!");
+}
+
+// Twenty-two accounts onto a full disk: the failure is named, the good file of yesterday stays
+// and no transfer is announced.
+TEST_F(Archivos, AccountListOnAFullDiskKeepsTheOldFile) {
+  pruebas::DiscoLleno disco;
+  if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();
+  auto p = Abra(kCorredor, "CORRE", true);
+  disco.Escriba(QStringLiteral("ALDEB.TXT"), "archivo de ayer");
+  disco.Llene();
+  documentos.Elija(disco.Ruta(QStringLiteral("ALDEB.TXT")));
+  conexion->EncoleFilas(kColumnas, std::vector<std::vector<std::string>>(
+                                       22, {"ALDEB", "ALDEB", "021010000001122", "010", "100007649", "ROJAS UGALDE JOSE",
+                                            "A", "0", "1", "c1@correo.example"}));
+  Pulse(*p, "ascii");
+  EXPECT_EQ(mensajes.Textos(),
+            std::vector<QString>{"Imposible escribir el archivo " + disco.Ruta(QStringLiteral("ALDEB.TXT"))});
+  EXPECT_EQ(disco.Lea(QStringLiteral("ALDEB.TXT")), "archivo de ayer");
 }
 
 TEST_F(Archivos, EmailFileLineByLine) {

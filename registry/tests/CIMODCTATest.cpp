@@ -13,6 +13,7 @@
 #include "foundation/ObjetoGeneral.h"
 #include "registry/CIMODCTA.h"
 #include "registry/tests/PantallaCuentas.h"
+#include "testing/DiscoLleno.h"
 #include "testing/DocumentosGuionados.h"
 
 namespace cimodcta_test_cpp {
@@ -235,7 +236,7 @@ TEST_F(Ajustes, WrittenFiles) {
   });
   EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kLiquidacion, "exec marbo..sp_CUST_extrae_cuentas_entidad "
                                                                    "@nem_dep='ALDEB',@nem_suc='ALDEB',@origen=1"}));
-  EXPECT_EQ(Leido(extraccion), "ALDEB,ALDEB,000,999,021010000009993,010,100099999,Si,No,X, Y\r\n");
+  EXPECT_EQ(Leido(extraccion), "ALDEB,ALDEB,000,999,021010000009993,010,100099999,Si,No,\"X, Y\"\r\n");
   EXPECT_TRUE(documentos.Pedidos().back().nombreInicial.endsWith(QStringLiteral("/CUENTASALDEB.TXT")));
   EXPECT_EQ(mensajes.Textos().back(), "1 registros transferidos exitosamente");
 
@@ -276,6 +277,25 @@ TEST_F(Ajustes, WrittenFiles) {
   Pulse(*p, "generar", [this] { conexion->EncoleFilas({"c1"}, {{"x"}}); });
   EXPECT_EQ(mensajes.Textos().back(), "La generación del archivo fue cancelada");
   EXPECT_EQ(mensajes.Cajas().back().estilo, plataforma::vbQuestion);
+}
+
+// Twenty-two accounts extracted onto a full disk: the failure is named, the good file of
+// yesterday stays, and no transfer is announced.
+TEST_F(Ajustes, AFullDiskKeepsTheOldFileAndSaysSo) {
+  pruebas::DiscoLleno disco;
+  if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();
+  pruebas::DocumentosGuionados documentos;
+  auto p = AbraAjustes(kCorredor, "CORRE", true);
+  disco.Escriba(QStringLiteral("CUENTASALDEB.TXT"), "archivo de ayer");
+  disco.Llene();
+  documentos.Elija(disco.Ruta(QStringLiteral("CUENTASALDEB.TXT")));
+  Pulse(*p, "generar", [this] {
+    std::vector<std::vector<std::string>> filas(
+        22, {"ALDEB", "ALDEB", "000", "999", "021010000009993", "010", "100099999", "Si", "No", "ROJAS UGALDE JOSE"});
+    conexion->EncoleFilas({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10"}, filas);
+  });
+  EXPECT_EQ(mensajes.Textos().back(), "Imposible escribir el archivo " + disco.Ruta(QStringLiteral("CUENTASALDEB.TXT")));
+  EXPECT_EQ(disco.Lea(QStringLiteral("CUENTASALDEB.TXT")), "archivo de ayer");
 }
 
 }  // namespace cimodcta_test_cpp

@@ -25,6 +25,7 @@
 #include "testing/DocumentosGuionados.h"
 #include "testing/ImpresoraGuionada.h"
 #include "testing/ServiciosGuionados.h"
+#include "testing/LectorComas.h"
 
 namespace ciinfasi_test_cpp {
 
@@ -363,6 +364,19 @@ TEST_F(InformeAsignaciones, LasTeclasSeComparanExactasYTodasRellenanLaOperacion)
   EXPECT_TRUE(f->isVisible());
   f->ProceseBoton(QStringLiteral("Salir"));
   EXPECT_FALSE(f->isVisible());
+}
+
+// A value holding a comma is quoted and reads back as one field.
+TEST_F(InformeAsignaciones, UnValorConComaEsUnSoloCampo) {
+  auto f = Abra(kCorredor, "CORRE", {{"ALDEBARAN VALORES", "PTO"}});
+  const QString ruta = dir.filePath(QStringLiteral("asi.txt"));
+  documentos.Elija(ruta);
+  std::vector<std::string> fila = Fila("000000000123");
+  fila[5] = "ALDEB, ALDEB";
+  Corra(*f, QStringLiteral("Ascii"), {fila});
+  const QStringList campos = pruebas::CamposDeArchivo(ruta, 0);
+  ASSERT_EQ(campos.size(), 12);
+  EXPECT_EQ(campos[6], "ALDEB, ALDEB");
 }
 
 }  // namespace ciinfasi_test_cpp

@@ -12,6 +12,7 @@
 
 #include "foundation/CEREPORT.h"
 #include "intl/reports/CIINOPEPEN.h"
+#include "testing/LectorComas.h"
 
 namespace ciinopepen_genere_informe_test_cpp {
 
@@ -196,6 +197,19 @@ TEST_F(CorridaPendientes, ElArchivoYLasFallas) {
   impresora.fallaTrasLineas = 3;
   Pulse(*p, "Imprimir", {Operacion("02", "000260000208", "12")});
   EXPECT_EQ(Cajas().back(), "Error en la impresión, revise la impresora|32|");
+}
+
+// A value holding a comma is quoted and reads back as one field.
+TEST_F(CorridaPendientes, UnValorConComaEsUnSoloCampo) {
+  auto p = Abra();
+  const QString ruta = QDir(carpeta.path()).filePath("PENDIENTES.TXT");
+  documentos.Elija(ruta);
+  Fila fila = Operacion("02", "000260000208", "12");
+  fila[14] = "NORTE, SUR";
+  Pulse(*p, "Ascii", {fila});
+  const QStringList campos = pruebas::CamposDeArchivo(ruta, 0);
+  ASSERT_EQ(campos.size(), 15);
+  EXPECT_EQ(campos[13], "NORTE, SUR");
 }
 
 }  // namespace ciinopepen_genere_informe_test_cpp

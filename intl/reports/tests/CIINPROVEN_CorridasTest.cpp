@@ -13,6 +13,7 @@
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/GlobalesConsola.h"
+#include "testing/LectorComas.h"
 
 namespace ciinproven_corridas_test_cpp {
 
@@ -408,6 +409,39 @@ TEST_F(CorridasProyeccion, ElResumenSemanalCuentaMacrosYFisicos) {
   EXPECT_TRUE(l.contains(macro("11", "30.00", "0.00")));
   EXPECT_EQ(l[l.size() - 2], CERUTINA::Centre(QStringLiteral(" RESUMEN: Macros:(3) Físicos:(10) Total:(13) "), 130));
   EXPECT_EQ(l.back(), CERUTINA::Centre(QStringLiteral(" *** Fin del Reporte *** "), 130));
+}
+
+// Each comma file of the projections: a value holding a comma is quoted and reads back as one
+// field, the line keeping its number of fields.
+TEST_F(CorridasProyeccion, UnValorConComaEsUnSoloCampoEnCadaArchivo) {
+  Fila rango;
+  for (int n = 1; n <= 23; ++n) rango.push_back("c" + std::to_string(n));
+  rango[0] = "c1, x";
+  Fila pago = Pago("ALDEB", "02", "20270115", "000112", "1000.50", "0", "10.25");
+  pago[11] = "ROJAS UGALDE, JOSE";
+  Fila resumen = Resumen("15/12/2026", "MHAC", "TP", "85.00", "101", "1", "0");
+  resumen[9] = "DOREZ, S.A.";
+  const struct {
+    const char *archivo, *usuario, *perfil;
+    QRadioButton* CIINPROVEN::*opcion;
+    Fila fila;
+    int linea, campos, campo;
+    const char* valor;
+  } casos[] = {
+      {"CIINPROVEN.TXT", kCorredor, "CORRE", nullptr, pago, 0, 17, 11, "ROJAS UGALDE, JOSE"},
+      {"VENRANGO.TXT", kCorredor, "CORRE", &CIINPROVEN::optVencLoc, rango, 1, 23, 0, "c1, x"},
+      {"RESUMSEMANAL.TXT", kBolsa, "CEDIR", &CIINPROVEN::OptResumLocSem, resumen, 1, 8, 7, "DOREZ, S.A."},
+  };
+  for (const auto& k : casos) {
+    auto p = Abra(k.usuario, k.perfil);
+    gSiglaEmpresa = QStringLiteral("KTL");
+    if (k.opcion) ((*p).*(k.opcion))->click();
+    const QString ruta = Archivo(k.archivo);
+    Pulse(*p, "Ascii", {k.fila});
+    const QStringList campos = pruebas::CamposDeArchivo(ruta, k.linea);
+    ASSERT_EQ(campos.size(), k.campos) << k.archivo;
+    EXPECT_EQ(campos[k.campo], k.valor) << k.archivo;
+  }
 }
 
 }  // namespace ciinproven_corridas_test_cpp

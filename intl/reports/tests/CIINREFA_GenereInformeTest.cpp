@@ -14,6 +14,7 @@
 
 #include "foundation/CEREPORT.h"
 #include "intl/reports/CIINREFA.h"
+#include "testing/LectorComas.h"
 
 namespace ciinrefa_genere_informe_test_cpp {
 
@@ -211,6 +212,19 @@ TEST_F(CorridaFacturacion, LosArchivosYLasFallas) {
   documentos.Cancele();
   Pulse(*p, "ascii", {Factura("ALDEB", "1021", "247.5")});
   EXPECT_EQ(Cajas().back(), "La impresión fue cancelada|32|");
+}
+
+// A value holding a comma is quoted and reads back as one field.
+TEST_F(CorridaFacturacion, UnValorConComaEsUnSoloCampo) {
+  auto p = Abra();
+  const QString ruta = QDir(carpeta.path()).filePath("FacturasInternacional.txt");
+  documentos.Elija(ruta);
+  Fila factura = Factura("ALDEB", "1021", "247.5");
+  factura[2] = "ALDEB VALORES, S.A.";
+  Pulse(*p, "ascii", {factura});
+  const QStringList campos = pruebas::CamposDeArchivo(ruta, 0);
+  ASSERT_EQ(campos.size(), 14);
+  EXPECT_EQ(campos[2], "ALDEB VALORES, S.A.");
 }
 
 }  // namespace ciinrefa_genere_informe_test_cpp

@@ -13,6 +13,7 @@
 
 #include "intl/reports/CIINVENDIA.h"
 #include "shell/GlobalesConsola.h"
+#include "testing/LectorComas.h"
 
 namespace ciinvendia_genere_informe_test_cpp {
 
@@ -234,7 +235,7 @@ TEST_F(CorridaVencimientos, LasRecomprasInternacionales) {
   EXPECT_EQ(gAnchoInforme, 130);
 }
 
-// Every column joined by commas; the exchange gets no client name. A cancelled dialog keeps the
+// Every column joined by commas, a value holding one quoted; the exchange gets no client name. A cancelled dialog keeps the
 // older file; a file that cannot be written says so in the run's words and counts nothing.
 TEST_F(CorridaVencimientos, ElArchivoInternacional) {
   auto p = Abra();
@@ -244,7 +245,7 @@ TEST_F(CorridaVencimientos, ElArchivoInternacional) {
         {Venc("ALDEB", "01", "14/12/2026", "000000000001", "000112", "100", "50", "10", "CUPON, SEMESTRE"),
          Venc("BOREA", "02", "15/12/2026", "000000000002", "000240", "1.5", "0", "0")});
   EXPECT_EQ(Leido(ruta),
-            "01,DOLARES,14/12/2026,000000000001,USTESU016290,000112,12,5.25,100,50,10,CUPON, SEMESTRE,,ALDEB,ALDEB,"
+            "01,DOLARES,14/12/2026,000000000001,USTESU016290,000112,12,5.25,100,50,10,\"CUPON, SEMESTRE\",,ALDEB,ALDEB,"
             "ALDEB VALORES,,,TRF,1.5,140\r\n"
             "02,EUROS,15/12/2026,000000000002,USTESU016290,000240,12,5.25,1.5,0,0,,,BOREA,BOREA,BOREA VALORES,,,TRF,"
             "1.5,140\r\n");
@@ -428,6 +429,31 @@ TEST_F(CorridaVencimientos, LosArchivosLocales) {
             "ALDEB,ALDEB,14/12/2026,TES,tbill,T270318,USTESU016290,5.500,SE,000112,QVD,QVD,000000000003,000000000002,"
             "1000000.00,1000.01,01\r\n");
   EXPECT_EQ(Cajas().back(), "1 registros transferidos exitosamente|0|");
+}
+
+// The local files: a value holding a comma is quoted and reads back as one field.
+TEST_F(CorridaVencimientos, LosArchivosLocalesCitanLaComa) {
+  auto p = Abra(kCorredor, "CORRE");
+  p->optVencLoc->setChecked(true);
+  QString ruta = Ruta("CIINVENDIA.TXT");
+  documentos.Elija(ruta);
+  Fila local = Local("ALDEB", "ALDEB", "QVD", "QVD", "1000.005", "1");
+  local[25] = "CUENTA, UNO";
+  Pulse(*p, "Ascii", 33, {local});
+  QStringList campos = pruebas::CamposDeArchivo(ruta, 0);
+  ASSERT_EQ(campos.size(), 23);
+  EXPECT_EQ(campos[1], "CUENTA, UNO" + B(49));
+
+  p = Abra();
+  p->OptVencLocIsin->setChecked(true);
+  ruta = Ruta("ISIN.TXT");
+  documentos.Elija(ruta);
+  Fila isin = Isin("ALDEB", "14/12/2026", "USTESU016290", "000112", "1000.005");
+  isin[3] = "TES, S.A.";
+  Pulse(*p, "Ascii", 17, {isin});
+  campos = pruebas::CamposDeArchivo(ruta, 1);
+  ASSERT_EQ(campos.size(), 17);
+  EXPECT_EQ(campos[3], "TES, S.A.");
 }
 
 }  // namespace ciinvendia_genere_informe_test_cpp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "local/queries/ArchivoEstadoMensual.h"
+#include "testing/LectorComas.h"
 
 namespace archivo_estado_mensual_test_cpp {
 
@@ -39,6 +40,17 @@ TEST(ArchivoEstadoMensual, NombreYConteo) {
             "ALDEBMEN.DOL");
   EXPECT_EQ(ArchivoEstadoMensual::MensajeTransferidos(1234), "Transferidos satisfactoriamente 1,234 registros.");
   EXPECT_EQ(ArchivoEstadoMensual::MensajeTransferidos(1), "Transferidos satisfactoriamente 1 registros.");
+}
+
+// A value holding a comma is quoted and reads back as one field.
+TEST(ArchivoEstadoMensual, UnValorConComaEsUnSoloCampo) {
+  QStringList fila = Fila("7.25", "6", "1234567.5", "21/01/2027", "");
+  fila[18] = QStringLiteral("DOREZ, S.A.");
+  const QString linea = ArchivoEstadoMensual::Linea(fila);
+  EXPECT_TRUE(linea.contains(QStringLiteral(",\"DOREZ, S.A.\","))) << linea.toStdString();
+  const QStringList campos = pruebas::CamposDeLinea(linea);
+  ASSERT_EQ(campos.size(), 22);
+  EXPECT_EQ(campos[18], "DOREZ, S.A.");
 }
 
 }  // namespace archivo_estado_mensual_test_cpp
