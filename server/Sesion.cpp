@@ -176,6 +176,33 @@ struct Constructor {
     e.fallo = fallo;
     out->elementos.push_back(std::move(e));
   }
+
+  // Takes back the result sets handed over since there were `elementos` and `capturados`, but
+  // those of `conservar`; the messages of those taken back stay, in their order.
+  void Retire(std::size_t elementos, std::size_t capturados, const std::vector<const ResultadoSql*>& conservar) {
+    const auto conserva = [&](const std::shared_ptr<ResultadoSql>& r) {
+      return std::find(conservar.begin(), conservar.end(), r.get()) != conservar.end();
+    };
+    if (captura && captura->size() > capturados)
+      captura->erase(std::remove_if(captura->begin() + static_cast<long>(capturados), captura->end(),
+                                    [&](const auto& r) { return !conserva(r); }),
+                     captura->end());
+    if (out->elementos.size() <= elementos) return;
+    std::vector<Elemento> quedan;
+    std::vector<MensajeSql> mensajes;
+    for (std::size_t i = elementos; i < out->elementos.size(); ++i) {
+      Elemento& el = out->elementos[i];
+      for (auto& m : el.mensajes) mensajes.push_back(std::move(m));
+      if (!conserva(el.resultado)) continue;
+      el.mensajes = std::move(mensajes);
+      mensajes.clear();
+      quedan.push_back(std::move(el));
+    }
+    out->elementos.resize(elementos);
+    for (auto& el : quedan) out->elementos.push_back(std::move(el));
+    for (auto& m : pendientes) mensajes.push_back(std::move(m));
+    pendientes = std::move(mensajes);
+  }
 };
 
 // The text form of a value not null whose storage class `ty` the caller read once.
@@ -1357,12 +1384,15 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   }
   ContextoProc* previo = e_.ctx;
   const std::string basePrevia = e_.info.base;
+  const std::size_t elementos = e_.salida->out->elementos.size();
+  const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   PuntoProcedimiento punto(e_, !p->enTexto);
   e_.ctx = &ctx;
   ++e_.profundidad;
   try {
     p->funcion(ctx);
   } catch (const ErrorSql& err) {
+    ctx.sentenciaFallida_ = true;
     ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
   } catch (const Ocupado&) {
     --e_.profundidad;
@@ -1381,12 +1411,19 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     punto.Termine(true);
     throw;
   } catch (const std::exception& ex) {
+    ctx.sentenciaFallida_ = true;
     ctx.Mensaje(50000, 16, ex.what());
   }
   --e_.profundidad;
   e_.ctx = previo;
   e_.info.base = basePrevia;
   punto.Termine(ctx.fallo_);
+  // whatever it answered after or before a failed statement (a status row "0" most of all) is
+  // not the truth once its writes are undone: the caller reads the server's error instead
+  if (ctx.sentenciaFallida_) {
+    e_.salida->Retire(elementos, capturados, ctx.respuestasFallo_);
+    ctx.devolvio_ = !ctx.respuestasFallo_.empty();
+  }
   fallo = ctx.fallo_;
   e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
@@ -1708,6 +1745,7 @@ const Valor& ContextoProc::Arg(std::size_t i) const {
 void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto, int estado) {
   if (severidad < 0) {  // internal: a statement of the procedure failed
     fallo_ = true;
+    sentenciaFallida_ = true;
     return;
   }
   MensajeSql m;
@@ -1720,11 +1758,14 @@ void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto,
   if (severidad > 10) {
     fallo_ = true;
     error_ = numero;
+    rehusoTrasFallo_ = sentenciaFallida_;
   }
   sesion_.e_->salida->pendientes.push_back(std::move(m));
 }
 
 void ContextoProc::Devuelva(std::shared_ptr<ResultadoSql> r) {
+  if (sentenciaFallida_ && !rehusoTrasFallo_) return;  // a success row would not be the truth
+  if (sentenciaFallida_) respuestasFallo_.push_back(r.get());
   devolvio_ = true;
   sesion_.e_->salida->Resultado(std::move(r), false, 0);
 }
@@ -1760,7 +1801,7 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   res.ok = !fallo;
   res.filasAfectadas = e.rowcount;
   if (!capturados.empty()) res.resultado = capturados.front();
-  if (fallo) fallo_ = true;
+  if (fallo) fallo_ = sentenciaFallida_ = true;
   return res;
 }
 
@@ -1778,7 +1819,7 @@ bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
     ej.Corra(*tr, &variables_, base_, fallo);
   }
   if (e.salida->out->elementos.size() > antes) devolvio_ = true;
-  if (fallo) fallo_ = true;
+  if (fallo) fallo_ = sentenciaFallida_ = true;
   return !fallo;
 }
 
