@@ -882,6 +882,7 @@ class Ejecutor {
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  static MensajeSql MensajeRaiserror(const ResultadoSql& r);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
   bool AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
@@ -1245,9 +1246,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
         if (sc.k == KSentencia::Imprima) {
           Mensaje_(Mensaje(0, 0, std::string(r->Valor(0, 0))));
         } else if (sc.k == KSentencia::Raiserror) {
-          MensajeSql m = Mensaje(std::atol(std::string(r->Valor(0, 0)).c_str()),
-                                 std::atoi(std::string(r->Valor(0, 2)).c_str()), std::string(r->Valor(0, 1)));
-          m.estado = std::atoi(std::string(r->Valor(0, 3)).c_str());
+          MensajeSql m = MensajeRaiserror(*r);
           if (m.severidad > 10) {
             fallo = true;
             error = m.numero;
@@ -1316,6 +1315,18 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
   if (sc.k != KSentencia::Exec) e_.ultimoError = error;
   return true;
+}
+
+// The message of a raiserror from its row (see Emisor::Raiserror).
+MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
+  const std::string numero(r.Valor(0, 0));
+  if (r.Valor(0, 4) == "1" && !NumeroDeErrorValido(numero)) throw ErrorSql(MensajeNumeroErrorInvalido(numero));
+  const int severidad = std::atoi(std::string(r.Valor(0, 2)).c_str());
+  const int estado = std::atoi(std::string(r.Valor(0, 3)).c_str());
+  if (r.EsNulo(0, 1)) return MensajeErrorSinTexto(numero, severidad, estado);
+  MensajeSql m = Mensaje(std::atol(numero.c_str()), severidad, std::string(r.Valor(0, 1)));
+  m.estado = estado;
+  return m;
 }
 
 void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
@@ -1531,10 +1542,12 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     l.tr = Traduzca(texto);
     const Traduccion& tr = *l.tr;
     if (tr.error) return falle(*tr.error);
-    // variables must be declared in the batch
+    // variables read or set must be declared in the batch
+    const auto noDeclarada = [&tr](const std::string& v) { return v.rfind("@@", 0) != 0 && !tr.declaradas.count(v); };
     for (const auto& sc : tr.sentencias)
-      for (const auto& p : sc.parametros)
-        if (p.rfind("@@", 0) != 0 && !tr.declaradas.count(p)) return falle(MensajeVariableNoDeclarada(p, sc.linea));
+      for (const auto* variables : {&sc.parametros, &sc.variablesDestino})
+        for (const auto& v : *variables)
+          if (noDeclarada(v)) return falle(MensajeVariableNoDeclarada(v, sc.linea));
     if (tr.crearBase && tr.sentencias.size() == 1) {
       servidor_->CreeBaseDatos(tr.sentencias[0].objeto);
       e.version = -1;
