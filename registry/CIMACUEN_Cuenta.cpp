@@ -14,6 +14,7 @@
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "foundation/ModUtil_Transacciones.h"
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
@@ -291,10 +292,12 @@ QString CIMACUEN::AccionRegistro(bool nueva) const {
   return QStringLiteral("A");
 }
 
-// False when the procedure refused (its text shown); `codigo` gets its first column.
+// False when the procedure refused (its text shown) or failed on the server (its error shown by
+// the error control): nothing goes on to the registry then. `codigo` gets its first column.
 bool CIMACUEN::GuardeLocal(const QString& procedimiento, QString& codigo) {
   using cimacuen_cuenta_cpp::Bit;
   const QString numero = NumeroCuenta();
+  const ModUtil::VigiaSentencia vigia;
   ModUtil::EjecuteSql(
       QStringLiteral("exec marbo..") + procedimiento + QStringLiteral(" @nem_dep=") +
       EncierreEnComillas(txDepositante->text().trimmed()) + QStringLiteral(",@nem_suc=") +
@@ -315,7 +318,7 @@ bool CIMACUEN::GuardeLocal(const QString& procedimiento, QString& codigo) {
     texto = Funciones_Varias::DevuelvaColumna(2).trimmed();
   }
   ModUtil::CanceleResultados();
-  if (codigo != QLatin1String("1")) return true;
+  if (codigo != QLatin1String("1")) return !vigia.Fallo();
   plataforma::MsgBox(texto, plataforma::vbCritical, gTitulo);
   return false;
 }

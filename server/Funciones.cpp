@@ -462,9 +462,13 @@ void Substring(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
   const std::string_view s = Texto(v[0]);
   const long long inicio = sqlite3_value_int64(v[1]), largo = sqlite3_value_int64(v[2]);
-  if (inicio < 1 || static_cast<std::size_t>(inicio) > LargoUtf8(s) || largo < 0) return sqlite3_result_null(c);
+  const std::size_t caracteres = LargoUtf8(s);
+  if (inicio < 1 || static_cast<std::size_t>(inicio) > caracteres || largo < 0) return sqlite3_result_null(c);
+  // a length past the text's end reads to its end (any length, without overflowing)
+  const std::size_t resto = caracteres - static_cast<std::size_t>(inicio - 1);
+  const std::size_t tomados = std::min(resto, static_cast<std::size_t>(largo));
   const std::size_t desde = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1));
-  const std::size_t hasta = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1 + largo));
+  const std::size_t hasta = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1) + tomados);
   ResultadoTexto(c, std::string(s.substr(desde, hasta - desde)));
 }
 

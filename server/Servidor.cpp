@@ -119,6 +119,12 @@ std::vector<std::string>& Pool() {
 }  // namespace servidor_cpp
 
 void ResultadoSql::NuevoBloque() {
+  // the first block grows with its rows: a set of one row holds bytes, not a block, however
+  // many sets a batch makes; a set that fills it goes on in whole blocks
+  if (bloques_.empty()) {
+    bloques_.emplace_back();
+    return;
+  }
   {
     std::lock_guard<std::mutex> l(servidor_cpp::gPoolMutex);
     if (!servidor_cpp::Pool().empty()) {
@@ -134,7 +140,8 @@ void ResultadoSql::NuevoBloque() {
 ResultadoSql::~ResultadoSql() {
   std::lock_guard<std::mutex> l(servidor_cpp::gPoolMutex);
   for (auto& b : bloques_) {
-    if (servidor_cpp::Pool().size() >= 16 || b.capacity() < kBloque) break;
+    if (servidor_cpp::Pool().size() >= 16) break;
+    if (b.capacity() < kBloque) continue;  // a first block that stayed small
     b.clear();
     servidor_cpp::Pool().push_back(std::move(b));
   }

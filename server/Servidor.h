@@ -252,6 +252,11 @@ class ContextoProc {
   std::vector<ParametroProc> parametros_;
   std::map<std::string, Valor> variables_;  // lower-case "@x" -> value
   bool fallo_ = false;
+  // After a statement of it failed its result sets are not handed over, but for those that follow
+  // a refusal it raised itself (they tell the failure).
+  bool sentenciaFallida_ = false;
+  bool rehusoTrasFallo_ = false;
+  std::vector<const ResultadoSql*> respuestasFallo_;
   long error_ = 0;  // the number of its last failure, for @@error after exec
   bool devolvio_ = false;
 };

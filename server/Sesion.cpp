@@ -176,6 +176,33 @@ struct Constructor {
     e.fallo = fallo;
     out->elementos.push_back(std::move(e));
   }
+
+  // Takes back the result sets handed over since there were `elementos` and `capturados`, but
+  // those of `conservar`; the messages of those taken back stay, in their order.
+  void Retire(std::size_t elementos, std::size_t capturados, const std::vector<const ResultadoSql*>& conservar) {
+    const auto conserva = [&](const std::shared_ptr<ResultadoSql>& r) {
+      return std::find(conservar.begin(), conservar.end(), r.get()) != conservar.end();
+    };
+    if (captura && captura->size() > capturados)
+      captura->erase(std::remove_if(captura->begin() + static_cast<long>(capturados), captura->end(),
+                                    [&](const auto& r) { return !conserva(r); }),
+                     captura->end());
+    if (out->elementos.size() <= elementos) return;
+    std::vector<Elemento> quedan;
+    std::vector<MensajeSql> mensajes;
+    for (std::size_t i = elementos; i < out->elementos.size(); ++i) {
+      Elemento& el = out->elementos[i];
+      for (auto& m : el.mensajes) mensajes.push_back(std::move(m));
+      if (!conserva(el.resultado)) continue;
+      el.mensajes = std::move(mensajes);
+      mensajes.clear();
+      quedan.push_back(std::move(el));
+    }
+    out->elementos.resize(elementos);
+    for (auto& el : quedan) out->elementos.push_back(std::move(el));
+    for (auto& m : pendientes) mensajes.push_back(std::move(m));
+    pendientes = std::move(mensajes);
+  }
 };
 
 // The text form of a value not null whose storage class `ty` the caller read once.
@@ -855,6 +882,7 @@ class Ejecutor {
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  static MensajeSql MensajeRaiserror(const ResultadoSql& r);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
   bool AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
@@ -1218,9 +1246,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
         if (sc.k == KSentencia::Imprima) {
           Mensaje_(Mensaje(0, 0, std::string(r->Valor(0, 0))));
         } else if (sc.k == KSentencia::Raiserror) {
-          MensajeSql m = Mensaje(std::atol(std::string(r->Valor(0, 0)).c_str()),
-                                 std::atoi(std::string(r->Valor(0, 2)).c_str()), std::string(r->Valor(0, 1)));
-          m.estado = std::atoi(std::string(r->Valor(0, 3)).c_str());
+          MensajeSql m = MensajeRaiserror(*r);
           if (m.severidad > 10) {
             fallo = true;
             error = m.numero;
@@ -1291,6 +1317,18 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   return true;
 }
 
+// The message of a raiserror from its row (see Emisor::Raiserror).
+MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
+  const std::string numero(r.Valor(0, 0));
+  if (r.Valor(0, 4) == "1" && !NumeroDeErrorValido(numero)) throw ErrorSql(MensajeNumeroErrorInvalido(numero));
+  const int severidad = std::atoi(std::string(r.Valor(0, 2)).c_str());
+  const int estado = std::atoi(std::string(r.Valor(0, 3)).c_str());
+  if (r.EsNulo(0, 1)) return MensajeErrorSinTexto(numero, severidad, estado);
+  MensajeSql m = Mensaje(std::atol(numero.c_str()), severidad, std::string(r.Valor(0, 1)));
+  m.estado = estado;
+  return m;
+}
+
 void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   if (!sc.servidorEnlazado.empty() && !srv_.EsServidorEnlazado(sc.servidorEnlazado))
     throw ErrorSql(Mensaje(7202, 11, "Could not find server '" + sc.servidorEnlazado +
@@ -1357,12 +1395,15 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   }
   ContextoProc* previo = e_.ctx;
   const std::string basePrevia = e_.info.base;
+  const std::size_t elementos = e_.salida->out->elementos.size();
+  const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   PuntoProcedimiento punto(e_, !p->enTexto);
   e_.ctx = &ctx;
   ++e_.profundidad;
   try {
     p->funcion(ctx);
   } catch (const ErrorSql& err) {
+    ctx.sentenciaFallida_ = true;
     ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
   } catch (const Ocupado&) {
     --e_.profundidad;
@@ -1381,12 +1422,19 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     punto.Termine(true);
     throw;
   } catch (const std::exception& ex) {
+    ctx.sentenciaFallida_ = true;
     ctx.Mensaje(50000, 16, ex.what());
   }
   --e_.profundidad;
   e_.ctx = previo;
   e_.info.base = basePrevia;
   punto.Termine(ctx.fallo_);
+  // whatever it answered after or before a failed statement (a status row "0" most of all) is
+  // not the truth once its writes are undone: the caller reads the server's error instead
+  if (ctx.sentenciaFallida_) {
+    e_.salida->Retire(elementos, capturados, ctx.respuestasFallo_);
+    ctx.devolvio_ = !ctx.respuestasFallo_.empty();
+  }
   fallo = ctx.fallo_;
   e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
@@ -1494,10 +1542,12 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     l.tr = Traduzca(texto);
     const Traduccion& tr = *l.tr;
     if (tr.error) return falle(*tr.error);
-    // variables must be declared in the batch
+    // variables read or set must be declared in the batch
+    const auto noDeclarada = [&tr](const std::string& v) { return v.rfind("@@", 0) != 0 && !tr.declaradas.count(v); };
     for (const auto& sc : tr.sentencias)
-      for (const auto& p : sc.parametros)
-        if (p.rfind("@@", 0) != 0 && !tr.declaradas.count(p)) return falle(MensajeVariableNoDeclarada(p, sc.linea));
+      for (const auto* variables : {&sc.parametros, &sc.variablesDestino})
+        for (const auto& v : *variables)
+          if (noDeclarada(v)) return falle(MensajeVariableNoDeclarada(v, sc.linea));
     if (tr.crearBase && tr.sentencias.size() == 1) {
       servidor_->CreeBaseDatos(tr.sentencias[0].objeto);
       e.version = -1;
@@ -1708,6 +1758,7 @@ const Valor& ContextoProc::Arg(std::size_t i) const {
 void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto, int estado) {
   if (severidad < 0) {  // internal: a statement of the procedure failed
     fallo_ = true;
+    sentenciaFallida_ = true;
     return;
   }
   MensajeSql m;
@@ -1720,11 +1771,14 @@ void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto,
   if (severidad > 10) {
     fallo_ = true;
     error_ = numero;
+    rehusoTrasFallo_ = sentenciaFallida_;
   }
   sesion_.e_->salida->pendientes.push_back(std::move(m));
 }
 
 void ContextoProc::Devuelva(std::shared_ptr<ResultadoSql> r) {
+  if (sentenciaFallida_ && !rehusoTrasFallo_) return;  // a success row would not be the truth
+  if (sentenciaFallida_) respuestasFallo_.push_back(r.get());
   devolvio_ = true;
   sesion_.e_->salida->Resultado(std::move(r), false, 0);
 }
@@ -1760,7 +1814,7 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   res.ok = !fallo;
   res.filasAfectadas = e.rowcount;
   if (!capturados.empty()) res.resultado = capturados.front();
-  if (fallo) fallo_ = true;
+  if (fallo) fallo_ = sentenciaFallida_ = true;
   return res;
 }
 
@@ -1778,7 +1832,7 @@ bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
     ej.Corra(*tr, &variables_, base_, fallo);
   }
   if (e.salida->out->elementos.size() > antes) devolvio_ = true;
-  if (fallo) fallo_ = true;
+  if (fallo) fallo_ = sentenciaFallida_ = true;
   return !fallo;
 }
 

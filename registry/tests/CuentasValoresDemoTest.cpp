@@ -26,6 +26,8 @@
 #include "foundation/CIUTARCH.h"
 #include "foundation/ObjetoGeneral.h"
 #include "testing/DocumentosGuionados.h"
+#include "testing/FallaSqlite.h"
+#include "testing/FallasTransaccion.h"
 
 namespace cuentas_valores_demo_test_cpp {
 
@@ -98,6 +100,43 @@ TEST_F(CuentasDemo, BrokerCreatesAnAccountNamedByTheRegistryOrLeftPendingWhileIt
   EXPECT_EQ(Valor("select estado from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '046'"),
             "P");
   EXPECT_EQ(p->txtNum_cta->text(), "000046");
+}
+
+// A save the server fails (the account's row, or its audit row inside the procedure) shows the
+// server's error and goes no further: neither the depository nor the central registry has the
+// account; saved again once the server takes it, both have it.
+TEST_F(CuentasDemo, AFailedLocalSaveLeavesTheRegistryUntouched) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = AbraDelMenu<CIMACUEN>(QStringLiteral("mnuCIMACUEN"));
+  ASSERT_NE(p, nullptr);
+  p->txtNum_cta->setText(QStringLiteral("47"));
+  Salga(p->txtNum_cta);
+  Tipo(*p, "010");
+  p->txNum_ced->setText(QStringLiteral("104440777"));
+  Salga(p->txNum_ced);
+  const QString local = QStringLiteral(
+      "select count(*) from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '047'");
+  const QString registro =
+      QStringLiteral("select count(*) from custodia..REGISTRO_CUENTAS where cuenta = '02101000000047'");
+  const std::string carpeta = datos_->path().toStdString();
+  for (const auto& [base, tabla] : {std::pair{"marbo", "CECUENTA"}, std::pair{"bursatil", "GEBITACO"}}) {
+    SCOPED_TRACE(tabla);
+    pruebas::InstaleFallaSqlite(carpeta, base, tabla, "insert");
+    const std::size_t cajas = mensajes_.Cajas().size();
+    Guarde(*p);
+    pruebas::QuiteFallaSqlite(carpeta, base);
+    const std::vector<QString> textos = mensajes_.Textos();
+    EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<long>(cajas), textos.end()),
+              (std::vector<QString>{QStringLiteral("Desea guardar los datos de la cuenta valores digitada?"),
+                                    QString::fromUtf8(pruebas::FallasTransaccion::kLlaveDuplicada)}));
+    EXPECT_EQ(Valor(local), "0");
+    EXPECT_EQ(Valor(registro), "0");
+    EXPECT_EQ(p->txtNum_cta->text(), "000047");
+  }
+  Guarde(*p);
+  EXPECT_EQ(mensajes_.Textos().back(), "La inclusión de la cuenta valores se realizó correctamente!");
+  EXPECT_EQ(Valor(local), "1");
+  EXPECT_EQ(Valor(registro), "1");
 }
 
 TEST_F(CuentasDemo, DirectionChangesAnAccountAndItsExemptionWithoutTheRegistry) {

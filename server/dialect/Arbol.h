@@ -149,6 +149,7 @@ struct Sentencia {
   std::string texto;                    // source text (view)
   std::vector<ExprP> valores;           // print / raiserror / kill / return args; declare inits
   bool sinExec = false;                 // procedure call without exec
+  bool entreParentesis = false;         // raiserror (msg, severity, state [, args])
   std::vector<Sentencia> hijos;         // if: then [, else]; begin ... end; while: body
   std::vector<std::pair<std::string, Tipo>> variables;  // declare
 };

@@ -2025,6 +2025,21 @@ SentenciaCompilada Emisor::SelectInto(const Sentencia& s) {
   return sc;
 }
 
+// (number or text, severity, state) in parentheses; number [text] without them.
+std::string Emisor::Raiserror(const Sentencia& s) {
+  const Trad primero = E(*s.valores[0]);
+  const bool numero = EsEntero(primero.tipo) || (primero.tipo.clase == Clase::Numeric && primero.tipo.escala == 0) ||
+                      (primero.literal && primero.clase == Literal::Entero);
+  const auto texto = [this](const Expr& e) { return "coalesce(" + ComoTexto(E(e)).sql + ", '')"; };
+  if (s.entreParentesis) {
+    const std::string resto = ", " + E(*s.valores[1]).sql + ", " + E(*s.valores[2]).sql;
+    return numero ? "SELECT " + primero.sql + ", NULL" + resto + ", 1"
+                  : "SELECT 50000, " + texto(*s.valores[0]) + resto + ", 0";
+  }
+  if (numero) return "SELECT " + primero.sql + ", " + (s.valores.size() > 1 ? texto(*s.valores[1]) : "''") + ", 16, 1, 1";
+  return "SELECT 50000, " + texto(*s.valores[0]) + ", " + (s.valores.size() > 1 ? E(*s.valores[1]).sql : "16") + ", 1, 0";
+}
+
 SentenciaCompilada Emisor::Exec(const Sentencia& s) {
   SentenciaCompilada sc;
   sc.k = s.k;
@@ -2169,20 +2184,9 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Imprima:
       sc.sql = "SELECT " + ComoTexto(E(*s.valores[0])).sql;
       break;
-    case KSentencia::Raiserror: {
-      const Expr& a = *s.valores[0];
-      std::string sql = "SELECT ";
-      if (a.k == KExpr::Literal && a.literal == Literal::Entero) {
-        sql += a.texto + ", " + (s.valores.size() > 1 ? ComoTexto(E(*s.valores[1])).sql : "''") + ", 16, 1";
-        if (s.valores.size() > 2) sql = "SELECT " + a.texto + ", " + ComoTexto(E(*s.valores[1])).sql + ", " + E(*s.valores[2]).sql + ", 1";
-      } else {
-        sql += "50000, " + ComoTexto(E(a)).sql + ", " +
-               (s.valores.size() > 1 ? E(*s.valores[1]).sql : std::string("16")) + ", " +
-               (s.valores.size() > 2 ? E(*s.valores[2]).sql : std::string("1"));
-      }
-      sc.sql = sql;
+    case KSentencia::Raiserror:
+      sc.sql = Raiserror(s);
       break;
-    }
     case KSentencia::Mate:
       sc.sql = "SELECT " + E(*s.valores[0]).sql;
       sc.escribe = true;

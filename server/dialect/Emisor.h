@@ -158,6 +158,9 @@ class Emisor {
   SentenciaCompilada CrearTabla(const Sentencia& s);
   SentenciaCompilada SelectInto(const Sentencia& s);
   SentenciaCompilada Exec(const Sentencia& s);
+  // SELECT number, text (null: the number's own, which the server does not keep), severity,
+  // state, 1 when the number came from the statement (its range is checked when it runs).
+  std::string Raiserror(const Sentencia& s);
   // FROM text for the bindings `indices` (already in the current scope, in FROM order), with
   // the old outer joins of `where` turned into LEFT JOINs; the rest of `where` goes to conds.
   std::string ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& fuentes,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "server/dialect/Lexico.h"
 
@@ -34,6 +35,22 @@ MensajeSql MensajeColumnaInvalida(const std::string& n, long linea) {
 }
 MensajeSql MensajeColumnaAmbigua(const std::string& n, long linea) {
   return errores_cpp::M(209, 16, "Ambiguous column name '" + n + "'.", linea);
+}
+bool NumeroDeErrorValido(const std::string& numero) {
+  char* fin = nullptr;
+  const double n = std::strtod(numero.c_str(), &fin);
+  return fin != numero.c_str() && n >= 13000 && n <= 2147483647 && n != 50000 && n == std::floor(n);
+}
+MensajeSql MensajeNumeroErrorInvalido(const std::string& numero) {
+  return errores_cpp::M(2732, 16, "Error number " + numero +
+                                      " is invalid. The number must be from 13000 through 2147483647 and it cannot be 50000.");
+}
+MensajeSql MensajeErrorSinTexto(const std::string& numero, int severidad, int estado) {
+  return errores_cpp::M(18054, 16, "Error " + numero + ", severity " + std::to_string(severidad) + ", state " +
+                                       std::to_string(estado) +
+                                       " was raised, but no message with that error number was found in sys.messages. "
+                                       "If error is larger than 50000, make sure the user-defined message is added "
+                                       "using sp_addmessage.");
 }
 MensajeSql MensajeProcedimientoNoExiste(const std::string& n) {
   return errores_cpp::M(2812, 16, "Could not find stored procedure '" + n + "'.");

@@ -42,6 +42,11 @@ MensajeSql MensajeConversionFecha();                                       // 24
 MensajeSql MensajeFuncionDesconocida(const std::string& nombre, long linea);  // 195
 MensajeSql MensajeVariableNoDeclarada(const std::string& nombre, long linea);  // 137
 MensajeSql MensajeAnidamiento(long linea = 0);                             // 191
+// raiserror's number: from 13000 through 2147483647 but 50000 (`numero` as the value's text);
+// 2732 refuses any other; 18054 stands for a number the server keeps no text for.
+bool NumeroDeErrorValido(const std::string& numero);
+MensajeSql MensajeNumeroErrorInvalido(const std::string& numero);            // 2732
+MensajeSql MensajeErrorSinTexto(const std::string& numero, int severidad, int estado);  // 18054
 
 // A number about to be stored in a column or variable: an integer, or a value already rounded
 // to the destination's scale; `texto` is the text it was read from, when it was one.

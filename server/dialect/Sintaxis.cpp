@@ -165,11 +165,16 @@ class Analizador {
     } else if (t.EsPalabra("raiserror")) {
       ++i_;
       s.k = KSentencia::Raiserror;
-      if (Simbolo("(")) {
+      if (Simbolo("(")) {  // (number or text, severity, state [, arguments]) [with options]
+        s.entreParentesis = true;
         s.valores.push_back(Expr_());
+        for (int i = 0; i < 2; ++i) {
+          ExijaSimbolo(",");
+          s.valores.push_back(Expr_());
+        }
         while (Simbolo(",")) s.valores.push_back(Expr_());
         ExijaSimbolo(")");
-        if (Palabra("with")) Identificador();
+        if (Palabra("with")) do Identificador(); while (Simbolo(","));
       } else {
         s.valores.push_back(Expr_());  // raiserror 50001 'text'
         if (!FinDeSentencia()) {
@@ -224,7 +229,11 @@ class Analizador {
       while (true) {
         while (Simbolo(";")) {
         }
-        if (Palabra("end")) break;
+        if (Ver().EsPalabra("end")) {
+          if (s.hijos.empty()) Error();  // a block holds at least one statement
+          ++i_;
+          break;
+        }
         if (Ver().tipo == Ficha::Fin) Error();
         s.hijos.push_back(Sentencia_(false));
       }

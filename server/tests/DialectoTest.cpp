@@ -60,6 +60,9 @@ const Caso kCasos[] = {
     {"substring_fuera", "select isnull(substring('PR', 0, 1), 'O'), substring('PR', 1, 1), substring('PR', 2, 1), "
      "isnull(substring('PR', 3, 1), 'O'), substring('PRUEBA', 2, 10), isnull(substring('', 1, 2), 'V')",
      {"", "", "", "", "", ""}, {{"O", "P", "R", "O", "RUEBA", "V"}}},
+    // a length of any size reads to the end (the sanitized build checks no overflow on the way)
+    {"substring_largo_maximo", "select substring('abcdefgh', 7, 9223372036854775807), "
+     "substring('añejo', 2, 9223372036854775807)", {"", ""}, {{"gh", "ñejo"}}},
     {"alias_as_cadena", "select substring(v.num_cuenta,3,3) as 'Cuenta', v.num_cuenta as 'CuentaLarga' from custodia..INT_CUENTA_CUSTODIO v where v.cod_custodio = 2",
      {"Cuenta", "CuentaLarga"}, {{"001", "EU001     "}}},
     {"alias_suelto", "select nem_dep dep, nem_suc from marbo..CEDEPOSI where nem_dep='XYZ'", {"dep", "nem_suc"}, {{"XYZ", "001"}}},

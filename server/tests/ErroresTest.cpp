@@ -128,7 +128,29 @@ TEST_F(Errores, LaConexionSigueUsable) {
   EXPECT_EQ(out.Resultado()->Valor(0, 0), "Banco de Costa Rica");
 }
 
-TEST_F(Errores, VariableNoDeclarada) { EXPECT_EQ(Primero(Corra("select @nada")).numero, 137); }
+// A variable read or set must be declared in the batch; nothing of the batch runs.
+TEST_F(Errores, VariableNoDeclarada) {
+  for (const char* sql : {"select @nada", "set @nada = 1", "select @nada = 1", "select 1\nselect @nada = 1 + 1"}) {
+    const auto out = Corra(sql);
+    const MensajeSql m = Primero(out);
+    EXPECT_EQ(m.numero, 137) << sql;
+    EXPECT_EQ(m.severidad, 15) << sql;
+    EXPECT_EQ(m.texto, "Must declare the scalar variable \"@nada\".") << sql;
+    EXPECT_EQ(out.Resultado(), nullptr) << sql;
+  }
+  EXPECT_EQ(Numeros(Corra("declare @x int set @x = 1 select @x = @x + 1")), std::vector<long>{});
+}
+
+// A block holds at least one statement, as the server parses it.
+TEST_F(Errores, BloqueVacio) {
+  for (const char* sql : {"begin end", "if 1 = 1 begin end", "begin ; end", "while 1 = 0 begin end select 1"}) {
+    const auto out = Corra(sql);
+    EXPECT_EQ(Primero(out).numero, 156) << sql;
+    EXPECT_EQ(Primero(out).texto, "Incorrect syntax near the keyword 'end'.") << sql;
+    EXPECT_EQ(out.Resultado(), nullptr) << sql;
+  }
+  EXPECT_EQ(Numeros(Corra("begin select 1 end")), std::vector<long>{});
+}
 
 TEST_F(Errores, BaseNoExiste) {
   const MensajeSql m = Primero(Corra("use noexiste"));
@@ -221,6 +243,48 @@ TEST_F(Errores, RaiserrorNoDetieneElLote) {
   auto out = Corra("raiserror('aviso', 16, 1)\r\nselect 1");
   EXPECT_EQ(Numeros(out), (std::vector<long>{50000}));
   ASSERT_NE(out.Resultado(), nullptr);
+}
+
+// Each form as the server reads it: (number or text, severity, state [, arguments]) and the old
+// number [text]; a number outside 13000..2147483647, or 50000, is refused with 2732; a number
+// alone has no text the server keeps (18054).
+TEST_F(Errores, RaiserrorEnSusFormas) {
+  const struct {
+    const char* sql;
+    long numero;
+    int severidad, estado;
+    const char* texto;
+  } casos[] = {
+      {"raiserror (50001, 16, 1)", 18054, 16, 1,
+       "Error 50001, severity 16, state 1 was raised, but no message with that error number was found in "
+       "sys.messages. If error is larger than 50000, make sure the user-defined message is added using sp_addmessage."},
+      {"raiserror ('texto', 10, 3) with nowait", 50000, 10, 3, "texto"},
+      {"declare @t varchar(10) set @t = 'variable' raiserror (@t, 16, 2, 5, 'x') with log, seterror", 50000, 16, 2,
+       "variable"},
+      {"raiserror 50001 'el texto'", 50001, 16, 1, "el texto"},
+      {"raiserror 0 'x'", 2732, 16, 1,
+       "Error number 0 is invalid. The number must be from 13000 through 2147483647 and it cannot be 50000."},
+      {"raiserror -9223372036854775808", 2732, 16, 1,
+       "Error number -9223372036854775808 is invalid. The number must be from 13000 through 2147483647 and it "
+       "cannot be 50000."},
+      {"raiserror (50000, 16, 1)", 2732, 16, 1,
+       "Error number 50000 is invalid. The number must be from 13000 through 2147483647 and it cannot be 50000."},
+      {"raiserror (2147483648, 16, 1)", 2732, 16, 1,
+       "Error number 2147483648 is invalid. The number must be from 13000 through 2147483647 and it cannot be "
+       "50000."},
+  };
+  for (const auto& c : casos) {
+    const auto out = Corra(std::string(c.sql) + "\nselect @@error");
+    const MensajeSql m = Primero(out);
+    EXPECT_EQ(m.numero, c.numero) << c.sql;
+    EXPECT_EQ(m.severidad, c.severidad) << c.sql;
+    EXPECT_EQ(m.estado, c.estado) << c.sql;
+    EXPECT_EQ(m.texto, c.texto) << c.sql;
+    ASSERT_NE(out.Resultado(), nullptr) << c.sql;
+    EXPECT_EQ(out.Resultado()->Valor(0, 0), std::to_string(c.severidad > 10 ? c.numero : 0)) << c.sql;
+  }
+  for (const char* sql : {"raiserror (50001)", "raiserror ('x', 16)", "raiserror (50001, 16, 1"})
+    EXPECT_EQ(Primero(Corra(sql)).numero, 102) << sql;
 }
 
 TEST_F(Errores, NulosDistinguibles) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "bench/MemoriaProceso.h"
 #include "server/tests/Fixture.h"
 
 namespace limites_test_cpp {
@@ -316,6 +317,24 @@ TEST_F(Limites, TextoEnviadoUnaVezNoQuedaGuardado) {
     EXPECT_EQ(guardados(), std::pair(antes.first + mas, antes.second + mas)) << vez;
   }
   EXPECT_EQ(m->Traduzca(otra), m->Traduzca(otra));
+}
+
+// A loop that never ends makes a result set each turn until the loop limit stops it: each set
+// holds the bytes of its row, not a block reserved ahead, so the batch ends with its message
+// within bounded memory.
+TEST_F(Limites, BucleDeResultadosEnMemoriaAcotada) {
+  // what the process holds and what it reserved (a block reserved ahead is not touched)
+  const double antes = bench::MemoriaMb("VmRSS:"), reservadoAntes = bench::MemoriaMb("VmSize:");
+  SalidaLote out = s_->EjecuteLote("declare @i int select @i = 0 while @i < 3 begin select @i + @i + 1 end");
+  const double crecio = bench::MemoriaMb("VmRSS:") - antes;
+  const double reservo = bench::MemoriaMb("VmSize:") - reservadoAntes;
+  const MensajeSql m = Error(out);
+  EXPECT_EQ(m.numero, 50000);
+  EXPECT_EQ(m.texto, "The stand-in server stopped a loop that ran 100,000 times.");
+  ASSERT_NE(out.Resultado(), nullptr);
+  EXPECT_EQ(out.Resultado()->Valor(0, 0), "1");
+  EXPECT_LT(crecio, 256.0) << "MB held by " << out.elementos.size() << " results";
+  EXPECT_LT(reservo, 1024.0) << "MB reserved for " << out.elementos.size() << " results";
 }
 
 }  // namespace limites_test_cpp

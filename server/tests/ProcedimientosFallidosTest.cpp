@@ -1,6 +1,8 @@
 // A procedure written in C++ whose write fails after others: none of its writes stays, inside
 // or outside its caller's transaction, nested or not; what its caller wrote stays; a warning
 // undoes nothing; a procedure written as Transact-SQL keeps what it wrote, as the server does.
+// Once a statement of it failed, the caller reads none of its result sets (its status row "0"
+// least of all) but the refusal it raised itself after the failure.
 #include <gtest/gtest.h>
 
 #include "server/Servidor.h"
@@ -37,6 +39,18 @@ void Registre() {
     c.Mensaje(50000, 16, "Deshecho.");
   });
   RegistreProcedimientoSql("marbo", "sp_prueba_texto", {}, kInserte + "(995, 1)\n" + kInserte + "(995, 2)");
+  // Answers before and after its failed write, as if both had gone well.
+  RegistreProcedimiento("marbo", "sp_prueba_responde", {}, [](ContextoProc& c) {
+    c.Devuelva({"resultado"}, {{"0"}});
+    if (c.Ejecute(kInserte + "(955, 1)")) c.Ejecute(kInserte + "(955, 2)");
+    c.Devuelva({"resultado"}, {{"0"}});
+  });
+  // Refuses by itself after its failed write, and answers the refusal.
+  RegistreProcedimiento("marbo", "sp_prueba_responde_rechazo", {}, [](ContextoProc& c) {
+    if (c.Ejecute(kInserte + "(965, 1)") && c.Ejecute(kInserte + "(965, 2)")) return;
+    c.Mensaje(50000, 16, "No se pudo.");
+    c.Devuelva({"resultado"}, {{"-1"}});
+  });
 }
 
 struct Caso {
@@ -45,6 +59,7 @@ struct Caso {
   std::string filas;  // ids of rows 900.. after the batch, as "id,id"
   int trancount;
   std::vector<long> mensajes;
+  std::string respuestas = "";  // the first value of each result set the caller reads, as "v,v"
 };
 
 const Caso kCasos[] = {
@@ -58,6 +73,8 @@ const Caso kCasos[] = {
      "begin tran\n" + kInserte + "(900, 1)\nexec marbo..sp_prueba_deshace", "", 0, {50000}},
     {"en_texto_conserva_lo_escrito", "exec marbo..sp_prueba_texto", "995", 0, {2601, 3621}},
     {"uno_bien_y_otro_fallido", "exec marbo..sp_prueba_avisa\nexec marbo..sp_prueba_dos_escrituras", "980", 0, {50000, 2601, 3621}},
+    {"sin_respuesta_tras_el_fallo", "exec marbo..sp_prueba_responde\nselect 1", "", 0, {2601, 3621}, "1"},
+    {"su_rechazo_tras_el_fallo", "exec marbo..sp_prueba_responde_rechazo", "", 0, {2601, 3621, 50000}, "-1"},
 };
 
 class ProcedimientosFallidos : public ::testing::TestWithParam<Caso> {};
@@ -72,6 +89,9 @@ TEST_P(ProcedimientosFallidos, Caso) {
   for (const auto& m : out.Mensajes()) numeros.push_back(m.numero);
   EXPECT_EQ(numeros, c.mensajes);
   EXPECT_EQ(a->Transacciones(), c.trancount);
+  std::string respuestas;
+  for (std::size_t i = 0; out.Resultado(i); ++i) respuestas += (i ? "," : "") + std::string(out.Resultado(i)->Valor(0, 0));
+  EXPECT_EQ(respuestas, c.respuestas);
   auto b = srv->SesionAdministrador("marbo");
   const SalidaLote filas = b->EjecuteLote("select id from marbo..MONTOS where id >= 900 order by id");
   std::string ids;

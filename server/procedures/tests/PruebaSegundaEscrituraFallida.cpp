@@ -1,6 +1,7 @@
 // Procedures that write to several tables, each made to fail at a later write than its first:
-// the call reports the error and its first write does not remain. The same call without the
-// failure then changes the first table, so each row's query does see that write.
+// the call reports the error, its first write does not remain and the caller reads no success
+// (no result set, or the refusal the procedure raised). The same call without the failure then
+// changes the first table, so each row's query does see that write.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +34,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
     std::string base, llamada;                  // the call and the database it is sent from
     std::string baseFalla, tablaFalla, evento;  // the later write, made to fail
     std::string primera;                        // a query over the first write's table
+    std::string respuesta = "-";                // the failing call's first result set, as Filas
   };
 
   void Compruebe(const Caso& k) {
@@ -43,6 +45,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
     const auto out = Ejecute(k.base, k.llamada);
     carpeta_->QuiteFalla(k.baseFalla);
     EXPECT_NE(Errores(out).find("dbo." + k.tablaFalla), std::string::npos) << Errores(out);
+    EXPECT_EQ(TextoFilas(out.Resultado()), k.respuesta);
     EXPECT_EQ(Filas(k.primera), antes);
     EXPECT_EQ(Errores(Ejecute(k.base, k.llamada)), "");
     EXPECT_NE(Filas(k.primera), antes);
@@ -241,7 +244,11 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
 
   // A direct transfer: its detail, its closing and the receiver's clients.
   std::vector<Caso> TraspasosDirectos() {
-
+    // the generic writers' names are cut to 30 characters
+    const auto cliente = [](const char* proc, const char* facial) {
+      return std::string("execute custodia..") + proc + " @traspaso=20,@operacion='202600000077',@timestamp=null,"
+             "@cuenta='000',@subcuenta='174',@facial=" + facial;
+    };
     return {
         {"detalle de un traspaso directo y su bitácora", {}, "custodia",
          "execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
@@ -256,11 +263,17 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
          "execute custodia..sp_INT_AsigneClienteTraspaso @llamada='e',@traspaso=7,@cliente='000187'", "custodia",
          "INT_DETALLE_RECIBO_INT", "update",
          "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=7"},
-        {"cliente del que recibe", {}, "custodia",
-         "execute custodia..sp_alta_INT_CLIENTE_RECIBO_INT @traspaso=20,@operacion='202600000077',@timestamp=null,"
-         "@cuenta='000',@subcuenta='174',@facial=2500",
-         "custodia", "INT_DETALLE_RECIBO_INT", "update",
-         "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
+        {"reapertura del traspaso cerrado", {}, "custodia",
+         "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=10,@estado='I',@usuario='CORREDOR'",
+         "custodia", "INT_DETALLE_RECIBO_REG", "delete",
+         "select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=10"},
+        {"cliente del que recibe", {}, "custodia", cliente("sp_alta_INT_CLIENTE_RECIBO_INT", "2500"), "custodia", "INT_DETALLE_RECIBO_INT",
+         "update", "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
+        {"cambio del cliente del que recibe", {}, "custodia", cliente("sp_cambio_INT_CLIENTE_RECIBO_I", "3000"), "custodia",
+         "INT_DETALLE_RECIBO_INT", "update",
+         "select facial from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20 and subcuenta='174'"},
+        {"baja del cliente del que recibe", {}, "custodia", cliente("sp_baja_INT_CLIENTE_RECIBO_INT", "null"), "custodia",
+         "INT_DETALLE_RECIBO_INT", "update", "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso=20"},
     };
   }
 
@@ -327,7 +340,9 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
          "custodia", "execute custodia..sp_baja_INT_LOTE_VALOR @lote=" + lote + ", @consecutivo=2, @timestamp=0x0",
          "custodia", "INT_TMP_CUPON", "delete", "select monto from custodia..INT_LOTE where lote=" + lote},
         {"confirmación de los lotes del depositante", {}, "custodia", confirmacion, "custodia", "INT_TITULO", "insert",
-         "select count(*) from custodia..INT_CUSTODIA"},
+         "select count(*) from custodia..INT_CUSTODIA",
+         "-1|0|0|0|0|No se pudo confirmar el lote 4 al incluir sus títulos en la custodia (error 2601 del servidor); "
+         "ningún lote fue confirmado."},
     };
   }
 
@@ -365,12 +380,60 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
           "\r\n,@operacion='000260001200'\r\n,@pue_com='ALDEB'\r\n,@suc_com='ALDEB'"},
          "custodia", actualizacion, "custodia", "INT_OPERACION_VENTA", "update",
          "select con_ope, titulos, cod_cta + cod_sub, dep_rec from custodia..INT_DISTRIBUCION_COMPRA "
-         "where venta='000260001200' order by con_ope"},
+         "where venta='000260001200' order by con_ope",
+         "-1|No se pudo actualizar la distribución de la operación."},
         {"parte de una compra rechazada por el tercero", {}, "custodia",
          "execute custodia..sp_EST_TerceroRechaza\r\n@operacion='000260001006'\r\n,@depositante='DEPAL'\r\n"
          ",@sucursal='DEPAL'\r\n,@proceso='CIPRASCO'\r\n,@sistema='VORTA'\r\n,@empresa='DEPAL'\r\n,@usuario='DEPOSITA'",
          "custodia", "INT_DISTRIBUCION_COMPRA", "update",
-         "select count(*) from marbohis..CEOPEDENHIS where num_ope='000260001006'"},
+         "select count(*) from marbohis..CEOPEDENHIS where num_ope='000260001006'",
+         "-1|No se pudo rechazar la asignación."},
+    };
+  }
+
+  // A securities account saved with its audit row, its e-mail, its exemptions, and the day's
+  // adjustments applied to the depository and the central registry.
+  std::vector<Caso> Cuentas() {
+    const std::string llave = "@nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='045'";
+    const std::string auditoria = ",@usuario='CORREDOR',@sistema='VORTA',@forma='CIMACUEN',@empresa='ALDEB'";
+    const auto cuenta = [&](const char* proc, const char* nombre) {
+      return std::string("exec marbo..") + proc + " " + llave + ",@tip_per='010',@num_ced='104440777',@des_cta='" +
+             nombre + "',@des_suc='',@estado='A',@cta_exe=0,@cuenta='021010000000455',@residente=1,@extranjero=0,"
+             "@email=''" + auditoria;
+    };
+    const std::string exentas = "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep='ALDEB' and "
+                                "cod_cta='000' and cod_sub='045'";
+    const auto carga = [](const char* nombre) {
+      return std::string("exec marbo..sp_CUST_carga_ajuste_ctas @nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',"
+                         "@cod_sub='112',@tip_per='010',@num_ced='100007649',@descripcion='") + nombre +
+             "',@cuenta='021010000001122',@residente=1,@extranjero=0,@sistema='VORTA',@cod_pro='CIMODCTA',"
+             "@nem_emp='KTL',@usuario='DIRECTOR'";
+    };
+    const std::string proceso = "exec marbo..sp_CUST_procesa_ajuste_ctas @nem_dep='ALDEB',@nem_suc='ALDEB',"
+                                "@sistema='VORTA',@cod_pro='CIMODCTA',@nem_emp='KTL',@usuario='DIRECTOR'";
+    const std::string descripcion = "select des_cta from marbo..CECUENTA where cuenta='021010000001122'";
+    return {
+        {"inclusión de una cuenta valores", {}, "marbo", cuenta("sp_Incluye_Datos_CECUENTA", "CASTRO MENDEZ SOFIA"),
+         "bursatil", "GEBITACO", "insert", "select count(*) from marbo..CECUENTA where cuenta='021010000000455'"},
+        {"modificación de la cuenta", {}, "marbo", cuenta("sp_Modifica_Datos_CECUENTA", "CASTRO MENDEZ SOFIA MARIA"),
+         "bursatil", "GEBITACO", "insert", "select des_cta from marbo..CECUENTA where cuenta='021010000000455'"},
+        {"correo de la cuenta", {}, "marbo",
+         "exec marbo..sp_AjustaCorreoCuenta @nem_dep='ALDEB',@nem_suc='ALDEB',@cuenta='021010000000455',"
+         "@email='sofia@correo.example'" + auditoria,
+         "bursatil", "GEBITACO", "insert", "select email from marbo..CECUENTA where cuenta='021010000000455'"},
+        {"exención de la cuenta", {}, "marbo",
+         "exec marbo..sp_CUST_incluye_exentos @forma='CIMACUEN',@usuario='CORREDOR',@sistema='VORTA',"
+         "@empresa='ALDEB'," + llave + ",@cta_exe=1,@num_ofi='DGT-2026-0045',@fec_ven='20271231',"
+         "@motivo='Oficio',@borrado=0,@cuantos='001'" + Hileras("MHAC 010"),
+         "marbo", "CECUENTA", "update", exentas},
+        {"exención quitada", {}, "marbo",
+         "exec marbo..sp_CUST_elimina_exentos @forma='CIMACUEN',@usuario='CORREDOR',@sistema='VORTA',"
+         "@empresa='ALDEB'," + llave + ",@motivo='Oficio vencido'",
+         "marbo", "CECUENTA", "update", exentas},
+        {"ajuste sin el registro central", {carga("ROJAS UGALDE JOSE ANTONIO")}, "marbo", proceso, "custodia",
+         "REGISTRO_CUENTAS", "insert", descripcion},
+        {"ajuste sin su bitácora", {carga("ROJAS UGALDE JOSE A")}, "marbo", proceso, "bursatil", "GEBITACO",
+         "insert", descripcion},
     };
   }
 };
@@ -379,7 +442,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
 TEST_F(SegundaEscrituraFallida, NadaDeLaPrimeraEscrituraQueda) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   for (const auto& grupo : {Tenencias(), Entregas(), EntreDepositantes(), Anotaciones(), TitulosDigitados(),
-                            TraspasosDirectos(), Instrucciones(), Lotes(), Ventas()})
+                            TraspasosDirectos(), Instrucciones(), Lotes(), Ventas(), Cuentas()})
     for (const Caso& k : grupo) Compruebe(k);
 }
 
