@@ -457,8 +457,8 @@ create table CEMADETA (
 
 -- The exit order's pages go by title, amortisation, coupon and sequence; the opening check sums
 -- the face value of the titles (no coupon, no amortisation) from the index alone.
-create index CEMADETA_salida on CEMADETA (num_ope, fec_ope, num_tit, num_amo, num_cup, conse)
-create index CEMADETA_facial on CEMADETA (num_ope, fec_ope, num_cup, num_amo, val_fa)
+create index orden_salida on CEMADETA (num_ope, fec_ope, num_tit, num_amo, num_cup, conse)
+create index valor_facial on CEMADETA (num_ope, fec_ope, num_cup, num_amo, val_fa)
 
 -- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg
 -- 'S' traded, and the target account the receiver chose (cod_cta/cod_sub).

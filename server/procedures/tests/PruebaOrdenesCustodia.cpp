@@ -52,10 +52,10 @@ TEST_F(OrdenesCustodia, SumaYPrimeraPaginaDeSalidaDesdeIndices) {
   const std::string operacion = "d.num_ope = '202601207701' and d.fec_ope = convert(datetime, '20260115')";
   const std::string suma = m->PlanDe("select isnull(sum(d.val_fa), 0) from CEMADETA d where " + operacion +
                                      " and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
-  EXPECT_NE(suma.find("USING COVERING INDEX CEMADETA_facial"), std::string::npos) << suma;
+  EXPECT_NE(suma.find("USING COVERING INDEX CEMADETA_valor_facial"), std::string::npos) << suma;
   const std::string pagina = m->PlanDe("select top 1001 d.num_tit from CEMADETA d where " + operacion +
                                        " order by d.num_tit, d.num_amo, d.num_cup, d.conse");
-  EXPECT_NE(pagina.find("INDEX CEMADETA_salida"), std::string::npos) << pagina;
+  EXPECT_NE(pagina.find("INDEX CEMADETA_orden_salida"), std::string::npos) << pagina;
   EXPECT_EQ(pagina.find("TEMP B-TREE"), std::string::npos) << pagina;
 }
 
