@@ -455,9 +455,8 @@ create table CEMADETA (
   est_tit char(3) null,
   primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
 
--- The exit order's pages go by title, amortisation, coupon and sequence; the opening check sums
--- the face value of the titles (no coupon, no amortisation) from the index alone.
-create index orden_salida on CEMADETA (num_ope, fec_ope, num_tit, num_amo, num_cup, conse)
+-- The opening check sums the face value of the titles (no coupon, no amortisation) from this
+-- index alone.
 create index valor_facial on CEMADETA (num_ope, fec_ope, num_cup, num_amo, val_fa)
 
 -- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg
