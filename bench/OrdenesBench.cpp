@@ -7,8 +7,8 @@
 //   against the same 10 statements, as the screen sent them, replayed through the component and
 //   every value read, taking turns. Target: at most 1.2 times the statements ("relacion");
 // - the opening of an operation of 10^3, 10^5 and 10^6 holdings (the number typed, its dates,
-//   the opening check and the first page): under 100 ms at 10^6 ("ms_apertura"), and flat, the
-//   largest within about the smallest's time (the check's sum read from an index).
+//   the opening check and the first page). Target: under 100 ms at 10^6 ("ms_apertura"), flat
+//   from 10^3 on; the check's sum is read from an index of the holdings alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
