@@ -1,8 +1,14 @@
-// The exit order's tenth page of an operation of 20,000 holdings on the embedded server: the
-// screen going down from the ninth page (the page fetch procedure with the marks of the page
-// left, and the grid filled with 1000 rows) against a plain keyed select of the same 1001 rows
-// read through the component, the two taking turns at going first. Target: at most 2 times
-// the plain read (counter "relacion").
+// The exit order on the embedded server, three measures:
+// - its tenth page of an operation of 20,000 holdings: the screen going down from the ninth page
+//   (the page fetch procedure with the marks of the page left, and the grid filled with 1000
+//   rows) against a plain keyed select of the same 1001 rows read through the component, the
+//   two taking turns at going first. Target: at most 2 times the plain read ("relacion");
+// - its paging of an operation of 100,000 holdings: a refresh and 9 page-downs of 1,000 rows
+//   against the same 10 statements, as the screen sent them, replayed through the component and
+//   every value read, taking turns. Target: at most 1.2 times the statements ("relacion");
+// - the opening of an operation of 10^3, 10^5 and 10^6 holdings (the number typed, its dates,
+//   the opening check and the first page). Target: under 100 ms at 10^6 ("ms_apertura"), flat
+//   from 10^3 on; the check's sum is read from an index of the holdings alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +19,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <sstream>
+#include <vector>
 
 #include "bench/ComparacionPantalla.h"
 #include "foundation/Globales.h"
@@ -20,6 +27,7 @@
 #include "local/movements/CESALIDA.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/ServiciosGuionados.h"
 
 namespace {
 
@@ -27,14 +35,35 @@ constexpr int kTenencias = 20000;
 constexpr int kPagina = 1000;
 const char* const kOperacion = "202601207790";
 
+// The header of an operation of ALDEB's, on 23/01/2026.
+std::string Encabezado(const std::string& operacion) {
+  return "insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, "
+         "tas_fac, ind_tas, perio, cod_mon) values ('" + operacion +
+         "', '20260123', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 8.5, 1, 4, '01')\n";
+}
+
+// The operation of 10^`potencia` holdings, one per title, built by insert ... select.
+std::string OperacionGrande(int potencia) { return "20260120000" + std::to_string(potencia); }
+std::string TenenciasGrandes(int potencia) {
+  std::string titulo = "'" + std::string(static_cast<std::size_t>(12 - potencia), '0') + "'", de;
+  for (int k = 0; k < potencia; ++k) {
+    const std::string t = "d" + std::to_string(k);
+    titulo += " + " + t + ".d";
+    de += (k ? ", " : "") + std::string("marbo..DIGITOS ") + t;
+  }
+  return Encabezado(OperacionGrande(potencia)) +
+         "insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, cod_cta, cod_sub, val_fa, fec_ven, nem_cus, "
+         "sub_cus) select '" + OperacionGrande(potencia) + "', '20260123', " + titulo +
+         ", 1, '000', '112', 1000.00, '20300615', 'CUSLI', 'CUSLI' from " + de + "\ngo\n";
+}
+
 // Holding i: title 00000770 + i / 2, conse 1 or 2, so that the exit order's key follows i.
+// Beside it, operations of 10^3, 10^5 and 10^6 holdings.
 struct Datos {
   QTemporaryDir carpeta;
   Datos() {
     std::ostringstream guion;
-    guion << "insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, "
-             "tas_fac, ind_tas, perio, cod_mon) values ('"
-          << kOperacion << "', '20260123', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP', 8.5, 1, 4, '01')\n";
+    guion << Encabezado(kOperacion);
     for (int i = 0; i < kTenencias; ++i) {
       char titulo[16];
       std::snprintf(titulo, sizeof titulo, "00000770%04d", i / 2);
@@ -43,12 +72,20 @@ struct Datos {
             << kOperacion << "', '20260123', '" << titulo << "', " << 1 + i % 2
             << ", '000', '112', 1000.00, '20300615', 'CUSLI', 'CUSLI')\n";
     }
+    guion << "go\ncreate table marbo..DIGITOS (d char(1) not null, primary key (d))\ngo\n";
+    for (int d = 0; d < 10; ++d) guion << "insert into marbo..DIGITOS values ('" << d << "')\n";
     guion << "go\n";
+    for (int potencia : {3, 5, 6}) guion << TenenciasGrandes(potencia);
     bench::PrepareDemo(carpeta, guion.str(), "holdings");
     gLineaComandos = QStringLiteral("-uOPERADOR -tKTL -eKTL -iBOLSA");
     gSiglaEmpresa = QStringLiteral("KTL");
   }
 };
+
+Datos& LosDatos() {
+  static Datos datos;
+  return datos;
+}
 
 void Salga(QWidget* control) {
   QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
@@ -61,12 +98,39 @@ double Mida(const std::function<void()>& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void DecimaPaginaDeSalida(benchmark::State& estado) {
-  static Datos datos;
-  CESALIDA pantalla;
-  pantalla.txtope_at->setText(QLatin1String(kOperacion));
+// The operation typed, its dates loaded and its date left: the opening check and first page.
+void Abra(CESALIDA& pantalla, const std::string& operacion) {
+  pantalla.txtope_at->setText(QString::fromStdString(operacion));
   Salga(pantalla.txtope_at);
   Salga(pantalla.cboFec_Ope);
+}
+
+// `pantalla` and `simple` timed taking turns at going first; the counters in milliseconds.
+void Alterne(benchmark::State& estado, const std::function<void()>& pantalla, const std::function<void()>& simple,
+             const std::function<void()>& entre = {}) {
+  double pantallaSeg = 0, simpleSeg = 0;
+  bool primeroPantalla = true;
+  for (auto _ : estado) {
+    if (primeroPantalla) {
+      pantallaSeg += Mida(pantalla);
+      simpleSeg += Mida(simple);
+    } else {
+      simpleSeg += Mida(simple);
+      pantallaSeg += Mida(pantalla);
+    }
+    primeroPantalla = !primeroPantalla;
+    if (entre) entre();
+  }
+  const auto n = static_cast<double>(estado.iterations());
+  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
+  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
+  estado.counters["relacion"] = pantallaSeg / simpleSeg;
+}
+
+void DecimaPaginaDeSalida(benchmark::State& estado) {
+  LosDatos();
+  CESALIDA pantalla;
+  Abra(pantalla, kOperacion);
   for (int pagina = 2; pagina <= 9; ++pagina) pantalla.Pagedown->click();
   if (pantalla.Paginador().Pagina() != 9) return estado.SkipWithError("the ninth page was not reached");
   // The tenth page holds rows 9001 to 10000: titles from 4500 on.
@@ -81,33 +145,66 @@ void DecimaPaginaDeSalida(benchmark::State& estado) {
       std::string(kOperacion) + "', @fec_ope = '20260123', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @condicion = "
       "'000007704499" + z + z + "002', @direccion = 2, @primero = '000007704000" + z + z + "001', @ultimo = "
       "'000007704499" + z + z + "002', @cuantos = '000', @maxregistros = 1001, @empresa = 'KTL'");
-  double pantallaSeg = 0, simpleSeg = 0, procSeg = 0;
-  bool primeroPantalla = true;
-  for (auto _ : estado) {
-    const auto baje = [&] {
-      pantalla.Pagedown->click();
-      if (pantalla.TITCUPGRID->CantidadFilas() != kPagina || pantalla.Paginador().Pagina() != 10)
-        throw std::runtime_error("tenth page: wrong rows");
-    };
-    const auto lea = [&] { benchmark::DoNotOptimize(bench::LecturaSimple(simple, kPagina + 1)); };
-    if (primeroPantalla) {
-      pantallaSeg += Mida(baje);
-      simpleSeg += Mida(lea);
-    } else {
-      simpleSeg += Mida(lea);
-      pantallaSeg += Mida(baje);
-    }
-    primeroPantalla = !primeroPantalla;
-    pantalla.Pageup->click();  // back to the ninth page, untimed
-    procSeg += Mida([&] { benchmark::DoNotOptimize(bench::LecturaSimple(fetch, kPagina + 1)); });
-  }
-  const auto n = static_cast<double>(estado.iterations());
-  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
-  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
-  estado.counters["ms_procedimiento"] = procSeg * 1000 / n;
-  estado.counters["relacion"] = pantallaSeg / simpleSeg;
+  double procSeg = 0;
+  Alterne(
+      estado,
+      [&] {
+        pantalla.Pagedown->click();
+        if (pantalla.TITCUPGRID->CantidadFilas() != kPagina || pantalla.Paginador().Pagina() != 10)
+          throw std::runtime_error("tenth page: wrong rows");
+      },
+      [&] { benchmark::DoNotOptimize(bench::LecturaSimple(simple, kPagina + 1)); },
+      [&] {
+        pantalla.Pageup->click();  // back to the ninth page, untimed
+        procSeg += Mida([&] { benchmark::DoNotOptimize(bench::LecturaSimple(fetch, kPagina + 1)); });
+      });
+  estado.counters["ms_procedimiento"] = procSeg * 1000 / static_cast<double>(estado.iterations());
 }
 BENCHMARK(DecimaPaginaDeSalida)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A refresh and nine page-downs; the statements sent, when `sentencias` is given.
+void Pagine(CESALIDA& pantalla, std::vector<QString>* sentencias) {
+  pruebas::MensajesGuionados cajas;
+  gVerSql = sentencias != nullptr;  // each statement shown in a box, before it is sent
+  pantalla.CmdRefrescar->click();
+  for (int pagina = 2; pagina <= 10; ++pagina) pantalla.Pagedown->click();
+  gVerSql = false;
+  if (pantalla.Paginador().Pagina() != 10 || pantalla.TITCUPGRID->CantidadFilas() != kPagina)
+    throw std::runtime_error("paging: the tenth page was not reached");
+  if (sentencias)
+    for (const auto& caja : cajas.Cajas()) sentencias->push_back(caja.texto);
+}
+
+void PaginasDeSalida(benchmark::State& estado) {
+  LosDatos();
+  CESALIDA pantalla;
+  Abra(pantalla, OperacionGrande(5));
+  std::vector<QString> sentencias;
+  Pagine(pantalla, &sentencias);
+  if (sentencias.size() != 10) return estado.SkipWithError("paging: not ten statements");
+  Alterne(
+      estado, [&] { Pagine(pantalla, nullptr); },
+      [&] {
+        for (const QString& s : sentencias) benchmark::DoNotOptimize(bench::LecturaSimple(s, kPagina + 1));
+      });
+}
+BENCHMARK(PaginasDeSalida)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The opening of the operation of 10^range(0) holdings, each time from an empty screen.
+void AperturaDeSalida(benchmark::State& estado) {
+  LosDatos();
+  CESALIDA pantalla;
+  const std::string operacion = OperacionGrande(static_cast<int>(estado.range(0)));
+  double seg = 0;
+  for (auto _ : estado) {
+    seg += Mida([&] { Abra(pantalla, operacion); });
+    if (pantalla.TITCUPGRID->CantidadFilas() != kPagina)
+      return estado.SkipWithError("opening: wrong rows");
+    pantalla.CmdReiniciar->click();
+  }
+  estado.counters["ms_apertura"] = seg * 1000 / static_cast<double>(estado.iterations());
+}
+BENCHMARK(AperturaDeSalida)->Arg(3)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -566,6 +566,9 @@ std::optional<NumeroDecimal> LeaNumero(QStringView texto) {
 }
 
 NumeroDecimal LeaNumeroInicial(const QString& texto) {
+  // The plain form, whole, is its own leading number: read without the patterns.
+  if (const std::optional<PartesNumero> p = PartesDeNumeroSimple(texto))
+    return NumeroDecimal::Desde(p->negativo, p->enteros.toString(), p->fraccion.toString());
   static const QRegularExpression kInicio(
       QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d*))?(?:[eEdD]([-+]?\\d+))?"));
   static const QRegularExpression kBlancos(QStringLiteral("[ \\t\\r\\n]"));

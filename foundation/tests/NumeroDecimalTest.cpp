@@ -122,6 +122,19 @@ TEST(NumeroDecimal, LecturaDeCajaOCeldaYTextoParaSql) {
     EXPECT_EQ(n->Texto(), k.sql) << k.texto;
   }
   EXPECT_TRUE(ModUtil::LeaNumeroInicial("9e99999999 kg").EsCero());
+  // The leading number, the plain form and any other, blanks inside skipped.
+  const struct {
+    const char* texto;
+    const char* numero;
+  } iniciales[] = {
+      {"-12.50", "-12.5"}, {"-0.00", "0"},  {"+5", "5"},        {".5", "0.5"},     {"5.", "5"},
+      {"007.250", "7.25"}, {"000", "0"},    {" 1 2.5x", "12.5"}, {"1e2", "100"},    {"2d1 kg", "20"},
+      {"-1,5", "-1"},      {"12-3", "12"},  {"0.10abc", "0.1"},
+  };
+  for (const auto& k : iniciales)
+    EXPECT_EQ(ModUtil::LeaNumeroInicial(QString::fromLatin1(k.texto)).Texto(), k.numero) << k.texto;
+  for (const char* nada : {"", "-", ".", "abc", "$5"})
+    EXPECT_TRUE(ModUtil::LeaNumeroInicial(QString::fromLatin1(nada)).EsCero()) << nada;
   EXPECT_EQ(N("1.25").Redondeado(-1).Texto(), "1");  // no places below the units
   // An amount handed over as a value reaches SQL exactly.
   const QVariant monto = QVariant::fromValue(N("123456789012345678.91"));

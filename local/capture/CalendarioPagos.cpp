@@ -74,6 +74,30 @@ class Intereses {
   NumeroDecimal saldo_, tasa_, periodo_;
 };
 
+// "dd/mm/yyyy" of ASCII digits; an invalid date for any other text or a day that does not exist.
+QDate FechaDeDigitos(const QString& t) {
+  if (t.size() != 10 || t[2] != QLatin1Char('/') || t[5] != QLatin1Char('/')) return {};
+  int partes[3] = {0, 0, 0};
+  const int desde[3] = {0, 3, 6}, largo[3] = {2, 2, 4};
+  for (int p = 0; p < 3; ++p)
+    for (int i = desde[p]; i < desde[p] + largo[p]; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c < u'0' || c > u'9') return {};
+      partes[p] = partes[p] * 10 + (c - u'0');
+    }
+  if (partes[2] < 1) return {};
+  return QDate(partes[2], partes[1], partes[0]);
+}
+
+// A row's number in twelve digits, zeros ahead; written by hand, as the dates are.
+QString Numero12(qint64 numero) {
+  constexpr qint64 kTope = 1'000'000'000'000;
+  if (numero < 0 || numero >= kTope) return QString::number(numero).rightJustified(12, QLatin1Char('0'));
+  QChar c[12];
+  for (int i = 11; i >= 0; --i, numero /= 10) c[i] = QLatin1Char(static_cast<char>('0' + numero % 10));
+  return QString(c, 12);
+}
+
 int Entero(const NumeroDecimal& n) { return n.Redondeado(0, Redondeo::Trunque).Texto().toInt(); }
 
 QDate FechaFila(const std::vector<FilaPago>& filas, int fila) {
@@ -139,7 +163,12 @@ void CalendarioPagos::ReinicieTitulo() {
   FechaPeriodo = fec_int;
 }
 
-QDate CalendarioPagos::Fecha(const QString& ddmmyyyy) { return QDate::fromString(ddmmyyyy.trimmed(), calendario_pagos_cpp::kFormatoFecha); }
+QDate CalendarioPagos::Fecha(const QString& ddmmyyyy) {
+  const QString texto = ddmmyyyy.trimmed();
+  // The common shape read by hand, a valid day only; anything else as the format parses it.
+  if (const QDate rapida = calendario_pagos_cpp::FechaDeDigitos(texto); rapida.isValid()) return rapida;
+  return QDate::fromString(texto, calendario_pagos_cpp::kFormatoFecha);
+}
 QString CalendarioPagos::Texto(const QDate& fecha) {
   if (!fecha.isValid()) return {};
   // Written by hand: a schedule writes hundreds of dates and the format is fixed.
@@ -194,6 +223,7 @@ int CalendarioPagos::DiaAjustado(int dia, int mes, int anio, int diaVencimiento)
 }
 
 QDate CalendarioPagos::Ajustada(const QDate& fecha, int diaVencimiento) {
+  if (diaVencimiento <= 27) return fecha;  // every month has the day
   return QDate(fecha.year(), fecha.month(), DiaAjustado(fecha.day(), fecha.month(), fecha.year(), diaVencimiento));
 }
 
@@ -221,7 +251,7 @@ std::optional<NumeroDecimal> CalendarioPagos::CalculeTasaCupon(const TituloCalen
 NumeroDecimal CalendarioPagos::Premio() const { return LeaNumeroInicial(Porcentaje).Redondeado(4); }
 
 FilaPago CalendarioPagos::Fila(qint64 numero, const QString& monto, const QDate& fecha, const QString& existe) {
-  return {QString::number(numero).rightJustified(12, QLatin1Char('0')), monto, Texto(fecha), existe};
+  return {calendario_pagos_cpp::Numero12(numero), monto, Texto(fecha), existe};
 }
 
 CalendarioPagos::Amortizaciones CalendarioPagos::GenereAmortizaciones(const TituloCalendario& titulo,
@@ -330,7 +360,9 @@ CalendarioPagos::Cupones CalendarioPagos::GenereCupones(const TituloCalendario& 
     if (!conAmortizaciones) return titulo.valorFacial;
     return amortizado.Saldo(amortizacionActual, cupon);
   };
+  const int paso = PasoMeses();
   std::vector<FilaPago> filas;
+  if (paso > 0 && inicio.isValid() && inicio < vencimiento) filas.reserve(inicio.daysTo(vencimiento) / 28 / paso + 2);
   calendario_pagos_cpp::Intereses intereses(calendario_pagos_cpp::kMascaraCupon);
   QDate fecha = inicio;
   int dias = 0;
@@ -338,7 +370,7 @@ CalendarioPagos::Cupones CalendarioPagos::GenereCupones(const TituloCalendario& 
     const QDate desde = fecha;
     QString monto;
     if (perio <= 12) {
-      MesesAcumulados += PasoMeses();
+      MesesAcumulados += paso;
       if (PeriodoRegular(desde, vencimiento, false)) {
         fecha = Ajustada(inicio.addMonths(MesesAcumulados), diaVencimiento);
         monto = intereses.Meses(saldo(fecha), tasaPremio, titulo.per);

@@ -67,7 +67,11 @@ bool PaginadorOperacion::Cargue() {
       p.hileras = &hileras_;
     }
   }
-  grilla_->Limpie();
+  // A page after the first keeps the widths the opening gave the columns.
+  if (primeraPagina_)
+    grilla_->Limpie();
+  else
+    grilla_->LimpiePagina();
   filas_ = 0;
   QString primera, ultima;
   ModUtil::EjecuteSql(sentencia(p));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
@@ -404,7 +405,7 @@ void Cuadricula::ConecteEventos() {
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
           [this](int columna) { emit DobleClicEn(kZonaTitulo, -1, columna); });
   connect(&modelo_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primera, int ultima) {
-    if (primera < cuadricula_cpp::kFilasMedidas)
+    if (primera < cuadricula_cpp::kFilasMedidas && !anchosDeApertura_)
       EnsancheColumnas(0, CantidadColumnas() - 1, primera, std::min(ultima, cuadricula_cpp::kFilasMedidas - 1));
   });
   connect(&modelo_, &QAbstractItemModel::headerDataChanged, this,
@@ -428,9 +429,14 @@ void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int ha
     const int actual = columnWidth(c);
     if (actual == 0 || isColumnHidden(c)) continue;
     int ancho = horizontalHeader()->sectionSizeHint(c);
-    for (int f = desdeFila; f <= hastaFila; ++f)
-      ancho = std::max(ancho, letra.horizontalAdvance(modelo_.data(modelo_.index(f, c), Qt::DisplayRole).toString()) +
-                                  margen);
+    // A text is as wide wherever it repeats (a date, an amount, a custody): measured once.
+    QSet<QString> medidos;
+    for (int f = desdeFila; f <= hastaFila; ++f) {
+      const QString texto = modelo_.data(modelo_.index(f, c), Qt::DisplayRole).toString();
+      if (medidos.contains(texto)) continue;
+      medidos.insert(texto);
+      ancho = std::max(ancho, letra.horizontalAdvance(texto) + margen);
+    }
     ancho = std::min(ancho, cuadricula_cpp::kAnchoMaximo);
     if (ancho > actual) setColumnWidth(c, ancho);
   }
@@ -567,6 +573,12 @@ void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
 void Cuadricula::Limpie() {
   modelo_.Limpie();
   filaAnterior_ = -1;
+  anchosDeApertura_ = false;
+}
+
+void Cuadricula::LimpiePagina() {
+  Limpie();
+  anchosDeApertura_ = true;
 }
 
 void Cuadricula::AgregueFila(const QStringList& valores, int posicion) {

@@ -149,6 +149,9 @@ class Cuadricula : public QTableView {
 
   // Rows and cells.
   void Limpie();
+  // Empties the rows for the next page of the same opening: the columns keep the widths the
+  // opening's first rows gave them, and the page's rows widen none (until the next Limpie).
+  void LimpiePagina();
   void AgregueFila(const QStringList& valores, int posicion = -1);
   void AgregueFilas(std::vector<ModeloCuadricula::Fila> filas) { modelo_.AgregueFilas(std::move(filas)); }
   void ElimineFila(int fila);
@@ -243,6 +246,7 @@ class Cuadricula : public QTableView {
   bool movidaDelUsuario_ = false;
   bool usuarioPendiente_ = false;  // the user's move being finished
   bool entradaDelUsuario_ = false;  // a click or key being handled: the next row change is the user's
+  bool anchosDeApertura_ = false;  // rows coming in widen no column
   QMetaObject::Connection foco_;
   // The cell editor open now. One closed stays a child of the viewport until the event loop
   // deletes it, and is no longer the view's.

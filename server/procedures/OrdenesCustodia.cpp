@@ -56,7 +56,7 @@ Encabezado LeaEncabezado(ContextoProc& c) {
                                         "from CEMAENCA where ") +
                             kOperacion);
   e.ok = r.ok;
-  e.existe = r.Filas() > 0 && c.Consulte(std::string("select 1 from CEMADETA where ") + kOperacion).Filas() > 0;
+  e.existe = r.Filas() > 0 && c.Consulte(std::string("select top 1 1 from CEMADETA where ") + kOperacion).Filas() > 0;
   if (!e.existe) return e;
   e.nemDep = r.Valor(0, 0), e.nemSuc = r.Valor(0, 1), e.pueCom = r.Valor(0, 2), e.usuUso = r.Valor(0, 3);
   e.indMac = r.Valor(0, 4);
@@ -64,7 +64,7 @@ Encabezado LeaEncabezado(ContextoProc& c) {
 }
 
 bool Hay(ContextoProc& c, const std::string& condicion) {
-  return c.Consulte("select 1 from CEMADETA where " + std::string(kOperacion) + " and " + condicion).Filas() > 0;
+  return c.Consulte("select top 1 1 from CEMADETA where " + std::string(kOperacion) + " and " + condicion).Filas() > 0;
 }
 
 // The code that refuses the caller an operation it does not hold, or one in another's hands.

@@ -455,6 +455,10 @@ create table CEMADETA (
   est_tit char(3) null,
   primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
 
+-- The opening check sums the face value of the titles (no coupon, no amortisation) from this
+-- index alone.
+create index valor_facial on CEMADETA (num_ope, fec_ope, num_cup, num_amo, val_fa)
+
 -- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg
 -- 'S' traded, and the target account the receiver chose (cod_cta/cod_sub).
 create table CEDETTRA (

@@ -88,6 +88,16 @@ TEST(FechaDigitada, CompletaAnioYSiglo) {
     EXPECT_EQ(FechaDigitada::Complete(c.tecleado, QStringLiteral("14/12/2026")), c.fecha) << c.tecleado;
 }
 
+// A schedule's dates read as their format reads them, the common shape by hand included.
+TEST(ReglasCalendario, FechasComoLasLeeSuFormato) {
+  for (const char* texto : {"15/12/2056", " 20/01/2027 ", "29/02/2028", "29/02/2027", "31/04/2026", "00/01/2026",
+                            "01/13/2026", "01/01/0000", "1/2/2026", "01-02-2026", "ab/01/2026", "", "15/12/20561"}) {
+    const QString t = QString::fromLatin1(texto);
+    EXPECT_EQ(CalendarioPagos::Fecha(t), QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"))) << texto;
+  }
+  EXPECT_EQ(CalendarioPagos::Fecha(QStringLiteral("15/12/2056")), QDate(2056, 12, 15));
+}
+
 TEST(ReglasCalendario, ReglaDelDiaDelMes) {
   const struct {
     const char *vencimiento, *periodo, *ajustada;

@@ -145,6 +145,25 @@ TEST_F(Paginas, AScreenAddingItsPageInOneBatchIsToldOnceAfterTheRows) {
   EXPECT_EQ(p->FilasCargadas(), 100);
 }
 
+// The columns are sized on the opening's first page: a wider text on a later page widens
+// nothing, a new opening measures again.
+TEST_F(Paginas, ThePagesAfterTheFirstKeepTheOpeningsColumnWidths) {
+  auto p = Paginador({});
+  Responda(Titulos(0, 101));
+  ASSERT_TRUE(p->Cargue());
+  const int ancho = grilla_->columnWidth(1);
+  Filas anchas = Titulos(100, 101);
+  anchas[0][1] = std::string(40, 'W');
+  Responda(anchas);
+  ASSERT_TRUE(p->Baje());
+  EXPECT_EQ(grilla_->Texto(0, 1).toStdString(), anchas[0][1]);
+  EXPECT_EQ(grilla_->columnWidth(1), ancho);
+  p->Reinicie();
+  Responda(anchas);
+  ASSERT_TRUE(p->Cargue());
+  EXPECT_GT(grilla_->columnWidth(1), ancho);
+}
+
 TEST_F(Paginas, GoingDownSendsThePageLeftsMarksAndKeysAndGoingUpAsksFromItsFirstKey) {
   auto p = Paginador({});
   Responda(Titulos(0, 101, 50));  // titles 0 and 50 come marked

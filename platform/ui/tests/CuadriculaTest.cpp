@@ -235,6 +235,28 @@ TEST(Cuadricula, ColumnasAbrenConSuTituloYSusPrimerasFilas) {
             c.horizontalHeader()->length() + c.verticalHeader()->sizeHint().width());
 }
 
+// The next page of an opening keeps the widths its first rows gave: a wider text on it widens
+// nothing, nor a row added on it; the next opening measures its rows again. A text repeated
+// among the rows measured counts as wide as it is.
+TEST(Cuadricula, PaginaConservaLosAnchosDeLaApertura) {
+  Cuadricula c;
+  c.FijeColumnas(2);
+  c.AgregueFilas({{"a", "b"}, {"a", "bbbb"}, {"a", "bbbb"}});
+  const int primera = c.columnWidth(1);
+  const QFontMetrics letra(c.font());
+  EXPECT_GT(primera, letra.horizontalAdvance(QStringLiteral("bbbb")));
+  const std::string ancho(20, 'W');
+  c.LimpiePagina();
+  c.AgregueFilas({{"a", ancho}});
+  c.AgregueFila({QStringLiteral("a"), QString::fromStdString(ancho + ancho)});
+  EXPECT_EQ(c.columnWidth(1), primera);
+  EXPECT_EQ(c.CantidadFilas(), 2);
+  c.Limpie();
+  c.AgregueFilas({{"a", ancho}});
+  EXPECT_GT(c.columnWidth(1), letra.horizontalAdvance(QString::fromStdString(ancho)));
+  EXPECT_GT(c.columnWidth(1), primera);
+}
+
 // A width given after the heading and the rows is a floor too: the heading of two lines and
 // the rows already in stay whole, a column closed with width 0 stays closed.
 TEST(Cuadricula, AnchoDadoTrasElTituloNoLoCorta) {

@@ -99,8 +99,11 @@ class Lector {
         } else if (Es("view")) {
           ++pos_;
           LeaVista();
+        } else if (Es("index")) {
+          ++pos_;
+          LeaIndice();
         } else {
-          Falle("create of something other than a table or a view");
+          Falle("create of something other than a table, a view or an index");
         }
       } else if (Es("insert")) {
         ++pos_;
@@ -155,6 +158,25 @@ class Lector {
   int LeaEntero() {
     const std::string texto = Tome(Clase::Numero).texto;
     return std::stoi(texto);
+  }
+
+  // index NAME on TABLE (col, ...): the table is one of this script's, the columns its own.
+  void LeaIndice() {
+    Tome(Clase::Palabra);
+    Espere("on");
+    const auto [base, nombre] = LeaNombre();
+    const auto tabla = std::find_if(guion_.tablas.begin(), guion_.tablas.end(), [&](const Tabla& t) {
+      return t.base == base && Minusculas(t.nombre) == Minusculas(nombre) && !t.esVista;
+    });
+    if (tabla == guion_.tablas.end()) Falle("index on a table the script does not create: " + nombre);
+    Espere('(');
+    for (;;) {
+      const std::string columna = Tome(Clase::Palabra).texto;
+      if (!tabla->Busque(columna)) Falle("index on a column " + nombre + " lacks: " + columna);
+      if (EsSimbolo(')')) break;
+      Espere(',');
+    }
+    Espere(')');
   }
 
   void LeaTabla() {

@@ -1,5 +1,6 @@
 // Reads the stand-in server's schema and demo scripts without the engine: just enough of the
-// dialect (use, create table, create view, insert ... values; an insert ... select is skipped)
+// dialect (use, create table, create view, create index, insert ... values; an insert ... select
+// is skipped)
 // to check the scripts against each other and the demo data against the rules the screens rely on.
 #pragma once
 

@@ -44,6 +44,21 @@ class OrdenesCustodia : public pruebas::PruebaConCarpeta {
   }
 };
 
+// An operation of a million holdings opens at once: the verification's sum of the titles' face
+// value reads the holdings' index alone, and the exit order's first page reads its rows from the
+// primary key by title, sorting only the rows of one title at a time (no sort of the operation).
+TEST_F(OrdenesCustodia, SumaYPrimeraPaginaDeSalidaDesdeIndices) {
+  auto m = carpeta_->servidor().SesionAdministrador("marbo");
+  const std::string operacion = "d.num_ope = '202601207701' and d.fec_ope = convert(datetime, '20260115')";
+  const std::string suma = m->PlanDe("select isnull(sum(d.val_fa), 0) from CEMADETA d where " + operacion +
+                                     " and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
+  EXPECT_NE(suma.find("USING COVERING INDEX CEMADETA_valor_facial"), std::string::npos) << suma;
+  const std::string pagina = m->PlanDe("select top 1001 d.num_tit from CEMADETA d where " + operacion +
+                                       " order by d.num_tit, d.num_amo, d.num_cup, d.conse");
+  EXPECT_NE(pagina.find("SEARCH d USING"), std::string::npos) << pagina;
+  EXPECT_EQ(pagina.find("USE TEMP B-TREE FOR ORDER BY"), std::string::npos) << pagina;
+}
+
 // The operation's columns as the screens read them, and each refusal's code.
 TEST_F(OrdenesCustodia, VerificacionColumnasYRechazos) {
   ASSERT_EQ(carpeta_->Fallas(), "");
