@@ -17,6 +17,7 @@
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -63,6 +64,7 @@
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/ImagenesTeclas.h"
 #include "repo/account/CEHLPLEM.h"
 #include "picklists/CEHLPBAS.h"
 #include "picklists/CEHLPDEVTID.h"
@@ -498,6 +500,35 @@ QStringList FaltasBarra(const QToolBar& barra) {
   return faltas;
 }
 
+// The job a key does: its toolbar key, else what its tooltip or caption says.
+QString Trabajo(const QAbstractButton* b) {
+  const auto* t = qobject_cast<const QToolButton*>(b);
+  if (t && t->defaultAction() && !t->defaultAction()->objectName().isEmpty())
+    return t->defaultAction()->objectName().toLower();
+  return b->toolTip().trimmed().isEmpty() ? b->text() : b->toolTip().trimmed();
+}
+
+// Every key shows a picture of its own job: none stands in for a missing one, and two keys of
+// one window that do different jobs do not look the same.
+QStringList FaltasImagenes(QWidget* ventana) {
+  QStringList faltas;
+  std::vector<std::pair<QImage, const QAbstractButton*>> vistas;
+  for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
+    const bool tecla = qobject_cast<QToolBar*>(b->parentWidget()) || qobject_cast<QPushButton*>(b);
+    if (!tecla || !Visible(b, ventana) || b->icon().isNull() || b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+      continue;
+    if (plataforma::EsImagenDeRespaldo(b->icon()))
+      faltas << Nombre(b) + QStringLiteral(" muestra una imagen de respaldo para \"") + Trabajo(b) + QLatin1Char('"');
+    const QImage dibujo = b->icon().pixmap(16, 16).toImage();
+    for (const auto& [otro, quien] : vistas)
+      if (otro == dibujo && Trabajo(quien) != Trabajo(b))
+        faltas << QStringLiteral("\"") + Trabajo(quien) + QStringLiteral("\" y \"") + Trabajo(b) +
+                      QStringLiteral("\" muestran la misma imagen");
+    vistas.emplace_back(dibujo, b);
+  }
+  return faltas;
+}
+
 // What the user sees wrong in `ventana`; `vista` is the part of it on the screen, in its own
 // coordinates.
 QStringList Faltas(QWidget* ventana, const QRect& vista) {
@@ -544,7 +575,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
 
 // What `Faltas` finds, and contents crushed to fit: a window smaller than they need.
 QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
-  QStringList faltas = Faltas(ventana, vista);
+  QStringList faltas = Faltas(ventana, vista) + FaltasImagenes(ventana);
   // Every page of every tab set, as the user turns to it; the page first shown comes back.
   for (QTabWidget* pestanas : ventana->findChildren<QTabWidget*>()) {
     if (!Visible(pestanas, ventana)) continue;
