@@ -184,6 +184,7 @@ QLineEdit* MEPREINF::CajaIssue(const char* nombre) {
 
 void MEPREINF::Cargue() {
   resize(11565 / COMUNES::kTwipsPorPixel, 6375 / COMUNES::kTwipsPorPixel);
+  move(45 / COMUNES::kTwipsPorPixel, 180 / COMUNES::kTwipsPorPixel);
   CETBAR::AplaneBarra(Tbar2);
   carga_combos();
   if (!EsBolsa()) {

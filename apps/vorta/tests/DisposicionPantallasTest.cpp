@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFocusFrame>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -307,7 +309,12 @@ const Dialogo kDialogos[] = {
     {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
     {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
     {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
-    {"CIPRLDSF", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRLDSF>()); }},
+    {"CIPRLDSF",
+     [](QWidget&) {
+       auto d = std::make_unique<CIPRLDSF>();
+       d->setWindowTitle(QStringLiteral("Archivo texto para importar beneficiarios suceso financiero"));
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"CIINDESF",
      [](QWidget&) {
        auto d = std::make_unique<CIINDESF>();
@@ -370,7 +377,13 @@ const Dialogo kDialogos[] = {
     {"CIUTARCH", Simple<CIUTARCH>},
     {"CIUTDIDF", Simple<CIUTDIDF>},
     {"CIUTDIDT", Simple<CIUTDIDT>},
-    {"CIUTESCO", Simple<CIUTESCO>},
+    {"CIUTESCO",
+     [](QWidget&) {
+       auto d = std::make_unique<CIUTESCO>();
+       d->HileraOpciones = QStringLiteral("ACC1 - 100-1;ACC2 - 100-2;");
+       d->setWindowTitle(QStringLiteral("Escoja accionista y cuenta a utilizar"));
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"CIUTINGVAL", Simple<CIUTINGVAL>},
     {"CIUTVERVAL", Simple<CIUTVERVAL>},
     {"CIUTVIAT", Simple<CIUTVIAT>},
@@ -596,6 +609,28 @@ QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
   return faltas;
 }
 
+// The window, its title bar included, as it opens: whole inside `area` (the desktop of a child
+// window, the main window's free area for a dialog), and wide enough for its title.
+QStringList FaltasDeMarco(const QWidget* ventana, const QRect& area) {
+  QStringList faltas;
+  const int barra = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana);
+  QRect marco = ventana->frameGeometry();
+  if (ventana->isWindow() && marco == ventana->geometry()) marco.setTop(marco.top() - barra);
+  if (!area.contains(marco))
+    faltas << QStringLiteral("no abre entera en su área: ") + QString::number(marco.x()) + QLatin1Char(',') +
+                  QString::number(marco.y()) + QLatin1Char(' ') + QString::number(marco.width()) + QLatin1Char('x') +
+                  QString::number(marco.height()) + QStringLiteral(" en ") + QString::number(area.width()) +
+                  QLatin1Char('x') + QString::number(area.height());
+  QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+  letra.setBold(true);
+  // The title's text with the bar's icon and its close key beside it; a desktop's bar adds its
+  // minimise and maximise keys.
+  const int teclas = ventana->isWindow() ? 4 : 2;
+  if (QFontMetrics(letra).horizontalAdvance(ventana->windowTitle()) + teclas * barra > marco.width())
+    faltas << QStringLiteral("corta su título \"") + ventana->windowTitle() + QLatin1Char('"');
+  return faltas;
+}
+
 class DisposicionPantallas : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -603,12 +638,14 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     PantallasVorta::Registre();
   }
 
-  // The main window of `usuario` on the whole office screen; a new login only for another user.
-  void Ingrese(const QString& usuario) {
-    if (principal_ && usuario_ == usuario) return;
+  // The main window of `usuario` on the whole office screen, or at its own opening size when
+  // `tamano` is empty; a new login only for another user or size.
+  void Ingrese(const QString& usuario, QSize tamano = QSize(1280, 800)) {
+    if (principal_ && usuario_ == usuario && tamano_ == tamano) return;
     usuario_ = usuario;
+    tamano_ = tamano;
     IngreseAlMenu(usuario);
-    principal_->resize(1280, 800);
+    if (tamano.isValid()) principal_->resize(tamano);
     principal_->show();
     QApplication::processEvents();
   }
@@ -626,9 +663,7 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     QWidget* pantalla = marco->widget();
     const QWidget* escritorio = area.viewport();
     const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
-    QStringList faltas = FaltasDeVentana(pantalla, vista);
-    if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
-      faltas << QStringLiteral("más grande que el escritorio");
+    QStringList faltas = FaltasDeVentana(pantalla, vista) + FaltasDeMarco(marco, escritorio->rect());
     marco->close();
     QApplication::processEvents();
     return faltas;
@@ -637,14 +672,10 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
   // The dialog as the modal runner shows it.
   QStringList FaltasDe(QDialog& dialogo) {
     QStringList faltas = {QStringLiteral("no se mostró")};
-    modales_.Guione(dialogo.objectName(), [&faltas](QDialog& d) {
+    modales_.Guione(dialogo.objectName(), [this, &faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = FaltasDeVentana(&d, d.rect());
-      const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
-      if (d.height() + titulo > d.screen()->availableGeometry().height() ||
-          d.width() > d.screen()->availableGeometry().width())
-        faltas << QStringLiteral("más grande que la pantalla");
+      faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre());
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
@@ -652,7 +683,37 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     return faltas;
   }
 
+  // Where a dialog opens whole: the main window on the office screen.
+  QRect AreaLibre() const {
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    return principal_ && principal_->isVisible() ? principal_->frameGeometry() & pantalla : pantalla;
+  }
+
+  // The window a key of a screen's toolbar opens; null when it does not open.
+  QWidget* AbraDesdePantalla(const VentanaDePantalla& v) {
+    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
+    if (!item || !item->isEnabled()) return nullptr;
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    QAction* tecla = nullptr;
+    for (auto* barra : marco ? marco->findChildren<plataforma::BarraHerramientas*>() : QList<plataforma::BarraHerramientas*>())
+      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
+    if (!tecla) return nullptr;
+    tecla->trigger();
+    QApplication::processEvents();
+    return principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
+  }
+
+  // The window's frame judged in the area it opens in: its child window in the desktop, a
+  // top-level window in the main window's free area.
+  QStringList FaltasDeMarcoEnSuArea(QWidget* ventana) const {
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    return marco ? FaltasDeMarco(marco, principal_->Escritorio->viewport()->rect()) : FaltasDeMarco(ventana, AreaLibre());
+  }
+
   QString usuario_;
+  QSize tamano_;
 };
 
 TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
@@ -683,6 +744,33 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   }
 }
 
+// At the main window's own opening size, smaller than the office screen, every window of the
+// menu and those its keys open still open whole inside the desktop, where their forms place them.
+TEST_F(DisposicionPantallas, EnLaVentanaPrincipalDeInicioCadaVentanaAbreEntera) {
+  for (const Pantalla& p : kPantallas) {
+    Ingrese(QString::fromLatin1(p.usuario), QSize());
+    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(p.item));
+    ASSERT_TRUE(item && item->isEnabled()) << p.item;
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    ASSERT_TRUE(marco && marco->widget()) << p.item;
+    const QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
+    EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+  for (const VentanaDePantalla& v : kVentanas) {
+    Ingrese(QString::fromLatin1(v.usuario), QSize());
+    QWidget* ventana = AbraDesdePantalla(v);
+    ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
+    const QStringList faltas = FaltasDeMarcoEnSuArea(ventana);
+    EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+}
+
 // Every dialog of the program is in the table, so none escapes the judgement above.
 TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
   const QStringList dialogos = DialogosDeLasFuentes();
@@ -696,25 +784,13 @@ TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
 TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
   for (const VentanaDePantalla& v : kVentanas) {
     Ingrese(QString::fromLatin1(v.usuario));
-    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
-    ASSERT_TRUE(item && item->isEnabled()) << v.item;
-    item->trigger();
-    QApplication::processEvents();
-    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
-    ASSERT_TRUE(marco && marco->widget()) << v.item;
-    QAction* tecla = nullptr;
-    for (auto* barra : marco->widget()->findChildren<plataforma::BarraHerramientas*>())
-      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
-    ASSERT_NE(tecla, nullptr) << v.item << " " << v.clave;
-    tecla->trigger();
-    QApplication::processEvents();
-    QWidget* ventana = principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
-    ASSERT_NE(ventana, nullptr) << v.ventana;
+    QWidget* ventana = AbraDesdePantalla(v);
+    ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
     const QWidget* escritorio = principal_->Escritorio->viewport();
     const QRect vista = ventana->isWindow()
                             ? ventana->rect()
                             : QRect(ventana->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & ventana->rect();
-    const QStringList faltas = FaltasDeVentana(ventana, vista);
+    const QStringList faltas = FaltasDeVentana(ventana, vista) + FaltasDeMarcoEnSuArea(ventana);
     EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();
