@@ -132,7 +132,12 @@ QIcon ConEmblema(const QIcon& base, const QIcon& emblema) {
     QPixmap dibujo = base.pixmap(lado, lado);
     QPainter pintor(&dibujo);
     const int chico = lado * 5 / 8;
-    pintor.drawPixmap(lado - chico, lado - chico, emblema.pixmap(chico, chico));
+    const QRect esquina(lado - chico, lado - chico, chico, chico);
+    // The base is cut away under the emblem, so that the two do not run into each other.
+    pintor.setCompositionMode(QPainter::CompositionMode_Clear);
+    pintor.fillRect(esquina.adjusted(-1, -1, 0, 0), Qt::transparent);
+    pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pintor.drawPixmap(esquina.topLeft(), emblema.pixmap(chico, chico));
     pintor.end();
     compuesta.addPixmap(dibujo);
   }

@@ -247,6 +247,10 @@ const VentanaDePantalla kVentanas[] = {
     {"mnuREPORCTA", "APROBADO", "ingresaOC", "REPOROC"},
 };
 
+// Screens whose form gives its own size and place: whole, captions and all, also in the main
+// window at its opening size.
+const char* const kEnterasAlInicio[] = {"mnuMEPREINF"};
+
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
 
@@ -755,7 +759,13 @@ TEST_F(DisposicionPantallas, EnLaVentanaPrincipalDeInicioCadaVentanaAbreEntera) 
     QApplication::processEvents();
     QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
     ASSERT_TRUE(marco && marco->widget()) << p.item;
-    const QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
+    QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
+    if (std::any_of(std::begin(kEnterasAlInicio), std::end(kEnterasAlInicio),
+                    [&p](const char* i) { return qstrcmp(i, p.item) == 0; })) {
+      const QWidget* escritorio = principal_->Escritorio->viewport();
+      QWidget* pantalla = marco->widget();
+      faltas << FaltasDeVentana(pantalla, QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect());
+    }
     EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();
