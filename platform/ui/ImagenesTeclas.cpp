@@ -125,15 +125,17 @@ QIcon DelTema(const char* nombre) {
   return imagen.isNull() ? QIcon::fromTheme(n + QStringLiteral("-symbolic")) : imagen;
 }
 
-// `base` with `emblema` small in its lower right corner, at the sizes keys are drawn.
+// `base` in the upper left three quarters with `emblema` in the lower right half, at the sizes
+// keys are drawn; the base is cut away under the emblem, so that the two do not run together.
 QIcon ConEmblema(const QIcon& base, const QIcon& emblema) {
   QIcon compuesta;
   for (int lado : {16, 22, 24, 32, 48}) {
-    QPixmap dibujo = base.pixmap(lado, lado);
+    QPixmap dibujo(lado, lado);
+    dibujo.fill(Qt::transparent);
     QPainter pintor(&dibujo);
-    const int chico = lado * 5 / 8;
+    pintor.drawPixmap(0, 0, base.pixmap(lado * 3 / 4, lado * 3 / 4));
+    const int chico = lado / 2;
     const QRect esquina(lado - chico, lado - chico, chico, chico);
-    // The base is cut away under the emblem, so that the two do not run into each other.
     pintor.setCompositionMode(QPainter::CompositionMode_Clear);
     pintor.fillRect(esquina.adjusted(-1, -1, 0, 0), Qt::transparent);
     pintor.setCompositionMode(QPainter::CompositionMode_SourceOver);
