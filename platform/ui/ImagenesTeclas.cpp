@@ -146,7 +146,7 @@ QIcon ConEmblema(const QIcon& base, const QIcon& emblema) {
   return compuesta;
 }
 
-// The style's pictures that stand in for a theme's missing one.
+// The pictures that stand in for a job's own: a symbolic one, or the style's.
 std::set<qint64>& Respaldos() {
   static std::set<qint64> respaldos;
   return respaldos;
@@ -154,14 +154,11 @@ std::set<qint64>& Respaldos() {
 
 QIcon Imagen(const Tecla& t, QStyle* estilo) {
   QIcon imagen = DelTema(t.tema);
-  if (!imagen.isNull() && t.emblema) {
-    const QIcon emblema = DelTema(t.emblema);
-    if (!emblema.isNull()) imagen = ConEmblema(imagen, emblema);
-  }
-  if (imagen.isNull() || imagen.name().endsWith(QLatin1String("-symbolic"))) {
-    if (imagen.isNull() && estilo) imagen = estilo->standardIcon(t.estandar);
-    Respaldos().insert(imagen.cacheKey());
-  }
+  const bool respaldo = imagen.isNull() || imagen.name().endsWith(QLatin1String("-symbolic"));
+  if (imagen.isNull() && estilo) imagen = estilo->standardIcon(t.estandar);
+  const QIcon emblema = t.emblema ? DelTema(t.emblema) : QIcon();
+  if (!imagen.isNull() && !emblema.isNull()) imagen = ConEmblema(imagen, emblema);
+  if (respaldo) Respaldos().insert(imagen.cacheKey());
   return imagen;
 }
 
