@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -158,7 +157,7 @@ void MEPREINF::ArmeFiltros(QWidget* marco) {
 
   auto* tipo = new QGroupBox(QStringLiteral("Tipo de Préstamo"), marco);
   tipo->setObjectName(QStringLiteral("Frame2"));
-  auto* opciones = new QHBoxLayout(tipo);
+  auto* opciones = new QVBoxLayout(tipo);  // stacked over the three rows beside it, so that the form fits its own width
   optambos = new QRadioButton(QStringLiteral("Ambos"), tipo);
   optvoluntario = new QRadioButton(QStringLiteral("Voluntario"), tipo);
   optautomatico = new QRadioButton(QStringLiteral("Forzoso"), tipo);
@@ -184,6 +183,7 @@ QLineEdit* MEPREINF::CajaIssue(const char* nombre) {
 
 void MEPREINF::Cargue() {
   resize(11565 / COMUNES::kTwipsPorPixel, 6375 / COMUNES::kTwipsPorPixel);
+  move(45 / COMUNES::kTwipsPorPixel, 180 / COMUNES::kTwipsPorPixel);
   CETBAR::AplaneBarra(Tbar2);
   carga_combos();
   if (!EsBolsa()) {

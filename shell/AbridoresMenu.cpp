@@ -74,6 +74,9 @@ void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
   // larger, within the desktop; it grows when the screen shows more.
   const bool conTamano = pantalla->testAttribute(Qt::WA_Resized);
   const QSize tamano = pantalla->size();
+  // A screen that places itself is placed on the desktop, moved in where it would stand out.
+  const bool conLugar = pantalla->testAttribute(Qt::WA_Moved);
+  const QPoint lugar = pantalla->pos();
   // A dialog that finishes, or a screen that closes itself, only hides inside a child window:
   // deleting it on close takes the empty child window away with it.
   pantalla->setAttribute(Qt::WA_DeleteOnClose);
@@ -81,6 +84,7 @@ void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
   QObject::connect(pantalla, &QObject::destroyed, marco, &QObject::deleteLater);
   marco->show();
   if (conTamano) marco->resize(tamano + marco->size() - pantalla->size());
+  if (conLugar) marco->move(lugar);
   plataforma::AjusteAlContenido(marco);
   plataforma::CrezcaConContenido(marco, pantalla);
   escritorio.setActiveSubWindow(marco);

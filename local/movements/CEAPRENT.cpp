@@ -119,7 +119,7 @@ void CEAPRENT::CreeControles() {
   CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aprobar el título escogido", "Aceptar");
   CmdBorrar = Boton(this, "CmdBorrar", "anular", "Rechazar la operación escogida");
   CmdBolin = Boton(this, "CmdBolin", "borrar", "Borrar la cuenta actual", "Borra línea");
-  CmdBotod = Boton(this, "CmdBotod", "limpiar", "Cargar de nuevo la distribución del título", "Borra todo");
+  CmdBotod = Boton(this, "CmdBotod", "borrar_todo", "Cargar de nuevo la distribución del título", "Borra todo");
   CmdRefrescar = Boton(this, "CmdRefrescar", "refrescar", "Cargar de nuevo las operaciones", "Refrescar");
   CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
   cmdImpresora = Boton(this, "cmdImpresora", "imprimir", "Imprimir la carta de entrega");

@@ -128,7 +128,7 @@ void CEFRAMAC::CreeControles() {
   cuentas->addWidget(OBSERVGRID);
   auto* botonesCuentas = new QVBoxLayout;
   CmdBolin = ControlesCaptura::Boton(this, "CmdBolin", "borrar", "Borrar la línea actual", "Borra línea");
-  CmdBotod = ControlesCaptura::Boton(this, "CmdBotod", "limpiar", "Borrar todas las líneas", "Borra todo");
+  CmdBotod = ControlesCaptura::Boton(this, "CmdBotod", "borrar_todo", "Borrar todas las líneas", "Borra todo");
   botonesCuentas->addWidget(CmdBolin), botonesCuentas->addWidget(CmdBotod);
   cuentas->addLayout(botonesCuentas);
   g->addLayout(cuentas, 3, 0, 1, columna + 3);

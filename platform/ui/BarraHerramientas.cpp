@@ -39,7 +39,9 @@ QAction* BarraHerramientas::AgregueBoton(const QString& clave, const QString& ay
   boton->setCheckable(alterna);
   // The picture says what the button does; the help text is only its tooltip.
   const bool deLaLista = imagenes_ && !claveImagen.isEmpty() && !imagenes_->Imagen(claveImagen).isNull();
-  boton->setIcon(deLaLista ? imagenes_->Imagen(claveImagen) : ImagenTecla(clave));
+  // Outside a list, the key's own picture tells its job; an unknown key shows the image it names.
+  const QString propia = claveImagen.isEmpty() || EsTeclaConocida(clave) ? clave : claveImagen;
+  boton->setIcon(deLaLista ? imagenes_->Imagen(claveImagen) : ImagenTecla(propia));
   connect(boton, &QAction::triggered, this, [this, clave] { emit BotonPulsado(clave); });
   return boton;
 }

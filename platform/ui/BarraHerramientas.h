@@ -35,7 +35,8 @@ class BarraHerramientas : public QToolBar {
   const ListaImagenes* Imagenes() const { return imagenes_; }
 
   // Adds a button showing a picture, with `ayuda` as its tooltip: the image of `claveImagen` in
-  // the image list when given, else the key's own picture (ImagenesTeclas).
+  // the image list when given, else the key's own picture (ImagenesTeclas), else that of
+  // `claveImagen`.
   QAction* AgregueBoton(const QString& clave, const QString& ayuda,
                         const QString& claveImagen = QString(), bool alterna = false);
   void AgregueSeparador();

@@ -38,29 +38,73 @@ QSize Espacio(const QWidget* ventana) {
   return (pantalla ? pantalla->availableGeometry().size() : kPantallaSupuesta) - Marco(ventana);
 }
 
-// The width a child window's title bar needs to show its title whole: the text (bold, as the
-// styles draw the active title) plus what the bar's icon and buttons take.
-int AnchoTitulo(const QMdiSubWindow* marco) {
-  if (marco->windowTitle().isEmpty()) return 0;
+// The width a title bar needs to show the window's title whole: the text (bold, as the styles
+// draw the active title) plus what the bar's icon and buttons take. A top-level window's bar is
+// the desktop's, whose font and keys are not known: a quarter more text and room for an icon and
+// five keys.
+int AnchoTitulo(const QWidget* ventana) {
+  if (ventana->windowTitle().isEmpty()) return 0;
   QFont letra = QApplication::font("QMdiSubWindowTitleBar");
   letra.setBold(true);
+  const int texto = QFontMetrics(letra).horizontalAdvance(ventana->windowTitle());
+  const int alto = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana);
+  if (ventana->isWindow()) return texto * 5 / 4 + 6 * alto;
   QStyleOptionTitleBar opcion;
-  opcion.initFrom(marco);
-  opcion.text = marco->windowTitle();
-  opcion.icon = marco->windowIcon();
-  opcion.titleBarFlags = marco->windowFlags();
-  opcion.rect = QRect(0, 0, 1000, marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opcion, marco));
-  const QRect etiqueta = marco->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarLabel, marco);
-  return opcion.rect.width() - etiqueta.width() + QFontMetrics(letra).horizontalAdvance(opcion.text) + 8;
+  opcion.initFrom(ventana);
+  opcion.text = ventana->windowTitle();
+  opcion.icon = ventana->windowIcon();
+  opcion.titleBarFlags = ventana->windowFlags();
+  opcion.rect = QRect(0, 0, 1000, alto);
+  const QRect etiqueta = ventana->style()->subControlRect(QStyle::CC_TitleBar, &opcion, QStyle::SC_TitleBarLabel, ventana);
+  return opcion.rect.width() - etiqueta.width() + texto + 8;
 }
 
 // The window's frame is not yet known before it is shown: the title bar's room is left apart.
 QSize Deseado(const QWidget* ventana) {
   QSize hint = ventana->sizeHint().expandedTo(ventana->minimumSizeHint());
-  if (const auto* marco = qobject_cast<const QMdiSubWindow*>(ventana))
-    hint.setWidth(std::max(hint.width(), AnchoTitulo(marco)));
+  if (ventana->isWindow() || qobject_cast<const QMdiSubWindow*>(ventana))
+    hint.setWidth(std::max(hint.width(), AnchoTitulo(ventana) - (ventana->isWindow() ? Marco(ventana).width() : 0)));
   const QSize actual = ventana->testAttribute(Qt::WA_Resized) || ventana->isVisible() ? ventana->size() : QSize();
   return hint.expandedTo(actual).boundedTo(Espacio(ventana));
+}
+
+// The program's main window: the visible top-level window that holds a desktop.
+const QWidget* Principal(const QWidget* salvo) {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != salvo && w->isVisible() && w->findChild<QMdiArea*>()) return w;
+  return nullptr;
+}
+
+// Where a top-level window opens whole: over the main window when it fits there, else on the
+// screen's free area.
+QRect AreaLibre(const QWidget* ventana, QSize tamano) {
+  const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+  const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(QPoint(0, 0), kPantallaSupuesta);
+  const QWidget* principal = Principal(ventana);
+  const QRect sobre = principal ? principal->frameGeometry() & libre : QRect();
+  return sobre.width() >= tamano.width() && sobre.height() >= tamano.height() ? sobre : libre;
+}
+
+// `lugar` moved the least that puts a rectangle of `tamano` whole inside `area` (its top left
+// corner kept when it cannot fit).
+QPoint Dentro(QPoint lugar, QSize tamano, const QRect& area) {
+  return {std::max(area.left(), std::min(lugar.x(), area.left() + area.width() - tamano.width())),
+          std::max(area.top(), std::min(lugar.y(), area.top() + area.height() - tamano.height()))};
+}
+
+// A child window moves in where it would stand out of its desktop. A top-level window not yet
+// shown opens centred on the main window unless the program placed it; either way whole.
+void Coloque(QWidget* ventana) {
+  if (const auto* marco = qobject_cast<const QMdiSubWindow*>(ventana)) {
+    if (marco->mdiArea()) ventana->move(Dentro(ventana->pos(), ventana->size(), marco->mdiArea()->viewport()->rect()));
+    return;
+  }
+  if (!ventana->isWindow()) return;
+  const QSize tamano = ventana->size() + Marco(ventana);
+  const QRect area = AreaLibre(ventana, tamano);
+  const bool puesta = ventana->isVisible() || ventana->testAttribute(Qt::WA_Moved);
+  const QPoint lugar = puesta ? ventana->pos() : area.center() - QPoint(tamano.width(), tamano.height()) / 2;
+  if (!puesta || lugar != Dentro(lugar, tamano, area)) ventana->move(Dentro(lugar, tamano, area));
 }
 
 class Crecimiento : public QObject {
@@ -102,7 +146,9 @@ class Crecimiento : public QObject {
 void AjusteAlContenido(QWidget* ventana) {
   if (!ventana) return;
   const QSize deseado = tamano_ventana_cpp::Deseado(ventana);
-  if (deseado != ventana->size() && !ventana->isMaximized() && !ventana->isMinimized()) ventana->resize(deseado);
+  if (ventana->isMaximized() || ventana->isMinimized()) return;
+  if (deseado != ventana->size()) ventana->resize(deseado);
+  tamano_ventana_cpp::Coloque(ventana);
 }
 
 void CrezcaConContenido(QWidget* ventana, QWidget* contenido) {

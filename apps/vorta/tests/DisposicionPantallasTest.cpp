@@ -15,8 +15,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFocusFrame>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -63,6 +66,7 @@
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
+#include "platform/ui/ImagenesTeclas.h"
 #include "repo/account/CEHLPLEM.h"
 #include "picklists/CEHLPBAS.h"
 #include "picklists/CEHLPDEVTID.h"
@@ -243,6 +247,10 @@ const VentanaDePantalla kVentanas[] = {
     {"mnuREPORCTA", "APROBADO", "ingresaOC", "REPOROC"},
 };
 
+// Screens whose form gives its own size and place: whole, captions and all, also in the main
+// window at its opening size.
+const char* const kEnterasAlInicio[] = {"mnuMEPREINF"};
+
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
 
@@ -305,7 +313,12 @@ const Dialogo kDialogos[] = {
     {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
     {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
     {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
-    {"CIPRLDSF", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRLDSF>()); }},
+    {"CIPRLDSF",
+     [](QWidget&) {
+       auto d = std::make_unique<CIPRLDSF>();
+       d->setWindowTitle(QStringLiteral("Archivo texto para importar beneficiarios suceso financiero"));
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"CIINDESF",
      [](QWidget&) {
        auto d = std::make_unique<CIINDESF>();
@@ -368,7 +381,13 @@ const Dialogo kDialogos[] = {
     {"CIUTARCH", Simple<CIUTARCH>},
     {"CIUTDIDF", Simple<CIUTDIDF>},
     {"CIUTDIDT", Simple<CIUTDIDT>},
-    {"CIUTESCO", Simple<CIUTESCO>},
+    {"CIUTESCO",
+     [](QWidget&) {
+       auto d = std::make_unique<CIUTESCO>();
+       d->HileraOpciones = QStringLiteral("ACC1 - 100-1;ACC2 - 100-2;");
+       d->setWindowTitle(QStringLiteral("Escoja accionista y cuenta a utilizar"));
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"CIUTINGVAL", Simple<CIUTINGVAL>},
     {"CIUTVERVAL", Simple<CIUTVERVAL>},
     {"CIUTVIAT", Simple<CIUTVIAT>},
@@ -498,6 +517,35 @@ QStringList FaltasBarra(const QToolBar& barra) {
   return faltas;
 }
 
+// The job a key does: its toolbar key, else what its tooltip or caption says.
+QString Trabajo(const QAbstractButton* b) {
+  const auto* t = qobject_cast<const QToolButton*>(b);
+  if (t && t->defaultAction() && !t->defaultAction()->objectName().isEmpty())
+    return t->defaultAction()->objectName().toLower();
+  return b->toolTip().trimmed().isEmpty() ? b->text() : b->toolTip().trimmed();
+}
+
+// Every key shows a picture of its own job: none stands in for a missing one, and two keys of
+// one window that do different jobs do not look the same.
+QStringList FaltasImagenes(QWidget* ventana) {
+  QStringList faltas;
+  std::vector<std::pair<QImage, const QAbstractButton*>> vistas;
+  for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
+    const bool tecla = qobject_cast<QToolBar*>(b->parentWidget()) || qobject_cast<QPushButton*>(b);
+    if (!tecla || !Visible(b, ventana) || b->icon().isNull() || b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+      continue;
+    if (plataforma::EsImagenDeRespaldo(b->icon()))
+      faltas << Nombre(b) + QStringLiteral(" muestra una imagen de respaldo para \"") + Trabajo(b) + QLatin1Char('"');
+    const QImage dibujo = b->icon().pixmap(16, 16).toImage();
+    for (const auto& [otro, quien] : vistas)
+      if (otro == dibujo && Trabajo(quien) != Trabajo(b))
+        faltas << QStringLiteral("\"") + Trabajo(quien) + QStringLiteral("\" y \"") + Trabajo(b) +
+                      QStringLiteral("\" muestran la misma imagen");
+    vistas.emplace_back(dibujo, b);
+  }
+  return faltas;
+}
+
 // What the user sees wrong in `ventana`; `vista` is the part of it on the screen, in its own
 // coordinates.
 QStringList Faltas(QWidget* ventana, const QRect& vista) {
@@ -544,7 +592,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
 
 // What `Faltas` finds, and contents crushed to fit: a window smaller than they need.
 QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
-  QStringList faltas = Faltas(ventana, vista);
+  QStringList faltas = Faltas(ventana, vista) + FaltasImagenes(ventana);
   // Every page of every tab set, as the user turns to it; the page first shown comes back.
   for (QTabWidget* pestanas : ventana->findChildren<QTabWidget*>()) {
     if (!Visible(pestanas, ventana)) continue;
@@ -565,6 +613,28 @@ QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
   return faltas;
 }
 
+// The window, its title bar included, as it opens: whole inside `area` (the desktop of a child
+// window, the main window's free area for a dialog), and wide enough for its title.
+QStringList FaltasDeMarco(const QWidget* ventana, const QRect& area) {
+  QStringList faltas;
+  const int barra = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana);
+  QRect marco = ventana->frameGeometry();
+  if (ventana->isWindow() && marco == ventana->geometry()) marco.setTop(marco.top() - barra);
+  if (!area.contains(marco))
+    faltas << QStringLiteral("no abre entera en su área: ") + QString::number(marco.x()) + QLatin1Char(',') +
+                  QString::number(marco.y()) + QLatin1Char(' ') + QString::number(marco.width()) + QLatin1Char('x') +
+                  QString::number(marco.height()) + QStringLiteral(" en ") + QString::number(area.width()) +
+                  QLatin1Char('x') + QString::number(area.height());
+  QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+  letra.setBold(true);
+  // The title's text with the bar's icon and its close key beside it; a desktop's bar adds its
+  // minimise and maximise keys.
+  const int teclas = ventana->isWindow() ? 4 : 2;
+  if (QFontMetrics(letra).horizontalAdvance(ventana->windowTitle()) + teclas * barra > marco.width())
+    faltas << QStringLiteral("corta su título \"") + ventana->windowTitle() + QLatin1Char('"');
+  return faltas;
+}
+
 class DisposicionPantallas : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -572,12 +642,14 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     PantallasVorta::Registre();
   }
 
-  // The main window of `usuario` on the whole office screen; a new login only for another user.
-  void Ingrese(const QString& usuario) {
-    if (principal_ && usuario_ == usuario) return;
+  // The main window of `usuario` on the whole office screen, or at its own opening size when
+  // `tamano` is empty; a new login only for another user or size.
+  void Ingrese(const QString& usuario, QSize tamano = QSize(1280, 800)) {
+    if (principal_ && usuario_ == usuario && tamano_ == tamano) return;
     usuario_ = usuario;
+    tamano_ = tamano;
     IngreseAlMenu(usuario);
-    principal_->resize(1280, 800);
+    if (tamano.isValid()) principal_->resize(tamano);
     principal_->show();
     QApplication::processEvents();
   }
@@ -595,9 +667,7 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     QWidget* pantalla = marco->widget();
     const QWidget* escritorio = area.viewport();
     const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
-    QStringList faltas = FaltasDeVentana(pantalla, vista);
-    if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
-      faltas << QStringLiteral("más grande que el escritorio");
+    QStringList faltas = FaltasDeVentana(pantalla, vista) + FaltasDeMarco(marco, escritorio->rect());
     marco->close();
     QApplication::processEvents();
     return faltas;
@@ -606,14 +676,10 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
   // The dialog as the modal runner shows it.
   QStringList FaltasDe(QDialog& dialogo) {
     QStringList faltas = {QStringLiteral("no se mostró")};
-    modales_.Guione(dialogo.objectName(), [&faltas](QDialog& d) {
+    modales_.Guione(dialogo.objectName(), [this, &faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = FaltasDeVentana(&d, d.rect());
-      const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
-      if (d.height() + titulo > d.screen()->availableGeometry().height() ||
-          d.width() > d.screen()->availableGeometry().width())
-        faltas << QStringLiteral("más grande que la pantalla");
+      faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre());
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
@@ -621,7 +687,37 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     return faltas;
   }
 
+  // Where a dialog opens whole: the main window on the office screen.
+  QRect AreaLibre() const {
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    return principal_ && principal_->isVisible() ? principal_->frameGeometry() & pantalla : pantalla;
+  }
+
+  // The window a key of a screen's toolbar opens; null when it does not open.
+  QWidget* AbraDesdePantalla(const VentanaDePantalla& v) {
+    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
+    if (!item || !item->isEnabled()) return nullptr;
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    QAction* tecla = nullptr;
+    for (auto* barra : marco ? marco->findChildren<plataforma::BarraHerramientas*>() : QList<plataforma::BarraHerramientas*>())
+      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
+    if (!tecla) return nullptr;
+    tecla->trigger();
+    QApplication::processEvents();
+    return principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
+  }
+
+  // The window's frame judged in the area it opens in: its child window in the desktop, a
+  // top-level window in the main window's free area.
+  QStringList FaltasDeMarcoEnSuArea(QWidget* ventana) const {
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    return marco ? FaltasDeMarco(marco, principal_->Escritorio->viewport()->rect()) : FaltasDeMarco(ventana, AreaLibre());
+  }
+
   QString usuario_;
+  QSize tamano_;
 };
 
 TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
@@ -652,6 +748,39 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   }
 }
 
+// At the main window's own opening size, smaller than the office screen, every window of the
+// menu and those its keys open still open whole inside the desktop, where their forms place them.
+TEST_F(DisposicionPantallas, EnLaVentanaPrincipalDeInicioCadaVentanaAbreEntera) {
+  for (const Pantalla& p : kPantallas) {
+    Ingrese(QString::fromLatin1(p.usuario), QSize());
+    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(p.item));
+    ASSERT_TRUE(item && item->isEnabled()) << p.item;
+    item->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
+    ASSERT_TRUE(marco && marco->widget()) << p.item;
+    QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
+    if (std::any_of(std::begin(kEnterasAlInicio), std::end(kEnterasAlInicio),
+                    [&p](const char* i) { return qstrcmp(i, p.item) == 0; })) {
+      const QWidget* escritorio = principal_->Escritorio->viewport();
+      QWidget* pantalla = marco->widget();
+      faltas << FaltasDeVentana(pantalla, QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect());
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+  for (const VentanaDePantalla& v : kVentanas) {
+    Ingrese(QString::fromLatin1(v.usuario), QSize());
+    QWidget* ventana = AbraDesdePantalla(v);
+    ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
+    const QStringList faltas = FaltasDeMarcoEnSuArea(ventana);
+    EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
+  }
+}
+
 // Every dialog of the program is in the table, so none escapes the judgement above.
 TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
   const QStringList dialogos = DialogosDeLasFuentes();
@@ -665,25 +794,13 @@ TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
 TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
   for (const VentanaDePantalla& v : kVentanas) {
     Ingrese(QString::fromLatin1(v.usuario));
-    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
-    ASSERT_TRUE(item && item->isEnabled()) << v.item;
-    item->trigger();
-    QApplication::processEvents();
-    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
-    ASSERT_TRUE(marco && marco->widget()) << v.item;
-    QAction* tecla = nullptr;
-    for (auto* barra : marco->widget()->findChildren<plataforma::BarraHerramientas*>())
-      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
-    ASSERT_NE(tecla, nullptr) << v.item << " " << v.clave;
-    tecla->trigger();
-    QApplication::processEvents();
-    QWidget* ventana = principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
-    ASSERT_NE(ventana, nullptr) << v.ventana;
+    QWidget* ventana = AbraDesdePantalla(v);
+    ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
     const QWidget* escritorio = principal_->Escritorio->viewport();
     const QRect vista = ventana->isWindow()
                             ? ventana->rect()
                             : QRect(ventana->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & ventana->rect();
-    const QStringList faltas = FaltasDeVentana(ventana, vista);
+    const QStringList faltas = FaltasDeVentana(ventana, vista) + FaltasDeMarcoEnSuArea(ventana);
     EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();

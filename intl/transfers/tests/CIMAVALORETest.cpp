@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "foundation/claCampo.h"
 #include "intl/transfers/CIMADETVAL.h"
@@ -138,11 +139,15 @@ TEST_F(PantallaLotes, ElDetalleLlevaElLoteEnSuTituloYSeColocaBajoLaMoneda) {
   FilaYRegistro(*p, "I", "0.00");
   QString titulo, dep;
   QPoint lugar;
+  int ancho = 0;
+  bool entero = false;
   std::int32_t lote = 0;
   modales.Guione("CIMADETVAL", [&](QDialog& d) {
     auto& detalle = static_cast<CIMADETVAL&>(d);
     titulo = detalle.windowTitle();
     lugar = detalle.pos();
+    ancho = detalle.frameGeometry().width();
+    entero = detalle.screen()->availableGeometry().contains(QRect(detalle.pos(), detalle.size()));
     dep = detalle.pDepositante + "/" + detalle.pSucursal;
     lote = detalle.pLote;
     return 0;
@@ -152,7 +157,11 @@ TEST_F(PantallaLotes, ElDetalleLlevaElLoteEnSuTituloYSeColocaBajoLaMoneda) {
   EXPECT_EQ(dep, "DEPAL/DEPAL");
   EXPECT_EQ(lote, 12);
   const QPoint caja = p->txCod_mon_con->mapTo(p.get(), QPoint(0, 0));
-  EXPECT_EQ(lugar, QPoint(30 + 7, 45 + caja.y() + p->txCod_mon_con->height() + 13));
+  // Under the currency box, moved left only as far as keeps it whole on the screen.
+  const QPoint bajoLaMoneda(30 + 7, 45 + caja.y() + p->txCod_mon_con->height() + 13);
+  EXPECT_EQ(lugar.y(), bajoLaMoneda.y());
+  EXPECT_TRUE(entero);
+  if (bajoLaMoneda.x() + ancho <= p->screen()->availableGeometry().width()) EXPECT_EQ(lugar.x(), bajoLaMoneda.x());
 }
 
 TEST_F(PantallaLotes, UnLoteAnuladoOAplicadoNoSeAnula) {

@@ -2,7 +2,11 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/ImagenesTeclas.h"
@@ -26,6 +30,35 @@ TEST(ImagenesTeclas, CadaTeclaConSuDibujo) {
   for (const char* a : fila)
     for (const char* b : fila)
       if (a != b) EXPECT_NE(Dibujo(ImagenTecla(a)), Dibujo(ImagenTecla(b))) << a << " " << b;
+}
+
+// Keys that do one job under two names, and so share a picture.
+const std::vector<std::set<std::string>> kMismoTrabajo = {
+    {"grabar", "almacenar"},   {"borrar", "eliminar"},  {"imprimir", "imprime_asignacion"}, {"ver", "vernover"},
+    {"terminar", "cancelar"},  {"cargar", "cargaarchivo"}, {"todos", "mtodos"},            {"ninguno", "mninguno"},
+    {"reiniciar", "inicia"},   {"ascii", "generar"},    {"xml", "xmlsaldos"}};
+
+bool MismoTrabajo(const std::string& a, const std::string& b) {
+  return std::any_of(kMismoTrabajo.begin(), kMismoTrabajo.end(),
+                     [&](const std::set<std::string>& g) { return g.count(a) && g.count(b); });
+}
+
+// With the program's icon theme installed, every job shows a full-colour picture of its own, found
+// by the offscreen platform too: none is a stand-in, and two jobs never look the same.
+TEST(ImagenesTeclas, CadaTrabajoConDibujoPropio) {
+  const plataforma::ListaImagenes& lista = plataforma::ImagenesTeclas();
+  EXPECT_EQ(QIcon::themeName(), "breeze");
+  for (int i = 1; i <= lista.Cantidad(); ++i) {
+    const std::string a = lista.Clave(i).toStdString();
+    if (a != "ejecutar") EXPECT_FALSE(plataforma::EsImagenDeRespaldo(lista.Imagen(i))) << a;
+    for (int j = i + 1; j <= lista.Cantidad(); ++j) {
+      const std::string b = lista.Clave(j).toStdString();
+      if (!MismoTrabajo(a, b)) EXPECT_NE(Dibujo(lista.Imagen(i)), Dibujo(lista.Imagen(j))) << a << " " << b;
+    }
+  }
+  EXPECT_TRUE(plataforma::EsImagenDeRespaldo(ImagenTecla("no existe")));
+  EXPECT_FALSE(plataforma::EsTeclaConocida("no existe"));
+  EXPECT_TRUE(plataforma::EsTeclaConocida(" XmlSaldos"));
 }
 
 // A picture button keeps its caption whole and tells what it does; without a caption its

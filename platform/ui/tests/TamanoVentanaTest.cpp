@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "platform/ui/TamanoVentana.h"
 
@@ -124,6 +126,54 @@ TEST(TamanoVentana, VentanaHijaMuestraSuTituloEntero) {
   pantalla->setWindowTitle(pantalla->windowTitle().repeated(10));
   AjusteAlContenido(marco);
   EXPECT_LE(marco->width(), escritorio.viewport()->width());
+}
+
+// A child window that would stand out of its desktop, left of it or past its right edge, moves
+// in whole; one inside stays where it is.
+TEST(TamanoVentana, VentanaHijaEntraEnElEscritorio) {
+  QMdiArea escritorio;
+  escritorio.resize(900, 500);
+  escritorio.show();
+  auto* pantalla = new QWidget;
+  (new QVBoxLayout(pantalla))->addWidget(new QLineEdit(pantalla));
+  QMdiSubWindow* marco = escritorio.addSubWindow(pantalla);
+  marco->show();
+  marco->resize(400, 200);
+  const QRect area = escritorio.viewport()->rect();
+  for (const QPoint lugar : {QPoint(-84, 0), QPoint(700, 400), QPoint(3, 12)}) {
+    marco->move(lugar);
+    AjusteAlContenido(marco);
+    EXPECT_TRUE(area.contains(marco->geometry())) << lugar.x() << "," << lugar.y();
+    if (area.contains(QRect(lugar, marco->size()))) EXPECT_EQ(marco->pos(), lugar);
+  }
+}
+
+// A dialog opens centred on the main window, whole inside it with its title bar, and wide
+// enough for its title; one the program placed keeps its place when that is inside.
+TEST(TamanoVentana, DialogoAbreEnteroSobreLaVentanaPrincipal) {
+  QWidget principal;
+  new QMdiArea(&principal);
+  principal.setGeometry(20, 30, 700, 500);
+  principal.show();
+  QDialog d;
+  d.setWindowTitle(QStringLiteral("Validación usuario que autoriza"));
+  (new QVBoxLayout(&d))->addWidget(new QLineEdit(&d));
+  AjusteAlContenido(&d);
+  const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+  QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+  letra.setBold(true);
+  EXPECT_GT(d.width(), QFontMetrics(letra).horizontalAdvance(d.windowTitle()) + 4 * titulo);
+  const QRect marco(d.pos(), d.size() + QSize(0, titulo));
+  EXPECT_TRUE(principal.frameGeometry().contains(marco));
+  EXPECT_LE(std::abs(marco.center().x() - principal.frameGeometry().center().x()), 10);  // the frame's borders
+  QDialog puesto;
+  (new QVBoxLayout(&puesto))->addWidget(new QLineEdit(&puesto));
+  puesto.move(50, 60);
+  AjusteAlContenido(&puesto);
+  EXPECT_EQ(puesto.pos(), QPoint(50, 60));
+  puesto.move(-300, 5000);
+  AjusteAlContenido(&puesto);
+  EXPECT_TRUE(principal.frameGeometry().contains(QRect(puesto.pos(), puesto.size())));
 }
 
 }  // namespace tamano_ventana_test_cpp
