@@ -407,6 +407,40 @@ TEST_F(PantallaAccionistas, GrabarYSusPasosEnOrden) {
   EXPECT_FALSE(p->veExento->isEnabled());  // every field disabled after the save
 }
 
+// After a search greyed the exemption box, a new holder's box ticks with one click and the insert
+// sends the holder exempt, with its office number and expiry date.
+TEST_F(PantallaAccionistas, ExentoTrasBuscarSeMarcaConUnClic) {
+  auto p = Abra(kBolsa);
+  Pulse(*p, "buscar");
+  ASSERT_EQ(p->Pantalla.modo, "B");
+  EXPECT_EQ(p->veExento->checkState(), Qt::PartiallyChecked);
+  Pulse(*p, "agregar");
+  ASSERT_EQ(p->Pantalla.modo, "I");
+  ElijaTipo(p->coTip_per, "010");
+  Salga(p->coTip_per);
+  p->txNum_ced->FijeTexto(QStringLiteral("109990012"));
+  p->txApellido1->setText(QStringLiteral("MENDEZ"));
+  p->txApellido2->setText(QStringLiteral("ROJAS"));
+  p->txNombres->setText(QStringLiteral("ELISA"));
+  p->txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
+  p->txDir_acc->setText(QStringLiteral("CALLE 1"));
+  p->txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
+  p->coCod_pai->setCurrentIndex(0);
+  p->veExento->click();
+  EXPECT_EQ(p->veExento->checkState(), Qt::Checked);
+  Salga(p->veExento);
+  p->txOficio_exento->setText(QStringLiteral("OF-77"));
+  p->txFecha_ven_oficio->setText(QStringLiteral("31/12/2027"));
+  OlvideLotes();
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro incluido"}});
+  conexion->EncoleFilas({"num_acc"}, {{"A000000400"}});
+  Pulse(*p, "grabar");
+  const auto lotes = LotesNuevos();
+  ASSERT_FALSE(lotes.empty());
+  EXPECT_NE(lotes[0].find(",\r\n@exento=1,\r\n@oficio_exento='OF-77',\r\n@fecha_ven_oficio='20271231',"), std::string::npos)
+      << lotes[0];
+}
+
 // A failing link leaves the holder saved and says so; the other links still go.
 TEST_F(PantallaAccionistas, EnlaceFallidoNoDetieneLosDemas) {
   auto p = Abra(kBolsa);
