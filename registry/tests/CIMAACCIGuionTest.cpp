@@ -51,6 +51,19 @@ struct PantallaAccionistas : PantallaGuionada {
     g->Modelo().setData(g->Modelo().index(fila, columna), QString::fromUtf8(texto), Qt::EditRole);
   }
   void SinFilas(std::vector<std::string> columnas = {"x"}) { conexion->EncoleFilas(std::move(columnas), {}); }
+  // A new physical person, identified and named, as the user types one in mode I.
+  static void NuevaPersona(CIMAACCI& p) {
+    ElijaTipo(p.coTip_per, "010");
+    Salga(p.coTip_per);
+    p.txNum_ced->FijeTexto(QStringLiteral("109990012"));
+    p.txApellido1->setText(QStringLiteral("MENDEZ"));
+    p.txApellido2->setText(QStringLiteral("ROJAS"));
+    p.txNombres->setText(QStringLiteral("ELISA"));
+    p.txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
+    p.txDir_acc->setText(QStringLiteral("CALLE 1"));
+    p.txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
+    p.coCod_pai->setCurrentIndex(0);
+  }
 };
 
 // Loading: the three statements, the lists, the 34 fields in order and the confirm key only for
@@ -355,16 +368,7 @@ TEST_F(PantallaAccionistas, GrabarYSusPasosEnOrden) {
   auto p = Abra(kBolsa);
   Pulse(*p, "agregar");
   ASSERT_EQ(p->Pantalla.modo, "I");
-  ElijaTipo(p->coTip_per, "010");
-  Salga(p->coTip_per);
-  p->txNum_ced->FijeTexto(QStringLiteral("109990012"));
-  p->txApellido1->setText(QStringLiteral("MENDEZ"));
-  p->txApellido2->setText(QStringLiteral("ROJAS"));
-  p->txNombres->setText(QStringLiteral("ELISA"));
-  p->txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
-  p->txDir_acc->setText(QStringLiteral("CALLE 1"));
-  p->txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
-  p->coCod_pai->setCurrentIndex(0);
+  NuevaPersona(*p);
   p->Cuentas->AgregueFila({"", "ALDEB", "ALDEB", "000012", "", "COMENTARIO", ""});
   p->CuentasEliminadas.push_back({"BOREA", "BOREA", "000", "052", ""});
   p->Emisores->AgregueFila({"", "ALIMS", "", "2- Enviar por correo certificado", "", "", "", ""});
@@ -416,16 +420,7 @@ TEST_F(PantallaAccionistas, ExentoTrasBuscarSeMarcaConUnClic) {
   EXPECT_EQ(p->veExento->checkState(), Qt::PartiallyChecked);
   Pulse(*p, "agregar");
   ASSERT_EQ(p->Pantalla.modo, "I");
-  ElijaTipo(p->coTip_per, "010");
-  Salga(p->coTip_per);
-  p->txNum_ced->FijeTexto(QStringLiteral("109990012"));
-  p->txApellido1->setText(QStringLiteral("MENDEZ"));
-  p->txApellido2->setText(QStringLiteral("ROJAS"));
-  p->txNombres->setText(QStringLiteral("ELISA"));
-  p->txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
-  p->txDir_acc->setText(QStringLiteral("CALLE 1"));
-  p->txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
-  p->coCod_pai->setCurrentIndex(0);
+  NuevaPersona(*p);
   p->veExento->click();
   EXPECT_EQ(p->veExento->checkState(), Qt::Checked);
   Salga(p->veExento);
