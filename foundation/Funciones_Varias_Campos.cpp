@@ -116,8 +116,10 @@ QString AsigneValorCampo(const CampoMotor& campo, const QVariant& valor) {
     return QString::number(c->currentIndex());
   }
   if (auto* k = qobject_cast<QCheckBox*>(o)) {
-    plataforma::FijeValorCasilla(
-        k, valor.isNull() ? plataforma::vbGrayed : valor.toString().trimmed().toInt());
+    // A stored record has two states: only the ticked value ticks, anything else (null too) does not.
+    plataforma::FijeValorCasilla(k, valor.toString().trimmed().toInt() == plataforma::vbChecked
+                                        ? plataforma::vbChecked
+                                        : plataforma::vbUnchecked);
     return QString::number(plataforma::ValorCasilla(k));
   }
   FijeTextoControl(o, valor.isNull() ? QString() : valor.toString());

@@ -108,7 +108,8 @@ void AnchoDesplazamiento(QListWidget* lista, double& factor) {
 
 void Sel(QWidget* control) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) {
-    caja->setSelection(0, static_cast<int>(caja->text().size()));
+    // Selected from its end back to its start, so the box shows the text's start, as it did.
+    caja->setSelection(static_cast<int>(caja->text().size()), -static_cast<int>(caja->text().size()));
   } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
     combo->lineEdit()->selectAll();
   } else if (auto* texto = qobject_cast<QPlainTextEdit*>(control)) {

@@ -23,6 +23,7 @@
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/TamanoVentana.h"
 
 namespace forma_ayuda_cpp {
 
@@ -93,11 +94,13 @@ FormaAyuda::FormaAyuda(const DisenoAyuda& diseno, QWidget* padre)
 }
 
 void FormaAyuda::setVisible(bool visible) {
-  if (visible && !cargada_) {
+  const bool primera = visible && !cargada_;
+  if (primera) {
     cargada_ = true;
     Cargue();
   }
   QDialog::setVisible(visible);
+  if (primera) plataforma::AjusteAlContenido(this);  // the designed size may be narrower than the rows' columns
 }
 
 void FormaAyuda::Cargue() {
@@ -110,7 +113,9 @@ void FormaAyuda::ArmeFiltros() {
   for (const FiltroAyuda& f : diseno_.filtros) {
     auto* caja = new QLineEdit(this);
     caja->setObjectName(forma_ayuda_cpp::Texto(f.nombre));
-    if (!f.rotulo) caja->setPlaceholderText(forma_ayuda_cpp::Texto(f.columna));
+    // A box without a label stands over the grid's column of its place and hints with its heading.
+    const std::size_t lugar = filtros_.size();
+    if (!f.rotulo && lugar < diseno_.titulos.size()) caja->setPlaceholderText(forma_ayuda_cpp::Texto(diseno_.titulos[lugar]));
     if (f.largo > 0) plataforma::FijeLargoMaximo(caja, f.largo);
     plataforma::InstaleEntrada(caja, [this, caja] {
       if (diseno_.filtrosExcluyentes)

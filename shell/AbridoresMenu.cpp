@@ -88,6 +88,7 @@ void MuestreHija(QMdiArea& escritorio, QWidget* pantalla) {
   plataforma::AjusteAlContenido(marco);
   plataforma::CrezcaConContenido(marco, pantalla);
   escritorio.setActiveSubWindow(marco);
+  plataforma::EnfoquePrimeraEntrada(pantalla);
 }
 
 }  // namespace AbridoresMenu

@@ -108,9 +108,16 @@ TEST(CamposMotor, ValorDeCadaClaseDeControl) {
   plataforma::CasillaVerificacion marca;
   c.Objeto = &marca;
   c.FijeTipo(QStringLiteral("L"));
-  Funciones_Varias::AsigneValorCampo(c, QVariant());
+  plataforma::FijeValorCasilla(&marca, plataforma::vbGrayed);
   EXPECT_FALSE(Funciones_Varias::TieneValorCampo(c));
   EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QStringLiteral("NULL"));  // grey: no value
+  // A stored value shows with two states: only 1 ticks, null or any other value does not.
+  for (const QVariant& guardado : {QVariant(), QVariant(QStringLiteral("0")), QVariant(QStringLiteral("2"))}) {
+    plataforma::FijeValorCasilla(&marca, plataforma::vbGrayed);
+    Funciones_Varias::AsigneValorCampo(c, guardado);
+    EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QStringLiteral("0")) << guardado.toString().toStdString();
+    EXPECT_FALSE(marca.isTristate());
+  }
   Funciones_Varias::AsigneValorCampo(c, QStringLiteral("1"));
   EXPECT_EQ(Funciones_Varias::ValorSqlCampo(c), QStringLiteral("1"));
   Funciones_Varias::LimpieControl(c, QString());

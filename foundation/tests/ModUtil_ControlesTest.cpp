@@ -100,6 +100,7 @@ TEST(Controles, PrimerCaracterSelSoloLecturaYReemplace) {
   caja.setCursorPosition(2);
   Sel(&caja);
   EXPECT_EQ(caja.selectedText(), "hola");
+  EXPECT_EQ(caja.cursorPosition(), 0);  // a text longer than the box shows its start
   SoloLectura(&caja, true);
   EXPECT_TRUE(caja.isReadOnly());
 

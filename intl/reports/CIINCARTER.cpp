@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,16 +51,8 @@ CIINCARTER::CIINCARTER(QWidget* padre)
   seTodas = secciones[0], se01 = secciones[1], se02 = secciones[2], se03 = secciones[3], se04 = secciones[4];
   EnlaceTodas(seTodas, {se01, se02, se03, se04});
 
-  frDocumento = new QGroupBox(QStringLiteral("Documento Excel a generar"), this);
-  auto* documento = new QHBoxLayout(frDocumento);
-  txNombreArchivo = Caja("txNombreArchivo");
-  txNombreArchivo->setText(CERUTINA::CarpetaInformes() + QStringLiteral("/CERTIFICA.xlsx"));
-  documento->addWidget(txNombreArchivo);
-  Command2 = new QPushButton(QStringLiteral("..."), frDocumento);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  documento->addWidget(Command2);
-  veAbrir = Marca(frDocumento, documento, "veAbrir", "Abrir el documento luego de generado");
-  formulario->addRow(frDocumento);
+  frDocumento = MarcoDocumento(formulario, "Documento Excel a generar", CERUTINA::CarpetaInformes() + QStringLiteral("/CERTIFICA.xlsx"),
+                               txNombreArchivo, Command2, veAbrir);
   CreeTablero();
 
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINCARTER::ProceseBoton);

@@ -80,16 +80,8 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
   EnlaceTodas(meTodos, {me01, me02});
   EnlaceTodas(origenTodos, {origen01, origen02, origen03, origen04, origen05, origen06});
 
-  auto* documento = new QGroupBox(QStringLiteral("Documento (HTML o Excel) a generar"), this);
-  auto* filaDocumento = new QHBoxLayout(documento);
-  txNombreArchivo = Caja("txNombreArchivo");
-  txNombreArchivo->setText(CERUTINA::CarpetaInformes() + QStringLiteral("/CIINVENPEN.HTML"));
-  filaDocumento->addWidget(txNombreArchivo);
-  Command2 = new QPushButton(QStringLiteral("..."), documento);
-  Command2->setObjectName(QStringLiteral("Command2"));
-  filaDocumento->addWidget(Command2);
-  veAbrir = Marca(documento, filaDocumento, "veAbrir", "Abrir el documento luego de generado");
-  formulario->addRow(documento);
+  MarcoDocumento(formulario, "Documento (HTML o Excel) a generar", CERUTINA::CarpetaInformes() + QStringLiteral("/CIINVENPEN.HTML"),
+                 txNombreArchivo, Command2, veAbrir);
   CreeTablero();
 
   QObject::connect(Tbar2, &plataforma::BarraHerramientas::BotonPulsado, this, &CIINVENPEN::ProceseBoton);

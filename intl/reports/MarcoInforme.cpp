@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@
 #include "picklists/FiltroDepositante.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -242,6 +244,24 @@ QCheckBox* MarcoInforme::Marca(QWidget* marco, QLayout* disposicion, const char*
   caja->setObjectName(QString::fromLatin1(nombre));
   disposicion->addWidget(caja);
   return caja;
+}
+
+QGroupBox* MarcoInforme::MarcoDocumento(QFormLayout* formulario, const char* titulo, const QString& archivo,
+                                        QLineEdit*& ruta, QPushButton*& elegir, QCheckBox*& abrir) {
+  auto* marco = new QGroupBox(QString::fromUtf8(titulo), this);
+  auto* fila = new QHBoxLayout(marco);
+  ruta = Caja("txNombreArchivo");
+  ruta->setText(archivo);
+  // Wide enough for the path, up to a width the form still holds on the office screen.
+  const int kLargoVisible = 60;
+  plataforma::FijeAnchoPara(ruta, archivo.left(kLargoVisible));
+  fila->addWidget(ruta, 1);
+  elegir = new QPushButton(QStringLiteral("..."), marco);
+  elegir->setObjectName(QStringLiteral("Command2"));
+  fila->addWidget(elegir);
+  abrir = Marca(marco, fila, "veAbrir", "Abrir el documento luego de generado");
+  formulario->addRow(marco);
+  return marco;
 }
 
 QRadioButton* MarcoInforme::Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto) {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QFormLayout;
 class QGroupBox;
 class QLayout;
+class QPushButton;
 class QRadioButton;
 struct FiltroDepositante;
 class QLineEdit;
@@ -125,6 +126,11 @@ class MarcoInforme : public QWidget {
   // A check box or an option button added to a frame's layout.
   static QCheckBox* Marca(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
   static QRadioButton* Opcion(QWidget* marco, QLayout* disposicion, const char* nombre, const char* texto);
+  // The frame of the document a report writes, in one row: the path box, wide enough for the path
+  // it starts with (up to 60 characters), the chooser key "..." and the check box "Abrir el
+  // documento luego de generado". Answers the frame.
+  QGroupBox* MarcoDocumento(QFormLayout* formulario, const char* titulo, const QString& archivo, QLineEdit*& ruta,
+                            QPushButton*& elegir, QCheckBox*& abrir);
   // A titled frame of check boxes, one under the other, in the order given; in a row of its own,
   // or beside the frames already in `fila` (a row of the form) when given.
   std::vector<QCheckBox*> MarcoDeMarcas(QFormLayout* formulario, const char* titulo,

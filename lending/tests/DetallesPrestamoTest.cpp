@@ -2,7 +2,9 @@
 // statements they send for the loan key and the filters, and what they show and hand back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 #include "foundation/tests/ConexionInstalada.h"
@@ -15,6 +17,7 @@
 #include "picklists/ListaConOrden.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
+#include "testing/Geometria.h"
 #include "testing/ImpresionQt.h"
 #include "testing/ServiciosGuionados.h"
 
@@ -118,6 +121,8 @@ TEST_F(ListaEmisiones, CadaCambioDeUnaCajaRellenaConLosQueEmpiezanAsi) {
   EXPECT_EQ(l.tabla->CantidadFilas(), 2);
   EXPECT_EQ(l.tabla->FilaActual(), 0);
   const auto desde = conexion->Lotes().size();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&l));
+  l.Filtro("txtnem_emi")->setFocus();  // where the user types
   l.Filtro("txtnem_emi")->setText(QStringLiteral("ab"));
   EXPECT_EQ(l.Filtro("txtnem_emi")->text(), "AB");
   EXPECT_EQ(l.Filtro("txtnem_emi")->cursorPosition(), 2);
@@ -132,6 +137,20 @@ TEST_F(ListaEmisiones, CadaCambioDeUnaCajaRellenaConLosQueEmpiezanAsi) {
   for (const char* f : {"txtnem_emi", "txtnem_ins", "txtserie"}) EXPECT_TRUE(l.Filtro(f)->text().isEmpty());
   EXPECT_EQ(conexion->Lotes().back(), kTodas);
   EXPECT_EQ(conexion->Lotes().size(), antes + 3);
+}
+
+// The filter boxes hint with the headings of the columns they stand over, and the list opens wide
+// enough for its columns.
+TEST_F(ListaEmisiones, PistasConLosTitulosYColumnasEnteras) {
+  conexion->EncoleFilas(kColumnas, {{"ABCDE", "BONOS", "SERIE-2024-0001-LARGA"}, {"ABD", "BON", "2025-1"}});
+  MEHLPPRE l;
+  l.show();
+  QApplication::processEvents();
+  EXPECT_EQ(l.Filtro("txtnem_emi")->placeholderText(), "Emisor");
+  EXPECT_EQ(l.Filtro("txtnem_ins")->placeholderText(), "Instrumento");
+  EXPECT_EQ(l.Filtro("txtserie")->placeholderText(), "Serie");
+  for (int col = 0; col < l.tabla->CantidadColumnas(); ++col)
+    EXPECT_TRUE(pruebas::ColumnaALaVista(*l.tabla, col)) << col;
 }
 
 TEST_F(ListaEmisiones, AceptarDevuelveLaFilaYSalirNada) {

@@ -8,6 +8,7 @@
 
 #include "foundation/CERUTINA.h"
 #include "local/capture/ControlesCaptura.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
 
@@ -33,10 +34,7 @@ CEDEVTRA::CEDEVTRA(QWidget* padre) : QDialog(padre) {
   CmdAceptar = Boton(this, "CmdAceptar", "aceptar", "Aceptar la devolución");
   CmdReiniciar = Boton(this, "CmdReiniciar", "limpiar", "Limpiar la observación");
   CmdSalir = Boton(this, "CmdSalir", "salir", "Salir");
-  cmdrelleno = new QPushButton(this);
-  cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
-  cmdrelleno->setEnabled(false);
-  cmdrelleno->setFlat(true);
+  cmdrelleno = plataforma::CreeRelleno(this, "cmdrelleno");
   for (QPushButton* b : {CmdAceptar, CmdReiniciar, CmdSalir}) botones->addWidget(b);
   botones->addWidget(cmdrelleno, 1);
   g->addLayout(botones, 3, 0, 1, 2);

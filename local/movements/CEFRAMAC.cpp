@@ -26,6 +26,7 @@
 #include "local/capture/ControlesCaptura.h"
 #include "local/movements/GrillaDistribucion.h"
 #include "local/movements/PaginadorOperacion.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
@@ -57,7 +58,7 @@ QString Precio(const QString& texto) {
 // A button of the paged row: at least one 600-twip step wide, wider when its caption needs it.
 QPushButton* BotonFila(QWidget* padre, const char* nombre, const char* clave, const char* ayuda, const char* texto) {
   QPushButton* b = ControlesCaptura::Boton(padre, nombre, clave, ayuda, texto);
-  b->setFixedWidth(std::max(kPaso, b->sizeHint().width()));
+  b->setFixedSize(std::max(kPaso, b->sizeHint().width()), b->sizeHint().height());  // as high as the row
   return b;
 }
 
@@ -141,10 +142,7 @@ void CEFRAMAC::CreeControles() {
   CmdRefrescar = ceframac_cpp::BotonFila(fila, "CmdRefrescar", "refrescar", "Cargar de nuevo los títulos", "Refrescar");
   CmdReiniciar = ceframac_cpp::BotonFila(fila, "CmdReiniciar", "limpiar", "Limpiar la pantalla", "Limpiar");
   CmdSalir = ceframac_cpp::BotonFila(fila, "CmdSalir", "salir", "Salir", "Salir");
-  cmdrelleno = new QPushButton(fila);
-  cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
-  cmdrelleno->setEnabled(false);
-  cmdrelleno->setFlat(true);
+  cmdrelleno = plataforma::CreeRelleno(fila, "cmdrelleno");
   fila->setMinimumHeight(CmdSalir->sizeHint().height());
   g->addWidget(fila, 4, 0, 1, columna + 3);
   // The split carries no ticks from page to page (they are cleared before paging), so the

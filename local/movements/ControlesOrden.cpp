@@ -23,6 +23,7 @@
 #include "foundation/ModUtil_Sesion.h"
 #include "local/capture/ControlesCaptura.h"
 #include "local/movements/PanelOperacion.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -93,10 +94,7 @@ Botones ConstruyaBotones(QWidget* pantalla, QBoxLayout* fila, std::initializer_l
     b.lista.push_back(ControlesCaptura::Boton(barra, boton.nombre, boton.clave, boton.ayuda));
     b.lista.back()->resize(controles_orden_cpp::kLadoBoton, controles_orden_cpp::kLadoBoton);
   }
-  b.relleno = new QPushButton(barra);
-  b.relleno->setObjectName(QStringLiteral("CmdRelleno"));
-  b.relleno->setEnabled(false);
-  b.relleno->setFlat(true);
+  b.relleno = plataforma::CreeRelleno(barra, "CmdRelleno");
   b.relleno->resize(controles_orden_cpp::kLadoBoton, controles_orden_cpp::kLadoBoton);
   fila->addWidget(barra);
   return b;

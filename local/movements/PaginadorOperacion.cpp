@@ -24,7 +24,9 @@ PaginadorOperacion::PaginadorOperacion(Ajustes ajustes, plataforma::Cuadricula* 
       pagedown_(pagedown),
       botones_(std::move(botones)),
       relleno_(relleno),
-      hileras_(ajustes.miembro) {}
+      hileras_(ajustes.miembro) {
+  DistribuyaBotones();  // the filler takes its place in the row from the start
+}
 
 void PaginadorOperacion::Reinicie() {
   primeraPagina_ = true;
@@ -126,9 +128,13 @@ void PaginadorOperacion::DistribuyaBotones() {
     x += std::max(paginador_operacion_cpp::kPasoBotones, b->width());  // a captioned button keeps its caption whole
   }
   if (!relleno_) return;
-  relleno_->move(x, relleno_->y());
-  const QWidget* forma = relleno_->parentWidget();
-  if (forma) relleno_->resize(forma->contentsRect().width(), relleno_->height());
+  // The rest of the row after the keys, no higher than they are, and inside the row.
+  const QWidget* llave = botones_.empty() ? nullptr : botones_.front();
+  const QWidget* fila = relleno_->parentWidget();
+  const int arriba = std::max(llave ? llave->y() : relleno_->y(), 0);
+  const int alto = llave ? llave->height() : relleno_->height();
+  relleno_->setGeometry(x, arriba, fila ? std::max(fila->contentsRect().right() + 1 - x, 0) : relleno_->width(),
+                        fila ? std::min(alto, fila->height() - arriba) : alto);
 }
 
 QString PaginadorOperacion::PrimeraLlave() const { return PrimeraLlave(pagina_); }

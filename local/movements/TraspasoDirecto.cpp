@@ -19,6 +19,7 @@
 #include "local/capture/ControlesCaptura.h"
 #include "local/movements/CodigosRetorno.h"
 #include "local/movements/ControlesOrden.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
 #include "picklists/ConVal_Escoja.h"
 #include "platform/ui/Mensajes.h"
@@ -301,10 +302,7 @@ QHBoxLayout* FilaBotones(QWidget* padre, std::initializer_list<std::pair<QPushBu
     *boton = ControlesCaptura::Boton(padre, nombre, b.clave, b.ayuda);
     fila->addWidget(*boton);
   }
-  relleno = new QPushButton(padre);
-  relleno->setObjectName(QStringLiteral("CmdRelleno"));
-  relleno->setEnabled(false);
-  relleno->setFlat(true);
+  relleno = plataforma::CreeRelleno(padre, "CmdRelleno");
   fila->addWidget(relleno, 1);
   return fila;
 }

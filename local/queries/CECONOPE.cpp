@@ -1,5 +1,6 @@
 #include "local/queries/CECONOPE.h"
 
+#include <cstring>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstring>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/CERUTINA_Servicios.h"
@@ -110,6 +112,9 @@ void CECONOPE::ConstruyaControles() {
   cboFec_Ope = new QComboBox(frmOper);
   cboFec_Ope->setObjectName(QStringLiteral("cboFec_Ope"));
   cboFec_Ope->setEditable(true);
+  // Wide enough for a whole date, whether or not the list holds one yet.
+  cboFec_Ope->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboFec_Ope->setMinimumContentsLength(static_cast<int>(std::strlen("00/00/0000")) + 1);
   frmOper->layout()->addWidget(ControlesCaptura::Rotulo(frmOper, "lblope_at", "Número de Operación"));
   frmOper->layout()->addWidget(txtope_at);
   frmOper->layout()->addWidget(ControlesCaptura::Rotulo(frmOper, "lblfec_ope", "Fecha de Operación "));

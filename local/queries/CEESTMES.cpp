@@ -33,6 +33,7 @@
 #include "picklists/GlobalesListas.h"
 #include "picklists/cehlpcus.h"
 #include "platform/ui/Activacion.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/EventosFoco.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
@@ -152,10 +153,7 @@ void CEESTMES::ConstruyaControles() {
   CmdSalir = ControlesCaptura::Boton(this, "CmdSalir", "salir", "Salir");
   for (QPushButton* b : {CmdImprimir, Cmdvisualizar, Cmdascii, CmdReiniciar, CmdSalir}) fila->addWidget(b);
   // The filler takes the rest of the row, as the buttons leave it.
-  cmdrelleno = new QPushButton(this);
-  cmdrelleno->setObjectName(QStringLiteral("cmdrelleno"));
-  cmdrelleno->setEnabled(false);
-  cmdrelleno->setFlat(true);
+  cmdrelleno = plataforma::CreeRelleno(this, "cmdrelleno");
   cmdrelleno->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   fila->addWidget(cmdrelleno, 1);
   columna->addLayout(fila);

@@ -2,6 +2,7 @@
 // as one table; then the family's behaviour on one member where it is the same for all.
 #include <gtest/gtest.h>
 
+#include "testing/Geometria.h"
 #include "testing/ImpresionQt.h"
 
 #include <QAction>
@@ -141,8 +142,11 @@ TEST_F(ListasAyuda, CadaListaLlenaFiltraYDevuelveComoSuTabla) {
     EXPECT_EQ(lista->objectName(), QString::fromLatin1(k.forma));
     EXPECT_EQ(lista->windowTitle(), QString::fromUtf8(k.titulo));
     lista->show();
-    if (k.tamano.isValid()) {
-      EXPECT_EQ(lista->size(), k.tamano);
+    if (k.tamano.isValid()) {  // the designed size, wider when the rows' columns need it
+      EXPECT_EQ(lista->height(), k.tamano.height());
+      EXPECT_GE(lista->width(), k.tamano.width());
+      for (int col = 0; col < lista->tabla->CantidadColumnas(); ++col)
+        EXPECT_TRUE(lista->tabla->isColumnHidden(col) || pruebas::ColumnaALaVista(*lista->tabla, col)) << col;
     }
     ASSERT_EQ(conexion_->Lotes().size(), antes + 1);
     EXPECT_EQ(conexion_->UltimoLote(), k.alCargar);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "platform/ui/Controles.h"
+
 namespace plataforma {
 namespace caja_mascara_cpp {
 
@@ -46,6 +48,7 @@ void CajaMascara::Muestre(const QString& texto) {
   mostrando_ = true;
   setText(texto);
   mostrando_ = false;
+  MuestreInicio(this);  // no change is raised, so the box is not told otherwise
 }
 
 void CajaMascara::focusInEvent(QFocusEvent* evento) {

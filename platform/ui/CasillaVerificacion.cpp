@@ -23,6 +23,8 @@ void FijeValorCasilla(QCheckBox* casilla, int valor) {
     casilla->setCheckState(Qt::PartiallyChecked);
     return;
   }
+  // Out of the grey state a click moves only between unchecked and checked again.
+  casilla->setTristate(false);
   casilla->setCheckState(valor == vbUnchecked ? Qt::Unchecked : Qt::Checked);
 }
 

@@ -19,7 +19,8 @@ class CasillaVerificacion : public QCheckBox {
 
 // The value of any check box (0, 1 or 2).
 int ValorCasilla(const QCheckBox* casilla);
-// Sets the value; 2 makes the box grey, any other value but 0 checks it.
+// Sets the value; 2 makes the box grey, any other value but 0 checks it and leaves the box with
+// two states, whatever kind of check box it is.
 void FijeValorCasilla(QCheckBox* casilla, int valor);
 
 }  // namespace plataforma

@@ -1,10 +1,15 @@
 #include "platform/ui/Controles.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,7 +52,69 @@ class TabuladorComentario : public QObject {
   }
 };
 
+const char* const kVigilada = "muestraInicio";
+const char* const kSoloClic = "focoSoloClic";
+const char* const kTecleando = "tecleando";  // from a key's press to its release: the text is the user's
+
+// A read-only box is there to be read: a click still puts the cursor in it (to copy), but Tab and
+// a window's first focus pass it by for the boxes the user types in. The part of a combo box or
+// spin box follows its control.
+void AjusteFoco(QLineEdit* caja) {
+  const QWidget* dueno = caja->parentWidget();
+  if (qobject_cast<const QComboBox*>(dueno) || qobject_cast<const QAbstractSpinBox*>(dueno)) return;
+  if (caja->isReadOnly() && caja->focusPolicy() == Qt::StrongFocus) {
+    caja->setFocusPolicy(Qt::ClickFocus);
+    caja->setProperty(kSoloClic, true);
+  } else if (!caja->isReadOnly() && caja->property(kSoloClic).toBool()) {
+    if (caja->focusPolicy() == Qt::ClickFocus) caja->setFocusPolicy(Qt::StrongFocus);
+    caja->setProperty(kSoloClic, false);
+  }
+}
+
+// Every one-line box, when it is first polished for showing, starts to show each text the program
+// writes from its first character (QLineEdit::setText leaves the cursor, and the view, at the end),
+// and takes the focus as its lock allows.
+class VigiaInicio : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::Polish && tipo != QEvent::ReadOnlyChange && tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease)
+      return false;
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (!caja) return false;
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
+      caja->setProperty(kTecleando, tipo == QEvent::KeyPress);
+      return false;
+    }
+    AjusteFoco(caja);
+    if (tipo == QEvent::Polish && !caja->property(kVigilada).toBool()) {
+      caja->setProperty(kVigilada, true);
+      QObject::connect(caja, &QLineEdit::textChanged, caja, [caja] { MuestreInicio(caja); });
+      // The same text written again raises no change but still sends the cursor to the end.
+      QObject::connect(caja, &QLineEdit::cursorPositionChanged, caja, [caja](int, int nueva) {
+        if (!caja->hasFocus() && nueva == caja->text().size()) MuestreInicio(caja);
+      });
+      MuestreInicio(caja);
+    }
+    return false;
+  }
+};
+
+// With the application object, so that the programs and their tests show texts alike.
+void InstaleVigiaInicio() { QCoreApplication::instance()->installEventFilter(new VigiaInicio(QCoreApplication::instance())); }
+Q_COREAPP_STARTUP_FUNCTION(InstaleVigiaInicio)
+
 }  // namespace controles_cpp
+
+void MuestreInicio(QLineEdit* caja) {
+  // A selection the program made (an editor opening with its text chosen) stays as it is, and what
+  // a key just wrote is the user's.
+  if (caja->hasSelectedText() || caja->property(controles_cpp::kTecleando).toBool()) return;
+  if (!caja->hasFocus() || caja->isReadOnly()) caja->setCursorPosition(0);
+}
 
 bool FijeLargoMaximo(QWidget* control, int largo) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) {
@@ -81,6 +148,29 @@ void FijeCajaClave(QLineEdit* caja) {
   caja->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
+void FijeAnchoPara(QLineEdit* caja, const QString& muestra) {
+  // As QLineEdit sizes itself: the text, its margins, and the frame the style draws around them.
+  const int margenQt = 2;
+  const QMargins texto = caja->textMargins(), contenido = caja->contentsMargins();
+  const int ancho = caja->fontMetrics().horizontalAdvance(muestra) + 2 * margenQt + texto.left() + texto.right() +
+                    contenido.left() + contenido.right() + 1;  // the cursor after the last character
+  QStyleOptionFrame opcion;
+  opcion.initFrom(caja);
+  opcion.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja) : 0;
+  const QSize tamano = caja->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, QSize(ancho, caja->sizeHint().height()), caja);
+  caja->setMinimumWidth(std::max(caja->minimumWidth(), tamano.width()));
+}
+
+void EnfoquePrimeraEntrada(QWidget* ventana) {
+  const auto* foco = qobject_cast<const QLineEdit*>(ventana->focusWidget());
+  if (!foco || !foco->isReadOnly()) return;
+  for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
+    if (ventana->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+}
+
 bool FijeSoloLectura(QWidget* control, bool soloLectura) {
   if (auto* caja = qobject_cast<QLineEdit*>(control)) {
     caja->setReadOnly(soloLectura);
@@ -99,6 +189,17 @@ bool FijeSoloLectura(QWidget* control, bool soloLectura) {
     return true;
   }
   return false;
+}
+
+QPushButton* CreeRelleno(QWidget* padre, const char* nombre) {
+  auto* relleno = new QPushButton(padre);
+  relleno->setObjectName(QString::fromLatin1(nombre));
+  relleno->setEnabled(false);
+  relleno->setFlat(true);
+  relleno->setFocusPolicy(Qt::NoFocus);
+  relleno->setAttribute(Qt::WA_TransparentForMouseEvents);
+  relleno->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+  return relleno;
 }
 
 void FijeExtensionHorizontal(QListWidget* lista, int pixeles) {

@@ -3,6 +3,8 @@
 
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QString;
 class QPlainTextEdit;
 class QWidget;
 
@@ -22,6 +24,26 @@ void FijeCajaComentario(QPlainTextEdit* caja);
 // The most characters a text box or multi-line box takes; what would pass it is refused as it is
 // typed or pasted, never cut later. False for any other control.
 bool FijeLargoMaximo(QWidget* control, int largo);
+
+// The box shows its text from the first character, as a classic text box shows what the program
+// writes into it. Every one-line box of the program gets this on its own: from its first showing,
+// each text the program writes shows its start; what the user types keeps its cursor (the box has
+// the focus and is not read-only), and so does a text the program selected. A read-only box takes
+// the focus by a click only, so that Tab and a window's first focus go to the boxes the user types
+// in.
+void MuestreInicio(QLineEdit* caja);
+
+// The box is never narrower than `muestra` needs to show whole (a date, each name it may hold); a
+// wider minimum the box already has stays.
+void FijeAnchoPara(QLineEdit* caja, const QString& muestra);
+
+// A window shown with the cursor in a read-only box (a child window of a desktop gives the focus to
+// its first control that takes any) has it moved to the first control the user types in.
+void EnfoquePrimeraEntrada(QWidget* ventana);
+
+// A button that only fills the rest of a row of keys: it takes no click and no focus and is drawn
+// as the panel it fills.
+QPushButton* CreeRelleno(QWidget* padre, const char* nombre);
 
 // The width in pixels the list's items may scroll sideways over; 0 removes it.
 void FijeExtensionHorizontal(QListWidget* lista, int pixeles);

@@ -119,6 +119,15 @@ bool SalgaHacia(QWidget* control, QWidget* hacia) {
   return true;
 }
 
+bool SalgaConTab(QWidget* control) {
+  if (!control) return false;
+  QWidget* siguiente = control->nextInFocusChain();
+  while (siguiente != control && !((siguiente->focusPolicy() & Qt::TabFocus) && siguiente->isEnabled() &&
+                                   siguiente->isVisible() && siguiente->window() == control->window()))
+    siguiente = siguiente->nextInFocusChain();
+  return SalgaHacia(control, siguiente == control ? nullptr : siguiente);
+}
+
 void InstaleEntrada(QWidget* control, ManejadorFoco manejador) {
   if (control) eventos_foco_cpp::Filtro(control)->entradas.push_back(std::move(manejador));
 }

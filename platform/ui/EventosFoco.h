@@ -30,4 +30,9 @@ void InstaleSalida(QWidget* control, ManejadorFoco manejador);
 // caller stops there as a user would.
 bool SalgaHacia(QWidget* control, QWidget* hacia);
 
+// Leaves `control` as a Tab keystroke on it would, for the next control of the window that takes
+// the focus by Tab, wherever the focus is now: a value picked from a list for the box counts as
+// the user leaving it.
+bool SalgaConTab(QWidget* control);
+
 }  // namespace plataforma

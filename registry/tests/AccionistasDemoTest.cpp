@@ -110,6 +110,31 @@ TEST_F(AccionistasDemo, DirectorVeTodosConfirmaYElimina) {
   EXPECT_EQ(a->Pantalla.modo, "X");
 }
 
+// After a search the exemption box has two states again: one click ticks it, and the holder is
+// stored exempt with its office number and date.
+TEST_F(AccionistasDemo, ExentoSeMarcaConUnClicTrasBuscarYSeGuarda) {
+  CIMAACCI* a = AbraYBusque("director");
+  ASSERT_NE(a, nullptr);
+  const QString numero = Valor(QStringLiteral("select min(num_acc) from marbo..CACCIONI where isnull(exento, 0) = 0"));
+  const int fila = Fila(*a, numero);
+  ASSERT_GE(fila, 0) << numero.toStdString();
+  a->Accionistas->FijeFilaActual(fila, 0);
+  Pulse(*a, "modificar");
+  ASSERT_EQ(a->Pantalla.modo, "M");
+  ASSERT_FALSE(a->veExento->isChecked());
+  a->veExento->click();
+  EXPECT_EQ(a->veExento->checkState(), Qt::Checked);
+  Salga(a->veExento);
+  a->txOficio_exento->setText(QStringLiteral("OF-2026-77"));
+  a->txFecha_ven_oficio->setText(QStringLiteral("31/12/2027"));
+  Pulse(*a, "grabar");
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
+  const QString donde = QStringLiteral(" from marbo..CACCIONI where num_acc='") + numero + "'";
+  EXPECT_EQ(Valor(QStringLiteral("select exento") + donde), "1");
+  EXPECT_EQ(Valor(QStringLiteral("select oficio_exento") + donde), "OF-2026-77");
+  EXPECT_EQ(Valor(QStringLiteral("select convert(char(10), fecha_ven_oficio, 103)") + donde), "31/12/2027");
+}
+
 // A broker sees the holders of its own accounts, has no confirm key, and adds a physical person
 // with its account 12 and the issuer ALIMS.
 TEST_F(AccionistasDemo, CorredorAgregaPersonaConCuentaYEmisor) {

@@ -52,6 +52,19 @@ struct PantallaAccionistas : PantallaGuionada {
     g->Modelo().setData(g->Modelo().index(fila, columna), QString::fromUtf8(texto), Qt::EditRole);
   }
   void SinFilas(std::vector<std::string> columnas = {"x"}) { conexion->EncoleFilas(std::move(columnas), {}); }
+  // A new physical person, identified and named, as the user types one in mode I.
+  static void NuevaPersona(CIMAACCI& p) {
+    ElijaTipo(p.coTip_per, "010");
+    Salga(p.coTip_per);
+    p.txNum_ced->FijeTexto(QStringLiteral("109990012"));
+    p.txApellido1->setText(QStringLiteral("MENDEZ"));
+    p.txApellido2->setText(QStringLiteral("ROJAS"));
+    p.txNombres->setText(QStringLiteral("ELISA"));
+    p.txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
+    p.txDir_acc->setText(QStringLiteral("CALLE 1"));
+    p.txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
+    p.coCod_pai->setCurrentIndex(0);
+  }
 };
 
 // Loading: the three statements, the lists, the 34 fields in order and the confirm key only for
@@ -388,16 +401,7 @@ TEST_F(PantallaAccionistas, GrabarYSusPasosEnOrden) {
   auto p = Abra(kBolsa);
   Pulse(*p, "agregar");
   ASSERT_EQ(p->Pantalla.modo, "I");
-  ElijaTipo(p->coTip_per, "010");
-  Salga(p->coTip_per);
-  p->txNum_ced->FijeTexto(QStringLiteral("109990012"));
-  p->txApellido1->setText(QStringLiteral("MENDEZ"));
-  p->txApellido2->setText(QStringLiteral("ROJAS"));
-  p->txNombres->setText(QStringLiteral("ELISA"));
-  p->txNom_acc->setText(QStringLiteral("MENDEZ ROJAS ELISA"));
-  p->txDir_acc->setText(QStringLiteral("CALLE 1"));
-  p->txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
-  p->coCod_pai->setCurrentIndex(0);
+  NuevaPersona(*p);
   p->Cuentas->AgregueFila({"", "ALDEB", "ALDEB", "000012", "", "COMENTARIO", ""});
   p->CuentasEliminadas.push_back({"BOREA", "BOREA", "000", "052", ""});
   p->Emisores->AgregueFila({"", "ALIMS", "", "2- Enviar por correo certificado", "", "", "", ""});
@@ -438,6 +442,31 @@ TEST_F(PantallaAccionistas, GrabarYSusPasosEnOrden) {
   EXPECT_EQ(p->txNum_acc->text(), "A000000400");
   EXPECT_TRUE(p->Pantalla.UltimaAccionExitosa);
   EXPECT_FALSE(p->veExento->isEnabled());  // every field disabled after the save
+}
+
+// After a search greyed the exemption box, a new holder's box ticks with one click and the insert
+// sends the holder exempt, with its office number and expiry date.
+TEST_F(PantallaAccionistas, ExentoTrasBuscarSeMarcaConUnClic) {
+  auto p = Abra(kBolsa);
+  Pulse(*p, "buscar");
+  ASSERT_EQ(p->Pantalla.modo, "B");
+  EXPECT_EQ(p->veExento->checkState(), Qt::PartiallyChecked);
+  Pulse(*p, "agregar");
+  ASSERT_EQ(p->Pantalla.modo, "I");
+  NuevaPersona(*p);
+  p->veExento->click();
+  EXPECT_EQ(p->veExento->checkState(), Qt::Checked);
+  Salga(p->veExento);
+  p->txOficio_exento->setText(QStringLiteral("OF-77"));
+  p->txFecha_ven_oficio->setText(QStringLiteral("31/12/2027"));
+  OlvideLotes();
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Registro incluido"}});
+  conexion->EncoleFilas({"num_acc"}, {{"A000000400"}});
+  Pulse(*p, "grabar");
+  const auto lotes = LotesNuevos();
+  ASSERT_FALSE(lotes.empty());
+  EXPECT_NE(lotes[0].find(",\r\n@exento=1,\r\n@oficio_exento='OF-77',\r\n@fecha_ven_oficio='20271231',"), std::string::npos)
+      << lotes[0];
 }
 
 // A failing link leaves the holder saved and says so; the other links still go.

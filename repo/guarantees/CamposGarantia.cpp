@@ -54,6 +54,7 @@ plataforma::CajaMascara* CajaFecha(QWidget* padre, const char* nombre) {
   auto* c = new plataforma::CajaMascara(padre);
   c->setObjectName(QLatin1String(nombre));
   c->FijeMascara(QStringLiteral("##-##-####"));
+  plataforma::FijeAnchoPara(c, QStringLiteral("00-00-0000"));
   return c;
 }
 

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CETBAR.h"
 #include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
@@ -22,6 +21,7 @@
 #include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
+#include "platform/ui/EventosFoco.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/guarantees/CamposGarantia.h"
 #include "repo/guarantees/RestriccionLlamador.h"
@@ -167,7 +167,7 @@ void RECONGAR::LimpiePantalla() {
 
 // The account the list hands back is not used here.
 void RECONGAR::Label7_Click() {
-  if (CamposGarantia::EscojaOperacion(this, txtopera)) CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+  if (CamposGarantia::EscojaOperacion(this, txtopera)) plataforma::SalgaConTab(txtopera);
 }
 
 void RECONGAR::CargueOperacion() {

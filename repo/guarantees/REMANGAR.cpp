@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "foundation/CERUTINA_Servicios.h"
 #include "foundation/CETBAR.h"
 #include "foundation/ControlesPantalla.h"
 #include "foundation/ModUtil_Controles.h"
@@ -21,7 +20,9 @@
 #include "platform/ui/Activacion.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/EventosFoco.h"
 #include "repo/guarantees/CamposGarantia.h"
 #include "shell/CEACCESS.h"
 
@@ -132,6 +133,9 @@ QWidget* REMANGAR::ConstruyaSubyacente() {
   Fila(q, 1, 0, "Garantía Total", txtgar_reco = Caja(recompra, "txtgar_reco"));
   Fila(q, 2, 0, "Mon. Liquidación", cbomone_liq = Caja(recompra, "cbomone_liq"), cbomone_liq_Nombre = Caja(recompra, "cbomone_liq_Nombre"));
   Fila(q, 3, 0, "Trans. Gararantía", txtval_tra = Caja(recompra, "txtval_tra"));
+  // The currency names the boxes hold, whole.
+  for (QLineEdit* nombre : {nombreMoneda, cbomone_liq_Nombre})
+    for (const QString& moneda : {QStringLiteral("COLONES"), QStringLiteral("DOLARES")}) plataforma::FijeAnchoPara(nombre, moneda);
   Fila(q, 4, 0, "Porcentaje Cumplim.", txtgaran_min = Caja(recompra, "txtgaran_min"));
   Fila(q, 5, 0, "Porcentaje Margen", txtgaran_mar = Caja(recompra, "txtgaran_mar"));
   Fila(q, 6, 0, "Días Cumplimiento", txtDiasRecompra = Caja(recompra, "txtDiasRecompra"));
@@ -266,5 +270,5 @@ void REMANGAR::VacieSolicitud(bool conCentro) {
 void REMANGAR::Label7_Click() {
   if (!CamposGarantia::EscojaOperacion(this, txtopera)) return;
   txtCuentaHeader->setText(gCuentaAyuda);
-  CERUTINA::EnvieTeclas(QStringLiteral("{TAB}"));
+  plataforma::SalgaConTab(txtopera);  // the Tab the classic screen sent, wherever the focus was
 }

@@ -33,8 +33,11 @@ std::string DesplaceFechas(std::string_view guion, long dias) {
     f.anio = fechas_demo_cpp::Numero(r, i + 1, 4);
     f.mes = fechas_demo_cpp::Numero(r, i + 5, 2);
     f.dia = fechas_demo_cpp::Numero(r, i + 7, 2);
-    // 1 January 1900 and 2000 are the empty dates (no date at all): they stay.
-    if (!FechaValida(f) || ((f.anio == 1900 || f.anio == 2000) && f.mes == 1 && f.dia == 1)) continue;
+    // 1 January 1900 and 2000 are the empty dates (no date at all) and 7 April 1967 a login's
+    // "never logged in": all are marks, not days, and stay.
+    if (!FechaValida(f) || ((f.anio == 1900 || f.anio == 2000) && f.mes == 1 && f.dia == 1) ||
+        (f.anio == 1967 && f.mes == 4 && f.dia == 7))
+      continue;
     FechaDeDias(DiasDesde1900(f.anio, f.mes, f.dia) + dias, f.anio, f.mes, f.dia);
     r.replace(i + 1, 8, FormateeFecha(f, 112));
     i += 9;

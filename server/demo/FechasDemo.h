@@ -17,7 +17,8 @@ inline constexpr FechaHora kHoyDemo{2026, 12, 14};
 long DiasDesdeHoyDemo(const FechaHora& hoy);
 
 // The script with every quoted 'YYYYMMDD' date (alone or followed by a time) moved by `dias`;
-// '19000101' and '20000101', the empty dates ("000101" reads as no date), stay.
+// '19000101' and '20000101', the empty dates ("000101" reads as no date), and '19670407', a user's
+// "never logged in", stay.
 std::string DesplaceFechas(std::string_view guion, long dias);
 
 }  // namespace servidor

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -62,13 +63,16 @@
 #include "lending/MEPRENOT.h"
 #include "lending/MEPREPAG.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/EventosFoco.h"
 #include "repo/guarantees/MEHLPAPO.h"
 #include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/ImagenesTeclas.h"
 #include "repo/account/CEHLPLEM.h"
 #include "picklists/CEHLPBAS.h"
+#include "picklists/FormaAyuda.h"
 #include "picklists/CEHLPDEVTID.h"
 #include "picklists/CEHLPEMI.h"
 #include "picklists/CEHLPINS.h"
@@ -146,16 +150,25 @@
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/Geometria.h"
 
 namespace disposicion_pantallas_test_cpp {
 
+// A value the user types into a box, then leaves it, so that the screen fills what it shows.
+struct Entrada {
+  const char* caja;
+  const char* valor;
+};
+
 // A screen opened from its menu item by `usuario` (DIRECTOR unless the screen serves only
 // participants). `excepcion`: a known fault its own change mends, said in one line; the screen
-// is opened but not judged while it stands.
+// is opened but not judged while it stands. `entradas`: what is typed before it is judged again,
+// with the names, dates and amounts the program writes in.
 struct Pantalla {
   const char* item;
   const char* usuario = "DIRECTOR";
   const char* excepcion = nullptr;
+  std::vector<Entrada> entradas = {};
 };
 
 const Pantalla kPantallas[] = {
@@ -181,7 +194,7 @@ const Pantalla kPantallas[] = {
     {"mnuCEREVERS"},
     {"mnuCIMAOPCU"},
     {"mnuCEAPRENT", "CORREDOR"},
-    {"mnuCIINSALD"},
+    {"mnuCIINSALD", "DIRECTOR", nullptr, {{"txDepositante", "ALDEB"}}},
     {"mnuCIINCUST"},
     {"mnuCIINMOCU"},
     {"mnuCIINCUIS"},
@@ -191,13 +204,13 @@ const Pantalla kPantallas[] = {
     {"mnuCIINREFA"},
     {"mnuMEPREINF"},
     {"mnuTBNOTAS"},
-    {"mnuCECONOPE"},
+    {"mnuCECONOPE", "DIRECTOR", nullptr, {{"txtope_at", "202509000300"}}},
     {"mnuCRCONOPE"},
     {"mnuCRISIREC"},
     {"mnuCECONMOV"},
     {"mnuCIMACUEN"},
     {"mnuCIMACUEN", "CORREDOR"},
-    {"mnuREMANGAR"},
+    {"mnuREMANGAR", "DIRECTOR", nullptr, {{"txtopera", "2612000"}}},
     {"mnuRELISGAR"},
     {"mnuREGARPUE"},
     {"mnuREPUERES"},
@@ -226,12 +239,12 @@ const Pantalla kPantallas[] = {
     {"mnuREOEXTR"},
     {"mnuREOPREP"},
     {"mnuTBCONRET"},
-    {"mnuCIMODCTA"},
+    {"mnuCIMODCTA", "DIRECTOR", nullptr, {{"txDepositante", "ALDEB"}}},
     {"mnuCIMODCTA", "CORREDOR"},
-    {"mnuCECONTAS"},
+    {"mnuCECONTAS", "DIRECTOR", nullptr, {{"txtnem_tas", "TBP"}}},
     {"mnuCESTCADE"},
     {"MNUCERTIMAC"},
-    {"mnuCEESTMES"},
+    {"mnuCEESTMES", "DIRECTOR", nullptr, {{"txtDepositante", "ALDEB"}}},
 };
 
 // Windows a screen opens from a key of its toolbar, as `usuario` sees them.
@@ -476,6 +489,24 @@ bool EsRelleno(const QAbstractButton* b) {
   return p && p->isFlat() && p->text().isEmpty() && p->icon().isNull();
 }
 
+// A filler takes no click and no focus, paints nothing of its own over the panel it fills, and
+// stays inside its row.
+QStringList FaltasDeRelleno(QAbstractButton& b) {
+  QStringList faltas;
+  if (b.focusPolicy() != Qt::NoFocus || !b.testAttribute(Qt::WA_TransparentForMouseEvents))
+    faltas << Nombre(&b) + QStringLiteral(" rellena pero toma el foco o el clic");
+  const QImage imagen = b.grab().toImage();
+  for (int y = 0; y < imagen.height() && faltas.isEmpty(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (imagen.pixel(x, y) != imagen.pixel(0, 0)) {
+        faltas << Nombre(&b) + QStringLiteral(" rellena pero se dibuja como una tecla");
+        break;
+      }
+  if (const QWidget* fila = b.parentWidget(); b.y() < 0 || b.geometry().bottom() > fila->height() - 1)
+    faltas << Nombre(&b) + QStringLiteral(" sale de su fila");
+  return faltas;
+}
+
 // The open columns a user types in or ticks, as the first row tells them (a grid without rows
 // asks nothing yet).
 std::vector<int> ColumnasDeEntrada(plataforma::Cuadricula& c) {
@@ -546,6 +577,37 @@ QStringList FaltasImagenes(QWidget* ventana) {
   return faltas;
 }
 
+// The width a one-line box shows its text in, as the box itself paints it.
+int AnchoDeTexto(const QLineEdit& caja) {
+  QStyleOptionFrame opcion;
+  opcion.initFrom(&caja);
+  opcion.rect = caja.contentsRect();
+  opcion.lineWidth = caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja) : 0;
+  const QRect contenido = caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja);
+  const int margenQt = 2;  // QLineEdit keeps this much on either side of its text
+  return contenido.width() - caja.textMargins().left() - caja.textMargins().right() - 2 * margenQt;
+}
+
+// A date box: its text, or its mask, is a day, month and year.
+bool EsCajaDeFecha(const QLineEdit& caja) {
+  static const QRegularExpression fecha(QStringLiteral(R"(^[0-9_ ]{2}[/-][0-9_ ]{2}[/-][0-9_ ]{4}$)"));
+  const auto* mascara = qobject_cast<const plataforma::CajaMascara*>(&caja);
+  return fecha.match(caja.displayText()).hasMatch() ||
+         (mascara && mascara->Mascara().count(QLatin1Char('/')) == 2 && mascara->Mascara().size() == 10);
+}
+
+// A box shows the start of the text the program put in it, and a date box holds a whole date.
+QStringList FaltasDeCaja(const QLineEdit& caja) {
+  QStringList faltas;
+  const int ancho = AnchoDeTexto(caja);
+  const QFontMetrics medida = caja.fontMetrics();
+  if (medida.horizontalAdvance(caja.displayText()) > ancho && caja.cursorPosition() != 0)
+    faltas << Nombre(&caja) + QStringLiteral(" no muestra el inicio de \"") + caja.displayText() + QLatin1Char('"');
+  if (EsCajaDeFecha(caja) && medida.horizontalAdvance(QStringLiteral("00/00/0000")) > ancho)
+    faltas << Nombre(&caja) + QStringLiteral(" es más angosta que una fecha");
+  return faltas;
+}
+
 // What the user sees wrong in `ventana`; `vista` is the part of it on the screen, in its own
 // coordinates.
 QStringList Faltas(QWidget* ventana, const QRect& vista) {
@@ -554,6 +616,9 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
   for (QWidget* w : widgets) {
     if (!Visible(w, ventana) || w->isWindow() || qobject_cast<QFocusFrame*>(w)) continue;
     const bool suelto = !DentroDeCompuesto(w, ventana);
+    if (auto* b = qobject_cast<QAbstractButton*>(w);
+        b && suelto && EsRelleno(b) && b->objectName().compare(QLatin1String("CmdRelleno"), Qt::CaseInsensitive) == 0)
+      faltas << FaltasDeRelleno(*b);
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && suelto && !EsRelleno(b)) {
       const bool dice = !b->text().trimmed().isEmpty() || !b->toolTip().trimmed().isEmpty();
       if (!dice) faltas << Nombre(w) + QStringLiteral(" sin texto ni ayuda");
@@ -563,6 +628,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
     if (auto* l = qobject_cast<QLabel*>(w); l && suelto && !l->wordWrap() && !l->text().isEmpty() &&
                                             l->width() < l->sizeHint().width())
       faltas << Nombre(w) + QStringLiteral(" corta su texto \"") + l->text() + QLatin1Char('"');
+    if (auto* caja = qobject_cast<QLineEdit*>(w)) faltas << FaltasDeCaja(*caja);
     if (auto* g = qobject_cast<QGroupBox*>(w); g && g->width() < g->minimumSizeHint().width())
       faltas << Nombre(w) + QStringLiteral(" corta su contenido");
     if (suelto) {
@@ -610,6 +676,9 @@ QStringList FaltasDeVentana(QWidget* ventana, const QRect& vista) {
   const QSize minimo = ventana->minimumSizeHint();
   if (ventana->width() < minimo.width() || ventana->height() < minimo.height())
     faltas << QStringLiteral("aplasta su contenido para caber");
+  // The cursor starts where the user types, never in a box only the program fills.
+  if (const auto* foco = qobject_cast<const QLineEdit*>(ventana->focusWidget()); foco && foco->isReadOnly())
+    faltas << Nombre(foco) + QStringLiteral(" tiene el foco al abrir y es de solo lectura");
   return faltas;
 }
 
@@ -654,11 +723,12 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     QApplication::processEvents();
   }
 
-  // The window the item opened, judged where the desktop shows it.
-  QStringList FaltasDe(const QString& item) {
-    return FaltasDe(principal_->findChild<QAction*>(item), *principal_->Escritorio);
+  // The window the item opened, judged where the desktop shows it, as it opens and again once
+  // `entradas` were typed.
+  QStringList FaltasDe(const QString& item, const std::vector<Entrada>& entradas = {}) {
+    return FaltasDe(principal_->findChild<QAction*>(item), *principal_->Escritorio, entradas);
   }
-  static QStringList FaltasDe(QAction* accion, QMdiArea& area) {
+  static QStringList FaltasDe(QAction* accion, QMdiArea& area, const std::vector<Entrada>& entradas = {}) {
     if (!accion || !accion->isEnabled()) return {QStringLiteral("sin item habilitado")};
     accion->trigger();
     QApplication::processEvents();
@@ -666,8 +736,32 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     if (!marco || !marco->widget()) return {QStringLiteral("no abre ventana")};
     QWidget* pantalla = marco->widget();
     const QWidget* escritorio = area.viewport();
-    const QRect vista = QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
-    QStringList faltas = FaltasDeVentana(pantalla, vista) + FaltasDeMarco(marco, escritorio->rect());
+    const auto vista = [pantalla, escritorio] {
+      return QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
+    };
+    QStringList faltas = FaltasDeVentana(pantalla, vista()) + FaltasDeMarco(marco, escritorio->rect());
+    if (!entradas.empty()) {
+      for (const Entrada& e : entradas) {
+        auto* caja = pantalla->findChild<QLineEdit*>(QString::fromLatin1(e.caja));
+        if (!caja) {
+          faltas << QStringLiteral("sin la caja ") + QString::fromLatin1(e.caja);
+          continue;
+        }
+        caja->setText(QString::fromLatin1(e.valor));
+        plataforma::SalgaConTab(caja);
+        QApplication::processEvents();
+      }
+      for (const QString& f : FaltasDeVentana(pantalla, vista())) faltas << QStringLiteral("con datos: ") + f;
+      // The window grows with what it shows: a grid whose columns fit the desktop shows them all.
+      for (const auto* grilla : pantalla->findChildren<plataforma::Cuadricula*>())
+        if (grilla->isVisible() && static_cast<const QWidget*>(grilla)->sizeHint().width() <= escritorio->width())
+          for (int col = 0; col < grilla->CantidadColumnas(); ++col)
+            if (!grilla->isColumnHidden(col) && grilla->columnWidth(col) > 0 && !pruebas::ColumnaALaVista(*grilla, col))
+              faltas << QStringLiteral("con datos: ") + Nombre(grilla) + QStringLiteral(" columna ") + QString::number(col) +
+                            QStringLiteral(" cortada");
+    }
+    if (marco->width() > escritorio->width() || marco->height() > escritorio->height())
+      faltas << QStringLiteral("más grande que el escritorio");
     marco->close();
     QApplication::processEvents();
     return faltas;
@@ -680,6 +774,16 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
       d.show();
       QApplication::processEvents();
       faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre());
+      // A pick list shows every column of its rows whole.
+      if (dynamic_cast<FormaAyuda*>(&d))
+        for (const auto* grilla : d.findChildren<plataforma::Cuadricula*>())
+          for (int col = 0; col < grilla->CantidadColumnas(); ++col)
+            if (!grilla->isColumnHidden(col) && grilla->columnWidth(col) > 0 && !pruebas::ColumnaALaVista(*grilla, col))
+              faltas << Nombre(grilla) + QStringLiteral(" columna ") + QString::number(col) + QStringLiteral(" cortada");
+      const int titulo = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+      if (d.height() + titulo > d.screen()->availableGeometry().height() ||
+          d.width() > d.screen()->availableGeometry().width())
+        faltas << QStringLiteral("más grande que la pantalla");
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
@@ -723,7 +827,7 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
 TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   for (const Pantalla& p : kPantallas) {
     Ingrese(QString::fromLatin1(p.usuario));
-    const QStringList faltas = FaltasDe(QString::fromLatin1(p.item));
+    const QStringList faltas = FaltasDe(QString::fromLatin1(p.item), p.entradas);
     if (!p.excepcion) EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
   }
   // Every window of the menu is in the table.

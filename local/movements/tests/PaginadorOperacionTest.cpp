@@ -124,7 +124,7 @@ TEST_F(Paginas, TheExtraRowAskedDecidesWhetherMorePagesFollow) {
     EXPECT_EQ(p->PrimeraLlave(), c.llaves ? Llave(0) : QString());
     EXPECT_EQ(p->UltimaLlave(), c.llaves ? Llave(mostradas - 1) : QString());
     EXPECT_EQ(Posiciones(), c.posiciones);
-    EXPECT_EQ(relleno_->width(), forma_.contentsRect().width());
+    EXPECT_EQ(relleno_->x() + relleno_->width(), forma_.contentsRect().right() + 1);  // the rest of the row
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QRegularExpression>
@@ -152,6 +154,15 @@ TEST(CasillaVerificacion, TresValoresYElClicNoLlevaAlGris) {
   EXPECT_EQ(ValorCasilla(&casilla), vbChecked);
   FijeValorCasilla(&casilla, vbUnchecked);
   EXPECT_EQ(ValorCasilla(&casilla), vbUnchecked);
+
+  // A plain check box, once it was grey and then given a value, also takes one click to tick.
+  QCheckBox simple("y");
+  FijeValorCasilla(&simple, vbGrayed);
+  FijeValorCasilla(&simple, vbUnchecked);
+  simple.click();
+  EXPECT_EQ(ValorCasilla(&simple), vbChecked);
+  simple.click();
+  EXPECT_EQ(ValorCasilla(&simple), vbUnchecked);
 }
 
 TEST(Listas, ComboSimpleYEditableConDatos) {
@@ -239,6 +250,89 @@ TEST(Controles, SoloLecturaEnCajasYComboEditable) {
   EXPECT_FALSE(FijeSoloLectura(&otra, true));
   FijeSoloLectura(&caja, false);
   EXPECT_FALSE(caja.isReadOnly());
+}
+
+// A text the program writes shows from its first character, before and after the box is shown,
+// also in a read-only box that has the focus and in a masked box that formats its value; what the
+// user types keeps the cursor where the typing left it.
+TEST(Controles, TextoDelProgramaSeMuestraDesdeSuInicio) {
+  const QString largo = QStringLiteral("PUESTO DE BOLSA ALDEBARAN VALORES S.A.");
+  QWidget ventana;
+  auto* capa = new QVBoxLayout(&ventana);
+  auto* nombre = new QLineEdit(largo);
+  auto* tecleada = new QLineEdit;
+  auto* monto = new CajaMascara;
+  monto->FijeFormato(Angulos());
+  for (QLineEdit* caja : {nombre, tecleada, static_cast<QLineEdit*>(monto)}) {
+    caja->setFixedWidth(60);
+    capa->addWidget(caja);
+  }
+  nombre->setReadOnly(true);
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  EXPECT_EQ(nombre->cursorPosition(), 0);
+  nombre->setText(largo + largo);
+  EXPECT_EQ(nombre->cursorPosition(), 0);
+  nombre->setText(largo + largo);  // the same text again
+  EXPECT_EQ(nombre->cursorPosition(), 0);
+  nombre->setFocus();
+  nombre->setText(largo);
+  EXPECT_EQ(nombre->cursorPosition(), 0);
+  monto->FijeTexto(QStringLiteral("123456789012.5"));
+  EXPECT_EQ(monto->cursorPosition(), 0);
+  monto->setFocus();
+  monto->end(false);
+  nombre->setFocus();  // left, the box shows its format again
+  EXPECT_EQ(monto->text(), QStringLiteral("<123456789012.5>"));
+  EXPECT_EQ(monto->cursorPosition(), 0);
+  tecleada->setText(largo);
+  EXPECT_EQ(tecleada->cursorPosition(), 0);
+  tecleada->setFocus();
+  tecleada->end(false);
+  QTest::keyClicks(tecleada, "XYZ");
+  EXPECT_EQ(tecleada->cursorPosition(), largo.size() + 3);
+}
+
+// A window opens with the cursor in the first box the user types in, and Tab passes a read-only
+// box by; a click still enters it, and once unlocked it is a stop again.
+TEST(Controles, CajaDeSoloLecturaNoTomaElPrimerFocoNiElTab) {
+  QWidget ventana;
+  auto* capa = new QVBoxLayout(&ventana);
+  auto* nombre = new QLineEdit(QStringLiteral("NOMBRE"));
+  auto* codigo = new QLineEdit;
+  auto* otro = new QLineEdit;
+  nombre->setReadOnly(true);
+  for (QLineEdit* caja : {nombre, codigo, otro}) capa->addWidget(caja);
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  EXPECT_EQ(QApplication::focusWidget(), codigo);
+  QTest::keyClick(codigo, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), otro);
+  QTest::keyClick(otro, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), codigo);
+  QTest::mouseClick(nombre, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), nombre);
+  nombre->setReadOnly(false);
+  EXPECT_EQ(nombre->focusPolicy(), Qt::StrongFocus);
+  otro->setFocus();
+  QTest::keyClick(otro, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), nombre);
+
+  // A desktop's child window gives its first control the focus, read-only or not.
+  QMdiArea escritorio;
+  auto* pantalla = new QWidget;
+  auto* filas = new QVBoxLayout(pantalla);
+  auto* nombreHija = new QLineEdit(QStringLiteral("NOMBRE"));
+  auto* codigoHija = new QLineEdit;
+  nombreHija->setReadOnly(true);
+  filas->addWidget(nombreHija);
+  filas->addWidget(codigoHija);
+  escritorio.addSubWindow(pantalla)->show();
+  escritorio.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&escritorio));
+  nombreHija->setFocus();
+  EnfoquePrimeraEntrada(pantalla);
+  EXPECT_EQ(pantalla->focusWidget(), codigoHija);
 }
 
 // Tab leaves a comment box for the next field and Shift+Tab for the previous one, the text

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "EntornoGarantias.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -119,7 +121,9 @@ TEST_F(ListasGarantias, DisponiblesPorFiltrosYOperacion) {
   EXPECT_EQ(Desde(m), Textos{Disponibles("null", "null", "null", "null", "'0002612000%'")});
   EXPECT_EQ(lista.tabla->Texto(0, 0), "MHAC ");
   EXPECT_EQ(lista.tabla->Texto(0, 6), "VALORES") << "the procedure's first column is the grid's 'Tipo'";
-  EXPECT_EQ(lista.size(), QSize(13692 / 15, 5100 / 15));
+  // The designed size, wider when the columns need it, within the screen.
+  EXPECT_EQ(lista.height(), 5100 / 15);
+  EXPECT_GE(lista.frameGeometry().width(), std::min(13692 / 15, lista.screen()->availableGeometry().width()));
   ReviseFiltrosSobreColumnas(lista, {{"txtnem_emi", 0}, {"txtnem_ins", 1}, {"txtserie", 2}, {"txtisin", 3}});
   const std::size_t n = Posicion();
   QTest::keyClicks(lista.Filtro("txtnem_emi"), "mh");

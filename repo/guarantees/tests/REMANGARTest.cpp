@@ -213,6 +213,28 @@ TEST_F(PantallaGarantias, CargaDeUnaOperacion) {
   EXPECT_EQ(p->txtCENAC->text(), "0");
 }
 
+// An operation picked from the list loads at once, as if the user had left its box, wherever the
+// focus was.
+TEST_F(PantallaGarantias, ElegidaDeLaListaSeCargaSinTab) {
+  REMANGAR* p = Abra<REMANGAR>(kCorredorGarantias);
+  modales_.Guione(QStringLiteral("MSHLPGAR"), [](QDialog&) {
+    gOperacionAyuda = QStringLiteral("0002612000");
+    gCuentaAyuda = QStringLiteral("000006");
+    return static_cast<int>(QDialog::Accepted);
+  });
+  conexion_->EncoleFilas(Columnas(40), {FilaOperacion()});
+  conexion_->EncoleFilas(Columnas(4), {{"3", "880000.00", "110.0000", "115.0000"}});
+  conexion_->EncoleFilas(Columnas(5), {});
+  conexion_->EncoleFilas(Columnas(8), {});
+  const std::size_t m = Posicion();
+  p->Label7_Click();
+  ASSERT_FALSE(Desde(m).empty());
+  EXPECT_EQ(Desde(m).front(), kCarga + kRestriccion + " and cons = 1");
+  EXPECT_EQ(p->txtopera->text(), "0002612000");
+  EXPECT_FALSE(p->txtopera->isEnabled());
+  EXPECT_EQ(p->VendedorTxt->text(), "ALDEB");
+}
+
 // Periodicity, next payment of 1900, settlement currency and the coverage's colour, as a table.
 TEST_F(PantallaGarantias, ReglasDeLaCarga) {
   const QColor normal = QLineEdit().palette().color(QPalette::Text);

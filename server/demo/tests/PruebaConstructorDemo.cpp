@@ -329,6 +329,11 @@ TEST_F(ConstructorDemo, TheDemoDatesFollowTheDayOfTheBuild) {
                           "convert(char(8), getdate(), 112)");
   ASSERT_NE(salida.Resultado(), nullptr);
   EXPECT_NE(salida.Resultado()->Valor(0, 0), "0");
+  // a user who never logged in keeps the mark that says so, not a day moved with the others
+  auto seguridad = srv->SesionAdministrador("seguridad");
+  salida = seguridad->EjecuteLote("select convert(char(8), ult_ing, 112) from SEUSUARI where cod_usu = 'DIRECTOR'");
+  ASSERT_NE(salida.Resultado(), nullptr);
+  EXPECT_EQ(salida.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"19670407"}}));
 }
 
 TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
@@ -351,6 +356,7 @@ TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {
       {"'it''s' '20261214'", 2, "'it''s' '20261216'"},
       {"values ('19000101', '19000102')", 3, "values ('19000101', '19000105')"},
       {"values ('20000101', '20000102')", 19, "values ('20000101', '20000121')"},
+      {"values ('19670407', '19670408')", 1, "values ('19670407', '19670409')"},
   };
   for (const auto& c : casos) EXPECT_EQ(servidor::DesplaceFechas(c.guion, c.dias), c.esperado) << c.guion;
 }
