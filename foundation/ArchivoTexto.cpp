@@ -15,7 +15,9 @@ Lectura LineasDe(const QByteArray& bytes, const QString& nombre) {
   QString texto = utf8.decode(bytes);
   if (utf8.hasError()) texto = QString::fromLatin1(bytes);
   if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+  // CR LF, LF, and CR alone as old Mac programs end lines: each ends one line.
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   r.lineas = texto.split(QLatin1Char('\n'));
   if (!r.lineas.isEmpty() && r.lineas.last().isEmpty()) r.lineas.removeLast();
   r.ok = true;

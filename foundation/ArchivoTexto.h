@@ -1,6 +1,6 @@
 // A text file a user brings from a spreadsheet or another program, read whole as lines: UTF-8
-// when it is valid UTF-8, else Latin-1; lines ended by LF or CR LF, the last one with or without
-// its end. A file holding NUL bytes is no text file and is refused whole.
+// when it is valid UTF-8, else Latin-1; lines ended by LF, CR LF or CR alone, the last one with or
+// without its end. A file holding NUL bytes is no text file and is refused whole.
 #pragma once
 
 #include <QString>

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "foundation/ArchivoTexto.h"
+#include "foundation/CamposArchivo.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
 #include "foundation/ModUtil_Formatos.h"
@@ -55,7 +56,8 @@ bool CorridaImportacion::LeaLineas(const QByteArray& contenido, QStringList& lin
   return lectura.ok;
 }
 
-bool CorridaImportacion::Prepare(const QString& archivo) {
+bool CorridaImportacion::Prepare(const QString& archivo, int campos) {
+  campos_ = campos;
   QFile entrada(archivo);
   if (!entrada.open(QIODevice::ReadOnly)) {
     corrida_importacion_cpp::Aviso(QStringLiteral("No se puede leer el archivo ") + archivo);
@@ -111,7 +113,11 @@ void CorridaImportacion::Corra(const std::function<void(int, const QString&)>& p
     if (!activa_) break;
     avance_->setValue(k * 100 / total);
     anuncie_(Avance(k));
-    procese(k, lineas_.at(k - 1));
+    const QString motivo = campos_ > 0 ? CamposArchivo::Lea(lineas_.at(k - 1), {campos_}).motivo : QString();
+    if (motivo.isEmpty())
+      procese(k, lineas_.at(k - 1));
+    else
+      Error(k, QStringLiteral("- Registro rechazado, ") + motivo);
     anuncie_(Avance(k));
   }
   Termine();

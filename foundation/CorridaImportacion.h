@@ -1,5 +1,5 @@
 // One run of an import from a text file into a screen, line by line through the screen's own
-// save: the file read whole first (UTF-8 when valid, else Latin-1; CR LF or LF; a last line
+// save: the file read whole first (UTF-8 when valid, else Latin-1; CR LF, LF or CR; a last line
 // without its end; blank lines counted, so numbers match the file; a file holding NUL bytes
 // refused), the progress bar and status text of each line, the stop key ("cancelar" unless the
 // screen names another) and Esc, the
@@ -36,8 +36,9 @@ class CorridaImportacion {
   static bool LeaLineas(const QByteArray& contenido, QStringList& lineas);
 
   // Reads the file and prepares its error file; false, after telling the user, when the file
-  // cannot be read or holds NUL bytes, or the error file cannot be created.
-  bool Prepare(const QString& archivo);
+  // cannot be read or holds NUL bytes, or the error file cannot be created. With `campos` (the
+  // fields of the file's layout) a line holding more is an error of its own and is not processed.
+  bool Prepare(const QString& archivo, int campos = 0);
   // Each line in turn (number from 1) while the run is active; then the closing steps.
   void Corra(const std::function<void(int numero, const QString& linea)>& procese);
   // An error of line `numero`: "Registro número " + numero + `final`.
@@ -60,6 +61,6 @@ class CorridaImportacion {
   QString materia_, teclaDetener_, nombreErrores_;
   QStringList lineas_, ocultos_;
   std::unique_ptr<QSaveFile> archivoErrores_;
-  int errores_ = 0;
+  int errores_ = 0, campos_ = 0;
   bool activa_ = false;
 };

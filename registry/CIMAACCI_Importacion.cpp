@@ -24,6 +24,8 @@
 namespace cimaacci_importacion_cpp {
 
 const QString kSalto = QStringLiteral("\r\n");
+// A line holds up to 33 fields; a comma inside a value would move every later field.
+constexpr int kCampos = 33;
 
 QString Q(const QString& texto) { return ModUtil::EncierreEnComillas(texto); }
 
@@ -48,7 +50,7 @@ void CIMAACCI::ImporteArchivo(const QString& archivo) {
   Pantalla.Anuncie(QStringLiteral("Analizando archivo texto..."));
   CorridaImportacion corrida(this, BarraMenu, Avance, [this](const QString& t) { Pantalla.Anuncie(t); },
                              QStringLiteral("accionistas"));
-  const bool lista = corrida.Prepare(archivo);
+  const bool lista = corrida.Prepare(archivo, cimaacci_importacion_cpp::kCampos);
   Pantalla.Anuncie(QString());
   if (lista) {
     Accionistas->Limpie();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "foundation/ArchivoTexto.h"
+#include "foundation/CamposArchivo.h"
 #include "foundation/CIUTARCH.h"
 #include "foundation/CorridaClasica.h"
 #include "foundation/Funciones_Varias.h"
@@ -42,6 +43,26 @@ QString Linea() {
   return LineaComas::Linea(campos);
 }
 
+// The e-mail file: an account and an address; further fields are no data. Neither value may be
+// longer than the procedure's parameter.
+const CamposArchivo::Diseno kCorreos{2, true};
+const QList<int> kAnchosCorreos{15, 60};
+
+// One line's call, with the depositant and branch before the account and the address; false,
+// after showing the procedure's text, when it refused the line.
+bool EnvieCorreo(const QStringList& valores) {
+  QStringList argumentos;
+  for (const QString& valor : valores) argumentos << EncierreEnComillas(valor);
+  ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_AjustaCorreoCuenta ") + argumentos.join(QLatin1Char(',')) +
+                      QLatin1Char(',') + EncierreEnComillas(ModUtil::DevuelvaParametro("u")) +
+                      QStringLiteral(",'VORTA','CIMACUEN',") + EncierreEnComillas(ModUtil::DevuelvaParametro("e")));
+  const bool rechazo = Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("1");
+  const QString texto = rechazo ? Funciones_Varias::DevuelvaColumna(2).trimmed() : QString();
+  ModUtil::CanceleResultados();
+  if (rechazo) plataforma::MsgBox(texto, plataforma::vbCritical, gTitulo);
+  return !rechazo;
+}
+
 }  // namespace cimacuen_archivos_cpp
 
 void CIMACUEN::GenereArchivoCuentas() {
@@ -71,7 +92,9 @@ void CIMACUEN::GenereArchivoCuentas() {
 }
 
 // Every line with an account and an address is sent and counted, refused or not; a refusal is
-// shown as it comes and the load goes on.
+// shown as it comes and the load goes on. A value longer than its parameter is refused by line
+// before it is sent, and a file none of whose lines the procedure took says that nothing was
+// loaded.
 void CIMACUEN::CargueCorreos() {
   const QString depositante = txDepositante->text().trimmed();
   if (depositante.isEmpty()) {
@@ -87,23 +110,25 @@ void CIMACUEN::CargueCorreos() {
   const ArchivoTexto::Lectura archivo = ArchivoTexto::LeaLineas(nombre);
   if (!archivo.ok) return void(plataforma::MsgBox(archivo.error, plataforma::vbCritical, gTitulo));
   plataforma::FijePuntero(plataforma::vbHourglass);
-  int cantidad = 0;
-  for (const QString& linea : archivo.lineas) {
+  int cantidad = 0, aplicados = 0;
+  for (int i = 0; i < archivo.lineas.size(); ++i) {
     QApplication::processEvents();
-    const QStringList campos = linea.split(QLatin1Char(','));
-    const QString cuenta = NumeroCuentaArchivo::Cuenta(campos.value(0).trimmed());
-    const QString correo = campos.value(1).trimmed();
+    const QStringList campos = CamposArchivo::Lea(archivo.lineas[i], cimacuen_archivos_cpp::kCorreos).campos;
+    const QString cuenta = NumeroCuentaArchivo::Cuenta(campos[0]);
+    const QString correo = campos[1];
     if (cuenta.isEmpty() || correo.isEmpty()) continue;
-    ModUtil::EjecuteSql(QStringLiteral("exec marbo..sp_AjustaCorreoCuenta ") + EncierreEnComillas(depositante) +
-                        QLatin1Char(',') + EncierreEnComillas(txSucursal->text().trimmed()) + QLatin1Char(',') +
-                        EncierreEnComillas(cuenta) + QLatin1Char(',') + EncierreEnComillas(correo) + QLatin1Char(',') +
-                        EncierreEnComillas(ModUtil::DevuelvaParametro("u")) + QStringLiteral(",'VORTA','CIMACUEN',") +
-                        EncierreEnComillas(ModUtil::DevuelvaParametro("e")));
+    if (const QString largo = CamposArchivo::Largos({cuenta, correo}, cimacuen_archivos_cpp::kAnchosCorreos);
+        !largo.isEmpty()) {
+      plataforma::MsgBox(QStringLiteral("Línea ") + QString::number(i + 1) + QStringLiteral(": rechazada, ") + largo,
+                         plataforma::vbCritical, gTitulo);
+      continue;
+    }
     ++cantidad;
-    const bool rechazo = Funciones_Varias::HayFila() && Funciones_Varias::DevuelvaColumna(1).trimmed() == QLatin1String("1");
-    const QString texto = rechazo ? Funciones_Varias::DevuelvaColumna(2).trimmed() : QString();
-    ModUtil::CanceleResultados();
-    if (rechazo) plataforma::MsgBox(texto, plataforma::vbCritical, gTitulo);
+    aplicados += cimacuen_archivos_cpp::EnvieCorreo({depositante, txSucursal->text().trimmed(), cuenta, correo});
+  }
+  if (aplicados == 0) {
+    plataforma::FijePuntero(plataforma::vbDefault);
+    return void(plataforma::MsgBox(CamposArchivo::NadaCargado(), plataforma::vbCritical));
   }
   plataforma::MsgBox(QStringLiteral("Total de registros procesados ") + QString::number(cantidad));
   plataforma::FijePuntero(plataforma::vbDefault);

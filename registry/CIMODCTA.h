@@ -41,8 +41,13 @@ class CIMODCTA : public QWidget {
   void ExtraigaCuentas();
   void GenereArchivoResultado();
 
-  // The load call of one file line, or empty when a field is empty and the line is skipped.
-  static QString LlamadaCarga(const QString& linea);
+  // The load call of one file line; neither call nor reason when a field is empty and the line
+  // is skipped; the reason alone when the line is refused (more fields than ten, a value longer
+  // than its parameter).
+  struct LineaCarga {
+    QString llamada, motivo;
+  };
+  static LineaCarga LlamadaCarga(const QString& linea);
 
  private:
   void CreeControles();

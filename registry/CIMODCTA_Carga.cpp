@@ -1,12 +1,15 @@
 // The load of an adjustment file: the file chosen and read whole first, then the earlier
 // load's clearing and every line's call in one transaction, so that a refused line or a failure
-// midway leaves the earlier load as it was. Every refusal is listed with its line number.
+// midway leaves the earlier load as it was; a line the screen refuses itself (more than ten
+// fields, a value longer than its parameter), or a file without a line to load, sends nothing.
+// Every refusal is listed with its line number.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryFile>
 #include <QTextStream>
 
 #include "foundation/ArchivoTexto.h"
+#include "foundation/CamposArchivo.h"
 #include "foundation/CIUTARCH.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
@@ -21,7 +24,10 @@
 
 namespace cimodcta_carga_cpp {
 
-constexpr int kCampos = 10;
+// Ten fields, each no longer than the procedure's parameter it goes to (fields 8 and 9 become a
+// digit).
+const CamposArchivo::Diseno kDiseno{10};
+const QList<int> kAnchos{5, 5, 3, 3, 15, 3, 23, 0, 0, 60};
 
 bool Si(const QString& campo) { return campo.toLower() == QLatin1String("si"); }
 
@@ -29,7 +35,7 @@ bool Si(const QString& campo) { return campo.toLower() == QLatin1String("si"); }
 struct Carga {
   QStringList sentencias;
   QList<int> lineas;
-  QStringList omitidas;
+  QStringList omitidas, rechazadas;
   int cantidad = 0;
 };
 
@@ -38,17 +44,39 @@ QString Rotulo(int linea) {
                    : QStringLiteral("Preparación de la carga: ");
 }
 
+// Each line's call, or its line among the refused or the skipped ones.
+void AgregueLineas(Carga& carga, const QStringList& lineas) {
+  for (int i = 0; i < lineas.size(); ++i) {
+    const CIMODCTA::LineaCarga linea = CIMODCTA::LlamadaCarga(lineas[i]);
+    if (!linea.motivo.isEmpty()) {
+      carga.rechazadas << Rotulo(i + 1) + QStringLiteral("rechazada, ") + linea.motivo;
+    } else if (linea.llamada.isEmpty()) {
+      carga.omitidas << Rotulo(i + 1) + QStringLiteral("omitida, tiene campos vacíos");
+    } else {
+      carga.sentencias << linea.llamada;
+      carga.lineas << i + 1;
+      ++carga.cantidad;
+    }
+  }
+}
+
+QString Rechazados(qsizetype cantidad) {
+  return QStringLiteral("No se cargó el archivo: ") + QString::number(cantidad) + QStringLiteral(" registros rechazados");
+}
+
 }  // namespace cimodcta_carga_cpp
 
-QString CIMODCTA::LlamadaCarga(const QString& linea) {
-  QStringList f = linea.split(QLatin1Char(','));
-  while (f.size() < cimodcta_carga_cpp::kCampos) f.append(QString());
-  for (QString& campo : f) campo = campo.trimmed();
+CIMODCTA::LineaCarga CIMODCTA::LlamadaCarga(const QString& linea) {
+  CamposArchivo::Lectura lectura = CamposArchivo::Lea(linea, cimodcta_carga_cpp::kDiseno);
+  if (!lectura.motivo.isEmpty()) return {QString(), lectura.motivo};
+  QStringList& f = lectura.campos;
   for (int k : {0, 1, 2, 3, 4, 5, 6, 9})
     if (f[k].isEmpty()) return {};
   f[2] = NumeroCuentaArchivo::Rellene(f[2], 3);
   f[3] = NumeroCuentaArchivo::Rellene(f[3], 3);
   f[4] = NumeroCuentaArchivo::Cuenta(f[4]);
+  if (const QString largo = CamposArchivo::Largos(f, cimodcta_carga_cpp::kAnchos); !largo.isEmpty())
+    return {QString(), largo};
   QStringList argumentos;
   for (int k : {0, 1, 2, 3, 5, 6, 9, 4}) argumentos << ModUtil::EncierreEnComillas(f[k]);
   argumentos << (cimodcta_carga_cpp::Si(f[7]) ? QStringLiteral("1") : QStringLiteral("0"))
@@ -56,7 +84,7 @@ QString CIMODCTA::LlamadaCarga(const QString& linea) {
              << QStringLiteral("'VORTA'") << QStringLiteral("'CIMODCTA'")
              << ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("t"))
              << ModUtil::EncierreEnComillas(ModUtil::DevuelvaParametro("u"));
-  return QStringLiteral("exec marbo..sp_CUST_carga_ajuste_ctas ") + argumentos.join(QLatin1Char(','));
+  return {QStringLiteral("exec marbo..sp_CUST_carga_ajuste_ctas ") + argumentos.join(QLatin1Char(',')), QString()};
 }
 
 void CIMODCTA::Cargue() {
@@ -73,6 +101,7 @@ void CIMODCTA::Cargue() {
 }
 
 void CIMODCTA::CargueArchivoAjustes(bool eliminePendientes) {
+  using cimodcta_carga_cpp::Rechazados;
   using cimodcta_carga_cpp::Rotulo;
   const QString nombre = CIUTARCH::Escoja(
       this, QStringLiteral("CUENTAS") + ModUtil::DevuelvaParametro("t") + QStringLiteral(".TXT"),
@@ -90,15 +119,13 @@ void CIMODCTA::CargueArchivoAjustes(bool eliminePendientes) {
   carga.sentencias << QStringLiteral("update marbo..AJUSTES_CUENTAS set ultima = 'N'") + Condicion() +
                           QStringLiteral(" and ultima = 'S'");
   carga.lineas << 0;
-  for (int i = 0; i < archivo.lineas.size(); ++i) {
-    const QString llamada = LlamadaCarga(archivo.lineas[i]);
-    if (llamada.isEmpty()) {
-      carga.omitidas << Rotulo(i + 1) + QStringLiteral("omitida, tiene campos vacíos");
-      continue;
-    }
-    carga.sentencias << llamada;
-    carga.lineas << i + 1;
-    ++carga.cantidad;
+  cimodcta_carga_cpp::AgregueLineas(carga, archivo.lineas);
+  // A refused line, or none to load, leaves the earlier load as it was: nothing is sent.
+  if (!carga.rechazadas.isEmpty() || carga.cantidad == 0) {
+    plataforma::FijePuntero(plataforma::vbDefault);
+    plataforma::MsgBox(carga.rechazadas.isEmpty() ? CamposArchivo::NadaCargado() : Rechazados(carga.rechazadas.size()),
+                       plataforma::vbCritical);
+    return MuestreRechazos(carga.rechazadas + carga.omitidas);
   }
   const ModUtil::ResultadoTodasONinguna r = ModUtil::EjecuteTodasONinguna(carga.sentencias, [](int) {
     QApplication::processEvents();
@@ -116,9 +143,7 @@ void CIMODCTA::CargueArchivoAjustes(bool eliminePendientes) {
   QStringList lista;
   for (const ModUtil::RechazoSentencia& rechazo : r.rechazos)
     lista << Rotulo(carga.lineas.value(rechazo.indice)) + rechazo.motivo;
-  plataforma::MsgBox(QStringLiteral("No se cargó el archivo: ") + QString::number(r.rechazos.size()) +
-                         QStringLiteral(" registros rechazados"),
-                     plataforma::vbCritical);
+  plataforma::MsgBox(Rechazados(r.rechazos.size()), plataforma::vbCritical);
   MuestreRechazos(lista + carga.omitidas);
 }
 

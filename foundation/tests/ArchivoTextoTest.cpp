@@ -16,6 +16,9 @@ TEST(ArchivoTexto, LinesOfTheFilesUsersBring) {
   } casos[] = {
       {"utf-8 with CR LF", QByteArray("1,ni\xc3\xb1o@a.example\r\n2,b@a.example\r\n"),
        {QStringLiteral("1,niño@a.example"), QStringLiteral("2,b@a.example")}},
+      {"CR alone", QByteArray("ROJAS UGALDE JOSE\rALDEB\r\rfin"),
+       {QStringLiteral("ROJAS UGALDE JOSE"), QStringLiteral("ALDEB"), QString(), QStringLiteral("fin")}},
+      {"CR alone, then a CR LF", QByteArray("a\r\r\nb\r"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
       {"latin-1", QByteArray("1,ni\xf1o@a.example\n"), {QStringLiteral("1,niño@a.example")}},
       {"no last line end", QByteArray("a\nb"), {QStringLiteral("a"), QStringLiteral("b")}},
       {"byte order mark", QByteArray("\xef\xbb\xbf" "a\r\n"), {QStringLiteral("a")}},

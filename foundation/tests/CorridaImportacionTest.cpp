@@ -16,7 +16,7 @@
 
 namespace corrida_importacion_test_cpp {
 
-// How a file's bytes become lines: UTF-8 when valid, else Latin-1; CR LF or LF; a last line
+// How a file's bytes become lines: UTF-8 when valid, else Latin-1; CR LF, LF or CR; a last line
 // without its end; blank lines kept; a byte order mark dropped; NUL bytes refused.
 TEST(CorridaImportacion, LineasDelArchivo) {
   const struct {
@@ -28,6 +28,7 @@ TEST(CorridaImportacion, LineasDelArchivo) {
       {"a,b\r\nc,d\r\n", true, {"a,b", "c,d"}},
       {"a\n\nb", true, {"a", "", "b"}},
       {"\r\n", true, {""}},
+      {"a,b\rc,d\r", true, {"a,b", "c,d"}},
       {"PE\xc3\x91" "A\n", true, {QStringLiteral("PEÑA")}},
       {"PE\xd1" "A\r\n", true, {QStringLiteral("PEÑA")}},
       {"\xef\xbb\xbf" "a\r\n", true, {"a"}},
@@ -110,6 +111,20 @@ TEST_F(Corrida, ErroresBannerAvanceYVisor) {
   EXPECT_FALSE(barra.Boton("cancelar")->isVisible());
   EXPECT_FALSE(avance.isVisible());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+}
+
+// With the layout's field count, a line holding more is an error by itself and never reaches the
+// screen; a final comma ends a line; lines ended by CR alone are lines.
+TEST_F(Corrida, LineasConCamposDeMas) {
+  Escriba(archivo, "1,2,3\r1,ROJAS, JOSE,3\r1,2,3,\r1,2\r");
+  ASSERT_TRUE(corrida.Prepare(archivo, 3));
+  mensajes.Responda(plataforma::vbNo);
+  QStringList vistas;
+  corrida.Corra([&](int numero, const QString& linea) { vistas << QString::number(numero) + ":" + linea; });
+  EXPECT_EQ(vistas, (QStringList{"1:1,2,3", "3:1,2,3,", "4:1,2"}));
+  EXPECT_TRUE(QString::fromUtf8(Lea(errores))
+                  .endsWith("\r\nRegistro número 2- Registro rechazado, tiene 4 campos y el archivo lleva 3\r\n"));
+  EXPECT_EQ(corrida.Errores(), 1);
 }
 
 // One error says so in the singular; cancelling finishes the line in hand and stops.

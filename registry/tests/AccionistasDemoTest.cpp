@@ -258,7 +258,8 @@ QByteArray Linea(std::initializer_list<std::pair<int, const char*>> campos) {
 
 // A broker's import: a new holder, a stored "A" holder (names kept, an empty telephone filled,
 // its stored issuer link not added again), a document with a letter, a document of the wrong
-// length and an unknown issuer; the boxes the locked state disabled reach the table all the same.
+// length, an unknown issuer and a line with a field too many; the boxes the locked state disabled
+// reach the table all the same.
 TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
   CIMAACCI* a = AbraYBusque("corredor");
   ASSERT_NE(a, nullptr);
@@ -277,6 +278,8 @@ TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
     f.write(Linea({{1, "010"}, {2, "1234"}, {13, "CORTO"}, {26, "ALIMS"}, {29, "771"}}));
     f.write(Linea({{1, "010"}, {2, "109990079"}, {4, "CALLE 79"}, {12, "KT"}, {13, "LUNA"}, {14, "MORA"}, {15, "ANA"},
                    {19, "19900101"}, {26, "NOEXI"}, {29, "771"}, {30, "1"}}));
+    f.write(Linea({{1, "010"}, {2, "109990080"}, {4, "CALLE 5, CASA 3"}, {13, "SOL"}, {14, "MORA"}, {15, "EVA"},
+                   {26, "ALIMS"}, {29, "772"}, {30, "1"}, {33, "EVA"}}));
   }
   QString inicial;
   modales_.Guione("CIUTARCH", [&](QDialog& d) {
@@ -295,15 +298,16 @@ TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
   QFile errores(carpeta.filePath(QStringLiteral("ACCALDEB.ERR")));
   ASSERT_TRUE(errores.open(QIODevice::ReadOnly));
   const QStringList lineas = QString::fromUtf8(errores.readAll()).split(QStringLiteral("\r\n"));
-  ASSERT_GE(lineas.size(), 6);
-  EXPECT_EQ(lineas.mid(3, 3),
+  ASSERT_GE(lineas.size(), 7);
+  EXPECT_EQ(lineas.mid(3, 4),
             (QStringList{"Registro número 3- Tipo de persona y número de documento solo deben contener números",
                          "Registro número 4- Longitud del documento no debe ser inferior a 9",
                          "Registro número 5- Accionista modificado/incluído. Imposible realizar operación de relación "
-                         "con emisor NOEXI"}));
+                         "con emisor NOEXI",
+                         "Registro número 6- Registro rechazado, tiene 34 campos y el archivo lleva 33"}));
   ASSERT_FALSE(mensajes_.Textos().empty());
   EXPECT_EQ(mensajes_.Textos().back(),
-            "Se produjeron 3 errores durante la importación de accionistas, ¿Desea visualizar el detalle?");
+            "Se produjeron 4 errores durante la importación de accionistas, ¿Desea visualizar el detalle?");
   EXPECT_EQ(modales_.Mostradas().back(), "CIUTVIAT");
   EXPECT_EQ(a->Accionistas->CantidadFilas(), 2);
 
@@ -327,6 +331,8 @@ TEST_F(AccionistasDemo, CorredorImportaAccionistas) {
   // The wrong length is not stored; the holder of the failed link is.
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='1234'")), "0");
   EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='109990079'")), "1");
+  // A comma in the address would move every later field: the line is refused whole.
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_ced='109990080'")), "0");
   EXPECT_TRUE(a->BarraMenu->Boton(QStringLiteral("importar"))->isVisible());
   EXPECT_FALSE(a->BarraMenu->Boton(QStringLiteral("cancelar"))->isVisible());
   EXPECT_FALSE(a->Importando);

@@ -153,4 +153,47 @@ TEST_F(Archivos, EmailFileLineByLine) {
   EXPECT_EQ(mensajes.Textos().back(), "Debe indicar custodio al que se van a cargar y realizar ajustes");
 }
 
+// Lines ended by CR alone are lines; an address or an account longer than its parameter is
+// refused by line, not sent; a file without a line to send says that nothing was loaded.
+TEST_F(Archivos, EmailFileOfOldLineEndsAndLongValues) {
+  auto p = Abra(kCorredor, "CORRE", true);
+  const QString ruta = dir.filePath(QStringLiteral("correos.csv"));
+  const QByteArray largo = QByteArray(50, 'x') + "@a.example";  // 60 characters
+  Cree(ruta, "021010000001122,uno@correo.example\r"
+             "021010000002403," + largo + "\r"
+             "021010000003445,y" + largo + "\r"
+             "1021010000003445,tres@correo.example\r");
+  EscojaCorreos(ruta);
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Correo actualizado"}});
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"0", "Correo actualizado"}});
+  Pulse(*p, "cargaArchivo");
+  const std::string resto = "'CORREDOR','VORTA','CIMACUEN','ALDEB'";
+  EXPECT_EQ(LotesNuevos(),
+            (std::vector<std::string>{
+                "exec marbo..sp_AjustaCorreoCuenta 'ALDEB','ALDEB','021010000001122','uno@correo.example'," + resto,
+                "exec marbo..sp_AjustaCorreoCuenta 'ALDEB','ALDEB','021010000002403','" + largo.toStdString() + "'," +
+                    resto}));
+  EXPECT_EQ(mensajes.Textos(),
+            (std::vector<QString>{QStringLiteral("Línea 3: rechazada, el campo 2 tiene 61 caracteres y admite 60"),
+                                  QStringLiteral("Línea 4: rechazada, el campo 1 tiene 16 caracteres y admite 15"),
+                                  QStringLiteral("Total de registros procesados 2")}));
+  EXPECT_EQ(mensajes.Cajas().front().estilo, plataforma::vbCritical);
+
+  Cree(ruta, "021010000001122,\r\n,a@correo.example\r\n\r\n");
+  Pulse(*p, "cargaArchivo");
+  EXPECT_TRUE(LotesNuevos().empty());
+  EXPECT_EQ(mensajes.Textos().back(), "No se cargó el archivo: ninguna línea se pudo cargar");
+  EXPECT_EQ(mensajes.Cajas().back().estilo, plataforma::vbCritical);
+
+  // Every line sent and refused: nothing was loaded either.
+  Cree(ruta, "021010000001122,uno@correo.example\n");
+  conexion->EncoleFilas({"resultado", "mensaje"}, {{"1", "La cuenta no existe"}});
+  Pulse(*p, "cargaArchivo");
+  EXPECT_EQ(LotesNuevos().size(), 1u);
+  const std::vector<QString> textos = mensajes.Textos();
+  EXPECT_EQ(std::vector<QString>(textos.end() - 2, textos.end()),
+            (std::vector<QString>{QStringLiteral("La cuenta no existe"),
+                                  QStringLiteral("No se cargó el archivo: ninguna línea se pudo cargar")}));
+}
+
 }  // namespace cimacuen_archivos_test_cpp

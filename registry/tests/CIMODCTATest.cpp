@@ -65,23 +65,37 @@ struct Ajustes : PantallaCuentas {
 
 TEST_F(Ajustes, FieldsAsTheLoadSendsThem) {
   gLineaComandos = QString::fromLatin1(kCorredor);
+  const std::string sesenta(60, 'D');
   const struct {
-    const char* linea;
-    std::string argumentos;  // empty: the line is skipped
+    std::string linea;
+    std::string argumentos;  // empty: the line is skipped or refused
+    const char* motivo = "";
   } casos[] = {
       {"ALDEB,ALDEB,1,12,21230000000454,010,100007649,Si,SI,ROJAS UGALDE JOSE",
        "'ALDEB','ALDEB','001','012','010','100007649','ROJAS UGALDE JOSE','021230000000454',1,1"},
       {" ALDEB , ALDEB ,000,045,021230000000454,010,1-0444,s\xc3\xad,no,O'NEIL ANA,",
        "'ALDEB','ALDEB','000','045','010','1-0444','O''NEIL ANA','021230000000454',0,0"},
-      {"ALDEB,ALDEB,12.5,A1,2.123E+13,010,100007649,,si,NOMBRE",
-       "'ALDEB','ALDEB','12.5','A1','010','100007649','NOMBRE','2.123E+13',0,1"},
+      {"ALDEB,ALDEB,1.5,A1,2.123E+13,010,100007649,,si,NOMBRE",
+       "'ALDEB','ALDEB','1.5','A1','010','100007649','NOMBRE','2.123E+13',0,1"},
       {"ALDEB,ALDEB,000,045,021230000000454,010,100007649,si,si", ""},
       {"ALDEB,ALDEB,000,,021230000000454,010,100007649,si,si,NOMBRE", ""},
       {"", ""},
+      {"ALDEB,ALDEB,000,045,021230000000454,010,100007649,si,si,ROJAS, JOSE", "",
+       "tiene 11 campos y el archivo lleva 10"},
+      {"ALDEB,ALDEB,000,045,021230000000454,010,100007649,si,si," + sesenta + ",",
+       "'ALDEB','ALDEB','000','045','010','100007649','" + sesenta + "','021230000000454',1,1"},
+      {"ALDEB,ALDEB,000,045,021230000000454,010,100007649,si,si," + sesenta + "X", "",
+       "el campo 10 tiene 61 caracteres y admite 60"},
+      {"ALDEB,ALDEB,000,045,1021230000000454,010,100007649,si,si,NOMBRE", "",
+       "el campo 5 tiene 16 caracteres y admite 15"},
+      {"ALDEB,ALDEB,0045,045,021230000000454,010,100007649,si,si,NOMBRE", "",
+       "el campo 3 tiene 4 caracteres y admite 3"},
   };
   for (const auto& caso : casos) {
-    const QString llamada = CIMODCTA::LlamadaCarga(QString::fromUtf8(caso.linea));
-    EXPECT_EQ(llamada.toStdString(), caso.argumentos.empty() ? "" : kCarga + caso.argumentos + kResto) << caso.linea;
+    const CIMODCTA::LineaCarga linea = CIMODCTA::LlamadaCarga(QString::fromStdString(caso.linea));
+    EXPECT_EQ(linea.llamada.toStdString(), caso.argumentos.empty() ? "" : kCarga + caso.argumentos + kResto)
+        << caso.linea;
+    EXPECT_EQ(linea.motivo, QString::fromUtf8(caso.motivo)) << caso.linea;
   }
 }
 
@@ -135,6 +149,45 @@ TEST_F(Ajustes, LoadReplacesThePendingRowsInOneTransaction) {
   Pulse(*p, "cargar", [this] { Cuenta("0"); });
   EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kLiquidacion, pendientes, "begin transaction", marca, uno, dos,
                                                      "commit transaction"}));
+}
+
+// Lines ended by CR alone are lines; a line the screen refuses, or a file without a line to
+// load, sends nothing, so yesterday's pending load stays, and the box says nothing was loaded.
+TEST_F(Ajustes, RefusedOrSkippedLinesAloneSendNothing) {
+  auto p = AbraAjustes(kCorredor, "CORRE", true);
+  const std::string pendientes = "select count(*) from marbo..AJUSTES_CUENTAS" + kDonde +
+                                 " and estadoLeg = 'PEND' and ultima = 'S'";
+  const auto carga = [&](const QByteArray& contenido) {
+    EscojaArchivo(Archivo(contenido));
+    visto.clear();
+    for (int r : {plataforma::vbYes, plataforma::vbYes}) mensajes.Responda(r);
+    Pulse(*p, "cargar", [this] { Cuenta("2"); });
+  };
+  carga("ALDEB,ALDEB,000,112,021010000001122,010,100007649,si,no,ROJAS UGALDE JOSE\r"
+        "ALDEB,ALDEB,000,240,021010000002403,010,100015298,no,si,DOS\r");
+  const std::vector<std::string> lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 8u);
+  EXPECT_EQ(lotes[5], kCarga + "'ALDEB','ALDEB','000','112','010','100007649','ROJAS UGALDE JOSE','021010000001122',1,0" +
+                          kResto);
+  EXPECT_EQ(mensajes.Textos().back(), "Total de registros procesados 2");
+
+  carga(",,,\r\n\r\nALDEB,ALDEB,000,112,,010,100007649,si,no,UNO\r\n");
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kLiquidacion, pendientes}));
+  EXPECT_EQ(mensajes.Textos().back(), "No se cargó el archivo: ninguna línea se pudo cargar");
+  EXPECT_EQ(mensajes.Cajas().back().estilo, plataforma::vbCritical);
+  EXPECT_EQ(visto, "Línea 1: omitida, tiene campos vacíos\r\n"
+                   "Línea 2: omitida, tiene campos vacíos\r\n"
+                   "Línea 3: omitida, tiene campos vacíos\r\n");
+
+  const std::string largo(61, 'D');
+  carga(QByteArray("ALDEB,ALDEB,000,112,021010000001122,010,100007649,si,no,ROJAS, JOSE\n"
+                   "ALDEB,ALDEB,000,240,021010000002403,010,100015298,no,si,DOS\n"
+                   "ALDEB,ALDEB,000,240,021010000002403,010,100015298,no,si,") + largo.c_str() + "\n,,\n");
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kLiquidacion, pendientes}));
+  EXPECT_EQ(mensajes.Textos().back(), "No se cargó el archivo: 2 registros rechazados");
+  EXPECT_EQ(visto, "Línea 1: rechazada, tiene 11 campos y el archivo lleva 10\r\n"
+                   "Línea 3: rechazada, el campo 10 tiene 61 caracteres y admite 60\r\n"
+                   "Línea 4: omitida, tiene campos vacíos\r\n");
 }
 
 // Every refusal is listed while the transaction stays open, then all is rolled back; a

@@ -27,7 +27,8 @@ std::string Origen(ContextoProc& c) {
     return "(select e.nem_dep, e.nem_suc, e.nem_emi, e.nem_ins, e.cod_mon, t.num_cup, t.num_amo, t.val_fa, "
            "t.cod_cta, t.cod_sub, t.nem_cus, t.sub_cus, 'DOREZ' nem_lug, datediff(day, getdate(), t.fec_ven) dia_ven "
            "from marbo..CEMAENCA e join marbo..CEMADETA t on t.num_ope = e.num_ope and t.fec_ope = e.fec_ope) h";
-  if (corte.size() != 6) return std::string();
+  // The month's digits name the history tables: anything else names none.
+  if (corte.size() != 6 || !SoloDigitos(corte)) return std::string();
   const std::string mes = corte.substr(2, 4);
   if (Primero(c, "select count(*) from historico..sysobjects where name = 'CEME" + mes + "'") == "0") return {};
   return "(select e.nem_dep, e.nem_suc, e.nem_emi, e.nem_ins, i.mon_ins cod_mon, t.num_cup, t.num_amo, t.val_fa, "

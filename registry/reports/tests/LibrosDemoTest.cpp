@@ -210,7 +210,7 @@ TEST_F(LibrosDemo, MovimientosDelEmisorEnCadaOrdenYDeUnAccionista) {
   const QStringList lineas = porFecha.split(QStringLiteral("\r\n"));
   const auto primera = [](const QString& texto) {
     for (const QString& l : texto.split(QStringLiteral("\r\n")))
-      if (l.mid(3, 3) == QLatin1String("01/") || l.mid(3, 1).front().isDigit()) return l.mid(3);
+      if (l.size() > 3 && l.at(3).isDigit()) return l.mid(3);
     return QString();
   };
   EXPECT_TRUE(primera(porFecha).startsWith(QStringLiteral("01/12/2026 09:00 EN"))) << primera(porFecha).toStdString();

@@ -1,6 +1,6 @@
 // The portfolio structure of a month's close as the screen calls it: each breakdown's columns,
-// depositant and currency filters, each breakdown's own filter, the days ranges and a month
-// without tables.
+// depositant and currency filters, each breakdown's own filter, the days ranges, a month
+// without tables and a cut-off that is no month.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +50,8 @@ TEST_F(EstructuraCartera, CadaDesgloseConSusColumnas) {
             "TP|TITULO DE PROPIEDAD TASA FIJA|2|0|0|62500.85|0.00|0.00");
   EXPECT_EQ(Filas(p + "lugar null,null,'202609','01',Null ", 100, {1}), "") << "a month without rows";
   EXPECT_EQ(Filas(p + "lugar null,null,'202510','01',Null ", 100, {1}), "") << "a month without tables";
+  EXPECT_EQ(Filas(p + "lugar null,null,'201''10','01',Null ", 100, {1}), "") << "a cut-off that is no month";
+  EXPECT_EQ(Filas(p + "lugar null,null,'20 610','01',Null ", 100, {1}), "") << "a cut-off that is no month";
   EXPECT_EQ(Filas(p + "lugar null,null,'202610','02',Null ", 100, {1, 4, 7, 10, 11}),
             "DOREZ|3|30000.00|ALDEB|ALDEB;"
             "DOREZ|3|30000.00|DEPAL|DEPAL");
