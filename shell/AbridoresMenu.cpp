@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 
+#include "platform/ui/Controles.h"
 #include "platform/ui/TamanoVentana.h"
 
 namespace AbridoresMenu {
