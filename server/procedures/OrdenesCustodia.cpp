@@ -87,8 +87,10 @@ const char* const kTotalTitulos =
     "(select isnull(sum(o.val_fa), 0) from CEMATOTA o where o.num_ope = e.num_ope and o.fec_ope = e.fec_ope "
     "and o.can_tit > 0)";
 
+// A folder made before the totals has no CEMATOTA: its titles are summed.
 bool HayTotalExacto(ContextoProc& c) {
-  return c.Consulte(std::string("select 1 from CEMATOTA where exa = 1 and ") + kOperacion).Filas() > 0;
+  return c.Consulte("select 1 from sysobjects where name = 'CEMATOTA'").Filas() > 0 &&
+         c.Consulte(std::string("select 1 from CEMATOTA where exa = 1 and ") + kOperacion).Filas() > 0;
 }
 
 // Column 15: 1 no rate for the operation's day, 2 none for today, 0 none missing; column 17 the

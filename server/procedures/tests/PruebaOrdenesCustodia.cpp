@@ -287,6 +287,16 @@ TEST_F(OrdenesCustodia, TotalDeTitulosSeguidoEnCadaEscritura) {
   EXPECT_EQ(respuesta("202601207790"), "0|1.00");
   ASSERT_EQ(Errores(Ejecute("marbo", "update CEMATOTA set exa = 0 where " + op)), "");
   EXPECT_EQ(respuesta("202601207790"), "0|10.01");
+  // A folder made before the totals has no such table in its catalog: the titles are summed.
+  const std::string sinTotales =
+      Llame("begin tran\nupdate marbo..CEMATOTA set exa = 1, val_fa = 1.00 where " + op +
+                "\ndelete marbo..sysobjects where name = 'CEMATOTA'\n" +
+                Verificacion("sp_CUST_verifica_operacion", "202601207790", "20260115", "ALDEB") + "\nrollback tran",
+            {1, 17});
+  EXPECT_EQ(sinTotales, "0|10.01");
+  // The totals' table stays while the triggers that write it do.
+  EXPECT_NE(Errores(Ejecute("marbo", "drop table CEMATOTA")), "");
+  EXPECT_EQ(respuesta("202601207790"), "0|10.01");
   ASSERT_EQ(Errores(Ejecute("marbo", "delete CEMADETA where " + op + " or " + otra + "\ndelete CEMAENCA where " + op +
                                          " or " + otra)),
             "");
