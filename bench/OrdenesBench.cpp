@@ -8,7 +8,7 @@
 //   every value read, taking turns. Target: at most 1.2 times the statements ("relacion");
 // - the opening of an operation of 10^3, 10^5 and 10^6 holdings (the number typed, its dates,
 //   the opening check and the first page). Target: under 100 ms at 10^6 ("ms_apertura"), flat
-//   from 10^3 on; the check's sum is read from an index of the holdings alone.
+//   from 10^3 on; the check reads the titles' face value from the operation's kept total.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -78,8 +78,25 @@ int CodigoTitular(const Encabezado& e, const std::string& usuario, const std::op
 
 // ---- Verification --------------------------------------------------------------------------
 
-// Column 15: 1 no rate for the operation's day, 2 none for today, 0 none missing.
-const char* const kVerificacion =
+// The titles' face value: the operation's total kept in CEMATOTA when it holds an exact one,
+// else the sum of its titles (the same numeric either way).
+const char* const kSumaTitulos =
+    "(select isnull(sum(d.val_fa), 0) from CEMADETA d where d.num_ope = e.num_ope and d.fec_ope = e.fec_ope "
+    "and d.num_cup = '000000000000' and d.num_amo = '000000000000')";
+const char* const kTotalTitulos =
+    "(select isnull(sum(o.val_fa), 0) from CEMATOTA o where o.num_ope = e.num_ope and o.fec_ope = e.fec_ope "
+    "and o.can_tit > 0)";
+
+// A folder made before the totals has no CEMATOTA: its titles are summed.
+bool HayTotalExacto(ContextoProc& c) {
+  return c.Consulte("select 1 from sysobjects where name = 'CEMATOTA'").Filas() > 0 &&
+         c.Consulte(std::string("select 1 from CEMATOTA where exa = 1 and ") + kOperacion).Filas() > 0;
+}
+
+// Column 15: 1 no rate for the operation's day, 2 none for today, 0 none missing; column 17 the
+// titles' face value.
+std::string Verificacion(const char* sumaTitulos) {
+  return std::string(
     "select 0, rtrim(e.nem_emi), rtrim(e.nem_ins), isnull(e.num_isi, ''), isnull(e.tas_fac, 0), "
     "isnull(e.precio, 0), isnull(e.perio, 0), '', case e.cod_mon when '02' then 2 else 1 end, e.man_val, "
     "e.ind_tas, case e.ind_fun when 'S' then 1 else 0 end, isnull(e.ind_fec, ''), '', "
@@ -87,11 +104,10 @@ const char* const kVerificacion =
     "when not exists (select 1 from bursatil..GETIPCAM t where t.cod_mone = e.cod_mon and t.fecha = e.fec_ope) "
     "then 1 when not exists (select 1 from bursatil..GETIPCAM t where t.cod_mone = e.cod_mon and "
     "t.fecha = convert(datetime, convert(char(8), getdate(), 112))) then 2 else 0 end, "
-    "convert(char(8), e.fec_ope, 112), "
-    "(select isnull(sum(d.val_fa), 0) from CEMADETA d where d.num_ope = e.num_ope and d.fec_ope = e.fec_ope "
-    "and d.num_cup = '000000000000' and d.num_amo = '000000000000'), "
+    "convert(char(8), e.fec_ope, 112), ") + sumaTitulos + ", "
     "case e.ind_mac when 'S' then 'N' else 'S' end "
     "from CEMAENCA e where e.num_ope = @_num_ope and e.fec_ope = convert(datetime, @_fec_ope)";
+}
 
 void Verifique(ContextoProc& c, bool salida) {
   FijeOperacion(c, "@num_ope", "@fec_ope");
@@ -100,7 +116,7 @@ void Verifique(ContextoProc& c, bool salida) {
   int codigo = CodigoTitular(e, Texto(c, "@usuario").value_or(""), Texto(c, "@depositante"), Texto(c, "@sucursal"));
   if (codigo == 0 && salida && e.indMac == "S") codigo = 117;
   if (codigo != 0) return Rechace(c, codigo);
-  c.DevuelvaConsulta(kVerificacion);
+  c.DevuelvaConsulta(Verificacion(HayTotalExacto(c) ? kTotalTitulos : kSumaTitulos));
 }
 
 // ---- Pages ---------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "server/procedures/GarantiasRecompra.h"
 #include "server/procedures/TraspasosDirectos.h"
 #include "server/procedures/TenenciasCustodia.h"
+#include "server/procedures/TotalesTitulos.h"
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
 #include "server/procedures/InformesInternacionales.h"
@@ -69,6 +70,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  InstaleTotalesTitulos(srv);
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();
   RegistrePrestamoValores();

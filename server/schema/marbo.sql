@@ -459,6 +459,19 @@ create table CEMADETA (
 -- index alone.
 create index valor_facial on CEMADETA (num_ope, fec_ope, num_cup, num_amo, val_fa)
 
+-- The titles' face value of each operation (rows of CEMADETA with num_cup and num_amo zero),
+-- kept by the stand-in's triggers on CEMADETA (procedures/TotalesTitulos.cpp) on every write:
+-- can_tit titles, cen_fa their face value in cents, val_fa the same in currency units; exa 0
+-- once the total left what a number of cents holds exactly (then the titles are summed).
+create table CEMATOTA (
+  num_ope char(12) not null,
+  fec_ope datetime not null,
+  can_tit int not null,
+  cen_fa numeric(19,0) not null,
+  val_fa numeric(38,2) not null,
+  exa int not null,
+  primary key (num_ope, fec_ope))
+
 -- Titles of a transfer order: per holding, the custody it leaves (cus_sal/sub_sal), ind_neg
 -- 'S' traded, and the target account the receiver chose (cod_cta/cod_sub).
 create table CEDETTRA (

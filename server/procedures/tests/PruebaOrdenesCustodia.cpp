@@ -191,4 +191,115 @@ TEST_F(OrdenesCustodia, SalidaMarcaAutorizaYLibera) {
   EXPECT_EQ(Valor("select count(*) from CEMADETA where num_ope = '202601207707' and usu_sal is not null"), "0");
 }
 
+// The opening check answers the titles' face value from the operation's kept total, which
+// every write of the holdings keeps equal to the sum of its titles: inserts, coupons (not
+// titles), updates of the value, of a title into a coupon and to another operation, deletes, a
+// statement that fails halfway and a transaction rolled back. A total beyond what cents hold
+// exactly is no longer used; the titles are summed.
+TEST_F(OrdenesCustodia, TotalDeTitulosSeguidoEnCadaEscritura) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const std::string op = "num_ope = '202601207790' and fec_ope = '20260115'";
+  const std::string otra = "num_ope = '202601207791' and fec_ope = '20260115'";
+  const auto alta = [](const char* num, const char* tit, const char* cup, const char* val) {
+    return std::string("insert CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, cod_cta, cod_sub, val_fa) "
+                       "values ('") + num + "', '20260115', '" + tit + "', 1, '" + cup + "', '000', '112', " + val + ")";
+  };
+  const auto suma = [&](const std::string& cual) {
+    return Valor("select isnull(sum(val_fa), 0) from CEMADETA where " + cual +
+                 " and num_cup = '000000000000' and num_amo = '000000000000'");
+  };
+  // Columns 1 and 17 of an answer, 1 and 2 of a refusal.
+  const auto respuesta = [&](const char* num) {
+    const std::string r = Llame(Verificacion("sp_CUST_verifica_operacion", num, "20260115", "ALDEB"));
+    if (r.rfind("0|", 0) != 0) return r;
+    std::size_t i = 0;
+    for (int k = 1; k < 17; ++k) i = r.find('|', i) + 1;
+    return "0|" + r.substr(i, r.find('|', i) - i);
+  };
+  for (const char* num : {"202601207790", "202601207791"})
+    ASSERT_EQ(Errores(Ejecute("marbo", std::string("insert CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, "
+                                                   "suc_com, nem_emi, nem_ins, tas_fac, ind_tas, perio, cod_mon) "
+                                                   "values ('") + num + "', '20260115', 'ALDEB', 'ALDEB', 'ALDEB', "
+                                                   "'ALDEB', 'MHAC', 'TP', 8.5, 1, 4, '01')")),
+              "");
+  const struct {
+    const char* escritura;
+    const char* total;      // the answer's columns 1 and 17
+    const char* totalOtra;  // of the other operation ("" when it has no holding)
+  } pasos[] = {
+      {"", "1|100", ""},
+      {"@1 000000000001 000000000000 0.10", "0|0.10", ""},
+      {"@1 000000000002 000000000000 0.20", "0|0.30", ""},
+      {"@1 000000000003 000000000000 1234567.89", "0|1234568.19", ""},
+      {"@1 000000000003 000000000007 55.55", "0|1234568.19", ""},
+      {"update CEMADETA set val_fa = 0.05 where num_tit = '000000000001' and num_ope = '202601207790'", "0|1234568.14",
+       ""},
+      {"update CEMADETA set num_cup = '000000000009' where num_tit = '000000000002' and num_ope = '202601207790'",
+       "0|1234567.94", ""},
+      {"update CEMADETA set num_ope = '202601207791' where num_tit = '000000000003' and num_ope = '202601207790' and "
+       "num_cup = '000000000000'",
+       "0|0.05", "0|1234567.89"},
+      // fails at its second row, the first one's change already counted: undone with the statement
+      {"update CEMADETA set val_fa = val_fa + 1 where num_ope in ('202601207790', '202601207791')", "0|0.05",
+       "0|1234567.89"},
+      {"begin tran update CEMADETA set val_fa = 7 where num_ope = '202601207790' rollback tran", "0|0.05",
+       "0|1234567.89"},
+      {"delete CEMADETA where num_ope = '202601207791' and num_tit = '000000000003'", "0|0.05", "1|100"},
+      {"delete CEMADETA where num_ope = '202601207790' and num_cup = '000000000000'", "0|0.00", "1|100"},
+      {"@1 000000000004 000000000000 99999999999999.99", "0|99999999999999.98", "1|100"},
+      {"delete CEMADETA where num_ope = '202601207790' and num_tit = '000000000004'", "0|0.00", "1|100"},
+      {"@1 000000000005 000000000000 10.01", "0|10.01", "1|100"},
+  };
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(p.escritura);
+    std::string sql = p.escritura;
+    if (sql.rfind("@1 ", 0) == 0)
+      sql = alta("202601207790", sql.substr(3, 12).c_str(), sql.substr(16, 12).c_str(), sql.substr(29).c_str());
+    const bool falla = sql.find("val_fa + 1") != std::string::npos;
+    if (falla) carpeta_->InstaleFalla("marbo", "CEMADETA", "UPDATE", "old.num_ope = '202601207791'");
+    if (!sql.empty()) {
+      const std::string errores = Errores(Ejecute("marbo", sql));
+      EXPECT_EQ(errores.empty(), !falla) << errores;
+    }
+    if (falla) carpeta_->QuiteFalla("marbo");
+    EXPECT_EQ(respuesta("202601207790"), p.total);
+    EXPECT_EQ(respuesta("202601207790"), std::string(p.total).substr(0, 2) + (p.total[0] == '0' ? suma(op) : "100"));
+    if (*p.totalOtra) {
+      EXPECT_EQ(respuesta("202601207791"), p.totalOtra);
+    }
+    // every operation's total, the demo's ones made when the procedures were registered
+    const std::string titulos = "from CEMADETA d where d.num_ope = t.num_ope and d.fec_ope = t.fec_ope and "
+                                "d.num_cup = '000000000000' and d.num_amo = '000000000000'";
+    EXPECT_EQ(Valor("select count(*) from CEMATOTA t where exa = 1 and (can_tit <> (select count(*) " + titulos +
+                    ") or val_fa <> (select isnull(sum(d.val_fa), 0) " + titulos + "))"),
+              "0");
+    EXPECT_EQ(Valor("select count(*) from CEMADETA t where num_cup = '000000000000' and num_amo = '000000000000' and "
+                    "not exists (select 1 from CEMATOTA o where o.num_ope = t.num_ope and o.fec_ope = t.fec_ope)"),
+              "0");
+  }
+  // Dropping the holdings' table (whose triggers go with it) takes every total along.
+  const std::string antes = Valor("select count(*) from CEMATOTA");
+  EXPECT_EQ(Fila("marbo", "begin tran\ndrop table CEMADETA\nselect count(*) from CEMATOTA\nrollback tran"), "0");
+  EXPECT_EQ(Valor("select count(*) from CEMATOTA"), antes);
+  // The answer is the kept total, not a sum of the holdings: a total changed by hand shows.
+  EXPECT_EQ(Valor("select exa from CEMATOTA where " + op), "0");  // beyond exact cents, once
+  ASSERT_EQ(Errores(Ejecute("marbo", "update CEMATOTA set exa = 1, val_fa = 1.00 where " + op)), "");
+  EXPECT_EQ(respuesta("202601207790"), "0|1.00");
+  ASSERT_EQ(Errores(Ejecute("marbo", "update CEMATOTA set exa = 0 where " + op)), "");
+  EXPECT_EQ(respuesta("202601207790"), "0|10.01");
+  // A folder made before the totals has no such table in its catalog: the titles are summed.
+  const std::string sinTotales =
+      Llame("begin tran\nupdate marbo..CEMATOTA set exa = 1, val_fa = 1.00 where " + op +
+                "\ndelete marbo..sysobjects where name = 'CEMATOTA'\n" +
+                Verificacion("sp_CUST_verifica_operacion", "202601207790", "20260115", "ALDEB") + "\nrollback tran",
+            {1, 17});
+  EXPECT_EQ(sinTotales, "0|10.01");
+  // The totals' table stays while the triggers that write it do.
+  EXPECT_NE(Errores(Ejecute("marbo", "drop table CEMATOTA")), "");
+  EXPECT_EQ(respuesta("202601207790"), "0|10.01");
+  ASSERT_EQ(Errores(Ejecute("marbo", "delete CEMADETA where " + op + " or " + otra + "\ndelete CEMAENCA where " + op +
+                                         " or " + otra)),
+            "");
+}
+
 }  // namespace prueba_ordenes_custodia_cpp
