@@ -36,30 +36,40 @@ inline std::size_t LecturaSimple(const QString& sql, int filas) {
   return bytes;
 }
 
-inline void Compare(benchmark::State& estado, const std::function<int()>& pantalla,
-                    const std::function<std::size_t()>& simple) {
-  using Reloj = std::chrono::steady_clock;
+// Seconds `f` takes.
+inline double Mida(const std::function<void()>& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// `pantalla` and `simple` timed taking turns at going first, `entre` untimed after each turn;
+// the counters in milliseconds and their ratio.
+inline void Alterne(benchmark::State& estado, const std::function<void()>& pantalla,
+                    const std::function<void()>& simple, const std::function<void()>& entre = {}) {
   double pantallaSeg = 0, simpleSeg = 0;
   bool primeroPantalla = true;
-  const auto mida = [](auto&& f) {
-    const auto t0 = Reloj::now();
-    benchmark::DoNotOptimize(f());
-    return std::chrono::duration<double>(Reloj::now() - t0).count();
-  };
   for (auto _ : estado) {
     if (primeroPantalla) {
-      pantallaSeg += mida(pantalla);
-      simpleSeg += mida(simple);
+      pantallaSeg += Mida(pantalla);
+      simpleSeg += Mida(simple);
     } else {
-      simpleSeg += mida(simple);
-      pantallaSeg += mida(pantalla);
+      simpleSeg += Mida(simple);
+      pantallaSeg += Mida(pantalla);
     }
     primeroPantalla = !primeroPantalla;
+    if (entre) entre();
   }
   const auto n = static_cast<double>(estado.iterations());
   estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
   estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
   estado.counters["relacion"] = pantallaSeg / simpleSeg;
+}
+
+inline void Compare(benchmark::State& estado, const std::function<int()>& pantalla,
+                    const std::function<std::size_t()>& simple) {
+  Alterne(
+      estado, [&] { benchmark::DoNotOptimize(pantalla()); }, [&] { benchmark::DoNotOptimize(simple()); });
 }
 
 // The exchange's supervisor logged in on the demo server, as the program's command line gives it.

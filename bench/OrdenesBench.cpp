@@ -92,39 +92,11 @@ void Salga(QWidget* control) {
   QApplication::sendEvent(control, &sale);
 }
 
-double Mida(const std::function<void()>& f) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 // The operation typed, its dates loaded and its date left: the opening check and first page.
 void Abra(CESALIDA& pantalla, const std::string& operacion) {
   pantalla.txtope_at->setText(QString::fromStdString(operacion));
   Salga(pantalla.txtope_at);
   Salga(pantalla.cboFec_Ope);
-}
-
-// `pantalla` and `simple` timed taking turns at going first; the counters in milliseconds.
-void Alterne(benchmark::State& estado, const std::function<void()>& pantalla, const std::function<void()>& simple,
-             const std::function<void()>& entre = {}) {
-  double pantallaSeg = 0, simpleSeg = 0;
-  bool primeroPantalla = true;
-  for (auto _ : estado) {
-    if (primeroPantalla) {
-      pantallaSeg += Mida(pantalla);
-      simpleSeg += Mida(simple);
-    } else {
-      simpleSeg += Mida(simple);
-      pantallaSeg += Mida(pantalla);
-    }
-    primeroPantalla = !primeroPantalla;
-    if (entre) entre();
-  }
-  const auto n = static_cast<double>(estado.iterations());
-  estado.counters["ms_pantalla"] = pantallaSeg * 1000 / n;
-  estado.counters["ms_lectura_simple"] = simpleSeg * 1000 / n;
-  estado.counters["relacion"] = pantallaSeg / simpleSeg;
 }
 
 void DecimaPaginaDeSalida(benchmark::State& estado) {
@@ -146,7 +118,7 @@ void DecimaPaginaDeSalida(benchmark::State& estado) {
       "'000007704499" + z + z + "002', @direccion = 2, @primero = '000007704000" + z + z + "001', @ultimo = "
       "'000007704499" + z + z + "002', @cuantos = '000', @maxregistros = 1001, @empresa = 'KTL'");
   double procSeg = 0;
-  Alterne(
+  bench::Alterne(
       estado,
       [&] {
         pantalla.Pagedown->click();
@@ -156,7 +128,7 @@ void DecimaPaginaDeSalida(benchmark::State& estado) {
       [&] { benchmark::DoNotOptimize(bench::LecturaSimple(simple, kPagina + 1)); },
       [&] {
         pantalla.Pageup->click();  // back to the ninth page, untimed
-        procSeg += Mida([&] { benchmark::DoNotOptimize(bench::LecturaSimple(fetch, kPagina + 1)); });
+        procSeg += bench::Mida([&] { benchmark::DoNotOptimize(bench::LecturaSimple(fetch, kPagina + 1)); });
       });
   estado.counters["ms_procedimiento"] = procSeg * 1000 / static_cast<double>(estado.iterations());
 }
@@ -182,7 +154,7 @@ void PaginasDeSalida(benchmark::State& estado) {
   std::vector<QString> sentencias;
   Pagine(pantalla, &sentencias);
   if (sentencias.size() != 10) return estado.SkipWithError("paging: not ten statements");
-  Alterne(
+  bench::Alterne(
       estado, [&] { Pagine(pantalla, nullptr); },
       [&] {
         for (const QString& s : sentencias) benchmark::DoNotOptimize(bench::LecturaSimple(s, kPagina + 1));
@@ -197,7 +169,7 @@ void AperturaDeSalida(benchmark::State& estado) {
   const std::string operacion = OperacionGrande(static_cast<int>(estado.range(0)));
   double seg = 0;
   for (auto _ : estado) {
-    seg += Mida([&] { Abra(pantalla, operacion); });
+    seg += bench::Mida([&] { Abra(pantalla, operacion); });
     if (pantalla.TITCUPGRID->CantidadFilas() != kPagina)
       return estado.SkipWithError("opening: wrong rows");
     pantalla.CmdReiniciar->click();

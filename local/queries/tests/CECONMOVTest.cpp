@@ -63,6 +63,17 @@ class ConsultaMovimientos : public pruebas::EntornoOrdenes {
     p->txtope_at->setText(QString::fromLatin1(numero));
     Salga(p->txtope_at);
   }
+  // November 2026 typed as the month to query; its two tables answer, and the operation's
+  // depositant row after them.
+  void ElijaNoviembre(PeriodoHistorico& h) {
+    h.txtmes_corte->setText(QStringLiteral("11"));
+    Salga(h.txtmes_corte);
+    h.txtano_corte->setText(QStringLiteral("2026"));
+    Salga(h.txtano_corte);
+    EncoleValor("CMOE2611");
+    EncoleValor("CMOD2611");
+    conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  }
 };
 
 // Who owns the operation decides whether its movements show: a participant's own company and
@@ -168,13 +179,7 @@ TEST_F(ConsultaMovimientos, RechazoDeDetalleTrasUnHistorico) {
   CECONMOV* p = Activada();
   PeriodoHistorico& h = p->Periodo();
   h.ophistorico->click();
-  h.txtmes_corte->setText(QStringLiteral("11"));
-  Salga(h.txtmes_corte);
-  h.txtano_corte->setText(QStringLiteral("2026"));
-  Salga(h.txtano_corte);
-  EncoleValor("CMOE2611");
-  EncoleValor("CMOD2611");
-  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  ElijaNoviembre(h);
   conexion_->EncoleFilas(Columnas(17), {{"0000000001", "20/11/2026", "TRA", "A", "10/03/2025", "ALDEB", "ALDEB",
                                          "MHAC", "TP", "9.2000", "", "99.25", "4", "000000001234", "10/03/2025",
                                          "ALDEB", "ALDEB"}});
@@ -218,14 +223,8 @@ TEST_F(ConsultaMovimientos, HistoricoDelMes) {
   Salga(h.txtmes_corte);
   EXPECT_EQ(UltimaCaja(), "El número digitado no es valido para hacer mención a un mes, favor corrija");
   EXPECT_TRUE(h.txtmes_corte->text().isEmpty());
-  h.txtmes_corte->setText(QStringLiteral("11"));
-  Salga(h.txtmes_corte);
-  h.txtano_corte->setText(QStringLiteral("2026"));
-  Salga(h.txtano_corte);
+  ElijaNoviembre(h);
   const std::size_t marca = Posicion();
-  EncoleValor("CMOE2611");
-  EncoleValor("CMOD2611");
-  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
   conexion_->EncoleFilas(Columnas(17), {{"0000000001", "20/11/2026", "TRA", "P", "10/03/2025", "ALDEB", "ALDEB",
                                          "MHAC", "TP", "9.2000", "", "99.25", "4", "202609301000", "20/11/2026",
                                          "ALDEB", "NORTE"}});
