@@ -41,13 +41,16 @@ const char* const kDetalle =
     "d.IdTraspaso, d.IdDevolucion, d.IdDetalle, d.IdReporto from DETREPORTOSCUENTA d where d.IdReporto = @IdReporto "
     "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null or d.Estado = @estadoRepCta) order by d.IdDetalle";
 
-// 22 columns of a day's balances.
+// 22 columns of a day's balances: the approving entity, asking as such with its own code, sees
+// every depositant's; anybody else only those of the depositant named.
 const char* const kSaldos =
     "select Id, nem_dep, isnull(nem_suc, nem_dep), cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, "
     "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
     "SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, "
     "PorcCumplimiento from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
-    "and (@nem_dep is null or nem_dep = @nem_dep) and (@nem_suc is null or isnull(nem_suc, nem_dep) = @nem_suc) "
+    "and ((isnull(@EsAprobador, 0) = 1 and @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
+    "where Category = 34 and DescriptorId = '1')) "
+    "or ((@nem_dep is null or nem_dep = @nem_dep) and (@nem_suc is null or isnull(nem_suc, nem_dep) = @nem_suc))) "
     "and (@cuenta is null or cuenta = @cuenta) and (@cartera is null or TipoCartera = @cartera) order by Id";
 
 // 11 columns: the balance's movements up to the day, of one type or all.
@@ -80,7 +83,8 @@ const char* const kDatosIsin =
     "where m.cod_mon = i.moneda_val and i.isin = @isin and i.estado = 'A' "
     "and ((@tipo = 'TRA' and i.admite_tra = 1) or (@tipo = 'DEV' and i.admite_dev = 1))";
 
-// 21 columns of the day's balances for the daily file; the weighted guarantee is margin plus
+// 21 columns of the day's balances for the daily file (every depositant's for the approving
+// entity's code, as the contributions XML gives it); the weighted guarantee is margin plus
 // compliance, the call what the account lacks plus the worsening amount.
 const char* const kSaldosDiarios =
     "select Id, convert(char(10), FechaSaldo, 103), nem_dep, cuenta, Moneda, TipoCartera, SaldoValorado, "
@@ -88,7 +92,8 @@ const char* const kSaldosDiarios =
     "SaldoCumplimiento, SaldoDevuelto, SaldoVencido, SaldoSobreGiro, SaldoDisponible, PorcDesmejora, "
     "PorcMargen + PorcCumplimiento, MontoDesmejora + case when SaldoDisponible < 0 then -SaldoDisponible else 0 end "
     "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
-    "and (@nem_dep is null or nem_dep = @nem_dep) order by Id";
+    "and (@nem_dep is null or nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
+    "where Category = 34 and DescriptorId = '1')) order by Id";
 
 // 20 columns: each entry behind a balance of the day, valued at its dirty price; an issue that
 // needs attention has lost bursatility today and is flagged as an exception.
@@ -103,7 +108,8 @@ const char* const kCartera =
     "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end "
     "from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
     "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
-    "and (@nem_dep is null or r.nem_dep = @nem_dep) order by s.Id, r.IdReporto";
+    "and (@nem_dep is null or r.nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
+    "where Category = 34 and DescriptorId = '1')) order by s.Id, r.IdReporto";
 
 std::string Primero(ContextoProc& c, const std::string& sql) {
   auto r = c.Consulte(sql);
@@ -213,7 +219,8 @@ std::string PrecioVigente(ContextoProc& c, const ContextoProc::Consulta& isin) {
   return precio.empty() ? "0" : precio;
 }
 
-// A contribution: the account active and the depositant's, the ISIN admitted for 'TRA', an amount
+// A contribution: the account active and the depositant's, the ISIN admitted for 'TRA' and of a
+// portfolio type the repo account keeps the depositant's balances of, an amount
 // above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
 // one annotated elsewhere waits ('INCL').
 void Traslade(ContextoProc& c) {
@@ -225,6 +232,11 @@ void Traslade(ContextoProc& c) {
   auto isin = c.Consulte("select nem_emi, nem_ins, serie, cenac, cod_mon, TipoCartera from ISINESREPORTOCUENTA "
                          "where isin = @isin and estado = 'A' and admite_tra = 1");
   if (!isin.Filas()) return Rechace(c, "El Isin no está admitido para reportos en cuenta.");
+  // An entry the repo account keeps no balance for would count in none.
+  c.FijeVariable("@_cartera", servidor::Valor::DeTexto(isin.Valor(0, 5)));
+  if (!ExisteFila(c, "SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
+                     "and TipoCartera = @_cartera"))
+    return Rechace(c, "La cuenta de reporto no lleva saldos del tipo de cartera del Isin.");
   const bool local = isin.Valor(0, 3) == Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = "
                                                     "10 and DescriptorId = '1'");
   if (local) {
@@ -239,7 +251,6 @@ void Traslade(ContextoProc& c) {
   c.FijeVariable("@_aprobado", servidor::Valor::DeTexto(local ? monto->Texto(2) : "0"));
   c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
   c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
-  c.FijeVariable("@_cartera", servidor::Valor::DeTexto(isin.Valor(0, 5)));
   c.FijeVariable("@_precio", servidor::Valor::DeTexto(PrecioVigente(c, isin)));
   bool ok =
       c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
@@ -260,7 +271,7 @@ void Traslade(ContextoProc& c) {
                 "case when @_estado = 'APROB' then getdate() end)") &&
       c.Ejecute("insert into ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) select max(Id), convert(int, @_id) "
                 "from SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
-                "and TipoCartera = @_cartera having count(*) > 0");
+                "and TipoCartera = @_cartera");
   // A local issue is approved as it is registered: the balance of the day takes it now.
   if (ok && local) ok = AjusteSaldoDelDia(c, 1, "convert(int, @_id)");
   if (!ok) return;

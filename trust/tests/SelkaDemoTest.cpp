@@ -16,6 +16,7 @@
 #include "trust/CIINREPO.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Mensajes.h"
 #include "repo/account/tests/PasosReportoDemo.h"
 #include <QComboBox>
@@ -169,31 +170,105 @@ TEST_F(InformeSelka, ElAprobadorRechazaUnaDevolucionBajoFiducia) {
   EXPECT_EQ(pruebas::AvisosParaAldeb(), QStringLiteral("1"));
 }
 
-// One set of books across the two programs: CORREDOR registers in VORTA an outside contribution
-// to ALDEB's dollar repo account, APROBADO approves it in SELKA; the account's balance of the
-// day grows by its face amount and SELKA's contributions file holds it.
+QStringList Textos(const std::vector<plataforma::CajaMensaje>& cajas, std::size_t desde = 0) {
+  QStringList textos;
+  for (std::size_t n = desde; n < cajas.size(); ++n) textos << cajas[n].texto;
+  return textos;
+}
+
+QStringList Columna(const plataforma::Cuadricula* g, int columna) {
+  QStringList r;
+  for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
+  return r;
+}
+
+// The lines of the comma file that the screen's "Archivo texto" key writes with the option given.
+QList<QByteArray> LineasArchivo(REPORCTA& p, QRadioButton* opcion, pruebas::DocumentosGuionados& documentos,
+                                const QString& ruta) {
+  documentos.Elija(ruta);
+  opcion->setChecked(true);
+  p.Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().split('\n');
+}
+
+// The trust's approver sees every depositant's repo balances of the day, the movements of the
+// one it chooses, and both balance files hold them all.
+TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
+  selka.Item("mnuREPORCTA")->trigger();
+  auto* p = dynamic_cast<REPORCTA*>(selka.Escritorio->activeSubWindow()->widget());
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->Aprobador());
+  p->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
+  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT"}));
+  p->tablaSaldos->FijeFilaActual(3, 0);
+  emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 3, 0);
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 1), QStringList({"XSBMUN017407"}));
+
+  QTemporaryDir carpeta;
+  const QList<QByteArray> saldos =
+      LineasArchivo(*p, p->optSaldosDiarios, documentos_, carpeta.filePath(QStringLiteral("saldos.txt")));
+  ASSERT_EQ(saldos.size(), 7) << "heading, five balances, the last line's end";
+  for (int n = 1; n <= 5; ++n)
+    EXPECT_TRUE(saldos[n].startsWith(QByteArray::number(n) + ",14/12/2026,")) << saldos[n].toStdString();
+  const QList<QByteArray> cartera =
+      LineasArchivo(*p, p->optCartera, documentos_, carpeta.filePath(QStringLiteral("cartera.txt")));
+  EXPECT_EQ(cartera.size(), 14) << "heading, twelve entries, the last line's end";
+  EXPECT_EQ(Textos(mensajes_.Cajas()),
+            (QStringList{"5 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
+}
+
+// One set of books across the two programs: CORREDOR's contribution of an issue held abroad is
+// refused by the colones repo account, which keeps no balance of its portfolio type, and nothing
+// is written; sent to ALDEB's dollar repo account it is registered, APROBADO approves it in
+// SELKA, the account's balance of the day grows by its face amount, and SELKA's contributions
+// file and the portfolio file hold it.
 TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   const QString saldo = QStringLiteral("select convert(varchar, SaldoDisponible) from custodia..SALDOREPORTOCUENTA "
                                        "where Id = 4");
+  const QString entradas = QStringLiteral("select count(*) from custodia..REPORTOSCUENTA");
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
   IngreseAlMenu(QStringLiteral("corredor"));
   REPORCTA* vorta = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
   ASSERT_NE(vorta, nullptr);
   EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("-1500.00"));
+  const int colones = vorta->cboCtaReporto->findText(QStringLiteral("023010000000006 - REPORTO EN CUENTA COLONES"));
   const int dolares = vorta->cboCtaReporto->findText(QStringLiteral("023020000000006 - REPORTO EN CUENTA DOLARES"));
+  ASSERT_GT(colones, 0);
   ASSERT_GT(dolares, 0);
-  vorta->cboCtaReporto->setCurrentIndex(dolares);
+  vorta->cboCtaReporto->setCurrentIndex(colones);
   vorta->txtCuentaCustodia->setText(QStringLiteral("505"));
   vorta->SalgaCuenta();
   vorta->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
   vorta->SalgaIsin();
   vorta->txtMontoTraspaso->setText(QStringLiteral("7500"));
   vorta->SalgaMonto();
+  const QString antes = ModUtil::DevuelvaValor(entradas).trimmed();
+  const QString monto = vorta->txtMontoTraspaso->text();
   pruebas::GuioneAutorizante(modales_, "GERENTEP");
   mensajes_.Responda(plataforma::vbYes);
+  std::size_t vistas = mensajes_.Cajas().size();
   vorta->Registre();
-  QStringList cajas;
-  for (const auto& c : mensajes_.Cajas()) cajas << c.texto;
+  const QStringList rechazo = Textos(mensajes_.Cajas(), vistas);
+  ASSERT_EQ(rechazo.size(), 3) << rechazo.join('\n').toStdString();
+  EXPECT_EQ(rechazo[0], QStringLiteral("¿Desea realizar el traslado a las garantías de Reporto en Cuenta?"));
+  EXPECT_TRUE(rechazo[1].contains(QStringLiteral("La cuenta de reporto no lleva saldos del tipo de cartera del Isin.")))
+      << rechazo[1].toStdString();
+  EXPECT_EQ(rechazo[2], QStringLiteral("Los datos no se guardaron. Favor informe a Informatica."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(entradas).trimmed(), antes);
+  EXPECT_EQ(vorta->cboCtaReporto->currentIndex(), colones);
+  EXPECT_EQ(vorta->txtISINTraspaso->text(), QStringLiteral("XSBMUN017407"));
+  EXPECT_EQ(vorta->txtMontoTraspaso->text(), monto);
+
+  vorta->cboCtaReporto->setCurrentIndex(dolares);
+  pruebas::GuioneAutorizante(modales_, "GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  vistas = mensajes_.Cajas().size();
+  vorta->Registre();
+  const QStringList cajas = Textos(mensajes_.Cajas(), vistas);
   ASSERT_TRUE(cajas.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << cajas.join('\n').toStdString();
   const QString id = ModUtil::DevuelvaValor(QStringLiteral("select max(IdReporto) from custodia..REPORTOSCUENTA")).trimmed();
   EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select cuenta_destino from custodia..REPORTOSCUENTA where IdReporto = ") +
@@ -213,6 +288,12 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   p->cmdAprobar->click();
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
   EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("6000.00"));
+  QTemporaryDir archivos;
+  const QList<QByteArray> cartera =
+      LineasArchivo(*p, p->optCartera, documentos_, archivos.filePath(QStringLiteral("cartera.txt")));
+  ASSERT_EQ(cartera.size(), 15) << "the demo's twelve entries and the new one";
+  EXPECT_TRUE(cartera[12].startsWith("4,14/12/2026,ALDEB,XSBMUN017407,EXT,")) << cartera[12].toStdString();
+  EXPECT_TRUE(cartera[12].contains(",023020000000006,7500.00,")) << cartera[12].toStdString();
   selka.Escritorio->closeAllSubWindows();
 
   selka.Item("mnuCIINREPO")->trigger();

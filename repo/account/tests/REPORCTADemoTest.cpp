@@ -134,11 +134,14 @@ TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
   EXPECT_FALSE(item->isEnabled());
 }
 
-// CORREDOR registers a contribution of an issue annotated abroad: he may not authorise himself,
-// GERENTEP does; the entry waits and ALDEB's notice is queued.
+// CORREDOR registers a contribution of an issue annotated abroad to the dollar repo account: he
+// may not authorise himself, GERENTEP does; the entry waits and ALDEB's notice is queued.
 TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
   REPORCTA* p = Abra("corredor");
   ASSERT_NE(p, nullptr);
+  p->cboCtaReporto->setCurrentIndex(
+      p->cboCtaReporto->findText(QStringLiteral("023020000000006 - REPORTO EN CUENTA DOLARES")));
+  ASSERT_GT(p->cboCtaReporto->currentIndex(), 0);
   p->txtCuentaCustodia->setText(QStringLiteral("505"));
   p->SalgaCuenta();
   p->txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));

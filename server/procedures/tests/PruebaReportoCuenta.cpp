@@ -128,6 +128,23 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
        "@cuenta = null, @cartera = null, @EsAprobador = 0 ",
        {1, 6, 16}, "1|GOB|250000.00;4|EXT|-1500.00"},
+      // The approving entity, asking as such with its own code, sees every depositant's balances;
+      // the flag alone widens nothing for a depositant, nor the code without the flag.
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
+       {1, 2}, "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
+       "@cuenta = '023020000000006', @cartera = 'EXT', @EsAprobador = 1 ",
+       {1, 2}, "4|ALDEB;5|BOREA"},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', @nem_suc = 'BOREA', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
+       {1}, "2;5"},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 0 ",
+       {1}, ""},
+      {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261213', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
+       "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
+       {1}, ""},
       {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'", {1, 4, 5}, "11/12/2026|MG|2000.00"},
       {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261211', null", {4}, "AP;MG"},
       {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = null, "
@@ -140,8 +157,8 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
   for (const auto& k : casos) EXPECT_EQ(Filas(k.sql, 100, k.columnas), k.filas) << k.sql;
 }
 
-// The two files' rows of the day: every column, the depositant's only when one is named, none on
-// a day without balances.
+// The two files' rows of the day: every column, the depositant's only when one is named (every
+// depositant's for the approving entity's code), none on a day without balances.
 TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
   const struct {
     const char* sql;
@@ -157,6 +174,10 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
        "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 21, {1, 3},
+       "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 21, {1, 3},
+       "2|BOREA;5|BOREA"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
        "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|40000.00|39700.00|1985.00|5.0000|794.00|2.0000|"
        "99.25000000|ALTA|ALTA|38|13|21/01/2027|N;"
@@ -168,6 +189,10 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "ALTA|ALTA|38|0|21/01/2027|N"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
        "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 20, {1, 3},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 3},
+       "3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
@@ -185,9 +210,10 @@ class RegistroReporto : public pruebas::PruebaConCarpeta {
   std::string Cuenta(const std::string& sql) { return Fila("custodia", sql); }
 };
 
-std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto) {
+std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto,
+                     const std::string& cuentaReporto = "023010000000006 - REPORTO EN CUENTA COLONES") {
   return "exec custodia..sp_TrasladoRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
-         "@empresa = 'ALDEB', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
+         "@empresa = 'ALDEB', @cuentaReporto = '" + cuentaReporto + "', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
          "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', @montoTraspaso = " + monto;
 }
 std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id) {
@@ -198,15 +224,25 @@ std::string Devolucion(const std::string& dep, const std::string& monto, const s
 }
 
 // Each refusal answers 1 with its message and writes nothing; a local contribution is approved
-// at once, one from abroad and every return wait.
+// at once, one from abroad and every return wait. A repo account takes only the portfolio types
+// it keeps the depositant's balances of: the colones one no issue held abroad, nor the account
+// only another depositant keeps.
 TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
   const char* const kCuenta = "021010000005052";
+  const std::string kSinSaldo = "La cuenta de reporto no lleva saldos del tipo de cartera del Isin.\n";
+  ASSERT_EQ(Errores(Ejecute("custodia", "insert into SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, nem_suc, cuenta, "
+                                        "Moneda, TipoCartera, SaldoDisponible) values (9, '20261214', 'BOREA', "
+                                        "'BOREA', '023030000000006', 'KTC', 'GOB', 0)")),
+            "");
   const struct {
     std::string sql, fila, error;
     int nuevos;  // details written
     const char* estado;
   } casos[] = {
-      {Traslado(kCuenta, "XSBMUN017407", "1000.00"), "0|133", "", 1, "INCL"},
+      {Traslado(kCuenta, "XSBMUN017407", "1000.00"), "1", kSinSaldo, 0, ""},
+      {Traslado(kCuenta, "KTMHAC078107", "10.00", "023030000000006"), "1", kSinSaldo, 0, ""},
+      {Traslado(kCuenta, "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES"), "0|133", "", 1,
+       "INCL"},
       {Traslado(kCuenta, "KTMHAC078107", "150000.00"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
       {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|134", "", 1, "APROB"},
       {Traslado(kCuenta, "KTMHAC078107", "0.00"), "1", "El monto a trasladar debe ser mayor a 0.\n", 0, ""},
@@ -220,10 +256,14 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sql);
     const int antes = std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA"));
+    const int entradas = std::stoi(Cuenta("select count(*) from REPORTOSCUENTA"));
     const auto salida = Ejecute("custodia", k.sql);
     EXPECT_EQ(Errores(salida), k.error);
     EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
     EXPECT_EQ(std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA")), antes + k.nuevos);
+    if (!k.nuevos) {
+      EXPECT_EQ(std::stoi(Cuenta("select count(*) from REPORTOSCUENTA")), entradas);
+    }
     if (k.nuevos) {
       EXPECT_EQ(Cuenta("select Estado from DETREPORTOSCUENTA where IdDetalle = (select max(IdDetalle) from "
                        "DETREPORTOSCUENTA)"),
@@ -236,10 +276,11 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
             "100000.00");
   EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
   // The local contribution, approved as registered, counts in its repo account's balance of the
-  // day at once; the one waiting has no balance of its portfolio in that account.
+  // day at once; the one from abroad is linked to the dollar account's and waits for approval.
   EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "310000.00");
   EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 134"), "1");
-  EXPECT_EQ(Cuenta("select count(*) from ISINSALDOREPORTOENCUENTA where IdReporto = 133"), "0");
+  EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 133"), "4");
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 4"), "-1500.00");
   EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 134"), "99.25000000");
 }
 
