@@ -21,12 +21,13 @@
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
+#include "platform/ui/BarraEstado.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/Mensajes.h"
-#include "platform/ui/RegistroVentanas.h"
 #include "foundation/CETBAR.h"
 #include "foundation/TQCONFIG.h"
-#include "platform/ui/BarraEstado.h"
+#include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/TamanoVentana.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/ArranquePrograma.h"
 #include "shell/ConstructorMenu.h"
@@ -185,7 +186,7 @@ MNUCUSTO::MNUCUSTO() {
   Timer1->setInterval(20000);
   auto* acerca = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(acerca, &QShortcut::activated, this, [this] { AbraCusAbout(); });
-  resize(900, 600);
+  plataforma::AbraPrincipal(this, Escritorio);
   plataforma::RegistreVentana(this);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/ImagenesTeclas.h"
 #include "platform/ui/RegistroVentanas.h"
+#include "platform/ui/TamanoVentana.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/ArranquePrograma.h"
 #include "shell/ConstructorMenu.h"
@@ -54,7 +55,7 @@ MNUREPOR::MNUREPOR() {
   setCentralWidget(Escritorio);
   CreeMenu();
   CreeBarras();
-  resize(900, 600);
+  plataforma::AbraPrincipal(this, Escritorio);
   plataforma::RegistreVentana(this);
 }
 

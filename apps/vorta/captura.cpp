@@ -52,7 +52,6 @@ int main(int argc, char** argv) {
   PantallasVorta::Registre();
   MNUCUSTO ventana;
   ventana.Cargue();
-  ventana.resize(1280, 800);
   ventana.show();
   QTimer::singleShot(300, &ventana, [&] { captura_cpp::MuestreInstrucciones(ventana); });
   QTimer::singleShot(2500, &ventana, [&] {

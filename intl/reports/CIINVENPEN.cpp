@@ -52,11 +52,12 @@ CIINVENPEN::CIINVENPEN(QWidget* padre)
   txfec_liq->setObjectName(QStringLiteral("txfec_liq"));
   txfec_liq->FijeMascara(QStringLiteral("##/##/####"));
   (new QHBoxLayout(corte))->addWidget(txfec_liq);
-  formulario->addRow(corte);
 
-  // The three frames side by side: one under the other they do not fit the office screen.
+  // The date and the three frames side by side: one under the other they do not fit the office
+  // screen.
   auto* marcas = new QHBoxLayout;
   formulario->addRow(marcas);
+  marcas->addWidget(corte, 0, Qt::AlignTop);
   const auto tipos = MarcoDeMarcas(formulario, "Tipo de Operación",
                                    {{"toTodas", "Todas"}, {"to01", "Ventas Ordinarias"},
                                     {"to02", "Recompras Ordinarias"}, {"to03", "Ventas a plazo"}}, marcas);

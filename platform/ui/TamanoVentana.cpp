@@ -65,7 +65,13 @@ QSize Deseado(const QWidget* ventana) {
   if (ventana->isWindow() || qobject_cast<const QMdiSubWindow*>(ventana))
     hint.setWidth(std::max(hint.width(), AnchoTitulo(ventana) - (ventana->isWindow() ? Marco(ventana).width() : 0)));
   const QSize actual = ventana->testAttribute(Qt::WA_Resized) || ventana->isVisible() ? ventana->size() : QSize();
-  return hint.expandedTo(actual).boundedTo(Espacio(ventana));
+  return hint.expandedTo(actual).boundedTo(Espacio(ventana)).expandedTo(ventana->minimumSizeHint());
+}
+
+// The screen's free area, where a top-level window opens.
+QRect Libre(const QWidget* ventana) {
+  const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry() : QRect(QPoint(0, 0), kPantallaSupuesta);
 }
 
 // The program's main window: the visible top-level window that holds a desktop.
@@ -78,8 +84,7 @@ const QWidget* Principal(const QWidget* salvo) {
 // Where a top-level window opens whole: over the main window when it fits there, else on the
 // screen's free area.
 QRect AreaLibre(const QWidget* ventana, QSize tamano) {
-  const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-  const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(QPoint(0, 0), kPantallaSupuesta);
+  const QRect libre = Libre(ventana);
   const QWidget* principal = Principal(ventana);
   const QRect sobre = principal ? principal->frameGeometry() & libre : QRect();
   return sobre.width() >= tamano.width() && sobre.height() >= tamano.height() ? sobre : libre;
@@ -149,6 +154,14 @@ void AjusteAlContenido(QWidget* ventana) {
   if (ventana->isMaximized() || ventana->isMinimized()) return;
   if (deseado != ventana->size()) ventana->resize(deseado);
   tamano_ventana_cpp::Coloque(ventana);
+}
+
+void AbraPrincipal(QWidget* principal, QMdiArea* escritorio) {
+  escritorio->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  escritorio->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const QRect libre = tamano_ventana_cpp::Libre(principal);
+  principal->resize(libre.size() - tamano_ventana_cpp::Marco(principal));
+  principal->move(libre.topLeft());
 }
 
 void CrezcaConContenido(QWidget* ventana, QWidget* contenido) {

@@ -1,8 +1,8 @@
 // Every screen of VORTA's menu and the dialogs they open, as a user first sees them on the office
-// screen (1280x800): opened on the demo data as DIRECTOR, who has every screen, each is checked
-// for buttons that say nothing, captions cut short, widgets drawn over one another or out of
-// the window's view, toolbars that hide keys, and grid columns a user types in that open out of
-// view. A new screen or dialog joins its table with one line; the test fails a dialog the
+// screen (1280x800), in the main window at the size it opens with: opened on the demo data as
+// DIRECTOR, who has every screen, each is checked for buttons that say nothing, captions and tabs
+// cut short, widgets drawn over one another or out of the window's view, toolbars that hide keys,
+// and grid columns a user types in that open out of view. A new screen or dialog joins its table with one line; the test fails a dialog the
 // sources declare that is not in it.
 #include <gtest/gtest.h>
 
@@ -259,10 +259,6 @@ const VentanaDePantalla kVentanas[] = {
     {"mnuCIMAACCI", "DIRECTOR", "imprimir", "CIINACCI"},
     {"mnuREPORCTA", "APROBADO", "ingresaOC", "REPOROC"},
 };
-
-// Screens whose form gives its own size and place: whole, captions and all, also in the main
-// window at its opening size.
-const char* const kEnterasAlInicio[] = {"mnuMEPREINF"};
 
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
@@ -534,6 +530,15 @@ QStringList TitulosCortados(const plataforma::Cuadricula& c) {
   return faltas;
 }
 
+// A tab set shows every tab's text whole, without the arrows that scroll it.
+QStringList PestanasCortadas(const QTabBar& barra) {
+  if (barra.width() >= barra.sizeHint().width()) return {};
+  QStringList textos;
+  for (int i = 0; i < barra.count(); ++i) textos << barra.tabText(i);
+  return {Nombre(&barra) + QStringLiteral(" corta sus pestañas \"") + textos.join(QStringLiteral("\", \"")) +
+          QLatin1Char('"')};
+}
+
 // A toolbar shows every key as a picture that says what it does, none hidden behind its
 // extension button.
 QStringList FaltasBarra(const QToolBar& barra) {
@@ -636,6 +641,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
       if (!vista.contains(donde)) faltas << Nombre(w) + QStringLiteral(" fuera de la vista");
     }
     if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
+    if (auto* t = qobject_cast<QTabBar*>(w)) faltas << PestanasCortadas(*t);
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c);
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w))
       for (int col : ColumnasDeEntrada(*c))
@@ -711,14 +717,12 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     PantallasVorta::Registre();
   }
 
-  // The main window of `usuario` on the whole office screen, or at its own opening size when
-  // `tamano` is empty; a new login only for another user or size.
-  void Ingrese(const QString& usuario, QSize tamano = QSize(1280, 800)) {
-    if (principal_ && usuario_ == usuario && tamano_ == tamano) return;
+  // The main window of `usuario` on the office screen, at the size it opens with; a new login
+  // only for another user.
+  void Ingrese(const QString& usuario) {
+    if (principal_ && usuario_ == usuario) return;
     usuario_ = usuario;
-    tamano_ = tamano;
     IngreseAlMenu(usuario);
-    if (tamano.isValid()) principal_->resize(tamano);
     principal_->show();
     QApplication::processEvents();
   }
@@ -821,10 +825,15 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
   }
 
   QString usuario_;
-  QSize tamano_;
 };
 
 TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
+  // The main window opens over the screen's free area.
+  Ingrese(QStringLiteral("DIRECTOR"));
+  const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(libre.contains(principal_->geometry()));
+  EXPECT_GE(principal_->width(), libre.width() * 9 / 10);
+  EXPECT_GE(principal_->height(), libre.height() * 9 / 10);
   for (const Pantalla& p : kPantallas) {
     Ingrese(QString::fromLatin1(p.usuario));
     const QStringList faltas = FaltasDe(QString::fromLatin1(p.item), p.entradas);
@@ -852,30 +861,24 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   }
 }
 
-// At the main window's own opening size, smaller than the office screen, every window of the
-// menu and those its keys open still open whole inside the desktop, where their forms place them.
+// At the main window's opening size every window of the menu and those its keys open stand
+// whole inside the desktop, where their forms place them.
 TEST_F(DisposicionPantallas, EnLaVentanaPrincipalDeInicioCadaVentanaAbreEntera) {
   for (const Pantalla& p : kPantallas) {
-    Ingrese(QString::fromLatin1(p.usuario), QSize());
+    Ingrese(QString::fromLatin1(p.usuario));
     QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(p.item));
     ASSERT_TRUE(item && item->isEnabled()) << p.item;
     item->trigger();
     QApplication::processEvents();
     QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
     ASSERT_TRUE(marco && marco->widget()) << p.item;
-    QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
-    if (std::any_of(std::begin(kEnterasAlInicio), std::end(kEnterasAlInicio),
-                    [&p](const char* i) { return qstrcmp(i, p.item) == 0; })) {
-      const QWidget* escritorio = principal_->Escritorio->viewport();
-      QWidget* pantalla = marco->widget();
-      faltas << FaltasDeVentana(pantalla, QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect());
-    }
+    const QStringList faltas = FaltasDeMarcoEnSuArea(marco->widget());
     EXPECT_TRUE(faltas.isEmpty()) << p.item << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();
   }
   for (const VentanaDePantalla& v : kVentanas) {
-    Ingrese(QString::fromLatin1(v.usuario), QSize());
+    Ingrese(QString::fromLatin1(v.usuario));
     QWidget* ventana = AbraDesdePantalla(v);
     ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
     const QStringList faltas = FaltasDeMarcoEnSuArea(ventana);
@@ -919,7 +922,6 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
   GuioneIngreso(QStringLiteral("login32"), QStringLiteral("aprobado"));
   MNUREPOR selka;
   selka.Cargue();
-  selka.resize(1280, 800);
   selka.show();
   QApplication::processEvents();
   EXPECT_TRUE(FaltasBarra(*selka.TBar).isEmpty()) << FaltasBarra(*selka.TBar).join(", ").toStdString();

@@ -90,7 +90,8 @@ TEST(TamanoVentana, DialogoAltoDejaSitioASuTitulo) {
   EXPECT_GE(d.height(), 100);
 }
 
-// A child window takes its screen's size hint within the desktop and grows with it.
+// A child window takes its screen's size hint within the desktop and grows with it; it is never
+// made smaller than its contents need: past the desktop, the desktop scrolls to it.
 TEST(TamanoVentana, VentanaHijaDentroDelEscritorio) {
   QMdiArea escritorio;
   escritorio.resize(900, 700);
@@ -108,7 +109,47 @@ TEST(TamanoVentana, VentanaHijaDentroDelEscritorio) {
   EXPECT_GE(pantalla->height(), 300);
   c.caja->setMinimumWidth(5000);
   Procese();
-  EXPECT_LE(marco->width(), escritorio.viewport()->width());
+  EXPECT_GE(pantalla->width(), 5000);
+  EXPECT_GE(pantalla->height(), pantalla->minimumSizeHint().height());
+}
+
+// A screen whose hint asks for more than the desktop but needs less opens within the desktop;
+// one that needs more opens at what it needs.
+TEST(TamanoVentana, VentanaHijaNuncaMasChicaQueSuContenido) {
+  QMdiArea escritorio;
+  escritorio.resize(900, 600);
+  escritorio.show();
+  const struct {
+    int minimo, hint;
+    bool cabe;
+  } casos[] = {{300, 20000, true}, {1400, 20000, false}};
+  for (const auto& k : casos) {
+    auto* pantalla = new QWidget;
+    auto* ancho = new Ancho;
+    ancho->ancho = k.hint;
+    ancho->setMinimumWidth(k.minimo);
+    (new QVBoxLayout(pantalla))->addWidget(ancho);
+    QMdiSubWindow* marco = escritorio.addSubWindow(pantalla);
+    marco->show();
+    AjusteAlContenido(marco);
+    EXPECT_GE(pantalla->width(), k.minimo) << k.minimo;
+    EXPECT_EQ(marco->width() <= escritorio.viewport()->width(), k.cabe) << k.minimo;
+    marco->close();
+  }
+}
+
+// The main window opens over the screen's free area, its desktop scrolling to what stands out.
+TEST(TamanoVentana, PrincipalSobreElAreaLibre) {
+  QWidget principal;
+  auto* escritorio = new QMdiArea(&principal);
+  plataforma::AbraPrincipal(&principal, escritorio);
+  const QRect libre = principal.screen()->availableGeometry();
+  EXPECT_EQ(principal.pos(), libre.topLeft());
+  EXPECT_TRUE(libre.contains(QRect(principal.pos(), principal.size())));
+  EXPECT_GE(principal.width(), libre.width() * 9 / 10);
+  EXPECT_GE(principal.height(), libre.height() * 9 / 10);
+  EXPECT_EQ(escritorio->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(escritorio->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 // A narrow screen with a long title opens wide enough to show the title whole, within the desktop.
@@ -144,7 +185,9 @@ TEST(TamanoVentana, VentanaHijaEntraEnElEscritorio) {
     marco->move(lugar);
     AjusteAlContenido(marco);
     EXPECT_TRUE(area.contains(marco->geometry())) << lugar.x() << "," << lugar.y();
-    if (area.contains(QRect(lugar, marco->size()))) EXPECT_EQ(marco->pos(), lugar);
+    if (area.contains(QRect(lugar, marco->size()))) {
+      EXPECT_EQ(marco->pos(), lugar);
+    }
   }
 }
 
