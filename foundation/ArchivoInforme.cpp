@@ -45,7 +45,7 @@ void ArchivoInforme::DescargueSiLleno() {
 
 void ArchivoInforme::Descargue() {
   if (pendiente_.isEmpty()) return;
-  if (archivo_.write(pendiente_) != pendiente_.size()) throw CERUTINA::ErrorDeArchivo(archivo_);
+  CERUTINA::EscribaArchivo(archivo_, pendiente_);
   pendiente_.resize(0);
 }
 

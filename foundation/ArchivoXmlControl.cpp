@@ -90,8 +90,7 @@ QByteArray ArchivoXmlControl::Documento() const {
 void ArchivoXmlControl::Guarde(const QString& ruta) const {
   QSaveFile archivo(ruta);
   if (!archivo.open(QIODevice::WriteOnly)) throw CERUTINA::ErrorDeArchivo(archivo);
-  const QByteArray documento = Documento();
-  if (archivo.write(documento) != documento.size()) throw CERUTINA::ErrorDeArchivo(archivo);
+  CERUTINA::EscribaArchivo(archivo, Documento());
   CERUTINA::ConfirmeArchivo(archivo);
 }
 

@@ -110,6 +110,11 @@ ErrorInforme ErrorDeArchivo(const QString& ruta, const plataforma::FallaArchivo&
   return {numero, falla.descripcion};
 }
 
+void EscribaArchivo(QSaveFile& archivo, QByteArrayView bytes) {
+  const plataforma::FallaArchivo falla = plataforma::Escriba(archivo, bytes);
+  if (falla.Hay()) throw ErrorDeArchivo(archivo.fileName(), falla);
+}
+
 void ConfirmeArchivo(QSaveFile& archivo) {
   const plataforma::FallaArchivo falla = plataforma::ConfirmeArchivo(archivo);
   if (falla.Hay()) throw ErrorDeArchivo(archivo.fileName(), falla);

@@ -91,6 +91,8 @@ QString EscojaArchivoInforme(const QString& titulo, const QString& carpeta, cons
 ErrorInforme ErrorDeArchivo(const QFileDevice& archivo);
 // The same for a file that was not put in place at `ruta`.
 ErrorInforme ErrorDeArchivo(const QString& ruta, const plataforma::FallaArchivo& falla);
+// Writes every byte to a report's file (plataforma::Escriba); throws its error when not.
+void EscribaArchivo(QSaveFile& archivo, QByteArrayView bytes);
 // Puts a report's file in place when whole (plataforma::ConfirmeArchivo); throws its error when not.
 void ConfirmeArchivo(QSaveFile& archivo);
 

@@ -1,5 +1,6 @@
 #include "foundation/Funciones_Varias_Archivos.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "platform/ui/Documentos.h"
@@ -24,8 +25,15 @@ QString CambieExtension(const QString& nombre, const QString& extension) {
   return punto < 0 ? QString() : nombre.left(punto + 1) + extension;
 }
 
+// A document that is there was written whole: only its program is missing, and the user must
+// not be led to write it again.
 void AbraArchivo(const QString& nombre) {
-  if (!plataforma::Documentos().AbraDocumento(nombre))
+  if (plataforma::Documentos().AbraDocumento(nombre)) return;
+  if (QFileInfo::exists(nombre))
+    plataforma::MsgBox(QStringLiteral("El documento quedó guardado en ") + nombre +
+                           QStringLiteral(", pero no se pudo abrir con el programa asociado a su tipo"),
+                       plataforma::vbInformation);
+  else
     plataforma::MsgBox(QStringLiteral("Imposible acceder a la ruta ") + nombre);
 }
 

@@ -13,7 +13,8 @@ QString DevuelvaExtension(const QString& nombre, int& posicion);
 // The name up to its last dot followed by the new extension; empty when it has no extension.
 QString CambieExtension(const QString& nombre, const QString& extension);
 
-// Opens a file, folder or address with its program; says so when that fails.
+// Opens a file, folder or address with its program; says so when that fails, and that a file
+// that is there stays saved.
 void AbraArchivo(const QString& nombre);
 
 // Shows a save or open chooser; the chosen name, or the initial name when the user cancels,

@@ -196,8 +196,12 @@ void CIMACUEN::Conecte() {
       if (t == 13) return Funciones_Varias::AvanceConEnter(codigo, t);
       ModUtil::FiltreTeclaCodigo(t);
     });
-  for (QLineEdit* caja : {txNum_ced, txtDescripcion, txtEmail, txtNum_cta})
+  for (QLineEdit* caja : {txNum_ced, txtDescripcion, txtEmail})
     plataforma::InstaleFiltroTeclas(caja, [caja](int& t) { Funciones_Varias::AvanceConEnter(caja, t); });
+  plataforma::InstaleFiltroTeclas(txtNum_cta, [this](int& t) {
+    if (t == 13) return Funciones_Varias::AvanceConEnter(txtNum_cta, t);
+    ModUtil::AD(txtNum_cta, t, 0);
+  });
   for (QLineEdit* caja : {txDepositante, txtEmail, txtNum_cta})
     plataforma::InstaleEntrada(caja, [caja] { ModUtil::Sel(caja); });
   plataforma::InstaleSalidaValidada(txDepositante, [this] { return validaDepositante(); });

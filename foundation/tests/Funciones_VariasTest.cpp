@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <list>
@@ -152,16 +154,33 @@ TEST(Archivos, ExtensionDelNombre) {
   EXPECT_EQ(CambieExtension("datos", "csv"), "");
 }
 
+// A path that is not there cannot be reached; a document that is there stays saved even when no
+// program opens it.
 TEST(Archivos, AbraArchivoAvisaCuandoNoPuede) {
-  pruebas::MensajesGuionados mensajes;
-  pruebas::DocumentosGuionados documentos;
-  AbraArchivo("/tmp/informe.html");
-  EXPECT_TRUE(mensajes.Cajas().empty());
-  documentos.abreBien = false;
-  AbraArchivo("/no/existe.xlsx");
-  EXPECT_EQ(documentos.Abiertos(), (QStringList{"/tmp/informe.html", "/no/existe.xlsx"}));
-  ASSERT_EQ(mensajes.Cajas().size(), 1u);
-  EXPECT_EQ(mensajes.Cajas()[0].texto, "Imposible acceder a la ruta /no/existe.xlsx");
+  QTemporaryDir carpeta;
+  const QString escrito = carpeta.filePath("certificado.xlsx");
+  QFile archivo(escrito);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.close();
+  const struct {
+    QString ruta;
+    bool abre;
+    QString aviso;
+  } casos[] = {
+      {"/tmp/informe.html", true, ""},
+      {"/no/existe.xlsx", false, "Imposible acceder a la ruta /no/existe.xlsx"},
+      {escrito, false,
+       "El documento quedó guardado en " + escrito + ", pero no se pudo abrir con el programa asociado a su tipo"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.ruta.toStdString());
+    pruebas::MensajesGuionados mensajes;
+    pruebas::DocumentosGuionados documentos;
+    documentos.abreBien = k.abre;
+    AbraArchivo(k.ruta);
+    EXPECT_EQ(documentos.Abiertos(), QStringList{k.ruta});
+    EXPECT_EQ(mensajes.Textos(), k.aviso.isEmpty() ? std::vector<QString>{} : std::vector<QString>{k.aviso});
+  }
 }
 
 TEST(Archivos, EscojaArchivoDejaElNombreInicialAlCancelar) {

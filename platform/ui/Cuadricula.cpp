@@ -414,6 +414,11 @@ void Cuadricula::ConecteEventos() {
           });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
   connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+  // The row numbers take room beside the columns: the size hint follows them when they appear
+  // and when they gain a digit (counted, not measured, as rows arrive one by one).
+  connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this](int antes, int ahora) {
+    if (antes == 0 || ahora == 0 || QString::number(antes).size() != QString::number(ahora).size()) updateGeometry();
+  });
   foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
     const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
     if (dentro(ahora) && !dentro(antes)) emit Enfocada();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
@@ -117,6 +118,21 @@ TEST_F(PantallaCuentas, TypedNumberIsShownInSixDigitsAndReadOrGivenItsDigit) {
   for (QWidget* w : std::initializer_list<QWidget*>{p->txtNum_cta, p->txNum_ced, p->cotip_inv, p->txtDescripcion,
                                                     p->chkResidente, p->chkExtranjero})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+// The account number box takes digits only, six at most, as the other number boxes.
+TEST_F(PantallaCuentas, AccountNumberBoxTakesDigitsOnly) {
+  auto p = Abra(kCorredor, "CORRE", true);
+  const std::pair<const char*, const char*> casos[] = {
+      {"12ab", "12"}, {"4a5-6.7", "4567"}, {"1234567", "123456"}, {"000123", "000123"}};
+  for (const auto& [tecleado, queda] : casos) {
+    SCOPED_TRACE(tecleado);
+    p->txtNum_cta->clear();
+    QTest::keyClicks(p->txtNum_cta, QString::fromLatin1(tecleado));
+    EXPECT_EQ(p->txtNum_cta->text(), QString::fromLatin1(queda));
+  }
+  EXPECT_TRUE(LotesNuevos().empty());
+  EXPECT_TRUE(p->txtDigito->text().isEmpty());
 }
 
 // Each failing check in its order, its box, and the focus on its box.

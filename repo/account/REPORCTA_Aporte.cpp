@@ -258,14 +258,16 @@ void REPORCTA::CambieMoneda() {
 }
 
 // A local issue moves at most its balance and more than nothing; an amount that reads as no
-// number is no amount above 0.
+// number is told as such, not as an amount of 0.
 void REPORCTA::SalgaMonto() {
   const auto monto = GrillaReporto::Monto(txtMontoTraspaso->text());
+  const bool noEsNumero = !monto && !txtMontoTraspaso->text().trimmed().isEmpty();
   if (monto) txtMontoTraspaso->setText(ModUtil::FormateeConMascara(*monto, reporcta_aporte_cpp::kMonto));
+  if (noEsNumero) plataforma::MsgBox(QStringLiteral("El monto digitado no es válido"), plataforma::vbCritical);
   if (EsLocal() && !txtMontoCustodia->text().isEmpty() && !txtMontoTraspaso->text().isEmpty()) {
     const auto saldo = GrillaReporto::Monto(txtMontoCustodia->text());
     if (!monto || !(ModUtil::NumeroDecimal() < *monto)) {
-      plataforma::MsgBox(QStringLiteral("Monto por aportar debe ser mayor a 0"), plataforma::vbCritical);
+      if (!noEsNumero) plataforma::MsgBox(QStringLiteral("Monto por aportar debe ser mayor a 0"), plataforma::vbCritical);
       txtMontoTraspaso->setText(txtMontoCustodia->text());
       return;
     }

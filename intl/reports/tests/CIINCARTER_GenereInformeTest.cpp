@@ -280,6 +280,20 @@ TEST_F(CorridaCartera, ElCertificadoLeido) {
   EXPECT_TRUE(p->Tablero->TextoPanel(1).isEmpty());
 }
 
+// A workbook written whole that no program opens is told as saved where it is, not as a path out
+// of reach.
+TEST_F(CorridaCartera, ElCertificadoQueNadieAbreQuedaDichoDondeSeGuardo) {
+  auto p = Abra();
+  documentos.abreBien = false;
+  Pulse(*p, "certificacion", {Certificado("000123", "", "1")}, 11);
+  const QString ruta = carpeta.filePath(QStringLiteral("CERTIFICA.xlsx"));
+  EXPECT_EQ(documentos.Abiertos(), QStringList{ruta});
+  EXPECT_TRUE(QFile::exists(ruta));
+  EXPECT_EQ(Cajas(), std::vector<std::string>{("El documento quedó guardado en " + ruta +
+                                               ", pero no se pudo abrir con el programa asociado a su tipo|64|")
+                                                  .toStdString()});
+}
+
 // A workbook that cannot be saved is told by its name and offered another one; cancelling that
 // leaves nothing written or opened.
 TEST_F(CorridaCartera, ElCertificadoQueNoSePuedeGuardarPideOtroNombre) {

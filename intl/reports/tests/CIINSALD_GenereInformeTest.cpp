@@ -16,6 +16,7 @@
 #include "intl/reports/CIINSALD.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/Mensajes.h"
+#include "testing/DiscoLleno.h"
 
 namespace ciinsald_genere_informe_test_cpp {
 
@@ -192,6 +193,27 @@ TEST_F(CorridaSaldos, ElArchivoDeSaldos) {
             "accountSet=|account=020000000000071|isin=USTESU016290|nominalQuantity=500.5|totalFacialValue=500.5|stateAccountId=03|"
             "accountSet=|account=021020000009914|isin=DEGERM017770|nominalQuantity=2|totalFacialValue=2|stateAccountId=02");
   EXPECT_EQ(Cajas(), std::vector<std::string>{"3 registros transferidos exitosamente|64|"});
+}
+
+// A balance file larger than the room left: the disk takes part of it and refuses the rest. The
+// older file stays and the failure names the full disk.
+TEST_F(CorridaSaldos, ElArchivoDeSaldosEnUnDiscoLlenoDiceLaCausa) {
+  pruebas::DiscoLleno disco;
+  if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();
+  const QByteArray viejo = "<balanceFile>de ayer</balanceFile>";
+  disco.Escriba(QStringLiteral("SaldosBOREA.xml"), viejo);
+  auto p = Abra();
+  documentos.Elija(disco.Ruta(QStringLiteral("SaldosBOREA.xml")));
+  mensajes.Responda(plataforma::vbYes);
+  EncoleLiquidacion(false);
+  conexion->EncoleFilas({"f", "h"}, {{"20261214", "101500AM"}});
+  conexion->EncoleFilas({"sec", "isin", "cta", "facial", "nominal", "entidad"},
+                        std::vector<Fila>(2000, {"1", "USTESU016290", "5", "1000", "1000", ""}));
+  p->ProceseBoton(QStringLiteral("xmlSaldos"));
+  EXPECT_EQ(Cajas(), (std::vector<std::string>{"El archivo ya existe. ¿Desea sobreescribirlo?|36|Saldos Diarios",
+                                               "Ha ocurrido un error en la impresión 61 No space left on device|32|"}));
+  EXPECT_EQ(disco.Lea(QStringLiteral("SaldosBOREA.xml")), viejo);
+  EXPECT_EQ(QDir(disco.Ruta(QStringLiteral("."))).entryList(QDir::Files), QStringList{"SaldosBOREA.xml"});
 }
 
 }  // namespace ciinsald_genere_informe_test_cpp

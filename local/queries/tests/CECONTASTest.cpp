@@ -3,6 +3,7 @@
 // invalid date.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "picklists/EtiquetaClic.h"
 #include "picklists/GlobalesListas.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/TamanoVentana.h"
+#include "testing/Geometria.h"
 
 namespace cecontas_test_cpp {
 
@@ -165,6 +168,22 @@ TEST_F(ConsultaTasas, FechaDigitada) {
   EXPECT_EQ(p->txtfec_inc->text(), "27/10/2026");
   EXPECT_EQ(Desde(marca),
             Textos{kSelect + " and convert(char(8),fec_inc,112) = '20261027' order by fec_inc desc "});
+}
+
+// Filled with more rows than it shows, the grid keeps its three columns whole beside the row
+// numbers and the scroll bar: the window grows with it, as on the desktop.
+TEST_F(ConsultaTasas, LlenaMuestraSusTresColumnasEnteras) {
+  CECONTAS* p = Abierta();
+  plataforma::CrezcaConContenido(p);
+  p->show();
+  QApplication::processEvents();
+  conexion_->EncoleFilas({"t", "f", "p"}, std::vector<std::vector<std::string>>(150, {"TBP", "27/10/2026", "4.3500"}));
+  const std::size_t marca = Posicion();
+  p->CmdRefrescar->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Desde(marca), Textos{kSelect + " order by fec_inc desc "});
+  ASSERT_EQ(p->TIPOGRID->CantidadFilas(), 150);
+  for (int columna = 0; columna < 3; ++columna) EXPECT_TRUE(pruebas::ColumnaALaVista(*p->TIPOGRID, columna)) << columna;
 }
 
 }  // namespace cecontas_test_cpp

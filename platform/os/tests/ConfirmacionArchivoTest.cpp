@@ -32,6 +32,30 @@ TEST(ConfirmacionArchivo, EnUnDiscoLlenoQuedaElViejoYSeDiceLaFalla) {
   EXPECT_EQ(disco.Lea("a.txt"), kViejo);
 }
 
+// Writes the disk takes in part (more than the room left): the rest is refused outright and the
+// cause is the full disk, whether the bytes went straight to the disk or waited in the buffer.
+TEST(ConfirmacionArchivo, UnaEscrituraTomadaEnParteDiceElDiscoLleno) {
+  const struct {
+    const char* nombre;
+    int piezas, largo;
+  } casos[] = {{"una escritura grande", 1, 400 * 1024}, {"muchas pequeñas", 40, 10 * 1024}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    pruebas::DiscoLleno disco;
+    if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();
+    disco.Escriba("a.txt", kViejo);
+    QSaveFile archivo(disco.Ruta("a.txt"));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    plataforma::FallaArchivo falla;
+    for (int i = 0; i < k.piezas && !falla.Hay(); ++i) falla = plataforma::Escriba(archivo, QByteArray(k.largo, 'n'));
+    if (!falla.Hay()) falla = plataforma::ConfirmeArchivo(archivo);
+    EXPECT_EQ(falla.error, QFileDevice::ResourceError);
+    EXPECT_EQ(falla.descripcion, "No space left on device");
+    archivo.cancelWriting();
+    EXPECT_EQ(disco.Lea("a.txt"), kViejo);
+  }
+}
+
 TEST(ConfirmacionArchivo, UnArchivoEnteroQuedaEnSuLugar) {
   pruebas::DiscoLleno disco;
   if (!disco.Montado()) GTEST_SKIP() << disco.Motivo().constData();

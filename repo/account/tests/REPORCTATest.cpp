@@ -570,6 +570,13 @@ TEST_F(Entrada, EmisionDeAfueraAceptaCualquierMonto) {
       {p->txtMontoCumplimiento, "36.57"}, {p->txtCumplimiento, "3.00000000"}};
   for (const auto& [caja, texto] : cajas) EXPECT_EQ(caja->text(), QString::fromLatin1(texto)) << caja->objectName().toStdString();
   EXPECT_TRUE(Cajas().empty());
+  // An amount that is no number is told, and nothing is valued.
+  p->txtMontoTraspaso->setText(QStringLiteral("5o,ooo"));
+  p->SalgaMonto();
+  EXPECT_EQ(Cajas(), std::vector<std::string>{"VORTA|16|El monto digitado no es válido"});
+  EXPECT_TRUE(Nuevos().empty());
+  EXPECT_TRUE(p->txtMontoTraspaso->text().isEmpty());
+  EXPECT_TRUE(p->txtMontoValorado->text().isEmpty());
 }
 
 // A local issue: its custody balance bounds the amount.
@@ -591,7 +598,7 @@ TEST_F(Entrada, EmisionLocalSeAcotaAlSaldoEnCustodia) {
       {"150000", "VORTA|16|Monto por aportar debe ser menor que monto en custodia", "100,000.00",
        {Valoracion("100000.00")}},
       {"0", "VORTA|16|Monto por aportar debe ser mayor a 0", "100,000.00", {}},
-      {"abc", "VORTA|16|Monto por aportar debe ser mayor a 0", "100,000.00", {}},
+      {"5o,ooo", "VORTA|16|El monto digitado no es válido", "100,000.00", {}},
       {"50,000", nullptr, "50,000.00", {Valoracion("50000.00")}},
   };
   for (const auto& k : casos) {
