@@ -460,11 +460,17 @@ QSize Cuadricula::sizeHint() const {
 
 void Cuadricula::NotifiqueFila(const QModelIndex& actual) {
   const int nueva = actual.isValid() ? actual.row() : -1;
+  // A user's move within the row ends here too: the program's next move is not the user's.
+  const bool delUsuario = std::exchange(usuarioPendiente_, false);
   if (nueva == filaAnterior_) return;
   const int anterior = filaAnterior_;
   filaAnterior_ = nueva;
+  AnuncieFila(anterior, nueva, delUsuario);
+}
+
+void Cuadricula::AnuncieFila(int anterior, int nueva, bool delUsuario) {
   // Moves the handlers make in turn are the program's.
-  movidaDelUsuario_ = std::exchange(usuarioPendiente_, false);
+  movidaDelUsuario_ = delUsuario;
   emit CambioDeFila(anterior, nueva);
   emit FilaCambiada();
   movidaDelUsuario_ = false;
@@ -552,9 +558,23 @@ void Cuadricula::keyPressEvent(QKeyEvent* evento) {
   teclaYaFiltrada_ = entradaDelUsuario_ = false;
 }
 
+// A click on the row already current chooses it again: the screen shows its record or detail
+// as for a row the user moves to.
 void Cuadricula::mousePressEvent(QMouseEvent* evento) {
+  const QModelIndex pulsada = indexAt(evento->position().toPoint());
+  const bool filaActual = pulsada.isValid() && pulsada.row() == filaAnterior_;
   entradaDelUsuario_ = true;
   QTableView::mousePressEvent(evento);
+  entradaDelUsuario_ = false;
+  if (filaActual && FilaActual() == pulsada.row() && filaAnterior_ == pulsada.row())
+    AnuncieFila(pulsada.row(), pulsada.row(), true);
+}
+
+// The focus coming to a grid without a current row makes the first one current and painted:
+// the user's choice, as a click on it, so the screen shows its record or detail.
+void Cuadricula::focusInEvent(QFocusEvent* evento) {
+  entradaDelUsuario_ = !currentIndex().isValid();
+  QTableView::focusInEvent(evento);
   entradaDelUsuario_ = false;
 }
 

@@ -204,6 +204,7 @@ class Cuadricula : public QTableView {
   // A click or double click on a cell (row and column) or on a heading (row -1).
   void ClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
   void DobleClicEn(plataforma::ZonaCuadricula zona, int fila, int columna);
+  // A click on the row already current sends it too, from that row to itself, as the user's.
   void CambioDeFila(int filaAnterior, int filaNueva);
   // The same change without its rows, right after it.
   void FilaCambiada();
@@ -225,6 +226,7 @@ class Cuadricula : public QTableView {
   bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
 
  private:
@@ -236,6 +238,7 @@ class Cuadricula : public QTableView {
   void EnsancheColumnas(int primera, int ultima, int desdeFila, int hastaFila);
   bool SalgaDeCelda(const QModelIndex& destino, const QModelIndex& previa);
   void NotifiqueFila(const QModelIndex& actual);
+  void AnuncieFila(int anterior, int nueva, bool delUsuario);
   void MuevaSinSalida(const QModelIndex& indice);
 
   ModeloCuadricula modelo_;

@@ -710,11 +710,27 @@ QStringList FaltasDeMarco(const QWidget* ventana, const QRect& area) {
   return faltas;
 }
 
+// The window shows the program's own picture, never the toolkit's logo; a child window's title
+// bar draws just as it does with the picture given to it.
+QStringList FaltasDeIcono(QWidget* ventana) {
+  const QIcon programa = Programa::Icono();
+  if (programa.isNull()) return {QStringLiteral("el programa no tiene icono")};
+  if (ventana->windowIcon().cacheKey() != programa.cacheKey()) return {QStringLiteral("no muestra el icono del programa")};
+  auto* marco = qobject_cast<QMdiSubWindow*>(ventana);
+  if (!marco) return {};
+  const QRect barra(0, 0, marco->width(), marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marco));
+  const QImage antes = marco->grab(barra).toImage();
+  marco->setWindowIcon(programa);
+  if (marco->grab(barra).toImage() != antes) return {QStringLiteral("su barra muestra otro icono")};
+  return {};
+}
+
 class DisposicionPantallas : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
     EntornoDemo::SetUp();
     PantallasVorta::Registre();
+    Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));  // as main() does
   }
 
   // The main window of `usuario` on the office screen, at the size it opens with; a new login
@@ -743,7 +759,8 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     const auto vista = [pantalla, escritorio] {
       return QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
     };
-    QStringList faltas = FaltasDeVentana(pantalla, vista()) + FaltasDeMarco(marco, escritorio->rect());
+    QStringList faltas = FaltasDeVentana(pantalla, vista()) + FaltasDeMarco(marco, escritorio->rect()) +
+                         FaltasDeIcono(marco);
     if (!entradas.empty()) {
       for (const Entrada& e : entradas) {
         auto* caja = pantalla->findChild<QLineEdit*>(QString::fromLatin1(e.caja));
@@ -777,7 +794,7 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
     modales_.Guione(dialogo.objectName(), [this, &faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre());
+      faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre()) + FaltasDeIcono(&d);
       // A pick list shows every column of its rows whole.
       if (dynamic_cast<FormaAyuda*>(&d))
         for (const auto* grilla : d.findChildren<plataforma::Cuadricula*>())
@@ -821,7 +838,8 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
   // top-level window in the main window's free area.
   QStringList FaltasDeMarcoEnSuArea(QWidget* ventana) const {
     auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
-    return marco ? FaltasDeMarco(marco, principal_->Escritorio->viewport()->rect()) : FaltasDeMarco(ventana, AreaLibre());
+    return marco ? FaltasDeMarco(marco, principal_->Escritorio->viewport()->rect()) + FaltasDeIcono(marco)
+                 : FaltasDeMarco(ventana, AreaLibre()) + FaltasDeIcono(ventana);
   }
 
   QString usuario_;
@@ -841,6 +859,7 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
   }
   // Every window of the menu is in the table.
   Ingrese(QStringLiteral("DIRECTOR"));
+  EXPECT_TRUE(FaltasDeIcono(principal_.get()).isEmpty()) << FaltasDeIcono(principal_.get()).join(", ").toStdString();
   for (QAction* accion : principal_->findChildren<QAction*>()) {
     if (!accion->objectName().startsWith(QLatin1String("mnu"), Qt::CaseInsensitive)) continue;
     if (!AbridoresMenu::Busque(accion->objectName())) continue;
@@ -925,6 +944,7 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
   selka.show();
   QApplication::processEvents();
   EXPECT_TRUE(FaltasBarra(*selka.TBar).isEmpty()) << FaltasBarra(*selka.TBar).join(", ").toStdString();
+  EXPECT_TRUE(FaltasDeIcono(&selka).isEmpty()) << FaltasDeIcono(&selka).join(", ").toStdString();
   int abiertas = 0;
   for (QAction* accion : selka.findChildren<QAction*>()) {
     if (!accion->objectName().startsWith(QLatin1String("mnu")) || !AbridoresMenu::Busque(accion->objectName())) continue;
@@ -933,6 +953,25 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
     ++abiertas;
   }
   EXPECT_EQ(abiertas, 9);
+}
+
+// Each program has a picture of its own, drawn and told apart from the other's, and makes it the
+// application's, which every window shows unless it is given another.
+TEST(IconoPrograma, CadaProgramaMuestraElSuyo) {
+  std::map<QString, QImage> dibujos;
+  for (const char* sistema : {"SELKA", "VORTA"}) {
+    SCOPED_TRACE(sistema);
+    Programa::FijePrograma(QString::fromLatin1(sistema), QStringLiteral("1.00"));
+    const QIcon icono = QApplication::windowIcon();
+    ASSERT_FALSE(icono.isNull());
+    EXPECT_EQ(icono.cacheKey(), Programa::Icono().cacheKey());
+    dibujos[QString::fromLatin1(sistema)] = icono.pixmap(32, 32).toImage();
+    EXPECT_FALSE(dibujos[QString::fromLatin1(sistema)].isNull());
+    EXPECT_NE(dibujos[QString::fromLatin1(sistema)],
+              QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(32, 32).toImage());
+  }
+  EXPECT_NE(dibujos["VORTA"], dibujos["SELKA"]);
+  Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
 }
 
 }  // namespace disposicion_pantallas_test_cpp

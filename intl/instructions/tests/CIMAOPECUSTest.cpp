@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "foundation/Globales.h"
 #include "foundation/tests/ConexionInstalada.h"
@@ -96,6 +97,13 @@ const std::vector<std::string> kRegistro = {"ALDEB", "ALDEB", "000", "240", "2",
                                             "T270318", "100902", "202600000902", "02/12/2026", "1000.00",
                                             "950.00", "400.00", "100.00", "0.00", "00000000000000AB"};
 
+const std::string kLecturaPosicion =
+    "select nem_dep,nem_suc,cod_cta,cod_sub,cod_custodio,num_cuenta,nem_emi,nem_ins,cod_emi,asiento,"
+    "operacion,convert(char(10),fecha_ingreso,103),facial,costo,facial_liquidado,facial_proceso,"
+    "facial_anotado,timestamp from custodia..INT_CUSTODIA holdlock  where nem_dep='ALDEB' and "
+    "nem_suc='ALDEB' and cod_cta='000' and cod_sub='240' and cod_custodio=2 and num_cuenta='GNY4410' "
+    "and nem_emi='TESUS' and nem_ins='TBILL' and cod_emi='T270318' and operacion='202600000902'";
+
 const std::string kLecturaEmision =
     "select i.mon_ins,m.des_mon,e.num_isi,convert(char(10),e.fec_emi,103),\r\n"
     " convert(char(10),e.fec_ven,103),u.nom_custodio\r\n"
@@ -134,12 +142,7 @@ TEST_F(PantallaCustodia, PosicionMostradaConNombresEmisionYMontos) {
     p->Operaciones->FijeFilaActual(0, 0);
     const auto lotes = LotesNuevos();
     ASSERT_EQ(lotes.size(), 4u);
-    EXPECT_EQ(lotes[0],
-              "select nem_dep,nem_suc,cod_cta,cod_sub,cod_custodio,num_cuenta,nem_emi,nem_ins,cod_emi,asiento,"
-              "operacion,convert(char(10),fecha_ingreso,103),facial,costo,facial_liquidado,facial_proceso,"
-              "facial_anotado,timestamp from custodia..INT_CUSTODIA holdlock  where nem_dep='ALDEB' and "
-              "nem_suc='ALDEB' and cod_cta='000' and cod_sub='240' and cod_custodio=2 and num_cuenta='GNY4410' "
-              "and nem_emi='TESUS' and nem_ins='TBILL' and cod_emi='T270318' and operacion='202600000902'");
+    EXPECT_EQ(lotes[0], kLecturaPosicion);
     EXPECT_EQ(lotes[3], kLecturaEmision);
     EXPECT_EQ(p->txCod_cuenta->text(), "000240");
     EXPECT_EQ(p->txNom_cuenta->text(), k.nombreCliente);
@@ -151,6 +154,29 @@ TEST_F(PantallaCustodia, PosicionMostradaConNombresEmisionYMontos) {
     EXPECT_EQ(p->txSaldo_costo->text(), "475.00");
     EXPECT_TRUE(mensajes.Cajas().empty());
   }
+}
+
+// The row painted as chosen shows its position: with "vernover" turned on after the search, a
+// click on the current row reads it, as a move to another row would.
+TEST_F(PantallaCustodia, ClicEnLaFilaActualMuestraSuPosicion) {
+  auto p = Abra(kCorredor);
+  p->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+  p->Operaciones->AgregueFila(kFila);
+  p->Operaciones->AgregueFila(kFila);
+  p->Operaciones->FijeFilaActual(0, 0);
+  p->BarraMenu->Boton(QStringLiteral("vernover"))->trigger();
+  ASSERT_TRUE(LotesNuevos().empty());
+  conexion->EncoleFilas(kColumnasTabla, {kRegistro});
+  QTest::mouseClick(p->Operaciones->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    p->Operaciones->visualRect(p->Operaciones->Modelo().index(0, 5)).center());
+  const auto lotes = LotesNuevos();
+  ASSERT_EQ(lotes.size(), 4u);  // the position, the client's and the depositor's names, the issue
+  EXPECT_EQ(lotes[0], kLecturaPosicion);
+  EXPECT_EQ(lotes[3], kLecturaEmision);
+  EXPECT_EQ(p->txOperacion->text(), "202600000902");
+  EXPECT_EQ(p->txSaldo_costo->text(), "475.00");
+  EXPECT_TRUE(mensajes.Cajas().empty());
 }
 
 // Each part of the face value carries its share of the cost, computed exactly and rounded once

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
 #include "local/movements/tests/EntornoOrdenes.h"
 #include "local/queries/CECONMOV.h"
@@ -153,6 +155,42 @@ TEST_F(ConsultaMovimientos, MovimientoElegidoYSuDetalle) {
   p->txtope_at->clear();
   p->Pagedown->click();
   EXPECT_EQ(UltimaCaja(), "Por favor, digite número de operación");
+}
+
+// The movement painted as chosen shows its titles: the first one, made current as the focus
+// comes to the list after the search, and the current one clicked again.
+TEST_F(ConsultaMovimientos, MovimientoActualMuestraSusTitulos) {
+  CECONMOV* p = Activada();
+  p->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+  conexion_->EncoleFilas({"d", "s"}, {{"ALDEB", "ALDEB"}});
+  conexion_->EncoleFilas(Columnas(19), {Movimiento("0000000010"), Movimiento("0000000011")});
+  Digite(p, "1234");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
+  const std::string detalle =
+      "exec marbo..sp_CUST_detalle_operacion @forma = 'CECONMOV', @usuario = 'CORREDOR', @central = "
+      "null, @con_mov = '0000000010', @fec_mov = '20261211', @tip_mov = 'TRA', @ind_esp = 'A', "
+      "@num_ope = '000000001234', @fec_ope = '20261201', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+      "@condicion = null, @direccion = null, @maxregistros = 1001";
+  const std::function<void()> elecciones[] = {
+      [p] {
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(p->TITCUPGRID, &entra);
+      },
+      [p] {
+        QTest::mouseClick(p->TITCUPGRID->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          p->TITCUPGRID->visualRect(p->TITCUPGRID->Modelo().index(0, 2)).center());
+      },
+  };
+  for (const auto& elija : elecciones) {
+    const std::size_t marca = Posicion();
+    conexion_->EncoleFilas(Columnas(13), {Detalle("000000900000")});
+    elija();
+    EXPECT_EQ(p->TITCUPGRID->FilaActual(), 0);
+    EXPECT_EQ(Desde(marca), Textos{detalle});
+    ASSERT_EQ(p->DETALLE->CantidadFilas(), 1);
+    p->DETALLE->Limpie();
+  }
 }
 
 // A page move of the titles that brings nothing is told; the page buttons stay as they were.

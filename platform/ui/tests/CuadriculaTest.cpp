@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/Cuadricula.h"
@@ -535,6 +536,39 @@ TEST(Cuadricula, ClicYTeclasSonMovidasDelUsuarioSinSalidaDeCelda) {
   const std::vector<std::tuple<int, int, bool>> esperadas = {
       {0, 2, true}, {2, 1, true}, {1, 3, false}, {3, 4, false}, {4, 0, true}};  // the focus made row 0 current
   EXPECT_EQ(filas, esperadas);
+}
+
+// A click on the row already current is the user's choice of it again: the row comes once more,
+// from itself to itself, whichever of its cells was clicked; a move of the program to the
+// current row and a click on a heading send nothing.
+TEST(Cuadricula, ClicEnLaFilaActualLaEscogeDeNuevo) {
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(3));
+  c->resize(300, 200);
+  c->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(c.get()));
+  c->FijeFilaActual(0, 0);
+  std::vector<std::tuple<int, int, bool>> filas;  // from, to, chosen by the user
+  int cambiadas = 0;
+  QObject::connect(c.get(), &Cuadricula::CambioDeFila,
+                   [&](int a, int n) { filas.emplace_back(a, n, c->MovidaDelUsuario()); });
+  QObject::connect(c.get(), &Cuadricula::FilaCambiada, [&] { ++cambiadas; });
+  const auto clic = [&](int fila, int columna) {
+    QTest::mouseClick(c->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      c->visualRect(c->Modelo().index(fila, columna)).center());
+  };
+  clic(0, 0);
+  clic(1, 1);
+  clic(1, 1);
+  clic(1, 2);
+  c->FijeFilaActual(1, 0);
+  QTest::mouseClick(c->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(c->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+  c->FijeFilaActual(2, 0);
+  const std::vector<std::tuple<int, int, bool>> esperadas = {
+      {0, 0, true}, {0, 1, true}, {1, 1, true}, {1, 1, true}, {1, 2, false}};
+  EXPECT_EQ(filas, esperadas);
+  EXPECT_EQ(cambiadas, 5);
+  EXPECT_FALSE(c->MovidaDelUsuario());
 }
 
 TEST(Cuadricula, FilaActualMasAllaDeLaUltimaEsLaUltima) {
