@@ -20,7 +20,11 @@ string(REPLACE "\n" ";" lineas "${salida}")
 set(suites "")
 foreach(linea IN LISTS lineas)
   if(linea MATCHES "^([^ #][^ ]*)\\.( .*)?$")
-    list(APPEND suites "${CMAKE_MATCH_1}")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+    set(pruebas_${suite} 0)
+  elseif(linea MATCHES "^  [^ ]" AND suite)
+    math(EXPR pruebas_${suite} "${pruebas_${suite}} + 1")
   endif()
 endforeach()
 
@@ -30,10 +34,17 @@ if(ACCESORIO)
 endif()
 get_filename_component(nombre "${PROGRAMA}" NAME)
 set(texto "")
+# A suite's cost orders the run when ctest has no times of its own yet, as on a clean clone: the
+# suites on the demo data, whose tests each log in and open screens, start first, the larger
+# ones before, so that no long suite is left alone at the end.
 foreach(suite IN LISTS suites)
   set(entrada "${suite}.* (${nombre})")
+  set(costo ${pruebas_${suite}})
+  if(ACCESORIO)
+    math(EXPR costo "${costo} * 10")
+  endif()
   string(APPEND texto
     "add_test([==[${entrada}]==] [==[${PROGRAMA}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${entrada}]==] PROPERTIES ${propiedades})\n")
+    "set_tests_properties([==[${entrada}]==] PROPERTIES ${propiedades} COST ${costo})\n")
 endforeach()
 file(WRITE "${LISTA}" "${texto}")
