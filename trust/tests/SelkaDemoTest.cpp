@@ -25,6 +25,8 @@
 
 namespace selka_demo_test_cpp {
 
+using pruebas::Columna;
+
 const char* const kItems[] = {"mnuREPORCTA", "mnuREMANGAR", "mnuREOPREP",  "mnuRELISGAR", "mnuREGARPUE",
                               "mnuLIOPEPLA", "mnuREOEXTR",  "mnuREPCTACD", "mnuCIINREPO"};
 
@@ -174,12 +176,6 @@ QStringList Textos(const std::vector<plataforma::CajaMensaje>& cajas, std::size_
   QStringList textos;
   for (std::size_t n = desde; n < cajas.size(); ++n) textos << cajas[n].texto;
   return textos;
-}
-
-QStringList Columna(const plataforma::Cuadricula* g, int columna) {
-  QStringList r;
-  for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
-  return r;
 }
 
 // The lines of the comma file that the screen's "Archivo texto" key writes with the option given.

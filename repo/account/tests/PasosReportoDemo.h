@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/Cuadricula.h"
@@ -24,6 +25,13 @@ inline bool EscojaUltimoDetalle(REPORCTA& p, const QString& idReporto) {
     return true;
   }
   return false;
+}
+
+// The trimmed texts of one column of a grid, row by row.
+inline QStringList Columna(const plataforma::Cuadricula* g, int columna) {
+  QStringList r;
+  for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
+  return r;
 }
 
 inline QString EstadoDetalle(int idDetalle) {

@@ -34,6 +34,8 @@
 
 namespace reporcta_demo_test_cpp {
 
+using pruebas::Columna;
+
 class ReportoDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -46,11 +48,6 @@ class ReportoDemo : public pruebas::EntornoDemo {
   }
   // The second user who authorises, typing his password.
   void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
-  static QStringList Columna(const plataforma::Cuadricula* g, int columna) {
-    QStringList r;
-    for (int f = 0; f < g->CantidadFilas(); ++f) r << g->Texto(f, columna).trimmed();
-    return r;
-  }
 };
 
 TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
