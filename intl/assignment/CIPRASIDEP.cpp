@@ -105,7 +105,7 @@ CIPRASIDEP::CIPRASIDEP(QWidget* padre) : QDialog(padre) {
   columna->addWidget(Terceros, 1);
 
   plataforma::InstaleEntrada(txOperacion, [this] { Funciones_Varias::SeleccioneTexto(txOperacion); });
-  connect(txOperacion, &QLineEdit::editingFinished, this, [this] {
+  plataforma::InstaleSalida(txOperacion, [this] {
     if (txOperacion->isEnabled()) CargueOperacion();
   });
 }

@@ -129,9 +129,9 @@ CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
   columna->addWidget(asignacion);
   columna->addWidget(Detalle, 1);
   connect(Menu, &plataforma::BarraHerramientas::BotonPulsado, this, [this](const QString& k) { Menu_ButtonClick(k); });
-  connect(txVenta, &QLineEdit::editingFinished, this, [this] { CargueVentaPosicion(); });
-  connect(txOperacion, &QLineEdit::editingFinished, this, [this] { ValideRecompra(); });
-  connect(txNem_dep, &QLineEdit::editingFinished, this, [this] { txNem_dep_LostFocus(); });
+  plataforma::InstaleSalida(txVenta, [this] { CargueVentaPosicion(); });
+  plataforma::InstaleSalida(txOperacion, [this] { ValideRecompra(); });
+  plataforma::InstaleSalida(txNem_dep, [this] { txNem_dep_LostFocus(); });
   ConecteTeclado();
 
   for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->setEnabled(false);

@@ -118,15 +118,16 @@ CIINCUSISI_Parametros CIINCUSISI::Parametros() const {
   return p;
 }
 
-// The cut-off date is checked first; a date after the day's runs nothing. Until the report's
-// rows are read by a run the output keys only gather what that run will need.
+// "Salir" closes whatever the boxes hold. For the other keys the cut-off date is checked first;
+// a date after the day's runs nothing. Until the report's rows are read by a run the output keys
+// only gather what that run will need.
 void CIINCUSISI::ProceseBoton(const QString& boton) {
   const QString clave = boton.toLower();
-  ReglaFecha(txFecha);
   if (clave == QLatin1String("salir")) {
     informe.OpcionMenu(clave);
     return;
   }
+  ReglaFecha(txFecha);
   const QDate corte = ciincusisi_cpp::Fecha(txFecha->text());
   const QDate hoy = ciincusisi_cpp::Fecha(fechaDelDia_);
   if (corte.isValid() && hoy.isValid() && corte > hoy) {

@@ -648,6 +648,7 @@ void Cuadricula::FijeColorFila(int fila, const QColor& fondo, const QColor& letr
 void Cuadricula::Ordene(int columna, bool ascendente) { modelo_.Ordene({{columna, ascendente}}); }
 
 void Cuadricula::MuestreCelda(int fila, int columna) {
+  filaDelPrograma_ = false;
   const QModelIndex i = modelo_.index(fila, columna);
   if (i.isValid()) scrollTo(i, QAbstractItemView::EnsureVisible);
 }
@@ -668,11 +669,27 @@ void Cuadricula::FijeFilaActual(int fila, int columna) {
     return;
   }
   const int c = columna >= 0 ? columna : std::max(0, ColumnaActual());
+  // Shown now or when the grid is, the row comes into view; the columns stay where the user sees
+  // them, the first ones after a fill.
+  filaDelPrograma_ = true;
   MuevaSinSalida(modelo_.index(std::min(fila, CantidadFilas() - 1), c));
+  if (isVisible()) filaDelPrograma_ = false;
+}
+
+void Cuadricula::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+  const int lado = horizontalScrollBar()->value();
+  QTableView::scrollTo(indice, pista);
+  if (std::exchange(filaDelPrograma_, false)) horizontalScrollBar()->setValue(lado);
+}
+
+void Cuadricula::showEvent(QShowEvent* evento) {
+  QTableView::showEvent(evento);
+  filaDelPrograma_ = false;
 }
 
 void Cuadricula::ActiveCelda(int fila, int columna) {
   FijeFilaActual(fila, columna);
+  MuestreCelda(FilaActual(), ColumnaActual());  // the cell the user types in comes into view
   if (currentIndex().isValid() && isVisible()) QTableView::edit(currentIndex());
 }
 

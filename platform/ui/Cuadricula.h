@@ -170,7 +170,8 @@ class Cuadricula : public QTableView {
   void Ordene(const std::vector<CriterioOrden>& criterios) { modelo_.Ordene(criterios); }
   void MuestreCelda(int fila, int columna);  // scrolls until the cell is in view
 
-  // Current row and cell; -1 when none. A row past the last is the last one.
+  // Current row and cell; -1 when none. A row past the last is the last one. The program's move
+  // brings the row into view and never scrolls sideways: that is the user's.
   int FilaActual() const;
   int ColumnaActual() const;
   void FijeFilaActual(int fila, int columna = -1);
@@ -227,6 +228,8 @@ class Cuadricula : public QTableView {
   void keyPressEvent(QKeyEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
 
  private:
@@ -250,6 +253,7 @@ class Cuadricula : public QTableView {
   bool usuarioPendiente_ = false;  // the user's move being finished
   bool entradaDelUsuario_ = false;  // a click or key being handled: the next row change is the user's
   bool anchosDeApertura_ = false;  // rows coming in widen no column
+  bool filaDelPrograma_ = false;   // the program made a row current: it comes into view, not its column
   QMetaObject::Connection foco_;
   // The cell editor open now. One closed stays a child of the viewport until the event loop
   // deletes it, and is no longer the view's.

@@ -1,7 +1,9 @@
 #include "platform/ui/EventosFoco.h"
 
 #include <QEvent>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -19,7 +21,9 @@ bool devolviendo = false;
 class FiltroFoco : public QObject {
  public:
   friend bool plataforma::SalgaHacia(QWidget*, QWidget*);
-  explicit FiltroFoco(QWidget* control) : QObject(control), control_(control) { setObjectName(kNombre); }
+  explicit FiltroFoco(QWidget* control) : QObject(control), control_(control), mostrado_(control->isVisible()) {
+    setObjectName(kNombre);
+  }
 
   static inline const QString kNombre = QStringLiteral("plataforma_eventos_foco");
 
@@ -29,8 +33,10 @@ class FiltroFoco : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Show) mostrado_ = true;
     if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return false;
     if (devolviendo || !Cuenta(static_cast<QFocusEvent&>(*evento).reason())) return false;
+    if (tipo == QEvent::FocusOut && DejaLaPantalla()) return false;
     // A control taken down with the focus in it is not left by the user: its form, whose
     // members the handlers read, is already half gone.
     if (qt_qwidget_data(control_)->in_destructor) return false;
@@ -61,6 +67,22 @@ class FiltroFoco : public QObject {
     return true;
   }
 
+  // The user leaves the screen, not the box: the screen is going away (its exit key, its
+  // window's close button, the main window closing, a logout), or the focus went to another
+  // window or to the frame of the screen's own. Its box is not checked then, as no box is
+  // checked when the user turns to another program; it is when the user moves within the screen.
+  bool DejaLaPantalla() const {
+    QWidget* pantalla = Pantalla(control_);
+    if (mostrado_ && !pantalla->isVisible()) return true;
+    QWidget* foco = QApplication::focusWidget();
+    return foco && foco != pantalla && !pantalla->isAncestorOf(foco);
+  }
+  // The form a child window of the desktop holds, else the control's own window.
+  static QWidget* Pantalla(QWidget* control) {
+    QWidget* w = control;
+    while (!w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+    return w;
+  }
   static bool Cuenta(Qt::FocusReason razon) {
     return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
   }
@@ -79,6 +101,7 @@ class FiltroFoco : public QObject {
 
   QWidget* control_;
   bool saliendo_ = false;
+  bool mostrado_;
 };
 
 FiltroFoco* Filtro(QWidget* control) {

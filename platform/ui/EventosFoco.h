@@ -1,9 +1,11 @@
 // The focus events of the classic controls, written once: a control got the focus, the user is
 // leaving it (a validated leave, which may refuse and keep the focus), and the user left it.
-// Leaving means the focus went to another control of the program; a focus lost to a message
-// box, a dialog or the window's deactivation (Qt's ActiveWindowFocusReason) or to the control's
-// own drop-down list (PopupFocusReason) is no leave, because the user comes back to the same
-// control without having left it.
+// Leaving means the focus went to another control of the same screen; a focus lost to a message
+// box, a dialog or the window's deactivation (Qt's ActiveWindowFocusReason), to the control's
+// own drop-down list (PopupFocusReason) or to another window of the desktop is no leave, because
+// the user comes back to the same control without having left it. Nor is the screen going away
+// (its exit key, its window's close button, the main window closing): a bad value in a box never
+// keeps the user in the screen.
 #pragma once
 
 #include <functional>

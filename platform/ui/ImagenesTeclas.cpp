@@ -197,6 +197,9 @@ QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QString& c
   boton->setIcon(ImagenTecla(clave));
   boton->setToolTip(ayuda.isEmpty() ? leyenda : ayuda);
   boton->setMinimumWidth(boton->sizeHint().width());
+  // A click on the exit key takes no focus from the box the user is in, as a toolbar key: the
+  // box's check on leaving would keep the user in the screen.
+  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) boton->setFocusPolicy(Qt::TabFocus);
   return boton;
 }
 

@@ -244,6 +244,8 @@ bool LibroRegistro::ValideFechaCorte() {
 }
 
 void LibroRegistro::Pulse(const QString& clave) {
+  // Leaving the form checks nothing: a bad date never keeps the user in it.
+  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) return motor.OpcionMenu(clave);
   ValideFechaCorte();
   SalgaEmisor();
   if (FechaValida) motor.OpcionMenu(clave);

@@ -143,6 +143,8 @@ void SucesoRegistro::SalgaSuceso() {
 }
 
 void SucesoRegistro::Pulse(const QString& clave) {
+  // Leaving the form checks nothing: a bad value never keeps the user in it.
+  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) return motor.OpcionMenu(clave);
   SalgaEmisor();
   SalgaSuceso();
   motor.OpcionMenu(clave);

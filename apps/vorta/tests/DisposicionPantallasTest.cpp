@@ -2,8 +2,9 @@
 // screen (1280x800), in the main window at the size it opens with: opened on the demo data as
 // DIRECTOR, who has every screen, each is checked for buttons that say nothing, captions and tabs
 // cut short, widgets drawn over one another or out of the window's view, toolbars that hide keys,
-// and grid columns a user types in that open out of view. A new screen or dialog joins its table with one line; the test fails a dialog the
-// sources declare that is not in it.
+// grid columns a user types in that open out of view, and grids that open scrolled sideways. A
+// new screen or dialog joins its table with one line; the test fails a dialog the sources declare
+// that is not in it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
@@ -643,6 +645,9 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
     if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
     if (auto* t = qobject_cast<QTabBar*>(w)) faltas << PestanasCortadas(*t);
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c);
+    // A grid the program filled opens at its first column.
+    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w); c && c->CantidadFilas() > 0 && c->horizontalScrollBar()->value() != 0)
+      faltas << Nombre(w) + QStringLiteral(" abre corrida de lado");
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w))
       for (int col : ColumnasDeEntrada(*c))
         if (c->columnViewportPosition(col) + c->columnWidth(col) > c->viewport()->width())

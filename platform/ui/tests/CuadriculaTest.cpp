@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <tuple>
@@ -469,6 +470,45 @@ TEST(Cuadricula, MuestraUnaCeldaLejana) {
   EXPECT_FALSE(c.viewport()->rect().intersects(c.visualRect(c.Modelo().index(400, 0))));
   c.MuestreCelda(400, 0);
   EXPECT_TRUE(c.viewport()->rect().contains(c.visualRect(c.Modelo().index(400, 0))));
+}
+
+// The program making a row current, shown or before the grid shows, brings the row into view and
+// keeps the columns where they were: the first ones after a fill, else where the user scrolled
+// them. The user's own move to a far cell, and a cell opened for typing, scroll sideways.
+TEST(Cuadricula, LaFilaDelProgramaNoCorreLasColumnas) {
+  QTabWidget pestanas;
+  auto* primera = new QWidget;
+  Cuadricula* c = CuadriculaDe(0, 12);
+  for (int f = 0; f < 60; ++f) {
+    QStringList fila;
+    for (int k = 0; k < 12; ++k) fila << QStringLiteral("columna ancha %1-%2").arg(f).arg(k);
+    c->AgregueFila(fila);
+  }
+  pestanas.addTab(primera, QStringLiteral("uno"));
+  pestanas.addTab(c, QStringLiteral("dos"));
+  pestanas.resize(300, 200);
+  pestanas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pestanas));
+  QScrollBar* lado = c->horizontalScrollBar();
+  c->FijeFilaActual(0, 10);  // while its page is hidden
+  pestanas.setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(lado->value(), 0);
+  c->FijeFilaActual(50, 11);
+  EXPECT_EQ(lado->value(), 0);
+  EXPECT_TRUE(c->viewport()->rect().intersects(c->visualRect(c->Modelo().index(50, 0))));
+  lado->setValue(3);
+  c->FijeFilaActual(5, 11);
+  EXPECT_EQ(lado->value(), 3);
+  lado->setValue(0);
+  c->setFocus();
+  c->FijeFilaActual(5, 0);
+  QTest::keyClick(c, Qt::Key_End);
+  EXPECT_GT(lado->value(), 0);
+  lado->setValue(0);
+  c->FijeEditable(true);
+  c->ActiveCelda(6, 11);
+  EXPECT_TRUE(c->viewport()->rect().contains(c->visualRect(c->Modelo().index(6, 11)).topLeft()));
 }
 
 // Leaving a cell: the handler sees the cell left as the current one, with what was typed in

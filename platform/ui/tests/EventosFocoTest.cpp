@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -194,6 +197,82 @@ TEST(EventosFoco, UnaFormaQueSeVaNoOyeSuPropiaSalida) {
   EXPECT_EQ(salidas, 1);
   delete forma;
   EXPECT_EQ(salidas, 1);
+}
+
+// Two screens in a desktop; the first has two boxes, the first of which refuses to be left.
+struct DosPantallas : ::testing::Test {
+  void SetUp() override {
+    auto* columna = new QVBoxLayout(pantalla);
+    columna->addWidget(a);
+    columna->addWidget(b);
+    (new QVBoxLayout(otra))->addWidget(c);
+    marco = area.addSubWindow(pantalla);
+    area.addSubWindow(otra);
+    InstaleSalidaValidada(a, [this] {
+      ++cheques;
+      return false;
+    });
+    InstaleSalida(a, [this] { ++salidas; });
+    area.resize(600, 400);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    area.setActiveSubWindow(marco);
+    a->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), a);
+  }
+  QMdiArea area;
+  QWidget* pantalla = new QWidget;
+  QWidget* otra = new QWidget;
+  QLineEdit* a = new QLineEdit(pantalla);
+  QLineEdit* b = new QLineEdit(pantalla);
+  QLineEdit* c = new QLineEdit(otra);
+  QPointer<QMdiSubWindow> marco;
+  int cheques = 0, salidas = 0;
+};
+
+// Within the screen the box's check holds the user; the focus going to another screen or to the
+// screen's own frame does not leave the box, and the check runs when the user comes back and
+// moves within the screen.
+TEST_F(DosPantallas, SoloSeSaleDeLaCajaDentroDeSuPantalla) {
+  b->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cheques, 1);
+  EXPECT_EQ(QApplication::focusWidget(), a);
+  c->setFocus(Qt::MouseFocusReason);
+  marco->setFocus(Qt::MouseFocusReason);
+  a->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(cheques, 1);
+  EXPECT_EQ(salidas, 0);
+  b->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(cheques, 2);
+  EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+// The screen going away with the cursor in the box that refuses: its exit key closing the form,
+// its window closed, the desktop's window closing: it closes, and nothing is checked.
+TEST_F(DosPantallas, LaPantallaQueSeVaNoRevisaSusCajas) {
+  pantalla->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(pantalla->isVisible());
+  EXPECT_EQ(cheques + salidas, 0);
+
+  auto* tercera = new QWidget;
+  auto* d = new QLineEdit(tercera);
+  (new QVBoxLayout(tercera))->addWidget(d);
+  InstaleSalidaValidada(d, [this] { return ++cheques, false; });
+  QPointer<QMdiSubWindow> otroMarco = area.addSubWindow(tercera);
+  tercera->show();
+  area.setActiveSubWindow(otroMarco);
+  d->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), d);
+  otroMarco->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(otroMarco && otroMarco->isVisible());
+  c->setFocus(Qt::MouseFocusReason);
+  InstaleSalidaValidada(c, [this] { return ++cheques, false; });
+  area.close();
+  EXPECT_FALSE(area.isVisible());
+  EXPECT_EQ(cheques, 0);
 }
 
 }  // namespace eventos_foco_test_cpp

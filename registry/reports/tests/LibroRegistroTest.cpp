@@ -220,22 +220,27 @@ TEST_F(Libros, FechaDeCorteRechazadaDetieneCadaTecla) {
     if (c.hoy == 1) EncoleValor("20261214");
     if (c.hoy == 2) conexion_->EncoleFilas({"c"}, {});
     const std::size_t antes = Enviados();
-    f->Pulse(QStringLiteral("Salir"));
+    f->Pulse(QStringLiteral("Visualizar"));
     EXPECT_EQ(Cajas().back(), QString::fromUtf8(c.mensaje));
     EXPECT_FALSE(f->FechaValida);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(Enviados(), antes + (c.hoy ? 1 : 0));
     EXPECT_EQ(conexion_->RespuestasPendientes(), 0u);
+    // "Salir" leaves whatever the date holds: nothing is checked or sent, and the form closes.
+    const std::size_t cajas = Cajas().size(), enviados = Enviados();
+    f->Pulse(QStringLiteral("Salir"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Cajas().size(), cajas);
+    EXPECT_EQ(Enviados(), enviados);
   }
   // A valid date lets the key act; a date typed as eight digits is rewritten.
   auto f = Nuevo(Forma::LIAR);
   f->show();
   f->txFecha->setText(QStringLiteral("01122026"));
   EncoleValor("20261214");
-  f->Pulse(QStringLiteral("Salir"));
+  EXPECT_TRUE(f->ValideFechaCorte());
   EXPECT_EQ(f->txFecha->text(), QStringLiteral("01/12/2026"));
   EXPECT_TRUE(f->FechaValida);
-  EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(Lote(Enviados() - 1), "select convert(char(8),getdate(),112)");
 }
 

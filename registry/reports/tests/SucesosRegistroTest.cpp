@@ -118,11 +118,16 @@ TEST_F(SucesosRegistro, LlamadaDeCadaFormaYPasosAntesDeCadaTecla) {
   auto efectivo = Nueva<CIINPADE>();
   EXPECT_FALSE(efectivo->opNombre->isChecked());
   EXPECT_FALSE(efectivo->opCantidad->isChecked());
-  // "Salir" too runs both leave steps first: the typed event is split and its note read.
+  // "Salir" leaves whatever the boxes hold: it checks and sends nothing.
+  const std::size_t cajas = Cajas().size(), antes = Enviados();
+  efectivo->Pulse(QStringLiteral("Salir"));
+  EXPECT_EQ(Enviados(), antes);
+  EXPECT_EQ(Cajas().size(), cajas);
+  // Both leave steps, which every other key runs first: the typed event is split and its note read.
   EncoleValor("ALIMENTOS DEL VALLE S.A.");
   EncoleValor("DIVIDENDO");
-  const std::size_t antes = Enviados();
-  efectivo->Pulse(QStringLiteral("Salir"));
+  efectivo->SalgaEmisor();
+  efectivo->SalgaSuceso();
   ASSERT_EQ(Enviados() - antes, 2u);
   EXPECT_EQ(Lote(antes), "select nom_emi from marbo..CEMISORE where nem_emi='ALIMS'");
   EXPECT_EQ(Lote(antes + 1), kNota);

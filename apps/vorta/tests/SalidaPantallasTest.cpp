@@ -1,0 +1,240 @@
+// Every screen of VORTA's and SELKA's menus, opened on the demo data, that has a box whose check
+// refuses a value on leaving: with that value typed in the box and the cursor in it, the screen's
+// exit key closes it, and so does the close button of its window, without a word. A bad value
+// never keeps a user in a screen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <QToolBar>
+#include <vector>
+#include <set>
+
+#include "apps/selka/PantallasSelka.h"
+#include "apps/vorta/PantallasVorta.h"
+#include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EventosFoco.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/Programa.h"
+#include "shell/tests/EntornoDemo.h"
+#include "trust/MNUREPOR.h"
+
+namespace salida_pantallas_test_cpp {
+
+// Values some check refuses: an impossible date, a code no table has, a number out of any range.
+const char* const kValoresRehusados[] = {"31/02/2026", "ZZZZ", "99999999999999"};
+
+// The users whose menus together reach every screen; each item is walked once, by the first.
+const char* const kUsuariosVorta[] = {"DIRECTOR", "CORREDOR", "APROBADO", "EMIALIM", "SAFIHOR", "DEPOSITA"};
+
+// A box of the screen and the value its check refuses.
+struct CajaRehusa {
+  QString caja;
+  QString valor;
+};
+
+bool EsItemDePantalla(const QAction* accion) {
+  return accion->isEnabled() && accion->objectName().startsWith(QLatin1String("mnu"), Qt::CaseInsensitive) &&
+         AbridoresMenu::Busque(accion->objectName()) &&
+         accion->objectName().compare(QLatin1String("mnuClear"), Qt::CaseInsensitive) != 0;
+}
+
+// The boxes a user types in, where the screen shows them now.
+QList<QLineEdit*> CajasDeEntrada(QWidget* pantalla) {
+  QList<QLineEdit*> cajas;
+  for (QLineEdit* c : pantalla->findChildren<QLineEdit*>())
+    if (c->isVisible() && c->isEnabled() && !c->isReadOnly() && (c->focusPolicy() & Qt::TabFocus) &&
+        !c->objectName().isEmpty() && !qobject_cast<QAbstractSpinBox*>(c->parentWidget()) &&
+        !qobject_cast<QComboBox*>(c->parentWidget()))
+      cajas << c;
+  return cajas;
+}
+
+// The screen's exit key: a key "salir" of its toolbars, else its button CmdSalir.
+QWidget* TeclaSalir(QWidget* pantalla) {
+  for (auto* barra : pantalla->findChildren<plataforma::BarraHerramientas*>())
+    for (QAction* a : barra->actions())
+      if (a->objectName().compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0 && a->isVisible() &&
+          a->isEnabled())
+        return barra->widgetForAction(a);
+  for (auto* b : pantalla->findChildren<QAbstractButton*>())
+    if (b->objectName().compare(QLatin1String("cmdsalir"), Qt::CaseInsensitive) == 0 && b->isVisible())
+      return b;
+  return nullptr;
+}
+
+// Where the close button of the window's title bar is drawn.
+QPoint BotonCerrar(QMdiSubWindow& marco) {
+  QStyleOptionTitleBar barra;
+  barra.initFrom(&marco);
+  barra.subControls = QStyle::SC_All;
+  barra.titleBarFlags = marco.windowFlags();
+  barra.titleBarState = Qt::WindowActive;
+  barra.state |= QStyle::State_Active;
+  barra.text = marco.windowTitle();
+  const int borde = marco.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &marco);
+  const int alto = marco.style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, &marco);
+  barra.rect = QRect(borde, borde, marco.width() - 2 * borde, alto);
+  return marco.style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, &marco).center();
+}
+
+// The maintenance screens' key that opens their boxes for a new record; the abandon question it
+// brings on leaving is theirs (answered yes), not a box's check.
+const char kAgregar[] = "agregar";
+const char kAbandonar[] = "Perderá los cambios realizados";
+
+class SalidaPantallas : public pruebas::EntornoDemo {
+ protected:
+  // The item's screen, opened in `area` as the user clicks the item, then put in `modo` by its
+  // toolbar key when given; null when it does not open or has no such key.
+  static QMdiSubWindow* Abra(QAction& item, QMdiArea& area, const char* modo) {
+    item.trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = area.activeSubWindow();
+    if (!marco || !marco->widget() || !*modo) return marco;
+    for (auto* barra : marco->widget()->findChildren<plataforma::BarraHerramientas*>())
+      if (QAction* tecla = barra->Boton(QString::fromLatin1(modo)); tecla && tecla->isVisible() && tecla->isEnabled()) {
+        tecla->trigger();
+        QApplication::processEvents();
+        return marco;
+      }
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    return nullptr;
+  }
+
+  // Every box whose check refuses one of the values: it shows a box or keeps the cursor.
+  std::vector<CajaRehusa> CajasQueRehusan(QWidget* pantalla) {
+    std::vector<CajaRehusa> rehusan;
+    for (QLineEdit* caja : CajasDeEntrada(pantalla)) {
+      const QPointer<QLineEdit> viva = caja;
+      const QString antes = caja->text();
+      for (const char* valor : kValoresRehusados) {
+        const std::size_t cajas = mensajes_.Cajas().size();
+        caja->setFocus(Qt::OtherFocusReason);
+        caja->setText(QString::fromLatin1(valor));
+        const bool sale = plataforma::SalgaConTab(caja);
+        QApplication::processEvents();
+        if (!viva || !pantalla->isVisible()) return rehusan;
+        caja->setText(antes);
+        if (!sale || mensajes_.Cajas().size() > cajas) {
+          rehusan.push_back({caja->objectName(), QString::fromLatin1(valor)});
+          break;
+        }
+      }
+    }
+    return rehusan;
+  }
+
+  // The box holds the refused value and the cursor, as the user left it after typing.
+  static QLineEdit* Escriba(QWidget* pantalla, const CajaRehusa& c) {
+    auto* caja = pantalla->findChild<QLineEdit*>(c.caja);
+    if (!caja) return nullptr;
+    caja->setFocus(Qt::MouseFocusReason);
+    caja->setText(c.valor);
+    QApplication::processEvents();
+    return caja;
+  }
+
+  // What keeps the user in the screen when it is left one way; empty when it closed quietly.
+  QStringList Retenida(QAction& item, QMdiArea& area, const char* modo, const CajaRehusa& c, bool conTeclaSalir) {
+    QPointer<QMdiSubWindow> marco = Abra(item, area, modo);
+    if (!marco || !marco->widget()) return {QStringLiteral("no abre")};
+    QPointer<QWidget> pantalla = marco->widget();
+    if (!Escriba(pantalla, c)) return {QStringLiteral("sin la caja ") + c.caja};
+    const std::size_t cajas = mensajes_.Cajas().size();
+    if (conTeclaSalir) {
+      QWidget* tecla = TeclaSalir(pantalla);
+      if (!tecla) return {QStringLiteral("sin tecla de salida")};
+      QTest::mouseClick(tecla, Qt::LeftButton);
+    } else {
+      // The title bar takes the key the pointer comes to rest on.
+      QTest::mouseMove(marco, marco->rect().center());
+      QTest::mouseMove(marco, BotonCerrar(*marco));
+      QTest::mouseClick(marco, Qt::LeftButton, Qt::NoModifier, BotonCerrar(*marco));
+    }
+    QApplication::processEvents();
+    QStringList faltas;
+    for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i)
+      if (!mensajes_.Cajas()[i].texto.startsWith(QString::fromUtf8(kAbandonar)))
+        faltas << QStringLiteral("dice \"") + mensajes_.Cajas()[i].texto + QLatin1Char('"');
+    if (marco && marco->isVisible() && pantalla && pantalla->isVisible()) faltas << QStringLiteral("sigue abierta");
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    return faltas;
+  }
+
+  // Walks the screen of `item` as it opens and, for a maintenance screen, with its boxes open
+  // for a new record; answers how many boxes refuse.
+  std::size_t Recorra(QAction& item, QMdiArea& area) {
+    std::size_t total = 0;
+    for (const char* modo : {"", kAgregar}) {
+      QMdiSubWindow* marco = Abra(item, area, modo);
+      if (!marco || !marco->widget()) {
+        if (!*modo) ADD_FAILURE() << item.objectName().toStdString() << ": no abre";
+        continue;
+      }
+      const std::vector<CajaRehusa> rehusan = CajasQueRehusan(marco->widget());
+      area.closeAllSubWindows();
+      QApplication::processEvents();
+      for (const CajaRehusa& c : rehusan)
+        for (bool conTeclaSalir : {true, false}) {
+          const QStringList faltas = Retenida(item, area, modo, c, conTeclaSalir);
+          EXPECT_TRUE(faltas.isEmpty()) << item.objectName().toStdString() << " " << modo << ", " << c.caja.toStdString()
+                                        << " = \"" << c.valor.toStdString() << "\", "
+                                        << (conTeclaSalir ? "tecla de salida" : "botón cerrar") << ": "
+                                        << faltas.join(", ").toStdString();
+        }
+      total += rehusan.size();
+    }
+    return total;
+  }
+};
+
+TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeVortaSeCierra) {
+  PantallasVorta::Registre();
+  Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+  std::set<QString> recorridas;
+  int conCheque = 0;
+  for (const char* usuario : kUsuariosVorta) {
+    IngreseAlMenu(QString::fromLatin1(usuario).toLower());
+    principal_->show();
+    principal_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
+    for (QAction* item : principal_->findChildren<QAction*>()) {
+      if (!EsItemDePantalla(item) || !recorridas.insert(item->objectName()).second) continue;
+      if (Recorra(*item, *principal_->Escritorio) > 0) ++conCheque;
+    }
+  }
+  EXPECT_GT(recorridas.size(), 60u);
+  EXPECT_GT(conCheque, 20);
+}
+
+TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeSelkaSeCierra) {
+  PantallasSelka::Registre();
+  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
+  GuioneIngreso(QStringLiteral("login32"), QStringLiteral("aprobado"));
+  MNUREPOR selka;
+  selka.Cargue();
+  selka.show();
+  selka.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&selka));
+  int deSelka = 0;
+  for (QAction* item : selka.findChildren<QAction*>())
+    if (EsItemDePantalla(item) && Recorra(*item, *selka.Escritorio) > 0) ++deSelka;
+  EXPECT_GT(deSelka, 0);
+  Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+}
+
+}  // namespace salida_pantallas_test_cpp
