@@ -156,11 +156,15 @@
 
 namespace disposicion_pantallas_test_cpp {
 
-// A value the user types into a box, then leaves it, so that the screen fills what it shows.
+// A value the user types into a box, then leaves it, so that the screen fills what it shows; with
+// no value, a button the user clicks.
 struct Entrada {
   const char* caja;
   const char* valor;
 };
+
+// The repo-in-account screens shown again with every repo, as the user refreshes them.
+const std::vector<Entrada> kTodosLosReportos = {{"optTodosReportos", nullptr}};
 
 // A screen opened from its menu item by `usuario` (DIRECTOR unless the screen serves only
 // participants). `excepcion`: a known fault its own change mends, said in one line; the screen
@@ -230,9 +234,9 @@ const Pantalla kPantallas[] = {
     {"mnuCIINSPLI"},
     {"mnuCIINPADP"},
     {"mnuCIINASAC"},
-    {"mnuREPORCTA", "CORREDOR"},
-    {"mnuREPORCTA", "APROBADO"},
-    {"mnuREPCTACD"},
+    {"mnuREPORCTA", "CORREDOR", nullptr, kTodosLosReportos},
+    {"mnuREPORCTA", "APROBADO", nullptr, kTodosLosReportos},
+    {"mnuREPCTACD", "DIRECTOR", nullptr, kTodosLosReportos},
     {"mnuCIINVEDI"},
     {"mnuCIINPRVE"},
     {"mnuCIMAACCI"},
@@ -768,6 +772,11 @@ class DisposicionPantallas : public pruebas::EntornoDemo {
                          FaltasDeIcono(marco);
     if (!entradas.empty()) {
       for (const Entrada& e : entradas) {
+        if (auto* boton = pantalla->findChild<QAbstractButton*>(QString::fromLatin1(e.caja)); boton && !e.valor) {
+          boton->click();
+          QApplication::processEvents();
+          continue;
+        }
         auto* caja = pantalla->findChild<QLineEdit*>(QString::fromLatin1(e.caja));
         if (!caja) {
           faltas << QStringLiteral("sin la caja ") + QString::fromLatin1(e.caja);
@@ -953,7 +962,9 @@ TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
   int abiertas = 0;
   for (QAction* accion : selka.findChildren<QAction*>()) {
     if (!accion->objectName().startsWith(QLatin1String("mnu")) || !AbridoresMenu::Busque(accion->objectName())) continue;
-    const QStringList faltas = FaltasDe(accion, *selka.Escritorio);
+    const bool reporto = accion->objectName() == QLatin1String("mnuREPORCTA") ||
+                         accion->objectName() == QLatin1String("mnuREPCTACD");
+    const QStringList faltas = FaltasDe(accion, *selka.Escritorio, reporto ? kTodosLosReportos : std::vector<Entrada>{});
     EXPECT_TRUE(faltas.isEmpty()) << accion->objectName().toStdString() << ":\n  " << faltas.join("\n  ").toStdString();
     ++abiertas;
   }
