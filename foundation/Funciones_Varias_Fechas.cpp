@@ -52,11 +52,10 @@ QVariant ConviertaTextoFecha(const QString& texto) {
 bool ValideFecha(QWidget* control, bool permiteVacia, bool avise, bool sinPitido, bool blancoVacio) {
   QString fecha = funciones_varias_fechas_cpp::TextoDe(control);
   if (!NormaliceFecha(fecha, permiteVacia)) {
-    if (avise) {
-      if (!sinPitido) Pite();
-      plataforma::MsgBox(QStringLiteral("Fecha incorrecta"));
-    }
-    EnfoqueSiPuede(control);
+    if (avise)
+      AviseFechaIncorrecta(control, sinPitido);
+    else
+      EnfoqueSiPuede(control);
     return false;
   }
   const bool vacia = fecha.trimmed() == QLatin1String("/  /");
@@ -66,6 +65,12 @@ bool ValideFecha(QWidget* control, bool permiteVacia, bool avise, bool sinPitido
   else
     funciones_varias_fechas_cpp::Escriba(control, fecha);
   return true;
+}
+
+void AviseFechaIncorrecta(QWidget* control, bool sinPitido) {
+  if (!sinPitido) Pite();
+  plataforma::MsgBox(QStringLiteral("Fecha incorrecta"));
+  EnfoqueSiPuede(control);
 }
 
 }  // namespace Funciones_Varias

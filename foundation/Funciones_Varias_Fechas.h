@@ -21,5 +21,8 @@ QVariant ConviertaTextoFecha(const QString& texto);
 // an invalid one says "Fecha incorrecta" when `avise` (with a beep unless `sinPitido`) and the
 // focus goes back to the box.
 bool ValideFecha(QWidget* control, bool permiteVacia, bool avise, bool sinPitido, bool blancoVacio);
+// Says "Fecha incorrecta" (with a beep unless `sinPitido`) and gives the focus back to the box:
+// for a screen that checks a date of its own form (DD-MM-YYYY) before it sends it.
+void AviseFechaIncorrecta(QWidget* control, bool sinPitido = false);
 
 }  // namespace Funciones_Varias

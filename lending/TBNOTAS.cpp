@@ -13,6 +13,7 @@
 #include "foundation/CERUTINA.h"
 #include "foundation/ControlesPantalla.h"
 #include "foundation/Funciones_Varias.h"
+#include "foundation/Funciones_Varias_Fechas.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -80,9 +81,9 @@ TBNOTAS::TBNOTAS(QWidget* padre) : QWidget(padre) {
 
   connect(tabla, &plataforma::Cuadricula::AntesDeEditar, this, [](int, int c, bool& impedir) { impedir = c != kMarca; });
   connect(tabla, &plataforma::Cuadricula::CambioDeFila, this, &TBNOTAS::CambieFila);
-  connect(cboindimp, &QComboBox::activated, this, [this] { LleneListas(); });
+  connect(cboindimp, &QComboBox::activated, this, [this] { Refresque(); });
   plataforma::InstaleSalida(txtpuesto, [this] { txtpuesto->setText(txtpuesto->text().toUpper()); });
-  connect(cmdbuscar, &QPushButton::clicked, this, [this] { LleneListas(); });
+  connect(cmdbuscar, &QPushButton::clicked, this, [this] { Refresque(); });
   connect(cmdmarca, &QPushButton::clicked, this, [this] { MarqueTodas(); });
   connect(cmdimprime, &QPushButton::clicked, this, [this] { ImprimaNotas(Destino::Impresora); });
   connect(CmdImpPant, &QPushButton::clicked, this, [this] { ImprimaNotas(Destino::Pantalla); });
@@ -108,7 +109,27 @@ void TBNOTAS::Cargue() {
   LleneListas();
 }
 
+// An impossible date is told and not sent; the lists, and the printed-flag item they were
+// filled for, stay as they were: printing reads that item to flag what it prints.
+void TBNOTAS::Refresque() {
+  if (FechaCorrecta()) {
+    LleneListas();
+    return;
+  }
+  cboindimp->setCurrentIndex(indicadorListado_);
+}
+
+// Whole as typed: a year half typed, or 0000, would pass as one of this century.
+bool TBNOTAS::FechaCorrecta() {
+  const QString tecleada = txtfec_nota->Texto().replace(QLatin1Char('-'), QLatin1Char('/'));
+  QString fecha = tecleada;
+  if (Funciones_Varias::NormaliceFecha(fecha, false) && fecha == tecleada) return true;
+  Funciones_Varias::AviseFechaIncorrecta(txtfec_nota);
+  return false;
+}
+
 void TBNOTAS::LleneListas() {
+  indicadorListado_ = cboindimp->currentIndex();
   tabla->Limpie();
   detalle->Limpie();
   Llenagrids();

@@ -27,6 +27,8 @@ class TBNOTAS : public QWidget {
   // The post of a broker, the server's clock, the printed-flag list and the first fill.
   void Cargue();
   void LleneListas();
+  // "Refrescar" and a choice in the printed-flag list: the lists again, for a date that exists.
+  void Refresque();
   void Llenagrids();
   void LleneDetalle(int fila);
   void MarqueTodas();
@@ -52,6 +54,8 @@ class TBNOTAS : public QWidget {
   void CambieFila(int anterior, int nueva);
   void MuestrePantalla(bool pantalla);
   bool EscribaEnPuerto(const QByteArray& bytes, QString& error);
+  bool FechaCorrecta();
 
   bool llenando_ = false;  // the fill makes its first row current itself
+  int indicadorListado_ = 0;  // the printed-flag item the lists were filled for
 };

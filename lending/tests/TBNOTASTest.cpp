@@ -3,11 +3,15 @@
 // screen; the flag goes only after a whole printer run from the unprinted list.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "foundation/CERUTINA.h"
 #include "foundation/Globales.h"
@@ -15,6 +19,7 @@
 #include "lending/TBNOTAS.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 #include "testing/EntornoFundacion.h"
 #include "testing/ImpresionQt.h"
 
@@ -244,6 +249,57 @@ TEST_F(NotasDebitoCredito, NadaSeMarcaSiElPuertoFallaOElMontoNoCabeEnLetras) {
   EXPECT_EQ(Imprima(*f, f->cmdimprime, {Linea("5010", "1850.00", "PREMIO DE DICIEMBRE")}),
             std::vector<std::string>{kFuente});
   EXPECT_EQ(Puerto(), Bytes(NotaEsperada()));
+}
+
+// "Refrescar" and a choice of the printed flag tell a date that does not exist, or is not whole,
+// and send nothing: the lists, their marks and the flag they were filled for stay as they were.
+// A real date goes on as before.
+TEST_F(NotasDebitoCredito, UnaFechaImposibleSeAvisaYLasListasQuedan) {
+  auto f = Abra("-uDIRECTOR -tKTL -eKTL -iBOLSA", kDos);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->tabla->FijeTexto(1, TBNOTAS::kMarca, QStringLiteral("1"));
+  const char* const fechas[] = {"31-02-2026", "29-02-2027", "00-12-2026", "14-13-2026", "", "14-12-202", "14-12-0000"};
+  const struct {
+    const char* accion;
+    std::function<void()> pida;
+  } acciones[] = {{"Refrescar", [&] { f->cmdbuscar->click(); }},
+                  {"Impresas", [&] {
+                     f->cboindimp->setCurrentIndex(1);
+                     emit f->cboindimp->activated(1);
+                   }}};
+  for (const auto& a : acciones)
+    for (const char* fecha : fechas) {
+      SCOPED_TRACE(std::string(a.accion) + " " + fecha);
+      f->txtfec_nota->FijeTexto(QString::fromLatin1(fecha));
+      f->cmdsalir->setFocus();
+      const auto desde = conexion_->Lotes().size();
+      const auto cajas = mensajes_.Cajas().size();
+      const int beeps = mensajes_.Beeps();
+      a.pida();
+      EXPECT_TRUE(Desde(desde).empty());
+      ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+      EXPECT_EQ(mensajes_.Cajas().back().texto, "Fecha incorrecta");
+      EXPECT_EQ(mensajes_.Cajas().back().estilo, plataforma::vbOKOnly);
+      EXPECT_EQ(mensajes_.Beeps(), beeps + 1);
+      EXPECT_EQ(QApplication::focusWidget(), f->txtfec_nota);
+      ASSERT_EQ(f->tabla->CantidadFilas(), 3);
+      EXPECT_EQ(f->LlavesMarcadas(), "('15')");
+      EXPECT_EQ(f->detalle->Texto(0, 4), "1,850.00");
+      EXPECT_EQ(f->cboindimp->currentIndex(), 0);
+    }
+  // The flag's choice with a real date lists the printed notes of that date.
+  f->txtfec_nota->FijeTexto(QStringLiteral("29-02-2028"));
+  const auto desde = conexion_->Lotes().size();
+  conexion_->EncoleFilas({"ind", "consec", "num", "pue", "fec"}, {{"S", "21", "5021", "BOREA", "29/02/2028"}});
+  f->cboindimp->setCurrentIndex(1);
+  emit f->cboindimp->activated(1);
+  EXPECT_EQ(Desde(desde),
+            (std::vector<std::string>{"exec liquid..sp_imprimenotas '20280229',null,'S'",
+                                      "select consec, num_ope, convert(char(10), fec_ope, 103), cod_mot, monto from "
+                                      "liquid..LIDENOTA where consec_nota = '21'"}));
+  EXPECT_EQ(f->tabla->CantidadFilas(), 1);
+  EXPECT_EQ(f->cboindimp->currentIndex(), 1);
 }
 
 }  // namespace tbnotas_test_cpp

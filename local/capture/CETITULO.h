@@ -152,6 +152,7 @@ class CETITULO : public QWidget {
   void MuestreOperacion(const QStringList& fila);
   bool TitulosGenerados();
   void AviseTitulosGenerados();
+  bool ReviseEncabezado();
   // Saving helpers (CETITULO_Grabar.cpp).
   bool RevisePremio();
   bool ReviseCupones();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
+#include <vector>
 
 #include "foundation/CERUTINA_Servicios.h"
 #include "foundation/Funciones_Varias.h"
@@ -215,6 +217,26 @@ bool CETITULO::TitulosGenerados() {
 }
 
 void CETITULO::AviseTitulosGenerados() { cetitulo_cargar_cpp::Avise(kTitulosGenerados); }
+
+// Aceptar before an operation is loaded has nothing to save: the first header box still empty
+// is named and gets the cursor.
+bool CETITULO::ReviseEncabezado() {
+  if (PRINCIPAL->CantidadFilas() > 0) return true;
+  std::vector<std::pair<QLineEdit*, QString>> requeridas;
+  if (EMISOR->isChecked())
+    requeridas = {{NEM_EMI, QStringLiteral(" Debe de Digitar el Emisor")}};
+  else
+    requeridas = {{VENDEDOR, QStringLiteral(" Debe de Digitar el Vendedor")},
+                  {SUCURSAL, QStringLiteral(" Debe de Digitar la Sucursal")}};
+  requeridas.emplace_back(NUM_MOV, QStringLiteral(" Debe de Digitar el Número de Operación"));
+  for (const auto& [caja, aviso] : requeridas)
+    if (Vacia(caja->text())) {
+      cetitulo_cargar_cpp::Avise(aviso);
+      EnfoquePrimero({caja});
+      return false;
+    }
+  return true;
+}
 
 bool CETITULO::RechaceCarga(const QString& texto) {
   cetitulo_cargar_cpp::Avise(texto);

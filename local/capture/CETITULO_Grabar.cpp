@@ -63,6 +63,7 @@ class Llamada {
 }  // namespace cetitulo_grabar_cpp
 
 void CETITULO::CmdAceptar_Click() {
+  if (!ReviseEncabezado()) return;
   // A title whose number the issue generates, and none there: nothing to save, and why.
   if (TitulosDeLaEmision && ModoTitulos()) {
     const int f = PRINCIPAL->FilaActual();

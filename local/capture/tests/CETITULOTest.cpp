@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
 #include "local/capture/CETITULO.h"
 #include "local/capture/GlobalesTitulos.h"
@@ -832,6 +834,79 @@ TEST_F(PantallaTitulos, PorcentajeDelPremio) {
   Salga(p.Porcentaje);
   EXPECT_EQ(p.Porcentaje->text(), "2.500");
   EXPECT_FALSE(p.frame1->isVisible());
+}
+
+// Aceptar before an operation is loaded names the first header box still empty, in the screen's
+// order (by depositant the seller and its branch, by issuer the issuer, then the operation), and
+// puts the cursor there; nothing is sent.
+TEST_F(PantallaTitulos, AceptarSinOperacionNombraLaCajaQueFalta) {
+  const char* const kBolsa = "-uOPERADOR -tKTL -eKTL -iBOLSA";
+  const char* const kDepositante = "-uCORREDOR -tALDEB -eALDEB -iPUEST";
+  // The seller chosen and checked as the exchange does, its box left before Aceptar takes the cursor.
+  auto vendedor = [this](CETITULO& p) {
+    p.PUESTO->click();
+    p.CmdAceptar->setFocus();
+    p.VENDEDOR->setText("BOREA");
+    conexion_->EncoleFilas({"c"}, {{"BOREA"}});
+    Salga(p.VENDEDOR);
+  };
+  const struct {
+    const char* caso;
+    const char* linea;
+    std::function<void(CETITULO&)> prepare;
+    const char* aviso;
+    QLineEdit* CETITULO::*caja;
+  } casos[] = {
+      {"la Bolsa sin encabezado", kBolsa, [](CETITULO&) {}, " Debe de Digitar el Vendedor", &CETITULO::VENDEDOR},
+      {"la Bolsa con el vendedor y la sucursal borrada", kBolsa,
+       [&](CETITULO& p) {
+         vendedor(p);
+         p.SUCURSAL->clear();
+       },
+       " Debe de Digitar la Sucursal", &CETITULO::SUCURSAL},
+      {"la Bolsa por emisor", kBolsa, [](CETITULO& p) { p.EMISOR->click(); }, " Debe de Digitar el Emisor",
+       &CETITULO::NEM_EMI},
+      {"la Bolsa con depositante y sucursal", kBolsa,
+       [&](CETITULO& p) {
+         vendedor(p);
+         conexion_->EncoleFilas({"c"}, {{"BOREA"}});
+         Salga(p.SUCURSAL);
+         ASSERT_TRUE(p.NUM_MOV->isEnabled());
+       },
+       " Debe de Digitar el Número de Operación", &CETITULO::NUM_MOV},
+      {"un depositante", kDepositante, [](CETITULO&) {}, " Debe de Digitar el Número de Operación", &CETITULO::NUM_MOV},
+      {"un emisor", "-uEMISOR -tFENIX -eFENIX -iEMISO", [](CETITULO&) {}, " Debe de Digitar el Número de Operación",
+       &CETITULO::NUM_MOV},
+      {"una operación rechazada", kDepositante,
+       [this](CETITULO& p) {
+         p.NUM_MOV->setText("999");
+         EncoleVacio();
+         Salga(p.NUM_MOV);
+         ASSERT_EQ(p.NUM_MOV->text(), "");
+       },
+       " Debe de Digitar el Número de Operación", &CETITULO::NUM_MOV},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    CETITULO& p = Abra(k.linea);
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    k.prepare(p);
+    p.CmdAceptar->setFocus();
+    Nuevos();
+    const std::size_t cajas = mensajes_.Cajas().size();
+    const int beeps = mensajes_.Beeps();
+    p.CmdAceptar_Click();
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{});
+    ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+    const auto& caja = mensajes_.Cajas().back();
+    EXPECT_EQ(caja.texto, k.aviso);
+    EXPECT_EQ(caja.titulo, "Sentoria");
+    EXPECT_EQ(caja.estilo, plataforma::vbQuestion);
+    EXPECT_EQ(mensajes_.Beeps(), beeps + 1);
+    EXPECT_EQ(QApplication::focusWidget(), p.*k.caja);
+  }
 }
 
 }  // namespace cetitulo_test_cpp
