@@ -22,6 +22,8 @@
 #include "platform/ui/Mensajes.h"
 #include "registry/CIMAACCI.h"
 #include "registry/CIINACCI.h"
+#include "picklists/EtiquetaClic.h"
+#include "picklists/FormaCodigos.h"
 #include "registry/tests/RegistroDemo.h"
 #include "foundation/CEREPORT.h"
 #include <QMdiArea>
@@ -72,7 +74,6 @@ class AccionistasDemo : public pruebas::RegistroDemo {
     a.txApellido1->setText(QString::fromLatin1(a1));
     a.txApellido2->setText(QString::fromLatin1(a2));
     a.txNombres->setText(QString::fromLatin1(nombres));
-    a.txNom_acc->setText(QStringLiteral("%1 %2 %3").arg(a1, a2, nombres));
     a.txDir_acc->setText(QStringLiteral("CALLE DE PRUEBA"));
     a.txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
   }
@@ -450,6 +451,88 @@ TEST_F(FormulariosDemo, EmisorTieneLosFormulariosDeSuEmisor) {
   // A company prints its representative.
   EXPECT_EQ(Cuente(vistas, QStringLiteral("Razón social de la sociedad: [COMERCIAL LA SABANA S.A.]")), 1);
   EXPECT_EQ(Cuente(vistas, QStringLiteral("Primer apellido: [LEON]")), 1);
+  for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
+}
+
+// A physical person goes to the server with an empty nom_acc (its box stays locked) and comes
+// back named by its surnames and given names, as typed, apostrophes and semicolons included:
+// added on the screen without second surname, completed by an import line, imported new; read
+// back in the import's grid, a search's grid, the holder pick list and the registration form.
+TEST_F(FormulariosDemo, PersonaFisicaGuardadaConSuNombre) {
+  CIMAACCI* a = AbraYBusque("corredor");
+  ASSERT_NE(a, nullptr);
+  Pulse(*a, "agregar");
+  Identifique(*a, "010", "109990012");
+  a->txApellido1->setText(QStringLiteral("O'NEILL;"));
+  a->txNombres->setText(QStringLiteral("ANA;MARIA"));
+  a->txDir_acc->setText(QStringLiteral("CALLE DE PRUEBA"));
+  a->txFecha_nacimiento->setText(QStringLiteral("01/02/1990"));
+  EXPECT_EQ(a->txNom_acc->text(), QString());
+  Celda(a->Cuentas, a->Cuentas->AgregueLinea(), CIMAACCI::kCtaCuenta, QStringLiteral("12"));
+  Celda(a->Emisores, a->Emisores->AgregueLinea(), CIMAACCI::kEmiCodigo, QStringLiteral("ALIMS"));
+  Pulse(*a, "grabar");
+  EXPECT_EQ(Valor(QStringLiteral("select nom_acc from marbo..CACCIONI where num_ced='109990012'")),
+            "O'NEILL; ANA;MARIA");
+
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath(QStringLiteral("ACCALDEB.TXT"));
+  {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Linea({{1, "010"}, {2, "109990012"}, {14, "DE LA O"}, {26, "ALIMS"}, {29, "12"}, {30, "1"}}));
+    f.write(Linea({{1, "010"}, {2, "100771771"}, {4, "CALLE 7"}, {12, "KT"}, {13, "D'ANGELO;"}, {14, "PE;REZ"},
+                   {15, "JOSE ANDRES"}, {19, "19800101"}, {26, "ALIMS"}, {29, "771"}, {30, "1"}}));
+  }
+  modales_.Guione("CIUTARCH", [&](QDialog& d) {
+    static_cast<CIUTARCH&>(d).pNombreArchivo->Text = archivo;
+    return 1;
+  });
+  Pulse(*a, "importar");
+  EXPECT_FALSE(QFile::exists(carpeta.filePath(QStringLiteral("ACCALDEB.ERR"))));
+  ASSERT_EQ(a->Accionistas->CantidadFilas(), 2);
+  EXPECT_EQ(a->Accionistas->Texto(0, 0).trimmed(), "O'NEILL; DE LA O ANA;MARIA");
+  EXPECT_EQ(a->Accionistas->Texto(1, 0).trimmed(), "D'ANGELO; PE;REZ JOSE ANDRES");
+  const QString importado = a->Accionistas->Texto(1, 3).trimmed();
+
+  // A search by the name finds the imported holder; its form prints its name parts.
+  Pulse(*a, "buscar");
+  a->txNom_acc->setText(QStringLiteral("D'ANGELO;%"));
+  Pulse(*a, "buscar");
+  ASSERT_EQ(a->Accionistas->CantidadFilas(), 1);
+  EXPECT_EQ(a->Accionistas->Texto(0, 0).trimmed(), "D'ANGELO; PE;REZ JOSE ANDRES");
+  EXPECT_EQ(a->Accionistas->Texto(0, 3).trimmed(), importado);
+  CIINACCI* f = Imprima(*a);
+  ASSERT_NE(f, nullptr);
+  const QStringList vistas = Visualice(*f);
+  for (const char* texto : {"* * FIN FORMULARIO DE REGISTRO * *", "Primer apellido: [D'ANGELO;]",
+                            "Segundo apellido: [PE;REZ]", "Nombre(s): [JOSE ANDRES]", "Código de cuenta: 000771"})
+    EXPECT_EQ(Cuente(vistas, QString::fromUtf8(texto)), 1) << texto;
+  f->close();
+
+  // The holder pick list of a company's representative lists the person by its name.
+  QStringList listados;
+  modales_.Guione("CICDACCI", [&listados](QDialog& d) {
+    auto& l = static_cast<FormaCodigos&>(d);
+    d.show();
+    l.Caja("txNom_acc")->setText(QStringLiteral("O'NEILL%"));
+    l.BarraMenu()->Boton(QStringLiteral("buscar"))->trigger();
+    for (int r = 0; r < l.Cuadricula()->CantidadFilas(); ++r)
+      listados << l.Cuadricula()->Texto(r, 0).trimmed() + "|" + l.Cuadricula()->Texto(r, 1).trimmed();
+    if (listados.size() != 1) return int(QDialog::Rejected);
+    l.Cuadricula()->FijeFilaActual(0, 0);
+    l.BarraMenu()->Boton(QStringLiteral("escoger"))->trigger();
+    return l.result();
+  });
+  Pulse(*a, "agregar");
+  Identifique(*a, "020", "3109990091");
+  a->etTipoPersonaR->alClic();
+  const QString agregado = Valor(QStringLiteral("select num_acc from marbo..CACCIONI where num_ced='109990012'"));
+  EXPECT_EQ(listados, QStringList{agregado + "|O'NEILL; DE LA O ANA;MARIA"});
+  EXPECT_EQ(a->txNum_cedR->TextoSinMascara(), "109990012");
+  Salga(a->txNum_cedR);
+  EXPECT_EQ(a->txRepresentante->text().trimmed(), agregado);
+  EXPECT_EQ((QStringList{a->txApellido1R->text(), a->txApellido2R->text(), a->txNombresR->text()}),
+            (QStringList{"O'NEILL;", "DE LA O", "ANA;MARIA"}));
   for (const auto& caja : mensajes_.Cajas()) ADD_FAILURE() << caja.texto.toStdString();
 }
 

@@ -58,6 +58,30 @@ bool IdentificacionLibre(ContextoProc& c, const std::string& excepto) {
   return false;
 }
 
+// A physical person's name as the register keeps it: first surname, second surname and given
+// names without their outer blanks, the empty ones left out, joined by single blanks.
+std::string NombrePersona(const std::string& apellido1, const std::string& apellido2, const std::string& nombres) {
+  std::string r;
+  for (const std::string& parte : {SinBlancos(apellido1), SinBlancos(apellido2), SinBlancos(nombres)})
+    if (!parte.empty()) r += (r.empty() ? "" : " ") + parte;
+  return r;
+}
+
+// The screen sends a physical person's nom_acc empty, its name being in the parts: nom_acc
+// follows the parts as stored, cut to its column like any text. A company's stays as sent, and so
+// does that of a person without any part.
+bool NombreDeLasPartes(ContextoProc& c, const std::string& variableNumero) {
+  auto r = c.Consulte("select a.apellido1, a.apellido2, a.nombres from CACCIONI a, custodia..GEN_TIPO_PERSONA t "
+                      "where a.num_acc = " + variableNumero + " and t.tipo = a.tip_per and t.tipo_persona = 'F'");
+  if (!r.ok) return false;
+  if (r.Filas() == 0) return true;
+  const auto parte = [&r](int col) { return r.EsNulo(0, col) ? std::string() : r.Valor(0, col); };
+  const std::string nombre = NombrePersona(parte(0), parte(1), parte(2));
+  if (nombre.empty()) return true;
+  c.FijeVariable("@nombre_partes", Valor::DeTexto(nombre));
+  return c.Ejecute("update CACCIONI set nom_acc = @nombre_partes where num_acc = " + variableNumero);
+}
+
 std::string ListaColumnas(bool conValores) {
   std::string r;
   for (const char* col : kColumnas) {
@@ -81,7 +105,8 @@ void AltaAccionista(ContextoProc& c) {
                                                                 : "@" + n);
   }
   if (!c.Ejecute("insert into CACCIONI (" + columnas + ", num_ced, num_acc, estado, fecha_ingreso) values (" +
-                 valores + ", @num_ced_limpio, @nuevo, 'IA', convert(datetime, convert(char(8), getdate(), 112)))"))
+                 valores + ", @num_ced_limpio, @nuevo, 'IA', convert(datetime, convert(char(8), getdate(), 112)))") ||
+      !NombreDeLasPartes(c, "@nuevo"))
     return;
   if (AuditeDatos(c)) Responda(c, "0", "Registro incluido");
 }
@@ -98,7 +123,8 @@ void CambioAccionista(ContextoProc& c) {
   if (!IdentificacionLibre(c, TextoArgumento(c, "@num_acc"))) return;
   c.FijeVariable("@estado_nuevo", Valor::DeTexto(estado == "A" ? "MA" : estado));
   if (!c.Ejecute("update CACCIONI set " + ListaColumnas(true) +
-                 ", num_ced = @num_ced_limpio, estado = @estado_nuevo where num_acc = @num_acc"))
+                 ", num_ced = @num_ced_limpio, estado = @estado_nuevo where num_acc = @num_acc") ||
+      !NombreDeLasPartes(c, "@num_acc"))
     return;
   if (AuditeDatos(c)) Responda(c, "0", "Registro modificado");
 }
@@ -145,8 +171,7 @@ void ProceseRepresentante(ContextoProc& c) {
   c.FijeVariable("@num_ced_limpio", Valor::DeTexto(SinMascara(TextoArgumento(c, "@num_ced"))));
   std::string numero = PrimerValor(c, "select num_acc from CACCIONI where tip_per = @tip_per and num_ced = @num_ced_limpio");
   const std::string nombre =
-      SinBlancos(SinBlancos(TextoArgumento(c, "@apellido1")) + " " + SinBlancos(TextoArgumento(c, "@apellido2")) + " " +
-              SinBlancos(TextoArgumento(c, "@nombres")));
+      NombrePersona(TextoArgumento(c, "@apellido1"), TextoArgumento(c, "@apellido2"), TextoArgumento(c, "@nombres"));
   c.FijeVariable("@nombre", Valor::DeTexto(nombre));
   if (numero.empty()) {
     numero = NuevoNumero(c);

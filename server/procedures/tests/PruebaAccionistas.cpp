@@ -12,6 +12,11 @@ namespace prueba_accionistas_cpp {
 const std::string kAuditoria =
     "\r\n,@sistema='VORTA'\r\n,@cod_pro='CIMAACCI'\r\n,@nem_emp='KTL'\r\n,@usuario='DIRECTOR'";
 
+// A physical person's name parts, as SQL values.
+struct Partes {
+  std::string apellido1 = "null", apellido2 = "null", nombres = "null";
+};
+
 class Accionistas : public pruebas::PruebaConCarpeta {
  protected:
   // The severe messages of a call on marbo, or its first row ("-" when none came).
@@ -27,11 +32,13 @@ class Accionistas : public pruebas::PruebaConCarpeta {
   std::string Marbo(const std::string& sql) { return Fila("marbo", sql); }
   // The register's insert or change of a holder: the 24 columns by name, then the audit.
   static std::string Registro(const std::string& accion, const std::string& tipo, const std::string& numero,
-                              const std::string& numAcc, const std::string& nombre, const std::string& ts = "null") {
+                              const std::string& numAcc, const std::string& nombre, const std::string& ts = "null",
+                              const Partes& partes = {}) {
     return "execute marbo..sp_" + accion + "_CACCIONI @tip_per='" + tipo + "',@num_ced='" + numero +
            "',@representante=null,@num_acc=" + numAcc + ",@nom_acc='" + nombre +
            "',@dir_acc='CALLE 1',@apa_pos=null,@tel_hab=null,@tel_ofi1=null,@tel_ofi2=null,@num_fax1=null,"
-           "@num_fax2=null,@dir_int=null,@cod_pai='KT',@apellido1=null,@apellido2=null,@nombres=null,@estado='IA ',"
+           "@num_fax2=null,@dir_int=null,@cod_pai='KT',@apellido1=" + partes.apellido1 + ",@apellido2=" +
+           partes.apellido2 + ",@nombres=" + partes.nombres + ",@estado='IA ',"
            "@fecha_ingreso=null,@exento=0,@oficio_exento=null,@fecha_ven_oficio=null,@fecha_nacimiento=null,"
            "@timestamp=" + ts + kAuditoria;
   }
@@ -69,6 +76,43 @@ TEST_F(Accionistas, CambioVuelveAConfirmarYRevisaVersion) {
   }
   EXPECT_EQ(Llame(Registro("Cambio", "010", "100015298", "'A000000002'", "X", "0x0000000000000001")),
             "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
+}
+
+// A physical person's nom_acc is its first surname, second surname and given names as stored,
+// joined by single blanks whatever the screen sends, and cut to the column; a change of a part
+// changes it. A company's, and a person's without any part, stay as sent.
+TEST_F(Accionistas, NombreDePersonaFisicaSeArmaDeSusPartes) {
+  const struct {
+    const char *accion, *tipo, *numero, *numAcc, *nombre;
+    Partes partes;
+    std::string esperado;
+  } casos[] = {
+      {"Alta", "010", "108880101", "null", "", {"'D''ANGELO;'", "'PE;REZ'", "'JOSE ANDRES'"}, "D'ANGELO; PE;REZ JOSE ANDRES"},
+      {"Alta", "010", "108880102", "null", "", {"' MORA '", "'  '", "' ANA LUISA '"}, "MORA ANA LUISA"},
+      {"Alta", "030", "10888010300", "null", "OTRO NOMBRE", {"'VEGA'", "null", "'RUTH'"}, "VEGA RUTH"},
+      {"Alta", "010", "108880104", "null", "SOLO NOMBRE", {}, "SOLO NOMBRE"},
+      {"Alta", "010", "108880105", "null", "", {"'" + std::string(32, 'A') + "'", "'" + std::string(30, 'B') + "'",
+                                                 "'" + std::string(40, 'C') + "'"},
+       std::string(30, 'A') + " " + std::string(30, 'B') + " " + std::string(38, 'C')},
+      {"Alta", "020", "3108880106", "null", "EMPRESA DEL RIO S.A.", {"'RIO'", "null", "'PEDRO'"}, "EMPRESA DEL RIO S.A."},
+      {"Alta", "050", "3108880107", "null", "FONDO DEL RIO", {"'RIO'", "null", "'PEDRO'"}, "FONDO DEL RIO"},
+      {"Cambio", "010", "100076490", "'A000000010'", "UGALDE ROJAS LAURA", {"'UGALDE'", "'ROJAS'", "'LAURA MARIA'"},
+       "UGALDE ROJAS LAURA MARIA"},
+      {"Cambio", "060", "3101063352", "'A000000008'", "FONDO DE PENSIONES DEL SUR", {}, "FONDO DE PENSIONES DEL SUR"},
+  };
+  for (const auto& k : casos) {
+    EXPECT_EQ(Llame(Registro(k.accion, k.tipo, k.numero, k.numAcc, k.nombre, "null", k.partes)).substr(0, 2), "0|")
+        << k.numero;
+    EXPECT_EQ(Marbo(std::string("select nom_acc from CACCIONI where num_ced = '") + k.numero + "'"), k.esperado)
+        << k.numero;
+  }
+  EXPECT_EQ(Marbo("select apellido1, apellido2, nombres from CACCIONI where num_ced = '108880101'"),
+            "D'ANGELO;|PE;REZ|JOSE ANDRES");
+  // A representative created without second surname is named the same way.
+  const std::string representante =
+      Llame("execute marbo..sp_ACC_ProceseRepresentante\r\n @apellido1='SOLIS'\r\n,@apellido2=''\r\n,@nombres='ANA'"
+            "\r\n,@tip_per='010'\r\n,@num_ced='108880108'\r\n,@cod_pai='KT'" + kAuditoria);
+  EXPECT_EQ(Marbo("select nom_acc from CACCIONI where num_acc = '" + representante + "'"), "SOLIS ANA");
 }
 
 // A representative cannot go while a company names it; any other holder goes with its issuer
