@@ -198,8 +198,8 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->Aprobador());
   p->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
-  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT"}));
+  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT", "EXT"}));
   p->tablaSaldos->FijeFilaActual(3, 0);
   emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 3, 0);
   EXPECT_EQ(Columna(p->tablaDetalleSaldos, 1), QStringList({"XSBMUN017407"}));
@@ -207,14 +207,14 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
   QTemporaryDir carpeta;
   const QList<QByteArray> saldos =
       LineasArchivo(*p, p->optSaldosDiarios, documentos_, carpeta.filePath(QStringLiteral("saldos.txt")));
-  ASSERT_EQ(saldos.size(), 7) << "heading, five balances, the last line's end";
-  for (int n = 1; n <= 5; ++n)
+  ASSERT_EQ(saldos.size(), 8) << "heading, six balances, the last line's end";
+  for (int n = 1; n <= 6; ++n)
     EXPECT_TRUE(saldos[n].startsWith(QByteArray::number(n) + ",14/12/2026,")) << saldos[n].toStdString();
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, carpeta.filePath(QStringLiteral("cartera.txt")));
   EXPECT_EQ(cartera.size(), 14) << "heading, twelve entries, the last line's end";
   EXPECT_EQ(Textos(mensajes_.Cajas()),
-            (QStringList{"5 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
+            (QStringList{"6 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
 }
 
 // One set of books across the two programs: CORREDOR's contribution of an issue held abroad is
@@ -288,8 +288,8 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, archivos.filePath(QStringLiteral("cartera.txt")));
   ASSERT_EQ(cartera.size(), 15) << "the demo's twelve entries and the new one";
-  EXPECT_TRUE(cartera[12].startsWith("4,14/12/2026,ALDEB,XSBMUN017407,EXT,")) << cartera[12].toStdString();
-  EXPECT_TRUE(cartera[12].contains(",023020000000006,7500.00,")) << cartera[12].toStdString();
+  EXPECT_TRUE(cartera[11].startsWith("4,14/12/2026,ALDEB,XSBMUN017407,EXT,")) << cartera[11].toStdString();
+  EXPECT_TRUE(cartera[11].contains(",023020000000006,7500.00,")) << cartera[11].toStdString();
   selka.Escritorio->closeAllSubWindows();
 
   selka.Item("mnuCIINREPO")->trigger();

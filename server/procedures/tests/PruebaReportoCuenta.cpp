@@ -132,10 +132,10 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       // the flag alone widens nothing for a depositant, nor the code without the flag.
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
        "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
-       {1, 2}, "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+       {1, 2}, "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
        "@cuenta = '023020000000006', @cartera = 'EXT', @EsAprobador = 1 ",
-       {1, 2}, "4|ALDEB;5|BOREA"},
+       {1, 2}, "4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', @nem_suc = 'BOREA', "
        "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
        {1}, "2;5"},
@@ -172,10 +172,10 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "4|14/12/2026|ALDEB|023020000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
        "0.00|1500.00|-1500.00|0.0000|13.0000|1500.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
-       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00"},
+       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00;6|DEPAL|0.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 21, {1, 3},
-       "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+       "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 21, {1, 3},
        "2|BOREA;5|BOREA"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
@@ -188,11 +188,11 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "4|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023020000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
        "ALTA|ALTA|38|0|21/01/2027|N"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
-      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 3},
-       "3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL"},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 4, 5, 6},
+       "3|KTMHAC078107|GOB|KTC;3|KTMHAC011488|GOB|KTC;3|KTMHAC078107|GOB|KTC;6|XSBMUN017407|EXT|USD"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
