@@ -477,6 +477,7 @@ insert into custodia..CARTERASREPORTOCUENTA (TipoCartera, PorcMargen, PorcCumpli
 insert into custodia..CARTERASREPORTOCUENTA (TipoCartera, PorcMargen, PorcCumplimiento) values ('BCC', 6.0000, 2.5000)
 insert into custodia..CARTERASREPORTOCUENTA (TipoCartera, PorcMargen, PorcCumplimiento) values ('EXT', 10.0000, 3.0000)
 insert into custodia..TIPOSSALDOREPORTOCUENTA (Codigo, Descripcion) values ('AP', 'APORTES')
+insert into custodia..TIPOSSALDOREPORTOCUENTA (Codigo, Descripcion) values ('CU', 'CUMPLIMIENTOS')
 insert into custodia..TIPOSSALDOREPORTOCUENTA (Codigo, Descripcion) values ('DV', 'DEVOLUCIONES')
 insert into custodia..TIPOSSALDOREPORTOCUENTA (Codigo, Descripcion) values ('MG', 'MARGENES')
 insert into custodia..TIPOSSALDOREPORTOCUENTA (Codigo, Descripcion) values ('LQ', 'LIQUIDACIONES')
@@ -516,12 +517,13 @@ insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (1, 1
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (5, 120)
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (2, 121)
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (2, 122)
-insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (3, 130)
+insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (6, 130)
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (3, 131)
 insert into custodia..ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) values (3, 132)
--- A portfolio overdrawn, one with nothing available.
+-- A portfolio overdrawn, one with nothing available, one not drawn on yet.
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, nem_suc, cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento) values (4, '20261214', 'ALDEB', 'ALDEB', '023020000000006', 'USD', 'EXT', 24000.00, 0.00, 0.00, 25500.00, 0.00, 0.00, 2400.00, 0.00, 0.00, -1500.00, 1500.00, 720.00, 0.0000, 10.0000, 0.00, 3.0000)
 insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, nem_suc, cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento) values (5, '20261214', 'BOREA', 'BOREA', '023020000000006', 'USD', 'EXT', 10000.00, 0.00, 0.00, 10000.00, 0.00, 0.00, 1000.00, 0.00, 0.00, 0.00, 0.00, 300.00, 1.5000, 10.0000, 150.00, 3.0000)
+insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, nem_dep, nem_suc, cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento) values (6, '20261214', 'DEPAL', 'DEPAL', '023020000000006', 'USD', 'EXT', 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.0000, 10.0000, 0.00, 3.0000)
 insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) values (1, 1, '20261201', 'KTMHAC078107', '023010000000006', 'AP', 0.00, 40000.00, 'APORTE APROBADO', 99.25000000, 5.0000, null, 'APROBADO')
 insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) values (2, 1, '20261211', 'GOB', '023010000000006', 'MG', 2000.00, 0.00, 'MARGEN CONTRATO', 99.20000000, 5.0000, '00000000101', 'SISTEMA')
 insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) values (3, 1, '20261214', 'KTMHAC011488', '023010000000006', 'DV', 10000.00, 0.00, 'DEVOLUCION SOLICITADA', 99.40000000, 5.0000, null, 'CORREDOR')

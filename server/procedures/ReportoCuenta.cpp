@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "server/Funciones.h"
 #include "server/Servidor.h"
+#include "server/procedures/CalculoFechas.h"
 #include "server/procedures/DecimalExacto.h"
 #include "server/procedures/Parametros.h"
 
@@ -95,14 +97,12 @@ const char* const kSaldosDiarios =
     "and (@nem_dep is null or nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by Id";
 
-// 20 columns: each entry behind a balance of the day, valued at its dirty price; an issue that
-// needs attention has lost bursatility today and is flagged as an exception.
+// Each entry behind a balance of the day, as the portfolio file lists it but for the three amounts
+// the valuation computes (Cartera): what of it is still in repo (moved less returned); an issue
+// that needs attention has lost bursatility today and is flagged as an exception.
 const char* const kCartera =
     "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
-    "r.cuenta_destino, r.MontoTraspasado, convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio / 100), "
-    "convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio * r.PorcMargen / 10000), r.PorcMargen, "
-    "convert(numeric(18,2), r.MontoTraspasado * r.PrecioSucio * r.PorcCumplimiento / 10000), r.PorcCumplimiento, "
-    "r.PrecioSucio, "
+    "r.cuenta_destino, r.MontoTraspasado - r.MontoDevuelto, r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
     "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
     "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
     "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end "
@@ -163,9 +163,31 @@ void SaldosTraspasos(ContextoProc& c) {
 
 DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
 
+// A face amount valued at price P (per cent of face) and currency factor F: valued = face x P/100
+// x F; margin and compliance are the portfolio's percentages of it; each to the cent. The entry
+// panel, the portfolio file and the balances all value through here.
+struct Valoracion {
+  DecimalExacto valorado, margen, cumplimiento;
+  DecimalExacto Disponible() const { return valorado - margen - cumplimiento; }
+};
+
+Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
+                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento) {
+  const DecimalExacto valorado = (facial * precio.EntreDiezALa(2) * factor).Redondeado(2);
+  return {valorado, (valorado * porcMargen.EntreDiezALa(2)).Redondeado(2),
+          (valorado * porcCumplimiento.EntreDiezALa(2)).Redondeado(2)};
+}
+
+// An entry as the portfolio file and its balance value it: its moved face amount at its dirty
+// price, in the instrument's currency (factor 1).
+Valoracion ValoreEntrada(const DecimalExacto& facial, const std::string& precio, const std::string& porcMargen,
+                         const std::string& porcCumplimiento) {
+  return Valore(facial, Leido(precio), DecimalExacto::Entero(1), Leido(porcMargen), Leido(porcCumplimiento));
+}
+
 // P the issue's latest price up to today, F the currency factor, M and C the portfolio's
-// percentages: valued = face x P/100 x F; margin and compliance are its M and C per cent; the
-// contribution's value what is left; the valuation price P less both percentages.
+// percentages; the contribution's value is what margin and compliance leave, the valuation price
+// P less both percentages.
 void Valorice(ContextoProc& c) {
   const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
   auto precio = c.Consulte(
@@ -178,15 +200,32 @@ void Valorice(ContextoProc& c) {
   auto cartera = c.Consulte(
       "select k.PorcMargen, k.PorcCumplimiento from ISINESREPORTOCUENTA i, CARTERASREPORTOCUENTA k "
       "where k.TipoCartera = i.TipoCartera and i.nem_emi = @Emisor and i.nem_ins = @Instrumento and i.serie = @Serie");
-  const DecimalExacto p = Leido(precio.Valor(0, 0)), f = Leido(*factor);
+  const DecimalExacto p = Leido(precio.Valor(0, 0));
   const DecimalExacto m = Leido(cartera.Valor(0, 0)), k = Leido(cartera.Valor(0, 1));
-  const DecimalExacto valorado = (*facial * p.EntreDiezALa(2) * f).Redondeado(2);
-  const DecimalExacto margen = (valorado * m.EntreDiezALa(2)).Redondeado(2);
-  const DecimalExacto cumplimiento = (valorado * k.EntreDiezALa(2)).Redondeado(2);
-  const DecimalExacto aporte = valorado - margen - cumplimiento;
+  const Valoracion v = Valore(*facial, p, Leido(*factor), m, k);
   const DecimalExacto precioValoracion = p * (DecimalExacto::Entero(1) - (m + k).EntreDiezALa(2));
-  c.Devuelva(columnas, {{valorado.Texto(2), p.Texto(8), margen.Texto(2), m.Texto(8), aporte.Texto(2),
-                         precioValoracion.Texto(8), cumplimiento.Texto(2), k.Texto(8)}});
+  c.Devuelva(columnas, {{v.valorado.Texto(2), p.Texto(8), v.margen.Texto(2), m.Texto(8), v.Disponible().Texto(2),
+                         precioValoracion.Texto(8), v.cumplimiento.Texto(2), k.Texto(8)}});
+}
+
+// The portfolio file's 20 columns: each entry of kCartera with its valued amount, margin and
+// compliance.
+void Cartera(ContextoProc& c) {
+  const auto r = c.Consulte(kCartera);
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    std::vector<std::string> col;
+    for (int i = 0; i < 17; ++i) col.push_back(r.Valor(f, i));
+    const DecimalExacto enReporto = Leido(col[7]);
+    const Valoracion v = ValoreEntrada(enReporto, col[10], col[8], col[9]);
+    filas.push_back({col[0], col[1], col[2], col[3], col[4], col[5], col[6], enReporto.Texto(2), v.valorado.Texto(2),
+                     v.margen.Texto(2), col[8], v.cumplimiento.Texto(2), col[9], col[10], col[11], col[12], col[13],
+                     col[14], col[15], col[16]});
+  }
+  c.Devuelva({"IdSaldoAfectado", "Fecha", "nemdepOrigen", "Isin", "TipoCartera", "Moneda", "Cuenta", "MontoAportado",
+              "MontoValorado", "MontoMargen", "PorcGarantiaMargen", "MontoCumplimiento", "PorcGarantiaCumplimiento",
+              "Precio", "BursatilidadVigente", "BursatilidadDia", "DiasVen", "DiasAcum", "FechaProxCup", "Excepcion"},
+             std::move(filas));
 }
 
 // Refusals of a registration: a message and one row 1; nothing written.
@@ -199,13 +238,104 @@ std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
   return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
 }
 
-// Adds (+1) or takes (-1) the amount to the balance of the day that the entry `idReporto` (an
-// @variable) counts in.
-bool AjusteSaldoDelDia(ContextoProc& c, int signo, const char* idReporto) {
-  return c.Ejecute(std::string("update SALDOREPORTOCUENTA set SaldoDisponible = SaldoDisponible ") +
-                   (signo > 0 ? "+" : "-") +
-                   " @_monto where Id = (select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = " + idReporto +
-                   ") and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+// How an approved move counts in its entry's balance: a contribution credits its valued amount
+// and holds its margin and compliance back from what is available; a return the other way round.
+struct Movimiento {
+  int signo;
+  const char* tipo;  // of the valued amount's movement
+  const char* descripcion;
+  const char* margen;        // description of the margin's movement
+  const char* cumplimiento;  // and of the compliance's
+};
+
+const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"};
+const Movimiento kMovDevolucion = {-1, "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION", "CUMPLIMIENTO DEVOLUCION"};
+
+// The balance an entry counts in, with what values the entry there.
+struct SaldoEntrada {
+  std::string idSaldo, isin, cuenta, precio, porcMargen, porcCumplimiento;
+};
+
+std::optional<SaldoEntrada> SaldoDe(ContextoProc& c, const std::string& idReporto) {
+  c.FijeVariable("@_reporto", servidor::Valor::DeTexto(idReporto));
+  auto r = c.Consulte("select i.IdSaldo, r.isin, r.cuenta_destino, r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento "
+                      "from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+                      "and r.IdReporto = convert(int, @_reporto) "
+                      "and exists (select 1 from SALDOREPORTOCUENTA s where s.Id = i.IdSaldo)");
+  if (!r.Filas()) return std::nullopt;
+  return SaldoEntrada{r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2), r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5)};
+}
+
+// A balance's columns besides its key (Id, FechaSaldo).
+const char* const kColumnasSaldo =
+    "nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro, nem_suc, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, "
+    "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
+    "SaldoVencido, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento";
+
+// The balance @_saldo of the day, carried from its latest day when today has none yet.
+bool AbraSaldoDelDia(ContextoProc& c) {
+  if (ExisteFila(c, "SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
+                    "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
+    return true;
+  const std::string columnas = kColumnasSaldo;
+  return c.Ejecute("insert into SALDOREPORTOCUENTA (Id, FechaSaldo, " + columnas + ") select Id, "
+                   "convert(datetime, convert(char(8), getdate(), 112)), " + columnas +
+                   " from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) and FechaSaldo = (select max(FechaSaldo) "
+                   "from SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
+}
+
+// The face amount moved, valued as the portfolio file values the entry, changes the balance of
+// the day: valued amount, margin and compliance by theirs, the available balance by what they
+// leave, the overdraft by what the available balance then lacks. Each change is a movement of
+// the balance, so that the day's movements explain it.
+bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const DecimalExacto& facial,
+                      const std::string& usuario) {
+  const Valoracion v = ValoreEntrada(facial, s.precio, s.porcMargen, s.porcCumplimiento);
+  const auto conSigno = [&m](const DecimalExacto& x) {
+    return servidor::Valor::DeTexto((m.signo > 0 ? x : DecimalExacto() - x).Texto(2));
+  };
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  c.FijeVariable("@_valorado", conSigno(v.valorado));
+  c.FijeVariable("@_margen", conSigno(v.margen));
+  c.FijeVariable("@_cumplimiento", conSigno(v.cumplimiento));
+  c.FijeVariable("@_disponible", conSigno(v.Disponible()));
+  if (!AbraSaldoDelDia(c) ||
+      !c.Ejecute("update SALDOREPORTOCUENTA set SaldoValorado = SaldoValorado + convert(numeric(18,2), @_valorado), "
+                 "SaldoMargen = SaldoMargen + convert(numeric(18,2), @_margen), "
+                 "SaldoCumplimiento = SaldoCumplimiento + convert(numeric(18,2), @_cumplimiento), "
+                 "SaldoDisponible = SaldoDisponible + convert(numeric(18,2), @_disponible), "
+                 "SaldoSobreGiro = case when SaldoDisponible + convert(numeric(18,2), @_disponible) < 0 "
+                 "then -(SaldoDisponible + convert(numeric(18,2), @_disponible)) else 0 end "
+                 "where Id = convert(int, @_saldo) "
+                 "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
+    return false;
+  const DecimalExacto porcMargen = Leido(s.porcMargen), porcCumplimiento = Leido(s.porcCumplimiento);
+  const struct {
+    const char *tipo, *descripcion;
+    DecimalExacto monto, porcentaje;
+    bool credito;
+  } movimientos[] = {{m.tipo, m.descripcion, v.valorado, porcMargen + porcCumplimiento, m.signo > 0},
+                     {"MG", m.margen, v.margen, porcMargen, m.signo < 0},
+                     {"CU", m.cumplimiento, v.cumplimiento, porcCumplimiento, m.signo < 0}};
+  c.FijeVariable("@_isin", servidor::Valor::DeTexto(s.isin));
+  c.FijeVariable("@_cuenta", servidor::Valor::DeTexto(s.cuenta));
+  c.FijeVariable("@_precio", servidor::Valor::DeTexto(s.precio));
+  c.FijeVariable("@_usuario", servidor::Valor::DeTexto(usuario));
+  for (const auto& mov : movimientos) {
+    c.FijeVariable("@_tipo", servidor::Valor::DeTexto(mov.tipo));
+    c.FijeVariable("@_descripcion", servidor::Valor::DeTexto(mov.descripcion));
+    c.FijeVariable("@_debito", servidor::Valor::DeTexto(mov.credito ? "0" : mov.monto.Texto(2)));
+    c.FijeVariable("@_credito", servidor::Valor::DeTexto(mov.credito ? mov.monto.Texto(2) : "0"));
+    c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
+    if (!c.Ejecute("insert into MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
+                   "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
+                   "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), getdate(), @_isin, @_cuenta, "
+                   "@_tipo, convert(numeric(18,2), @_debito), convert(numeric(18,2), @_credito), @_descripcion, "
+                   "convert(numeric(18,8), @_precio), convert(numeric(9,4), @_porcentaje), null, @_usuario "
+                   "from MOVSALDOREPORTOCUENTA"))
+      return false;
+  }
+  return true;
 }
 
 // The issue's latest price up to today (0 when it has none), as the valuation takes it.
@@ -217,6 +347,21 @@ std::string PrecioVigente(ContextoProc& c, const ContextoProc::Consulta& isin) {
                                         "and nemo_ins = @_ins and serie = @_serie and fec_vec <= getdate() "
                                         "order by fec_vec desc");
   return precio.empty() ? "0" : precio;
+}
+
+// The next maturity after today of the issue @isin: its next coupon, counted back from its
+// maturity by its periodicity (the standardised issue's), else the maturity itself (the local
+// registry's when the issue is not standardised); null when neither gives one.
+servidor::Valor ProximoVencimiento(ContextoProc& c) {
+  auto emision = c.Consulte("select convert(char(23), fec_ven, 121), isnull(perio, 0) from estandar..MEMISION "
+                            "where num_isi = @isin and fec_ven is not null");
+  if (!emision.Filas())
+    emision = c.Consulte("select convert(char(23), fec_ven, 121), 0 from marbo..CEMISION where num_isi = @isin "
+                         "and fec_ven is not null");
+  fechas::Fecha vencimiento;
+  if (!emision.Filas() || !servidor::LeaFechaCanonica(emision.Valor(0, 0), vencimiento)) return servidor::Valor::Nulo();
+  const auto proxima = fechas::ProximaFecha(servidor::Ahora(), vencimiento, 0, std::stoi(emision.Valor(0, 1)));
+  return servidor::Valor::DeTexto(servidor::FormateeFecha(proxima.value_or(vencimiento), 112));
 }
 
 // A contribution: the account active and the depositant's, the ISIN admitted for 'TRA' and of a
@@ -252,16 +397,17 @@ void Traslade(ContextoProc& c) {
   c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
   c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
   c.FijeVariable("@_precio", servidor::Valor::DeTexto(PrecioVigente(c, isin)));
+  c.FijeVariable("@_vence", ProximoVencimiento(c));
   bool ok =
       c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
                 "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
                 "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, "
-                "TipoCartera) "
+                "TipoCartera, FechaVencimiento) "
                 "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
                 "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
                 "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
                 "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
-                "i.TipoCartera from ISINESREPORTOCUENTA i "
+                "i.TipoCartera, convert(datetime, @_vence) from ISINESREPORTOCUENTA i "
                 "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
                 "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
       c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
@@ -272,9 +418,12 @@ void Traslade(ContextoProc& c) {
       c.Ejecute("insert into ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) select max(Id), convert(int, @_id) "
                 "from SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
                 "and TipoCartera = @_cartera");
-  // A local issue is approved as it is registered: the balance of the day takes it now.
-  if (ok && local) ok = AjusteSaldoDelDia(c, 1, "convert(int, @_id)");
   if (!ok) return;
+  // A local issue is approved as it is registered: the balance of the day takes it now.
+  if (local) {
+    const auto saldo = SaldoDe(c, id);
+    if (!saldo || !MuevaSaldoDelDia(c, kMovAporte, *saldo, *monto, TextoArgumento(c, "@usuario"))) return;
+  }
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
 }
 
@@ -318,26 +467,26 @@ struct Decision {
   const char* monto;      // the amount argument
   const char* detalle;    // the detail's columns set, besides its state and pending amount
   const char* reporto;    // the entry's columns set
-  int saldo;              // what the repo account's balance of the day takes: +1, -1 or 0
+  const Movimiento* saldo;  // what the entry's balance of the day takes, if anything
   bool sacRequerido;      // an outside contribution's approval needs the SAC number
 };
 
 const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
                                  "MontoTraspasado = MontoTraspasado + @_monto, UsuarioConfirma = @_login, "
                                  "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
-                                 "MontoTraspasado = MontoTraspasado + @_monto", 1, true};
+                                 "MontoTraspasado = MontoTraspasado + @_monto", &kMovAporte, true};
 const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
                                   "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @_login, "
                                   "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
-                                  "MontoRechazado = MontoRechazado + @_monto", 0, false};
+                                  "MontoRechazado = MontoRechazado + @_monto", nullptr, false};
 const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
-                                     "MontoDevuelto = MontoDevuelto + @_monto", -1, false};
+                                     "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false};
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
                                       "UsuarioConfDevolucion = @_login, FechaDevolucion = getdate(), "
                                       "IdDevolucion = @IdTraspasoSAC",
-                                      "MontoVencido = MontoVencido", 0, false};
+                                      "MontoVencido = MontoVencido", nullptr, false};
 
 // The deciding user is the session's login: the user named, of the approving entity, with the
 // repo-in-account screen's right in the system.
@@ -364,14 +513,16 @@ void Decida(ContextoProc& c, const Decision& d) {
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
   if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
-  const std::string monto = DecimalExacto::Lea(detalle.Valor(0, 0)).value_or(DecimalExacto()).Texto(2);
-  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto));
+  const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
+  if (d.saldo && !saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
+  const DecimalExacto monto = Leido(detalle.Valor(0, 0));
+  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto.Texto(2)));
   c.FijeVariable("@_nuevo", servidor::Valor::DeTexto(d.nuevo));
   bool ok = c.Ejecute(std::string("update DETREPORTOSCUENTA set Estado = @_nuevo, MontoPendiente = 0, ") + d.detalle +
                       " where IdDetalle = @IdDetalle") &&
             c.Ejecute(std::string("update REPORTOSCUENTA set MontoPendiente = MontoPendiente - @_monto, ") + d.reporto +
                       " where IdReporto = @IdReporto");
-  if (ok && d.saldo != 0) ok = AjusteSaldoDelDia(c, d.saldo, "@IdReporto");
+  if (ok && d.saldo) ok = MuevaSaldoDelDia(c, *d.saldo, *saldo, monto, login);
   if (!ok) return;
   c.Devuelva({"error"}, {{"0"}});
 }
@@ -442,7 +593,7 @@ void RegistreReportoCuenta() {
                            rc::kSaldos);
   RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
                            rc::kSaldosDiarios);
-  RegistreProcedimientoSql("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::kCartera);
+  RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::Cartera);
   RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
                            rc::kMovimientos);
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",

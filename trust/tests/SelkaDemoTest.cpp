@@ -198,8 +198,8 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(p->Aprobador());
   p->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
-  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5"}));
-  EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT"}));
+  EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT", "EXT"}));
   p->tablaSaldos->FijeFilaActual(3, 0);
   emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 3, 0);
   EXPECT_EQ(Columna(p->tablaDetalleSaldos, 1), QStringList({"XSBMUN017407"}));
@@ -207,21 +207,23 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
   QTemporaryDir carpeta;
   const QList<QByteArray> saldos =
       LineasArchivo(*p, p->optSaldosDiarios, documentos_, carpeta.filePath(QStringLiteral("saldos.txt")));
-  ASSERT_EQ(saldos.size(), 7) << "heading, five balances, the last line's end";
-  for (int n = 1; n <= 5; ++n)
+  ASSERT_EQ(saldos.size(), 8) << "heading, six balances, the last line's end";
+  for (int n = 1; n <= 6; ++n)
     EXPECT_TRUE(saldos[n].startsWith(QByteArray::number(n) + ",14/12/2026,")) << saldos[n].toStdString();
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, carpeta.filePath(QStringLiteral("cartera.txt")));
   EXPECT_EQ(cartera.size(), 14) << "heading, twelve entries, the last line's end";
   EXPECT_EQ(Textos(mensajes_.Cajas()),
-            (QStringList{"5 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
+            (QStringList{"6 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
 }
 
 // One set of books across the two programs: CORREDOR's contribution of an issue held abroad is
 // refused by the colones repo account, which keeps no balance of its portfolio type, and nothing
 // is written; sent to ALDEB's dollar repo account it is registered, APROBADO approves it in
-// SELKA, the account's balance of the day grows by its face amount, and SELKA's contributions
-// file and the portfolio file hold it.
+// SELKA: the account's balance of the day moves by the figures the portfolio file gives the entry
+// (7,406.25 valued, 740.63 margin, 222.19 compliance, 6,443.43 left available), its movements
+// show each change, and SELKA's contributions file and the portfolio file, with the entry's next
+// coupon, hold it.
 TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   const QString saldo = QStringLiteral("select convert(varchar, SaldoDisponible) from custodia..SALDOREPORTOCUENTA "
                                        "where Id = 4");
@@ -283,13 +285,25 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   mensajes_.Responda(plataforma::vbYes);
   p->cmdAprobar->click();
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
-  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("6000.00"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("4943.43"));
+  const int fila = Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo).indexOf(QStringLiteral("4"));
+  ASSERT_GE(fila, 0);
+  EXPECT_EQ((QStringList{p->tablaSaldos->Texto(fila, 5), p->tablaSaldos->Texto(fila, 7),
+                         p->tablaSaldos->Texto(fila, REPORCTA::kSalCumplimiento),
+                         p->tablaSaldos->Texto(fila, REPORCTA::kSalDisponible)}),
+            (QStringList{"31406.25", "3140.63", "942.19", "4943.43"}));
+  p->tablaSaldos->FijeFilaActual(fila, 0);
+  emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 6),
+            QStringList({"MARGEN SOBREGIRO", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"}));
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 5), QStringList({"0.00", "7406.25", "0.00", "0.00"}));
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 4), QStringList({"1500.00", "0.00", "740.63", "222.19"}));
   QTemporaryDir archivos;
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, archivos.filePath(QStringLiteral("cartera.txt")));
   ASSERT_EQ(cartera.size(), 15) << "the demo's twelve entries and the new one";
-  EXPECT_TRUE(cartera[12].startsWith("4,14/12/2026,ALDEB,XSBMUN017407,EXT,")) << cartera[12].toStdString();
-  EXPECT_TRUE(cartera[12].contains(",023020000000006,7500.00,")) << cartera[12].toStdString();
+  EXPECT_EQ(cartera[11].trimmed(), QByteArray("4,14/12/2026,ALDEB,XSBMUN017407,EXT,USD,023020000000006,7500.00,7406.25,740.63,"
+                                    "10.0000,222.19,3.0000,98.75000000,ALTA,ALTA,27,0,10/01/2027,N"));
   selka.Escritorio->closeAllSubWindows();
 
   selka.Item("mnuCIINREPO")->trigger();

@@ -261,7 +261,7 @@ TEST_F(ReportoDemo, ElSupervisorConsulta) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
   EXPECT_TRUE(p->SoloConsulta());
   EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
-  EXPECT_EQ(p->tablaSaldos->CantidadFilas(), 5);
+  EXPECT_EQ(p->tablaSaldos->CantidadFilas(), 6);
   p->txHlpDep->setText(QStringLiteral("ALDEB"));
   p->LleneTraspasos();
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
@@ -281,7 +281,7 @@ TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
     int lineas;
     const char *encabezado, *primera;
   } casos[] = {
-      {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 6, "IdSaldo, FechaSaldo, Entidad,",
+      {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 7, "IdSaldo, FechaSaldo, Entidad,",
        "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,280000.00,0.00,0.00,30000.00,0.00,0.00,12500.00,5000.00,0.00,"
        "0.00,0.00,250000.00,0.0000,7.0000,0.00"},
       {p->optCartera, "CARTERAREPCTAKTL.TXT", 13, "IdSaldoAfectado, Fecha, nemdepOrigen,",

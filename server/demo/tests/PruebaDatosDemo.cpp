@@ -523,6 +523,30 @@ TEST(DatosDemo, HoldTheDescriptorsTheScreensNeed) {
   EXPECT_TRUE(cuentasReporto) << "repo accounts";
 }
 
+// Every repo entry counts in one balance, and a balance of its own: the depositant's, in the repo
+// account it was sent to, of its portfolio type and valuation currency. The portfolio file lists
+// an entry under its balance, and an approval moves that balance.
+TEST(DatosDemo, RepoEntriesCountInABalanceOfTheirOwnAccountAndType) {
+  std::map<std::string, std::vector<std::string>> saldos;  // Id -> its days' depositant, account, type, currency
+  for (const Fila& s : Filas("custodia", "SALDOREPORTOCUENTA")) {
+    const std::vector<std::string> clave = Clave(s, {"nem_dep", "cuenta", "TipoCartera", "Moneda"});
+    const auto dia = saldos.emplace(s.Texto("Id"), clave).first;
+    EXPECT_EQ(dia->second, clave) << "balance " << s.Texto("Id") << " changes owner from day to day";
+  }
+  std::map<std::string, std::string> saldoDe;
+  for (const Fila& l : Filas("custodia", "ISINSALDOREPORTOENCUENTA")) saldoDe[l.Texto("IdReporto")] = l.Texto("IdSaldo");
+  const auto entradas = Filas("custodia", "REPORTOSCUENTA");
+  EXPECT_FALSE(entradas.empty());
+  for (const Fila& r : entradas) {
+    SCOPED_TRACE("entry " + r.Texto("IdReporto") + " of " + r.Texto("nem_dep") + ", " + r.Texto("isin"));
+    ASSERT_TRUE(saldoDe.count(r.Texto("IdReporto"))) << "counts in no balance";
+    const auto saldo = saldos.find(saldoDe[r.Texto("IdReporto")]);
+    ASSERT_NE(saldo, saldos.end()) << "its balance has no day";
+    EXPECT_EQ(saldo->second, Clave(r, {"nem_dep", "cuenta_destino", "TipoCartera", "MonedaValoracion"}))
+        << "balance " << saldo->first;
+  }
+}
+
 // The operations whose schedules the title-typing screen generates: interest began less than a
 // period before the demo's today and the maturity is years ahead, so that every generated
 // coupon falls after today; the BDE one has exactly 60 monthly dates from the month after the

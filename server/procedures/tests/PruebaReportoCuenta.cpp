@@ -2,6 +2,8 @@
 // custody balance that may be contributed, and the look-ups of the screen with their filters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 #include "server/procedures/DecimalExacto.h"
@@ -132,10 +134,10 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       // the flag alone widens nothing for a depositant, nor the code without the flag.
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
        "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
-       {1, 2}, "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+       {1, 2}, "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
        "@cuenta = '023020000000006', @cartera = 'EXT', @EsAprobador = 1 ",
-       {1, 2}, "4|ALDEB;5|BOREA"},
+       {1, 2}, "4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', @nem_suc = 'BOREA', "
        "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
        {1}, "2;5"},
@@ -172,10 +174,10 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "4|14/12/2026|ALDEB|023020000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
        "0.00|1500.00|-1500.00|0.0000|13.0000|1500.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
-       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00"},
+       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00;6|DEPAL|0.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 21, {1, 3},
-       "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA"},
+       "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 21, {1, 3},
        "2|BOREA;5|BOREA"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
@@ -188,11 +190,11 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "4|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023020000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
        "ALTA|ALTA|38|0|21/01/2027|N"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA"},
-      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 3},
-       "3|DEPAL;3|DEPAL;3|DEPAL;3|DEPAL"},
+       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 4, 5, 6},
+       "3|KTMHAC078107|GOB|KTC;3|KTMHAC011488|GOB|KTC;3|KTMHAC078107|GOB|KTC;6|XSBMUN017407|EXT|USD"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
@@ -276,12 +278,18 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
             "100000.00");
   EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
   // The local contribution, approved as registered, counts in its repo account's balance of the
-  // day at once; the one from abroad is linked to the dollar account's and waits for approval.
-  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "310000.00");
+  // day at once (59,550.00 valued, less 2,977.50 margin and 1,191.00 compliance); the one from
+  // abroad is linked to the dollar account's and waits for approval.
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "305381.50");
   EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 134"), "1");
   EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 133"), "4");
   EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 4"), "-1500.00");
   EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 134"), "99.25000000");
+  // Each carries its issue's next maturity, as the portfolio file reads it: the coupon of the
+  // semi-annual issue abroad after today, the maturity of the local one, which has no coupon dates.
+  EXPECT_EQ(Filas("select IdReporto, convert(char(10), FechaVencimiento, 103) from REPORTOSCUENTA "
+                  "where IdReporto in (133, 134) order by IdReporto"),
+            "133|10/01/2027;134|15/01/2030");
 }
 
 TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
@@ -317,7 +325,7 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
        "select d.Estado + '|' + d.IdTraspaso + '|' + convert(varchar, r.MontoTraspasado) + '|' + "
        "convert(varchar, r.MontoPendiente) + '|' + convert(varchar, s.SaldoDisponible) from DETREPORTOSCUENTA d, "
        "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 4",
-       "APROB|SAC-1|25000.00|0.00|23500.00"},
+       "APROB|SAC-1|25000.00|0.00|19978.12"},
       {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
        "El detalle no está en el estado que permite esta decisión.\n",
        "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "APROB"},
@@ -328,7 +336,7 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
       {Decision(aprobarDev, "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "0", "",
        "select convert(varchar, r.MontoDevuelto) + '|' + convert(varchar, s.SaldoDisponible) from REPORTOSCUENTA r, "
        "SALDOREPORTOCUENTA s where r.IdReporto = 121 and s.Id = 2",
-       "10000.00|490000.00"},
+       "10000.00|490755.80"},
       {Decision(rechazar, "APROBADO", "130", "1012", "@montoRechazadoAct", "null"), "0", "",
        "select d.Estado + '|' + convert(varchar, r.MontoRechazado) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
        "where d.IdDetalle = 1012 and r.IdReporto = 130",
@@ -342,6 +350,90 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
     EXPECT_EQ(Cuenta(k.consulta), k.despues);
   }
   EXPECT_EQ(Cuenta("select UsuarioConfirma from DETREPORTOSCUENTA where IdDetalle = 1002"), "APROBADO");
+}
+
+class SaldoReporto : public RegistroReporto {};
+
+// An approved move changes its balance of the day by the figures the portfolio file gives what it
+// moves of its entry: valued amount, margin and compliance by theirs, the available balance by what they
+// leave, the overdraft by what is then lacking; a return takes them back, a rejection moves
+// nothing. The balance's movements of the day (as a double click lists them) tell each change.
+TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
+  const std::string saldo = "select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoDisponible, SaldoSobreGiro "
+                            "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '20261214' and Id = ";
+  const std::string movimientos = "exec custodia..sp_ExtraeDetSaldoReportoCta ";
+  const std::vector<int> columnasMovimiento = {2, 3, 4, 5, 6, 7, 8, 9, 11};
+  const struct {
+    const char* caso;
+    std::string login, sql, idSaldo, antes, despues, nuevos;
+  } casos[] = {
+      {"a local contribution, approved as it is registered", "CORREDOR",
+       Traslado("021010000005052", "KTMHAC078107", "60000.00"), "1",
+       "280000.00|12500.00|5000.00|250000.00|0.00", "339550.00|15477.50|6191.00|305381.50|0.00",
+       "KTMHAC078107|023010000000006|AP|0.00|59550.00|APORTE APROBADO|99.25000000|7.0000|CORREDOR;"
+       "KTMHAC078107|023010000000006|MG|2977.50|0.00|MARGEN APORTE|99.25000000|5.0000|CORREDOR;"
+       "KTMHAC078107|023010000000006|CU|1191.00|0.00|CUMPLIMIENTO APORTE|99.25000000|2.0000|CORREDOR"},
+      {"a contribution from abroad, approved; it covers the overdraft", "APROBADO",
+       Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "4",
+       "24000.00|2400.00|720.00|-1500.00|1500.00", "48687.50|4868.75|1460.63|19978.12|0.00",
+       "XSBMUN017407|023020000000006|AP|0.00|24687.50|APORTE APROBADO|98.75000000|13.0000|APROBADO;"
+       "XSBMUN017407|023020000000006|MG|2468.75|0.00|MARGEN APORTE|98.75000000|10.0000|APROBADO;"
+       "XSBMUN017407|023020000000006|CU|740.63|0.00|CUMPLIMIENTO APORTE|98.75000000|3.0000|APROBADO"},
+      {"a return, approved", "APROBADO",
+       Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "2",
+       "530000.00|12500.00|5000.00|500000.00|0.00", "520060.00|12003.00|4801.20|490755.80|0.00",
+       "KTMHAC011488|023010000000006|DV|9940.00|0.00|DEVOLUCION APROBADA|99.40000000|7.0000|APROBADO;"
+       "KTMHAC011488|023010000000006|MG|0.00|497.00|MARGEN DEVOLUCION|99.40000000|5.0000|APROBADO;"
+       "KTMHAC011488|023010000000006|CU|0.00|198.80|CUMPLIMIENTO DEVOLUCION|99.40000000|2.0000|APROBADO"},
+      {"a contribution rejected", "APROBADO",
+       Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "120", "1007", "@montoRechazadoAct", "null"), "5",
+       "10000.00|1000.00|300.00|0.00|0.00", "10000.00|1000.00|300.00|0.00|0.00", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string lista = movimientos + k.idSaldo + ", '20261214', null";
+    EXPECT_EQ(Filas(saldo + k.idSaldo), k.antes);
+    const std::string previos = Filas(lista, 100, columnasMovimiento);
+    const auto salida = EjecuteComo(k.login, "custodia", k.sql);
+    EXPECT_EQ(Errores(salida), "");
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
+    EXPECT_EQ(Filas(saldo + k.idSaldo), k.despues);
+    const std::string despues = Filas(lista, 100, columnasMovimiento);
+    EXPECT_EQ(despues.substr(0, previos.size()), previos);
+    EXPECT_EQ(despues.substr(std::min(despues.size(), previos.size() + (previos.empty() ? 0 : 1))), k.nuevos);
+  }
+  // The portfolio file values the entry approved from abroad as its balance took it, and reads
+  // its maturity and next coupon.
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 100,
+                  {1, 4, 8, 9, 10, 12, 17, 19}),
+            "1|KTMHAC078107|40000.00|39700.00|1985.00|794.00|38|21/01/2027;"
+            "1|KTMHAC011488|30000.00|29820.00|1491.00|596.40|38|21/01/2027;"
+            "1|KTMHAC078107|0.00|0.00|0.00|0.00|38|21/01/2027;"
+            "1|KTMHAC078107|60000.00|59550.00|2977.50|1191.00|1128|15/01/2030;"
+            "4|XSBMUN017407|25000.00|24687.50|2468.75|740.63|38|21/01/2027");
+  // It lists what of an entry is still in repo, as its balance keeps it after the return.
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 100,
+                  {1, 4, 8, 9, 10, 12}),
+            "2|KTMHAC078107|40000.00|39700.00|1985.00|794.00;2|KTMHAC011488|20000.00|19880.00|994.00|397.60;"
+            "2|KTMHAC078107|0.00|0.00|0.00|0.00;5|XSBMUN017407|0.00|0.00|0.00|0.00");
+}
+
+class SaldoOtroDiaReporto : public RegistroReporto {};
+
+// A balance without a row of today yet is carried from its latest day, and today's row takes the
+// move; the earlier day keeps its figures.
+TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
+  const auto salida = EjecuteComo(
+      "APROBADO", "custodia",
+      Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "131", "1014", "@montoDevueltoAct", "null"));
+  EXPECT_EQ(Errores(salida), "");
+  EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
+  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible "
+                  "from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
+            "20261214|DEPAL|GOB|780000.00|750000.00;20261215|DEPAL|GOB|770060.00|740755.80");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
+            "15/12/2026|9940.00|DEVOLUCION APROBADA");
 }
 
 class SegundoUsuarioReporto : public RegistroReporto {};
