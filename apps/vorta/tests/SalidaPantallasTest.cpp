@@ -221,6 +221,20 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeVortaSeCierra) {
   EXPECT_GT(conCheque, 20);
 }
 
+// Closing the main window ends the program at once, whatever a screen's box holds.
+TEST_F(SalidaPantallas, ConUnValorRehusadoElProgramaTermina) {
+  PantallasVorta::Registre();
+  IngreseAlMenu(QStringLiteral("director"));
+  principal_->show();
+  principal_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
+  QMdiSubWindow* marco = Abra(*principal_->findChild<QAction*>(QStringLiteral("mnuCIINPRVE")), *principal_->Escritorio, "");
+  ASSERT_TRUE(marco && Escriba(marco->widget(), {QStringLiteral("txHasta"), QStringLiteral("31/02/2026")}));
+  const std::size_t cajas = mensajes_.Cajas().size();
+  EXPECT_THROW(principal_->close(), pruebas::ProgramaTerminado);
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+}
+
 TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeSelkaSeCierra) {
   PantallasSelka::Registre();
   Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
