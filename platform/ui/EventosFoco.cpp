@@ -1,7 +1,7 @@
 #include "platform/ui/EventosFoco.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -36,10 +36,10 @@ class FiltroFoco : public QObject {
     if (tipo == QEvent::Show) mostrado_ = true;
     if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return false;
     if (devolviendo || !Cuenta(static_cast<QFocusEvent&>(*evento).reason())) return false;
-    if (tipo == QEvent::FocusOut && DejaLaPantalla()) return false;
     // A control taken down with the focus in it is not left by the user: its form, whose
     // members the handlers read, is already half gone.
     if (qt_qwidget_data(control_)->in_destructor) return false;
+    if (tipo == QEvent::FocusOut && DejaLaPantalla()) return false;
     if (tipo == QEvent::FocusIn) {
       for (const auto& m : Copia(entradas)) m();
       return false;
@@ -68,7 +68,7 @@ class FiltroFoco : public QObject {
   }
 
   // The user leaves the screen, not the box: the screen is going away (its exit key, its
-  // window's close button, the main window closing, a logout), or the focus went to another
+  // window's close button, the main window closing), or the focus went to another
   // window or to the frame of the screen's own. Its box is not checked then, as no box is
   // checked when the user turns to another program; it is when the user moves within the screen.
   bool DejaLaPantalla() const {
