@@ -89,6 +89,10 @@ FormaRegistro::FormaRegistro(const char* forma, QWidget* padre)
 
 FormaRegistro::~FormaRegistro() = default;
 
+void FormaRegistro::Pulse(const QString& clave) {
+  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0 || AntesDeTecla()) motor.OpcionMenu(clave);
+}
+
 QLineEdit* FormaRegistro::CreeCaja(const char* nombre, bool codigo, bool sinSuprimir) {
   auto* caja = new QLineEdit(this);
   caja->setObjectName(QString::fromLatin1(nombre));

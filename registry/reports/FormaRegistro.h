@@ -53,8 +53,11 @@ class FormaRegistro : public QWidget, public FormaInforme {
   plataforma::BarraEstado* Tablero = nullptr;
   QLineEdit *txPagDesde = nullptr, *txPagHasta = nullptr;
 
-  // A toolbar key as the user presses it.
-  virtual void Pulse(const QString& clave) { motor.OpcionMenu(clave); }
+  // A toolbar key as the user presses it: "Salir" closes whatever the boxes hold, so that a bad
+  // value never keeps the user in the form; any other key acts once the form's checks pass.
+  void Pulse(const QString& clave);
+  // What a form checks before a key acts (its boxes' leave steps); false stops the key.
+  virtual bool AntesDeTecla() { return true; }
 
   // The holder-type legend: the prefix, then "[code] description; " for each collected code
   // (pieces of a point and the code), the last "; " turned into ".".

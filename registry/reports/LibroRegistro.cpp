@@ -243,12 +243,10 @@ bool LibroRegistro::ValideFechaCorte() {
   return true;
 }
 
-void LibroRegistro::Pulse(const QString& clave) {
-  // Leaving the form checks nothing: a bad date never keeps the user in it.
-  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) return motor.OpcionMenu(clave);
+bool LibroRegistro::AntesDeTecla() {
   ValideFechaCorte();
   SalgaEmisor();
-  if (FechaValida) motor.OpcionMenu(clave);
+  return FechaValida;
 }
 
 QString LibroRegistro::Filtro() const {

@@ -43,7 +43,7 @@ class LibroRegistro : public FormaRegistro {
   std::optional<QString> EmisorAnterior;
   bool FechaValida = false;
 
-  void Pulse(const QString& clave) override;
+  bool AntesDeTecla() override;
   bool infObtieneDatosInforme() override;
   void infGeneraInforme() override;
 

@@ -142,12 +142,10 @@ void SucesoRegistro::SalgaSuceso() {
   ModUtil::CanceleResultados();
 }
 
-void SucesoRegistro::Pulse(const QString& clave) {
-  // Leaving the form checks nothing: a bad value never keeps the user in it.
-  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) return motor.OpcionMenu(clave);
+bool SucesoRegistro::AntesDeTecla() {
   SalgaEmisor();
   SalgaSuceso();
-  motor.OpcionMenu(clave);
+  return true;
 }
 
 bool SucesoRegistro::infObtieneDatosInforme() {

@@ -35,7 +35,7 @@ class SucesoRegistro : public FormaRegistro {
   QLabel* Label1 = nullptr;
   std::int16_t NumeroAsamblea = 0, NumeroSuceso = 0;
 
-  void Pulse(const QString& clave) override;
+  bool AntesDeTecla() override;
   bool infObtieneDatosInforme() override;
 
   void SalgaEmisor();

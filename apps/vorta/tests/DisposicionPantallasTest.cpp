@@ -42,7 +42,6 @@
 #include <set>
 #include <vector>
 
-#include "apps/selka/PantallasSelka.h"
 #include "apps/vorta/PantallasVorta.h"
 #include "shell/Programa.h"
 #include "trust/MNUREPOR.h"
@@ -151,7 +150,7 @@
 #include "shell/GeUsuMan.h"
 #include "shell/login32.h"
 #include "shell/loginQD32.h"
-#include "shell/tests/EntornoDemo.h"
+#include "apps/vorta/tests/EntornoSelka.h"
 #include "testing/Geometria.h"
 
 namespace disposicion_pantallas_test_cpp {
@@ -734,10 +733,10 @@ QStringList FaltasDeIcono(QWidget* ventana) {
   return {};
 }
 
-class DisposicionPantallas : public pruebas::EntornoDemo {
+class DisposicionPantallas : public pruebas::EntornoSelka {
  protected:
   void SetUp() override {
-    EntornoDemo::SetUp();
+    EntornoSelka::SetUp();
     PantallasVorta::Registre();
     Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));  // as main() does
   }
@@ -949,14 +948,8 @@ TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
 
 // SELKA's main window and every screen its menu opens, as the trust's approver sees them.
 TEST_F(DisposicionPantallas, LasPantallasDeSelkaSeVenEnteras) {
-  AbridoresMenu::OlvideTodos();
-  PantallasSelka::Registre();
-  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
-  GuioneIngreso(QStringLiteral("login32"), QStringLiteral("aprobado"));
-  MNUREPOR selka;
-  selka.Cargue();
-  selka.show();
-  QApplication::processEvents();
+  const std::unique_ptr<MNUREPOR> ventana = IngreseASelka();
+  MNUREPOR& selka = *ventana;
   EXPECT_TRUE(FaltasBarra(*selka.TBar).isEmpty()) << FaltasBarra(*selka.TBar).join(", ").toStdString();
   EXPECT_TRUE(FaltasDeIcono(&selka).isEmpty()) << FaltasDeIcono(&selka).join(", ").toStdString();
   int abiertas = 0;

@@ -13,21 +13,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
-#include <QToolBar>
 #include <vector>
 #include <set>
 
-#include "apps/selka/PantallasSelka.h"
 #include "apps/vorta/PantallasVorta.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/Programa.h"
-#include "shell/tests/EntornoDemo.h"
+#include "apps/vorta/tests/EntornoSelka.h"
 #include "trust/MNUREPOR.h"
 
 namespace salida_pantallas_test_cpp {
@@ -94,7 +91,7 @@ QPoint BotonCerrar(QMdiSubWindow& marco) {
 const char kAgregar[] = "agregar";
 const char kAbandonar[] = "Perderá los cambios realizados";
 
-class SalidaPantallas : public pruebas::EntornoDemo {
+class SalidaPantallas : public pruebas::EntornoSelka {
  protected:
   // The item's screen, opened in `area` as the user clicks the item, then put in `modo` by its
   // toolbar key when given; null when it does not open or has no such key.
@@ -236,12 +233,8 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoElProgramaTermina) {
 }
 
 TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeSelkaSeCierra) {
-  PantallasSelka::Registre();
-  Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
-  GuioneIngreso(QStringLiteral("login32"), QStringLiteral("aprobado"));
-  MNUREPOR selka;
-  selka.Cargue();
-  selka.show();
+  const std::unique_ptr<MNUREPOR> ventana = IngreseASelka();
+  MNUREPOR& selka = *ventana;
   selka.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&selka));
   int deSelka = 0;
