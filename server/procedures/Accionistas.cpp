@@ -186,12 +186,13 @@ void ProceseRepresentante(ContextoProc& c) {
     const char* const llenos[] = {
         "update CACCIONI set apellido1 = @apellido1 where num_acc = @numero and isnull(rtrim(apellido1), '') = ''",
         "update CACCIONI set apellido2 = @apellido2 where num_acc = @numero and isnull(rtrim(apellido2), '') = ''",
-        "update CACCIONI set nombres = @nombres where num_acc = @numero and isnull(rtrim(nombres), '') = ''",
-        "update CACCIONI set nom_acc = @nombre where num_acc = @numero and isnull(rtrim(nom_acc), '') = '' "
-        "and @nombre <> ''"};
-    if (SinBlancos(PrimerValor(c, "select estado from CACCIONI where num_acc = @numero")).rfind('I', 0) == 0)
+        "update CACCIONI set nombres = @nombres where num_acc = @numero and isnull(rtrim(nombres), '') = ''"};
+    // Once completed, its name follows its parts as any holder's does on insert or change.
+    if (SinBlancos(PrimerValor(c, "select estado from CACCIONI where num_acc = @numero")).rfind('I', 0) == 0) {
       for (const char* sql : llenos)
         if (!c.Ejecute(sql)) return;
+      if (!NombreDeLasPartes(c, "@numero")) return;
+    }
   }
   if (AuditeDatos(c)) c.Devuelva({"num_acc"}, {{numero}});
 }

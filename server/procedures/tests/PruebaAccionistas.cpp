@@ -151,8 +151,8 @@ TEST_F(Accionistas, RepresentanteEncontradoCreadoOCompletado) {
   };
   EXPECT_EQ(procese("LEON", "010", "109990053"), "A000000053");
   EXPECT_EQ(procese("MARIN", "010", "1-0999-0056"), "A000000056");
-  EXPECT_EQ(Marbo("select apellido1, apellido2, nombres, estado from CACCIONI where num_acc = 'A000000056'"),
-            "MARIN|PEREZ|ANA|IR");
+  EXPECT_EQ(Marbo("select apellido1, apellido2, nombres, nom_acc, estado from CACCIONI where num_acc = 'A000000056'"),
+            "MARIN|PEREZ|ANA|MARIN PEREZ ANA|IR");  // the name follows the parts it was completed with
   EXPECT_EQ(procese("QUESADA", "010", "100038245"), "A000000005");
   EXPECT_EQ(Marbo("select apellido2 from CACCIONI where num_acc = 'A000000005'"), "JIMENEZ");  // confirmed: untouched
   const std::string nuevo = procese("SOLANO", "010", "108880077");
