@@ -5,9 +5,11 @@
 #include "server/procedures/InformesInternacionales.h"
 
 #include <string>
+#include <vector>
 
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/ValoracionReporto.h"
 
 namespace procedimientos {
 
@@ -174,24 +176,39 @@ const char* const kRecompras =
 
 // Contributions to repo-in-account operations, in the order of the receiver's file: the entries
 // the repo-in-account screen registers, with what of them is approved and not returned, valued
-// at their dirty price as the portfolio file values them; the guarantee currency is the
-// valuation currency's two digits. The approving entity (the trust) sees every contribution to
-// its repo accounts.
+// as the portfolio file values them (ValoracionReporto); the guarantee currency is the valuation
+// currency's two digits. The approving entity (the trust) sees every contribution to its repo
+// accounts. Columns 12 and 13 only value the entry.
 const char* const kAportes =
     "select r.nem_dep, 'A', r.cuenta, r.isin, r.MonedaIsin, isnull(g.cod_mon, r.MonedaValoracion),"
-    " r.MontoTraspasado - r.MontoDevuelto, r.PrecioSucio,"
-    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio / 100), r.TipoCartera,"
-    " isnull((select f.factor from bursatil..FACTMULT f where f.cod_mon = r.MonedaIsin and f.cod_liq = g.cod_mon), 1),"
-    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio * r.PorcMargen / 10000),"
-    " r.PorcMargen,"
-    " convert(numeric(18,2), (r.MontoTraspasado - r.MontoDevuelto) * r.PrecioSucio * r.PorcCumplimiento / 10000),"
-    " r.PorcCumplimiento"
+    " r.MontoTraspasado - r.MontoDevuelto, r.PrecioSucio, r.TipoCartera, r.PorcMargen, r.PorcCumplimiento,"
+    " r.MonedaValoracion"
     " from custodia..REPORTOSCUENTA r left join marbo..CEMONEDA g on g.codigo_internacional = r.MonedaValoracion"
     " where r.EsEfectivo = 0 and r.MontoTraspasado > r.MontoDevuelto"
     " and (@nem_dep is null or r.nem_dep = @nem_dep or r.dep_destino = @nem_dep)"
     " and (@moneda is null or g.cod_mon = @moneda)"
     " and (@cliente is null or substring(r.cuenta, 9, 6) = @cliente) and (@num_isi is null or r.isin = @num_isi)"
     " order by r.nem_dep, r.IdReporto";
+
+// The file's 15 columns: valued amount, rate, margin and compliance of each contribution (the
+// amounts empty when its currencies have no rate today).
+void Aportes(servidor::ContextoProc& c) {
+  const auto r = c.Consulte(kAportes);
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const auto col = [&](int i) { return r.Valor(f, i); };
+    const PrecioEntrada entrada{col(7), col(4), col(11), col(9), col(10)};
+    const auto factor = FactorCambio(c, entrada.monedaIsin, entrada.monedaValoracion);
+    const auto v = ValoreEntrada(c, entrada, Leido(col(6)));
+    filas.push_back({col(0), col(1), col(2), col(3), col(4), col(5), col(6), col(7),
+                     TextoMonto(v, &Valoracion::valorado), col(8), factor.value_or(""),
+                     TextoMonto(v, &Valoracion::margen), col(9), TextoMonto(v, &Valoracion::cumplimiento), col(10)});
+  }
+  c.Devuelva({"PuestoVendedor", "TipoAporte", "Cuenta", "Isin", "MonedaInstrumento", "MonedaGarantia", "TotalFacial",
+              "PrecioValoracion", "MontoValorado", "PortafolioGarantia", "TipoCambio", "MontoMargen",
+              "PorcentajeMargen", "MontoCumplimiento", "PorcentajeCumplimiento"},
+             std::move(filas));
+}
 
 // International payments due in a period: currency and its name, date, operation, ISIN, client,
 // custodian, rate, interest, amortisation, charge, text, client name, depositant, branch and
@@ -251,10 +268,10 @@ void RegistreInformesInternacionales() {
       Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso",
                   "@empresa", "@usuario", "@tipo", "@extraeTransado"}),
       informes_internacionales_cpp::kRecompras);
-  servidor::RegistreProcedimientoSql(
+  servidor::RegistreProcedimiento(
       "custodia", "sp_INT_AporteReportoCtaXML",
       Opcionales({"@nem_dep", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso", "@empresa", "@usuario"}),
-      informes_internacionales_cpp::kAportes);
+      informes_internacionales_cpp::Aportes);
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_InformeMovCustodia", Opcionales(movimientos),
                                      informes_internacionales_cpp::kMovimientosLocales);
   servidor::RegistreProcedimientoSql(

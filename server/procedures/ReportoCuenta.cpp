@@ -12,6 +12,7 @@
 #include "server/procedures/CalculoFechas.h"
 #include "server/procedures/DecimalExacto.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/ValoracionReporto.h"
 
 namespace procedimientos {
 namespace reporto_cuenta_cpp {
@@ -87,27 +88,29 @@ const char* const kDatosIsin =
 
 // 21 columns of the day's balances for the daily file (every depositant's for the approving
 // entity's code, as the contributions XML gives it); the weighted guarantee is margin plus
-// compliance, the call what the account lacks plus the worsening amount.
+// compliance, the call the overdraft (what the account lacks) plus the worsening amount.
 const char* const kSaldosDiarios =
     "select Id, convert(char(10), FechaSaldo, 103), nem_dep, cuenta, Moneda, TipoCartera, SaldoValorado, "
     "SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, "
     "SaldoCumplimiento, SaldoDevuelto, SaldoVencido, SaldoSobreGiro, SaldoDisponible, PorcDesmejora, "
-    "PorcMargen + PorcCumplimiento, MontoDesmejora + case when SaldoDisponible < 0 then -SaldoDisponible else 0 end "
+    "PorcMargen + PorcCumplimiento, MontoDesmejora + SaldoSobreGiro "
     "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
     "and (@nem_dep is null or nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by Id";
 
-// Each entry behind a balance of the day, as the portfolio file lists it but for the three amounts
-// the valuation computes (Cartera): what of it is still in repo (moved less returned); an issue
-// that needs attention has lost bursatility today and is flagged as an exception.
+// Each entry behind a balance of the day with something in repo (moved less returned), as the
+// portfolio file lists it but for the three amounts the valuation computes (Cartera); an issue
+// that needs attention has lost bursatility today and is flagged as an exception. Column 18, the
+// instrument's currency, only values the entry.
 const char* const kCartera =
     "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
     "r.cuenta_destino, r.MontoTraspasado - r.MontoDevuelto, r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
     "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
     "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
-    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end "
+    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end, r.MonedaIsin "
     "from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
     "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
+    "and r.MontoTraspasado - r.MontoDevuelto > 0 "
     "and (@nem_dep is null or r.nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by s.Id, r.IdReporto";
 
@@ -116,23 +119,8 @@ std::string Primero(ContextoProc& c, const std::string& sql) {
   return r.Filas() ? r.Valor(0, 0) : std::string();
 }
 
-// A currency given as its two digits or as its international code; empty when unknown.
-std::string CodigoMoneda(ContextoProc& c, const char* argumento) {
-  return Primero(c, std::string("select cod_mon from marbo..CEMONEDA where cod_mon = ") + argumento +
-                        " or codigo_internacional = " + argumento);
-}
-
-// The factor that takes an amount of the instrument's currency to the valuation currency.
-std::optional<std::string> Factor(ContextoProc& c, const char* instrumento, const char* valoracion) {
-  c.FijeVariable("@_monins", servidor::Valor::DeTexto(CodigoMoneda(c, instrumento)));
-  c.FijeVariable("@_monval", servidor::Valor::DeTexto(CodigoMoneda(c, valoracion)));
-  auto r = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @_monins and cod_liq = @_monval");
-  if (!r.Filas()) return std::nullopt;
-  return r.Valor(0, 0);
-}
-
 void FactorTipoCambio(ContextoProc& c) {
-  const auto factor = Factor(c, "@monIns", "@monVal");
+  const auto factor = FactorCambio(c, TextoArgumento(c, "@monIns"), TextoArgumento(c, "@monVal"));
   c.Devuelva({"estado", "factor"}, {{factor ? "0" : "1", factor.value_or("")}});
 }
 
@@ -161,30 +149,6 @@ void SaldosTraspasos(ContextoProc& c) {
   c.Devuelva({"nem_dep", "cuenta", "isin", "custodia", "saldo"}, std::move(filas));
 }
 
-DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
-
-// A face amount valued at price P (per cent of face) and currency factor F: valued = face x P/100
-// x F; margin and compliance are the portfolio's percentages of it; each to the cent. The entry
-// panel, the portfolio file and the balances all value through here.
-struct Valoracion {
-  DecimalExacto valorado, margen, cumplimiento;
-  DecimalExacto Disponible() const { return valorado - margen - cumplimiento; }
-};
-
-Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
-                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento) {
-  const DecimalExacto valorado = (facial * precio.EntreDiezALa(2) * factor).Redondeado(2);
-  return {valorado, (valorado * porcMargen.EntreDiezALa(2)).Redondeado(2),
-          (valorado * porcCumplimiento.EntreDiezALa(2)).Redondeado(2)};
-}
-
-// An entry as the portfolio file and its balance value it: its moved face amount at its dirty
-// price, in the instrument's currency (factor 1).
-Valoracion ValoreEntrada(const DecimalExacto& facial, const std::string& precio, const std::string& porcMargen,
-                         const std::string& porcCumplimiento) {
-  return Valore(facial, Leido(precio), DecimalExacto::Entero(1), Leido(porcMargen), Leido(porcCumplimiento));
-}
-
 // P the issue's latest price up to today, F the currency factor, M and C the portfolio's
 // percentages; the contribution's value is what margin and compliance leave, the valuation price
 // P less both percentages.
@@ -193,7 +157,7 @@ void Valorice(ContextoProc& c) {
   auto precio = c.Consulte(
       "select top 1 precio from estandar..VEPREMER where nemo_emi = @Emisor and nemo_ins = @Instrumento "
       "and serie = @Serie and fec_vec <= getdate() order by fec_vec desc");
-  const auto factor = Factor(c, "@Moneda", "@MonedaVal");
+  const auto factor = FactorCambio(c, TextoArgumento(c, "@Moneda"), TextoArgumento(c, "@MonedaVal"));
   const std::vector<std::string> columnas = {"valorado", "precio", "margen", "porcMargen", "valorAporte",
                                              "precioValoracion", "cumplimiento", "porcCumplimiento"};
   if (!facial || !precio.Filas() || !factor) return c.Devuelva(columnas, {});
@@ -209,18 +173,19 @@ void Valorice(ContextoProc& c) {
 }
 
 // The portfolio file's 20 columns: each entry of kCartera with its valued amount, margin and
-// compliance.
+// compliance (empty when its currencies have no rate today).
 void Cartera(ContextoProc& c) {
   const auto r = c.Consulte(kCartera);
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     std::vector<std::string> col;
-    for (int i = 0; i < 17; ++i) col.push_back(r.Valor(f, i));
+    for (int i = 0; i < 18; ++i) col.push_back(r.Valor(f, i));
     const DecimalExacto enReporto = Leido(col[7]);
-    const Valoracion v = ValoreEntrada(enReporto, col[10], col[8], col[9]);
-    filas.push_back({col[0], col[1], col[2], col[3], col[4], col[5], col[6], enReporto.Texto(2), v.valorado.Texto(2),
-                     v.margen.Texto(2), col[8], v.cumplimiento.Texto(2), col[9], col[10], col[11], col[12], col[13],
-                     col[14], col[15], col[16]});
+    const auto v = ValoreEntrada(c, {col[10], col[17], col[5], col[8], col[9]}, enReporto);
+    filas.push_back({col[0], col[1], col[2], col[3], col[4], col[5], col[6], enReporto.Texto(2),
+                     TextoMonto(v, &Valoracion::valorado), TextoMonto(v, &Valoracion::margen), col[8],
+                     TextoMonto(v, &Valoracion::cumplimiento), col[9], col[10], col[11], col[12], col[13], col[14],
+                     col[15], col[16]});
   }
   c.Devuelva({"IdSaldoAfectado", "Fecha", "nemdepOrigen", "Isin", "TipoCartera", "Moneda", "Cuenta", "MontoAportado",
               "MontoValorado", "MontoMargen", "PorcGarantiaMargen", "MontoCumplimiento", "PorcGarantiaCumplimiento",
@@ -238,8 +203,8 @@ std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
   return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
 }
 
-// How an approved move counts in its entry's balance: a contribution credits its valued amount
-// and holds its margin and compliance back from what is available; a return the other way round.
+// How an approved move counts in its entry's balance: a contribution credits the valued amount it
+// adds and holds its margin and compliance back from what is available; a return the other way round.
 struct Movimiento {
   int signo;
   const char* tipo;  // of the valued amount's movement
@@ -251,19 +216,31 @@ struct Movimiento {
 const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"};
 const Movimiento kMovDevolucion = {-1, "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION", "CUMPLIMIENTO DEVOLUCION"};
 
-// The balance an entry counts in, with what values the entry there.
+// The balance an entry counts in, with what values the entry there and what of it is in repo.
 struct SaldoEntrada {
-  std::string idSaldo, isin, cuenta, precio, porcMargen, porcCumplimiento;
+  std::string idSaldo, isin, cuenta;
+  PrecioEntrada precio;
+  DecimalExacto enReporto;
 };
+
+const char* const kEntradaValorada =
+    "r.isin, r.cuenta_destino, r.PrecioSucio, r.MonedaIsin, r.MonedaValoracion, r.PorcMargen, r.PorcCumplimiento, "
+    "r.MontoTraspasado - r.MontoDevuelto";
+
+SaldoEntrada LeaSaldoEntrada(const ContextoProc::Consulta& r) {
+  return {r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2),
+          PrecioEntrada{r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5), r.Valor(0, 6), r.Valor(0, 7)},
+          Leido(r.Valor(0, 8))};
+}
 
 std::optional<SaldoEntrada> SaldoDe(ContextoProc& c, const std::string& idReporto) {
   c.FijeVariable("@_reporto", servidor::Valor::DeTexto(idReporto));
-  auto r = c.Consulte("select i.IdSaldo, r.isin, r.cuenta_destino, r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento "
-                      "from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+  auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
+                      " from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                       "and r.IdReporto = convert(int, @_reporto) "
                       "and exists (select 1 from SALDOREPORTOCUENTA s where s.Id = i.IdSaldo)");
   if (!r.Filas()) return std::nullopt;
-  return SaldoEntrada{r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2), r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5)};
+  return LeaSaldoEntrada(r);
 }
 
 // A balance's columns besides its key (Id, FechaSaldo).
@@ -284,32 +261,52 @@ bool AbraSaldoDelDia(ContextoProc& c) {
                    "from SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
 }
 
-// The face amount moved, valued as the portfolio file values the entry, changes the balance of
-// the day: valued amount, margin and compliance by theirs, the available balance by what they
-// leave, the overdraft by what the available balance then lacks. Each change is a movement of
-// the balance, so that the day's movements explain it.
-bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const DecimalExacto& facial,
+// What a move of `facial` changes in the entry's balance: the portfolio file's valuation of what
+// the entry then holds in repo less its valuation before, so that the balance and the file agree
+// to the cent after any sequence of moves. None when the entry's currencies have no rate today.
+std::optional<Valoracion> Cambio(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s,
+                                 const DecimalExacto& facial) {
+  const DecimalExacto despues = m.signo > 0 ? s.enReporto + facial : s.enReporto - facial;
+  const auto antes = ValoreEntrada(c, s.precio, s.enReporto), ahora = ValoreEntrada(c, s.precio, despues);
+  if (!antes || !ahora) return std::nullopt;
+  return m.signo > 0 ? ahora->Menos(*antes) : antes->Menos(*ahora);
+}
+
+const char* const kSinTipoCambio = "No existe el tipo de cambio del día para valorar el reporto.";
+
+// The balance @_saldo of the day, its valued amount, margin and compliance moved by `delta`
+// (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
+// pledged - open positions; available x when x >= 0, else 0 with an overdraft of -x.
+bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
+  auto r = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + SaldoPignorado + "
+                      "SaldoPosicionesAbiertas from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
+                      "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+  if (!r.ok || !r.Filas()) return false;
+  const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
+                      cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
+  const DecimalExacto x = valorado - margen - cumplimiento - Leido(r.Valor(0, 3));
+  const auto texto = [](const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); };
+  c.FijeVariable("@_valorado", texto(valorado));
+  c.FijeVariable("@_margen", texto(margen));
+  c.FijeVariable("@_cumplimiento", texto(cumplimiento));
+  c.FijeVariable("@_disponible", texto(x.Negativo() ? DecimalExacto() : x));
+  c.FijeVariable("@_sobregiro", texto(x.Negativo() ? DecimalExacto() - x : DecimalExacto()));
+  return c.Ejecute("update SALDOREPORTOCUENTA set SaldoValorado = convert(numeric(18,2), @_valorado), "
+                   "SaldoMargen = convert(numeric(18,2), @_margen), "
+                   "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
+                   "SaldoDisponible = convert(numeric(18,2), @_disponible), "
+                   "SaldoSobreGiro = convert(numeric(18,2), @_sobregiro) where Id = convert(int, @_saldo) "
+                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+}
+
+// The change of a move (Cambio) reaches the balance of the day. Each part is a movement of the
+// balance, so that its movements' credits less debits are what is available less the overdraft.
+bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
                       const std::string& usuario) {
-  const Valoracion v = ValoreEntrada(facial, s.precio, s.porcMargen, s.porcCumplimiento);
-  const auto conSigno = [&m](const DecimalExacto& x) {
-    return servidor::Valor::DeTexto((m.signo > 0 ? x : DecimalExacto() - x).Texto(2));
-  };
+  const Valoracion delta = m.signo > 0 ? v : Valoracion{}.Menos(v);
   c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
-  c.FijeVariable("@_valorado", conSigno(v.valorado));
-  c.FijeVariable("@_margen", conSigno(v.margen));
-  c.FijeVariable("@_cumplimiento", conSigno(v.cumplimiento));
-  c.FijeVariable("@_disponible", conSigno(v.Disponible()));
-  if (!AbraSaldoDelDia(c) ||
-      !c.Ejecute("update SALDOREPORTOCUENTA set SaldoValorado = SaldoValorado + convert(numeric(18,2), @_valorado), "
-                 "SaldoMargen = SaldoMargen + convert(numeric(18,2), @_margen), "
-                 "SaldoCumplimiento = SaldoCumplimiento + convert(numeric(18,2), @_cumplimiento), "
-                 "SaldoDisponible = SaldoDisponible + convert(numeric(18,2), @_disponible), "
-                 "SaldoSobreGiro = case when SaldoDisponible + convert(numeric(18,2), @_disponible) < 0 "
-                 "then -(SaldoDisponible + convert(numeric(18,2), @_disponible)) else 0 end "
-                 "where Id = convert(int, @_saldo) "
-                 "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
-    return false;
-  const DecimalExacto porcMargen = Leido(s.porcMargen), porcCumplimiento = Leido(s.porcCumplimiento);
+  if (!AbraSaldoDelDia(c) || !AjusteSaldoDelDia(c, delta)) return false;
+  const DecimalExacto porcMargen = Leido(s.precio.porcMargen), porcCumplimiento = Leido(s.precio.porcCumplimiento);
   const struct {
     const char *tipo, *descripcion;
     DecimalExacto monto, porcentaje;
@@ -319,7 +316,7 @@ bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
                      {"CU", m.cumplimiento, v.cumplimiento, porcCumplimiento, m.signo < 0}};
   c.FijeVariable("@_isin", servidor::Valor::DeTexto(s.isin));
   c.FijeVariable("@_cuenta", servidor::Valor::DeTexto(s.cuenta));
-  c.FijeVariable("@_precio", servidor::Valor::DeTexto(s.precio));
+  c.FijeVariable("@_precio", servidor::Valor::DeTexto(s.precio.precio));
   c.FijeVariable("@_usuario", servidor::Valor::DeTexto(usuario));
   for (const auto& mov : movimientos) {
     c.FijeVariable("@_tipo", servidor::Valor::DeTexto(mov.tipo));
@@ -364,10 +361,35 @@ servidor::Valor ProximoVencimiento(ContextoProc& c) {
   return servidor::Valor::DeTexto(servidor::FormateeFecha(proxima.value_or(vencimiento), 112));
 }
 
+// A new entry of the key (@nem_dep, @cuenta, @isin, the repo account), at @_precio and with the
+// amounts @_aprobado and @_pendiente; the approving entity is its depositary.
+bool AbraEntrada(ContextoProc& c) {
+  return c.Ejecute(
+      "insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
+      "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
+      "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, "
+      "TipoCartera, FechaVencimiento) "
+      "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
+      "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
+      "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+      "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
+      "i.TipoCartera, convert(datetime, @_vence) from ISINESREPORTOCUENTA i "
+      "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
+      "on k.TipoCartera = i.TipoCartera where i.isin = @isin");
+}
+
+// The new entry counts in the repo account's balance of its portfolio type.
+bool VinculeEntrada(ContextoProc& c) {
+  return c.Ejecute("insert into ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) select max(Id), convert(int, @_id) "
+                   "from SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
+                   "and TipoCartera = @_cartera");
+}
+
 // A contribution: the account active and the depositant's, the ISIN admitted for 'TRA' and of a
 // portfolio type the repo account keeps the depositant's balances of, an amount
 // above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
-// one annotated elsewhere waits ('INCL').
+// one annotated elsewhere waits ('INCL'). A depositant's account and ISIN have one entry per repo
+// account: a contribution adds to the entry of its key (valued at the entry's price) or opens it.
 void Traslade(ContextoProc& c) {
   const auto monto = DecimalExacto::Lea(c.Arg("@montoTraspaso").Texto());
   if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
@@ -379,56 +401,63 @@ void Traslade(ContextoProc& c) {
   if (!isin.Filas()) return Rechace(c, "El Isin no está admitido para reportos en cuenta.");
   // An entry the repo account keeps no balance for would count in none.
   c.FijeVariable("@_cartera", servidor::Valor::DeTexto(isin.Valor(0, 5)));
-  if (!ExisteFila(c, "SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
-                     "and TipoCartera = @_cartera"))
-    return Rechace(c, "La cuenta de reporto no lleva saldos del tipo de cartera del Isin.");
+  const std::string idSaldo = Primero(c, "select max(Id) from SALDOREPORTOCUENTA where nem_dep = @nem_dep "
+                                         "and cuenta = left(@cuentaReporto, 15) and TipoCartera = @_cartera");
+  if (idSaldo.empty()) return Rechace(c, "La cuenta de reporto no lleva saldos del tipo de cartera del Isin.");
   const bool local = isin.Valor(0, 3) == Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = "
                                                     "10 and DescriptorId = '1'");
   if (local) {
     const auto saldo = SaldoCustodia(c);
     if (!saldo || saldo->second < *monto) return Rechace(c, "El monto a trasladar excede el saldo en custodia.");
   }
-  const std::string id = Siguiente(c, "IdReporto", "REPORTOSCUENTA");
+  const std::string existente = Primero(c, "select min(IdReporto) from REPORTOSCUENTA where nem_dep = @nem_dep "
+                                           "and cuenta = @cuenta and isin = @isin "
+                                           "and cuenta_destino = left(@cuentaReporto, 15) and EsEfectivo = 0");
+  const std::string id = existente.empty() ? Siguiente(c, "IdReporto", "REPORTOSCUENTA") : existente;
+  std::optional<SaldoEntrada> saldo;
+  if (!existente.empty()) {
+    saldo = SaldoDe(c, existente);
+    if (!saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
+  } else {
+    const std::string precio = PrecioVigente(c, isin);
+    c.FijeVariable("@_precio", servidor::Valor::DeTexto(precio));
+    auto cartera = c.Consulte("select isnull(PorcMargen, 0), isnull(PorcCumplimiento, 0) from CARTERASREPORTOCUENTA "
+                              "where TipoCartera = @_cartera");
+    saldo = SaldoEntrada{idSaldo, TextoArgumento(c, "@isin"), TextoArgumento(c, "@cuentaReporto").substr(0, 15),
+                         PrecioEntrada{precio, isin.Valor(0, 4), TextoArgumento(c, "@moneda_valoracion"),
+                                       cartera.Filas() ? cartera.Valor(0, 0) : "0",
+                                       cartera.Filas() ? cartera.Valor(0, 1) : "0"},
+                         DecimalExacto()};
+  }
+  // A local issue is approved as it is registered: what it adds to the balance is known before
+  // anything is written.
+  std::optional<Valoracion> cambio;
+  if (local && !(cambio = Cambio(c, kMovAporte, *saldo, *monto))) return Rechace(c, kSinTipoCambio);
   c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
-  c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
   c.FijeVariable("@_aprobado", servidor::Valor::DeTexto(local ? monto->Texto(2) : "0"));
   c.FijeVariable("@_pendiente", servidor::Valor::DeTexto(local ? "0" : monto->Texto(2)));
   c.FijeVariable("@_estado", servidor::Valor::DeTexto(local ? "APROB" : "INCL"));
-  c.FijeVariable("@_precio", servidor::Valor::DeTexto(PrecioVigente(c, isin)));
   c.FijeVariable("@_vence", ProximoVencimiento(c));
-  bool ok =
-      c.Ejecute("insert into REPORTOSCUENTA (IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, "
-                "dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, "
-                "MonedaValoracion, MontoTraspasado, MontoPendiente, PrecioSucio, PorcMargen, PorcCumplimiento, "
-                "TipoCartera, FechaVencimiento) "
-                "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
-                "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
-                "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
-                "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
-                "i.TipoCartera, convert(datetime, @_vence) from ISINESREPORTOCUENTA i "
-                "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
-                "on k.TipoCartera = i.TipoCartera where i.isin = @isin") &&
-      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoTraspasado, MontoPendiente, "
-                "Estado, UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) values (convert(int, @_det), "
-                "convert(int, @_id), getdate(), convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
-                "@_estado, @usuario, case when @_estado = 'APROB' then @usuario end, "
-                "case when @_estado = 'APROB' then getdate() end)") &&
-      c.Ejecute("insert into ISINSALDOREPORTOENCUENTA (IdSaldo, IdReporto) select max(Id), convert(int, @_id) "
-                "from SALDOREPORTOCUENTA where nem_dep = @nem_dep and cuenta = left(@cuentaReporto, 15) "
-                "and TipoCartera = @_cartera");
+  bool ok = existente.empty() ? AbraEntrada(c) && VinculeEntrada(c)
+                              : c.Ejecute("update REPORTOSCUENTA set MontoTraspasado = MontoTraspasado + "
+                                          "convert(numeric(18,2), @_aprobado), MontoPendiente = MontoPendiente + "
+                                          "convert(numeric(18,2), @_pendiente) where IdReporto = convert(int, @_id)");
+  ok = ok && c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, Depositaria, CuentaDepositaria, "
+                       "MontoTraspasado, MontoPendiente, Estado, UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) "
+                       "select convert(int, @_det), r.IdReporto, getdate(), r.dep_destino, r.cuenta_destino, "
+                       "convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), @_estado, @usuario, "
+                       "case when @_estado = 'APROB' then @usuario end, case when @_estado = 'APROB' then getdate() end "
+                       "from REPORTOSCUENTA r where r.IdReporto = convert(int, @_id)");
   if (!ok) return;
-  // A local issue is approved as it is registered: the balance of the day takes it now.
-  if (local) {
-    const auto saldo = SaldoDe(c, id);
-    if (!saldo || !MuevaSaldoDelDia(c, kMovAporte, *saldo, *monto, TextoArgumento(c, "@usuario"))) return;
-  }
+  if (cambio && !MuevaSaldoDelDia(c, kMovAporte, *saldo, *cambio, TextoArgumento(c, "@usuario"))) return;
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
 }
 
 // A return: the entry the depositant's and the account's, the amount within what is left in
 // repo (moved, less returned and less returns waiting); a 'PENDDEV' detail waits for approval.
+// The request reserves nothing of the balance: only its approval moves it.
 void Devuelva(ContextoProc& c) {
   const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
   if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
@@ -442,9 +471,10 @@ void Devuelva(ContextoProc& c) {
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
   const bool ok =
-      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, MontoPendiente, Estado, "
-                "UsuarioIncluye, UsuarioDevolucion, FechaDevolucion) values (convert(int, @_det), @IdReporto, getdate(), "
-                "convert(numeric(18,2), @_monto), 'PENDDEV', @usuario, @usuario, getdate())") &&
+      c.Ejecute("insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, Depositaria, CuentaDepositaria, "
+                "MontoPendiente, Estado, UsuarioIncluye, UsuarioDevolucion, FechaDevolucion) select convert(int, @_det), "
+                "r.IdReporto, getdate(), r.dep_destino, r.cuenta_destino, convert(numeric(18,2), @_monto), 'PENDDEV', "
+                "@usuario, @usuario, getdate() from REPORTOSCUENTA r where r.IdReporto = @IdReporto") &&
       c.Ejecute("update REPORTOSCUENTA set MontoPendiente = MontoPendiente + convert(numeric(18,2), @_monto) "
                 "where IdReporto = @IdReporto");
   if (!ok) return;
@@ -516,13 +546,15 @@ void Decida(ContextoProc& c, const Decision& d) {
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
   const DecimalExacto monto = Leido(detalle.Valor(0, 0));
+  std::optional<Valoracion> cambio;
+  if (d.saldo && !(cambio = Cambio(c, *d.saldo, *saldo, monto))) return Rechace(c, kSinTipoCambio);
   c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto.Texto(2)));
   c.FijeVariable("@_nuevo", servidor::Valor::DeTexto(d.nuevo));
   bool ok = c.Ejecute(std::string("update DETREPORTOSCUENTA set Estado = @_nuevo, MontoPendiente = 0, ") + d.detalle +
                       " where IdDetalle = @IdDetalle") &&
             c.Ejecute(std::string("update REPORTOSCUENTA set MontoPendiente = MontoPendiente - @_monto, ") + d.reporto +
                       " where IdReporto = @IdReporto");
-  if (ok && d.saldo) ok = MuevaSaldoDelDia(c, *d.saldo, *saldo, monto, login);
+  if (ok && d.saldo) ok = MuevaSaldoDelDia(c, *d.saldo, *saldo, *cambio, login);
   if (!ok) return;
   c.Devuelva({"error"}, {{"0"}});
 }

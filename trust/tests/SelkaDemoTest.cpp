@@ -125,7 +125,7 @@ TEST_F(InformeSelka, PosicionesAbiertasSeVenYSeEscribenSusArchivos) {
   const QByteArray r = recompras.readAll(), a = aportes.readAll();
   EXPECT_TRUE(r.contains("<RepoPositions><crc1>4</crc1>")) << r.left(200).toStdString();
   EXPECT_TRUE(r.contains("<buyOpenSet><account>02101000000112")) << "client 000112 of ALDEB, entity 101";
-  EXPECT_TRUE(a.contains("<ArchivoAportes><crc1>6</crc1><crc2>210000</crc2><crc3>208560</crc3>"))
+  EXPECT_TRUE(a.contains("<ArchivoAportes><crc1>6</crc1><crc2>210000</crc2><crc3>45318765</crc3>"))
       << a.toStdString();
   QStringList cajas;
   for (const auto& c : mensajes_.Cajas()) cajas << c.texto;
@@ -160,6 +160,7 @@ TEST_F(InformeSelka, ElAprobadorRechazaUnaDevolucionBajoFiducia) {
   EXPECT_EQ(p->CentroLocal(), "DOREZ");
   ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
   EXPECT_EQ(p->EstadoEncontrado(), "PENDIENTE DEVOLUCION");
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-5000"));  // the issue is held abroad
   pruebas::GuioneAutorizante(modales_, "FIDUCIA");
   mensajes_.Responda(plataforma::vbYes);
   const std::size_t cajas = mensajes_.Cajas().size();
@@ -200,9 +201,9 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
   p->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
   EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(Columna(p->tablaSaldos, 1), QStringList({"GOB", "GOB", "GOB", "EXT", "EXT", "EXT"}));
-  p->tablaSaldos->FijeFilaActual(3, 0);
-  emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 3, 0);
-  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 1), QStringList({"XSBMUN017407"}));
+  p->tablaSaldos->FijeFilaActual(4, 0);
+  emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, 4, 0);
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 1), QStringList({"EXT"}));
 
   QTemporaryDir carpeta;
   const QList<QByteArray> saldos =
@@ -212,18 +213,18 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
     EXPECT_TRUE(saldos[n].startsWith(QByteArray::number(n) + ",14/12/2026,")) << saldos[n].toStdString();
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, carpeta.filePath(QStringLiteral("cartera.txt")));
-  EXPECT_EQ(cartera.size(), 14) << "heading, twelve entries, the last line's end";
+  EXPECT_EQ(cartera.size(), 8) << "heading, the six entries with something in repo, the last line's end";
   EXPECT_EQ(Textos(mensajes_.Cajas()),
-            (QStringList{"6 registros transferidos exitosamente", "12 registros transferidos exitosamente"}));
+            (QStringList{"6 registros transferidos exitosamente", "6 registros transferidos exitosamente"}));
 }
 
 // One set of books across the two programs: CORREDOR's contribution of an issue held abroad is
 // refused by the colones repo account, which keeps no balance of its portfolio type, and nothing
-// is written; sent to ALDEB's dollar repo account it is registered, APROBADO approves it in
-// SELKA: the account's balance of the day moves by the figures the portfolio file gives the entry
-// (7,406.25 valued, 740.63 margin, 222.19 compliance, 6,443.43 left available), its movements
-// show each change, and SELKA's contributions file and the portfolio file, with the entry's next
-// coupon, hold it.
+// is written; sent to ALDEB's dollar repo account it is registered in ALDEB's entry of that issue
+// and account, APROBADO approves it in SELKA: the account's balance of the day moves by the
+// figures the portfolio file gives the entry (7,406.25 valued, 740.63 margin, 222.19 compliance,
+// 6,443.43 left available), its movements show each change, and SELKA's contributions file and
+// the portfolio file, with the entry's next coupon, hold it.
 TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   const QString saldo = QStringLiteral("select convert(varchar, SaldoDisponible) from custodia..SALDOREPORTOCUENTA "
                                        "where Id = 4");
@@ -232,7 +233,7 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   IngreseAlMenu(QStringLiteral("corredor"));
   REPORCTA* vorta = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
   ASSERT_NE(vorta, nullptr);
-  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("-1500.00"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("0.00"));
   const int colones = vorta->cboCtaReporto->findText(QStringLiteral("023010000000006 - REPORTO EN CUENTA COLONES"));
   const int dolares = vorta->cboCtaReporto->findText(QStringLiteral("023020000000006 - REPORTO EN CUENTA DOLARES"));
   ASSERT_GT(colones, 0);
@@ -268,10 +269,11 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   vorta->Registre();
   const QStringList cajas = Textos(mensajes_.Cajas(), vistas);
   ASSERT_TRUE(cajas.contains(QStringLiteral("Datos guardados satisfactoriamente."))) << cajas.join('\n').toStdString();
-  const QString id = ModUtil::DevuelvaValor(QStringLiteral("select max(IdReporto) from custodia..REPORTOSCUENTA")).trimmed();
-  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select cuenta_destino from custodia..REPORTOSCUENTA where IdReporto = ") +
-                                   id).trimmed(),
-            QStringLiteral("023020000000006"));
+  const QString id = QStringLiteral("110");
+  EXPECT_EQ(ModUtil::DevuelvaValor(entradas).trimmed(), antes);
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select convert(varchar, MontoPendiente) from custodia..REPORTOSCUENTA "
+                                                  "where IdReporto = ") + id).trimmed(),
+            QStringLiteral("32500.00"));
   principal_.reset();
   ModUtil::ConexionCompartida().Cierre();
 
@@ -285,24 +287,24 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
   mensajes_.Responda(plataforma::vbYes);
   p->cmdAprobar->click();
   EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
-  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("4943.43"));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("6443.43"));
   const int fila = Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo).indexOf(QStringLiteral("4"));
   ASSERT_GE(fila, 0);
   EXPECT_EQ((QStringList{p->tablaSaldos->Texto(fila, 5), p->tablaSaldos->Texto(fila, 7),
                          p->tablaSaldos->Texto(fila, REPORCTA::kSalCumplimiento),
                          p->tablaSaldos->Texto(fila, REPORCTA::kSalDisponible)}),
-            (QStringList{"31406.25", "3140.63", "942.19", "4943.43"}));
+            (QStringList{"7406.25", "740.63", "222.19", "6443.43"}));
   p->tablaSaldos->FijeFilaActual(fila, 0);
   emit p->tablaSaldos->DobleClicEn(plataforma::kZonaCelda, fila, 0);
   EXPECT_EQ(Columna(p->tablaDetalleSaldos, 6),
-            QStringList({"MARGEN SOBREGIRO", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"}));
-  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 5), QStringList({"0.00", "7406.25", "0.00", "0.00"}));
-  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 4), QStringList({"1500.00", "0.00", "740.63", "222.19"}));
+            QStringList({"APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"}));
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 5), QStringList({"7406.25", "0.00", "0.00"}));
+  EXPECT_EQ(Columna(p->tablaDetalleSaldos, 4), QStringList({"0.00", "740.63", "222.19"}));
   QTemporaryDir archivos;
   const QList<QByteArray> cartera =
       LineasArchivo(*p, p->optCartera, documentos_, archivos.filePath(QStringLiteral("cartera.txt")));
-  ASSERT_EQ(cartera.size(), 15) << "the demo's twelve entries and the new one";
-  EXPECT_EQ(cartera[11].trimmed(), QByteArray("4,14/12/2026,ALDEB,XSBMUN017407,EXT,USD,023020000000006,7500.00,7406.25,740.63,"
+  ASSERT_EQ(cartera.size(), 9) << "the demo's six entries in repo and the one approved";
+  EXPECT_EQ(cartera[7].trimmed(), QByteArray("4,14/12/2026,ALDEB,XSBMUN017407,EXT,USD,023020000000006,7500.00,7406.25,740.63,"
                                     "10.0000,222.19,3.0000,98.75000000,ALTA,ALTA,27,0,10/01/2027,N"));
   selka.Escritorio->closeAllSubWindows();
 
@@ -321,6 +323,98 @@ TEST_F(InformeSelka, UnAporteDeVortaAprobadoEnSelkaLlegaAlSaldoYAlArchivo) {
                                          "<MonedaInstrumento>02</MonedaInstrumento><MonedaGarantia>02</MonedaGarantia>"
                                          "<TotalFacial>7500</TotalFacial>"))
       << xml.toStdString();
+}
+
+// An approved contribution can be returned: CORREDOR sends 10,000.00 of the issue held abroad to
+// ALDEB's dollar repo account (it adds to ALDEB's entry of that issue and account, which waits with
+// 25,000.00), APROBADO approves it in SELKA; CORREDOR then asks for 5,000.00 back, the panel
+// showing the 10,000.00 in repo, GERENTEP authorising; APROBADO approves the return under FIDUCIA.
+// The balance moves back by the file's valuation of 5,000.00, and the file shows 5,000.00 left.
+TEST_F(InformeSelka, UnAporteAprobadoSePuedeDevolver) {
+  const QString saldo = QStringLiteral("select convert(varchar, SaldoValorado) + '|' + convert(varchar, SaldoDisponible) "
+                                       "from custodia..SALDOREPORTOCUENTA where Id = 4");
+  const auto vorta = [this](const char* usuario) {
+    selka_.reset();
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    return AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  };
+  const auto selka = [this](const char* usuario) {
+    principal_.reset();
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    Programa::FijePrograma(QStringLiteral("SELKA"), QStringLiteral("1.00"));
+    MNUREPOR& menu = IngreseASelka(QString::fromLatin1(usuario));
+    menu.Item("mnuREPORCTA")->trigger();
+    return dynamic_cast<REPORCTA*>(menu.Escritorio->activeSubWindow()->widget());
+  };
+  const auto entrada = [](REPORCTA& p, const char* monto) {
+    p.cboCtaReporto->setCurrentIndex(
+        p.cboCtaReporto->findText(QStringLiteral("023020000000006 - REPORTO EN CUENTA DOLARES")));
+    p.txtCuentaCustodia->setText(QStringLiteral("505"));
+    p.SalgaCuenta();
+    p.txtISINTraspaso->setText(QStringLiteral("XSBMUN017407"));
+    p.SalgaIsin();
+    p.txtMontoTraspaso->setText(QString::fromLatin1(monto));
+    p.SalgaMonto();
+  };
+
+  REPORCTA* p = vorta("corredor");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("0.00|0.00"));
+  entrada(*p, "10000");
+  pruebas::GuioneAutorizante(modales_, "GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  std::size_t vistas = mensajes_.Cajas().size();
+  p->Registre();
+  ASSERT_TRUE(Textos(mensajes_.Cajas(), vistas).contains(QStringLiteral("Datos guardados satisfactoriamente.")))
+      << Textos(mensajes_.Cajas(), vistas).join('\n').toStdString();
+
+  p = selka("aprobado");
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("110")));
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-10000"));
+  mensajes_.Responda(plataforma::vbYes);
+  p->cmdAprobar->click();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Aporte aprobado satisfactoriamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("9875.00|8591.25"));
+
+  p = vorta("corredor");
+  ASSERT_NE(p, nullptr);
+  p->optDevolucion->click();
+  entrada(*p, "5000");
+  EXPECT_EQ(p->IdReporto(), QStringLiteral("110"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("10,000.00"));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("5,000.00"));
+  pruebas::GuioneAutorizante(modales_, "GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  vistas = mensajes_.Cajas().size();
+  p->Registre();
+  const QStringList devolucion = Textos(mensajes_.Cajas(), vistas);
+  ASSERT_TRUE(devolucion.contains(QStringLiteral("Datos guardados satisfactoriamente.")))
+      << devolucion.join('\n').toStdString();
+  const auto& mostradas = modales_.Mostradas();
+  EXPECT_EQ(std::count(mostradas.begin(), mostradas.end(), QStringLiteral("GeUsuMan")), 2);
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("9875.00|8591.25")) << "a request reserves nothing";
+
+  p = selka("aprobado");
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("110")));
+  EXPECT_EQ(p->EstadoEncontrado(), "PENDIENTE DEVOLUCION");
+  p->txtTraspasoSAC->setText(QStringLiteral("SAC-5000"));  // the issue is held abroad
+  pruebas::GuioneAutorizante(modales_, "FIDUCIA");
+  mensajes_.Responda(plataforma::vbYes);
+  p->cmdAprobar->click();
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Devolución aprobada satisfactoriamente."));
+  EXPECT_EQ(ModUtil::DevuelvaValor(saldo).trimmed(), QStringLiteral("4937.50|4295.62"));
+  QTemporaryDir archivos;
+  const QList<QByteArray> cartera =
+      LineasArchivo(*p, p->optCartera, documentos_, archivos.filePath(QStringLiteral("cartera.txt")));
+  QList<QByteArray> dolares;
+  for (const QByteArray& linea : cartera)
+    if (linea.startsWith("4,")) dolares << linea.trimmed();
+  EXPECT_EQ(dolares, QList<QByteArray>{"4,14/12/2026,ALDEB,XSBMUN017407,EXT,USD,023020000000006,5000.00,4937.50,"
+                                       "493.75,10.0000,148.13,3.0000,98.75000000,ALTA,ALTA,27,0,10/01/2027,N"});
 }
 
 }  // namespace selka_demo_test_cpp

@@ -56,8 +56,8 @@ TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
   EXPECT_TRUE(mensajes_.Cajas().empty());
   EXPECT_EQ(p->txtDepositante->text(), QStringLiteral("ALDEB"));
   EXPECT_FALSE(p->txtDepositante->isEnabled());
-  EXPECT_EQ(Columna(p->tablaTraspasos, 1), QStringList({"ALDEB", "ALDEB", "ALDEB", "ALDEB"}));
-  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111", "112"}));
+  EXPECT_EQ(Columna(p->tablaTraspasos, 1), QStringList({"ALDEB", "ALDEB", "ALDEB"}));
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111"}));
   EXPECT_EQ(p->tablaTraspasos->FilaActual(), 2);  // its issue needs attention
   EXPECT_EQ(Columna(p->tablaSaldos, REPORCTA::kSalIdSaldo), QStringList({"1", "4"}));
   EXPECT_EQ(p->tablaContratos->CantidadFilas(), 6);
@@ -103,7 +103,7 @@ TEST_F(ReportoDemo, ElAprobadorVeSusControlesYLosReportosDeTodos) {
   EXPECT_TRUE(p->cmdAprobar->isVisibleTo(p));
   EXPECT_FALSE(p->Tbar2->Boton(QStringLiteral("aceptar"))->isVisible());
   EXPECT_TRUE(p->Tbar2->Boton(QStringLiteral("ingresaOC"))->isVisible());
-  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 9);
   p->optPendAprobacion->click();
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"110", "120", "130"}));
   p->tablaTraspasos->FijeFilaActual(0, 0);
@@ -117,7 +117,7 @@ TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
   REPORCTA* p = Abra("director");
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->txtDepositante->isEnabled());
-  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 9);
   p->txtDepositante->setText(QStringLiteral("BOREA"));
   p->txtSucursal->setText(QStringLiteral("BOREA"));
   p->txtCuentaCustodia->setText(QStringLiteral("174"));
@@ -132,7 +132,8 @@ TEST_F(ReportoDemo, LaBolsaDigitaCualquierDepositanteYUnEmisorNoTieneElItem) {
 }
 
 // CORREDOR registers a contribution of an issue annotated abroad to the dollar repo account: he
-// may not authorise himself, GERENTEP does; the entry waits and ALDEB's notice is queued.
+// may not authorise himself, GERENTEP does; it waits in ALDEB's entry of that issue and account,
+// and ALDEB's notice is queued.
 TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
   REPORCTA* p = Abra("corredor");
   ASSERT_NE(p, nullptr);
@@ -174,7 +175,7 @@ TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
   EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select CorreoPara + '|' + TemaCorreo from custodia..CORREOSPENDIENTES"))
                 .trimmed(),
             QStringLiteral("reportos@aldeb.example|Traslado de valores reporto en cuenta"));
-  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 5);
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111"}));
 }
 
 // A return is checked against today's balance of its entry, read from the unqualified view.
@@ -260,11 +261,11 @@ TEST_F(ReportoDemo, ElSupervisorConsulta) {
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(mensajes_.Cajas().empty());
   EXPECT_TRUE(p->SoloConsulta());
-  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 12);
+  EXPECT_EQ(p->tablaTraspasos->CantidadFilas(), 9);
   EXPECT_EQ(p->tablaSaldos->CantidadFilas(), 6);
   p->txHlpDep->setText(QStringLiteral("ALDEB"));
   p->LleneTraspasos();
-  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111", "112"}));
+  EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kConsIdReporto), QStringList({"100", "110", "111"}));
   emit p->tablaTraspasos->DobleClicEn(plataforma::kZonaCelda, 0, 0);
   EXPECT_GT(p->tablaDetalle->CantidadFilas(), 0);
 }
@@ -282,11 +283,11 @@ TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
     const char *encabezado, *primera;
   } casos[] = {
       {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 7, "IdSaldo, FechaSaldo, Entidad,",
-       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,280000.00,0.00,0.00,30000.00,0.00,0.00,12500.00,5000.00,0.00,"
-       "0.00,0.00,250000.00,0.0000,7.0000,0.00"},
-      {p->optCartera, "CARTERAREPCTAKTL.TXT", 13, "IdSaldoAfectado, Fecha, nemdepOrigen,",
+       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,15106255.00,0.00,0.00,30000.00,0.00,0.00,755312.75,302125.10,"
+       "0.00,0.00,0.00,14018817.15,0.0000,7.0000,0.00"},
+      {p->optCartera, "CARTERAREPCTAKTL.TXT", 7, "IdSaldoAfectado, Fecha, nemdepOrigen,",
        "1,14/12/2026,ALDEB,KTMHAC078107,GOB,KTC,023010000000006,40000.00,39700.00,1985.00,5.0000,794.00,2.0000,"
-       "99.25000000,ALTA,ALTA,38,13,21/01/2027,N"},
+       "99.25000000,ALTA,ALTA,1128,13,15/01/2030,N"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nombre);

@@ -115,14 +115,15 @@ TEST_F(InformesInternacionales, PosicionesAbiertasDelFideicomiso) {
             "000000|75000.00|11/01/2027|RT-2026-004|KTMHAC011488|75000.00|301|73500.00|2");
   EXPECT_EQ(Llame(recompras + "'P'", {8}), "992500.00;49650.50;1985000.00;74200.00");
   // The contributions file: ALDEB's repo-in-account entries approved and not returned, valued at
-  // their dirty price; the one waiting approval and the one rejected are not in it.
+  // their dirty price and the day's rate to the valuation currency (the dollar issue at 505.25
+  // colones); the one waiting approval is not in it.
   EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='ALDEB',\r\n@moneda=null,\r\n"
                   "@cliente=null,\r\n@num_isi=null,\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"
                   "@empresa='RUZAD',\r\n@usuario='APROBADO'"),
             "ALDEB|A|021010000005052|KTMHAC078107|01|01|40000.00|99.25000000|39700.00|GOB|1.000000|1985.00|5.0000|"
             "794.00|2.0000;"
-            "ALDEB|A|021010000005052|KTMHAC011488|02|01|30000.00|99.40000000|29820.00|GOB|505.250000|1491.00|5.0000|"
-            "596.40|2.0000");
+            "ALDEB|A|021010000005052|KTMHAC011488|02|01|30000.00|99.40000000|15066555.00|GOB|505.250000|753327.75|"
+            "5.0000|301331.10|2.0000");
   // The trust sees every contribution to its repo accounts.
   EXPECT_EQ(Llame("execute custodia..sp_INT_AporteReportoCtaXML\r\n@nem_dep='RUZAD',\r\n@moneda='01',\r\n"
                   "@cliente='000505',\r\n@num_isi='KTMHAC011488',\r\n@sistema='SELKA',\r\n@proceso='CIINSALD',\r\n"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
@@ -117,7 +120,7 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
        {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
-       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|30000.00|2;112|ALDEB|0.00|0"},
+       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|30000.00|2"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
        {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
@@ -129,7 +132,7 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
        "@cuenta = null, @cartera = null, @EsAprobador = 0 ",
-       {1, 6, 16}, "1|GOB|250000.00;4|EXT|-1500.00"},
+       {1, 6, 16}, "1|GOB|14018817.15;4|EXT|0.00"},
       // The approving entity, asking as such with its own code, sees every depositant's balances;
       // the flag alone widens nothing for a depositant, nor the code without the flag.
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
@@ -147,8 +150,9 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261213', @nem_dep = 'RUZAD', @nem_suc = 'RUZAD', "
        "@cuenta = null, @cartera = null, @EsAprobador = 1 ",
        {1}, ""},
-      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'", {1, 4, 5}, "11/12/2026|MG|2000.00"},
-      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261211', null", {4}, "AP;MG"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'MG'", {1, 4, 5},
+       "30/11/2026|MG|753327.75;01/12/2026|MG|1985.00"},
+      {"exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261210', null", {4}, "AP;MG;CU;AP;MG;CU"},
       {"exec custodia..sp_ExtraeContratosRenovacion @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @Contrato = null, "
        "@Isin = null, @Cuenta = null, @FechaLiquidacion = '20261215'",
        {1, 2, 8}, "1|00000000103|2;0|00000000104|2"},
@@ -169,12 +173,14 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
     const char* filas;
   } casos[] = {
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 21, {},
-       "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|280000.00|0.00|0.00|30000.00|0.00|0.00|12500.00|5000.00|0.00|"
-       "0.00|0.00|250000.00|0.0000|7.0000|0.00;"
-       "4|14/12/2026|ALDEB|023020000000006|USD|EXT|24000.00|0.00|0.00|25500.00|0.00|0.00|2400.00|720.00|0.00|"
-       "0.00|1500.00|-1500.00|0.0000|13.0000|1500.00"},
-      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 21},
-       "1|ALDEB|0.00;2|BOREA|0.00;3|DEPAL|0.00;4|ALDEB|1500.00;5|BOREA|150.00;6|DEPAL|0.00"},
+       "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|15106255.00|0.00|0.00|30000.00|0.00|0.00|755312.75|302125.10|"
+       "0.00|0.00|0.00|14018817.15|0.0000|7.0000|0.00;"
+       "4|14/12/2026|ALDEB|023020000000006|USD|EXT|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+       "0.0000|13.0000|0.00"},
+      // The call is the overdraft plus the worsening amount.
+      {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 17, 18, 21},
+       "1|ALDEB|0.00|14018817.15|0.00;2|BOREA|0.00|14018817.15|0.00;3|DEPAL|0.00|14018817.15|0.00;"
+       "4|ALDEB|0.00|0.00|0.00;5|BOREA|1500.00|0.00|1500.00;6|DEPAL|0.00|0.00|0.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 21, {1, 3},
        "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
@@ -182,19 +188,17 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "2|BOREA;5|BOREA"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 20, {},
        "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|40000.00|39700.00|1985.00|5.0000|794.00|2.0000|"
-       "99.25000000|ALTA|ALTA|38|13|21/01/2027|N;"
-       "1|14/12/2026|ALDEB|KTMHAC011488|GOB|KTC|023010000000006|30000.00|29820.00|1491.00|5.0000|596.40|2.0000|"
-       "99.40000000|ALTA|MEDIA|38|14|21/01/2027|S;"
-       "1|14/12/2026|ALDEB|KTMHAC078107|GOB|KTC|023010000000006|0.00|0.00|0.00|5.0000|0.00|2.0000|99.25000000|"
-       "ALTA|ALTA|38|4|21/01/2027|N;"
-       "4|14/12/2026|ALDEB|XSBMUN017407|EXT|USD|023020000000006|0.00|0.00|0.00|10.0000|0.00|3.0000|98.75000000|"
-       "ALTA|ALTA|38|0|21/01/2027|N"},
-      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
+       "99.25000000|ALTA|ALTA|1128|13|15/01/2030|N;"
+       "1|14/12/2026|ALDEB|KTMHAC011488|GOB|KTC|023010000000006|30000.00|15066555.00|753327.75|5.0000|301331.10|"
+       "2.0000|99.40000000|ALTA|MEDIA|160|14|23/05/2027|S"},
+      // Only the entries with something in repo: none of the dollar balances' entries, which wait.
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {1, 3, 4},
+       "1|ALDEB|KTMHAC078107;1|ALDEB|KTMHAC011488;2|BOREA|KTMHAC078107;2|BOREA|KTMHAC011488;3|DEPAL|KTMHAC078107;"
+       "3|DEPAL|KTMHAC011488"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 20, {1, 3},
-       "1|ALDEB;1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
+       "1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 4, 5, 6},
-       "3|KTMHAC078107|GOB|KTC;3|KTMHAC011488|GOB|KTC;3|KTMHAC078107|GOB|KTC;6|XSBMUN017407|EXT|USD"},
+       "3|KTMHAC078107|GOB|KTC;3|KTMHAC011488|GOB|KTC"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
@@ -213,15 +217,17 @@ class RegistroReporto : public pruebas::PruebaConCarpeta {
 };
 
 std::string Traslado(const std::string& cuenta, const std::string& isin, const std::string& monto,
-                     const std::string& cuentaReporto = "023010000000006 - REPORTO EN CUENTA COLONES") {
+                     const std::string& cuentaReporto = "023010000000006 - REPORTO EN CUENTA COLONES",
+                     const std::string& moneda = "KTC") {
   return "exec custodia..sp_TrasladoRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
          "@empresa = 'ALDEB', @cuentaReporto = '" + cuentaReporto + "', @nem_dep = 'ALDEB', @cuenta = '" + cuenta +
-         "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', @montoTraspaso = " + monto;
+         "', @isin = '" + isin + "', @moneda_valoracion = '" + moneda + "', @origen = 'LOCAL', @montoTraspaso = " + monto;
 }
-std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id) {
+std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id,
+                       const std::string& isin = "KTMHAC011488") {
   return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
          "@empresa = '" + dep + "', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = '" + dep +
-         "', @cuenta = '021010000005052', @isin = 'KTMHAC011488', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
+         "', @cuenta = '021010000005052', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
          "@montoDevolucion = " + monto + ", @IdReporto = " + id;
 }
 
@@ -243,10 +249,10 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
   } casos[] = {
       {Traslado(kCuenta, "XSBMUN017407", "1000.00"), "1", kSinSaldo, 0, ""},
       {Traslado(kCuenta, "KTMHAC078107", "10.00", "023030000000006"), "1", kSinSaldo, 0, ""},
-      {Traslado(kCuenta, "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES"), "0|133", "", 1,
+      {Traslado(kCuenta, "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES"), "0|110", "", 1,
        "INCL"},
       {Traslado(kCuenta, "KTMHAC078107", "150000.00"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
-      {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|134", "", 1, "APROB"},
+      {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|100", "", 1, "APROB"},
       {Traslado(kCuenta, "KTMHAC078107", "0.00"), "1", "El monto a trasladar debe ser mayor a 0.\n", 0, ""},
       {Traslado("021020000001741", "KTMHAC078107", "10.00"), "1",
        "La cuenta no existe, no está activa o no es del depositante.\n", 0, ""},
@@ -277,19 +283,16 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
                   "@isin = 'KTMHAC078107'", 1, {5}),
             "100000.00");
   EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
-  // The local contribution, approved as registered, counts in its repo account's balance of the
-  // day at once (59,550.00 valued, less 2,977.50 margin and 1,191.00 compliance); the one from
-  // abroad is linked to the dollar account's and waits for approval.
-  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "305381.50");
-  EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 134"), "1");
-  EXPECT_EQ(Cuenta("select IdSaldo from ISINSALDOREPORTOENCUENTA where IdReporto = 133"), "4");
-  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 4"), "-1500.00");
-  EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 134"), "99.25000000");
-  // Each carries its issue's next maturity, as the portfolio file reads it: the coupon of the
-  // semi-annual issue abroad after today, the maturity of the local one, which has no coupon dates.
-  EXPECT_EQ(Filas("select IdReporto, convert(char(10), FechaVencimiento, 103) from REPORTOSCUENTA "
-                  "where IdReporto in (133, 134) order by IdReporto"),
-            "133|10/01/2027;134|15/01/2030");
+  // The local contribution, approved as registered, adds to ALDEB's entry of the issue and counts
+  // in its repo account's balance of the day at once (59,550.00 valued, less 2,977.50 margin and
+  // 1,191.00 compliance), at the entry's price; the one from abroad waits in ALDEB's entry of the
+  // dollar account, whose balance it leaves as it was.
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 1"), "14074198.65");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado) + '|' + convert(varchar, PrecioSucio) from REPORTOSCUENTA "
+                   "where IdReporto = 100"),
+            "100000.00|99.25000000");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoPendiente) from REPORTOSCUENTA where IdReporto = 110"), "26000.00");
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoDisponible) from SALDOREPORTOCUENTA where Id = 4"), "0.00");
 }
 
 TEST_F(RegistroReporto, ElAvisoQuedaEnLaCola) {
@@ -325,7 +328,7 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
        "select d.Estado + '|' + d.IdTraspaso + '|' + convert(varchar, r.MontoTraspasado) + '|' + "
        "convert(varchar, r.MontoPendiente) + '|' + convert(varchar, s.SaldoDisponible) from DETREPORTOSCUENTA d, "
        "REPORTOSCUENTA r, SALDOREPORTOCUENTA s where d.IdDetalle = 1002 and r.IdReporto = 110 and s.Id = 4",
-       "APROB|SAC-1|25000.00|0.00|19978.12"},
+       "APROB|SAC-1|25000.00|0.00|21478.12"},
       {Decision(aprobar, "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "1",
        "El detalle no está en el estado que permite esta decisión.\n",
        "select Estado from DETREPORTOSCUENTA where IdDetalle = 1002", "APROB"},
@@ -336,7 +339,7 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
       {Decision(aprobarDev, "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "0", "",
        "select convert(varchar, r.MontoDevuelto) + '|' + convert(varchar, s.SaldoDisponible) from REPORTOSCUENTA r, "
        "SALDOREPORTOCUENTA s where r.IdReporto = 121 and s.Id = 2",
-       "10000.00|490755.80"},
+       "10000.00|9348185.10"},
       {Decision(rechazar, "APROBADO", "130", "1012", "@montoRechazadoAct", "null"), "0", "",
        "select d.Estado + '|' + convert(varchar, r.MontoRechazado) from DETREPORTOSCUENTA d, REPORTOSCUENTA r "
        "where d.IdDetalle = 1012 and r.IdReporto = 130",
@@ -369,25 +372,25 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
   } casos[] = {
       {"a local contribution, approved as it is registered", "CORREDOR",
        Traslado("021010000005052", "KTMHAC078107", "60000.00"), "1",
-       "280000.00|12500.00|5000.00|250000.00|0.00", "339550.00|15477.50|6191.00|305381.50|0.00",
+       "15106255.00|755312.75|302125.10|14018817.15|0.00", "15165805.00|758290.25|303316.10|14074198.65|0.00",
        "KTMHAC078107|023010000000006|AP|0.00|59550.00|APORTE APROBADO|99.25000000|7.0000|CORREDOR;"
        "KTMHAC078107|023010000000006|MG|2977.50|0.00|MARGEN APORTE|99.25000000|5.0000|CORREDOR;"
        "KTMHAC078107|023010000000006|CU|1191.00|0.00|CUMPLIMIENTO APORTE|99.25000000|2.0000|CORREDOR"},
-      {"a contribution from abroad, approved; it covers the overdraft", "APROBADO",
+      {"a contribution from abroad, approved", "APROBADO",
        Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "4",
-       "24000.00|2400.00|720.00|-1500.00|1500.00", "48687.50|4868.75|1460.63|19978.12|0.00",
+       "0.00|0.00|0.00|0.00|0.00", "24687.50|2468.75|740.63|21478.12|0.00",
        "XSBMUN017407|023020000000006|AP|0.00|24687.50|APORTE APROBADO|98.75000000|13.0000|APROBADO;"
        "XSBMUN017407|023020000000006|MG|2468.75|0.00|MARGEN APORTE|98.75000000|10.0000|APROBADO;"
        "XSBMUN017407|023020000000006|CU|740.63|0.00|CUMPLIMIENTO APORTE|98.75000000|3.0000|APROBADO"},
       {"a return, approved", "APROBADO",
        Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "2",
-       "530000.00|12500.00|5000.00|500000.00|0.00", "520060.00|12003.00|4801.20|490755.80|0.00",
-       "KTMHAC011488|023010000000006|DV|9940.00|0.00|DEVOLUCION APROBADA|99.40000000|7.0000|APROBADO;"
-       "KTMHAC011488|023010000000006|MG|0.00|497.00|MARGEN DEVOLUCION|99.40000000|5.0000|APROBADO;"
-       "KTMHAC011488|023010000000006|CU|0.00|198.80|CUMPLIMIENTO DEVOLUCION|99.40000000|2.0000|APROBADO"},
+       "15106255.00|755312.75|302125.10|14018817.15|0.00", "10084070.00|504203.50|201681.40|9348185.10|0.00",
+       "KTMHAC011488|023010000000006|DV|5022185.00|0.00|DEVOLUCION APROBADA|99.40000000|7.0000|APROBADO;"
+       "KTMHAC011488|023010000000006|MG|0.00|251109.25|MARGEN DEVOLUCION|99.40000000|5.0000|APROBADO;"
+       "KTMHAC011488|023010000000006|CU|0.00|100443.70|CUMPLIMIENTO DEVOLUCION|99.40000000|2.0000|APROBADO"},
       {"a contribution rejected", "APROBADO",
        Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "120", "1007", "@montoRechazadoAct", "null"), "5",
-       "10000.00|1000.00|300.00|0.00|0.00", "10000.00|1000.00|300.00|0.00|0.00", ""},
+       "0.00|0.00|0.00|0.00|1500.00", "0.00|0.00|0.00|0.00|1500.00", ""},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
@@ -406,16 +409,13 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
   // its maturity and next coupon.
   EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 100,
                   {1, 4, 8, 9, 10, 12, 17, 19}),
-            "1|KTMHAC078107|40000.00|39700.00|1985.00|794.00|38|21/01/2027;"
-            "1|KTMHAC011488|30000.00|29820.00|1491.00|596.40|38|21/01/2027;"
-            "1|KTMHAC078107|0.00|0.00|0.00|0.00|38|21/01/2027;"
-            "1|KTMHAC078107|60000.00|59550.00|2977.50|1191.00|1128|15/01/2030;"
-            "4|XSBMUN017407|25000.00|24687.50|2468.75|740.63|38|21/01/2027");
+            "1|KTMHAC078107|100000.00|99250.00|4962.50|1985.00|1128|15/01/2030;"
+            "1|KTMHAC011488|30000.00|15066555.00|753327.75|301331.10|160|23/05/2027;"
+            "4|XSBMUN017407|25000.00|24687.50|2468.75|740.63|27|10/01/2027");
   // It lists what of an entry is still in repo, as its balance keeps it after the return.
   EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 100,
                   {1, 4, 8, 9, 10, 12}),
-            "2|KTMHAC078107|40000.00|39700.00|1985.00|794.00;2|KTMHAC011488|20000.00|19880.00|994.00|397.60;"
-            "2|KTMHAC078107|0.00|0.00|0.00|0.00;5|XSBMUN017407|0.00|0.00|0.00|0.00");
+            "2|KTMHAC078107|40000.00|39700.00|1985.00|794.00;2|KTMHAC011488|20000.00|10044370.00|502218.50|200887.40");
 }
 
 class SaldoOtroDiaReporto : public RegistroReporto {};
@@ -431,9 +431,9 @@ TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
   EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible "
                   "from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
-            "20261214|DEPAL|GOB|780000.00|750000.00;20261215|DEPAL|GOB|770060.00|740755.80");
+            "20261214|DEPAL|GOB|15106255.00|14018817.15;20261215|DEPAL|GOB|10084070.00|9348185.10");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
-            "15/12/2026|9940.00|DEVOLUCION APROBADA");
+            "15/12/2026|5022185.00|DEVOLUCION APROBADA");
 }
 
 class SegundoUsuarioReporto : public RegistroReporto {};
@@ -512,6 +512,222 @@ TEST_F(OCReporto, CargaLasPendientesDeLaEntidadYRechazaLaDesconocida) {
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeAportesPendientes ", 100, {2}),
             "OC-ALDEB-001;OC-ALDEB-002;OC-ALDEB-003;OC-BOREA-006;OC-BOREA-007;OC-BOREA-008");
+}
+
+// The rows of Filas' text, each its values.
+std::vector<std::vector<std::string>> Partes(const std::string& filas) {
+  std::vector<std::vector<std::string>> r;
+  if (filas.empty() || filas == "-") return r;
+  std::size_t inicio = 0;
+  while (inicio <= filas.size()) {
+    const std::size_t fin = std::min(filas.find(';', inicio), filas.size());
+    const std::string fila = filas.substr(inicio, fin - inicio);
+    std::vector<std::string> valores;
+    for (std::size_t a = 0;;) {
+      const std::size_t b = std::min(fila.find('|', a), fila.size());
+      valores.push_back(fila.substr(a, b - a));
+      if (b == fila.size()) break;
+      a = b + 1;
+    }
+    r.push_back(valores);
+    inicio = fin + 1;
+  }
+  return r;
+}
+
+// The repo books of the demo data as one set, whatever moves them.
+class LibrosReporto : public RegistroReporto {
+ protected:
+  // What disagrees in the books of the day: each balance against the sums of the portfolio
+  // file's lines behind it (valued, margin, compliance), against the availability rule (x =
+  // valued - margin - compliance - blocked - pledged - open positions: available x when x >= 0,
+  // else 0 with an overdraft of -x), and against its movements (credits less debits up to the
+  // day are x); "" when the books are one set.
+  std::string Desacuerdos() {
+    using procedimientos::DecimalExacto;
+    const auto leido = [](const std::string& t) { return DecimalExacto::Lea(t).value_or(DecimalExacto()); };
+    std::map<std::string, std::vector<DecimalExacto>> cartera, movimientos;
+    for (const auto& l : Partes(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null",
+                                      1000, {1, 9, 10, 12}))) {
+      auto& suma = cartera.try_emplace(l[0], std::vector<DecimalExacto>(3)).first->second;
+      for (int i = 0; i < 3; ++i) suma[i] = suma[i] + leido(l[i + 1]);
+    }
+    for (const auto& m : Partes(Filas("select IdSaldo, sum(Credito) - sum(Debito) from MOVSALDOREPORTOCUENTA "
+                                      "where convert(char(8), FechaMov, 112) <= '20261214' group by IdSaldo")))
+      movimientos[m[0]] = {leido(m[1])};
+    std::string desacuerdos;
+    for (const auto& s : Partes(Filas("select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + "
+                                      "SaldoPignorado + SaldoPosicionesAbiertas, SaldoDisponible, SaldoSobreGiro "
+                                      "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '20261214' "
+                                      "order by Id"))) {
+      const auto archivo = cartera.try_emplace(s[0], std::vector<DecimalExacto>(3)).first->second;
+      const std::string enArchivo = archivo[0].Texto(2) + "|" + archivo[1].Texto(2) + "|" + archivo[2].Texto(2);
+      if (s[1] + "|" + s[2] + "|" + s[3] != enArchivo)
+        desacuerdos += "balance " + s[0] + " holds " + s[1] + "|" + s[2] + "|" + s[3] + ", its file lines " + enArchivo + "\n";
+      const DecimalExacto x = leido(s[1]) - leido(s[2]) - leido(s[3]) - leido(s[4]);
+      const std::string regla = (x.Negativo() ? DecimalExacto() : x).Texto(2) + "|" +
+                                (x.Negativo() ? DecimalExacto() - x : DecimalExacto()).Texto(2);
+      if (s[5] + "|" + s[6] != regla)
+        desacuerdos += "balance " + s[0] + " available|overdraft " + s[5] + "|" + s[6] + ", the rule " + regla + "\n";
+      const auto mov = movimientos.try_emplace(s[0], std::vector<DecimalExacto>(1)).first->second;
+      if (mov[0].Texto(2) != x.Texto(2))
+        desacuerdos += "balance " + s[0] + " movements " + mov[0].Texto(2) + ", x " + x.Texto(2) + "\n";
+    }
+    return desacuerdos;
+  }
+};
+
+// The demo's books are one set, and stay so after an approval, a return and a rejection.
+TEST_F(LibrosReporto, CadaSaldoEsLaSumaDeSuCarteraYSigueLaRegla) {
+  EXPECT_EQ(Desacuerdos(), "");
+  const struct {
+    const char *caso, *login;
+    std::string sql;
+  } pasos[] = {
+      {"a contribution from abroad approved", "APROBADO",
+       Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'")},
+      {"a return approved", "APROBADO",
+       Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "121", "1009", "@montoDevueltoAct", "null")},
+      {"a return rejected", "APROBADO",
+       Decision("sp_RechazaDevolRepCtaInterfaz", "APROBADO", "131", "1014", "@montoDevueltoAct", "null")},
+      {"a local contribution", "CORREDOR", Traslado("021010000005052", "KTMHAC078107", "333.33")},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.caso);
+    const auto salida = EjecuteComo(k.login, "custodia", k.sql);
+    EXPECT_EQ(Errores(salida), "");
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+}
+
+// Every figure is in its balance's currency: the dollar issue of the colones portfolio is valued
+// at its price and the day's rate (505.25) by the entry panel, the portfolio file, the
+// contributions XML and the balance's movements alike.
+class ValoracionUnicaReporto : public LibrosReporto {};
+
+TEST_F(ValoracionUnicaReporto, UnaSolaValoracionConElTipoDeCambio) {
+  EXPECT_EQ(Filas("exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP$', "
+                  "@Serie = 'G$270523', @Moneda = '02', @MonedaVal = 'KTC', @Monto = 1000.00", 1, {1, 3, 7}),
+            "502218.50|25110.93|10044.37");
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 100,
+                  {4, 8, 9, 10, 12}),
+            "KTMHAC078107|40000.00|39700.00|1985.00|794.00;KTMHAC011488|30000.00|15066555.00|753327.75|301331.10");
+  EXPECT_EQ(Filas("execute custodia..sp_INT_AporteReportoCtaXML @nem_dep='ALDEB', @moneda=null, @cliente=null, "
+                  "@num_isi='KTMHAC011488', @sistema='SELKA', @proceso='CIINSALD', @empresa='RUZAD', "
+                  "@usuario='APROBADO'",
+                  100, {7, 9, 11, 12, 14}),
+            "30000.00|15066555.00|505.250000|753327.75|301331.10");
+  // The waiting return of 10,000.00 approved: the balance and its movement take back 10,000.00
+  // at the rate (the file's 30,000.00 less its 20,000.00).
+  const auto salida = EjecuteComo(
+      "APROBADO", "custodia",
+      Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "111", "1004", "@montoDevueltoAct", "null"));
+  EXPECT_EQ(Errores(salida), "");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 1, '20261214', 'DV'", 100, {5, 6, 7}),
+            "5022185.00|0.00|DEVOLUCION APROBADA");
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 100, {4, 8, 9}),
+            "KTMHAC078107|40000.00|39700.00;KTMHAC011488|20000.00|10044370.00");
+  EXPECT_EQ(Filas("select SaldoValorado from SALDOREPORTOCUENTA where Id = 1"), "10084070.00");
+}
+
+// The balance and the file agree to the cent after any sequence of moves: 3,000.00 at
+// 98.12345678 valued 2,943.70, then two returns of 1,000.00 each; the entry keeps its price.
+class CentimoReporto : public LibrosReporto {};
+
+TEST_F(CentimoReporto, ElSaldoYElArchivoCoincidenAlCentimo) {
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert into ISINESREPORTOCUENTA (isin, nem_emi, nem_ins, serie, cenac, origen, cod_mon, "
+                            "moneda_val, TipoCartera) values ('XSPRUEBA0001', 'PRUEB', 'P$', 'S1', 'EUROC', 'EXTERNO', "
+                            "'02', '02', 'EXT') "
+                            "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+                            "('PRUEB', 'P$', 'S1', '20261214', 98.12345678)")),
+            "");
+  const auto decida = [this](const std::string& proc, const std::string& detalle, const std::string& monto) {
+    const auto salida = EjecuteComo("APROBADO", "custodia",
+                                    Decision(proc, "APROBADO", Cuenta("select max(IdReporto) from REPORTOSCUENTA"),
+                                             detalle, monto, "'SAC-3'"));
+    EXPECT_EQ(Errores(salida), "");
+  };
+  const std::string ultimo = "select max(IdDetalle) from DETREPORTOSCUENTA";
+  const std::string valorado = "select SaldoValorado, SaldoMargen, SaldoCumplimiento from SALDOREPORTOCUENTA where Id = 4";
+  const auto archivo = [this] {
+    return Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 100, {1, 4, 8, 9, 10, 12});
+  };
+  EXPECT_EQ(Filas(Traslado("021010000005052", "XSPRUEBA0001", "3000.00", "023020000000006 - REPORTO EN CUENTA DOLARES",
+                           "USD"),
+                  1, {1}),
+            "0");
+  decida("sp_AprobarRecCtaInterfaz", Cuenta(ultimo), "@montoTraspasoAct");
+  EXPECT_EQ(Filas(valorado), "2943.70|294.37|88.31");
+  const struct {
+    const char *valorado, *archivo;
+  } devoluciones[] = {{"1962.47|196.25|58.87", "XSPRUEBA0001|2000.00|1962.47|196.25|58.87"},
+                      {"981.23|98.12|29.44", "XSPRUEBA0001|1000.00|981.23|98.12|29.44"}};
+  for (const auto& k : devoluciones) {
+    const std::string id = Cuenta("select max(IdReporto) from REPORTOSCUENTA");
+    EXPECT_EQ(Filas(Devolucion("ALDEB", "1000.00", id, "XSPRUEBA0001"), 1), "0");
+    decida("sp_AprobarDevolRecCtaInterfaz", Cuenta(ultimo), "@montoDevueltoAct");
+    EXPECT_EQ(Filas(valorado), k.valorado);
+    EXPECT_EQ(archivo(), "1|KTMHAC078107|40000.00|39700.00|1985.00|794.00;"
+                         "1|KTMHAC011488|30000.00|15066555.00|753327.75|301331.10;4|" + std::string(k.archivo));
+  }
+}
+
+// A depositant's account and ISIN have one entry per repo account: a contribution adds to it, so
+// the entry panel's look-up finds what is in repo; every new detail carries the depositary and
+// its account; a return request moves no balance until approved.
+class EntradaReporto : public LibrosReporto {};
+
+TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
+  const std::string dolares = "023020000000006 - REPORTO EN CUENTA DOLARES";
+  const std::string saldo4 = "select SaldoValorado, SaldoDisponible, SaldoSobreGiro from SALDOREPORTOCUENTA where Id = 4";
+  const std::string detalle = "select Estado, Depositaria, CuentaDepositaria, convert(varchar, MontoPendiente) from "
+                              "DETREPORTOSCUENTA where IdDetalle = (select max(IdDetalle) from DETREPORTOSCUENTA)";
+  const std::string busqueda = "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+                               "@isin = 'XSBMUN017407', @cuenta = '021010000005052', @EsAprobador = 0 , "
+                               "@ReportosMostrar = 0 , @EsEfectivo = 0 ";
+  const std::string entradas = "select count(*) from REPORTOSCUENTA";
+  const std::string antes = Cuenta(entradas);
+  EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10000.00", dolares), 1), "0|110");
+  EXPECT_EQ(Cuenta(entradas), antes);
+  EXPECT_EQ(Filas(detalle), "INCL|RUZAD|023020000000006|10000.00");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|0.00|35000.00");
+  const auto aprobacion = EjecuteComo(
+      "APROBADO", "custodia",
+      Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA"),
+               "@montoTraspasoAct", "'SAC-4'"));
+  EXPECT_EQ(Errores(aprobacion), "");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|10000.00|25000.00");
+  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00");
+  EXPECT_EQ(Filas(Devolucion("ALDEB", "5000.00", "110", "XSBMUN017407"), 1), "0");
+  EXPECT_EQ(Filas(detalle), "PENDDEV|RUZAD|023020000000006|5000.00");
+  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00");
+  EXPECT_EQ(Cuenta("select count(*) from MOVSALDOREPORTOCUENTA where IdSaldo = 4"), "3");
+  // A local contribution to the colones account, approved at once, adds to ALDEB's entry 100.
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "1000.00"), 1), "0|100");
+  EXPECT_EQ(Filas(detalle), "APROB|RUZAD|023010000000006|0.00");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado) from REPORTOSCUENTA where IdReporto = 100"), "41000.00");
+}
+
+// One ISIN has one next coupon date: a demo entry's is the one a new entry of the issue gets.
+class CuponReporto : public LibrosReporto {};
+
+TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
+  EXPECT_EQ(Filas("select isin, count(distinct FechaVencimiento) from REPORTOSCUENTA group by isin order by isin"),
+            "KTMHAC011488|1;KTMHAC078107|1;XSBMUN017407|1");
+  // ALDEB's entries of two issues taken away, new contributions open entries of them again.
+  ASSERT_EQ(Errores(Ejecute("custodia", "delete REPORTOSCUENTA where IdReporto in (100, 110) "
+                                        "delete ISINSALDOREPORTOENCUENTA where IdReporto in (100, 110)")),
+            "");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10.00", "023020000000006 - REPORTO EN CUENTA DOLARES"),
+                  1),
+            "0|132");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "10.00"), 1), "0|133");
+  EXPECT_EQ(Filas("select a.IdReporto, convert(char(10), a.FechaVencimiento, 103), "
+                  "convert(char(10), b.FechaVencimiento, 103) from REPORTOSCUENTA a, REPORTOSCUENTA b "
+                  "where a.IdReporto in (132, 133) and b.isin = a.isin and b.nem_dep = 'BOREA' order by a.IdReporto"),
+            "132|10/01/2027|10/01/2027;133|15/01/2030|15/01/2030");
 }
 
 }  // namespace prueba_reporto_cuenta_cpp

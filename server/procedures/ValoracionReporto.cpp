@@ -1,0 +1,41 @@
+#include "server/procedures/ValoracionReporto.h"
+
+namespace procedimientos {
+
+Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
+                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento) {
+  const DecimalExacto valorado = (facial * precio.EntreDiezALa(2) * factor).Redondeado(2);
+  return {valorado, (valorado * porcMargen.EntreDiezALa(2)).Redondeado(2),
+          (valorado * porcCumplimiento.EntreDiezALa(2)).Redondeado(2)};
+}
+
+std::string TextoMonto(const std::optional<Valoracion>& v, DecimalExacto Valoracion::*monto) {
+  return v ? ((*v).*monto).Texto(2) : std::string();
+}
+
+DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+
+std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda) {
+  c.FijeVariable("@_vr_moneda", servidor::Valor::DeTexto(moneda));
+  auto r = c.Consulte("select cod_mon from marbo..CEMONEDA where cod_mon = @_vr_moneda "
+                      "or codigo_internacional = @_vr_moneda");
+  return r.Filas() ? r.Valor(0, 0) : std::string();
+}
+
+std::optional<std::string> FactorCambio(servidor::ContextoProc& c, const std::string& monedaInstrumento,
+                                        const std::string& monedaValoracion) {
+  const std::string instrumento = CodigoMoneda(c, monedaInstrumento), valoracion = CodigoMoneda(c, monedaValoracion);
+  c.FijeVariable("@_vr_monins", servidor::Valor::DeTexto(instrumento));
+  c.FijeVariable("@_vr_monval", servidor::Valor::DeTexto(valoracion));
+  auto r = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @_vr_monins and cod_liq = @_vr_monval");
+  if (!r.Filas()) return std::nullopt;
+  return r.Valor(0, 0);
+}
+
+std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial) {
+  const auto factor = FactorCambio(c, e.monedaIsin, e.monedaValoracion);
+  if (!factor) return std::nullopt;
+  return Valore(facial, Leido(e.precio), Leido(*factor), Leido(e.porcMargen), Leido(e.porcCumplimiento));
+}
+
+}  // namespace procedimientos

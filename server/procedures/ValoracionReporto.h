@@ -1,0 +1,52 @@
+// The one valuation of repo in account. A face amount at price P (per cent of face) and the day's
+// factor F from the instrument's currency to the valuation currency: valued = face x P/100 x F;
+// margin and compliance are the portfolio's percentages of it; each to the cent, halves away from
+// zero, in exact decimals. The entry panel, the portfolio file, the balances and their movements
+// and the contributions XML all value here, so that each figure is in its balance's currency.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace procedimientos {
+
+struct Valoracion {
+  DecimalExacto valorado, margen, cumplimiento;
+  // What margin and compliance leave of the valued amount.
+  DecimalExacto Disponible() const { return valorado - margen - cumplimiento; }
+  // The change from `antes` to this one, figure by figure.
+  Valoracion Menos(const Valoracion& antes) const {
+    return {valorado - antes.valorado, margen - antes.margen, cumplimiento - antes.cumplimiento};
+  }
+};
+
+Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
+                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento);
+
+// A currency given as its two digits or as its international code (`CEMONEDA`); empty when unknown.
+std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda);
+
+// The day's factor (`bursatil..FACTMULT`) from the instrument's currency to the valuation currency,
+// each as two digits or international code, as its text; none when the pair has no rate.
+std::optional<std::string> FactorCambio(servidor::ContextoProc& c, const std::string& monedaInstrumento,
+                                        const std::string& monedaValoracion);
+
+// What values a repo entry: its dirty price, its currencies and its portfolio's percentages, as
+// the entry keeps them (`REPORTOSCUENTA`).
+struct PrecioEntrada {
+  std::string precio, monedaIsin, monedaValoracion, porcMargen, porcCumplimiento;
+};
+
+// A face amount of the entry valued as above; none when its currencies have no rate today.
+std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial);
+
+// One figure of a valuation to the cent, as the files show it; empty without a valuation.
+std::string TextoMonto(const std::optional<Valoracion>& v, DecimalExacto Valoracion::*monto);
+
+// A number as the server gives it; zero for anything else (an empty or null column).
+DecimalExacto Leido(const std::string& texto);
+
+}  // namespace procedimientos
