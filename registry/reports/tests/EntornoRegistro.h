@@ -90,6 +90,7 @@ class EntornoRegistro : public EntornoFundacion {
     conexion_->EncoleFilas({"num_isi"}, {{fondos ? "KTHORI015920" : "KTALIM015552"}, {fondos ? "KTHORI020003" : "KTALIM020008"}});
   }
   std::size_t Enviados() const { return conexion_->Lotes().size(); }
+  std::string Lote(std::size_t i) const { return conexion_->Lotes().at(i); }
   // The batches sent from the n-th on.
   std::vector<std::string> LotesDesde(std::size_t n) const {
     const auto& lotes = conexion_->Lotes();
@@ -98,7 +99,8 @@ class EntornoRegistro : public EntornoFundacion {
   // A toolbar key as the user presses it: the form shown and active with the cursor in `cursor`,
   // the key's button clicked with the mouse.
   static void Clic(FormaRegistro& forma, const char* clave, QWidget* cursor) {
-    cursor->setFocus(Qt::MouseFocusReason);  // taken when the window becomes active: nothing is left
+    // Set before the window shows, the cursor lands there as it activates: no box is left on the way.
+    cursor->setFocus(Qt::MouseFocusReason);
     forma.show();
     forma.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
@@ -107,7 +109,6 @@ class EntornoRegistro : public EntornoFundacion {
     ASSERT_TRUE(tecla);
     QTest::mouseClick(forma.Tbar2->widgetForAction(tecla), Qt::LeftButton);
   }
-  std::string Lote(std::size_t i) const { return conexion_->Lotes().at(i); }
 
   // The text copy of a key's run (the key "copia"), read back.
   QString Copia(FormaRegistro& forma) {
