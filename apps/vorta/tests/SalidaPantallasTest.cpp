@@ -218,17 +218,52 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeVortaSeCierra) {
   EXPECT_GT(conCheque, 20);
 }
 
-// Closing the main window ends the program at once, whatever a screen's box holds.
+// The end of the program seen where it comes: `observe` runs then, and the end is thrown as the
+// fixture's own; the fixture's service is back once this one goes.
+class FinObservado : public plataforma::ServicioFin {
+ public:
+  FinObservado(plataforma::ServicioFin& delEntorno, std::function<void()> observe)
+      : delEntorno_(delEntorno), observe_(std::move(observe)) {
+    plataforma::InstaleServicioFin(this);
+  }
+  ~FinObservado() override { plataforma::InstaleServicioFin(&delEntorno_); }
+  [[noreturn]] void Termine(int codigo) override {
+    observe_();
+    throw pruebas::ProgramaTerminado(codigo);
+  }
+
+ private:
+  plataforma::ServicioFin& delEntorno_;
+  std::function<void()> observe_;
+};
+
+// Closing the main window ends the program at once, whatever a screen's box holds: when the end
+// comes, the screen is still open with the refused value and the cursor in its box, and nothing
+// was said or sent.
 TEST_F(SalidaPantallas, ConUnValorRehusadoElProgramaTermina) {
   PantallasVorta::Registre();
   IngreseAlMenu(QStringLiteral("director"));
   principal_->show();
   principal_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
-  QMdiSubWindow* marco = Abra(*principal_->findChild<QAction*>(QStringLiteral("mnuCIINPRVE")), *principal_->Escritorio, "");
-  ASSERT_TRUE(marco && Escriba(marco->widget(), {QStringLiteral("txHasta"), QStringLiteral("31/02/2026")}));
+  const QPointer<QMdiSubWindow> marco =
+      Abra(*principal_->findChild<QAction*>(QStringLiteral("mnuCIINPRVE")), *principal_->Escritorio, "");
+  const QString fecha = QStringLiteral("31/02/2026");
+  const QPointer<QLineEdit> caja = marco ? Escriba(marco->widget(), {QStringLiteral("txHasta"), fecha}) : nullptr;
+  ASSERT_TRUE(caja);
+  ASSERT_EQ(QApplication::focusWidget(), caja);
   const std::size_t cajas = mensajes_.Cajas().size();
+  const std::int32_t sentencias = ModUtil::CuenteEjecuciones();
+  int fines = 0;
+  FinObservado fin(fin_, [&] {
+    ++fines;
+    EXPECT_TRUE(marco && marco->isVisible());
+    EXPECT_TRUE(caja && QApplication::focusWidget() == caja && caja->text() == fecha);
+    EXPECT_EQ(mensajes_.Cajas().size(), cajas);
+    EXPECT_EQ(ModUtil::CuenteEjecuciones(), sentencias);
+  });
   EXPECT_THROW(principal_->close(), pruebas::ProgramaTerminado);
+  EXPECT_EQ(fines, 1);
   EXPECT_EQ(mensajes_.Cajas().size(), cajas);
 }
 

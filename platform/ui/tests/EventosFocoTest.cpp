@@ -249,7 +249,8 @@ TEST_F(DosPantallas, SoloSeSaleDeLaCajaDentroDeSuPantalla) {
 }
 
 // The screen going away with the cursor in the box that refuses: its exit key closing the form,
-// its window closed, the desktop's window closing: it closes, and nothing is checked.
+// its window closed, the desktop closing its screens as it goes down: it closes, and nothing is
+// checked.
 TEST_F(DosPantallas, LaPantallaQueSeVaNoRevisaSusCajas) {
   pantalla->close();
   QApplication::processEvents();
@@ -268,8 +269,14 @@ TEST_F(DosPantallas, LaPantallaQueSeVaNoRevisaSusCajas) {
   otroMarco->close();
   QApplication::processEvents();
   EXPECT_FALSE(otroMarco && otroMarco->isVisible());
+  // The desktop going down with the cursor in a box that refuses: its screens closed at once,
+  // the focus moving on within the desktop's window as the box's screen goes (a window's own
+  // deactivation leaves no box), then the window.
   c->setFocus(Qt::MouseFocusReason);
   InstaleSalidaValidada(c, [this] { return ++cheques, false; });
+  area.closeAllSubWindows();
+  QApplication::processEvents();
+  EXPECT_TRUE(area.subWindowList().isEmpty());
   area.close();
   EXPECT_FALSE(area.isVisible());
   EXPECT_EQ(cheques, 0);

@@ -3,10 +3,13 @@
 // an issuer's name and emissions), the text copy of a run read back, and the batches sent.
 #pragma once
 
+#include <QAction>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 #include <initializer_list>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "foundation/CERUTINA.h"
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Parametros.h"
+#include "platform/ui/BarraHerramientas.h"
 #include "registry/reports/FormaRegistro.h"
 #include "testing/DocumentosGuionados.h"
 #include "testing/EntornoFundacion.h"
@@ -87,6 +91,24 @@ class EntornoRegistro : public EntornoFundacion {
   }
   std::size_t Enviados() const { return conexion_->Lotes().size(); }
   std::string Lote(std::size_t i) const { return conexion_->Lotes().at(i); }
+  // The batches sent from the n-th on.
+  std::vector<std::string> LotesDesde(std::size_t n) const {
+    const auto& lotes = conexion_->Lotes();
+    return std::vector<std::string>(lotes.begin() + static_cast<std::ptrdiff_t>(std::min(n, lotes.size())), lotes.end());
+  }
+  // A toolbar key as the user presses it: the form shown and active with the cursor in `cursor`,
+  // the key's button clicked with the mouse.
+  static void Clic(FormaRegistro& forma, const char* clave, QWidget* cursor) {
+    // Set before the window shows, the cursor lands there as it activates: no box is left on the way.
+    cursor->setFocus(Qt::MouseFocusReason);
+    forma.show();
+    forma.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    ASSERT_EQ(forma.focusWidget(), cursor);
+    QAction* tecla = forma.Tbar2->Boton(QString::fromLatin1(clave));
+    ASSERT_TRUE(tecla);
+    QTest::mouseClick(forma.Tbar2->widgetForAction(tecla), Qt::LeftButton);
+  }
 
   // The text copy of a key's run (the key "copia"), read back.
   QString Copia(FormaRegistro& forma) {
@@ -107,6 +129,11 @@ class EntornoRegistro : public EntornoFundacion {
     return lineas;
   }
   std::vector<QString> Cajas() const { return mensajes_.Textos(); }
+  // The boxes shown from the n-th on.
+  std::vector<QString> CajasDesde(std::size_t n) const {
+    const std::vector<QString> todas = Cajas();
+    return std::vector<QString>(todas.begin() + static_cast<std::ptrdiff_t>(std::min(n, todas.size())), todas.end());
+  }
 
   DocumentosGuionados documentos_;
   QTemporaryDir dir_;

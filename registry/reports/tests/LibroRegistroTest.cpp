@@ -2,6 +2,7 @@
 // the lists, the cut-off date, the issuer lock and the printed layout, column for column.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -201,47 +202,56 @@ TEST_F(Libros, FondosYMonedas) {
   EXPECT_EQ(f->Llamada().contains(QStringLiteral("@moneda")), false);
 }
 
+// "Visualizar" clicked as the user clicks it, the cursor in a page box (a box that checks nothing
+// on leaving): a refused cut-off date gives its message and the key sends nothing (only the
+// check's own reading of the server's date); a valid one, typed as eight digits, is rewritten
+// and the key runs the book.
 TEST_F(Libros, FechaDeCorteRechazadaDetieneCadaTecla) {
+  const char* const hoy = "select convert(char(8),getdate(),112)";
   const struct {
     const char* fecha;
-    int hoy;  // 0: not asked; 1: the server's date answers; 2: no row
+    int servidor;  // 0: not asked; 1: the server's date answers; 2: no row
     const char* mensaje;
+    bool cursorEnLaFecha;
   } casos[] = {
-      {"31/02/2026", 0, "Fecha incorrecta"},
-      {"", 0, "Fecha incorrecta"},
-      {"15122026", 1, "La fecha de corte no puede ser superior a la fecha del sistema 14/12/2026"},
-      {"14/12/2026", 2, "No hay comunicación con el servidor, imposible determinar fecha del sistema"},
+      {"31/02/2026", 0, "Fecha incorrecta", true},
+      {"", 0, "Fecha incorrecta", true},
+      {"15122026", 1, "La fecha de corte no puede ser superior a la fecha del sistema 14/12/2026", false},
+      {"14/12/2026", 2, "No hay comunicación con el servidor, imposible determinar fecha del sistema", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fecha);
     auto f = Nuevo(Forma::LIAR);
-    f->show();
     f->txFecha->setText(QString::fromUtf8(c.fecha));
-    if (c.hoy == 1) EncoleValor("20261214");
-    if (c.hoy == 2) conexion_->EncoleFilas({"c"}, {});
-    const std::size_t antes = Enviados();
-    f->Pulse(QStringLiteral("Visualizar"));
-    EXPECT_EQ(Cajas().back(), QString::fromUtf8(c.mensaje));
+    if (c.servidor == 1) EncoleValor("20261214");
+    if (c.servidor == 2) conexion_->EncoleFilas({"c"}, {});
+    const std::size_t antes = Enviados(), cajas = Cajas().size();
+    Clic(*f, "Visualizar", f->txPagDesde);
+    EXPECT_EQ(CajasDesde(cajas), std::vector<QString>{QString::fromUtf8(c.mensaje)});
+    EXPECT_EQ(LotesDesde(antes), c.servidor ? std::vector<std::string>{hoy} : std::vector<std::string>{});
     EXPECT_FALSE(f->FechaValida);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(Enviados(), antes + (c.hoy ? 1 : 0));
+    if (c.cursorEnLaFecha) EXPECT_EQ(QApplication::focusWidget(), f->txFecha);
     EXPECT_EQ(conexion_->RespuestasPendientes(), 0u);
     // "Salir" leaves whatever the date holds: nothing is checked or sent, and the form closes.
-    const std::size_t cajas = Cajas().size(), enviados = Enviados();
-    f->Pulse(QStringLiteral("Salir"));
+    const std::size_t enviados = Enviados();
+    Clic(*f, "Salir", f->focusWidget());
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(Cajas().size(), cajas);
+    EXPECT_EQ(Cajas().size(), cajas + 1);
     EXPECT_EQ(Enviados(), enviados);
   }
-  // A valid date lets the key act; a date typed as eight digits is rewritten.
   auto f = Nuevo(Forma::LIAR);
-  f->show();
   f->txFecha->setText(QStringLiteral("01122026"));
-  EncoleValor("20261214");
-  EXPECT_TRUE(f->ValideFechaCorte());
+  EncoleInforme({"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}, {});
+  const std::size_t antes = Enviados(), cajas = Cajas().size();
+  Clic(*f, "Visualizar", f->txPagDesde);
   EXPECT_EQ(f->txFecha->text(), QStringLiteral("01/12/2026"));
   EXPECT_TRUE(f->FechaValida);
-  EXPECT_EQ(Lote(Enviados() - 1), "select convert(char(8),getdate(),112)");
+  EXPECT_EQ(LotesDesde(antes), (std::vector<std::string>{hoy, " exec marbo..sp_CUST_fecha_hora 112 ",
+                                                         "execute custodia..sp_ACC_ResumenLibroAccio\r\n @emisor=null\r\n"
+                                                         ",@tipo_informe='A'\r\n,@fecha='20261201'"}));
+  EXPECT_EQ(CajasDesde(cajas), std::vector<QString>{QStringLiteral("No existe información para mostrar en el informe.")});
+  EXPECT_EQ(conexion_->RespuestasPendientes(), 0u);
 }
 
 TEST_F(Libros, UsuarioDeEmisorQuedaFijoEnSuEmisor) {

@@ -3,6 +3,7 @@
 // their totals, proportions, instructions and legends.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -112,26 +113,59 @@ TEST_F(SucesosRegistro, CasillaDelSucesoAlSalir) {
   EXPECT_EQ(conexion_->UltimoLote().find("AES_SUCESO_FINANCIERO"), std::string::npos);
 }
 
+// "Visualizar" clicked as the user clicks it, the cursor in a page box (a box that checks nothing
+// on leaving): both leave steps run first (the issuer's name read, the typed event split and
+// its note read), then the key's own run, which reads the server's time and runs them again. An
+// event past the 16 bits stands for none: the key says so, puts the cursor in its box and sends
+// no call.
 TEST_F(SucesosRegistro, LlamadaDeCadaFormaYPasosAntesDeCadaTecla) {
   const char* const final = "\r\n,@asamblea=12\r\n,@suceso=3\r\n,@orden=";
   const std::string inicio = "execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='ALIMS'\r\n,@tipo=";
+  const std::string emisor = "select nom_emi from marbo..CEMISORE where nem_emi='ALIMS'";
+  const std::string hora = " exec marbo..sp_CUST_fecha_hora 112 ";
+  const std::string sinDatos = "No existe información para mostrar en el informe.";
+  const struct {
+    const char* suceso;
+    const char* queda;
+    std::vector<std::string> lotes;
+    std::vector<std::string> cajas;
+  } casos[] = {
+      {"12.3", " 12.3 ", {emisor, kNota, hora, emisor, kNota, inicio + "'E'" + final + "'C'\r\n"}, {sinDatos}},
+      {"12.99999", " 12.99999 ", {emisor, hora, emisor}, {"Debe indicar el suceso financiero", sinDatos}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.suceso);
+    auto f = Nueva<CIINPADE>();
+    f->txSuceso->setText(QString::fromLatin1(c.suceso));
+    const bool valido = c.lotes.size() > 3;
+    EncoleValor("ALIMENTOS DEL VALLE S.A.");
+    if (valido) EncoleValor("DIVIDENDO");
+    conexion_->EncoleFilas({"fecha", "hora"}, {{"20261214", "10:00:00"}});
+    EncoleValor("ALIMENTOS DEL VALLE S.A.");
+    if (valido) EncoleValor("DIVIDENDO");
+    if (valido) conexion_->EncoleFilas(Columnas(18), {});
+    const std::size_t antes = Enviados(), cajas = Cajas().size();
+    Clic(*f, "Visualizar", f->txPagDesde);
+    EXPECT_EQ(LotesDesde(antes), c.lotes);
+    std::vector<QString> esperadas;
+    for (const std::string& caja : c.cajas) esperadas.push_back(QString::fromStdString(caja));
+    EXPECT_EQ(CajasDesde(cajas), esperadas);
+    EXPECT_EQ(f->txSuceso->text(), QString::fromLatin1(c.queda));
+    EXPECT_EQ(f->txDescripcionSuceso->text(), valido ? QStringLiteral("DIVIDENDO") : QString());
+    EXPECT_EQ(QApplication::focusWidget(), valido ? static_cast<QWidget*>(f->txPagDesde) : f->txSuceso);
+    EXPECT_EQ(conexion_->RespuestasPendientes(), 0u);
+  }
   auto efectivo = Nueva<CIINPADE>();
   EXPECT_FALSE(efectivo->opNombre->isChecked());
   EXPECT_FALSE(efectivo->opCantidad->isChecked());
   // "Salir" leaves whatever the boxes hold: it checks and sends nothing.
   const std::size_t cajas = Cajas().size(), antes = Enviados();
-  efectivo->Pulse(QStringLiteral("Salir"));
+  Clic(*efectivo, "Salir", efectivo->txSuceso);
+  EXPECT_FALSE(efectivo->isVisible());
   EXPECT_EQ(Enviados(), antes);
   EXPECT_EQ(Cajas().size(), cajas);
-  // Both leave steps, which every other key runs first: the typed event is split and its note read.
-  EncoleValor("ALIMENTOS DEL VALLE S.A.");
   EncoleValor("DIVIDENDO");
-  efectivo->SalgaEmisor();
   efectivo->SalgaSuceso();
-  ASSERT_EQ(Enviados() - antes, 2u);
-  EXPECT_EQ(Lote(antes), "select nom_emi from marbo..CEMISORE where nem_emi='ALIMS'");
-  EXPECT_EQ(Lote(antes + 1), kNota);
-  EXPECT_EQ(efectivo->txDescripcionSuceso->text(), QStringLiteral("DIVIDENDO"));
   EXPECT_EQ(efectivo->Llamada().toStdString(), inicio + "'E'" + final + "'C'\r\n");
   efectivo->opNombre->setChecked(true);
   EXPECT_EQ(efectivo->Llamada().toStdString(), inicio + "'E'" + final + "'A'\r\n");
