@@ -320,12 +320,23 @@ void CEDENOMI::cmdborra_lin_Click() {
   bene->FijeFilaActual(std::min(fila, bene->CantidadFilas() - 1), kCantidad);
 }
 
-void CEDENOMI::Cmdsalir_Click() {
-  if (guardadas_) {
-    reject();
-    return;
-  }
+void CEDENOMI::Cmdsalir_Click() { reject(); }
+
+// An operation is never left without its denominations: the close box answers as the exit key
+// does, and the user who cannot or will not give them removes the operation instead of being
+// kept in the dialog.
+void CEDENOMI::reject() {
+  if (guardadas_) return QDialog::reject();
   cedenomi_cpp::Avise(QStringLiteral(" Debe de aceptar al menos una denominación "), true);
+  if (AbandoneOperacion()) QDialog::reject();
+}
+
+bool CEDENOMI::AbandoneOperacion() {
+  if (plataforma::MsgBox(QStringLiteral("¿Desea abandonar la operación?"),
+                         plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
+                         QStringLiteral("Sentoria")) != plataforma::vbYes)
+    return false;
+  return pantalla_.RetireOperacion(Numero());
 }
 
 void CEDENOMI::Cmdacepta_Click() {
