@@ -135,7 +135,8 @@ TEST_F(Denominaciones, SinLineasProponeUnaConElMontoEntero) {
 
 // However the user leaves without accepting (the exit key, the close box, Escape), an operation
 // without stored denominations is not left so: the refusal, then the choice of giving the
-// operation up, which removes it. With stored denominations the dialog simply closes.
+// operation up, which removes the one just inserted (a changed one keeps what it had). With
+// stored denominations the dialog simply closes.
 TEST_F(Denominaciones, SalirSinDenominacionesRetiraLaOperacionOSeQueda) {
   const std::string baja = "execute marbo..sp_Baja_CEOPENDI @num_ope='202601206100',@sistema='MARBO',"
                            "@cod_pro='CEMODPEN',@nem_emp='KTL',@usuario='OPERADOR'";
@@ -147,6 +148,7 @@ TEST_F(Denominaciones, SalirSinDenominacionesRetiraLaOperacionOSeQueda) {
   const struct {
     const char* caso;
     Salida salida;
+    bool nueva;  // the screen has just inserted it
     std::vector<std::string> fila;
     int respuesta;
     bool fallaBaja;
@@ -154,16 +156,23 @@ TEST_F(Denominaciones, SalirSinDenominacionesRetiraLaOperacionOSeQueda) {
     std::vector<QString> cajas;
     bool abierta;
   } casos[] = {
-      {"tecla, se queda", kTecla, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
-      {"cierre, se queda", kCierre, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
-      {"escape, se queda", kEscape, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
-      {"tecla, abandona", kTecla, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
-      {"cierre, abandona", kCierre, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
-      {"baja rechazada", kCierre, sinLineas, plataforma::vbYes, true, {baja}, {refusal, pregunta}, true},
-      {"con lineas, cierre", kCierre, conLineas, plataforma::vbYes, false, {}, {}, false},
+      {"tecla, se queda", kTecla, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"cierre, se queda", kCierre, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"escape, se queda", kEscape, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"tecla, abandona", kTecla, true, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
+      {"cierre, abandona", kCierre, true, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
+      {"baja rechazada", kCierre, true, sinLineas, plataforma::vbYes, true, {baja}, {refusal, pregunta}, true},
+      {"no recién incluida, abandona", kCierre, false, sinLineas, plataforma::vbYes, false, {}, {refusal, pregunta}, false},
+      {"con lineas, cierre", kCierre, true, conLineas, plataforma::vbYes, false, {}, {}, false},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
+    pantalla_->ReiniciePantalla();
+    if (k.nueva) {
+      conexion_->EncoleFilas({"c"}, {{"0000001234"}});
+      pantalla_->opOtra->click();  // numbered: a new operation
+    }
+    ASSERT_EQ(pantalla_->Modo(), k.nueva ? 1 : 0);
     CEDENOMI& d = Abra({k.fila});
     d.show();
     const std::size_t cajas = mensajes_.Cajas().size();
