@@ -320,12 +320,25 @@ void CEDENOMI::cmdborra_lin_Click() {
   bene->FijeFilaActual(std::min(fila, bene->CantidadFilas() - 1), kCantidad);
 }
 
-void CEDENOMI::Cmdsalir_Click() {
-  if (guardadas_) {
-    reject();
-    return;
-  }
+void CEDENOMI::Cmdsalir_Click() { reject(); }
+
+// An operation is never left without its denominations: the close box answers as the exit key
+// does, and the user who cannot or will not give them may give the operation up instead of
+// being kept in the dialog.
+void CEDENOMI::reject() {
+  if (guardadas_) return QDialog::reject();
   cedenomi_cpp::Avise(QStringLiteral(" Debe de aceptar al menos una denominación "), true);
+  if (AbandoneOperacion()) QDialog::reject();
+}
+
+// Given up, the operation the screen has just inserted is removed; one loaded for change keeps
+// what it had before (no denominations then either).
+bool CEDENOMI::AbandoneOperacion() {
+  if (plataforma::MsgBox(QStringLiteral("¿Desea abandonar la operación?"),
+                         plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2,
+                         QStringLiteral("Sentoria")) != plataforma::vbYes)
+    return false;
+  return pantalla_.Modo() != 1 || pantalla_.RetireOperacion(Numero());
 }
 
 void CEDENOMI::Cmdacepta_Click() {

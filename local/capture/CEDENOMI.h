@@ -44,6 +44,9 @@ class CEDENOMI : public QDialog {
 
  protected:
   void done(int resultado) override;
+  // Every way of leaving without accepting (the exit key, the close box, Escape): refused while
+  // the operation has no stored denominations, unless the user gives the operation up.
+  void reject() override;
 
  private:
   void Construya();
@@ -57,6 +60,7 @@ class CEDENOMI : public QDialog {
   bool GrabeDenominaciones();
   QString LlamadaDenomina(int fila, int secuencia) const;
   bool TitulosGenerados();
+  bool AbandoneOperacion();
 
   CEMODPEN& pantalla_;
   ModUtil::NumeroDecimal total_;

@@ -53,6 +53,9 @@ class CEMODPEN : public QWidget {
   void CmdAceptar_Click();
   void CmdBorrar_Click();
   void ReiniciePantalla();
+  // Removes the operation through the table's delete procedure (the denominations dialog
+  // gives up an operation left without denominations); false when the server refused.
+  bool RetireOperacion(const QString& numero);
 
  private:
   // Building (CEMODPEN.cpp).

@@ -221,6 +221,8 @@ QString CEMODPEN::Argumentos() const {
                          : opKTL->isChecked() ? L(QStringLiteral("1"))
                          : opORV->isChecked() ? L(QStringLiteral("2"))
                                               : QStringLiteral("null");
+  // The currency code goes as the text the table holds ("01"), never as a number that a
+  // char column would store as "1 ".
   const QString moneda = cbomoneda->currentText().left(2).trimmed();
   const QString monto = QStringLiteral("##############0.00");
   const std::pair<const char*, QString> args[] = {
@@ -242,7 +244,7 @@ QString CEMODPEN::Argumentos() const {
       {"@suc_com", L(txtSuc_Compra->text())},
       {"@pue_ven", L(txtDep_Vendedor->text())},
       {"@suc_ven", L(txtSuc_Venta->text())},
-      {"@mon_liq", moneda.isEmpty() ? QStringLiteral("null") : moneda},
+      {"@mon_liq", moneda.isEmpty() ? QStringLiteral("null") : EncierreEnComillas(moneda)},
       {"@cus_sal", L(cbCust_Sale->text())},
       {"@sub_sal", L(cbSub_Sale->text())},
       {"@gar_rec", cemodpen_grabar_cpp::Numero(txtGar_Recompra->text(), "###0.000")},
@@ -307,12 +309,7 @@ void CEMODPEN::CmdBorrar_Click() {
                          plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                          cemodpen_grabar_cpp::kSentoria) != plataforma::vbYes)
     return;
-  const QString argumentos = QStringLiteral("@num_ope=") + EncierreEnComillas(numero) +
-                             QStringLiteral(",@sistema='MARBO',@cod_pro='CEMODPEN',@nem_emp=") +
-                             EncierreEnComillas(ModUtil::DevuelvaParametro("t")) + QStringLiteral(",@usuario=") +
-                             EncierreEnComillas(ModUtil::DevuelvaParametro("u"));
-  if (!ModUtil::EjecuteSqlVerificado(QStringLiteral("execute marbo..sp_Baja_CEOPENDI ") +
-                                     ModUtil::NormaliceArgumentos(argumentos))) {
+  if (!RetireOperacion(numero)) {
     cemodpen_grabar_cpp::Falle(QStringLiteral("La eliminación de la operación ") + numero + QStringLiteral(", no fue exitosa, favor verifique"),
           nullptr, true, plataforma::vbCritical);
     return;
@@ -320,4 +317,13 @@ void CEMODPEN::CmdBorrar_Click() {
   modo_ = 3;
   ReiniciePantalla();
   if (mskFec_Operacion->isEnabled()) mskFec_Operacion->setFocus();
+}
+
+bool CEMODPEN::RetireOperacion(const QString& numero) {
+  const QString argumentos = QStringLiteral("@num_ope=") + EncierreEnComillas(numero) +
+                             QStringLiteral(",@sistema='MARBO',@cod_pro='CEMODPEN',@nem_emp=") +
+                             EncierreEnComillas(ModUtil::DevuelvaParametro("t")) + QStringLiteral(",@usuario=") +
+                             EncierreEnComillas(ModUtil::DevuelvaParametro("u"));
+  return ModUtil::EjecuteSqlVerificado(QStringLiteral("execute marbo..sp_Baja_CEOPENDI ") +
+                                       ModUtil::NormaliceArgumentos(argumentos));
 }

@@ -69,7 +69,7 @@ class CETITULO : public QWidget {
   QString ind_paq, ind_flu, ind_amo, des_tit, ind_cap, ind_tit, ind_pre, ind_fec, for_puja, nem_lug, fec_emi;
   QString fec_pri;
   int perio = 0;
-  int mon_ins = 0;
+  QString mon_ins;  // the instrument's currency code as the table holds it ("01")
   ModUtil::NumeroDecimal gar_rec;
 
   // The screen's other values.

@@ -309,7 +309,7 @@ void CETITULO::MuestreOperacion(const QStringList& fila) {
   pue_com = col(cetitulo_cargar_cpp::oPueCom), suc_com = col(cetitulo_cargar_cpp::oSucCom), nem_ava = col(cetitulo_cargar_cpp::oNemAva);
   precio = Mascara(col(cetitulo_cargar_cpp::oPrecio), "#######0.00");
   fec_pla = fechaOBase(cetitulo_cargar_cpp::oFecPla), fec_emi = fechaOBase(cetitulo_cargar_cpp::oFecEmi);
-  mon_ins = cetitulo_cargar_cpp::Entero(col(cetitulo_cargar_cpp::oMonIns));
+  mon_ins = col(cetitulo_cargar_cpp::oMonIns);
   cus_sal = col(cetitulo_cargar_cpp::oCusSal), sub_sal = col(cetitulo_cargar_cpp::oSubSal), dia_rec = col(cetitulo_cargar_cpp::oDiaRec);
   gar_rec = Numero(col(cetitulo_cargar_cpp::oGarRec));
   ind_paq = col(cetitulo_cargar_cpp::oIndPaq), ind_flu = col(cetitulo_cargar_cpp::oIndFlu), ind_amo = col(cetitulo_cargar_cpp::oIndAmo);

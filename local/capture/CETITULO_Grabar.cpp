@@ -126,7 +126,7 @@ QString CETITULO::LlamadaTitulo(bool linea) const {
       "@nem_emi = ", cetitulo_grabar_cpp::L(NEM_EMI->text()))("@nem_ins = ", cetitulo_grabar_cpp::L(NEM_INS->text()))("@pue_com = ", cetitulo_grabar_cpp::L(pue_com))(
       "@suc_com = ", cetitulo_grabar_cpp::L(suc_com))("@nem_ava = ", cetitulo_grabar_cpp::L(nem_ava))("@tas_fac = ", cetitulo_grabar_cpp::NumeroSql(tas_fac))(
       "@precio  = ", cetitulo_grabar_cpp::NumeroSql(precio))("@perio   = ", QString::number(perio))("@fec_pla = ", cetitulo_grabar_cpp::FechaSql(fec_pla))(
-      "@mon_liq = ", QString::number(mon_ins))("@cus_sal = ", cetitulo_grabar_cpp::L(cus_sal))("@sub_sal = ", cetitulo_grabar_cpp::L(sub_sal))(
+      "@mon_liq = ", cetitulo_grabar_cpp::L(mon_ins))("@cus_sal = ", cetitulo_grabar_cpp::L(cus_sal))("@sub_sal = ", cetitulo_grabar_cpp::L(sub_sal))(
       "@gar_rec = ", gar_rec.Texto())("@dia_rec = ", cetitulo_grabar_cpp::L(dia_rec))("@ind_paq = ", cetitulo_grabar_cpp::L(ind_paq))(
       "@ind_flu = ", cetitulo_grabar_cpp::L(ind_flu))("@ind_amo = ", cetitulo_grabar_cpp::L(ind_amo))("@des_tit = ", cetitulo_grabar_cpp::L(des_tit))("@ind_dev = ", cetitulo_grabar_cpp::L("N"))(
       "@por_pre = ", porcentaje.isEmpty() ? QStringLiteral("0") : cetitulo_grabar_cpp::NumeroSql(porcentaje))("@nem_lug = ", cetitulo_grabar_cpp::L(nem_lug))(

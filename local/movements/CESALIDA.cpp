@@ -126,7 +126,7 @@ void CESALIDA::ConecteEventos() {
     Desmarque();
   });
   plataforma::InstaleSalida(cboFec_Ope, [this] {
-    if (!Numero().isEmpty() && !cboFec_Ope->currentText().trimmed().isEmpty()) VerifiqueOperacion();
+    if (ControlesOrden::FechaOfrecida(txtope_at, cboFec_Ope, *panel_, llamador_)) VerifiqueOperacion();
   });
   connect(optnomedia, &QRadioButton::clicked, this, [this] { optnomedia_Click(); });
   connect(OptAutoriza, &QRadioButton::clicked, this, [this] { cmdtodo->setEnabled(false); });
@@ -218,12 +218,13 @@ QString CESALIDA::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
                                          hileras_);
 }
 
+// Every statement about the operation goes for the one loaded, on a date its list offers.
+bool CESALIDA::Cargada(const QString& sinNumero) {
+  return ControlesOrden::OperacionCargada(txtope_at, cboFec_Ope, *panel_, llamador_, sinNumero);
+}
+
 void CESALIDA::CmdRefrescar_Click() {
-  if (Numero().isEmpty()) {
-    Avise(QStringLiteral("Por favor, digite número de operación"));
-    txtope_at->setFocus();
-    return;
-  }
+  if (!Cargada(QStringLiteral("Por favor, digite número de operación"))) return;
   paginador_->Reinicie();
   Pagine(&PaginadorOperacion::Cargue);
 }
@@ -351,11 +352,7 @@ bool CESALIDA::AutoriceSalida(bool todo) {
 }
 
 void CESALIDA::EjecuteSalida(bool todo) {
-  if (Numero().isEmpty()) {
-    Avise(cesalida_cpp::kSinNumero);
-    txtope_at->setFocus();
-    return;
-  }
+  if (!Cargada(cesalida_cpp::kSinNumero)) return;
   if (fungible_) return Avise(QStringLiteral("No se permite dar salida a un título fungible"));
   BarraAvisos->FijeTextoPanel(1, QString());
   tomada_ = false;
@@ -371,11 +368,7 @@ void CESALIDA::EjecuteSalida(bool todo) {
 }
 
 void CESALIDA::CmdBorrar_Click() {
-  if (Numero().isEmpty()) {
-    Avise(cesalida_cpp::kSinNumero);
-    txtope_at->setFocus();
-    return;
-  }
+  if (!Cargada(cesalida_cpp::kSinNumero)) return;
   if (plataforma::MsgBox(QStringLiteral("Desea eliminar registros para dar salida a la operación"),
                          plataforma::vbYesNo + plataforma::vbCritical + plataforma::vbDefaultButton2,
                          QStringLiteral("Salida Operación")) != plataforma::vbYes)

@@ -64,6 +64,7 @@ class CESALIDA : public QWidget {
   void CambioNumero();
   void VerifiqueOperacion();
   void LimpiePantalla();
+  bool Cargada(const QString& sinNumero);
   void Desmarque();
   void Vacie();
   QString SentenciaPagina(const PaginadorOperacion::Peticion& p) const;

@@ -149,8 +149,7 @@ void CETRASPA::ConecteEventos() {
   // Typing a date leaves the operation shown; the program's own changes do not.
   connect(cboFec_Ope->lineEdit(), &QLineEdit::textEdited, this, [this] { paginador_->Reinicie(), LimpiePantalla(); });
   plataforma::InstaleSalida(cboFec_Ope, [this] {
-    if (!txtope_at->text().trimmed().isEmpty() && !cboFec_Ope->currentText().trimmed().isEmpty())
-      VerifiqueOperacion();
+    if (ControlesOrden::FechaOfrecida(txtope_at, cboFec_Ope, *panel_, llamador_)) VerifiqueOperacion();
   });
   connect(optcuentas, &QRadioButton::clicked, this, [this] { ElijaCuentas(); });
   connect(optcustodias, &QRadioButton::clicked, this, [this] { ElijaCustodias(); });
@@ -283,12 +282,13 @@ QString CETRASPA::SentenciaPagina(const PaginadorOperacion::Peticion& p) const {
                                          hileras_);
 }
 
+// Every statement about the operation goes for the one loaded, on a date its list offers.
+bool CETRASPA::Cargada(const QString& sinNumero) {
+  return ControlesOrden::OperacionCargada(txtope_at, cboFec_Ope, *panel_, llamador_, sinNumero);
+}
+
 void CETRASPA::CmdRefrescar_Click() {
-  if (Numero().isEmpty()) {
-    Avise(QStringLiteral("Por favor, digite número de operación"));
-    txtope_at->setFocus();
-    return;
-  }
+  if (!Cargada(QStringLiteral("Por favor, digite número de operación"))) return;
   paginador_->Reinicie();
   paginador_->Cargue();
 }
@@ -375,11 +375,7 @@ bool CETRASPA::PregunteGarantia() {
 }
 
 bool CETRASPA::DestinoCompleto() {
-  if (Numero().isEmpty()) {
-    Avise(QStringLiteral("Debe digitar el numero de operacion de compra, favor verifique"));
-    txtope_at->setFocus();
-    return false;
-  }
+  if (!Cargada(QStringLiteral("Debe digitar el numero de operacion de compra, favor verifique"))) return false;
   switch (tipo_) {
     case Tipo::Ninguno:
       // Nothing is marked for a transfer that could not be sent.

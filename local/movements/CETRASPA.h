@@ -73,6 +73,7 @@ class CETRASPA : public QWidget {
   void CambioNumero();
   void VerifiqueOperacion();
   void LimpiePantalla();
+  bool Cargada(const QString& sinNumero);
   QString SentenciaPagina(const PaginadorOperacion::Peticion& p) const;
 
   // Kind and target.

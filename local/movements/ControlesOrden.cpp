@@ -152,6 +152,37 @@ bool CargueFechas(QLineEdit* numero, PanelOperacion& panel, const Llamador& l) {
   return false;
 }
 
+namespace controles_orden_cpp {
+
+// The chosen date is not one of the operation's: told, the list loaded again when typing had
+// emptied it, and the cursor in the list (or on the number, when it has no dates any more).
+void PidaFecha(QLineEdit* numero, QComboBox* fechas, PanelOperacion& panel, const Llamador& l) {
+  Avise(QStringLiteral("Debe escoger la fecha de operación de la lista, favor verifique"));
+  if (fechas->count() == 0 && !CargueFechas(numero, panel, l)) return;
+  fechas->setFocus();
+}
+
+}  // namespace controles_orden_cpp
+
+bool FechaOfrecida(QLineEdit* numero, QComboBox* fechas, PanelOperacion& panel, const Llamador& l) {
+  if (numero->text().trimmed().isEmpty() || fechas->currentText().trimmed().isEmpty()) return false;
+  if (panel.FechaListada()) return true;
+  controles_orden_cpp::PidaFecha(numero, fechas, panel, l);
+  return false;
+}
+
+bool OperacionCargada(QLineEdit* numero, QComboBox* fechas, PanelOperacion& panel, const Llamador& l,
+                      const QString& sinNumero) {
+  if (numero->text().trimmed().isEmpty()) {
+    Avise(sinNumero);
+    numero->setFocus();
+    return false;
+  }
+  if (panel.FechaListada() && panel.Verificada()) return true;
+  controles_orden_cpp::PidaFecha(numero, fechas, panel, l);
+  return false;
+}
+
 bool EsParticipante() {
   const QString tipo = ModUtil::DevuelvaParametro("i");
   return tipo == QLatin1String("PUEST") || tipo == QLatin1String("DEPOS");

@@ -42,6 +42,17 @@ QString SentenciaPagina(const QString& procedimiento, const QString& forma, cons
 // Leaving the number: written with 12 digits and its dates loaded; an unknown number is told
 // and emptied (false). A caller of no kind loads nothing.
 bool CargueFechas(QLineEdit* numero, PanelOperacion& panel, const Llamador& l);
+// Leaving the date list: true when the operation may be verified on the chosen date, a date the
+// list offers with a number typed. A date typed that the list does not offer is never sent: the
+// user is told and the cursor goes back to the list, loaded again when typing had emptied it.
+// A blank number or date asks nothing.
+bool FechaOfrecida(QLineEdit* numero, QComboBox* fechas, PanelOperacion& panel, const Llamador& l);
+// Before a statement about the operation (a fetch, a marking, a transfer, an exit): a number
+// typed and the operation verified on a date the list offers. Otherwise the user is told which
+// is missing or wrong, with the cursor there, and nothing may be sent (false). `sinNumero`: the
+// screen's own words for a blank number.
+bool OperacionCargada(QLineEdit* numero, QComboBox* fechas, PanelOperacion& panel, const Llamador& l,
+                      const QString& sinNumero);
 
 struct ControlesPanel {
   QGroupBox* marco;

@@ -59,7 +59,20 @@ QString PanelOperacion::FechaSql() const {
   return fecha.isEmpty() ? QString() : Funciones_Varias::ConviertaFechaSql(fecha);
 }
 
+QString PanelOperacion::FechaElegida() const { return c_.cboFec_Ope ? c_.cboFec_Ope->currentText().trimmed() : QString(); }
+
+bool PanelOperacion::FechaListada() const {
+  const QString fecha = FechaElegida();
+  if (fecha.isEmpty()) return false;
+  for (int i = 0; i < c_.cboFec_Ope->count(); ++i)
+    if (c_.cboFec_Ope->itemText(i).trimmed() == fecha) return true;
+  return false;
+}
+
+bool PanelOperacion::Verificada() const { return !fechaVerificada_.isEmpty() && fechaVerificada_ == FechaElegida(); }
+
 int PanelOperacion::MuestreVerificacion() {
+  fechaVerificada_ = FechaElegida();
   panel_operacion_cpp::Fije(c_.pnlemisor, panel_operacion_cpp::Columna(2));
   panel_operacion_cpp::Fije(c_.pnlinstru, panel_operacion_cpp::Columna(3));
   panel_operacion_cpp::Fije(c_.pnltotal, panel_operacion_cpp::Columna(17));
@@ -104,6 +117,7 @@ void PanelOperacion::MuestreMoneda(int moneda) {
 }
 
 void PanelOperacion::Limpie(bool titular) {
+  fechaVerificada_.clear();
   if (titular) {
     panel_operacion_cpp::Fije(c_.pandepositante, QString());
     panel_operacion_cpp::Fije(c_.pansucursal, QString());

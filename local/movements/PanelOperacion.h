@@ -42,6 +42,10 @@ class PanelOperacion {
   bool CargueFechas(const QString& numero, const QString& empresa, const QString& sucursal, bool titular);
   // The chosen date as the server takes it (YYYYMMDD), empty when none.
   QString FechaSql() const;
+  // The chosen date is one the list offers (a date of the number loaded), not one typed.
+  bool FechaListada() const;
+  // A verification was shown for the chosen date and nothing was cleared or chosen since.
+  bool Verificada() const;
 
   // Shows the current row of a verification's answer: columns 2, 3 issuer and instrument, 17
   // total, 7 periodicity, 11 (2 price, else rate) with 6 or 5 as "##0.000", 9 the currency
@@ -59,6 +63,9 @@ class PanelOperacion {
  private:
   void MuestreMoneda(int moneda);
 
+  QString FechaElegida() const;
+
   Controles c_;
   Ajustes a_;
+  QString fechaVerificada_;  // the date the last verification shown was for; empty: none
 };

@@ -3,7 +3,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "local/capture/CEDENOMI.h"
 #include "local/capture/CEMODPEN.h"
@@ -121,12 +123,74 @@ TEST_F(Denominaciones, SinLineasProponeUnaConElMontoEntero) {
     EXPECT_EQ(d.Label1->text(), "Monto Digitado");
     EXPECT_FALSE(d.HayDenominaciones());
   }
-  // Leaving is refused until the operation has stored denominations.
+  // Leaving is refused until the operation has stored denominations (or is given up).
   d_->Cmdsalir_Click();
-  EXPECT_EQ(mensajes_.Cajas().back().texto, " Debe de aceptar al menos una denominación ");
+  ASSERT_GE(mensajes_.Cajas().size(), 2u);
+  EXPECT_EQ(mensajes_.Cajas().end()[-2].texto, " Debe de aceptar al menos una denominación ");
+  EXPECT_EQ(mensajes_.Cajas().back().texto, "¿Desea abandonar la operación?");
   EXPECT_EQ(mensajes_.Beeps(), 1);
   d_.reset();
   EXPECT_EQ(gLlamadorDenominaciones, "");
+}
+
+// However the user leaves without accepting (the exit key, the close box, Escape), an operation
+// without stored denominations is not left so: the refusal, then the choice of giving the
+// operation up, which removes the one just inserted (a changed one keeps what it had). With
+// stored denominations the dialog simply closes.
+TEST_F(Denominaciones, SalirSinDenominacionesRetiraLaOperacionOSeQueda) {
+  const std::string baja = "execute marbo..sp_Baja_CEOPENDI @num_ope='202601206100',@sistema='MARBO',"
+                           "@cod_pro='CEMODPEN',@nem_emp='KTL',@usuario='OPERADOR'";
+  const QString refusal = "Sentoria| Debe de aceptar al menos una denominación ";
+  const QString pregunta = "Sentoria|¿Desea abandonar la operación?";
+  const std::vector<std::string> sinLineas = {"", "", "", "", "EP", "", "", ""};
+  const std::vector<std::string> conLineas = {"1", "100000.00", "000", "112", "CUSLI", "CUSLI", "N", "S"};
+  enum Salida { kTecla, kCierre, kEscape };
+  const struct {
+    const char* caso;
+    Salida salida;
+    bool nueva;  // the screen has just inserted it
+    std::vector<std::string> fila;
+    int respuesta;
+    bool fallaBaja;
+    std::vector<std::string> lotes;
+    std::vector<QString> cajas;
+    bool abierta;
+  } casos[] = {
+      {"tecla, se queda", kTecla, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"cierre, se queda", kCierre, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"escape, se queda", kEscape, true, sinLineas, plataforma::vbNo, false, {}, {refusal, pregunta}, true},
+      {"tecla, abandona", kTecla, true, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
+      {"cierre, abandona", kCierre, true, sinLineas, plataforma::vbYes, false, {baja}, {refusal, pregunta}, false},
+      {"baja rechazada", kCierre, true, sinLineas, plataforma::vbYes, true, {baja}, {refusal, pregunta}, true},
+      {"no recién incluida, abandona", kCierre, false, sinLineas, plataforma::vbYes, false, {}, {refusal, pregunta}, false},
+      {"con lineas, cierre", kCierre, true, conLineas, plataforma::vbYes, false, {}, {}, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    pantalla_->ReiniciePantalla();
+    if (k.nueva) {
+      conexion_->EncoleFilas({"c"}, {{"0000001234"}});
+      pantalla_->opOtra->click();  // numbered: a new operation
+    }
+    ASSERT_EQ(pantalla_->Modo(), k.nueva ? 1 : 0);
+    CEDENOMI& d = Abra({k.fila});
+    d.show();
+    const std::size_t cajas = mensajes_.Cajas().size();
+    if (!k.cajas.empty()) mensajes_.Responda(plataforma::vbOK), mensajes_.Responda(k.respuesta);
+    if (k.fallaBaja) conexion_->EncoleMensaje(50000, 16, "No se puede eliminar.");
+    if (k.salida == kTecla) d.Cmdsalir->click();
+    if (k.salida == kCierre) d.close();
+    if (k.salida == kEscape) QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_EQ(Nuevos(), k.lotes);
+    std::vector<QString> nuevas;
+    for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) {
+      const auto& c = mensajes_.Cajas()[i];
+      if (c.titulo == "Sentoria") nuevas.push_back(c.titulo + "|" + c.texto);  // not the error control's
+    }
+    EXPECT_EQ(nuevas, k.cajas);
+    EXPECT_EQ(d.isVisible(), k.abierta);
+    EXPECT_EQ(pantalla_->Tag, "");
+  }
 }
 
 TEST_F(Denominaciones, LineasGuardadasConSuTotal) {

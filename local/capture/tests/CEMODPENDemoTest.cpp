@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@
 #include "local/capture/CEMODPEN.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -37,6 +39,17 @@ class PendientesDemo : public pruebas::EntornoDemo {
     QApplication::sendEvent(caja, &sale);
   }
   static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
+  // A new operation of BCNAL's `instrumento` for `monto`, ALDEB buying and selling: its number.
+  static QString NuevaOperacion(CEMODPEN* p, const char* instrumento, const char* monto) {
+    p->opOtra->click();
+    p->txtNm_Emisor->setText("BCNAL");
+    p->txtNm_Instru->setText(QString::fromLatin1(instrumento));
+    Salga(p->txtNm_Instru);
+    p->txtVal_Facial->setText(QString::fromLatin1(monto));
+    Salga(p->txtVal_Facial);
+    for (auto* c : {p->txtDep_Compra, p->txtSuc_Compra, p->txtDep_Vendedor, p->txtSuc_Venta}) c->setText("ALDEB");
+    return p->txtNum_Operacion->text();
+  }
   std::vector<QString> Cajas() const {
     std::vector<QString> t;
     for (const auto& c : mensajes_.Cajas()) t.push_back(c.texto);
@@ -139,6 +152,77 @@ TEST_F(PendientesDemo, EmisorRegistraSuOperacion) {
                   "num_ope = '" + numero + "'"),
             "FENIX/FENIX/10000.00");
   EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '" + numero + "'"), "1");
+}
+
+// The currency goes as the code the table holds: a new operation in colones and one in dollars
+// store "01" and "02", as the demo's operations do, and each matches its row of the currency table.
+TEST_F(PendientesDemo, MonedaGuardadaComoLaTablaLaTiene) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("operador"));
+  ASSERT_NE(p, nullptr);
+  const struct {
+    const char* instrumento;
+    const char* moneda;
+  } casos[] = {{"CDP", "01"}, {"CDP$", "02"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.instrumento);
+    const QString numero = NuevaOperacion(p, k.instrumento, "2000");
+    EXPECT_EQ(p->cbomoneda->currentText().left(2), QString::fromLatin1(k.moneda));
+    p->mskFec_Venc->FijeTexto("15042027");
+    p->mskfec_emi->FijeTexto("15042026");
+    modales_.Guione("CEDENOMI", [](QDialog& d) {
+      auto& n = dynamic_cast<CEDENOMI&>(d);
+      n.bene->Limpie();
+      n.bene->AgregueFila({"1", "2000", "CUSLI", "CUSLI", "000112"});
+      n.Cmdacepta_Click();
+      return n.result();
+    });
+    p->CmdAceptar_Click();
+    EXPECT_EQ(Cajas(), std::vector<QString>{});
+    const QString donde = " from marbo..CEOPENDI o where o.num_ope = '" + numero + "'";
+    EXPECT_EQ(ModUtil::DevuelvaValor("select '[' + mon_liq + ']'" + donde), "[" + QString::fromLatin1(k.moneda) + "]");
+    EXPECT_EQ(Valor("select count(*)" + donde + " and exists (select 1 from marbo..CEMONEDA m where m.cod_mon = o.mon_liq)"),
+              "1");
+  }
+}
+
+// The dialog's close box answers as its exit key: a new operation without denominations is
+// refused, and stays only with them; given up, it is removed. Nothing is stored half.
+TEST_F(PendientesDemo, OperacionNuevaNoQuedaSinDenominaciones) {
+  CEMODPEN* p = IngreseYAbra(QStringLiteral("operador"));
+  ASSERT_NE(p, nullptr);
+  const struct {
+    const char* caso;
+    bool abandona;
+    const char* operaciones;
+    const char* denominaciones;
+  } casos[] = {{"cierra y luego acepta", false, "1", "1"}, {"cierra y abandona", true, "0", "0"}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const QString numero = NuevaOperacion(p, "CDP", "300000");
+    bool abiertaTrasCierre = false;
+    modales_.Guione("CEDENOMI", [this, &k, &abiertaTrasCierre](QDialog& d) {
+      auto& n = dynamic_cast<CEDENOMI&>(d);
+      n.show();
+      mensajes_.Responda(plataforma::vbOK);
+      mensajes_.Responda(k.abandona ? plataforma::vbYes : plataforma::vbNo);
+      n.close();
+      abiertaTrasCierre = n.isVisible();
+      if (!abiertaTrasCierre) return n.result();
+      n.bene->Limpie();
+      n.bene->AgregueFila({"1", "300000", "CUSLI", "CUSLI", "000112"});
+      n.Cmdacepta_Click();
+      return n.result();
+    });
+    const std::size_t antes = Cajas().size();
+    p->CmdAceptar_Click();
+    EXPECT_EQ(abiertaTrasCierre, !k.abandona);
+    const auto todas = Cajas();
+    EXPECT_EQ(std::vector<QString>(todas.begin() + static_cast<long>(antes), todas.end()),
+              (std::vector<QString>{" Debe de aceptar al menos una denominación ", "¿Desea abandonar la operación?"}));
+    EXPECT_EQ(Valor("select count(*) from marbo..CEOPENDI where num_ope = '" + numero + "'"), k.operaciones);
+    EXPECT_EQ(Valor("select count(*) from marbo..CEOPEDEN where num_ope = '" + numero + "'"), k.denominaciones);
+    EXPECT_EQ(p->Modo(), 0);
+  }
 }
 
 TEST_F(PendientesDemo, CorredorNoCargaOperacionesDeOtroVendedor) {

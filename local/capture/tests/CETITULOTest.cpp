@@ -208,7 +208,7 @@ const std::string kSaldo = "execute marbo..sp_Calcula_Saldo '202601207100','T','
 std::string LlamadaTitulo(const std::string& numAnt = "000000000000") {
   return "execute marbo..sp_Encabezado @num_ope = '202601207100',@pue_ven = 'ALDEB',@suc_ven = 'ALDEB',"
          "@nem_emi = 'MHAC',@nem_ins = 'TP',@pue_com = 'DEPAL',@suc_com = 'DEPAL',@nem_ava = null,"
-         "@tas_fac = 9.2000,@precio  = 98.50,@perio   = 4,@fec_pla = '01/01/1900',@mon_liq = 1,@cus_sal = null,"
+         "@tas_fac = 9.2000,@precio  = 98.50,@perio   = 4,@fec_pla = '01/01/1900',@mon_liq = '01',@cus_sal = null,"
          "@sub_sal = null,@gar_rec = 0,@dia_rec = null,@ind_paq = 'N',@ind_flu = 'N',@ind_amo = 'N',"
          "@des_tit = '02',@ind_dev = 'N',@por_pre = 0,@nem_lug = 'DOREZ',@fec_int = '10/21/2026',@can_amo = 0,"
          "@fec_pri = null,@fec_emi = '01/11/2024',@num_tit = '000000507103',@num_amo = '000000000000',"

@@ -290,6 +290,29 @@ TEST_F(PantallaSalida, LiberarMarcas) {
   EXPECT_EQ(UltimaCaja(), "Debe digitar el numero de operación de compra, favor verifique");
 }
 
+// Typing in the date list clears the screen (its first key goes with the clearing) and what was
+// typed is never sent: leaving the list, an exit, a release or a reload without the operation
+// verified on a listed date tells the user, loads the dates again and puts the cursor in the
+// list; a blank number is told with the cursor on it. Nothing goes with the date typed.
+TEST_F(PantallaSalida, FechaDigitadaNuncaSeEnvia) {
+  using C = CasoFecha<CESALIDA>;
+  RevisePorFechaDigitada<CESALIDA>(
+      [this] {
+        CESALIDA* p = Verificada(kBolsa);
+        p->optnomedia->click();
+        return p;
+      },
+      "17012026", "exec marbo..sp_CUST_maccert_fecha '000000007707','KTL','KTL'",
+      "VORTA|Debe escoger la fecha de operación de la lista, favor verifique",
+      "VORTA|Debe digitar el numero de operación de compra, favor verifique",
+      {C{"sale de la fecha", [](CESALIDA* p) { Salga(p->cboFec_Ope); }, false},
+       C{"operación completa", [](CESALIDA* p) { p->EjecuteSalida(true); }, false},
+       C{"marcadas", [](CESALIDA* p) { p->EjecuteSalida(false); }, false},
+       C{"liberar", [](CESALIDA* p) { p->CmdBorrar_Click(); }, false},
+       C{"refrescar", [](CESALIDA* p) { p->CmdRefrescar_Click(); }, false},
+       C{"completa sin número", [](CESALIDA* p) { p->EjecuteSalida(true); }, true}});
+}
+
 // Past the texts' capacity the packer's message shows and nothing goes: marks and page stay.
 TEST_F(PantallaSalida, MasMarcasQueCapacidadNoEnvia) {
   std::vector<Tenencia> filas;

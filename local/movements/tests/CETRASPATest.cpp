@@ -321,15 +321,40 @@ TEST_F(PantallaTraspaso, TraspasoDetenidoAntesDeEnviar) {
 }
 
 // A number typed but not verified has no kind: nothing is marked for a transfer that would
-// never be sent.
+// never be sent; the user is sent to the operation's dates.
 TEST_F(PantallaTraspaso, SinTipoNadaSeMarca) {
   CETRASPA* p = Activada();
   p->txtope_at->setText("000000007701");
+  EncoleFechas();
   const std::size_t m = Posicion();
   p->EjecuteTraspaso(false);
-  EXPECT_TRUE(Desde(m).empty());
-  EXPECT_EQ(Cajas().back(), "VORTA|Debe escoger el tipo de traspaso, de cuentas o de custodias, favor verifique");
+  EXPECT_EQ(Desde(m), Textos{"marbo..sp_CUST_maccert_fecha '000000007701','ALDEB','ALDEB'"});
+  EXPECT_EQ(Cajas().back(), "VORTA|Debe escoger la fecha de operación de la lista, favor verifique");
   EXPECT_EQ(p->TipoTraspaso(), CETRASPA::Tipo::Ninguno);
+}
+
+// Typing in the date list clears the screen (its first key goes with the clearing) and what was
+// typed is never sent: leaving the list, a transfer or a reload without the operation verified
+// on a listed date tells the user, loads the dates again and puts the cursor in the list; a
+// blank number is told with the cursor on it.
+TEST_F(PantallaTraspaso, FechaDigitadaNuncaSeEnvia) {
+  using C = CasoFecha<CETRASPA>;
+  RevisePorFechaDigitada<CETRASPA>(
+      [this] {
+        CETRASPA* p = Verificada();
+        p->txtcod_cta->setText("000112");
+        p->cmbMotivo->setCurrentIndex(1);
+        Marque(*p->TITCUPGRID, 0);
+        return p;
+      },
+      "31022026", "marbo..sp_CUST_maccert_fecha '000000007701','ALDEB','ALDEB'",
+      "VORTA|Debe escoger la fecha de operación de la lista, favor verifique",
+      "VORTA|Debe digitar el numero de operacion de compra, favor verifique",
+      {C{"sale de la fecha", [](CETRASPA* p) { Salga(p->cboFec_Ope); }, false},
+       C{"operación completa", [](CETRASPA* p) { p->EjecuteTraspaso(true); }, false},
+       C{"marcadas", [](CETRASPA* p) { p->EjecuteTraspaso(false); }, false},
+       C{"refrescar", [](CETRASPA* p) { p->CmdRefrescar_Click(); }, false},
+       C{"completa sin número", [](CETRASPA* p) { p->EjecuteTraspaso(true); }, true}});
 }
 
 // A transfer the server failed without an answer keeps the screen; a refusal empties it.

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +107,39 @@ class EntornoOrdenes : public EntornoConsola {
   }
   static void Marque(plataforma::Cuadricula& g, int fila, bool marcada = true) {
     g.Modelo().setData(g.Modelo().index(fila, 0), marcada ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+  }
+
+  // A case of a date typed in the list: what the user then does, and whether the number was
+  // emptied first (told with the cursor on it) or not (the date told, the dates loaded again).
+  template <class Pantalla>
+  struct CasoFecha {
+    const char* caso;
+    std::function<void(Pantalla*)> accion;
+    bool numeroVacio;
+  };
+  // Each case on a verified screen (`prepare`): `tecleado` typed in the date list, which clears
+  // the screen and loses its first key; then only `fechas` may go, and one box says `sinFecha`
+  // or `sinNumero`, with the cursor on the list (back on its first date) or on the number.
+  template <class Pantalla>
+  void RevisePorFechaDigitada(const std::function<Pantalla*()>& prepare, const char* tecleado,
+                              const std::string& fechas, const QString& sinFecha, const QString& sinNumero,
+                              const std::vector<CasoFecha<Pantalla>>& casos) {
+    for (const auto& k : casos) {
+      SCOPED_TRACE(k.caso);
+      Pantalla* p = prepare();
+      QTest::keyClicks(p->cboFec_Ope->lineEdit(), QString::fromLatin1(tecleado));
+      EXPECT_EQ(p->pnlemisor->text(), "");  // the clearing stays
+      EXPECT_EQ(p->cboFec_Ope->currentText(), QString::fromLatin1(tecleado + 1));
+      if (k.numeroVacio) p->txtope_at->clear();
+      if (!k.numeroVacio) EncoleFechas();
+      const std::size_t m = Posicion(), cajas = mensajes_.Cajas().size();
+      k.accion(p);
+      EXPECT_EQ(Desde(m), k.numeroVacio ? std::vector<std::string>{} : std::vector<std::string>{fechas});
+      EXPECT_EQ(Cajas().size(), cajas + 1);
+      EXPECT_EQ(Cajas().back(), k.numeroVacio ? sinNumero : sinFecha);
+      EXPECT_EQ(p->focusWidget(), k.numeroVacio ? static_cast<QWidget*>(p->txtope_at) : p->cboFec_Ope);
+      if (!k.numeroVacio) EXPECT_EQ(p->cboFec_Ope->currentText(), "15/01/2026");
+    }
   }
 
   std::size_t Posicion() const { return Lotes().size(); }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "foundation/ModUtil_Sesion.h"
 #include "local/movements/CESALIDA.h"
@@ -143,6 +144,50 @@ TEST_F(OrdenesDemo, SalidaVoluntariaAutorizadaYLiberacion) {
   mensajes_.Responda(plataforma::vbYes);
   r->CmdBorrar->click();
   EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA where num_ope = '202601207708' and usu_sal is not null"), "0");
+}
+
+// A date typed in the list is never sent, so the server answers no conversion error: the user
+// is sent back to the operation's listed dates, no exit or transfer leaves without the operation
+// verified on one of them, and nothing is stored until it is.
+TEST_F(OrdenesDemo, FechaDigitadaNoSeEnviaNiSeGuarda) {
+  const QString sinFecha = "Debe escoger la fecha de operación de la lista, favor verifique";
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* s = Abra<CESALIDA>("mnuCESALIDA");
+  ASSERT_NE(s, nullptr);
+  Digite(s, "202601207707");
+  s->optnomedia->click();
+  s->cboFec_Ope->setFocus();
+  QTest::keyClicks(s->cboFec_Ope->lineEdit(), "17012026");
+  s->optnomedia->setFocus(Qt::TabFocusReason);  // the user leaves the list
+  EXPECT_EQ(QApplication::focusWidget(), s->cboFec_Ope);
+  EXPECT_EQ(s->cboFec_Ope->currentText(), "21/01/2026");
+  Autorice("GERENTEP");
+  s->EjecuteSalida(true);
+  std::vector<QString> cajas;
+  for (const auto& c : mensajes_.Cajas()) cajas.push_back(c.texto);
+  EXPECT_EQ(cajas, (std::vector<QString>{sinFecha, sinFecha}));
+  const QString marcadas =
+      "select count(*) from marbo..CEMADETA where num_ope = '202601207707' and usu_sal is not null";
+  EXPECT_EQ(Valor(marcadas), "0");
+  // Left on a listed date, the operation is verified and its whole exit goes.
+  Salga(s->cboFec_Ope);
+  mensajes_.Responda(plataforma::vbYes);
+  s->EjecuteSalida(true);
+  EXPECT_EQ(mensajes_.Cajas().size(), 3u) << UltimaCaja().toStdString();
+  EXPECT_EQ(UltimaCaja(), "Desea dar salida a la operación completa");
+  EXPECT_NE(Valor(marcadas), "0");
+
+  auto* t = Abra<CETRASPA>("mnuCETRASPA");
+  ASSERT_NE(t, nullptr);
+  Digite(t, "202601207701");
+  t->txtcod_cta->setText(QStringLiteral("771"));
+  Salga(t->txtcod_cta);
+  t->cmbMotivo->setCurrentIndex(1);
+  QTest::keyClicks(t->cboFec_Ope->lineEdit(), "31022026");
+  t->EjecuteTraspaso(true);
+  EXPECT_EQ(mensajes_.Cajas().size(), 4u);
+  EXPECT_EQ(UltimaCaja(), sinFecha);
+  EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA where num_ope = '202601207701' and cod_sub = '771'"), "0");
 }
 
 }  // namespace ordenes_demo_test_cpp

@@ -90,6 +90,36 @@ TEST_F(Panel, DatesFillTheListAndTheHolderOrAnswerFalseWhenNoneCome) {
   EXPECT_EQ(c_.pandepositante->text(), QStringLiteral("BOREA"));
 }
 
+// Only a date the list offers counts, and the operation stays verified for the date it was
+// verified on: another date chosen, a date typed or the panel cleared undo it.
+TEST_F(Panel, OnlyAListedDateAndTheVerifiedOneCount) {
+  c_.cboFec_Ope->setEditable(true);
+  PanelOperacion panel(c_, Ajustes(true));
+  auto estado = [&panel] { return std::pair{panel.FechaListada(), panel.Verificada()}; };
+  EXPECT_EQ(estado(), std::pair(false, false));
+  conexion_->EncoleFilas({"f", "d", "s"}, {{"12/01/2026", "ALDEB", "NORTE"}, {"13/01/2026", "ALDEB", "NORTE"}});
+  ASSERT_TRUE(panel.CargueFechas(QStringLiteral("202601207501"), QStringLiteral("KTL"), QStringLiteral("KTL"), true));
+  EXPECT_EQ(estado(), std::pair(true, false));
+  Encole(Verificacion({{2, "FENIX"}}));
+  ModUtil::EjecuteSql(QStringLiteral("verificacion"));
+  ASSERT_TRUE(Funciones_Varias::HayFila());
+  panel.MuestreVerificacion();
+  EXPECT_EQ(estado(), std::pair(true, true));
+  c_.cboFec_Ope->setCurrentIndex(1);
+  EXPECT_EQ(estado(), std::pair(true, false));
+  c_.cboFec_Ope->setCurrentIndex(0);
+  EXPECT_EQ(estado(), std::pair(true, true));
+  c_.cboFec_Ope->setEditText(QStringLiteral("12/01/202"));
+  EXPECT_EQ(estado(), std::pair(false, false));
+  c_.cboFec_Ope->setCurrentIndex(0);
+  panel.Limpie(false);
+  EXPECT_EQ(estado(), std::pair(false, false));
+  // The same dates loaded again after a clearing: listed, but not verified.
+  conexion_->EncoleFilas({"f", "d", "s"}, {{"12/01/2026", "ALDEB", "NORTE"}});
+  ASSERT_TRUE(panel.CargueFechas(QStringLiteral("202601207501"), QStringLiteral("KTL"), QStringLiteral("KTL"), true));
+  EXPECT_EQ(estado(), std::pair(true, false));
+}
+
 TEST_F(Panel, AVerificationRowShowsRateOrPriceCurrencyAndPeriodicity) {
   const struct {
     Fila fila;
