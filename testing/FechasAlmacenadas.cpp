@@ -17,13 +17,13 @@ struct Columna {
 
 std::string Q(const std::string& nombre) { return "\"" + nombre + "\""; }
 
-// What a stored date looks like: the form by pattern, the day by SQLite's own calendar (which
-// moves 2026-02-31 on to March, so the day read back differs).
+// What a stored date looks like: the form by pattern, the day by SQLite's own calendar (a day
+// moved by nothing reads back as itself only when it exists: 2026-02-31 becomes 2026-03-03).
 std::string NoEsFecha(const std::string& c) {
   const std::string q = Q(c);
   return q + " IS NOT NULL AND NOT (typeof(" + q + ") = 'text' AND length(" + q + ") = 23 AND " + q +
          " GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9].[0-9][0-9][0-9]' AND "
-         "date(substr(" + q + ", 1, 10)) = substr(" + q + ", 1, 10) AND substr(" + q + ", 12, 2) < '24')";
+         "date(substr(" + q + ", 1, 10), '+0 days') = substr(" + q + ", 1, 10) AND substr(" + q + ", 12, 2) < '24')";
 }
 
 // Runs `sql` on the file, handing each row's columns as text to `fila`.
