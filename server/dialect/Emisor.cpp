@@ -196,6 +196,7 @@ bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontr
       }
       tipo = en.derivadas[c].tipo;
       nombre = en.derivadas[c].nombre;
+      if (en.derivadas[c].incierta) ++inciertas_;
     }
     ++encontrados;
     if (!hallado) {
@@ -309,7 +310,9 @@ Emisor::Trad Emisor::E(const Expr& e) {
       t.sql = "?" + std::to_string(i + 1);
       if (const Tipo* tipo = TipoVariable(nombre)) {
         t.tipo = *tipo;
-      } else if (e.k == KExpr::Global) {
+      } else if (e.k == KExpr::Variable) {
+        ++inciertas_;
+      } else {
         t.tipo = (nombre == "@@servername" || nombre == "@@version")
                      ? Tipo::De(Clase::Varchar, 255)
                      : Tipo::De(Clase::Int);
@@ -361,29 +364,39 @@ Emisor::Trad Emisor::E(const Expr& e) {
       }
       const std::size_t fin = e.args.size() - (e.tieneElse ? 1 : 0);
       bool tipado = false;
-      std::vector<Trad> resultados;
+      std::vector<std::string> cuandos;
+      std::vector<Trad> resultados;  // then ..., else
       for (; i + 1 < fin + 1 && i < fin; i += 2) {
-        std::string cuando;
         if (e.tieneOperando) {
           Trad w = E(*e.args[i]);
           Trad o = operando;
           Unifique(o, w);
-          cuando = w.sql;
+          cuandos.push_back(w.sql);
         } else {
-          cuando = Condicion(*e.args[i]);
+          cuandos.push_back(Condicion(*e.args[i]));
         }
-        Trad entonces = E(*e.args[i + 1]);
-        if (!tipado && entonces.tipo.clase != Clase::Nulo) {
-          r.tipo = entonces.tipo;
+        resultados.push_back(E(*e.args[i + 1]));
+      }
+      if (e.tieneElse) resultados.push_back(E(*e.args.back()));
+      for (const Trad& x : resultados)
+        if (!tipado && x.tipo.clase != Clase::Nulo) {
+          r.tipo = x.tipo;
           tipado = true;
         }
-        sql += " WHEN " + cuando + " THEN " + entonces.sql;
+      // the server's precedence: a date outranks a number, a number a text; the results of a
+      // lower rank are converted to the case's type (a value of unknown type only to a date: a
+      // number stored from it is converted where it is stored)
+      auto rango = [](const Tipo& t) { return EsFecha(t) ? 2 : EsNumero(t) ? 1 : 0; };
+      for (const Trad& x : resultados)
+        if (rango(x.tipo) > rango(r.tipo)) r.tipo = x.tipo;
+      for (std::size_t k = 0; k < resultados.size(); ++k) {
+        Trad x = std::move(resultados[k]);
+        const bool menor = rango(x.tipo) < rango(r.tipo) && x.tipo.clase != Clase::Nulo &&
+                           (x.tipo.clase != Clase::Desconocido || EsFecha(r.tipo));
+        if (menor) x = Convierta(std::move(x), r.tipo);
+        sql += (k < cuandos.size() ? " WHEN " + cuandos[k] + " THEN " : std::string(" ELSE ")) + x.sql;
       }
-      if (e.tieneElse) {
-        Trad otro = E(*e.args.back());
-        if (!tipado) r.tipo = otro.tipo;
-        sql += " ELSE " + otro.sql;
-      }
+      if (!tipado && e.tieneElse) r.tipo = resultados.back().tipo;
       r.sql = sql + " END)";
       if (EsTexto(r.tipo)) r.tipo = Tipo::De(Clase::Varchar, std::max(r.tipo.largo, 255));
       return r;
@@ -1499,15 +1512,15 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
                 (!en.tieneAlias && en.tablaMin == Minusculas(it.calificadorEstrella))))
             continue;
           alguno = true;
-          auto agregue = [&](const std::string& nombre, const Tipo& tipo) {
+          auto agregue = [&](const std::string& nombre, const Tipo& tipo, bool incierta) {
             bool columna;
             ItemTrad i{SqlColumna(en, nombre, columna), nombre};
             if (columnasSueltas_) columnasSueltas_->push_back(i.sql);
             items.push_back(i);
-            salida.columnas.push_back({nombre, tipo});
+            salida.columnas.push_back({nombre, tipo, incierta});
           };
-          if (en.info) for (const auto& c : en.info->columnas) agregue(c.nombre, c.tipo);
-          else for (const auto& c : en.derivadas) agregue(c.nombre, c.tipo);
+          if (en.info) for (const auto& c : en.info->columnas) agregue(c.nombre, c.tipo, false);
+          else for (const auto& c : en.derivadas) agregue(c.nombre, c.tipo, c.incierta);
         }
         if (!alguno) {
           if (it.calificadorEstrella.empty())
@@ -1517,6 +1530,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         }
         continue;
       }
+      const int inciertasAntes = inciertas_;
       Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
       if (!it.variableDestino.empty()) {
@@ -1528,7 +1542,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       if (it.tieneAlias) nombre = it.alias;
       else if (it.expr->k == KExpr::Columna) nombre = it.expr->texto;
       items.push_back({t.sql, nombre});
-      salida.columnas.push_back({nombre, t.tipo});
+      salida.columnas.push_back({nombre, t.tipo, inciertas_ != inciertasAntes});
     }
     if (s.having) having = Condicion(*s.having);
     if (orden) {
@@ -1677,11 +1691,12 @@ Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
       envolver = p.top != nullptr;
     }
     if (i == 0) total.columnas = s.columnas;
-    else if (s.columnas.size() != total.columnas.size())
+    if (s.columnas.size() != total.columnas.size())
       throw ErrorSql(MensajeSql{205, 16, 1,
                                 "All queries combined using a UNION, INTERSECT or EXCEPT operator "
                                 "must have an equal number of expressions in their target lists.",
                                 "", "", linea_});
+    for (std::size_t k = 0; k < s.columnas.size(); ++k) total.columnas[k].incierta |= s.columnas[k].incierta;
     if (i > 0) sql += c.todas[i - 1] ? " UNION ALL " : " UNION ";
     sql += envolver ? "SELECT * FROM (" + s.sql + ")" : s.sql;
   }
@@ -1711,8 +1726,26 @@ Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
 // Statements
 
 std::string Emisor::ValorAsignado(const ColumnaInfo& c, const Expr& e) {
+  const int antes = inciertas_;
   Trad t = E(e);
-  return Convierta(t, c.tipo, -1, true).sql;
+  return Asignado(std::move(t), c.tipo, inciertas_ != antes).sql;
+}
+
+// A value stored in a column. One that carries a variable of unknown type (a stand-in
+// procedure's argument, bound as the text or number its caller sent) may hold at run time
+// another type than the expression around it shows: `isnull(@fecha, getdate())` shows a
+// datetime and holds the text '20261216'. Such a value is converted when it runs from whatever
+// it holds, as a batch converts the literal in its place, so the column keeps its declared type
+// (a date, a number rounded to its scale, a padded code). Across kinds (a date stored in a
+// text column) the shown type's conversion stays, as it formats the value.
+Emisor::Trad Emisor::Asignado(Trad x, const Tipo& d, bool incierto) {
+  const bool mismoGenero = (EsFecha(x.tipo) && EsFecha(d)) || (EsNumero(x.tipo) && EsNumero(d)) ||
+                           (EsTexto(x.tipo) && EsTexto(d));
+  if (incierto && !x.literal && mismoGenero) {
+    x.tipo = Tipo::De(Clase::Desconocido);
+    x.columna = x.cadena = x.suma = false;
+  }
+  return Convierta(std::move(x), d, -1, true);
 }
 
 std::string Emisor::Defecto(const ColumnaInfo& c) {
@@ -1805,7 +1838,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       Trad x;
       x.sql = "\"_s\".\"_c" + std::to_string(i + 1) + "\"";
       x.tipo = sub.columnas[i].tipo;
-      sql += (i ? ", " : "") + propio(cols[i], Convierta(x, t.columnas[cols[i]].tipo, -1, true).sql);
+      sql += (i ? ", " : "") + propio(cols[i], Asignado(x, t.columnas[cols[i]].tipo, sub.columnas[i].incierta).sql);
     }
     for (std::size_t i = 0; i < extraValores.size(); ++i) sql += ", " + extraValores[i];
     sql += " FROM (" + sub.sql + ") AS \"_s\"";

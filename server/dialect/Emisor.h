@@ -25,6 +25,7 @@ namespace servidor::dialecto {
 struct ColumnaSalida {
   std::string nombre;
   Tipo tipo;
+  bool incierta = false;  // carries a variable of unknown type: may hold another type at run time
 };
 
 struct ArgCompilado {
@@ -166,6 +167,7 @@ class Emisor {
   std::string ArmeFrom(const std::vector<std::pair<int, const Fuente*>>& fuentes,
                        const Expr* where, std::vector<std::string>& conds);
   std::string ValorAsignado(const ColumnaInfo& c, const Expr& e);
+  Trad Asignado(Trad x, const Tipo& d, bool incierto);
   std::string Defecto(const ColumnaInfo& c);
 
   const Tipo* TipoVariable(const std::string& nombre) const;
@@ -173,6 +175,9 @@ class Emisor {
   Catalogo& cat_;
   Opciones op_;
   std::map<std::string, Tipo> declaradas_;  // declared by the statement being compiled
+  // Variables of unknown type met so far (a procedure's arguments): an expression compiled
+  // between two readings carries one when the count grew.
+  int inciertas_ = 0;
   std::vector<Ambito*> ambitos_;
   std::vector<std::string> parametros_;
   std::vector<std::pair<int, int>>* usados_ = nullptr;  // (scope level, binding) referenced

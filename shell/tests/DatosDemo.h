@@ -2,6 +2,7 @@
 // whichever fixture the suite needs (the shell's or the foundation's). The folder copied is the
 // one the fixture test PlantillaDemo built for this ctest run ($VORTA_PRUEBAS_DEMO), else one this
 // program builds on first use. The stand-in's clock reads the demo's day, whatever the date.
+// After each test, every value of a datetime column of its copy must still be a stored date.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "server/Servidor.h"
 #include "server/demo/FechasDemo.h"
 #include "shell/ServidorDemo.h"
+#include "testing/FechasAlmacenadas.h"
 
 namespace pruebas {
 
@@ -84,6 +86,8 @@ class ConDatosDemo : public Base {
   }
   void TearDown() override {
     Base::TearDown();
+    // whatever the test stored through the screens, every date is stored as a date
+    if (datos_) EXPECT_EQ(FechasNoAlmacenadas(datos_->path().toStdString()), "");
     delete datos_;
     datos_ = nullptr;
     servidor::FijeReloj({});

@@ -21,6 +21,7 @@
 #include "server/demo/ConstructorDemo.h"
 #include "server/demo/FechasDemo.h"
 #include "server/demo/GuionesEmbebidos.h"
+#include "testing/FechasAlmacenadas.h"
 #include "testing/SinPermisos.h"
 
 namespace prueba_constructor_demo_cpp {
@@ -313,6 +314,13 @@ TEST_F(ConstructorDemo, AFolderALiveProgramUsesIsNotMovedAside) {
 }
 
 // Built on another day, the demo's today is that day: every date moves by the days between.
+// Every date of the demo is stored as the server stores a date, so that comparisons with dates
+// find it, also once moved to another day of the build (below).
+TEST_F(ConstructorDemo, EveryDateOfTheDemoIsStoredAsADate) {
+  EXPECT_EQ(pruebas::FechasNoAlmacenadas(Construida().string()), "");
+  EXPECT_GT(pruebas::FechasLeidas(Construida().string()), 1000);
+}
+
 TEST_F(ConstructorDemo, TheDemoDatesFollowTheDayOfTheBuild) {
   servidor::FijeReloj([] { return servidor::FechaHora{2027, 3, 1, 9, 30}; });
   const fs::path carpeta = raiz_ / "otro_dia" / "datos";
@@ -334,6 +342,7 @@ TEST_F(ConstructorDemo, TheDemoDatesFollowTheDayOfTheBuild) {
   salida = seguridad->EjecuteLote("select convert(char(8), ult_ing, 112) from SEUSUARI where cod_usu = 'DIRECTOR'");
   ASSERT_NE(salida.Resultado(), nullptr);
   EXPECT_EQ(salida.Resultado()->Tabla(), (std::vector<std::vector<std::string>>{{"19670407"}}));
+  EXPECT_EQ(pruebas::FechasNoAlmacenadas(carpeta.string()), "");
 }
 
 TEST(FechasDemo, EveryQuotedDateMovesByTheDaysBetween) {

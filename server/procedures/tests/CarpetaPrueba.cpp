@@ -9,6 +9,7 @@
 #include "server/demo/FechasDemo.h"
 #include "server/procedures/Registro.h"
 #include "testing/FallaSqlite.h"
+#include "testing/FechasAlmacenadas.h"
 
 namespace pruebas {
 
@@ -56,6 +57,13 @@ void CarpetaServidorPrueba::InstaleFalla(const std::string& base, const std::str
 void CarpetaServidorPrueba::QuiteFalla(const std::string& base) { QuiteFallaSqlite(ruta_.string(), base); }
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
+
+void PruebaConCarpeta::TearDownTestSuite() {
+  EXPECT_EQ(FechasNoAlmacenadas(carpeta_->Ruta().string()), "")
+      << "values of datetime columns that are no date, left by the procedures of this suite";
+  delete carpeta_;
+  carpeta_ = nullptr;
+}
 
 servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, const std::string& base,
                                                    const std::string& sql) {

@@ -37,14 +37,12 @@ class CarpetaServidorPrueba {
   std::string fallas_;
 };
 
-// A test suite sharing one such folder; batches run as the administrator.
+// A test suite sharing one such folder; batches run as the administrator. Once the suite is
+// done, whatever its procedures wrote, every value of a datetime column must be a stored date.
 class PruebaConCarpeta : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }
-  static void TearDownTestSuite() {
-    delete carpeta_;
-    carpeta_ = nullptr;
-  }
+  static void TearDownTestSuite();
   servidor::SalidaLote Ejecute(const std::string& base, const std::string& sql) {
     return carpeta_->servidor().SesionAdministrador(base)->EjecuteLote(sql);
   }

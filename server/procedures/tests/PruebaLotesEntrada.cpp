@@ -71,6 +71,26 @@ TEST_F(LotesEntrada, ANewBatchTakesTheNextNumberOpenAndEmpty) {
             "DEPAL|I|0|0.00|03");
 }
 
+// The date comes as the screen's text; stored as a date, the comparisons with dates find it, as
+// they find every other batch; without one, the batch is today's, to the second.
+TEST_F(LotesEntrada, ANewBatchsDateIsStoredAsADate) {
+  const std::string lote = NuevoLote();  // @fecha='20261214'
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_LOTE where lote=" + lote +
+                  " and fecha between '20261213' and '20261215' and fecha = '20261214' and fecha < getdate()"),
+            "1");
+  EXPECT_EQ(Valor("select convert(char(8), fecha, 112) + ' ' + convert(char(8), fecha, 108) from custodia..INT_LOTE "
+                  "where lote=" + lote),
+            "20261214 00:00:00");
+  auto out = Ejecute("custodia",
+                     "execute custodia..sp_alta_INT_LOTE @nem_dep='DEPAL', @nem_suc='DEPAL', @cod_custodio=2, "
+                     "@fecha=null, @cod_mon_ori='02', @cod_mon_con='03', @timestamp=0x0, @sistema='VORTA', "
+                     "@cod_pro='CIMAVALO', @usuario='DEPOSITA', @nem_emp='DEPAL'");
+  ASSERT_EQ(Error(out), "");
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_LOTE where lote = (select max(lote) from custodia..INT_LOTE) "
+                  "and datediff(ss, fecha, getdate()) between 0 and 60"),
+            "1");
+}
+
 TEST_F(LotesEntrada, ABatchOfUnknownDataIsRefusedAndNothingWritten) {
   const struct {
     const char* argumentos;
