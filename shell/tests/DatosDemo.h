@@ -87,7 +87,9 @@ class ConDatosDemo : public Base {
   void TearDown() override {
     Base::TearDown();
     // whatever the test stored through the screens, every date is stored as a date
-    if (datos_) EXPECT_EQ(FechasNoAlmacenadas(datos_->path().toStdString()), "");
+    if (datos_) {
+      EXPECT_EQ(FechasNoAlmacenadas(datos_->path().toStdString()), "");
+    }
     delete datos_;
     datos_ = nullptr;
     servidor::FijeReloj({});
