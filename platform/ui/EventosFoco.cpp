@@ -104,7 +104,7 @@ class FiltroFoco : public QObject {
     // control clicked after the box's owed check refused it: the same refused click.
     if (razon == Qt::OtherFocusReason && rehusadoHacia && QApplication::focusWidget() == rehusadoHacia)
       return Devuelva(control_), false;
-    if (DejaLaPantalla()) return Recuerde(), false;
+    if (DejaLaPantalla(razon)) return Recuerde(), false;
     // Two checks that each send the focus back to their own control would call each other
     // without end: a control already leaving does not leave again.
     if (saliendo_) return false;
@@ -138,12 +138,13 @@ class FiltroFoco : public QObject {
   // the screen's own, or to a key whose job is to leave, or the desktop took it from the box as
   // another of its windows became the active one. Its box is not checked then, as no box is
   // checked when the user turns to another program; it is when the user moves within the screen.
-  bool DejaLaPantalla() const {
+  bool DejaLaPantalla(Qt::FocusReason razon) const {
     QWidget* pantalla = Pantalla(control_);
     QWidget* foco = QApplication::focusWidget();
     if (!foco) {
+      // The desktop clears the focus of the window it deactivates.
       auto* marco = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget());
-      return marco && !(marco->windowState() & Qt::WindowActive);
+      return razon == Qt::OtherFocusReason && marco && !(marco->windowState() & Qt::WindowActive);
     }
     return (foco != pantalla && !pantalla->isAncestorOf(foco)) || EsTeclaDeSalida(foco);
   }

@@ -416,20 +416,32 @@ TEST_F(DosPantallas, ElChequeSaltadoCorreAlVolverALaPantalla) {
       {"clic en una tecla", [&tecla] { QTest::mouseClick(tecla, Qt::LeftButton); }, 1, a},
       {"vuelta a la misma caja", [this] { QTest::mouseClick(a, Qt::LeftButton); }, 0, a},
   };
+  // The user clicks into another screen, or on the screen's frame, or opens another window.
+  const struct {
+    const char* desde;
+    std::function<void()> va;
+  } idas[] = {
+      {"otra pantalla", [this] { QTest::mouseClick(c, Qt::LeftButton); }},
+      {"el marco", [this] { marco->setFocus(Qt::MouseFocusReason); }},
+      {"una ventana nueva",
+       [this] {
+         auto* nueva = new QWidget;
+         (new QVBoxLayout(nueva))->addWidget(new QLineEdit(nueva));
+         area.addSubWindow(nueva)->show();
+       }},
+  };
   for (const auto& k : casos)
-    for (bool alMarco : {false, true}) {
+    for (const auto& ida : idas) {
       area.setActiveSubWindow(marco);
       a->setFocus(Qt::MouseFocusReason);
       cheques = 0;
-      if (alMarco)
-        marco->setFocus(Qt::MouseFocusReason);
-      else
-        QTest::mouseClick(c, Qt::LeftButton);
-      EXPECT_EQ(cheques, 0) << k.como;
+      ida.va();
+      QApplication::processEvents();
+      EXPECT_EQ(cheques, 0) << k.como << ", a " << ida.desde;
       k.vuelve();
       QApplication::processEvents();
-      EXPECT_EQ(cheques, k.cheques) << k.como << (alMarco ? ", desde el marco" : ", desde otra pantalla");
-      EXPECT_EQ(QApplication::focusWidget(), k.enfocada) << k.como;
+      EXPECT_EQ(cheques, k.cheques) << k.como << ", desde " << ida.desde;
+      EXPECT_EQ(QApplication::focusWidget(), k.enfocada) << k.como << ", desde " << ida.desde;
       EXPECT_EQ(actuo, 0) << k.como;
     }
   // Back in the box, the check runs when the user leaves it, as always.
