@@ -6,10 +6,18 @@
 // the user comes back to the same control without having left it. Nor is the screen going away
 // (its exit key, its window's close button, the main window closing): a bad value in a box never
 // keeps the user in the screen.
+// A check skipped because the user turned to another window or to the screen's frame is
+// remembered: it runs at the user's next move within the screen, and before any key of the screen
+// acts.
+// Before a key of a screen acts (a click on a button or a toolbar key, its shortcut, Enter on a
+// dialog's default button), the box holding the focus is left as Tab would leave it; when its
+// check refuses, the key does nothing. The keys whose job is to leave (exit, cancel, help) act
+// without it.
 #pragma once
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace plataforma {
@@ -36,5 +44,12 @@ bool SalgaHacia(QWidget* control, QWidget* hacia);
 // the focus by Tab, wherever the focus is now: a value picked from a list for the box counts as
 // the user leaving it.
 bool SalgaConTab(QWidget* control);
+
+// The key closes or leaves without doing anything: its box's check would only keep the user.
+// The toolbar keys "salir", "cancelar", "terminar" and "ayuda", the buttons captioned "Salir",
+// "Cancelar", "Cerrar", "Terminar" or "Ayuda", and any key marked so.
+bool EsTeclaDeSalida(const QObject* tecla);
+// Marks a key as one that leaves; it takes no focus on a click, as a toolbar key.
+void MarqueTeclaDeSalida(QWidget* tecla);
 
 }  // namespace plataforma

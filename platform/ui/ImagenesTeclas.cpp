@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EventosFoco.h"
 
 namespace plataforma {
 namespace imagenes_teclas_cpp {
@@ -197,9 +198,10 @@ QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QString& c
   boton->setIcon(ImagenTecla(clave));
   boton->setToolTip(ayuda.isEmpty() ? leyenda : ayuda);
   boton->setMinimumWidth(boton->sizeHint().width());
-  // A click on the exit key takes no focus from the box the user is in, as a toolbar key: the
-  // box's check on leaving would keep the user in the screen.
-  if (clave.compare(QLatin1String("salir"), Qt::CaseInsensitive) == 0) boton->setFocusPolicy(Qt::TabFocus);
+  // A key that leaves takes no focus from the box the user is in: the box's check on leaving
+  // would keep the user in the screen.
+  for (const char* sale : {"salir", "cancelar", "terminar"})
+    if (clave.compare(QLatin1String(sale), Qt::CaseInsensitive) == 0) MarqueTeclaDeSalida(boton);
   return boton;
 }
 

@@ -45,111 +45,16 @@
 #include "apps/vorta/PantallasVorta.h"
 #include "shell/Programa.h"
 #include "trust/MNUREPOR.h"
-#include "intl/instructions/CIINSTRU.h"
-#include "intl/instructions/CIPRASIICO.h"
-#include "intl/instructions/CIPRASIIVE.h"
-#include "intl/instructions/CIPRASTI.h"
-#include "local/capture/CEAMOCON.h"
-#include "local/capture/CECUPCON.h"
-#include "local/capture/CEDENOMI.h"
 #include "local/capture/CEMODPEN.h"
-#include "local/capture/CETITCON.h"
-#include "local/movements/CEDEVTRA.h"
-#include "lending/GlobalesPrestamo.h"
-#include "lending/MECAMARC.h"
-#include "lending/MEHLPPRE.h"
-#include "registry/CIINDESF.h"
-#include "registry/CIPRLDSF.h"
-#include "lending/MEPRECLI.h"
-#include "lending/MEPRENOT.h"
-#include "lending/MEPREPAG.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
-#include "repo/guarantees/MEHLPAPO.h"
-#include "repo/guarantees/MSHLPGAR.h"
 #include "platform/ui/EjecutorModal.h"
 #include "platform/ui/ImagenesTeclas.h"
-#include "repo/account/CEHLPLEM.h"
-#include "picklists/CEHLPBAS.h"
 #include "picklists/FormaAyuda.h"
-#include "picklists/CEHLPDEVTID.h"
-#include "picklists/CEHLPEMI.h"
-#include "picklists/CEHLPINS.h"
-#include "picklists/CEHLPLUG.h"
-#include "picklists/CEHLPTAS.h"
-#include "local/movements/CENTRECE.h"
 #include "foundation/CEREPORT.h"
-#include "local/capture/CERETITU.h"
-#include "picklists/CICDACCI.h"
-#include "picklists/CICDBANINT.h"
-#include "picklists/CICDBANLOC.h"
-#include "picklists/CICDBENE.h"
-#include "picklists/CICDCONTRA.h"
-#include "picklists/CICDCUEBAC.h"
-#include "picklists/CICDCUEBAN.h"
-#include "picklists/CICDCUECUS.h"
-#include "picklists/CICDCUENTA.h"
-#include "picklists/CICDCUSTOD.h"
-#include "picklists/CICDCUSTODI.h"
-#include "picklists/CICDDEPOSI.h"
-#include "picklists/CICDDISEST.h"
-#include "picklists/CICDDISREG.h"
-#include "picklists/CICDEMIEST.h"
-#include "picklists/CICDININ.h"
-#include "picklists/CICDMONEDA.h"
-#include "picklists/CICDOPAN.h"
-#include "picklists/CICDOPECUS.h"
-#include "picklists/CICDOPEDIS.h"
-#include "picklists/CICDOPEPEN.h"
-#include "picklists/CICDPAIS.h"
-#include "picklists/CICDRECHAS.h"
-#include "picklists/CICDRTAC.h"
-#include "picklists/CICDSUBCUS.h"
-#include "picklists/CICDSUFI.h"
-#include "picklists/CICDTASVAR.h"
-#include "picklists/CICDTIAN.h"
-#include "picklists/CICDTICU.h"
-#include "picklists/CICDTIPINS.h"
-#include "intl/instructions/CIINININ.h"
-#include "intl/transfers/CIMADEAN.h"
-#include "intl/transfers/CIMADETVAL.h"
-#include "intl/assignment/CIPRAGROPE.h"
-#include "intl/assignment/CIPRASICOM.h"
-#include "intl/assignment/CIPRASIVEN.h"
-#include "intl/assignment/CIPRAGRTIT.h"
-#include "intl/assignment/CIPRASICOV.h"
-#include "intl/assignment/CIPRASIDEP.h"
-#include "intl/transfers/CIPRASUC.h"
-#include "intl/transfers/CIPRCONLOT.h"
-#include "intl/transfers/CIPRDEMA.h"
-#include "intl/transfers/CIPRTAMA.h"
-#include "intl/transfers/CIPRTDAT.h"
-#include "foundation/CIUTARCH.h"
-#include "intl/assignment/CIUTDIDF.h"
-#include "intl/assignment/CIUTDIDT.h"
-#include "foundation/CIUTESCO.h"
-#include "intl/transfers/CIUTINGVAL.h"
-#include "intl/transfers/CIUTVERVAL.h"
-#include "foundation/CIUTVIAT.h"
-#include "shell/CusAbout.h"
-#include "foundation/NumeroDeOperacion.h"
-#include "shell/SEULTING.h"
-#include "shell/SqlConnectionBox.h"
-#include "foundation/TQCONFIG.h"
-#include "picklists/cehlpcus.h"
-#include "local/movements/CEOPDEV.h"
-#include "intl/transfers/CIMADETR.h"
-#include "intl/transfers/CIMADTRE.h"
-#include "intl/transfers/CIMACLRE.h"
-#include "intl/transfers/CIMACLTR.h"
-#include "intl/transfers/CIMADETT.h"
-#include "intl/transfers/CIMADTRR.h"
-#include "shell/SEPASSWO.h"
-#include "shell/GeUsuMan.h"
-#include "shell/login32.h"
-#include "shell/loginQD32.h"
+#include "apps/vorta/tests/DialogosDelPrograma.h"
 #include "apps/vorta/tests/EntornoSelka.h"
 #include "testing/Geometria.h"
 
@@ -267,162 +172,6 @@ const VentanaDePantalla kVentanas[] = {
 
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
-
-// A detail window of the demo loan 0000012345, which has notes, clients and rights.
-template <class Ventana>
-std::unique_ptr<QDialog> DetalleDePrestamo() {
-  gOperacionPrestamo = QStringLiteral("0000012345");
-  gFechaPrestamo = QStringLiteral("29/11/2026");
-  return std::make_unique<Ventana>();
-}
-
-// A dialog that needs nothing set before it opens; a pick list loads its rows first.
-template <class Forma>
-std::unique_ptr<QDialog> Simple(QWidget&) {
-  auto d = std::make_unique<Forma>();
-  if constexpr (requires { d->Cargue(); }) d->Cargue();
-  return d;
-}
-
-// A dialog a screen opens, built as that screen builds it (`base`: a screen it may need).
-struct Dialogo {
-  const char* nombre;
-  std::function<std::unique_ptr<QDialog>(QWidget& base)> cree;
-  const char* excepcion = nullptr;
-};
-
-const Dialogo kDialogos[] = {
-    {"CIPRASTI",
-     [](QWidget&) {
-       auto d = std::make_unique<CIPRASTI>();
-       d->Detalle->AgregueFila({"202612140001", "DEPAL", "14/12/2026", "RF", "CEDEL", "", "0"});
-       return std::unique_ptr<QDialog>(std::move(d));
-     }},
-    {"CIINSTRU",
-     [](QWidget&) {
-       auto d = std::make_unique<CIINSTRU>();
-       d->LleneImportadas();
-       return std::unique_ptr<QDialog>(std::move(d));
-     }},
-    {"CIPRASIICO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIICO>()); }},
-    {"CIPRASIIVE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIPRASIIVE>()); }},
-    {"CEDENOMI",
-     [](QWidget& base) {
-       return std::unique_ptr<QDialog>(std::make_unique<CEDENOMI>(dynamic_cast<CEMODPEN&>(base)));
-     }},
-    {"CEAMOCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEAMOCON>("TP")); }},
-    {"CETITCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CETITCON>("1")); }},
-    {"CECUPCON", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CECUPCON>()); }},
-    {"CEDEVTRA", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEDEVTRA>()); }},
-    {"MEHLPPRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPPRE>()); }},
-    {"MECAMARC",
-     [](QWidget&) {
-       gBaseDatosArchivo = QStringLiteral("estandar");
-       gTablaArchivo = QStringLiteral("MEPREOPE");
-       return std::unique_ptr<QDialog>(std::make_unique<MECAMARC>());
-     }},
-    {"MEPRENOT", [](QWidget&) { return DetalleDePrestamo<MEPRENOT>(); }},
-    {"MEPRECLI", [](QWidget&) { return DetalleDePrestamo<MEPRECLI>(); }},
-    {"MEPREPAG", [](QWidget&) { return DetalleDePrestamo<MEPREPAG>(); }},
-    {"MSHLPGAR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MSHLPGAR>()); }},
-    {"MEHLPAPO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<MEHLPAPO>()); }},
-    {"CEHLPLEM", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEHLPLEM>()); }},
-    {"CIPRLDSF",
-     [](QWidget&) {
-       auto d = std::make_unique<CIPRLDSF>();
-       d->setWindowTitle(QStringLiteral("Archivo texto para importar beneficiarios suceso financiero"));
-       return std::unique_ptr<QDialog>(std::move(d));
-     }},
-    {"CIINDESF",
-     [](QWidget&) {
-       auto d = std::make_unique<CIINDESF>();
-       d->Cargue();
-       return std::unique_ptr<QDialog>(std::move(d));
-     }},
-    {"CIPRASICOM", Simple<CIPRASICOM>},
-    {"CIPRASIVEN", Simple<CIPRASIVEN>},
-    {"CEHLPBAS", Simple<CEHLPBAS>},
-    {"CEHLPDEVTID", Simple<CEHLPDEVTID>},
-    {"CEHLPEMI", Simple<CEHLPEMI>},
-    {"CEHLPINS", Simple<CEHLPINS>},
-    {"CEHLPLUG", Simple<CEHLPLUG>},
-    {"CEHLPTAS", Simple<CEHLPTAS>},
-    {"CENTRECE", Simple<CENTRECE>},
-    {"CEREPORT", Simple<CEREPORT>},
-    {"CERETITU", Simple<CERETITU>},
-    {"CICDACCI", Simple<CICDACCI>},
-    {"CICDBANINT", Simple<CICDBANINT>},
-    {"CICDBANLOC", Simple<CICDBANLOC>},
-    {"CICDBENE", Simple<CICDBENE>},
-    {"CICDCONTRA", Simple<CICDCONTRA>},
-    {"CICDCUEBAC", Simple<CICDCUEBAC>},
-    {"CICDCUEBAN", Simple<CICDCUEBAN>},
-    {"CICDCUECUS", Simple<CICDCUECUS>},
-    {"CICDCUENTA", Simple<CICDCUENTA>},
-    {"CICDCUSTOD", Simple<CICDCUSTOD>},
-    {"CICDCUSTODI", Simple<CICDCUSTODI>},
-    {"CICDDEPOSI", Simple<CICDDEPOSI>},
-    {"CICDDISEST", Simple<CICDDISEST>},
-    {"CICDDISREG", Simple<CICDDISREG>},
-    {"CICDEMIEST", Simple<CICDEMIEST>},
-    {"CICDININ", Simple<CICDININ>},
-    {"CICDMONEDA", Simple<CICDMONEDA>},
-    {"CICDOPAN", Simple<CICDOPAN>},
-    {"CICDOPECUS", Simple<CICDOPECUS>},
-    {"CICDOPEDIS", Simple<CICDOPEDIS>},
-    {"CICDOPEPEN", Simple<CICDOPEPEN>},
-    {"CICDPAIS", Simple<CICDPAIS>},
-    {"CICDRECHAS", Simple<CICDRECHAS>},
-    {"CICDRTAC", Simple<CICDRTAC>},
-    {"CICDSUBCUS", Simple<CICDSUBCUS>},
-    {"CICDSUFI", Simple<CICDSUFI>},
-    {"CICDTASVAR", Simple<CICDTASVAR>},
-    {"CICDTIAN", Simple<CICDTIAN>},
-    {"CICDTICU", Simple<CICDTICU>},
-    {"CICDTIPINS", Simple<CICDTIPINS>},
-    {"CIINININ", Simple<CIINININ>},
-    {"CIMADEAN", Simple<CIMADEAN>},
-    {"CIMADETVAL", Simple<CIMADETVAL>},
-    {"CIPRAGROPE", Simple<CIPRAGROPE>},
-    {"CIPRAGRTIT", Simple<CIPRAGRTIT>},
-    {"CIPRASICOV", Simple<CIPRASICOV>},
-    {"CIPRASIDEP", Simple<CIPRASIDEP>},
-    {"CIPRASUC", Simple<CIPRASUC>},
-    {"CIPRCONLOT", Simple<CIPRCONLOT>},
-    {"CIPRDEMA", Simple<CIPRDEMA>},
-    {"CIPRTAMA", Simple<CIPRTAMA>},
-    {"CIPRTDAT", Simple<CIPRTDAT>},
-    {"CIUTARCH", Simple<CIUTARCH>},
-    {"CIUTDIDF", Simple<CIUTDIDF>},
-    {"CIUTDIDT", Simple<CIUTDIDT>},
-    {"CIUTESCO",
-     [](QWidget&) {
-       auto d = std::make_unique<CIUTESCO>();
-       d->HileraOpciones = QStringLiteral("ACC1 - 100-1;ACC2 - 100-2;");
-       d->setWindowTitle(QStringLiteral("Escoja accionista y cuenta a utilizar"));
-       return std::unique_ptr<QDialog>(std::move(d));
-     }},
-    {"CIUTINGVAL", Simple<CIUTINGVAL>},
-    {"CIUTVERVAL", Simple<CIUTVERVAL>},
-    {"CIUTVIAT", Simple<CIUTVIAT>},
-    {"CusAbout", Simple<CusAbout>},
-    {"NumeroDeOperacion", Simple<NumeroDeOperacion>},
-    {"SEULTING", Simple<SEULTING>},
-    {"SqlConnectionBox", Simple<SqlConnectionBox>},
-    {"TQCONFIG", Simple<TQCONFIG>},
-    {"cehlpcus", Simple<cehlpcus>},
-    {"CEOPDEV", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CEOPDEV>(QString())); }},
-    {"CIMADETR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADETR>(1)); }},
-    {"CIMADTRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADTRE>(1)); }},
-    {"CIMACLRE", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMACLRE>(1, QString(), QString())); }},
-    {"CIMACLTR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMACLTR>(1, QString())); }},
-    {"CIMADETT", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADETT>(1)); }},
-    {"CIMADTRR", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<CIMADTRR>(1)); }},
-    {"SEPASSWO", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<SEPASSWO>(QStringLiteral("VORTA"))); }},
-    {"GeUsuMan", [](QWidget&) { return std::unique_ptr<QDialog>(std::make_unique<GeUsuMan>(QStringLiteral("VORTA"))); }},
-    {"login32", [](QWidget& base) { return std::unique_ptr<QDialog>(std::make_unique<login32>(&base)); }},
-    {"loginQD32", [](QWidget& base) { return std::unique_ptr<QDialog>(std::make_unique<loginQD32>(&base)); }},
-};
 
 // The dialogs of the program as its headers declare them: every class that derives from
 // QDialog, directly or through another, and that no other class derives from.
@@ -886,7 +635,7 @@ TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {
 
   std::unique_ptr<CEMODPEN> base(CEMODPEN::Abra());
   ASSERT_NE(base, nullptr);
-  for (const Dialogo& d : kDialogos) {
+  for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma()) {
     std::unique_ptr<QDialog> dialogo = d.cree(*base);
     const QStringList faltas = FaltasDe(*dialogo);
     if (!d.excepcion) EXPECT_TRUE(faltas.isEmpty()) << d.nombre << ":\n  " << faltas.join("\n  ").toStdString();
@@ -925,8 +674,8 @@ TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
   const QStringList dialogos = DialogosDeLasFuentes();
   EXPECT_GT(dialogos.size(), 50);
   for (const QString& d : dialogos)
-    EXPECT_TRUE(std::any_of(std::begin(kDialogos), std::end(kDialogos),
-                            [&d](const Dialogo& e) { return d == QLatin1String(e.nombre); }))
+    EXPECT_TRUE(std::ranges::any_of(pruebas::DialogosDelPrograma(),
+                                    [&d](const pruebas::Dialogo& e) { return d == QLatin1String(e.nombre); }))
         << d.toStdString() << " no está en la tabla";
 }
 

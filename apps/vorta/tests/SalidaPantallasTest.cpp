@@ -1,7 +1,10 @@
 // Every screen of VORTA's and SELKA's menus, opened on the demo data, that has a box whose check
 // refuses a value on leaving: with that value typed in the box and the cursor in it, the screen's
 // exit key closes it, and so does the close button of its window, without a word. A bad value
-// never keeps a user in a screen.
+// never keeps a user in a screen. Nor does it ever reach the server: every other key of the
+// screen pressed with the cursor in the box gives the box's own message, sends nothing and
+// leaves the cursor there, and so does a click back into the screen after the user went to
+// another window. The dialogs the screens open close at once on their cancel keys.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +16,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
@@ -20,10 +27,15 @@
 #include <set>
 
 #include "apps/vorta/PantallasVorta.h"
+#include "foundation/ModUtil_Sesion.h"
+#include "local/capture/CEMODPEN.h"
+#include "platform/db/ConexionSelectora.h"
 #include "platform/ui/BarraHerramientas.h"
+#include "platform/ui/EjecutorModal.h"
 #include "platform/ui/EventosFoco.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/Programa.h"
+#include "apps/vorta/tests/DialogosDelPrograma.h"
 #include "apps/vorta/tests/EntornoSelka.h"
 #include "trust/MNUREPOR.h"
 
@@ -39,6 +51,20 @@ const char* const kUsuariosVorta[] = {"DIRECTOR", "CORREDOR", "APROBADO", "EMIAL
 struct CajaRehusa {
   QString caja;
   QString valor;
+  bool retiene = false;  // the check keeps the cursor in the box, not only tells
+  QString mensaje;       // the box's own message; empty when it shows none
+  int sentencias = 0;    // what the check itself sends, looking the value up
+};
+
+// The statements the program's connections send, all of them.
+int gEnvios = 0;
+
+class ConexionContada : public plataforma::ConexionSelectora {
+ public:
+  int Envie() override {
+    ++gEnvios;
+    return ConexionSelectora::Envie();
+  }
 };
 
 bool EsItemDePantalla(const QAction* accion) {
@@ -71,6 +97,42 @@ QWidget* TeclaSalir(QWidget* pantalla) {
   return nullptr;
 }
 
+// The keys of the screen a user clicks, in a fixed order, but those whose job is to leave: the
+// keys of its toolbars and its buttons, shown and enabled.
+QList<QWidget*> Teclas(QWidget* pantalla) {
+  QList<QWidget*> teclas;
+  for (auto* barra : pantalla->findChildren<plataforma::BarraHerramientas*>())
+    for (QAction* a : barra->actions())
+      if (QWidget* w = barra->widgetForAction(a); w && a->isVisible() && a->isEnabled() && w->isVisible())
+        teclas << w;
+  for (auto* b : pantalla->findChildren<QAbstractButton*>())
+    if ((qobject_cast<QPushButton*>(b) || (qobject_cast<QToolButton*>(b) && !qobject_cast<QToolBar*>(b->parentWidget()))) &&
+        b->isVisible() && b->isEnabled())
+      teclas << b;
+  teclas.removeIf([](QWidget* t) { return plataforma::EsTeclaDeSalida(t); });
+  return teclas;
+}
+
+QString NombreTecla(QWidget* tecla) {
+  if (auto* b = qobject_cast<QToolButton*>(tecla); b && b->defaultAction()) return b->defaultAction()->objectName();
+  if (auto* b = qobject_cast<QAbstractButton*>(tecla); b && tecla->objectName().isEmpty()) return b->text();
+  return tecla->objectName();
+}
+
+// The keys of a dialog whose job is to close it without doing anything: the exit key of its
+// toolbars, its buttons "Salir", "Cancelar" and "Cerrar".
+QList<QWidget*> TeclasDeSalida(QWidget* dialogo) {
+  QList<QWidget*> teclas;
+  if (QWidget* salir = TeclaSalir(dialogo)) teclas << salir;
+  for (auto* b : dialogo->findChildren<QPushButton*>()) {
+    const QString leyenda = b->text().remove(QLatin1Char('&')).trimmed();
+    if (b->isVisible() && b->isEnabled() && !teclas.contains(b) &&
+        QStringList({QStringLiteral("Salir"), QStringLiteral("Cancelar"), QStringLiteral("Cerrar")}).contains(leyenda))
+      teclas << b;
+  }
+  return teclas;
+}
+
 // Where the close button of the window's title bar is drawn.
 QPoint BotonCerrar(QMdiSubWindow& marco) {
   QStyleOptionTitleBar barra;
@@ -93,6 +155,11 @@ const char kAbandonar[] = "Perderá los cambios realizados";
 
 class SalidaPantallas : public pruebas::EntornoSelka {
  protected:
+  void SetUp() override {
+    EntornoSelka::SetUp();
+    ModUtil::FijeFabricaConexiones([] { return std::unique_ptr<plataforma::Conexion>(new ConexionContada); });
+  }
+
   // The item's screen, opened in `area` as the user clicks the item, then put in `modo` by its
   // toolbar key when given; null when it does not open or has no such key.
   static QMdiSubWindow* Abra(QAction& item, QMdiArea& area, const char* modo) {
@@ -121,12 +188,14 @@ class SalidaPantallas : public pruebas::EntornoSelka {
         const std::size_t cajas = mensajes_.Cajas().size();
         caja->setFocus(Qt::OtherFocusReason);
         caja->setText(QString::fromLatin1(valor));
+        const int envios = gEnvios;
         const bool sale = plataforma::SalgaConTab(caja);
         QApplication::processEvents();
         if (!viva || !pantalla->isVisible()) return rehusan;
         caja->setText(antes);
         if (!sale || mensajes_.Cajas().size() > cajas) {
-          rehusan.push_back({caja->objectName(), QString::fromLatin1(valor)});
+          const QString mensaje = mensajes_.Cajas().size() > cajas ? mensajes_.Cajas()[cajas].texto : QString();
+          rehusan.push_back({caja->objectName(), QString::fromLatin1(valor), !sale, mensaje, gEnvios - envios});
           break;
         }
       }
@@ -172,6 +241,91 @@ class SalidaPantallas : public pruebas::EntornoSelka {
     return faltas;
   }
 
+  // What the refused value let through since `cajas` boxes and `envios` statements: another
+  // message than the box's own, a statement sent, a form shown, the cursor elsewhere.
+  QStringList Paso(QWidget* pantalla, const CajaRehusa& c, std::size_t cajas, int envios, std::size_t formas) {
+    QStringList faltas;
+    QStringList dichos;
+    for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) dichos << mensajes_.Cajas()[i].texto;
+    if (dichos != (c.mensaje.isEmpty() ? QStringList() : QStringList{c.mensaje}))
+      faltas << QStringLiteral("dice \"") + dichos.join(QStringLiteral("\", \"")) + QLatin1Char('"');
+    if (gEnvios - envios != c.sentencias)
+      faltas << QString::number(gEnvios - envios) + QStringLiteral(" sentencias enviadas, no ") + QString::number(c.sentencias);
+    for (std::size_t i = formas; i < modales_.Mostradas().size(); ++i)
+      faltas << QStringLiteral("abre ") + modales_.Mostradas()[i];
+    if (!pantalla || !pantalla->isVisible()) return faltas << QStringLiteral("se cerró");
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || foco->objectName() != c.caja || !pantalla->isAncestorOf(foco))
+      faltas << QStringLiteral("el cursor fue a ") + (foco ? foco->objectName() : QStringLiteral("ninguna parte"));
+    return faltas;
+  }
+
+  // Each key of the screen but those that leave, clicked with the refused value and the cursor in
+  // the box; the screen opens again after a key that let the value through.
+  QStringList TeclasQueDejanPasar(QAction& item, QMdiArea& area, const char* modo, const CajaRehusa& c) {
+    QStringList faltas;
+    QPointer<QWidget> pantalla;
+    const auto abra = [&] {
+      area.closeAllSubWindows();
+      QApplication::processEvents();
+      QMdiSubWindow* marco = Abra(item, area, modo);
+      pantalla = marco ? marco->widget() : nullptr;
+      return pantalla != nullptr;
+    };
+    if (!abra()) return {QStringLiteral("no abre")};
+    for (int i = 0;; ++i) {
+      if (!pantalla && !abra()) return faltas << QStringLiteral("no abre");
+      const QList<QWidget*> teclas = Teclas(pantalla);
+      if (i >= teclas.size()) break;
+      QWidget* tecla = teclas[i];
+      const QString nombre = NombreTecla(tecla);
+      if (!Escriba(pantalla, c)) return faltas << QStringLiteral("sin la caja ") + c.caja;
+      const std::size_t cajas = mensajes_.Cajas().size(), formas = modales_.Mostradas().size();
+      const int envios = gEnvios;
+      QTest::mouseClick(tecla, Qt::LeftButton);
+      QApplication::processEvents();
+      const QStringList paso = Paso(pantalla, c, cajas, envios, formas);
+      if (paso.isEmpty()) continue;
+      faltas << nombre + QStringLiteral(": ") + paso.join(QStringLiteral(", "));
+      pantalla = nullptr;
+    }
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    return faltas;
+  }
+
+  // The user, the refused value in the box, goes to another window, then clicks into another box
+  // of the screen: the box's message, nothing sent, the cursor back in the box.
+  QStringList VueltaDeOtraVentana(QAction& item, QMdiArea& area, const char* modo, const CajaRehusa& c) {
+    QMdiSubWindow* marco = Abra(item, area, modo);
+    if (!marco || !marco->widget()) return {QStringLiteral("no abre")};
+    QPointer<QWidget> pantalla = marco->widget();
+    QLineEdit* caja = Escriba(pantalla, c);
+    if (!caja) return {QStringLiteral("sin la caja ") + c.caja};
+    QLineEdit* otraCaja = nullptr;
+    for (QLineEdit* o : CajasDeEntrada(pantalla))
+      if (o != caja && !otraCaja) otraCaja = o;
+    QStringList faltas;
+    if (otraCaja) {
+      const std::size_t cajas = mensajes_.Cajas().size(), formas = modales_.Mostradas().size();
+      const int envios = gEnvios;
+      auto* otra = new QWidget;
+      auto* suya = new QLineEdit(otra);
+      (new QVBoxLayout(otra))->addWidget(suya);
+      area.addSubWindow(otra)->show();
+      QTest::mouseClick(suya, Qt::LeftButton);
+      QApplication::processEvents();
+      if (QApplication::focusWidget() != suya) faltas << QStringLiteral("no deja ir a otra ventana");
+      if (mensajes_.Cajas().size() != cajas) faltas << QStringLiteral("avisa al ir a otra ventana");
+      QTest::mouseClick(otraCaja, Qt::LeftButton);
+      QApplication::processEvents();
+      faltas << Paso(pantalla, c, cajas, envios, formas);
+    }
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    return faltas;
+  }
+
   // Walks the screen of `item` as it opens and, for a maintenance screen, with its boxes open
   // for a new record; answers how many boxes refuse.
   std::size_t Recorra(QAction& item, QMdiArea& area) {
@@ -193,10 +347,24 @@ class SalidaPantallas : public pruebas::EntornoSelka {
                                         << (conTeclaSalir ? "tecla de salida" : "botón cerrar") << ": "
                                         << faltas.join(", ").toStdString();
         }
+      // A check that only tells lets the user go on with the value: no key is held by it.
+      for (const CajaRehusa& c : rehusan) {
+        if (!c.retiene) continue;
+        ++retenidas_;
+        const std::string donde = item.objectName().toStdString() + " " + modo + ", " + c.caja.toStdString() + " = \"" +
+                                  c.valor.toStdString() + "\"";
+        const QStringList teclas = TeclasQueDejanPasar(item, area, modo, c);
+        EXPECT_TRUE(teclas.isEmpty()) << donde << ", teclas:\n  " << teclas.join("\n  ").toStdString();
+        const QStringList vuelta = VueltaDeOtraVentana(item, area, modo, c);
+        EXPECT_TRUE(vuelta.isEmpty()) << donde << ", vuelta de otra ventana: " << vuelta.join(", ").toStdString();
+      }
       total += rehusan.size();
     }
     return total;
   }
+
+  // The boxes whose check kept the cursor, walked with every key and back from another window.
+  int retenidas_ = 0;
 };
 
 TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeVortaSeCierra) {
@@ -216,6 +384,7 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeVortaSeCierra) {
   }
   EXPECT_GT(recorridas.size(), 60u);
   EXPECT_GT(conCheque, 20);
+  EXPECT_GT(retenidas_, 40);
 }
 
 // The end of the program seen where it comes: `observe` runs then, and the end is thrown as the
@@ -277,6 +446,51 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaPantallaDeSelkaSeCierra) {
     if (EsItemDePantalla(item) && Recorra(*item, *selka.Escritorio) > 0) ++deSelka;
   EXPECT_GT(deSelka, 0);
   Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));
+}
+
+// Every dialog the screens open, shown as the modal runner shows it: with a value its box refuses
+// typed in the box and the cursor in it, each of its cancel keys closes it at once, without a word.
+TEST_F(SalidaPantallas, ConUnValorRehusadoCadaDialogoSeCancela) {
+  PantallasVorta::Registre();
+  IngreseAlMenu(QStringLiteral("director"));
+  std::unique_ptr<CEMODPEN> base(CEMODPEN::Abra());
+  ASSERT_NE(base, nullptr);
+  int conCheque = 0, cancelados = 0;
+  for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma()) {
+    std::unique_ptr<QDialog> dialogo = d.cree(*base);
+    modales_.Guione(dialogo->objectName(), [&](QDialog& forma) {
+      const auto muestre = [&forma] {
+        forma.show();
+        forma.activateWindow();
+        return QTest::qWaitForWindowActive(&forma);
+      };
+      if (!muestre()) return ADD_FAILURE() << d.nombre << ": no se muestra", int(QDialog::Rejected);
+      const std::vector<CajaRehusa> rehusan = CajasQueRehusan(&forma);
+      if (!rehusan.empty()) ++conCheque;
+      for (const CajaRehusa& c : rehusan)
+        for (int i = 0; forma.isVisible() || muestre(); ++i) {
+          const QList<QWidget*> teclas = TeclasDeSalida(&forma);
+          if (i >= teclas.size()) break;
+          const QString nombre = NombreTecla(teclas[i]);
+          if (!Escriba(&forma, c)) break;
+          const std::size_t cajas = mensajes_.Cajas().size();
+          QTest::mouseClick(teclas[i], Qt::LeftButton);
+          QApplication::processEvents();
+          QStringList dichos;
+          for (std::size_t k = cajas; k < mensajes_.Cajas().size(); ++k) dichos << mensajes_.Cajas()[k].texto;
+          EXPECT_TRUE(dichos.isEmpty() && !forma.isVisible())
+              << d.nombre << ", " << c.caja.toStdString() << " = \"" << c.valor.toStdString() << "\", "
+              << nombre.toStdString() << ": " << (forma.isVisible() ? "sigue abierto" : "se cierra")
+              << (dichos.isEmpty() ? "" : ", dice \"" + dichos.join("\", \"").toStdString() + "\"");
+          ++cancelados;
+        }
+      forma.hide();
+      return int(QDialog::Rejected);
+    });
+    plataforma::MuestreModal(*dialogo);
+  }
+  EXPECT_GT(conCheque, 0);
+  EXPECT_GT(cancelados, 0);
 }
 
 }  // namespace salida_pantallas_test_cpp

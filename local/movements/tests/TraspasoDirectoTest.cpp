@@ -3,9 +3,11 @@
 // delete, and the exact boxes of the checks and the return codes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "local/movements/CEDEVTRA.h"
 #include "local/movements/CETRADEP.h"
@@ -666,6 +668,62 @@ TEST_F(PantallaTraspasoDirecto, MacrotitulosUnoALaVez) {
   Estado(1);
   emit p->TITCUPGRID->AntesDeEditar(0, CETRADEP::kMarca, impedir);  // the buyer never ticks
   EXPECT_TRUE(impedir);
+}
+
+}  // namespace traspaso_directo_test_cpp
+
+namespace traspaso_directo_test_cpp {
+
+// Aceptar clicked with the cursor still in the stock exchange's date: the box is left first. A
+// date typed "03022026" is sent as written on leaving, "03/02/2026"; an impossible one gets the
+// box's message, the cursor stays in the box and nothing is sent.
+TEST_F(PantallaTraspasoDirecto, AceptarDejaPrimeroLaFechaDeBolsa) {
+  const std::string traspaso =
+      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'OPERADOR', @sistema = 'VORTA', @forma = 'CETRADEP', "
+      "@empresa = 'KTL', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '000000078001', @fec_ope = '20260115', "
+      "@dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+      "@nem_ins = 'BONO', @cod_est = '305', @ope_bol = '000000012345', @fec_bol = '20260203', @observa = null, "
+      "@IdMotivo = 1";
+  const struct {
+    const char* fecha;
+    Textos enviados;
+    std::vector<QString> cajas;
+  } casos[] = {
+      {"03022026", {" exec marbo..sp_CUST_marca  ", traspaso}, {}},
+      {"31022026", {}, {"QUADRIS SENTORIA S.A.|Fecha digitada es inválida"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.fecha);
+    auto* p = Abra(kBolsa);
+    Estado(1);
+    Cargue(Verificada("0", "T", "N"), {FilaTitulo("X", "78001", "001039")});
+    p->cmbMotivo->setCurrentIndex(1);
+    p->txt_opebolsa->setText(QStringLiteral("000000012345"));
+    p->show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    p->txt_fecha->setFocus(Qt::MouseFocusReason);
+    p->txt_fecha->setText(QString::fromLatin1(k.fecha));
+    EncoleVacio();  // the page's marks taken
+    const std::size_t antes = Lotes().size(), avisos = mensajes_.Cajas().size();
+    QTest::mouseClick(p->CmdAceptar, Qt::LeftButton);
+    Textos enviados;
+    const Textos lotes = Lotes();
+    for (std::size_t i = antes; i < lotes.size(); ++i) enviados.push_back(lotes[i]);
+    std::vector<QString> dichos;
+    for (std::size_t i = avisos; i < mensajes_.Cajas().size(); ++i)
+      dichos.push_back(mensajes_.Cajas()[i].titulo + "|" + mensajes_.Cajas()[i].texto);
+    EXPECT_EQ(dichos, k.cajas);
+    if (k.enviados.empty()) {
+      EXPECT_EQ(enviados, Textos{});
+      EXPECT_EQ(QApplication::focusWidget(), p->txt_fecha);
+    } else {
+      ASSERT_EQ(enviados.size(), 2u);
+      EXPECT_EQ(enviados[0].substr(0, 28), k.enviados[0]);
+      EXPECT_EQ(enviados[1], k.enviados[1]);
+    }
+    p_.reset();
+  }
 }
 
 }  // namespace traspaso_directo_test_cpp

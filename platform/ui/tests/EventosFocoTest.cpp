@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,9 +11,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/EventosFoco.h"
+#include "platform/ui/ImagenesTeclas.h"
 
 namespace eventos_foco_test_cpp {
 
@@ -280,6 +285,175 @@ TEST_F(DosPantallas, LaPantallaQueSeVaNoRevisaSusCajas) {
   area.close();
   EXPECT_FALSE(area.isVisible());
   EXPECT_EQ(cheques, 0);
+}
+
+}  // namespace eventos_foco_test_cpp
+
+namespace eventos_foco_test_cpp {
+
+// A dialog with a date box whose check refuses anything but a date of ten characters and whose
+// plain leave writes "03022026" as "03/02/2026", a second box, and every kind of key: a toolbar
+// key, a picture key, a plain button, the default button, and the keys that leave.
+struct DialogoConTeclas : ::testing::Test {
+  void SetUp() override {
+    auto* columna = new QVBoxLayout(&dialogo);
+    barra->AgregueBoton(QStringLiteral("visualizar"), QStringLiteral("Visualizar"));
+    barra->AgregueBoton(QStringLiteral("salir"), QStringLiteral("Salir"));
+    QObject::connect(barra, &BarraHerramientas::BotonPulsado, [this](const QString& k) { Actua(k); });
+    columna->addWidget(barra);
+    for (QWidget* w : std::initializer_list<QWidget*>{fecha, otra, imagen, boton, aceptar, cancelar, imagenCancelar})
+      columna->addWidget(w);
+    for (QPushButton* b : {imagen, boton, aceptar, cancelar, imagenCancelar})
+      QObject::connect(b, &QPushButton::clicked, [this, b] { Actua(b->objectName()); });
+    aceptar->setDefault(true);
+    InstaleSalidaValidada(fecha, [this] {
+      ++cheques;
+      return fecha->text().size() == 10 || fecha->text().size() == 8;
+    });
+    InstaleSalida(fecha, [this] {
+      const QString t = fecha->text();
+      if (t.size() == 8) fecha->setText(t.left(2) + '/' + t.mid(2, 2) + '/' + t.mid(4));
+    });
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+  }
+  void Actua(const QString& clave) { actuaron.push_back(clave + '=' + fecha->text()); }
+  // The box holds `valor` and the cursor, as the user left it after typing.
+  void Escriba(const char* valor) {
+    fecha->setFocus(Qt::MouseFocusReason);
+    fecha->setText(QString::fromLatin1(valor));
+    cheques = 0;
+    actuaron.clear();
+  }
+  QWidget* TeclaBarra(const char* clave) { return barra->widgetForAction(barra->Boton(QString::fromLatin1(clave))); }
+
+  QDialog dialogo;
+  BarraHerramientas* barra = new BarraHerramientas(&dialogo);
+  QLineEdit* fecha = new QLineEdit(&dialogo);
+  QLineEdit* otra = new QLineEdit(&dialogo);
+  QPushButton* imagen = BotonImagen(&dialogo, QStringLiteral("grabar"), QStringLiteral("grabar"), QStringLiteral("Grabar"));
+  QPushButton* boton = new QPushButton(QStringLiteral("&Procesar"), &dialogo);
+  QPushButton* aceptar = new QPushButton(QStringLiteral("Aceptar"), &dialogo);
+  QPushButton* cancelar = new QPushButton(QStringLiteral("Cancelar"), &dialogo);
+  QPushButton* imagenCancelar =
+      BotonImagen(&dialogo, QStringLiteral("cancela"), QStringLiteral("cancelar"), QStringLiteral("Abandonar"));
+  int cheques = 0;
+  std::vector<QString> actuaron;
+};
+
+// Each key pressed with the cursor still in the box: with a value the box refuses, its check runs
+// and the key does nothing, the cursor staying in the box; with a value it takes, its leave
+// rewrites the value before the key reads it.
+TEST_F(DialogoConTeclas, AntesDeCadaTeclaSeSaleDeLaCaja) {
+  boton->setObjectName(QStringLiteral("procesar"));
+  aceptar->setObjectName(QStringLiteral("aceptar"));
+  const struct {
+    const char* clave;
+    std::function<void()> pulse;
+  } teclas[] = {
+      {"visualizar", [this] { QTest::mouseClick(TeclaBarra("visualizar"), Qt::LeftButton); }},
+      {"grabar", [this] { QTest::mouseClick(imagen, Qt::LeftButton); }},
+      {"procesar", [this] { QTest::mouseClick(boton, Qt::LeftButton); }},
+      // The shortcut clicks the button as an animation, once the button has shown itself down.
+      {"procesar",
+       [this] {
+         QTest::keyClick(&dialogo, Qt::Key_P, Qt::AltModifier);
+         QTest::qWaitFor([this] { return !actuaron.empty(); }, 500);
+       }},
+      {"aceptar", [this] { QTest::keyClick(fecha, Qt::Key_Return); }},
+  };
+  for (const auto& t : teclas) {
+    Escriba("31/02");
+    t.pulse();
+    QApplication::processEvents();
+    EXPECT_EQ(cheques, 1) << t.clave;
+    EXPECT_TRUE(actuaron.empty()) << t.clave << ": " << (actuaron.empty() ? "" : actuaron[0].toStdString());
+    EXPECT_EQ(QApplication::focusWidget(), fecha) << t.clave;
+
+    Escriba("03022026");
+    t.pulse();
+    QApplication::processEvents();
+    EXPECT_EQ(cheques, 1) << t.clave;
+    EXPECT_EQ(actuaron, (std::vector<QString>{QString::fromLatin1(t.clave) + "=03/02/2026"})) << t.clave;
+  }
+}
+
+// The keys whose job is to leave act at once, without the box's check: the exit key of the
+// toolbar, a dialog's "Cancelar", a picture key that cancels.
+TEST_F(DialogoConTeclas, LasTeclasQueSalenNoRevisanLaCaja) {
+  const struct {
+    const char* clave;
+    std::function<QWidget*()> tecla;
+  } teclas[] = {
+      {"salir", [this] { return TeclaBarra("salir"); }},
+      {"Cancelar", [this] { return static_cast<QWidget*>(cancelar); }},
+      {"cancela", [this] { return static_cast<QWidget*>(imagenCancelar); }},
+  };
+  cancelar->setObjectName(QStringLiteral("Cancelar"));
+  for (const auto& t : teclas) {
+    Escriba("31/02");
+    QTest::mouseClick(t.tecla(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(cheques, 0) << t.clave;
+    const QString esperada = QString::fromLatin1(t.clave) + "=31/02";
+    EXPECT_EQ(actuaron, std::vector<QString>{esperada}) << t.clave;
+  }
+  EXPECT_TRUE(EsTeclaDeSalida(cancelar));
+  EXPECT_FALSE(EsTeclaDeSalida(aceptar));
+  EXPECT_FALSE(EsTeclaDeSalida(boton));
+}
+
+// A box whose check was skipped because the user went to another screen or to the screen's
+// frame: the check runs at the user's next move within the screen (a click in another box, or a
+// key of the screen), not when the user comes back to the box itself.
+TEST_F(DosPantallas, ElChequeSaltadoCorreAlVolverALaPantalla) {
+  auto* tecla = new QPushButton(QStringLiteral("Procesar"), pantalla);
+  pantalla->layout()->addWidget(tecla);
+  tecla->show();
+  int actuo = 0;
+  QObject::connect(tecla, &QPushButton::clicked, [&actuo] { ++actuo; });
+  const struct {
+    const char* como;
+    std::function<void()> vuelve;
+    int cheques;
+    QWidget* enfocada;
+  } casos[] = {
+      {"clic en otra caja", [this] { QTest::mouseClick(b, Qt::LeftButton); }, 1, a},
+      {"clic en una tecla", [&tecla] { QTest::mouseClick(tecla, Qt::LeftButton); }, 1, a},
+      {"vuelta a la misma caja", [this] { QTest::mouseClick(a, Qt::LeftButton); }, 0, a},
+  };
+  // The user clicks into another screen, or on the screen's frame, or opens another window.
+  const struct {
+    const char* desde;
+    std::function<void()> va;
+  } idas[] = {
+      {"otra pantalla", [this] { QTest::mouseClick(c, Qt::LeftButton); }},
+      {"el marco", [this] { marco->setFocus(Qt::MouseFocusReason); }},
+      {"una ventana nueva",
+       [this] {
+         auto* nueva = new QWidget;
+         (new QVBoxLayout(nueva))->addWidget(new QLineEdit(nueva));
+         area.addSubWindow(nueva)->show();
+       }},
+  };
+  for (const auto& k : casos)
+    for (const auto& ida : idas) {
+      area.setActiveSubWindow(marco);
+      a->setFocus(Qt::MouseFocusReason);
+      cheques = 0;
+      ida.va();
+      QApplication::processEvents();
+      EXPECT_EQ(cheques, 0) << k.como << ", a " << ida.desde;
+      k.vuelve();
+      QApplication::processEvents();
+      EXPECT_EQ(cheques, k.cheques) << k.como << ", desde " << ida.desde;
+      EXPECT_EQ(QApplication::focusWidget(), k.enfocada) << k.como << ", desde " << ida.desde;
+      EXPECT_EQ(actuo, 0) << k.como;
+    }
+  // Back in the box, the check runs when the user leaves it, as always.
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_EQ(cheques, 1);
 }
 
 }  // namespace eventos_foco_test_cpp
