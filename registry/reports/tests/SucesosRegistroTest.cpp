@@ -152,7 +152,8 @@ TEST_F(SucesosRegistro, LlamadaDeCadaFormaYPasosAntesDeCadaTecla) {
     EXPECT_EQ(CajasDesde(cajas), esperadas);
     EXPECT_EQ(f->txSuceso->text(), QString::fromLatin1(c.queda));
     EXPECT_EQ(f->txDescripcionSuceso->text(), valido ? QStringLiteral("DIVIDENDO") : QString());
-    EXPECT_EQ(QApplication::focusWidget(), valido ? static_cast<QWidget*>(f->txPagDesde) : f->txSuceso);
+    // A key leaves the box as Tab would: a refused event keeps the cursor in its own box.
+    EXPECT_EQ(QApplication::focusWidget(), valido ? static_cast<QWidget*>(f->txPagHasta) : f->txSuceso);
     EXPECT_EQ(conexion_->RespuestasPendientes(), 0u);
   }
   auto efectivo = Nueva<CIINPADE>();
