@@ -189,7 +189,7 @@ void REPORCTA::Complete() {
   txtCuentaCustodia->setFocus();
 }
 
-// The repo entry of a return: balance and amount are what went into the repo account.
+// The repo entry of a return: balance and amount are what of it can still be returned.
 bool REPORCTA::BusqueReporto(bool conCentro) {
   using reporcta_aporte_cpp::Lit;
   QString sql = QStringLiteral("exec custodia..sp_ExtraeReportosCuenta @nem_dep = ") + Lit(txtDepositante) +

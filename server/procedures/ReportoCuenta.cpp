@@ -19,13 +19,25 @@ namespace reporto_cuenta_cpp {
 
 using servidor::ContextoProc;
 
-// 28 columns, as the transfers grid and the entry panel read them.
-const char* const kReportos =
-    "select r.IdReporto, convert(char(10), r.FechaRegistro, 103), r.nem_dep, r.nem_suc, r.cuenta, "
-    "r.PuestoRepresentante, r.dep_destino, r.suc_destino, r.cuenta_destino, r.nem_emi, r.nem_ins, r.serie, r.isin, "
-    "r.cenac, r.MonedaIsin, r.MonedaValoracion, r.MontoTraspasado, r.MontoPendiente, r.MontoRechazado, "
-    "r.MontoLiquidado, r.MontoDevuelto, r.MontoVencido, r.VencimientoProx, convert(char(10), r.FechaVencimiento, 103), "
-    "r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento, r.TipoCartera from REPORTOSCUENTA r "
+// What of the entry r can still be returned: what is in repo now (moved less returned, settled
+// and expired) less the returns waiting.
+const char* const kDevolvible =
+    "r.MontoTraspasado - r.MontoDevuelto - r.MontoLiquidado - r.MontoVencido - (select isnull(sum(d.MontoPendiente), "
+    "0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV')";
+
+// 28 columns, as the transfers grid and the entry panel read them. Column 17 is what can still be
+// returned (the return panel's balance); column 18 what waits of one kind only: the returns under
+// the filter of returns waiting, the contributions otherwise.
+const std::string kReportos =
+    std::string("select r.IdReporto, convert(char(10), r.FechaRegistro, 103), r.nem_dep, r.nem_suc, r.cuenta, "
+                "r.PuestoRepresentante, r.dep_destino, r.suc_destino, r.cuenta_destino, r.nem_emi, r.nem_ins, "
+                "r.serie, r.isin, r.cenac, r.MonedaIsin, r.MonedaValoracion, ") +
+    kDevolvible +
+    ", (select convert(numeric(18,2), isnull(sum(d.MontoPendiente), 0)) from DETREPORTOSCUENTA d "
+    "where d.IdReporto = r.IdReporto and d.Estado = case when isnull(@ReportosMostrar, 0) <> 0 "
+    "and @estadoRepCta = 'PENDDEV' then 'PENDDEV' else 'INCL' end), r.MontoRechazado, r.MontoLiquidado, "
+    "r.MontoDevuelto, r.MontoVencido, r.VencimientoProx, convert(char(10), r.FechaVencimiento, 103), r.PrecioSucio, "
+    "r.PorcMargen, r.PorcCumplimiento, r.TipoCartera from REPORTOSCUENTA r "
     "where (@nem_dep is null or r.nem_dep = @nem_dep) and (@nem_suc is null or r.nem_suc = @nem_suc) "
     "and (@isin is null or r.isin = @isin) and (@cuenta is null or r.cuenta = @cuenta) "
     "and (@cenac is null or r.cenac = @cenac) and (@tipoCartera is null or r.TipoCartera = @tipoCartera) "
@@ -455,15 +467,14 @@ void Traslade(ContextoProc& c) {
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
 }
 
-// A return: the entry the depositant's and the account's, the amount within what is left in
-// repo (moved, less returned and less returns waiting); a 'PENDDEV' detail waits for approval.
+// A return: the entry the depositant's and the account's, the amount within what can still be
+// returned (kDevolvible, what the entry panel offers); a 'PENDDEV' detail waits for approval.
 // The request reserves nothing of the balance: only its approval moves it.
 void Devuelva(ContextoProc& c) {
   const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
   if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
-  auto reporto = c.Consulte("select MontoTraspasado - MontoDevuelto - (select isnull(sum(MontoPendiente), 0) from "
-                            "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') "
-                            "from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
+  auto reporto = c.Consulte(std::string("select ") + kDevolvible +
+                            " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
   const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
@@ -513,9 +524,11 @@ const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
                                      "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false};
+// A rejected return keeps what was asked in its detail; the entry's rejected amount counts
+// contributions only, as its balance values them.
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
-                                      "UsuarioConfDevolucion = @_login, FechaDevolucion = getdate(), "
-                                      "IdDevolucion = @IdTraspasoSAC",
+                                      "MontoRechazado = MontoRechazado + @_monto, UsuarioConfDevolucion = @_login, "
+                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
                                       "MontoVencido = MontoVencido", nullptr, false};
 
 // The deciding user is the session's login: the user named, of the approving entity, with the

@@ -48,6 +48,14 @@ class ReportoDemo : public pruebas::EntornoDemo {
   }
   // The second user who authorises, typing his password.
   void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
+  // The return panel filled with account 505 and the ISIN, as the user types them.
+  static void PidaDevolucion(REPORCTA& p, const char* isin) {
+    p.optDevolucion->click();
+    p.txtCuentaCustodia->setText(QStringLiteral("505"));
+    p.SalgaCuenta();
+    p.txtISINTraspaso->setText(QString::fromLatin1(isin));
+    p.SalgaIsin();
+  }
 };
 
 TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
@@ -178,17 +186,14 @@ TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111"}));
 }
 
-// A return is checked against today's balance of its entry, read from the unqualified view.
+// A return is checked against today's balance of its entry, read from the unqualified view; the
+// panel offers what can still be returned: entry 111's 30,000.00 less the 10,000.00 asked back.
 TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
   REPORCTA* p = Abra("corredor");
   ASSERT_NE(p, nullptr);
-  p->optDevolucion->click();
-  p->txtCuentaCustodia->setText(QStringLiteral("505"));
-  p->SalgaCuenta();
-  p->txtISINTraspaso->setText(QStringLiteral("KTMHAC011488"));
-  p->SalgaIsin();
+  PidaDevolucion(*p, "KTMHAC011488");
   EXPECT_EQ(p->IdReporto(), QStringLiteral("111"));
-  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("20,000.00"));
   p->txtMontoTraspaso->setText(QStringLiteral("100"));
   p->SalgaMonto();
   Autorice("GERENTEP");
@@ -201,6 +206,78 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
   EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
                                                   "and Estado = 'PENDDEV'")).trimmed(),
             QStringLiteral("2"));
+}
+
+// ALDEB's dollar entry 110, besides its 25,000.00 contribution waiting: 10,000.00 moved, 5,000.00
+// of it returned, 2,000.00 asked back. The return panel offers the 3,000.00 left, and the screen
+// refuses 4,000.00 before asking the authorising user; the approving entity's grid shows the
+// 2,000.00 under the returns waiting and the 25,000.00 under the contributions waiting.
+TEST_F(ReportoDemo, LaDevolucionOfreceLoQueAunSePuedeDevolver) {
+  const auto como = [this](const char* usuario, const QString& sql) {
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    return ModUtil::DevuelvaValor(sql).trimmed();
+  };
+  const QString registro = QStringLiteral(
+      "@usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', @empresa = 'ALDEB', "
+      "@cuentaReporto = '023020000000006 - REPORTO', @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+      "@isin = 'XSBMUN017407', @moneda_valoracion = 'USD', @origen = 'EXTERNO', ");
+  const auto devolucion = [&](const char* monto) {
+    return QStringLiteral("exec custodia..sp_DevolucionRecompraCuenta ") + registro +
+           QStringLiteral("@montoDevolucion = %1, @IdReporto = 110").arg(QLatin1String(monto));
+  };
+  const auto decision = [](const char* proc, const char* monto) {
+    return QStringLiteral("exec custodia..%1 @usuario = 'APROBADO', @sistema = 'VORTA', @forma = 'REPORCTA', "
+                          "@empresa = 'RUZAD', @IdReporto = 110, @IdDetalle = %2, %3 = 0.00, "
+                          "@CentroAnotacionTraspaso = 'EUROC', @CentroAnotacionLocal = 'DOREZ', "
+                          "@IdTraspasoSAC = 'SAC-42'")
+        .arg(QLatin1String(proc),
+             ModUtil::DevuelvaValor(QStringLiteral("select max(IdDetalle) from custodia..DETREPORTOSCUENTA")).trimmed(),
+             QLatin1String(monto));
+  };
+  ASSERT_EQ(como("corredor", QStringLiteral("exec custodia..sp_TrasladoRecompraCuenta ") + registro +
+                                 QStringLiteral("@montoTraspaso = 10000.00")),
+            QStringLiteral("0"));
+  ASSERT_EQ(como("aprobado", decision("sp_AprobarRecCtaInterfaz", "@montoTraspasoAct")), QStringLiteral("0"));
+  ASSERT_EQ(como("corredor", devolucion("5000.00")), QStringLiteral("0"));
+  ASSERT_EQ(como("aprobado", decision("sp_AprobarDevolRecCtaInterfaz", "@montoDevueltoAct")), QStringLiteral("0"));
+  ASSERT_EQ(como("corredor", devolucion("2000.00")), QStringLiteral("0"));
+
+  // CORREDOR, still logged in, opens the return panel.
+  REPORCTA* p = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  ASSERT_NE(p, nullptr);
+  PidaDevolucion(*p, "XSBMUN017407");
+  EXPECT_EQ(p->IdReporto(), QStringLiteral("110"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("3,000.00"));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("3,000.00"));
+  p->txtMontoTraspaso->setText(QStringLiteral("4000"));
+  p->SalgaMonto();
+  const std::size_t cajas = mensajes_.Cajas().size();
+  p->Registre();
+  const auto& mostradas = modales_.Mostradas();
+  EXPECT_EQ(std::count(mostradas.begin(), mostradas.end(), QStringLiteral("GeUsuMan")), 0);
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QStringLiteral("Saldo en custodia es menor al Facial de devolución, no se permite realizar devolución "
+                           "por ese facial"));
+  const QString esperan = QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 110 "
+                                         "and Estado = 'PENDDEV'");
+  EXPECT_EQ(ModUtil::DevuelvaValor(esperan).trimmed(), QStringLiteral("1"));
+
+  IngreseAlMenu(QStringLiteral("aprobado"));
+  p = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPORCTA"));
+  ASSERT_NE(p, nullptr);
+  const struct {
+    QRadioButton* opcion;
+    const char* pendiente;
+  } filtros[] = {
+      {p->optPendDevolucion, "2000.00"}, {p->optPendAprobacion, "25000.00"}, {p->optTodosReportos, "25000.00"}};
+  for (const auto& k : filtros) {
+    k.opcion->click();
+    const int fila =
+        static_cast<int>(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto).indexOf(QStringLiteral("110")));
+    ASSERT_GE(fila, 0) << k.pendiente;
+    EXPECT_EQ(p->tablaTraspasos->Texto(fila, 0).trimmed(), QLatin1String(k.pendiente));
+  }
 }
 
 // APROBADO approves ALDEB's waiting contribution with its SAC number and no second user, then

@@ -118,15 +118,16 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = 'MH', @instrumento = null, @isin = null, "
        "@cenac = 'DO'",
        {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
+      // Column 17 is what can still be returned: 111's 30,000.00 less its 10,000.00 asked back.
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
-       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|30000.00|2"},
+       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|20000.00|2"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
        {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
        "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
-       {1, 17}, "111|30000.00"},
+       {1, 17}, "111|20000.00"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 0", {25, 16, 13},
        "1003|APROBADO|0.00;1004|PENDIENTE DEVOLUCION|10000.00"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
@@ -708,6 +709,56 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "1000.00"), 1), "0|100");
   EXPECT_EQ(Filas(detalle), "APROB|RUZAD|023010000000006|0.00");
   EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado) from REPORTOSCUENTA where IdReporto = 100"), "41000.00");
+}
+
+// ALDEB's dollar entry 110 (25,000.00 of a contribution waiting) after 10,000.00 moved, 5,000.00
+// of it returned and 2,000.00 asked back: the look-up answers what can still be returned, and a
+// pending amount of one kind, as the state filter asks; a rejected return keeps what was asked.
+class DevolucionReporto : public RegistroReporto {
+ protected:
+  void Decida(const std::string& proc, const std::string& monto) {
+    const auto salida = EjecuteComo("APROBADO", "custodia",
+                                    Decision(proc, "APROBADO", "110", Cuenta("select max(IdDetalle) from "
+                                                                             "DETREPORTOSCUENTA"),
+                                             monto, "'SAC-5'"));
+    EXPECT_EQ(Errores(salida), "");
+  }
+  // The look-up's entry 110 under the filter given: its id and columns 17 to 19.
+  std::string Montos(const std::string& filtro) {
+    return Filas("exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+                 "@isin = 'XSBMUN017407', @cuenta = null, @cenac = null, @tipoCartera = null, @EsAprobador = 1 , " +
+                     filtro,
+                 100, {1, 17, 18, 19});
+  }
+};
+
+TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
+  const std::string dolares = "023020000000006 - REPORTO EN CUENTA DOLARES";
+  ASSERT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10000.00", dolares), 1), "0|110");
+  Decida("sp_AprobarRecCtaInterfaz", "@montoTraspasoAct");
+  ASSERT_EQ(Filas(Devolucion("ALDEB", "5000.00", "110", "XSBMUN017407"), 1), "0");
+  Decida("sp_AprobarDevolRecCtaInterfaz", "@montoDevueltoAct");
+  ASSERT_EQ(Filas(Devolucion("ALDEB", "2000.00", "110", "XSBMUN017407"), 1), "0");
+  const struct {
+    const char *filtro, *montos;
+  } casos[] = {
+      {"@ReportosMostrar = 0 ", "110|3000.00|25000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'INCL'", "110|3000.00|25000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'", "110|3000.00|2000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = null", "110|3000.00|25000.00|0.00"},
+  };
+  for (const auto& k : casos) EXPECT_EQ(Montos(k.filtro), k.montos) << k.filtro;
+  // The procedure refuses beyond what the look-up offers.
+  const auto excede = Ejecute("custodia", Devolucion("ALDEB", "3000.01", "110", "XSBMUN017407"));
+  EXPECT_EQ(Errores(excede), "El monto a devolver excede lo traspasado al reporto.\n");
+  // The waiting return rejected: its detail keeps the 2,000.00 asked as rejected, the entry's
+  // rejected amount (contributions only) stays, and the 2,000.00 can be asked again.
+  Decida("sp_RechazaDevolRepCtaInterfaz", "@montoDevueltoAct");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetReportosCuenta 110 ,@ReportosMostrar = 0", 100, {16, 12, 13, 14}),
+            "INCLUIDO|0.00|25000.00|0.00;APROBADO|0.00|0.00|0.00;APROBADO|5000.00|0.00|0.00;"
+            "RECHAZADO|0.00|0.00|2000.00");
+  EXPECT_EQ(Montos("@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'"), "");
+  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|5000.00|25000.00|0.00");
 }
 
 // One ISIN has one next coupon date: a demo entry's is the one a new entry of the issue gets.
