@@ -186,8 +186,8 @@ void Cartera(ContextoProc& c) {
     const auto v = ValoreEntrada(c, entrada, enReporto);
     filas.push_back({col[0], col[1], col[2], col[3], col[4], col[5], col[6], enReporto.Texto(2),
                      TextoMonto(v, &Valoracion::valorado), TextoMonto(v, &Valoracion::margen), col[8],
-                     TextoMonto(v, &Valoracion::cumplimiento), col[9], entrada.precio, col[11], col[12], col[13], col[14],
-                     col[15], col[16]});
+                     TextoMonto(v, &Valoracion::cumplimiento), col[9], entrada.precio, col[11], col[12], col[13],
+                     col[14], col[15], col[16]});
   }
   c.Devuelva({"IdSaldoAfectado", "Fecha", "nemdepOrigen", "Isin", "TipoCartera", "Moneda", "Cuenta", "MontoAportado",
               "MontoValorado", "MontoMargen", "PorcGarantiaMargen", "MontoCumplimiento", "PorcGarantiaCumplimiento",
@@ -560,7 +560,8 @@ void Devuelva(ContextoProc& c) {
                             "from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
-  if (SaldoNegativo(c)) return Rechace(c, "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.");
+  if (SaldoNegativo(c))
+    return Rechace(c, "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.");
   const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
