@@ -424,8 +424,8 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
 
 class SaldoOtroDiaReporto : public RegistroReporto {};
 
-// A balance without a row of today yet is carried from its latest day, and today's row takes the
-// move; the earlier day keeps its figures.
+// A balance without a row of today yet is carried from its latest day (its rejected valuation
+// too), and today's row takes the move; the earlier day keeps its figures.
 TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
   const auto salida = EjecuteComo(
@@ -433,9 +433,10 @@ TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
       Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "131", "1014", "@montoDevueltoAct", "null"));
   EXPECT_EQ(Errores(salida), "");
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
-  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible "
-                  "from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
-            "20261214|DEPAL|GOB|15106255.00|14018817.15;20261215|DEPAL|GOB|10084070.00|9348185.10");
+  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible, "
+                  "SaldoRechazado, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
+            "20261214|DEPAL|GOB|15106255.00|14018817.15|14887.50|0.00;"
+            "20261215|DEPAL|GOB|10084070.00|9348185.10|14887.50|5022185.00");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
             "15/12/2026|5022185.00|DEVOLUCION APROBADA");
 }
