@@ -376,6 +376,7 @@ bool RevaloriceSaldo(ContextoProc& c, const SaldoEntrada& movida, const std::str
                    "where IdReporto = convert(int, @_reporto)"))
       return false;
     const Valoracion delta = ahora->Menos(*antes);
+    if (delta.valorado.EsCero() && delta.margen.EsCero() && delta.cumplimiento.EsCero()) continue;  // nothing in repo
     if (!AjusteSaldoDelDia(c, delta) || !AnoteMovimientos(c, kMovRevaloracion, e, delta, usuario)) return false;
   }
   return true;

@@ -834,6 +834,20 @@ TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
     EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 100"),
               despues.substr(despues.rfind('|') + 1));
   }
+  // An entry with nothing in repo takes the day's price without a movement, and what waits in it
+  // is valued at that price: 26,000.00 of the dollar issue at 99.00 once 1,000.00 more waits.
+  ASSERT_EQ(Errores(Ejecute("custodia", "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) "
+                                        "values ('BMUND', 'bono$', 'IBRD290710', '20261215', 99)")),
+            "");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES",
+                           "USD"),
+                  1),
+            "0|110");
+  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), SaldoValorado, SaldoPendienteValorado from "
+                  "SALDOREPORTOCUENTA where Id = 4 order by FechaSaldo"),
+            "20261214|0.00|24687.50;20261215|0.00|25740.00");
+  EXPECT_EQ(Cuenta("select count(*) from MOVSALDOREPORTOCUENTA where IdSaldo = 4"), "0");
+  EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 110"), "99.00000000");
 }
 
 // Two equal currencies need no rate: without the colones-to-colones row the factor is still 1, a
