@@ -176,13 +176,13 @@ const char* const kRecompras =
 
 // Contributions to repo-in-account operations, in the order of the receiver's file: the entries
 // the repo-in-account screen registers, with what of them is approved and not returned, valued
-// as the portfolio file values them (ValoracionReporto); the guarantee currency is the valuation
-// currency's two digits. The approving entity (the trust) sees every contribution to its repo
-// accounts. Columns 12 and 13 only value the entry.
+// as the portfolio file values them (ValoracionReporto, at the latest price up to today);
+// the guarantee currency is the valuation currency's two digits. The approving entity (the trust)
+// sees every contribution to its repo accounts. Columns 12 to 15 only value the entry.
 const char* const kAportes =
     "select r.nem_dep, 'A', r.cuenta, r.isin, r.MonedaIsin, isnull(g.cod_mon, r.MonedaValoracion),"
     " r.MontoTraspasado - r.MontoDevuelto, r.PrecioSucio, r.TipoCartera, r.PorcMargen, r.PorcCumplimiento,"
-    " r.MonedaValoracion"
+    " r.MonedaValoracion, r.nem_emi, r.nem_ins, r.serie"
     " from custodia..REPORTOSCUENTA r left join marbo..CEMONEDA g on g.codigo_internacional = r.MonedaValoracion"
     " where r.EsEfectivo = 0 and r.MontoTraspasado > r.MontoDevuelto"
     " and (@nem_dep is null or r.nem_dep = @nem_dep or r.dep_destino = @nem_dep)"
@@ -197,10 +197,10 @@ void Aportes(servidor::ContextoProc& c) {
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     const auto col = [&](int i) { return r.Valor(f, i); };
-    const PrecioEntrada entrada{col(7), col(4), col(11), col(9), col(10)};
+    const PrecioEntrada entrada = AlDia(c, {col(7), col(4), col(11), col(9), col(10), col(12), col(13), col(14)});
     const auto factor = FactorCambio(c, entrada.monedaIsin, entrada.monedaValoracion);
     const auto v = ValoreEntrada(c, entrada, Leido(col(6)));
-    filas.push_back({col(0), col(1), col(2), col(3), col(4), col(5), col(6), col(7),
+    filas.push_back({col(0), col(1), col(2), col(3), col(4), col(5), col(6), entrada.precio,
                      TextoMonto(v, &Valoracion::valorado), col(8), factor.value_or(""),
                      TextoMonto(v, &Valoracion::margen), col(9), TextoMonto(v, &Valoracion::cumplimiento), col(10)});
   }

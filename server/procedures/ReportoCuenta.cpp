@@ -112,15 +112,15 @@ const char* const kSaldosDiarios =
 
 // Each entry behind a balance of the day with something in repo (moved less returned), as the
 // portfolio file lists it but for the three amounts the valuation computes (Cartera); an issue
-// that needs attention has lost bursatility today and is flagged as an exception. Column 18, the
-// instrument's currency, only values the entry.
+// that needs attention has lost bursatility today and is flagged as an exception. Columns 18 to
+// 21, the instrument's currency and the issue, only value the entry.
 const char* const kCartera =
     "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
     "r.cuenta_destino, r.MontoTraspasado - r.MontoDevuelto, r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
     "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
     "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
-    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end, r.MonedaIsin "
-    "from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
+    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end, r.MonedaIsin, "
+    "r.nem_emi, r.nem_ins, r.serie from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
     "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
     "and r.MontoTraspasado - r.MontoDevuelto > 0 "
     "and (@nem_dep is null or r.nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
@@ -166,17 +166,16 @@ void SaldosTraspasos(ContextoProc& c) {
 // P less both percentages.
 void Valorice(ContextoProc& c) {
   const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
-  auto precio = c.Consulte(
-      "select top 1 precio from estandar..VEPREMER where nemo_emi = @Emisor and nemo_ins = @Instrumento "
-      "and serie = @Serie and fec_vec <= getdate() order by fec_vec desc");
+  const auto precio = PrecioVigente(c, TextoArgumento(c, "@Emisor"), TextoArgumento(c, "@Instrumento"),
+                                    TextoArgumento(c, "@Serie"));
   const auto factor = FactorCambio(c, TextoArgumento(c, "@Moneda"), TextoArgumento(c, "@MonedaVal"));
   const std::vector<std::string> columnas = {"valorado", "precio", "margen", "porcMargen", "valorAporte",
                                              "precioValoracion", "cumplimiento", "porcCumplimiento"};
-  if (!facial || !precio.Filas() || !factor) return c.Devuelva(columnas, {});
+  if (!facial || !precio || !factor) return c.Devuelva(columnas, {});
   auto cartera = c.Consulte(
       "select k.PorcMargen, k.PorcCumplimiento from ISINESREPORTOCUENTA i, CARTERASREPORTOCUENTA k "
       "where k.TipoCartera = i.TipoCartera and i.nem_emi = @Emisor and i.nem_ins = @Instrumento and i.serie = @Serie");
-  const DecimalExacto p = Leido(precio.Valor(0, 0));
+  const DecimalExacto p = Leido(*precio);
   const DecimalExacto m = Leido(cartera.Valor(0, 0)), k = Leido(cartera.Valor(0, 1));
   const Valoracion v = Valore(*facial, p, Leido(*factor), m, k);
   const DecimalExacto precioValoracion = p * (DecimalExacto::Entero(1) - (m + k).EntreDiezALa(2));
@@ -185,19 +184,22 @@ void Valorice(ContextoProc& c) {
 }
 
 // The portfolio file's 20 columns: each entry of kCartera with its valued amount, margin and
-// compliance (empty when its currencies have no rate today).
+// compliance at its issue's latest price up to the file's day (empty when its currencies have no
+// rate today), and that price.
 void Cartera(ContextoProc& c) {
   const auto r = c.Consulte(kCartera);
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     std::vector<std::string> col;
-    for (int i = 0; i < 18; ++i) col.push_back(r.Valor(f, i));
+    for (int i = 0; i < 21; ++i) col.push_back(r.Valor(f, i));
     const DecimalExacto enReporto = Leido(col[7]);
-    const auto v = ValoreEntrada(c, {col[10], col[17], col[5], col[8], col[9]}, enReporto);
+    const PrecioEntrada entrada =
+        AlDia(c, {col[10], col[17], col[5], col[8], col[9], col[18], col[19], col[20]}, TextoArgumento(c, "@Fecha"));
+    const auto v = ValoreEntrada(c, entrada, enReporto);
     filas.push_back({col[0], col[1], col[2], col[3], col[4], col[5], col[6], enReporto.Texto(2),
                      TextoMonto(v, &Valoracion::valorado), TextoMonto(v, &Valoracion::margen), col[8],
-                     TextoMonto(v, &Valoracion::cumplimiento), col[9], col[10], col[11], col[12], col[13], col[14],
-                     col[15], col[16]});
+                     TextoMonto(v, &Valoracion::cumplimiento), col[9], entrada.precio, col[11], col[12], col[13],
+                     col[14], col[15], col[16]});
   }
   c.Devuelva({"IdSaldoAfectado", "Fecha", "nemdepOrigen", "Isin", "TipoCartera", "Moneda", "Cuenta", "MontoAportado",
               "MontoValorado", "MontoMargen", "PorcGarantiaMargen", "MontoCumplimiento", "PorcGarantiaCumplimiento",
@@ -215,34 +217,48 @@ std::string Siguiente(ContextoProc& c, const char* columna, const char* tabla) {
   return Primero(c, std::string("select isnull(max(") + columna + "), 0) + 1 from " + tabla);
 }
 
-// How an approved move counts in its entry's balance: a contribution credits the valued amount it
-// adds and holds its margin and compliance back from what is available; a return the other way round.
+// How a move counts in its entry's balance: a contribution approved credits the valued amount it
+// adds and holds its margin and compliance back from what is available; a return approved the
+// other way round; one waiting or rejected moves nothing available (signo 0). `acumulado`, when
+// set, is the balance column that adds up the valuation of the moves of its kind.
 struct Movimiento {
   int signo;
   const char* tipo;  // of the valued amount's movement
   const char* descripcion;
   const char* margen;        // description of the margin's movement
   const char* cumplimiento;  // and of the compliance's
+  const char* acumulado;
 };
 
-const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE"};
-const Movimiento kMovDevolucion = {-1, "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION", "CUMPLIMIENTO DEVOLUCION"};
+const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUMPLIMIENTO APORTE", nullptr};
+const Movimiento kMovDevolucion = {-1,          "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION",
+                                   "CUMPLIMIENTO DEVOLUCION", "SaldoDevuelto"};
+const Movimiento kMovEspera = {0, nullptr, nullptr, nullptr, nullptr, nullptr};
+const Movimiento kMovRechazo = {0, nullptr, nullptr, nullptr, nullptr, "SaldoRechazado"};
+// What an entry holds in repo valued again at a new price of the day (a signed change).
+const Movimiento kMovRevaloracion = {1, "RV", "REVALORACION", "MARGEN REVALORACION", "CUMPLIMIENTO REVALORACION",
+                                     nullptr};
 
 // The balance an entry counts in, with what values the entry there and what of it is in repo.
 struct SaldoEntrada {
   std::string idSaldo, isin, cuenta;
   PrecioEntrada precio;
   DecimalExacto enReporto;
+  std::string idReporto{};  // empty for an entry not written yet
 };
 
 const char* const kEntradaValorada =
     "r.isin, r.cuenta_destino, r.PrecioSucio, r.MonedaIsin, r.MonedaValoracion, r.PorcMargen, r.PorcCumplimiento, "
-    "r.MontoTraspasado - r.MontoDevuelto";
+    "r.MontoTraspasado - r.MontoDevuelto, r.nem_emi, r.nem_ins, r.serie, r.IdReporto";
 
-SaldoEntrada LeaSaldoEntrada(const ContextoProc::Consulta& r) {
-  return {r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2),
-          PrecioEntrada{r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5), r.Valor(0, 6), r.Valor(0, 7)},
-          Leido(r.Valor(0, 8))};
+SaldoEntrada LeaSaldoEntrada(const ContextoProc::Consulta& r, std::size_t f = 0) {
+  return {r.Valor(f, 0),
+          r.Valor(f, 1),
+          r.Valor(f, 2),
+          PrecioEntrada{r.Valor(f, 3), r.Valor(f, 4), r.Valor(f, 5), r.Valor(f, 6), r.Valor(f, 7), r.Valor(f, 9),
+                        r.Valor(f, 10), r.Valor(f, 11)},
+          Leido(r.Valor(f, 8)),
+          r.Valor(f, 12)};
 }
 
 std::optional<SaldoEntrada> SaldoDe(ContextoProc& c, const std::string& idReporto) {
@@ -273,22 +289,28 @@ bool AbraSaldoDelDia(ContextoProc& c) {
                    "from SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
 }
 
-// What a move of `facial` changes in the entry's balance: the portfolio file's valuation of what
-// the entry then holds in repo less its valuation before, so that the balance and the file agree
-// to the cent after any sequence of moves. None when the entry's currencies have no rate today.
+// What a move of `facial` changes in the entry's balance, at the issue's price of the day: for an
+// approved move the portfolio file's valuation of what the entry then holds in repo less its
+// valuation before, so that the balance and the file agree to the cent after any sequence of
+// moves; for one that leaves what is in repo (signo 0) the valuation of `facial`. None when the
+// entry's currencies have no rate today.
 std::optional<Valoracion> Cambio(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s,
                                  const DecimalExacto& facial) {
+  const PrecioEntrada hoy = AlDia(c, s.precio);
+  if (m.signo == 0) return ValoreEntrada(c, hoy, facial);
   const DecimalExacto despues = m.signo > 0 ? s.enReporto + facial : s.enReporto - facial;
-  const auto antes = ValoreEntrada(c, s.precio, s.enReporto), ahora = ValoreEntrada(c, s.precio, despues);
+  const auto antes = ValoreEntrada(c, hoy, s.enReporto), ahora = ValoreEntrada(c, hoy, despues);
   if (!antes || !ahora) return std::nullopt;
   return m.signo > 0 ? ahora->Menos(*antes) : antes->Menos(*ahora);
 }
 
 const char* const kSinTipoCambio = "No existe el tipo de cambio del día para valorar el reporto.";
 
+servidor::Valor Monto(const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
+
 // The balance @_saldo of the day, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
-// pledged - open positions; available x when x >= 0, else 0 with an overdraft of -x.
+// pledged - open positions, negative when the account lacks cover; the overdraft -x then, else 0.
 bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   auto r = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + SaldoPignorado + "
                       "SaldoPosicionesAbiertas from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
@@ -297,12 +319,11 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
                       cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
   const DecimalExacto x = valorado - margen - cumplimiento - Leido(r.Valor(0, 3));
-  const auto texto = [](const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); };
-  c.FijeVariable("@_valorado", texto(valorado));
-  c.FijeVariable("@_margen", texto(margen));
-  c.FijeVariable("@_cumplimiento", texto(cumplimiento));
-  c.FijeVariable("@_disponible", texto(x.Negativo() ? DecimalExacto() : x));
-  c.FijeVariable("@_sobregiro", texto(x.Negativo() ? DecimalExacto() - x : DecimalExacto()));
+  c.FijeVariable("@_valorado", Monto(valorado));
+  c.FijeVariable("@_margen", Monto(margen));
+  c.FijeVariable("@_cumplimiento", Monto(cumplimiento));
+  c.FijeVariable("@_disponible", Monto(x));
+  c.FijeVariable("@_sobregiro", Monto(x.Negativo() ? DecimalExacto() - x : DecimalExacto()));
   return c.Ejecute("update SALDOREPORTOCUENTA set SaldoValorado = convert(numeric(18,2), @_valorado), "
                    "SaldoMargen = convert(numeric(18,2), @_margen), "
                    "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
@@ -311,30 +332,29 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
                    "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
 }
 
-// The change of a move (Cambio) reaches the balance of the day. Each part is a movement of the
-// balance, so that its movements' credits less debits are what is available less the overdraft.
-bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
+// The movements of a change `v` of the entry in the balance @_saldo: the valued amount, its margin
+// and compliance, each a credit or a debit as it adds to what is available or takes from it, at
+// the price the change was valued at; so that the balance's movements' credits less debits are x.
+bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
                       const std::string& usuario) {
-  const Valoracion delta = m.signo > 0 ? v : Valoracion{}.Menos(v);
-  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
-  if (!AbraSaldoDelDia(c) || !AjusteSaldoDelDia(c, delta)) return false;
   const DecimalExacto porcMargen = Leido(s.precio.porcMargen), porcCumplimiento = Leido(s.precio.porcCumplimiento);
+  const DecimalExacto signo = DecimalExacto::Entero(m.signo);
   const struct {
     const char *tipo, *descripcion;
-    DecimalExacto monto, porcentaje;
-    bool credito;
-  } movimientos[] = {{m.tipo, m.descripcion, v.valorado, porcMargen + porcCumplimiento, m.signo > 0},
-                     {"MG", m.margen, v.margen, porcMargen, m.signo < 0},
-                     {"CU", m.cumplimiento, v.cumplimiento, porcCumplimiento, m.signo < 0}};
+    DecimalExacto abono, porcentaje;  // the amount credited, a debit when negative
+  } movimientos[] = {{m.tipo, m.descripcion, v.valorado * signo, porcMargen + porcCumplimiento},
+                     {"MG", m.margen, DecimalExacto() - v.margen * signo, porcMargen},
+                     {"CU", m.cumplimiento, DecimalExacto() - v.cumplimiento * signo, porcCumplimiento}};
   c.FijeVariable("@_isin", servidor::Valor::DeTexto(s.isin));
   c.FijeVariable("@_cuenta", servidor::Valor::DeTexto(s.cuenta));
   c.FijeVariable("@_precio", servidor::Valor::DeTexto(s.precio.precio));
   c.FijeVariable("@_usuario", servidor::Valor::DeTexto(usuario));
   for (const auto& mov : movimientos) {
+    const bool debito = mov.abono.Negativo();
     c.FijeVariable("@_tipo", servidor::Valor::DeTexto(mov.tipo));
     c.FijeVariable("@_descripcion", servidor::Valor::DeTexto(mov.descripcion));
-    c.FijeVariable("@_debito", servidor::Valor::DeTexto(mov.credito ? "0" : mov.monto.Texto(2)));
-    c.FijeVariable("@_credito", servidor::Valor::DeTexto(mov.credito ? mov.monto.Texto(2) : "0"));
+    c.FijeVariable("@_debito", debito ? Monto(DecimalExacto() - mov.abono) : Monto(DecimalExacto()));
+    c.FijeVariable("@_credito", debito ? Monto(DecimalExacto()) : Monto(mov.abono));
     c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
     if (!c.Ejecute("insert into MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
                    "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
@@ -347,15 +367,82 @@ bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
   return true;
 }
 
+// Every entry of the balance @_saldo whose issue's price of the day differs from the one it last
+// valued at: what it holds in repo (the moved entry `movida` as before its move) valued again at
+// the day's price, a change of the balance with movements of its own; the entry keeps the price.
+bool RevaloriceSaldo(ContextoProc& c, const SaldoEntrada& movida, const std::string& usuario) {
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
+                            " from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+                            "and i.IdSaldo = convert(int, @_saldo) order by r.IdReporto");
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    SaldoEntrada e = LeaSaldoEntrada(r, f);
+    if (e.idReporto == movida.idReporto) e.enReporto = movida.enReporto;
+    const PrecioEntrada hoy = AlDia(c, e.precio);
+    if ((Leido(hoy.precio) - Leido(e.precio.precio)).EsCero()) continue;
+    const auto antes = ValoreEntrada(c, e.precio, e.enReporto), ahora = ValoreEntrada(c, hoy, e.enReporto);
+    if (!antes || !ahora) continue;  // valued again once its currencies have a rate
+    e.precio = hoy;
+    c.FijeVariable("@_reporto", servidor::Valor::DeTexto(e.idReporto));
+    c.FijeVariable("@_precio", servidor::Valor::DeTexto(hoy.precio));
+    if (!c.Ejecute("update REPORTOSCUENTA set PrecioSucio = convert(numeric(18,8), @_precio) "
+                   "where IdReporto = convert(int, @_reporto)"))
+      return false;
+    const Valoracion delta = ahora->Menos(*antes);
+    if (delta.valorado.EsCero() && delta.margen.EsCero() && delta.cumplimiento.EsCero()) continue;  // nothing in repo
+    if (!AjusteSaldoDelDia(c, delta) || !AnoteMovimientos(c, kMovRevaloracion, e, delta, usuario)) return false;
+  }
+  return true;
+}
+
+// The balance @_saldo's valuation of the contributions waiting in its entries, each at the price
+// the entry keeps.
+bool ValorePendientes(ContextoProc& c) {
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
+                            ", (select isnull(sum(d.MontoPendiente), 0) from DETREPORTOSCUENTA d "
+                            "where d.IdReporto = r.IdReporto and d.Estado = 'INCL') "
+                            "from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+                            "and i.IdSaldo = convert(int, @_saldo)");
+  DecimalExacto pendiente;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const DecimalExacto espera = Leido(r.Valor(f, 13));
+    if (espera.EsCero()) continue;
+    const auto v = ValoreEntrada(c, LeaSaldoEntrada(r, f).precio, espera);
+    if (v) pendiente = pendiente + v->valorado;
+  }
+  c.FijeVariable("@_pendiente", Monto(pendiente));
+  return c.Ejecute("update SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
+                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = "
+                   "convert(char(8), getdate(), 112)");
+}
+
+// The valuation `monto` added to the column `columna` of the balance @_saldo of the day.
+bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const DecimalExacto& monto) {
+  c.FijeVariable("@_acumulado", Monto(monto));
+  return c.Ejecute(std::string("update SALDOREPORTOCUENTA set ") + columna + " = " + columna +
+                   " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
+                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+}
+
+// A move (its change `v` from Cambio) reaches the entry's balance of the day, after its entries
+// are valued again at the day's prices: what is available moves with its movements, the column
+// of its kind adds up its valuation, and the waiting contributions are valued again.
+bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
+                      const std::string& usuario) {
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  if (!AbraSaldoDelDia(c) || !RevaloriceSaldo(c, s, usuario)) return false;
+  if (m.signo != 0) {
+    SaldoEntrada hoy = s;
+    hoy.precio = AlDia(c, s.precio);
+    const Valoracion delta = m.signo > 0 ? v : Valoracion{}.Menos(v);
+    if (!AjusteSaldoDelDia(c, delta) || !AnoteMovimientos(c, m, hoy, v, usuario)) return false;
+  }
+  if (m.acumulado && !AcumuleSaldoDelDia(c, m.acumulado, v.valorado)) return false;
+  return ValorePendientes(c);
+}
+
 // The issue's latest price up to today (0 when it has none), as the valuation takes it.
 std::string PrecioVigente(ContextoProc& c, const ContextoProc::Consulta& isin) {
-  c.FijeVariable("@_emi", servidor::Valor::DeTexto(isin.Valor(0, 0)));
-  c.FijeVariable("@_ins", servidor::Valor::DeTexto(isin.Valor(0, 1)));
-  c.FijeVariable("@_serie", servidor::Valor::DeTexto(isin.Valor(0, 2)));
-  const std::string precio = Primero(c, "select top 1 precio from estandar..VEPREMER where nemo_emi = @_emi "
-                                        "and nemo_ins = @_ins and serie = @_serie and fec_vec <= getdate() "
-                                        "order by fec_vec desc");
-  return precio.empty() ? "0" : precio;
+  return procedimientos::PrecioVigente(c, isin.Valor(0, 0), isin.Valor(0, 1), isin.Valor(0, 2)).value_or("0");
 }
 
 // The next maturity after today of the issue @isin: its next coupon, counted back from its
@@ -441,10 +528,11 @@ void Traslade(ContextoProc& c) {
                                        cartera.Filas() ? cartera.Valor(0, 1) : "0"},
                          DecimalExacto()};
   }
-  // A local issue is approved as it is registered: what it adds to the balance is known before
-  // anything is written.
-  std::optional<Valoracion> cambio;
-  if (local && !(cambio = Cambio(c, kMovAporte, *saldo, *monto))) return Rechace(c, kSinTipoCambio);
+  // A local issue is approved as it is registered, one from abroad waits: what either changes in
+  // the balance is known before anything is written.
+  const Movimiento& movimiento = local ? kMovAporte : kMovEspera;
+  const auto cambio = Cambio(c, movimiento, *saldo, *monto);
+  if (!cambio) return Rechace(c, kSinTipoCambio);
   c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
@@ -463,8 +551,15 @@ void Traslade(ContextoProc& c) {
                        "case when @_estado = 'APROB' then @usuario end, case when @_estado = 'APROB' then getdate() end "
                        "from REPORTOSCUENTA r where r.IdReporto = convert(int, @_id)");
   if (!ok) return;
-  if (cambio && !MuevaSaldoDelDia(c, kMovAporte, *saldo, *cambio, TextoArgumento(c, "@usuario"))) return;
+  if (!MuevaSaldoDelDia(c, movimiento, *saldo, *cambio, TextoArgumento(c, "@usuario"))) return;
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
+}
+
+// Whether the latest balance of the entry @IdReporto lacks cover (x < 0).
+bool SaldoNegativo(ContextoProc& c) {
+  return Primero(c, "select top 1 case when s.SaldoDisponible < 0 then 1 else 0 end from SALDOREPORTOCUENTA s, "
+                    "ISINSALDOREPORTOENCUENTA i where i.IdReporto = @IdReporto and s.Id = i.IdSaldo "
+                    "order by s.FechaSaldo desc") == "1";
 }
 
 // A return: the entry the depositant's and the account's, the amount within what can still be
@@ -477,6 +572,8 @@ void Devuelva(ContextoProc& c) {
                             " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
+  if (SaldoNegativo(c))
+    return Rechace(c, "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.");
   const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
@@ -519,7 +616,7 @@ const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
 const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
                                   "MontoRechazado = MontoRechazado + @_monto, UsuarioConfirma = @_login, "
                                   "FechaConfirmacion = getdate(), IdTraspaso = @IdTraspasoSAC",
-                                  "MontoRechazado = MontoRechazado + @_monto", nullptr, false};
+                                  "MontoRechazado = MontoRechazado + @_monto", &kMovRechazo, false};
 const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",

@@ -25,11 +25,31 @@ std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda) {
 std::optional<std::string> FactorCambio(servidor::ContextoProc& c, const std::string& monedaInstrumento,
                                         const std::string& monedaValoracion) {
   const std::string instrumento = CodigoMoneda(c, monedaInstrumento), valoracion = CodigoMoneda(c, monedaValoracion);
+  if (!instrumento.empty() && instrumento == valoracion) return "1.000000";
   c.FijeVariable("@_vr_monins", servidor::Valor::DeTexto(instrumento));
   c.FijeVariable("@_vr_monval", servidor::Valor::DeTexto(valoracion));
   auto r = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @_vr_monins and cod_liq = @_vr_monval");
   if (!r.Filas()) return std::nullopt;
   return r.Valor(0, 0);
+}
+
+std::optional<std::string> PrecioVigente(servidor::ContextoProc& c, const std::string& emisor,
+                                         const std::string& instrumento, const std::string& serie,
+                                         const std::string& dia) {
+  c.FijeVariable("@_vr_emi", servidor::Valor::DeTexto(emisor));
+  c.FijeVariable("@_vr_ins", servidor::Valor::DeTexto(instrumento));
+  c.FijeVariable("@_vr_serie", servidor::Valor::DeTexto(serie));
+  c.FijeVariable("@_vr_dia", dia.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(dia));
+  auto r = c.Consulte("select top 1 precio from estandar..VEPREMER where nemo_emi = @_vr_emi and nemo_ins = @_vr_ins "
+                      "and serie = @_vr_serie and convert(char(8), fec_vec, 112) <= "
+                      "isnull(@_vr_dia, convert(char(8), getdate(), 112)) order by fec_vec desc");
+  if (!r.Filas()) return std::nullopt;
+  return r.Valor(0, 0);
+}
+
+PrecioEntrada AlDia(servidor::ContextoProc& c, PrecioEntrada e, const std::string& dia) {
+  if (auto precio = PrecioVigente(c, e.emisor, e.instrumento, e.serie, dia)) e.precio = Leido(*precio).Texto(8);
+  return e;
 }
 
 std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial) {

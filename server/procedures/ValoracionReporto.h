@@ -30,15 +30,27 @@ Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, cons
 std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda);
 
 // The day's factor (`bursatil..FACTMULT`) from the instrument's currency to the valuation currency,
-// each as two digits or international code, as its text; none when the pair has no rate.
+// each as two digits or international code, as its text; none when the pair has no rate. Two
+// equal currencies need no rate: their factor is 1.
 std::optional<std::string> FactorCambio(servidor::ContextoProc& c, const std::string& monedaInstrumento,
                                         const std::string& monedaValoracion);
 
+// The issue's latest price (`estandar..VEPREMER`) up to the day (YYYYMMDD; today when empty), as its
+// text; none when it has no price by then.
+std::optional<std::string> PrecioVigente(servidor::ContextoProc& c, const std::string& emisor,
+                                         const std::string& instrumento, const std::string& serie,
+                                         const std::string& dia = {});
+
 // What values a repo entry: its dirty price, its currencies and its portfolio's percentages, as
-// the entry keeps them (`REPORTOSCUENTA`).
+// the entry keeps them (`REPORTOSCUENTA`), and its issue, whose price of the day replaces the kept one.
 struct PrecioEntrada {
   std::string precio, monedaIsin, monedaValoracion, porcMargen, porcCumplimiento;
+  std::string emisor{}, instrumento{}, serie{};
 };
+
+// The entry at its issue's latest price up to the day (as PrecioVigente); at the price it keeps
+// when the issue has none.
+PrecioEntrada AlDia(servidor::ContextoProc& c, PrecioEntrada e, const std::string& dia = {});
 
 // A face amount of the entry valued as above; none when its currencies have no rate today.
 std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial);

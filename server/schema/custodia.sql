@@ -924,8 +924,12 @@ create table CONTRATOSREPORTOCUENTA (
   Estado int not null,
   primary key (Contrato))
 go
+-- What a balance lacks shows as its overdraft, what it has as available: available less overdraft is
+-- x of the availability rule, whose balances keep x itself as SaldoDisponible.
 create view vwSaldoReportosCuenta as
-  select Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro
+  select Id, FechaSaldo, nem_dep, cuenta,
+         case when SaldoDisponible < 0 then convert(numeric(18,2), 0) else SaldoDisponible end as SaldoDisponible,
+         SaldoSobreGiro
   from custodia..SALDOREPORTOCUENTA
 go
 -- Guarantor account of each repurchase operation in the trust.

@@ -218,6 +218,28 @@ TEST_F(InformeSelka, ElAprobadorVeLosSaldosDeTodosLosDepositantes) {
             (QStringList{"6 registros transferidos exitosamente", "6 registros transferidos exitosamente"}));
 }
 
+// An account short of cover is drawn red under "* Saldo Negativo" on both repo screens: BOREA's
+// dollar balance 5, available -1,500.00 (its open positions, nothing valued), and only that row.
+TEST_F(InformeSelka, UnSaldoNegativoSeVeEnRojoEnLasDosPantallas) {
+  MNUREPOR& selka = IngreseASelka(QStringLiteral("aprobado"));
+  for (const char* item : {"mnuREPORCTA", "mnuREPCTACD"}) {
+    SCOPED_TRACE(item);
+    selka.Item(QString::fromLatin1(item))->trigger();
+    auto* p = dynamic_cast<REPORCTA*>(selka.Escritorio->activeSubWindow()->widget());
+    ASSERT_NE(p, nullptr);
+    p->Tbar2->Boton(QStringLiteral("refrescar"))->trigger();
+    plataforma::Cuadricula* g = p->tablaSaldos;
+    ASSERT_EQ(Columna(g, REPORCTA::kSalIdSaldo), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(g->Texto(4, REPORCTA::kSalDisponible), QStringLiteral("-1500.00"));
+    QStringList rojas;
+    for (int fila = 0; fila < g->CantidadFilas(); ++fila)
+      if (g->model()->data(g->model()->index(fila, 0), Qt::ForegroundRole).value<QColor>() == QColor(255, 0, 0))
+        rojas << g->Texto(fila, REPORCTA::kSalIdSaldo);
+    EXPECT_EQ(rojas, QStringList({"5"}));
+    selka.Escritorio->closeAllSubWindows();
+  }
+}
+
 // One set of books across the two programs: CORREDOR's contribution of an issue held abroad is
 // refused by the colones repo account, which keeps no balance of its portfolio type, and nothing
 // is written; sent to ALDEB's dollar repo account it is registered in ALDEB's entry of that issue

@@ -360,7 +360,7 @@ TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
     const char *encabezado, *primera;
   } casos[] = {
       {p->optSaldosDiarios, "SALDOREPCTAKTL.TXT", 7, "IdSaldo, FechaSaldo, Entidad,",
-       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,15106255.00,0.00,0.00,30000.00,0.00,0.00,755312.75,302125.10,"
+       "1,14/12/2026,ALDEB,023010000000006,KTC,GOB,15106255.00,0.00,0.00,30000.00,14887.50,0.00,755312.75,302125.10,"
        "0.00,0.00,0.00,14018817.15,0.0000,7.0000,0.00"},
       {p->optCartera, "CARTERAREPCTAKTL.TXT", 7, "IdSaldoAfectado, Fecha, nemdepOrigen,",
        "1,14/12/2026,ALDEB,KTMHAC078107,GOB,KTC,023010000000006,40000.00,39700.00,1985.00,5.0000,794.00,2.0000,"

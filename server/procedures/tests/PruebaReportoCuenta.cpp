@@ -174,14 +174,15 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
     const char* filas;
   } casos[] = {
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 21, {},
-       "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|15106255.00|0.00|0.00|30000.00|0.00|0.00|755312.75|302125.10|"
+       "1|14/12/2026|ALDEB|023010000000006|KTC|GOB|15106255.00|0.00|0.00|30000.00|14887.50|0.00|755312.75|302125.10|"
        "0.00|0.00|0.00|14018817.15|0.0000|7.0000|0.00;"
-       "4|14/12/2026|ALDEB|023020000000006|USD|EXT|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+       "4|14/12/2026|ALDEB|023020000000006|USD|EXT|0.00|0.00|0.00|0.00|0.00|24687.50|0.00|0.00|0.00|0.00|0.00|0.00|"
        "0.0000|13.0000|0.00"},
-      // The call is the overdraft plus the worsening amount.
+      // The call is the overdraft plus the worsening amount; an account short of cover shows its
+      // available balance negative.
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = null", 21, {1, 3, 17, 18, 21},
        "1|ALDEB|0.00|14018817.15|0.00;2|BOREA|0.00|14018817.15|0.00;3|DEPAL|0.00|14018817.15|0.00;"
-       "4|ALDEB|0.00|0.00|0.00;5|BOREA|1500.00|0.00|1500.00;6|DEPAL|0.00|0.00|0.00"},
+       "4|ALDEB|0.00|0.00|0.00;5|BOREA|1500.00|-1500.00|1500.00;6|DEPAL|0.00|0.00|0.00"},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261213', @nem_dep = null", 21, {}, ""},
       {"exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'", 21, {1, 3},
        "1|ALDEB;2|BOREA;3|DEPAL;4|ALDEB;5|BOREA;6|DEPAL"},
@@ -225,10 +226,10 @@ std::string Traslado(const std::string& cuenta, const std::string& isin, const s
          "', @isin = '" + isin + "', @moneda_valoracion = '" + moneda + "', @origen = 'LOCAL', @montoTraspaso = " + monto;
 }
 std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id,
-                       const std::string& isin = "KTMHAC011488") {
+                       const std::string& isin = "KTMHAC011488", const std::string& cuenta = "021010000005052") {
   return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
          "@empresa = '" + dep + "', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = '" + dep +
-         "', @cuenta = '021010000005052', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
+         "', @cuenta = '" + cuenta + "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
          "@montoDevolucion = " + monto + ", @IdReporto = " + id;
 }
 
@@ -361,10 +362,11 @@ class SaldoReporto : public RegistroReporto {};
 // An approved move changes its balance of the day by the figures the portfolio file gives what it
 // moves of its entry: valued amount, margin and compliance by theirs, the available balance by what they
 // leave, the overdraft by what is then lacking; a return takes them back, a rejection moves
-// nothing. The balance's movements of the day (as a double click lists them) tell each change.
+// nothing available. The valuation of what waits, of what was rejected and of what was returned
+// follows each. The balance's movements of the day (as a double click lists them) tell each change.
 TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
-  const std::string saldo = "select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoDisponible, SaldoSobreGiro "
-                            "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '20261214' and Id = ";
+  const std::string saldo = "select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoDisponible, SaldoSobreGiro, "
+                            "SaldoPendienteValorado, SaldoRechazado, SaldoDevuelto from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '20261214' and Id = ";
   const std::string movimientos = "exec custodia..sp_ExtraeDetSaldoReportoCta ";
   const std::vector<int> columnasMovimiento = {2, 3, 4, 5, 6, 7, 8, 9, 11};
   const struct {
@@ -373,25 +375,27 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
   } casos[] = {
       {"a local contribution, approved as it is registered", "CORREDOR",
        Traslado("021010000005052", "KTMHAC078107", "60000.00"), "1",
-       "15106255.00|755312.75|302125.10|14018817.15|0.00", "15165805.00|758290.25|303316.10|14074198.65|0.00",
+       "15106255.00|755312.75|302125.10|14018817.15|0.00|0.00|14887.50|0.00",
+       "15165805.00|758290.25|303316.10|14074198.65|0.00|0.00|14887.50|0.00",
        "KTMHAC078107|023010000000006|AP|0.00|59550.00|APORTE APROBADO|99.25000000|7.0000|CORREDOR;"
        "KTMHAC078107|023010000000006|MG|2977.50|0.00|MARGEN APORTE|99.25000000|5.0000|CORREDOR;"
        "KTMHAC078107|023010000000006|CU|1191.00|0.00|CUMPLIMIENTO APORTE|99.25000000|2.0000|CORREDOR"},
       {"a contribution from abroad, approved", "APROBADO",
        Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoTraspasoAct", "'SAC-1'"), "4",
-       "0.00|0.00|0.00|0.00|0.00", "24687.50|2468.75|740.63|21478.12|0.00",
+       "0.00|0.00|0.00|0.00|0.00|24687.50|0.00|0.00", "24687.50|2468.75|740.63|21478.12|0.00|0.00|0.00|0.00",
        "XSBMUN017407|023020000000006|AP|0.00|24687.50|APORTE APROBADO|98.75000000|13.0000|APROBADO;"
        "XSBMUN017407|023020000000006|MG|2468.75|0.00|MARGEN APORTE|98.75000000|10.0000|APROBADO;"
        "XSBMUN017407|023020000000006|CU|740.63|0.00|CUMPLIMIENTO APORTE|98.75000000|3.0000|APROBADO"},
       {"a return, approved", "APROBADO",
        Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "121", "1009", "@montoDevueltoAct", "null"), "2",
-       "15106255.00|755312.75|302125.10|14018817.15|0.00", "10084070.00|504203.50|201681.40|9348185.10|0.00",
+       "15106255.00|755312.75|302125.10|14018817.15|0.00|0.00|14887.50|0.00",
+       "10084070.00|504203.50|201681.40|9348185.10|0.00|0.00|14887.50|5022185.00",
        "KTMHAC011488|023010000000006|DV|5022185.00|0.00|DEVOLUCION APROBADA|99.40000000|7.0000|APROBADO;"
        "KTMHAC011488|023010000000006|MG|0.00|251109.25|MARGEN DEVOLUCION|99.40000000|5.0000|APROBADO;"
        "KTMHAC011488|023010000000006|CU|0.00|100443.70|CUMPLIMIENTO DEVOLUCION|99.40000000|2.0000|APROBADO"},
       {"a contribution rejected", "APROBADO",
        Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "120", "1007", "@montoRechazadoAct", "null"), "5",
-       "0.00|0.00|0.00|0.00|1500.00", "0.00|0.00|0.00|0.00|1500.00", ""},
+       "0.00|0.00|0.00|-1500.00|1500.00|24687.50|0.00|0.00", "0.00|0.00|0.00|-1500.00|1500.00|0.00|24687.50|0.00", ""},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
@@ -421,8 +425,8 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
 
 class SaldoOtroDiaReporto : public RegistroReporto {};
 
-// A balance without a row of today yet is carried from its latest day, and today's row takes the
-// move; the earlier day keeps its figures.
+// A balance without a row of today yet is carried from its latest day (its rejected valuation
+// too), and today's row takes the move; the earlier day keeps its figures.
 TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
   const auto salida = EjecuteComo(
@@ -430,9 +434,10 @@ TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
       Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "131", "1014", "@montoDevueltoAct", "null"));
   EXPECT_EQ(Errores(salida), "");
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
-  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible "
-                  "from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
-            "20261214|DEPAL|GOB|15106255.00|14018817.15;20261215|DEPAL|GOB|10084070.00|9348185.10");
+  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible, "
+                  "SaldoRechazado, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
+            "20261214|DEPAL|GOB|15106255.00|14018817.15|14887.50|0.00;"
+            "20261215|DEPAL|GOB|10084070.00|9348185.10|14887.50|5022185.00");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
             "15/12/2026|5022185.00|DEVOLUCION APROBADA");
 }
@@ -541,33 +546,33 @@ class LibrosReporto : public RegistroReporto {
  protected:
   // What disagrees in the books of the day: each balance against the sums of the portfolio
   // file's lines behind it (valued, margin, compliance), against the availability rule (x =
-  // valued - margin - compliance - blocked - pledged - open positions: available x when x >= 0,
-  // else 0 with an overdraft of -x), and against its movements (credits less debits up to the
-  // day are x); "" when the books are one set.
-  std::string Desacuerdos() {
+  // valued - margin - compliance - blocked - pledged - open positions: available x, with an
+  // overdraft of -x when x < 0, else 0), and against its movements (credits less debits up to the
+  // day are x); "" when the books are one set. Only the balance `soloSaldo` when one is named.
+  std::string Desacuerdos(const std::string& dia = "20261214", const std::string& soloSaldo = "") {
     using procedimientos::DecimalExacto;
     const auto leido = [](const std::string& t) { return DecimalExacto::Lea(t).value_or(DecimalExacto()); };
     std::map<std::string, std::vector<DecimalExacto>> cartera, movimientos;
-    for (const auto& l : Partes(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null",
+    for (const auto& l : Partes(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '" + dia + "', @nem_dep = null",
                                       1000, {1, 9, 10, 12}))) {
       auto& suma = cartera.try_emplace(l[0], std::vector<DecimalExacto>(3)).first->second;
       for (int i = 0; i < 3; ++i) suma[i] = suma[i] + leido(l[i + 1]);
     }
     for (const auto& m : Partes(Filas("select IdSaldo, sum(Credito) - sum(Debito) from MOVSALDOREPORTOCUENTA "
-                                      "where convert(char(8), FechaMov, 112) <= '20261214' group by IdSaldo")))
+                                      "where convert(char(8), FechaMov, 112) <= '" + dia + "' group by IdSaldo")))
       movimientos[m[0]] = {leido(m[1])};
     std::string desacuerdos;
     for (const auto& s : Partes(Filas("select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + "
                                       "SaldoPignorado + SaldoPosicionesAbiertas, SaldoDisponible, SaldoSobreGiro "
-                                      "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '20261214' "
+                                      "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '" + dia + "' "
                                       "order by Id"))) {
+      if (!soloSaldo.empty() && s[0] != soloSaldo) continue;
       const auto archivo = cartera.try_emplace(s[0], std::vector<DecimalExacto>(3)).first->second;
       const std::string enArchivo = archivo[0].Texto(2) + "|" + archivo[1].Texto(2) + "|" + archivo[2].Texto(2);
       if (s[1] + "|" + s[2] + "|" + s[3] != enArchivo)
         desacuerdos += "balance " + s[0] + " holds " + s[1] + "|" + s[2] + "|" + s[3] + ", its file lines " + enArchivo + "\n";
       const DecimalExacto x = leido(s[1]) - leido(s[2]) - leido(s[3]) - leido(s[4]);
-      const std::string regla = (x.Negativo() ? DecimalExacto() : x).Texto(2) + "|" +
-                                (x.Negativo() ? DecimalExacto() - x : DecimalExacto()).Texto(2);
+      const std::string regla = x.Texto(2) + "|" + (x.Negativo() ? DecimalExacto() - x : DecimalExacto()).Texto(2);
       if (s[5] + "|" + s[6] != regla)
         desacuerdos += "balance " + s[0] + " available|overdraft " + s[5] + "|" + s[6] + ", the rule " + regla + "\n";
       const auto mov = movimientos.try_emplace(s[0], std::vector<DecimalExacto>(1)).first->second;
@@ -682,7 +687,8 @@ class EntradaReporto : public LibrosReporto {};
 
 TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
   const std::string dolares = "023020000000006 - REPORTO EN CUENTA DOLARES";
-  const std::string saldo4 = "select SaldoValorado, SaldoDisponible, SaldoSobreGiro from SALDOREPORTOCUENTA where Id = 4";
+  const std::string saldo4 = "select SaldoValorado, SaldoDisponible, SaldoSobreGiro, SaldoPendienteValorado from "
+                             "SALDOREPORTOCUENTA where Id = 4";
   const std::string detalle = "select Estado, Depositaria, CuentaDepositaria, convert(varchar, MontoPendiente) from "
                               "DETREPORTOSCUENTA where IdDetalle = (select max(IdDetalle) from DETREPORTOSCUENTA)";
   const std::string busqueda = "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
@@ -693,6 +699,7 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
   EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10000.00", dolares), 1), "0|110");
   EXPECT_EQ(Cuenta(entradas), antes);
   EXPECT_EQ(Filas(detalle), "INCL|RUZAD|023020000000006|10000.00");
+  EXPECT_EQ(Filas(saldo4), "0.00|0.00|0.00|34562.50");  // 35,000.00 waiting at 98.75
   EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|0.00|35000.00");
   const auto aprobacion = EjecuteComo(
       "APROBADO", "custodia",
@@ -700,10 +707,10 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
                "@montoTraspasoAct", "'SAC-4'"));
   EXPECT_EQ(Errores(aprobacion), "");
   EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|10000.00|25000.00");
-  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00");
+  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00|24687.50");
   EXPECT_EQ(Filas(Devolucion("ALDEB", "5000.00", "110", "XSBMUN017407"), 1), "0");
   EXPECT_EQ(Filas(detalle), "PENDDEV|RUZAD|023020000000006|5000.00");
-  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00");
+  EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00|24687.50");
   EXPECT_EQ(Cuenta("select count(*) from MOVSALDOREPORTOCUENTA where IdSaldo = 4"), "3");
   // A local contribution to the colones account, approved at once, adds to ALDEB's entry 100.
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "1000.00"), 1), "0|100");
@@ -779,6 +786,132 @@ TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
                   "convert(char(10), b.FechaVencimiento, 103) from REPORTOSCUENTA a, REPORTOSCUENTA b "
                   "where a.IdReporto in (132, 133) and b.isin = a.isin and b.nem_dep = 'BOREA' order by a.IdReporto"),
             "132|10/01/2027|10/01/2027;133|15/01/2030|15/01/2030");
+}
+
+// An account short of cover shows it: BOREA's dollar balance, 1,500.00 of open positions, takes its
+// waiting 25,000.00; a return of 24,000.00 approved leaves 1,000.00 in repo (987.50 valued, 859.12
+// after margin and compliance), so x = -640.88: the available balance is negative, the overdraft
+// and the daily file's call 640.88, the movements add up to it and the screen's view reads it; no
+// further return is accepted, nothing written.
+class SobregiroReporto : public LibrosReporto {};
+
+TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
+  const std::string borea = "021020000001741";
+  const auto decida = [this](const std::string& proc, const std::string& detalle, const std::string& monto) {
+    const auto salida = EjecuteComo("APROBADO", "custodia", Decision(proc, "APROBADO", "120", detalle, monto, "'SAC-5'"));
+    EXPECT_EQ(Errores(salida), "");
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1, {1}), "0");
+  };
+  const std::string saldo =
+      "select SaldoValorado, SaldoDisponible, SaldoSobreGiro, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 5";
+  decida("sp_AprobarRecCtaInterfaz", "1007", "@montoTraspasoAct");
+  EXPECT_EQ(Filas(saldo), "24687.50|19978.12|0.00|0.00");
+  EXPECT_EQ(Filas(Devolucion("BOREA", "24000.00", "120", "XSBMUN017407", borea), 1), "0");
+  decida("sp_AprobarDevolRecCtaInterfaz", Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA"), "@montoDevueltoAct");
+  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|23700.00");
+  EXPECT_EQ(Desacuerdos(), "");
+  EXPECT_EQ(Filas("select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = 5"), "-640.88");
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 100,
+                  {1, 17, 18, 21}),
+            "2|0.00|14018817.15|0.00;5|640.88|-640.88|640.88");
+  const std::string detalles = Cuenta("select count(*) from DETREPORTOSCUENTA");
+  const auto salida = Ejecute("custodia", Devolucion("BOREA", "10.00", "120", "XSBMUN017407", borea));
+  EXPECT_EQ(Errores(salida), "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n");
+  EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+  EXPECT_EQ(Cuenta("select count(*) from DETREPORTOSCUENTA"), detalles);
+}
+
+// One price a day. The issue's price of the 14th set to 101.00, the entry panel values 1,000.00 at
+// 1,010.00 / 50.50 / 20.20; contributed to ALDEB's entry 100 (40,000.00 at 99.25), the balance's
+// first move of the day values the entry's 40,000.00 again (700.00, 35.00 and 14.00, movements of
+// their own), then the contribution's movements are the panel's figures. A price of 102.00 on the
+// 15th: the balance carried to that day values the 41,000.00 again before the next contribution.
+// The file and the contributions XML value at the day's price before any move too (the file of the
+// 15th has no line before the carry); after it the entry keeps the price and the balance equals
+// the file. On the 14th only balance 1 moved: the others keep 99.25 until their next move.
+class PrecioDelDiaReporto : public LibrosReporto {};
+
+TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
+  const struct {
+    int dia;
+    const char *precio, *fecha, *solo, *panel, *antes, *xmlAntes, *movimientos, *archivo;
+  } pasos[] = {
+      {14, "update estandar..VEPREMER set precio = 101 where serie = 'T780781' and fec_vec = '20261214'", "20261214",
+       "1", "1010.00|101.00000000|50.50|20.20", "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
+       "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
+       "RV|0.00|700.00|REVALORACION|101.00000000;MG|35.00|0.00|MARGEN REVALORACION|101.00000000;"
+       "CU|14.00|0.00|CUMPLIMIENTO REVALORACION|101.00000000;AP|0.00|1010.00|APORTE APROBADO|101.00000000;"
+       "MG|50.50|0.00|MARGEN APORTE|101.00000000;CU|20.20|0.00|CUMPLIMIENTO APORTE|101.00000000",
+       "KTMHAC078107|41000.00|41410.00|2070.50|828.20|101.00000000"},
+      {15,
+       "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
+       "('MHAC', 'TP', 'T780781', '20261215', 102)",
+       "20261215", "", "1020.00|102.00000000|51.00|20.40", "",
+       "KTMHAC078107|41000.00|41820.00|2091.00|836.40|102.00000000",
+       "RV|0.00|410.00|REVALORACION|102.00000000;MG|20.50|0.00|MARGEN REVALORACION|102.00000000;"
+       "CU|8.20|0.00|CUMPLIMIENTO REVALORACION|102.00000000;AP|0.00|1020.00|APORTE APROBADO|102.00000000;"
+       "MG|51.00|0.00|MARGEN APORTE|102.00000000;CU|20.40|0.00|CUMPLIMIENTO APORTE|102.00000000",
+       "KTMHAC078107|42000.00|42840.00|2142.00|856.80|102.00000000"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.fecha);
+    servidor::FijeReloj([dia = k.dia] { return servidor::FechaHora{2026, 12, dia, 10, 0, 0, 0}; });
+    ASSERT_EQ(Errores(Ejecute("custodia", k.precio)), "");
+    EXPECT_EQ(Filas("exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', "
+                    "@Serie = 'T780781', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1000.00",
+                    1, {1, 2, 3, 7}),
+              k.panel);
+    const auto archivo = [&] {
+      return Filas(std::string("exec custodia..sp_DetalleCarteraRepCta @Fecha = '") + k.fecha + "', @nem_dep = 'ALDEB'",
+                   1, {4, 8, 9, 10, 12, 14});
+    };
+    const auto xml = [&] {
+      return Filas("execute custodia..sp_INT_AporteReportoCtaXML @nem_dep='ALDEB', @moneda=null, @cliente=null, "
+                   "@num_isi='KTMHAC078107', @sistema='SELKA', @proceso='CIINSALD', @empresa='RUZAD', "
+                   "@usuario='APROBADO'",
+                   1, {4, 7, 9, 12, 14, 8});
+    };
+    EXPECT_EQ(archivo(), k.antes);
+    EXPECT_EQ(xml(), k.xmlAntes);
+    EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "1000.00"), 1), "0|100");
+    EXPECT_EQ(Filas(std::string("select TipoSaldo, Debito, Credito, Descripcion, Precio from MOVSALDOREPORTOCUENTA "
+                                "where IdSaldo = 1 and convert(char(8), FechaMov, 112) = '") +
+                    k.fecha + "' order by IdMovimiento"),
+              k.movimientos);
+    EXPECT_EQ(Desacuerdos(k.fecha, k.solo), "");
+    EXPECT_EQ(archivo(), k.archivo);
+    EXPECT_EQ(xml(), k.archivo);
+    const std::string despues = k.archivo;
+    EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 100"),
+              despues.substr(despues.rfind('|') + 1));
+  }
+  // An entry with nothing in repo takes the day's price without a movement, and what waits in it
+  // is valued at that price: 26,000.00 of the dollar issue at 99.00 once 1,000.00 more waits.
+  ASSERT_EQ(Errores(Ejecute("custodia", "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) "
+                                        "values ('BMUND', 'bono$', 'IBRD290710', '20261215', 99)")),
+            "");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES",
+                           "USD"),
+                  1),
+            "0|110");
+  EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), SaldoValorado, SaldoPendienteValorado from "
+                  "SALDOREPORTOCUENTA where Id = 4 order by FechaSaldo"),
+            "20261214|0.00|24687.50;20261215|0.00|25740.00");
+  EXPECT_EQ(Cuenta("select count(*) from MOVSALDOREPORTOCUENTA where IdSaldo = 4"), "0");
+  EXPECT_EQ(Cuenta("select convert(varchar, PrecioSucio) from REPORTOSCUENTA where IdReporto = 110"), "99.00000000");
+}
+
+// Two equal currencies need no rate: without the colones-to-colones row the factor is still 1, a
+// local contribution is taken and every colones line of the file is valued.
+class MismaMonedaReporto : public LibrosReporto {};
+
+TEST_F(MismaMonedaReporto, DosMonedasIgualesNoNecesitanTipoDeCambio) {
+  ASSERT_EQ(Errores(Ejecute("custodia", "delete bursatil..FACTMULT where cod_mon = '01' and cod_liq = '01'")), "");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeFactorTipoCambio @monIns = '01', @monVal = 'KTC'", 1), "0|1.000000");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "1000.00"), 1), "0|100");
+  EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 1, {4, 8, 9}),
+            "KTMHAC078107|41000.00|40692.50");
+  EXPECT_EQ(Desacuerdos(), "");
 }
 
 }  // namespace prueba_reporto_cuenta_cpp
