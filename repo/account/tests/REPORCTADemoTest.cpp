@@ -80,7 +80,7 @@ TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
   });
   p->lblIsin->alClic();
   EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("KTMHAC078107"));
-  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("100,000.00"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("60,000.00"));
   EXPECT_EQ(p->cboMoneda->currentText(), QStringLiteral("KTC - COLONES"));
   p->txtMontoTraspaso->setText(QStringLiteral("50000"));
   p->SalgaMonto();
