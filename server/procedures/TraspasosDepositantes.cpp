@@ -311,17 +311,20 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
   return c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where ") + kOperacion);
 }
 
-// The presented instruction of (@_num, @_fec) takes its holdings' amounts out of the holder's
-// free face: they must leave what is pledged from the account (CaraLibre); else the server's
-// message.
-bool RespetaLoComprometido(ContextoProc& c, const std::string& num, const std::string& fec) {
-  FijeOperacion(c, num, fec);
+// The presented instructions of the operations take their holdings' amounts out of the holder's
+// free face, together: they must leave what is pledged from each account (CaraLibre); else the
+// server's message.
+bool RespetaLoComprometido(ContextoProc& c, const std::vector<std::pair<std::string, std::string>>& ops) {
+  if (ops.empty()) return true;
   const std::string parte = "marbo..CETRADET r where r.num_ope = d.num_ope and r.fec_ope = d.fec_ope and "
                             "r.num_tit = d.num_tit and r.conse = d.conse and r.num_cup = d.num_cup and "
                             "r.num_amo = d.num_amo";
-  const std::string exceso = ExcesoSobreLoLibre(
-      c, TenenciasLibres("(select r.monto from " + parte + ")") +
-             " and d.num_ope = @_num and d.fec_ope = convert(datetime, @_fec) and exists (select 1 from " + parte + ")");
+  std::string deLasOperaciones;
+  for (const auto& [num, fec] : ops)
+    deLasOperaciones += std::string(deLasOperaciones.empty() ? "" : " or ") + "(d.num_ope = " + LiteralSql(num) +
+                        " and d.fec_ope = convert(datetime, " + LiteralSql(fec) + "))";
+  const std::string exceso = ExcesoSobreLoLibre(c, TenenciasLibres("(select r.monto from " + parte + ")") + " and (" +
+                                                       deLasOperaciones + ") and exists (select 1 from " + parte + ")");
   if (exceso.empty()) return true;
   c.Mensaje(50000, 16, exceso);
   return false;
@@ -337,11 +340,10 @@ bool Presente(ContextoProc& c, const std::vector<std::pair<std::string, std::str
       Rehuse(c, 300);
       return false;
     }
-  for (const auto& [num, fec] : ops)
-    if (!RespetaLoComprometido(c, num, fec)) {
-      c.Ejecute("rollback transaction");
-      return false;
-    }
+  if (!RespetaLoComprometido(c, ops)) {
+    c.Ejecute("rollback transaction");
+    return false;
+  }
   return c.Ejecute("commit transaction");
 }
 
@@ -381,7 +383,7 @@ void Traspase(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
-    if (!RespetaLoComprometido(c, num, fec)) return;
+    if (!RespetaLoComprometido(c, {{num, fec}})) return;
     return Efectue(c, num, fec) ? Bien(c) : Rehuse(c, 301);
   }
   if (estado != "300") return Rehuse(c, 109);
@@ -552,8 +554,10 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 
 // The receiver's own calls name him as holder too: only the target is checked.
 void EfectueIsin(ContextoProc& c) {
-  for (const auto& [num, fec] : OperacionesDe(EntradasIsin(c)))
-    if (!Pendiente(c, num, fec, false) && !RespetaLoComprometido(c, num, fec)) return;
+  std::vector<std::pair<std::string, std::string>> pendientes;
+  for (const auto& op : OperacionesDe(EntradasIsin(c)))
+    if (!Pendiente(c, op.first, op.second, false)) pendientes.push_back(op);
+  if (!RespetaLoComprometido(c, pendientes)) return;
   SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
                    [&c](auto& n, auto& f) { return Efectue(c, n, f); }, 301);
 }

@@ -60,11 +60,11 @@ const std::string kDirecto =
     "@empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207805', @fec_ope = '20260115', "
     "@dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP', "
     "@cod_est = '300', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
-std::string PorIsin(const std::string& monto) {
+std::string PorIsin(const std::string& monto, const std::string& otra = "") {
   return " exec marbo..sp_CUST_tri_traspaso  @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'CETRAISI', "
          "@empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', "
-         "@cod_est = '300', @hilera1 = '20260120780520260115000000780501001000000000000" + monto +
-         "', @cuantos = '001', @observa = 'POR ISIN', @IdMotivo = 01";
+         "@cod_est = '300', @hilera1 = '20260120780520260115000000780501001000000000000" + monto + otra +
+         "', @cuantos = '00" + (otra.empty() ? "1" : "2") + "', @observa = 'POR ISIN', @IdMotivo = 01";
 }
 
 // A move to the free custody keeps the face in the account; then each way out is refused with
@@ -113,6 +113,20 @@ TEST_F(CaraLibre, NingunaSalidaTomaLoQueEstaEnReporto) {
                                        "@IdMotivo = 3"),
             "0|0");
   EXPECT_EQ(Estado(), "000000CUSLI--100000.00|0");
+}
+
+// Two operations of the account presented at once count together: 7806's 250,000.00 moved to
+// 000-505 leaves 310,000.00 free there, which each part fits and both do not.
+class CaraLibreJunta : public CaraLibre {};
+
+TEST_F(CaraLibreJunta, DosOperacionesDeLaCuentaCuentanJuntas) {
+  Ejecute("marbo", "update CEMADETA set cod_sub = '505' where num_ope = '202601207806'");
+  const std::string otra = "20260120780620260115000000780601001000000000000210000.01";
+  EXPECT_EQ(Llame("marbo", PorIsin("100000.00", otra)),
+            "!El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
+            "solo 310000.00 está libre para salir de la cuenta.");
+  EXPECT_EQ(Fila("marbo", "select count(*) from CETRADIR where num_isi = 'KTMHAC078107'"), "0");
+  EXPECT_EQ(Llame("marbo", PorIsin("100000.00", "20260120780620260115000000780601001000000000000210000.00")), "0");
 }
 
 }  // namespace prueba_cara_libre_cpp
