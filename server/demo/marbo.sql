@@ -694,6 +694,19 @@ insert into marbo..CEESTINS (cod_est, des_est) values ('300', 'PRESENTADO POR EL
 insert into marbo..CEESTINS (cod_est, des_est) values ('305', 'ACEPTACION DEL COMPRADOR')
 insert into marbo..CEESTINS (cod_est, des_est) values ('310', 'TRASPASO REALIZADO')
 insert into marbo..CEESTINS (cod_est, des_est) values ('315', 'BORRADO DE LO PRESENTADO')
+-- The custody that backs the repo-in-account entries (custodia..REPORTOSCUENTA): each account
+-- holds more of its issue than it has in repo, ALDEB's 000-505 also the dollar issue it may
+-- contribute to the colones repo account.
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202601208801', '20260115', 'ALDEB', 'ALDEB', 'ALDEB', 'ALDEB', 'MHAC', 'TP$', 'KTMHAC011488', 5.5200, 0, 1, 180, '02', 'S', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601208801', '20260115', '000001208801', 1, '000000000000', '000000000000', '000', '505', 50000.00, '20270523', '20260115', 'QVD', 'QVD')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202601208802', '20260115', 'BOREA', 'BOREA', 'BOREA', 'BOREA', 'MHAC', 'TP', 'KTMHAC078107', 9.2000, 0, 1, 180, '01', 'N', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601208802', '20260115', '000001208802', 1, '000000000000', '000000000000', '000', '174', 100000.00, '20300115', '20260115', 'QVD', 'QVD')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202601208803', '20260115', 'BOREA', 'BOREA', 'BOREA', 'BOREA', 'MHAC', 'TP$', 'KTMHAC011488', 5.5200, 0, 1, 180, '02', 'S', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601208803', '20260115', '000001208803', 1, '000000000000', '000000000000', '000', '174', 50000.00, '20270523', '20260115', 'QVD', 'QVD')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202601208804', '20260115', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'MHAC', 'TP', 'KTMHAC078107', 9.2000, 0, 1, 180, '01', 'N', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601208804', '20260115', '000001208804', 1, '000000000000', '000000000000', '000', '187', 100000.00, '20300115', '20260115', 'QVD', 'QVD')
+insert into marbo..CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) values ('202601208805', '20260115', 'DEPAL', 'DEPAL', 'DEPAL', 'DEPAL', 'MHAC', 'TP$', 'KTMHAC011488', 5.5200, 0, 1, 180, '02', 'S', 'N', 'S')
+insert into marbo..CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) values ('202601208805', '20260115', '000001208805', 1, '000000000000', '000000000000', '000', '187', 50000.00, '20270523', '20260115', 'QVD', 'QVD')
 -- Transfer and exit orders of titles in custody: the pledge custody, an ALDEB
 -- client's account, ALDEB's operation of 150 holdings (two pages of the transfer order), one
 -- of 1,001 (two pages of the exit order), a fungible one, one in dollars without the day's

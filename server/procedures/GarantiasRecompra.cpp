@@ -9,6 +9,7 @@
 
 #include "server/Funciones.h"
 #include "server/Servidor.h"
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/DecimalExacto.h"
 #include "server/procedures/Parametros.h"
 
@@ -62,8 +63,8 @@ void Rehuse(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, te
 
 const char* const kInstruccion[] = {
     "insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, "
-    "cod_custodio) values (@num_ope, @cons, convert(datetime, convert(char(8), getdate(), 112)), @emisor, @instrumento, "
-    "@serie, @facial, @transado, @estado, null, @empresa)",
+    "cod_custodio, nem_dep, cuenta, num_isi) values (@num_ope, @cons, convert(datetime, convert(char(8), getdate(), 112)), "
+    "@emisor, @instrumento, @serie, @facial, @transado, @estado, null, @empresa, @_dep, @cuenta_larga, @isin)",
     "insert into bursatil..APORTES (NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, "
     "MontoGarantia, Puesto, Sucursal) select @num_ope, isnull((select max(Consecutivo) from bursatil..APORTES where "
     "NumeroContratoNegociacion = @num_ope), 0) + 1, isnull(@tipo_aporte, 'VALORES'), @isin, "
@@ -79,8 +80,22 @@ const char* const kInstruccion[] = {
     "from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1",
 };
 
+// A security of local custody (centre other than '1') is pledged from the long account, its
+// holder's: the face must be free there (CaraLibre), and stays pledged with the instruction.
+bool CabeEnLaCuenta(ContextoProc& c) {
+  const std::string dep = PrimerValor(c, "select nem_dep from marbo..CECUENTA where cuenta = @cuenta_larga");
+  c.FijeVariable("@_dep", dep.empty() ? Valor::Nulo() : Valor::DeTexto(dep));
+  if (SinBlancos(TextoArgumento(c, "@centro")) == "1") return true;
+  const DecimalExacto libre = CaraLibre(c, dep, TextoArgumento(c, "@cuenta_larga"), TextoArgumento(c, "@isin"));
+  if (!(libre < Numero(c.Arg("@facial").Texto()))) return true;
+  Rehuse(c, "El facial del aporte excede el facial libre de la cuenta en custodia (" +
+                (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + ").");
+  return false;
+}
+
 // The transfer instruction of a contribution: its row in TRASAPOR (custodian = the caller's
-// company), the contribution in APORTES and the guarantee row of that consecutive.
+// company; the account pledged), the contribution in APORTES and the guarantee row of that
+// consecutive.
 void AltaInstrucciones(ContextoProc& c) {
   // The login sends, holding the guarantee screen's right; the authorising user is another one.
   if (!LoginConDerecho(c, "REMANGAR")) return Rehuse(c, "El usuario no tiene derecho a enviar aportes de garantía.");
@@ -92,6 +107,7 @@ void AltaInstrucciones(ContextoProc& c) {
   const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
   if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
+  if (!CabeEnLaCuenta(c)) return;
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kInstruccion)
     if (!c.Ejecute(sql)) {
@@ -101,23 +117,43 @@ void AltaInstrucciones(ContextoProc& c) {
   c.Ejecute("commit transaction");
 }
 
-// The seller's positions in custody, by issue and account, of each operation whose number
-// matches; every filter a prefix pattern or null.
-const char* const kDisponibles =
-    "select 'VALORES', e.nem_emi, e.nem_ins, m.serie, d.cod_cta + d.cod_sub, g.num_ope, sum(d.val_fa), "
-    "isnull(m.cenac, ''), isnull(k.cuenta, '') "
-    "from bursatil..MSGAROPE g, marbo..CEMAENCA e, marbo..CEMADETA d, estandar..MEMISION m, marbo..CECUENTA k "
-    "where g.cons = 1 and (@num_ope is null or g.num_ope like @num_ope) "
-    "and e.nem_dep = g.nemo_pue and e.nem_suc = g.nemo_sucur "
-    "and d.num_ope = e.num_ope and d.fec_ope = e.fec_ope and d.num_cup = '000000000000' "
-    "and d.num_amo = '000000000000' and d.ind_blo = 'N' and d.ind_gar = 'N' and d.usu_sal is null "
-    "and m.num_isi = e.num_isi and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta "
-    "and k.cod_sub = d.cod_sub "
-    "and (@nemo_emi is null or e.nem_emi like @nemo_emi) and (@nemo_ins is null or e.nem_ins like @nemo_ins) "
-    "and (@serie is null or m.serie like @serie) and (@pcuenta is null or d.cod_cta + d.cod_sub like @pcuenta) "
-    "group by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub, m.cenac, k.cuenta "
-    "having sum(d.val_fa) > 0 "
-    "order by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub";
+// The seller's free titles in custody, by issue and account, of each operation whose number
+// matches; every filter a prefix pattern or null. Columns 10-11 the holder and the ISIN.
+std::string Disponibles() {
+  return std::string(
+             "select 'VALORES', e.nem_emi, e.nem_ins, m.serie, d.cod_cta + d.cod_sub, g.num_ope, sum(d.val_fa), "
+             "isnull(m.cenac, ''), isnull(k.cuenta, ''), e.nem_dep, e.num_isi "
+             "from bursatil..MSGAROPE g, marbo..CEMAENCA e, marbo..CEMADETA d, estandar..MEMISION m, marbo..CECUENTA k "
+             "where g.cons = 1 and (@num_ope is null or g.num_ope like @num_ope) "
+             "and e.nem_dep = g.nemo_pue and e.nem_suc = g.nemo_sucur "
+             "and d.num_ope = e.num_ope and d.fec_ope = e.fec_ope and ") +
+         kTituloLibre +
+         " and m.num_isi = e.num_isi and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta "
+         "and k.cod_sub = d.cod_sub "
+         "and (@nemo_emi is null or e.nem_emi like @nemo_emi) and (@nemo_ins is null or e.nem_ins like @nemo_ins) "
+         "and (@serie is null or m.serie like @serie) and (@pcuenta is null or d.cod_cta + d.cod_sub like @pcuenta) "
+         "group by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub, m.cenac, k.cuenta, e.nem_dep, "
+         "e.num_isi having sum(d.val_fa) > 0 "
+         "order by g.num_ope, e.nem_emi, e.nem_ins, m.serie, d.cod_cta, d.cod_sub";
+}
+
+// What is pledged from an account (in repo in account or to another guarantee) is not offered:
+// each row's balance is at most the account's free face in the issue.
+void DispoinbleAportes(ContextoProc& c) {
+  const auto r = c.Consulte(Disponibles());
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const DecimalExacto libre = CaraLibre(c, r.Valor(f, 9), r.Valor(f, 8), r.Valor(f, 10));
+    const DecimalExacto saldo = Numero(r.Valor(f, 6));
+    if (!(DecimalExacto() < libre)) continue;
+    std::vector<std::string> fila;
+    for (int i = 0; i < 9; ++i) fila.push_back(r.Valor(f, i));
+    fila[6] = (libre < saldo ? libre : saldo).Texto(2);
+    filas.push_back(std::move(fila));
+  }
+  c.Devuelva({"tipo", "nem_emi", "nem_ins", "serie", "cuenta", "num_ope", "saldo", "cenac", "cuenta_valor"},
+             std::move(filas));
+}
 
 // The initial guarantee of each operation of a broker ('TODOS': every one), the insufficient
 // ones only unless the option is '0'; the traded value summed over the operation's rows.
@@ -183,9 +219,9 @@ void RegistreGarantiasRecompra() {
   servidor::RegistreProcedimientoSql("bursatil", "sp_repo_detgar", Opcionales({"@puesto", "@opcion"}),
                                      garantias_recompra_cpp::kRepoDetGar);
   RegistreProcedimiento("bursatil", "sp_repo_garxpla", Opcionales({"@puesto", "@moneda"}), garantias_recompra_cpp::RepoGarPorPlazo);
-  servidor::RegistreProcedimientoSql("estandar", "sp_ME_dispoinble_aportes",
-                                     Opcionales({"@nemo_emi", "@nemo_ins", "@serie", "@pcuenta", "@num_ope", "@monto_aporte"}),
-                                     garantias_recompra_cpp::kDisponibles);
+  RegistreProcedimiento("estandar", "sp_ME_dispoinble_aportes",
+                        Opcionales({"@nemo_emi", "@nemo_ins", "@serie", "@pcuenta", "@num_ope", "@monto_aporte"}),
+                        garantias_recompra_cpp::DispoinbleAportes);
 }
 
 }  // namespace procedimientos

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -133,6 +134,16 @@ void Pagina(ContextoProc& c, OrdenTenencias orden) {
                  static_cast<int>(c.Arg("@direccion").Entero(2)), static_cast<int>(c.Arg("@maxregistros").Entero(101)));
 }
 
+// Rows of the operation (`d`) that leave the account's free face must leave what is pledged
+// from it (CaraLibre); else the server's message.
+bool RespetaLoComprometido(ContextoProc& c, const std::string& condicion) {
+  const std::string exceso = ExcesoSobreLoLibre(
+      c, TenenciasLibres() + " and d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and " + condicion);
+  if (exceso.empty()) return true;
+  Rehuse(c, exceso);
+  return false;
+}
+
 // ---- Transfer ------------------------------------------------------------------------------
 
 bool EsBolsa(ContextoProc& c, const std::optional<std::string>& empresa) {
@@ -170,6 +181,13 @@ bool FueraDePlazo(ContextoProc& c, const std::string& elegidas) {
              .Filas() > 0;
 }
 
+// A move to another account, or to a custody that holds in guarantee, takes the rows out of the
+// account's free face.
+bool SaleDeLoLibre(ContextoProc& c, const MovimientoTenencias& m) {
+  return m.codCta || c.Consulte("select 1 from CECUSTOD where nem_cus = @nem_cus and sub_cus = @sub_cus and "
+                                "(pig_bol = 'S' or pig_dep = 'S')").Filas() > 0;
+}
+
 void Traspase(ContextoProc& c, bool todo) {
   FijeOperacion(c, "@num_ope", "@fec_ope");
   MovimientoTenencias m;
@@ -188,6 +206,10 @@ void Traspase(ContextoProc& c, bool todo) {
   if (!DestinoValido(c, m, e, EsBolsa(c, Texto(c, "@empresa")))) return;
   const std::string deLaOperacion = "d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)";
   if (m.nemCus && FueraDePlazo(c, deLaOperacion + (todo ? "" : " and d.usu_mar = @_usuario"))) return Rechace(c, 213);
+  if (SaleDeLoLibre(c, m) && !RespetaLoComprometido(c, std::string(todo ? "1 = 1" : "d.usu_mar = @_usuario") +
+                                                           (m.codCta ? " and d.cod_cta + d.cod_sub <> @cod_cta + @cod_sub"
+                                                                     : "")))
+    return;
   if (MuevaTenencias(c, m) < 0) return;
   Responda(c, 0, 0);
 }
@@ -210,6 +232,7 @@ void MarqueSalidaTodo(ContextoProc& c) {
   if (const int codigo = CodigoSalida(e, usuario)) return Rechace(c, codigo);
   if (Hay(c, kGarantia)) return Rechace(c, 129);
   if (Hay(c, kPideOperacion)) return Rechace(c, 128);
+  if (!RespetaLoComprometido(c, "1 = 1")) return;
   c.FijeVariable("@_usuario", Valor::DeTexto(usuario));
   if (!c.Ejecute(std::string("update CEMADETA set usu_sal = @_usuario, usu_mar = null where ") + kOperacion)) return;
   Responda(c, 0, 0);
@@ -230,6 +253,7 @@ void MarqueSalida(ContextoProc& c) {
   if (!Hay(c, "usu_mar = @_usuario")) return Rechace(c, 115);
   if (Hay(c, std::string("usu_mar = @_usuario and (") + kGarantia + " or " + kPideOperacion + ")"))
     return Rechace(c, 128);
+  if (!RespetaLoComprometido(c, "d.usu_mar = @_usuario")) return;
   if (!c.Ejecute(std::string("update CEMADETA set usu_sal = @_usuario, usu_mar = null where usu_mar = @_usuario and ") +
                  kOperacion))
     return;

@@ -10,6 +10,7 @@
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/DecimalExacto.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
@@ -136,8 +137,9 @@ void FactorTipoCambio(ContextoProc& c) {
   c.Devuelva({"estado", "factor"}, {{factor ? "0" : "1", factor.value_or("")}});
 }
 
-// The custody holding of the account in the issue (@nem_dep, @cuenta, @isin), and that less
-// what waits in repo; none when the account holds none of it.
+// The custody holding of the account in the issue (@nem_dep, @cuenta, @isin), and its free face
+// (CaraLibre: less what is in repo from it, waits to go there or is pledged elsewhere); none
+// when the account holds none of it.
 std::optional<std::pair<DecimalExacto, DecimalExacto>> SaldoCustodia(ContextoProc& c) {
   auto custodia = c.Consulte(
       "select count(*), isnull(sum(d.val_fa), 0) from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k "
@@ -146,10 +148,9 @@ std::optional<std::pair<DecimalExacto, DecimalExacto>> SaldoCustodia(ContextoPro
       "and e.num_isi = @isin and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
   if (!custodia.Filas() || custodia.Valor(0, 0) == "0") return std::nullopt;
   const DecimalExacto total = DecimalExacto::Lea(custodia.Valor(0, 1)).value_or(DecimalExacto());
-  const DecimalExacto pendiente = DecimalExacto::Lea(Primero(
-      c, "select isnull(sum(MontoPendiente), 0) from REPORTOSCUENTA where nem_dep = @nem_dep and cuenta = @cuenta "
-         "and isin = @isin")).value_or(DecimalExacto());
-  return std::make_pair(total, total - pendiente);
+  const DecimalExacto libre =
+      CaraLibre(c, TextoArgumento(c, "@nem_dep"), TextoArgumento(c, "@cuenta"), TextoArgumento(c, "@isin"));
+  return std::make_pair(total, libre.Negativo() ? DecimalExacto() : libre);
 }
 
 void SaldosTraspasos(ContextoProc& c) {

@@ -3,6 +3,7 @@
 #include "server/procedures/TraspasosDepositantes.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -309,6 +311,42 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
   return c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where ") + kOperacion);
 }
 
+// The presented instructions of the operations take their holdings' amounts out of the holder's
+// free face, together: they must leave what is pledged from each account (CaraLibre); else the
+// server's message.
+bool RespetaLoComprometido(ContextoProc& c, const std::vector<std::pair<std::string, std::string>>& ops) {
+  if (ops.empty()) return true;
+  const std::string parte = "marbo..CETRADET r where r.num_ope = d.num_ope and r.fec_ope = d.fec_ope and "
+                            "r.num_tit = d.num_tit and r.conse = d.conse and r.num_cup = d.num_cup and "
+                            "r.num_amo = d.num_amo";
+  std::string deLasOperaciones;
+  for (const auto& [num, fec] : ops)
+    deLasOperaciones += std::string(deLasOperaciones.empty() ? "" : " or ") + "(d.num_ope = " + LiteralSql(num) +
+                        " and d.fec_ope = convert(datetime, " + LiteralSql(fec) + "))";
+  const std::string exceso = ExcesoSobreLoLibre(c, TenenciasLibres("(select r.monto from " + parte + ")") + " and (" +
+                                                       deLasOperaciones + ") and exists (select 1 from " + parte + ")");
+  if (exceso.empty()) return true;
+  c.Mensaje(50000, 16, exceso);
+  return false;
+}
+
+// Presents the instructions, all or none: each must leave the pledged face in its account.
+bool Presente(ContextoProc& c, const std::vector<std::pair<std::string, std::string>>& ops,
+              const std::function<bool(const std::string&, const std::string&)>& registre) {
+  if (!c.Ejecute("begin transaction")) return false;
+  for (const auto& [num, fec] : ops)
+    if (!registre(num, fec)) {
+      c.Ejecute("rollback transaction");
+      Rehuse(c, 300);
+      return false;
+    }
+  if (!RespetaLoComprometido(c, ops)) {
+    c.Ejecute("rollback transaction");
+    return false;
+  }
+  return c.Ejecute("commit transaction");
+}
+
 // Removes a presented instruction with its holdings and their chosen accounts.
 bool Borre(ContextoProc& c, const std::string& num, const std::string& fec) {
   FijeOperacion(c, num, fec);
@@ -345,6 +383,7 @@ void Traspase(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
+    if (!RespetaLoComprometido(c, {{num, fec}})) return;
     return Efectue(c, num, fec) ? Bien(c) : Rehuse(c, 301);
   }
   if (estado != "300") return Rehuse(c, 109);
@@ -362,8 +401,7 @@ void Traspase(ContextoProc& c) {
                       macro ? c.Arg("@monto_macro_sale").Texto() : marcadas.Valor(f, 4)});
   }
   const auto montoMacro = macro ? std::optional<std::string>(c.Arg("@monto_macro_sale").Texto()) : std::nullopt;
-  if (!Registre(c, num, fec, partes, montoMacro, false)) return Rehuse(c, 300);
-  Bien(c);
+  if (Presente(c, {{num, fec}}, [&](auto& n, auto& f) { return Registre(c, n, f, partes, montoMacro, false); })) Bien(c);
 }
 
 void Devuelva(ContextoProc& c) {
@@ -497,9 +535,9 @@ void TraspaseIsin(ContextoProc& c) {
       partes[{e.num, e.fec}].push_back({filas.Valor(f, 0), filas.Valor(f, 1), filas.Valor(f, 2),
                                        std::stoi(filas.Valor(f, 3)), f == 0 ? e.monto : filas.Valor(f, 4)});
   }
-  for (const auto& op : OperacionesDe(entradas))
-    if (!Registre(c, op.first, op.second, partes[op], std::nullopt, true)) return Rehuse(c, 300);
-  Bien(c);
+  if (Presente(c, OperacionesDe(entradas),
+               [&](auto& n, auto& f) { return Registre(c, n, f, partes[{n, f}], std::nullopt, true); }))
+    Bien(c);
 }
 
 // Runs `accion` on each operation the entries name once all of them passed `revise`.
@@ -516,6 +554,10 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 
 // The receiver's own calls name him as holder too: only the target is checked.
 void EfectueIsin(ContextoProc& c) {
+  std::vector<std::pair<std::string, std::string>> pendientes;
+  for (const auto& op : OperacionesDe(EntradasIsin(c)))
+    if (!Pendiente(c, op.first, op.second, false)) pendientes.push_back(op);
+  if (!RespetaLoComprometido(c, pendientes)) return;
   SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
                    [&c](auto& n, auto& f) { return Efectue(c, n, f); }, 301);
 }

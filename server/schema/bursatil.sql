@@ -114,7 +114,8 @@ create table RECONMON (
   monto_dia1 numeric(18,2) null,
   primary key (num_ope))
 
--- Transfer instructions of securities contributed to the trust.
+-- Transfer instructions of securities contributed to the trust. nem_dep, cuenta (the long
+-- number) and num_isi: the custody account the face is pledged from, while the term runs.
 create table TRASAPOR (
   num_ope char(10) not null,
   cons smallint not null,
@@ -127,6 +128,9 @@ create table TRASAPOR (
   estado varchar(10) not null,
   observacion varchar(255) null,
   cod_custodio char(5) not null,
+  nem_dep char(5) null,
+  cuenta char(15) null,
+  num_isi varchar(12) null,
   primary key (num_ope, cons))
 
 -- Contributions to the guarantees of a repurchase operation.

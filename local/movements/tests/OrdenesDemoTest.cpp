@@ -112,6 +112,28 @@ TEST_F(OrdenesDemo, CorredorTraspasaFilasDeDosPaginasAUnaCuenta) {
   EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA where num_ope = '202601207701' and usu_mar is not null"), "0");
 }
 
+// What is in repo in account does not leave its account: ALDEB's 000-505 has 40,000.00 of
+// operation 7805's 100,000.00 in repo, so the transfer of the holding to another account is
+// refused with the server's reason and the holding stays.
+TEST_F(OrdenesDemo, LoQueEstaEnReportoNoSaleDeLaCuenta) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = Abra<CETRASPA>("mnuCETRASPA");
+  ASSERT_NE(p, nullptr);
+  Digite(p, "202601207805");
+  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 1);
+  Marque(*p->TITCUPGRID, 0);
+  p->txtcod_cta->setText(QStringLiteral("0"));
+  Salga(p->txtcod_cta);
+  EXPECT_EQ(p->txtcod_cta->text(), "000000");
+  p->cmbMotivo->setCurrentIndex(1);
+  p->EjecuteTraspaso(false);
+  EXPECT_TRUE(UltimaCaja().endsWith(QStringLiteral(
+      ": El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
+      "solo 60000.00 está libre para salir de la cuenta.")))
+      << UltimaCaja().toStdString();
+  EXPECT_EQ(Valor("select cod_cta + cod_sub from marbo..CEMADETA where num_ope = '202601207805'"), "000505");
+}
+
 // The voluntary exit asked by the broker with its manager's authorisation and audited, then
 // authorised by the exchange: the marked rows leave custody. A release clears the marks.
 TEST_F(OrdenesDemo, SalidaVoluntariaAutorizadaYLiberacion) {

@@ -157,8 +157,8 @@ TEST_F(TraspasoDirectoDemo, PresentaTodoYDevuelveConObservacion) {
   EXPECT_TRUE(p->txtope_at->text().isEmpty());
 }
 
-// An ISIN held over two operations: the seller marks one whole and types part of the other;
-// the buyer accepts both.
+// An ISIN held over two operations: the seller types part of each (of the first what its account
+// does not have in repo in account); the buyer accepts both.
 TEST_F(TraspasoDirectoDemo, PorIsinSobreDosOperaciones) {
   auto* p = Abra<CETRAISI>("corredor", "mnuCETRAISI", 0);
   ASSERT_NE(p, nullptr);
@@ -175,7 +175,8 @@ TEST_F(TraspasoDirectoDemo, PorIsinSobreDosOperaciones) {
   EXPECT_EQ(p->TITCUPGRID->Texto(1, CETRAISI::kMonto), "250000.00");
   modelo.setData(modelo.index(1, CETRAISI::kMonto), "200000.00", Qt::EditRole);
   EXPECT_EQ(p->TITCUPGRID->Texto(1, CETRAISI::kMarca), "1");
-  p->TITCUPGRID->FijeTexto(0, CETRAISI::kMarca, "1");
+  modelo.setData(modelo.index(0, CETRAISI::kMonto), "60000.00", Qt::EditRole);
+  EXPECT_EQ(p->TITCUPGRID->Texto(0, CETRAISI::kMarca), "1");
   p->cmbMotivo->setCurrentIndex(p->cmbMotivo->findText("01", Qt::MatchStartsWith));
   Observe(QStringLiteral("POR ISIN"));
   Autorice("GERENTEP");
@@ -195,7 +196,7 @@ TEST_F(TraspasoDirectoDemo, PorIsinSobreDosOperaciones) {
   EXPECT_EQ(Valor("select count(*) from marbo..CETRADIR where num_isi = 'KTMHAC078107' and cod_est = '310'"), "2");
   EXPECT_EQ(Valor("select val_fa from marbo..CEMADETA where num_ope = '202601207806'"), "50000.00");
   EXPECT_EQ(Valor("select count(*) from marbo..CEMADETA d, marbo..CEMAENCA e where e.num_ope = d.num_ope and "
-                  "e.nem_dep = 'BOREA' and e.num_isi = 'KTMHAC078107'"),
+                  "e.nem_dep = 'BOREA' and e.pue_com = 'ALDEB' and e.num_isi = 'KTMHAC078107'"),
             "2");
 }
 

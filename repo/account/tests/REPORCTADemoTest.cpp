@@ -88,7 +88,7 @@ TEST_F(ReportoDemo, ElCorredorValoraUnAporteEscogidoDeLaLista) {
   });
   p->lblIsin->alClic();
   EXPECT_EQ(p->txtISINTraspaso->text(), QStringLiteral("KTMHAC078107"));
-  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("100,000.00"));
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("60,000.00"));
   EXPECT_EQ(p->cboMoneda->currentText(), QStringLiteral("KTC - COLONES"));
   p->txtMontoTraspaso->setText(QStringLiteral("50000"));
   p->SalgaMonto();
@@ -184,6 +184,63 @@ TEST_F(ReportoDemo, ElCorredorRegistraUnAporteQueEsperaAprobacion) {
                 .trimmed(),
             QStringLiteral("reportos@aldeb.example|Traslado de valores reporto en cuenta"));
   EXPECT_EQ(Columna(p->tablaTraspasos, REPORCTA::kTraIdReporto), QStringList({"100", "110", "111"}));
+}
+
+// What is in repo is not offered again: of ALDEB's 100,000.00 of KTMHAC078107 in account 000-505
+// 40,000.00 are in repo; a cent more than the rest is refused by the panel, the rest is
+// contributed, and then nothing is offered and the procedure refuses what the panel would let
+// through. The dollar issue held locally is offered to the colones account as well.
+TEST_F(ReportoDemo, ElCorredorNoAportaDosVecesLoMismo) {
+  REPORCTA* p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  const auto prepare = [p](const char* isin) {
+    p->cboCtaReporto->setCurrentIndex(
+        p->cboCtaReporto->findText(QStringLiteral("023010000000006 - REPORTO EN CUENTA COLONES")));
+    p->txtCuentaCustodia->setText(QStringLiteral("505"));
+    p->SalgaCuenta();
+    p->txtISINTraspaso->setText(QString::fromLatin1(isin));
+    p->SalgaIsin();
+  };
+  const auto textosDesde = [this](std::size_t desde) {
+    QStringList textos;
+    for (std::size_t i = desde; i < mensajes_.Cajas().size(); ++i) textos << mensajes_.Cajas()[i].texto;
+    return textos;
+  };
+  const auto enReporto = [] {
+    return ModUtil::DevuelvaValor(QStringLiteral("select MontoTraspasado from custodia..REPORTOSCUENTA "
+                                                 "where IdReporto = 100")).trimmed();
+  };
+  prepare("KTMHAC078107");
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("60,000.00"));
+  std::size_t cajas = mensajes_.Cajas().size();
+  p->txtMontoTraspaso->setText(QStringLiteral("60000.01"));
+  p->SalgaMonto();
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto, QStringLiteral("Monto por aportar debe ser menor que monto en custodia"));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("60,000.00"));
+  Autorice("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  cajas = mensajes_.Cajas().size();
+  p->Registre();
+  EXPECT_TRUE(textosDesde(cajas).contains(QStringLiteral("Datos guardados satisfactoriamente.")));
+  EXPECT_EQ(enReporto(), QStringLiteral("100000.00"));
+
+  prepare("KTMHAC078107");
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("0.00"));
+  p->txtMontoTraspaso->setText(QStringLiteral("1000"));
+  Autorice("GERENTEP");
+  mensajes_.Responda(plataforma::vbYes);
+  cajas = mensajes_.Cajas().size();
+  p->Registre();
+  const QStringList textos = textosDesde(cajas);  // the question, the server's refusal, the failure
+  ASSERT_EQ(textos.size(), 3) << textos.join('\n').toStdString();
+  EXPECT_TRUE(textos[1].endsWith(QStringLiteral(": El monto a trasladar excede el saldo en custodia."))) << textos[1].toStdString();
+  EXPECT_EQ(textos[2], QStringLiteral("Los datos no se guardaron. Favor informe a Informatica."));
+  EXPECT_EQ(enReporto(), QStringLiteral("100000.00"));
+
+  p->IniciePantalla();
+  prepare("KTMHAC011488");
+  EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("20,000.00"));
 }
 
 // A return is checked against today's balance of its entry, read from the unqualified view; the

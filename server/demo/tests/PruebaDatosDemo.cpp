@@ -547,6 +547,45 @@ TEST(DatosDemo, RepoEntriesCountInABalanceOfTheirOwnAccountAndType) {
   }
 }
 
+// What an account has in repo in account from its local-custody holding, over every entry and
+// repo account (moved less returned, settled and expired, plus contributions waiting), is backed
+// by titles of its own in custody, with some left free. Issues held abroad are not in local
+// custody.
+TEST(DatosDemo, RepoEntriesAreBackedByTheAccountsCustody) {
+  std::string local;
+  for (const Fila& d : Filas("custodia", "INTER_DESCRIPTORES"))
+    if (d.Texto("Category") == "10" && d.Texto("DescriptorId") == "1") local = Recorte(d.Texto("DescriptorEnum"));
+  ASSERT_FALSE(local.empty());
+  std::map<std::string, double> esperando;  // IdReporto -> contributions waiting
+  for (const Fila& d : Filas("custodia", "DETREPORTOSCUENTA"))
+    if (d.Texto("Estado") == "INCL") esperando[d.Texto("IdReporto")] += Numero(d, "MontoPendiente");
+  std::map<std::vector<std::string>, double> enReporto;  // depositant, account, ISIN
+  for (const Fila& r : Filas("custodia", "REPORTOSCUENTA"))
+    if (Recorte(r.Texto("cenac")) == local)
+      enReporto[Clave(r, {"nem_dep", "cuenta", "isin"})] += Numero(r, "MontoTraspasado") - Numero(r, "MontoDevuelto") -
+                                                            Numero(r, "MontoLiquidado") - Numero(r, "MontoVencido") +
+                                                            esperando[r.Texto("IdReporto")];
+  ASSERT_FALSE(enReporto.empty());
+  std::map<std::vector<std::string>, std::string> cuentaDe;  // depositant, branch, cod_cta, cod_sub
+  for (const Fila& k : Filas("marbo", "CECUENTA"))
+    cuentaDe[Clave(k, {"nem_dep", "nem_suc", "cod_cta", "cod_sub"})] = Recorte(k.Texto("cuenta"));
+  std::map<std::vector<std::string>, std::vector<std::string>> operacion;  // number, date -> holder, branch, ISIN
+  for (const Fila& e : Filas("marbo", "CEMAENCA"))
+    operacion[Clave(e, {"num_ope", "fec_ope"})] = Clave(e, {"nem_dep", "nem_suc", "num_isi"});
+  std::map<std::vector<std::string>, double> libre;
+  for (const Fila& d : Filas("marbo", "CEMADETA")) {
+    const auto e = operacion.find(Clave(d, {"num_ope", "fec_ope"}));
+    if (e == operacion.end() || d.Texto("num_cup") != "000000000000" || d.Texto("num_amo") != "000000000000" ||
+        d.Texto("ind_blo") == "S" || d.Texto("ind_gar") == "S")
+      continue;
+    const std::string cuenta = cuentaDe[{e->second[0], e->second[1], Recorte(d.Texto("cod_cta")),
+                                         Recorte(d.Texto("cod_sub"))}];
+    libre[{e->second[0], cuenta, e->second[2]}] += Numero(d, "val_fa");
+  }
+  for (const auto& [clave, monto] : enReporto)
+    EXPECT_GT(libre[clave], monto) << clave[0] << ", account " << clave[1] << ", " << clave[2];
+}
+
 // The operations whose schedules the title-typing screen generates: interest began less than a
 // period before the demo's today and the maturity is years ahead, so that every generated
 // coupon falls after today; the BDE one has exactly 60 monthly dates from the month after the

@@ -71,17 +71,20 @@ TEST_F(GarantiasRecompra, MultiplosYFechaDelServidor) {
   EXPECT_EQ(Fila("bursatil", "execute bursatil..sp_fecha_hora null, null, '1'").substr(0, 11), "2026/12/14|");
 }
 
-// The seller's free positions of each matching operation, by issue and account.
+// The seller's free positions of each matching operation, by issue and account; of an account
+// with face in repo in account only what is free (50,000.00 held less 30,000.00 in repo).
 TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
   const std::string base =
       "exec estandar..sp_ME_dispoinble_aportes @nemo_emi = null, @nemo_ins = null, @serie = null, @pcuenta = ";
   // The seller holds the issue in its own account and in a client's.
   EXPECT_EQ(Filas(base + "null, @num_ope = '0002612000%', @monto_aporte = 0"),
             "VALORES|MHAC|TP|G270121|000000|0002612000|250000.00|DOREZ|021010000000004;"
-            "VALORES|MHAC|TP|G270121|000112|0002612000|15000000.00|DOREZ|021010000001122");
+            "VALORES|MHAC|TP|G270121|000112|0002612000|15000000.00|DOREZ|021010000001122;"
+            "VALORES|MHAC|TP$|G$270523|000505|0002612000|20000.00|DOREZ|021010000005052");
   EXPECT_EQ(Filas(base + "'000000%', @num_ope = '0002612000%', @monto_aporte = 0", 9, {6}), "0002612000");
   EXPECT_EQ(Filas(base + "'9%', @num_ope = '0002612000%', @monto_aporte = 0"), "");
-  EXPECT_EQ(Filas(base + "null, @num_ope = '0002612003%', @monto_aporte = 0"), "");
+  EXPECT_EQ(Filas(base + "null, @num_ope = '0002612003%', @monto_aporte = 0"),
+            "VALORES|MHAC|TP$|G$270523|000174|0002612003|20000.00|DOREZ|021020000001741");
   EXPECT_EQ(Filas("exec estandar..sp_ME_dispoinble_aportes @nemo_emi = 'BC%', @nemo_ins = null, @serie = null, "
                   "@pcuenta = null, @num_ope = null, @monto_aporte = 0"),
             "");

@@ -95,11 +95,16 @@ TEST_F(ReportoCuenta, FactorSaldoYDatosDelIsin) {
       {"exec custodia..sp_DatosIsinReportoCta 'KTBCCE012597','DEV'", ""},
       {"exec custodia..sp_DatosIsinReportoCta 'XSBMUN017407','DEV'",
        "IBRD290710|BMUND|bono$|EUROC|A|02|EXTERNO|02|USD|EXT"},
+      // The holding, and what of it is free: less what is in repo from the account (entry 100
+      // holds 40,000.00; entry 111 30,000.00, its return waiting included).
       {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
        "@isin = 'KTMHAC078107'",
-       "ALDEB|021010000005052|KTMHAC078107|100000.00|100000.00"},
+       "ALDEB|021010000005052|KTMHAC078107|100000.00|60000.00"},
       {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
        "@isin = 'KTMHAC011488'",
+       "ALDEB|021010000005052|KTMHAC011488|50000.00|20000.00"},
+      {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+       "@isin = 'KTBCCE012597'",
        ""},
       {"exec custodia..sp_Extrae_TiposSaldos", "AP - APORTES"},
   };
@@ -254,6 +259,7 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
       {Traslado(kCuenta, "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES"), "0|110", "", 1,
        "INCL"},
       {Traslado(kCuenta, "KTMHAC078107", "150000.00"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
+      {Traslado(kCuenta, "KTMHAC078107", "60000.01"), "1", "El monto a trasladar excede el saldo en custodia.\n", 0, ""},
       {Traslado(kCuenta, "KTMHAC078107", "60000.00"), "0|100", "", 1, "APROB"},
       {Traslado(kCuenta, "KTMHAC078107", "0.00"), "1", "El monto a trasladar debe ser mayor a 0.\n", 0, ""},
       {Traslado("021020000001741", "KTMHAC078107", "10.00"), "1",
@@ -280,10 +286,10 @@ TEST_F(RegistroReporto, RegistraSoloLoQueCabe) {
                 k.estado);
     }
   }
-  // The custody balance no longer offers what waits in repo.
+  // The custody balance no longer offers what is in repo: the whole holding is.
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
                   "@isin = 'KTMHAC078107'", 1, {5}),
-            "100000.00");
+            "0.00");
   EXPECT_EQ(Cuenta("select MontoPendiente from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
   // The local contribution, approved as registered, adds to ALDEB's entry of the issue and counts
   // in its repo account's balance of the day at once (59,550.00 valued, less 2,977.50 margin and
@@ -355,6 +361,57 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
     EXPECT_EQ(Cuenta(k.consulta), k.despues);
   }
   EXPECT_EQ(Cuenta("select UsuarioConfirma from DETREPORTOSCUENTA where IdDetalle = 1002"), "APROBADO");
+}
+
+// One free face serves every pledge of ALDEB's account 000-505: what is in repo in account is
+// not offered again, nor can it go to a repurchase guarantee, nor what went there to repo; a
+// return waiting frees nothing, its approval frees its face.
+class PrendaReporto : public RegistroReporto {
+ protected:
+  std::string Libre(const std::string& isin) {
+    return Filas("exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                 "@isin = '" + isin + "'", 1, {5});
+  }
+  // A contribution from the account to the guarantee of operation 0002612000, ALDEB's sale.
+  static std::string Garantia(const std::string& facial, const std::string& cons = "2") {
+    return " exec bursatil..sp_Alta_INSTRUCCIONES '1', '000505', 'ALDEB', '000505', 'KTMHAC011488', 'MHAC', 'TP$', "
+           "'G$270523', 10044370.00, " + facial + ", 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', " + cons + ", 'VALORES', "
+           "037, 040, 048, 99.4000, 'VORTA', 'REMANGAR', 'ALDEB', '2', 'GERENTEP', '021010000005052'";
+  }
+};
+
+TEST_F(PrendaReporto, UnaCaraLibreSirveATodaPrenda) {
+  const std::string kExcede = "El monto a trasladar excede el saldo en custodia.\n";
+  EXPECT_EQ(Libre("KTMHAC078107"), "60000.00");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "60000.00"), 1), "0|100");
+  EXPECT_EQ(Libre("KTMHAC078107"), "0.00");
+  EXPECT_EQ(Errores(Ejecute("custodia", Traslado("021010000005052", "KTMHAC078107", "0.01"))), kExcede);
+  EXPECT_EQ(Filas(Devolucion("ALDEB", "10000.00", "100", "KTMHAC078107"), 1), "0");
+  EXPECT_EQ(Libre("KTMHAC078107"), "0.00");
+  const std::string detalle = Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA where IdReporto = 100");
+  const auto aprobacion = EjecuteComo(
+      "APROBADO", "custodia",
+      Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "100", detalle, "@montoDevueltoAct", "null"));
+  EXPECT_EQ(TextoFilas(aprobacion.Resultado(), 1, {1}), "0");
+  EXPECT_EQ(Libre("KTMHAC078107"), "10000.00");
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "10000.00"), 1), "0|100");
+
+  // The dollar issue: 50,000.00 held, 30,000.00 in repo; the guarantee takes what is free, and
+  // neither it nor repo can take more.
+  const std::string disponibles = "exec estandar..sp_ME_dispoinble_aportes @nemo_emi = null, @nemo_ins = 'TP$', "
+                                  "@serie = null, @pcuenta = '000505', @num_ope = '0002612000%', @monto_aporte = 0";
+  EXPECT_EQ(Filas(disponibles, 9, {5, 7}), "000505|20000.00");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Garantia("20000.01"))),
+            "El facial del aporte excede el facial libre de la cuenta en custodia (20000.00).\n");
+  EXPECT_EQ(Fila("bursatil", "select count(*) from bursatil..TRASAPOR where num_ope = '0002612000'"), "1");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Garantia("15000.00"))), "");
+  EXPECT_EQ(Libre("KTMHAC011488"), "5000.00");
+  EXPECT_EQ(Filas(disponibles, 9, {5, 7}), "000505|5000.00");
+  EXPECT_EQ(Errores(Ejecute("custodia", Traslado("021010000005052", "KTMHAC011488", "5000.01"))), kExcede);
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC011488", "5000.00"), 1), "0|111");
+  EXPECT_EQ(Filas(disponibles, 9, {5, 7}), "");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Garantia("0.01", "3"))),
+            "El facial del aporte excede el facial libre de la cuenta en custodia (0.00).\n");
 }
 
 class SaldoReporto : public RegistroReporto {};

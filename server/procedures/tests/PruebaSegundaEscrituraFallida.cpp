@@ -148,7 +148,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
         " exec marbo..sp_CUST_marca  @usuario = 'CORREDOR', @num_ope = '202601207801', @fec_ope = '20260115'" +
         Hileras(Entrada("000000780101") + Entrada("000000780101", "000000780111")) +
         ", @primero = null, @ultimo = null, @cuantos = '002'";
-    const std::vector<std::string> isin = {"20260120780520260115000000780501001000000000000100000.00",
+    const std::vector<std::string> isin = {"20260120780520260115000000780501001000000000000060000.00",
                                            "20260120780620260115000000780601001000000000000200000.00"};
     const auto porIsin = [&](const char* proc, const char* dep, const char* estado) {
       std::string s = std::string(" exec marbo..sp_CUST_") + proc + "  @usuario = 'CORREDOR', @sistema = 'VORTA', "

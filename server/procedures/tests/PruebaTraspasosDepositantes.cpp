@@ -180,7 +180,8 @@ TEST_F(TraspasosDepositantes, DevolucionYBorrado) {
   EXPECT_EQ(Marbo("select count(*) from CEMADETA where num_ope = '202601207804'"), "1");
 }
 
-// By ISIN: two operations presented with an amount each, accepted at once.
+// By ISIN: two operations presented with an amount each, accepted at once; of 7805 only what
+// its account does not have in repo in account (40,000.00 of 100,000.00).
 TEST_F(TraspasosDepositantes, PorIsin) {
   const auto obtenga = [](const char* dep, const char* estado) {
     return std::string(" exec marbo..sp_CUST_tri_obtiene_operacion  @forma = 'CETRAISI', @usuario = 'CORREDOR', "
@@ -198,7 +199,7 @@ TEST_F(TraspasosDepositantes, PorIsin) {
            ", @cuantos = '00" + std::to_string(e.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
   };
   const std::vector<std::string> entradas = {
-      "20260120780520260115000000780501001000000000000100000.00",
+      "20260120780520260115000000780501001000000000000060000.00",
       "20260120780620260115000000780601001000000000000200000.00"};
   EXPECT_EQ(Marbo(llamada("tri_traspaso", "ALDEB", "300",
                           {"20260120780520260115000000780501001000000000000100000.01"})),
@@ -207,10 +208,10 @@ TEST_F(TraspasosDepositantes, PorIsin) {
   EXPECT_EQ(Marbo(llamada("tri_traspaso", "ALDEB", "300", entradas)), "0");
   EXPECT_EQ(Marbo(obtenga("ALDEB", "300")), "");
   EXPECT_EQ(Marbo(obtenga("BOREA", "305"), {1, 2, 8, 15, 18}),
-            "X|202601207805|100000.00|BOREA|01;X|202601207806|200000.00|BOREA|01");
+            "X|202601207805|60000.00|BOREA|01;X|202601207806|200000.00|BOREA|01");
   EXPECT_EQ(Marbo(llamada("tri_efectuar_traspaso", "BOREA", "305", entradas)), "0");
   EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601207806'"), "50000.00");
-  EXPECT_EQ(Marbo("select count(*) from CEMADETA where num_ope = '202601207805'"), "0");
+  EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601207805'"), "40000.00");
   EXPECT_EQ(Marbo("select count(*) from CETRADIR where num_isi = 'KTMHAC078107' and cod_est = '310'"), "2");
 }
 

@@ -1,0 +1,80 @@
+// See CaraLibre.h. Every table is named with its database: the callers live in marbo, custodia
+// and bursatil.
+#include "server/procedures/CaraLibre.h"
+
+#include <map>
+#include <tuple>
+
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+
+const char* const kTituloLibre =
+    "d.num_cup = '000000000000' and d.num_amo = '000000000000' and d.ind_blo = 'N' and d.ind_gar = 'N' "
+    "and d.usu_sal is null and not exists (select 1 from marbo..CECUSTOD u where u.nem_cus = d.nem_cus "
+    "and u.sub_cus = d.sub_cus and (u.pig_bol = 'S' or u.pig_dep = 'S'))";
+
+namespace cara_libre_cpp {
+
+// The free title rows with their operation and account.
+std::string DeTenenciasLibres() {
+  return std::string("from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k where e.num_ope = d.num_ope "
+                     "and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc "
+                     "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and ") +
+         kTituloLibre;
+}
+
+// What is pledged from an account, over three SQL literals: depositant, long account, ISIN.
+std::string SqlComprometido(const std::string& dep, const std::string& cuenta, const std::string& isin) {
+  const std::string entrada = "r.nem_dep = " + dep + " and r.cuenta = " + cuenta + " and r.isin = " + isin +
+                              " and r.EsEfectivo = 0";
+  return "((select isnull(sum(r.MontoTraspasado - r.MontoDevuelto - r.MontoLiquidado - r.MontoVencido), 0) "
+         "from custodia..REPORTOSCUENTA r where " + entrada + ") + (select isnull(sum(x.MontoPendiente), 0) "
+         "from custodia..DETREPORTOSCUENTA x, custodia..REPORTOSCUENTA r where x.IdReporto = r.IdReporto "
+         "and x.Estado = 'INCL' and " + entrada + ") + (select isnull(sum(t.facial), 0) from bursatil..TRASAPOR t "
+         "where t.nem_dep = " + dep + " and t.cuenta = " + cuenta + " and t.num_isi = " + isin +
+         " and exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 "
+         "and g.fec_pla >= convert(datetime, convert(char(8), getdate(), 112)))))";
+}
+
+std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
+  return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibres() + " and e.nem_dep = " + dep +
+         " and k.cuenta = " + cuenta + " and e.num_isi = " + isin + ") - " + SqlComprometido(dep, cuenta, isin) + ")";
+}
+
+}  // namespace cara_libre_cpp
+
+using cara_libre_cpp::DeTenenciasLibres;
+using cara_libre_cpp::SqlCaraLibre;
+
+std::string TenenciasLibres(const std::string& facial) {
+  return "select e.nem_dep, k.cuenta, e.num_isi, " + facial + " " + DeTenenciasLibres();
+}
+
+DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
+                        const std::string& isin) {
+  const std::string libre =
+      PrimerValor(c, "select " + SqlCaraLibre(LiteralSql(dep), LiteralSql(cuenta), LiteralSql(isin)));
+  return DecimalExacto::Lea(libre).value_or(DecimalExacto());
+}
+
+std::string ExcesoSobreLoLibre(servidor::ContextoProc& c, const std::string& salen) {
+  const auto r = c.Consulte(salen);
+  std::map<std::tuple<std::string, std::string, std::string>, DecimalExacto> porCuenta;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    if (r.EsNulo(f, 2)) continue;  // an operation without ISIN backs no pledge
+    auto& suma = porCuenta[{r.Valor(f, 0), r.Valor(f, 1), r.Valor(f, 2)}];
+    suma = suma + DecimalExacto::Lea(r.Valor(f, 3)).value_or(DecimalExacto());
+  }
+  for (const auto& [llave, sale] : porCuenta) {
+    const auto& [dep, cuenta, isin] = llave;
+    const DecimalExacto libre = CaraLibre(c, dep, cuenta, isin);
+    if (libre < sale)
+      return "El facial del Isin " + isin + " en la cuenta " + cuenta +
+             " respalda reportos en cuenta o garantías: solo " + (libre.Negativo() ? DecimalExacto() : libre).Texto(2) +
+             " está libre para salir de la cuenta.";
+  }
+  return "";
+}
+
+}  // namespace procedimientos
