@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <limits>
 
 #include "platform/ui/Mensajes.h"
 
@@ -22,6 +23,7 @@ namespace plataforma {
 namespace controles_cpp {
 
 const char* const kExtension = "extensionHorizontal";
+const char* const kLargoMaximo = "largoMaximo";
 
 // Every row is as wide as the extent, so the list scrolls over it.
 class DelegadoExtension : public QStyledItemDelegate {
@@ -123,6 +125,7 @@ bool FijeLargoMaximo(QWidget* control, int largo) {
   }
   auto* texto = qobject_cast<QPlainTextEdit*>(control);
   if (!texto) return false;
+  texto->setProperty(controles_cpp::kLargoMaximo, largo);
   // The characters just typed or pasted past the limit are taken back where they went in.
   QObject::connect(texto->document(), &QTextDocument::contentsChange, texto,
                    [texto, largo](int posicion, int, int agregados) {
@@ -136,6 +139,17 @@ bool FijeLargoMaximo(QWidget* control, int largo) {
                      Beep();
                    });
   return true;
+}
+
+int LargoMaximo(const QWidget* control) {
+  if (const auto* caja = qobject_cast<const QLineEdit*>(control)) return caja->maxLength();
+  if (const auto* combo = qobject_cast<const QComboBox*>(control))
+    return combo->lineEdit() ? combo->lineEdit()->maxLength() : -1;
+  if (const auto* texto = qobject_cast<const QPlainTextEdit*>(control)) {
+    const QVariant largo = texto->property(controles_cpp::kLargoMaximo);
+    return largo.isValid() ? largo.toInt() : std::numeric_limits<int>::max();
+  }
+  return qobject_cast<const QTextEdit*>(control) ? std::numeric_limits<int>::max() : -1;
 }
 
 void FijeCajaComentario(QPlainTextEdit* caja) {

@@ -24,6 +24,10 @@ void FijeCajaComentario(QPlainTextEdit* caja);
 // The most characters a text box or multi-line box takes; what would pass it is refused as it is
 // typed or pasted, never cut later. False for any other control.
 bool FijeLargoMaximo(QWidget* control, int largo);
+// The most characters the user can type into the control: a text box's (its mask's length with a
+// mask), an editable combo box's, a multi-line box's as set above (the int's largest without one);
+// -1 for a control that takes no typed text.
+int LargoMaximo(const QWidget* control);
 
 // The box shows its text from the first character, as a classic text box shows what the program
 // writes into it. Every one-line box of the program gets this on its own: from its first showing,

@@ -42,7 +42,6 @@
 #include <set>
 #include <vector>
 
-#include "apps/vorta/PantallasVorta.h"
 #include "shell/Programa.h"
 #include "trust/MNUREPOR.h"
 #include "local/capture/CEMODPEN.h"
@@ -482,24 +481,8 @@ QStringList FaltasDeIcono(QWidget* ventana) {
   return {};
 }
 
-class DisposicionPantallas : public pruebas::EntornoSelka {
+class DisposicionPantallas : public pruebas::EntornoVorta {
  protected:
-  void SetUp() override {
-    EntornoSelka::SetUp();
-    PantallasVorta::Registre();
-    Programa::FijePrograma(QStringLiteral("VORTA"), QStringLiteral("3.31"));  // as main() does
-  }
-
-  // The main window of `usuario` on the office screen, at the size it opens with; a new login
-  // only for another user.
-  void Ingrese(const QString& usuario) {
-    if (principal_ && usuario_ == usuario) return;
-    usuario_ = usuario;
-    IngreseAlMenu(usuario);
-    principal_->show();
-    QApplication::processEvents();
-  }
-
   // The window the item opened, judged where the desktop shows it, as it opens and again once
   // `entradas` were typed.
   QStringList FaltasDe(const QString& item, const std::vector<Entrada>& entradas = {}) {
@@ -603,8 +586,6 @@ class DisposicionPantallas : public pruebas::EntornoSelka {
     return marco ? FaltasDeMarco(marco, principal_->Escritorio->viewport()->rect()) + FaltasDeIcono(marco)
                  : FaltasDeMarco(ventana, AreaLibre()) + FaltasDeIcono(ventana);
   }
-
-  QString usuario_;
 };
 
 TEST_F(DisposicionPantallas, CadaPantallaYDialogoSeVeEntero) {

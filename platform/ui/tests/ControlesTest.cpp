@@ -14,8 +14,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTest>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/BarraHerramientas.h"
@@ -379,6 +382,25 @@ TEST(Controles, LargoMaximoRechazaLoQueSobra) {
   texto.moveCursor(QTextCursor::Start);
   texto.insertPlainText("1234");  // pasted in front: only what fits goes in, the rest stays
   EXPECT_EQ(texto.toPlainText(), "123ab");
+}
+
+// What each control lets the user type, as a check over the screens reads it.
+TEST(Controles, LargoMaximoDeCadaControl) {
+  QLineEdit caja, fecha;
+  QPlainTextEdit texto, libre;
+  QComboBox combo, lista;
+  QTextEdit rico;
+  QListWidget otra;
+  combo.setEditable(true);
+  FijeLargoMaximo(&caja, 12);
+  FijeLargoMaximo(&texto, 255);
+  FijeLargoMaximo(combo.lineEdit(), 6);
+  fecha.setInputMask(QStringLiteral("99/99/9999"));
+  const std::pair<const QWidget*, int> casos[] = {
+      {&caja, 12}, {&fecha, 10}, {&texto, 255}, {&combo, 6}, {&lista, -1}, {&otra, -1},
+      {&libre, std::numeric_limits<int>::max()}, {&rico, std::numeric_limits<int>::max()}};
+  for (const auto& [control, largo] : casos)
+    EXPECT_EQ(LargoMaximo(control), largo) << control->metaObject()->className();
 }
 
 TEST(Controles, ExtensionHorizontalDeLaLista) {

@@ -1,0 +1,267 @@
+// Every box a user types in on every screen and dialog of both programs takes no more characters
+// than the column its text is stored in, since the server refuses a text too long for its column
+// rather than cut it. Each screen is opened on the demo data as the layout test opens it, and its
+// boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; a
+// screen that stores what is typed lists every box the user can type in, and every screen and
+// dialog of the programs is in one of the tables.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "apps/vorta/tests/CajasColumnas.h"
+#include "apps/vorta/tests/DialogosDelPrograma.h"
+#include "apps/vorta/tests/EntornoSelka.h"
+#include "local/capture/CEMODPEN.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/EjecutorModal.h"
+#include "testing/ColumnasDeclaradas.h"
+#include "trust/MNUREPOR.h"
+
+namespace cajas_columnas_test_cpp {
+
+// The folders whose screens CajasCustodia lists.
+const QStringList kCarpetasCustodia = {QStringLiteral("foundation"), QStringLiteral("shell"),
+                                       QStringLiteral("picklists"), QStringLiteral("intl")};
+
+// Items that run something instead of opening a window.
+const char* const kAcciones[] = {"mnuClear"};
+
+std::vector<const CajasDePantalla*> TodasLasPantallas() {
+  std::vector<const CajasDePantalla*> todas;
+  for (const auto* tabla : {&CajasCustodia(), &CajasLocales()})
+    for (const CajasDePantalla& p : *tabla) todas.push_back(&p);
+  return todas;
+}
+
+const pruebas::Dialogo* DialogoLlamado(const char* nombre) {
+  for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma())
+    if (qstrcmp(d.nombre, nombre) == 0) return &d;
+  return nullptr;
+}
+
+bool EnTabla(const QString& item, const char* programa) {
+  const auto todas = TodasLasPantallas();
+  return std::any_of(todas.begin(), todas.end(), [&](const CajasDePantalla* p) {
+    return qstrcmp(p->programa, programa) == 0 && item.compare(QLatin1String(p->item), Qt::CaseInsensitive) == 0;
+  });
+}
+
+// The top folder of the header that declares each class of the sources.
+const std::map<QString, QString>& CarpetasDeClases() {
+  static const std::map<QString, QString> carpetas = [] {
+    static const QRegularExpression clase(QStringLiteral(R"(^class\s+(\w+)\s*(?:final\s*)?:)"),
+                                          QRegularExpression::MultilineOption);
+    const QString raiz = QStringLiteral(VORTA_FUENTES);
+    std::map<QString, QString> leidas;
+    QDirIterator it(raiz, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString relativa = it.next().mid(raiz.size() + 1);
+      if (relativa.startsWith(QLatin1String("build")) || relativa.contains(QLatin1String("tests/"))) continue;
+      QFile archivo(it.filePath());
+      if (!archivo.open(QIODevice::ReadOnly)) continue;
+      for (auto m = clase.globalMatch(QString::fromUtf8(archivo.readAll())); m.hasNext();)
+        leidas[m.next().captured(1)] = relativa.section(QLatin1Char('/'), 0, 0);
+    }
+    return leidas;
+  }();
+  return carpetas;
+}
+
+// Whether a window of class `clase` missing from the tables is a fault: while the other folders'
+// table is still empty, only the screens of CajasCustodia's folders must be listed (one DIRECTOR
+// does not open, its class empty, is not known to be one of them).
+bool DebeEstar(const QString& clase) {
+  if (!CajasLocales().empty()) return true;
+  if (clase.isEmpty()) return false;
+  const auto c = CarpetasDeClases().find(clase);
+  return c == CarpetasDeClases().end() || kCarpetasCustodia.contains(c->second);
+}
+
+QString Nombre(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" sin nombre")
+                                   : w->objectName();
+}
+
+// A box the user types a text into, not the part of another control (a spin box's or a combo
+// box's own line, a grid's editor) nor one the screen hides itself to keep a value.
+bool EsCajaDeEntrada(const QWidget* w, const QWidget* ventana) {
+  if (w->isHidden()) return false;
+  if (const auto* caja = qobject_cast<const QLineEdit*>(w)) {
+    if (caja->isReadOnly()) return false;
+  } else if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w)) {
+    if (texto->isReadOnly()) return false;
+  } else if (const auto* rico = qobject_cast<const QTextEdit*>(w)) {
+    if (rico->isReadOnly()) return false;
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+    if (!combo->isEditable() || combo->lineEdit()->isReadOnly()) return false;
+  } else {
+    return false;
+  }
+  for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+        qobject_cast<const QAbstractItemView*>(p))
+      return false;
+  return true;
+}
+
+// Each listed box against its column in the data folder `datos`, and the boxes a storing screen
+// leaves out of its list.
+QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos) {
+  QStringList faltas;
+  std::set<const QWidget*> listadas;
+  for (const CajaColumna& c : p.cajas) {
+    const auto* caja = ventana.findChild<QWidget*>(QString::fromLatin1(c.caja));
+    if (!caja) {
+      faltas << QStringLiteral("no tiene la caja ") + QString::fromLatin1(c.caja);
+      continue;
+    }
+    listadas.insert(caja);
+    if (!c.columna) continue;
+    const pruebas::TipoDeclarado tipo = pruebas::TipoDeclaradoDe(datos.toStdString(), c.columna);
+    if (tipo.tipo.empty())
+      faltas << QString::fromLatin1(c.caja) + QStringLiteral(": la columna ") + QString::fromLatin1(c.columna) +
+                    QStringLiteral(" no existe");
+    else if (tipo.EsTexto() && plataforma::LargoMaximo(caja) > tipo.largo)
+      faltas << QStringLiteral("%1 toma %2, %3 guarda %4(%5)")
+                    .arg(QString::fromLatin1(c.caja))
+                    .arg(plataforma::LargoMaximo(caja))
+                    .arg(QString::fromLatin1(c.columna), QString::fromStdString(tipo.tipo))
+                    .arg(tipo.largo);
+  }
+  if (p.guarda)
+    for (const QWidget* w : ventana.findChildren<QWidget*>())
+      if (EsCajaDeEntrada(w, &ventana) && !listadas.count(w))
+        faltas << QStringLiteral("la caja ") + Nombre(w) + QStringLiteral(" no está en la tabla");
+  return faltas;
+}
+
+class CajasColumnas : public pruebas::EntornoVorta {
+ protected:
+  // `juzgue` on the window the item opens in `area`, closed after; false when none opens.
+  static bool EnVentana(QAction* accion, QMdiArea& area, const std::function<void(QWidget&)>& juzgue) {
+    if (!accion || !accion->isEnabled()) return false;
+    accion->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* marco = area.activeSubWindow();
+    if (!marco || !marco->widget()) return false;
+    juzgue(*marco->widget());
+    area.closeAllSubWindows();
+    QApplication::processEvents();
+    return true;
+  }
+
+  // `juzgue` on the dialog as the modal runner shows it.
+  void EnDialogo(QDialog& dialogo, const std::function<void(QWidget&)>& juzgue) {
+    modales_.Guione(dialogo.objectName(), [&juzgue](QDialog& d) {
+      d.show();
+      QApplication::processEvents();
+      juzgue(d);
+      d.hide();
+      return static_cast<int>(QDialog::Rejected);
+    });
+    plataforma::MuestreModal(dialogo);
+  }
+
+  QStringList FaltasDePantalla(QAction* accion, QMdiArea& area, const CajasDePantalla& p) {
+    QStringList faltas;
+    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path()); }))
+      faltas << QStringLiteral("no abre ventana");
+    return faltas;
+  }
+
+  // VORTA's main window and its connection closed first, as a second login does.
+  std::unique_ptr<MNUREPOR> SalgaAIngresarASelka() {
+    principal_.reset();
+    if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
+    return IngreseASelka();
+  }
+};
+
+TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
+  const auto todas = TodasLasPantallas();
+  for (const CajasDePantalla* p : todas) {
+    if (qstrcmp(p->programa, "VORTA") != 0 || DialogoLlamado(p->item)) continue;
+    Ingrese(QString::fromLatin1(p->usuario));
+    const QStringList faltas =
+        FaltasDePantalla(principal_->findChild<QAction*>(QString::fromLatin1(p->item)), *principal_->Escritorio, *p);
+    EXPECT_TRUE(faltas.isEmpty()) << p->item << " (" << p->usuario << "):\n  " << faltas.join("\n  ").toStdString();
+  }
+  Ingrese(QStringLiteral("DIRECTOR"));
+  std::unique_ptr<CEMODPEN> base(CEMODPEN::Abra());
+  ASSERT_NE(base, nullptr);
+  for (const CajasDePantalla* p : todas) {
+    const pruebas::Dialogo* d = DialogoLlamado(p->item);
+    if (!d) continue;
+    std::unique_ptr<QDialog> dialogo = d->cree(*base);
+    QStringList faltas = {QStringLiteral("no se mostró")};
+    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path()); });
+    EXPECT_TRUE(faltas.isEmpty()) << p->item << ":\n  " << faltas.join("\n  ").toStdString();
+  }
+  const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
+  for (const CajasDePantalla* p : todas) {
+    if (qstrcmp(p->programa, "SELKA") != 0) continue;
+    const QStringList faltas =
+        FaltasDePantalla(selka->findChild<QAction*>(QString::fromLatin1(p->item)), *selka->Escritorio, *p);
+    EXPECT_TRUE(faltas.isEmpty()) << p->item << " (SELKA):\n  " << faltas.join("\n  ").toStdString();
+  }
+}
+
+// A new screen or dialog cannot be forgotten: each one the menus open and each of the program's
+// dialogs is in a table.
+TEST_F(CajasColumnas, CadaPantallaYDialogoEstaEnUnaTabla) {
+  // The class of the window an item opens, for one missing from the tables.
+  const auto clase = [](QAction* accion, QMdiArea& area) {
+    QString nombre;
+    EnVentana(accion, area, [&nombre](QWidget& v) {
+      // the dynamic type: a screen need not declare itself to Qt's meta-objects
+      char* claro = abi::__cxa_demangle(typeid(v).name(), nullptr, nullptr, nullptr);
+      nombre = QString::fromLatin1(claro ? claro : typeid(v).name()).section(QStringLiteral("::"), -1);
+      std::free(claro);
+    });
+    return nombre;
+  };
+  const auto revise = [&](QWidget& ventana, QMdiArea& area, const char* programa) {
+    for (QAction* accion : ventana.findChildren<QAction*>()) {
+      const QString item = accion->objectName();
+      if (!item.startsWith(QLatin1String("mnu"), Qt::CaseInsensitive) || !AbridoresMenu::Busque(item)) continue;
+      if (std::any_of(std::begin(kAcciones), std::end(kAcciones), [&](const char* a) { return item == QLatin1String(a); }))
+        continue;
+      if (EnTabla(item, programa)) continue;
+      const QString abierta = clase(accion, area);
+      if (DebeEstar(abierta))
+        ADD_FAILURE() << item.toStdString() << " (" << programa << ", " << abierta.toStdString()
+                      << ") no está en las tablas de cajas";
+    }
+  };
+  Ingrese(QStringLiteral("DIRECTOR"));
+  revise(*principal_, *principal_->Escritorio, "VORTA");
+  for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma())
+    if (!EnTabla(QString::fromLatin1(d.nombre), "VORTA") && DebeEstar(QString::fromLatin1(d.nombre)))
+      ADD_FAILURE() << d.nombre << " no está en las tablas de cajas";
+  const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
+  revise(*selka, *selka->Escritorio, "SELKA");
+}
+
+}  // namespace cajas_columnas_test_cpp
