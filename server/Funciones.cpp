@@ -160,6 +160,7 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
   bool entero;
   long long ll;
   const std::string_view s = Texto(v[0]);
+  if (s.find_first_not_of(' ') == std::string_view::npos) return sqlite3_result_int64(c, 0);  // '' is 0
   if (LeaNumero(s, d, entero, ll) && entero) return sqlite3_result_int64(c, ll);
   Falle(c, 245, 16, "Conversion failed when converting the varchar value '" + std::string(s) +
                         "' to data type " + (n > 1 ? std::string(Texto(v[1])) : "int") + ".");
@@ -195,6 +196,7 @@ void Float(sqlite3_context* c, int, sqlite3_value** v) {
   bool entero;
   long long ll;
   if (t != SQLITE_TEXT) return sqlite3_result_double(c, sqlite3_value_double(v[0]));
+  if (Texto(v[0]).find_first_not_of(' ') == std::string_view::npos) return sqlite3_result_double(c, 0);  // '' is 0
   if (!LeaNumero(Texto(v[0]), d, entero, ll))
     return Falle(c, 8114, 16, "Error converting data type varchar to float.");
   sqlite3_result_double(c, d);

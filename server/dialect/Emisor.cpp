@@ -363,7 +363,6 @@ Emisor::Trad Emisor::E(const Expr& e) {
         i = 1;
       }
       const std::size_t fin = e.args.size() - (e.tieneElse ? 1 : 0);
-      bool tipado = false;
       std::vector<std::string> cuandos;
       std::vector<Trad> resultados;  // then ..., else
       for (; i + 1 < fin + 1 && i < fin; i += 2) {
@@ -378,27 +377,13 @@ Emisor::Trad Emisor::E(const Expr& e) {
         resultados.push_back(E(*e.args[i + 1]));
       }
       if (e.tieneElse) resultados.push_back(E(*e.args.back()));
-      for (const Trad& x : resultados)
-        if (!tipado && x.tipo.clase != Clase::Nulo) {
-          r.tipo = x.tipo;
-          tipado = true;
-        }
-      // the server's precedence: a date outranks a number, a number a text; the results of a
-      // lower rank are converted to the case's type (a value of unknown type only to a date: a
-      // number stored from it is converted where it is stored)
-      auto rango = [](const Tipo& t) { return EsFecha(t) ? 2 : EsNumero(t) ? 1 : 0; };
-      for (const Trad& x : resultados)
-        if (rango(x.tipo) > rango(r.tipo)) r.tipo = x.tipo;
-      for (std::size_t k = 0; k < resultados.size(); ++k) {
-        Trad x = std::move(resultados[k]);
-        const bool menor = rango(x.tipo) < rango(r.tipo) && x.tipo.clase != Clase::Nulo &&
-                           (x.tipo.clase != Clase::Desconocido || EsFecha(r.tipo));
-        if (menor) x = Convierta(std::move(x), r.tipo);
-        sql += (k < cuandos.size() ? " WHEN " + cuandos[k] + " THEN " : std::string(" ELSE ")) + x.sql;
-      }
-      if (!tipado && e.tieneElse) r.tipo = resultados.back().tipo;
+      std::vector<Tipo> tipos;
+      for (const Trad& x : resultados) tipos.push_back(x.tipo);
+      r.tipo = TipoDeResultados(tipos);
+      for (std::size_t k = 0; k < resultados.size(); ++k)
+        sql += (k < cuandos.size() ? " WHEN " + cuandos[k] + " THEN " : std::string(" ELSE ")) +
+               AlTipo(std::move(resultados[k]), r.tipo).sql;
       r.sql = sql + " END)";
-      if (EsTexto(r.tipo)) r.tipo = Tipo::De(Clase::Varchar, std::max(r.tipo.largo, 255));
       return r;
     }
     case KExpr::Subconsulta: {
@@ -512,6 +497,19 @@ Emisor::Trad Emisor::Subconsulta(const Consulta& c, Tipo* tipo) {
   Trad t;
   t.sql = "(" + s.sql + ")";
   return t;
+}
+
+Tipo Emisor::TipoDeResultados(const std::vector<Tipo>& tipos) {
+  Tipo t = Tipo::De(Clase::Nulo);
+  for (const Tipo& x : tipos) t = TipoComun(t, x);
+  return t;
+}
+
+Emisor::Trad Emisor::AlTipo(Trad x, const Tipo& tipo) {
+  const Clase c = x.tipo.clase;
+  if (c == Clase::Nulo || x.tipo == tipo || (c == Clase::Desconocido && !EsFecha(tipo))) return x;
+  if (EsTexto(x.tipo) && EsTexto(tipo) && tipo.clase != Clase::Char) return x;  // no padding, no cut
+  return Convierta(std::move(x), tipo);
 }
 
 void Emisor::Unifique(Trad& a, Trad& b) {
@@ -747,7 +745,7 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   }
   if (flotante) {
     t.sql = nucleo;
-    t.tipo = Tipo::De(Clase::Float);
+    t.tipo = Tipo::De(ca == Clase::Float || cb == Clase::Float ? Clase::Float : Clase::Real);
     t.suma = suma;
     return t;
   }
@@ -759,8 +757,8 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   }
   // decimal result: the server's precision and scale rules, exact to the scale
   const int s1 = EscalaDe(a.tipo), s2 = EscalaDe(b.tipo);
-  const int p1 = EsDecimal(a.tipo) ? a.tipo.precision : 10;
-  const int p2 = EsDecimal(b.tipo) ? b.tipo.precision : 10;
+  const auto digitos = [](const Tipo& t) { return EsEntero(t) || EsDecimal(t) ? ComoDecimal(t).precision : 10; };
+  const int p1 = digitos(a.tipo), p2 = digitos(b.tipo);
   int p, s;
   if (op == "*") {
     s = s1 + s2;
@@ -851,6 +849,14 @@ bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, co
 }
 }  // namespace emisor_cpp
 
+namespace emisor_cpp {
+// A text literal of blanks only, or empty.
+template <class T>
+bool Blanco(const T& x) {
+  return x.literal && x.clase == Literal::Cadena && x.valor.find_first_not_of(' ') == std::string::npos;
+}
+}  // namespace emisor_cpp
+
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
   if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
       emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
@@ -937,7 +943,9 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       double v;
       bool entero;
       long long ll;
-      if (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena)) {
+      const bool cero = emisor_cpp::Blanco(x);  // '' is 0, as on the server
+      if (cero) ll = 0, entero = true;
+      if (cero || (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena))) {
         r.sql = std::to_string(entero ? ll : static_cast<long long>(std::trunc(v)));
         if (d.clase == Clase::Bit) r.sql = (entero ? ll : v) != 0 ? "1" : "0";
         r.literal = true;
@@ -961,7 +969,9 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       double v;
       bool entero;
       long long ll;
-      if (LeaNumero(x.valor, v, entero, ll)) {
+      const bool cero = EsDinero(d) && emisor_cpp::Blanco(x);  // '' is 0 money, but no numeric
+      if (cero) ll = 0, entero = true;
+      if (cero || LeaNumero(x.valor, v, entero, ll)) {
         r.sql = entero ? std::to_string(ll) : TextoDecimal(v, s);
         r.literal = true;
         r.clase = entero ? Literal::Entero : Literal::Decimal;
@@ -1118,14 +1128,22 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
   };
   if (f == "isnull" || f == "coalesce") {
     exija(2, f == "isnull" ? 2 : 64);
-    Trad a = arg(0);
-    Tipo tipo = a.tipo;
-    std::string sql = "coalesce(" + a.sql;
-    for (std::size_t i = 1; i < e.args.size(); ++i) {
-      Trad b = arg(i);
-      if (tipo.clase == Clase::Nulo || tipo.clase == Clase::Desconocido) tipo = b.tipo;
-      else b = Convierta(b, tipo);
-      sql += ", " + b.sql;
+    std::vector<Trad> args;
+    std::vector<Tipo> tipos;
+    for (std::size_t i = 0; i < e.args.size(); ++i) {
+      args.push_back(arg(i));
+      tipos.push_back(args.back().tipo);
+    }
+    // isnull takes its first argument's type (a null or unknown one: the other's), coalesce the
+    // highest of them all
+    const bool primeroSinTipo = tipos[0].clase == Clase::Nulo || tipos[0].clase == Clase::Desconocido;
+    const Tipo tipo = f == "coalesce" ? TipoDeResultados(tipos) : primeroSinTipo ? tipos[1] : tipos[0];
+    std::string sql = "coalesce(";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      Trad x = std::move(args[i]);
+      if (f == "coalesce") x = AlTipo(std::move(x), tipo);
+      else if (i == 1 && !primeroSinTipo) x = Convierta(std::move(x), tipo);
+      sql += (i ? ", " : "") + x.sql;
     }
     t.sql = sql + ")";
     t.tipo = tipo;
@@ -1676,29 +1694,38 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
 
 Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
   if (c.partes.size() == 1 && !c.partes[0].parentesis) return Select(c.partes[0], &c.orden);
+  // every part names its columns _c1, _c2...: a part below a column's type is read through a
+  // select that converts it
+  const bool posicional = aliasPosicional_;
+  aliasPosicional_ = false;
   Salida total;
-  std::string sql;
+  std::vector<Salida> partes;
+  std::vector<bool> envolver;
   for (std::size_t i = 0; i < c.partes.size(); ++i) {
     const SelectSimple& p = c.partes[i];
-    Salida s;
-    bool envolver = false;
-    if (p.parentesis) {
-      s = CompileConsulta(*p.parentesis);
-      envolver = p.parentesis->partes.size() > 1 || !p.parentesis->orden.empty() ||
-                 p.parentesis->partes[0].top != nullptr;
-    } else {
-      s = Select(p, nullptr);
-      envolver = p.top != nullptr;
-    }
+    aliasPosicional_ = true;
+    partes.push_back(p.parentesis ? CompileConsulta(*p.parentesis) : Select(p, nullptr));
+    aliasPosicional_ = false;
+    // SQLite takes no top or order by in a part but in a subquery
+    envolver.push_back(p.parentesis ? p.parentesis->partes.size() > 1 || !p.parentesis->orden.empty() ||
+                                          p.parentesis->partes[0].top != nullptr
+                                    : p.top != nullptr);
+    const Salida& s = partes.back();
     if (i == 0) total.columnas = s.columnas;
     if (s.columnas.size() != total.columnas.size())
       throw ErrorSql(MensajeSql{205, 16, 1,
                                 "All queries combined using a UNION, INTERSECT or EXCEPT operator "
                                 "must have an equal number of expressions in their target lists.",
                                 "", "", linea_});
-    for (std::size_t k = 0; k < s.columnas.size(); ++k) total.columnas[k].incierta |= s.columnas[k].incierta;
+    for (std::size_t k = 0; k < s.columnas.size(); ++k) {
+      total.columnas[k].incierta |= s.columnas[k].incierta;
+      if (i > 0) total.columnas[k].tipo = TipoComun(total.columnas[k].tipo, s.columnas[k].tipo);
+    }
+  }
+  std::string sql;
+  for (std::size_t i = 0; i < partes.size(); ++i) {
     if (i > 0) sql += c.todas[i - 1] ? " UNION ALL " : " UNION ";
-    sql += envolver ? "SELECT * FROM (" + s.sql + ")" : s.sql;
+    sql += ParteDeUnion(partes[i], total.columnas, i == 0 && !posicional, envolver[i]);
   }
   if (!c.orden.empty()) {
     sql += " ORDER BY ";
@@ -1720,6 +1747,23 @@ Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
   }
   total.sql = std::move(sql);
   return total;
+}
+
+std::string Emisor::ParteDeUnion(const Salida& parte, const std::vector<ColumnaSalida>& columnas, bool nombrada,
+                                 bool envolver) {
+  std::string lista;
+  bool cambia = nombrada;
+  for (std::size_t k = 0; k < columnas.size(); ++k) {
+    Trad x;
+    x.sql = Q("_c" + std::to_string(k + 1));
+    x.tipo = parte.columnas[k].tipo;
+    const std::string sql = AlTipo(x, columnas[k].tipo).sql;
+    cambia |= sql != x.sql;
+    const std::string nombre = nombrada ? columnas[k].nombre : "_c" + std::to_string(k + 1);
+    lista += (k ? ", " : "") + sql + (nombre.empty() ? "" : " AS " + Q(nombre));
+  }
+  if (!cambia) return envolver ? "SELECT * FROM (" + parte.sql + ")" : parte.sql;
+  return "SELECT " + lista + " FROM (" + parte.sql + ")";
 }
 
 // ---------------------------------------------------------------------------------------------

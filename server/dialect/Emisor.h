@@ -150,9 +150,18 @@ class Emisor {
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
   std::string Condicion(const Expr& e);
   void Unifique(Trad& a, Trad& b);
+  // The type the results of a case or coalesce, or a union's column, meet in (TipoComun); a value
+  // of unknown type counts only when no other has one.
+  static Tipo TipoDeResultados(const std::vector<Tipo>& tipos);
+  // A result brought to that type (one of unknown type only to a date).
+  Trad AlTipo(Trad x, const Tipo& tipo);
 
   // statements
   Salida Select(const SelectSimple& s, const std::vector<Orden>* orden);
+  // A part of a union (its columns named _c1, _c2...) read in the union's column types; the first
+  // one names the columns as the union does; `envolver`: it is a subquery even when nothing changes.
+  std::string ParteDeUnion(const Salida& parte, const std::vector<ColumnaSalida>& columnas, bool nombrada,
+                           bool envolver);
   SentenciaCompilada Insert(const Sentencia& s);
   SentenciaCompilada Update(const Sentencia& s);
   SentenciaCompilada Delete(const Sentencia& s);

@@ -37,6 +37,57 @@ int DecimalesVisibles(const Tipo& t) {
   return 0;
 }
 
+int Precedencia(const Tipo& t) {
+  switch (t.clase) {
+    case Clase::Datetime: return 17;
+    case Clase::SmallDatetime: return 16;
+    case Clase::Float: return 15;
+    case Clase::Real: return 14;
+    case Clase::Numeric: return 13;
+    case Clase::Money: return 12;
+    case Clase::SmallMoney: return 11;
+    case Clase::Int: return 10;
+    case Clase::SmallInt: return 9;
+    case Clase::TinyInt: return 8;
+    case Clase::Bit: return 7;
+    case Clase::Text: return 6;
+    case Clase::Timestamp: return 5;
+    case Clase::Varchar: return 4;
+    case Clase::Char: return 3;
+    case Clase::Binary: return 2;
+    default: return 0;
+  }
+}
+
+Tipo ComoDecimal(const Tipo& t) {
+  switch (t.clase) {
+    case Clase::Bit: return Tipo::De(Clase::Numeric, 0, 1, 0);
+    case Clase::TinyInt: return Tipo::De(Clase::Numeric, 0, 3, 0);
+    case Clase::SmallInt: return Tipo::De(Clase::Numeric, 0, 5, 0);
+    case Clase::Int: return Tipo::De(Clase::Numeric, 0, 10, 0);
+    case Clase::Money: return Tipo::De(Clase::Numeric, 0, 19, 4);
+    case Clase::SmallMoney: return Tipo::De(Clase::Numeric, 0, 10, 4);
+    default: return t;
+  }
+}
+
+Tipo TipoComun(const Tipo& a, const Tipo& b) {
+  if (Precedencia(a) == 0) return Precedencia(b) || a.clase == Clase::Nulo ? b : a;
+  if (Precedencia(b) == 0) return a;
+  if (EsTexto(a) && EsTexto(b)) {
+    if (a.clase == Clase::Text || b.clase == Clase::Text) return Tipo::De(Clase::Text);
+    const Clase c = a.clase == Clase::Char && b.clase == Clase::Char ? Clase::Char : Clase::Varchar;
+    return Tipo::De(c, std::max(a.largo, b.largo));
+  }
+  const Tipo& alto = Precedencia(a) >= Precedencia(b) ? a : b;
+  const Tipo& bajo = &alto == &a ? b : a;
+  if (alto.clase != Clase::Numeric || !(EsEntero(bajo) || EsDecimal(bajo))) return alto;
+  const Tipo d = ComoDecimal(bajo);
+  const int escala = std::max(alto.escala, d.escala);
+  const int enteros = std::max(alto.precision - alto.escala, d.precision - d.escala);
+  return Tipo::De(Clase::Numeric, 0, std::min(38, enteros + escala), escala);
+}
+
 std::string NombreTipo(const Tipo& t) {
   switch (t.clase) {
     case Clase::Char: return "char(" + std::to_string(t.largo) + ")";

@@ -48,6 +48,16 @@ int EscalaDe(const Tipo& t);
 // Decimals shown in the text form (money shows 2).
 int DecimalesVisibles(const Tipo& t);
 
+// The server's data type precedence: datetime over float, real, decimal, money, the integers, bit,
+// text, the row version and the character types (0: no type, a null, a condition).
+int Precedencia(const Tipo& t);
+// An exact number as the decimal the server reads it as (int numeric(10,0), money numeric(19,4)).
+Tipo ComoDecimal(const Tipo& t);
+// The type two values meet in (case, coalesce, a union's column): the one of higher precedence; a
+// decimal keeps the larger scale and the larger integer part, a text the larger length (char only
+// beside char). A null or a value of unknown type takes the other's type.
+Tipo TipoComun(const Tipo& a, const Tipo& b);
+
 // Name of the type as the server writes it ("char(10)", "numeric(28,5)").
 std::string NombreTipo(const Tipo& t);
 // Parses a type name as written in DDL or convert ("varchar", "numeric(28,5)"); nullopt if unknown.

@@ -1,7 +1,8 @@
 // What the stand-in does with a value, compared with what a server answers for the same
 // statement: a text too long for its column is refused with 8152 and nothing is written (only
-// trailing blanks may go). Each case runs as a batch, from a procedure written in C++ and from
-// one written as Transact-SQL.
+// trailing blanks may go), and case, isnull, coalesce, union and arithmetic answer in the type the
+// server's precedence gives, with its conversions. Each case runs as a batch, from a procedure
+// written in C++ and from one written as Transact-SQL.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +32,8 @@ SalidaLote Corra(Sesion& s, Via via, const std::string& nombre, const std::strin
   const std::vector<ParametroProc> params = {ParametroProc::Requerido("@id"), ParametroProc::Opcional("@valor")};
   if (via == Via::ProcedimientoCpp)
     RegistreProcedimiento("marbo", proc, params, [sentencia](ContextoProc& c) {
-      c.Ejecute(sentencia);
+      if (sentencia.rfind("select", 0) == 0) c.DevuelvaConsulta(sentencia);
+      else c.Ejecute(sentencia);
     });
   else
     RegistreProcedimientoSql("marbo", proc, params, sentencia);
@@ -131,5 +133,85 @@ TEST(CortesDeTexto, EnTransaccionSoloTerminaLaSentencia) {
   EXPECT_EQ(out.Resultado(0)->Tabla(), (std::vector<std::vector<std::string>>{{"8152", "1"}}));
   EXPECT_EQ(out.Resultado(1)->Tabla(), (std::vector<std::vector<std::string>>{{"ZZ1  "}}));
 }
+
+// --- the type of case, isnull, coalesce, union and arithmetic ---------------------------------
+
+struct TipoCaso {
+  const char* nombre;
+  const char* consulta;  // may read @valor
+  const char* valor;
+  std::vector<std::vector<std::string>> filas;  // as the server answers, in the component's text form
+  std::string tipo;       // the answer's type, as the server names it
+  const char* errores = "";
+};
+
+const TipoCaso kTipos[] = {
+    {"case_texto_vacio_es_cero", "select case when 1 = 0 then 0 else @valor end", "''", {{"0"}}, "int"},
+    {"case_entero_y_decimal", "select case when 1 = 0 then 1 else @valor end", "2.5", {{"2.5"}}, "numeric(11,1)"},
+    {"case_decimal_con_la_escala_mayor",
+     "select case when 1 = 0 then convert(numeric(5,2), 1) else convert(numeric(10,4), @valor) end", "2.5",
+     {{"2.5000"}}, "numeric(10,4)"},
+    {"case_dinero_sobre_entero", "select case when 1 = 0 then convert(money, 1) else @valor end", "2", {{"2.00"}},
+     "money"},
+    {"case_decimal_sobre_dinero", "select case when 1 = 1 then convert(money, 1.25) else @valor end", "2.5",
+     {{"1.2500"}}, "numeric(19,4)"},
+    {"case_entero_sobre_bit", "select case when 1 = 0 then convert(bit, 1) else @valor end", "5", {{"5"}}, "int"},
+    {"case_bit_sobre_texto", "select case when 1 = 1 then convert(bit, 1) else @valor end", "''", {{"1"}}, "bit"},
+    {"case_fecha_de_texto_vacio", "select case when 1 = 0 then getdate() else @valor end", "''",
+     {{"Jan  1 1900 12:00:00:000AM"}}, "datetime"},
+    {"case_fecha_sobre_flotante", "select case when 1 = 0 then getdate() else convert(float, @valor) end", "1",
+     {{"Jan  2 1900 12:00:00:000AM"}}, "datetime"},
+    {"case_flotante_sobre_decimal", "select case when 1 = 0 then convert(float, 1) else @valor end", "2.5", {{"2.5"}},
+     "float"},
+    {"case_texto_vacio_no_es_decimal", "select case when 1 = 0 then 1.5 else @valor end", "''", {}, "", "8114"},
+    {"case_de_textos", "select case when 1 = 0 then 'A' else @valor end", "'ABC'", {{"ABC"}}, "varchar(3)"},
+    {"isnull_toma_el_tipo_del_primero", "select isnull(convert(int, null), @valor)", "2.5", {{"2"}}, "int"},
+    {"isnull_corta_al_largo_del_primero", "select isnull(convert(char(2), null), @valor)", "'ABCD'", {{"AB"}},
+     "char(2)"},
+    {"coalesce_por_precedencia", "select coalesce(convert(int, null), @valor)", "2.5", {{"2.5"}}, "numeric(11,1)"},
+    {"coalesce_texto_vacio_es_cero", "select coalesce(null, @valor, 1)", "''", {{"0"}}, "int"},
+    {"union_cuya_segunda_parte_es_mas_ancha", "select 1 union all select @valor", "2.5", {{"1.0"}, {"2.5"}},
+     "numeric(11,1)"},
+    {"union_de_textos", "select 'A' union all select @valor", "'ABC'", {{"A"}, {"ABC"}}, "varchar(3)"},
+    {"union_fecha_de_texto_vacio", "select getdate() union all select @valor", "''",
+     {{"Mar  5 2024  2:07:09:123PM"}, {"Jan  1 1900 12:00:00:000AM"}}, "datetime"},
+    {"union_flotante_sobre_dinero", "select convert(money, 1) union all select convert(float, @valor)", "2.5",
+     {{"1"}, {"2.5"}}, "float"},
+    {"suma_de_texto_vacio", "select @valor + 1", "''", {{"1"}}, "int"},
+    {"suma_de_entero_y_decimal", "select 1 + @valor", "2.5", {{"3.5"}}, "numeric(12,1)"},
+    {"suma_de_tinyint_y_decimal", "select convert(tinyint, 1) + @valor", "2.5", {{"3.5"}}, "numeric(5,1)"},
+    {"suma_de_dinero_y_decimal", "select convert(money, 2) + @valor", "2.5", {{"4.5000"}}, "numeric(20,4)"},
+    {"suma_de_reales", "select convert(real, 1) + convert(real, @valor)", "2.5", {{"3.5"}}, "real"},
+    {"producto_de_dinero_y_entero", "select convert(money, 2) * @valor", "2", {{"4.00"}}, "money"},
+};
+
+std::ostream& operator<<(std::ostream& o, const TipoCaso& c) { return o << c.nombre; }
+
+class TiposDeResultado : public ::testing::TestWithParam<TipoCaso> {};
+
+TEST_P(TiposDeResultado, ComoElServidor) {
+  const TipoCaso& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("tipos_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  for (const Via via : kVias) {
+    // a procedure's argument has no type the engine knows: the batch's literal gives the type
+    const std::string consulta = via == Via::Lote ? c.consulta : Reemplace(c.consulta, "@valor", c.valor);
+    SCOPED_TRACE(static_cast<int>(via));
+    const SalidaLote out = Corra(*s, via, c.nombre, consulta, c.valor, 0);
+    EXPECT_EQ(Errores(out), c.errores);
+    const ResultadoSql* r = out.Resultado();
+    if (c.tipo.empty()) {
+      EXPECT_EQ(r, nullptr);
+      continue;
+    }
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Tabla(), c.filas);
+    ASSERT_EQ(r->tipos.size(), 1u);
+    EXPECT_EQ(NombreTipo(r->tipos[0]), c.tipo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, TiposDeResultado, ::testing::ValuesIn(kTipos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace cortes_y_tipos_test_cpp

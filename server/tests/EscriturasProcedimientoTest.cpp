@@ -31,9 +31,10 @@ const Caso kCasos[] = {
     {"isnull_con_valor_de_otro_tipo",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) values (@id, isnull(@fecha, getdate()), "
      "isnull(@entero, 0), isnull(@monto, 0), isnull(@codigo, '00'))"},
+    // a text and 0.0 would meet in numeric(2,1), too small for 12.345
     {"coalesce",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) values (@id, coalesce(@fecha, getdate()), "
-     "coalesce(@entero, 0), coalesce(@monto, 0.0), coalesce(@codigo, 'XX'))"},
+     "coalesce(@entero, 0), coalesce(@monto, convert(numeric(18,3), 0)), coalesce(@codigo, 'XX'))"},
     {"case_cuyo_primer_resultado_tiene_tipo",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) values (@id, "
      "case when @id = 0 then getdate() else @fecha end, case when @id = 0 then 0 else @entero end, "
@@ -44,8 +45,7 @@ const Caso kCasos[] = {
     {"insert_de_un_select_con_union",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) select id, fecha, entero, monto, codigo from "
      "ESCRITOS where id = -1 union all select @id, isnull(@fecha, getdate()), isnull(@entero, 0), "
-     "isnull(@monto, 0), isnull(@codigo, '00')",
-     false},  // a batch's union keeps its first part's types
+     "isnull(@monto, 0), isnull(@codigo, '00')"},
     {"update_que_conserva_lo_que_no_llega",
      "insert into ESCRITOS (id) values (@id) update ESCRITOS set fecha = isnull(@fecha, fecha), "
      "entero = isnull(@entero, entero), monto = isnull(@monto, monto), codigo = isnull(@codigo, codigo) "
