@@ -240,6 +240,16 @@ void Cabe(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_value(c, v[0]);
 }
 
+// tsql_largo(value, n): a text stored in a char(n) or varchar(n) column, or 8152 when more than
+// its trailing blanks would be cut; a number passes to its conversion.
+void Largo(sqlite3_context* c, int, sqlite3_value** v) {
+  if (sqlite3_value_type(v[0]) == SQLITE_TEXT && SeCortaria(Texto(v[0]), sqlite3_value_int(v[1]))) {
+    const MensajeSql m = MensajeTruncado();
+    return Falle(c, m.numero, m.severidad, m.texto);
+  }
+  sqlite3_result_value(c, v[0]);
+}
+
 void FechaF(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   FechaHora f;
@@ -930,6 +940,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_div", 2, funciones_cpp::Div, true},           {"tsql_idiv", 2, funciones_cpp::IDiv, true},
       {"tsql_ts", 0, funciones_cpp::Ts, false},            {"tsql_vivo", 1, funciones_cpp::Vivo, false},
       {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
+      {"tsql_largo", 2, funciones_cpp::Largo, false},
   };
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,

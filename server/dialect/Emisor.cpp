@@ -1731,6 +1731,17 @@ std::string Emisor::ValorAsignado(const ColumnaInfo& c, const Expr& e) {
   return Asignado(std::move(t), c.tipo, inciertas_ != antes).sql;
 }
 
+// Whether a value of type `t` stored in a char or varchar column `d` needs the run-time check of
+// its length: a text or a value of unknown type, but a literal that fits or a column never longer.
+namespace emisor_cpp {
+bool PuedeCortarse(const Tipo& t, bool literal, bool columna, const std::string& valor, const Tipo& d) {
+  if ((d.clase != Clase::Char && d.clase != Clase::Varchar) || d.largo <= 0) return false;
+  if (literal) return EsTexto(t) && SeCortaria(valor, d.largo);
+  if (t.clase == Clase::Desconocido) return true;
+  return EsTexto(t) && !(columna && t.clase != Clase::Text && t.largo > 0 && t.largo <= d.largo);
+}
+}  // namespace emisor_cpp
+
 // A value stored in a column. One that carries a variable of unknown type (a stand-in
 // procedure's argument, bound as the text or number its caller sent) may hold at run time
 // another type than the expression around it shows: `isnull(@fecha, getdate())` shows a
@@ -1744,6 +1755,11 @@ Emisor::Trad Emisor::Asignado(Trad x, const Tipo& d, bool incierto) {
   if (incierto && !x.literal && mismoGenero) {
     x.tipo = Tipo::De(Clase::Desconocido);
     x.columna = x.cadena = x.suma = false;
+  }
+  if (emisor_cpp::PuedeCortarse(x.tipo, x.literal, x.columna, x.valor, d)) {
+    // the server refuses a text that does not fit, never cuts it
+    x.sql = "tsql_largo(" + x.sql + ", " + std::to_string(d.largo) + ")";
+    x.literal = x.columna = x.cadena = x.suma = false;
   }
   return Convierta(std::move(x), d, -1, true);
 }

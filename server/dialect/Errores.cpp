@@ -60,6 +60,7 @@ MensajeSql MensajeBaseNoExiste(const std::string& n) {
                         "'. No entry found with that name. Make sure that the name is entered "
                         "correctly.");
 }
+MensajeSql MensajeTruncado() { return errores_cpp::M(8152, 16, "String or binary data would be truncated."); }
 MensajeSql MensajeTerminada() {
   MensajeSql m = errores_cpp::M(3621, 10, "The statement has been terminated.");
   m.estado = 0;

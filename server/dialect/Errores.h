@@ -37,6 +37,7 @@ MensajeSql MensajeColumnaAmbigua(const std::string& nombre, long linea);   // 20
 MensajeSql MensajeProcedimientoNoExiste(const std::string& nombre);        // 2812
 MensajeSql MensajeBaseNoExiste(const std::string& nombre);                 // 911
 MensajeSql MensajeTerminada();                                             // 3621
+MensajeSql MensajeTruncado();                                              // 8152
 MensajeSql MensajeConversion(const std::string& valor, const std::string& tipo);  // 245
 MensajeSql MensajeConversionFecha();                                       // 241
 MensajeSql MensajeFuncionDesconocida(const std::string& nombre, long linea);  // 195

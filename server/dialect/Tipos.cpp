@@ -605,6 +605,11 @@ std::size_t LargoUtf8(std::string_view s) {
   return n;
 }
 
+bool SeCortaria(std::string_view s, int n) {
+  const std::size_t fin = s.find_last_not_of(' ');
+  return fin != std::string_view::npos && LargoUtf8(s.substr(0, fin + 1)) > static_cast<std::size_t>(n);
+}
+
 namespace tipos_cpp {
 std::size_t BytesDeCaracteres(std::string_view s, std::size_t n) {
   std::size_t i = 0, vistos = 0;

@@ -88,6 +88,8 @@ bool LeaNumero(std::string_view s, double& valor, bool& esEntero, long long& ent
 std::string RellenoChar(std::string_view s, int n);
 std::string CorteVarchar(std::string_view s, int n);
 std::size_t LargoUtf8(std::string_view s);
+// Whether storing `s` in a char(n) or varchar(n) column would cut more than trailing blanks.
+bool SeCortaria(std::string_view s, int n);
 
 // "0x1A2B", "0x0", " 0x..." or bare hex digits -> 64-bit value; false if not hex.
 bool LeaHexadecimal(std::string_view s, unsigned long long& valor);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/dialect/Tipos.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/VersionVencida.h"
@@ -59,17 +60,18 @@ bool IdentificacionLibre(ContextoProc& c, const std::string& excepto) {
 }
 
 // A physical person's name as the register keeps it: first surname, second surname and given
-// names without their outer blanks, the empty ones left out, joined by single blanks.
+// names without their outer blanks, the empty ones left out, joined by single blanks, cut to
+// nom_acc's 100 (the parts may fill 102: the column refuses what it cannot hold).
 std::string NombrePersona(const std::string& apellido1, const std::string& apellido2, const std::string& nombres) {
   std::string r;
   for (const std::string& parte : {SinBlancos(apellido1), SinBlancos(apellido2), SinBlancos(nombres)})
     if (!parte.empty()) r += (r.empty() ? "" : " ") + parte;
-  return r;
+  return servidor::CorteVarchar(r, 100);
 }
 
 // The screen sends a physical person's nom_acc empty, its name being in the parts: nom_acc
-// follows the parts as stored, cut to its column like any text. A company's stays as sent, and so
-// does that of a person without any part.
+// follows the parts as stored. A company's stays as sent, and so does that of a person without
+// any part.
 bool NombreDeLasPartes(ContextoProc& c, const std::string& variableNumero) {
   auto r = c.Consulte("select a.apellido1, a.apellido2, a.nombres from CACCIONI a, custodia..GEN_TIPO_PERSONA t "
                       "where a.num_acc = " + variableNumero + " and t.tipo = a.tip_per and t.tipo_persona = 'F'");

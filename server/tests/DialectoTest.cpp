@@ -287,7 +287,7 @@ const Caso kCasos[] = {
     {"estrella_calificada", "select b.* from marbo..CEBANCAN b where b.nem_ban = 'BAC'", {"nem_ban", "des_ban"}, {{"BAC  ", "BAC San José"}}},
     {"subconsulta_en_lista", "select c.nom_custodio, (select count(*) from custodia..INT_INSTRUCCION i where i.cod_custodio = c.cod_custodio) "
      "from custodia..INT_CUSTODIO c order by c.cod_custodio", {"nom_custodio", ""}, {{"Clearstream", "2"}, {"Euroclear", "1"}, {"Inactivo", "0"}}},
-    {"insert_select", "insert into marbo..CEPAISES (cod_pai, nom_pai) select 'X' + nem_dep, nom_dep from marbo..CEDEPOSI where nem_suc = '002'\r\n"
+    {"insert_select", "insert into marbo..CEPAISES (cod_pai, nom_pai) select 'X' + substring(nem_dep, 1, 2), nom_dep from marbo..CEDEPOSI where nem_suc = '002'\r\n"
      "select cod_pai, nom_pai from marbo..CEPAISES where cod_pai like 'X%'", {"cod_pai", "nom_pai"}, {{"XAB", "Depositante ABC"}}},
     {"delete_from", "delete from marbo..CEPAISES where cod_pai = 'ARG'\r\nselect count(*) from marbo..CEPAISES", {""}, {{"2"}}},
     // text conversions without a length are 30 long

@@ -91,7 +91,7 @@ TEST_F(Accionistas, NombreDePersonaFisicaSeArmaDeSusPartes) {
       {"Alta", "010", "108880102", "null", "", {"' MORA '", "'  '", "' ANA LUISA '"}, "MORA ANA LUISA"},
       {"Alta", "030", "10888010300", "null", "OTRO NOMBRE", {"'VEGA'", "null", "'RUTH'"}, "VEGA RUTH"},
       {"Alta", "010", "108880104", "null", "SOLO NOMBRE", {}, "SOLO NOMBRE"},
-      {"Alta", "010", "108880105", "null", "", {"'" + std::string(32, 'A') + "'", "'" + std::string(30, 'B') + "'",
+      {"Alta", "010", "108880105", "null", "", {"'" + std::string(30, 'A') + "'", "'" + std::string(30, 'B') + "'",
                                                  "'" + std::string(40, 'C') + "'"},
        std::string(30, 'A') + " " + std::string(30, 'B') + " " + std::string(38, 'C')},
       {"Alta", "020", "3108880106", "null", "EMPRESA DEL RIO S.A.", {"'RIO'", "null", "'PEDRO'"}, "EMPRESA DEL RIO S.A."},
