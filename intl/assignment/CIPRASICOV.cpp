@@ -89,6 +89,7 @@ CIPRASICOV::CIPRASICOV(QWidget* padre) : QDialog(padre) {
 
   txOperacion = new QLineEdit(this);
   txOperacion->setObjectName(QStringLiteral("txOperacion"));
+  txOperacion->setMaxLength(12);
   txOperacion->setEnabled(false);
   txVendido = new plataforma::CajaMascara(this);
   txVendido->setObjectName(QStringLiteral("txVendido"));

@@ -83,6 +83,9 @@ CIPRVEPO::CIPRVEPO(QWidget* padre) : QWidget(padre) {
   auto* recompra = new QGroupBox(QStringLiteral("Datos de la recompra cuya posición se venderá"), this);
   auto* r = new QGridLayout(recompra);
   txOperacion = Caja(r, "txOperacion", "Núm. de operación \"a hoy\"", 0, 0);
+  // as the sale and the repo are stored
+  txVenta->setMaxLength(12);
+  txOperacion->setMaxLength(12);
   txPorcentaje = Caja(r, "txPorcentaje", "Porcentaje vendido", 0, 2);
   txTransadoPlazo = Caja(r, "txTransadoPlazo", "Valor transado a plazo", 0, 4);
   auto* asignacion = new QGroupBox(QStringLiteral("Datos de la asignación"), this);

@@ -138,12 +138,12 @@ void CIMAANOT::Configure() {
   const unsigned kDepositante = depositante_ ? (kPropio | kConsultable) : kEditable;
   m.AgregueCampos({
       {txAnotacion, "a", "anotacion", "N", kLlave | kConsultable, 1, "Número de anotación"},
-      {txTipo_anotacion, "a", "tipo_anotacion", "C", kEditable, 3, "Código de tipo de anotación"},
+      {txTipo_anotacion, "a", "tipo_anotacion", "C", kEditable, 3, "Código de tipo de anotación", {}, 3},
       {txFecha, "a", "fecha", "F", kPropio | kConsultable, 2, "Fecha de la anotación"},
-      {txDep_anota, "a", "dep_anota", "C", kEditable, 4, "Código de depositante que entrega los valores"},
-      {txSuc_anota, "a", "suc_anota", "C", kEditable, 0, "Código de sucursal que entrega los valores "},
-      {txNem_dep, "a", "nem_dep", "C", kDepositante, 5, "Código de institución que recibe los valores"},
-      {txNem_suc, "a", "nem_suc", "C", kDepositante, 0, "Código de sucursal que recibe los valores "},
+      {txDep_anota, "a", "dep_anota", "C", kEditable, 4, "Código de depositante que entrega los valores", {}, 5},
+      {txSuc_anota, "a", "suc_anota", "C", kEditable, 0, "Código de sucursal que entrega los valores ", {}, 5},
+      {txNem_dep, "a", "nem_dep", "C", kDepositante, 5, "Código de institución que recibe los valores", {}, 5},
+      {txNem_suc, "a", "nem_suc", "C", kDepositante, 0, "Código de sucursal que recibe los valores ", {}, 5},
       {txComentario, "a", "comentario", "C", kEditable, 0, "Notas", {}, 255},
       {coEstado, {}, {}, "C", kConsultable, 0, "Estado de la operación"},
       {txEstado, "a", "estado", "C", kPropio, 6, "Estado de la anotación"},

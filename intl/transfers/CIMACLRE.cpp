@@ -30,8 +30,8 @@ const VarianteClientes kTitulo = {
     {{"Cliente", 900}, {"Nombre", 3990}, {"Valor facial", 1500, "#,##0.00"}, {"Traspaso", 0}, {"Operación", 0},
      {"Título", 0}, {"Cuenta", 0}, {"Subcuenta", 0}},
     {
-        {"txOperacion", "Número de operación", "d", "operacion", "C", kLlave, 5, "Número de la operación"},
-        {"txTitulo", "Número de título", "d", "titulo", "C", kLlave, 6, "Número de título"},
+        {"txOperacion", "Número de operación", "d", "operacion", "C", kLlave, 5, "Número de la operación", 12},
+        {"txTitulo", "Número de título", "d", "titulo", "C", kLlave, 6, "Número de título", 12},
         {"txFacial", "Valor facial", "", "dt.facial", "N", kSinTabla, 0, "Valor facial a traspasar"},
         {"txAsignado", "Asignado", "", "dt.asignado", "N", kSinTabla, 0, "Valor facial asignado"},
     },

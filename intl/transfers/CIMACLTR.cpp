@@ -29,7 +29,7 @@ const VarianteClientes kOperacion = {
     {{"Cliente", 900}, {"Nombre", 3990}, {"Valor facial", 1500, "#,##0.00"}, {"Traspaso", 0}, {"Operación", 0},
      {"Cuenta", 0}, {"Subcuenta", 0}},
     {
-        {"txOperacion", "Número de operación", "d", "operacion", "C", kLlave, 5, "Número de la operación"},
+        {"txOperacion", "Número de operación", "d", "operacion", "C", kLlave, 5, "Número de la operación", 12},
         {"txCod_custodio", "Código de custodio", "dt", "cod_custodio", "N", kSinTabla, 0, "Código de custodio"},
         {"txCod_cuenta", "Cuenta", "dt", "num_cuenta", "C", kSinTabla, 0, "Número de cuenta en custodio"},
         {"txNem_emi", "Emisión", "dt", "nem_emi", "C", kSinTabla, 0, "Código de emisor"},

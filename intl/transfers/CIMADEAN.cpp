@@ -158,12 +158,12 @@ void CIMADEAN::Configure() {
   const unsigned kCabecera = conCabecera_ ? 0u : (kIncluible | kConsultable);
   m.AgregueCampos({
       {txAnotacion, "d", "anotacion", "N", kLlave | kCabecera, 1, "Número de la anotacion"},
-      {txOperacion, "d", "operacion", "C", kLlaveEntrada, 3, "Número de la operación"},
+      {txOperacion, "d", "operacion", "C", kLlaveEntrada, 3, "Número de la operación", {}, 12},
       {txCod_custodio, "d", "cod_custodio", "N", kLlaveEntrada, 5, "Código de custodio"},
-      {txCod_cuenta, "d", "num_cuenta", "C", kLlaveEntrada, 6, "Número de cuenta en custodio"},
-      {txNem_emi, "d", "nem_emi", "C", kLlaveEntrada, 9, "Código de emisor"},
-      {txNem_ins, "d", "nem_ins", "C", kLlaveEntrada, 10, "Código de instrumento"},
-      {txCod_emi, "d", "cod_emi", "C", kLlaveEntrada, 7, "Número de Isin"},
+      {txCod_cuenta, "d", "num_cuenta", "C", kLlaveEntrada, 6, "Número de cuenta en custodio", {}, 15},
+      {txNem_emi, "d", "nem_emi", "C", kLlaveEntrada, 9, "Código de emisor", {}, 5},
+      {txNem_ins, "d", "nem_ins", "C", kLlaveEntrada, 10, "Código de instrumento", {}, 5},
+      {txCod_emi, "d", "cod_emi", "C", kLlaveEntrada, 7, "Número de Isin", {}, 10},
       {txCod_cta, "d", "cod_cta", "C", kLlave, 11, "Código de cuenta cliente"},
       {txCod_sub, "d", "cod_sub", "C", kLlave, 12, "Código de sub-cuenta cliente"},
       {txFacial, "d", "monto", "N", kPropio | kIncluible | kModificable | kConsultable, 8, "Valor facial a anotar"},

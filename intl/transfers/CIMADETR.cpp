@@ -57,14 +57,14 @@ CIMADETR::CIMADETR(std::int32_t traspaso, QWidget* padre)
   constexpr unsigned kIB = kIncluible | kConsultable;
   std::vector<FilaCampo> campos = CamposTraspaso();
   const std::vector<FilaCampo> propios = {
-      {txOperacion, "d", "operacion", "C", kLlave | kIB, 3, "Número de la operación"},
+      {txOperacion, "d", "operacion", "C", kLlave | kIB, 3, "Número de la operación", {}, 12},
       {txCod_custodio, "d", "cod_custodio", "N", kLlave | kIB, 5, "Código de custodio"},
       {txNom_custodio, "u", "nom_custodio", "C", kSinTabla | kConsultable, 0, "Nombre del custodio"},
-      {txCod_cuenta, "d", "num_cuenta", "C", kLlave | kIB, 6, "Número de cuenta en custodio"},
+      {txCod_cuenta, "d", "num_cuenta", "C", kLlave | kIB, 6, "Número de cuenta en custodio", {}, 15},
       {txNom_cuenta, {}, {}, "C", 0, 0, "Nombre de la cuenta"},
-      {txNem_emi, "d", "nem_emi", "C", kLlave | kIB, 9, "Código de emisor"},
-      {txNem_ins, "d", "nem_ins", "C", kLlave | kIB, 10, "Código de instrumento"},
-      {txCod_emi, "d", "cod_emi", "C", kLlave | kIB, 7, "Número de Isin"},
+      {txNem_emi, "d", "nem_emi", "C", kLlave | kIB, 9, "Código de emisor", {}, 5},
+      {txNem_ins, "d", "nem_ins", "C", kLlave | kIB, 10, "Código de instrumento", {}, 5},
+      {txCod_emi, "d", "cod_emi", "C", kLlave | kIB, 7, "Número de Isin", {}, 10},
       {txIsin, {}, {}, "C", 0, 0, "Código de Isin"},
       {txCod_cta, "d", "cod_cta", "C", kLlave, 11, "Código de cuenta cliente"},
       {txCod_sub, "d", "cod_sub", "C", kLlave, 12, "Código de sub-cuenta cliente"},

@@ -39,14 +39,14 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
   constexpr unsigned kPC = kPropio | kConsultable;
   std::vector<FilaCampo> campos = CamposTraspaso();
   const std::vector<FilaCampo> propios = {
-      {txOperacion, "d", "operacion", "C", kLlave | kConsultable, 3, "Número de la operación"},
+      {txOperacion, "d", "operacion", "C", kLlave | kConsultable, 3, "Número de la operación", {}, 12},
       {txCod_custodio, "d", "cod_custodio", "N", kPC, 0, "Código de custodio"},
       {txNom_custodio, "u", "nom_custodio", "C", kSinTabla | kConsultable, 0, "Nombre del custodio"},
-      {txCod_cuenta, "d", "num_cuenta", "C", kPC, 0, "Número de cuenta en custodio"},
+      {txCod_cuenta, "d", "num_cuenta", "C", kPC, 0, "Número de cuenta en custodio", {}, 15},
       {txNom_cuenta, {}, {}, "C", 0, 0, "Nombre de la cuenta"},
-      {txNem_emi, "d", "nem_emi", "C", kPC, 0, "Código de emisor"},
-      {txNem_ins, "d", "nem_ins", "C", kPC, 0, "Código de instrumento"},
-      {txCod_emi, "d", "cod_emi", "C", kPC, 0, "Número de Isin"},
+      {txNem_emi, "d", "nem_emi", "C", kPC, 0, "Código de emisor", {}, 5},
+      {txNem_ins, "d", "nem_ins", "C", kPC, 0, "Código de instrumento", {}, 5},
+      {txCod_emi, "d", "cod_emi", "C", kPC, 0, "Número de Isin", {}, 10},
       {txFacial, "d", "facial", "N", kPC, 0, "Valor facial a traspasar"},
       {txAsignado, "d", "asignado", "N", kPC, 0, "Valor facial asignado"},
       {txSaldo, {}, "d.facial-d.asignado", "N", kSinTabla | kConsultable, 0, "Saldo"},

@@ -41,8 +41,8 @@ CIMADTRE::CIMADTRE(std::int32_t traspaso, QWidget* padre)
   constexpr unsigned kIB = kIncluible | kConsultable;
   std::vector<FilaCampo> campos = CamposTraspaso();
   const std::vector<FilaCampo> propios = {
-      {txOperacion, "d", "operacion", "C", kLlave | kIB, 3, "Número de la operación"},
-      {txTitulo, "d", "titulo", "C", kLlave | kIB, 4, "Número de título"},
+      {txOperacion, "d", "operacion", "C", kLlave | kIB, 3, "Número de la operación", {}, 12},
+      {txTitulo, "d", "titulo", "C", kLlave | kIB, 4, "Número de título", {}, 12},
       {txCod_cta, "d", "cod_cta", "C", kLlave, 7, "Código de cuenta cliente"},
       {txCod_sub, "d", "cod_sub", "C", kLlave, 8, "Código de sub-cuenta cliente"},
       {txCliente, {}, "d.cod_cta+d.cod_sub", "C", kSinTabla | kIB, 0, "Código de cliente"},

@@ -49,10 +49,10 @@ CIMADTRR::CIMADTRR(std::int32_t traspaso, QWidget* padre)
   constexpr unsigned kOC = kSinTabla | kConsultable;
   std::vector<FilaCampo> campos = CamposTraspaso();
   const std::vector<FilaCampo> propios = {
-      {txOperacion, "d", "operacion", "C", kLlave | kConsultable, 3, "Número de la operación"},
+      {txOperacion, "d", "operacion", "C", kLlave | kConsultable, 3, "Número de la operación", {}, 12},
       {txCod_custodio, "dt", "cod_custodio", "N", kOC, 4, "Código de custodio"},
       {txNom_custodio, "u", "nom_custodio", "C", kOC, 0, "Nombre del custodio"},
-      {txTitulo, "d", "titulo", "C", kLlave | kConsultable, 5, "Número de título"},
+      {txTitulo, "d", "titulo", "C", kLlave | kConsultable, 5, "Número de título", {}, 12},
       {txNem_emi, "dt", "nem_emi", "C", kOC, 0, "Código de emisor"},
       {txNem_ins, "dt", "nem_ins", "C", kOC, 0, "Código de instrumento"},
       {txTasa, "dt", "tasa", "N", kOC, 0, "Tasa de interés"},

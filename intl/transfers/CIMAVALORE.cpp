@@ -134,9 +134,9 @@ void CIMAVALORE::Configure() {
   constexpr unsigned kCambiable = kPropio | kIncluible | kModificable | kConsultable;
   constexpr unsigned kNombre = kSinTabla | kConsultable;
   m.AgregueCampos({
-      {txNem_dep, "l", "nem_dep", "C", kEntrado, 1, "Código de depositante"},
+      {txNem_dep, "l", "nem_dep", "C", kEntrado, 1, "Código de depositante", {}, 5},
       {txNom_dep, "d", "nom_dep", "C", kNombre, 0, "Nombre del depositante"},
-      {txNem_suc, "l", "nem_suc", "C", kEntrado, 2, "Código de sucursal"},
+      {txNem_suc, "l", "nem_suc", "C", kEntrado, 2, "Código de sucursal", {}, 5},
       {txNom_suc, "d", "nom_suc", "C", kNombre, 0, "Nombre de la sucursal"},
       {txCod_custodio, "l", "cod_custodio", "N", kCambiable, 3, "Código de custodio"},
       {txNom_custodio, "c", "nom_custodio", "C", kNombre, 0, "Nombre del custodio"},
@@ -144,9 +144,9 @@ void CIMAVALORE::Configure() {
       {txFecha, "l", "fecha", "F", kPropio | kConsultable, 5, "Fecha de entrada o recibo de los valores"},
       {txEstado, "l", "estado_lot", "C", kPropio, 0, "Estado del lote"},
       {coEstado, {}, {}, "C", kConsultable, 0, "Indicador de estado"},
-      {txCod_mon_ori, "l", "cod_mon_ori", "C", kCambiable, 0, "Código de moneda de emisión de los valores"},
+      {txCod_mon_ori, "l", "cod_mon_ori", "C", kCambiable, 0, "Código de moneda de emisión de los valores", {}, 2},
       {txNombreMonedaOri, "m1", "des_mon", "C", kNombre, 0, "Nombre moneda asociada a los valores"},
-      {txCod_mon_con, "l", "cod_mon_con", "C", kCambiable, 0, "Código de moneda de conversión"},
+      {txCod_mon_con, "l", "cod_mon_con", "C", kCambiable, 0, "Código de moneda de conversión", {}, 2},
       {txNombreMonedaCon, "m2", "des_mon", "C", kNombre, 0, "Nombre moneda asociada para convertir"},
       {txUltimo_asignado, "l", "ultimo_asignado", "N", kPropio, 0, "Último consecutivo asignado"},
       {txMonto, "l", "monto", "N", kPropio | kConsultable, 7, "Suma de valores registrados"},

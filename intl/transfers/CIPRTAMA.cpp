@@ -54,6 +54,7 @@ CIPRTAMA::CIPRTAMA(QWidget* padre) : QDialog(padre) {
   RejillaCampos campos(this, 1);
   txOperacion = campos.CajaConClic("txOperacion", "etNumeroOperacion", QStringLiteral("Número de operación"),
                                    [this] { EscojaOperacion(); }, &etNumeroOperacion);
+  txOperacion->setMaxLength(12);
   Titulos = CreeCuadricula(this, "Titulos",
                            {"Anotación", "Dep", "Suc", "Cliente", "Título", "Cupón", "Anotado", "Movimiento", "Saldo",
                             "custodio", "cuenta", "serie (cod_emi)", "emisor", "instrumento", "monto original"});

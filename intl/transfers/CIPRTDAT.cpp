@@ -47,6 +47,7 @@ CIPRTDAT::CIPRTDAT(QWidget* padre) : QDialog(padre) {
   etNumeroOperacion->setObjectName(QStringLiteral("etNumeroOperacion"));
   txOperacion = new QLineEdit(this);
   txOperacion->setObjectName(QStringLiteral("txOperacion"));
+  txOperacion->setMaxLength(12);
   Titulos = new plataforma::Cuadricula(this);
   Titulos->setObjectName(QStringLiteral("Titulos"));
   Titulos->FijeColumnas(7);

@@ -104,6 +104,9 @@ CIUTINGVAL::CIUTINGVAL(QWidget* padre) : QDialog(padre) {
   txMontoPrimerAmortizacion = agregue("Monto de la primera amortización", ciutingval_cpp::Caja(this, "txMontoPrimerAmortizacion"));
   txMontoUltimaAmortizacion = agregue("Monto de la última amortización", ciutingval_cpp::Caja(this, "txMontoUltimaAmortizacion"));
   txPrimerAmortizacion = agregue("Número del primer valor de amortización", ciutingval_cpp::Caja(this, "txPrimerAmortizacion"));
+  // a title's or coupon's number is stored as long as the screen makes it
+  for (QLineEdit* numero : {txPrimerValor, txPrimerCupon, txPrimerAmortizacion})
+    numero->setMaxLength(ciutingval_cpp::kAncho);
 
   boLimpiar = new QPushButton(QStringLiteral("Limpiar"), this);
   boLimpiar->setToolTip(QStringLiteral("Reinicializar campos"));

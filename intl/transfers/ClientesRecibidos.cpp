@@ -90,7 +90,8 @@ ClientesRecibidos::ClientesRecibidos(const VarianteClientes& variante, Carga car
     QLineEdit* caja = monto && c.etiqueta ? CajaMonto(c.control, c.etiqueta)
                                           : DetalleTraspaso::Caja(c.control, c.etiqueta ? c.etiqueta : "", c.etiqueta != nullptr);
     campos.push_back({caja, QString::fromUtf8(c.letra), QString::fromUtf8(c.campo), QString::fromLatin1(c.tipo),
-                      c.banderas, static_cast<std::int16_t>(c.orden), QString::fromUtf8(c.descripcion)});
+                      c.banderas, static_cast<std::int16_t>(c.orden), QString::fromUtf8(c.descripcion), {},
+                      static_cast<std::int16_t>(c.largo)});
   }
   txOperacion = Campo("txOperacion");
   txCod_cta = Campo("txCod_cta");

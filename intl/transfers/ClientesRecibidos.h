@@ -18,6 +18,7 @@ struct CampoRecibido {
   unsigned banderas;
   int orden;
   const char* descripcion;
+  int largo = 0;  // a text column's declared width: the box takes no more; 0 none
 };
 
 struct VarianteClientes {

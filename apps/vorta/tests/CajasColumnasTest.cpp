@@ -105,8 +105,9 @@ QString Nombre(const QWidget* w) {
 }
 
 // A box the user types a text into, not the part of another control (a spin box's or a combo
-// box's own line, a grid's editor).
+// box's own line, a grid's editor) nor one the screen hides itself to keep a value.
 bool EsCajaDeEntrada(const QWidget* w, const QWidget* ventana) {
+  if (w->isHidden()) return false;
   if (const auto* caja = qobject_cast<const QLineEdit*>(w)) {
     if (caja->isReadOnly()) return false;
   } else if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w)) {
@@ -228,8 +229,8 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
 }
 
 // A new screen or dialog cannot be forgotten: each one the menus open and each of the program's
-// dialogs is in a table. (Disabled until the tables are filled.)
-TEST_F(CajasColumnas, DISABLED_CadaPantallaYDialogoEstaEnUnaTabla) {
+// dialogs is in a table.
+TEST_F(CajasColumnas, CadaPantallaYDialogoEstaEnUnaTabla) {
   // The class of the window an item opens, for one missing from the tables.
   const auto clase = [](QAction* accion, QMdiArea& area) {
     QString nombre;

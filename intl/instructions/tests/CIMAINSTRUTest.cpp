@@ -594,7 +594,7 @@ TEST_F(PantallaInstrucciones, EmisionesPorIsin) {
   EXPECT_EQ(p->COM.Isin->text(), "USTESU016290");
   EXPECT_EQ(p->COM.Nem_emi->text(), "TESUS");
   EXPECT_EQ(p->COM.Nem_ins->text(), "tbill");
-  EXPECT_EQ(p->COM.Cod_emi->text(), "T270318     ");
+  EXPECT_EQ(p->COM.Cod_emi->text(), "T270318   ");  // the list line's series, as long as its column
   EXPECT_EQ(p->COM.Cod_mon->text(), "02");
   EXPECT_EQ(p->COM.Cod_monCombo->currentText(), "02 - DOLARES");
   EXPECT_EQ(p->txNem_ins->text(), "tbill");  // the record's holder follows
