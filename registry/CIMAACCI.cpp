@@ -25,6 +25,7 @@
 #include "shell/AbridoresMenu.h"
 #include "platform/ui/BarraEstado.h"
 #include "platform/ui/CajaMascara.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
 
@@ -115,6 +116,8 @@ void CIMAACCI::CreeControles() {
                           txTimestamp, txNem_dep, txNem_suc, txCliente, txEmisor})
     caja->setObjectName(QString::fromLatin1(nombresOcultas[i++]));
   ocultas->hide();
+  // The representative's country, outside the field table: the column's width as the others.
+  plataforma::FijeLargoMaximo(txCod_paiR, 2);
 
   Cejillas = cimaacci_cpp::Nombrado(new QTabWidget(this), "Cejillas");
   Cejillas->addTab(CreeCejillaFisica(), QStringLiteral("Persona física"));
@@ -298,38 +301,41 @@ void CIMAACCI::Configure() {
   constexpr unsigned kIM = kIncluible | kModificable;
   m.AgregueCampos({
       {coTip_per, {}, {}, "C", kIB | kObligatorio, 0, "Tipo de persona"},
-      {txTip_per, "a", "tip_per", "C", kPropio | kObligatorio, 2, "Tipo de persona"},
-      {txNum_ced, "a", "num_ced", "C", kPropio | kIB | kObligatorio, 3, "Número de documento de identificación"},
-      {txRepresentante, "a", "representante", "C", kPropio | kNulo, 0, "Código de accionista del representante legal"},
-      {txNum_acc, "a", "num_acc", "C", kLlave | kIB, 4, "Número de accionista"},
-      {txNom_acc, "a", "nom_acc", "C", kPropio | kIB, 1, "Nombre completo o razón social del accionista"},
-      {txDir_acc, "a", "dir_acc", "C", kPropio | kIMB, 0, "Dirección del accionista"},
-      {txApa_pos, "a", "apa_pos", "C", kPropio | kNulo | kIMB, 0, "Apartado postal del accionista"},
-      {txTel_hab, "a", "tel_hab", "C", kPropio | kNulo | kIMB, 0, "Teléfono de habitación"},
-      {txTel_ofi1, "a", "tel_ofi1", "C", kPropio | kNulo | kIMB, 0, "Teléfono de oficina 1"},
-      {txTel_ofi2, "a", "tel_ofi2", "C", kPropio | kNulo | kIMB, 0, "Teléfono de oficina 2"},
-      {txNum_fax1, "a", "num_fax1", "C", kPropio | kNulo | kIMB, 0, "Número de fax"},
-      {txNum_fax2, "a", "num_fax2", "C", kPropio | kNulo | kIMB, 0, "Número de teléfono móvil"},
-      {txDir_int, "a", "dir_int", "C", kPropio | kNulo | kIMB, 0, "Dirección de correo electrónico"},
+      {txTip_per, "a", "tip_per", "C", kPropio | kObligatorio, 2, "Tipo de persona", {}, 3},
+      {txNum_ced, "a", "num_ced", "C", kPropio | kIB | kObligatorio, 3,
+       "Número de documento de identificación", {}, 23},
+      {txRepresentante, "a", "representante", "C", kPropio | kNulo, 0,
+       "Código de accionista del representante legal", {}, 10},
+      {txNum_acc, "a", "num_acc", "C", kLlave | kIB, 4, "Número de accionista", {}, 10},
+      {txNom_acc, "a", "nom_acc", "C", kPropio | kIB, 1, "Nombre completo o razón social del accionista", {}, 100},
+      {txDir_acc, "a", "dir_acc", "C", kPropio | kIMB, 0, "Dirección del accionista", {}, 150},
+      {txApa_pos, "a", "apa_pos", "C", kPropio | kNulo | kIMB, 0, "Apartado postal del accionista", {}, 20},
+      {txTel_hab, "a", "tel_hab", "C", kPropio | kNulo | kIMB, 0, "Teléfono de habitación", {}, 20},
+      {txTel_ofi1, "a", "tel_ofi1", "C", kPropio | kNulo | kIMB, 0, "Teléfono de oficina 1", {}, 20},
+      {txTel_ofi2, "a", "tel_ofi2", "C", kPropio | kNulo | kIMB, 0, "Teléfono de oficina 2", {}, 20},
+      {txNum_fax1, "a", "num_fax1", "C", kPropio | kNulo | kIMB, 0, "Número de fax", {}, 20},
+      {txNum_fax2, "a", "num_fax2", "C", kPropio | kNulo | kIMB, 0, "Número de teléfono móvil", {}, 20},
+      {txDir_int, "a", "dir_int", "C", kPropio | kNulo | kIMB, 0, "Dirección de correo electrónico", {}, 60},
       {coCod_pai, {}, {}, "C", kIB, 0, "Código de país de origen del documento de identificación"},
-      {txCod_pai, "a", "cod_pai", "C", kPropio, 0, "Código de país de origen del documento de identificación"},
-      {txApellido1, "a", "apellido1", "C", kPropio | kNulo | kIB, 0, "Primer apellido"},
-      {txApellido2, "a", "apellido2", "C", kPropio | kNulo | kIB, 0, "Segundo apellido"},
-      {txNombres, "a", "nombres", "C", kPropio | kNulo | kIB, 0, "Nombre(s) de pila de la persona física"},
+      {txCod_pai, "a", "cod_pai", "C", kPropio, 0, "Código de país de origen del documento de identificación", {}, 2},
+      {txApellido1, "a", "apellido1", "C", kPropio | kNulo | kIB, 0, "Primer apellido", {}, 30},
+      {txApellido2, "a", "apellido2", "C", kPropio | kNulo | kIB, 0, "Segundo apellido", {}, 30},
+      {txNombres, "a", "nombres", "C", kPropio | kNulo | kIB, 0, "Nombre(s) de pila de la persona física", {}, 40},
       {coEstado, {}, {}, "C", kNulo | kConsultable, 0, "Estado del registro del accionista"},
-      {txEstado, "a", "estado", "C", kPropio | kNulo, 0, "Estado del registro del accionista"},
+      {txEstado, "a", "estado", "C", kPropio | kNulo, 0, "Estado del registro del accionista", {}, 3},
       {txFecha_ingreso, "a", "fecha_ingreso", "F", kPropio | kNulo | kConsultable, 0,
        "Fecha de ingreso del accionista al registro"},
       {veExento, "a", "exento", "L", kPropio | kNulo | kIMB, 0, "Indicador de exensión del ISR"},
       {coTip_perR, {}, {}, "C", kIM, 0, "Tipo de persona del representante legal"},
-      {txTip_perR, {}, {}, "C", 0, 0, "Tipo de persona del representante legal"},
-      {txNum_cedR, {}, {}, "C", kIM, 0, "Número de documento de identificación del representante legal"},
-      {txApellido1R, {}, {}, "C", kIncluible, 0, "Primer apellido del representante legal"},
-      {txApellido2R, {}, {}, "C", kIncluible, 0, "Segundo apellido del representante legal"},
-      {txNombresR, {}, {}, "C", kIncluible, 0, "Nombre(s) de pila del representante legal"},
+      {txTip_perR, {}, {}, "C", 0, 0, "Tipo de persona del representante legal", {}, 3},
+      {txNum_cedR, {}, {}, "C", kIM, 0, "Número de documento de identificación del representante legal", {}, 23},
+      {txApellido1R, {}, {}, "C", kIncluible, 0, "Primer apellido del representante legal", {}, 30},
+      {txApellido2R, {}, {}, "C", kIncluible, 0, "Segundo apellido del representante legal", {}, 30},
+      {txNombresR, {}, {}, "C", kIncluible, 0, "Nombre(s) de pila del representante legal", {}, 40},
       {coCod_paiR, {}, {}, "C", kIncluible, 0,
        "Código de país de origen del documento de identificación del representante legal"},
-      {txOficio_exento, "a", "oficio_exento", "C", kPropio | kNulo | kIMB, 0, "Número de oficio de exención del ISR"},
+      {txOficio_exento, "a", "oficio_exento", "C", kPropio | kNulo | kIMB, 0,
+       "Número de oficio de exención del ISR", {}, 20},
       {txFecha_ven_oficio, "a", "fecha_ven_oficio", "F", kPropio | kNulo | kIMB, 0,
        "Fecha de vencimiento del oficio de exención del ISR"},
       {txFecha_nacimiento, "a", "fecha_nacimiento", "F", kPropio | kNulo | kIMB, 0,

@@ -174,7 +174,7 @@ void CEMODPEN::Construya() {
   lblGarantia = Rotulo(this, "lblGarantia", "Garantía de Recompra:");
   txtGar_Recompra = Caja(this, "txtGar_Recompra", 0);
   lblDias = Rotulo(this, "lblDias", "Dias de  la  Recompra:");
-  txtDias_Rec = Caja(this, "txtDias_Rec", 0);
+  txtDias_Rec = Caja(this, "txtDias_Rec", 4);
   par(lblGarantia, txtGar_Recompra, 0), par(lblDias, txtDias_Rec, 2), ++fila;
 
   auto* botones = new QHBoxLayout;

@@ -74,10 +74,14 @@ void CajaMascara::keyPressEvent(QKeyEvent* evento) {
 void CajaMascara::FijeMascara(const QString& mascara) {
   mascara_ = mascara;
   editable_.clear();
+  // A mask sets the box's length; taking it off gives back the length the box had without one.
+  const bool conMascara = !inputMask().isEmpty();
   if (mascara.isEmpty()) {
     setInputMask(QString());
+    if (conMascara) setMaxLength(largoSinMascara_);
     return;
   }
+  if (!conMascara) largoSinMascara_ = maxLength();
   QString qt;
   for (int i = 0; i < mascara.size(); ++i) {
     const QChar c = mascara.at(i);

@@ -19,6 +19,8 @@ class CajaMascara : public QLineEdit {
  public:
   explicit CajaMascara(QWidget* padre = nullptr);
 
+  // The mask decides how many characters the box takes; an empty one gives back the length the
+  // box had before any mask.
   void FijeMascara(const QString& mascara);
   QString Mascara() const { return mascara_; }
   QChar CaracterVacio() const { return vacio_; }
@@ -50,6 +52,7 @@ class CajaMascara : public QLineEdit {
   FormatoVisual formato_;
   QString valor_;  // with a display format: the value behind the formatted text
   bool mostrando_ = false;  // the text changes to the formatted look, not in value
+  int largoSinMascara_ = 32767;  // the box's length while it has no mask
 };
 
 }  // namespace plataforma

@@ -81,6 +81,19 @@ TEST(CajaMascara, ValorParcialYLetrasDeLaMascara) {
   EXPECT_EQ(libre.TextoSinMascara(), "texto");
 }
 
+// A box of a column's width keeps that width when a mask comes and goes.
+TEST(CajaMascara, SinMascaraVuelveASuLargo) {
+  CajaMascara caja;
+  FijeLargoMaximo(&caja, 23);
+  caja.FijeMascara(QStringLiteral("#-####-####"));
+  EXPECT_EQ(caja.maxLength(), 11);
+  caja.FijeMascara(QString());
+  caja.FijeMascara(QString());
+  EXPECT_EQ(caja.maxLength(), 23);
+  QTest::keyClicks(&caja, QString(30, QLatin1Char('9')));
+  EXPECT_EQ(caja.text(), QString(23, QLatin1Char('9')));
+}
+
 TEST(CajaMascara, PosicionesDeDigitoSoloTomanDigitos) {
   struct Caso {
     const char* mascara;
