@@ -11,21 +11,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextEdit>
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -40,10 +35,6 @@
 #include "trust/MNUREPOR.h"
 
 namespace cajas_columnas_test_cpp {
-
-// The folders whose screens CajasCustodia lists.
-const QStringList kCarpetasCustodia = {QStringLiteral("foundation"), QStringLiteral("shell"),
-                                       QStringLiteral("picklists"), QStringLiteral("intl")};
 
 // Items that run something instead of opening a window.
 const char* const kAcciones[] = {"mnuClear"};
@@ -66,37 +57,6 @@ bool EnTabla(const QString& item, const char* programa) {
   return std::any_of(todas.begin(), todas.end(), [&](const CajasDePantalla* p) {
     return qstrcmp(p->programa, programa) == 0 && item.compare(QLatin1String(p->item), Qt::CaseInsensitive) == 0;
   });
-}
-
-// The top folder of the header that declares each class of the sources.
-const std::map<QString, QString>& CarpetasDeClases() {
-  static const std::map<QString, QString> carpetas = [] {
-    static const QRegularExpression clase(QStringLiteral(R"(^class\s+(\w+)\s*(?:final\s*)?:)"),
-                                          QRegularExpression::MultilineOption);
-    const QString raiz = QStringLiteral(VORTA_FUENTES);
-    std::map<QString, QString> leidas;
-    QDirIterator it(raiz, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString relativa = it.next().mid(raiz.size() + 1);
-      if (relativa.startsWith(QLatin1String("build")) || relativa.contains(QLatin1String("tests/"))) continue;
-      QFile archivo(it.filePath());
-      if (!archivo.open(QIODevice::ReadOnly)) continue;
-      for (auto m = clase.globalMatch(QString::fromUtf8(archivo.readAll())); m.hasNext();)
-        leidas[m.next().captured(1)] = relativa.section(QLatin1Char('/'), 0, 0);
-    }
-    return leidas;
-  }();
-  return carpetas;
-}
-
-// Whether a window of class `clase` missing from the tables is a fault: while the other folders'
-// table is still empty, only the screens of CajasCustodia's folders must be listed (one DIRECTOR
-// does not open, its class empty, is not known to be one of them).
-bool DebeEstar(const QString& clase) {
-  if (!CajasLocales().empty()) return true;
-  if (clase.isEmpty()) return false;
-  const auto c = CarpetasDeClases().find(clase);
-  return c == CarpetasDeClases().end() || kCarpetasCustodia.contains(c->second);
 }
 
 QString Nombre(const QWidget* w) {
@@ -250,15 +210,14 @@ TEST_F(CajasColumnas, CadaPantallaYDialogoEstaEnUnaTabla) {
         continue;
       if (EnTabla(item, programa)) continue;
       const QString abierta = clase(accion, area);
-      if (DebeEstar(abierta))
-        ADD_FAILURE() << item.toStdString() << " (" << programa << ", " << abierta.toStdString()
-                      << ") no está en las tablas de cajas";
+      ADD_FAILURE() << item.toStdString() << " (" << programa << ", " << abierta.toStdString()
+                    << ") no está en las tablas de cajas";
     }
   };
   Ingrese(QStringLiteral("DIRECTOR"));
   revise(*principal_, *principal_->Escritorio, "VORTA");
   for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma())
-    if (!EnTabla(QString::fromLatin1(d.nombre), "VORTA") && DebeEstar(QString::fromLatin1(d.nombre)))
+    if (!EnTabla(QString::fromLatin1(d.nombre), "VORTA"))
       ADD_FAILURE() << d.nombre << " no está en las tablas de cajas";
   const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
   revise(*selka, *selka->Escritorio, "SELKA");
