@@ -556,6 +556,9 @@ void Traslade(ContextoProc& c) {
   c.Devuelva({"error", "IdReporto"}, {{"0", id}});
 }
 
+// No return is requested nor approved while the entry's balance lacks cover.
+const char* const kSaldoNegativo = "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.";
+
 // Whether the latest balance of the entry @IdReporto lacks cover (x < 0).
 bool SaldoNegativo(ContextoProc& c) {
   return Primero(c, "select top 1 case when s.SaldoDisponible < 0 then 1 else 0 end from SALDOREPORTOCUENTA s, "
@@ -573,8 +576,7 @@ void Devuelva(ContextoProc& c) {
                             " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
-  if (SaldoNegativo(c))
-    return Rechace(c, "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.");
+  if (SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
   const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
@@ -654,6 +656,7 @@ void Decida(ContextoProc& c, const Decision& d) {
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
   if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
+  if (d.saldo == &kMovDevolucion && SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
   const DecimalExacto monto = Leido(detalle.Valor(0, 0));

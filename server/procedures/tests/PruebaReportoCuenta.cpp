@@ -849,7 +849,7 @@ TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
 // waiting 25,000.00; a return of 24,000.00 approved leaves 1,000.00 in repo (987.50 valued, 859.12
 // after margin and compliance), so x = -640.88: the available balance is negative, the overdraft
 // and the daily file's call 640.88, the movements add up to it and the screen's view reads it; no
-// further return is accepted, nothing written.
+// further return is requested nor approved, nothing written.
 class SobregiroReporto : public LibrosReporto {};
 
 TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
@@ -876,6 +876,16 @@ TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
   EXPECT_EQ(Errores(salida), "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n");
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
   EXPECT_EQ(Cuenta("select count(*) from DETREPORTOSCUENTA"), detalles);
+  // A return asked while the balance was covered is not approved once it lacks cover.
+  const std::string espera = Cuenta("select max(IdDetalle) + 1 from DETREPORTOSCUENTA");
+  ASSERT_EQ(Errores(Ejecute("custodia", "insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, "
+                                        "MontoPendiente, Estado, UsuarioIncluye) values (" + espera +
+                                        ", 120, getdate(), 100.00, 'PENDDEV', 'CORRBORE')")),
+            "");
+  const auto aprobacion = EjecuteComo("APROBADO", "custodia", Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "120",
+                                                                         espera, "@montoDevueltoAct", "'SAC-6'"));
+  EXPECT_EQ(Errores(aprobacion), "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n");
+  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|23700.00");
 }
 
 // One price a day. The price of the 14th set to 101.00, the entry panel values 1,000.00 at
