@@ -262,6 +262,8 @@ const std::vector<CajasDePantalla>& CajasLocales() {
       // Stores the adjustments of a file: the boxes choose whose.
       {"mnuCIMODCTA", "DIRECTOR", "VORTA", false, {}},
       {"mnuCIMODCTA", "CORREDOR", "VORTA", false, {}},
+      // The register's print key: its boxes only narrow the holders' select it prints.
+      {"CIINACCI", "DIRECTOR", "VORTA", false, {}},
       // Name a file and an event for the importing screen.
       {"CIPRLDSF", "DIRECTOR", "VORTA", false, {}},
       {"CIINDESF", "DIRECTOR", "VORTA", false, {}},
@@ -286,6 +288,9 @@ const std::vector<CajasDePantalla>& CajasLocales() {
       {"mnuREPORCTA", "CORREDOR", "VORTA", true, kReporto},
       {"mnuREPORCTA", "APROBADO", "VORTA", true, kReporto},
       {"mnuREPCTACD", "DIRECTOR", "VORTA", true, kReporto},
+      // The repo screen's OC key: marks the entity's pending OC registered; the depositor typed is only
+      // compared with custodia..OCREPORTOCUENTA.Entidad.
+      {"REPOROC", "APROBADO", "VORTA", false, {}},
       {"mnuREPORCTA", "APROBADO", "SELKA", true, kReporto},
       {"mnuREPCTACD", "APROBADO", "SELKA", true, kReporto},
       {"mnuREMANGAR", "APROBADO", "SELKA", true, kGarantia},
