@@ -205,12 +205,13 @@ const std::vector<CajasDePantalla>& CajasLocales() {
         {"txApellido2R", "marbo..CACCIONI.apellido2"},
         {"txNombresR", "marbo..CACCIONI.nombres"},
         {"txCod_paiR", "marbo..CACCIONI.cod_pai"},
-        // the lists' codes go through the boxes above, cut by the screen
+        // the lists' codes go through the boxes above; a typed code the box cannot hold is refused
+        // on saving, since the lists' own lines show their items' whole texts
         {"coTip_per", nullptr},
         {"coCod_pai", nullptr},
-        {"coEstado", nullptr},
         {"coTip_perR", nullptr},
         {"coCod_paiR", nullptr},
+        {"coEstado", nullptr},  // typed only for a search
         // boxes the account and issuer checks use
         {"txNem_dep", nullptr},
         {"txNem_suc", nullptr},
