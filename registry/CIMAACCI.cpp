@@ -381,6 +381,7 @@ void CIMAACCI::Tecla(const QString& clave) {
   }
   if (cimaacci_cpp::Es(k, "importar")) return Importe();
   if (cimaacci_cpp::Es(k, "imprimir")) return AbraImpresion();
+  if (cimaacci_cpp::Es(k, "grabar") && Pantalla.I_o_M() && !CodigosCaben()) return;
   TraspaseCodigos();
   Pantalla.Menu(k);
   if (cimaacci_cpp::Es(k, "salir") || !Pantalla.UltimaAccionExitosa) return;
@@ -410,6 +411,30 @@ void CIMAACCI::TraspaseCodigos() {
   txCod_paiR->setText(cimaacci_cpp::Codigo(coCod_paiR, 2));
   txTip_per->setText(cimaacci_cpp::Codigo(coTip_per, 3));
   txTip_perR->setText(cimaacci_cpp::Codigo(coTip_perR, 3));
+}
+
+bool CIMAACCI::CodigosCaben() {
+  const QString tipo = QStringLiteral("Código de tipo de persona incorrecto");
+  const QString pais = QStringLiteral("Código de país incorrecto");
+  const struct {
+    QComboBox* lista;
+    const QLineEdit* campo;
+    int cejilla;  // -1: above the tabs
+    const QString& mensaje;
+  } listas[] = {{coTip_per, txTip_per, -1, tipo},
+                {coCod_pai, txCod_pai, 2, pais},
+                {coTip_perR, txTip_perR, 1, tipo},
+                {coCod_paiR, txCod_paiR, 1, pais}};
+  for (const auto& l : listas) {
+    if (l.lista->currentIndex() >= 0 || l.lista->currentText().size() <= l.campo->maxLength()) continue;
+    Pantalla.UltimaAccionExitosa = false;
+    Pantalla.Mensaje_error = l.mensaje;
+    Mensaje(l.mensaje);
+    if (l.cejilla >= 0) Cejillas->setCurrentIndex(l.cejilla);
+    l.lista->setFocus();
+    return false;
+  }
+  return true;
 }
 
 void CIMAACCI::ElijaPorCodigo(QComboBox* lista, const QString& codigo, int largo) {

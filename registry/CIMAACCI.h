@@ -75,6 +75,9 @@ class CIMAACCI : public QWidget, public FormaPantalla {
 
   void TraspaseCodigos();
   void MuestreCodigos();
+  // A code typed into a list without choosing an item goes to its field as typed: one longer
+  // than the field is refused, told and focused, never cut; answers whether every code fits.
+  bool CodigosCaben();
   // `identificacionAbierta`: a new holder's type and number boxes stay editable.
   void BloqueeDatosAccionista(bool identificacionAbierta = false);
   void DeshabiliteCampos();

@@ -82,6 +82,10 @@ bool CEMODPEN::ValideOperacion() {
   verificacionFallida_ = true;
   if (txtNum_Operacion->text().trimmed().isEmpty())
     return cemodpen_grabar_cpp::Falle(QStringLiteral("Se debe especificar el número de la operación pendiente"), txtNum_Operacion);
+  // The asterisks of a number the numbering did not draw would not fit the stored number: nothing is sent.
+  if (txtNum_Operacion->text().contains(QLatin1Char('*')))
+    return cemodpen_grabar_cpp::Falle(
+        QStringLiteral("No se pudo asignar número a la operación pendiente, favor limpie la pantalla e intente de nuevo"));
   if (txtNm_Instru->text().trimmed().isEmpty()) return cemodpen_grabar_cpp::Falle(QStringLiteral("Instrumento no fue digitado"), txtNm_Instru);
   if (txtNm_Emisor->text().trimmed().isEmpty()) return cemodpen_grabar_cpp::Falle(QStringLiteral("Emisor no fue digitado"), txtNm_Emisor);
   for (QLineEdit* monto : {txtVal_Facial, txtSaldo})

@@ -444,6 +444,52 @@ TEST_F(PantallaAccionistas, GrabarYSusPasosEnOrden) {
   EXPECT_FALSE(p->veExento->isEnabled());  // every field disabled after the save
 }
 
+// A code typed into a list without choosing an item, then saved at once: one longer than its
+// field is refused with the list's message on the list's tab, and nothing is sent; one that fits
+// goes to the insert as typed.
+TEST_F(PantallaAccionistas, CodigoTecleadoSinElegirQueNoCabeSeRechaza) {
+  const struct {
+    const char *lista, *texto;
+    const char* aviso;  // null: saved
+    int cejilla;
+  } casos[] = {
+      {"coTip_per", "CEDULA", "Código de tipo de persona incorrecto", 0},
+      {"coCod_pai", "KASTELIA", "Código de país incorrecto", 2},
+      {"coTip_perR", "0101", "Código de tipo de persona incorrecto", 1},
+      {"coCod_paiR", "MEX", "Código de país incorrecto", 1},
+      {"coCod_pai", "ZZ", nullptr, 0},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.lista) + " " + k.texto);
+    auto p = Abra(kBolsa);
+    Pulse(*p, "agregar");
+    NuevaPersona(*p);
+    p->Cejillas->setCurrentIndex(0);
+    auto* lista = p->findChild<QComboBox*>(QString::fromLatin1(k.lista));
+    lista->setCurrentIndex(-1);
+    lista->setEditText(QString::fromLatin1(k.texto));
+    const std::size_t antes = mensajes.Cajas().size();
+    OlvideLotes();
+    mensajes.Responda(plataforma::vbYes);
+    mensajes.Responda(plataforma::vbYes);
+    Pulse(*p, "grabar");
+    const auto lotes = LotesNuevos();
+    if (!k.aviso) {
+      ASSERT_FALSE(lotes.empty());
+      EXPECT_NE(lotes[0].find("@cod_pai='ZZ'"), std::string::npos) << lotes[0];
+      continue;
+    }
+    EXPECT_EQ(lotes, std::vector<std::string>{});
+    ASSERT_EQ(mensajes.Cajas().size(), antes + 1);
+    EXPECT_EQ(mensajes.Cajas().back().texto, QString::fromUtf8(k.aviso));
+    EXPECT_EQ(mensajes.Cajas().back().titulo, "Mantenimiento de accionistas");
+    EXPECT_EQ(p->Cejillas->currentIndex(), k.cejilla);
+    EXPECT_FALSE(p->Pantalla.UltimaAccionExitosa);
+    EXPECT_EQ(p->Pantalla.Mensaje_error, QString::fromUtf8(k.aviso));
+    EXPECT_EQ(lista->currentText(), k.texto);  // left as typed, to be corrected
+  }
+}
+
 // After a search greyed the exemption box, a new holder's box ticks with one click and the insert
 // sends the holder exempt, with its office number and expiry date.
 TEST_F(PantallaAccionistas, ExentoTrasBuscarSeMarcaConUnClic) {

@@ -10,9 +10,9 @@ struct CajaColumna {
   const char* columna;
 };
 
-// The boxes of a screen opened from its menu item (or a dialog of the program's dialogs table, by its name)
-// by `usuario` in `programa` ("VORTA" or "SELKA"). A screen that stores nothing a user types lists no boxes
-// and `guarda = false`.
+// The boxes of a screen opened from its menu item (or a dialog of the program's dialogs table, or a
+// window a screen's key opens, by its name) by `usuario` in `programa` ("VORTA" or "SELKA"). A
+// screen that stores nothing a user types lists no boxes and `guarda = false`.
 struct CajasDePantalla {
   const char* item;
   const char* usuario;

@@ -28,6 +28,7 @@
 #include "apps/vorta/tests/CajasColumnas.h"
 #include "apps/vorta/tests/DialogosDelPrograma.h"
 #include "apps/vorta/tests/EntornoSelka.h"
+#include "apps/vorta/tests/VentanasDePantallas.h"
 #include "local/capture/CEMODPEN.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
@@ -49,6 +50,13 @@ std::vector<const CajasDePantalla*> TodasLasPantallas() {
 const pruebas::Dialogo* DialogoLlamado(const char* nombre) {
   for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma())
     if (qstrcmp(d.nombre, nombre) == 0) return &d;
+  return nullptr;
+}
+
+// The window of a screen's key the table's entry stands for, as its user opens it.
+const pruebas::VentanaDePantalla* VentanaLlamada(const CajasDePantalla& p) {
+  for (const pruebas::VentanaDePantalla& v : pruebas::VentanasDePantallas())
+    if (qstrcmp(v.ventana, p.item) == 0 && qstrcmp(v.usuario, p.usuario) == 0) return &v;
   return nullptr;
 }
 
@@ -151,6 +159,18 @@ class CajasColumnas : public pruebas::EntornoVorta {
     return faltas;
   }
 
+  // The window a screen's key opens, closed after with the screen.
+  QStringList FaltasDeVentanaDePantalla(const pruebas::VentanaDePantalla& v, const CajasDePantalla& p) {
+    QStringList faltas = {QStringLiteral("no abre ventana")};
+    if (QWidget* ventana = pruebas::AbraDesdePantalla(v, *principal_, *principal_->Escritorio)) {
+      faltas = FaltasDeCajas(*ventana, p, datos_->path());
+      ventana->close();
+    }
+    principal_->Escritorio->closeAllSubWindows();
+    QApplication::processEvents();
+    return faltas;
+  }
+
   // VORTA's main window and its connection closed first, as a second login does.
   std::unique_ptr<MNUREPOR> SalgaAIngresarASelka() {
     principal_.reset();
@@ -164,8 +184,10 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
   for (const CajasDePantalla* p : todas) {
     if (qstrcmp(p->programa, "VORTA") != 0 || DialogoLlamado(p->item)) continue;
     Ingrese(QString::fromLatin1(p->usuario));
+    const pruebas::VentanaDePantalla* v = VentanaLlamada(*p);
     const QStringList faltas =
-        FaltasDePantalla(principal_->findChild<QAction*>(QString::fromLatin1(p->item)), *principal_->Escritorio, *p);
+        v ? FaltasDeVentanaDePantalla(*v, *p)
+          : FaltasDePantalla(principal_->findChild<QAction*>(QString::fromLatin1(p->item)), *principal_->Escritorio, *p);
     EXPECT_TRUE(faltas.isEmpty()) << p->item << " (" << p->usuario << "):\n  " << faltas.join("\n  ").toStdString();
   }
   Ingrese(QStringLiteral("DIRECTOR"));
@@ -188,8 +210,8 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
   }
 }
 
-// A new screen or dialog cannot be forgotten: each one the menus open and each of the program's
-// dialogs is in a table.
+// A new screen or dialog cannot be forgotten: each one the menus open, each of the program's
+// dialogs and each window a screen's key opens is in a table.
 TEST_F(CajasColumnas, CadaPantallaYDialogoEstaEnUnaTabla) {
   // The class of the window an item opens, for one missing from the tables.
   const auto clase = [](QAction* accion, QMdiArea& area) {
@@ -219,6 +241,9 @@ TEST_F(CajasColumnas, CadaPantallaYDialogoEstaEnUnaTabla) {
   for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma())
     if (!EnTabla(QString::fromLatin1(d.nombre), "VORTA"))
       ADD_FAILURE() << d.nombre << " no está en las tablas de cajas";
+  for (const pruebas::VentanaDePantalla& v : pruebas::VentanasDePantallas())
+    if (!EnTabla(QString::fromLatin1(v.ventana), "VORTA"))
+      ADD_FAILURE() << v.ventana << " (" << v.item << " " << v.clave << ") no está en las tablas de cajas";
   const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
   revise(*selka, *selka->Escritorio, "SELKA");
 }

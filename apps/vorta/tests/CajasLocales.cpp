@@ -205,12 +205,13 @@ const std::vector<CajasDePantalla>& CajasLocales() {
         {"txApellido2R", "marbo..CACCIONI.apellido2"},
         {"txNombresR", "marbo..CACCIONI.nombres"},
         {"txCod_paiR", "marbo..CACCIONI.cod_pai"},
-        // the lists' codes go through the boxes above, cut by the screen
+        // the lists' codes go through the boxes above; a typed code the box cannot hold is refused
+        // on saving, since the lists' own lines show their items' whole texts
         {"coTip_per", nullptr},
         {"coCod_pai", nullptr},
-        {"coEstado", nullptr},
         {"coTip_perR", nullptr},
         {"coCod_paiR", nullptr},
+        {"coEstado", nullptr},  // typed only for a search
         // boxes the account and issuer checks use
         {"txNem_dep", nullptr},
         {"txNem_suc", nullptr},
@@ -262,6 +263,8 @@ const std::vector<CajasDePantalla>& CajasLocales() {
       // Stores the adjustments of a file: the boxes choose whose.
       {"mnuCIMODCTA", "DIRECTOR", "VORTA", false, {}},
       {"mnuCIMODCTA", "CORREDOR", "VORTA", false, {}},
+      // The register's print key: its boxes only narrow the holders' select it prints.
+      {"CIINACCI", "DIRECTOR", "VORTA", false, {}},
       // Name a file and an event for the importing screen.
       {"CIPRLDSF", "DIRECTOR", "VORTA", false, {}},
       {"CIINDESF", "DIRECTOR", "VORTA", false, {}},
@@ -286,6 +289,9 @@ const std::vector<CajasDePantalla>& CajasLocales() {
       {"mnuREPORCTA", "CORREDOR", "VORTA", true, kReporto},
       {"mnuREPORCTA", "APROBADO", "VORTA", true, kReporto},
       {"mnuREPCTACD", "DIRECTOR", "VORTA", true, kReporto},
+      // The repo screen's OC key: marks the entity's pending OC registered; the depositor typed is only
+      // compared with custodia..OCREPORTOCUENTA.Entidad.
+      {"REPOROC", "APROBADO", "VORTA", false, {}},
       {"mnuREPORCTA", "APROBADO", "SELKA", true, kReporto},
       {"mnuREPCTACD", "APROBADO", "SELKA", true, kReporto},
       {"mnuREMANGAR", "APROBADO", "SELKA", true, kGarantia},

@@ -45,7 +45,6 @@
 #include "shell/Programa.h"
 #include "trust/MNUREPOR.h"
 #include "local/capture/CEMODPEN.h"
-#include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/EventosFoco.h"
@@ -55,6 +54,7 @@
 #include "foundation/CEREPORT.h"
 #include "apps/vorta/tests/DialogosDelPrograma.h"
 #include "apps/vorta/tests/EntornoSelka.h"
+#include "apps/vorta/tests/VentanasDePantallas.h"
 #include "testing/Geometria.h"
 
 namespace disposicion_pantallas_test_cpp {
@@ -154,19 +154,6 @@ const Pantalla kPantallas[] = {
     {"mnuCESTCADE"},
     {"MNUCERTIMAC"},
     {"mnuCEESTMES", "DIRECTOR", nullptr, {{"txtDepositante", "ALDEB"}}},
-};
-
-// Windows a screen opens from a key of its toolbar, as `usuario` sees them.
-struct VentanaDePantalla {
-  const char* item;
-  const char* usuario;
-  const char* clave;
-  const char* ventana;
-};
-
-const VentanaDePantalla kVentanas[] = {
-    {"mnuCIMAACCI", "DIRECTOR", "imprimir", "CIINACCI"},
-    {"mnuREPORCTA", "APROBADO", "ingresaOC", "REPOROC"},
 };
 
 // Items that run something instead of opening a window.
@@ -563,20 +550,8 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
     return principal_ && principal_->isVisible() ? principal_->frameGeometry() & pantalla : pantalla;
   }
 
-  // The window a key of a screen's toolbar opens; null when it does not open.
-  QWidget* AbraDesdePantalla(const VentanaDePantalla& v) {
-    QAction* item = principal_->findChild<QAction*>(QString::fromLatin1(v.item));
-    if (!item || !item->isEnabled()) return nullptr;
-    item->trigger();
-    QApplication::processEvents();
-    QMdiSubWindow* marco = principal_->Escritorio->activeSubWindow();
-    QAction* tecla = nullptr;
-    for (auto* barra : marco ? marco->findChildren<plataforma::BarraHerramientas*>() : QList<plataforma::BarraHerramientas*>())
-      if ((tecla = barra->Boton(QString::fromLatin1(v.clave)))) break;
-    if (!tecla) return nullptr;
-    tecla->trigger();
-    QApplication::processEvents();
-    return principal_->findChild<QWidget*>(QString::fromLatin1(v.ventana));
+  QWidget* AbraDesdePantalla(const pruebas::VentanaDePantalla& v) {
+    return pruebas::AbraDesdePantalla(v, *principal_, *principal_->Escritorio);
   }
 
   // The window's frame judged in the area it opens in: its child window in the desktop, a
@@ -639,7 +614,7 @@ TEST_F(DisposicionPantallas, EnLaVentanaPrincipalDeInicioCadaVentanaAbreEntera) 
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();
   }
-  for (const VentanaDePantalla& v : kVentanas) {
+  for (const pruebas::VentanaDePantalla& v : pruebas::VentanasDePantallas()) {
     Ingrese(QString::fromLatin1(v.usuario));
     QWidget* ventana = AbraDesdePantalla(v);
     ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
@@ -661,7 +636,7 @@ TEST(DisposicionDialogos, CadaDialogoEstaEnLaTabla) {
 }
 
 TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
-  for (const VentanaDePantalla& v : kVentanas) {
+  for (const pruebas::VentanaDePantalla& v : pruebas::VentanasDePantallas()) {
     Ingrese(QString::fromLatin1(v.usuario));
     QWidget* ventana = AbraDesdePantalla(v);
     ASSERT_NE(ventana, nullptr) << v.item << " " << v.clave << " " << v.ventana;
