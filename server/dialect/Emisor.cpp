@@ -512,18 +512,28 @@ Emisor::Trad Emisor::AlTipo(Trad x, const Tipo& tipo) {
   return Convierta(std::move(x), tipo);
 }
 
+namespace emisor_cpp {
+// A text literal of blanks only, or empty.
+template <class T>
+bool Blanco(const T& x) {
+  return x.literal && x.clase == Literal::Cadena && x.valor.find_first_not_of(' ') == std::string::npos;
+}
+}  // namespace emisor_cpp
+
 void Emisor::Unifique(Trad& a, Trad& b) {
   auto paso = [&](Trad& x, Trad& y) {
     if (x.tipo.clase == Clase::Nulo || y.tipo.clase == Clase::Nulo) return;
     if (EsFecha(x.tipo) && !EsFecha(y.tipo)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
-      y = Convierta(y, EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
+      // '' is 0 but for a numeric, which refuses it
+      const bool numerico = x.tipo.clase == Clase::Numeric && emisor_cpp::Blanco(y);
+      y = Convierta(y, numerico ? x.tipo : EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
       // the server converts the text side to the number's type
-      y.sql = "tsql_num(" + y.sql + ")";
+      y.sql = "tsql_num(" + y.sql + (x.tipo.clase == Clase::Numeric ? ", 'numeric')" : ")");
       y.tipo = Tipo::De(Clase::Float);
       y.columna = false;
       y.cadena = y.suma = false;
@@ -849,14 +859,6 @@ bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, co
 }
 }  // namespace emisor_cpp
 
-namespace emisor_cpp {
-// A text literal of blanks only, or empty.
-template <class T>
-bool Blanco(const T& x) {
-  return x.literal && x.clase == Literal::Cadena && x.valor.find_first_not_of(' ') == std::string::npos;
-}
-}  // namespace emisor_cpp
-
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
   if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
       emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
@@ -978,13 +980,13 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
         r.valor = r.sql;
         return r;
       }
-      r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+      r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
       return r;
     }
     if (EsEntero(x.tipo)) r.sql = x.sql;
     else if (EsDecimal(x.tipo) && EscalaDe(x.tipo) <= s) r.sql = x.sql;
     else if (EsNumero(x.tipo)) r.sql = "tsql_rdec(" + x.sql + ", " + std::to_string(s) + ")";
-    else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+    else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
     r.columna = x.columna && r.sql == x.sql;
     return r;
   }

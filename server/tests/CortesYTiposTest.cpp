@@ -1,8 +1,8 @@
 // What the stand-in does with a value, compared with what a server answers for the same
 // statement: a text too long for its column is refused with 8152 and nothing is written (only
 // trailing blanks may go), and case, isnull, coalesce, union and arithmetic answer in the type the
-// server's precedence gives, with its conversions. Each case runs as a batch, from a procedure
-// written in C++ and from one written as Transact-SQL.
+// server's precedence gives, with its conversions; '' is 0 to every number but numeric.
+// Each case runs as a batch, from a procedure written in C++ and from one written as Transact-SQL.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +145,16 @@ struct TipoCaso {
   const char* errores = "";
 };
 
+// The first error's text (severity 16), or "" when there is none.
+std::string TextoDelError(const SalidaLote& out) {
+  for (const auto& m : out.Mensajes())
+    if (m.numero != 0) {
+      EXPECT_EQ(m.severidad, 16) << m.numero;
+      return m.texto;
+    }
+  return "";
+}
+
 const TipoCaso kTipos[] = {
     {"case_texto_vacio_es_cero", "select case when 1 = 0 then 0 else @valor end", "''", {{"0"}}, "int"},
     {"case_entero_y_decimal", "select case when 1 = 0 then 1 else @valor end", "2.5", {{"2.5"}}, "numeric(11,1)"},
@@ -212,6 +222,70 @@ TEST_P(TiposDeResultado, ComoElServidor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, TiposDeResultado, ::testing::ValuesIn(kTipos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// --- '' and numbers stored, compared and converted at run time -------------------------------
+
+struct CasoValor {
+  const char* nombre;
+  const char* sentencia;  // reads or writes row @id (or @id + 10) of VALORES
+  const char* valor;      // the literal for @valor
+  const char* errores;    // as the server answers
+  const char* texto;      // the first error's text, "" when there is none
+  const char* lectura;    // what to read afterwards (@id stands for the row); "": the answer itself
+  std::vector<std::string> esperada;  // the first row read, empty when there is none
+};
+
+const CasoValor kValores[] = {
+    {"vacio_igual_a_enteros", "select count(*) from VALORES where id = @id and i = @valor and s = @valor and "
+     "t = @valor and b = @valor", "''", "", "", "", {"1"}},
+    {"vacio_igual_a_flotante_y_dinero", "select count(*) from VALORES where id = @id and f = @valor and "
+     "r = @valor and m = @valor", "' '", "", "", "", {"1"}},
+    {"columna_vacia_igual_a_entero", "select count(*) from VALORES where id = @id and i = v and m = v + @valor",
+     "''", "", "", "", {"1"}},
+    {"vacio_no_es_numeric", "select count(*) from VALORES where id = @id and n = @valor", "''", "8114",
+     "Error converting data type varchar to numeric.", "", {}},
+    {"vacio_guardado_en_numeros", "insert into VALORES (id, i, t, b, f, m) values (@id + 10, @valor, @valor, "
+     "@valor, @valor, @valor)", "''", "", "", "select i, t, b, f, m from VALORES where id = @id + 10",
+     {"0", "0", "0", "0", "0.00"}},
+    {"vacio_guardado_en_numeric", "insert into VALORES (id, n) values (@id + 10, @valor)", "''", "8114 3621",
+     "Error converting data type varchar to numeric.", "select n from VALORES where id = @id + 10", {}},
+};
+
+std::ostream& operator<<(std::ostream& o, const CasoValor& c) { return o << c.nombre; }
+
+class ValoresNumericos : public ::testing::TestWithParam<CasoValor> {};
+
+TEST_P(ValoresNumericos, ComoElServidor) {
+  const CasoValor& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("valores_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  std::string filas;
+  for (int id = 0; id < 3; ++id)
+    filas += "insert into VALORES values (" + std::to_string(id) + ", 0, 0, 0, 0, 0, 0, 0, 0, '', 'AA', 'AA')\n";
+  ASSERT_EQ(Errores(s->EjecuteLote("create table VALORES (id int not null, i int null, s smallint null, "
+                                   "t tinyint null, b bit null, f float null, r real null, m money null, "
+                                   "n numeric(5,2) null, v varchar(5) null, c2 char(2) null, v2 varchar(2) null, "
+                                   "primary key (id))\n" + filas)),
+            "");
+  for (int id = 0; id < 3; ++id) {
+    SCOPED_TRACE(id);
+    const SalidaLote out = Corra(*s, kVias[id], c.nombre, c.sentencia, c.valor, id);
+    EXPECT_EQ(Errores(out), c.errores);
+    EXPECT_EQ(TextoDelError(out), c.texto);
+    const SalidaLote leida = *c.lectura ? s->EjecuteLote(Reemplace(c.lectura, "@id", std::to_string(id))) : SalidaLote();
+    const ResultadoSql* r = pruebas_servidor::Primero(*c.lectura ? leida : out);
+    if (c.esperada.empty() && !*c.lectura) {
+      EXPECT_EQ(r, nullptr);
+      continue;
+    }
+    ASSERT_NE(r, nullptr);
+    const auto tabla = r->Tabla();
+    EXPECT_EQ(tabla.empty() ? std::vector<std::string>() : tabla[0], c.esperada);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNumericos, ::testing::ValuesIn(kValores),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace cortes_y_tipos_test_cpp
