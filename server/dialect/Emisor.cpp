@@ -763,6 +763,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Int);
     t.suma = suma;
+    const Tipo comun = TipoComun(a.tipo, b.tipo);
+    if (comun.clase == Clase::SmallInt || comun.clase == Clase::TinyInt) {
+      // the type of the operand of higher precedence, which the result must fit
+      t.tipo = comun;
+      t.sql = "tsql_cabe(" + nucleo + ", " + std::to_string(static_cast<int>(comun.clase)) + ", 0, 0, 'expression')";
+      t.suma = false;
+    }
     return t;
   }
   // decimal result: the server's precision and scale rules, exact to the scale

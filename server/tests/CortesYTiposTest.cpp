@@ -143,6 +143,7 @@ struct TipoCaso {
   std::vector<std::vector<std::string>> filas;  // as the server answers, in the component's text form
   std::string tipo;       // the answer's type, as the server names it
   const char* errores = "";
+  const char* texto = "";  // the first error's text, when it is checked
 };
 
 // The first error's text (severity 16), or "" when there is none.
@@ -193,6 +194,19 @@ const TipoCaso kTipos[] = {
     {"suma_de_dinero_y_decimal", "select convert(money, 2) + @valor", "2.5", {{"4.5000"}}, "numeric(20,4)"},
     {"suma_de_reales", "select convert(real, 1) + convert(real, @valor)", "2.5", {{"3.5"}}, "real"},
     {"producto_de_dinero_y_entero", "select convert(money, 2) * @valor", "2", {{"4.00"}}, "money"},
+    {"suma_de_smallint_y_tinyint", "select convert(smallint, 300) + convert(tinyint, @valor)", "5", {{"305"}},
+     "smallint"},
+    {"suma_de_tinyint_y_tinyint", "select convert(tinyint, 100) + convert(tinyint, @valor)", "5", {{"105"}},
+     "tinyint"},
+    {"producto_de_smallint", "select convert(smallint, 100) * convert(smallint, @valor)", "3", {{"300"}},
+     "smallint"},
+    {"suma_de_smallint_y_entero", "select convert(smallint, 32767) + @valor", "1", {{"32768"}}, "int"},
+    {"suma_de_tinyint_que_desborda", "select convert(tinyint, 200) + convert(tinyint, @valor)", "100", {}, "",
+     "8115", "Arithmetic overflow error converting expression to data type tinyint."},
+    {"resta_de_tinyint_bajo_cero", "select convert(tinyint, 1) - convert(tinyint, @valor)", "2", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type tinyint."},
+    {"producto_de_smallint_que_desborda", "select convert(smallint, 300) * convert(smallint, @valor)", "200", {},
+     "", "8115", "Arithmetic overflow error converting expression to data type smallint."},
 };
 
 std::ostream& operator<<(std::ostream& o, const TipoCaso& c) { return o << c.nombre; }
@@ -209,6 +223,9 @@ TEST_P(TiposDeResultado, ComoElServidor) {
     SCOPED_TRACE(static_cast<int>(via));
     const SalidaLote out = Corra(*s, via, c.nombre, consulta, c.valor, 0);
     EXPECT_EQ(Errores(out), c.errores);
+    if (*c.texto) {
+      EXPECT_EQ(TextoDelError(out), c.texto);
+    }
     const ResultadoSql* r = out.Resultado();
     if (c.tipo.empty()) {
       EXPECT_EQ(r, nullptr);
