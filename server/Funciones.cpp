@@ -264,6 +264,25 @@ void Largo(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_value(c, v[0]);
 }
 
+// tsql_numtexto(value, n, source, destination, decimals): a number's text in a char(n) or
+// varchar(n). An integer too long for it is '*', a numeric, money or float the server's overflow
+// message. A procedure's argument (no source) is read as it was sent; a text passes as it is.
+void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  const bool argumento = Texto(v[2]).empty();
+  if (t == SQLITE_NULL || (argumento && t != SQLITE_INTEGER && t != SQLITE_FLOAT)) return TextoGenerico(c, 1, v);
+  // an argument sent as a decimal shows as tsql_texto shows it
+  const std::string origen = !argumento ? std::string(Texto(v[2])) : t == SQLITE_INTEGER ? "int" : "numeric";
+  std::string s;
+  if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
+  else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
+  else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
+  if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
+  if (origen == "int") return ResultadoTexto(c, "*");
+  const MensajeSql m = MensajeDesbordeDe(origen, Texto(v[3]), sqlite3_value_double(v[0]));
+  Falle(c, m.numero, m.severidad, m.texto);
+}
+
 void FechaF(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   FechaHora f;
@@ -935,6 +954,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
       {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},
       {"tsql_dec", 3, funciones_cpp::Dec, true},           {"tsql_num", 2, funciones_cpp::Num, true},
+      {"tsql_numtexto", 5, funciones_cpp::NumTexto, false},
       {"tsql_rdec", 2, funciones_cpp::RDec, true},         {"tsql_float", 1, funciones_cpp::Float, true},
       {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
       {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},

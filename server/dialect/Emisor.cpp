@@ -821,6 +821,16 @@ std::string OrigenDe(const Tipo& t) {
 }
 }  // namespace emisor_cpp
 
+// A number (or a procedure's argument) as the text of a char or varchar `d` that holds `cabida`:
+// an integer too long is '*', another number the server's overflow message (tsql_numtexto).
+namespace emisor_cpp {
+std::string TextoDeNumero(const std::string& sql, const Tipo& t, const Tipo& d, int cabida) {
+  const int decimales = EsDecimal(t) ? DecimalesVisibles(t) : 0;
+  return "tsql_numtexto(" + sql + ", " + std::to_string(cabida) + ", " + LiteralSql(OrigenDe(t)) + ", " +
+         LiteralSql(d.clase == Clase::Char ? "char" : "varchar") + ", " + std::to_string(decimales) + ")";
+}
+}  // namespace emisor_cpp
+
 // Whether every value of type `o` fits a column of type `d` (an integer or decimal type).
 namespace emisor_cpp {
 bool SiempreCabe(const Tipo& o, const Tipo& d) {
@@ -905,6 +915,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
                              (x.clase == Literal::Entero && EsEntero(x.tipo)))) {
       esLiteral = true;
       valor = x.valor;
+      // an integer too long for the text is '*', as on the server
+      if (x.clase == Literal::Entero && d.largo > 0 && LargoUtf8(valor) > static_cast<std::size_t>(d.largo)) valor = "*";
     } else if (EsTexto(x.tipo)) {
       texto = x.sql;
     } else if (EsFecha(x.tipo)) {
@@ -921,6 +933,9 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       texto = "tsql_texto(" + x.sql + ")";
     }
     const int n = d.largo;
+    const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
+    if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
+      texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida);
     if (esLiteral) {
       std::string v = valor;
       if (d.clase == Clase::Char) v = RellenoChar(v, n > 0 ? n : 30);

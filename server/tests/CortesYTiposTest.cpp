@@ -1,7 +1,8 @@
 // What the stand-in does with a value, compared with what a server answers for the same
 // statement: a text too long for its column is refused with 8152 and nothing is written (only
 // trailing blanks may go), and case, isnull, coalesce, union and arithmetic answer in the type the
-// server's precedence gives, with its conversions; '' is 0 to every number but numeric.
+// server's precedence gives, with its conversions; '' is 0 to every number but numeric, and a
+// number too long for a char or varchar is '*' (an integer) or an overflow error (the others).
 // Each case runs as a batch, from a procedure written in C++ and from one written as Transact-SQL.
 #include <gtest/gtest.h>
 
@@ -207,6 +208,16 @@ const TipoCaso kTipos[] = {
      "Arithmetic overflow error converting expression to data type tinyint."},
     {"producto_de_smallint_que_desborda", "select convert(smallint, 300) * convert(smallint, @valor)", "200", {},
      "", "8115", "Arithmetic overflow error converting expression to data type smallint."},
+    {"entero_en_char_corto_es_asterisco", "select convert(char(2), @valor)", "123", {{"* "}}, "char(2)"},
+    {"entero_en_varchar_corto_es_asterisco", "select cast(@valor as varchar(2))", "-12", {{"*"}}, "varchar(2)"},
+    {"entero_que_cabe_en_varchar", "select convert(varchar(3), @valor)", "-12", {{"-12"}}, "varchar(3)"},
+    {"decimal_en_char_corto", "select convert(char(3), @valor)", "12.5", {}, "", "8115",
+     "Arithmetic overflow error converting numeric to data type char."},
+    {"dinero_en_varchar_corto", "select convert(varchar(4), convert(money, @valor))", "12", {}, "", "8115",
+     "Arithmetic overflow error converting money to data type varchar."},
+    {"flotante_en_varchar_corto", "select convert(varchar(3), convert(float, @valor))", "12.5", {}, "", "232",
+     "Arithmetic overflow error for type varchar, value = 12.500000."},
+    {"decimal_que_cabe_en_char", "select convert(char(4), @valor)", "12.5", {{"12.5"}}, "char(4)"},
 };
 
 std::ostream& operator<<(std::ostream& o, const TipoCaso& c) { return o << c.nombre; }
@@ -267,6 +278,20 @@ const CasoValor kValores[] = {
      {"0", "0", "0", "0", "0.00"}},
     {"vacio_guardado_en_numeric", "insert into VALORES (id, n) values (@id + 10, @valor)", "''", "8114 3621",
      "Error converting data type varchar to numeric.", "select n from VALORES where id = @id + 10", {}},
+    {"entero_guardado_en_char_corto", "insert into VALORES (id, c2, v2, v) values (@id + 10, @valor, @valor, @valor)",
+     "123", "", "", "select '[' + c2 + ']', v2, v from VALORES where id = @id + 10", {"[* ]", "*", "123"}},
+    {"entero_negativo_en_varchar_corto", "update VALORES set v2 = i - @valor where id = @id", "12", "", "",
+     "select v2 from VALORES where id = @id", {"*"}},
+    {"decimal_guardado_en_char_corto", "insert into VALORES (id, c2) values (@id + 10, @valor)", "12.5",
+     "8115 3621", "Arithmetic overflow error converting numeric to data type char.",
+     "select c2 from VALORES where id = @id + 10", {}},
+    {"dinero_guardado_en_varchar_corto", "update VALORES set v2 = convert(money, @valor) where id = @id", "1",
+     "8115 3621", "Arithmetic overflow error converting money to data type varchar.",
+     "select v2 from VALORES where id = @id", {"AA"}},
+    {"flotante_guardado_en_varchar_corto", "insert into VALORES (id, v2) values (@id + 10, convert(float, @valor))",
+     "1.5", "232 3621", "Arithmetic overflow error for type varchar, value = 1.500000.",
+     "select v2 from VALORES where id = @id + 10", {}},
+    {"argumento_convertido_a_char_corto", "select convert(char(2), @valor)", "123", "", "", "", {"* "}},
 };
 
 std::ostream& operator<<(std::ostream& o, const CasoValor& c) { return o << c.nombre; }
