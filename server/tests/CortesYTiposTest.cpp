@@ -291,6 +291,9 @@ const CasoValor kValores[] = {
     {"flotante_guardado_en_varchar_corto", "insert into VALORES (id, v2) values (@id + 10, convert(float, @valor))",
      "1.5", "232 3621", "Arithmetic overflow error for type varchar, value = 1.500000.",
      "select v2 from VALORES where id = @id + 10", {}},
+    {"entero_puesto_en_variable_corta", "declare @c char(2)\nset @c = @valor\n"
+     "insert into VALORES (id, c2) values (@id + 10, @c)", "123", "", "",
+     "select '[' + c2 + ']' from VALORES where id = @id + 10", {"[* ]"}},
     {"argumento_convertido_a_char_corto", "select convert(char(2), @valor)", "123", "", "", "", {"* "}},
 };
 
