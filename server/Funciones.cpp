@@ -34,6 +34,11 @@ std::string_view Texto(sqlite3_value* v) {
 
 bool EsNulo(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 
+// '' or blanks, which the server reads as 0 in an integer, float or money
+bool Blanco(sqlite3_value* v) {
+  return sqlite3_value_type(v) == SQLITE_TEXT && Texto(v).find_first_not_of(' ') == std::string_view::npos;
+}
+
 void ResultadoTexto(sqlite3_context* c, const std::string& s) {
   sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
 }
@@ -160,16 +165,18 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
   bool entero;
   long long ll;
   const std::string_view s = Texto(v[0]);
-  if (s.find_first_not_of(' ') == std::string_view::npos) return sqlite3_result_int64(c, 0);  // '' is 0
+  if (Blanco(v[0])) return sqlite3_result_int64(c, 0);
   if (LeaNumero(s, d, entero, ll) && entero) return sqlite3_result_int64(c, ll);
   Falle(c, 245, 16, "Conversion failed when converting the varchar value '" + std::string(s) +
                         "' to data type " + (n > 1 ? std::string(Texto(v[1])) : "int") + ".");
 }
 
-void Dec(sqlite3_context* c, int, sqlite3_value** v) {
+// tsql_dec(value, scale[, money]): '' is 0 as money, but no numeric
+void Dec(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t == SQLITE_NULL) return sqlite3_result_null(c);
   if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  if (n > 2 && Blanco(v[0])) return sqlite3_result_int64(c, 0);
   double d;
   bool entero;
   long long ll;
@@ -196,15 +203,20 @@ void Float(sqlite3_context* c, int, sqlite3_value** v) {
   bool entero;
   long long ll;
   if (t != SQLITE_TEXT) return sqlite3_result_double(c, sqlite3_value_double(v[0]));
-  if (Texto(v[0]).find_first_not_of(' ') == std::string_view::npos) return sqlite3_result_double(c, 0);  // '' is 0
+  if (Blanco(v[0])) return sqlite3_result_double(c, 0);
   if (!LeaNumero(Texto(v[0]), d, entero, ll))
     return Falle(c, 8114, 16, "Error converting data type varchar to float.");
   sqlite3_result_double(c, d);
 }
 
-void Num(sqlite3_context* c, int, sqlite3_value** v) {
+// tsql_num(value[, 'numeric']): a text compared with a number; '' is 0, but no numeric
+void Num(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t != SQLITE_TEXT) return sqlite3_result_value(c, v[0]);
+  if (Blanco(v[0])) {
+    if (n > 1) return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
+    return sqlite3_result_int64(c, 0);
+  }
   double d;
   bool entero;
   long long ll;
@@ -250,6 +262,25 @@ void Largo(sqlite3_context* c, int, sqlite3_value** v) {
     return Falle(c, m.numero, m.severidad, m.texto);
   }
   sqlite3_result_value(c, v[0]);
+}
+
+// tsql_numtexto(value, n, source, destination, decimals): a number's text in a char(n) or
+// varchar(n). An integer too long for it is '*', a numeric, money or float the server's overflow
+// message. A procedure's argument (no source) is read as it was sent; a text passes as it is.
+void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
+  const int t = sqlite3_value_type(v[0]);
+  const bool argumento = Texto(v[2]).empty();
+  if (t == SQLITE_NULL || (argumento && t != SQLITE_INTEGER && t != SQLITE_FLOAT)) return TextoGenerico(c, 1, v);
+  // an argument sent as a decimal shows as tsql_texto shows it
+  const std::string origen = !argumento ? std::string(Texto(v[2])) : t == SQLITE_INTEGER ? "int" : "numeric";
+  std::string s;
+  if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
+  else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
+  else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
+  if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
+  if (origen == "int") return ResultadoTexto(c, "*");
+  const MensajeSql m = MensajeDesbordeDe(origen, Texto(v[3]), sqlite3_value_double(v[0]));
+  Falle(c, m.numero, m.severidad, m.texto);
 }
 
 void FechaF(sqlite3_context* c, int n, sqlite3_value** v) {
@@ -922,6 +953,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true}, {"tsql_hex", 1, funciones_cpp::Hex, true},
       {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
       {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},
+      {"tsql_dec", 3, funciones_cpp::Dec, true},           {"tsql_num", 2, funciones_cpp::Num, true},
+      {"tsql_numtexto", 5, funciones_cpp::NumTexto, false},
       {"tsql_rdec", 2, funciones_cpp::RDec, true},         {"tsql_float", 1, funciones_cpp::Float, true},
       {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
       {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},

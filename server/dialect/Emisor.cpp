@@ -512,18 +512,28 @@ Emisor::Trad Emisor::AlTipo(Trad x, const Tipo& tipo) {
   return Convierta(std::move(x), tipo);
 }
 
+namespace emisor_cpp {
+// A text literal of blanks only, or empty.
+template <class T>
+bool Blanco(const T& x) {
+  return x.literal && x.clase == Literal::Cadena && x.valor.find_first_not_of(' ') == std::string::npos;
+}
+}  // namespace emisor_cpp
+
 void Emisor::Unifique(Trad& a, Trad& b) {
   auto paso = [&](Trad& x, Trad& y) {
     if (x.tipo.clase == Clase::Nulo || y.tipo.clase == Clase::Nulo) return;
     if (EsFecha(x.tipo) && !EsFecha(y.tipo)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
-      y = Convierta(y, EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
+      // '' is 0 but for a numeric, which refuses it
+      const bool numerico = x.tipo.clase == Clase::Numeric && emisor_cpp::Blanco(y);
+      y = Convierta(y, numerico ? x.tipo : EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
       // the server converts the text side to the number's type
-      y.sql = "tsql_num(" + y.sql + ")";
+      y.sql = "tsql_num(" + y.sql + (x.tipo.clase == Clase::Numeric ? ", 'numeric')" : ")");
       y.tipo = Tipo::De(Clase::Float);
       y.columna = false;
       y.cadena = y.suma = false;
@@ -753,6 +763,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     t.sql = nucleo;
     t.tipo = Tipo::De(Clase::Int);
     t.suma = suma;
+    const Tipo comun = TipoComun(a.tipo, b.tipo);
+    if (comun.clase == Clase::SmallInt || comun.clase == Clase::TinyInt) {
+      // the type of the operand of higher precedence, which the result must fit
+      t.tipo = comun;
+      t.sql = "tsql_cabe(" + nucleo + ", " + std::to_string(static_cast<int>(comun.clase)) + ", 0, 0, 'expression')";
+      t.suma = false;
+    }
     return t;
   }
   // decimal result: the server's precision and scale rules, exact to the scale
@@ -804,6 +821,16 @@ std::string OrigenDe(const Tipo& t) {
 }
 }  // namespace emisor_cpp
 
+// A number (or a procedure's argument) as the text of a char or varchar `d` that holds `cabida`:
+// an integer too long is '*', another number the server's overflow message (tsql_numtexto).
+namespace emisor_cpp {
+std::string TextoDeNumero(const std::string& sql, const Tipo& t, const Tipo& d, int cabida) {
+  const int decimales = EsDecimal(t) ? DecimalesVisibles(t) : 0;
+  return "tsql_numtexto(" + sql + ", " + std::to_string(cabida) + ", " + LiteralSql(OrigenDe(t)) + ", " +
+         LiteralSql(d.clase == Clase::Char ? "char" : "varchar") + ", " + std::to_string(decimales) + ")";
+}
+}  // namespace emisor_cpp
+
 // Whether every value of type `o` fits a column of type `d` (an integer or decimal type).
 namespace emisor_cpp {
 bool SiempreCabe(const Tipo& o, const Tipo& d) {
@@ -849,14 +876,6 @@ bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, co
 }
 }  // namespace emisor_cpp
 
-namespace emisor_cpp {
-// A text literal of blanks only, or empty.
-template <class T>
-bool Blanco(const T& x) {
-  return x.literal && x.clase == Literal::Cadena && x.valor.find_first_not_of(' ') == std::string::npos;
-}
-}  // namespace emisor_cpp
-
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
   if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
       emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
@@ -896,6 +915,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
                              (x.clase == Literal::Entero && EsEntero(x.tipo)))) {
       esLiteral = true;
       valor = x.valor;
+      // an integer too long for the text is '*', as on the server
+      if (x.clase == Literal::Entero && d.largo > 0 && LargoUtf8(valor) > static_cast<std::size_t>(d.largo)) valor = "*";
     } else if (EsTexto(x.tipo)) {
       texto = x.sql;
     } else if (EsFecha(x.tipo)) {
@@ -912,6 +933,9 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       texto = "tsql_texto(" + x.sql + ")";
     }
     const int n = d.largo;
+    const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
+    if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
+      texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida);
     if (esLiteral) {
       std::string v = valor;
       if (d.clase == Clase::Char) v = RellenoChar(v, n > 0 ? n : 30);
@@ -978,13 +1002,13 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
         r.valor = r.sql;
         return r;
       }
-      r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+      r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
       return r;
     }
     if (EsEntero(x.tipo)) r.sql = x.sql;
     else if (EsDecimal(x.tipo) && EscalaDe(x.tipo) <= s) r.sql = x.sql;
     else if (EsNumero(x.tipo)) r.sql = "tsql_rdec(" + x.sql + ", " + std::to_string(s) + ")";
-    else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + ")";
+    else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
     r.columna = x.columna && r.sql == x.sql;
     return r;
   }

@@ -122,11 +122,7 @@ std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsign
                  ? errores_cpp::M(248, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed an int column.")
                  : errores_cpp::M(244, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed a " + tipo +
                                   " column. Use a larger integer column.");
-    if (origen == "float") {
-      char b[400];
-      std::snprintf(b, sizeof b, "%f", n.valor);
-      return errores_cpp::M(232, 16, "Arithmetic overflow error for type " + tipo + ", value = " + b + ".");
-    }
+    if (origen == "float") return MensajeDesbordeDe(origen, tipo, n.valor);
     if (origen == "int" && n.entero && n.valorEntero >= -2147483648LL && n.valorEntero <= 2147483647LL)
       return errores_cpp::M(220, 16, "Arithmetic overflow error for data type " + tipo + ", value = " +
                             std::to_string(n.valorEntero) + ".");
@@ -134,6 +130,16 @@ std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsign
   }
   if (!EsDecimal(destino) || errores_cpp::CabeDecimal(destino, n)) return std::nullopt;
   return errores_cpp::M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " + tipo + ".");
+}
+
+MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, double valor) {
+  if (origen == "float") {
+    char b[400];
+    std::snprintf(b, sizeof b, "%f", valor);
+    return errores_cpp::M(232, 16, "Arithmetic overflow error for type " + std::string(destino) + ", value = " + b + ".");
+  }
+  return errores_cpp::M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " +
+                                      std::string(destino) + ".");
 }
 
 }  // namespace servidor

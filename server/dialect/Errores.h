@@ -62,5 +62,8 @@ struct NumeroAsignado {
 // comes from, named as the messages name it ("int", "numeric", "float", "varchar", "money").
 std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
                                           std::string_view origen);
+// The overflow of a value of type `origen` converted to `destino` (a char or varchar too short
+// for its text, an integer type for a float): 232 for a float, 8115 for the others.
+MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, double valor);
 
 }  // namespace servidor

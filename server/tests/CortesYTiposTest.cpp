@@ -1,8 +1,9 @@
 // What the stand-in does with a value, compared with what a server answers for the same
 // statement: a text too long for its column is refused with 8152 and nothing is written (only
 // trailing blanks may go), and case, isnull, coalesce, union and arithmetic answer in the type the
-// server's precedence gives, with its conversions. Each case runs as a batch, from a procedure
-// written in C++ and from one written as Transact-SQL.
+// server's precedence gives, with its conversions; '' is 0 to every number but numeric, and a
+// number too long for a char or varchar is '*' (an integer) or an overflow error (the others).
+// Each case runs as a batch, from a procedure written in C++ and from one written as Transact-SQL.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,7 +144,18 @@ struct TipoCaso {
   std::vector<std::vector<std::string>> filas;  // as the server answers, in the component's text form
   std::string tipo;       // the answer's type, as the server names it
   const char* errores = "";
+  const char* texto = "";  // the first error's text, when it is checked
 };
+
+// The first error's text (severity 16), or "" when there is none.
+std::string TextoDelError(const SalidaLote& out) {
+  for (const auto& m : out.Mensajes())
+    if (m.numero != 0) {
+      EXPECT_EQ(m.severidad, 16) << m.numero;
+      return m.texto;
+    }
+  return "";
+}
 
 const TipoCaso kTipos[] = {
     {"case_texto_vacio_es_cero", "select case when 1 = 0 then 0 else @valor end", "''", {{"0"}}, "int"},
@@ -183,6 +195,29 @@ const TipoCaso kTipos[] = {
     {"suma_de_dinero_y_decimal", "select convert(money, 2) + @valor", "2.5", {{"4.5000"}}, "numeric(20,4)"},
     {"suma_de_reales", "select convert(real, 1) + convert(real, @valor)", "2.5", {{"3.5"}}, "real"},
     {"producto_de_dinero_y_entero", "select convert(money, 2) * @valor", "2", {{"4.00"}}, "money"},
+    {"suma_de_smallint_y_tinyint", "select convert(smallint, 300) + convert(tinyint, @valor)", "5", {{"305"}},
+     "smallint"},
+    {"suma_de_tinyint_y_tinyint", "select convert(tinyint, 100) + convert(tinyint, @valor)", "5", {{"105"}},
+     "tinyint"},
+    {"producto_de_smallint", "select convert(smallint, 100) * convert(smallint, @valor)", "3", {{"300"}},
+     "smallint"},
+    {"suma_de_smallint_y_entero", "select convert(smallint, 32767) + @valor", "1", {{"32768"}}, "int"},
+    {"suma_de_tinyint_que_desborda", "select convert(tinyint, 200) + convert(tinyint, @valor)", "100", {}, "",
+     "8115", "Arithmetic overflow error converting expression to data type tinyint."},
+    {"resta_de_tinyint_bajo_cero", "select convert(tinyint, 1) - convert(tinyint, @valor)", "2", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type tinyint."},
+    {"producto_de_smallint_que_desborda", "select convert(smallint, 300) * convert(smallint, @valor)", "200", {},
+     "", "8115", "Arithmetic overflow error converting expression to data type smallint."},
+    {"entero_en_char_corto_es_asterisco", "select convert(char(2), @valor)", "123", {{"* "}}, "char(2)"},
+    {"entero_en_varchar_corto_es_asterisco", "select cast(@valor as varchar(2))", "-12", {{"*"}}, "varchar(2)"},
+    {"entero_que_cabe_en_varchar", "select convert(varchar(3), @valor)", "-12", {{"-12"}}, "varchar(3)"},
+    {"decimal_en_char_corto", "select convert(char(3), @valor)", "12.5", {}, "", "8115",
+     "Arithmetic overflow error converting numeric to data type char."},
+    {"dinero_en_varchar_corto", "select convert(varchar(4), convert(money, @valor))", "12", {}, "", "8115",
+     "Arithmetic overflow error converting money to data type varchar."},
+    {"flotante_en_varchar_corto", "select convert(varchar(3), convert(float, @valor))", "12.5", {}, "", "232",
+     "Arithmetic overflow error for type varchar, value = 12.500000."},
+    {"decimal_que_cabe_en_char", "select convert(char(4), @valor)", "12.5", {{"12.5"}}, "char(4)"},
 };
 
 std::ostream& operator<<(std::ostream& o, const TipoCaso& c) { return o << c.nombre; }
@@ -199,6 +234,9 @@ TEST_P(TiposDeResultado, ComoElServidor) {
     SCOPED_TRACE(static_cast<int>(via));
     const SalidaLote out = Corra(*s, via, c.nombre, consulta, c.valor, 0);
     EXPECT_EQ(Errores(out), c.errores);
+    if (*c.texto) {
+      EXPECT_EQ(TextoDelError(out), c.texto);
+    }
     const ResultadoSql* r = out.Resultado();
     if (c.tipo.empty()) {
       EXPECT_EQ(r, nullptr);
@@ -212,6 +250,87 @@ TEST_P(TiposDeResultado, ComoElServidor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, TiposDeResultado, ::testing::ValuesIn(kTipos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// --- '' and numbers stored, compared and converted at run time -------------------------------
+
+struct CasoValor {
+  const char* nombre;
+  const char* sentencia;  // reads or writes row @id (or @id + 10) of VALORES
+  const char* valor;      // the literal for @valor
+  const char* errores;    // as the server answers
+  const char* texto;      // the first error's text, "" when there is none
+  const char* lectura;    // what to read afterwards (@id stands for the row); "": the answer itself
+  std::vector<std::string> esperada;  // the first row read, empty when there is none
+};
+
+const CasoValor kValores[] = {
+    {"vacio_igual_a_enteros", "select count(*) from VALORES where id = @id and i = @valor and s = @valor and "
+     "t = @valor and b = @valor", "''", "", "", "", {"1"}},
+    {"vacio_igual_a_flotante_y_dinero", "select count(*) from VALORES where id = @id and f = @valor and "
+     "r = @valor and m = @valor", "' '", "", "", "", {"1"}},
+    {"columna_vacia_igual_a_entero", "select count(*) from VALORES where id = @id and i = v and m = v + @valor",
+     "''", "", "", "", {"1"}},
+    {"vacio_no_es_numeric", "select count(*) from VALORES where id = @id and n = @valor", "''", "8114",
+     "Error converting data type varchar to numeric.", "", {}},
+    {"vacio_guardado_en_numeros", "insert into VALORES (id, i, t, b, f, m) values (@id + 10, @valor, @valor, "
+     "@valor, @valor, @valor)", "''", "", "", "select i, t, b, f, m from VALORES where id = @id + 10",
+     {"0", "0", "0", "0", "0.00"}},
+    {"vacio_guardado_en_numeric", "insert into VALORES (id, n) values (@id + 10, @valor)", "''", "8114 3621",
+     "Error converting data type varchar to numeric.", "select n from VALORES where id = @id + 10", {}},
+    {"entero_guardado_en_char_corto", "insert into VALORES (id, c2, v2, v) values (@id + 10, @valor, @valor, @valor)",
+     "123", "", "", "select '[' + c2 + ']', v2, v from VALORES where id = @id + 10", {"[* ]", "*", "123"}},
+    {"entero_negativo_en_varchar_corto", "update VALORES set v2 = i - @valor where id = @id", "12", "", "",
+     "select v2 from VALORES where id = @id", {"*"}},
+    {"decimal_guardado_en_char_corto", "insert into VALORES (id, c2) values (@id + 10, @valor)", "12.5",
+     "8115 3621", "Arithmetic overflow error converting numeric to data type char.",
+     "select c2 from VALORES where id = @id + 10", {}},
+    {"dinero_guardado_en_varchar_corto", "update VALORES set v2 = convert(money, @valor) where id = @id", "1",
+     "8115 3621", "Arithmetic overflow error converting money to data type varchar.",
+     "select v2 from VALORES where id = @id", {"AA"}},
+    {"flotante_guardado_en_varchar_corto", "insert into VALORES (id, v2) values (@id + 10, convert(float, @valor))",
+     "1.5", "232 3621", "Arithmetic overflow error for type varchar, value = 1.500000.",
+     "select v2 from VALORES where id = @id + 10", {}},
+    {"entero_puesto_en_variable_corta", "declare @c char(2)\nset @c = @valor\n"
+     "insert into VALORES (id, c2) values (@id + 10, @c)", "123", "", "",
+     "select '[' + c2 + ']' from VALORES where id = @id + 10", {"[* ]"}},
+    {"argumento_convertido_a_char_corto", "select convert(char(2), @valor)", "123", "", "", "", {"* "}},
+};
+
+std::ostream& operator<<(std::ostream& o, const CasoValor& c) { return o << c.nombre; }
+
+class ValoresNumericos : public ::testing::TestWithParam<CasoValor> {};
+
+TEST_P(ValoresNumericos, ComoElServidor) {
+  const CasoValor& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("valores_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  std::string filas;
+  for (int id = 0; id < 3; ++id)
+    filas += "insert into VALORES values (" + std::to_string(id) + ", 0, 0, 0, 0, 0, 0, 0, 0, '', 'AA', 'AA')\n";
+  ASSERT_EQ(Errores(s->EjecuteLote("create table VALORES (id int not null, i int null, s smallint null, "
+                                   "t tinyint null, b bit null, f float null, r real null, m money null, "
+                                   "n numeric(5,2) null, v varchar(5) null, c2 char(2) null, v2 varchar(2) null, "
+                                   "primary key (id))\n" + filas)),
+            "");
+  for (int id = 0; id < 3; ++id) {
+    SCOPED_TRACE(id);
+    const SalidaLote out = Corra(*s, kVias[id], c.nombre, c.sentencia, c.valor, id);
+    EXPECT_EQ(Errores(out), c.errores);
+    EXPECT_EQ(TextoDelError(out), c.texto);
+    const SalidaLote leida = *c.lectura ? s->EjecuteLote(Reemplace(c.lectura, "@id", std::to_string(id))) : SalidaLote();
+    const ResultadoSql* r = pruebas_servidor::Primero(*c.lectura ? leida : out);
+    if (c.esperada.empty() && !*c.lectura) {
+      EXPECT_EQ(r, nullptr);
+      continue;
+    }
+    ASSERT_NE(r, nullptr);
+    const auto tabla = r->Tabla();
+    EXPECT_EQ(tabla.empty() ? std::vector<std::string>() : tabla[0], c.esperada);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNumericos, ::testing::ValuesIn(kValores),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace cortes_y_tipos_test_cpp
