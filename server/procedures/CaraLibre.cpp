@@ -58,7 +58,7 @@ DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const
   return DecimalExacto::Lea(libre).value_or(DecimalExacto());
 }
 
-std::string ExcesoSobreLoLibre(servidor::ContextoProc& c, const std::string& salen) {
+bool CabeEnLoLibre(servidor::ContextoProc& c, const std::string& salen) {
   const auto r = c.Consulte(salen);
   std::map<std::tuple<std::string, std::string, std::string>, DecimalExacto> porCuenta;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
@@ -69,12 +69,14 @@ std::string ExcesoSobreLoLibre(servidor::ContextoProc& c, const std::string& sal
   for (const auto& [llave, sale] : porCuenta) {
     const auto& [dep, cuenta, isin] = llave;
     const DecimalExacto libre = CaraLibre(c, dep, cuenta, isin);
-    if (libre < sale)
-      return "El facial del Isin " + isin + " en la cuenta " + cuenta +
-             " respalda reportos en cuenta o garantías: solo " + (libre.Negativo() ? DecimalExacto() : libre).Texto(2) +
-             " está libre para salir de la cuenta.";
+    if (libre < sale) {
+      c.Mensaje(50000, 16, "El facial del Isin " + isin + " en la cuenta " + cuenta +
+                               " respalda reportos en cuenta o garantías: solo " +
+                               (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + " está libre para salir de la cuenta.");
+      return false;
+    }
   }
-  return "";
+  return true;
 }
 
 }  // namespace procedimientos

@@ -29,8 +29,8 @@ DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const
 std::string TenenciasLibres(const std::string& facial = "d.val_fa");
 
 // `salen` answers depositant, long account, ISIN and face of each holding that would leave
-// free custody. The refusal for the first account and ISIN whose free face it exceeds, as a
-// text for the user; empty when it fits everywhere.
-std::string ExcesoSobreLoLibre(servidor::ContextoProc& c, const std::string& salen);
+// free custody. Whether it fits the free face of every account and ISIN; else the server's
+// message (50000) names the first one it exceeds.
+bool CabeEnLoLibre(servidor::ContextoProc& c, const std::string& salen);
 
 }  // namespace procedimientos

@@ -137,11 +137,8 @@ void Pagina(ContextoProc& c, OrdenTenencias orden) {
 // Rows of the operation (`d`) that leave the account's free face must leave what is pledged
 // from it (CaraLibre); else the server's message.
 bool RespetaLoComprometido(ContextoProc& c, const std::string& condicion) {
-  const std::string exceso = ExcesoSobreLoLibre(
+  return CabeEnLoLibre(
       c, TenenciasLibres() + " and d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and " + condicion);
-  if (exceso.empty()) return true;
-  Rehuse(c, exceso);
-  return false;
 }
 
 // ---- Transfer ------------------------------------------------------------------------------

@@ -441,11 +441,6 @@ bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
   return ValorePendientes(c);
 }
 
-// The issue's latest price up to today (0 when it has none), as the valuation takes it.
-std::string PrecioVigente(ContextoProc& c, const ContextoProc::Consulta& isin) {
-  return procedimientos::PrecioVigente(c, isin.Valor(0, 0), isin.Valor(0, 1), isin.Valor(0, 2)).value_or("0");
-}
-
 // The next maturity after today of the issue @isin: its next coupon, counted back from its
 // maturity by its periodicity (the standardised issue's), else the maturity itself (the local
 // registry's when the issue is not standardised); null when neither gives one.
@@ -519,7 +514,8 @@ void Traslade(ContextoProc& c) {
     saldo = SaldoDe(c, existente);
     if (!saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
   } else {
-    const std::string precio = PrecioVigente(c, isin);
+    // The issue's latest price up to today; 0 when it has none.
+    const std::string precio = PrecioVigente(c, isin.Valor(0, 0), isin.Valor(0, 1), isin.Valor(0, 2)).value_or("0");
     c.FijeVariable("@_precio", servidor::Valor::DeTexto(precio));
     auto cartera = c.Consulte("select isnull(PorcMargen, 0), isnull(PorcCumplimiento, 0) from CARTERASREPORTOCUENTA "
                               "where TipoCartera = @_cartera");
@@ -610,6 +606,7 @@ struct Decision {
   const char* reporto;    // the entry's columns set
   const Movimiento* saldo;  // what the entry's balance of the day takes, if anything
   bool sacRequerido;      // an outside contribution's approval needs the SAC number
+  bool coberturaRequerida = false;  // refused while the entry's balance lacks cover
 };
 
 const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
@@ -623,7 +620,7 @@ const Decision kRechazarAporte = {"INCL", "RECH", "@montoRechazadoAct",
 const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
-                                     "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false};
+                                     "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false, true};
 // A rejected return keeps what was asked in its detail; the entry's rejected amount counts
 // contributions only, as its balance values them.
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
@@ -656,7 +653,7 @@ void Decida(ContextoProc& c, const Decision& d) {
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
   if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
-  if (d.saldo == &kMovDevolucion && SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
+  if (d.coberturaRequerida && SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
   const DecimalExacto monto = Leido(detalle.Valor(0, 0));

@@ -323,11 +323,8 @@ bool RespetaLoComprometido(ContextoProc& c, const std::vector<std::pair<std::str
   for (const auto& [num, fec] : ops)
     deLasOperaciones += std::string(deLasOperaciones.empty() ? "" : " or ") + "(d.num_ope = " + LiteralSql(num) +
                         " and d.fec_ope = convert(datetime, " + LiteralSql(fec) + "))";
-  const std::string exceso = ExcesoSobreLoLibre(c, TenenciasLibres("(select r.monto from " + parte + ")") + " and (" +
-                                                       deLasOperaciones + ") and exists (select 1 from " + parte + ")");
-  if (exceso.empty()) return true;
-  c.Mensaje(50000, 16, exceso);
-  return false;
+  return CabeEnLoLibre(c, TenenciasLibres("(select r.monto from " + parte + ")") + " and (" + deLasOperaciones +
+                              ") and exists (select 1 from " + parte + ")");
 }
 
 // Presents the instructions, all or none: each must leave the pledged face in its account.
