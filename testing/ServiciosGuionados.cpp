@@ -1,6 +1,8 @@
 #include "testing/ServiciosGuionados.h"
 
 #include <QDialog>
+#include <optional>
+
 
 namespace pruebas {
 
@@ -24,6 +26,18 @@ int MensajesGuionados::Muestre(const plataforma::CajaMensaje& caja) {
 
 EjecutorModalGuionado::EjecutorModalGuionado() { plataforma::InstaleEjecutorModal(this); }
 EjecutorModalGuionado::~EjecutorModalGuionado() { plataforma::InstaleEjecutorModal(nullptr); }
+
+int EjecutorModalGuionado::MuestreConGuion(QDialog& forma, Guion guion) {
+  const QString nombre = forma.objectName();
+  const auto previo = guiones_.find(nombre);
+  std::optional<Guion> anterior;
+  if (previo != guiones_.end()) anterior = previo->second;
+  guiones_[nombre] = std::move(guion);
+  const int respuesta = plataforma::MuestreModal(forma);
+  if (anterior) guiones_[nombre] = std::move(*anterior);
+  else guiones_.erase(nombre);
+  return respuesta;
+}
 
 int EjecutorModalGuionado::Ejecute(QDialog& forma) {
   mostradas_.push_back(forma.objectName());

@@ -48,6 +48,10 @@ class EjecutorModalGuionado : public plataforma::EjecutorModal {
   ~EjecutorModalGuionado() override;
 
   void Guione(const QString& nombreForma, Guion guion) { guiones_[nombreForma] = std::move(guion); }
+  // Shows `forma` through the program's modal runner with `guion` as its script for this showing
+  // only: the form's script before (or none) is back once it returns, so a later form of that
+  // name never runs a script whose captures are gone.
+  int MuestreConGuion(QDialog& forma, Guion guion);
   const std::vector<QString>& Mostradas() const { return mostradas_; }
 
   int Ejecute(QDialog& forma) override;

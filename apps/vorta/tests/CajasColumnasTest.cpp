@@ -142,14 +142,13 @@ class CajasColumnas : public pruebas::EntornoVorta {
 
   // `juzgue` on the dialog as the modal runner shows it.
   void EnDialogo(QDialog& dialogo, const std::function<void(QWidget&)>& juzgue) {
-    modales_.Guione(dialogo.objectName(), [&juzgue](QDialog& d) {
+    modales_.MuestreConGuion(dialogo, [&juzgue](QDialog& d) {
       d.show();
       QApplication::processEvents();
       juzgue(d);
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
-    plataforma::MuestreModal(dialogo);
   }
 
   QStringList FaltasDePantalla(QAction* accion, QMdiArea& area, const CajasDePantalla& p) {

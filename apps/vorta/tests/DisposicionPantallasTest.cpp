@@ -523,7 +523,7 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
   // The dialog as the modal runner shows it.
   QStringList FaltasDe(QDialog& dialogo) {
     QStringList faltas = {QStringLiteral("no se mostró")};
-    modales_.Guione(dialogo.objectName(), [this, &faltas](QDialog& d) {
+    modales_.MuestreConGuion(dialogo, [this, &faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
       faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre()) + FaltasDeIcono(&d);
@@ -540,7 +540,6 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
       d.hide();
       return static_cast<int>(QDialog::Rejected);
     });
-    plataforma::MuestreModal(dialogo);
     return faltas;
   }
 

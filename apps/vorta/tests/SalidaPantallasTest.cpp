@@ -458,7 +458,7 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaDialogoSeCancela) {
   int conCheque = 0, cancelados = 0;
   for (const pruebas::Dialogo& d : pruebas::DialogosDelPrograma()) {
     std::unique_ptr<QDialog> dialogo = d.cree(*base);
-    modales_.Guione(dialogo->objectName(), [&](QDialog& forma) {
+    modales_.MuestreConGuion(*dialogo, [&](QDialog& forma) {
       const auto muestre = [&forma] {
         forma.show();
         forma.activateWindow();
@@ -487,7 +487,6 @@ TEST_F(SalidaPantallas, ConUnValorRehusadoCadaDialogoSeCancela) {
       forma.hide();
       return int(QDialog::Rejected);
     });
-    plataforma::MuestreModal(*dialogo);
   }
   EXPECT_GT(conCheque, 0);
   EXPECT_GT(cancelados, 0);
