@@ -131,6 +131,24 @@ void CambioAccionista(ContextoProc& c) {
   if (AuditeDatos(c)) Responda(c, "0", "Registro modificado");
 }
 
+// A holder whose book still holds shares (or any movement) of an issue is never deleted: the
+// issuer's shareholder book would lose them.
+bool SinAcciones(ContextoProc& c) {
+  auto r = c.Consulte("select nem_emi, sum(cantidad), sum(anotada), sum(recompra) from custodia..ACC_MOVIMIENTO "
+                      "where num_acc = @num_acc group by nem_emi order by nem_emi");
+  if (!r.ok) return false;
+  for (std::size_t f = 0; f < r.Filas(); ++f)
+    if (r.Valor(f, 1) != "0" || r.Valor(f, 2) != "0" || r.Valor(f, 3) != "0") {
+      Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " tiene " + r.Valor(f, 1) + " acciones de " +
+                     SinBlancos(r.Valor(f, 0)) + " en el libro de accionistas, no puede eliminarse.");
+      return false;
+    }
+  if (r.Filas() == 0) return true;
+  Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " tiene movimientos en el libro de accionistas de " +
+                 SinBlancos(r.Valor(0, 0)) + ", no puede eliminarse.");
+  return false;
+}
+
 void BajaAccionista(ContextoProc& c) {
   if (!ExisteFila(c, "CACCIONI where num_acc = @num_acc"))
     return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " no existe.");
@@ -142,6 +160,7 @@ void BajaAccionista(ContextoProc& c) {
   if (!representado.empty())
     return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " es el representante legal de " + representado +
                           ", no puede eliminarse.");
+  if (!SinAcciones(c)) return;
   for (const char* sql : {"delete CACCIEMI where num_acc = @num_acc",
                           "update CECUENTA set num_acc = null where num_acc = @num_acc",
                           "delete CACCIONI where num_acc = @num_acc"})

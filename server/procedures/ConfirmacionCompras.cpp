@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/MontosPositivos.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace confirmacion_compras_cpp {
@@ -60,8 +62,25 @@ bool Hay(ContextoProc& c, const std::string& sql) {
   return r.ok && r.Filas() > 0 && r.Valor(0, 0) != "0";
 }
 
+// The lines under the key replace the caller's own lines of the purchase: with the parts kept
+// for other depositants they may not exceed its face value.
+bool CabeEnLaCompra(ContextoProc& c) {
+  const DecimalExacto todo = MontoConsultado(
+      c, "select v.facial - isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from "
+         "custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and not (l.dep_rec = @pue_com and "
+         "l.suc_rec = @suc_com)), 0) from custodia..INT_OPERACION_VENTA v where v.venta = @operacion");
+  const std::string distribuido = PrimerValor(
+      c, "select isnull(sum(convert(numeric(18,2), cantidad * facial)), 0) from custodia..INT_DENOMINACIONES_TMP "
+         "where llave = @_llave and operacion = @operacion");
+  return MontoValido(c, distribuido, TodoDelMonto{todo, "el facial de la compra que queda por distribuir"})
+      .has_value();
+}
+
 // One line under the key; a null key opens a new one.
 void AltaDenominacion(ContextoProc& c) {
+  if (c.Arg("@cantidad").Entero() < 1)
+    return Niegue(c, "La cantidad de títulos de la línea debe ser mayor que cero.");
+  if (!ArgumentoMontoValido(c, "@facial")) return;
   if (!Hay(c, "select count(*) from marbo..CECUENTA where nem_dep = @pue_com and nem_suc = @suc_com and "
               "cod_cta + cod_sub = @cuenta and estado in ('A', 'S')")) {
     return Niegue(c, "La cuenta " + Recorte(c.Arg("@cuenta").Texto()) + " no es una cuenta activa del depositante " +
@@ -88,7 +107,7 @@ void AltaDenominacion(ContextoProc& c) {
       "(select count(*) + 1 from custodia..INT_DENOMINACIONES_TMP where llave = @_llave), "
       "substring(@cuenta, 1, 3), substring(@cuenta, 4, 3), @custodia, @subcustodia, @exento, @existe, @pue_com, "
       "@suc_com, isnull(@vendido, 0), @anterior, @est_asi");
-  if (!ok) return;
+  if (!ok || !CabeEnLaCompra(c)) return;
   c.Devuelva({"resultado", "llave"}, {{"0", std::to_string(llave)}});
 }
 
@@ -126,6 +145,7 @@ void PreProcesaVentas(ContextoProc& c) {
     long long falta = Centavos(ofertas.Valor(o, 4));
     for (auto& l : libres) {
       if (falta <= 0) break;
+      if (l.titulos <= 0 || l.facial <= 0) continue;  // a stored line of nothing covers nothing
       if (l.cuenta != Recorte(ofertas.Valor(o, 1)) || l.custodia != Recorte(ofertas.Valor(o, 2)) ||
           l.subcustodia != Recorte(ofertas.Valor(o, 3)))
         continue;
@@ -220,6 +240,8 @@ void ActualiceDenominaciones(ContextoProc& c) {
   if (op.Filas() == 0) return Niegue(c, "La operación " + Doce(c.Arg("@operacion").Texto()) + " no es de ese comprador.");
   if (Recorte(op.Valor(0, 0)) != "P") return Niegue(c, "La operación ya no está pendiente de asignar.");
   if (op.Valor(0, 2) == "0") return Niegue(c, "No hay líneas de distribución para actualizar.");
+  c.FijeVariable("@_llave", c.Arg("@llave"));
+  if (!CabeEnLaCompra(c)) return;
   const std::string origen = Recorte(op.Valor(0, 1));
   c.FijeVariable("@_fungible", Valor::DeEntero(origen == "AES" || origen == "FCE" ? 1 : 0));
   c.FijeVariable("@_ahora", Valor::DeTexto(op.Valor(0, 3)));

@@ -2,7 +2,6 @@
 #include "server/procedures/LibrosRegistro.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -26,7 +26,8 @@ std::string Recorte(std::string texto) {
   return texto;
 }
 
-long long Entero(const std::string& texto) { return texto.empty() ? 0 : std::llround(std::stod(texto)); }
+// A count of shares read exactly, to the unit; 0 when empty or no number.
+long long Entero(const std::string& texto) { return std::stoll(MontoGuardado(texto).Texto(0)); }
 
 struct EmisionLibro {
   std::string emisor, instrumento, serie, nombreEmisor, emitidas, noDesmaterializadas, nominal, moneda, nombreMoneda;

@@ -11,6 +11,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
@@ -274,7 +275,7 @@ bool LeaGrupo(ContextoProc& c, Grupo& g) {
     return false;
   }
   g.vencimiento = *vencimiento;
-  g.cupones = !r.Valor(0, 0).empty() || std::atof(r.Valor(0, 1).c_str()) != 0;
+  g.cupones = !r.Valor(0, 0).empty() || !MontoGuardado(r.Valor(0, 1)).EsCero();
   g.periodicidad = std::atoi(r.Valor(0, 5).c_str());
   g.fechaPago = LeaFecha(r, 2).value_or(g.vencimiento);
   g.proximoPago = LeaFecha(r, 3).value_or(
@@ -318,6 +319,7 @@ std::vector<Fecha> FechasAmortizacion(const Grupo& g) {
 struct TituloNuevo {
   std::string numero, vencimiento;
   const Valor* monto;
+  bool amortizacion = false;  // a part of its title's principal: it adds nothing to the amounts
 };
 struct CuponNuevo {
   std::string titulo, numero, inicio, fin;
@@ -338,8 +340,9 @@ bool Inserte(ContextoProc& c, const TituloNuevo& t) {
   c.FijeVariable("@t_numero", Valor::DeTexto(t.numero));
   c.FijeVariable("@t_vence", Valor::DeTexto(t.vencimiento));
   c.FijeVariable("@t_monto", *t.monto);
-  return c.Ejecute("insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) "
-                   "values (@lote, @consecutivo, @t_numero, @t_vence, @t_monto)");
+  c.FijeVariable("@t_amortizacion", Valor::DeTexto(t.amortizacion ? "S" : "N"));
+  return c.Ejecute("insert into custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto, "
+                   "amortizacion) values (@lote, @consecutivo, @t_numero, @t_vence, @t_monto, @t_amortizacion)");
 }
 
 bool Inserte(ContextoProc& c, const CuponNuevo& k) {
@@ -351,6 +354,25 @@ bool Inserte(ContextoProc& c, const CuponNuevo& k) {
   return c.Ejecute("insert into custodia..INT_TMP_CUPON (lote, consecutivo, num_titulo, num_cupon, fecha_inicio, "
                    "fecha_vencim, monto) values (@lote, @consecutivo, @t_numero, @k_numero, @k_inicio, @k_fin, "
                    "@k_monto)");
+}
+
+// The principal, every coupon and every amortisation above zero; a title's amortisations add up
+// to no more than its principal.
+bool MontosDentroDelPrincipal(ContextoProc& c, const std::vector<TituloNuevo>& titulos,
+                              const std::vector<CuponNuevo>& cupones, std::size_t amortizaciones) {
+  const auto principal = ArgumentoMontoValido(c, "@principal");
+  if (!principal) return false;
+  std::set<const Valor*> montos;
+  for (const CuponNuevo& k : cupones) montos.insert(k.monto);
+  for (const TituloNuevo& t : titulos)
+    if (t.amortizacion) montos.insert(t.monto);
+  for (const Valor* v : montos)
+    if (!MontoValido(c, v->EsNulo() ? std::string() : v->Texto())) return false;
+  if (amortizaciones == 0) return true;
+  const DecimalExacto amortizado = MontoGuardado(c.Arg("@monto_amort_1").Texto()) *
+                                       DecimalExacto::Entero(static_cast<long long>(amortizaciones) - 1) +
+                                   MontoGuardado(c.Arg("@monto_amort_2").Texto());
+  return MontoValido(c, amortizado.Texto(2), TodoDelMonto{*principal, "el principal del título"}).has_value();
 }
 
 void AgregueValores(ContextoProc& c) {
@@ -386,10 +408,11 @@ void AgregueValores(ContextoProc& c) {
           NumereTitulo(Texto(c, "@prefijo_amort"), amortizacion++, Texto(c, "@sufijo_amort"), relleno);
       if (na.empty()) return Rechace(c, "El número de amortización no cabe en 12 caracteres.");
       titulos.push_back({na, Fecha112(amortizaciones[a]),
-                         &c.Arg(a + 1 == amortizaciones.size() ? "@monto_amort_2" : "@monto_amort_1")});
+                         &c.Arg(a + 1 == amortizaciones.size() ? "@monto_amort_2" : "@monto_amort_1"), true});
     }
   }
 
+  if (!MontosDentroDelPrincipal(c, titulos, cupones, amortizaciones.size())) return;
   // Any number already in the batch refuses the whole call.
   auto existentes = c.Consulte("select num_titulo from custodia..INT_TMP_TITULO where lote = @lote");
   if (!existentes.ok) return;
@@ -427,7 +450,9 @@ void BajaTitulo(ContextoProc& c) {
     RechaceVersionVencida(c, texto);
     return Responda(c, "1", texto);
   }
-  auto monto = c.Consulte("select monto from custodia..INT_TMP_TITULO where " + titulo);
+  // An amortisation title never added to the amounts: removing it takes nothing from them.
+  auto monto = c.Consulte("select case amortizacion when 'S' then 0 else monto end from custodia..INT_TMP_TITULO "
+                          "where " + titulo);
   if (!monto.ok) return;
   c.FijeVariable("@t_monto", Valor{false, monto.Valor(0, 0), Valor::Clase::Decimal});
   if (!c.Ejecute("delete custodia..INT_TMP_CUPON where " + titulo) ||
@@ -522,7 +547,8 @@ void ConfirmeLote(ContextoProc& c) {
     if (!r.ok) return;
     if (r.Filas() == 0) return Conteos(c, "-1", k, "El lote no existe.");
     if (r.Valor(0, 0) != "I") return Conteos(c, "-1", k, "El lote no está pendiente de confirmar.");
-    if (std::atof(r.Valor(0, 1).c_str()) <= 0) return Conteos(c, "-1", k, "El lote no tiene valores registrados.");
+    const DecimalExacto monto = MontoGuardado(r.Valor(0, 1));
+    if (monto.EsCero() || monto.Negativo()) return Conteos(c, "-1", k, "El lote no tiene valores registrados.");
     lotes.push_back(lote);
   } else {
     auto r = c.Consulte("select lote from custodia..INT_LOTE where estado_lot = 'I' and monto > 0 and "

@@ -52,6 +52,16 @@ struct ReparoBaja {
 const ReparoBaja kReparosBaja[] = {
     {"custodia", "INT_OPERACION_VENTA", "asignado <> 0",
      "La operación ya tiene monto asignado a clientes; no puede eliminarse."},
+    // A holding is never left without its account or position.
+    {"marbo", "CECUENTA",
+     "exists (select 1 from marbo..CEMADETA d, marbo..CEMAENCA e where e.num_ope = d.num_ope and e.fec_ope = "
+     "d.fec_ope and e.nem_dep = CECUENTA.nem_dep and e.nem_suc = CECUENTA.nem_suc and d.cod_cta = CECUENTA.cod_cta "
+     "and d.cod_sub = CECUENTA.cod_sub and d.val_fa <> 0) or exists (select 1 from custodia..INT_CUSTODIA p where "
+     "p.nem_dep = CECUENTA.nem_dep and p.nem_suc = CECUENTA.nem_suc and p.cod_cta = CECUENTA.cod_cta and "
+     "p.cod_sub = CECUENTA.cod_sub and p.facial - p.facial_liquidado <> 0)",
+     "La cuenta tiene saldo en custodia; no puede eliminarse."},
+    {"custodia", "INT_CUSTODIA", "facial - facial_liquidado <> 0 or facial_anotado <> 0 or facial_proceso <> 0",
+     "La posición tiene saldo en custodia; no puede eliminarse."},
 };
 
 enum class Accion { Alta, Cambio, Baja };

@@ -5,6 +5,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -57,9 +58,23 @@ bool GuardeEncabezado(ContextoProc& c) {
       "nem_ins = @nem_ins, ind_dev = @ind_dev where num_ope = @num_ope");
 }
 
+// The titles (or coupon lines) typed for a denomination add up to no more than its face value:
+// its titles times the face of each.
+bool CabeEnLaDenominacion(ContextoProc& c, bool linea) {
+  const std::string denominacion = PrimerValor(c, "select convert(numeric(18,2), can_tit * val_fa) from CEOPEDEN "
+                                                  "where num_ope = @num_ope and con_ope = convert(smallint, @con_ope)");
+  if (denominacion.empty()) return true;  // nothing was typed
+  const DecimalExacto todo = MontoGuardado(denominacion);
+  const std::string tipeado = PrimerValor(
+      c, std::string("select isnull(sum(val_fa), 0) from CETITULO where num_ope = @num_ope and con_ope = "
+                     "convert(smallint, @con_ope) and num_amo = @ceros and num_cup ") + (linea ? "<>" : "=") + " @ceros");
+  return MontoValido(c, tipeado, TodoDelMonto{todo, "el facial de la denominación"}).has_value();
+}
+
 // One title (num_cup zero) or one coupon line; 100 when the number is already held for the
 // issuer and instrument by another row.
 void Encabezado(ContextoProc& c, bool linea) {
+  if (!ArgumentoMontoValido(c, "@val_fa")) return;
   for (const char* f : {"@fec_pla", "@fec_int", "@fec_pri", "@fec_emi", "@fec_ven"})
     c.FijeVariable(f, FechaIso(c.Arg(f)));
   c.FijeVariable("@ceros", Valor::DeTexto(kCeros));
@@ -85,6 +100,7 @@ void Encabezado(ContextoProc& c, bool linea) {
                    (linea ? std::string() : " and num_cup = @ceros and num_amo = @ceros")))
       return;
     if (!linea) c.Ejecute("update CETITULO set num_tit = @num_tit" + propio);
+    if (!CabeEnLaDenominacion(c, linea)) return;
     return c.Devuelva({"codigo"}, {{"0"}});
   }
   if (!c.Ejecute("update CEOPEDEN set tit_dig = tit_dig + 1" + llave)) return;
@@ -94,6 +110,7 @@ void Encabezado(ContextoProc& c, bool linea) {
                  ", @ceros, tit_dig, convert(numeric(18,2), @val_fa), convert(datetime, @fec_ven), @ind_exi, "
                  "@ind_ext, '0', '000' from CEOPEDEN" + llave))
     return;
+  if (!CabeEnLaDenominacion(c, linea)) return;
   c.Devuelva({"codigo"}, {{"0"}});
 }
 
@@ -118,6 +135,7 @@ void Vector(ContextoProc& c, bool cupones) {
     };
     c.FijeVariable("@pnum", Valor::DeTexto(pieza(numeros, i, 12)));
     c.FijeVariable("@pfec", FechaIso(Valor::DeTexto(pieza(fechas, i, 10))));
+    if (!MontoValido(c, pieza(valores, i, 18))) return;
     c.FijeVariable("@pval", Valor{false, pieza(valores, i, 18), Valor::Clase::Decimal});
     c.FijeVariable("@pexi", cupones ? Valor::DeTexto(pieza(existe, i, 1)) : Valor::Nulo());
     if (!c.Ejecute(std::string("insert into CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, "
@@ -127,6 +145,12 @@ void Vector(ContextoProc& c, bool cupones) {
                    ", @conse, convert(numeric(18,2), @pval), convert(datetime, @pfec), @pexi, '0', '000')"))
       return;
   }
+  // Amortisations are parts of the title's principal.
+  if (!cupones && cuantos > 0)
+    MontoValido(c, PrimerValor(c, "select isnull(sum(val_fa), 0) from CETITULO" + titulo + clase),
+                TodoDelMonto{MontoConsultado(c, "select val_fa from CETITULO" + titulo +
+                                                    " and num_cup = @ceros and num_amo = @ceros"),
+                             "el facial del título"});
 }
 
 const char* const kGeneraIsin =

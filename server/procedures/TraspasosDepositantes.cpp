@@ -12,6 +12,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -292,7 +293,7 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
     FijeParte(c, p);
     c.FijeVariable("@_cta", Valor::DeTexto(partes.Valor(f, 6)));
     c.FijeVariable("@_sub", Valor::DeTexto(partes.Valor(f, 7)));
-    const bool entera = std::stod(p.monto) >= std::stod(partes.Valor(f, 5));
+    const bool entera = !(MontoGuardado(p.monto) < MontoGuardado(partes.Valor(f, 5)));
     if (!Historia(c, "A", num)) return false;
     const std::string donde = std::string(" where ") + kOperacion + kDeLaParte;
     if (entera) {
@@ -390,14 +391,15 @@ void Traspase(ContextoProc& c) {
                                    kOperacion + " and usu_mar = @usuario");
   if (marcadas.Filas() == 0) return Rehuse(c, 115);
   const bool macro = c.Arg("@macro_marbo").Entero(0) == 1;
-  const double monto = c.Arg("@monto_macro_sale").Numero(0);
+  const auto monto = macro ? ArgumentoMontoValido(c, "@monto_macro_sale") : std::optional<DecimalExacto>(DecimalExacto());
+  if (!monto) return;
   std::vector<Parte> partes;
   for (std::size_t f = 0; f < marcadas.Filas(); ++f) {
-    if (macro && monto > std::stod(marcadas.Valor(f, 4))) return Rehuse(c, 305);
+    if (macro && MontoGuardado(marcadas.Valor(f, 4)) < *monto) return Rehuse(c, 305);
     partes.push_back({marcadas.Valor(f, 0), marcadas.Valor(f, 1), marcadas.Valor(f, 2), std::stoi(marcadas.Valor(f, 3)),
-                      macro ? c.Arg("@monto_macro_sale").Texto() : marcadas.Valor(f, 4)});
+                      macro ? monto->Texto(2) : marcadas.Valor(f, 4)});
   }
-  const auto montoMacro = macro ? std::optional<std::string>(c.Arg("@monto_macro_sale").Texto()) : std::nullopt;
+  const auto montoMacro = macro ? std::optional<std::string>(monto->Texto(2)) : std::nullopt;
   if (Presente(c, {{num, fec}}, [&](auto& n, auto& f) { return Registre(c, n, f, partes, montoMacro, false); })) Bien(c);
 }
 
@@ -496,7 +498,8 @@ std::vector<EntradaIsin> EntradasIsin(ContextoProc& c) {
   std::vector<EntradaIsin> r;
   for (const auto& e : DesempaqueHileras(HilerasDe(c, 17), {12, 8, 12, 3, 21})) {
     try {
-      r.push_back({e[0], e[1], e[2], std::stoi(e[3]), std::to_string(std::stod(e[4]))});
+      const auto monto = MontoExacto(e[4]);
+      r.push_back({e[0], e[1], e[2], std::stoi(e[3]), monto ? monto->Texto(2) : e[4]});
     } catch (...) {
     }
   }
@@ -526,9 +529,11 @@ void TraspaseIsin(ContextoProc& c) {
     const auto filas = c.Consulte(std::string("select num_tit, num_cup, num_amo, conse, val_fa from CEMADETA where ") +
                                   kOperacion + " and num_tit = @_tit and conse = @_conse order by num_cup, num_amo");
     if (filas.Filas() == 0) return Rehuse(c, 119);
-    const double facial = std::stod(filas.Valor(0, 4)), monto = std::stod(e.monto);
-    if (monto > facial) return Rehuse(c, 305);
-    for (std::size_t f = 0; f < filas.Filas() && (f == 0 || monto >= facial); ++f)
+    const auto monto = MontoValido(c, e.monto);
+    if (!monto) return;
+    const DecimalExacto facial = MontoGuardado(filas.Valor(0, 4));
+    if (facial < *monto) return Rehuse(c, 305);
+    for (std::size_t f = 0; f < filas.Filas() && (f == 0 || !(*monto < facial)); ++f)
       partes[{e.num, e.fec}].push_back({filas.Valor(f, 0), filas.Valor(f, 1), filas.Valor(f, 2),
                                        std::stoi(filas.Valor(f, 3)), f == 0 ? e.monto : filas.Valor(f, 4)});
   }

@@ -371,6 +371,7 @@ create table INT_TMP_TITULO (
   fecha_vencim datetime not null,
   monto numeric(18,2) not null,
   timestamp timestamp,
+  amortizacion char(1) not null default 'N',
   primary key (lote, consecutivo, num_titulo))
 
 create table INT_TMP_CUPON (

@@ -1,0 +1,40 @@
+// The one rule of every procedure that moves, pledges, reserves, distributes, returns or splits
+// an amount: the amount is read exactly (never through a double), it is above zero and it does
+// not exceed its whole (the title, the operation, the purchase). A refusal raises the
+// procedure's message (50000, severity 16), so everything the procedure wrote is undone and the
+// screen shows the reason; the caller only returns.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace procedimientos {
+
+// The whole an amount may not exceed: its figure and what it is, as the message names it
+// ("el facial del título").
+struct TodoDelMonto {
+  DecimalExacto monto;
+  std::string nombre;
+};
+
+// An amount's text read exactly; none for a null, empty or anything that is no number.
+std::optional<DecimalExacto> MontoExacto(const std::string& texto);
+
+// The amount of `texto` when it is above zero and within `todo`; else the refusal and none.
+std::optional<DecimalExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
+                                         const std::optional<TodoDelMonto>& todo = std::nullopt);
+
+// The same for an argument of the procedure.
+std::optional<DecimalExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
+                                                  const std::optional<TodoDelMonto>& todo = std::nullopt);
+
+// A stored amount (a column's text) read exactly; zero when null or empty.
+DecimalExacto MontoGuardado(const std::string& texto);
+
+// What the query's first column answers, read exactly; zero when no row or null.
+DecimalExacto MontoConsultado(servidor::ContextoProc& c, const std::string& sql);
+
+}  // namespace procedimientos

@@ -1,0 +1,162 @@
+// Every procedure that takes an amount, fed zero, negative, malformed and huge amounts among
+// good ones, in random sequences of calls on the same demo rows (present, carry out, delete,
+// confirm): each call answers with rows or messages, the server lives through all of them, and no
+// holding, position, title or distribution is left at or below zero.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CarpetaPrueba.h"
+
+namespace prueba_montos_fuzz_cpp {
+
+// "{M}" stands for the amount fed; "{E}" for an 18-character digit amount ("000000000001000.00")
+// and "{I}" for a 21-character one of a by-ISIN entry, made from the same amount.
+struct Llamada {
+  const char* base;
+  const char* sql;
+};
+
+const Llamada kLlamadas[] = {
+    // direct transfers between depositants
+    {"marbo", "exec marbo..sp_CUST_marca_todo @num_ope='202601207802', @fec_ope='20260115', @nem_dep='ALDEB', "
+              "@nem_suc='ALDEB', @usuario='CORREDOR'"},
+    {"marbo", "exec marbo..sp_CUST_trd_traspaso @usuario='CORREDOR', @sistema='VORTA', @forma='CETRADEP', "
+              "@empresa='ALDEB', @nem_dep='ALDEB', @nem_suc='ALDEB', @num_ope='202601207802', @fec_ope='20260115', "
+              "@dep_com='BOREA', @suc_com='BOREA', @macro_marbo=1, @monto_macro_sale={M}, @cupon=0, @nem_ins='TP', "
+              "@cod_est='300', @observa='F', @IdMotivo=02"},
+    {"marbo", "exec marbo..sp_CUST_trd_traspaso @usuario='CORRBORE', @sistema='VORTA', @forma='CETRADEP', "
+              "@empresa='BOREA', @nem_dep='ALDEB', @nem_suc='ALDEB', @num_ope='202601207802', @fec_ope='20260115', "
+              "@dep_com='BOREA', @suc_com='BOREA', @macro_marbo=0, @monto_macro_sale=0.0, @cod_est='305'"},
+    {"marbo", "exec marbo..sp_CUST_trd_borrar @usuario='CORREDOR', @nem_dep='ALDEB', @nem_suc='ALDEB', "
+              "@num_ope='202601207802', @fec_ope='20260115', @dep_com='BOREA', @suc_com='BOREA', @cod_est='300'"},
+    {"marbo", "exec marbo..sp_CUST_tri_traspaso @usuario='CORREDOR', @sistema='VORTA', @forma='CETRAISI', "
+              "@empresa='ALDEB', @nem_dep='ALDEB', @nem_suc='ALDEB', @dep_com='BOREA', @suc_com='BOREA', "
+              "@cod_est='300', @hilera1='20260120780620260115000000780601001{I}', @cuantos='001', @IdMotivo=01"},
+    {"marbo", "exec marbo..sp_CUST_tri_efectuar_traspaso @usuario='CORRBORE', @sistema='VORTA', @forma='CETRAISI', "
+              "@empresa='BOREA', @nem_dep='BOREA', @nem_suc='BOREA', @dep_com='BOREA', @suc_com='BOREA', "
+              "@cod_est='305', @hilera1='20260120780620260115000000780601001{I}', @cuantos='001'"},
+    {"marbo", "exec marbo..sp_CUST_tri_borrar @usuario='CORREDOR', @nem_dep='ALDEB', @nem_suc='ALDEB', "
+              "@dep_com='BOREA', @suc_com='BOREA', @cod_est='300', "
+              "@hilera1='20260120780620260115000000780601001{I}', @cuantos='001'"},
+    // entry batches: batch 4 is open with groups of the demo
+    {"custodia", "exec custodia..sp_INT_AgregueValoresTemporal @lote=4, @consecutivo=1, @primer_valor={N}, "
+                 "@prefijo_valor='FZ', @sufijo_valor='', @cant_valores=1, @principal={M}, @primer_cupon=1, "
+                 "@prefijo_cupon='', @sufijo_cupon='', @monto_cupon_1={M}, @monto_cupon_2=0, @monto_cupon_3=0, "
+                 "@modo_incremento='I', @primer_amort=0, @monto_amort_1=0, @monto_amort_2=0, @relleno='0'"},
+    {"custodia", "exec custodia..sp_INT_AgregueValoresTemporal @lote=4, @consecutivo=2, @primer_valor={N}, "
+                 "@prefijo_valor='FA', @sufijo_valor='', @cant_valores=1, @principal=1000, @primer_cupon=0, "
+                 "@modo_incremento='I', @primer_amort={N}, @prefijo_amort='FM', @sufijo_amort='', "
+                 "@monto_amort_1={M}, @monto_amort_2={M}, @relleno='0'"},
+    {"custodia", "exec custodia..sp_baja_INT_TMP_TITULO @lote=4, @consecutivo=2, @num_titulo='FM000000000{D}', "
+                 "@timestamp=0x0, @llamada='e'"},
+    {"custodia", "exec custodia..sp_baja_INT_TMP_TITULO @lote=4, @consecutivo=1, @num_titulo='FZ000000000{D}', "
+                 "@timestamp=0x0, @llamada='e'"},
+    // a purchase's distribution
+    {"custodia", "exec custodia..sp_INT_Alta_INT_DENOMINACIONES @llave=900, @operacion='000260001000', "
+                 "@cantidad={N}, @facial={M}, @cuenta='000112', @custodia='CUSLI', @subcustodia='CUSLI', "
+                 "@pue_com='ALDEB', @suc_com='ALDEB'"},
+    {"custodia", "exec custodia..sp_EST_PreProcesaVentas @llave=900, @operacion='000260001000', @pue_com='ALDEB', "
+                 "@suc_com='ALDEB'"},
+    {"custodia", "exec custodia..sp_INT_ActualiceDenominaciones @llave=900, @operacion='000260001000', "
+                 "@pue_com='ALDEB', @suc_com='ALDEB', @aceptado='S'"},
+    // typed titles of the operation of one 4,000.00 title
+    {"marbo", "exec marbo..sp_Encabezado @num_ope='202601200400', @nem_emi='MHAC', @nem_ins='TP$', "
+              "@num_tit='00000004000{D}', @num_amo='000000000000', @num_cup='000000000000', @con_ope='001', "
+              "@fec_ven='05/23/2027', @val_fa={M}, @num_ant='000000000000', @usuario='OPERADOR'"},
+    {"marbo", "exec marbo..sp_AMORTIZA @num_ope='202601206400', @num_tit='000000506400', @vec_amo='00000000000{D}', "
+              "@con_ope='001', @vec_con='000', @vec_fec='01/21/2027', @vec_val='{E}', @cuantos=1"},
+    {"marbo", "exec marbo..sp_Borra_Todo @num_ope='202601200400', @num_tit='00000004000{D}', @con_ope='001'"},
+    // deliveries and macro-title splits (amounts as digits only)
+    {"marbo", "exec marbo..sp_CUST_fraccionar_macros @forma='CEFRAMAC', @usuario='OPERADOR', @sistema='VORTA', "
+              "@empresa='KTL', @num_ope='202601207613', @fec_ope='20261201', @central='KTL', @nem_dep='DEPAL', "
+              "@nem_suc='DEPAL', @num_tit='000000761301', @cod_cta='000', @cod_sub='187', @conse='001', "
+              "@monto={M}, @timestamp=0x0, @cuantos=1, @hilera1='000187{E}'"},
+    // international sales, annotations, transfers, repo and guarantees
+    {"custodia", "exec custodia..sp_INT_AsignaTituloAVenta @venta='000260001152', @depositante='ALDEB', "
+                 "@sucursal='ALDEB', @operacion='202600000051', @cuenta='000', @subcuenta='112', "
+                 "@titulo='RG0000000001', @conse='1', @monto={M}"},
+    {"custodia", "exec custodia..sp_INT_RegistreVentaPosicion @llave=0, @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                 "@venta_pos='000260001158', @operacion='000260001159', @facial={M}"},
+    {"custodia", "exec custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3, @operacion='202600001201', @monto={M}"},
+    {"custodia", "exec custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10, @cod_cta='000', @cod_sub='112', "
+                 "@operacion='202600001150', @titulo='TD0000000002', @facial={M}"},
+    {"custodia", "exec custodia..sp_TrasladoRecompraCuenta @usuario='CORREDOR', @sistema='VORTA', "
+                 "@forma='REPORCTA', @empresa='ALDEB', @cuentaReporto='023010000000006', @nem_dep='ALDEB', "
+                 "@cuenta='021010000005052', @isin='KTMHAC078107', @moneda_valoracion='KTC', @origen='LOCAL', "
+                 "@montoTraspaso={M}"},
+    {"custodia", "exec custodia..sp_INT_AgregaDetalleCompra @cuenta='000', @subcuenta='112', @monto={M}, "
+                 "@operacion='202600000049', @llave=null, @llamada='e'"},
+    {"bursatil", "exec bursatil..sp_valoriza_aporte_output 'MHAC', 'TP', 'KTMHAC078107', {M}, 30, 5, '01', '01'"},
+    {"bursatil", "exec bursatil..sp_TEB_verifica_multiplo {M}, {M}"},
+};
+
+const char* const kMontos[] = {"0",        "0.00",         "-0.01",      "-5000.00",    "-100000.00",
+                               "1000.00",  "500.00",       "0.01",       "2000000.00",  "99999999999999999.99",
+                               "1e30",     "-1e30",        "'abc'",      "''",          "null",
+                               "'1,000.00'", "4000.00",    "100000.00",  "0.001",       "123456789012345678901234567890"};
+
+// The amount's text without quotes, as digits for the fixed-width fields (what does not fit is
+// cut; a negative keeps its sign in front).
+std::string Ancho(std::string monto, std::size_t ancho) {
+  if (monto.size() >= 2 && monto.front() == '\'') monto = monto.substr(1, monto.size() - 2);
+  if (monto == "null") monto.clear();
+  if (monto.size() >= ancho) return monto.substr(0, ancho);
+  if (!monto.empty() && monto[0] == '-') return "-" + std::string(ancho - monto.size(), '0') + monto.substr(1);
+  return std::string(ancho - monto.size(), '0') + monto;
+}
+
+std::string Llene(std::string sql, const std::string& monto, int n) {
+  const std::pair<const char*, std::string> marcas[] = {
+      {"{M}", monto}, {"{E}", Ancho(monto, 18)}, {"{I}", Ancho(monto, 21)},
+      {"{N}", std::to_string(n - 2)}, {"{D}", std::to_string(n % 10)}};
+  for (const auto& [marca, valor] : marcas)
+    for (std::size_t p; (p = sql.find(marca)) != std::string::npos;) sql.replace(p, 3, valor);
+  return sql;
+}
+
+class MontosFuzz : public pruebas::PruebaConCarpeta {};
+
+TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  // What each procedure keeps of an amount is above zero: no call leaves a row more at or below
+  // zero than the demo has (rows kept only for their movements hold no face value).
+  const struct {
+    const char* base;
+    const char* sql;
+  } reglas[] = {
+      {"marbo", "select count(*) from marbo..CEMADETA where val_fa <= 0"},
+      {"marbo", "select count(*) from marbo..CETRADET where monto <= 0"},
+      {"marbo", "select count(*) from marbo..CETRADIR where monto <= 0"},
+      {"marbo", "select count(*) from marbo..CETITULO where val_fa <= 0"},
+      {"marbo", "select count(*) from marbo..CEDISENT where monto <= 0"},
+      {"custodia", "select count(*) from custodia..INT_LOTE where monto < 0"},
+      {"custodia", "select count(*) from custodia..INT_LOTE_VALOR where monto_original < 0"},
+      {"custodia", "select count(*) from custodia..INT_TMP_TITULO where monto <= 0"},
+      {"custodia", "select count(*) from custodia..INT_TMP_CUPON where monto <= 0"},
+      {"custodia", "select count(*) from custodia..INT_DENOMINACIONES_TMP where facial <= 0 or cantidad <= 0"},
+      {"custodia", "select count(*) from custodia..INT_DISTRIBUCION_COMPRA where denominacion <= 0 or titulos <= 0"},
+      {"custodia", "select count(*) from custodia..INT_CUSTODIA where facial < 0 or facial_anotado < 0"},
+  };
+  std::vector<std::string> antes;
+  for (const auto& r : reglas) antes.push_back(Fila(r.base, r.sql));
+  std::mt19937 azar(20261216);
+  const auto inicio = std::chrono::steady_clock::now();
+  int conRespuesta = 0;
+  const int kCasos = 700;
+  for (int i = 0; i < kCasos; ++i) {
+    const Llamada& l = kLlamadas[azar() % std::size(kLlamadas)];
+    const std::string sql = Llene(l.sql, kMontos[azar() % std::size(kMontos)], static_cast<int>(azar() % 12));
+    const servidor::SalidaLote out = Ejecute(l.base, sql);
+    ASSERT_FALSE(out.ocupado) << sql;
+    if (!out.elementos.empty() || !out.Mensajes().empty()) ++conRespuesta;
+  }
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 300.0);
+  EXPECT_GT(conRespuesta, kCasos / 2);
+  for (std::size_t k = 0; k < std::size(reglas); ++k) EXPECT_EQ(Fila(reglas[k].base, reglas[k].sql), antes[k]) << reglas[k].sql;
+}
+
+}  // namespace prueba_montos_fuzz_cpp
