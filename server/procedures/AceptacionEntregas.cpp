@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -114,6 +115,7 @@ bool DesempaqueCuentas(aceptacion_entregas_cpp::ContextoProc& c, std::vector<Lin
   for (const auto& campos : DesempaqueHileras(HilerasDe(c, 5), {6, 18})) {
     const std::string& monto = campos[1];
     if (!aceptacion_entregas_cpp::Digitos(campos[0]) || monto[15] != '.' || !aceptacion_entregas_cpp::Digitos(monto.substr(0, 15) + monto.substr(16))) return false;
+    if (MontoGuardado(monto).EsCero()) return false;  // a line of nothing is no part of the title
     lineas.push_back({campos[0], monto});
   }
   return true;

@@ -7,7 +7,6 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/MontosPositivos.h"
-#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace confirmacion_compras_cpp {
@@ -65,15 +64,13 @@ bool Hay(ContextoProc& c, const std::string& sql) {
 // The lines under the key replace the caller's own lines of the purchase: with the parts kept
 // for other depositants they may not exceed its face value.
 bool CabeEnLaCompra(ContextoProc& c) {
-  const DecimalExacto todo = MontoConsultado(
-      c, "select v.facial - isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from "
-         "custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and not (l.dep_rec = @pue_com and "
-         "l.suc_rec = @suc_com)), 0) from custodia..INT_OPERACION_VENTA v where v.venta = @operacion");
-  const std::string distribuido = PrimerValor(
+  return TotalDentroDe(
       c, "select isnull(sum(convert(numeric(18,2), cantidad * facial)), 0) from custodia..INT_DENOMINACIONES_TMP "
-         "where llave = @_llave and operacion = @operacion");
-  return MontoValido(c, distribuido, TodoDelMonto{todo, "el facial de la compra que queda por distribuir"})
-      .has_value();
+         "where llave = @_llave and operacion = @operacion",
+      "select v.facial - isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from "
+      "custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and not (l.dep_rec = @pue_com and "
+      "l.suc_rec = @suc_com)), 0) from custodia..INT_OPERACION_VENTA v where v.venta = @operacion",
+      "el facial de la compra que queda por distribuir");
 }
 
 // One line under the key; a null key opens a new one.

@@ -34,6 +34,10 @@ std::optional<DecimalExacto> ArgumentoMontoValido(servidor::ContextoProc& c, con
 
 DecimalExacto MontoGuardado(const std::string& texto) { return MontoExacto(texto).value_or(DecimalExacto()); }
 
-DecimalExacto MontoConsultado(servidor::ContextoProc& c, const std::string& sql) { return MontoGuardado(PrimerValor(c, sql)); }
+bool TotalDentroDe(servidor::ContextoProc& c, const std::string& sqlTotal, const std::string& sqlTodo,
+                   const std::string& nombre) {
+  const TodoDelMonto todo{MontoGuardado(PrimerValor(c, sqlTodo)), nombre};
+  return MontoValido(c, PrimerValor(c, sqlTotal), todo).has_value();
+}
 
 }  // namespace procedimientos

@@ -31,10 +31,12 @@ std::optional<DecimalExacto> MontoValido(servidor::ContextoProc& c, const std::s
 std::optional<DecimalExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
                                                   const std::optional<TodoDelMonto>& todo = std::nullopt);
 
+// After a write: what `sqlTotal` adds up (the amounts kept) is above zero and within what
+// `sqlTodo` answers, named `nombre` in the message; else the refusal, which undoes the write.
+bool TotalDentroDe(servidor::ContextoProc& c, const std::string& sqlTotal, const std::string& sqlTodo,
+                   const std::string& nombre);
+
 // A stored amount (a column's text) read exactly; zero when null or empty.
 DecimalExacto MontoGuardado(const std::string& texto);
-
-// What the query's first column answers, read exactly; zero when no row or null.
-DecimalExacto MontoConsultado(servidor::ContextoProc& c, const std::string& sql);
 
 }  // namespace procedimientos

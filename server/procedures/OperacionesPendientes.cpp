@@ -4,6 +4,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -110,6 +111,9 @@ void Denomine(ContextoProc& c) {
     if (!fuera.ok) return;
     if (fuera.Valor(0, 0) != "0") return rechace("2");
   }
+  if (c.Arg("@vec_can").Entero() < 1)
+    return c.Mensaje(50000, 16, "La cantidad de títulos de la denominación debe ser mayor que cero.");
+  if (!ArgumentoMontoValido(c, "@vec_val")) return;
   if (c.Arg("@ciclo").Entero() == 1 && !c.Ejecute("delete CEOPEDEN where num_ope = @num_ope")) return;
   auto igual = c.Consulte(
       "select count(*) from CEOPEDEN where num_ope = @num_ope and val_fa = convert(numeric(18,2), @vec_val) "
@@ -120,7 +124,10 @@ void Denomine(ContextoProc& c) {
       "insert into CEOPEDEN (num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, "
       "sub_ent, cod_cta, cod_sub) values (@num_ope, convert(int, @vec_con), convert(int, @vec_can), "
       "convert(numeric(18,2), @vec_val), convert(int, @tit_dig), @vec_exe, @vec_exi, @vec_cus, @vec_sub, "
-      "@vec_cta, @vec_sta)");
+      "@vec_cta, @vec_sta)") &&
+      TotalDentroDe(c, "select isnull(sum(convert(numeric(18,2), can_tit * val_fa)), 0) from CEOPEDEN where "
+                       "num_ope = @num_ope",
+                    "select val_fa from CEOPENDI where num_ope = @num_ope", "el facial de la operación");
 }
 
 }  // namespace operaciones_pendientes_cpp

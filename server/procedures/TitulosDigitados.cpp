@@ -61,14 +61,14 @@ bool GuardeEncabezado(ContextoProc& c) {
 // The titles (or coupon lines) typed for a denomination add up to no more than its face value:
 // its titles times the face of each.
 bool CabeEnLaDenominacion(ContextoProc& c, bool linea) {
-  const std::string denominacion = PrimerValor(c, "select convert(numeric(18,2), can_tit * val_fa) from CEOPEDEN "
-                                                  "where num_ope = @num_ope and con_ope = convert(smallint, @con_ope)");
-  if (denominacion.empty()) return true;  // nothing was typed
-  const DecimalExacto todo = MontoGuardado(denominacion);
-  const std::string tipeado = PrimerValor(
-      c, std::string("select isnull(sum(val_fa), 0) from CETITULO where num_ope = @num_ope and con_ope = "
-                     "convert(smallint, @con_ope) and num_amo = @ceros and num_cup ") + (linea ? "<>" : "=") + " @ceros");
-  return MontoValido(c, tipeado, TodoDelMonto{todo, "el facial de la denominación"}).has_value();
+  const std::string denominacion = "CEOPEDEN where num_ope = @num_ope and con_ope = convert(smallint, @con_ope)";
+  if (!ExisteFila(c, denominacion)) return true;  // nothing was typed
+  return TotalDentroDe(c,
+                       std::string("select isnull(sum(val_fa), 0) from CETITULO where num_ope = @num_ope and con_ope "
+                                   "= convert(smallint, @con_ope) and num_amo = @ceros and num_cup ") +
+                           (linea ? "<>" : "=") + " @ceros",
+                       "select convert(numeric(18,2), can_tit * val_fa) from " + denominacion,
+                       "el facial de la denominación");
 }
 
 // One title (num_cup zero) or one coupon line; 100 when the number is already held for the
@@ -147,10 +147,9 @@ void Vector(ContextoProc& c, bool cupones) {
   }
   // Amortisations are parts of the title's principal.
   if (!cupones && cuantos > 0)
-    MontoValido(c, PrimerValor(c, "select isnull(sum(val_fa), 0) from CETITULO" + titulo + clase),
-                TodoDelMonto{MontoConsultado(c, "select val_fa from CETITULO" + titulo +
-                                                    " and num_cup = @ceros and num_amo = @ceros"),
-                             "el facial del título"});
+    TotalDentroDe(c, "select isnull(sum(val_fa), 0) from CETITULO" + titulo + clase,
+                  "select val_fa from CETITULO" + titulo + " and num_cup = @ceros and num_amo = @ceros",
+                  "el facial del título");
 }
 
 const char* const kGeneraIsin =

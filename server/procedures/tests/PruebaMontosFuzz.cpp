@@ -81,7 +81,9 @@ const Llamada kLlamadas[] = {
                  "@titulo='RG0000000001', @conse='1', @monto={M}"},
     {"custodia", "exec custodia..sp_INT_RegistreVentaPosicion @llave=0, @nem_dep='ALDEB', @nem_suc='ALDEB', "
                  "@venta_pos='000260001158', @operacion='000260001159', @facial={M}"},
-    {"custodia", "exec custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3, @operacion='202600001201', @monto={M}"},
+    {"custodia", "exec custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3, @operacion='202600001201', "
+                 "@cod_custodio=2, @num_cuenta='NY55910', @nem_emi='GERMA', @nem_ins='bund', @cod_emi='DBR340215', "
+                 "@cod_cta='000', @cod_sub='505', @monto={M}"},
     {"custodia", "exec custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10, @cod_cta='000', @cod_sub='112', "
                  "@operacion='202600001150', @titulo='TD0000000002', @facial={M}"},
     {"custodia", "exec custodia..sp_TrasladoRecompraCuenta @usuario='CORREDOR', @sistema='VORTA', "
@@ -90,6 +92,37 @@ const Llamada kLlamadas[] = {
                  "@montoTraspaso={M}"},
     {"custodia", "exec custodia..sp_INT_AgregaDetalleCompra @cuenta='000', @subcuenta='112', @monto={M}, "
                  "@operacion='202600000049', @llave=null, @llamada='e'"},
+    {"custodia", "exec custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150', @depositante='ALDEB', "
+                 "@sucursal='ALDEB', @operacion='202600000343', @cuenta='000', @subcuenta='240', @con_ope=0, "
+                 "@can_tit=1, @monto={M}"},
+    {"custodia", "exec custodia..sp_alta_INT_MOV_ANOTACION_CUST @anotacion=3, @mov_anotacion=4, @cod_cta='000', "
+                 "@cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
+                 "@num_cuenta='NY55910', @cod_emi='DBR340215', @nem_emi='GERMA', @nem_ins='bund', @monto={M}"},
+    {"custodia", "exec custodia..sp_alta_INT_CLIENTE_RECIBO_INT @traspaso=20, @operacion='202600000077', "
+                 "@timestamp=null, @cuenta='000', @subcuenta='174', @facial={M}"},
+    {"custodia", "exec custodia..sp_DevolucionRecompraCuenta @usuario='CORREDOR', @sistema='VORTA', "
+                 "@forma='REPORCTA', @empresa='ALDEB', @cuentaReporto='023010000000006', @nem_dep='ALDEB', "
+                 "@cuenta='021010000005052', @isin='KTMHAC078107', @moneda_valoracion='KTC', @origen='LOCAL', "
+                 "@montoDevolucion={M}, @IdReporto=100"},
+    {"custodia", "exec custodia..pa_INTER_ValidaSaldoEmision 'DBR340215', 'GERMA', 'bund', 'DEGERM017770', {M}"},
+    {"custodia", "exec custodia..sp_INT_MontoCupon @lote=4, @consecutivo=1, @cual=1, @principal={M}"},
+    {"marbo", "exec marbo..sp_Denomina @num_ope='202601206100', @vec_con='00{D}', @vec_can='000{D}', "
+              "@vec_val='{E}', @tit_dig='0000', @vec_cus='CUSLI', @vec_sub='CUSLI', @vec_cta='000', @vec_sta='112', "
+              "@vec_exe='N', @vec_exi='S', @cuantos=1, @fecha='20270301', @ciclo={D}"},
+    {"marbo", "exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro='CEAPRENT', @usuario='CORREDOR', @num_ope="
+              "'202601207601', @pue_com='ALDEB', @suc_com='ALDEB', @num_tit='000000760101', @conse='001', "
+              "@monto={M}, @cuantos=2, @hilera1='000240{E}001039{E}'"},
+    {"marbo", "exec marbo..sp_Encabezado_Cupon @num_ope='202601200600', @nem_emi='MHAC', @nem_ins='TPTBA', "
+              "@num_tit='00000060000{D}', @num_amo='000000000000', @num_cup='00000000000{D}', @con_ope='001', "
+              "@fec_ven='01/26/2029', @val_fa={M}, @num_ant='000000000000', @usuario='OPERADOR'"},
+    {"marbo", "exec marbo..sp_CUPONES @num_ope='202601207100', @num_tit='000000507102', @vec_cup='00000000000{D}', "
+              "@con_ope='001', @vec_con='001', @vec_fec='04/21/2026', @vec_val='{E}', @vec_exi='S', @cuantos=1"},
+    {"bursatil", "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', "
+                 "'TP', 'G270121', 200244.40, {M}, -28800.00, 'PENDIENTE', 'CORREDOR', '202601207709', {D}, "
+                 "'VALORES', 037, 040, 048, 100.1222, 'VORTA', 'REMANGAR', 'ALDEB', '2', 'DIRECTOR', "
+                 "'021010000000004'"},
+    {"estandar", "exec estandar..sp_ME_dispoinble_aportes @nemo_emi=null, @nemo_ins=null, @serie=null, "
+                 "@pcuenta=null, @num_ope='2026', @monto_aporte={M}"},
     {"bursatil", "exec bursatil..sp_valoriza_aporte_output 'MHAC', 'TP', 'KTMHAC078107', {M}, 30, 5, '01', '01'"},
     {"bursatil", "exec bursatil..sp_TEB_verifica_multiplo {M}, {M}"},
 };

@@ -168,21 +168,18 @@ TEST_F(LotesMontos, BorrarAmortizacionesNoRestaLoQueNoSumaron) {
               "0|Título eliminado")
         << titulo;
   EXPECT_EQ(Montos(g), "1000.00|1000.00|1");
-  // The control: removing the title itself lowers them.
   const std::string confirme = "execute custodia..sp_INT_ConfirmaLote @lote=" + g.first + ", @usuario='DEPOSITA'";
   EXPECT_EQ(Custodia(confirme).substr(0, 8), "0|1|1|1|");
   EXPECT_EQ(Custodia("select c.facial from INT_CUSTODIA c where c.operacion = (select min(t.operacion) from "
                      "INT_TITULO t where t.lote = " + g.first + ")"),
             "1000.00");
-}
-
-TEST_F(LotesMontos, BorrarElTituloBajaLosMontos) {
-  const auto g = LoteConGrupo();
-  ASSERT_EQ(Error(Genere(g, "1000", "@primer_amort=1, @monto_amort_1=500, @monto_amort_2=500")), "");
-  EXPECT_EQ(Custodia("execute custodia..sp_baja_INT_TMP_TITULO @lote=" + g.first + ", @consecutivo=" + g.second +
-                     ", @num_titulo='LM0000000001', @timestamp=0x0, @llamada='e'"),
+  // The control: removing the title itself lowers them.
+  const auto otro = LoteConGrupo();
+  ASSERT_EQ(Error(Genere(otro, "1000", "@primer_amort=1, @monto_amort_1=500, @monto_amort_2=500")), "");
+  EXPECT_EQ(Custodia("execute custodia..sp_baja_INT_TMP_TITULO @lote=" + otro.first + ", @consecutivo=" +
+                     otro.second + ", @num_titulo='LM0000000001', @timestamp=0x0, @llamada='e'"),
             "0|Título eliminado");
-  EXPECT_EQ(Montos(g), "0.00|0.00|2");
+  EXPECT_EQ(Montos(otro), "0.00|0.00|2");
 }
 
 // ---- a purchase's distribution ---------------------------------------------------------------
@@ -279,6 +276,58 @@ TEST_F(MontosPositivos, TituloDigitadoDentroDeSuDenominacion) {
   }
   EXPECT_EQ(Marbo(Encabezado("4000.00")), "0");
   EXPECT_EQ(Marbo(digitado), "1|1");
+}
+
+// ---- a pending operation's denominations and a delivered title's accounts ---------------------
+
+std::string Denomina(const char* cantidad, const char* valor) {
+  return std::string("declare @f char(8) select @f = convert(char(8), dateadd(day, 40, getdate()), 112) "
+                     "execute marbo..sp_Denomina @num_ope ='202601206100',@vec_con ='001',@vec_can ='") +
+         cantidad + "',@vec_val ='" + valor + "',@tit_dig ='0000',@vec_cus ='CUSLI',@vec_sub ='CUSLI',"
+         "@vec_cta ='000',@vec_sta ='112',@vec_exe ='N',@vec_exi ='S',@cuantos =1,@argt = 'KTL',"
+         "@usuario = 'OPERADOR',@fecha = @f,@ciclo =1";
+}
+
+// Operation 202601206100 is of 100,000.00: its denominations add up to no more, each of titles
+// and a face value above zero.
+TEST_F(MontosPositivos, DenominacionesDentroDeLaOperacion) {
+  const std::string lineas = "select count(*) from CEOPEDEN where num_ope = '202601206100'";
+  const std::string antes = Marbo(lineas);
+  const struct {
+    const char* cantidad;
+    const char* valor;
+    const char* mensaje;
+  } casos[] = {
+      {"0003", "000000000050000.00", "El monto 150000.00 excede el facial de la operación (100000.00)."},
+      {"0001", "000000000000000.00", "El monto 0.00 no es válido: debe ser mayor que cero."},
+      {"0001", "-00000000050000.00", "El monto -50000.00 no es válido: debe ser mayor que cero."},
+      {"0000", "000000000050000.00", "La cantidad de títulos de la denominación debe ser mayor que cero."},
+  };
+  for (const auto& k : casos) {
+    auto out = Ejecute("marbo", Denomina(k.cantidad, k.valor));
+    EXPECT_EQ(Error(out), k.mensaje) << k.cantidad << " x " << k.valor;
+    EXPECT_EQ(Marbo(lineas), antes) << k.cantidad << " x " << k.valor;
+  }
+  EXPECT_EQ(Error(Ejecute("marbo", Denomina("0002", "000000000050000.00"))), "");
+  EXPECT_EQ(Marbo("select can_tit, val_fa from CEOPEDEN where num_ope = '202601206100'"), "2|50000.00");
+}
+
+std::string Aprobacion(const std::string& hileras, const char* cuantos) {
+  return " exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+         "@empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
+         "@cod_sub = '112', @num_tit = '000000760101', @conse = '001', @monto = 000000000000005000.00, @cuantos = " +
+         std::string(cuantos) + ", @hilera1 = '" + hileras + "', @hilera2 = null, @hilera3 = null, @hilera4 = null, "
+         "@hilera5 = null";
+}
+
+// A delivered title of 5,000.00 is not booked to an account with nothing beside one with all.
+TEST_F(MontosPositivos, EntregaSinLineasDeCero) {
+  const std::string distribucion = "select count(*) from CEDISENT where num_ope = '202601207601'";
+  EXPECT_EQ(Marbo(Aprobacion("000240000000000005000.00001039000000000000000.00", "002")),
+            "1|La distribución de cuentas no es válida");
+  EXPECT_EQ(Marbo(distribucion), "0");
+  EXPECT_EQ(Marbo(Aprobacion("000240000000000003000.00001039000000000002000.00", "002")), "0|");
+  EXPECT_EQ(Marbo(distribucion), "2");
 }
 
 // ---- what holds a balance stays ----------------------------------------------------------------
