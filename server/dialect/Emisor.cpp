@@ -295,10 +295,14 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
   return t;
 }
 
-// The SQL of a chain of + and - of integers without the range check around it, so that one more
+// An integer expression checked against the range of its type `clase` (8115 "converting
+// expression"), and the SQL of a chain of + and - without that check around it, so that one more
 // term joins the chain (flat for SQLite) and the check is made once, on its result.
 namespace emisor_cpp {
 const std::string kRevisionExpresion = ", 0, 0, 'expression')";
+std::string ConRevision(const std::string& sql, Clase clase) {
+  return "tsql_cabe(" + sql + ", " + std::to_string(static_cast<int>(clase)) + kRevisionExpresion;
+}
 std::string SinRevision(const std::string& sql) {
   const std::string inicio = "tsql_cabe(";
   if (sql.rfind(inicio, 0) != 0 || sql.size() < inicio.size() + kRevisionExpresion.size() ||
@@ -755,7 +759,8 @@ Emisor::Trad Emisor::Mas(Trad a, Trad b) {
 }
 
 Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
-  if (a.tipo.clase == Clase::Bit && b.tipo.clase == Clase::Bit) emisor_cpp::RehuseBit(emisor_cpp::NombreOperador(op), linea_);
+  if (a.tipo.clase == Clase::Bit && b.tipo.clase == Clase::Bit)
+    emisor_cpp::RehuseBit(emisor_cpp::NombreOperador(op), linea_);
   if (EsTexto(a.tipo)) a = Convierta(a, EsNumero(b.tipo) ? b.tipo : Tipo::De(Clase::Float));
   if (EsTexto(b.tipo)) b = Convierta(b, EsNumero(a.tipo) ? a.tipo : Tipo::De(Clase::Float));
   Trad t;
@@ -805,7 +810,7 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
       // the type of the operand of higher precedence, which the result must fit; a chain of int or
       // bigint is checked once, on its result
       t.tipo = comun;
-      t.sql = "tsql_cabe(" + nucleo + ", " + std::to_string(static_cast<int>(comun.clase)) + emisor_cpp::kRevisionExpresion;
+      t.sql = emisor_cpp::ConRevision(nucleo, comun.clase);
       t.suma = suma && (comun.clase == Clase::Int || comun.clase == Clase::BigInt);
     }
     return t;
@@ -924,8 +929,8 @@ bool RevisaRangoEntero(const Tipo& d) { return EsEntero(d) && d.clase != Clase::
 }  // namespace emisor_cpp
 
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion, bool revisado) {
-  if (!revisado && (asignacion || emisor_cpp::RevisaRangoEntero(d)) && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
-      emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
+  if (!revisado && (asignacion || emisor_cpp::RevisaRangoEntero(d)) && x.tipo.clase != Clase::Nulo &&
+      x.clase != Literal::Hex && emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
     // an integer checks the value before its conversion (a huge one would not survive it), a
     // decimal after its rounding to the scale
     const std::string cabe = ", " + std::to_string(static_cast<int>(d.clase)) + ", " + std::to_string(d.precision) +
@@ -1160,8 +1165,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
       t.sql = "sum(" + distinto + a.sql + ")" + sobre;
       t.tipo = EsEntero(a.tipo) ? Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int) : a.tipo;
       // an integer sum answers in int (bigint), which it must fit
-      if (EsEntero(a.tipo))
-        t.sql = "tsql_cabe(" + t.sql + ", " + std::to_string(static_cast<int>(t.tipo.clase)) + emisor_cpp::kRevisionExpresion;
+      if (EsEntero(a.tipo)) t.sql = emisor_cpp::ConRevision(t.sql, t.tipo.clase);
     }
     return t;
   }
@@ -1310,8 +1314,8 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
   if (f == "len" || f == "char_length" || f == "datalength") {
     exija(1, 1);
     Trad s = ComoTexto(arg(0));
+    // datalength too counts one byte a character, as the 8152 rule counts
     if (f == "len") t.sql = "length(rtrim(" + s.sql + ", ' '))";
-    else if (f == "datalength") t.sql = "length(" + s.sql + ")";  // one byte a character, as the 8152 rule counts
     else t.sql = "length(" + s.sql + ")";
     t.tipo = Tipo::De(Clase::Int);
     return t;
