@@ -160,6 +160,8 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t == SQLITE_NULL) return sqlite3_result_null(c);
   if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
+  // a number that is not 0 is a bit 1, 0.5 too
+  if (t == SQLITE_FLOAT && n > 1 && Texto(v[1]) == "bit") return sqlite3_result_int64(c, sqlite3_value_double(v[0]) != 0);
   if (t == SQLITE_FLOAT) return sqlite3_result_int64(c, static_cast<long long>(std::trunc(sqlite3_value_double(v[0]))));
   double d;
   bool entero;

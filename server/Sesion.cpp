@@ -257,6 +257,7 @@ void Formatee(sqlite3_stmt* st, int i, int ty, const Tipo& t, std::string& buf) 
         texto();
       }
       return;
+    case Clase::BigInt:
     case Clase::Int:
     case Clase::SmallInt:
     case Clase::TinyInt:

@@ -255,8 +255,10 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
                      ? Tipo::De(Clase::Int)
                      : Tipo::De(Clase::Numeric, 0, 19, 0);
       } else {
+        // an integer beyond bigint's digits is a numeric, as on the server
         t.sql = e.texto;
-        t.tipo = Tipo::De(Clase::Float);
+        const auto digitos = std::count_if(e.texto.begin(), e.texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+        t.tipo = Tipo::De(Clase::Numeric, 0, std::min<int>(38, static_cast<int>(digitos)), 0);
       }
       t.valor = t.sql;
       break;
@@ -293,6 +295,41 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
   return t;
 }
 
+// An integer expression checked against the range of its type `clase` (8115 "converting
+// expression"), and the SQL of a chain of + and - without that check around it, so that one more
+// term joins the chain (flat for SQLite) and the check is made once, on its result.
+namespace emisor_cpp {
+const std::string kRevisionExpresion = ", 0, 0, 'expression')";
+std::string ConRevision(const std::string& sql, Clase clase) {
+  return "tsql_cabe(" + sql + ", " + std::to_string(static_cast<int>(clase)) + kRevisionExpresion;
+}
+std::string SinRevision(const std::string& sql) {
+  const std::string inicio = "tsql_cabe(";
+  if (sql.rfind(inicio, 0) != 0 || sql.size() < inicio.size() + kRevisionExpresion.size() ||
+      sql.compare(sql.size() - kRevisionExpresion.size(), kRevisionExpresion.size(), kRevisionExpresion) != 0)
+    return sql;
+  const std::size_t clase = sql.rfind(", ", sql.size() - kRevisionExpresion.size() - 1);
+  return sql.substr(inicio.size(), clase - inicio.size());
+}
+
+// The server's operator names in its message 8117 (an operand of type bit).
+std::string NombreOperador(const std::string& op) {
+  if (op == "+") return "add";
+  if (op == "-") return "subtract";
+  if (op == "*") return "multiply";
+  if (op == "/") return "divide";
+  if (op == "%") return "modulo";
+  return op;
+}
+
+// 8117: bit takes no arithmetic (bit with bit, its sign, its sum or average; beside another
+// number it is converted to that number's type).
+void RehuseBit(const std::string& operador, long linea) {
+  throw ErrorSql(Error16(8117, "Operand data type bit is invalid for " + operador + " operator.",
+                         static_cast<int>(linea)));
+}
+}  // namespace emisor_cpp
+
 Emisor::Trad Emisor::E(const Expr& e) {
   linea_ = e.linea;
   switch (e.k) {
@@ -327,6 +364,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
         return t;
       }
       Trad a = E(*e.args[0]);
+      if (a.tipo.clase == Clase::Bit && e.texto == "-") emisor_cpp::RehuseBit("minus", e.linea);
       if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
       a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
       a.literal = false;
@@ -528,7 +566,8 @@ void Emisor::Unifique(Trad& a, Trad& b) {
     } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
       // '' is 0 but for a numeric, which refuses it
       const bool numerico = x.tipo.clase == Clase::Numeric && emisor_cpp::Blanco(y);
-      y = Convierta(y, numerico ? x.tipo : EsEntero(x.tipo) ? Tipo::De(Clase::Int) : Tipo::De(Clase::Float));
+      const Tipo entero = Tipo::De(x.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
+      y = Convierta(y, numerico ? x.tipo : EsEntero(x.tipo) ? entero : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
@@ -720,6 +759,8 @@ Emisor::Trad Emisor::Mas(Trad a, Trad b) {
 }
 
 Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
+  if (a.tipo.clase == Clase::Bit && b.tipo.clase == Clase::Bit)
+    emisor_cpp::RehuseBit(emisor_cpp::NombreOperador(op), linea_);
   if (EsTexto(a.tipo)) a = Convierta(a, EsNumero(b.tipo) ? b.tipo : Tipo::De(Clase::Float));
   if (EsTexto(b.tipo)) b = Convierta(b, EsNumero(a.tipo) ? a.tipo : Tipo::De(Clase::Float));
   Trad t;
@@ -741,8 +782,9 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     else nucleo = "tsql_idiv(" + a.sql + ", " + b.sql + ")";
   } else if (op == "%") {
     nucleo = "(" + a.sql + " % " + b.sql + ")";
-  } else if (a.suma && a.sql[0] == '(' && (op == "+" || op == "-")) {
-    nucleo = a.sql.substr(0, a.sql.size() - 1) + " " + op + " " + b.sql + ")";  // flat chain
+  } else if (const std::string cadena = emisor_cpp::SinRevision(a.sql);
+             a.suma && cadena[0] == '(' && (op == "+" || op == "-")) {
+    nucleo = cadena.substr(0, cadena.size() - 1) + " " + op + " " + b.sql + ")";  // flat chain
   } else {
     nucleo = "(" + a.sql + " " + op + " " + b.sql + ")";
   }
@@ -764,11 +806,12 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     t.tipo = Tipo::De(Clase::Int);
     t.suma = suma;
     const Tipo comun = TipoComun(a.tipo, b.tipo);
-    if (comun.clase == Clase::SmallInt || comun.clase == Clase::TinyInt) {
-      // the type of the operand of higher precedence, which the result must fit
+    if (EsEntero(comun)) {
+      // the type of the operand of higher precedence, which the result must fit; a chain of int or
+      // bigint is checked once, on its result
       t.tipo = comun;
-      t.sql = "tsql_cabe(" + nucleo + ", " + std::to_string(static_cast<int>(comun.clase)) + ", 0, 0, 'expression')";
-      t.suma = false;
+      t.sql = emisor_cpp::ConRevision(nucleo, comun.clase);
+      t.suma = suma && (comun.clase == Clase::Int || comun.clase == Clase::BigInt);
     }
     return t;
   }
@@ -840,7 +883,8 @@ bool SiempreCabe(const Tipo& o, const Tipo& d) {
       case Clase::TinyInt: return 2;
       case Clase::SmallInt: return 3;
       case Clase::Int: return 4;
-      default: return 5;
+      case Clase::BigInt: return 5;
+      default: return 6;
     }
   };
   if (EsEntero(d)) return EsEntero(o) && rango(o.clase) <= rango(d.clase);
@@ -852,6 +896,7 @@ bool SiempreCabe(const Tipo& o, const Tipo& d) {
     case Clase::TinyInt: enteros = 3; break;
     case Clase::SmallInt: enteros = 5; break;
     case Clase::Int: enteros = 10; break;
+    case Clase::BigInt: enteros = 19; break;
     case Clase::Numeric: enteros = o.precision - o.escala, escala = o.escala; break;
     case Clase::Money: enteros = 15, escala = 4; break;
     case Clase::SmallMoney: enteros = 6, escala = 4; break;
@@ -876,9 +921,16 @@ bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, co
 }
 }  // namespace emisor_cpp
 
-Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion) {
-  if (asignacion && x.tipo.clase != Clase::Nulo && x.clase != Literal::Hex &&
-      emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
+// Whether a conversion to `d` checks the value against the range of an integer type: every one
+// does (convert, cast, isnull, case, a store), as on the server. Bit has no range: any number
+// but 0 is 1.
+namespace emisor_cpp {
+bool RevisaRangoEntero(const Tipo& d) { return EsEntero(d) && d.clase != Clase::Bit; }
+}  // namespace emisor_cpp
+
+Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion, bool revisado) {
+  if (!revisado && (asignacion || emisor_cpp::RevisaRangoEntero(d)) && x.tipo.clase != Clase::Nulo &&
+      x.clase != Literal::Hex && emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
     // an integer checks the value before its conversion (a huge one would not survive it), a
     // decimal after its rounding to the scale
     const std::string cabe = ", " + std::to_string(static_cast<int>(d.clase)) + ", " + std::to_string(d.precision) +
@@ -886,7 +938,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     if (EsEntero(d)) {
       x.sql = "tsql_cabe(" + x.sql + cabe;
       x.literal = x.columna = x.cadena = x.suma = false;
-      return Convierta(std::move(x), d, estilo);
+      return Convierta(std::move(x), d, estilo, false, true);
     }
     Trad r = Convierta(std::move(x), d, estilo);
     r.sql = "tsql_cabe(" + r.sql + cabe;
@@ -970,6 +1022,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       const bool cero = emisor_cpp::Blanco(x);  // '' is 0, as on the server
       if (cero) ll = 0, entero = true;
       if (cero || (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena))) {
+        if (!entero && LeaEntero64(x.valor, ll)) entero = true;  // a bigint beyond a double's digits
         r.sql = std::to_string(entero ? ll : static_cast<long long>(std::trunc(v)));
         if (d.clase == Clase::Bit) r.sql = (entero ? ll : v) != 0 ? "1" : "0";
         r.literal = true;
@@ -980,7 +1033,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       r.sql = "tsql_int(" + x.sql + ", " + LiteralSql(NombreTipo(d)) + ")";
       return r;
     }
-    if (EsEntero(x.tipo)) r.sql = x.sql;
+    if (EsEntero(x.tipo) || (EsNumero(x.tipo) && d.clase == Clase::Bit)) r.sql = x.sql;  // 0.5 is a bit 1
     else if (EsNumero(x.tipo)) r.sql = "CAST(" + x.sql + " AS INTEGER)";
     else r.sql = "tsql_int(" + x.sql + ", " + LiteralSql(NombreTipo(d)) + ")";
     if (d.clase == Clase::Bit) r.sql = "(" + r.sql + " <> 0)";
@@ -1100,6 +1153,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
     t.tipo = a.tipo;
     return t;
   }
+  if (a.tipo.clase == Clase::Bit) emisor_cpp::RehuseBit(f, e.linea);
   if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
   if (f == "sum") {
     if (EsDecimal(a.tipo)) {
@@ -1109,14 +1163,16 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
       t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
     } else {
       t.sql = "sum(" + distinto + a.sql + ")" + sobre;
-      t.tipo = EsEntero(a.tipo) ? Tipo::De(Clase::Int) : a.tipo;
+      t.tipo = EsEntero(a.tipo) ? Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int) : a.tipo;
+      // an integer sum answers in int (bigint), which it must fit
+      if (EsEntero(a.tipo)) t.sql = emisor_cpp::ConRevision(t.sql, t.tipo.clase);
     }
     return t;
   }
   // avg
   if (EsEntero(a.tipo)) {
     t.sql = "CAST(avg(" + distinto + a.sql + ")" + sobre + " AS INTEGER)";
-    t.tipo = Tipo::De(Clase::Int);
+    t.tipo = Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
     t.sql = "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
@@ -1258,8 +1314,8 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
   if (f == "len" || f == "char_length" || f == "datalength") {
     exija(1, 1);
     Trad s = ComoTexto(arg(0));
+    // datalength too counts one byte a character, as the 8152 rule counts
     if (f == "len") t.sql = "length(rtrim(" + s.sql + ", ' '))";
-    else if (f == "datalength") t.sql = "length(CAST(" + s.sql + " AS BLOB))";
     else t.sql = "length(" + s.sql + ")";
     t.tipo = Tipo::De(Clase::Int);
     return t;

@@ -145,7 +145,8 @@ class Emisor {
   Trad Aritmetica(const std::string& op, Trad a, Trad b);
   Trad Funcion(const Expr& e);
   Trad Agregado(const Expr& e);
-  Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false);
+  // `revisado`: the value's range was already checked against `destino`.
+  Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false, bool revisado = false);
   Trad ComoTexto(Trad x);
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
   std::string Condicion(const Expr& e);

@@ -1,6 +1,7 @@
 // Texts of the standard server messages (see Errores.h).
 #include "server/dialect/Errores.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,14 +87,27 @@ MensajeSql MensajeAnidamiento(long linea) {
                     "break it up into smaller queries.", linea);
 }
 
+bool LeaEntero64(std::string_view s, long long& valor) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
+  return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
 namespace errores_cpp {
 
 bool CabeEntero(const Tipo& t, const NumeroAsignado& n) {
+  const double v = std::trunc(n.valor);
+  // every 64-bit integer is a bigint (its text read exactly: as a double the largest rounds up to
+  // 2^63); another number only below 2^63
+  long long exacto;
+  if (t.clase == Clase::BigInt)
+    return n.entero || LeaEntero64(n.texto, exacto) || (v >= -9223372036854775808.0 && v < 9223372036854775808.0);
   long long minimo = -2147483648LL, maximo = 2147483647LL;
   if (t.clase == Clase::TinyInt) minimo = 0, maximo = 255;
   if (t.clase == Clase::SmallInt) minimo = -32768, maximo = 32767;
   if (n.entero) return n.valorEntero >= minimo && n.valorEntero <= maximo;
-  const double v = std::trunc(n.valor);
   return v >= static_cast<double>(minimo) && v <= static_cast<double>(maximo);
 }
 
@@ -115,8 +129,10 @@ bool CabeDecimal(const Tipo& t, const NumeroAsignado& n) {
 std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
                                           std::string_view origen) {
   const std::string tipo = destino.clase == Clase::Numeric ? "numeric" : NombreTipo(destino);
-  if (destino.clase == Clase::Int || destino.clase == Clase::SmallInt || destino.clase == Clase::TinyInt) {
+  if (EsEntero(destino) && destino.clase != Clase::Bit) {
     if (errores_cpp::CabeEntero(destino, n)) return std::nullopt;
+    if (origen == "varchar" && destino.clase == Clase::BigInt)
+      return errores_cpp::M(8114, 16, "Error converting data type varchar to bigint.");
     if (origen == "varchar")
       return destino.clase == Clase::Int
                  ? errores_cpp::M(248, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed an int column.")

@@ -57,8 +57,10 @@ struct NumeroAsignado {
   double valor = 0;
   std::string_view texto;
 };
+// An integer text that a 64-bit integer holds exactly ("9223372036854775807", " -12 ").
+bool LeaEntero64(std::string_view s, long long& valor);
 // The server's overflow message when the number does not fit `destino` (tinyint, smallint, int,
-// numeric, money, smallmoney; other types always fit): 220, 232, 244/248 or 8115 by the type it
+// numeric, money, smallmoney, bigint; other types always fit): 220, 232, 244/248 or 8115 by the type it
 // comes from, named as the messages name it ("int", "numeric", "float", "varchar", "money").
 std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsignado& n,
                                           std::string_view origen);

@@ -15,8 +15,8 @@ bool EsTexto(const Tipo& t) {
   return t.clase == Clase::Char || t.clase == Clase::Varchar || t.clase == Clase::Text;
 }
 bool EsEntero(const Tipo& t) {
-  return t.clase == Clase::Int || t.clase == Clase::SmallInt || t.clase == Clase::TinyInt ||
-         t.clase == Clase::Bit;
+  return t.clase == Clase::BigInt || t.clase == Clase::Int || t.clase == Clase::SmallInt ||
+         t.clase == Clase::TinyInt || t.clase == Clase::Bit;
 }
 bool EsDinero(const Tipo& t) { return t.clase == Clase::Money || t.clase == Clase::SmallMoney; }
 bool EsDecimal(const Tipo& t) { return t.clase == Clase::Numeric || EsDinero(t); }
@@ -39,13 +39,14 @@ int DecimalesVisibles(const Tipo& t) {
 
 int Precedencia(const Tipo& t) {
   switch (t.clase) {
-    case Clase::Datetime: return 17;
-    case Clase::SmallDatetime: return 16;
-    case Clase::Float: return 15;
-    case Clase::Real: return 14;
-    case Clase::Numeric: return 13;
-    case Clase::Money: return 12;
-    case Clase::SmallMoney: return 11;
+    case Clase::Datetime: return 18;
+    case Clase::SmallDatetime: return 17;
+    case Clase::Float: return 16;
+    case Clase::Real: return 15;
+    case Clase::Numeric: return 14;
+    case Clase::Money: return 13;
+    case Clase::SmallMoney: return 12;
+    case Clase::BigInt: return 11;
     case Clase::Int: return 10;
     case Clase::SmallInt: return 9;
     case Clase::TinyInt: return 8;
@@ -65,6 +66,7 @@ Tipo ComoDecimal(const Tipo& t) {
     case Clase::TinyInt: return Tipo::De(Clase::Numeric, 0, 3, 0);
     case Clase::SmallInt: return Tipo::De(Clase::Numeric, 0, 5, 0);
     case Clase::Int: return Tipo::De(Clase::Numeric, 0, 10, 0);
+    case Clase::BigInt: return Tipo::De(Clase::Numeric, 0, 19, 0);
     case Clase::Money: return Tipo::De(Clase::Numeric, 0, 19, 4);
     case Clase::SmallMoney: return Tipo::De(Clase::Numeric, 0, 10, 4);
     default: return t;
@@ -93,6 +95,7 @@ std::string NombreTipo(const Tipo& t) {
     case Clase::Char: return "char(" + std::to_string(t.largo) + ")";
     case Clase::Varchar: return "varchar(" + std::to_string(t.largo) + ")";
     case Clase::Text: return "text";
+    case Clase::BigInt: return "bigint";
     case Clase::Int: return "int";
     case Clase::SmallInt: return "smallint";
     case Clase::TinyInt: return "tinyint";
@@ -120,6 +123,7 @@ std::optional<Tipo> TipoDeNombre(std::string_view nombre, int a, int b) {
     return Tipo::De(Clase::Varchar, n == "sysname" ? 30 : largo(1));
   if (n == "text" || n == "ntext") return Tipo::De(Clase::Text, 0);
   if (n == "int" || n == "integer") return Tipo::De(Clase::Int);
+  if (n == "bigint") return Tipo::De(Clase::BigInt);
   if (n == "smallint") return Tipo::De(Clase::SmallInt);
   if (n == "tinyint") return Tipo::De(Clase::TinyInt);
   if (n == "bit") return Tipo::De(Clase::Bit);

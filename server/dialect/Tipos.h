@@ -19,7 +19,7 @@ enum class Clase : std::uint8_t {
   Desconocido,  // a value whose type the engine does not know (procedure variables)
   Nulo,         // the literal null
   Char, Varchar, Text,
-  Int, SmallInt, TinyInt, Bit,
+  BigInt, Int, SmallInt, TinyInt, Bit,
   Numeric, Money, SmallMoney,
   Float, Real,
   Datetime, SmallDatetime,
@@ -38,7 +38,7 @@ struct Tipo {
 };
 
 bool EsTexto(const Tipo& t);
-bool EsEntero(const Tipo& t);     // int, smallint, tinyint, bit
+bool EsEntero(const Tipo& t);     // bigint, int, smallint, tinyint, bit
 bool EsDecimal(const Tipo& t);    // numeric, decimal, money, smallmoney
 bool EsNumero(const Tipo& t);     // any of the above and float/real
 bool EsFecha(const Tipo& t);

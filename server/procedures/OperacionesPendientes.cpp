@@ -107,7 +107,7 @@ void Denomine(ContextoProc& c) {
     auto fuera = c.Consulte(
         "select count(*) from CECUSTOD where nem_cus = @vec_cus and sub_cus = @vec_sub and "
         "(datediff(day, getdate(), convert(datetime, @fecha)) < isnull(dia_min, 0) or "
-        "datediff(day, getdate(), convert(datetime, @fecha)) > isnull(dia_max, 99999))");
+        "(dia_max is not null and datediff(day, getdate(), convert(datetime, @fecha)) > dia_max))");
     if (!fuera.ok) return;
     if (fuera.Valor(0, 0) != "0") return rechace("2");
   }

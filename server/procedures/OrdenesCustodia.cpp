@@ -173,8 +173,9 @@ bool DestinoValido(ContextoProc& c, const MovimientoTenencias& m, const Encabeza
 // A custody that takes only some days to maturity refuses the rows outside them.
 bool FueraDePlazo(ContextoProc& c, const std::string& elegidas) {
   return c.Consulte("select 1 from CEMADETA d, CECUSTOD u where u.nem_cus = @nem_cus and u.sub_cus = @sub_cus and "
-                    "u.ind_cus = 'S' and " + elegidas + " and (datediff(day, getdate(), d.fec_ven) < "
-                    "isnull(u.dia_min, -99999) or datediff(day, getdate(), d.fec_ven) > isnull(u.dia_max, 99999))")
+                    "u.ind_cus = 'S' and " + elegidas + " and ((u.dia_min is not null and datediff(day, getdate(), "
+                    "d.fec_ven) < u.dia_min) or (u.dia_max is not null and datediff(day, getdate(), d.fec_ven) > "
+                    "u.dia_max))")
              .Filas() > 0;
 }
 

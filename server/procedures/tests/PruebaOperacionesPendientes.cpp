@@ -174,11 +174,19 @@ TEST_F(OperacionesPendientes, DenominaRechazosYTodoONada) {
       {Linea(1, "EPREV", "+3DIA", "000000000050000.00", "null"), "1"}, // no date for its range
       {Linea(1, "EPREV", "+3DIA", "000000000050000.00", "@l"), "2"},   // beyond its range
       {Linea(1, "EPREV", "+3DIA", "000000000050000.00", cerca), "-"},
+      {Linea(1, "EPREV", "SINTO", "000000000050000.00", "@l"), "-"},  // a lower bound only: no upper one
   };
+  // dia_max is a smallint: no bound is null, never a number beyond it
+  const std::string custodia = "marbo..CECUSTOD where nem_cus = 'EPREV' and sub_cus = 'SINTO'";
+  ASSERT_EQ(Errores(Ejecute("marbo", "insert into CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, "
+                                     "pig_bol, pig_dep, ope_sal, dia_min, dia_max) values ('EPREV', 'ENTREGA PREVIA', "
+                                     "'SINTO', 'SIN TOPE', 'S', 'A', 'N', 'N', 'S', 3, null)")),
+            "");
   for (const auto& k : casos) {
     SCOPED_TRACE(k.lote);
     EXPECT_EQ(Columnas(declara + k.lote, {1}), k.codigo);
   }
+  ASSERT_EQ(Errores(Ejecute("marbo", "delete " + custodia)), "");
   auto s = carpeta_->servidor().SesionAdministrador("marbo");
   auto Lote = [&s](const std::string& t) { return s->EjecuteLote(t); };
   auto Filas = [&s](const std::string& t) {
