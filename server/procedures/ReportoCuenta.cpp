@@ -322,13 +322,13 @@ const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta as
 
 servidor::Valor Monto(const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
 
-// The balance @_saldo of the day, its valued amount, margin and compliance moved by `delta`
+// The balance @_saldo of the day @_dia, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
 // pledged - open positions, negative when the account lacks cover; the overdraft -x then, else 0.
 bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   auto r = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + SaldoPignorado + "
                       "SaldoPosicionesAbiertas from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
-                      "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                      "and convert(char(8), FechaSaldo, 112) = @_dia");
   if (!r.ok || !r.Filas()) return false;
   const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
                       cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
@@ -343,10 +343,11 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
                    "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
                    "SaldoDisponible = convert(numeric(18,2), @_disponible), "
                    "SaldoSobreGiro = convert(numeric(18,2), @_sobregiro) where Id = convert(int, @_saldo) "
-                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                   "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// The movements of a change `v` of the entry in the balance @_saldo: the valued amount, its margin
+// The movements of a change `v` of the entry in the balance @_saldo of the day @_dia (at its end
+// when that day is past): the valued amount, its margin
 // and compliance, each a credit or a debit as it adds to what is available or takes from it, at
 // the price the change was valued at; so that the balance's movements' credits less debits are x.
 bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
@@ -372,7 +373,9 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
     c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
     if (!c.Ejecute("insert into MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
                    "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
-                   "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), getdate(), @_isin, @_cuenta, "
+                   "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), case when @_dia = "
+                   "convert(char(8), getdate(), 112) then getdate() else dateadd(second, 86399, "
+                   "convert(datetime, @_dia)) end, @_isin, @_cuenta, "
                    "@_tipo, convert(numeric(18,2), @_debito), convert(numeric(18,2), @_credito), @_descripcion, "
                    "convert(numeric(18,8), @_precio), convert(numeric(9,4), @_porcentaje), null, @_usuario "
                    "from MOVSALDOREPORTOCUENTA"))
@@ -381,16 +384,16 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
   return true;
 }
 
-// Every entry of the balance @_saldo whose issue's price of the day differs from the one it last
-// valued at: what it holds in repo valued again at the day's price, a change of the balance with
-// movements of its own; the entry keeps the price.
-bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario) {
+// Every entry of the balance @_saldo whose issue's price of the day @_dia differs from the one it
+// last valued at: what it holds in repo valued again at that day's price, a change of the balance
+// with movements of its own; the entry keeps the price.
+bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::string& dia) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             " from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo) order by r.IdReporto");
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     SaldoEntrada e = LeaSaldoEntrada(r, f);
-    const PrecioEntrada hoy = AlDia(c, e.precio);
+    const PrecioEntrada hoy = AlDia(c, e.precio, dia);
     if ((Leido(hoy.precio) - Leido(e.precio.precio)).EsCero()) continue;
     const auto antes = ValoreEntrada(c, e.precio, e.enReporto), ahora = ValoreEntrada(c, hoy, e.enReporto);
     if (!antes || !ahora) continue;  // valued again once its currencies have a rate
@@ -407,8 +410,8 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario) {
   return true;
 }
 
-// The balance @_saldo's valuation of the contributions waiting in its entries, each at the price
-// the entry keeps.
+// The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
+// each at the price the entry keeps.
 bool ValorePendientes(ContextoProc& c) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             ", (select isnull(sum(d.MontoPendiente), 0) from DETREPORTOSCUENTA d "
@@ -424,33 +427,41 @@ bool ValorePendientes(ContextoProc& c) {
   }
   c.FijeVariable("@_pendiente", Monto(pendiente));
   return c.Ejecute("update SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
-                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = "
-                   "convert(char(8), getdate(), 112)");
+                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// The valuation `monto` added to the column `columna` of the balance @_saldo of the day.
+// The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
 bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const DecimalExacto& monto) {
   c.FijeVariable("@_acumulado", Monto(monto));
   return c.Ejecute(std::string("update SALDOREPORTOCUENTA set ") + columna + " = " + columna +
                    " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
-                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                   "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// The books brought to the day, before anything reads them or moves them: every balance of today
-// (the balance `abrir`, when named, first carried to today) has its entries valued again at
-// today's prices and what waits in it valued at them, so that at any moment each equals its
-// lines of today's portfolio file.
+// The balance @_saldo on the day `dia` (YYYYMMDD) at that day's prices: its entries valued again
+// and what waits in it valued at them.
+bool SaldoAlPrecioDe(ContextoProc& c, const std::string& usuario, const std::string& dia) {
+  c.FijeVariable("@_dia", servidor::Valor::DeTexto(dia));
+  return RevaloriceSaldo(c, usuario, dia) && ValorePendientes(c);
+}
+
+// The books brought to the day, before anything reads them or moves them: every balance's latest
+// day (today, or its last day while it is not carried to today) at that day's prices, so that at
+// any moment each balance of a day equals its lines of that day's portfolio file; then the balance
+// `abrir`, when named, carried to today and valued at today's prices. A day a balance was carried
+// from is closed: nothing writes it again.
 bool LibrosAlDia(ContextoProc& c, const std::string& usuario, const std::string& abrir) {
-  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(abrir));
-  if (!abrir.empty() && !AbraSaldoDelDia(c)) return false;
-  const auto saldos = c.Consulte("select Id from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = "
-                                 "convert(char(8), getdate(), 112) order by Id");
+  const auto saldos = c.Consulte("select s.Id, convert(char(8), s.FechaSaldo, 112) from SALDOREPORTOCUENTA s "
+                                 "where s.FechaSaldo = (select max(t.FechaSaldo) from SALDOREPORTOCUENTA t "
+                                 "where t.Id = s.Id) order by s.Id");
   if (!saldos.ok) return false;
   for (std::size_t f = 0; f < saldos.Filas(); ++f) {
     c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(f, 0)));
-    if (!RevaloriceSaldo(c, usuario) || !ValorePendientes(c)) return false;
+    if (!SaldoAlPrecioDe(c, usuario, saldos.Valor(f, 1))) return false;
   }
-  return true;
+  if (abrir.empty()) return true;
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(abrir));
+  return AbraSaldoDelDia(c) && SaldoAlPrecioDe(c, usuario, servidor::FormateeFecha(servidor::Ahora(), 112));
 }
 
 // A look-up of the books (balances, their movements, the daily file), once they are at the day.
@@ -465,6 +476,7 @@ void ConsulteAlDia(ContextoProc& c, const char* sql) {
 bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
                       const std::string& usuario) {
   c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  c.FijeVariable("@_dia", servidor::Valor::DeTexto(servidor::FormateeFecha(servidor::Ahora(), 112)));
   if (m.signo != 0) {
     SaldoEntrada hoy = s;
     hoy.precio = AlDia(c, s.precio);

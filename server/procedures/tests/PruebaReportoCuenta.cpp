@@ -1009,13 +1009,19 @@ TEST_F(PrecioDeTodosReporto, UnPrecioDelDiaLlegaATodosLosSaldos) {
   }
 }
 
-// A past day's file lists what each entry held at the end of that day, at that day's price: on
-// the 15th ALDEB contributes 10,000.00 to entry 100 (40,000.00 since the 1st) and has 10,000.00
-// of entry 111 returned; the file of the 14th still lists 40,000.00 and 30,000.00, as the
-// balance of the 14th holds them, and the file of the 15th 50,000.00 and 20,000.00.
+// A past day's file lists what each entry held at the end of that day, at that day's price: the
+// issue's price of the 14th set to 101.00 late that day, after the books were last read; on the
+// 15th ALDEB contributes 10,000.00 to entry 100 (40,000.00 since the 1st) and has 10,000.00 of
+// entry 111 returned. The file of the 14th still lists 40,000.00 (at 101.00) and 30,000.00, as
+// the balance of the 14th holds them, brought to its day's price before it was carried; the file
+// of the 15th 50,000.00 and 20,000.00. Every balance of each day equals its file lines.
 class CarteraOtroDiaReporto : public LibrosReporto {};
 
 TEST_F(CarteraOtroDiaReporto, UnDiaPasadoListaLoQueTeniaEseDia) {
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 18, 0, 0, 0}; });
+  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 101 where serie = 'T780781' "
+                                        "and fec_vec = '20261214'")),
+            "");
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 10, 0, 0, 0}; });
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "10000.00"), 1), "0|100");
   EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia",
@@ -1025,8 +1031,8 @@ TEST_F(CarteraOtroDiaReporto, UnDiaPasadoListaLoQueTeniaEseDia) {
   const struct {
     const char *dia, *archivo;
   } dias[] = {
-      {"20261214", "1|14/12/2026|KTMHAC078107|40000.00|39700.00;1|14/12/2026|KTMHAC011488|30000.00|15066555.00"},
-      {"20261215", "1|15/12/2026|KTMHAC078107|50000.00|49625.00;1|15/12/2026|KTMHAC011488|20000.00|10044370.00"},
+      {"20261214", "1|14/12/2026|KTMHAC078107|40000.00|40400.00;1|14/12/2026|KTMHAC011488|30000.00|15066555.00"},
+      {"20261215", "1|15/12/2026|KTMHAC078107|50000.00|50500.00;1|15/12/2026|KTMHAC011488|20000.00|10044370.00"},
   };
   for (const auto& k : dias) {
     SCOPED_TRACE(k.dia);
