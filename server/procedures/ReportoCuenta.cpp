@@ -111,21 +111,31 @@ const char* const kSaldosDiarios =
     "and (@nem_dep is null or nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by Id";
 
-// Each entry behind a balance of the day with something in repo (moved less returned), as the
+// What the entry r held in repo at the end of the day @Fecha: what it holds now (moved less
+// returned) less the contributions confirmed after that day, plus the returns approved after it.
+const std::string kEnReportoAlCierre =
+    "(r.MontoTraspasado - r.MontoDevuelto - (select isnull(sum(d.MontoTraspasado), 0) from DETREPORTOSCUENTA d "
+    "where d.IdReporto = r.IdReporto and convert(char(8), d.FechaConfirmacion, 112) > @Fecha) + "
+    "(select isnull(sum(d.MontoDevuelto), 0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto "
+    "and convert(char(8), d.FechaDevolucion, 112) > @Fecha))";
+
+// Each entry behind a balance of the day with something in repo at the end of that day, as the
 // portfolio file lists it but for the three amounts the valuation computes (Cartera); an issue
 // that needs attention has lost bursatility today and is flagged as an exception. Columns 18 to
 // 21, the instrument's currency and the issue, only value the entry.
-const char* const kCartera =
+const std::string kCartera =
     "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
-    "r.cuenta_destino, r.MontoTraspasado - r.MontoDevuelto, r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
+    "r.cuenta_destino, " + kEnReportoAlCierre + ", r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
     "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
     "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
     "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end, r.MonedaIsin, "
     "r.nem_emi, r.nem_ins, r.serie from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
     "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
-    "and r.MontoTraspasado - r.MontoDevuelto > 0 "
+    "and " + kEnReportoAlCierre + " > 0 "
     "and (@nem_dep is null or r.nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by s.Id, r.IdReporto";
+
+bool LibrosAlDia(ContextoProc& c, const std::string& usuario, const std::string& abrir = {});
 
 std::string Primero(ContextoProc& c, const std::string& sql) {
   auto r = c.Consulte(sql);
@@ -166,6 +176,7 @@ void SaldosTraspasos(ContextoProc& c) {
 // percentages; the contribution's value is what margin and compliance leave, the valuation price
 // P less both percentages.
 void Valorice(ContextoProc& c) {
+  if (!LibrosAlDia(c, LoginSesion(c))) return;
   const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
   const auto precio = PrecioVigente(c, TextoArgumento(c, "@Emisor"), TextoArgumento(c, "@Instrumento"),
                                     TextoArgumento(c, "@Serie"));
@@ -188,6 +199,7 @@ void Valorice(ContextoProc& c) {
 // compliance at its issue's latest price up to the file's day (empty when its currencies have no
 // rate today), and that price.
 void Cartera(ContextoProc& c) {
+  if (!LibrosAlDia(c, LoginSesion(c))) return;
   const auto r = c.Consulte(kCartera);
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
@@ -306,16 +318,17 @@ std::optional<Valoracion> Cambio(ContextoProc& c, const Movimiento& m, const Sal
 }
 
 const char* const kSinTipoCambio = "No existe el tipo de cambio del día para valorar el reporto.";
+const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta asociado.";
 
 servidor::Valor Monto(const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
 
-// The balance @_saldo of the day, its valued amount, margin and compliance moved by `delta`
+// The balance @_saldo of the day @_dia, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
 // pledged - open positions, negative when the account lacks cover; the overdraft -x then, else 0.
 bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   auto r = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + SaldoPignorado + "
                       "SaldoPosicionesAbiertas from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
-                      "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                      "and convert(char(8), FechaSaldo, 112) = @_dia");
   if (!r.ok || !r.Filas()) return false;
   const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
                       cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
@@ -330,10 +343,11 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
                    "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
                    "SaldoDisponible = convert(numeric(18,2), @_disponible), "
                    "SaldoSobreGiro = convert(numeric(18,2), @_sobregiro) where Id = convert(int, @_saldo) "
-                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                   "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// The movements of a change `v` of the entry in the balance @_saldo: the valued amount, its margin
+// The movements of a change `v` of the entry in the balance @_saldo of the day @_dia (at its end
+// when that day is past): the valued amount, its margin
 // and compliance, each a credit or a debit as it adds to what is available or takes from it, at
 // the price the change was valued at; so that the balance's movements' credits less debits are x.
 bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
@@ -359,7 +373,9 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
     c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
     if (!c.Ejecute("insert into MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
                    "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
-                   "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), getdate(), @_isin, @_cuenta, "
+                   "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), case when @_dia = "
+                   "convert(char(8), getdate(), 112) then getdate() else dateadd(second, 86399, "
+                   "convert(datetime, @_dia)) end, @_isin, @_cuenta, "
                    "@_tipo, convert(numeric(18,2), @_debito), convert(numeric(18,2), @_credito), @_descripcion, "
                    "convert(numeric(18,8), @_precio), convert(numeric(9,4), @_porcentaje), null, @_usuario "
                    "from MOVSALDOREPORTOCUENTA"))
@@ -368,17 +384,16 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
   return true;
 }
 
-// Every entry of the balance @_saldo whose issue's price of the day differs from the one it last
-// valued at: what it holds in repo (the moved entry `movida` as before its move) valued again at
-// the day's price, a change of the balance with movements of its own; the entry keeps the price.
-bool RevaloriceSaldo(ContextoProc& c, const SaldoEntrada& movida, const std::string& usuario) {
+// Every entry of the balance @_saldo whose issue's price of the day @_dia differs from the one it
+// last valued at: what it holds in repo valued again at that day's price, a change of the balance
+// with movements of its own; the entry keeps the price.
+bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::string& dia) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             " from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo) order by r.IdReporto");
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     SaldoEntrada e = LeaSaldoEntrada(r, f);
-    if (e.idReporto == movida.idReporto) e.enReporto = movida.enReporto;
-    const PrecioEntrada hoy = AlDia(c, e.precio);
+    const PrecioEntrada hoy = AlDia(c, e.precio, dia);
     if ((Leido(hoy.precio) - Leido(e.precio.precio)).EsCero()) continue;
     const auto antes = ValoreEntrada(c, e.precio, e.enReporto), ahora = ValoreEntrada(c, hoy, e.enReporto);
     if (!antes || !ahora) continue;  // valued again once its currencies have a rate
@@ -395,8 +410,8 @@ bool RevaloriceSaldo(ContextoProc& c, const SaldoEntrada& movida, const std::str
   return true;
 }
 
-// The balance @_saldo's valuation of the contributions waiting in its entries, each at the price
-// the entry keeps.
+// The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
+// each at the price the entry keeps.
 bool ValorePendientes(ContextoProc& c) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             ", (select isnull(sum(d.MontoPendiente), 0) from DETREPORTOSCUENTA d "
@@ -412,25 +427,56 @@ bool ValorePendientes(ContextoProc& c) {
   }
   c.FijeVariable("@_pendiente", Monto(pendiente));
   return c.Ejecute("update SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
-                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = "
-                   "convert(char(8), getdate(), 112)");
+                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// The valuation `monto` added to the column `columna` of the balance @_saldo of the day.
+// The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
 bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const DecimalExacto& monto) {
   c.FijeVariable("@_acumulado", Monto(monto));
   return c.Ejecute(std::string("update SALDOREPORTOCUENTA set ") + columna + " = " + columna +
                    " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
-                   "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)");
+                   "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
-// A move (its change `v` from Cambio) reaches the entry's balance of the day, after its entries
-// are valued again at the day's prices: what is available moves with its movements, the column
-// of its kind adds up its valuation, and the waiting contributions are valued again.
+// The balance @_saldo on the day `dia` (YYYYMMDD) at that day's prices: its entries valued again
+// and what waits in it valued at them.
+bool SaldoAlPrecioDe(ContextoProc& c, const std::string& usuario, const std::string& dia) {
+  c.FijeVariable("@_dia", servidor::Valor::DeTexto(dia));
+  return RevaloriceSaldo(c, usuario, dia) && ValorePendientes(c);
+}
+
+// The books brought to the day, before anything reads them or moves them: every balance's latest
+// day (today, or its last day while it is not carried to today) at that day's prices, so that at
+// any moment each balance of a day equals its lines of that day's portfolio file; then the balance
+// `abrir`, when named, carried to today and valued at today's prices. A day a balance was carried
+// from is closed: nothing writes it again.
+bool LibrosAlDia(ContextoProc& c, const std::string& usuario, const std::string& abrir) {
+  const auto saldos = c.Consulte("select s.Id, convert(char(8), s.FechaSaldo, 112) from SALDOREPORTOCUENTA s "
+                                 "where s.FechaSaldo = (select max(t.FechaSaldo) from SALDOREPORTOCUENTA t "
+                                 "where t.Id = s.Id) order by s.Id");
+  if (!saldos.ok) return false;
+  for (std::size_t f = 0; f < saldos.Filas(); ++f) {
+    c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(f, 0)));
+    if (!SaldoAlPrecioDe(c, usuario, saldos.Valor(f, 1))) return false;
+  }
+  if (abrir.empty()) return true;
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(abrir));
+  return AbraSaldoDelDia(c) && SaldoAlPrecioDe(c, usuario, servidor::FormateeFecha(servidor::Ahora(), 112));
+}
+
+// A look-up of the books (balances, their movements, the daily file), once they are at the day.
+void ConsulteAlDia(ContextoProc& c, const char* sql) {
+  if (LibrosAlDia(c, LoginSesion(c))) c.DevuelvaConsulta(sql);
+}
+
+// A move (its change `v` from Cambio) reaches the entry's balance of the day, which LibrosAlDia
+// opened and valued at the day's prices before the move was written: what is available moves with
+// its movements, the column of its kind adds up its valuation, and the waiting contributions are
+// valued again.
 bool MuevaSaldoDelDia(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
                       const std::string& usuario) {
   c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
-  if (!AbraSaldoDelDia(c) || !RevaloriceSaldo(c, s, usuario)) return false;
+  c.FijeVariable("@_dia", servidor::Valor::DeTexto(servidor::FormateeFecha(servidor::Ahora(), 112)));
   if (m.signo != 0) {
     SaldoEntrada hoy = s;
     hoy.precio = AlDia(c, s.precio);
@@ -512,7 +558,7 @@ void Traslade(ContextoProc& c) {
   std::optional<SaldoEntrada> saldo;
   if (!existente.empty()) {
     saldo = SaldoDe(c, existente);
-    if (!saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
+    if (!saldo) return Rechace(c, kSinSaldo);
   } else {
     // The issue's latest price up to today; 0 when it has none.
     const std::string precio = PrecioVigente(c, isin.Valor(0, 0), isin.Valor(0, 1), isin.Valor(0, 2)).value_or("0");
@@ -530,6 +576,7 @@ void Traslade(ContextoProc& c) {
   const Movimiento& movimiento = local ? kMovAporte : kMovEspera;
   const auto cambio = Cambio(c, movimiento, *saldo, *monto);
   if (!cambio) return Rechace(c, kSinTipoCambio);
+  if (!LibrosAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
   c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
@@ -562,9 +609,27 @@ bool SaldoNegativo(ContextoProc& c) {
                     "order by s.FechaSaldo desc") == "1";
 }
 
+// Why a return of `facial` from the entry of balance s, brought to the day (LibrosAlDia), is
+// refused for cover, at the day's price: the balance lacks cover already, or what the return
+// frees (its valuation less margin and compliance) is more than is available; empty when covered.
+// A market move, not a return, is what leaves a balance short.
+std::string SinCobertura(ContextoProc& c, const SaldoEntrada& s, const DecimalExacto& facial) {
+  if (SaldoNegativo(c)) return kSaldoNegativo;
+  const auto cambio = Cambio(c, kMovDevolucion, s, facial);
+  if (!cambio) return kSinTipoCambio;
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  const DecimalExacto disponible =
+      Leido(Primero(c, "select SaldoDisponible from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
+                       "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"));
+  if (!(disponible - cambio->Disponible()).Negativo()) return {};
+  return "El saldo disponible de la cuenta de reporto (" + disponible.Texto(2) + ") no cubre lo que libera la "
+         "devolución (" + cambio->Disponible().Texto(2) + "), no se permite realizar devolución por ese monto.";
+}
+
 // A return: the entry the depositant's and the account's, the amount within what can still be
-// returned (kDevolvible, what the entry panel offers); a 'PENDDEV' detail waits for approval.
-// The request reserves nothing of the balance: only its approval moves it.
+// returned (kDevolvible, what the entry panel offers) and covered by the entry's balance at the
+// day's price (SinCobertura); a 'PENDDEV' detail waits for approval. The request reserves nothing
+// of the balance: only its approval moves it.
 void Devuelva(ContextoProc& c) {
   const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
   if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
@@ -572,9 +637,13 @@ void Devuelva(ContextoProc& c) {
                             " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
-  if (SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
   const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
+  const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
+  if (!saldo) return Rechace(c, kSinSaldo);
+  if (!LibrosAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
+  const std::string sinCobertura = SinCobertura(c, *saldo, *monto);
+  if (!sinCobertura.empty()) return Rechace(c, sinCobertura);
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto->Texto(2)));
   const bool ok =
@@ -606,7 +675,7 @@ struct Decision {
   const char* reporto;    // the entry's columns set
   const Movimiento* saldo;  // what the entry's balance of the day takes, if anything
   bool sacRequerido;      // an outside contribution's approval needs the SAC number
-  bool coberturaRequerida = false;  // refused while the entry's balance lacks cover
+  bool coberturaRequerida = false;  // refused when the entry's balance lacks cover for it (SinCobertura)
 };
 
 const Decision kAprobarAporte = {"INCL", "APROB", "@montoTraspasoAct",
@@ -653,10 +722,14 @@ void Decida(ContextoProc& c, const Decision& d) {
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
   if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
-  if (d.coberturaRequerida && SaldoNegativo(c)) return Rechace(c, kSaldoNegativo);
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
-  if (d.saldo && !saldo) return Rechace(c, "El reporto no tiene saldo de reporto en cuenta asociado.");
+  if (d.saldo && !saldo) return Rechace(c, kSinSaldo);
+  if (!LibrosAlDia(c, login, d.saldo ? saldo->idSaldo : std::string())) return;
   const DecimalExacto monto = Leido(detalle.Valor(0, 0));
+  if (d.coberturaRequerida) {
+    const std::string sinCobertura = SinCobertura(c, *saldo, monto);
+    if (!sinCobertura.empty()) return Rechace(c, sinCobertura);
+  }
   std::optional<Valoracion> cambio;
   if (d.saldo && !(cambio = Cambio(c, *d.saldo, *saldo, monto))) return Rechace(c, kSinTipoCambio);
   c.FijeVariable("@_monto", servidor::Valor::DeTexto(monto.Texto(2)));
@@ -731,14 +804,14 @@ void RegistreReportoCuenta() {
                            rc::kReportos);
   RegistreProcedimientoSql("custodia", "sp_ExtraeDetReportosCuenta",
                            Opcionales({"@IdReporto", "@ReportosMostrar", "@estadoRepCta"}), rc::kDetalle);
-  RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
-                           Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
-                           rc::kSaldos);
-  RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
-                           rc::kSaldosDiarios);
+  RegistreProcedimiento("custodia", "sp_ExtraeSaldoReportoCuenta",
+                        Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
+                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kSaldos); });
+  RegistreProcedimiento("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
+                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kSaldosDiarios); });
   RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::Cartera);
-  RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
-                           rc::kMovimientos);
+  RegistreProcedimiento("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
+                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kMovimientos); });
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",
                            Opcionales({"@nem_dep", "@nem_suc", "@Contrato", "@Isin", "@Cuenta", "@FechaLiquidacion"}),
                            rc::kContratos);

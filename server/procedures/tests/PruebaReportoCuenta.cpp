@@ -845,11 +845,13 @@ TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
             "132|10/01/2027|10/01/2027;133|15/01/2030|15/01/2030");
 }
 
-// An account short of cover shows it: BOREA's dollar balance, 1,500.00 of open positions, takes its
-// waiting 25,000.00; a return of 24,000.00 approved leaves 1,000.00 in repo (987.50 valued, 859.12
-// after margin and compliance), so x = -640.88: the available balance is negative, the overdraft
-// and the daily file's call 640.88, the movements add up to it and the screen's view reads it; no
-// further return is requested nor approved, nothing written.
+// An account short of cover shows it, and only the market makes it so: BOREA's dollar balance,
+// 1,500.00 of open positions, takes its waiting 25,000.00 (19,978.12 available); a return of
+// 24,000.00 would free 20,619.00 of it and is refused, nothing written. The issue's price then
+// falls to 3.95: the 25,000.00 are valued 987.50 (859.12 after margin and compliance), so
+// x = -640.88: the available balance is negative, the overdraft and the daily file's call 640.88,
+// the movements add up to it and the screen's view reads it; no further return is requested, nor
+// approved the one asked while the balance was covered, nothing written.
 class SobregiroReporto : public LibrosReporto {};
 
 TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
@@ -863,39 +865,193 @@ TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
       "select SaldoValorado, SaldoDisponible, SaldoSobreGiro, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 5";
   decida("sp_AprobarRecCtaInterfaz", "1007", "@montoTraspasoAct");
   EXPECT_EQ(Filas(saldo), "24687.50|19978.12|0.00|0.00");
-  EXPECT_EQ(Filas(Devolucion("BOREA", "24000.00", "120", "XSBMUN017407", borea), 1), "0");
-  decida("sp_AprobarDevolRecCtaInterfaz", Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA"), "@montoDevueltoAct");
-  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|23700.00");
+  // A return asked while the balance is covered waits.
+  EXPECT_EQ(Filas(Devolucion("BOREA", "100.00", "120", "XSBMUN017407", borea), 1), "0");
+  const std::string espera = Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA");
+  const std::string detalles = Cuenta("select count(*) from DETREPORTOSCUENTA");
+  const auto excede = Ejecute("custodia", Devolucion("BOREA", "24000.00", "120", "XSBMUN017407", borea));
+  EXPECT_EQ(Errores(excede), "El saldo disponible de la cuenta de reporto (19978.12) no cubre lo que libera la "
+                             "devolución (20619.00), no se permite realizar devolución por ese monto.\n");
+  EXPECT_EQ(TextoFilas(excede.Resultado(), 1), "1");
+  EXPECT_EQ(Cuenta("select count(*) from DETREPORTOSCUENTA"), detalles);
+  EXPECT_EQ(Filas(saldo), "24687.50|19978.12|0.00|0.00");
+  // The market falls; the screen's balances show it at once.
+  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 3.95 where serie = 'IBRD290710' "
+                                        "and fec_vec = '20261214'")),
+            "");
+  EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', "
+                  "@nem_suc = 'BOREA', @cuenta = null, @cartera = 'EXT', @EsAprobador = 0",
+                  100, {1, 7, 16, 17}),
+            "5|987.50|-640.88|640.88");
+  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|0.00");
   EXPECT_EQ(Desacuerdos(), "");
   EXPECT_EQ(Filas("select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = 5"), "-640.88");
   EXPECT_EQ(Filas("exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'BOREA'", 100,
                   {1, 17, 18, 21}),
             "2|0.00|14018817.15|0.00;5|640.88|-640.88|640.88");
-  const std::string detalles = Cuenta("select count(*) from DETREPORTOSCUENTA");
   const auto salida = Ejecute("custodia", Devolucion("BOREA", "10.00", "120", "XSBMUN017407", borea));
   EXPECT_EQ(Errores(salida), "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n");
   EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
   EXPECT_EQ(Cuenta("select count(*) from DETREPORTOSCUENTA"), detalles);
-  // A return asked while the balance was covered is not approved once it lacks cover.
-  const std::string espera = Cuenta("select max(IdDetalle) + 1 from DETREPORTOSCUENTA");
-  ASSERT_EQ(Errores(Ejecute("custodia", "insert into DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, "
-                                        "MontoPendiente, Estado, UsuarioIncluye) values (" + espera +
-                                        ", 120, getdate(), 100.00, 'PENDDEV', 'CORRBORE')")),
-            "");
+  // The return asked while the balance was covered is not approved once it lacks cover.
   const auto aprobacion = EjecuteComo("APROBADO", "custodia", Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "120",
                                                                          espera, "@montoDevueltoAct", "'SAC-6'"));
   EXPECT_EQ(Errores(aprobacion), "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n");
-  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|23700.00");
+  EXPECT_EQ(Filas(saldo), "987.50|-640.88|640.88|0.00");
+  EXPECT_EQ(Cuenta("select Estado from DETREPORTOSCUENTA where IdDetalle = " + espera), "PENDDEV");
+}
+
+// The server checks a return's cover at the day's price, after the balance is valued again at it,
+// whether the return is asked or approved: BOREA's dollar balance (25,000.00 in repo, 1,500.00 of
+// open positions) as the issue's price moves. At 10.00 it has 675.00 available, so 10,000.00
+// (870.00 freed) is refused, although at the old price it was covered; at 5.00 it lacks 412.50,
+// so neither a new return nor the one waiting goes through. Each refusal writes nothing, and the
+// screen's balances show the balance as the revaluation leaves it.
+class CoberturaReporto : public LibrosReporto {};
+
+TEST_F(CoberturaReporto, LaDevolucionSeCubreAlPrecioDelDia) {
+  const std::string borea = "021020000001741";
+  const std::string negativo = "La cuenta de reporto tiene saldo negativo, no se permite realizar devoluciones.\n";
+  const auto sinCobertura = [](const std::string& disponible, const std::string& libera) {
+    return "El saldo disponible de la cuenta de reporto (" + disponible + ") no cubre lo que libera la devolución (" +
+           libera + "), no se permite realizar devolución por ese monto.\n";
+  };
+  ASSERT_EQ(Errores(EjecuteComo("APROBADO", "custodia",
+                                Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "120", "1007", "@montoTraspasoAct",
+                                         "'SAC-5'"))),
+            "");
+  const auto pedir = [&](const char* monto) { return Devolucion("BOREA", monto, "120", "XSBMUN017407", borea); };
+  const std::string siguiente = Cuenta("select max(IdDetalle) + 1 from DETREPORTOSCUENTA");
+  const std::string aprobar = Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "120", siguiente,
+                                       "@montoDevueltoAct", "'SAC-6'");
+  const struct {
+    const char *precio, *login;
+    std::string sql, error, fila;
+    int nuevos;         // details written
+    const char* saldo;  // valued, available and overdraft as the screen shows them after
+  } pasos[] = {
+      {"98.75", "CORRBORE", pedir("24000.00"), sinCobertura("19978.12", "20619.00"), "1", 0, "24687.50|19978.12|0.00"},
+      {"98.75", "CORRBORE", pedir("2000.00"), "", "0", 1, "24687.50|19978.12|0.00"},
+      {"10", "CORRBORE", pedir("10000.00"), sinCobertura("675.00", "870.00"), "1", 0, "2500.00|675.00|0.00"},
+      {"5", "APROBADO", aprobar, negativo, "1", 0, "1250.00|-412.50|412.50"},
+      {"5", "CORRBORE", pedir("100.00"), negativo, "1", 0, "1250.00|-412.50|412.50"},
+  };
+  const std::string estados = "select IdDetalle, Estado, MontoPendiente from DETREPORTOSCUENTA order by IdDetalle";
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.sql);
+    ASSERT_EQ(Errores(Ejecute("custodia", std::string("update estandar..VEPREMER set precio = ") + k.precio +
+                                              " where serie = 'IBRD290710' and fec_vec = '20261214'")),
+              "");
+    const int detalles = std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA"));
+    const std::string antes = Filas(estados);
+    const auto salida = EjecuteComo(k.login, "custodia", k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+    EXPECT_EQ(std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA")), detalles + k.nuevos);
+    if (!k.nuevos) {
+      EXPECT_EQ(Filas(estados), antes);
+    }
+    EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', "
+                    "@nem_suc = 'BOREA', @cuenta = null, @cartera = 'EXT', @EsAprobador = 0",
+                    100, {7, 16, 17}),
+              k.saldo);
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado - MontoDevuelto) from REPORTOSCUENTA where IdReporto = 120"),
+            "25000.00");
+}
+
+// A price of the day reaches every balance that holds the issue, whatever moved: with today's
+// price of the issue set to 99.50 and one contribution moving ALDEB's balance, BOREA's and
+// DEPAL's balances hold their 40,000.00 at 99.50 too (15,106,355.00 valued, 755,317.75 margin,
+// 302,127.10 compliance). A price set again with nothing moved shows at once. Every balance of the
+// day equals its file lines, and the screen's balances, the daily file and the contributions XML
+// give the same figures.
+class PrecioDeTodosReporto : public LibrosReporto {};
+
+TEST_F(PrecioDeTodosReporto, UnPrecioDelDiaLlegaATodosLosSaldos) {
+  const auto precio = [this](const char* p) {
+    ASSERT_EQ(Errores(Ejecute("custodia", std::string("update estandar..VEPREMER set precio = ") + p +
+                                              " where serie = 'T780781' and fec_vec = '20261214'")),
+              "");
+  };
+  const std::string pantalla = "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', "
+                               "@nem_suc = 'RUZAD', @cuenta = null, @cartera = 'GOB', @EsAprobador = 1";
+  const std::string diario = "exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'";
+  const struct {
+    const char *precio, *moverAldeb, *saldos;  // valued|margin|compliance of balances 1 to 3
+  } pasos[] = {
+      {"99.5", "1000.00",
+       "1|15107350.00|755367.50|302147.00;2|15106355.00|755317.75|302127.10;3|15106355.00|755317.75|302127.10"},
+      {"99", nullptr,
+       "1|15107145.00|755357.25|302142.90;2|15106155.00|755307.75|302123.10;3|15106155.00|755307.75|302123.10"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.precio);
+    precio(k.precio);
+    if (k.moverAldeb) {
+      EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", k.moverAldeb), 1), "0|100");
+    }
+    EXPECT_EQ(Filas(pantalla, 100, {1, 7, 13, 18}), k.saldos);
+    EXPECT_EQ(Filas(diario, 100, {1, 7, 13, 14}).substr(0, std::string(k.saldos).size()), k.saldos);
+    EXPECT_EQ(Desacuerdos(), "");
+    for (const char* dep : {"ALDEB", "BOREA", "DEPAL"}) {
+      SCOPED_TRACE(dep);
+      const std::string xml = Filas(std::string("execute custodia..sp_INT_AporteReportoCtaXML @nem_dep='") + dep +
+                                        "', @moneda=null, @cliente=null, @num_isi='KTMHAC078107', @sistema='SELKA', "
+                                        "@proceso='CIINSALD', @empresa='RUZAD', @usuario='APROBADO'",
+                                    1, {7, 9, 12, 14, 8});
+      const std::string archivo = Filas(std::string("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', "
+                                                    "@nem_dep = '") + dep + "'",
+                                        1, {8, 9, 10, 12, 14});
+      EXPECT_EQ(xml, archivo);
+    }
+  }
+}
+
+// A past day's file lists what each entry held at the end of that day, at that day's price: the
+// issue's price of the 14th set to 101.00 late that day, after the books were last read; on the
+// 15th ALDEB contributes 10,000.00 to entry 100 (40,000.00 since the 1st) and has 10,000.00 of
+// entry 111 returned. The file of the 14th still lists 40,000.00 (at 101.00) and 30,000.00, as
+// the balance of the 14th holds them, brought to its day's price before it was carried; the file
+// of the 15th 50,000.00 and 20,000.00. Every balance of each day equals its file lines.
+class CarteraOtroDiaReporto : public LibrosReporto {};
+
+TEST_F(CarteraOtroDiaReporto, UnDiaPasadoListaLoQueTeniaEseDia) {
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 18, 0, 0, 0}; });
+  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 101 where serie = 'T780781' "
+                                        "and fec_vec = '20261214'")),
+            "");
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 10, 0, 0, 0}; });
+  EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "10000.00"), 1), "0|100");
+  EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia",
+                                Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "111", "1004",
+                                         "@montoDevueltoAct", "null"))),
+            "");
+  const struct {
+    const char *dia, *archivo;
+  } dias[] = {
+      {"20261214", "1|14/12/2026|KTMHAC078107|40000.00|40400.00;1|14/12/2026|KTMHAC011488|30000.00|15066555.00"},
+      {"20261215", "1|15/12/2026|KTMHAC078107|50000.00|50500.00;1|15/12/2026|KTMHAC011488|20000.00|10044370.00"},
+  };
+  for (const auto& k : dias) {
+    SCOPED_TRACE(k.dia);
+    EXPECT_EQ(Filas(std::string("exec custodia..sp_DetalleCarteraRepCta @Fecha = '") + k.dia + "', @nem_dep = 'ALDEB'",
+                    100, {1, 2, 4, 8, 9}),
+              k.archivo);
+    EXPECT_EQ(Desacuerdos(k.dia), "");
+  }
 }
 
 // One price a day. The issue's price of the 14th set to 101.00, the entry panel values 1,000.00 at
-// 1,010.00 / 50.50 / 20.20; contributed to ALDEB's entry 100 (40,000.00 at 99.25), the balance's
-// first move of the day values the entry's 40,000.00 again (700.00, 35.00 and 14.00, movements of
-// their own), then the contribution's movements are the panel's figures. A price of 102.00 on the
+// 1,010.00 / 50.50 / 20.20; contributed to ALDEB's entry 100 (40,000.00 at 99.25), the books
+// brought to the day before the move (by the panel's valuation already) value the entry's
+// 40,000.00 again (700.00, 35.00 and 14.00, movements of their own), then the contribution's
+// movements are the panel's figures. A price of 102.00 on the
 // 15th: the balance carried to that day values the 41,000.00 again before the next contribution.
 // The file and the contributions XML value at the day's price before any move too (the file of the
 // 15th has no line before the carry); after it the entry keeps the price and the balance equals
-// the file. On the 14th only balance 1 moved: the others keep 99.25 until their next move.
+// the file. On the 14th every balance holding the issue is valued at 101.00 too, moved or not.
 class PrecioDelDiaReporto : public LibrosReporto {};
 
 TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
@@ -904,7 +1060,7 @@ TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
     const char *precio, *fecha, *solo, *panel, *antes, *xmlAntes, *movimientos, *archivo;
   } pasos[] = {
       {14, "update estandar..VEPREMER set precio = 101 where serie = 'T780781' and fec_vec = '20261214'", "20261214",
-       "1", "1010.00|101.00000000|50.50|20.20", "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
+       "", "1010.00|101.00000000|50.50|20.20", "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
        "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
        "RV|0.00|700.00|REVALORACION|101.00000000;MG|35.00|0.00|MARGEN REVALORACION|101.00000000;"
        "CU|14.00|0.00|CUMPLIMIENTO REVALORACION|101.00000000;AP|0.00|1010.00|APORTE APROBADO|101.00000000;"
