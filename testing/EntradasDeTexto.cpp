@@ -30,7 +30,7 @@ void PegueSobreTercioMedio(QPlainTextEdit& caja, const QString& previo) {
 
 // Dragged from elsewhere and let go over the text's first character.
 void SuelteAlInicio(QPlainTextEdit& caja, const QString& texto) {
-  caja.show();
+  if (caja.isWindow()) caja.show();
   QApplication::processEvents();
   QTextCursor inicio(caja.document());
   const QPoint punto = caja.cursorRect(inicio).center();

@@ -17,8 +17,9 @@ const char* NombreVia(ViaDeEntrada via);
 
 // Writes `previo` into the box as the program does, then puts `texto` in by `via`: typed at the end;
 // pasted with Ctrl+V into the emptied box, or over the whole of `previo` selected; dropped at the
-// start; pasted over the middle third of `previo` and undone, or undone and redone. The box is shown
-// for the drop; the clipboard's text is given back after. Answers the box's text.
+// start; pasted over the middle third of `previo` and undone, or undone and redone. A box that is
+// its own window is shown for the drop; the clipboard's text is given back after. Answers the box's
+// text.
 QString Ingrese(QPlainTextEdit& caja, ViaDeEntrada via, const QString& previo, const QString& texto);
 
 // What a box of `largo` characters holding `previo` keeps after `Ingrese`: what fits of `texto`, from
