@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/ui/Mensajes.h"
 
@@ -37,6 +38,15 @@ class DelegadoExtension : public QStyledItemDelegate {
   }
 };
 
+// The characters the multi-line box still takes in place of its selection (the int's largest
+// without a limit).
+int Libre(const QPlainTextEdit* texto) {
+  const QVariant largo = texto->property(kLargoMaximo);
+  if (!largo.isValid()) return std::numeric_limits<int>::max();
+  const QTextCursor cursor = texto->textCursor();
+  return largo.toInt() - (texto->document()->characterCount() - 1) + (cursor.selectionEnd() - cursor.selectionStart());
+}
+
 // Ctrl+Tab is a tab in the text, before any shortcut of the window takes it.
 class TabuladorComentario : public QObject {
  public:
@@ -49,9 +59,77 @@ class TabuladorComentario : public QObject {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() != Qt::Key_Tab || tecla->modifiers() != Qt::ControlModifier) return false;
     evento->accept();
-    if (tipo == QEvent::KeyPress) static_cast<QPlainTextEdit*>(objeto)->insertPlainText(QStringLiteral("\t"));
+    if (tipo != QEvent::KeyPress) return true;
+    auto* texto = static_cast<QPlainTextEdit*>(objeto);
+    if (Libre(texto) < 1)
+      Beep();  // a full box takes no tab, as it takes no other key
+    else
+      texto->insertPlainText(QStringLiteral("\t"));
     return true;
   }
+};
+
+// Keeps a multi-line box within its limit however the text comes in. A key that does not fit is
+// refused before it writes, so typing leaves nothing to take back. A paste, a drop or an input
+// method's text goes in as one edit, and what passes the limit is then cut from the end of what
+// came in; the cut joins that edit, so that an undo gives the text before it back whole and a redo
+// the cut text, never more than the limit.
+class LimiteComentario : public QObject {
+ public:
+  explicit LimiteComentario(QPlainTextEdit* texto) : QObject(texto), texto_(texto) {
+    texto->installEventFilter(this);
+    QTextDocument* documento = texto->document();
+    // The change is known before the box lays it out; the text is cut once it has.
+    connect(documento, &QTextDocument::contentsChange, this,
+            [this](int posicion, int, int agregados) { entrada_ = {posicion, agregados}; });
+    connect(documento, &QTextDocument::contentsChanged, this, &LimiteComentario::RecorteLoQueSobra);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress || texto_->isReadOnly() ||
+        CaracteresDeTecla(*static_cast<QKeyEvent*>(evento)) <= Libre(texto_))
+      return false;
+    Beep();
+    return true;
+  }
+
+ private:
+  struct Entrada {
+    int posicion = 0, agregados = 0;
+  };
+
+  // What a key writes into the box: its text when printable or a tab, a paragraph for Enter.
+  static int CaracteresDeTecla(const QKeyEvent& tecla) {
+    if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) return 1;
+    const QString escrito = tecla.text();
+    if (escrito.isEmpty() || (!escrito.at(0).isPrint() && escrito.at(0) != QLatin1Char('\t'))) return 0;
+    return static_cast<int>(escrito.size());
+  }
+
+  void RecorteLoQueSobra() {
+    const Entrada entrada = std::exchange(entrada_, Entrada{});
+    QTextDocument* documento = texto_->document();
+    const int largo = documento->characterCount() - 1;  // without the closing paragraph mark
+    // What came in ends where it left the cursor: the change told may take in more of the text (a
+    // drop's, or the closing mark when the whole text was replaced). The program's own writes leave
+    // the cursor elsewhere, and their change ends where the text does.
+    int fin = std::min(entrada.posicion + entrada.agregados, largo);
+    const int tras = texto_->textCursor().position();
+    if (tras > entrada.posicion && tras < fin) fin = tras;
+    const int quitar = std::min(largo - texto_->property(kLargoMaximo).toInt(), fin - entrada.posicion);
+    if (quitar <= 0) return;
+    QTextCursor cursor(documento);
+    cursor.joinPreviousEditBlock();
+    cursor.setPosition(fin - quitar);
+    cursor.setPosition(fin, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    Beep();
+  }
+
+  QPlainTextEdit* texto_;
+  Entrada entrada_;
 };
 
 const char* const kVigilada = "muestraInicio";
@@ -125,19 +203,8 @@ bool FijeLargoMaximo(QWidget* control, int largo) {
   }
   auto* texto = qobject_cast<QPlainTextEdit*>(control);
   if (!texto) return false;
+  if (!texto->property(controles_cpp::kLargoMaximo).isValid()) new controles_cpp::LimiteComentario(texto);
   texto->setProperty(controles_cpp::kLargoMaximo, largo);
-  // The characters just typed or pasted past the limit are taken back where they went in.
-  QObject::connect(texto->document(), &QTextDocument::contentsChange, texto,
-                   [texto, largo](int posicion, int, int agregados) {
-                     const int sobran = texto->document()->characterCount() - 1 - largo;
-                     if (sobran <= 0 || agregados <= 0) return;
-                     QTextCursor cursor(texto->document());
-                     const int quitar = std::min(sobran, agregados);
-                     cursor.setPosition(posicion + agregados - quitar);
-                     cursor.setPosition(posicion + agregados, QTextCursor::KeepAnchor);
-                     cursor.removeSelectedText();
-                     Beep();
-                   });
   return true;
 }
 

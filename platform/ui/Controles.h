@@ -21,8 +21,9 @@ void FijeCajaClave(QLineEdit* caja);
 // previous field; Ctrl+Tab writes a tab into the text.
 void FijeCajaComentario(QPlainTextEdit* caja);
 
-// The most characters a text box or multi-line box takes; what would pass it is refused as it is
-// typed or pasted, never cut later. False for any other control.
+// The most characters a text box or multi-line box takes; what would pass it is left out as it comes
+// in, typed, pasted, dropped, undone or redone, never cut later. A multi-line box beeps for what it
+// leaves out. False for any other control.
 bool FijeLargoMaximo(QWidget* control, int largo);
 // The most characters the user can type into the control: a text box's (its mask's length with a
 // mask), an editable combo box's, a multi-line box's as set above (the int's largest without one);

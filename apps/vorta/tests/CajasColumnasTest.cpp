@@ -1,9 +1,10 @@
 // Every box a user types in on every screen and dialog of both programs takes no more characters
 // than the column its text is stored in, since the server refuses a text too long for its column
 // rather than cut it. Each screen is opened on the demo data as the layout test opens it, and its
-// boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; a
-// screen that stores what is typed lists every box the user can type in, and every screen and
-// dialog of the programs is in one of the tables.
+// boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; each
+// stored multi-line box is also driven every way a text goes in, past its column. A screen that
+// stores what is typed lists every box the user can type in, and every screen and dialog of the
+// programs is in one of the tables.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -33,6 +34,8 @@
 #include "platform/ui/Controles.h"
 #include "platform/ui/EjecutorModal.h"
 #include "testing/ColumnasDeclaradas.h"
+#include "testing/EntradasDeTexto.h"
+#include "testing/ServiciosGuionados.h"
 #include "trust/MNUREPOR.h"
 
 namespace cajas_columnas_test_cpp {
@@ -94,13 +97,52 @@ bool EsCajaDeEntrada(const QWidget* w, const QWidget* ventana) {
   return true;
 }
 
+// `largo` characters of `muestra` over and over.
+QString Relleno(const QString& muestra, int largo) {
+  QString texto;
+  while (texto.size() < largo) texto += muestra;
+  return texto.left(std::max(largo, 0));
+}
+
+// A stored multi-line box driven each way a user puts a text in (typed, pasted into it empty or over
+// its whole text selected, dropped, a paste undone or redone), a text longer than its column over
+// one that nearly fills the box: it keeps what fits, never more than the column, with a beep for
+// what it leaves out. The box is unlocked for it and given back its text and lock after.
+QStringList FaltasDeEntradas(QPlainTextEdit& caja, int columna, const pruebas::MensajesGuionados& mensajes) {
+  QStringList faltas;
+  const int largo = std::min(plataforma::LargoMaximo(&caja), columna);
+  const QString previo = Relleno(QStringLiteral("nota guardada "), largo - 5);
+  const QString texto = Relleno(QStringLiteral("comentario pegado "), columna + 45);
+  const QString antes = caja.toPlainText();
+  const bool soloLectura = caja.isReadOnly(), habilitada = caja.isEnabled();
+  caja.setReadOnly(false);
+  caja.setEnabled(true);
+  for (const pruebas::ViaDeEntrada via : pruebas::kViasDeEntrada) {
+    const QString como = Nombre(&caja) + QStringLiteral(", ") + QString::fromUtf8(pruebas::NombreVia(via));
+    const int pitidos = mensajes.Beeps();
+    const QString queda = pruebas::Ingrese(caja, via, previo, texto);
+    if (queda.size() > columna)
+      faltas << QStringLiteral("%1: guarda %2 caracteres en una columna de %3").arg(como).arg(queda.size()).arg(columna);
+    else if (queda != pruebas::LoQueCabe(via, previo, texto, largo))
+      faltas << como + QStringLiteral(": no guarda lo que cabe");
+    if (pruebas::Sobrantes(via, previo, texto, largo) > 0 && mensajes.Beeps() == pitidos)
+      faltas << como + QStringLiteral(": deja afuera sin pitido");
+  }
+  caja.setPlainText(antes);
+  caja.setEnabled(habilitada);
+  caja.setReadOnly(soloLectura);
+  return faltas;
+}
+
 // Each listed box against its column in the data folder `datos`, and the boxes a storing screen
-// leaves out of its list.
-QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos) {
+// leaves out of its list. Each stored multi-line box is driven as FaltasDeEntradas says, counted
+// in `comentarios`.
+QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos,
+                          const pruebas::MensajesGuionados& mensajes, int& comentarios) {
   QStringList faltas;
   std::set<const QWidget*> listadas;
   for (const CajaColumna& c : p.cajas) {
-    const auto* caja = ventana.findChild<QWidget*>(QString::fromLatin1(c.caja));
+    auto* caja = ventana.findChild<QWidget*>(QString::fromLatin1(c.caja));
     if (!caja) {
       faltas << QStringLiteral("no tiene la caja ") + QString::fromLatin1(c.caja);
       continue;
@@ -117,6 +159,10 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
                     .arg(plataforma::LargoMaximo(caja))
                     .arg(QString::fromLatin1(c.columna), QString::fromStdString(tipo.tipo))
                     .arg(tipo.largo);
+    else if (auto* texto = qobject_cast<QPlainTextEdit*>(caja); texto && tipo.EsTexto()) {
+      faltas << FaltasDeEntradas(*texto, tipo.largo, mensajes);
+      ++comentarios;
+    }
   }
   if (p.guarda)
     for (const QWidget* w : ventana.findChildren<QWidget*>())
@@ -153,7 +199,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
 
   QStringList FaltasDePantalla(QAction* accion, QMdiArea& area, const CajasDePantalla& p) {
     QStringList faltas;
-    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path()); }))
+    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path(), mensajes_, comentarios_); }))
       faltas << QStringLiteral("no abre ventana");
     return faltas;
   }
@@ -162,7 +208,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
   QStringList FaltasDeVentanaDePantalla(const pruebas::VentanaDePantalla& v, const CajasDePantalla& p) {
     QStringList faltas = {QStringLiteral("no abre ventana")};
     if (QWidget* ventana = pruebas::AbraDesdePantalla(v, *principal_, *principal_->Escritorio)) {
-      faltas = FaltasDeCajas(*ventana, p, datos_->path());
+      faltas = FaltasDeCajas(*ventana, p, datos_->path(), mensajes_, comentarios_);
       ventana->close();
     }
     principal_->Escritorio->closeAllSubWindows();
@@ -176,6 +222,8 @@ class CajasColumnas : public pruebas::EntornoVorta {
     if (!ModUtil::ConexionCompartida().EstaMuerta()) ModUtil::ConexionCompartida().Cierre();
     return IngreseASelka();
   }
+
+  int comentarios_ = 0;  // the stored multi-line boxes driven each way a text goes in
 };
 
 TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
@@ -197,7 +245,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
     if (!d) continue;
     std::unique_ptr<QDialog> dialogo = d->cree(*base);
     QStringList faltas = {QStringLiteral("no se mostró")};
-    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path()); });
+    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path(), mensajes_, comentarios_); });
     EXPECT_TRUE(faltas.isEmpty()) << p->item << ":\n  " << faltas.join("\n  ").toStdString();
   }
   const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
@@ -207,6 +255,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
         FaltasDePantalla(selka->findChild<QAction*>(QString::fromLatin1(p->item)), *selka->Escritorio, *p);
     EXPECT_TRUE(faltas.isEmpty()) << p->item << " (SELKA):\n  " << faltas.join("\n  ").toStdString();
   }
+  EXPECT_GT(comentarios_, 0) << "ninguna caja de varias líneas guardada se probó";
 }
 
 // A new screen or dialog cannot be forgotten: each one the menus open, each of the program's

@@ -27,6 +27,8 @@
 #include "platform/ui/CasillaVerificacion.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Listas.h"
+#include "testing/EntradasDeTexto.h"
+#include "testing/ServiciosGuionados.h"
 
 namespace controles_test_cpp {
 
@@ -395,6 +397,49 @@ TEST(Controles, LargoMaximoRechazaLoQueSobra) {
   texto.moveCursor(QTextCursor::Start);
   texto.insertPlainText("1234");  // pasted in front: only what fits goes in, the rest stays
   EXPECT_EQ(texto.toPlainText(), "123ab");
+}
+
+// A multi-line box holds no more than its limit however the text comes in: what does not fit is
+// left out with a beep (one a refused key), an undo gives back the text the paste replaced, whole,
+// and a redo the cut text.
+TEST(Controles, LargoMaximoDelComentarioPorCadaVia) {
+  pruebas::MensajesGuionados mensajes;
+  const QString previo = QStringLiteral("nota previa");
+  const QString texto = QStringLiteral("comentario pegado de otra ventana");
+  for (const int largo : {12, 20, 60})
+    for (const pruebas::ViaDeEntrada via : pruebas::kViasDeEntrada) {
+      QPlainTextEdit caja;
+      FijeLargoMaximo(&caja, largo);
+      const int pitidos = mensajes.Beeps();
+      EXPECT_EQ(pruebas::Ingrese(caja, via, previo, texto), pruebas::LoQueCabe(via, previo, texto, largo))
+          << pruebas::NombreVia(via) << ", largo " << largo;
+      const int sobrantes = pruebas::Sobrantes(via, previo, texto, largo);
+      EXPECT_EQ(mensajes.Beeps() - pitidos, via == pruebas::ViaDeEntrada::Tecleada ? sobrantes : (sobrantes > 0 ? 1 : 0))
+          << pruebas::NombreVia(via) << ", largo " << largo;
+    }
+}
+
+// A key that would pass the limit of a full comment box is refused before it writes, Ctrl+Tab's tab
+// as well whichever was set first: the text stays, one beep sounds, and an undo takes back what was
+// typed, as nothing else went in.
+TEST(Controles, TeclaEnComentarioLlenoSeRechaza) {
+  pruebas::MensajesGuionados mensajes;
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> teclas[] = {
+      {Qt::Key_S, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Tab, Qt::ControlModifier}};
+  for (const bool largoPrimero : {true, false})
+    for (const auto& [tecla, modificadores] : teclas) {
+      QPlainTextEdit caja;
+      if (largoPrimero) FijeLargoMaximo(&caja, 4);
+      FijeCajaComentario(&caja);
+      if (!largoPrimero) FijeLargoMaximo(&caja, 4);
+      const int pitidos = mensajes.Beeps();
+      QTest::keyClicks(&caja, "nota");
+      QTest::keyClick(&caja, tecla, modificadores);
+      EXPECT_EQ(caja.toPlainText(), "nota") << tecla << " " << largoPrimero;
+      EXPECT_EQ(mensajes.Beeps() - pitidos, 1) << tecla << " " << largoPrimero;
+      caja.undo();
+      EXPECT_EQ(caja.toPlainText(), "") << tecla << " " << largoPrimero;
+    }
 }
 
 // What each control lets the user type, as a check over the screens reads it.
