@@ -72,7 +72,8 @@ TEST_F(ReglaFraccionamiento, ElFraccionamientoNoSacaDeLaCuentaLoComprometido) {
 
 // Operation 7805 (100,000.00 of KTMHAC078107 in 000-505, 40,000.00 of it in repo): a transfer
 // naming its own account and the pledge custody would pledge what is in repo; refused with
-// nothing moved. The same call on operation 7806 (250,000.00 in 000-631, nothing pledged) goes.
+// nothing moved, as are the marked title's transfer, its exit mark and the generic change of its
+// account. The same call on operation 7806 (250,000.00 in 000-631, nothing pledged) goes.
 class ReglaTraspasoACustodia : public ReglasLibros {};
 
 TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
@@ -86,9 +87,44 @@ TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
     return Marbo("select cod_cta + cod_sub + nem_cus + convert(varchar, val_fa) from CEMADETA where num_ope = '" +
                  operacion + "'");
   };
-  EXPECT_EQ(Llame("marbo", traspase("202601207805", "505")), Excede("KTMHAC078107", "021010000005052", "60000.00"));
-  EXPECT_EQ(donde("202601207805"), "000505QVD  100000.00");
-  EXPECT_EQ(Marbo("select count(*) from CEHISENC where num_ope = '202601207805'"), "0");
+  const std::string kExcede = Excede("KTMHAC078107", "021010000005052", "60000.00");
+  const std::string fecha = Fecha("202601207805");
+  // In the free custody first (the face stays in the account), so that the title may be marked for exit.
+  ASSERT_EQ(Llame("marbo", "exec marbo..sp_CUST_traspaso_cta_todo @usuario = 'CORREDOR', @sistema = 'VORTA', "
+                           "@forma = 'CETRASPA', @empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+                           "@num_ope = '202601207805', @fec_ope = '" + fecha + "', @num_ope_bol = null, "
+                           "@fec_ope_bol = null, @cod_cta = null, @cod_sub = null, @nem_cus = 'CUSLI', "
+                           "@sub_cus = 'CUSLI', @IdMotivo = null"),
+            "0|0");
+  const std::string historia = Marbo("select count(*) from CEHISENC where num_ope = '202601207805'");
+  EXPECT_EQ(Llame("marbo", traspase("202601207805", "505")), kExcede);
+  const std::string marcas = "update CEMADETA set usu_mar = 'CORREDOR' where num_ope = '202601207805'";
+  const struct {
+    const char* caso;
+    std::string sql;
+  } rehusadas[] = {
+      {"the marked title to another account",
+       "exec marbo..sp_CUST_traspaso_cta_cus @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'CETRASPA', "
+       "@empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207805', @fec_ope = '" + fecha +
+           "', @cod_cta = '000', @cod_sub = '000', @nem_cus = null, @sub_cus = null, @num_ope_bol = null, "
+           "@fec_ope_bol = null, @IdMotivo = 3"},
+      {"the marked title marked for exit",
+       "exec marbo..sp_CUST_marca_salida @usuario = 'CORREDOR', @num_ope = '202601207805', @fec_ope = '" + fecha +
+           "', @primero = '000000780502', @ultimo = '000000780502', @cuantos = '000', @nem_pro = 'CESALIDA', "
+           "@sistema = 'VORTA', @empresa = 'ALDEB'"},
+      {"the generic change of the title's account",
+       "exec marbo..sp_cambio_CEMADETA @num_ope = '202601207805', @fec_ope = '" + fecha + "', @num_tit = "
+           "'000000780501', @conse = 1, @num_cup = '000000000000', @num_amo = '000000000000', @cod_sub = '000'"},
+  };
+  for (const auto& k : rehusadas) {
+    SCOPED_TRACE(k.caso);
+    Ejecute("marbo", marcas);
+    EXPECT_EQ(Llame("marbo", k.sql), kExcede);
+    Ejecute("marbo", "update CEMADETA set usu_mar = null where num_ope = '202601207805'");
+    EXPECT_EQ(donde("202601207805"), "000505CUSLI100000.00");
+    EXPECT_EQ(Marbo("select count(*) from CEMADETA where usu_sal is not null and num_ope = '202601207805'"), "0");
+  }
+  EXPECT_EQ(Marbo("select count(*) from CEHISENC where num_ope = '202601207805'"), historia);
   EXPECT_EQ(Llame("marbo", traspase("202601207806", "631")), "0|0");
   EXPECT_EQ(donde("202601207806"), "000631PIGNO250000.00");
 }
