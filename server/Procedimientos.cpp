@@ -1,6 +1,7 @@
 // Procedure registry and master's own procedures (see Procedimientos.h).
 #include "server/Procedimientos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -41,6 +42,35 @@ void RegistreProcedimientoSql(const std::string& base, const std::string& nombre
                               std::vector<ParametroProc> parametros, std::string textoSql) {
   procedimientos_cpp::Registre(base, nombre, std::move(parametros),
            [texto = std::move(textoSql)](ContextoProc& c) { c.DevuelvaConsulta(texto); }, true);
+}
+
+namespace procedimientos_cpp {
+std::vector<std::shared_ptr<const ReglaDatos>>& ListaReglas() {
+  static std::vector<std::shared_ptr<const ReglaDatos>> r;
+  return r;
+}
+long gGeneracion = 0;
+}  // namespace procedimientos_cpp
+
+// A rule registered again (by its name) takes the place of the one before.
+void RegistreRegla(ReglaDatos regla) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  auto& lista = procedimientos_cpp::ListaReglas();
+  auto nueva = std::make_shared<const ReglaDatos>(std::move(regla));
+  auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& r) { return r->nombre == nueva->nombre; });
+  if (it != lista.end()) *it = std::move(nueva);
+  else lista.push_back(std::move(nueva));
+  ++procedimientos_cpp::gGeneracion;
+}
+
+std::vector<std::shared_ptr<const ReglaDatos>> Reglas() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  return procedimientos_cpp::ListaReglas();
+}
+
+long GeneracionReglas() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  return procedimientos_cpp::gGeneracion;
 }
 
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {

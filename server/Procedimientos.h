@@ -22,4 +22,8 @@ const Procedimiento* BusqueProcedimiento(const std::string& base, const std::str
 
 void RegistreProcedimientosSistema();
 
+// The rules of the data (RegistreRegla) and how many times the list changed.
+std::vector<std::shared_ptr<const ReglaDatos>> Reglas();
+long GeneracionReglas();
+
 }  // namespace servidor

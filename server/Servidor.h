@@ -272,6 +272,29 @@ void RegistreProcedimientoSql(const std::string& base, const std::string& nombre
                               std::vector<ParametroProc> parametros, std::string textoSql);
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 
+// A rule of the data that no procedure written in C++ may leave broken, checked where every call
+// passes rather than by each procedure. While such a procedure runs, each write of a watched
+// table records the keys it touches: `llaves` is a SQLite select over the stored tables
+// ("base.TABLA") answering `columnas` values (at most 4; a null key is not recorded), where
+// "{fila}" stands for the row written (new. and old. of an update). When the procedure ends
+// without error having touched keys, `Quebrada` answers the first of them its writes leave
+// against the rule, if any; then everything the procedure wrote is undone, its answers are
+// withdrawn, and `Rehuse` raises the refusal (a message of severity 16) on the data as they
+// were before it. Procedures written as Transact-SQL text are not checked on their own.
+struct VigiaRegla {
+  std::string base, tabla, llaves;
+  std::string cambios;  // the columns whose update matters, separated by commas; empty: any
+};
+struct ReglaDatos {
+  std::string nombre;  // letters and '_'
+  int columnas = 1;
+  std::vector<VigiaRegla> vigias;
+  std::function<std::optional<std::vector<std::string>>(ContextoProc&, const std::vector<std::vector<std::string>>&)>
+      Quebrada;
+  std::function<void(ContextoProc&, const std::vector<std::string>&)> Rehuse;
+};
+void RegistreRegla(ReglaDatos regla);
+
 // Whether a password matches a hash made by Servidor::HashClave.
 bool ClaveCorresponde(const std::string& hash, const std::string& clave);
 

@@ -14,6 +14,7 @@
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
 #include "server/Servidor.h"
+#include "server/VigiasReglas.h"
 #include "server/dialect/Emisor.h"
 #include "server/dialect/Lexico.h"
 #include "server/dialect/Sintaxis.h"
@@ -384,6 +385,7 @@ struct Sesion::Estado {
   long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
+  VigiasReglas vigias;  // the rules of the data: what the running procedures' writes touch
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
@@ -536,6 +538,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     throw std::runtime_error("no se puede abrir " + ruta);
   RegistreFunciones(e_->db, &e_->info);
+  e_->vigias.Conecte(e_->db);
   FijeEsperaOcupada(e_->db, 20000);
   // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
   // their exclusive lock, and every new connection reads each file's schema when it starts)
@@ -852,6 +855,14 @@ class PuntoProcedimiento {
     }
     e_.Ejecute(("RELEASE " + nombre_).c_str());
   }
+  // Undoes the procedure's writes now, the savepoint kept; false when they cannot be undone.
+  bool Deshaga() {
+    if (!activo_ || e_.trancount != trancount_) return false;
+    e_.Ejecute(("ROLLBACK TO " + nombre_).c_str());
+    e_.catalogo->Limpie();
+    e_.cache.clear();
+    return true;
+  }
 
  private:
   Sesion::Estado& e_;
@@ -883,6 +894,7 @@ class Ejecutor {
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  void ReviseReglas(ContextoProc& ctx, PuntoProcedimiento& punto);
   static MensajeSql MensajeRaiserror(const ResultadoSql& r);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
@@ -1330,6 +1342,26 @@ MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
   return m;
 }
 
+// After a procedure that wrote watched tables: the first key a rule finds broken refuses it,
+// everything it wrote and answered withdrawn; else the keys are done with.
+void Ejecutor::ReviseReglas(ContextoProc& ctx, PuntoProcedimiento& punto) {
+  e_.vigias.tocado = false;
+  for (const auto& regla : Reglas()) {
+    const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
+    if (tocadas.empty()) continue;
+    const auto quebrada = regla->Quebrada(ctx, tocadas);
+    if (ctx.fallo_) return;
+    if (!quebrada) continue;
+    ctx.sentenciaFallida_ = true;
+    ctx.respuestasFallo_.clear();
+    punto.Deshaga();
+    regla->Rehuse(ctx, *quebrada);
+    if (!ctx.fallo_) ctx.Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
+    return;
+  }
+  VigiasReglas::Olvide(e_.db);
+}
+
 void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   if (!sc.servidorEnlazado.empty() && !srv_.EsServidorEnlazado(sc.servidorEnlazado))
     throw ErrorSql(Mensaje(7202, 11, "Could not find server '" + sc.servidorEnlazado +
@@ -1398,11 +1430,23 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const std::string basePrevia = e_.info.base;
   const std::size_t elementos = e_.salida->out->elementos.size();
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
+  const bool vigilado = !p->enTexto;
+  if (vigilado)
+    e_.vigias.Asegure(e_.db, e_.version, [this](const std::string& b) {
+      return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
+    });
   PuntoProcedimiento punto(e_, !p->enTexto);
   e_.ctx = &ctx;
   ++e_.profundidad;
+  struct Vigilancia {
+    VigiasReglas& v;
+    bool activa;
+    ~Vigilancia() { v.vigilando -= activa; }
+  } vigilancia{e_.vigias, vigilado};
+  e_.vigias.vigilando += vigilado;
   try {
     p->funcion(ctx);
+    if (vigilado && !ctx.fallo_ && e_.vigias.tocado) ReviseReglas(ctx, punto);
   } catch (const ErrorSql& err) {
     ctx.sentenciaFallida_ = true;
     ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);

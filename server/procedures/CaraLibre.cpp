@@ -2,9 +2,6 @@
 // and bursatil.
 #include "server/procedures/CaraLibre.h"
 
-#include <map>
-#include <tuple>
-
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -24,6 +21,18 @@ std::string DeTenenciasLibres() {
          kTituloLibre;
 }
 
+// The title rows of the account in the ISIN that direct transfers presented and not yet carried
+// out ('300') take: pledged until carried out or withdrawn.
+std::string SqlPresentado(const std::string& dep, const std::string& cuenta, const std::string& isin) {
+  return "(select isnull(sum(r.monto), 0) from marbo..CETRADIR t, marbo..CETRADET r, marbo..CEMADETA d, "
+         "marbo..CEMAENCA e, marbo..CECUENTA k where t.cod_est = '300' and r.num_ope = t.num_ope and r.fec_ope = "
+         "t.fec_ope and r.num_cup = '000000000000' and r.num_amo = '000000000000' and d.num_ope = r.num_ope and "
+         "d.fec_ope = r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and "
+         "d.num_amo = r.num_amo and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and "
+         "k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and e.nem_dep = " + dep +
+         " and k.cuenta = " + cuenta + " and e.num_isi = " + isin + ")";
+}
+
 // What is pledged from an account, over three SQL literals: depositant, long account, ISIN.
 std::string SqlComprometido(const std::string& dep, const std::string& cuenta, const std::string& isin) {
   const std::string entrada = "r.nem_dep = " + dep + " and r.cuenta = " + cuenta + " and r.isin = " + isin +
@@ -34,7 +43,8 @@ std::string SqlComprometido(const std::string& dep, const std::string& cuenta, c
          "and x.Estado = 'INCL' and " + entrada + ") + (select isnull(sum(t.facial), 0) from bursatil..TRASAPOR t "
          "where t.nem_dep = " + dep + " and t.cuenta = " + cuenta + " and t.num_isi = " + isin +
          " and exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 "
-         "and g.fec_pla >= convert(datetime, convert(char(8), getdate(), 112)))))";
+         "and g.fec_pla >= convert(datetime, convert(char(8), getdate(), 112)))) + " + SqlPresentado(dep, cuenta, isin) +
+         ")";
 }
 
 std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
@@ -44,12 +54,7 @@ std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, cons
 
 }  // namespace cara_libre_cpp
 
-using cara_libre_cpp::DeTenenciasLibres;
 using cara_libre_cpp::SqlCaraLibre;
-
-std::string TenenciasLibres(const std::string& facial) {
-  return "select e.nem_dep, k.cuenta, e.num_isi, " + facial + " " + DeTenenciasLibres();
-}
 
 DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin) {
@@ -58,25 +63,15 @@ DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const
   return DecimalExacto::Lea(libre).value_or(DecimalExacto());
 }
 
-bool CabeEnLoLibre(servidor::ContextoProc& c, const std::string& salen) {
-  const auto r = c.Consulte(salen);
-  std::map<std::tuple<std::string, std::string, std::string>, DecimalExacto> porCuenta;
-  for (std::size_t f = 0; f < r.Filas(); ++f) {
-    if (r.EsNulo(f, 2)) continue;  // an operation without ISIN backs no pledge
-    auto& suma = porCuenta[{r.Valor(f, 0), r.Valor(f, 1), r.Valor(f, 2)}];
-    suma = suma + DecimalExacto::Lea(r.Valor(f, 3)).value_or(DecimalExacto());
-  }
-  for (const auto& [llave, sale] : porCuenta) {
-    const auto& [dep, cuenta, isin] = llave;
-    const DecimalExacto libre = CaraLibre(c, dep, cuenta, isin);
-    if (libre < sale) {
-      c.Mensaje(50000, 16, "El facial del Isin " + isin + " en la cuenta " + cuenta +
-                               " respalda reportos en cuenta o garantías: solo " +
-                               (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + " está libre para salir de la cuenta.");
-      return false;
-    }
-  }
-  return true;
+bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin) {
+  return c.Consulte("select top 1 1 from marbo..CEMAENCA where num_isi = " + LiteralSql(isin)).Filas() > 0;
+}
+
+void RehuseSalida(servidor::ContextoProc& c, const std::string& cuenta, const std::string& isin,
+                  const DecimalExacto& libre) {
+  c.Mensaje(50000, 16, "El facial del Isin " + SinBlancos(isin) + " en la cuenta " + SinBlancos(cuenta) +
+                           " respalda reportos en cuenta o garantías: solo " +
+                           (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + " está libre para salir de la cuenta.");
 }
 
 }  // namespace procedimientos

@@ -4,9 +4,11 @@
 // Free = the account's titles in local custody that nothing holds (no coupon nor amortisation,
 // not blocked, not in guarantee by the row or by its custody, not marked for exit) less what is
 // pledged from the account: in repo in account (moved less returned, settled and expired, over
-// every repo account), contributions waiting to go there ('INCL'), and faces sent to a
-// repurchase guarantee while the operation's term runs. Nothing is flagged: each pledge or
-// exit asks this one figure.
+// every repo account), contributions waiting to go there ('INCL'), faces sent to a repurchase
+// guarantee while the operation's term runs, and what direct transfers presented and not yet
+// carried out take from the account's titles. Nothing is flagged: each pledge or exit asks this
+// one figure, and the rule of the books (ReglasLibros) refuses any procedure that leaves it
+// below zero.
 #pragma once
 
 #include <string>
@@ -23,14 +25,12 @@ extern const char* const kTituloLibre;
 DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);
 
-// The query of free title rows (`d`) with their operation (`e`) and account (`k`), answering
-// depositant, long account, ISIN and `facial` (what of the row leaves); callers add " and ..."
-// to narrow it to what leaves.
-std::string TenenciasLibres(const std::string& facial = "d.val_fa");
+// Whether the ISIN is held in local custody: an operation in custody carries it. The issue's
+// own fact, whatever a caller says of its annotation centre.
+bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin);
 
-// `salen` answers depositant, long account, ISIN and face of each holding that would leave
-// free custody. Whether it fits the free face of every account and ISIN; else the server's
-// message (50000) names the first one it exceeds.
-bool CabeEnLoLibre(servidor::ContextoProc& c, const std::string& salen);
+// The server's message (50000) that refuses taking out of an account more than its free face.
+void RehuseSalida(servidor::ContextoProc& c, const std::string& cuenta, const std::string& isin,
+                  const DecimalExacto& libre);
 
 }  // namespace procedimientos

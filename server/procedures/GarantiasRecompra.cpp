@@ -80,12 +80,13 @@ const char* const kInstruccion[] = {
     "from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1",
 };
 
-// A security of local custody (centre other than '1') is pledged from the long account, its
-// holder's: the face must be free there (CaraLibre), and stays pledged with the instruction.
+// A security held in local custody (the fact, not the caller's centre) is pledged from
+// the long account, its holder's: the face must be free there (CaraLibre), and stays pledged with
+// the instruction.
 bool CabeEnLaCuenta(ContextoProc& c) {
   const std::string dep = PrimerValor(c, "select nem_dep from marbo..CECUENTA where cuenta = @cuenta_larga");
   c.FijeVariable("@_dep", dep.empty() ? Valor::Nulo() : Valor::DeTexto(dep));
-  if (SinBlancos(TextoArgumento(c, "@centro")) == "1") return true;
+  if (!EnCustodiaLocal(c, TextoArgumento(c, "@isin"))) return true;
   const DecimalExacto libre = CaraLibre(c, dep, TextoArgumento(c, "@cuenta_larga"), TextoArgumento(c, "@isin"));
   if (!(libre < Numero(c.Arg("@facial").Texto()))) return true;
   Rehuse(c, "El facial del aporte excede el facial libre de la cuenta en custodia (" +

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "server/procedures/CaraLibre.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -39,6 +38,10 @@ void Responda(ContextoProc& c, int estado, int codigo) {
 }
 void Rechace(ContextoProc& c, int codigo) { Responda(c, 1, codigo); }
 void Rehuse(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+// A blocked title never leaves custody nor its account, alone or with its operation.
+void RehuseBloqueados(ContextoProc& c) {
+  Rehuse(c, "La operación tiene títulos bloqueados: no pueden salir de la custodia ni cambiar de cuenta.");
+}
 
 // The operation the call names, as the procedure's own @_ variables.
 void FijeOperacion(ContextoProc& c, const char* numero, const char* fecha) {
@@ -134,13 +137,6 @@ void Pagina(ContextoProc& c, OrdenTenencias orden) {
                  static_cast<int>(c.Arg("@direccion").Entero(2)), static_cast<int>(c.Arg("@maxregistros").Entero(101)));
 }
 
-// Rows of the operation (`d`) that leave the account's free face must leave what is pledged
-// from it (CaraLibre); else the server's message.
-bool RespetaLoComprometido(ContextoProc& c, const std::string& condicion) {
-  return CabeEnLoLibre(
-      c, TenenciasLibres() + " and d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope) and " + condicion);
-}
-
 // ---- Transfer ------------------------------------------------------------------------------
 
 bool EsBolsa(ContextoProc& c, const std::optional<std::string>& empresa) {
@@ -179,13 +175,6 @@ bool FueraDePlazo(ContextoProc& c, const std::string& elegidas) {
              .Filas() > 0;
 }
 
-// A move to another account, or to a custody that holds in guarantee, takes the rows out of the
-// account's free face.
-bool SaleDeLoLibre(ContextoProc& c, const MovimientoTenencias& m) {
-  return m.codCta || c.Consulte("select 1 from CECUSTOD where nem_cus = @nem_cus and sub_cus = @sub_cus and "
-                                "(pig_bol = 'S' or pig_dep = 'S')").Filas() > 0;
-}
-
 void Traspase(ContextoProc& c, bool todo) {
   FijeOperacion(c, "@num_ope", "@fec_ope");
   MovimientoTenencias m;
@@ -201,13 +190,10 @@ void Traspase(ContextoProc& c, bool todo) {
   const std::string elegidas = todo ? "1 = 1" : "usu_mar = @_usuario";
   if (!Hay(c, elegidas)) return Rechace(c, 115);
   if (todo && Hay(c, "ind_blo = 'S'")) return Rechace(c, 128);
+  if (!todo && Hay(c, "usu_mar = @_usuario and ind_blo = 'S'")) return RehuseBloqueados(c);
   if (!DestinoValido(c, m, e, EsBolsa(c, Texto(c, "@empresa")))) return;
   const std::string deLaOperacion = "d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)";
   if (m.nemCus && FueraDePlazo(c, deLaOperacion + (todo ? "" : " and d.usu_mar = @_usuario"))) return Rechace(c, 213);
-  if (SaleDeLoLibre(c, m) && !RespetaLoComprometido(c, std::string(todo ? "1 = 1" : "d.usu_mar = @_usuario") +
-                                                           (m.codCta ? " and d.cod_cta + d.cod_sub <> @cod_cta + @cod_sub"
-                                                                     : "")))
-    return;
   if (MuevaTenencias(c, m) < 0) return;
   Responda(c, 0, 0);
 }
@@ -230,7 +216,7 @@ void MarqueSalidaTodo(ContextoProc& c) {
   if (const int codigo = CodigoSalida(e, usuario)) return Rechace(c, codigo);
   if (Hay(c, kGarantia)) return Rechace(c, 129);
   if (Hay(c, kPideOperacion)) return Rechace(c, 128);
-  if (!RespetaLoComprometido(c, "1 = 1")) return;
+  if (Hay(c, "ind_blo = 'S'")) return RehuseBloqueados(c);
   c.FijeVariable("@_usuario", Valor::DeTexto(usuario));
   if (!c.Ejecute(std::string("update CEMADETA set usu_sal = @_usuario, usu_mar = null where ") + kOperacion)) return;
   Responda(c, 0, 0);
@@ -251,7 +237,7 @@ void MarqueSalida(ContextoProc& c) {
   if (!Hay(c, "usu_mar = @_usuario")) return Rechace(c, 115);
   if (Hay(c, std::string("usu_mar = @_usuario and (") + kGarantia + " or " + kPideOperacion + ")"))
     return Rechace(c, 128);
-  if (!RespetaLoComprometido(c, "d.usu_mar = @_usuario")) return;
+  if (Hay(c, "usu_mar = @_usuario and ind_blo = 'S'")) return RehuseBloqueados(c);
   if (!c.Ejecute(std::string("update CEMADETA set usu_sal = @_usuario, usu_mar = null where usu_mar = @_usuario and ") +
                  kOperacion))
     return;
@@ -277,6 +263,7 @@ void SaqueMarcadas(ContextoProc& c, bool todo) {
   if (!e.ok) return;
   if (const int codigo = CodigoTitular(e, usuario, Texto(c, "@nem_dep"), Texto(c, "@nem_suc"))) return Rechace(c, codigo);
   if (!Hay(c, "usu_sal is not null") || (todo && Hay(c, "usu_sal is null"))) return Rechace(c, 121);
+  if (Hay(c, "usu_sal is not null and ind_blo = 'S'")) return RehuseBloqueados(c);
   c.FijeVariable("@_usuario", Valor::DeTexto(usuario));
   const auto con = c.Consulte("select isnull(max(con_mov), 0) + 1 from CEHISENC");
   if (!con.ok) return;

@@ -44,6 +44,7 @@
 #include "server/procedures/InformesVentasPendientes.h"
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
+#include "server/procedures/ReglasLibros.h"
 
 namespace procedimientos {
 
@@ -70,6 +71,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreReglasLibros();
   InstaleTotalesTitulos(srv);
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();

@@ -312,23 +312,8 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
   return c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where ") + kOperacion);
 }
 
-// The presented instructions of the operations take their holdings' amounts out of the holder's
-// free face, together: they must leave what is pledged from each account (CaraLibre); else the
-// server's message.
-bool RespetaLoComprometido(ContextoProc& c, const std::vector<std::pair<std::string, std::string>>& ops) {
-  if (ops.empty()) return true;
-  const std::string parte = "marbo..CETRADET r where r.num_ope = d.num_ope and r.fec_ope = d.fec_ope and "
-                            "r.num_tit = d.num_tit and r.conse = d.conse and r.num_cup = d.num_cup and "
-                            "r.num_amo = d.num_amo";
-  std::string deLasOperaciones;
-  for (const auto& [num, fec] : ops)
-    deLasOperaciones += std::string(deLasOperaciones.empty() ? "" : " or ") + "(d.num_ope = " + LiteralSql(num) +
-                        " and d.fec_ope = convert(datetime, " + LiteralSql(fec) + "))";
-  return CabeEnLoLibre(c, TenenciasLibres("(select r.monto from " + parte + ")") + " and (" + deLasOperaciones +
-                              ") and exists (select 1 from " + parte + ")");
-}
-
-// Presents the instructions, all or none: each must leave the pledged face in its account.
+// Presents the instructions, all or none. What they take is pledged from the holder's account
+// until carried out or withdrawn: the rule of the books (ReglasLibros) refuses more than is free.
 bool Presente(ContextoProc& c, const std::vector<std::pair<std::string, std::string>>& ops,
               const std::function<bool(const std::string&, const std::string&)>& registre) {
   if (!c.Ejecute("begin transaction")) return false;
@@ -338,10 +323,6 @@ bool Presente(ContextoProc& c, const std::vector<std::pair<std::string, std::str
       Rehuse(c, 300);
       return false;
     }
-  if (!RespetaLoComprometido(c, ops)) {
-    c.Ejecute("rollback transaction");
-    return false;
-  }
   return c.Ejecute("commit transaction");
 }
 
@@ -381,7 +362,6 @@ void Traspase(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
-    if (!RespetaLoComprometido(c, {{num, fec}})) return;
     return Efectue(c, num, fec) ? Bien(c) : Rehuse(c, 301);
   }
   if (estado != "300") return Rehuse(c, 109);
@@ -556,10 +536,6 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 
 // The receiver's own calls name him as holder too: only the target is checked.
 void EfectueIsin(ContextoProc& c) {
-  std::vector<std::pair<std::string, std::string>> pendientes;
-  for (const auto& op : OperacionesDe(EntradasIsin(c)))
-    if (!Pendiente(c, op.first, op.second, false)) pendientes.push_back(op);
-  if (!RespetaLoComprometido(c, pendientes)) return;
   SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
                    [&c](auto& n, auto& f) { return Efectue(c, n, f); }, 301);
 }

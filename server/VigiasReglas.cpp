@@ -1,0 +1,114 @@
+// See VigiasReglas.h.
+#include "server/VigiasReglas.h"
+
+#include "server/Procedimientos.h"
+
+namespace servidor {
+namespace vigias_reglas_cpp {
+
+void Vigilando(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* v = static_cast<VigiasReglas*>(sqlite3_user_data(ctx));
+  const bool si = v->vigilando > 0;
+  if (si) v->tocado = true;
+  sqlite3_result_int(ctx, si ? 1 : 0);
+}
+
+bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::string Reemplace(std::string texto, const std::string& fila) {
+  for (auto p = texto.find("{fila}"); p != std::string::npos; p = texto.find("{fila}", p + fila.size()))
+    texto.replace(p, 6, fila);
+  return texto;
+}
+
+std::string Columnas(int n) {
+  std::string r;
+  for (int k = 1; k <= n; ++k) r += ", k" + std::to_string(k);
+  return r;
+}
+
+// One statement per row the event leaves: the new one, the old one, or both of an update.
+std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, std::initializer_list<const char*> filas) {
+  std::string cuerpo;
+  for (const char* f : filas)
+    cuerpo += "INSERT OR IGNORE INTO tsql_tocadas (regla" + Columnas(regla.columnas) + ") SELECT '" + regla.nombre +
+              "', * FROM (" + Reemplace(v.llaves, f) + "); ";
+  return cuerpo;
+}
+
+}  // namespace vigias_reglas_cpp
+
+void VigiasReglas::Conecte(sqlite3* db) {
+  sqlite3_create_function(db, "tsql_vigilando", 0, SQLITE_UTF8, this, vigias_reglas_cpp::Vigilando, nullptr, nullptr);
+}
+
+int VigiasReglas::Presentes(sqlite3* db) const {
+  sqlite3_stmt* st = nullptr;
+  int n = -1;
+  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM temp.sqlite_master WHERE name = 'tsql_tocadas' OR "
+                             "(type = 'trigger' AND name LIKE 'tsql_vigia%')", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    n = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  return n;
+}
+
+void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
+                           const std::function<std::string(const std::string&)>& esquema) {
+  using namespace vigias_reglas_cpp;
+  const long generacion = GeneracionReglas();
+  if (generacion == 0) return;  // no rule registered
+  if (version_ == versionEsquema && generacion_ == generacion && Presentes(db) == puestas_) return;
+  version_ = versionEsquema, generacion_ = generacion, puestas_ = 0;
+  std::vector<std::string> viejos;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'",
+                         -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) viejos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  for (const auto& n : viejos) Exec(db, "DROP TRIGGER IF EXISTS temp.\"" + n + "\"");
+  if (!Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
+                "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
+                "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID"))
+    return;
+  puestas_ = 1;
+  int n = 0;
+  for (const auto& regla : Reglas())
+    for (const VigiaRegla& v : regla->vigias) {
+      const std::string s = esquema(v.base);
+      if (s.empty()) continue;
+      const struct {
+        std::string evento, cuerpo;
+      } eventos[] = {{"INSERT", Cuerpo(*regla, v, {"new"})},
+                     {"DELETE", Cuerpo(*regla, v, {"old"})},
+                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, Cuerpo(*regla, v, {"old", "new"})}};
+      for (const auto& e : eventos)
+        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + " AFTER " + e.evento + " ON \"" + s +
+                         "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo + "END"))
+          ++puestas_;
+    }
+}
+
+std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {
+  std::vector<std::vector<std::string>> r;
+  const std::string columnas = vigias_reglas_cpp::Columnas(regla.columnas).substr(2);
+  const std::string sql = "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<std::string> llave;
+      for (int k = 0; k < regla.columnas; ++k) {
+        const auto* t = sqlite3_column_text(st, k);
+        llave.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+      }
+      r.push_back(std::move(llave));
+    }
+  }
+  sqlite3_finalize(st);
+  return r;
+}
+
+void VigiasReglas::Olvide(sqlite3* db) { vigias_reglas_cpp::Exec(db, "DELETE FROM temp.tsql_tocadas"); }
+
+}  // namespace servidor

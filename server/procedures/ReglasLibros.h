@@ -1,0 +1,18 @@
+// The rules of the books that no procedure may leave broken, checked in one place, where every
+// procedure call passes (servidor::RegistreRegla), after a procedure that wrote the tables a rule
+// watches and only on the keys its writes touched: a new procedure cannot forget them. A broken
+// rule undoes the whole procedure with a Spanish message that names the first key.
+//
+// Local custody: no account and ISIN held in local custody is left with a free face below zero
+// (CaraLibre), that is, holding less than is pledged from it. Watched: the title rows
+// (marbo..CEMADETA), repo in account (custodia..REPORTOSCUENTA, DETREPORTOSCUENTA), repurchase
+// guarantees (bursatil..TRASAPOR) and presented direct transfers (marbo..CETRADET, CETRADIR).
+//
+// Another rule (international positions, balances) is one more ReglaDatos registered beside it.
+#pragma once
+
+namespace procedimientos {
+
+void RegistreReglasLibros();
+
+}  // namespace procedimientos
