@@ -1398,10 +1398,12 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const std::size_t elementos = e_.salida->out->elementos.size();
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   PuntoProcedimiento punto(e_, !p->enTexto);
+  // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
+  const bool delCliente = e_.profundidad == 0;
   e_.ctx = &ctx;
   ++e_.profundidad;
   try {
-    p->funcion(ctx);
+    if (!delCliente || VerifiqueLlamada(ctx)) p->funcion(ctx);
   } catch (const ErrorSql& err) {
     ctx.sentenciaFallida_ = true;
     ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
