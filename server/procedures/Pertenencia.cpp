@@ -29,6 +29,7 @@ const std::map<std::string, Pertenece>& PorNombre() {
       {"@numope_maes", Pertenece::Operacion}, {"@instruccion", Pertenece::Instruccion},
       {"@lote", Pertenece::Lote},             {"@idreporto", Pertenece::Reporto},
       {"@idsaldo", Pertenece::SaldoReporto},  {"@asamblea", Pertenece::Asamblea},
+      {"@anotacion", Pertenece::Anotacion},
   };
   return m;
 }
@@ -64,6 +65,10 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_salida_voluntaria", {{}, kSoloBolsa}},
       // the shareholders' register: the exchange alone deletes a holder
       {"marbo..sp_baja_caccioni", {{}, kSoloBolsa}},
+      // a position annotated
+      {"custodia..sp_alta_int_anotacion_custodia", {{{"@operacion", P::OperacionInternacional}}}},
+      {"custodia..sp_cambio_int_anotacion_custod", {{{"@operacion", P::OperacionInternacional}}}},
+      {"custodia..sp_baja_int_anotacion_custodia", {{{"@operacion", P::OperacionInternacional}}}},
       // an issuer's events: the beneficiaries are other participants' holders
       {"custodia..sp_alta_aes_suceso_beneficiari", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
       {"custodia..sp_cambio_aes_suceso_beneficia", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
@@ -119,6 +124,10 @@ const char* Duenios(Pertenece p) {
       return "select nem_dep from custodia..INT_TRANS_EFECTIVO where convert(varchar(12), instruccion) = @_pt_valor "
              "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where convert(varchar(12), instruccion) = @_pt_valor "
              "union all select nem_dep from custodia..INT_INTERNAS_VENTAS where convert(varchar(12), instruccion) = @_pt_valor";
+    case P::Anotacion:
+      return "select dep_anota from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor "
+             "union all select nem_dep from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor";
+    case P::OperacionInternacional: return "select nem_dep from custodia..INT_CUSTODIA where operacion = @_pt_valor";
     case P::Lote: return "select nem_dep from custodia..INT_LOTE where convert(varchar(12), lote) = @_pt_valor";
     case P::Asamblea:
       return "select emisor from custodia..AES_ASAMBLEA_ACCIONISTA where convert(varchar(12), asamblea) = @_pt_valor";
@@ -139,6 +148,8 @@ const char* Termino(Pertenece p) {
     case P::Operacion: return "operation";
     case P::Instruccion: return "instruction";
     case P::Lote: return "batch";
+    case P::Anotacion: return "annotation";
+    case P::OperacionInternacional: return "international operation";
     case P::Emisor: return "issuer";
     case P::Asamblea: return "meeting";
     case P::Reporto: return "repo entry";
@@ -157,6 +168,8 @@ const char* Nombre(Pertenece p) {
     case P::Operacion: return "la operación";
     case P::Instruccion: return "la instrucción";
     case P::Lote: return "el lote";
+    case P::Anotacion: return "la anotación";
+    case P::OperacionInternacional: return "la operación";
     case P::Emisor: return "el emisor";
     case P::Asamblea: return "la asamblea";
     case P::Reporto: return "el reporto";

@@ -25,6 +25,8 @@ enum class Pertenece {
   Cuenta,         // a securities account (marbo..CECUENTA.cuenta)
   Operacion,      // a custody operation: held by the company, or transferred to it
   Instruccion,    // an international instruction
+  Anotacion,      // an annotation (of its annotating depositant or of the holder)
+  OperacionInternacional,  // an operation of the international custody
   Lote,           // an entry batch
   Emisor,         // an issuer: the issuer's own login
   Asamblea,       // an issuer's shareholders' meeting (its events and beneficiaries)

@@ -94,6 +94,19 @@ TEST_F(Pertenencia, UnParticipanteSoloActuaSobreLoSuyo) {
       {"an exit marked on another's operation", "marbo", {kSalidaMarca}, "CORRBORE",
        "no puede actuar sobre la operación 202601207707 de otro participante", "CORREDOR",
        "select count(*) from marbo..CEMADETA where num_ope = '202601207707' and usu_sal is not null"},
+      {"another's position annotated", "custodia",
+       {"execute custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3, @operacion='202600001202', @cod_custodio=2, "
+        "@num_cuenta='NY55910', @nem_emi='BMUND', @nem_ins='bono$', @cod_emi='IBRD290710', @cod_cta='000', "
+        "@cod_sub='631', @monto=1000, @devuelto=0, @agregado=0, @timestamp=null, @sistema='VORTA', "
+        "@cod_pro='CIMAANOT', @nem_emp='KTL', @usuario='{u}'"},
+       "CORRBORE", "no puede actuar sobre la anotación 3 de otro participante", "CORREDOR",
+       "select facial_anotado from custodia..INT_CUSTODIA where operacion = '202600001202'"},
+      {"a distribution line written into another's purchase", "custodia",
+       {"execute custodia..sp_INT_Alta_INT_DENOMINACIONES @llave=NULL, @operacion='000260001000', @cantidad=3, "
+        "@facial=1000.00, @cuenta='000112', @custodia='CUSLI', @subcustodia='CUSLI', @exento='N', @existe='S', "
+        "@pue_com='ALDEB', @suc_com='ALDEB', @vendido=2000.00, @anterior='000112', @est_asi='A'"},
+       "CORRBORE", "no puede actuar sobre el depositante ALDEB", "CORREDOR",
+       "select count(*) from custodia..INT_DENOMINACIONES_TMP"},
       {"an issuer's event beneficiary changed by a broker", "custodia",
        {"execute custodia..sp_cambio_AES_SUCESO_BENEFICIA @asamblea=4, @suceso=1, @num_acc='A000000006', "
         "@nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='631', @cod_custodio=1, @num_cuenta='71235', "
