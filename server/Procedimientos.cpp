@@ -73,6 +73,34 @@ long GeneracionReglas() {
   return procedimientos_cpp::gGeneracion;
 }
 
+std::vector<const Procedimiento*> TodosLosProcedimientos() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  std::vector<const Procedimiento*> todos;
+  for (const auto& [clave, p] : procedimientos_cpp::Registro()) todos.push_back(p.get());
+  return todos;
+}
+
+namespace procedimientos_cpp {
+VerificacionProc& Verificacion() {
+  static VerificacionProc v;
+  return v;
+}
+}  // namespace procedimientos_cpp
+
+void FijeVerificacionProcedimientos(VerificacionProc verificacion) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  procedimientos_cpp::Verificacion() = std::move(verificacion);
+}
+
+bool VerifiqueLlamada(ContextoProc& c) {
+  VerificacionProc v;
+  {
+    std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+    v = procedimientos_cpp::Verificacion();
+  }
+  return !v || v(c);
+}
+
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {
   return BusqueProcedimiento(base, nombre) != nullptr;
 }

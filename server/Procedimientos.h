@@ -20,6 +20,12 @@ struct Procedimiento {
 // The procedure `nombre` of database `base`, or null; without regard to case.
 const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre);
 
+// Every registered procedure, ordered by database and name (lower case).
+std::vector<const Procedimiento*> TodosLosProcedimientos();
+
+// The check of FijeVerificacionProcedimientos on a call from a client; true when there is none.
+bool VerifiqueLlamada(ContextoProc& c);
+
 void RegistreProcedimientosSistema();
 
 // The rules of the data (RegistreRegla) and how many times the list changed.

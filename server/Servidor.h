@@ -295,6 +295,12 @@ struct ReglaDatos {
 };
 void RegistreRegla(ReglaDatos regla);
 
+// The one check every procedure a client calls passes, once its arguments are bound and before it
+// runs (who acts for whom: server/procedures/Pertenencia.h). It answers false when it refused the
+// call, with its message raised: the procedure then does not run and nothing of it stays.
+using VerificacionProc = std::function<bool(ContextoProc&)>;
+void FijeVerificacionProcedimientos(VerificacionProc verificacion);
+
 // Whether a password matches a hash made by Servidor::HashClave.
 bool ClaveCorresponde(const std::string& hash, const std::string& clave);
 

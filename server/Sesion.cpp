@@ -1436,6 +1436,8 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
       return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
     });
   PuntoProcedimiento punto(e_, !p->enTexto);
+  // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
+  const bool delCliente = e_.profundidad == 0;
   e_.ctx = &ctx;
   ++e_.profundidad;
   struct Vigilancia {
@@ -1445,8 +1447,10 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   } vigilancia{e_.vigias, vigilado};
   e_.vigias.vigilando += vigilado;
   try {
-    p->funcion(ctx);
-    if (vigilado && !ctx.fallo_ && e_.vigias.tocado) ReviseReglas(ctx, punto);
+    if (!delCliente || VerifiqueLlamada(ctx)) {
+      p->funcion(ctx);
+      if (vigilado && !ctx.fallo_ && e_.vigias.tocado) ReviseReglas(ctx, punto);
+    }
   } catch (const ErrorSql& err) {
     ctx.sentenciaFallida_ = true;
     ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);

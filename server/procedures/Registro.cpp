@@ -28,6 +28,7 @@
 #include "server/procedures/TotalesTitulos.h"
 #include "server/procedures/TraspasosDepositantes.h"
 #include "server/procedures/OrdenesCustodia.h"
+#include "server/procedures/Pertenencia.h"
 #include "server/procedures/InformesInternacionales.h"
 #include "server/procedures/ProyeccionVencimientos.h"
 #include "server/procedures/PrestamoValores.h"
@@ -50,6 +51,7 @@ namespace procedimientos {
 
 void RegistreProcedimientos(servidor::Servidor& srv) {
   servidor::RegistreProcedimientosSistema();
+  RegistrePertenencia();
   RegistreUtilidades();
   RegistreSeguridad();
   RegistreAsignacionVentas();

@@ -226,7 +226,15 @@ TEST_F(EstadoMensualDemo, ElProcedimientoDelCorteDeHoy) {
        "555030|;555030|"},
       {"'DEPAL','DEPAL',Null,Null,Null,Null,'MHAC','TP','02','12','2026',Null,1,'DEPOSITA'", 2, ""},
   };
-  for (const auto& c : casos) EXPECT_EQ(titulos(QString::fromLatin1(c.argumentos), c.columna), c.esperado) << c.argumentos;
+  // Each case runs as the user it names, as the screen sends the login's own depositant: a
+  // participant reads only its own, the exchange every one.
+  QString ingresado = QStringLiteral("corredor");
+  for (const auto& c : casos) {
+    const QString argumentos = QString::fromLatin1(c.argumentos);
+    const QString usuario = argumentos.section(QLatin1Char(','), -1).remove(QLatin1Char('\'')).toLower();
+    if (usuario != ingresado) IngreseAlMenu(ingresado = usuario);
+    EXPECT_EQ(titulos(argumentos, c.columna), c.esperado) << c.argumentos;
+  }
   EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();
 }
 

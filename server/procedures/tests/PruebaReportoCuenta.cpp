@@ -382,6 +382,7 @@ class PrendaReporto : public RegistroReporto {
 
 TEST_F(PrendaReporto, UnaCaraLibreSirveATodaPrenda) {
   const std::string kExcede = "El monto a trasladar excede el saldo en custodia.\n";
+  EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
   EXPECT_EQ(Libre("KTMHAC078107"), "60000.00");
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "60000.00"), 1), "0|100");
   EXPECT_EQ(Libre("KTMHAC078107"), "0.00");
@@ -512,11 +513,15 @@ TEST_F(SegundoUsuarioReporto, SoloOtroLoginConDerechoDecide) {
                     {"sp_RechazarRecCtaInterfaz", "130", "1012", "@montoRechazadoAct"},
                     {"sp_AprobarDevolRecCtaInterfaz", "121", "1009", "@montoDevueltoAct"},
                     {"sp_RechazaDevolRepCtaInterfaz", "131", "1014", "@montoDevueltoAct"}};
+  // A user the program did not verify, and a broker on the trust's decision, are refused before the
+  // procedure runs: no row comes.
   const struct {
-    const char *registro, *login, *usuario, *error;
-  } intentos[] = {{"APROBADO", "aprobado", "aprobado", kMismo},
-                  {"CORRBORE", "APROBADO", "FIDUCIA", kSinDerecho},
-                  {"CORRBORE", "CORREDOR", "CORREDOR", kSinDerecho}};
+    const char *registro, *login, *usuario, *error, *fila;
+  } intentos[] = {{"APROBADO", "aprobado", "aprobado", kMismo, "1"},
+                  {"CORRBORE", "APROBADO", "FIDUCIA", "El usuario APROBADO no puede actuar a nombre del usuario FIDUCIA.\n", "-"},
+                  {"CORRBORE", "CORREDOR", "CORREDOR", "El usuario CORREDOR no puede actuar sobre el depositante RUZAD.\n",
+                   "-"},
+                  {"CORRBORE", "DIRECTOR", "DIRECTOR", kSinDerecho, "1"}};
   const std::string libros =
       "select (select count(*) from DETREPORTOSCUENTA where Estado in ('INCL', 'PENDDEV')), "
       "(select sum(MontoPendiente) from REPORTOSCUENTA), (select sum(SaldoDisponible) from SALDOREPORTOCUENTA)";
@@ -529,7 +534,7 @@ TEST_F(SegundoUsuarioReporto, SoloOtroLoginConDerechoDecide) {
       const auto salida =
           EjecuteComo(k.login, "custodia", Decision(d.proc, k.usuario, d.id, d.detalle, d.monto, "'SAC-2'"));
       EXPECT_EQ(Errores(salida), k.error);
-      EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+      EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
       EXPECT_EQ(Cuenta(libros), antes);
     }
 }

@@ -1,0 +1,367 @@
+// Who acts for whom (see Pertenencia.h): the arguments' meaning by name and by procedure, the
+// login's company and role, and the check of each argument against them.
+#include "server/procedures/Pertenencia.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "server/dialect/Lexico.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace pertenencia_cpp {
+
+using servidor::ContextoProc;
+using servidor::Valor;
+
+// What an argument names when its procedure's rule does not say otherwise.
+const std::map<std::string, Pertenece>& PorNombre() {
+  static const std::map<std::string, Pertenece> m = {
+      {"@nem_dep", Pertenece::Depositante},   {"@depositante", Pertenece::Depositante},
+      {"@empresa", Pertenece::Empresa},       {"@nem_emp", Pertenece::Empresa},
+      {"@empresa_usu", Pertenece::Depositante},
+      {"@nem_suc", Pertenece::Sucursal},      {"@sucursal", Pertenece::Sucursal},
+      {"@usuario", Pertenece::Usuario},
+      {"@autoriza", Pertenece::Usuario},      {"@incluido", Pertenece::Usuario},
+      {"@autorizado", Pertenece::Usuario},    {"@sucursal_usu", Pertenece::Sucursal},
+      {"@num_ope", Pertenece::Operacion},
+      {"@numope_maes", Pertenece::Operacion}, {"@instruccion", Pertenece::Instruccion},
+      {"@lote", Pertenece::Lote},             {"@idreporto", Pertenece::Reporto},
+      {"@idsaldo", Pertenece::SaldoReporto},  {"@asamblea", Pertenece::Asamblea},
+      {"@anotacion", Pertenece::Anotacion},
+  };
+  return m;
+}
+
+using P = Pertenece;
+
+// The procedures whose arguments mean something else than their names say, or that other roles
+// run on every participant's rows. Keys are "base..procedure" in lower case.
+const std::map<std::string, ReglaPertenencia>& Reglas() {
+  static const std::map<std::string, ReglaPertenencia> m = {
+      // a process's schedule, asked for any participant
+      {"marbo..sp_cust_horario_app", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
+      // the profiles of the user who logs in
+      {"custodia..sp_util_perfil", {{{"@usuario", P::Nada}}}},
+      // the central account registry's own user and password, not a login
+      {"custodia..sp_consulta_nombrepersonas", {{{"@usuario", P::Nada}}}},
+      {"custodia..sp_mantenimientocuentas", {{{"@usuario", P::Nada}}}},
+      // the company that tells the exchange from a participant: the login's own, never the exchange
+      {"marbo..sp_cust_maccert_fecha", {{{"@empresa", P::Depositante}}, kLeeRegulador}},
+      {"marbo..sp_cust_traspaso_cta_todo", {{{"@empresa", P::Depositante}}}},
+      {"marbo..sp_cust_traspaso_cta_cus", {{{"@empresa", P::Depositante}}}},
+      // the buyer's purchase, and the titles an issuer delivers to the buyer
+      {"custodia..sp_int_alta_int_denominaciones", {{{"@pue_com", P::Depositante}}}},
+      {"custodia..sp_int_actualicedenominaciones", {{{"@pue_com", P::Depositante}}}},
+      {"marbo..sp_cust_operaciones_tid", {{{"@pue_com", P::Depositante}}}},
+      {"marbo..sp_cust_aprobarentrega_tid", {{{"@pue_com", P::Depositante}}}},
+      {"marbo..sp_cust_rechazarentrega_tid", {{{"@pue_com", P::Depositante}}}},
+      // a presentation is deleted by its holder, or by its receiver when it returns it
+      {"marbo..sp_cust_trd_borrar", {{}, kAmbasPartes}},
+      {"marbo..sp_cust_tri_borrar", {{}, kAmbasPartes}},
+      // the exit's authorisation is the exchange's
+      {"marbo..sp_cust_salida_volu_todo", {{}, kSoloBolsa}},
+      {"marbo..sp_cust_salida_voluntaria", {{}, kSoloBolsa}},
+      // the shareholders' register: the exchange alone deletes a holder
+      {"marbo..sp_baja_caccioni", {{}, kSoloBolsa}},
+      // a position annotated
+      {"custodia..sp_alta_int_anotacion_custodia", {{{"@operacion", P::OperacionInternacional}}}},
+      {"custodia..sp_cambio_int_anotacion_custod", {{{"@operacion", P::OperacionInternacional}}}},
+      {"custodia..sp_baja_int_anotacion_custodia", {{{"@operacion", P::OperacionInternacional}}}},
+      // an issuer's events: the beneficiaries are other participants' holders
+      {"custodia..sp_alta_aes_suceso_beneficiari", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
+      {"custodia..sp_cambio_aes_suceso_beneficia", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
+      {"custodia..sp_baja_aes_suceso_beneficiari", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
+      // an issuer's books and events are its own
+      {"custodia..sp_acc_resumenlibroaccio", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      {"custodia..sp_acc_informelibroaccionistas", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      {"custodia..sp_acc_informemovaccionista", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      {"custodia..sp_acc_informemovemisor", {{{"@emisor", P::Emisor}, {"@puesto", P::Nada}}, kLeeRegulador}},
+      {"custodia..sp_aes_informeaccdividendo", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      {"custodia..sp_aes_informeaccasamblea", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      // repurchase guarantees: the account the contribution leaves
+      {"bursatil..sp_alta_instrucciones", {{{"@cuenta_larga", P::Cuenta}, {"@cuenta_custodia", P::Cuenta}}}},
+      // repo in account: the entry's own account; the trust reads and decides every entry
+      {"custodia..sp_trasladorecompracuenta", {{{"@cuenta", P::Cuenta}}}},
+      {"custodia..sp_devolucionrecompracuenta", {{{"@cuenta", P::Cuenta}}}},
+      {"custodia..sp_extraesaldostraspasos", {{{"@cuenta", P::Cuenta}}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraereportoscuenta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraedetreportoscuenta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraesaldoreportocuenta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraedetsaldoreportocta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_detallesaldodiariorepcta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_detallecarterarepcta", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraecontratosrenovacion", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_aprobarrecctainterfaz", {{}, kFideicomiso}},
+      {"custodia..sp_rechazarrecctainterfaz", {{}, kFideicomiso}},
+      {"custodia..sp_aprobardevolrecctainterfaz", {{}, kFideicomiso}},
+      {"custodia..sp_rechazadevolrepctainterfaz", {{}, kFideicomiso}},
+      // the regulator searches every depositant's instructions and reads the reports
+      {"custodia..sp_int_obtencion_instruccion", {{}, kLeeRegulador}},
+      {"custodia..sp_int_informeinstindividual", {{}, kLeeRegulador}},
+      {"custodia..sp_int_informetradir", {{}, kLeeRegulador}},
+      {"marbo..sp_cust_reporte_venc_isin", {{}, kLeeRegulador}},
+      {"estandar..sp_pre_info_prestamos", {{}, kLeeRegulador}},
+  };
+  return m;
+}
+
+const ReglaPertenencia* ReglaDe(const std::string& base, const std::string& procedimiento) {
+  const auto& r = Reglas();
+  const auto it = r.find(servidor::dialecto::Minusculas(base) + ".." + servidor::dialecto::Minusculas(procedimiento));
+  return it == r.end() ? nullptr : &it->second;
+}
+
+// The company's rows of each kind: the owners of a key (@_pt_valor), none when it names no row.
+const char* Duenios(Pertenece p) {
+  switch (p) {
+    case P::Cuenta: return "select nem_dep from marbo..CECUENTA where cuenta = @_pt_valor";
+    case P::Operacion:
+      return "select nem_dep from marbo..CEMAENCA where num_ope = @_pt_valor "
+             "union all select dep_com from marbo..CETRADIR where num_ope = @_pt_valor";
+    case P::Instruccion:
+      return "select nem_dep from custodia..INT_TRANS_EFECTIVO where convert(varchar(12), instruccion) = @_pt_valor "
+             "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where convert(varchar(12), instruccion) = @_pt_valor "
+             "union all select nem_dep from custodia..INT_INTERNAS_VENTAS where convert(varchar(12), instruccion) = @_pt_valor";
+    case P::Anotacion:
+      return "select dep_anota from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor "
+             "union all select nem_dep from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor";
+    case P::OperacionInternacional: return "select nem_dep from custodia..INT_CUSTODIA where operacion = @_pt_valor";
+    case P::Lote: return "select nem_dep from custodia..INT_LOTE where convert(varchar(12), lote) = @_pt_valor";
+    case P::Asamblea:
+      return "select emisor from custodia..AES_ASAMBLEA_ACCIONISTA where convert(varchar(12), asamblea) = @_pt_valor";
+    case P::Reporto:
+      return "select nem_dep from custodia..REPORTOSCUENTA where convert(varchar(12), IdReporto) = @_pt_valor";
+    case P::SaldoReporto:
+      return "select nem_dep from custodia..SALDOREPORTOCUENTA where convert(varchar(12), Id) = @_pt_valor";
+    default: return nullptr;
+  }
+}
+
+const char* Termino(Pertenece p) {
+  switch (p) {
+    case P::Depositante: return "depositant";
+    case P::Empresa: return "company";
+    case P::Sucursal: return "branch";
+    case P::Cuenta: return "account";
+    case P::Operacion: return "operation";
+    case P::Instruccion: return "instruction";
+    case P::Lote: return "batch";
+    case P::Anotacion: return "annotation";
+    case P::OperacionInternacional: return "international operation";
+    case P::Emisor: return "issuer";
+    case P::Asamblea: return "meeting";
+    case P::Reporto: return "repo entry";
+    case P::SaldoReporto: return "repo balance";
+    case P::Usuario: return "user";
+    default: return "";
+  }
+}
+
+const char* Nombre(Pertenece p) {
+  switch (p) {
+    case P::Depositante:
+    case P::Empresa: return "el depositante";
+    case P::Sucursal: return "la sucursal";
+    case P::Cuenta: return "la cuenta";
+    case P::Operacion: return "la operación";
+    case P::Instruccion: return "la instrucción";
+    case P::Lote: return "el lote";
+    case P::Anotacion: return "la anotación";
+    case P::OperacionInternacional: return "la operación";
+    case P::Emisor: return "el emisor";
+    case P::Asamblea: return "la asamblea";
+    case P::Reporto: return "el reporto";
+    case P::SaldoReporto: return "el saldo de reporto";
+    default: return "";
+  }
+}
+
+// The login's company and what it is to the depository.
+enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Ninguno };
+struct Sesion {
+  std::string login, empresa;
+  Rol rol = Rol::Ninguno;
+};
+
+Sesion LeaSesion(ContextoProc& c) {
+  Sesion s{LoginSesion(c), {}, Rol::Ninguno};
+  c.FijeVariable("@_pt_login", Valor::DeTexto(s.login));
+  const auto r = c.Consulte(
+      "select u.nemo_emp, isnull(e.tip_emp, ''), (select max(DescriptorEnum) from custodia..INTER_DESCRIPTORES "
+      "where Category = 34 and DescriptorId = '1') from seguridad..SEUSUARI u left join seguridad..SEMPRESA e "
+      "on e.nemo_emp = u.nemo_emp and e.nemo_suc = u.nemo_suc where upper(u.cod_usu) = @_pt_login");
+  if (!r.ok || r.Filas() == 0) return s;
+  s.empresa = SinBlancos(r.Valor(0, 0));
+  const std::string tipo = SinBlancos(r.Valor(0, 1));
+  s.rol = tipo == "BOLSA" ? Rol::Bolsa
+          : tipo == "REGUL" ? Rol::Regulador
+          : s.empresa == SinBlancos(r.Valor(0, 2)) ? Rol::Fideicomiso
+                                                  : Rol::Participante;
+  return s;
+}
+
+// An argument's value in capitals; empty when null or not sent (a maintenance procedure marks an
+// argument left out with a text that starts with a control character).
+std::string Enviado(const ContextoProc& c, const std::string& nombre) {
+  const Valor& v = c.Arg(nombre);
+  if (v.EsNulo() || (!v.Texto().empty() && v.Texto()[0] == '\x1f')) return {};
+  return Mayusculas(SinBlancos(v.Texto()));
+}
+
+bool Rehuse(ContextoProc& c, const std::string& texto) {
+  c.Mensaje(50000, 16, texto);
+  return false;
+}
+
+// A user recorded by the call: the login, or another user of its company whose password this
+// program verified (the second user of a four-eyes step).
+bool UsuarioValido(ContextoProc& c, const Sesion& s, const std::string& usuario) {
+  if (usuario == s.login) return true;
+  if (!c.sesion().servidor()->IngresoDelPrograma(usuario)) return false;
+  c.FijeVariable("@_pt_valor", Valor::DeTexto(usuario));
+  const std::string empresa =
+      SinBlancos(PrimerValor(c, "select nemo_emp from seguridad..SEUSUARI where upper(cod_usu) = @_pt_valor"));
+  return s.rol == Rol::Bolsa || empresa == s.empresa;
+}
+
+// The depository's own mnemonic, which the exchange's programs name as the system's company.
+bool EsBolsa(ContextoProc& c, const std::string& empresa) {
+  c.FijeVariable("@_pt_valor", Valor::DeTexto(empresa));
+  return ExisteFila(c, "seguridad..SEMPRESA where nemo_emp = @_pt_valor and tip_emp = 'BOLSA'");
+}
+
+bool EsSucursalDe(ContextoProc& c, const std::string& empresa, const std::string& sucursal) {
+  c.FijeVariable("@_pt_empresa", Valor::DeTexto(empresa));
+  c.FijeVariable("@_pt_valor", Valor::DeTexto(sucursal));
+  return ExisteFila(c, "marbo..CEDEPOSI where nem_dep = @_pt_empresa and nem_suc = @_pt_valor") ||
+         ExisteFila(c, "seguridad..SEMPRESA where nemo_emp = @_pt_empresa and nemo_suc = @_pt_valor");
+}
+
+// Whether the rows a key names are none, or one of them is the company's.
+bool FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& valor) {
+  c.FijeVariable("@_pt_valor", Valor::DeTexto(valor));
+  const auto r = c.Consulte(Duenios(p));
+  if (!r.ok) return false;
+  for (std::size_t f = 0; f < r.Filas(); ++f)
+    if (SinBlancos(r.Valor(f, 0)) == empresa) return true;
+  return r.Filas() == 0;
+}
+
+// One argument. A call that names no depositant at all is the participant's own: its "all" is all
+// of its own (`propio` then fills an empty depositant with the company).
+bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nombre, Pertenece p, bool lector,
+                        bool propio) {
+  const std::string valor = Enviado(c, nombre);
+  if (p == P::Usuario) {
+    return valor.empty() || UsuarioValido(c, s, valor) ||
+           Rehuse(c, "El usuario " + s.login + " no puede actuar a nombre del usuario " + valor + ".");
+  }
+  if (s.rol == Rol::Bolsa || lector || p == P::Nada || (valor.empty() && s.rol == Rol::Ninguno)) return true;
+  if (s.rol == Rol::Ninguno) return Rehuse(c, "El usuario " + s.login + " no pertenece a ninguna empresa registrada.");
+  const std::string texto = "El usuario " + s.login + " no puede actuar sobre " + Nombre(p) + " " + valor;
+  switch (p) {
+    case P::Depositante:
+      if (valor.empty()) {
+        if (propio && s.rol != Rol::Regulador) c.FijeVariable(nombre, Valor::DeTexto(s.empresa));
+        return true;
+      }
+      return valor == s.empresa || Rehuse(c, texto + ".");
+    case P::Emisor: return valor.empty() || valor == s.empresa || Rehuse(c, texto + ".");
+    case P::Empresa: return valor.empty() || valor == s.empresa || EsBolsa(c, valor) || Rehuse(c, texto + ".");
+    case P::Sucursal: return valor.empty() || EsSucursalDe(c, s.empresa, valor) || Rehuse(c, texto + ".");
+    default:
+      return valor.empty() || FilaPropia(c, p, s.empresa, valor) ||
+             Rehuse(c, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
+  }
+}
+
+bool Declara(const std::vector<servidor::ParametroProc>& parametros, const char* nombre) {
+  for (const auto& par : parametros)
+    if (servidor::dialecto::IgualesSinCaso(par.nombre, nombre)) return true;
+  return false;
+}
+
+// A direct transfer names its holder (@nem_dep) and its receiver (@dep_com); in the receiver's
+// states (305 accepting, 310 carried out) the receiver is the one who acts.
+bool TraspasoDirecto(const std::vector<servidor::ParametroProc>& parametros) {
+  return Declara(parametros, "@dep_com") && Declara(parametros, "@cod_est");
+}
+void VeaElReceptor(ContextoProc& c, const Sesion& s, bool ambasPartes,
+                   std::vector<std::pair<std::string, Pertenece>>& checados) {
+  if (!TraspasoDirecto(c.parametros_)) return;
+  const std::string estado = Enviado(c, "@cod_est");
+  if (estado != "305" && estado != "310" && !(ambasPartes && Enviado(c, "@dep_com") == s.empresa)) return;
+  std::vector<std::pair<std::string, Pertenece>> otros;
+  for (const auto& [nombre, p] : checados)
+    if (p != P::Depositante && p != P::Sucursal) otros.emplace_back(nombre, p);
+  otros.emplace_back("@dep_com", P::Depositante);
+  if (Declara(c.parametros_, "@suc_com")) otros.emplace_back("@suc_com", P::Sucursal);
+  checados = std::move(otros);
+}
+
+}  // namespace pertenencia_cpp
+
+Pertenece ClaseDeArgumento(const std::string& base, const std::string& procedimiento, const std::string& nombre) {
+  const std::string n = servidor::dialecto::Minusculas(nombre);
+  if (const auto* regla = pertenencia_cpp::ReglaDe(base, procedimiento))
+    for (const auto& [argumento, clase] : regla->argumentos)
+      if (argumento == n) return clase;
+  const auto& m = pertenencia_cpp::PorNombre();
+  const auto it = m.find(n);
+  return it == m.end() ? Pertenece::Nada : it->second;
+}
+
+unsigned AlcanceDe(const std::string& base, const std::string& procedimiento) {
+  const auto* regla = pertenencia_cpp::ReglaDe(base, procedimiento);
+  return regla ? regla->alcance : kSoloPropio;
+}
+
+std::string DescribaPertenencia(const std::string& base, const std::string& procedimiento,
+                                const std::vector<servidor::ParametroProc>& parametros) {
+  std::string texto;
+  const auto agregue = [&texto](const std::string& t) { texto += (texto.empty() ? "" : "; ") + t; };
+  for (const auto& par : parametros)
+    if (const Pertenece p = ClaseDeArgumento(base, procedimiento, par.nombre); p != Pertenece::Nada)
+      agregue(std::string(pertenencia_cpp::Termino(p)) + " `" + par.nombre + "`");
+  if (pertenencia_cpp::TraspasoDirecto(parametros)) agregue("the receiver `@dep_com` instead in states 305 and 310");
+  const unsigned alcance = AlcanceDe(base, procedimiento);
+  if (alcance & kSoloBolsa) agregue("the depository's logins only");
+  if (alcance & kLeeRegulador) agregue("the regulator reads all");
+  if (alcance & kFideicomiso) agregue("the trust reads and decides all");
+  if (alcance & kAmbasPartes) agregue("or the receiver `@dep_com` in any state");
+  return texto.empty() ? "—" : texto;
+}
+
+bool VerifiquePertenencia(servidor::ContextoProc& c) {
+  namespace pc = pertenencia_cpp;
+  if (servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa")) return true;  // the administrator
+  std::vector<std::pair<std::string, Pertenece>> checados;
+  for (const auto& par : c.parametros_) {
+    const Pertenece p = ClaseDeArgumento(c.Base(), c.Nombre(), par.nombre);
+    if (p != Pertenece::Nada) checados.emplace_back(par.nombre, p);
+  }
+  const unsigned alcance = AlcanceDe(c.Base(), c.Nombre());
+  if (checados.empty() && !(alcance & kSoloBolsa)) return true;
+  const pc::Sesion s = pc::LeaSesion(c);
+  pc::VeaElReceptor(c, s, alcance & kAmbasPartes, checados);
+  if ((alcance & kSoloBolsa) && s.rol != pc::Rol::Bolsa)
+    return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +
+                             ": solo los usuarios de la bolsa dan este paso.");
+  const bool lector = (s.rol == pc::Rol::Regulador && (alcance & kLeeRegulador)) ||
+                      (s.rol == pc::Rol::Fideicomiso && (alcance & kFideicomiso));
+  bool nombraDepositante = false;
+  for (const auto& [nombre, p] : checados)
+    nombraDepositante = nombraDepositante || (p == Pertenece::Depositante && !pc::Enviado(c, nombre).empty());
+  for (const auto& [nombre, p] : checados)
+    if (!pc::VerifiqueArgumento(c, s, nombre, p, lector, !nombraDepositante)) return false;
+  return true;
+}
+
+void RegistrePertenencia() {
+  static std::once_flag una;
+  std::call_once(una, [] { servidor::FijeVerificacionProcedimientos(VerifiquePertenencia); });
+}
+
+}  // namespace procedimientos
