@@ -19,7 +19,10 @@ std::string Excede(const std::string& isin, const std::string& cuenta, const std
 
 class ReglasLibros : public pruebas::PruebaConCarpeta {
  protected:
-  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void SetUp() override {
+    servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; });
+    EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
+  }
   void TearDown() override { servidor::FijeReloj({}); }
   // The rows, or "!" and the server's message.
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
@@ -198,7 +201,7 @@ TEST_F(ReglaBloqueados, UnTituloBloqueadoNoSale) {
   EXPECT_EQ(Donde(), kIntacta);
   // Marked for exit before the title was blocked: the exchange's exit still refuses it.
   Ejecute("marbo", "update CEMADETA set usu_sal = 'CORREDOR' where num_ope = '202601207707'");
-  EXPECT_EQ(Llame("marbo", salida), kBloqueados);
+  EXPECT_EQ(Llame("marbo", salida, "OPERADOR"), kBloqueados);
   EXPECT_EQ(Donde(), "3|3|CORREDOR|-");
   Ejecute("marbo", "update CEMADETA set usu_sal = null where num_ope = '202601207707'");
 
@@ -223,7 +226,8 @@ class ReglaTraspasoPresentado : public ReglasLibros {
                  1, {5});
   }
   std::string PorIsin(const char* procedimiento, const char* dep, const char* estado, const std::string& monto) {
-    return std::string(" exec marbo..") + procedimiento + "  @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = "
+    const std::string usuario = std::string(dep) == "BOREA" ? "CORRBORE" : "CORREDOR";
+    return std::string(" exec marbo..") + procedimiento + "  @usuario = '" + usuario + "', @sistema = 'VORTA', @forma = "
            "'CETRAISI', @empresa = '" + dep + "', @nem_dep = '" + dep + "', @nem_suc = '" + dep +
            "', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado + "', @hilera1 = '202601208801" +
            Fecha("202601208801") + "000001208801001" + monto + "', @cuantos = '001', @observa = 'POR ISIN', "

@@ -231,8 +231,9 @@ std::string Traslado(const std::string& cuenta, const std::string& isin, const s
          "', @isin = '" + isin + "', @moneda_valoracion = '" + moneda + "', @origen = 'LOCAL', @montoTraspaso = " + monto;
 }
 std::string Devolucion(const std::string& dep, const std::string& monto, const std::string& id,
-                       const std::string& isin = "KTMHAC011488", const std::string& cuenta = "021010000005052") {
-  return "exec custodia..sp_DevolucionRecompraCuenta @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'REPORCTA', "
+                       const std::string& isin = "KTMHAC011488", const std::string& cuenta = "021010000005052",
+                       const std::string& usuario = "CORREDOR") {
+  return "exec custodia..sp_DevolucionRecompraCuenta @usuario = '" + usuario + "', @sistema = 'VORTA', @forma = 'REPORCTA', "
          "@empresa = '" + dep + "', @cuentaReporto = '023010000000006 - REPORTO EN CUENTA COLONES', @nem_dep = '" + dep +
          "', @cuenta = '" + cuenta + "', @isin = '" + isin + "', @moneda_valoracion = 'KTC', @origen = 'LOCAL', "
          "@montoDevolucion = " + monto + ", @IdReporto = " + id;
@@ -925,7 +926,7 @@ TEST_F(CoberturaReporto, LaDevolucionSeCubreAlPrecioDelDia) {
                                 Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "120", "1007", "@montoTraspasoAct",
                                          "'SAC-5'"))),
             "");
-  const auto pedir = [&](const char* monto) { return Devolucion("BOREA", monto, "120", "XSBMUN017407", borea); };
+  const auto pedir = [&](const char* monto) { return Devolucion("BOREA", monto, "120", "XSBMUN017407", borea, "CORRBORE"); };
   const std::string siguiente = Cuenta("select max(IdDetalle) + 1 from DETREPORTOSCUENTA");
   const std::string aprobar = Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "120", siguiente,
                                        "@montoDevueltoAct", "'SAC-6'");
