@@ -448,15 +448,17 @@ TEST(DatosDemo, RegionalTitlesKeepANonNegativeBalanceAndTheirAnnotations) {
     anotado[a.Texto("operacion") + a.Texto("titulo") + a.Texto("nem_dep") + a.Texto("cod_cta") + a.Texto("cod_sub")] +=
         Numero(a, "monto");
   EXPECT_FALSE(anotado.empty());
+  std::set<std::string> titulos;
   for (const Fila& t : Filas("custodia", "INT_TITULO")) {
     SCOPED_TRACE(t.Texto("num_titulo"));
+    const std::string llave =
+        t.Texto("operacion") + t.Texto("num_titulo") + t.Texto("nem_dep") + t.Texto("cod_cta") + t.Texto("cod_sub");
+    titulos.insert(llave);
     EXPECT_GE(Numero(t, "monto") - Numero(t, "monto_liquidado") - Numero(t, "monto_proceso") - Numero(t, "monto_anotado"),
               0.0);
-    EXPECT_NEAR(Numero(t, "monto_anotado"),
-                anotado[t.Texto("operacion") + t.Texto("num_titulo") + t.Texto("nem_dep") + t.Texto("cod_cta") +
-                        t.Texto("cod_sub")],
-                0.005);
+    EXPECT_NEAR(Numero(t, "monto_anotado"), anotado[llave], 0.005);
   }
+  for (const auto& [llave, monto] : anotado) EXPECT_TRUE(titulos.count(llave)) << "no title for " << llave;
 }
 
 TEST(DatosDemo, SystemsCarryTheVersionsAndFileNamesOfThePrograms) {
