@@ -16,7 +16,6 @@ using servidor::ContextoProc;
 using servidor::ParametroProc;
 using servidor::RegistreProcedimiento;
 
-const char* const kSaldoTitulo = "t.monto-t.monto_liquidado-t.monto_proceso-t.monto_anotado";
 
 // The first value of the first row; empty when no row came.
 std::string Primero(ContextoProc& c, const std::string& sql) {
@@ -194,11 +193,12 @@ void Motivos(ContextoProc& c) {
   c.Devuelva({"IdMotivo", "descripcion"}, std::move(filas));
 }
 
-// Per title of the operation held by the sender: its balance, what this transfer took of it and
-// whether it is in the transfer.
+// Per title of the operation held by the sender: what this transfer may take of it (what it has
+// available and this transfer's own part), what this transfer took of it and whether it is in
+// the transfer.
 void TitulosTraspasados(ContextoProc& c) {
   c.DevuelvaConsulta(
-      "select t.num_titulo, t.cod_cta+t.cod_sub, " + std::string(kSaldoTitulo) +
+      "select t.num_titulo, t.cod_cta+t.cod_sub, " + SqlDisponible(TenenciaInternacional::Titulo) + "+isnull(d.facial,0)" +
       ", isnull(d.facial,0), case when d.traspaso is null then 0 else 1 end "
       "from custodia..INT_TRASPASO_DIRECTO h join custodia..INT_TITULO t on t.nem_dep=h.dep_ent and "
       "t.nem_suc=h.suc_ent left join custodia..INT_DETALLE_TRASPASO_REG d on d.traspaso=h.traspaso and "

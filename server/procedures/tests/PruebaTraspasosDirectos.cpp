@@ -129,9 +129,10 @@ TEST_F(TraspasosDirectos, DetalleDentroDelSaldoDelQueTraspasa) {
 
 TEST_F(TraspasosDirectos, TitulosDeUnaOperacionDelQueTraspasa) {
   const std::string llamada = "execute custodia..sp_INT_TitulosTraspasados\r\n @traspaso=5\r\n,@operacion=";
+  // What each may take: TD0000000002 has 20,000.00 in transfer 10 too, TD0000000003 all in 21.
   EXPECT_EQ(Filas(llamada + "'202600001150'"),
-            "TD0000000001|000112|50000.00|50000.00|1;TD0000000002|000112|40000.00|20000.00|1;"
-            "TD0000000003|000240|25000.00|0.00|0");
+            "TD0000000001|000112|50000.00|50000.00|1;TD0000000002|000112|20000.00|20000.00|1;"
+            "TD0000000003|000240|0.00|0.00|0");
   EXPECT_EQ(Filas(llamada + "'202600001152'"), "");  // BOREA's, not the sender's
 }
 
