@@ -2,12 +2,15 @@
 // check and the amount written agree to the cent. Every refusal comes before the first write.
 #include "server/procedures/Anotaciones.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/VersionVencida.h"
@@ -105,7 +108,24 @@ void AltaAnotacion(ContextoProc& c) {
   Termine(c, "Registro incluido");
 }
 
-// The state only goes from included to annulled; an annulled annotation is never brought back.
+bool LibereAnotacion(ContextoProc& c);
+
+// The securities annotated are the depositant's: an annotation with lines keeps it.
+bool ConservaDepositante(ContextoProc& c) {
+  if (!ExisteFila(c, "INT_ANOTACION where anotacion = @anotacion and (nem_dep <> @nem_dep or nem_suc <> @nem_suc)"))
+    return true;
+  for (const char* lineas : {"INT_ANOTACION_CUSTODIA", "INT_ANOTACION_TITULO", "INT_ANOTACION_CUPON"}) {
+    if (ExisteFila(c, std::string(lineas) + " where anotacion = @anotacion")) {
+      Rechace(c, "La anotación " + Texto(c, "@anotacion") +
+                     " tiene valores anotados: no puede cambiar el depositante que la realiza.");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The state only goes from included to annulled; an annulled annotation is never brought back,
+// and annulling it gives back everything it annotated.
 void CambioAnotacion(ContextoProc& c) {
   const std::string llave = " where anotacion = @anotacion";
   const std::string estado = PrimerValor(c, "select estado from INT_ANOTACION" + llave);
@@ -115,6 +135,7 @@ void CambioAnotacion(ContextoProc& c) {
   if (nuevo != estado && !(estado == "I" && nuevo == "N"))
     return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no puede pasar del estado " + estado +
                           " al estado " + nuevo + ".");
+  if (!ConservaDepositante(c) || (nuevo != estado && !LibereAnotacion(c))) return;
   if (!c.Ejecute("update INT_ANOTACION set tipo_anotacion = @tipo_anotacion, dep_anota = @dep_anota, "
                  "suc_anota = @suc_anota, nem_dep = @nem_dep, nem_suc = @nem_suc, comentario = @comentario, "
                  "estado = '" + nuevo + "'" + llave))
@@ -136,31 +157,96 @@ const char* const kPosicion =
     "and p.num_cuenta = @num_cuenta and p.nem_emi = @nem_emi and p.nem_ins = @nem_ins and p.cod_emi = @cod_emi "
     "and p.operacion = @operacion";
 
-std::string Disponible(ContextoProc& c) {
-  return PrimerValor(c, std::string("select p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado") +
-                      kPosicion);
+// The same position and the annotating depositant's title of the line, as conditions over the
+// holding's row for the available figure.
+const char* const kPosicionDeLaLinea =
+    "exists (select 1 from INT_ANOTACION a where a.anotacion = @anotacion and a.nem_dep = p.nem_dep and "
+    "a.nem_suc = p.nem_suc) and p.cod_cta = @cod_cta and p.cod_sub = @cod_sub and p.cod_custodio = @cod_custodio "
+    "and p.num_cuenta = @num_cuenta and p.nem_emi = @nem_emi and p.nem_ins = @nem_ins and p.cod_emi = @cod_emi "
+    "and p.operacion = @operacion";
+const char* const kTituloDeLaLinea =
+    "exists (select 1 from INT_ANOTACION a where a.anotacion = @anotacion and a.nem_dep = t.nem_dep and "
+    "a.nem_suc = t.nem_suc) and t.cod_cta = @cod_cta and t.cod_sub = @cod_sub and t.operacion = @operacion and "
+    "t.num_titulo = @titulo";
+
+// What the holding of the line still has available, in cents; none when the annotating depositant
+// does not hold it.
+std::optional<long long> DisponibleDe(ContextoProc& c, TenenciaInternacional clase) {
+  const auto d = Disponible(c, clase, clase == TenenciaInternacional::Titulo ? kTituloDeLaLinea : kPosicionDeLaLinea);
+  if (!d) return std::nullopt;
+  return Centavos(d->Texto(2));
 }
 
+// An update of one holding's annotated amount: one that finds no holding is refused (`tenencia`
+// names it), so a release never answers success with nothing released.
+bool CambieUnaTenencia(ContextoProc& c, const std::string& update, const std::string& tenencia) {
+  const auto r = c.Consulte(update);
+  if (!r.ok) return false;
+  if (r.filasAfectadas == 1) return true;
+  Rechace(c, tenencia + " del cliente " + Texto(c, "@cod_cta") + Texto(c, "@cod_sub") +
+                 " no está en custodia para el depositante de la anotación: no hay monto anotado que cambiar.");
+  return false;
+}
+
+// Moves what the line annotates on its position.
 bool CambieAnotado(ContextoProc& c, long long delta) {
-  return c.Ejecute("update INT_CUSTODIA set facial_anotado = facial_anotado + " + TextoMonto(delta) +
-                   " where exists (select 1" + kPosicion +
-                   " and p.nem_dep = INT_CUSTODIA.nem_dep and p.nem_suc = INT_CUSTODIA.nem_suc and "
-                   "p.cod_cta = INT_CUSTODIA.cod_cta and p.cod_sub = INT_CUSTODIA.cod_sub and "
-                   "p.cod_custodio = INT_CUSTODIA.cod_custodio and p.num_cuenta = INT_CUSTODIA.num_cuenta and "
-                   "p.nem_emi = INT_CUSTODIA.nem_emi and p.nem_ins = INT_CUSTODIA.nem_ins and "
-                   "p.cod_emi = INT_CUSTODIA.cod_emi and p.operacion = INT_CUSTODIA.operacion)");
+  return CambieUnaTenencia(
+      c,
+      "update INT_CUSTODIA set facial_anotado = facial_anotado + " + TextoMonto(delta) + " where exists (select 1" +
+          kPosicion +
+          " and p.nem_dep = INT_CUSTODIA.nem_dep and p.nem_suc = INT_CUSTODIA.nem_suc and "
+          "p.cod_cta = INT_CUSTODIA.cod_cta and p.cod_sub = INT_CUSTODIA.cod_sub and "
+          "p.cod_custodio = INT_CUSTODIA.cod_custodio and p.num_cuenta = INT_CUSTODIA.num_cuenta and "
+          "p.nem_emi = INT_CUSTODIA.nem_emi and p.nem_ins = INT_CUSTODIA.nem_ins and "
+          "p.cod_emi = INT_CUSTODIA.cod_emi and p.operacion = INT_CUSTODIA.operacion)",
+      "La operación " + Texto(c, "@operacion"));
+}
+
+// The same for a title's annotated amount.
+bool CambieTituloAnotado(ContextoProc& c, long long delta) {
+  return CambieUnaTenencia(c,
+                           "update INT_TITULO set monto_anotado = monto_anotado + " + TextoMonto(delta) +
+                               " where exists (select 1 from INT_ANOTACION a where a.anotacion = @anotacion and "
+                               "a.nem_dep = INT_TITULO.nem_dep and a.nem_suc = INT_TITULO.nem_suc) and "
+                               "cod_cta = @cod_cta and cod_sub = @cod_sub and operacion = @operacion and "
+                               "num_titulo = @titulo",
+                           "El título " + Texto(c, "@titulo") + " de la operación " + Texto(c, "@operacion"));
 }
 
 // A change of `delta` to what the line annotates fits what the position has available.
+// Each line's annotated amount back to its position or title, as the line's own arguments.
+bool LibereAnotacion(ContextoProc& c) {
+  const auto custodia = c.Consulte(
+      "select operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, "
+      "monto + agregado - devuelto from INT_ANOTACION_CUSTODIA where anotacion = @anotacion");
+  if (!custodia.ok) return false;
+  for (std::size_t f = 0; f < custodia.Filas(); ++f) {
+    const char* nombres[] = {"@operacion", "@cod_custodio", "@num_cuenta", "@nem_emi", "@nem_ins", "@cod_emi",
+                             "@cod_cta", "@cod_sub"};
+    for (int k = 0; k < 8; ++k) c.FijeVariable(nombres[k], servidor::Valor::DeTexto(custodia.Valor(f, k)));
+    c.FijeVariable("@cod_custodio", servidor::Valor::DeEntero(std::atoll(custodia.Valor(f, 1).c_str())));
+    if (!CambieAnotado(c, -Centavos(custodia.Valor(f, 8)))) return false;
+  }
+  const auto titulos =
+      c.Consulte("select operacion, titulo, cod_cta, cod_sub, monto from INT_ANOTACION_TITULO where anotacion = @anotacion");
+  if (!titulos.ok) return false;
+  for (std::size_t f = 0; f < titulos.Filas(); ++f) {
+    const char* nombres[] = {"@operacion", "@titulo", "@cod_cta", "@cod_sub"};
+    for (int k = 0; k < 4; ++k) c.FijeVariable(nombres[k], servidor::Valor::DeTexto(titulos.Valor(f, k)));
+    if (!CambieTituloAnotado(c, -Centavos(titulos.Valor(f, 4)))) return false;
+  }
+  return true;
+}
+
 bool CabeEnDisponible(ContextoProc& c, long long delta) {
-  const std::string disponible = Disponible(c);
-  if (disponible.empty()) {
+  const auto disponible = DisponibleDe(c, TenenciaInternacional::Posicion);
+  if (!disponible) {
     Rechace(c, "La operación " + Texto(c, "@operacion") + " del cliente " + Texto(c, "@cod_cta") +
                    Texto(c, "@cod_sub") + " no está en custodia para el depositante de la anotación.");
     return false;
   }
-  if (delta <= Centavos(disponible)) return true;
-  Rechace(c, "El monto a anotar excede el valor facial disponible (" + TextoMonto(Centavos(disponible)) + ").");
+  if (delta <= *disponible) return true;
+  Rechace(c, "El monto a anotar excede el valor facial disponible (" + TextoMonto(std::max(0LL, *disponible)) + ").");
   return false;
 }
 
@@ -239,6 +325,7 @@ struct ClaseLinea {
   const char* llave;         // of the holding, and with mov_anotacion of the line
   const char* columnas;      // of the line besides the amount
   bool custodia;             // also moves INT_CUSTODIA.facial_anotado
+  bool titulo;               // also moves INT_TITULO.monto_anotado
 };
 
 const ClaseLinea kCustodia{
@@ -248,17 +335,17 @@ const ClaseLinea kCustodia{
     "and nem_ins = @nem_ins",
     "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, "
     "nem_emi, nem_ins",
-    true};
+    true, false};
 const ClaseLinea kTitulo{
     "INT_MOV_ANOTACION_TITULO", "INT_ANOTACION_TITULO",
     " anotacion = @anotacion and operacion = @operacion and cod_cta = @cod_cta and cod_sub = @cod_sub and "
     "titulo = @titulo",
-    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo", false};
+    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo", false, true};
 const ClaseLinea kCupon{
     "INT_MOV_ANOTACION_CUPON", "INT_ANOTACION_CUPON",
     " anotacion = @anotacion and operacion = @operacion and cod_cta = @cod_cta and cod_sub = @cod_sub and "
     "titulo = @titulo and cupon = @cupon",
-    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, cupon", false};
+    "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, cupon", false, false};
 
 enum class Accion { Alta, Cambio, Baja };
 
@@ -308,9 +395,12 @@ class LineaMovimiento {
     if (a_ != Accion::Baja && nuevo_ <= 0) return "El monto del movimiento debe ser positivo o mayor a cero";
     delta_ = signo_ * (nuevo_ - Centavos(anterior));
     if (Centavos(anotado) + delta_ < 0) return "Monto anotado no puede quedar negativo";
-    if (k_.custodia && delta_ > 0) {
-      const long long disponible = Centavos(Disponible(c_));
-      if (delta_ > disponible) return "El monto excede el valor facial disponible (" + TextoMonto(disponible) + ")";
+    if ((k_.custodia || k_.titulo) && delta_ > 0) {
+      const auto disponible =
+          DisponibleDe(c_, k_.custodia ? TenenciaInternacional::Posicion : TenenciaInternacional::Titulo);
+      if (!disponible) return "El valor no está en custodia para el depositante de la anotación";
+      if (delta_ > *disponible)
+        return "El monto excede el valor facial disponible (" + TextoMonto(std::max(0LL, *disponible)) + ")";
     }
     return {};
   }
@@ -341,6 +431,7 @@ class LineaMovimiento {
     if (!c_.Ejecute(std::string("update ") + k_.tenencia + " set " + AsignacionTenencia() + " where" + k_.llave))
       return false;
     if (k_.custodia && !CambieAnotado(c_, delta_)) return false;
+    if (k_.titulo && !CambieTituloAnotado(c_, delta_)) return false;
     return EscribaLinea();
   }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace cobertura_ventas_cpp {
@@ -187,24 +189,35 @@ void OfertaCompleta(ContextoProc& c) {
       "from custodia..INT_OPERACION_VENTA where venta = @venta and nem_dep = @depositante and nem_suc = @sucursal");
 }
 
-const char* const kSaldoPosicion =
-    "(p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado - isnull((select sum(a.monto) from "
-    "custodia..INT_ASIGNACION_VENTA a where a.operacion = p.operacion and a.cod_cta = p.cod_cta and "
-    "a.cod_sub = p.cod_sub and a.con_ope = 0), 0))";
-
 // The clients of the seller's operation with what each may still give.
 void TraigaClientes(ContextoProc& c) {
+  const std::string saldo = SqlDisponible(TenenciaInternacional::Posicion);
   c.DevuelvaConsulta(
-      "select p.cod_cta + p.cod_sub, k.des_cta, p.cod_custodio, p.num_cuenta, " + std::string(kSaldoPosicion) +
+      "select p.cod_cta + p.cod_sub, k.des_cta, p.cod_custodio, p.num_cuenta, " + saldo +
       ", p.nem_emi, p.nem_ins, p.cod_emi from custodia..INT_CUSTODIA p left join marbo..CECUENTA k on "
       "k.nem_dep = p.nem_dep and k.nem_suc = p.nem_suc and k.cod_cta = p.cod_cta and k.cod_sub = p.cod_sub "
       "where p.operacion = @operacion and p.nem_dep = @depositante and p.nem_suc = @sucursal and " +
-      std::string(kSaldoPosicion) + " > 0 order by p.cod_cta, p.cod_sub");
+      saldo + " > 0 order by p.cod_cta, p.cod_sub");
 }
 
 long Consecutivo(ContextoProc& c, const char* nombre) {
   const auto& v = c.Arg(nombre);
   return v.EsNulo() ? 0 : static_cast<long>(Numero(Recorte(v.Texto())));
+}
+
+// Whether @monto fits what the line (a consecutive) or the seller's position (0) has available,
+// what this sale already took of it (`propio`) given back.
+bool CabeEnLoDisponible(ContextoProc& c, long conOpe, const std::string& propio) {
+  const auto disponible =
+      conOpe > 0 ? Disponible(c, TenenciaInternacional::LineaOriginal,
+                              "l.operacion = @operacion and l.con_ope = " + std::to_string(conOpe) +
+                                  " and l.cod_cta = @cuenta and l.cod_sub = @subcuenta")
+                 : Disponible(c, TenenciaInternacional::Posicion,
+                              "p.operacion = @operacion and p.nem_dep = @depositante and p.nem_suc = @sucursal and "
+                              "p.cod_cta = @cuenta and p.cod_sub = @subcuenta");
+  const auto pedido = DecimalExacto::Lea(PrimerValor(c, "select convert(numeric(18,2), @monto)"));
+  return disponible && pedido &&
+         !(*disponible + DecimalExacto::Lea(propio).value_or(DecimalExacto()) < *pedido);
 }
 
 // Books (or replaces) what one line or position gives to the sale, keeping the sale's assigned
@@ -217,18 +230,11 @@ void Asigne(ContextoProc& c, long conOpe, const std::string& titulos) {
   if (monto <= 0) return Rechace(c, "El monto a asignar debe ser mayor que cero");
   const std::string llave = " where venta = @venta and operacion = @operacion and cod_cta = @cuenta and "
                             "cod_sub = @subcuenta and con_ope = " + std::to_string(conOpe);
-  auto previo = c.Consulte("select isnull(sum(conversion), 0) from custodia..INT_ASIGNACION_VENTA" + llave);
+  auto previo = c.Consulte("select isnull(sum(conversion), 0), isnull(sum(monto), 0) from custodia..INT_ASIGNACION_VENTA" +
+                           llave);
   if (!previo.ok) return;
   const std::string anterior = previo.Valor(0, 0);
-  auto disponible = c.Consulte(
-      conOpe > 0 ? "select monto from custodia..INT_LINEA_ORIGINAL where operacion = @operacion and con_ope = " +
-                       std::to_string(conOpe) + " and cod_cta = @cuenta and cod_sub = @subcuenta"
-                 : "select " + std::string(kSaldoPosicion) + " from custodia..INT_CUSTODIA p where p.operacion = "
-                   "@operacion and p.nem_dep = @depositante and p.nem_suc = @sucursal and p.cod_cta = @cuenta and "
-                   "p.cod_sub = @subcuenta");
-  if (!disponible.ok) return;
-  const double propio = conOpe > 0 ? 0 : Numero(anterior) * Numero(v.tipoCambio);
-  if (disponible.Filas() == 0 || monto > Numero(disponible.Valor(0, 0)) + propio + 0.005)
+  if (!CabeEnLoDisponible(c, conOpe, previo.Valor(0, 1)))
     return Rechace(c, "El monto escogido excede lo disponible de la operación [" + Arg(c, "@operacion") + "]");
   const double nuevo = Numero(v.asignado) - Numero(anterior) + monto / Numero(v.tipoCambio);
   if (nuevo - Numero(v.facial) > 0.06)
@@ -376,6 +382,19 @@ void ValideOpVentaPos(ContextoProc& c) {
   c.Devuelva(Columnas(5), std::move(filas));
 }
 
+// What the repurchase still has for this sale (its own registration given back), or why not.
+std::string ExcesoDeRecompra(ContextoProc& c) {
+  const auto disponible = Disponible(c, TenenciaInternacional::Recompra, "r.operacion = @operacion");
+  const auto propio = DecimalExacto::Lea(PrimerValor(
+      c, "select isnull(sum(facial), 0) from custodia..INT_VENTA_POSICION where venta_pos = @venta_pos and "
+         "operacion = @operacion"));
+  const auto pedido = DecimalExacto::Lea(PrimerValor(c, "select convert(numeric(18,2), @facial)"));
+  if (!disponible || !pedido) return "El facial asignado debe ser mayor que cero y no exceder el de la recompra";
+  const DecimalExacto libre = *disponible + propio.value_or(DecimalExacto());
+  if (libre < *pedido) return TextoExcedeDisponible("la recompra " + Arg(c, "@operacion"), libre);
+  return "";
+}
+
 void RegistreVentaPosicion(ContextoProc& c) {
   const Venta v = LeaVentaPosicion(c, "@venta_pos");
   std::string motivo = MotivoVentaPosicion(c, v, "@venta_pos");
@@ -387,6 +406,8 @@ void RegistreVentaPosicion(ContextoProc& c) {
     if (!r.ok) return;
     if (facial <= 0 || facial > Numero(r.Valor(0, 0)) + 0.005)
       motivo = "El facial asignado debe ser mayor que cero y no exceder el de la recompra";
+    else
+      motivo = ExcesoDeRecompra(c);
   }
   if (!motivo.empty()) return c.Devuelva({"mensaje"}, {{motivo}});
   if (c.Ejecute("delete custodia..INT_VENTA_POSICION where venta_pos = @venta_pos") &&

@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
@@ -98,6 +99,29 @@ bool TraigaDetalle(ContextoProc& c, Clase clase, const std::string& numero) {
          c.Ejecute("delete custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion");
 }
 
+// A sale instruction reserves the positions it sells (its client lines, or its own face when it
+// has none): why it may not, when one of them ends reserved beyond what it has. `numero` is SQL.
+std::string ExcesoReservado(ContextoProc& c, const std::string& numero) {
+  const auto excedida = PrimeraExcedida(
+      c, TenenciaInternacional::Posicion,
+      "exists (select 1 from custodia..INT_DETALLE_VENTAS x where x.instruccion = " + numero +
+          " and x.nem_dep = p.nem_dep and x.nem_suc = p.nem_suc and x.operacion = p.operacion and "
+          "x.cod_cta = p.cod_cta and x.cod_sub = p.cod_sub) or exists (select 1 from custodia..INT_INTERNAS_VENTAS n, "
+          "custodia..INT_TRANS_VALORES v where n.instruccion = " + numero + " and v.instruccion = n.instruccion and "
+          "n.nem_dep = p.nem_dep and n.nem_suc = p.nem_suc and n.operacion = p.operacion and v.cod_cta = p.cod_cta "
+          "and v.cod_sub = p.cod_sub)");
+  return excedida ? TextoExcedida(*excedida) : std::string();
+}
+
+// The sale's reservation fits, else the refusal is said and false.
+bool VentaCabe(ContextoProc& c, Clase clase, const std::string& numero) {
+  if (clase != Clase::Venta) return true;
+  const std::string exceso = ExcesoReservado(c, numero);
+  if (exceso.empty()) return true;
+  Falle(c, exceso);
+  return false;
+}
+
 bool Audite(ContextoProc& c, char accion, const std::string& numero) {
   return EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"),
                              Texto(c, "@usuario"), std::string("INT_INSTRUCCION,") + accion + "," + numero});
@@ -155,7 +179,7 @@ void Alta(ContextoProc& c) {
            c.Ejecute(std::string("insert into ") + Internas(clase) +
                      " (instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi) values (" + n +
                      ", @nem_dep, @nem_suc, @operacion, @nem_emi, @nem_ins, @cod_emi)");
-  bien = bien && TraigaDetalle(c, clase, n) && Audite(c, 'I', n);
+  bien = bien && TraigaDetalle(c, clase, n) && VentaCabe(c, clase, n) && Audite(c, 'I', n);
   if (!Termine(c, bien)) return;
   Responda(c, n, "Instrucción " + n + " incluida");
 }
@@ -205,7 +229,7 @@ void Cambio(ContextoProc& c) {
            c.Ejecute(std::string("update ") + Internas(clase) +
                      " set operacion = @operacion, nem_emi = @nem_emi, nem_ins = @nem_ins, cod_emi = @cod_emi "
                      "where instruccion = @instruccion");
-  bien = bien && TraigaDetalle(c, clase, n) && Audite(c, 'M', n);
+  bien = bien && TraigaDetalle(c, clase, n) && VentaCabe(c, clase, n) && Audite(c, 'M', n);
   if (!Termine(c, bien)) return;
   Responda(c, n, "Instrucción " + n + " modificada");
 }
@@ -282,6 +306,11 @@ void CambieEstado(ContextoProc& c, const Paso& p) {
   }
   bool bien = c.Ejecute(std::string("update custodia..INT_INSTRUCCION set estado = '") + p.estado + "', " +
                         p.columna + " = @usuario where instruccion = @instruccion");
+  const std::string exceso = bien && p.accion == 'A' ? ExcesoReservado(c, "@instruccion") : std::string();
+  if (!exceso.empty()) {
+    Termine(c, false);
+    return Rechace(c, exceso);
+  }
   bien = bien && EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@proceso"), Texto(c, "@empresa"),
                                      Texto(c, "@usuario"), std::string("INT_INSTRUCCION,") + p.accion + "," + n});
   if (!Termine(c, bien)) return;

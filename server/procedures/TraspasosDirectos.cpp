@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/Mantenimiento.h"
 
 namespace procedimientos {
@@ -15,8 +16,6 @@ using servidor::ContextoProc;
 using servidor::ParametroProc;
 using servidor::RegistreProcedimiento;
 
-const char* const kSaldoOperacion = "c.facial-c.facial_liquidado-c.facial_proceso-c.facial_anotado";
-const char* const kSaldoTitulo = "t.monto-t.monto_liquidado-t.monto_proceso-t.monto_anotado";
 
 // The first value of the first row; empty when no row came.
 std::string Primero(ContextoProc& c, const std::string& sql) {
@@ -89,6 +88,27 @@ void BorreRecibo(ContextoProc& c) {
     c.Ejecute(std::string("delete custodia..") + tabla + " where traspaso=@traspaso");
 }
 
+// Closing or accepting keeps what the transfer sends reserved: refused when a holding it sends
+// from is reserved beyond what it has (by this transfer and every other reservation).
+bool SinExcesoReservado(ContextoProc& c) {
+  const std::string traspaso =
+      "select 1 from custodia..INT_TRASPASO_DIRECTO h, custodia..INT_DETALLE_TRASPASO_{T} d where h.traspaso=@traspaso "
+      "and d.traspaso=h.traspaso and h.dep_ent={a}.nem_dep and h.suc_ent={a}.nem_suc and d.operacion={a}.operacion and "
+      "d.cod_cta={a}.cod_cta and d.cod_sub={a}.cod_sub and ";
+  const auto en = [&traspaso](const char* tabla, const char* a, const std::string& resto) {
+    std::string s = traspaso;
+    s.replace(s.find("{T}"), 3, tabla);
+    for (auto i = s.find("{a}"); i != std::string::npos; i = s.find("{a}", i)) s.replace(i, 3, a);
+    return "exists (" + s + resto + ")";
+  };
+  auto excedida = PrimeraExcedida(c, TenenciaInternacional::Posicion,
+                                  en("INT", "p", "d.cod_custodio=p.cod_custodio and d.num_cuenta=p.num_cuenta and "
+                                                 "d.nem_emi=p.nem_emi and d.nem_ins=p.nem_ins and d.cod_emi=p.cod_emi"));
+  if (!excedida) excedida = PrimeraExcedida(c, TenenciaInternacional::Titulo, en("REG", "t", "d.titulo=t.num_titulo"));
+  if (!excedida) return true;
+  return Rehuse(c, TextoExcedida(*excedida));
+}
+
 void CambioTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
   auto r = c.Consulte("select estado from custodia..INT_TRASPASO_DIRECTO where traspaso=@traspaso");
   if (!r.Filas()) return void(grabe());  // the generic answer for a missing row
@@ -99,6 +119,7 @@ void CambioTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
     return void(Rehuse(c, "El traspaso no puede pasar del estado " + de + " al estado " + a + "."));
   if (de == "C" && a == "A" && HayPendienteDeAsignar(c))
     return void(Rehuse(c, "El traspaso tiene saldos recibidos sin asignar a clientes."));
+  if (((de == "I" && a == "C") || (de == "C" && a == "A")) && !SinExcesoReservado(c)) return;
   if (!grabe()) return;
   if (de == "I" && a == "C") CopieAlRecibo(c);
   if (de == "C" && a == "I") BorreRecibo(c);
@@ -111,34 +132,47 @@ bool TraspasoIncluido(ContextoProc& c) {
   return Rehuse(c, "Solo se puede modificar el detalle de un traspaso incluido.");
 }
 
-// A positive face value within `saldo` (an expression over the sender's holding `desde`).
-bool FacialDisponible(ContextoProc& c, const std::string& saldo, const std::string& desde) {
+// A positive face value within what the sender's holding has available, this detail's own
+// reservation (`propio`) given back first.
+bool FacialDisponible(ContextoProc& c, TenenciaInternacional clase, const std::string& tenencia,
+                      const std::string& propio) {
   if (Primero(c, "select case when @facial>0 then 1 else 0 end") != "1")
     return Rehuse(c, "El valor facial a traspasar debe ser mayor que cero.");
-  auto r = c.Consulte("select " + saldo + " from " + desde);
-  if (!r.Filas()) return Rehuse(c, "El valor no pertenece a la cuenta del cliente del depositante que traspasa.");
-  if (Primero(c, "select case when @facial<=" + saldo + " then 1 else 0 end from " + desde) != "1")
-    return Rehuse(c, "El valor facial a traspasar es mayor al saldo disponible (" + r.Valor(0, 0) + ").");
+  const auto disponible = Disponible(c, clase, tenencia);
+  if (!disponible) return Rehuse(c, "El valor no pertenece a la cuenta del cliente del depositante que traspasa.");
+  const DecimalExacto libre =
+      *disponible + DecimalExacto::Lea(Primero(c, "select isnull(sum(facial),0) from " + propio)).value_or(DecimalExacto());
+  const auto facial = DecimalExacto::Lea(Primero(c, "select convert(numeric(18,2),@facial)"));
+  if (!facial || libre < *facial)
+    return Rehuse(c, "El valor facial a traspasar es mayor al saldo disponible (" +
+                         (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + ").");
   return true;
 }
 
-const std::string kOperacionDelQueTraspasa =
-    "custodia..INT_CUSTODIA c, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
-    "c.nem_dep=h.dep_ent and c.nem_suc=h.suc_ent and c.cod_cta=@cod_cta and c.cod_sub=@cod_sub and "
-    "c.cod_custodio=@cod_custodio and c.num_cuenta=@num_cuenta and c.nem_emi=@nem_emi and c.nem_ins=@nem_ins and "
-    "c.cod_emi=@cod_emi and c.operacion=@operacion";
-
-const std::string kTituloDelQueTraspasa =
-    "custodia..INT_TITULO t, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
-    "t.nem_dep=h.dep_ent and t.nem_suc=h.suc_ent and t.cod_cta=@cod_cta and t.cod_sub=@cod_sub and "
-    "t.operacion=@operacion and t.num_titulo=@titulo";
+// The sender's holding (alias `a`) of the detail's client and operation.
+std::string DelQueTraspasa(const std::string& a) {
+  return "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and h.dep_ent=" + a +
+         ".nem_dep and h.suc_ent=" + a + ".nem_suc) and " + a + ".cod_cta=@cod_cta and " + a + ".cod_sub=@cod_sub and " +
+         a + ".operacion=@operacion";
+}
 
 void GrabeOperacion(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (TraspasoIncluido(c) && FacialDisponible(c, kSaldoOperacion, kOperacionDelQueTraspasa)) grabe();
+  if (TraspasoIncluido(c) &&
+      FacialDisponible(c, TenenciaInternacional::Posicion,
+                       DelQueTraspasa("p") + " and p.cod_custodio=@cod_custodio and p.num_cuenta=@num_cuenta and "
+                                             "p.nem_emi=@nem_emi and p.nem_ins=@nem_ins and p.cod_emi=@cod_emi",
+                       "custodia..INT_DETALLE_TRASPASO_INT where traspaso=@traspaso and operacion=@operacion and "
+                       "cod_custodio=@cod_custodio and num_cuenta=@num_cuenta and nem_emi=@nem_emi and "
+                       "nem_ins=@nem_ins and cod_emi=@cod_emi and cod_cta=@cod_cta and cod_sub=@cod_sub"))
+    grabe();
 }
 
 void GrabeTitulo(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (TraspasoIncluido(c) && FacialDisponible(c, kSaldoTitulo, kTituloDelQueTraspasa)) grabe();
+  if (TraspasoIncluido(c) &&
+      FacialDisponible(c, TenenciaInternacional::Titulo, DelQueTraspasa("t") + " and t.num_titulo=@titulo",
+                       "custodia..INT_DETALLE_TRASPASO_REG where traspaso=@traspaso and operacion=@operacion and "
+                       "titulo=@titulo and cod_cta=@cod_cta and cod_sub=@cod_sub"))
+    grabe();
 }
 
 void BorreDetalle(ContextoProc& c, const GrabeGenerico& grabe) {
@@ -159,11 +193,12 @@ void Motivos(ContextoProc& c) {
   c.Devuelva({"IdMotivo", "descripcion"}, std::move(filas));
 }
 
-// Per title of the operation held by the sender: its balance, what this transfer took of it and
-// whether it is in the transfer.
+// Per title of the operation held by the sender: what this transfer may take of it (what it has
+// available and this transfer's own part), what this transfer took of it and whether it is in
+// the transfer.
 void TitulosTraspasados(ContextoProc& c) {
   c.DevuelvaConsulta(
-      "select t.num_titulo, t.cod_cta+t.cod_sub, " + std::string(kSaldoTitulo) +
+      "select t.num_titulo, t.cod_cta+t.cod_sub, " + SqlDisponible(TenenciaInternacional::Titulo) + "+isnull(d.facial,0)" +
       ", isnull(d.facial,0), case when d.traspaso is null then 0 else 1 end "
       "from custodia..INT_TRASPASO_DIRECTO h join custodia..INT_TITULO t on t.nem_dep=h.dep_ent and "
       "t.nem_suc=h.suc_ent left join custodia..INT_DETALLE_TRASPASO_REG d on d.traspaso=h.traspaso and "

@@ -79,7 +79,7 @@ TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
   EXPECT_EQ(a->Pantalla.modo, "X");
   Pulse(a->BarraMenu, "buscar");
   Pulse(a->BarraMenu, "buscar");
-  const int nueva = Fila(*a->Anotaciones, 0, QStringLiteral("7"));
+  const int nueva = Fila(*a->Anotaciones, 0, QStringLiteral("8"));  // BOREA's annotation is 7
   ASSERT_GE(nueva, 0);
   EXPECT_EQ(a->Anotaciones->Texto(nueva, 5).trimmed(), "I");
 
@@ -97,7 +97,7 @@ TEST_F(AnotacionesDemo, CorredorAnotaYMueveUnaAnotacion) {
   });
   modales_.Guione("CIMADEAN", [this](QDialog& d) {
     auto& p = static_cast<CIMADEAN&>(d);
-    EXPECT_EQ(p.windowTitle(), "Valores asociados a la anotación número 7");
+    EXPECT_EQ(p.windowTitle(), "Valores asociados a la anotación número 8");
     EXPECT_EQ(p.Operaciones->CantidadFilas(), 0);
     Pulse(p.BarraMenu, "agregar");
     p.findChild<EtiquetaClic*>(QStringLiteral("etOperacion"))->alClic();

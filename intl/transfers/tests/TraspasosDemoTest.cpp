@@ -168,7 +168,7 @@ TEST_F(TraspasosDemo, DeLaInclusionALaAceptacion) {
                                   aplicar}));
 }
 
-// The titles of a regional operation go into an included transfer at once.
+// The titles of a regional operation go into an included transfer at once, as far as each is free.
 TEST_F(TraspasosDemo, TitulosPorOperacion) {
   IngreseAlMenu(QStringLiteral("corredor"));
   CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
@@ -193,7 +193,8 @@ TEST_F(TraspasosDemo, TitulosPorOperacion) {
     return 0;
   });
   Aplique(*p, QStringLiteral("10"), "detalle");
-  EXPECT_EQ(titulos, (QStringList{"TD0000000001=50000.00", "TD0000000002=40000.00", "TD0000000003=25000.00"}));
+  // What closed transfers 5 and 21 already send is not offered again: only TD0000000002's free part.
+  EXPECT_EQ(titulos, (QStringList{"TD0000000002=20000.00"}));
 }
 
 TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {

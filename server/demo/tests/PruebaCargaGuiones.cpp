@@ -200,7 +200,7 @@ const Consulta kConsultas[] = {
      "c.nem_dep=a.nem_dep and c.nem_suc=a.nem_suc and da.anotacion=a.anotacion and "
      "da.monto+da.agregado-da.devuelto>0 group by c.nem_dep, c.cod_cta, c.cod_sub, e.num_isi, c.operacion, "
      "da.anotacion, e.fec_ven, c.nem_emi, c.nem_ins, c.cod_custodio, c.num_cuenta, c.nem_suc, e.cod_emi",
-     11, 11},
+     12, 12},  // every annotated position is of its annotation's depositant
     {"financial events pick list",
      "select convert(varchar,a.asamblea)+'.'+convert(varchar,a.suceso), e.emisor, a.tipo_suceso, a.estado from "
      "custodia..AES_SUCESO_FINANCIERO a, custodia..AES_ASAMBLEA_ACCIONISTA e where a.asamblea=e.asamblea order by "

@@ -276,6 +276,8 @@ const Referencia kReferencias[] = {
     {"custodia", "INT_INST_CLEARSTREAM", "ISIN", "marbo", "CEMISION", "num_isi"},
     {"custodia", "INT_LOTE_VALOR", "lote", "custodia", "INT_LOTE", "lote"},
     {"custodia", "INT_TITULO", "lote consecutivo", "custodia", "INT_LOTE_VALOR", "lote consecutivo"},
+    {"custodia", "INT_ANOTACION_TITULO", "operacion titulo nem_dep nem_suc cod_cta cod_sub", "custodia", "INT_TITULO",
+     "operacion num_titulo nem_dep nem_suc cod_cta cod_sub"},
     {"custodia", "INT_TMP_TITULO", "lote consecutivo", "custodia", "INT_LOTE_VALOR", "lote consecutivo"},
     {"custodia", "INT_DETALLE_TRASPASO_INT", "traspaso", "custodia", "INT_TRASPASO_DIRECTO", "traspaso"},
     {"custodia", "INT_DETALLE_TRASPASO_INT", "operacion cod_custodio num_cuenta nem_emi nem_ins cod_emi cod_cta cod_sub",
@@ -437,6 +439,26 @@ TEST(DatosDemo, CustodyPositionsKeepANonNegativeBalanceAndTheirAnnotations) {
     EXPECT_GE(saldo, 0.0);
     EXPECT_NEAR(Numero(p, "facial_anotado"), anotado[p.Texto("operacion")], 0.005);
   }
+}
+
+// A title's annotated amount is what its annotation lines hold, within the title.
+TEST(DatosDemo, RegionalTitlesKeepANonNegativeBalanceAndTheirAnnotations) {
+  std::map<std::string, double> anotado;
+  for (const Fila& a : Filas("custodia", "INT_ANOTACION_TITULO"))
+    anotado[a.Texto("operacion") + a.Texto("titulo") + a.Texto("nem_dep") + a.Texto("cod_cta") + a.Texto("cod_sub")] +=
+        Numero(a, "monto");
+  EXPECT_FALSE(anotado.empty());
+  std::set<std::string> titulos;
+  for (const Fila& t : Filas("custodia", "INT_TITULO")) {
+    SCOPED_TRACE(t.Texto("num_titulo"));
+    const std::string llave =
+        t.Texto("operacion") + t.Texto("num_titulo") + t.Texto("nem_dep") + t.Texto("cod_cta") + t.Texto("cod_sub");
+    titulos.insert(llave);
+    EXPECT_GE(Numero(t, "monto") - Numero(t, "monto_liquidado") - Numero(t, "monto_proceso") - Numero(t, "monto_anotado"),
+              0.0);
+    EXPECT_NEAR(Numero(t, "monto_anotado"), anotado[llave], 0.005);
+  }
+  for (const auto& [llave, monto] : anotado) EXPECT_TRUE(titulos.count(llave)) << "no title for " << llave;
 }
 
 TEST(DatosDemo, SystemsCarryTheVersionsAndFileNamesOfThePrograms) {

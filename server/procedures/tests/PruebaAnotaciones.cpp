@@ -92,16 +92,16 @@ TEST_F(Anotaciones, CabeceraNumeroFechaYEstado) {
   EXPECT_EQ(Llame(Cabecera("'060'", "'DEPAL'")), "0");
   EXPECT_EQ(Fila("custodia", "select anotacion, convert(char(10), fecha, 103), estado, tipo_anotacion from "
                              "INT_ANOTACION where comentario = 'NUEVA'"),
-            "7|14/12/2026|I|060");
+            "8|14/12/2026|I|060");
   const std::string cambio =
-      "execute custodia..sp_cambio_INT_ANOTACION @anotacion=7,@tipo_anotacion='060',@fecha='20261214',"
+      "execute custodia..sp_cambio_INT_ANOTACION @anotacion=8,@tipo_anotacion='060',@fecha='20261214',"
       "@dep_anota='DEPAL',@suc_anota='DEPAL',@nem_dep='DEPAL',@nem_suc='DEPAL',@comentario='NUEVA',@estado=";
   EXPECT_EQ(Llame(cambio + "'N',@timestamp=0x0" + kAuditoria), "0");
   EXPECT_EQ(Llame(cambio + "'I',@timestamp=0x0" + kAuditoria),
-            "La anotación 7 no puede pasar del estado N al estado I.");
+            "La anotación 8 no puede pasar del estado N al estado I.");
   EXPECT_EQ(Llame(cambio + "'N',@timestamp=0x00000000000000FF" + kAuditoria),
             "El registro fue modificado por otro usuario. Consúltelo de nuevo antes de grabar.");
-  EXPECT_EQ(Fila("custodia", "select estado from INT_ANOTACION where anotacion = 7"), "N");
+  EXPECT_EQ(Fila("custodia", "select estado from INT_ANOTACION where anotacion = 8"), "N");
 }
 
 std::string LineaAnotada(const std::string& proc, int anotacion, const std::string& monto) {

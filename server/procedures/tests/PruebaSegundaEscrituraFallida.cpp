@@ -252,7 +252,7 @@ class SegundaEscrituraFallida : public pruebas::PruebaConCarpeta {
     return {
         {"detalle de un traspaso directo y su bitácora", {}, "custodia",
          "execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
-         "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
+         "@operacion='202600001150',@titulo='TD0000000002',@facial=20000,@datos_antes=null,"
          "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'",
          "bursatil", "GEBITACO", "insert", "select count(*) from custodia..INT_DETALLE_TRASPASO_REG where traspaso=10"},
         {"cierre del traspaso directo", {}, "custodia",

@@ -78,11 +78,11 @@ TEST_F(TraspasosDirectos, CicloDeVidaYLadoQueRecibe) {
       "select operacion, titulo, facial, asignado from INT_TITULO_RECIBO_REG where traspaso=10";
   EXPECT_EQ(Llame(Cambio(10, "A")), "!El traspaso no puede pasar del estado I al estado A.");
   EXPECT_EQ(Llame("execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10,@cod_cta='000',@cod_sub='112',"
-                  "@operacion='202600001150',@titulo='TD0000000002',@facial=40000,@datos_antes=null,"
+                  "@operacion='202600001150',@titulo='TD0000000002',@facial=20000,@datos_antes=null,"
                   "@sistema='VORTA',@cod_pro='CIMATRDI',@datos_despues='I',@usuario='CORREDOR',@nem_emp='KTL'"),
             "0");
   EXPECT_EQ(Llame(Cambio(10, "C")), "0");
-  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|40000.00|0.00");
+  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|20000.00|0.00");
   EXPECT_EQ(Filas("select operacion, nem_emi, nem_ins, cod_custodio from INT_DETALLE_RECIBO_REG where traspaso=10"),
             "202600001150|TESUS|tbill|3");
   EXPECT_EQ(Llame(Cambio(10, "A")), "!El traspaso tiene saldos recibidos sin asignar a clientes.");
@@ -92,9 +92,9 @@ TEST_F(TraspasosDirectos, CicloDeVidaYLadoQueRecibe) {
   EXPECT_EQ(Llame("execute custodia..sp_INT_AsigneClienteTraspaso\r\n @traspaso=10\r\n,@cliente='000187'\r\n"
                   ",@llamada='e'"),
             "0");
-  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|40000.00|40000.00");
+  EXPECT_EQ(Filas(recibo), "202600001150|TD0000000002|20000.00|20000.00");
   EXPECT_EQ(Filas("select titulo, cuenta, subcuenta, facial from INT_CLIENTE_RECIBO_REG where traspaso=10"),
-            "TD0000000002|000|187|40000.00");
+            "TD0000000002|000|187|20000.00");
   EXPECT_EQ(Llame(Cambio(10, "A")), "0");
   EXPECT_EQ(Llame(Cambio(10, "I")), "!El traspaso no puede pasar del estado A al estado I.");
 }
@@ -110,11 +110,11 @@ TEST_F(TraspasosDirectos, DetalleDentroDelSaldoDelQueTraspasa) {
   } casos[] = {
       {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=5", "!Solo se puede modificar el detalle de un traspaso incluido."},
       {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=4,@facial=0", "!El valor facial a traspasar debe ser mayor que cero."},
-      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=4,@facial=5000.01",
-       "!El valor facial a traspasar es mayor al saldo disponible (5000.00)."},
+      {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=4,@facial=4500.01",
+       "!El valor facial a traspasar es mayor al saldo disponible (4500.00)."},
       {"sp_alta_INT_DETALLE_TRASPASO_I @traspaso=9,@facial=10",
        "!El valor no pertenece a la cuenta del cliente del depositante que traspasa."},
-      {"sp_cambio_INT_DETALLE_TRA_INT @traspaso=4,@facial=5000", "0"},
+      {"sp_cambio_INT_DETALLE_TRA_INT @traspaso=4,@facial=4500", "0"},
       {"sp_baja_INT_DETALLE_TRA_INT @traspaso=4", "0"},
   };
   for (const auto& k : casos) {
@@ -122,16 +122,17 @@ TEST_F(TraspasosDirectos, DetalleDentroDelSaldoDelQueTraspasa) {
     EXPECT_EQ(Llame(std::string("execute custodia..") + k.sql + operacion + "'000'"), k.respuesta);
   }
   EXPECT_EQ(Llame("execute custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=6,@operacion='202600001150',"
-                  "@titulo='TD0000000002',@cod_cta='000',@cod_sub='112',@facial=40000.01"),
-            "!El valor facial a traspasar es mayor al saldo disponible (40000.00).");
+                  "@titulo='TD0000000002',@cod_cta='000',@cod_sub='112',@facial=0.01"),
+            "!El valor facial a traspasar es mayor al saldo disponible (0.00).");  // 20,000.00 in 5, 20,000.00 in 10
   EXPECT_EQ(Filas("select count(*) from INT_DETALLE_TRASPASO_INT where traspaso=4"), "0");
 }
 
 TEST_F(TraspasosDirectos, TitulosDeUnaOperacionDelQueTraspasa) {
   const std::string llamada = "execute custodia..sp_INT_TitulosTraspasados\r\n @traspaso=5\r\n,@operacion=";
+  // What each may take: TD0000000002 has 20,000.00 in transfer 10 too, TD0000000003 all in 21.
   EXPECT_EQ(Filas(llamada + "'202600001150'"),
-            "TD0000000001|000112|50000.00|50000.00|1;TD0000000002|000112|40000.00|20000.00|1;"
-            "TD0000000003|000240|25000.00|0.00|0");
+            "TD0000000001|000112|50000.00|50000.00|1;TD0000000002|000112|20000.00|20000.00|1;"
+            "TD0000000003|000240|0.00|0.00|0");
   EXPECT_EQ(Filas(llamada + "'202600001152'"), "");  // BOREA's, not the sender's
 }
 

@@ -1,0 +1,135 @@
+// See DisponibleInternacional.h. Every table is named with its database.
+#include "server/procedures/DisponibleInternacional.h"
+
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace disponible_internacional_cpp {
+
+// Direct transfers that still hold what they send.
+const char* const kTraspasoVigente =
+    "xh.traspaso = xd.traspaso and xh.estado in ('I', 'C', 'A') and xh.dep_ent = {a}.nem_dep and "
+    "xh.suc_ent = {a}.nem_suc and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and xd.cod_sub = {a}.cod_sub";
+
+const char* const kPosicion =
+    "(p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado"
+    " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh "
+    "where {traspaso} and xd.cod_custodio = p.cod_custodio and xd.num_cuenta = p.num_cuenta and xd.nem_emi = p.nem_emi "
+    "and xd.nem_ins = p.nem_ins and xd.cod_emi = p.cod_emi)"
+    // a sale instruction reserves by its client lines, or by its own face when it has none
+    " - (select isnull(sum(xx.facial), 0) from custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi, "
+    "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xx.instruccion and xn.instruccion = xx.instruccion and "
+    "xi.estado in ('I', 'A', 'E') and xx.nem_dep = p.nem_dep and xx.nem_suc = p.nem_suc and xx.cod_cta = p.cod_cta and "
+    "xx.cod_sub = p.cod_sub and xx.operacion = p.operacion and xi.cod_custodio = p.cod_custodio and "
+    "xi.num_cuenta = p.num_cuenta and xn.nem_emi = p.nem_emi and xn.nem_ins = p.nem_ins and xn.cod_emi = p.cod_emi)"
+    " - (select isnull(sum(xv.facial), 0) from custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, "
+    "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and "
+    "xi.estado in ('I', 'A', 'E') and xn.nem_dep = p.nem_dep and xn.nem_suc = p.nem_suc and xv.cod_cta = p.cod_cta and "
+    "xv.cod_sub = p.cod_sub and xn.operacion = p.operacion and xi.cod_custodio = p.cod_custodio and "
+    "xi.num_cuenta = p.num_cuenta and xn.nem_emi = p.nem_emi and xn.nem_ins = p.nem_ins and xn.cod_emi = p.cod_emi and "
+    "not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where xx.instruccion = xi.instruccion))"
+    " - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
+    "where xs.venta = xa.venta and xs.estado <> 'L' and xs.nem_dep = p.nem_dep and xs.nem_suc = p.nem_suc and "
+    "xa.con_ope = 0 and xa.operacion = p.operacion and xa.cod_cta = p.cod_cta and xa.cod_sub = p.cod_sub))";
+
+const char* const kTitulo =
+    "(t.monto - t.monto_liquidado - t.monto_proceso - t.monto_anotado"
+    " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh "
+    "where {traspaso} and xd.titulo = t.num_titulo))";
+
+const char* const kLinea =
+    "(l.monto - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
+    "where xs.venta = xa.venta and xs.estado <> 'L' and xa.operacion = l.operacion and xa.con_ope = l.con_ope and "
+    "xa.cod_cta = l.cod_cta and xa.cod_sub = l.cod_sub))";
+
+const char* const kRecompra =
+    "(r.facial - (select isnull(sum(xx.facial), 0) from custodia..INT_VENTA_POSICION xx, custodia..INT_OPERACION_VENTA xs "
+    "where xs.venta = xx.venta_pos and xs.estado <> 'L' and xx.operacion = r.operacion))";
+
+std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
+  for (auto i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + por.size()))
+    texto.replace(i, marca.size(), por);
+  return texto;
+}
+
+std::string ConTraspaso(const char* figura, const char* alias) {
+  return Reemplace(figura, "{traspaso}", Reemplace(kTraspasoVigente, "{a}", alias));
+}
+
+// The table with its alias, and how a holding is named in a message.
+struct Clase {
+  const char* desde;
+  const char* nombre;
+};
+
+Clase De(TenenciaInternacional clase) {
+  switch (clase) {
+    case TenenciaInternacional::Posicion:
+      return {"custodia..INT_CUSTODIA p", "'la operación ' + rtrim(p.operacion) + ' del cliente ' + p.cod_cta + p.cod_sub"};
+    case TenenciaInternacional::Titulo:
+      return {"custodia..INT_TITULO t",
+              "'el título ' + rtrim(t.num_titulo) + ' de la operación ' + rtrim(t.operacion) + ' del cliente ' + "
+              "t.cod_cta + t.cod_sub"};
+    case TenenciaInternacional::LineaOriginal:
+      return {"custodia..INT_LINEA_ORIGINAL l",
+              "'el título ' + rtrim(l.num_titulo) + ' de la operación ' + rtrim(l.operacion)"};
+    case TenenciaInternacional::Recompra:
+      return {"custodia..INT_RECOMPRA_POSICION r", "'la recompra ' + rtrim(r.operacion)"};
+  }
+  return {"", ""};
+}
+
+}  // namespace disponible_internacional_cpp
+
+using disponible_internacional_cpp::ConTraspaso;
+using disponible_internacional_cpp::De;
+using disponible_internacional_cpp::kLinea;
+using disponible_internacional_cpp::kPosicion;
+using disponible_internacional_cpp::kRecompra;
+using disponible_internacional_cpp::kTitulo;
+
+std::string SqlDisponible(TenenciaInternacional clase) {
+  switch (clase) {
+    case TenenciaInternacional::Posicion:
+      return ConTraspaso(kPosicion, "p");
+    case TenenciaInternacional::Titulo:
+      return ConTraspaso(kTitulo, "t");
+    case TenenciaInternacional::LineaOriginal:
+      return kLinea;
+    case TenenciaInternacional::Recompra:
+      return kRecompra;
+  }
+  return "0";
+}
+
+std::optional<DecimalExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
+                                        const std::string& condicion) {
+  const std::string valor =
+      PrimerValor(c, "select " + SqlDisponible(clase) + " from " + De(clase).desde + " where " + condicion);
+  if (valor.empty()) return std::nullopt;
+  return DecimalExacto::Lea(valor);
+}
+
+std::optional<Excedida> PrimeraExcedida(servidor::ContextoProc& c, TenenciaInternacional clase,
+                                        const std::string& condicion) {
+  const std::string figura = SqlDisponible(clase);
+  auto r = c.Consulte("select " + std::string(De(clase).nombre) + ", " + figura + " from " + De(clase).desde +
+                      " where (" + condicion + ") and " + figura + " < 0");
+  if (!r.ok || r.Filas() == 0) return std::nullopt;
+  return Excedida{r.Valor(0, 0), DecimalExacto() - DecimalExacto::Lea(r.Valor(0, 1)).value_or(DecimalExacto())};
+}
+
+const char* const kElResto =
+    "el resto está liquidado, en proceso, anotado o reservado por traspasos directos, instrucciones de venta o ventas.";
+
+std::string TextoExcedeDisponible(const std::string& tenencia, const DecimalExacto& disponible) {
+  return "El monto excede lo disponible de " + tenencia + " (" +
+         (disponible.Negativo() ? DecimalExacto() : disponible).Texto(2) + "): " + kElResto;
+}
+
+std::string TextoExcedida(const Excedida& excedida) {
+  return "Se reservarían " + excedida.exceso.Texto(2) + " más de lo disponible de " + excedida.tenencia + ": " +
+         kElResto;
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,48 @@
+// What is available of a holding of international custody or of a sale's cover: one figure for
+// every mechanism that reserves it (direct transfers, sale instructions, sale assignments,
+// annotations), so that together they never take more than the holding has.
+// - position (custodia..INT_CUSTODIA `p`): face less settled, in process and annotated, less
+//   the details of direct transfers not annulled (included, closed or accepted: nothing here
+//   carries them out), the client lines of sale instructions included, authorised or sent, and
+//   what pending sales were assigned of it;
+// - title of regional custody (custodia..INT_TITULO `t`): amount less settled, in process and
+//   annotated, less the title details of direct transfers not annulled;
+// - line of an original operation (custodia..INT_LINEA_ORIGINAL `l`): its amount less what
+//   pending sales were assigned of it;
+// - repurchase position (custodia..INT_RECOMPRA_POSICION `r`): its face less what pending
+//   position sales registered of it.
+// Nothing is flagged: each mechanism reads this figure before it reserves.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/procedures/DecimalExacto.h"
+
+namespace procedimientos {
+
+enum class TenenciaInternacional { Posicion, Titulo, LineaOriginal, Recompra };
+
+// The figure as an expression over the holding's row, under the alias above.
+std::string SqlDisponible(TenenciaInternacional clase);
+
+// The figure of the one holding that `condicion` (over the alias above) names; none when none.
+std::optional<DecimalExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
+                                        const std::string& condicion);
+
+// Among the holdings `condicion` names, the first reserved beyond what it has: how it is named
+// (its operation, title or repurchase) and by how much; none when every one fits.
+struct Excedida {
+  std::string tenencia;
+  DecimalExacto exceso;
+};
+std::optional<Excedida> PrimeraExcedida(servidor::ContextoProc& c, TenenciaInternacional clase,
+                                        const std::string& condicion);
+
+// The refusals' texts: an amount asked beyond what `tenencia` has available, and a holding left
+// reserved beyond it.
+std::string TextoExcedeDisponible(const std::string& tenencia, const DecimalExacto& disponible);
+std::string TextoExcedida(const Excedida& excedida);
+
+}  // namespace procedimientos
