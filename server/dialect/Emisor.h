@@ -146,6 +146,7 @@ class Emisor {
   Trad Funcion(const Expr& e);
   Trad Agregado(const Expr& e);
   Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false);
+  static Trad ConRango(Trad r, const Trad& x, const Tipo& destino, bool asignacion);
   Trad ComoTexto(Trad x);
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
   std::string Condicion(const Expr& e);

@@ -10,44 +10,18 @@
 
 #include "server/Servidor.h"
 #include "server/tests/Fixture.h"
+#include "server/tests/Vias.h"
 
 namespace cortes_y_tipos_test_cpp {
 
 using namespace servidor;
 
-// How a statement reaches the engine: as a batch with the value written in, or as a procedure
-// with the value as its argument @valor.
-enum class Via { Lote, ProcedimientoCpp, ProcedimientoTexto };
-const Via kVias[] = {Via::Lote, Via::ProcedimientoCpp, Via::ProcedimientoTexto};
-
-std::string Reemplace(std::string sql, const std::string& de, const std::string& por) {
-  for (std::size_t p = sql.find(de); p != std::string::npos; p = sql.find(de, p + por.size())) sql.replace(p, de.size(), por);
-  return sql;
-}
-
-// Runs `sentencia` by `via`; `valor` (a literal) stands for @valor and `id` for @id.
-SalidaLote Corra(Sesion& s, Via via, const std::string& nombre, const std::string& sentencia,
-                 const std::string& valor, int id) {
-  if (via == Via::Lote) return s.EjecuteLote(Reemplace(Reemplace(sentencia, "@id", std::to_string(id)), "@valor", valor));
-  const std::string proc = std::string(via == Via::ProcedimientoCpp ? "sp_prueba_cpp_" : "sp_prueba_sql_") + nombre;
-  const std::vector<ParametroProc> params = {ParametroProc::Requerido("@id"), ParametroProc::Opcional("@valor")};
-  if (via == Via::ProcedimientoCpp)
-    RegistreProcedimiento("marbo", proc, params, [sentencia](ContextoProc& c) {
-      if (sentencia.rfind("select", 0) == 0) c.DevuelvaConsulta(sentencia);
-      else c.Ejecute(sentencia);
-    });
-  else
-    RegistreProcedimientoSql("marbo", proc, params, sentencia);
-  return s.EjecuteLote("exec marbo.." + proc + " @id=" + std::to_string(id) + ", @valor=" + valor);
-}
-
-// Numbers of the errors a batch got, in order ("8152 3621").
-std::string Errores(const SalidaLote& out) {
-  std::string s;
-  for (const auto& m : out.Mensajes())
-    if (m.numero != 0) s += (s.empty() ? "" : " ") + std::to_string(m.numero);
-  return s;
-}
+using pruebas_servidor::Corra;
+using pruebas_servidor::Errores;
+using pruebas_servidor::kVias;
+using pruebas_servidor::Reemplace;
+using pruebas_servidor::TextoDelError;
+using pruebas_servidor::Via;
 
 // --- a text too long for its column -----------------------------------------------------------
 
@@ -146,16 +120,6 @@ struct TipoCaso {
   const char* errores = "";
   const char* texto = "";  // the first error's text, when it is checked
 };
-
-// The first error's text (severity 16), or "" when there is none.
-std::string TextoDelError(const SalidaLote& out) {
-  for (const auto& m : out.Mensajes())
-    if (m.numero != 0) {
-      EXPECT_EQ(m.severidad, 16) << m.numero;
-      return m.texto;
-    }
-  return "";
-}
 
 const TipoCaso kTipos[] = {
     {"case_texto_vacio_es_cero", "select case when 1 = 0 then 0 else @valor end", "''", {{"0"}}, "int"},
