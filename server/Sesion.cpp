@@ -1187,7 +1187,8 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
       if (ty != SQLITE_NULL) {
         v.nulo = false;
         if (EsFecha(t) || EsTexto(t)) v.texto = reinterpret_cast<const char*>(sqlite3_column_text(st, static_cast<int>(c)));
-        else Formatee(st, static_cast<int>(c), ty, t, v.texto);
+        // money keeps its four decimals in a variable (its text form shows two)
+        else Formatee(st, static_cast<int>(c), ty, EsDinero(t) ? Tipo::De(Clase::Numeric, 0, 19, 4) : t, v.texto);
         if (EsEntero(t)) v.clase = Valor::Clase::Entero;
         else if (EsNumero(t)) v.clase = Valor::Clase::Decimal;
         else if (t.clase == Clase::Timestamp || t.clase == Clase::Binary) v.clase = Valor::Clase::Hex;

@@ -145,6 +145,9 @@ const CasoColumna kColumnas[] = {
      {{"922337203685477.58", "922337203685477.5807", "922337203685477.5806"}}},
     {"money_minimo_guardado", "insert into EXACTOS (id, m) values (@id + 10, @valor)", "-922337203685477.5808", "", "",
      "select convert(numeric(19,4), m) from EXACTOS where id = @id + 10", {{"-922337203685477.5808"}}},
+    {"money_en_una_variable", "declare @m money\nselect @m = convert(money, @valor) - convert(money, 0.0001)\n"
+     "insert into EXACTOS (id, m) values (@id + 10, @m)", "922337203685477.5807", "", "",
+     "select convert(numeric(19,4), m) from EXACTOS where id = @id + 10", {{"922337203685477.5806"}}},
     {"money_fuera_no_se_guarda", "insert into EXACTOS (id, m) values (@id + 10, @valor)", "922337203685477.5808",
      "8115 3621", kDesbordeMoney, "select m from EXACTOS where id = @id + 10", {}},
     {"smallmoney_fuera_no_se_guarda", "insert into EXACTOS (id, sm) values (@id + 10, @valor)", "-214748.3649",
