@@ -9,8 +9,8 @@ namespace servidor {
 
 namespace numero_exacto_cpp {
 constexpr std::uint64_t kDiezALas19 = 10000000000000000000ULL;
-constexpr int kDigitosMaximos = 80;  // of a value read; the 512 bits hold 154
-constexpr int kEscalaMaxima = 120;
+constexpr int kDigitosMaximos = 60;  // of a value read: with the scale below, within the 154 the 512 bits hold
+constexpr int kEscalaMaxima = 90;
 
 std::uint64_t PotenciaPequenia(int n) {
   std::uint64_t p = 1;
@@ -262,6 +262,7 @@ std::optional<NumeroExacto> NumeroExacto::Divida(const NumeroExacto& b, int s) c
   Magnitud n = m_, d = b.m_;
   const int potencia = b.escala_ + s - escala_;
   if (Digitos() + (potencia > 0 ? potencia : 0) > 150 || b.Digitos() + (potencia < 0 ? -potencia : 0) > 150) {
+    // beyond the 512 bits (scales far past any decimal type's): as near as a double gets
     const double v = Doble() / b.Doble();
     auto r = DeDoble(v);
     return r ? r->AEscala(s) : NumeroExacto{};

@@ -14,7 +14,7 @@ class NumeroExacto {
  public:
   NumeroExacto() = default;
   static NumeroExacto DeEntero(long long v);
-  // "-123.45", " 1e3 ", ".5"; nothing when the text is no number or has more than 80 digits.
+  // "-123.45", " 1e3 ", ".5"; nothing when the text is no number or has more than 60 digits.
   static std::optional<NumeroExacto> Lea(std::string_view s);
   // The decimal a double stands for: its shortest form that reads back to it.
   static std::optional<NumeroExacto> DeDoble(double d);
