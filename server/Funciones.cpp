@@ -604,6 +604,8 @@ void Round(sqlite3_context* c, int, sqlite3_value** v) {
   const int n = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[1]), -400, 400));
   const bool entero = sqlite3_value_type(v[0]) == SQLITE_INTEGER;
   if (entero && n >= 0) return sqlite3_result_value(c, v[0]);
+  if (sqlite3_value_type(v[0]) == SQLITE_BLOB && n >= 0)
+    if (const auto x = Exacto(v[0])) return ResultadoExacto(c, x->AEscala(std::min(n, 38)));  // a long decimal
   const double x = sqlite3_value_double(v[0]);
   if (n >= 0) return sqlite3_result_double(c, n > 340 ? x : RedondeeDecimal(x, n));
   const double m = std::pow(10.0, -n);
@@ -675,7 +677,8 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   if (pedido < 1) return sqlite3_result_null(c);
   const int largo = static_cast<int>(std::min<sqlite3_int64>(pedido, 8000));
   const int dec = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[2]), 0, 16));
-  std::string s = TextoDecimal(sqlite3_value_double(v[0]), dec);
+  const auto exacto = sqlite3_value_type(v[0]) == SQLITE_BLOB ? Exacto(v[0]) : std::nullopt;  // a long decimal
+  std::string s = exacto ? exacto->Texto(dec) : TextoDecimal(sqlite3_value_double(v[0]), dec);
   if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
   else s = std::string(largo - s.size(), ' ') + s;
   ResultadoTexto(c, s);
@@ -946,6 +949,13 @@ void DCmp(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int(c, x < y ? -1 : (x > y ? 1 : 0));
 }
 
+// tsql_dabs(x): a decimal's absolute value, exactly
+void DAbs(sqlite3_context* c, int, sqlite3_value** v) {
+  const auto x = Exacto(v[0]);
+  if (!x || !x->Negativo()) return sqlite3_result_value(c, v[0]);
+  ResultadoExacto(c, x->Opuesto());
+}
+
 // tsql_dclave(x): a decimal's order-preserving key (an order by over values of any length).
 void DClave(sqlite3_context* c, int, sqlite3_value** v) {
   const auto x = Exacto(v[0]);
@@ -1103,7 +1113,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
       {"tsql_largo", 2, funciones_cpp::Largo, false},
       {"tsql_darit", 6, funciones_cpp::DArit, true},       {"tsql_dcmp", 2, funciones_cpp::DCmp, true},
-      {"tsql_dclave", 1, funciones_cpp::DClave, true},
+      {"tsql_dclave", 1, funciones_cpp::DClave, true},     {"tsql_dabs", 1, funciones_cpp::DAbs, true},
   };
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,

@@ -1350,7 +1350,8 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
     exija(1, 1);
     Trad x = arg(0);
     if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
-    t.sql = (f == "abs" ? std::string("abs(") : "tsql_" + f + "(") + x.sql + ")";
+    const bool largo = f == "abs" && emisor_cpp::DecimalLargo(x.tipo);  // exact, not through a double
+    t.sql = (f == "abs" ? std::string(largo ? "tsql_dabs(" : "abs(") : "tsql_" + f + "(") + x.sql + ")";
     t.tipo = f == "sign" ? Tipo::De(Clase::Int) : x.tipo;
     return t;
   }

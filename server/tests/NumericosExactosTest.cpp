@@ -179,6 +179,8 @@ const CasoColumna kColumnas[] = {
      "123456789012345.66", "", "", "", {{"100"}, {"101"}}},
     {"minimo_y_maximo", "select min(n), max(n), -max(n) from EXACTOS where id between 100 and 104 and n <> @valor", "0",
      "", "", "", {{"-123456789012345.67", "123456789012345.68", "-123456789012345.68"}}},
+    {"funciones_de_un_decimal_largo", "select abs(n), round(n, 2), round(n, 1), str(n, 20, 2) from EXACTOS where id = 103 and n <> @valor",
+     "0", "", "", "", {{"123456789012345.67", "-123456789012345.67", "-123456789012345.70", " -123456789012345.67"}}},
     {"suma_y_promedio_de_centavos", "select sum(n), avg(n), sum(m), avg(m) from EXACTOS where id >= 200 and n >= @valor",
      "0", "", "", "", {{"100000000000010.00", "99900099900.109890", "10.01", "0.01"}}},
 };
