@@ -808,6 +808,7 @@ struct Suma {
   long long cuenta;
   bool desborde;
   int escalaResultado;  // an average's
+  int clase;            // of the values: money's range bounds the total
 };
 
 double Potencia10(int s) {
@@ -839,7 +840,8 @@ void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
   if (!s) return;
   if (s->cuenta == 0) {
     s->escala = std::clamp(sqlite3_value_int(v[1]), 0, 38);
-    if (n > 2) s->escalaResultado = std::clamp(sqlite3_value_int(v[2]), 0, 38);
+    if (n > 3) s->escalaResultado = std::clamp(sqlite3_value_int(v[2]), 0, 38);
+    s->clase = sqlite3_value_int(v[n - 1]);
   }
   if (EsNulo(v[0])) return;
   s->cuenta += signo;
@@ -858,8 +860,10 @@ bool TotalSuma(sqlite3_context* c, const Suma& s, NumeroExacto& total) {
   __int128 t;
   std::memcpy(&t, s.totalBytes, sizeof t);
   total = NumeroExacto::DeCoeficiente(t, s.escala);
-  if (s.desborde || total.Digitos() > 38) {
-    Falle(c, 8115, 16, "Arithmetic overflow error converting expression to data type numeric.");
+  const bool dinero = s.clase == static_cast<int>(Clase::Money) || s.clase == static_cast<int>(Clase::SmallMoney);
+  if (s.desborde || (dinero ? !DecimalCabe(Tipo::De(Clase::Money), total) : total.Digitos() > 38)) {
+    Falle(c, 8115, 16, std::string("Arithmetic overflow error converting expression to data type ") +
+                           (dinero ? "money." : "numeric."));
     return false;
   }
   return true;
@@ -872,7 +876,8 @@ void SumaValor(sqlite3_context* c) {
   if (TotalSuma(c, *s, total)) ResultadoExacto(c, total);
 }
 
-// tsql_avg(value, scale, result scale): the exact sum over the count, rounded to the result's scale
+// tsql_avg(value, scale, result scale, type class): the exact sum over the count, rounded to the
+// result's scale
 void PromedioValor(sqlite3_context* c) {
   auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
   if (!s || s->cuenta == 0) return sqlite3_result_null(c);
@@ -1121,11 +1126,11 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, funciones_cpp::Sesion, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
-  sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
+  sqlite3_create_window_function(db, "tsql_sum", 3, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
                                  funciones_cpp::SumaInversa, nullptr);
   sqlite3_create_function(db, "tsql_dmin", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<-1>, funciones_cpp::ExtremoFinal);
   sqlite3_create_function(db, "tsql_dmax", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<1>, funciones_cpp::ExtremoFinal);
-  sqlite3_create_window_function(db, "tsql_avg", 3, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::PromedioFinal,
+  sqlite3_create_window_function(db, "tsql_avg", 4, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::PromedioFinal,
                                  funciones_cpp::PromedioValor, funciones_cpp::SumaInversa, nullptr);
 }
 

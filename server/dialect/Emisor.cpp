@@ -1177,7 +1177,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   if (f == "sum") {
     if (EsDecimal(a.tipo)) {
       const int s = EscalaDe(a.tipo);
-      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ")" + sobre
+      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ", " +
+                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
                                : "tsql_rdec(sum(DISTINCT " + a.sql + "), " + std::to_string(s) + ")";
       t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
     } else {
@@ -1192,7 +1193,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
     t.tipo = Tipo::De(Clase::Int);
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
-    t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ")" + sobre
+    t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ", " +
+                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
                              : "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
     t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
   } else {

@@ -60,6 +60,13 @@ const Expresion kExpresiones[] = {
     {"money_primero_fuera_por_abajo", "select convert(money, -922337203685477.5809)", {}, "", "8115", kDesbordeMoney},
     {"money_suma_que_desborda", "select convert(money, 922337203685477.58) + convert(money, 0.01)", {}, "", "8115",
      "Arithmetic overflow error converting expression to data type money."},
+    {"suma_de_money_que_desborda",
+     "select sum(x) from (select convert(money, 922337203685477.5807) x union all select convert(money, 0.0001)) t", {},
+     "", "8115", "Arithmetic overflow error converting expression to data type money."},
+    {"suma_de_money_en_el_maximo",
+     "select convert(numeric(19,4), sum(x)) from (select convert(money, 922337203685477.5806) x union all "
+     "select convert(money, 0.0001)) t",
+     {{"922337203685477.5807"}}, "numeric(19,4)"},
     {"smallmoney_ultimo_dentro", "select convert(numeric(10,4), convert(smallmoney, -214748.3648))",
      {{"-214748.3648"}}, "numeric(10,4)"},
     {"smallmoney_primero_fuera", "select convert(smallmoney, 214748.3648)", {}, "", "8115", kDesbordeSmallMoney},
