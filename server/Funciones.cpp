@@ -14,6 +14,7 @@
 
 #include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace servidor {
 
@@ -41,6 +42,33 @@ bool Blanco(sqlite3_value* v) {
 
 void ResultadoTexto(sqlite3_context* c, const std::string& s) {
   sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+// A value read as an exact decimal: an integer, a double as its shortest form, a text or the
+// stored form of a decimal of more digits than a double holds.
+std::optional<NumeroExacto> Exacto(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return NumeroExacto::DeEntero(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return NumeroExacto::DeDoble(sqlite3_value_double(v));
+    case SQLITE_NULL: return std::nullopt;
+    default: {
+      const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+      return NumeroExacto::Lea(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
+  }
+}
+
+// An exact decimal in its one stored form (server/README.md): a value of at most 15 significant
+// digits as the double its text reads as (so SQLite compares, sorts and indexes it as before; a
+// numeric column keeps a whole one as an integer), a longer whole number of 64 bits as an
+// integer, any other as its plain text in a blob.
+void ResultadoExacto(sqlite3_context* c, const NumeroExacto& x) {
+  const NumeroExacto n = x.Normalizado();
+  const std::string t = n.Texto();
+  if (n.Digitos() <= 15) return sqlite3_result_double(c, std::strtod(t.c_str(), nullptr));
+  long long entero;
+  if (n.ComoEntero(entero)) return sqlite3_result_int64(c, entero);
+  sqlite3_result_blob(c, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
 // a value as a datetime; false (and the 241 error) when it is not one
@@ -123,6 +151,8 @@ void FmtFecha(sqlite3_context* c, int, sqlite3_value** v) {
 
 void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
+  if (sqlite3_value_type(v[0]) == SQLITE_BLOB)
+    if (auto x = Exacto(v[0])) return ResultadoTexto(c, x->Texto(sqlite3_value_int(v[1])));
   ResultadoTexto(c, TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
 }
 
@@ -163,6 +193,7 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
   // a number that is not 0 is a bit 1, 0.5 too
   if (t == SQLITE_FLOAT && n > 1 && Texto(v[1]) == "bit") return sqlite3_result_int64(c, sqlite3_value_double(v[0]) != 0);
   if (t == SQLITE_FLOAT) return sqlite3_result_int64(c, static_cast<long long>(std::trunc(sqlite3_value_double(v[0]))));
+  if (t == SQLITE_BLOB) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));  // a long decimal's whole part
   double d;
   bool entero;
   long long ll;
@@ -179,24 +210,16 @@ void Dec(sqlite3_context* c, int n, sqlite3_value** v) {
   if (t == SQLITE_NULL) return sqlite3_result_null(c);
   if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
   if (n > 2 && Blanco(v[0])) return sqlite3_result_int64(c, 0);
-  double d;
-  bool entero;
-  long long ll;
-  if (t == SQLITE_FLOAT) {
-    d = sqlite3_value_double(v[0]);
-  } else if (!LeaNumero(Texto(v[0]), d, entero, ll)) {
+  const auto x = Exacto(v[0]);
+  if (!x) {
+    if (t == SQLITE_FLOAT) return sqlite3_result_value(c, v[0]);
     return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
   }
-  sqlite3_result_double(c, RedondeeDecimal(d, sqlite3_value_int(v[1])));
+  ResultadoExacto(c, x->AEscala(sqlite3_value_int(v[1])));
 }
 
-void RDec(sqlite3_context* c, int, sqlite3_value** v) {
-  const int t = sqlite3_value_type(v[0]);
-  if (t == SQLITE_NULL) return sqlite3_result_null(c);
-  if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
-  if (t == SQLITE_TEXT) return Dec(c, 2, v);
-  sqlite3_result_double(c, RedondeeDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
-}
+// tsql_rdec(number, scale): a number rounded to a decimal's scale (a text as tsql_dec reads it)
+void RDec(sqlite3_context* c, int, sqlite3_value** v) { Dec(c, 2, v); }
 
 void Float(sqlite3_context* c, int, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
@@ -211,12 +234,13 @@ void Float(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_double(c, d);
 }
 
-// tsql_num(value[, 'numeric']): a text compared with a number; '' is 0, but no numeric
+// tsql_num(value[, 'numeric' | 'money']): a text compared with a number; '' is 0, but no numeric;
+// beside a decimal, a decimal text keeps all its digits
 void Num(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t != SQLITE_TEXT) return sqlite3_result_value(c, v[0]);
   if (Blanco(v[0])) {
-    if (n > 1) return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
+    if (n > 1 && Texto(v[1]) == "numeric") return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
     return sqlite3_result_int64(c, 0);
   }
   double d;
@@ -225,6 +249,8 @@ void Num(sqlite3_context* c, int n, sqlite3_value** v) {
   if (!LeaNumero(Texto(v[0]), d, entero, ll))
     return Falle(c, 245, 16, "Conversion failed when converting the varchar value '" +
                                  std::string(Texto(v[0])) + "' to data type int.");
+  if (n > 1 && !entero)
+    if (auto x = Exacto(v[0])) return ResultadoExacto(c, *x);  // beside a decimal: its exact value
   if (entero) sqlite3_result_int64(c, ll);
   else sqlite3_result_double(c, d);
 }
@@ -247,6 +273,13 @@ void Cabe(sqlite3_context* c, int, sqlite3_value** v) {
     n.texto = Texto(v[0]);
     if (!LeaNumero(n.texto, n.valor, n.entero, n.valorEntero)) return sqlite3_result_value(c, v[0]);
     origen = "varchar";
+  } else if (t == SQLITE_BLOB) {
+    // a decimal of more digits than a double holds, read as its bytes (reading it as text would
+    // make the value passed on a text, which a numeric column turns into a double)
+    const auto* p = static_cast<const char*>(sqlite3_value_blob(v[0]));
+    n.texto = std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v[0])));
+    if (!LeaNumero(n.texto, n.valor, n.entero, n.valorEntero)) return sqlite3_result_value(c, v[0]);
+    if (origen.empty()) origen = "numeric";
   } else {
     return sqlite3_result_value(c, v[0]);
   }
@@ -278,6 +311,7 @@ void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
   std::string s;
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
   else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
+  else if (auto x = t == SQLITE_BLOB ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
   if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
   if (origen == "int") return ResultadoTexto(c, "*");
@@ -572,6 +606,8 @@ void Round(sqlite3_context* c, int, sqlite3_value** v) {
   const int n = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[1]), -400, 400));
   const bool entero = sqlite3_value_type(v[0]) == SQLITE_INTEGER;
   if (entero && n >= 0) return sqlite3_result_value(c, v[0]);
+  if (sqlite3_value_type(v[0]) == SQLITE_BLOB && n >= 0)
+    if (const auto x = Exacto(v[0])) return ResultadoExacto(c, x->AEscala(std::min(n, 38)));  // a long decimal
   const double x = sqlite3_value_double(v[0]);
   if (n >= 0) return sqlite3_result_double(c, n > 340 ? x : RedondeeDecimal(x, n));
   const double m = std::pow(10.0, -n);
@@ -643,7 +679,8 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   if (pedido < 1) return sqlite3_result_null(c);
   const int largo = static_cast<int>(std::min<sqlite3_int64>(pedido, 8000));
   const int dec = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[2]), 0, 16));
-  std::string s = TextoDecimal(sqlite3_value_double(v[0]), dec);
+  const auto exacto = sqlite3_value_type(v[0]) == SQLITE_BLOB ? Exacto(v[0]) : std::nullopt;  // a long decimal
+  std::string s = exacto ? exacto->Texto(dec) : TextoDecimal(sqlite3_value_double(v[0]), dec);
   if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
   else s = std::string(largo - s.size(), ' ') + s;
   ResultadoTexto(c, s);
@@ -771,8 +808,9 @@ struct Suma {
   unsigned char totalBytes[16];
   int escala;
   long long cuenta;
-  bool flotante;
-  double totalFlotante;
+  bool desborde;
+  int escalaResultado;  // an average's
+  int clase;            // of the values: money's range bounds the total
 };
 
 double Potencia10(int s) {
@@ -780,54 +818,157 @@ double Potencia10(int s) {
   return s >= 0 && s <= 12 ? p[s] : std::pow(10.0, s);
 }
 
-void SumaPaso(sqlite3_context* c, int, sqlite3_value** v) {
+// The value at the sum's scale: integers and short doubles directly, the rest through their
+// exact decimal. False when it does not fit 128 bits.
+bool CoeficienteSuma(sqlite3_value* v, int escala, __int128& c) {
+  const int t = sqlite3_value_type(v);
+  if (t == SQLITE_INTEGER && escala <= 18) {
+    c = static_cast<__int128>(sqlite3_value_int64(v)) * static_cast<long long>(Potencia10(escala));
+    return true;
+  }
+  if (t == SQLITE_FLOAT && escala <= 12) {
+    const double x = sqlite3_value_double(v) * Potencia10(escala);
+    if (std::fabs(x) < 1e15) {  // within a quarter of the integer a short double stands for
+      c = static_cast<__int128>(std::llround(x));
+      return true;
+    }
+  }
+  const auto x = Exacto(v);
+  return x && x->Coeficiente(escala, c);
+}
+
+void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
   auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
   if (!s) return;
-  if (s->cuenta == 0 && !s->flotante) s->escala = std::min(sqlite3_value_int(v[1]), 12);
-  if (EsNulo(v[0])) return;
-  ++s->cuenta;
-  __int128 total;
-  std::memcpy(&total, s->totalBytes, sizeof total);
-  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
-    total += static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
-  } else {
-    total += static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
+  if (s->cuenta == 0) {
+    s->escala = std::clamp(sqlite3_value_int(v[1]), 0, 38);
+    if (n > 3) s->escalaResultado = std::clamp(sqlite3_value_int(v[2]), 0, 38);
+    s->clase = sqlite3_value_int(v[n - 1]);
   }
+  if (EsNulo(v[0])) return;
+  s->cuenta += signo;
+  __int128 total, x;
+  std::memcpy(&total, s->totalBytes, sizeof total);
+  if (!CoeficienteSuma(v[0], s->escala, x)) s->desborde = true;
+  else total += signo * x;
   std::memcpy(s->totalBytes, &total, sizeof total);
 }
 
-void SumaInversa(sqlite3_context* c, int, sqlite3_value** v) {
-  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
-  if (!s || EsNulo(v[0])) return;
-  --s->cuenta;
-  __int128 total;
-  std::memcpy(&total, s->totalBytes, sizeof total);
-  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER)
-    total -= static_cast<__int128>(sqlite3_value_int64(v[0])) * static_cast<long long>(Potencia10(s->escala));
-  else
-    total -= static_cast<__int128>(std::llround(sqlite3_value_double(v[0]) * Potencia10(s->escala)));
-  std::memcpy(s->totalBytes, &total, sizeof total);
+void SumaPaso(sqlite3_context* c, int n, sqlite3_value** v) { SumeA(c, n, v, 1); }
+void SumaInversa(sqlite3_context* c, int n, sqlite3_value** v) { SumeA(c, n, v, -1); }
+
+// The total as an exact decimal; false (and the 8115 error) when it went beyond 38 digits.
+bool TotalSuma(sqlite3_context* c, const Suma& s, NumeroExacto& total) {
+  __int128 t;
+  std::memcpy(&t, s.totalBytes, sizeof t);
+  total = NumeroExacto::DeCoeficiente(t, s.escala);
+  const bool dinero = s.clase == static_cast<int>(Clase::Money) || s.clase == static_cast<int>(Clase::SmallMoney);
+  if (s.desborde || (dinero ? !DecimalCabe(Tipo::De(Clase::Money), total) : total.Digitos() > 38)) {
+    Falle(c, 8115, 16, std::string("Arithmetic overflow error converting expression to data type ") +
+                           (dinero ? "money." : "numeric."));
+    return false;
+  }
+  return true;
 }
 
 void SumaValor(sqlite3_context* c) {
   auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
   if (!s || s->cuenta == 0) return sqlite3_result_null(c);
-  __int128 t;
-  std::memcpy(&t, s->totalBytes, sizeof t);
-  if (s->escala == 0 && t < (static_cast<__int128>(1) << 62) && t > -(static_cast<__int128>(1) << 62))
-    return sqlite3_result_int64(c, static_cast<long long>(t));
-  // exact decimal text -> nearest double
-  const bool neg = t < 0;
-  if (neg) t = -t;
-  std::string dig;
-  do {
-    dig.insert(dig.begin(), static_cast<char>('0' + static_cast<int>(t % 10)));
-    t /= 10;
-  } while (t > 0);
-  while (static_cast<int>(dig.size()) <= s->escala) dig.insert(dig.begin(), '0');
-  if (s->escala > 0) dig.insert(dig.end() - s->escala, '.');
-  if (neg) dig.insert(dig.begin(), '-');
-  sqlite3_result_double(c, std::strtod(dig.c_str(), nullptr));
+  NumeroExacto total;
+  if (TotalSuma(c, *s, total)) ResultadoExacto(c, total);
+}
+
+// tsql_avg(value, scale, result scale, type class): the exact sum over the count, rounded to the
+// result's scale
+void PromedioValor(sqlite3_context* c) {
+  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
+  if (!s || s->cuenta == 0) return sqlite3_result_null(c);
+  NumeroExacto total;
+  if (!TotalSuma(c, *s, total)) return;
+  ResultadoExacto(c, *total.Divida(NumeroExacto::DeEntero(s->cuenta), s->escalaResultado));
+}
+void PromedioFinal(sqlite3_context* c) { PromedioValor(c); }
+
+// tsql_dmin(x), tsql_dmax(x): the least and greatest decimal by exact value
+struct Extremo {
+  sqlite3_value* valor;
+};
+
+template <int kSigno>
+void ExtremoPaso(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* e = static_cast<Extremo*>(sqlite3_aggregate_context(c, sizeof(Extremo)));
+  if (!e || EsNulo(v[0])) return;
+  if (e->valor) {
+    const auto a = Exacto(v[0]), b = Exacto(e->valor);
+    if (!a || !b || a->Compare(*b) * kSigno <= 0) return;
+    sqlite3_value_free(e->valor);
+  }
+  e->valor = sqlite3_value_dup(v[0]);
+}
+
+void ExtremoFinal(sqlite3_context* c) {
+  auto* e = static_cast<Extremo*>(sqlite3_aggregate_context(c, 0));
+  if (!e || !e->valor) return sqlite3_result_null(c);
+  sqlite3_result_value(c, e->valor);
+  sqlite3_value_free(e->valor);
+  e->valor = nullptr;
+}
+
+// tsql_darit(op, a, b, scale, type class, precision): + - * / of decimals, exact and rounded to
+// the result's scale (halves away from zero); beyond the result's type 8115, by zero 8134.
+void DArit(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
+  // a procedure's argument sent as '' is 0 beside a number, as SQLite's own arithmetic had it
+  const auto a = Blanco(v[1]) ? NumeroExacto() : Exacto(v[1]), b = Blanco(v[2]) ? NumeroExacto() : Exacto(v[2]);
+  if (!a || !b) return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
+  const char op = Texto(v[0]).empty() ? '+' : Texto(v[0])[0];
+  int s = sqlite3_value_int(v[3]);
+  if (s < 0) {
+    // beside a procedure's argument, whose type is only known now: the scale its values need
+    const int mayor = std::max(a->Escala(), b->Escala());
+    s = op == '*' ? std::min(38, a->Escala() + b->Escala()) : op == '/' ? std::max(6, mayor) : mayor;
+  }
+  NumeroExacto r;
+  switch (op) {
+    case '-': r = a->Reste(*b, s); break;
+    case '*': r = a->Multiplique(*b, s); break;
+    case '/': {
+      const auto q = a->Divida(*b, s);
+      if (!q) return Falle(c, 8134, 16, "Divide by zero error encountered.");
+      r = *q;
+      break;
+    }
+    default: r = a->Sume(*b, s);
+  }
+  const Tipo t = Tipo::De(static_cast<Clase>(sqlite3_value_int(v[4])), 0, std::max(s, sqlite3_value_int(v[5])), s);
+  if (!DecimalCabe(t, r))
+    return Falle(c, 8115, 16, std::string("Arithmetic overflow error converting expression to data type ") +
+                                  (t.clase == Clase::Numeric ? "numeric" : NombreTipo(t)) + ".");
+  ResultadoExacto(c, r);
+}
+
+// tsql_dcmp(a, b): -1, 0 or 1 as two decimals compare exactly (null beside a null).
+void DCmp(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const auto a = Exacto(v[0]), b = Exacto(v[1]);
+  if (a && b) return sqlite3_result_int(c, a->Compare(*b));
+  const double x = sqlite3_value_double(v[0]), y = sqlite3_value_double(v[1]);
+  sqlite3_result_int(c, x < y ? -1 : (x > y ? 1 : 0));
+}
+
+// tsql_dabs(x): a decimal's absolute value, exactly
+void DAbs(sqlite3_context* c, int, sqlite3_value** v) {
+  const auto x = Exacto(v[0]);
+  if (!x || !x->Negativo()) return sqlite3_result_value(c, v[0]);
+  ResultadoExacto(c, x->Opuesto());
+}
+
+// tsql_dclave(x): a decimal's order-preserving key (an order by over values of any length).
+void DClave(sqlite3_context* c, int, sqlite3_value** v) {
+  const auto x = Exacto(v[0]);
+  if (!x) return sqlite3_result_value(c, v[0]);
+  const std::string k = x->Clave();
+  sqlite3_result_blob(c, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
 }
 
 void SumaFinal(sqlite3_context* c) { SumaValor(c); }
@@ -978,6 +1119,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_ts", 0, funciones_cpp::Ts, false},            {"tsql_vivo", 1, funciones_cpp::Vivo, false},
       {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
       {"tsql_largo", 2, funciones_cpp::Largo, false},
+      {"tsql_darit", 6, funciones_cpp::DArit, true},       {"tsql_dcmp", 2, funciones_cpp::DCmp, true},
+      {"tsql_dclave", 1, funciones_cpp::DClave, true},     {"tsql_dabs", 1, funciones_cpp::DAbs, true},
   };
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
@@ -985,8 +1128,12 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, funciones_cpp::Sesion, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
-  sqlite3_create_window_function(db, "tsql_sum", 2, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
+  sqlite3_create_window_function(db, "tsql_sum", 3, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
                                  funciones_cpp::SumaInversa, nullptr);
+  sqlite3_create_function(db, "tsql_dmin", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<-1>, funciones_cpp::ExtremoFinal);
+  sqlite3_create_function(db, "tsql_dmax", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<1>, funciones_cpp::ExtremoFinal);
+  sqlite3_create_window_function(db, "tsql_avg", 4, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::PromedioFinal,
+                                 funciones_cpp::PromedioValor, funciones_cpp::SumaInversa, nullptr);
 }
 
 }  // namespace servidor

@@ -17,6 +17,7 @@
 #include "server/VigiasReglas.h"
 #include "server/dialect/Emisor.h"
 #include "server/dialect/Lexico.h"
+#include "server/dialect/NumeroExacto.h"
 #include "server/dialect/Sintaxis.h"
 
 namespace servidor {
@@ -225,6 +226,12 @@ void Formatee(sqlite3_stmt* st, int i, int ty, const Tipo& t, std::string& buf) 
           buf += '.';
           buf.append(static_cast<std::size_t>(dec), '0');
         }
+      } else if (ty == SQLITE_BLOB || ty == SQLITE_TEXT) {
+        // a decimal of more digits than a double holds, kept as its text
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+        const auto x = NumeroExacto::Lea(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
+        if (x) buf += x->Texto(dec);
+        else texto();
       } else {
         FormateeDecimal(sqlite3_column_double(st, i), dec, buf);
       }
@@ -915,6 +922,17 @@ long long Ejecutor::Global(const std::string& n) const {
   return 0;
 }
 
+// A decimal's text of more significant digits than a double holds, plain (bound as an integer
+// when whole, else as the blob of its text: server/README.md); nothing for the others, which go
+// as doubles.
+std::optional<std::string> CifrasLargas(std::string_view texto) {
+  const auto x = NumeroExacto::Lea(texto);
+  if (!x) return std::nullopt;
+  const NumeroExacto n = x->Normalizado();
+  if (n.Digitos() <= 15) return std::nullopt;
+  return n.Texto();
+}
+
 void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   for (std::size_t i = 0; i < sc.parametros.size(); ++i) {
     const std::string& n = sc.parametros[i];
@@ -938,7 +956,10 @@ void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<
         else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
         break;
       case Valor::Clase::Decimal:
-        if (LeaNumero(v.texto, d, entero, ll)) sqlite3_bind_double(st, k, d);
+        if (const auto x = CifrasLargas(v.texto)) {
+          if (LeaNumero(*x, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
+          else sqlite3_bind_blob(st, k, x->data(), static_cast<int>(x->size()), SQLITE_TRANSIENT);
+        } else if (LeaNumero(v.texto, d, entero, ll)) sqlite3_bind_double(st, k, d);
         else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
         break;
       case Valor::Clase::Hex: {
@@ -1179,7 +1200,8 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
       if (ty != SQLITE_NULL) {
         v.nulo = false;
         if (EsFecha(t) || EsTexto(t)) v.texto = reinterpret_cast<const char*>(sqlite3_column_text(st, static_cast<int>(c)));
-        else Formatee(st, static_cast<int>(c), ty, t, v.texto);
+        // money keeps its four decimals in a variable (its text form shows two)
+        else Formatee(st, static_cast<int>(c), ty, EsDinero(t) ? Tipo::De(Clase::Numeric, 0, 19, 4) : t, v.texto);
         if (EsEntero(t)) v.clase = Valor::Clase::Entero;
         else if (EsNumero(t)) v.clase = Valor::Clase::Decimal;
         else if (t.clase == Clase::Timestamp || t.clase == Clase::Binary) v.clase = Valor::Clase::Hex;

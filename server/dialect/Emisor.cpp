@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "server/dialect/Lexico.h"
+#include "server/dialect/NumeroExacto.h"
 #include "server/dialect/Sintaxis.h"
 
 namespace servidor::dialecto {
@@ -234,6 +235,32 @@ Emisor::Trad Emisor::Columna(const Expr& e) {
 // ---------------------------------------------------------------------------------------------
 // Expressions
 
+// Exact decimals (server/README.md, "Values"): the SQL of a decimal in its one stored form, and
+// whether a decimal type holds values of more digits than a double (whose blob form SQLite
+// neither orders nor compares with a number: such a comparison or sort goes through tsql_dcmp
+// and tsql_dclave).
+namespace emisor_cpp {
+std::string SqlExacto(const NumeroExacto& x) {
+  const NumeroExacto n = x.Normalizado();
+  const std::string t = n.Texto();
+  long long entero;
+  if (n.Digitos() <= 15 || n.ComoEntero(entero)) return t;
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string h = "X'";
+  for (unsigned char c : t) {
+    h += kHex[c >> 4];
+    h += kHex[c & 15];
+  }
+  return h + "'";
+}
+
+bool DecimalLargo(const Tipo& t) {
+  if (!EsDecimal(t) || t.clase == Clase::SmallMoney) return false;
+  if (t.clase == Clase::Money) return true;
+  return t.precision > 15 && (t.escala > 0 || t.precision > 18);
+}
+}  // namespace emisor_cpp
+
 Emisor::Trad Emisor::Literal_(const Expr& e) {
   Trad t;
   t.literal = true;
@@ -273,6 +300,7 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
       if (t.sql[0] == '.' || (t.sql[0] == '-' && t.sql[1] == '.'))
         t.sql.insert(t.sql[0] == '-' ? 1 : 0, "0");
       if (t.sql.back() == '.') t.sql += "0";
+      if (const auto x = p > 15 ? NumeroExacto::Lea(e.texto) : std::nullopt) t.sql = emisor_cpp::SqlExacto(*x);
       t.tipo = Tipo::De(Clase::Numeric, 0, std::max(p, 1), s);
       break;
     }
@@ -366,7 +394,11 @@ Emisor::Trad Emisor::E(const Expr& e) {
       Trad a = E(*e.args[0]);
       if (a.tipo.clase == Clase::Bit && e.texto == "-") emisor_cpp::RehuseBit("minus", e.linea);
       if (EsTexto(a.tipo)) a = Convierta(a, Tipo::De(Clase::Float));
-      a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
+      if (e.texto == "-" && emisor_cpp::DecimalLargo(a.tipo))
+        a.sql = "tsql_darit('-', 0, " + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " +
+                std::to_string(static_cast<int>(a.tipo.clase)) + ", " + std::to_string(a.tipo.precision) + ")";
+      else
+        a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
       a.literal = false;
       a.columna = false;
       a.cadena = a.suma = false;
@@ -472,7 +504,11 @@ Emisor::Trad Emisor::E(const Expr& e) {
       Unifique(a2, c);
       if (EsTexto(a.tipo) && EsTexto(b.tipo) && !a.columna) a.sql += " COLLATE TSQL";
       Trad t;
-      t.sql = "(" + a.sql + (e.negado ? " NOT BETWEEN " : " BETWEEN ") + b.sql + " AND " + c.sql + ")";
+      if (emisor_cpp::DecimalLargo(a.tipo) || emisor_cpp::DecimalLargo(b.tipo) || emisor_cpp::DecimalLargo(c.tipo))
+        t.sql = std::string("(") + (e.negado ? "NOT " : "") + "(tsql_dcmp(" + a.sql + ", " + b.sql + ") >= 0 AND tsql_dcmp(" +
+                a2.sql + ", " + c.sql + ") <= 0))";
+      else
+        t.sql = "(" + a.sql + (e.negado ? " NOT BETWEEN " : " BETWEEN ") + b.sql + " AND " + c.sql + ")";
       t.tipo = Tipo::De(Clase::Booleano);
       return t;
     }
@@ -572,7 +608,8 @@ void Emisor::Unifique(Trad& a, Trad& b) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
       // the server converts the text side to the number's type
-      y.sql = "tsql_num(" + y.sql + (x.tipo.clase == Clase::Numeric ? ", 'numeric')" : ")");
+      y.sql = "tsql_num(" + y.sql +
+              (x.tipo.clase == Clase::Numeric ? ", 'numeric')" : EsDinero(x.tipo) ? ", 'money')" : ")");
       y.tipo = Tipo::De(Clase::Float);
       y.columna = false;
       y.cadena = y.suma = false;
@@ -601,6 +638,14 @@ Emisor::Trad Emisor::Comparacion(const std::string& op0, Trad a, Trad b) {
     return t;
   }
   Unifique(a, b);
+  if (emisor_cpp::DecimalLargo(a.tipo) || emisor_cpp::DecimalLargo(b.tipo)) {
+    // a long decimal's blob form: exact, but SQLite orders it after every number
+    const auto exacto = [](const Trad& x) { return EsDecimal(x.tipo) || EsEntero(x.tipo); };
+    if (!((op == "=" || op == "<>") && exacto(a) && exacto(b))) {
+      t.sql = "(tsql_dcmp(" + a.sql + ", " + b.sql + ") " + op + " 0)";
+      return t;
+    }
+  }
   if (EsTexto(a.tipo) || EsTexto(b.tipo) || a.tipo.clase == Clase::Desconocido) {
     if (!a.columna && !b.columna && !(EsNumero(a.tipo) || EsNumero(b.tipo)))
       a.sql += " COLLATE TSQL";
@@ -789,6 +834,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     nucleo = "(" + a.sql + " " + op + " " + b.sql + ")";
   }
   const bool suma = op == "+" || op == "-";
+  if (desconocido && decimal && op != "%" && ca != Clase::Nulo && cb != Clase::Nulo) {
+    // a decimal beside a procedure's argument: exact, at the scale the values need
+    t.tipo = EsDecimal(a.tipo) ? a.tipo : b.tipo;
+    t.sql = "tsql_darit('" + op + "', " + a.sql + ", " + b.sql + ", -1, " + std::to_string(static_cast<int>(Clase::Numeric)) +
+            ", 38)";
+    return t;
+  }
   if (desconocido) {
     t.sql = nucleo;
     t.tipo = ca == Clase::Desconocido || ca == Clase::Nulo ? b.tipo : a.tipo;
@@ -841,7 +893,10 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   } else {
     t.tipo = Tipo::De(Clase::Numeric, 0, p, s);
   }
-  t.sql = "tsql_rdec(" + nucleo + ", " + std::to_string(s) + ")";
+  if (op == "%") t.sql = "tsql_rdec(" + nucleo + ", " + std::to_string(s) + ")";
+  else
+    t.sql = "tsql_darit('" + op + "', " + a.sql + ", " + b.sql + ", " + std::to_string(s) + ", " +
+            std::to_string(static_cast<int>(t.tipo.clase)) + ", " + std::to_string(t.tipo.precision) + ")";
   return t;
 }
 
@@ -921,6 +976,21 @@ bool PuedeDesbordar(const Tipo& tipo, bool literal, const std::string& valor, co
 }
 }  // namespace emisor_cpp
 
+// A number converted to a numeric, decimal, money or smallmoney `d` (convert, cast, isnull,
+// coalesce, case, a store) fails with 8115 when its integer digits, once rounded to d's scale,
+// are more than d holds; the range is checked after the rounding (tsql_cabe).
+Emisor::Trad Emisor::ConRango(Trad r, const Trad& x, const Tipo& d, bool asignacion) {
+  // a store checks whatever it gets; a conversion, numbers (a text or a procedure's argument
+  // meeting a decimal in a case is the server's own conversion to the decimal's type)
+  const bool numero = asignacion || EsNumero(x.tipo) || x.literal;
+  if (x.tipo.clase == Clase::Nulo || x.clase == Literal::Hex || !numero || !emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d))
+    return r;
+  r.sql = "tsql_cabe(" + r.sql + ", " + std::to_string(static_cast<int>(d.clase)) + ", " + std::to_string(d.precision) +
+          ", " + std::to_string(d.escala) + ", " + LiteralSql(emisor_cpp::OrigenDe(x.tipo)) + ")";
+  r.literal = r.columna = false;
+  return r;
+}
+
 // Whether a conversion to `d` checks the value against the range of an integer type: every one
 // does (convert, cast, isnull, case, a store), as on the server. Bit has no range: any number
 // but 0 is 1.
@@ -929,7 +999,8 @@ bool RevisaRangoEntero(const Tipo& d) { return EsEntero(d) && d.clase != Clase::
 }  // namespace emisor_cpp
 
 Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacion, bool revisado) {
-  if (!revisado && (asignacion || emisor_cpp::RevisaRangoEntero(d)) && x.tipo.clase != Clase::Nulo &&
+  // a decimal checks its range after the rounding to its scale (ConRango)
+  if (!revisado && !EsDecimal(d) && (asignacion || emisor_cpp::RevisaRangoEntero(d)) && x.tipo.clase != Clase::Nulo &&
       x.clase != Literal::Hex && emisor_cpp::PuedeDesbordar(x.tipo, x.literal, x.valor, d)) {
     // an integer checks the value before its conversion (a huge one would not survive it), a
     // decimal after its rounding to the scale
@@ -1049,11 +1120,12 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       const bool cero = EsDinero(d) && emisor_cpp::Blanco(x);  // '' is 0 money, but no numeric
       if (cero) ll = 0, entero = true;
       if (cero || LeaNumero(x.valor, v, entero, ll)) {
-        r.sql = entero ? std::to_string(ll) : TextoDecimal(v, s);
+        const auto exacto = entero ? std::nullopt : NumeroExacto::Lea(x.valor);
+        r.sql = entero ? std::to_string(ll) : exacto ? emisor_cpp::SqlExacto(exacto->AEscala(s)) : TextoDecimal(v, s);
         r.literal = true;
         r.clase = entero ? Literal::Entero : Literal::Decimal;
-        r.valor = r.sql;
-        return r;
+        r.valor = exacto ? exacto->Texto(s) : r.sql;
+        return ConRango(std::move(r), x, d, asignacion);
       }
       r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
       return r;
@@ -1063,7 +1135,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     else if (EsNumero(x.tipo)) r.sql = "tsql_rdec(" + x.sql + ", " + std::to_string(s) + ")";
     else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
     r.columna = x.columna && r.sql == x.sql;
-    return r;
+    return ConRango(std::move(r), x, d, asignacion);
   }
   if (d.clase == Clase::Float || d.clase == Clase::Real) {
     if (x.literal && x.clase != Literal::Cadena && x.clase != Literal::Hex) {
@@ -1149,7 +1221,9 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   --dentroAgregado_;
   const std::string distinto = e.distinto ? "DISTINCT " : "";
   if (f == "min" || f == "max") {
-    t.sql = f + "(" + distinto + a.sql + ")" + sobre;
+    // a long decimal's blob form: by its exact value (SQLite would put it after every number)
+    const bool largo = emisor_cpp::DecimalLargo(a.tipo) && sobre.empty();
+    t.sql = (largo ? "tsql_d" : "") + f + "(" + distinto + a.sql + ")" + sobre;
     t.tipo = a.tipo;
     return t;
   }
@@ -1158,7 +1232,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   if (f == "sum") {
     if (EsDecimal(a.tipo)) {
       const int s = EscalaDe(a.tipo);
-      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ")" + sobre
+      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ", " +
+                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
                                : "tsql_rdec(sum(DISTINCT " + a.sql + "), " + std::to_string(s) + ")";
       t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
     } else {
@@ -1175,7 +1250,9 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
     t.tipo = Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
-    t.sql = "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
+    t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ", " +
+                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
+                             : "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
     t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
   } else {
     t.sql = "avg(" + distinto + a.sql + ")" + sobre;
@@ -1332,7 +1409,8 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
     exija(1, 1);
     Trad x = arg(0);
     if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
-    t.sql = (f == "abs" ? std::string("abs(") : "tsql_" + f + "(") + x.sql + ")";
+    const bool largo = f == "abs" && emisor_cpp::DecimalLargo(x.tipo);  // exact, not through a double
+    t.sql = (f == "abs" ? std::string(largo ? "tsql_dabs(" : "abs(") : "tsql_" + f + "(") + x.sql + ")";
     t.tipo = f == "sign" ? Tipo::De(Clase::Int) : x.tipo;
     return t;
   }
@@ -1671,7 +1749,10 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
             continue;
           }
         }
-        if (clave.empty()) clave = EAgrupada(x).sql;
+        if (clave.empty()) {
+          const Trad tx = EAgrupada(x);
+          clave = emisor_cpp::DecimalLargo(tx.tipo) ? "tsql_dclave(" + tx.sql + ")" : tx.sql;
+        }
         if (o.descendente) clave += " DESC";
         claves.push_back(clave);
       }
@@ -1730,7 +1811,13 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       sql += " ORDER BY ";
       for (std::size_t i = 0; i < claves.size(); ++i) {
         std::string c = claves[i];
-        if (c[0] == '#') c = c.substr(1);
+        if (c[0] == '#') {
+          // a long decimal column sorts by its key
+          char* resto = nullptr;
+          const std::size_t k = std::strtoul(c.c_str() + 1, &resto, 10) - 1;
+          const bool largo = k < items.size() && k < salida.columnas.size() && emisor_cpp::DecimalLargo(salida.columnas[k].tipo);
+          c = largo ? "tsql_dclave(" + items[k].sql + ")" + resto : c.substr(1);
+        }
         sql += (i ? ", " : "") + c;
       }
     }

@@ -147,6 +147,7 @@ class Emisor {
   Trad Agregado(const Expr& e);
   // `revisado`: the value's range was already checked against `destino`.
   Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false, bool revisado = false);
+  static Trad ConRango(Trad r, const Trad& x, const Tipo& destino, bool asignacion);
   Trad ComoTexto(Trad x);
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
   std::string Condicion(const Expr& e);

@@ -112,16 +112,11 @@ bool CabeEntero(const Tipo& t, const NumeroAsignado& n) {
 }
 
 bool CabeDecimal(const Tipo& t, const NumeroAsignado& n) {
-  const double v = n.entero ? static_cast<double>(n.valorEntero) : n.valor;
-  if (t.clase == Clase::Money) return v >= -922337203685477.5808 && v <= 922337203685477.5807;
-  if (t.clase == Clase::SmallMoney) return v >= -214748.3648 && v <= 214748.3647;
-  const int enteros = t.precision - t.escala;
-  if (n.entero && enteros < 19) {
-    long long limite = 1;
-    for (int i = 0; i < enteros; ++i) limite *= 10;
-    return n.valorEntero < limite && n.valorEntero > -limite;
-  }
-  return std::fabs(v) < std::pow(10.0, enteros);
+  std::optional<NumeroExacto> x = n.entero ? NumeroExacto::DeEntero(n.valorEntero)
+                                  : !n.texto.empty() ? NumeroExacto::Lea(n.texto)
+                                                     : NumeroExacto::DeDoble(n.valor);
+  if (!x) return false;  // no finite number, or more digits than any decimal holds
+  return DecimalCabe(t, x->AEscala(EscalaDe(t)));
 }
 
 }  // namespace errores_cpp
@@ -146,6 +141,18 @@ std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsign
   }
   if (!EsDecimal(destino) || errores_cpp::CabeDecimal(destino, n)) return std::nullopt;
   return errores_cpp::M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " + tipo + ".");
+}
+
+bool DecimalCabe(const Tipo& destino, const NumeroExacto& x) {
+  if (destino.clase == Clase::Money || destino.clase == Clase::SmallMoney) {
+    static const NumeroExacto kMoney = *NumeroExacto::Lea("922337203685477.5807");
+    static const NumeroExacto kMoneyMinimo = *NumeroExacto::Lea("-922337203685477.5808");
+    static const NumeroExacto kSmallMoney = *NumeroExacto::Lea("214748.3647");
+    static const NumeroExacto kSmallMoneyMinimo = *NumeroExacto::Lea("-214748.3648");
+    const bool money = destino.clase == Clase::Money;
+    return x.Compare(money ? kMoney : kSmallMoney) <= 0 && x.Compare(money ? kMoneyMinimo : kSmallMoneyMinimo) >= 0;
+  }
+  return x.DigitosEnteros() <= destino.precision - destino.escala;
 }
 
 MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, double valor) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/dialect/NumeroExacto.h"
 #include "server/dialect/Tipos.h"
 
 namespace servidor {
@@ -67,5 +68,8 @@ std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsign
 // The overflow of a value of type `origen` converted to `destino` (a char or varchar too short
 // for its text, an integer type for a float): 232 for a float, 8115 for the others.
 MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, double valor);
+// Whether an exact decimal already at the scale of `destino` (numeric, money, smallmoney) fits it:
+// numeric(p,s) below 10^(p-s), money and smallmoney within their ranges.
+bool DecimalCabe(const Tipo& destino, const NumeroExacto& x);
 
 }  // namespace servidor

@@ -3,9 +3,9 @@
 // Every column keeps the type it was declared with (char(n), numeric(p,s), money, datetime...)
 // in the engine's own catalog; SQLite only stores the values. This file says how each type is
 // stored in SQLite and how a stored value turns into the text the component gives
-// (platform/db/Conexion.h): char(n) is stored blank-padded, numeric and money as SQLite numbers
-// rounded to their scale, datetime as "YYYY-MM-DD hh:mm:ss.mmm" (sorts as text), timestamp as
-// a 64-bit integer. Qt-free.
+// (platform/db/Conexion.h): char(n) is stored blank-padded, numeric and money exactly at their
+// scale (a double up to 15 digits, beyond an integer or a blob of their text: server/README.md),
+// datetime as "YYYY-MM-DD hh:mm:ss.mmm" (sorts as text), timestamp as a 64-bit integer. Qt-free.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 
 #include "server/Servidor.h"
 #include "server/tests/Fixture.h"
-#include "server/tests/ViasDePrueba.h"
+#include "server/tests/Vias.h"
 
 namespace cortes_y_tipos_test_cpp {
 

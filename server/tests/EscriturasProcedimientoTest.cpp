@@ -38,7 +38,7 @@ const Caso kCasos[] = {
     {"case_cuyo_primer_resultado_tiene_tipo",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) values (@id, "
      "case when @id = 0 then getdate() else @fecha end, case when @id = 0 then 0 else @entero end, "
-     "case when @id = 0 then 0.00 else @monto end, case when @id = 0 then 'XX' else @codigo end)"},
+     "case when @id = 0 then 10.00 else @monto end, case when @id = 0 then 'XX' else @codigo end)"},
     {"insert_de_un_select",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) select @id, isnull(@fecha, getdate()), "
      "isnull(@entero, 0), isnull(@monto, 0), isnull(@codigo, c.codigo) from ESCRITOS c where c.id = 1"},

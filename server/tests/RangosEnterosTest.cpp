@@ -11,7 +11,7 @@
 
 #include "server/Servidor.h"
 #include "server/tests/Fixture.h"
-#include "server/tests/ViasDePrueba.h"
+#include "server/tests/Vias.h"
 
 namespace rangos_enteros_test_cpp {
 

@@ -1,0 +1,288 @@
+// numeric, decimal and money are exact, as on the server: stored, compared, ordered, converted,
+// added, subtracted, multiplied, divided, summed and averaged to every digit up to 38, with the
+// server's result types; a value beyond its type is 8115 and nothing is stored. Each case runs as a
+// batch, from a procedure written in C++ and from one written as Transact-SQL; the cases of a
+// column store and read a table's values, and a folder written before decimals were exact keeps its
+// amounts.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/tests/Fixture.h"
+#include "server/tests/Vias.h"
+
+namespace numericos_exactos_test_cpp {
+
+using namespace servidor;
+
+using pruebas_servidor::Corra;
+using pruebas_servidor::Errores;
+using pruebas_servidor::kVias;
+using pruebas_servidor::Reemplace;
+using pruebas_servidor::TextoDelError;
+using pruebas_servidor::Via;
+
+const char* const kDesbordeNumeric = "Arithmetic overflow error converting numeric to data type numeric.";
+const char* const kDesbordeMoney = "Arithmetic overflow error converting numeric to data type money.";
+const char* const kDesbordeSmallMoney = "Arithmetic overflow error converting numeric to data type smallmoney.";
+const char* const kDesbordeExpresion = "Arithmetic overflow error converting expression to data type numeric.";
+
+// --- an expression's value and type ----------------------------------------------------------
+
+struct Expresion {
+  const char* nombre;
+  const char* consulta;  // the number is written in it: the same statement in every way
+  std::vector<std::vector<std::string>> filas;
+  std::string tipo;
+  const char* errores = "";
+  const char* texto = "";
+};
+
+const Expresion kExpresiones[] = {
+    {"resta_de_decimales_largos", "select 123456789012345.67 - 123456789012345.66", {{"0.01"}}, "numeric(18,2)"},
+    {"suma_de_decimales_largos", "select 123456789012345.67 + 0.01", {{"123456789012345.68"}}, "numeric(18,2)"},
+    {"convert_a_numeric_18_2", "select convert(numeric(18,2), 123456789012345.67)", {{"123456789012345.67"}},
+     "numeric(18,2)"},
+    {"convert_redondea_la_ultima_cifra", "select convert(numeric(18,2), 1234567890123456.785)", {{"1234567890123456.79"}},
+     "numeric(18,2)"},
+    {"money_resta_junto_al_maximo", "select convert(money, 922337203685477.58) - convert(money, 0.01)",
+     {{"922337203685477.57"}}, "money"},
+    {"money_maximo_entero", "select convert(numeric(19,4), convert(money, 922337203685477.5807))",
+     {{"922337203685477.5807"}}, "numeric(19,4)"},
+    {"money_minimo_entero", "select convert(numeric(19,4), convert(money, -922337203685477.5808))",
+     {{"-922337203685477.5808"}}, "numeric(19,4)"},
+    {"money_primero_fuera", "select convert(money, 922337203685477.5808)", {}, "", "8115", kDesbordeMoney},
+    {"money_primero_fuera_por_abajo", "select convert(money, -922337203685477.5809)", {}, "", "8115", kDesbordeMoney},
+    {"money_suma_que_desborda", "select convert(money, 922337203685477.58) + convert(money, 0.01)", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type money."},
+    {"suma_de_money_que_desborda",
+     "select sum(x) from (select convert(money, 922337203685477.5807) x union all select convert(money, 0.0001)) t", {},
+     "", "8115", "Arithmetic overflow error converting expression to data type money."},
+    {"suma_de_money_en_el_maximo",
+     "select convert(numeric(19,4), sum(x)) from (select convert(money, 922337203685477.5806) x union all "
+     "select convert(money, 0.0001)) t",
+     {{"922337203685477.5807"}}, "numeric(19,4)"},
+    {"smallmoney_ultimo_dentro", "select convert(numeric(10,4), convert(smallmoney, -214748.3648))",
+     {{"-214748.3648"}}, "numeric(10,4)"},
+    {"smallmoney_primero_fuera", "select convert(smallmoney, 214748.3648)", {}, "", "8115", kDesbordeSmallMoney},
+    {"numeric_de_38_cifras", "select 1234567890123456789012345678901234567.8 + 0.1",
+     {{"1234567890123456789012345678901234567.9"}}, "numeric(38,1)"},
+    {"numeric_de_38_cifras_que_desborda", "select 9999999999999999999999999999999999999.9 + 0.1", {}, "", "8115",
+     kDesbordeExpresion},
+    {"producto_exacto", "select 12345678901234.56 * 100.01", {{"1234691346912468.3456"}}, "numeric(22,4)"},
+    {"division_y_su_escala", "select 1.00 / 3", {{"0.3333333333333"}}, "numeric(14,13)"},
+    {"division_redondea", "select 2.0 / 3", {{"0.666666666667"}}, "numeric(13,12)"},
+    {"division_de_numeric_18_2", "select convert(numeric(18,2), 123456789012345.67) / convert(numeric(18,2), 2)",
+     {{"61728394506172.83500000000000000000"}}, "numeric(38,20)"},
+    {"division_por_cero", "select 1.5 / 0", {}, "", "8134"},
+    {"numeric_3_1_redondeo_que_desborda", "select convert(numeric(3,1), 99.96)", {}, "", "8115", kDesbordeNumeric},
+    {"numeric_3_1_ultimo_dentro", "select convert(numeric(3,1), 99.94)", {{"99.9"}}, "numeric(3,1)"},
+    {"numeric_5_2_que_desborda", "select convert(numeric(5,2), 1234.567)", {}, "", "8115", kDesbordeNumeric},
+    {"numeric_5_2_ultimo_dentro", "select cast(999.994 as numeric(5,2))", {{"999.99"}}, "numeric(5,2)"},
+    {"numeric_5_2_primero_fuera", "select cast(999.995 as numeric(5,2))", {}, "", "8115", kDesbordeNumeric},
+    {"numeric_de_entero_que_desborda", "select convert(numeric(3,1), 100)", {}, "", "8115",
+     "Arithmetic overflow error converting int to data type numeric."},
+    {"isnull_en_tipo_estrecho", "select isnull(convert(numeric(5,2), null), 1234.567)", {}, "", "8115",
+     kDesbordeNumeric},
+    {"isnull_que_cabe", "select isnull(convert(numeric(5,2), null), 999.994)", {{"999.99"}}, "numeric(5,2)"},
+    {"igualdad_en_la_ultima_cifra",
+     "select case when 123456789012345.67 = 123456789012345.66 then 1 else 0 end, "
+     "case when 123456789012345.67 > 123456789012345.66 then 1 else 0 end",
+     {{"0", "1"}}, "int"},
+};
+
+std::ostream& operator<<(std::ostream& o, const Expresion& c) { return o << c.nombre; }
+
+class ExpresionesExactas : public ::testing::TestWithParam<Expresion> {};
+
+TEST_P(ExpresionesExactas, ComoElServidor) {
+  const Expresion& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("exactas_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  for (const Via via : kVias) {
+    SCOPED_TRACE(static_cast<int>(via));
+    const SalidaLote out = Corra(*s, via, std::string("exacta_") + c.nombre, c.consulta, "0", 0);
+    EXPECT_EQ(Errores(out), c.errores);
+    if (*c.texto) {
+      EXPECT_EQ(TextoDelError(out), c.texto);
+    }
+    const ResultadoSql* r = out.Resultado();
+    if (c.tipo.empty()) {
+      EXPECT_EQ(r, nullptr);
+      continue;
+    }
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Tabla(), c.filas);
+    ASSERT_FALSE(r->tipos.empty());
+    EXPECT_EQ(NombreTipo(r->tipos[0]), c.tipo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ExpresionesExactas, ::testing::ValuesIn(kExpresiones),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// --- values of a column ----------------------------------------------------------------------
+
+struct CasoColumna {
+  const char* nombre;
+  const char* sentencia;  // writes row @id + 10 of EXACTOS (or reads), @valor its argument
+  const char* valor;
+  const char* errores;
+  const char* texto;
+  const char* lectura;  // what to read afterwards (@id stands for the row); "": the answer itself
+  std::vector<std::vector<std::string>> esperada;
+};
+
+// Rows 100 to 104 hold values that differ in their last place; 200 onwards 1,000 cents and a
+// hundred thousand million.
+const CasoColumna kColumnas[] = {
+    {"numeric_18_2_guardado", "insert into EXACTOS (id, n) values (@id + 10, @valor)", "123456789012345.67", "", "",
+     "select n, n - 123456789012345.66, n + 0.01 from EXACTOS where id = @id + 10",
+     {{"123456789012345.67", "0.01", "123456789012345.68"}}},
+    {"numeric_18_2_actualizado", "update EXACTOS set n = n + @valor where id = @id", "123456789012345.66", "", "",
+     "select n from EXACTOS where id = @id", {{"123456789012345.67"}}},
+    {"money_maximo_guardado", "insert into EXACTOS (id, m) values (@id + 10, @valor)", "922337203685477.5807", "", "",
+     "select m, convert(numeric(19,4), m), convert(numeric(19,4), m - convert(money, 0.0001)) from EXACTOS "
+     "where id = @id + 10",
+     {{"922337203685477.58", "922337203685477.5807", "922337203685477.5806"}}},
+    {"money_minimo_guardado", "insert into EXACTOS (id, m) values (@id + 10, @valor)", "-922337203685477.5808", "", "",
+     "select convert(numeric(19,4), m) from EXACTOS where id = @id + 10", {{"-922337203685477.5808"}}},
+    {"money_en_una_variable", "declare @m money\nselect @m = convert(money, @valor) - convert(money, 0.0001)\n"
+     "insert into EXACTOS (id, m) values (@id + 10, @m)", "922337203685477.5807", "", "",
+     "select convert(numeric(19,4), m) from EXACTOS where id = @id + 10", {{"922337203685477.5806"}}},
+    {"money_fuera_no_se_guarda", "insert into EXACTOS (id, m) values (@id + 10, @valor)", "922337203685477.5808",
+     "8115 3621", kDesbordeMoney, "select m from EXACTOS where id = @id + 10", {}},
+    {"smallmoney_fuera_no_se_guarda", "insert into EXACTOS (id, sm) values (@id + 10, @valor)", "-214748.3649",
+     "8115 3621", kDesbordeSmallMoney, "select sm from EXACTOS where id = @id + 10", {}},
+    {"numeric_38_guardado", "insert into EXACTOS (id, g) values (@id + 10, @valor)",
+     "123456789012345678901234567890123456.78", "", "",
+     "select g, g - 0.01 from EXACTOS where id = @id + 10",
+     {{"123456789012345678901234567890123456.78", "123456789012345678901234567890123456.77"}}},
+    {"numeric_5_2_fuera_no_se_guarda", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "1234.567",
+     "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
+    {"numeric_5_2_redondeo_que_desborda", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "999.995",
+     "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
+    {"numeric_5_2_ultimo_dentro", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "-999.994", "", "",
+     "select c from EXACTOS where id = @id + 10", {{"-999.99"}}},
+    {"isnull_en_columna_estrecha", "insert into EXACTOS (id, c) select @id + 10, isnull(c, @valor) from EXACTOS "
+     "where id = @id", "1234.567", "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
+    {"coalesce_en_columna_estrecha", "insert into EXACTOS (id, c) select @id + 10, coalesce(c, @valor) from EXACTOS "
+     "where id = @id", "1234.567", "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
+    {"case_en_columna_estrecha", "insert into EXACTOS (id, c) select @id + 10, case when c is null then @valor "
+     "else c end from EXACTOS where id = @id", "1234.567", "8115 3621", kDesbordeNumeric,
+     "select c from EXACTOS where id = @id + 10", {}},
+    {"igualdad_en_la_ultima_cifra", "select id from EXACTOS where n = @valor", "123456789012345.67", "", "", "",
+     {{"101"}}},
+    {"mayor_en_la_ultima_cifra", "select id from EXACTOS where n > @valor order by n", "123456789012345.66", "", "",
+     "", {{"101"}, {"102"}}},
+    {"orden_de_la_ultima_cifra", "select id from EXACTOS where id between 100 and 104 and n <> @valor order by n desc",
+     "0", "", "", "", {{"102"}, {"101"}, {"100"}, {"104"}, {"103"}}},
+    {"entre_en_la_ultima_cifra", "select id from EXACTOS where n between @valor and 123456789012345.67 order by id",
+     "123456789012345.66", "", "", "", {{"100"}, {"101"}}},
+    {"minimo_y_maximo", "select min(n), max(n), -max(n) from EXACTOS where id between 100 and 104 and n <> @valor", "0",
+     "", "", "", {{"-123456789012345.67", "123456789012345.68", "-123456789012345.68"}}},
+    {"funciones_de_un_decimal_largo", "select abs(n), round(n, 2), round(n, 1), str(n, 20, 2) from EXACTOS where id = 103 and n <> @valor",
+     "0", "", "", "", {{"123456789012345.67", "-123456789012345.67", "-123456789012345.70", " -123456789012345.67"}}},
+    {"suma_y_promedio_de_centavos", "select sum(n), avg(n), sum(m), avg(m) from EXACTOS where id >= 200 and n >= @valor",
+     "0", "", "", "", {{"100000000000010.00", "99900099900.109890", "10.01", "0.01"}}},
+};
+
+std::ostream& operator<<(std::ostream& o, const CasoColumna& c) { return o << c.nombre; }
+
+class ColumnasExactas : public ::testing::TestWithParam<CasoColumna> {};
+
+TEST_P(ColumnasExactas, ComoElServidor) {
+  const CasoColumna& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("columnas_exactas_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  ASSERT_EQ(Errores(s->EjecuteLote(
+                "create table EXACTOS (id int not null, n numeric(18,2) null, m money null, sm smallmoney null, "
+                "g numeric(38,2) null, c numeric(5,2) null, primary key (id))\n"
+                "insert into EXACTOS (id, n) values (0, 0)\n"
+                "insert into EXACTOS (id, n) values (1, 0.01)\n"
+                "insert into EXACTOS (id, n) values (2, 0.01)\n"
+                "insert into EXACTOS (id, n) values (100, 123456789012345.66)\n"
+                "insert into EXACTOS (id, n) values (101, 123456789012345.67)\n"
+                "insert into EXACTOS (id, n) values (102, 123456789012345.68)\n"
+                "insert into EXACTOS (id, n) values (103, -123456789012345.67)\n"
+                "insert into EXACTOS (id, n) values (104, 5)\n"
+                "declare @i int\n"
+                "set @i = 0\n"
+                "while @i < 1000\n"
+                "begin\n"
+                "  insert into EXACTOS (id, n, m) values (200 + @i, 0.01, 0.01)\n"
+                "  set @i = @i + 1\n"
+                "end\n"
+                "insert into EXACTOS (id, n, m) values (1200, 100000000000000, 0.01)")),
+            "");
+  // the first rows' cents: the update adds to them
+  ASSERT_EQ(Errores(s->EjecuteLote("update EXACTOS set n = 0.01 where id < 3")), "");
+  for (int id = 0; id < 3; ++id) {
+    SCOPED_TRACE(id);
+    const SalidaLote out = Corra(*s, kVias[id], std::string("columna_exacta_") + c.nombre, c.sentencia, c.valor, id);
+    EXPECT_EQ(Errores(out), c.errores);
+    EXPECT_EQ(TextoDelError(out), c.texto);
+    const SalidaLote leida = *c.lectura ? s->EjecuteLote(Reemplace(c.lectura, "@id", std::to_string(id))) : SalidaLote();
+    const ResultadoSql* r = pruebas_servidor::Primero(*c.lectura ? leida : out);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Tabla(), c.esperada);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ColumnasExactas, ::testing::ValuesIn(kColumnas),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// --- a folder written before decimals were exact ----------------------------------------------
+
+// The earlier build kept every numeric and money value as an SQLite number (a double, or an
+// integer when whole). Such a folder opens with the same amounts, and they add up exactly.
+TEST(CarpetaAnterior, AbreConLosMismosMontos) {
+  const std::string nombre = "exactos_carpeta_anterior";
+  {
+    auto srv = pruebas_servidor::CreeServidorFixture(nombre);
+    auto s = srv->SesionAdministrador("marbo");
+    ASSERT_EQ(Errores(s->EjecuteLote("create table MONTOS_PREVIOS (id int not null, n numeric(18,2) null, m money null, "
+                                     "p numeric(9,4) null, primary key (id))")),
+              "");
+  }
+  const std::filesystem::path base =
+      std::filesystem::path(::testing::TempDir()) / ("servidor_" + nombre + "_" + std::to_string(::getpid()));
+  const std::filesystem::path archivo = base / "marbo.db";
+  ASSERT_TRUE(std::filesystem::exists(archivo)) << archivo;
+  {
+    // as the earlier build stored them: doubles rounded to their scale, integers when whole
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(archivo.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "insert into MONTOS_PREVIOS (id, n, m, p) values (1, 1234567890.12, 98765.4321, 12.3456);"
+                           "insert into MONTOS_PREVIOS (id, n, m, p) values (2, 0.07, 0.1, 0.0001);"
+                           "insert into MONTOS_PREVIOS (id, n, m, p) values (3, 150, -7, 3);"
+                           "insert into MONTOS_PREVIOS (id, n, m, p) values (4, 9999999999999.99, 0.3, -0.5);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto srv = Servidor::Abra(base.string());
+  auto s = srv->SesionAdministrador("marbo");
+  const SalidaLote out = s->EjecuteLote(
+      "select id, n, m, convert(numeric(19,4), m), p from MONTOS_PREVIOS order by id\n"
+      "select sum(n), sum(m), sum(p) from MONTOS_PREVIOS\n"
+      "select count(*) from MONTOS_PREVIOS where n = 0.07 and m = 0.1 and p = 0.0001");
+  ASSERT_EQ(Errores(out), "");
+  ASSERT_NE(out.Resultado(2), nullptr);
+  EXPECT_EQ(out.Resultado(0)->Tabla(), (std::vector<std::vector<std::string>>{
+                                           {"1", "1234567890.12", "98765.43", "98765.4321", "12.3456"},
+                                           {"2", "0.07", "0.10", "0.1000", "0.0001"},
+                                           {"3", "150.00", "-7.00", "-7.0000", "3.0000"},
+                                           {"4", "9999999999999.99", "0.30", "0.3000", "-0.5000"}}));
+  EXPECT_EQ(out.Resultado(1)->Tabla(),
+            (std::vector<std::vector<std::string>>{{"10001234568040.18", "98758.83", "14.8457"}}));
+  EXPECT_EQ(out.Resultado(2)->Tabla(), (std::vector<std::vector<std::string>>{{"1"}}));
+}
+
+}  // namespace numericos_exactos_test_cpp
