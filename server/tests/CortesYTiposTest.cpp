@@ -20,6 +20,7 @@ using pruebas_servidor::Corra;
 using pruebas_servidor::Errores;
 using pruebas_servidor::kVias;
 using pruebas_servidor::Reemplace;
+using pruebas_servidor::ReviseSalida;
 using pruebas_servidor::TextoDelError;
 using pruebas_servidor::Via;
 
@@ -197,19 +198,10 @@ TEST_P(TiposDeResultado, ComoElServidor) {
     const std::string consulta = via == Via::Lote ? c.consulta : Reemplace(c.consulta, "@valor", c.valor);
     SCOPED_TRACE(static_cast<int>(via));
     const SalidaLote out = Corra(*s, via, c.nombre, consulta, c.valor, 0);
-    EXPECT_EQ(Errores(out), c.errores);
-    if (*c.texto) {
-      EXPECT_EQ(TextoDelError(out), c.texto);
+    ReviseSalida(out, c.errores, c.texto, c.filas, c.tipo);
+    if (!c.tipo.empty() && out.Resultado()) {
+      EXPECT_EQ(out.Resultado()->tipos.size(), 1u);
     }
-    const ResultadoSql* r = out.Resultado();
-    if (c.tipo.empty()) {
-      EXPECT_EQ(r, nullptr);
-      continue;
-    }
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->Tabla(), c.filas);
-    ASSERT_EQ(r->tipos.size(), 1u);
-    EXPECT_EQ(NombreTipo(r->tipos[0]), c.tipo);
   }
 }
 

@@ -24,6 +24,7 @@ using pruebas_servidor::Corra;
 using pruebas_servidor::Errores;
 using pruebas_servidor::kVias;
 using pruebas_servidor::Reemplace;
+using pruebas_servidor::ReviseSalida;
 using pruebas_servidor::TextoDelError;
 using pruebas_servidor::Via;
 
@@ -106,20 +107,8 @@ TEST_P(ExpresionesExactas, ComoElServidor) {
   auto s = srv->SesionAdministrador("marbo");
   for (const Via via : kVias) {
     SCOPED_TRACE(static_cast<int>(via));
-    const SalidaLote out = Corra(*s, via, std::string("exacta_") + c.nombre, c.consulta, "0", 0);
-    EXPECT_EQ(Errores(out), c.errores);
-    if (*c.texto) {
-      EXPECT_EQ(TextoDelError(out), c.texto);
-    }
-    const ResultadoSql* r = out.Resultado();
-    if (c.tipo.empty()) {
-      EXPECT_EQ(r, nullptr);
-      continue;
-    }
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->Tabla(), c.filas);
-    ASSERT_FALSE(r->tipos.empty());
-    EXPECT_EQ(NombreTipo(r->tipos[0]), c.tipo);
+    ReviseSalida(Corra(*s, via, std::string("exacta_") + c.nombre, c.consulta, "0", 0), c.errores, c.texto, c.filas,
+                 c.tipo);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "server/dialect/Tipos.h"
+
 namespace pruebas_servidor {
 
 using namespace servidor;
@@ -40,6 +42,23 @@ std::string TextoDelError(const SalidaLote& out) {
       return m.texto;
     }
   return "";
+}
+
+void ReviseSalida(const SalidaLote& out, const std::string& errores, const std::string& texto,
+                  const std::vector<std::vector<std::string>>& filas, const std::string& tipo) {
+  EXPECT_EQ(Errores(out), errores);
+  if (!texto.empty()) {
+    EXPECT_EQ(TextoDelError(out), texto);
+  }
+  const ResultadoSql* r = out.Resultado();
+  if (tipo.empty()) {
+    EXPECT_EQ(r, nullptr);
+    return;
+  }
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Tabla(), filas);
+  ASSERT_FALSE(r->tipos.empty());
+  EXPECT_EQ(NombreTipo(r->tipos[0]), tipo);
 }
 
 }  // namespace pruebas_servidor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "server/Servidor.h"
 
@@ -24,5 +25,11 @@ std::string Errores(const servidor::SalidaLote& out);
 
 // The first error's text (which must be of severity 16), or "" when there is none.
 std::string TextoDelError(const servidor::SalidaLote& out);
+
+// A case of a table against what a batch got: its error numbers and first error's text (none
+// when `texto` is empty), then its first result set's rows and the type of its first column, or
+// no result set when `tipo` is empty.
+void ReviseSalida(const servidor::SalidaLote& out, const std::string& errores, const std::string& texto,
+                  const std::vector<std::vector<std::string>>& filas, const std::string& tipo);
 
 }  // namespace pruebas_servidor

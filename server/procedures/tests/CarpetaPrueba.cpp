@@ -77,6 +77,14 @@ servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, con
   return sesion->EjecuteLote(sql);
 }
 
+std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std::string& base,
+                                            const std::string& sql) {
+  const auto r = EjecuteComo(login, base, sql);
+  const std::string errores = Errores(r);
+  if (!errores.empty()) return "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
+  return TextoFilas(r.Resultado(), 1000);
+}
+
 std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& sql) {
   auto out = Ejecute(base, sql);
   const auto* r = out.Resultado();

@@ -48,6 +48,9 @@ class PruebaConCarpeta : public ::testing::Test {
   }
   // A batch run by a login of that name (made on first use), as a program's connection runs it.
   servidor::SalidaLote EjecuteComo(const std::string& login, const std::string& base, const std::string& sql);
+  // What `login` gets: the rows of the first result set (as TextoFilas), or "!" and the server's
+  // severe messages when there are any.
+  std::string FilasOMensaje(const std::string& login, const std::string& base, const std::string& sql);
   // The first row of the first result set, its values joined by "|"; "-" when no row came.
   std::string Fila(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.

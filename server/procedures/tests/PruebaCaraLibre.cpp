@@ -21,10 +21,7 @@ class CaraLibre : public pruebas::PruebaConCarpeta {
   void TearDown() override { servidor::FijeReloj({}); }
   // The rows, or "!" and the server's message.
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
-    auto r = EjecuteComo(login, base, sql);
-    const std::string errores = Errores(r);
-    if (!errores.empty()) return "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
-    return TextoFilas(r.Resultado(), 1000);
+    return FilasOMensaje(login, base, sql);
   }
   // Where the holding stands and what the direct transfers hold of it.
   std::string Estado() {

@@ -26,10 +26,7 @@ class ReglasLibros : public pruebas::PruebaConCarpeta {
   void TearDown() override { servidor::FijeReloj({}); }
   // The rows, or "!" and the server's message.
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
-    auto r = EjecuteComo(login, base, sql);
-    const std::string errores = Errores(r);
-    if (!errores.empty()) return "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
-    return TextoFilas(r.Resultado(), 1000);
+    return FilasOMensaje(login, base, sql);
   }
   std::string Marbo(const std::string& sql) { return Fila("marbo", sql); }
   std::string Fecha(const std::string& operacion) {
