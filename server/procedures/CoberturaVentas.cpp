@@ -1,13 +1,13 @@
 #include "server/procedures/CoberturaVentas.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -28,14 +28,6 @@ std::string Recorte(std::string s) {
 std::string Arg(ContextoProc& c, const char* nombre) {
   const auto& v = c.Arg(nombre);
   return v.EsNulo() ? std::string() : Recorte(v.Texto());
-}
-
-double Numero(const std::string& s) {
-  try {
-    return s.empty() ? 0 : std::stod(s);
-  } catch (...) {
-    return 0;
-  }
 }
 
 // A refusal of the booking procedures: a message the client's error control sees, and a row.
@@ -200,14 +192,18 @@ void TraigaClientes(ContextoProc& c) {
       saldo + " > 0 order by p.cod_cta, p.cod_sub");
 }
 
-long Consecutivo(ContextoProc& c, const char* nombre) {
-  const auto& v = c.Arg(nombre);
-  return v.EsNulo() ? 0 : static_cast<long>(Numero(Recorte(v.Texto())));
+long long Consecutivo(ContextoProc& c, const char* nombre) { return c.Arg(nombre).Entero(); }
+
+// Above zero, read exactly; none for a null, a text that is no number, zero or below.
+std::optional<DecimalExacto> Positivo(const std::string& texto) {
+  const auto monto = MontoExacto(texto);
+  if (!monto || monto->Negativo() || monto->EsCero()) return std::nullopt;
+  return monto;
 }
 
 // Whether @monto fits what the line (a consecutive) or the seller's position (0) has available,
 // what this sale already took of it (`propio`) given back.
-bool CabeEnLoDisponible(ContextoProc& c, long conOpe, const std::string& propio) {
+bool CabeEnLoDisponible(ContextoProc& c, long long conOpe, const std::string& propio) {
   const auto disponible =
       conOpe > 0 ? Disponible(c, TenenciaInternacional::LineaOriginal,
                               "l.operacion = @operacion and l.con_ope = " + std::to_string(conOpe) +
@@ -222,12 +218,12 @@ bool CabeEnLoDisponible(ContextoProc& c, long conOpe, const std::string& propio)
 
 // Books (or replaces) what one line or position gives to the sale, keeping the sale's assigned
 // amount in step; refuses beyond what the line holds or the sale still lacks.
-void Asigne(ContextoProc& c, long conOpe, const std::string& titulos) {
+void Asigne(ContextoProc& c, long long conOpe, const std::string& titulos) {
   const Venta v = LeaVenta(c);
   std::string motivo = MotivoRechazo(c, v);
   if (!motivo.empty()) return Rechace(c, motivo);
-  const double monto = c.Arg("@monto").Numero();
-  if (monto <= 0) return Rechace(c, "El monto a asignar debe ser mayor que cero");
+  const auto monto = Positivo(Arg(c, "@monto"));
+  if (!monto) return Rechace(c, "El monto a asignar debe ser mayor que cero");
   const std::string llave = " where venta = @venta and operacion = @operacion and cod_cta = @cuenta and "
                             "cod_sub = @subcuenta and con_ope = " + std::to_string(conOpe);
   auto previo = c.Consulte("select isnull(sum(conversion), 0), isnull(sum(monto), 0) from custodia..INT_ASIGNACION_VENTA" +
@@ -236,22 +232,27 @@ void Asigne(ContextoProc& c, long conOpe, const std::string& titulos) {
   const std::string anterior = previo.Valor(0, 0);
   if (!CabeEnLoDisponible(c, conOpe, previo.Valor(0, 1)))
     return Rechace(c, "El monto escogido excede lo disponible de la operación [" + Arg(c, "@operacion") + "]");
-  const double nuevo = Numero(v.asignado) - Numero(anterior) + monto / Numero(v.tipoCambio);
-  if (nuevo - Numero(v.facial) > 0.06)
+  // What is booked in the sale's terms, to the cent (of the amount as it is kept); conversions
+  // round, so a sale counts as covered up to 0.06 beyond its face value. A zero exchange rate
+  // converts to no end.
+  const auto conversion = monto->Redondeado(2).Divida(MontoGuardado(v.tipoCambio), 2);
+  const DecimalExacto tolerancia = DecimalExacto::Entero(6).EntreDiezALa(2);
+  if (!conversion ||
+      MontoGuardado(v.facial) + tolerancia < MontoGuardado(v.asignado) - MontoGuardado(anterior) + *conversion)
     return Rechace(c, "La asignación excede el saldo de la venta [" + Arg(c, "@venta") + "]");
   c.Ejecute("delete custodia..INT_ASIGNACION_VENTA" + llave) &&
       c.Ejecute("insert into custodia..INT_ASIGNACION_VENTA (venta, operacion, cod_cta, cod_sub, con_ope, "
                 "cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, monto, titulos, conversion, usuario) "
                 "select @venta, @operacion, @cuenta, @subcuenta, " + std::to_string(conOpe) +
-                ", @cod_custodio, @num_cuenta, @emisor, @instrumento, @serie, @monto, " + titulos +
-                ", round(@monto / " + v.tipoCambio + ", 2), @usuario") &&
+                ", @cod_custodio, @num_cuenta, @emisor, @instrumento, @serie, @monto, " + titulos + ", " +
+                conversion->Texto(2) + ", @usuario") &&
       c.Ejecute("update custodia..INT_OPERACION_VENTA set asignado = asignado - " + anterior +
                 " + (select conversion from custodia..INT_ASIGNACION_VENTA" + llave + ") where venta = @venta");
 }
 
 void AsignaOperacion(ContextoProc& c) {
   const auto& t = c.Arg("@can_tit");
-  Asigne(c, Consecutivo(c, "@con_ope"), t.EsNulo() ? "0" : std::to_string(static_cast<long>(t.Numero())));
+  Asigne(c, Consecutivo(c, "@con_ope"), std::to_string(t.Entero()));
 }
 
 void AsignaTitulo(ContextoProc& c) { Asigne(c, Consecutivo(c, "@conse"), "1"); }
@@ -337,17 +338,15 @@ void BusqueVentaPosicion(ContextoProc& c) {
       "select cod_cta + cod_sub, facial from custodia..INT_CLIENTE_RECOMPRA where operacion = @recompra "
       "order by cod_cta, cod_sub");
   if (!clientes.ok) return;
-  double resto = Numero(p.Valor(0, 1));
+  DecimalExacto resto = MontoGuardado(p.Valor(0, 1));
   for (std::size_t f = 0; f < clientes.Filas(); ++f) {
-    const double facial = Numero(clientes.Valor(f, 1));
-    const double toma = resto > 0 ? std::min(resto, facial) : 0;
-    resto -= toma;
+    const DecimalExacto facial = MontoGuardado(clientes.Valor(f, 1));
+    const DecimalExacto toma = DecimalExacto() < resto ? std::min(resto, facial) : DecimalExacto();
+    resto = resto - toma;
     std::vector<std::string> r(19);
     r[14] = clientes.Valor(f, 0);
     r[16] = clientes.Valor(f, 1);
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.2f", toma);
-    r[18] = texto;
+    r[18] = toma.Texto(2);
     filas.push_back(std::move(r));
   }
   c.Devuelva(Columnas(19), std::move(filas));
@@ -400,11 +399,12 @@ void RegistreVentaPosicion(ContextoProc& c) {
   std::string motivo = MotivoVentaPosicion(c, v, "@venta_pos");
   if (motivo.empty()) motivo = MotivoRecompra(c, v);
   if (motivo.empty() && v.estado != "P") motivo = "La venta de posición ya fue cumplida";
-  const double facial = c.Arg("@facial").Numero();
+  const auto facial = Positivo(Arg(c, "@facial"));
   if (motivo.empty()) {
     auto r = c.Consulte("select facial from custodia..INT_RECOMPRA_POSICION where operacion = @operacion");
     if (!r.ok) return;
-    if (facial <= 0 || facial > Numero(r.Valor(0, 0)) + 0.005)
+    // Compared as it is stored, to the cent.
+    if (!facial || MontoGuardado(r.Valor(0, 0)) < facial->Redondeado(2))
       motivo = "El facial asignado debe ser mayor que cero y no exceder el de la recompra";
     else
       motivo = ExcesoDeRecompra(c);

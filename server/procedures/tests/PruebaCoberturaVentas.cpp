@@ -21,6 +21,14 @@ class Cobertura : public pruebas::PruebaConCarpeta {
     const char* sql;
     const char* filas;
   };
+  // The sale screen's assignment of a TESUS tbill position of ALDEB's client 000 to a sale.
+  static std::string AsignePosicion(const std::string& venta, const std::string& operacion,
+                                    const std::string& subcuenta, const std::string& monto) {
+    return "execute custodia..sp_INT_AsignaOperacionAVenta @venta='" + venta + "',@operacion='" + operacion +
+           "',@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='" + subcuenta + "',@monto=" + monto +
+           ",@cod_custodio=1,@num_cuenta='71235',@instrumento='tbill',@emisor='TESUS',@serie='T270318',"
+           "@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
+  }
   void Verifique(std::initializer_list<Caso> casos) {
     for (const auto& k : casos) {
       SCOPED_TRACE(k.sql);
@@ -108,20 +116,16 @@ TEST_F(CoberturaVentas, TitlesAreBookedAgainstTheBalanceAndGivenBack) {
 
 TEST_F(CoberturaVentas, AClientsPositionCoversASaleWithinWhatItHolds) {
   ASSERT_EQ(carpeta_->Fallas(), "");
-  const std::string asigna =
-      "execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion='202600000035',"
-      "@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='000',@monto=";
-  const std::string resto = ",@cod_custodio=1,@num_cuenta='71235',@instrumento='tbill',@emisor='TESUS',"
-                            "@serie='T270318',@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
+  const auto asigna = [](const char* monto) { return AsignePosicion("000260001150", "202600000035", "000", monto); };
   Verifique({
       {"execute custodia..sp_INT_TraigaClientes @operacion='202600000035',@depositante='ALDEB',@sucursal='ALDEB',"
        "@fuente=0",
        "000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|1|71235|177000.00|TESUS|tbill|T270318"},
-      {(asigna + "10000.07" + resto).c_str(),
+      {asigna("10000.07").c_str(),
        "-1|La asignación excede el saldo de la venta [000260001150]!"
        "La asignación excede el saldo de la venta [000260001150]\n"},
-      {(asigna + "10000.06" + resto).c_str(), "-"},
-      {(asigna + "-1" + resto).c_str(),
+      {asigna("10000.06").c_str(), "-"},
+      {asigna("-1").c_str(),
        "-1|El monto a asignar debe ser mayor que cero!El monto a asignar debe ser mayor que cero\n"},
       {"execute custodia..sp_INT_TraigaClientes @operacion='202600000035',@depositante='ALDEB',@sucursal='ALDEB',"
        "@fuente=0",
@@ -129,6 +133,28 @@ TEST_F(CoberturaVentas, AClientsPositionCoversASaleWithinWhatItHolds) {
       {"execute custodia..sp_INT_OperacionesVendidas @venta='000260001150'",
        "-2|000260001150||TESUS|tbill|P|10000.00|18/03/2027||10000.06||||||O|ALDEB|ALDEB|16/12/2026|||4.3000|2|"
        "18/03/2027|12.50|N;-2|202600000035|000000||||10000.06||||TESUS|tbill|T270318|1|71235|||||||||||"},
+  });
+}
+
+// The sale's balance is compared to the cent: 3,000.00 assigned plus 5,000.06 is 8,000.06, within
+// the 0.06 a covered sale may pass its face value by (through binary floating point it was a trace
+// beyond and refused).
+TEST_F(CoberturaVentas, TheSixCentsToleranceIsComparedExactly) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const auto asigna = [](const char* monto) { return AsignePosicion("000260001151", "202600000063", "112", monto); };
+  const std::string saldo = "execute sp_EST_obtienesaldoventa @venta='000260001151',@depositante='ALDEB',@sucursal='ALDEB'";
+  Verifique({
+      {asigna("5000.07").c_str(),
+       "-1|La asignación excede el saldo de la venta [000260001151]!"
+       "La asignación excede el saldo de la venta [000260001151]\n"},
+      {saldo.c_str(), "5000.00|P"},
+      {asigna("5000.06").c_str(), "-"},
+      {saldo.c_str(), "-0.06|P"},
+      {"execute sp_EST_verificaofertacompleta @venta='000260001151',@depositante='ALDEB',@sucursal='ALDEB'",
+       "000260001151|S"},
+      // Replacing the line's assignment gives back what it took first.
+      {asigna("5000.05").c_str(), "-"},
+      {saldo.c_str(), "-0.05|P"},
   });
 }
 
