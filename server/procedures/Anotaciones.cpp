@@ -31,7 +31,12 @@ long long Centavos(const std::string& texto) {
   const bool negativo = !t.empty() && t[0] == '-';
   if (negativo) t.erase(0, 1);
   const auto punto = t.find('.');
-  const long long enteros = std::atoll(t.substr(0, punto).c_str());
+  std::string digitos = t.substr(0, punto);
+  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+  // no stored amount reaches 10^16 (numeric(18,2)): a larger one stops there, still more than
+  // anything it is compared with, and the cents' sums stay within 64 bits
+  constexpr long long kTope = 10000000000000000LL;
+  const long long enteros = digitos.size() > 16 ? kTope : std::min(kTope, std::atoll(digitos.c_str()));
   std::string decimales = punto == std::string::npos ? "" : t.substr(punto + 1);
   decimales = (decimales + "00").substr(0, 2);
   const long long c = enteros * 100 + std::atoll(decimales.c_str());

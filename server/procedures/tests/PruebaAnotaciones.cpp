@@ -124,6 +124,9 @@ TEST_F(Anotaciones, OperacionAnotadaMueveElFacialAnotado) {
       {"sp_alta_INT_ANOTACION_CUSTODIA", 3, "0", "El monto anotado debe ser mayor a cero.", "0.00"},
       {"sp_alta_INT_ANOTACION_CUSTODIA", 3, "30000.01",
        "El monto a anotar excede el valor facial disponible (30000.00).", "0.00"},
+      // more cents than 64 bits hold: still more than the position, never a wrapped figure
+      {"sp_alta_INT_ANOTACION_CUSTODIA", 3, "99999999999999999.00",
+       "El monto a anotar excede el valor facial disponible (30000.00).", "0.00"},
       // The position is ALDEB's, annotation 4 is DEPAL's.
       {"sp_alta_INT_ANOTACION_CUSTODIA", 4, "1000",
        "La operación 202600001202 del cliente 000631 no está en custodia para el depositante de la anotación.", "0.00"},
