@@ -3,8 +3,9 @@
 // annotations), so that together they never take more than the holding has.
 // - position (custodia..INT_CUSTODIA `p`): face less settled, in process and annotated, less
 //   the details of direct transfers not annulled (included, closed or accepted: nothing here
-//   carries them out), the client lines of sale instructions included, authorised or sent, and
-//   what pending sales were assigned of it;
+//   carries them out), of its own titles as of its operations, the client lines of sale
+//   instructions not annulled (closing one settles nothing), and what pending sales were
+//   assigned of it;
 // - title of regional custody (custodia..INT_TITULO `t`): amount less settled, in process and
 //   annotated, less the title details of direct transfers not annulled;
 // - line of an original operation (custodia..INT_LINEA_ORIGINAL `l`): its amount less what

@@ -45,6 +45,7 @@
 #include "server/procedures/InformesVentasPendientes.h"
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
+#include "server/procedures/ReglasInternacionales.h"
 #include "server/procedures/ReglasLibros.h"
 
 namespace procedimientos {
@@ -74,6 +75,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
   RegistreReglasLibros();
+  RegistreReglasInternacionales();
   InstaleTotalesTitulos(srv);
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();
