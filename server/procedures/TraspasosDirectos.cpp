@@ -399,6 +399,14 @@ void RegistreTraspasosDirectos() {
     FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_REC_REG", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
     FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_REC_REG", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
     FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_REC_REG", traspasos_directos_cpp::BorreCliente(traspasos_directos_cpp::kTituloRecibido));
+    // The generic names cut at 30 characters write the same tables: the same rules.
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_DETALLE_TRASPASO", traspasos_directos_cpp::GrabeOperacion);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRASPASO_I", traspasos_directos_cpp::BorreDetalle);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_DETALLE_TRASPASO_R", traspasos_directos_cpp::GrabeTitulo);
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_DETALLE_TRASPASO_R", traspasos_directos_cpp::BorreDetalle);
+    FijeReglaMantenimiento("custodia", "sp_alta_INT_CLIENTE_RECIBO_REG", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_cambio_INT_CLIENTE_RECIBO_R", traspasos_directos_cpp::GrabeCliente(traspasos_directos_cpp::kTituloRecibido));
+    FijeReglaMantenimiento("custodia", "sp_baja_INT_CLIENTE_RECIBO_REG", traspasos_directos_cpp::BorreCliente(traspasos_directos_cpp::kTituloRecibido));
     traspasos_directos_cpp::RegistreProcedimiento("custodia", "sp_INT_InformeTraDir",
                           {P::Opcional("@nem_dep"), P::Opcional("@nem_suc"), P::Opcional("@numero_desde"),
                            P::Opcional("@numero_hasta"), P::Opcional("@fecha_desde"), P::Opcional("@fecha_hasta"),

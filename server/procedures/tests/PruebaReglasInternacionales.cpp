@@ -1,0 +1,248 @@
+// The rules of the books on international custody hold whatever procedure writes the tables, the
+// generic maintenance procedures under their cut names included: each call that would commit a
+// position or title beyond what it has, store a line at zero or below, leave lines without their
+// header or a receipt beyond what was sent is refused, by the holding's own login and by the
+// depository's, with the demo's rows as they were; the same call within what is free goes through.
+// Each suite has a folder of its own, as the cases write the same demo rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CarpetaPrueba.h"
+
+namespace prueba_reglas_internacionales_cpp {
+
+const char* const kElResto = ": el resto está liquidado, en proceso, anotado o reservado por traspasos directos, "
+                             "instrucciones de venta o ventas.";
+
+std::string Excede(const std::string& exceso, const std::string& tenencia) {
+  return "!Se reservarían " + exceso + " más de lo disponible de " + tenencia + kElResto;
+}
+
+// A call refused by the rule: what it answers, and a read of the rows it would have changed.
+struct Rehusada {
+  const char* caso;
+  std::string sql, respuesta, lectura;
+  const char* dueno = "CORREDOR";  // the holding's own login
+};
+
+class ReglasInternacionales : public pruebas::PruebaConCarpeta {
+ protected:
+  std::string Llame(const std::string& sql, const std::string& login = "CORREDOR") {
+    return FilasOMensaje(login, "custodia", sql);
+  }
+  std::string Valor(const std::string& sql) { return Fila("custodia", sql); }
+  // Each case refused as it says, by the holding's own login and by the depository's operator,
+  // with what it reads unchanged.
+  void Rehuse(const std::vector<Rehusada>& casos) {
+    ASSERT_EQ(carpeta_->Fallas(), "");
+    for (const auto& k : casos) {
+      SCOPED_TRACE(k.caso);
+      const std::string antes = Valor(k.lectura);
+      for (const char* login : {k.dueno, "OPERADOR"}) {
+        SCOPED_TRACE(login);
+        EXPECT_EQ(Llame(k.sql, login), k.respuesta);
+        EXPECT_EQ(Valor(k.lectura), antes);
+      }
+    }
+  }
+  static std::string DetalleTitulo(const char* proc, int traspaso, const std::string& titulo, const std::string& cliente,
+                                   const std::string& operacion, const std::string& facial) {
+    return std::string("execute custodia..") + proc + " @traspaso=" + std::to_string(traspaso) + ",@operacion='" +
+           operacion + "',@titulo='" + titulo + "',@cod_cta='" + cliente.substr(0, 3) + "',@cod_sub='" +
+           cliente.substr(3) + "',@facial=" + facial;
+  }
+  // A detail of position 202600000077 (ALDEB, 000-112, 12,000.00; 9,000.00 in transfers 1 and 20).
+  static std::string DetalleOperacion(const char* proc, int traspaso, const std::string& facial) {
+    return std::string("execute custodia..") + proc + " @traspaso=" + std::to_string(traspaso) +
+           ",@operacion='202600000077',@cod_custodio=3,@num_cuenta='REG0001',@nem_emi='GERMA',@nem_ins='bund',"
+           "@cod_emi='DBR340215',@cod_cta='000',@cod_sub='112',@facial=" + facial;
+  }
+};
+
+const std::string kTitulo1201 = "el título AN0000000001 de la operación 202600001201 del cliente 000505";
+const std::string kPosicion1201 = "la operación 202600001201 del cliente 000505";
+const std::string kPosicion077 = "la operación 202600000077 del cliente 000112";
+
+// Title AN0000000001 (25,000.00, 10,000.00 annotated) of position 202600001201 (50,000.00,
+// 20,000.00 annotated): a title detail through any name of the generic procedure takes at most
+// the 15,000.00 available and nothing at zero; then the position keeps 15,000.00 for its own
+// details, whatever name writes them.
+class DetallesDeTitulo : public ReglasInternacionales {};
+
+TEST_F(DetallesDeTitulo, UnTituloYSuPosicionNoSeReservanPorSeparado) {
+  const std::string detalles = "select count(*), isnull(sum(facial), 0) from INT_DETALLE_TRASPASO_REG where traspaso = 10";
+  const std::string kMayor = "!El valor facial a traspasar es mayor al saldo disponible (15000.00).";
+  std::vector<Rehusada> casos;
+  for (const char* proc : {"sp_alta_INT_DETALLE_TRASPASO_R", "sp_alta_INT_DETALLE_TRA_REG"}) {
+    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "1000000"), kMayor, detalles});
+    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "15000.01"), kMayor, detalles});
+    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "0.004"),
+                     "!Los montos del traspaso 10 y de su recibo deben ser mayores que cero.", detalles});
+  }
+  Rehuse(casos);
+  EXPECT_EQ(Llame(DetalleTitulo("sp_alta_INT_DETALLE_TRASPASO_R", 10, "AN0000000001", "000505", "202600001201",
+                                "15000")),
+            "0|Registro incluido");
+  const auto operacion = [](const char* facial) {
+    return std::string("execute custodia..sp_alta_INT_DETALLE_TRASPASO_I @traspaso=1,@operacion='202600001201',"
+                       "@cod_custodio=2,@num_cuenta='NY55910',@nem_emi='GERMA',@nem_ins='bund',@cod_emi='DBR340215',"
+                       "@cod_cta='000',@cod_sub='505',@facial=") + facial;
+  };
+  Rehuse({{"the position past its title's detail", operacion("25000"), kMayor,
+           "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 1"}});
+  EXPECT_EQ(Llame(operacion("15000")), "0|Registro incluido");
+}
+
+// Position 202600000077 has 3,000.00 free: a detail of transfer 1 through any name takes no
+// more, and none is at zero; a detail of closed transfer 20 stays, and its receipt never holds
+// more than it sent.
+class DetallesDeOperacion : public ReglasInternacionales {};
+
+TEST_F(DetallesDeOperacion, LosDetallesNoPasanDeLaPosicionNiDeLoRecibido) {
+  const std::string detalles = "select traspaso, facial from INT_DETALLE_TRASPASO_INT where operacion = '202600000077' "
+                               "order by 1";
+  const std::string kMayor = "!El valor facial a traspasar es mayor al saldo disponible (8000.00).";
+  const std::string kIncluido = "!Solo se puede modificar el detalle de un traspaso incluido.";
+  std::vector<Rehusada> casos;
+  for (const char* proc : {"sp_cambio_INT_DETALLE_TRASPASO", "sp_cambio_INT_DETALLE_TRA_INT"}) {
+    casos.push_back({proc, DetalleOperacion(proc, 1, "900000"), kMayor, detalles});
+    casos.push_back({proc, DetalleOperacion(proc, 1, "8000.01"), kMayor, detalles});
+    casos.push_back({proc, DetalleOperacion(proc, 1, "0.004"),
+                     "!Los montos del traspaso 1 y de su recibo deben ser mayores que cero.", detalles});
+  }
+  for (const char* proc : {"sp_baja_INT_DETALLE_TRASPASO_I", "sp_baja_INT_DETALLE_TRA_INT"})
+    casos.push_back({proc, DetalleOperacion(proc, 20, "null"), kIncluido, detalles});
+  const auto recibo = [](const char* facial) {
+    return std::string("execute custodia..sp_cambio_INT_DETALLE_RECIBO_I @traspaso=20,@operacion='202600000077',"
+                       "@facial=") + facial;
+  };
+  const std::string recibido = "select facial from INT_DETALLE_RECIBO_INT where traspaso = 20 and operacion = '202600000077'";
+  casos.push_back({"the receipt beyond the detail", recibo("900000"), "!Lo recibido del traspaso 20 excede lo traspasado.",
+                   recibido});
+  Rehuse(casos);
+  EXPECT_EQ(Llame(recibo("3000")), "0|Registro modificado");
+  EXPECT_EQ(Llame(DetalleOperacion("sp_cambio_INT_DETALLE_TRASPASO", 1, "8000")), "0|Registro modificado");
+  EXPECT_EQ(Llame(DetalleOperacion("sp_baja_INT_DETALLE_TRASPASO_I", 1, "null")), "0|Registro eliminado");
+}
+
+// What BOREA received of title TD0000000001 by closed transfer 5 (50,000.00) is what it may
+// assign to its clients, by any name of the generic procedure.
+class RecibosDeTitulo : public ReglasInternacionales {};
+
+TEST_F(RecibosDeTitulo, LoAsignadoNoPasaDeLoRecibido) {
+  const auto cliente = [](const char* proc, const char* facial) {
+    return std::string("execute custodia..") + proc + " @traspaso=5,@operacion='202600001150',@titulo='TD0000000001',"
+           "@cuenta='000',@subcuenta='174',@facial=" + facial;
+  };
+  const std::string clientes = "select count(*), isnull(sum(facial), 0) from INT_CLIENTE_RECIBO_REG where traspaso = 5";
+  const std::string kSupera = "!El total asignado a clientes supera el valor facial recibido (50000.00).";
+  Rehuse({{"sp_alta_INT_CLIENTE_RECIBO_REG", cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "90000000"), kSupera, clientes},
+          {"sp_alta_INT_CLIENTE_REC_REG", cliente("sp_alta_INT_CLIENTE_REC_REG", "50000.01"), kSupera, clientes}});
+  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000")), "0|Registro incluido");
+}
+
+// Headers that lines still hold stay: closed transfer 20, annotation 3, applied batch 1, title
+// AN0000000001 (annotated), sale instruction 101; a closed transfer keeps its sender. Those
+// nothing holds go.
+class Encabezados : public ReglasInternacionales {};
+
+TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
+  Rehuse({
+      {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
+       "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20"},
+      {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 solo puede llevar tenencias del depositante que entrega.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20"},
+      {"an annotation with lines", "execute custodia..sp_baja_INT_ANOTACION @anotacion=3", "!La anotación 3 tiene líneas; no puede eliminarse.",
+       "select count(*) from INT_ANOTACION where anotacion = 3"},
+      {"an applied batch", "execute custodia..sp_baja_INT_LOTE @lote=1", "!El lote 1 tiene títulos; no puede eliminarse.",
+       "select count(*) from INT_LOTE where lote = 1"},
+      {"an annotated title", "execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=2,@num_titulo='AN0000000001'",
+       "!El título AN0000000001 está anotado o en un traspaso directo; no puede eliminarse.",
+       "select count(*) from INT_TITULO where num_titulo = 'AN0000000001'"},
+      {"an instruction with lines", "execute custodia..sp_baja_INT_INSTRUCCION @instruccion=101",
+       "!La instrucción 101 tiene líneas; no puede eliminarse.",
+       "select count(*) from INT_INSTRUCCION where instruccion = 101"},
+  });
+  EXPECT_EQ(Llame("execute custodia..sp_baja_INT_LOTE @lote=6", "DEPOSITA"), "0|Registro eliminado");
+  EXPECT_EQ(Llame("execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=1,@num_titulo='000000001004'"),
+            "0|Registro eliminado");
+}
+
+// Position 202600001201 (50,000.00, 20,000.00 annotated by annotation 3) and its title
+// AN0000000001 (25,000.00, 10,000.00 annotated) changed by the generic procedures: neither lets
+// go of what is annotated nor falls below what it holds.
+class Tenencias : public ReglasInternacionales {};
+
+TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
+  const std::string posicion = "execute custodia..sp_cambio_INT_CUSTODIA @nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',"
+                               "@cod_sub='505',@cod_custodio=2,@num_cuenta='NY55910',@nem_emi='GERMA',@nem_ins='bund',"
+                               "@cod_emi='DBR340215',@operacion='202600001201',";
+  const std::string titulo = "execute custodia..sp_cambio_INT_TITULO @lote=1,@consecutivo=2,@num_titulo='AN0000000001',";
+  const std::string leaPosicion = "select facial, facial_anotado from INT_CUSTODIA where operacion = '202600001201'";
+  const std::string leaTitulo = "select monto, monto_anotado from INT_TITULO where num_titulo = 'AN0000000001'";
+  const std::string kMenosAnotado = " quedaría con montos negativos o con menos anotado que sus anotaciones vigentes.";
+  Rehuse({
+      {"the position's annotated face", posicion + "@facial_anotado=0",
+       "!La operación 202600001201 del cliente 000505" + kMenosAnotado, leaPosicion},
+      {"the position's face", posicion + "@facial=1000", Excede("19000.00", kPosicion1201), leaPosicion},
+      {"the title's annotated amount", titulo + "@monto_anotado=0", "!El título AN0000000001" + kMenosAnotado, leaTitulo},
+      {"the title's amount", titulo + "@monto=5000", Excede("5000.00", kTitulo1201), leaTitulo},
+      {"a second annotation of the title",
+       "execute custodia..sp_alta_INT_ANOTACION_TITULO @anotacion=1,@operacion='202600001201',@titulo='AN0000000001',"
+       "@nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='505',@monto=10000",
+       "!El título AN0000000001" + kMenosAnotado, "select count(*) from INT_ANOTACION_TITULO"},
+  });
+  EXPECT_EQ(Llame(posicion + "@facial=20000"), "0|Registro modificado");
+  EXPECT_EQ(Llame(titulo + "@monto=10000"), "0|Registro modificado");
+  EXPECT_EQ(Valor(leaPosicion), "20000.00|20000.00");
+}
+
+// DEPAL's batch 4 (100,000.00, not confirmed) holds two temporary titles of 50,000.00: none more, none
+// at or below zero.
+class TitulosDeLote : public ReglasInternacionales {};
+
+TEST_F(TitulosDeLote, LosTitulosNoPasanDelLote) {
+  const auto alta = [](const char* monto) {
+    return std::string("execute custodia..sp_alta_INT_TMP_TITULO @lote=4,@consecutivo=1,@num_titulo='LT0000000003',"
+                       "@fecha_vencim='20281115',@monto=") + monto;
+  };
+  const std::string titulos = "select count(*), sum(monto) from INT_TMP_TITULO where lote = 4";
+  Rehuse({{"more than the batch", alta("80000"), "!Los títulos del lote 4 suman más que el lote (100000.00).", titulos,
+           "DEPOSITA"},
+          {"a negative title", alta("-80000"), "!Los títulos del lote 4 deben ser mayores que cero.", titulos, "DEPOSITA"},
+          {"a fraction of a cent", alta("0.004"), "!Los títulos del lote 4 deben ser mayores que cero.", titulos,
+           "DEPOSITA"}});
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TMP_TITULO @lote=4,@consecutivo=1,@num_titulo='LT0000000002',"
+                  "@monto=40000", "DEPOSITA"),
+            "0|Registro modificado");
+  EXPECT_EQ(Llame(alta("10000"), "DEPOSITA"), "0|Registro incluido");
+}
+
+// A sale's assignment and a position sale are above zero at two decimals and name a real line.
+class AsignacionesDeVenta : public ReglasInternacionales {};
+
+TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
+  const auto asigne = [](const char* conOpe, const char* monto) {
+    return std::string("execute custodia..sp_alta_INT_ASIGNACION_VENTA @venta='000260001153',@operacion='202600000049',"
+                       "@cod_cta='000',@cod_sub='112',@con_ope=") + conOpe + ",@monto=" + monto + ",@conversion=0";
+  };
+  const auto venda = [](const char* facial) {
+    return std::string("execute custodia..sp_alta_INT_VENTA_POSICION @venta_pos='000260001158',"
+                       "@operacion='000260001159',@facial=") + facial;
+  };
+  const std::string asignado = "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001153'";
+  const std::string vendido = "select count(*) from INT_VENTA_POSICION where venta_pos = '000260001158'";
+  const std::string kMayores = "!Los montos asignados y vendidos de la venta ";
+  Rehuse({{"a line before the first", asigne("-1", "28000"), kMayores + "000260001153 deben ser mayores que cero.", asignado},
+          {"a fraction of a cent", asigne("0", "0.004"), kMayores + "000260001153 deben ser mayores que cero.", asignado},
+          {"beyond the position", asigne("0", "53000.01"), Excede("0.01", "la operación 202600000049 del cliente 000112"),
+           asignado},
+          {"a position sale of a fraction of a cent", venda("0.004"),
+           kMayores + "000260001158 deben ser mayores que cero.", vendido}});
+  EXPECT_EQ(Llame(asigne("0", "53000")), "0|Registro incluido");
+  EXPECT_EQ(Llame(venda("1000")), "0|Registro incluido");
+}
+
+}  // namespace prueba_reglas_internacionales_cpp
