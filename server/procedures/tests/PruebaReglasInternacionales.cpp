@@ -245,4 +245,79 @@ TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
   EXPECT_EQ(Llame(venda("1000")), "0|Registro incluido");
 }
 
+// Annotation 3 annulled gives back once what it annotated of position 202600001201 and title
+// AN0000000001: then the title's 25,000.00 are free, no cent more; a line never holds more than
+// the title has annotated.
+class AnulacionDeAnotaciones : public ReglasInternacionales {
+ protected:
+  static std::string Cabecera(const char* estado) {
+    return std::string("execute custodia..sp_cambio_INT_ANOTACION @anotacion=3,@tipo_anotacion='060',@fecha=null,"
+                       "@dep_anota='ALDEB',@suc_anota='ALDEB',@nem_dep='ALDEB',@nem_suc='ALDEB',@comentario='PRUEBA',"
+                       "@estado='") + estado + "',@timestamp=0x0,@sistema='VORTA',@cod_pro='CIMAANOT',@nem_emp='KTL',"
+                       "@usuario='CORREDOR',@datos_antes=null,@datos_despues='M'";
+  }
+};
+
+TEST_F(AnulacionDeAnotaciones, AnularDevuelveUnaSolaVez) {
+  const std::string anotado = "select t.monto_anotado, p.facial_anotado from INT_TITULO t, INT_CUSTODIA p where "
+                              "t.num_titulo = 'AN0000000001' and p.operacion = t.operacion";
+  Rehuse({{"a title line beyond the title's annotated amount",
+           "execute custodia..sp_alta_INT_ANOTACION_TITULO @anotacion=3,@operacion='202600001201',"
+           "@titulo='AN0000000001',@nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='000',@monto=10000",
+           "!El título AN0000000001 quedaría con montos negativos o con menos anotado que sus anotaciones vigentes.",
+           anotado}});
+  EXPECT_EQ(Llame(Cabecera("N")), "0|Registro modificado");
+  EXPECT_EQ(Valor(anotado), "0.00|0.00");
+  const auto detalle = [](const char* facial) {
+    return std::string("execute custodia..sp_alta_INT_DETALLE_TRASPASO_R @traspaso=10,@operacion='202600001201',"
+                       "@titulo='AN0000000001',@cod_cta='000',@cod_sub='505',@facial=") + facial;
+  };
+  Rehuse({{"a cent beyond the title", detalle("25000.01"),
+           "!El valor facial a traspasar es mayor al saldo disponible (25000.00).", anotado}});
+  EXPECT_EQ(Llame(detalle("25000")), "0|Registro incluido");
+}
+
+// ALDEB's position 202600000049 (64,000.00, 10,000.00 annotated; 1,000.00 in sale instruction
+// 101) has 53,000.00 for sale instructions: a closed one keeps what it took, as nothing settled
+// it; a line is above zero and the instruction's face is its lines.
+class InstruccionesDeVenta : public ReglasInternacionales {
+ protected:
+  // A sale instruction with one client line, as the instruction screen saves it: the next
+  // instruction, 102.
+  std::string AltaVenta(const std::string& linea, const std::string& facial) {
+    const std::string llave = Valor("execute custodia..sp_INT_AgregaDetalleCompra @cuenta='000',@subcuenta='112',"
+                                    "@monto=" + linea + ",@llave=null,@operacion='202600000049'");
+    return "execute custodia..sp_alta_INT_INSTRUCCION @comentario='VENTA NUEVA',@nem_dep='ALDEB',@nem_suc='ALDEB',"
+           "@instruccion=" + llave + ",@operacion='202600000049',@fecha=NULL,@cod_custodio=1,@num_cuenta='71235',"
+           "@contraparte='CPT0012345',@cod_mon='02',@cod_instruccion='51',@tiempo_proceso='N',@instr_custodio=NULL,"
+           "@valor_negociado=1000,@tarifa_cli=0,@fecha_est_cierre='20261221',@asiento=0,@incluido='CORREDOR',"
+           "@estado='',@fungible=1,@precio=99.8,@fecha_negociacion='20261211',@sfa=0,@envio_garantizado=0,"
+           "@prioritario=0,@facial=" + facial + ",@cod_cta='000',@cod_sub='112',@nem_emi='TESUS',@nem_ins='tbill',"
+           "@cod_emi='T270617',@tipo_tran=' ',@timestamp0=0x0,@timestamp1=0x0,@timestamp2=0x0,@sistema='VORTA',"
+           "@cod_pro='CIMAINST',@usuario='CORREDOR',@nem_emp='ALDEB'";
+  }
+  std::string Lineas() { return Valor("select count(*), sum(facial) from INT_DETALLE_VENTAS where operacion='202600000049'"); }
+};
+
+TEST_F(InstruccionesDeVenta, CerrarNoLiberaYLasLineasSonElFacial) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  const std::string antes = Lineas();
+  for (const char* login : {"CORREDOR", "OPERADOR"}) {
+    SCOPED_TRACE(login);
+    const std::string negativa = AltaVenta("-50000", "-50000");
+    EXPECT_EQ(Llame(negativa, login), "!Las líneas y el facial de la instrucción 102 deben ser mayores que cero.");
+    EXPECT_EQ(Lineas(), antes);
+    const std::string otroFacial = AltaVenta("1", "63000");
+    EXPECT_EQ(Llame(otroFacial, login),
+              "!El facial de la instrucción 102 debe ser igual a la suma de sus líneas (1.00).");
+    EXPECT_EQ(Lineas(), antes);
+  }
+  const std::string venta = AltaVenta("53000", "53000");
+  EXPECT_EQ(Llame(venta), "0|Instrucción 102 incluida|102|14/12/2026|1|51|53000.00|I|");
+  // Closed, it still holds its 53,000.00.
+  ASSERT_EQ(Errores(Ejecute("custodia", "update INT_INSTRUCCION set estado = 'C' where instruccion = 102")), "");
+  EXPECT_EQ(Llame(AltaVenta("0.01", "0.01")), Excede("0.01", "la operación 202600000049 del cliente 000112"));
+  EXPECT_EQ(Lineas(), "2|54000.00");
+}
+
 }  // namespace prueba_reglas_internacionales_cpp
