@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "server/procedures/DisponibleInternacional.h"
 
 namespace prueba_montos_fuzz_cpp {
 
@@ -127,6 +128,55 @@ const Llamada kLlamadas[] = {
     {"bursatil", "exec bursatil..sp_TEB_verifica_multiplo {M}, {M}"},
 };
 
+// The generic maintenance procedures of the tables the rules of international custody read,
+// under the names the screens send and under the names cut at 30 characters.
+const char* const kPosicion1201 = "@nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='505', @cod_custodio=2, "
+                                  "@num_cuenta='NY55910', @nem_emi='GERMA', @nem_ins='bund', @cod_emi='DBR340215', "
+                                  "@operacion='202600001201'";
+const char* const kDetalle077 = "@operacion='202600000077', @cod_custodio=3, @num_cuenta='REG0001', @nem_emi='GERMA', "
+                                "@nem_ins='bund', @cod_emi='DBR340215', @cod_cta='000', @cod_sub='112'";
+const std::string kGenericos[] = {
+    std::string("exec custodia..sp_cambio_INT_CUSTODIA ") + kPosicion1201 + ", @facial={M}",
+    std::string("exec custodia..sp_cambio_INT_CUSTODIA ") + kPosicion1201 + ", @facial_anotado={M}",
+    std::string("exec custodia..sp_cambio_INT_CUSTODIA ") + kPosicion1201 + ", @facial_proceso={M}",
+    "exec custodia..sp_cambio_INT_TITULO @lote=1, @consecutivo=2, @num_titulo='AN0000000001', @monto={M}",
+    "exec custodia..sp_cambio_INT_TITULO @lote=1, @consecutivo=2, @num_titulo='AN0000000001', @monto_anotado={M}",
+    "exec custodia..sp_baja_INT_TITULO @lote=1, @consecutivo=2, @num_titulo='AN0000000001'",
+    "exec custodia..sp_alta_INT_TMP_TITULO @lote=4, @consecutivo=1, @num_titulo='LT000000010{D}', "
+    "@fecha_vencim='20281115', @monto={M}",
+    "exec custodia..sp_cambio_INT_TMP_TITULO @lote=4, @consecutivo=1, @num_titulo='LT0000000002', @monto={M}",
+    "exec custodia..sp_cambio_INT_LOTE @lote=4, @monto={M}",
+    "exec custodia..sp_baja_INT_LOTE @lote={D}",
+    "exec custodia..sp_alta_INT_DETALLE_TRASPASO_R @traspaso=10, @operacion='202600001201', "
+    "@titulo='AN0000000001', @cod_cta='000', @cod_sub='505', @facial={M}",
+    "exec custodia..sp_alta_INT_DETALLE_TRA_REG @traspaso=10, @operacion='202600001150', @titulo='TD0000000002', "
+    "@cod_cta='000', @cod_sub='112', @facial={M}",
+    std::string("exec custodia..sp_alta_INT_DETALLE_TRASPASO_I @traspaso=1{D}, ") + kDetalle077 + ", @facial={M}",
+    std::string("exec custodia..sp_cambio_INT_DETALLE_TRASPASO @traspaso=1, ") + kDetalle077 + ", @facial={M}",
+    std::string("exec custodia..sp_baja_INT_DETALLE_TRASPASO_I @traspaso=20, ") + kDetalle077,
+    "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20, @estado='C', @dep_ent='DEPAL', @suc_ent='DEPAL'",
+    "exec custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=2{D}",
+    "exec custodia..sp_cambio_INT_DETALLE_RECIBO_I @traspaso=20, @operacion='202600000077', @facial={M}",
+    "exec custodia..sp_alta_INT_CLIENTE_RECIBO_REG @traspaso=5, @operacion='202600001150', @titulo='TD0000000001', "
+    "@cuenta='000', @subcuenta='17{D}', @facial={M}",
+    "exec custodia..sp_cambio_INT_TITULO_RECIBO_RE @traspaso=5, @operacion='202600001150', @titulo='TD0000000001', "
+    "@facial={M}",
+    "exec custodia..sp_cambio_INT_TRANS_VALORES @instruccion=101, @facial={M}",
+    "exec custodia..sp_baja_INT_INSTRUCCION @instruccion=101",
+    "exec custodia..sp_alta_INT_ASIGNACION_VENTA @venta='000260001153', @operacion='202600000049', @cod_cta='000', "
+    "@cod_sub='112', @con_ope={N}, @monto={M}, @conversion=0",
+    "exec custodia..sp_alta_INT_VENTA_POSICION @venta_pos='00026000915{D}', @operacion='000260001159', @facial={M}",
+    "exec custodia..sp_cambio_INT_RECOMPRA_POSICION @operacion='000260001159', @facial={M}",
+    "exec custodia..sp_cambio_INT_LINEA_ORIGINAL @operacion='202600001751', @con_ope=1, @monto={M}",
+    "exec custodia..sp_alta_INT_ANOTACION_TITULO @anotacion=3, @operacion='202600001201', @titulo='AN0000000001', "
+    "@nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='50{D}', @monto={M}",
+    "exec custodia..sp_cambio_INT_ANOTACION_TITULO @anotacion=3, @operacion='202600001201', "
+    "@titulo='AN0000000001', @cod_cta='000', @cod_sub='505', @monto={M}",
+    "exec custodia..sp_cambio_INT_ANOTACION_CUPON @anotacion=3, @operacion='202600001201', @titulo='AN0000000001', "
+    "@cupon='AN0000000011', @cod_cta='000', @cod_sub='505', @monto={M}",
+    "exec custodia..sp_baja_INT_ANOTACION @anotacion={D}",
+};
+
 const char* const kMontos[] = {"0",        "0.00",         "-0.01",      "-5000.00",    "-100000.00",
                                "1000.00",  "500.00",       "0.01",       "2000000.00",  "99999999999999999.99",
                                "1e30",     "-1e30",        "'abc'",      "''",          "null",
@@ -190,6 +240,47 @@ TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 300.0);
   EXPECT_GT(conRespuesta, kCasos / 2);
   for (std::size_t k = 0; k < std::size(reglas); ++k) EXPECT_EQ(Fila(reglas[k].base, reglas[k].sql), antes[k]) << reglas[k].sql;
+}
+
+// The same amounts through the generic maintenance procedures of international custody: no
+// position, title, line or repurchase is left committed beyond what it has, no line at or
+// below zero, no line without its header.
+TEST_F(MontosFuzz, LosMantenimientosGenericosRespetanLosLibrosInternacionales) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  using procedimientos::SqlDisponible;
+  using procedimientos::TenenciaInternacional;
+  const std::string reglas[] = {
+      "select count(*) from INT_CUSTODIA p where " + SqlDisponible(TenenciaInternacional::Posicion) + " < 0",
+      "select count(*) from INT_TITULO t where " + SqlDisponible(TenenciaInternacional::Titulo) + " < 0",
+      "select count(*) from INT_LINEA_ORIGINAL l where " + SqlDisponible(TenenciaInternacional::LineaOriginal) + " < 0",
+      "select count(*) from INT_RECOMPRA_POSICION r where " + SqlDisponible(TenenciaInternacional::Recompra) + " < 0",
+      "select count(*) from INT_CUSTODIA where facial_anotado < 0 or facial_proceso < 0",
+      "select count(*) from INT_TITULO where monto_anotado < 0",
+      "select (select count(*) from INT_DETALLE_TRASPASO_INT where facial <= 0) + (select count(*) from "
+      "INT_DETALLE_TRASPASO_REG where facial <= 0) + (select count(*) from INT_CLIENTE_RECIBO_REG where facial <= 0)",
+      "select (select count(*) from INT_ASIGNACION_VENTA where monto <= 0 or con_ope < 0) + (select count(*) from "
+      "INT_VENTA_POSICION where facial <= 0) + (select count(*) from INT_TRANS_VALORES where facial <= 0)",
+      "select (select count(*) from INT_ANOTACION_TITULO where monto <= 0) + (select count(*) from INT_ANOTACION_CUPON "
+      "where monto <= 0) + (select count(*) from INT_TMP_TITULO where monto <= 0)",
+      "select (select count(*) from INT_TITULO t where not exists (select 1 from INT_LOTE l where l.lote = t.lote)) + "
+      "(select count(*) from INT_DETALLE_TRASPASO_INT d where not exists (select 1 from INT_TRASPASO_DIRECTO h where "
+      "h.traspaso = d.traspaso)) + (select count(*) from INT_ANOTACION_TITULO a where not exists (select 1 from "
+      "INT_ANOTACION h where h.anotacion = a.anotacion))",
+  };
+  std::vector<std::string> antes;
+  for (const auto& r : reglas) antes.push_back(Fila("custodia", r));
+  std::mt19937 azar(20261217);
+  int escritas = 0;
+  const int kCasos = 240;
+  for (int i = 0; i < kCasos; ++i) {
+    const std::string& llamada = kGenericos[azar() % std::size(kGenericos)];
+    const std::string sql = Llene(llamada, kMontos[azar() % std::size(kMontos)], static_cast<int>(azar() % 12));
+    const servidor::SalidaLote out = Ejecute("custodia", sql);
+    ASSERT_FALSE(out.ocupado) << sql;
+    if (Errores(out).empty()) ++escritas;
+  }
+  EXPECT_GT(escritas, 0);  // some calls within the rules went through
+  for (std::size_t k = 0; k < std::size(reglas); ++k) EXPECT_EQ(Fila("custodia", reglas[k]), antes[k]) << reglas[k];
 }
 
 }  // namespace prueba_montos_fuzz_cpp
