@@ -320,4 +320,41 @@ TEST_F(InstruccionesDeVenta, CerrarNoLiberaYLasLineasSonElFacial) {
   EXPECT_EQ(Lineas(), "2|54000.00");
 }
 
+// A fraction of a cent is nothing: the screens' procedures that reserve by detail, assignment or
+// position sale store no row of 0.00; a cent goes.
+class FraccionesDeCentavo : public ReglasInternacionales {};
+
+TEST_F(FraccionesDeCentavo, NingunaReservaQuedaEnCero) {
+  const auto detalle = [](const char* facial) {
+    return DetalleOperacion("sp_alta_INT_DETALLE_TRASPASO_I", 10, facial);
+  };
+  const auto asigne = [](const char* monto) {
+    return std::string("execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion="
+                       "'202600000343',@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='911',"
+                       "@con_ope=0,@can_tit=0,@monto=") + monto +
+           ",@cod_custodio=1,@num_cuenta='71235',@emisor='TESUS',@instrumento='tbill',@serie='T270318',"
+           "@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
+  };
+  const auto venda = [](const char* facial) {
+    return std::string("execute custodia..sp_INT_RegistreVentaPosicion @llave=0,@nem_dep='ALDEB',@nem_suc='ALDEB',"
+                       "@venta_pos='000260001158',@operacion='000260001159',@facial=") + facial +
+           ",@llamada='e',@sistema='VORTA',@proceso='CIPRVEPO',@empresa='ALDEB',@usuario='CORREDOR'";
+  };
+  Rehuse({{"a transfer detail", detalle("0.004"), "!Los montos del traspaso 10 y de su recibo deben ser mayores que cero.",
+           "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 10"},
+          {"a sale assignment", asigne("0.004"),
+           "!Los montos asignados y vendidos de la venta 000260001150 deben ser mayores que cero.",
+           "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001150'"},
+          {"a position sale", venda("0.004"),
+           "!Los montos asignados y vendidos de la venta 000260001158 deben ser mayores que cero.",
+           "select count(*) from INT_VENTA_POSICION"}});
+  EXPECT_EQ(Llame(detalle("0.01")), "0|Registro incluido");
+  EXPECT_EQ(Llame(asigne("0.01")), "-");
+  EXPECT_EQ(Llame(venda("0.01")), "");
+  EXPECT_EQ(Valor("select (select facial from INT_DETALLE_TRASPASO_INT where traspaso = 10), (select monto from "
+                  "INT_ASIGNACION_VENTA where venta = '000260001150'), (select facial from INT_VENTA_POSICION where "
+                  "venta_pos = '000260001158')"),
+            "0.01|0.01|0.01");
+}
+
 }  // namespace prueba_reglas_internacionales_cpp
