@@ -173,8 +173,13 @@ const Reparo kReparos[] = {
      "having isnull(v.facial, 0) <> sum(x.facial)"},
     {'V',
      "select 'Los montos asignados y vendidos de la venta ' + rtrim({1}) + '" MONTOS " where exists (select 1 from "
-     "custodia..INT_ASIGNACION_VENTA where venta = {1} and (monto <= 0 or con_ope < 0)) or exists (select 1 from "
+     "custodia..INT_ASIGNACION_VENTA where venta = {1} and monto <= 0) or exists (select 1 from "
      "custodia..INT_VENTA_POSICION where venta_pos = {1} and facial <= 0)"},
+    // an assignment counts against its position (line 0) or its original line, never neither
+    {'V',
+     "select 'La venta ' + rtrim({1}) + ' tiene montos asignados a una línea que no existe.' where exists (select 1 "
+     "from custodia..INT_ASIGNACION_VENTA a where a.venta = {1} and (a.con_ope < 0 or (a.con_ope > 0 and not exists "
+     "(select 1 from custodia..INT_LINEA_ORIGINAL l where l.operacion = a.operacion and l.con_ope = a.con_ope))))"},
     {'A',
      "select 'La anotación ' + {1} + ' tiene líneas; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_ANOTACION where anotacion = {1}) and (exists (select 1 from custodia..INT_ANOTACION_CUSTODIA where "

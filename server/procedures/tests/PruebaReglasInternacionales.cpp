@@ -235,7 +235,10 @@ TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
   const std::string asignado = "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001153'";
   const std::string vendido = "select count(*) from INT_VENTA_POSICION where venta_pos = '000260001158'";
   const std::string kMayores = "!Los montos asignados y vendidos de la venta ";
-  Rehuse({{"a line before the first", asigne("-1", "28000"), kMayores + "000260001153 deben ser mayores que cero.", asignado},
+  Rehuse({{"a line before the first", asigne("-1", "28000"),
+           "!La venta 000260001153 tiene montos asignados a una línea que no existe.", asignado},
+          {"a line that does not exist", asigne("9", "1000"),
+           "!La venta 000260001153 tiene montos asignados a una línea que no existe.", asignado},
           {"a fraction of a cent", asigne("0", "0.004"), kMayores + "000260001153 deben ser mayores que cero.", asignado},
           {"beyond the position", asigne("0", "53000.01"), Excede("0.01", "la operación 202600000049 del cliente 000112"),
            asignado},
@@ -321,17 +324,17 @@ TEST_F(InstruccionesDeVenta, CerrarNoLiberaYLasLineasSonElFacial) {
 }
 
 // A fraction of a cent is nothing: the screens' procedures that reserve by detail, assignment or
-// position sale store no row of 0.00; a cent goes.
+// position sale store no row of 0.00, and an assignment names its position or a line; a cent goes.
 class FraccionesDeCentavo : public ReglasInternacionales {};
 
 TEST_F(FraccionesDeCentavo, NingunaReservaQuedaEnCero) {
   const auto detalle = [](const char* facial) {
     return DetalleOperacion("sp_alta_INT_DETALLE_TRASPASO_I", 10, facial);
   };
-  const auto asigne = [](const char* monto) {
+  const auto asigne = [](const char* monto, const char* conOpe = "0") {
     return std::string("execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion="
                        "'202600000343',@depositante='ALDEB',@sucursal='ALDEB',@cuenta='000',@subcuenta='911',"
-                       "@con_ope=0,@can_tit=0,@monto=") + monto +
+                       "@con_ope=") + conOpe + ",@can_tit=0,@monto=" + monto +
            ",@cod_custodio=1,@num_cuenta='71235',@emisor='TESUS',@instrumento='tbill',@serie='T270318',"
            "@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
   };
@@ -344,6 +347,9 @@ TEST_F(FraccionesDeCentavo, NingunaReservaQuedaEnCero) {
            "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 10"},
           {"a sale assignment", asigne("0.004"),
            "!Los montos asignados y vendidos de la venta 000260001150 deben ser mayores que cero.",
+           "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001150'"},
+          {"a sale assignment off its position", asigne("1000", "-1"),
+           "!La venta 000260001150 tiene montos asignados a una línea que no existe.",
            "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001150'"},
           {"a position sale", venda("0.004"),
            "!Los montos asignados y vendidos de la venta 000260001158 deben ser mayores que cero.",
