@@ -1,7 +1,8 @@
 // See ReglasInternacionales.h. The watches are SQLite over the stored tables ("custodia.TABLA"),
 // "{fila}" the row written; each records the holdings and the documents the row names, as keys
 // (kind, key...): P position (operation, account, subaccount), T title, X transfer, I instruction,
-// V sale, R repurchase, O original line (operation, line), A annotation, L batch. The checks are
+// V sale, R repurchase, O original line (operation, line), A annotation, L batch; in lower case,
+// a header's own row written (so a line loaded before its header is no deletion). The checks are
 // Transact-SQL through the procedure's context, "{1}".."{3}" the key's values.
 #include "server/procedures/ReglasInternacionales.h"
 
@@ -53,8 +54,10 @@ std::vector<VigiaRegla> Vigias() {
   const std::string instruccion = Clave("I", "{fila}.instruccion");
   return {
       {"custodia", "INT_CUSTODIA", Posicion("{fila}"), ""},
-      {"custodia", "INT_TITULO", Union({Clave("T", "{fila}.num_titulo"), Posicion("{fila}"), Clave("L", "{fila}.lote")}), ""},
-      {"custodia", "INT_TRASPASO_DIRECTO", Union({traspaso, detallesDelTraspaso}), ""},
+      {"custodia", "INT_TITULO",
+       Union({Clave("T", "{fila}.num_titulo"), Clave("t", "{fila}.num_titulo"), Posicion("{fila}"), Clave("L", "{fila}.lote")}),
+       ""},
+      {"custodia", "INT_TRASPASO_DIRECTO", Union({traspaso, Clave("x", "{fila}.traspaso"), detallesDelTraspaso}), ""},
       {"custodia", "INT_DETALLE_TRASPASO_INT", Union({traspaso, Posicion("{fila}")}), ""},
       {"custodia", "INT_DETALLE_TRASPASO_REG", Union({traspaso, Posicion("{fila}"), Clave("T", "{fila}.titulo")}), ""},
       {"custodia", "INT_DETALLE_RECIBO_INT", traspaso, ""},
@@ -62,7 +65,7 @@ std::vector<VigiaRegla> Vigias() {
       {"custodia", "INT_DETALLE_RECIBO_REG", traspaso, ""},
       {"custodia", "INT_TITULO_RECIBO_REG", traspaso, ""},
       {"custodia", "INT_CLIENTE_RECIBO_REG", traspaso, ""},
-      {"custodia", "INT_INSTRUCCION", Union({instruccion, lineasDeVenta}), ""},
+      {"custodia", "INT_INSTRUCCION", Union({instruccion, Clave("i", "{fila}.instruccion"), lineasDeVenta}), ""},
       {"custodia", "INT_INTERNAS_VENTAS", Union({instruccion, lineasDeVenta}), ""},
       {"custodia", "INT_TRANS_VALORES", Union({instruccion, lineasDeVenta}), ""},
       {"custodia", "INT_DETALLE_VENTAS", Union({instruccion, Posicion("{fila}")}), ""},
@@ -75,14 +78,14 @@ std::vector<VigiaRegla> Vigias() {
       {"custodia", "INT_VENTA_POSICION", Union({Clave("V", "{fila}.venta_pos"), Clave("R", "{fila}.operacion")}), ""},
       {"custodia", "INT_RECOMPRA_POSICION", Clave("R", "{fila}.operacion"), ""},
       {"custodia", "INT_LINEA_ORIGINAL", Clave("O", "{fila}.operacion", "{fila}.con_ope"), ""},
-      {"custodia", "INT_ANOTACION", Union({anotacion, lineasAnotadas}), ""},
+      {"custodia", "INT_ANOTACION", Union({anotacion, Clave("a", "{fila}.anotacion"), lineasAnotadas}), ""},
       {"custodia", "INT_ANOTACION_CUSTODIA", Union({anotacion, Posicion("{fila}")}), ""},
       {"custodia", "INT_ANOTACION_TITULO", Union({anotacion, Clave("T", "{fila}.titulo")}), ""},
       {"custodia", "INT_ANOTACION_CUPON", anotacion, ""},
       {"custodia", "INT_MOV_ANOTACION_CUSTODIA", anotacion, ""},
       {"custodia", "INT_MOV_ANOTACION_TITULO", anotacion, ""},
       {"custodia", "INT_MOV_ANOTACION_CUPON", anotacion, ""},
-      {"custodia", "INT_LOTE", Clave("L", "{fila}.lote"), ""},
+      {"custodia", "INT_LOTE", Union({Clave("L", "{fila}.lote"), Clave("l", "{fila}.lote")}), ""},
       {"custodia", "INT_TMP_TITULO", Clave("L", "{fila}.lote"), ""},
   };
 }
@@ -114,13 +117,13 @@ const Reparo kReparos[] = {
      "select 'El título ' + rtrim(t.num_titulo) + ' quedaría con montos negativos o con menos anotado que sus "
      "anotaciones vigentes.' from custodia..INT_TITULO t where t.num_titulo = {1} and (t.monto < 0 or t.monto_liquidado "
      "< 0 or t.monto_proceso < 0 or t.monto_anotado < 0 or t.monto_anotado < " LINEAS_TITULO ")"},
-    {'T',
+    {'t',
      "select 'El título ' + {1} + ' está anotado o en un traspaso directo; no puede eliminarse.' where not exists "
      "(select 1 from custodia..INT_TITULO where num_titulo = {1}) and (exists (select 1 from "
      "custodia..INT_ANOTACION_TITULO a, custodia..INT_ANOTACION h where h.anotacion = a.anotacion and h.estado <> 'N' "
      "and a.titulo = {1}) or exists (select 1 from custodia..INT_DETALLE_TRASPASO_REG d, custodia..INT_TRASPASO_DIRECTO "
      "h where h.traspaso = d.traspaso and h.estado <> 'N' and d.titulo = {1}))"},
-    {'X',
+    {'x',
      "select 'El traspaso ' + {1} + ' tiene detalles; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1}) and (exists (select 1 from custodia..INT_DETALLE_TRASPASO_INT "
      "where traspaso = {1}) or exists (select 1 from custodia..INT_DETALLE_TRASPASO_REG where traspaso = {1}))"},
@@ -156,7 +159,7 @@ const Reparo kReparos[] = {
      "r.titulo))) or exists (select 1 from custodia..INT_CLIENTE_RECIBO_REG c where c.traspaso = {1} and not exists "
      "(select 1 from custodia..INT_TITULO_RECIBO_REG r where r.traspaso = c.traspaso and r.operacion = c.operacion and "
      "r.titulo = c.titulo))"},
-    {'I',
+    {'i',
      "select 'La instrucción ' + {1} + ' tiene líneas; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_INSTRUCCION where instruccion = {1}) and (exists (select 1 from custodia..INT_DETALLE_VENTAS where "
      "instruccion = {1}) or exists (select 1 from custodia..INT_TRANS_VALORES where instruccion = {1}) or exists (select 1 "
@@ -180,7 +183,7 @@ const Reparo kReparos[] = {
      "select 'La venta ' + rtrim({1}) + ' tiene montos asignados a una línea que no existe.' where exists (select 1 "
      "from custodia..INT_ASIGNACION_VENTA a where a.venta = {1} and (a.con_ope < 0 or (a.con_ope > 0 and not exists "
      "(select 1 from custodia..INT_LINEA_ORIGINAL l where l.operacion = a.operacion and l.con_ope = a.con_ope))))"},
-    {'A',
+    {'a',
      "select 'La anotación ' + {1} + ' tiene líneas; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_ANOTACION where anotacion = {1}) and (exists (select 1 from custodia..INT_ANOTACION_CUSTODIA where "
      "anotacion = {1}) or exists (select 1 from custodia..INT_ANOTACION_TITULO where anotacion = {1}) or exists (select 1 "
@@ -193,7 +196,7 @@ const Reparo kReparos[] = {
      "custodia..INT_MOV_ANOTACION_CUSTODIA where anotacion = {1} and monto <= 0) or exists (select 1 from "
      "custodia..INT_MOV_ANOTACION_TITULO where anotacion = {1} and monto <= 0) or exists (select 1 from "
      "custodia..INT_MOV_ANOTACION_CUPON where anotacion = {1} and monto <= 0)"},
-    {'L',
+    {'l',
      "select 'El lote ' + {1} + ' tiene títulos; no puede eliminarse.' where not exists (select 1 from custodia..INT_LOTE "
      "where lote = {1}) and (exists (select 1 from custodia..INT_TITULO where lote = {1}) or exists (select 1 from "
      "custodia..INT_TMP_TITULO where lote = {1}))"},

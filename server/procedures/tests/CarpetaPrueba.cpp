@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 
+#include <sqlite3.h>
+
 #include "server/Funciones.h"
 #include "server/demo/FechasDemo.h"
 #include "server/procedures/Registro.h"
@@ -55,6 +57,17 @@ void CarpetaServidorPrueba::InstaleFalla(const std::string& base, const std::str
 }
 
 void CarpetaServidorPrueba::QuiteFalla(const std::string& base) { QuiteFallaSqlite(ruta_.string(), base); }
+
+bool CarpetaServidorPrueba::EscribaAlLado(const std::string& base, const std::string& sqlite) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open((ruta_ / (base + ".db")).string().c_str(), &db) == SQLITE_OK;
+  if (ok) {
+    servidor::RegistreFunciones(db, nullptr);  // the keys' collation
+    ok = sqlite3_exec(db, sqlite.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  sqlite3_close(db);
+  return ok;
+}
 
 CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
 

@@ -30,6 +30,9 @@ class CarpetaServidorPrueba {
   void InstaleFalla(const std::string& base, const std::string& tabla, const std::string& evento,
                     const std::string& cuando = "1");
   void QuiteFalla(const std::string& base);
+  // Writes straight into the database's file beside the server (SQLite, between its batches):
+  // rows as data written before a rule of the books would have left them. False when it failed.
+  bool EscribaAlLado(const std::string& base, const std::string& sqlite);
 
  private:
   std::filesystem::path ruta_;

@@ -103,12 +103,16 @@ class TraspasosExcedidos : public Disponible {};
 
 TEST_F(TraspasosExcedidos, CerrarOAceptarPideQueLoReservadoQuepa) {
   ASSERT_EQ(carpeta_->Fallas(), "");
-  // 12,000.00 held; 13,000.00 reserved by transfers 1 (5,000.00), 20 (4,000.00) and 10.
-  ASSERT_EQ(Errores(Ejecute("custodia", "insert into INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, "
-                                        "num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (10, "
-                                        "'202600000077', 3, 'REG0001', 'GERMA', 'bund', 'DBR340215', '000', '112', "
-                                        "4000)")),
-            "");
+  // 12,000.00 held; 13,000.00 reserved by transfers 1 (5,000.00), 20 (4,000.00) and 10: data from
+  // before the rules of the books, which refuse to write it.
+  const std::string sobrante = "insert into INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, "
+                               "nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, facial) values (10, '202600000077', 3, "
+                               "'REG0001', 'GERMA', 'bund', 'DBR340215', '000', '112', 4000)";
+  EXPECT_NE(Errores(Ejecute("custodia", sobrante)), "");
+  ASSERT_TRUE(carpeta_->EscribaAlLado("custodia", "insert into INT_DETALLE_TRASPASO_INT (traspaso, operacion, "
+                                                  "cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, "
+                                                  "cod_sub, facial, timestamp) values (10, '202600000077', 3, "
+                                                  "'REG0001', 'GERMA', 'bund', 'DBR340215', '000', '112', 4000, 1)"));
   const std::string exceso =
       "!Se reservarían 1000.00 más de lo disponible de la operación 202600000077 del cliente 000112" + kElResto;
   const std::string estado = "select estado from INT_TRASPASO_DIRECTO where traspaso=";
@@ -178,7 +182,9 @@ class InstruccionExcedida : public InstruccionesDeVenta {};
 
 TEST_F(InstruccionExcedida, AutorizarPideQueLaVentaQuepa) {
   ASSERT_EQ(carpeta_->Fallas(), "");
-  ASSERT_EQ(Errores(Ejecute("custodia", "update INT_DETALLE_VENTAS set facial=60000 where instruccion=101")), "");
+  // Data from before the rules of the books, which refuse to write it.
+  EXPECT_NE(Errores(Ejecute("custodia", "update INT_DETALLE_VENTAS set facial=60000 where instruccion=101")), "");
+  ASSERT_TRUE(carpeta_->EscribaAlLado("custodia", "update INT_DETALLE_VENTAS set facial=60000 where instruccion=101"));
   EXPECT_EQ(Llame(Autorice("101")), "!Se reservarían 6000.00 más de lo disponible de la operación 202600000049 "
                                     "del cliente 000112" + kElResto);
   EXPECT_EQ(Valor("select estado, isnull(rtrim(autorizado), '-') from INT_INSTRUCCION where instruccion=101"), "I|-");
