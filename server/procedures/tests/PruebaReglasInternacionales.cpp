@@ -363,4 +363,33 @@ TEST_F(FraccionesDeCentavo, NingunaReservaQuedaEnCero) {
             "0.01|0.01|0.01");
 }
 
+// The same rules hold for a plain statement, whoever sends it.
+class SentenciasDirectas : public ReglasInternacionales {};
+
+TEST_F(SentenciasDirectas, UnaSentenciaNoSaltaLasReglas) {
+  const std::string kMenosAnotado = " quedaría con montos negativos o con menos anotado que sus anotaciones vigentes.";
+  Rehuse({
+      {"a position's annotated face", "update INT_CUSTODIA set facial_anotado = 0 where operacion = '202600001201'",
+       "!La operación 202600001201 del cliente 000505" + kMenosAnotado,
+       "select facial_anotado from INT_CUSTODIA where operacion = '202600001201'"},
+      {"a title's amount", "update INT_TITULO set monto = 5000 where num_titulo = 'AN0000000001'",
+       Excede("5000.00", kTitulo1201), "select monto from INT_TITULO where num_titulo = 'AN0000000001'"},
+      {"a transfer with details", "delete INT_TRASPASO_DIRECTO where traspaso = 20",
+       "!El traspaso 20 tiene detalles; no puede eliminarse.", "select count(*) from INT_TRASPASO_DIRECTO"},
+      {"a negative sale line", "update INT_DETALLE_VENTAS set facial = -50000 where instruccion = 101",
+       "!Las líneas y el facial de la instrucción 101 deben ser mayores que cero.",
+       "select facial from INT_DETALLE_VENTAS where instruccion = 101"},
+      {"more titles than the batch",
+       "insert into INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (4, 1, "
+       "'LT0000000003', '20281115', 80000)",
+       "!Los títulos del lote 4 suman más que el lote (100000.00).", "select count(*) from INT_TMP_TITULO", "DEPOSITA"},
+  });
+  // Closing an instruction keeps its reservation: nothing to refuse.
+  EXPECT_EQ(Llame("update INT_INSTRUCCION set estado = 'C' where instruccion = 101"), "-");
+  EXPECT_EQ(Llame("update INT_TITULO set monto = 10000 where num_titulo = 'AN0000000001'"), "-");
+  EXPECT_EQ(Valor("select (select estado from INT_INSTRUCCION where instruccion = 101), (select monto from INT_TITULO "
+                  "where num_titulo = 'AN0000000001')"),
+            "C|10000.00");
+}
+
 }  // namespace prueba_reglas_internacionales_cpp
