@@ -361,7 +361,7 @@ struct LoteActivo {
   bool descarte = false;  // the client cancelled: later selects are run through unread
   bool comenzo = false;   // this batch began the SQLite transaction
   bool corriendo = false; // it began (or took its savepoint in the open transaction)
-  bool conTurno = false;  // it writes or calls procedures: it runs only in its turn (TurnoEscritura)
+  bool conTurno = false;  // it writes or calls procedures: it begins only in its turn (TurnoEscritura)
   int parada = 0;         // a stop met while running on unasked, told by the next Siguiente
   int trancountAntes = 0;
   std::vector<std::string> puntosAntes;
@@ -397,7 +397,8 @@ struct Sesion::Estado {
   VigiasReglas vigias;  // the rules of the data: what the running procedures' writes touch
   std::unique_ptr<TurnoEscritura> turno;
   int espera = 20000;  // the wait for another's lock, in milliseconds
-  // The batch's turn, taken when it runs and let go when it stops (ends or waits to be read).
+  // The batch's turn, taken before it begins and let go when it stops (ends or waits to be read):
+  // its rest, read later, runs without it, since a batch holding what it read never waits for it.
   struct EnTurno {
     Estado& e;
     ~EnTurno() { e.turno->Suelte(); }
@@ -1543,9 +1544,7 @@ enum class Parada { Ninguna, Ocupado, FalloEscritura };
 Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
   LoteActivo& l = e.lote;
   Ejecutor ej(s, e, srv);
-  Sesion::Estado::EnTurno turno{e};
   try {
-    if (!turno.Tome()) throw Ocupado{};
     ej.Avance(*l.tr, &l.locales, l.marcha);
     if (!l.marcha.terminada) return Parada::Ninguna;
     // a batch ended by a compile error never keeps the work of a transaction it leaves open
