@@ -1055,10 +1055,12 @@ namespace funciones_cpp {
 std::atomic<int> gEsperaMaxima{0};
 }  // namespace funciones_cpp
 
-void FijeEsperaOcupada(sqlite3* db, int milisegundos) {
+int EsperaConTope(int milisegundos) {
   const int tope = funciones_cpp::gEsperaMaxima.load();
-  sqlite3_busy_timeout(db, tope > 0 && tope < milisegundos ? tope : milisegundos);
+  return tope > 0 && tope < milisegundos ? tope : milisegundos;
 }
+
+void FijeEsperaOcupada(sqlite3* db, int milisegundos) { sqlite3_busy_timeout(db, EsperaConTope(milisegundos)); }
 
 void FijeEsperaMaxima(int milisegundos) { funciones_cpp::gEsperaMaxima = milisegundos; }
 

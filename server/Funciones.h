@@ -35,6 +35,8 @@ void FijeRelojDesde(const FechaHora& inicio);
 
 // A connection's wait for another's lock: `milisegundos`, at most what a test capped waits at.
 void FijeEsperaOcupada(sqlite3* db, int milisegundos);
+// That wait: `milisegundos`, at most the cap.
+int EsperaConTope(int milisegundos);
 // Tests that run into a lock on purpose cap every wait at a few milliseconds; 0: no cap.
 void FijeEsperaMaxima(int milisegundos);
 // The cap while it lives: the waits set meanwhile (connections opened, time-outs set) keep it.

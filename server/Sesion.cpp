@@ -14,6 +14,7 @@
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
 #include "server/Servidor.h"
+#include "server/TurnoEscritura.h"
 #include "server/VigiasReglas.h"
 #include "server/dialect/Emisor.h"
 #include "server/dialect/Lexico.h"
@@ -360,6 +361,7 @@ struct LoteActivo {
   bool descarte = false;  // the client cancelled: later selects are run through unread
   bool comenzo = false;   // this batch began the SQLite transaction
   bool corriendo = false; // it began (or took its savepoint in the open transaction)
+  bool conTurno = false;  // it writes or calls procedures: it begins only in its turn (TurnoEscritura)
   int parada = 0;         // a stop met while running on unasked, told by the next Siguiente
   int trancountAntes = 0;
   std::vector<std::string> puntosAntes;
@@ -393,6 +395,15 @@ struct Sesion::Estado {
   long ultimoError = 0;
   long long version = -1;
   VigiasReglas vigias;  // the rules of the data: what the client's running statement writes
+  std::unique_ptr<TurnoEscritura> turno;
+  int espera = 20000;  // the wait for another's lock, in milliseconds
+  // The batch's turn, taken before it begins and let go when it stops (ends or waits to be read):
+  // its rest, read later, runs without it, since a batch holding what it read never waits for it.
+  struct EnTurno {
+    Estado& e;
+    ~EnTurno() { e.turno->Suelte(); }
+    bool Tome() { return !e.lote.conTurno || e.turno->Tome(EsperaConTope(e.espera)); }
+  };
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
@@ -558,6 +569,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
     throw std::runtime_error("no se puede abrir " + ruta);
   }
   FijeEsperaOcupada(e_->control, 20000);
+  e_->turno = std::make_unique<TurnoEscritura>(ruta);
   Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
   e_->info.base = "master";
@@ -595,6 +607,7 @@ void Sesion::Cierre() {
     sqlite3_finalize(st);
   }
   e_->muerta = true;
+  e_->turno->Suelte();
   e_->FinaliceTodo();
   for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
   e_->stmtsControl.clear();
@@ -608,6 +621,7 @@ const std::string& Sesion::BaseActual() const { return e_->info.base; }
 const std::string& Sesion::Login() const { return e_->info.login; }
 
 void Sesion::FijeTiempoEspera(int segundos) {
+  e_->espera = segundos > 0 ? segundos * 1000 : 600000;
   if (e_->db) FijeEsperaOcupada(e_->db, segundos > 0 ? segundos * 1000 : 600000);
   if (e_->control) FijeEsperaOcupada(e_->control, segundos > 0 ? segundos * 1000 : 600000);
 }
@@ -659,6 +673,7 @@ void Refresque(Sesion::Estado& e, Servidor& srv) {
     nombres.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
   sqlite3_reset(st);
   e.catalogo->bases.clear();
+  bool ocupada = false;  // a database held by another's commit while it was attached
   for (const auto& n : nombres) {
     if (n != "master" && !e.adjuntas.count(n) && !e.enTransaccion) {
       sqlite3_stmt* a = nullptr;
@@ -668,7 +683,11 @@ void Refresque(Sesion::Estado& e, Servidor& srv) {
       sqlite3_bind_text(a, 2, n.c_str(), -1, SQLITE_TRANSIENT);
       const int r = sqlite3_step(a);
       sqlite3_finalize(a);
-      if (r == SQLITE_DONE) {
+      if (r != SQLITE_DONE) {
+        // not attached, its tables would read as missing: attached again before the next batch
+        e.version = -1;
+        ocupada = ocupada || r == SQLITE_BUSY || r == SQLITE_LOCKED;
+      } else {
         e.adjuntas.insert(n);
         // synchronous only: asking for the journal mode would wait for a writer of that file
         const std::string p = "PRAGMA \"" + n + "\".synchronous=" + Sincronia() + ";";
@@ -677,6 +696,7 @@ void Refresque(Sesion::Estado& e, Servidor& srv) {
     }
     if (n == "master" || e.adjuntas.count(n)) e.catalogo->bases.insert(n);
   }
+  if (ocupada) throw sesion_cpp::Ocupado{};
 }
 }  // namespace sesion_cpp
 
@@ -1655,6 +1675,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   l.salida.out = &l.out;
   e.salida = &l.salida;
   sesion_cpp::Ejecutor ej(*this, e, *servidor_);
+  Estado::EnTurno turno{e};
   auto falle = [&](const MensajeSql& m) {
     // a batch stopped before it runs leaves no transaction open
     if (e.trancount > 0) e.DeshagaTodo();
@@ -1683,6 +1704,12 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
       sqlite3_exec(e.db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
     l.trancountAntes = e.trancount;
     l.puntosAntes = e.puntos;
+    // one writer at a time; a batch inside a transaction left open goes on without waiting, so
+    // that what the transaction holds can always be ended
+    l.conTurno = !e.enTransaccion && std::any_of(tr.sentencias.begin(), tr.sentencias.end(), [](const auto& sc) {
+      return sc.escribe || sc.k == KSentencia::Exec || sc.k == KSentencia::IniciarTran;
+    });
+    if (!turno.Tome()) throw sesion_cpp::Ocupado{};
     if (e.enTransaccion) {
       e.Ejecute("SAVEPOINT tsql_lote");
       e.puntoLote = true;

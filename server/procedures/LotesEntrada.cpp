@@ -375,6 +375,9 @@ bool MontosDentroDelPrincipal(ContextoProc& c, const std::vector<TituloNuevo>& t
   return MontoValido(c, amortizado.Texto(2), TodoDelMonto{*principal, "el principal del título"}).has_value();
 }
 
+// Titles, coupons and amortisation titles one generation makes at most.
+constexpr long long kMaximoRegistros = 100000;
+
 void AgregueValores(ContextoProc& c) {
   if (!LoteAbierto(c)) return;
   Grupo g;
@@ -388,6 +391,11 @@ void AgregueValores(ContextoProc& c) {
   std::vector<CuponNuevo> cupones;
   const auto periodos = g.cupones && c.Arg("@primer_cupon").Entero() > 0 ? Calendario(g) : std::vector<Periodo>();
   const auto amortizaciones = c.Arg("@primer_amort").Entero() > 0 ? FechasAmortizacion(g) : std::vector<Fecha>();
+  // every row a call makes is built in memory before it is written: the count is bounded first
+  const long long porTitulo = 1 + static_cast<long long>(periodos.size() + amortizaciones.size());
+  if (cantidad > kMaximoRegistros / porTitulo)
+    return Rechace(c, "La cantidad de valores, con sus cupones y amortizaciones, excede el máximo de " +
+                          std::to_string(kMaximoRegistros) + " registros por inclusión.");
   long long cupon = c.Arg("@primer_cupon").Entero();
   long long amortizacion = c.Arg("@primer_amort").Entero();
   const bool continuo = Texto(c, "@modo_incremento") == "C";

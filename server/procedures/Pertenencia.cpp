@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "server/dialect/Lexico.h"
@@ -220,11 +221,12 @@ bool EsSucursalDe(ContextoProc& c, const std::string& empresa, const std::string
          ExisteFila(c, "seguridad..SEMPRESA where nemo_emp = @_pt_empresa and nemo_suc = @_pt_valor");
 }
 
-// Whether the rows a key names are none, or one of them is the company's.
-bool FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& valor) {
+// Whether the rows a key names are none, or one of them is the company's; none when the look-up
+// failed: its error is the answer, never a refusal of a row it could not read.
+std::optional<bool> FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& valor) {
   c.FijeVariable("@_pt_valor", Valor::DeTexto(valor));
   const auto r = c.Consulte(Duenios(p));
-  if (!r.ok) return false;
+  if (!r.ok) return std::nullopt;
   for (std::size_t f = 0; f < r.Filas(); ++f)
     if (SinBlancos(r.Valor(f, 0)) == empresa) return true;
   return r.Filas() == 0;
@@ -253,8 +255,9 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
     case P::Empresa: return valor.empty() || valor == s.empresa || EsBolsa(c, valor) || Rehuse(c, texto + ".");
     case P::Sucursal: return valor.empty() || EsSucursalDe(c, s.empresa, valor) || Rehuse(c, texto + ".");
     default:
-      return valor.empty() || FilaPropia(c, p, s.empresa, valor) ||
-             Rehuse(c, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
+      if (valor.empty()) return true;
+      if (const auto propia = FilaPropia(c, p, s.empresa, valor); !propia || *propia) return propia.value_or(false);
+      return Rehuse(c, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "server/procedures/CalculoFechas.h"
 #include "server/procedures/CaraLibre.h"
 #include "server/procedures/DecimalExacto.h"
+#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
 
@@ -135,7 +136,7 @@ const std::string kCartera =
     "and (@nem_dep is null or r.nem_dep = @nem_dep or @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
     "where Category = 34 and DescriptorId = '1')) order by s.Id, r.IdReporto";
 
-bool LibrosAlDia(ContextoProc& c, const std::string& usuario, const std::string& abrir = {});
+bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& id);
 
 std::string Primero(ContextoProc& c, const std::string& sql) {
   auto r = c.Consulte(sql);
@@ -176,7 +177,6 @@ void SaldosTraspasos(ContextoProc& c) {
 // percentages; the contribution's value is what margin and compliance leave, the valuation price
 // P less both percentages.
 void Valorice(ContextoProc& c) {
-  if (!LibrosAlDia(c, LoginSesion(c))) return;
   const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
   const auto precio = PrecioVigente(c, TextoArgumento(c, "@Emisor"), TextoArgumento(c, "@Instrumento"),
                                     TextoArgumento(c, "@Serie"));
@@ -199,7 +199,6 @@ void Valorice(ContextoProc& c) {
 // compliance at its issue's latest price up to the file's day (empty when its currencies have no
 // rate today), and that price.
 void Cartera(ContextoProc& c) {
-  if (!LibrosAlDia(c, LoginSesion(c))) return;
   const auto r = c.Consulte(kCartera);
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
@@ -292,14 +291,14 @@ const char* const kColumnasSaldo =
 
 // The balance @_saldo of the day, carried from its latest day when today has none yet.
 bool AbraSaldoDelDia(ContextoProc& c) {
-  if (ExisteFila(c, "SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
+  if (ExisteFila(c, "custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                     "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
     return true;
   const std::string columnas = kColumnasSaldo;
-  return c.Ejecute("insert into SALDOREPORTOCUENTA (Id, FechaSaldo, " + columnas + ") select Id, "
+  return c.Ejecute("insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, " + columnas + ") select Id, "
                    "convert(datetime, convert(char(8), getdate(), 112)), " + columnas +
-                   " from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) and FechaSaldo = (select max(FechaSaldo) "
-                   "from SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
+                   " from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) and FechaSaldo = (select max(FechaSaldo) "
+                   "from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
 }
 
 // What a move of `facial` changes in the entry's balance, at the price of the day: for an
@@ -327,7 +326,7 @@ servidor::Valor Monto(const DecimalExacto& d) { return servidor::Valor::DeTexto(
 // pledged - open positions, negative when the account lacks cover; the overdraft -x then, else 0.
 bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   auto r = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoBloqueado + SaldoPignorado + "
-                      "SaldoPosicionesAbiertas from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
+                      "SaldoPosicionesAbiertas from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                       "and convert(char(8), FechaSaldo, 112) = @_dia");
   if (!r.ok || !r.Filas()) return false;
   const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
@@ -338,7 +337,7 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   c.FijeVariable("@_cumplimiento", Monto(cumplimiento));
   c.FijeVariable("@_disponible", Monto(x));
   c.FijeVariable("@_sobregiro", Monto(x.Negativo() ? DecimalExacto() - x : DecimalExacto()));
-  return c.Ejecute("update SALDOREPORTOCUENTA set SaldoValorado = convert(numeric(18,2), @_valorado), "
+  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoValorado = convert(numeric(18,2), @_valorado), "
                    "SaldoMargen = convert(numeric(18,2), @_margen), "
                    "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
                    "SaldoDisponible = convert(numeric(18,2), @_disponible), "
@@ -371,14 +370,14 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
     c.FijeVariable("@_debito", debito ? Monto(DecimalExacto() - mov.abono) : Monto(DecimalExacto()));
     c.FijeVariable("@_credito", debito ? Monto(DecimalExacto()) : Monto(mov.abono));
     c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
-    if (!c.Ejecute("insert into MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
+    if (!c.Ejecute("insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
                    "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
                    "select isnull(max(IdMovimiento), 0) + 1, convert(int, @_saldo), case when @_dia = "
                    "convert(char(8), getdate(), 112) then getdate() else dateadd(second, 86399, "
                    "convert(datetime, @_dia)) end, @_isin, @_cuenta, "
                    "@_tipo, convert(numeric(18,2), @_debito), convert(numeric(18,2), @_credito), @_descripcion, "
                    "convert(numeric(18,8), @_precio), convert(numeric(9,4), @_porcentaje), null, @_usuario "
-                   "from MOVSALDOREPORTOCUENTA"))
+                   "from custodia..MOVSALDOREPORTOCUENTA"))
       return false;
   }
   return true;
@@ -389,7 +388,7 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
 // with movements of its own; the entry keeps the price.
 bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::string& dia) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
-                            " from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+                            " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo) order by r.IdReporto");
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     SaldoEntrada e = LeaSaldoEntrada(r, f);
@@ -400,7 +399,7 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
     e.precio = hoy;
     c.FijeVariable("@_reporto", servidor::Valor::DeTexto(e.idReporto));
     c.FijeVariable("@_precio", servidor::Valor::DeTexto(hoy.precio));
-    if (!c.Ejecute("update REPORTOSCUENTA set PrecioSucio = convert(numeric(18,8), @_precio) "
+    if (!c.Ejecute("update custodia..REPORTOSCUENTA set PrecioSucio = convert(numeric(18,8), @_precio) "
                    "where IdReporto = convert(int, @_reporto)"))
       return false;
     const Valoracion delta = ahora->Menos(*antes);
@@ -414,9 +413,9 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
 // each at the price the entry keeps.
 bool ValorePendientes(ContextoProc& c) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
-                            ", (select isnull(sum(d.MontoPendiente), 0) from DETREPORTOSCUENTA d "
+                            ", (select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d "
                             "where d.IdReporto = r.IdReporto and d.Estado = 'INCL') "
-                            "from ISINSALDOREPORTOENCUENTA i, REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
+                            "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo)");
   DecimalExacto pendiente;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
@@ -426,14 +425,14 @@ bool ValorePendientes(ContextoProc& c) {
     if (v) pendiente = pendiente + v->valorado;
   }
   c.FijeVariable("@_pendiente", Monto(pendiente));
-  return c.Ejecute("update SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
+  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
                    "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
 // The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
 bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const DecimalExacto& monto) {
   c.FijeVariable("@_acumulado", Monto(monto));
-  return c.Ejecute(std::string("update SALDOREPORTOCUENTA set ") + columna + " = " + columna +
+  return c.Ejecute(std::string("update custodia..SALDOREPORTOCUENTA set ") + columna + " = " + columna +
                    " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
                    "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
@@ -445,31 +444,32 @@ bool SaldoAlPrecioDe(ContextoProc& c, const std::string& usuario, const std::str
   return RevaloriceSaldo(c, usuario, dia) && ValorePendientes(c);
 }
 
-// The books brought to the day, before anything reads them or moves them: every balance's latest
-// day (today, or its last day while it is not carried to today) at that day's prices, so that at
-// any moment each balance of a day equals its lines of that day's portfolio file; then the balance
-// `abrir`, when named, carried to today and valued at today's prices. A day a balance was carried
-// from is closed: nothing writes it again.
-bool LibrosAlDia(ContextoProc& c, const std::string& usuario, const std::string& abrir) {
-  const auto saldos = c.Consulte("select s.Id, convert(char(8), s.FechaSaldo, 112) from SALDOREPORTOCUENTA s "
-                                 "where s.FechaSaldo = (select max(t.FechaSaldo) from SALDOREPORTOCUENTA t "
-                                 "where t.Id = s.Id) order by s.Id");
-  if (!saldos.ok) return false;
-  for (std::size_t f = 0; f < saldos.Filas(); ++f) {
-    c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(f, 0)));
-    if (!SaldoAlPrecioDe(c, usuario, saldos.Valor(f, 1))) return false;
-  }
-  if (abrir.empty()) return true;
-  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(abrir));
+// The balance `id` brought to the day: its latest day (today, or its last day while it is not
+// carried to today) valued again at that day's prices, so that each balance of a day equals its
+// lines of that day's portfolio file; then carried to today and valued at today's prices. A day a
+// balance was carried from is closed: nothing writes it again.
+bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& id) {
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(id));
+  const auto ultimo = c.Consulte("select convert(char(8), max(FechaSaldo), 112) from custodia..SALDOREPORTOCUENTA "
+                                 "where Id = convert(int, @_saldo)");
+  if (!ultimo.ok) return false;
+  if (ultimo.Filas() && !ultimo.Valor(0, 0).empty() && !SaldoAlPrecioDe(c, usuario, ultimo.Valor(0, 0))) return false;
   return AbraSaldoDelDia(c) && SaldoAlPrecioDe(c, usuario, servidor::FormateeFecha(servidor::Ahora(), 112));
 }
 
-// A look-up of the books (balances, their movements, the daily file), once they are at the day.
-void ConsulteAlDia(ContextoProc& c, const char* sql) {
-  if (LibrosAlDia(c, LoginSesion(c))) c.DevuelvaConsulta(sql);
+// A price written brings every balance to the day (SaldoAlDia), under the system's user: the
+// first price of a new day carries each balance to it once, and whoever reads the books then
+// finds them current without writing anything.
+const char* const kUsuarioSistema = "SISTEMA";
+
+void PrecioEscrito(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (!grabe()) return;
+  const auto saldos = c.Consulte("select distinct Id from custodia..SALDOREPORTOCUENTA order by Id");
+  for (std::size_t f = 0; saldos.ok && f < saldos.Filas(); ++f)
+    if (!SaldoAlDia(c, kUsuarioSistema, saldos.Valor(f, 0))) return;
 }
 
-// A move (its change `v` from Cambio) reaches the entry's balance of the day, which LibrosAlDia
+// A move (its change `v` from Cambio) reaches the entry's balance of the day, which SaldoAlDia
 // opened and valued at the day's prices before the move was written: what is available moves with
 // its movements, the column of its kind adds up its valuation, and the waiting contributions are
 // valued again.
@@ -576,7 +576,7 @@ void Traslade(ContextoProc& c) {
   const Movimiento& movimiento = local ? kMovAporte : kMovEspera;
   const auto cambio = Cambio(c, movimiento, *saldo, *monto);
   if (!cambio) return Rechace(c, kSinTipoCambio);
-  if (!LibrosAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
+  if (!SaldoAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
   c.FijeVariable("@_id", servidor::Valor::DeTexto(id));
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
   c.FijeVariable("@_suc", servidor::Valor::DeTexto(cuenta.Valor(0, 0)));
@@ -609,7 +609,7 @@ bool SaldoNegativo(ContextoProc& c) {
                     "order by s.FechaSaldo desc") == "1";
 }
 
-// Why a return of `facial` from the entry of balance s, brought to the day (LibrosAlDia), is
+// Why a return of `facial` from the entry of balance s, brought to the day (SaldoAlDia), is
 // refused for cover, at the day's price: the balance lacks cover already, or what the return
 // frees (its valuation less margin and compliance) is more than is available; empty when covered.
 // A market move, not a return, is what leaves a balance short.
@@ -641,7 +641,7 @@ void Devuelva(ContextoProc& c) {
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (!saldo) return Rechace(c, kSinSaldo);
-  if (!LibrosAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
+  if (!SaldoAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
   const std::string sinCobertura = SinCobertura(c, *saldo, *monto);
   if (!sinCobertura.empty()) return Rechace(c, sinCobertura);
   c.FijeVariable("@_det", servidor::Valor::DeTexto(Siguiente(c, "IdDetalle", "DETREPORTOSCUENTA")));
@@ -724,7 +724,7 @@ void Decida(ContextoProc& c, const Decision& d) {
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, kSinSaldo);
-  if (!LibrosAlDia(c, login, d.saldo ? saldo->idSaldo : std::string())) return;
+  if (d.saldo && !SaldoAlDia(c, login, saldo->idSaldo)) return;
   const DecimalExacto monto = Leido(detalle.Valor(0, 0));
   if (d.coberturaRequerida) {
     const std::string sinCobertura = SinCobertura(c, *saldo, monto);
@@ -804,14 +804,14 @@ void RegistreReportoCuenta() {
                            rc::kReportos);
   RegistreProcedimientoSql("custodia", "sp_ExtraeDetReportosCuenta",
                            Opcionales({"@IdReporto", "@ReportosMostrar", "@estadoRepCta"}), rc::kDetalle);
-  RegistreProcedimiento("custodia", "sp_ExtraeSaldoReportoCuenta",
-                        Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
-                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kSaldos); });
-  RegistreProcedimiento("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
-                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kSaldosDiarios); });
+  RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
+                           Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
+                           rc::kSaldos);
+  RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
+                           rc::kSaldosDiarios);
   RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::Cartera);
-  RegistreProcedimiento("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
-                        [](servidor::ContextoProc& c) { rc::ConsulteAlDia(c, rc::kMovimientos); });
+  RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta",
+                           Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}), rc::kMovimientos);
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",
                            Opcionales({"@nem_dep", "@nem_suc", "@Contrato", "@Isin", "@Cuenta", "@FechaLiquidacion"}),
                            rc::kContratos);
@@ -848,6 +848,8 @@ void RegistreReportoCuenta() {
       {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},
       {"sp_AprobarDevolRecCtaInterfaz", &rc::kAprobarDevolucion},
       {"sp_RechazaDevolRepCtaInterfaz", &rc::kRechazarDevolucion}};
+  for (const char* precio : {"sp_alta_VEPREMER", "sp_cambio_VEPREMER", "sp_baja_VEPREMER"})
+    FijeReglaMantenimiento("estandar", precio, rc::PrecioEscrito);
   for (const auto& [nombre, decision] : decisiones)
     RegistreProcedimiento("custodia", nombre,
                           Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@IdReporto", "@IdDetalle",

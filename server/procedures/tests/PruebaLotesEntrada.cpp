@@ -198,6 +198,32 @@ TEST_F(LotesEntrada, ATitleNumberAlreadyInTheBatchRefusesTheWholeCall) {
   EXPECT_EQ(Montos(lote, grupo), "3001.50|6003.00|3001.50");
 }
 
+// A count whose rows (each title with its four coupons) pass the bound is refused before any
+// is built, nothing written; within it the same call generates.
+TEST_F(LotesEntrada, ACountBeyondTheBoundIsRefusedBeforeAnyRowIsBuilt) {
+  const std::string lote = NuevoLote(), grupo = NuevoGrupo(lote);
+  const struct {
+    const char* cantidad;
+    const char* error;
+  } casos[] = {
+      {"20000000", "La cantidad de valores, con sus cupones y amortizaciones, excede el máximo de 100000 registros "
+                   "por inclusión."},
+      {"20001", "La cantidad de valores, con sus cupones y amortizaciones, excede el máximo de 100000 registros "
+                "por inclusión."},
+      {"100001", "La cantidad de valores, con sus cupones y amortizaciones, excede el máximo de 100000 registros "
+                 "por inclusión."},
+      {"3", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.cantidad);
+    std::string argumentos = kTresTitulos;
+    argumentos.replace(argumentos.find("@cant_valores=3"), 15, std::string("@cant_valores=") + k.cantidad);
+    EXPECT_EQ(Error(Genere(lote, grupo, argumentos)), k.error);
+  }
+  EXPECT_EQ(Valor("select count(*) from custodia..INT_TMP_TITULO where lote=" + lote), "3");
+  EXPECT_EQ(Montos(lote, grupo), "3001.50|6003.00|3001.50");
+}
+
 TEST_F(LotesEntrada, AmortisationTitlesFollowTheGroupsSchedule) {
   const std::string lote = NuevoLote();
   const std::string grupo = NuevoGrupo(lote, ", @fecha_amortizacion='20271115', @perio_amor=1");

@@ -607,6 +607,14 @@ std::vector<std::vector<std::string>> Partes(const std::string& filas) {
 // The repo books of the demo data as one set, whatever moves them.
 class LibrosReporto : public RegistroReporto {
  protected:
+  // The issue's price of a day as the price vector's maintenance writes it (`accion` "alta" for a
+  // day without one, "cambio" otherwise): the server's messages, "" when written.
+  std::string Precio(const char* accion, const char* emisor, const char* instrumento, const char* serie,
+                     const char* dia, const std::string& precio) {
+    return Errores(Ejecute("estandar", std::string("exec estandar..sp_") + accion + "_VEPREMER @nemo_emi = '" + emisor +
+                                           "', @nemo_ins = '" + instrumento + "', @serie = '" + serie +
+                                           "', @fec_vec = '" + dia + "', @precio = " + precio));
+  }
   // What disagrees in the books of the day: each balance against the sums of the portfolio
   // file's lines behind it (valued, margin, compliance), against the availability rule (x =
   // valued - margin - compliance - blocked - pledged - open positions: available x, with an
@@ -882,9 +890,7 @@ TEST_F(SobregiroReporto, UnaCuentaSinCoberturaMuestraSuSaldoNegativo) {
   EXPECT_EQ(Cuenta("select count(*) from DETREPORTOSCUENTA"), detalles);
   EXPECT_EQ(Filas(saldo), "24687.50|19978.12|0.00|0.00");
   // The market falls; the screen's balances show it at once.
-  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 3.95 where serie = 'IBRD290710' "
-                                        "and fec_vec = '20261214'")),
-            "");
+  ASSERT_EQ(Precio("cambio", "BMUND", "bono$", "IBRD290710", "20261214", "3.95"), "");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', "
                   "@nem_suc = 'BOREA', @cuenta = null, @cartera = 'EXT', @EsAprobador = 0",
                   100, {1, 7, 16, 17}),
@@ -945,9 +951,7 @@ TEST_F(CoberturaReporto, LaDevolucionSeCubreAlPrecioDelDia) {
   const std::string estados = "select IdDetalle, Estado, MontoPendiente from DETREPORTOSCUENTA order by IdDetalle";
   for (const auto& k : pasos) {
     SCOPED_TRACE(k.sql);
-    ASSERT_EQ(Errores(Ejecute("custodia", std::string("update estandar..VEPREMER set precio = ") + k.precio +
-                                              " where serie = 'IBRD290710' and fec_vec = '20261214'")),
-              "");
+    ASSERT_EQ(Precio("cambio", "BMUND", "bono$", "IBRD290710", "20261214", k.precio), "");
     const int detalles = std::stoi(Cuenta("select count(*) from DETREPORTOSCUENTA"));
     const std::string antes = Filas(estados);
     const auto salida = EjecuteComo(k.login, "custodia", k.sql);
@@ -976,11 +980,7 @@ TEST_F(CoberturaReporto, LaDevolucionSeCubreAlPrecioDelDia) {
 class PrecioDeTodosReporto : public LibrosReporto {};
 
 TEST_F(PrecioDeTodosReporto, UnPrecioDelDiaLlegaATodosLosSaldos) {
-  const auto precio = [this](const char* p) {
-    ASSERT_EQ(Errores(Ejecute("custodia", std::string("update estandar..VEPREMER set precio = ") + p +
-                                              " where serie = 'T780781' and fec_vec = '20261214'")),
-              "");
-  };
+  const auto precio = [this](const char* p) { ASSERT_EQ(Precio("cambio", "MHAC", "TP", "T780781", "20261214", p), ""); };
   const std::string pantalla = "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', "
                                "@nem_suc = 'RUZAD', @cuenta = null, @cartera = 'GOB', @EsAprobador = 1";
   const std::string diario = "exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'";
@@ -1015,6 +1015,47 @@ TEST_F(PrecioDeTodosReporto, UnPrecioDelDiaLlegaATodosLosSaldos) {
   }
 }
 
+// Reading the books writes nothing, whoever reads: with the issue's price changed under them (a
+// plain statement), the screens' balances of a broker and of the approving entity, a balance's
+// movements, the two files and the entry panel leave the balances, their movements and the
+// entries' prices as they were. The price written as the system writes it then values every
+// balance holding the issue again, its movements under the system's user, and the books agree.
+class LecturaReporto : public LibrosReporto {};
+
+TEST_F(LecturaReporto, LeerLosLibrosNoEscribeNada) {
+  const std::string libros =
+      "select (select count(*) from MOVSALDOREPORTOCUENTA), (select count(*) from SALDOREPORTOCUENTA), "
+      "(select sum(SaldoValorado) from SALDOREPORTOCUENTA), (select sum(PrecioSucio) from REPORTOSCUENTA)";
+  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 101 where serie = 'T780781' "
+                                        "and fec_vec = '20261214'")),
+            "");
+  const std::string antes = Filas(libros);
+  const struct {
+    const char *login, *sql;
+  } lecturas[] = {
+      {"CORRBORE", "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', "
+                   "@nem_suc = 'BOREA', @cuenta = null, @cartera = null, @EsAprobador = 0"},
+      {"APROBADO", "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'RUZAD', "
+                   "@nem_suc = 'RUZAD', @cuenta = null, @cartera = null, @EsAprobador = 1"},
+      {"APROBADO", "exec custodia..sp_ExtraeDetSaldoReportoCta @IdSaldo = 1, @Fecha = '20261214', @TipoSaldo = null"},
+      {"APROBADO", "exec custodia..sp_DetalleSaldoDiarioRepCta @Fecha = '20261214', @nem_dep = 'RUZAD'"},
+      {"CORRBORE", "exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'BOREA'"},
+      {"CORRBORE", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', "
+                   "@Serie = 'T780781', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1000.00"},
+  };
+  for (const auto& k : lecturas) {
+    SCOPED_TRACE(k.sql);
+    const auto salida = EjecuteComo(k.login, "custodia", k.sql);
+    EXPECT_EQ(Errores(salida), "");
+    EXPECT_NE(salida.Resultado(), nullptr);
+    EXPECT_EQ(Filas(libros), antes);
+  }
+  ASSERT_EQ(Precio("cambio", "MHAC", "TP", "T780781", "20261214", "101"), "");
+  EXPECT_EQ(Filas("select distinct IdSaldo, Usuario from MOVSALDOREPORTOCUENTA where TipoSaldo = 'RV' order by IdSaldo"),
+            "1|SISTEMA;2|SISTEMA;3|SISTEMA");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
 // A past day's file lists what each entry held at the end of that day, at that day's price: the
 // issue's price of the 14th set to 101.00 late that day, after the books were last read; on the
 // 15th ALDEB contributes 10,000.00 to entry 100 (40,000.00 since the 1st) and has 10,000.00 of
@@ -1025,9 +1066,7 @@ class CarteraOtroDiaReporto : public LibrosReporto {};
 
 TEST_F(CarteraOtroDiaReporto, UnDiaPasadoListaLoQueTeniaEseDia) {
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 18, 0, 0, 0}; });
-  ASSERT_EQ(Errores(Ejecute("custodia", "update estandar..VEPREMER set precio = 101 where serie = 'T780781' "
-                                        "and fec_vec = '20261214'")),
-            "");
+  ASSERT_EQ(Precio("cambio", "MHAC", "TP", "T780781", "20261214", "101"), "");
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 10, 0, 0, 0}; });
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "10000.00"), 1), "0|100");
   EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia",
@@ -1051,31 +1090,28 @@ TEST_F(CarteraOtroDiaReporto, UnDiaPasadoListaLoQueTeniaEseDia) {
 
 // One price a day. The issue's price of the 14th set to 101.00, the entry panel values 1,000.00 at
 // 1,010.00 / 50.50 / 20.20; contributed to ALDEB's entry 100 (40,000.00 at 99.25), the books
-// brought to the day before the move (by the panel's valuation already) value the entry's
-// 40,000.00 again (700.00, 35.00 and 14.00, movements of their own), then the contribution's
-// movements are the panel's figures. A price of 102.00 on the
-// 15th: the balance carried to that day values the 41,000.00 again before the next contribution.
-// The file and the contributions XML value at the day's price before any move too (the file of the
-// 15th has no line before the carry); after it the entry keeps the price and the balance equals
-// the file. On the 14th every balance holding the issue is valued at 101.00 too, moved or not.
+// brought to the day by the price written value the entry's 40,000.00 again (700.00, 35.00 and
+// 14.00, movements of their own), then the contribution's movements are the panel's figures. A
+// price of 102.00 on the 15th carries every balance to that day and values the 41,000.00 again
+// before the next contribution. The file and the contributions XML value at the day's price
+// before any move too; after it the entry keeps the price and the balance equals the file. On the
+// 14th every balance holding the issue is valued at 101.00 too, moved or not.
 class PrecioDelDiaReporto : public LibrosReporto {};
 
 TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
   const struct {
     int dia;
-    const char *precio, *fecha, *solo, *panel, *antes, *xmlAntes, *movimientos, *archivo;
+    const char *accion, *precio, *fecha, *solo, *panel, *antes, *xmlAntes, *movimientos, *archivo;
   } pasos[] = {
-      {14, "update estandar..VEPREMER set precio = 101 where serie = 'T780781' and fec_vec = '20261214'", "20261214",
+      {14, "cambio", "101", "20261214",
        "", "1010.00|101.00000000|50.50|20.20", "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
        "KTMHAC078107|40000.00|40400.00|2020.00|808.00|101.00000000",
        "RV|0.00|700.00|REVALORACION|101.00000000;MG|35.00|0.00|MARGEN REVALORACION|101.00000000;"
        "CU|14.00|0.00|CUMPLIMIENTO REVALORACION|101.00000000;AP|0.00|1010.00|APORTE APROBADO|101.00000000;"
        "MG|50.50|0.00|MARGEN APORTE|101.00000000;CU|20.20|0.00|CUMPLIMIENTO APORTE|101.00000000",
        "KTMHAC078107|41000.00|41410.00|2070.50|828.20|101.00000000"},
-      {15,
-       "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
-       "('MHAC', 'TP', 'T780781', '20261215', 102)",
-       "20261215", "", "1020.00|102.00000000|51.00|20.40", "",
+      {15, "alta", "102", "20261215", "", "1020.00|102.00000000|51.00|20.40",
+       "KTMHAC078107|41000.00|41820.00|2091.00|836.40|102.00000000",
        "KTMHAC078107|41000.00|41820.00|2091.00|836.40|102.00000000",
        "RV|0.00|410.00|REVALORACION|102.00000000;MG|20.50|0.00|MARGEN REVALORACION|102.00000000;"
        "CU|8.20|0.00|CUMPLIMIENTO REVALORACION|102.00000000;AP|0.00|1020.00|APORTE APROBADO|102.00000000;"
@@ -1085,7 +1121,7 @@ TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
   for (const auto& k : pasos) {
     SCOPED_TRACE(k.fecha);
     servidor::FijeReloj([dia = k.dia] { return servidor::FechaHora{2026, 12, dia, 10, 0, 0, 0}; });
-    ASSERT_EQ(Errores(Ejecute("custodia", k.precio)), "");
+    ASSERT_EQ(Precio(k.accion, "MHAC", "TP", "T780781", k.fecha, k.precio), "");
     EXPECT_EQ(Filas("exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP', "
                     "@Serie = 'T780781', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1000.00",
                     1, {1, 2, 3, 7}),
@@ -1116,9 +1152,7 @@ TEST_F(PrecioDelDiaReporto, ElPrimerMovimientoDelDiaRevaloraLaEntrada) {
   }
   // An entry with nothing in repo takes the day's price without a movement, and what waits in it
   // is valued at that price: 26,000.00 of the dollar issue at 99.00 once 1,000.00 more waits.
-  ASSERT_EQ(Errores(Ejecute("custodia", "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) "
-                                        "values ('BMUND', 'bono$', 'IBRD290710', '20261215', 99)")),
-            "");
+  ASSERT_EQ(Precio("alta", "BMUND", "bono$", "IBRD290710", "20261215", "99"), "");
   EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "1000.00", "023020000000006 - REPORTO EN CUENTA DOLARES",
                            "USD"),
                   1),
