@@ -380,6 +380,38 @@ TEST_F(ReportoDemo, LasGrillasMuestranLoTraspasadoLoPendienteYLoDevuelto) {
   }
 }
 
+// ALDEB's 111, its waiting return approved, holds 20,000.00 in repo; the return panel offers it.
+// The price of the other issue of the account falls before the return is saved: the screen's own
+// check sees the balance at the new price and refuses in its own words, before asking anybody.
+TEST_F(ReportoDemo, UnaDevolucionTrasUnaCaidaDelPrecioLaNiegaLaPantalla) {
+  REPORCTA* p = Abra("aprobado");
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
+  Autorice("FIDUCIA");
+  mensajes_.Responda(plataforma::vbYes);
+  p->cmdAprobar->click();
+  ASSERT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("APROB"));
+
+  p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  PidaDevolucion(*p, "KTMHAC011488");
+  ASSERT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("20,000.00"));
+  const QString valoradoAntes = p->txtMontoValorado->text();
+  ModUtil::EjecuteSql(QStringLiteral("update estandar..VEPREMER set precio = 50 where serie = 'T780781'"));
+  ModUtil::CanceleResultados();
+  const std::size_t cajas = mensajes_.Cajas().size(), ventanas = modales_.Mostradas().size();
+  p->Registre();
+  EXPECT_EQ(modales_.Mostradas().size(), ventanas);
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QStringLiteral("Saldo Disponible es menor al Monto Valorado, no se permite realizar devolución por ese "
+                           "monto"));
+  EXPECT_EQ(p->txtMontoValorado->text(), valoradoAntes);  // the issue returned kept its price
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
+                                                  "and Estado = 'PENDDEV'")).trimmed(),
+            QStringLiteral("0"));
+}
+
 // APROBADO approves ALDEB's waiting contribution with its SAC number and no second user, then
 // rejects a waiting return under FIDUCIA; each notice is queued for ALDEB.
 TEST_F(ReportoDemo, ElAprobadorApruebaYRechaza) {
