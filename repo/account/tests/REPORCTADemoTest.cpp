@@ -48,6 +48,16 @@ class ReportoDemo : public pruebas::EntornoDemo {
   }
   // The second user who authorises, typing his password.
   void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
+  // APROBADO approves ALDEB's waiting return of 10,000.00 (detail 1004), FIDUCIA authorising; the
+  // screen, or null when it does not open or lists no 111.
+  REPORCTA* ApruebeLaDevolucionDe111() {
+    REPORCTA* p = Abra("aprobado");
+    if (!p || !pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111"))) return nullptr;
+    Autorice("FIDUCIA");
+    mensajes_.Responda(plataforma::vbYes);
+    p->cmdAprobar->click();
+    return p;
+  }
   // The return panel filled with account 505 and the ISIN, as the user types them.
   static void PidaDevolucion(REPORCTA& p, const char* isin) {
     p.optDevolucion->click();
@@ -342,12 +352,8 @@ TEST_F(ReportoDemo, LaDevolucionOfreceLoQueAunSePuedeDevolver) {
 // under every entry) "Monto Pendiente" and what came back "Monto Devuelto": ALDEB's 110 with a
 // contribution waiting, BOREA's 121 with a return waiting, ALDEB's 111 once its return is approved.
 TEST_F(ReportoDemo, LasGrillasMuestranLoTraspasadoLoPendienteYLoDevuelto) {
-  REPORCTA* p = Abra("aprobado");
+  REPORCTA* p = ApruebeLaDevolucionDe111();
   ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
-  Autorice("FIDUCIA");
-  mensajes_.Responda(plataforma::vbYes);
-  p->cmdAprobar->click();
   ASSERT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("APROB"));
   const struct {
     const char* id;
@@ -384,12 +390,8 @@ TEST_F(ReportoDemo, LasGrillasMuestranLoTraspasadoLoPendienteYLoDevuelto) {
 // The price of the other issue of the account falls before the return is saved: the screen's own
 // check sees the balance at the new price and refuses in its own words, before asking anybody.
 TEST_F(ReportoDemo, UnaDevolucionTrasUnaCaidaDelPrecioLaNiegaLaPantalla) {
-  REPORCTA* p = Abra("aprobado");
+  REPORCTA* p = ApruebeLaDevolucionDe111();
   ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111")));
-  Autorice("FIDUCIA");
-  mensajes_.Responda(plataforma::vbYes);
-  p->cmdAprobar->click();
   ASSERT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("APROB"));
 
   p = Abra("corredor");
