@@ -1,11 +1,13 @@
 #include "foundation/ModUtil_FormatosVisuales.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 
 #include "foundation/ModUtil_Fechas.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "platform/ui/Controles.h"
 
 namespace ModUtil {
 namespace mod_util_formatos_visuales_cpp {
@@ -62,6 +64,11 @@ plataforma::FormatoVisual Formato(const QString& formato) {
   }
   return {formato, [formato](const QString& texto) { return FormateeConMascara(texto, formato); },
           &ClaveNumero, true};
+}
+
+void FijeCajaMonto(QLineEdit* caja, const QString& formato) {
+  caja->setProperty("cajaMonto", true);
+  plataforma::FijeAnchoPara(caja, Formato(formato).MontoMayor());
 }
 
 // The sign first, then the integer part's length, then the digits; a negative number's length

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 #include "platform/ui/FormatoVisual.h"
 
 namespace ModUtil {
@@ -12,6 +14,10 @@ namespace ModUtil {
 // A format of "d", "m" and "y" letters is a date format; any other is a number mask of
 // FormateeConMascara. A text that is no number (or no date) is shown as it is.
 plataforma::FormatoVisual Formato(const QString& formato);
+
+// A box the program writes amounts of `formato` into: never narrower than the largest amount
+// (sign, fourteen digits and cents) needs, and known as an amount box.
+void FijeCajaMonto(QLineEdit* caja, const QString& formato = QStringLiteral("#,##0.00"));
 
 // How a text sorts among numbers and among dates: texts that are none go first.
 QString ClaveNumero(const QString& texto);

@@ -128,6 +128,8 @@ void CIMAVALORE::Configure() {
   m.Cuadricula = Lotes;
   m.BarraMenu = BarraMenu;
   m.JuegoImagenes = &imagenes_;
+  // A new batch's number is the server's: its answer brings the row, shown at once.
+  m.LlenarCuadrículaNuevoRegistro = true;
 
   using enum claCampo::Bandera;
   constexpr unsigned kEntrado = kPropio | kIncluible | kConsultable;

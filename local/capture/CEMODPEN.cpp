@@ -15,6 +15,7 @@
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Controles.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
@@ -143,6 +144,7 @@ void CEMODPEN::Construya() {
   txtVal_Facial = Caja(this, "txtVal_Facial", 0);
   Label22 = Rotulo(this, "Label22", "Saldo Pendiente:");
   txtSaldo = Caja(this, "txtSaldo", 0);
+  for (QLineEdit* monto : {txtVal_Facial, txtSaldo}) ModUtil::FijeCajaMonto(monto);
   par(Label11, txtVal_Facial, 0), par(Label22, txtSaldo, 2), ++fila;
   lblVenc = Rotulo(this, "lblVenc", "Fecha Vencimiento:");
   mskFec_Venc = cemodpen_cpp::Fecha(this, "mskFec_Venc");

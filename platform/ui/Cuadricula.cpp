@@ -163,6 +163,11 @@ Qt::Alignment ModeloCuadricula::Alineacion(const Columna* info) {
   return (info && info->formato.numerico ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+FormatoVisual ModeloCuadricula::Formato(int columna) const {
+  const Columna* info = InfoColumna(columna);
+  return info ? info->formato : FormatoVisual();
+}
+
 const ModeloCuadricula::Columna* ModeloCuadricula::InfoColumna(int columna) const {
   return columna >= 0 && columna < static_cast<int>(infoColumnas_.size()) ? &infoColumnas_[columna]
                                                                           : nullptr;
@@ -434,6 +439,9 @@ void Cuadricula::EnsancheColumnas(int primera, int ultima, int desdeFila, int ha
     const int actual = columnWidth(c);
     if (actual == 0 || isColumnHidden(c)) continue;
     int ancho = horizontalHeader()->sectionSizeHint(c);
+    // An amount column holds its largest amount whole, whatever its first rows.
+    if (const FormatoVisual formato = FormatoColumna(c); formato.numerico)
+      ancho = std::max(ancho, letra.horizontalAdvance(formato.MontoMayor()) + margen);
     // A text is as wide wherever it repeats (a date, an amount, a custody): measured once.
     QSet<QString> medidos;
     for (int f = desdeFila; f <= hastaFila; ++f) {
@@ -520,7 +528,10 @@ void Cuadricula::FijeTituloColumna(int columna, const QString& arriba, const QSt
 
 void Cuadricula::FijeFormatoColumna(int columna, FormatoVisual formato) {
   modelo_.FijeFormato(columna, std::move(formato));
+  EnsancheColumnas(columna, columna, 0, std::min(CantidadFilas(), cuadricula_cpp::kFilasMedidas) - 1);
 }
+
+FormatoVisual Cuadricula::FormatoColumna(int columna) const { return modelo_.Formato(columna); }
 
 void Cuadricula::FijeAlineacionColumna(int columna, Qt::Alignment alineacion) {
   modelo_.FijeAlineacion(columna, alineacion);

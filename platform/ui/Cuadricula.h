@@ -52,6 +52,7 @@ class ModeloCuadricula : public QAbstractTableModel {
   void FijeTitulo(int columna, const QString& titulo);
   void FijeLetraTitulo(int columna, const QFont& letra);
   void FijeFormato(int columna, FormatoVisual formato);
+  FormatoVisual Formato(int columna) const;
   void FijeAlineacion(int columna, Qt::Alignment alineacion);
   // Stable; ties of the first key go to the next one. Texts compare by their format's sort key.
   void Ordene(const std::vector<CriterioOrden>& criterios);
@@ -134,7 +135,9 @@ class Cuadricula : public QTableView {
   // included; a dialog whose work is typing into the columns takes it as its grid's minimum.
   int AnchoDeColumnas() const;
   void MuestreTodasLasColumnas() { setMinimumWidth(AnchoDeColumnas()); }
+  // An amount column (a numeric format) opens wide enough for its largest amount.
   void FijeFormatoColumna(int columna, FormatoVisual formato);
+  FormatoVisual FormatoColumna(int columna) const;
   void FijeAlineacionColumna(int columna, Qt::Alignment alineacion);
   void FijeColumnaMarca(int columna, bool esMarca) { modelo_.FijeColumnaMarca(columna, esMarca); }
   // A drop-down cell: the column's texts are chosen from `opciones` (the cell editor is a list).

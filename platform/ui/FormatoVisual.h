@@ -16,6 +16,9 @@ struct FormatoVisual {
 
   bool EsVacio() const { return !muestre; }
   QString Muestre(const QString& valor) const { return muestre ? muestre(valor) : valor; }
+  // The widest an amount of this format is shown: sign, fourteen digits and cents, as the
+  // money columns hold them; boxes and grid columns of amounts are never narrower.
+  QString MontoMayor() const { return Muestre(QStringLiteral("-99999999999999.99")); }
   QString Clave(const QString& valor) const { return clave ? clave(valor) : valor; }
 };
 

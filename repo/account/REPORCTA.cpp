@@ -16,6 +16,7 @@
 #include "foundation/CETBAR.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Nombres.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "local/capture/ControlesCaptura.h"
@@ -219,6 +220,9 @@ QWidget* REPORCTA::ConstruyaEntrada() {
       columna += 2;
     }
   }
+  for (QLineEdit* monto : {txtMontoTraspaso, txtMontoCustodia, txtValoradoMargen, txtMontoMargen, txtMontoCumplimiento,
+                           txtMontoValorado})
+    ModUtil::FijeCajaMonto(monto);
   txtCENAC = Caja(DatosGar, "txtCENAC", 0);
   txtOrigen = Caja(DatosGar, "txtOrigen", 0);
   txtCENAC->hide();

@@ -29,6 +29,8 @@ namespace reporcta_aporte_cpp {
 const QString kMonto = QStringLiteral("###,###,###,###,###,##0.00");
 const QString kPrecio = QStringLiteral("###,##0.00000000");
 const QString kTipoCambio = QStringLiteral("###,###,###,###,###,##0.0000");
+// The look-up's column of what of an entry can still be returned.
+const int kDevolvible = 29;
 const QString kSinReporto =
     QStringLiteral("No existen datos en reportos en cuenta registrados con estos valores, favor verifique");
 
@@ -206,7 +208,7 @@ bool REPORCTA::BusqueReporto(bool conCentro) {
   QString monto;
   if (hay) {
     idReporto_ = reporcta_aporte_cpp::Columna(1);
-    monto = reporcta_aporte_cpp::Formato(reporcta_aporte_cpp::Columna(17), reporcta_aporte_cpp::kMonto);
+    monto = reporcta_aporte_cpp::Formato(reporcta_aporte_cpp::Columna(reporcta_aporte_cpp::kDevolvible), reporcta_aporte_cpp::kMonto);
   }
   ModUtil::CanceleResultados();
   if (!hay) return false;

@@ -106,11 +106,19 @@ void REPORCTA::RegistreTraslado(const ModUtil::NumeroDecimal& facial) {
 }
 
 // What is left in the repo account, and today's available balance of the entry, must cover the
-// return.
+// return, both at the price of the moment: the return is valued again first (the valuation brings
+// the books to the day's prices), so the check sees the figures the server checks, even after a
+// price written since the amount was typed.
 bool REPORCTA::ReviseSaldoDevolucion(const ModUtil::NumeroDecimal& facial) {
   if (*GrillaReporto::Monto(txtMontoCustodia->text()) < facial) {
     reporcta_registro_cpp::Avise(QStringLiteral("Saldo en custodia es menor al Facial de devolución, no se permite "
                                                 "realizar devolución por ese facial"));
+    return false;
+  }
+  ValoreAporte();
+  const auto valorado = GrillaReporto::Monto(txtMontoValorado->text());
+  if (!valorado) {
+    plataforma::FijePuntero(plataforma::vbDefault);
     return false;
   }
   ModUtil::EjecuteSql(QStringLiteral("select IdSaldo from custodia..ISINSALDOREPORTOENCUENTA where IdReporto = ") +
@@ -131,7 +139,7 @@ bool REPORCTA::ReviseSaldoDevolucion(const ModUtil::NumeroDecimal& facial) {
     reporcta_registro_cpp::Avise(QStringLiteral("No existen saldos registrados con estas caracteristicas"));
     return false;
   }
-  if (*disponible < *GrillaReporto::Monto(txtMontoValorado->text())) {
+  if (*disponible < *valorado) {
     reporcta_registro_cpp::Avise(QStringLiteral("Saldo Disponible es menor al Monto Valorado, no se permite realizar "
                                                 "devolución por ese monto"));
     return false;

@@ -13,6 +13,7 @@
 #include "foundation/CETBAR.h"
 #include "foundation/ControlesPantalla.h"
 #include "foundation/ModUtil_Controles.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Parametros.h"
 #include "local/capture/ControlesCaptura.h"
 #include "picklists/EtiquetaClic.h"
@@ -144,6 +145,7 @@ QWidget* REMANGAR::ConstruyaSubyacente() {
   Fila(q, 9, 0, "Días Acumulados", txtDiasAcumualados = Caja(recompra, "txtDiasAcumualados"));
   Fila(q, 10, 0, "Factor Tipo Cambio", txtFactor = Caja(recompra, "txtFactor"));
   Fila(q, 11, 0, "Garantía Actualizado", txtGarntiaActualizado = Caja(recompra, "txtGarntiaActualizado"));
+  for (QLineEdit* monto : {txtgar_reco, txtval_tra, txtGarntiaActualizado}) ModUtil::FijeCajaMonto(monto);
   fila->addWidget(recompra, 1);
   return DatosGar;
 }

@@ -153,7 +153,14 @@ void AltaLote(ContextoProc& c) {
                  "cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values (@nem_dep, @nem_suc, @cod_custodio, "
                  "@nuevo, isnull(@fecha, getdate()), 'I', @cod_mon_ori, @cod_mon_con, 0, 0)"))
     return;
-  if (Audite(c, "INT_LOTE", 'I')) Responda(c, "0", "Lote " + std::to_string(lote) + " incluido");
+  if (!Audite(c, "INT_LOTE", 'I')) return;
+  // The new batch's row as the screen's grid lists it, so the screen shows its number and state.
+  auto nuevo = c.Consulte("select nem_dep, nem_suc, cod_custodio, lote, convert(char(10), fecha, 103), estado_lot, "
+                          "monto from custodia..INT_LOTE where lote = @nuevo");
+  if (!nuevo.Filas()) return;
+  std::vector<std::string> fila = {"0"};
+  for (int i = 0; i < 7; ++i) fila.push_back(nuevo.Valor(0, i));
+  c.Devuelva({"resultado", "nem_dep", "nem_suc", "cod_custodio", "lote", "fecha", "estado_lot", "monto"}, {fila});
 }
 
 void CambioLote(ContextoProc& c) {

@@ -27,19 +27,26 @@ const char* const kDevolvible =
     "r.MontoTraspasado - r.MontoDevuelto - r.MontoLiquidado - r.MontoVencido - (select isnull(sum(d.MontoPendiente), "
     "0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV')";
 
-// 28 columns, as the transfers grid and the entry panel read them. Column 17 is what can still be
-// returned (the return panel's balance); column 18 what waits of one kind only: the returns under
-// the filter of returns waiting, the contributions otherwise.
+// The state of the entry r's issue, the ISIN's own: the same for every entry, participant and file.
+const std::string kEstadoIsin =
+    "isnull((select e.VencimientoProx from ISINESREPORTOCUENTA e where e.isin = r.isin), 0)";
+
+// 29 columns, as the transfers grid and the entry panel read them. Column 17 is what was moved,
+// column 18 what waits of the kind the filter shows (both kinds when it shows every entry), column
+// 29 what can still be returned (the return panel's balance).
 const std::string kReportos =
     std::string("select r.IdReporto, convert(char(10), r.FechaRegistro, 103), r.nem_dep, r.nem_suc, r.cuenta, "
                 "r.PuestoRepresentante, r.dep_destino, r.suc_destino, r.cuenta_destino, r.nem_emi, r.nem_ins, "
-                "r.serie, r.isin, r.cenac, r.MonedaIsin, r.MonedaValoracion, ") +
+                "r.serie, r.isin, r.cenac, r.MonedaIsin, r.MonedaValoracion, r.MontoTraspasado, "
+                "(select convert(numeric(18,2), isnull(sum(d.MontoPendiente), 0)) from DETREPORTOSCUENTA d "
+                "where d.IdReporto = r.IdReporto and (d.Estado = case when isnull(@ReportosMostrar, 0) <> 0 "
+                "and @estadoRepCta is not null then @estadoRepCta else 'INCL' end or (d.Estado = 'PENDDEV' "
+                "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null)))), r.MontoRechazado, "
+                "r.MontoLiquidado, r.MontoDevuelto, r.MontoVencido, " + kEstadoIsin + ", "
+                "convert(char(10), r.FechaVencimiento, 103), r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento, "
+                "r.TipoCartera, ") +
     kDevolvible +
-    ", (select convert(numeric(18,2), isnull(sum(d.MontoPendiente), 0)) from DETREPORTOSCUENTA d "
-    "where d.IdReporto = r.IdReporto and d.Estado = case when isnull(@ReportosMostrar, 0) <> 0 "
-    "and @estadoRepCta = 'PENDDEV' then 'PENDDEV' else 'INCL' end), r.MontoRechazado, r.MontoLiquidado, "
-    "r.MontoDevuelto, r.MontoVencido, r.VencimientoProx, convert(char(10), r.FechaVencimiento, 103), r.PrecioSucio, "
-    "r.PorcMargen, r.PorcCumplimiento, r.TipoCartera from REPORTOSCUENTA r "
+    " from REPORTOSCUENTA r "
     "where (@nem_dep is null or r.nem_dep = @nem_dep) and (@nem_suc is null or r.nem_suc = @nem_suc) "
     "and (@isin is null or r.isin = @isin) and (@cuenta is null or r.cuenta = @cuenta) "
     "and (@cenac is null or r.cenac = @cenac) and (@tipoCartera is null or r.TipoCartera = @tipoCartera) "
@@ -127,9 +134,9 @@ const std::string kEnReportoAlCierre =
 const std::string kCartera =
     "select s.Id, convert(char(10), s.FechaSaldo, 103), r.nem_dep, r.isin, r.TipoCartera, r.MonedaValoracion, "
     "r.cuenta_destino, " + kEnReportoAlCierre + ", r.PorcMargen, r.PorcCumplimiento, r.PrecioSucio, "
-    "'ALTA', case when r.VencimientoProx = 2 then 'MEDIA' else 'ALTA' end, "
+    "'ALTA', case when " + kEstadoIsin + " = 2 then 'MEDIA' else 'ALTA' end, "
     "datediff(day, s.FechaSaldo, r.FechaVencimiento), datediff(day, r.FechaRegistro, s.FechaSaldo), "
-    "convert(char(10), r.FechaVencimiento, 103), case when r.VencimientoProx = 2 then 'S' else 'N' end, r.MonedaIsin, "
+    "convert(char(10), r.FechaVencimiento, 103), case when " + kEstadoIsin + " = 2 then 'S' else 'N' end, r.MonedaIsin, "
     "r.nem_emi, r.nem_ins, r.serie from ISINSALDOREPORTOENCUENTA i, SALDOREPORTOCUENTA s, REPORTOSCUENTA r "
     "where s.Id = i.IdSaldo and r.IdReporto = i.IdReporto and convert(char(8), s.FechaSaldo, 112) = @Fecha "
     "and " + kEnReportoAlCierre + " > 0 "

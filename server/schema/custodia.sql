@@ -767,8 +767,8 @@ create table SALDOREPORTOCUENTA (
   primary key (Id, FechaSaldo))
 
 -- Repo entries: a contribution of one issue from a custody account to a repo account, with what
--- of it is pending, rejected, settled, returned and expired. VencimientoProx: 0 nothing, 1 an
--- open position matures soon, 2 the issue needs attention.
+-- of it is pending, rejected, settled, returned and expired; the issue's state is its ISIN's
+-- (ISINESREPORTOCUENTA.VencimientoProx).
 create table REPORTOSCUENTA (
   IdReporto int not null,
   FechaRegistro datetime not null,
@@ -792,7 +792,6 @@ create table REPORTOSCUENTA (
   MontoLiquidado numeric(18,2) not null default 0,
   MontoDevuelto numeric(18,2) not null default 0,
   MontoVencido numeric(18,2) not null default 0,
-  VencimientoProx int not null default 0,
   FechaVencimiento datetime null,
   PrecioSucio numeric(18,8) not null default 0,
   PorcMargen numeric(9,4) not null default 0,
@@ -833,6 +832,8 @@ create table DETREPORTOSCUENTA (
 
 -- Issues admitted for repo in account, for contributions (admite_tra) and returns (admite_dev);
 -- cod_mon the instrument's currency, moneda_val the valuation currency (marbo..CEMONEDA).
+-- VencimientoProx, the issue's state for every entry of it: 0 nothing, 1 an open position
+-- matures soon, 2 the issue needs attention.
 create table ISINESREPORTOCUENTA (
   isin char(12) not null,
   nem_emi char(5) not null,
@@ -846,6 +847,7 @@ create table ISINESREPORTOCUENTA (
   admite_tra bit not null default 1,
   admite_dev bit not null default 1,
   estado char(1) not null default 'A',
+  VencimientoProx int not null default 0,
   primary key (isin))
 
 -- Margin and compliance percentages of each portfolio type.

@@ -1,7 +1,8 @@
 // Every screen of VORTA's menu and the dialogs they open, as a user first sees them on the office
 // screen (1280x800), in the main window at the size it opens with: opened on the demo data as
 // DIRECTOR, who has every screen, each is checked for buttons that say nothing, captions and tabs
-// cut short, widgets drawn over one another or out of the window's view, toolbars that hide keys,
+// cut short, widgets drawn over one another or out of the window's view, amount boxes and columns
+// that hide part of the largest amount they hold, toolbars that hide keys,
 // grid columns a user types in that open out of view, and grids that open scrolled sideways. A
 // new screen or dialog joins its table with one line; the test fails a dialog the sources declare
 // that is not in it.
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
@@ -353,6 +355,49 @@ QStringList FaltasDeCaja(const QLineEdit& caja) {
   return faltas;
 }
 
+// An amount box: one with an amount format, one made an amount box, or one the program filled
+// with an amount of thousands.
+bool EsCajaDeMonto(const QLineEdit& caja) {
+  static const QRegularExpression monto(QStringLiteral(R"(^\(?-?\d{1,3}(,\d{3})+\.\d\d\)?$)"));
+  const auto* mascara = qobject_cast<const plataforma::CajaMascara*>(&caja);
+  return (mascara && mascara->Formato().numerico) || caja.property("cajaMonto").toBool() ||
+         monto.match(caja.displayText().trimmed()).hasMatch();
+}
+
+// An amount box shows the largest amount its column holds whole, as the program writes it in;
+// what the box held comes back, and the screen is told of neither.
+QStringList FaltasDeMonto(QLineEdit& caja) {
+  if (!EsCajaDeMonto(caja)) return {};
+  auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
+  const bool conFormato = mascara && mascara->Formato().numerico;
+  const QString antes = mascara ? mascara->Texto() : caja.text();
+  const auto escriba = [&](const QString& texto) {
+    if (mascara) mascara->FijeTexto(texto);
+    else caja.setText(texto);
+  };
+  const QSignalBlocker bloqueo(&caja);
+  escriba(conFormato ? QStringLiteral("-12345678901234.56") : QStringLiteral("-12,345,678,901,234.56"));
+  const QString visto = caja.displayText();
+  QStringList faltas;
+  if (caja.fontMetrics().horizontalAdvance(visto) > AnchoDeTexto(caja))
+    faltas << Nombre(&caja) + QStringLiteral(" esconde parte del monto \"") + visto + QLatin1Char('"');
+  escriba(antes);
+  return faltas;
+}
+
+// An amount column opens wide enough for the largest amount it holds.
+QStringList ColumnasDeMontoAngostas(const plataforma::Cuadricula& c) {
+  QStringList faltas;
+  for (int col = 0; col < c.CantidadColumnas(); ++col) {
+    const plataforma::FormatoVisual formato = c.FormatoColumna(col);
+    if (!formato.numerico || c.isColumnHidden(col) || c.columnWidth(col) == 0) continue;
+    if (c.fontMetrics().horizontalAdvance(formato.Muestre(QStringLiteral("-12345678901234.56"))) > c.columnWidth(col))
+      faltas << Nombre(&c) + QStringLiteral(" esconde parte de un monto en la columna \"") +
+                    c.Modelo().headerData(col, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char('"');
+  }
+  return faltas;
+}
+
 // What the user sees wrong in `ventana`; `vista` is the part of it on the screen, in its own
 // coordinates.
 QStringList Faltas(QWidget* ventana, const QRect& vista) {
@@ -374,6 +419,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
                                             l->width() < l->sizeHint().width())
       faltas << Nombre(w) + QStringLiteral(" corta su texto \"") + l->text() + QLatin1Char('"');
     if (auto* caja = qobject_cast<QLineEdit*>(w)) faltas << FaltasDeCaja(*caja);
+    if (auto* caja = qobject_cast<QLineEdit*>(w); caja && suelto) faltas << FaltasDeMonto(*caja);
     if (auto* g = qobject_cast<QGroupBox*>(w); g && g->width() < g->minimumSizeHint().width())
       faltas << Nombre(w) + QStringLiteral(" corta su contenido");
     if (suelto) {
@@ -382,7 +428,7 @@ QStringList Faltas(QWidget* ventana, const QRect& vista) {
     }
     if (auto* t = qobject_cast<QToolBar*>(w)) faltas << FaltasBarra(*t);
     if (auto* t = qobject_cast<QTabBar*>(w)) faltas << PestanasCortadas(*t);
-    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c);
+    if (auto* c = qobject_cast<plataforma::Cuadricula*>(w)) faltas << TitulosCortados(*c) << ColumnasDeMontoAngostas(*c);
     // A grid the program filled opens at its first column.
     if (auto* c = qobject_cast<plataforma::Cuadricula*>(w); c && c->CantidadFilas() > 0 && c->horizontalScrollBar()->value() != 0)
       faltas << Nombre(w) + QStringLiteral(" abre corrida de lado");

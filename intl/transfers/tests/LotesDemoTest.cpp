@@ -186,6 +186,36 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
   EXPECT_GE(FilaDelLote(*p->Lotes, "4"), 0);
 }
 
+// A broker's new batch, numbered by the server, is shown at once with its number and state, the
+// grid lists it and the detail key opens it, not the first batch of the grid before.
+TEST_F(LotesDemo, UnLoteNuevoSeMuestraConSuNumeroYSuEstado) {
+  IngreseAlMenu("corredor");
+  CIMAVALORE* p = AbraDelMenu<CIMAVALORE>("mnuCIMAVALO");
+  ASSERT_NE(p, nullptr);
+  Busque(*p);
+  p->Menu("agregar");
+  Escriba(p->txCod_custodio, "2");
+  Escriba(p->txCod_mon_ori, "2");
+  Escriba(p->txCod_mon_con, "2");
+  p->Menu("grabar");
+  ASSERT_TRUE(mensajes_.Textos().empty()) << mensajes_.Textos().front().toStdString();
+  const QString nuevo = ModUtil::DevuelvaValor("select max(lote) from custodia..INT_LOTE").trimmed();
+  EXPECT_EQ(nuevo, "7");
+  EXPECT_EQ(p->txLote->text().trimmed(), nuevo);
+  EXPECT_EQ(p->coEstado->currentText(), "Incluído");
+  const int fila = FilaDelLote(*p->Lotes, nuevo);
+  ASSERT_GE(fila, 0);
+  EXPECT_EQ(p->Lotes->FilaActual(), fila);
+  EXPECT_EQ(p->Lotes->Texto(fila, kEstadoLote).trimmed(), "I");
+  std::int32_t abierto = -1;
+  modales_.Guione("CIMADETVAL", [&](QDialog& d) {
+    abierto = static_cast<CIMADETVAL&>(d).pLote;
+    return 0;
+  });
+  p->Menu("detalle");
+  EXPECT_EQ(abierto, nuevo.toInt());
+}
+
 TEST_F(LotesDemo, ElEmisorNoTieneElDerecho) {
   IngreseAlMenu("emisor");
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMAVALO"));

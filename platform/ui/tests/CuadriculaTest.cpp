@@ -12,10 +12,12 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
 
 namespace cuadricula_test_cpp {
 
+using plataforma::CajaMascara;
 using plataforma::Cuadricula;
 using plataforma::FormatoVisual;
 using plataforma::kZonaCelda;
@@ -175,6 +177,29 @@ TEST(Cuadricula, NumerosALaDerechaSalvoAlineacionFijada) {
   EXPECT_EQ(alineacion(0), Qt::AlignRight | Qt::AlignVCenter);
   EXPECT_EQ(alineacion(1), Qt::AlignLeft | Qt::AlignVCenter);
   EXPECT_EQ(alineacion(2), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+// An amount column opens wide enough for the largest amount it holds, whatever its rows, and so
+// does an amount box; a column or box of text keeps its own width.
+TEST(Cuadricula, UnMontoMayorCabeEnSuColumnaYEnSuCaja) {
+  FormatoVisual numero;
+  numero.muestre = [](const QString& t) { return QStringLiteral("$") + t; };
+  numero.numerico = true;
+  FormatoVisual texto = numero;
+  texto.numerico = false;
+  std::unique_ptr<Cuadricula> c(CuadriculaDe(1, 2));
+  c->FijeFormatoColumna(0, numero);
+  c->FijeFormatoColumna(1, texto);
+  c->Limpie();
+  c->AgregueFila({QStringLiteral("1.00"), QStringLiteral("1.00")});
+  const int mayor = c->fontMetrics().horizontalAdvance(QStringLiteral("$-12345678901234.56"));
+  EXPECT_GE(c->columnWidth(0), mayor);
+  EXPECT_LT(c->columnWidth(1), mayor);
+  CajaMascara monto, otra;
+  monto.FijeFormato(numero);
+  otra.FijeFormato(texto);
+  EXPECT_GE(monto.minimumWidth(), monto.fontMetrics().horizontalAdvance(QStringLiteral("$-12345678901234.56")));
+  EXPECT_EQ(otra.minimumWidth(), 0);
 }
 
 // The width that shows every visible column: their widths, the row headers, frame and scroll bar.

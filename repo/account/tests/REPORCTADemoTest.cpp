@@ -48,6 +48,16 @@ class ReportoDemo : public pruebas::EntornoDemo {
   }
   // The second user who authorises, typing his password.
   void Autorice(const char* usuario) { pruebas::GuioneAutorizante(modales_, usuario); }
+  // APROBADO approves ALDEB's waiting return of 10,000.00 (detail 1004), FIDUCIA authorising; the
+  // screen, or null when it does not open or lists no 111.
+  REPORCTA* ApruebeLaDevolucionDe111() {
+    REPORCTA* p = Abra("aprobado");
+    if (!p || !pruebas::EscojaUltimoDetalle(*p, QStringLiteral("111"))) return nullptr;
+    Autorice("FIDUCIA");
+    mensajes_.Responda(plataforma::vbYes);
+    p->cmdAprobar->click();
+    return p;
+  }
   // The return panel filled with account 505 and the ISIN, as the user types them.
   static void PidaDevolucion(REPORCTA& p, const char* isin) {
     p.optDevolucion->click();
@@ -268,7 +278,8 @@ TEST_F(ReportoDemo, ElCorredorPideUnaDevolucion) {
 // ALDEB's dollar entry 110, besides its 25,000.00 contribution waiting: 10,000.00 moved, 5,000.00
 // of it returned, 2,000.00 asked back. The return panel offers the 3,000.00 left, and the screen
 // refuses 4,000.00 before asking the authorising user; the approving entity's grid shows the
-// 2,000.00 under the returns waiting and the 25,000.00 under the contributions waiting.
+// 2,000.00 under the returns waiting, the 25,000.00 under the contributions waiting and both
+// under every entry.
 TEST_F(ReportoDemo, LaDevolucionOfreceLoQueAunSePuedeDevolver) {
   const auto como = [this](const char* usuario, const QString& sql) {
     IngreseAlMenu(QString::fromLatin1(usuario));
@@ -327,7 +338,7 @@ TEST_F(ReportoDemo, LaDevolucionOfreceLoQueAunSePuedeDevolver) {
     QRadioButton* opcion;
     const char* pendiente;
   } filtros[] = {
-      {p->optPendDevolucion, "2000.00"}, {p->optPendAprobacion, "25000.00"}, {p->optTodosReportos, "25000.00"}};
+      {p->optPendDevolucion, "2000.00"}, {p->optPendAprobacion, "25000.00"}, {p->optTodosReportos, "27000.00"}};
   for (const auto& k : filtros) {
     k.opcion->click();
     const int fila =
@@ -335,6 +346,72 @@ TEST_F(ReportoDemo, LaDevolucionOfreceLoQueAunSePuedeDevolver) {
     ASSERT_GE(fila, 0) << k.pendiente;
     EXPECT_EQ(p->tablaTraspasos->Texto(fila, 0).trimmed(), QLatin1String(k.pendiente));
   }
+}
+
+// Both grids of the transfers title what was moved "Monto Traspasado", what waits (of both kinds
+// under every entry) "Monto Pendiente" and what came back "Monto Devuelto": ALDEB's 110 with a
+// contribution waiting, BOREA's 121 with a return waiting, ALDEB's 111 once its return is approved.
+TEST_F(ReportoDemo, LasGrillasMuestranLoTraspasadoLoPendienteYLoDevuelto) {
+  REPORCTA* p = ApruebeLaDevolucionDe111();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("APROB"));
+  const struct {
+    const char* id;
+    const char *traspasado, *pendiente, *devuelto;
+  } casos[] = {{"110", "0.00", "25000.00", "0.00"},
+               {"121", "30000.00", "10000.00", "0.00"},
+               {"111", "30000.00", "0.00", "10000.00"}};
+  // Where each grid has its id, moved, pending and returned amounts.
+  const struct {
+    const char *usuario, *menu;
+    int id, traspasado, pendiente, devuelto;
+  } pantallas[] = {{"aprobado", "mnuREPORCTA", REPORCTA::kTraIdReporto, 12, 0, 16},
+                   {"supervis", "mnuREPCTACD", REPORCTA::kConsIdReporto, 9, 11, 14}};
+  for (const auto& v : pantallas) {
+    SCOPED_TRACE(v.menu);
+    IngreseAlMenu(QString::fromLatin1(v.usuario));
+    p = AbraDelMenu<REPORCTA>(QString::fromLatin1(v.menu));
+    ASSERT_NE(p, nullptr);
+    const plataforma::Cuadricula* g = p->tablaTraspasos;
+    ASSERT_EQ(g->Modelo().headerData(v.traspasado, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Monto Traspasado"));
+    ASSERT_EQ(g->Modelo().headerData(v.pendiente, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Monto Pendiente"));
+    ASSERT_EQ(g->Modelo().headerData(v.devuelto, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Monto Devuelto"));
+    for (const auto& k : casos) {
+      const int fila = static_cast<int>(Columna(g, v.id).indexOf(QLatin1String(k.id)));
+      ASSERT_GE(fila, 0) << k.id;
+      EXPECT_EQ(g->Texto(fila, v.traspasado).trimmed(), QLatin1String(k.traspasado)) << k.id;
+      EXPECT_EQ(g->Texto(fila, v.pendiente).trimmed(), QLatin1String(k.pendiente)) << k.id;
+      EXPECT_EQ(g->Texto(fila, v.devuelto).trimmed(), QLatin1String(k.devuelto)) << k.id;
+    }
+  }
+}
+
+// ALDEB's 111, its waiting return approved, holds 20,000.00 in repo; the return panel offers it.
+// The price of the other issue of the account falls before the return is saved: the screen's own
+// check sees the balance at the new price and refuses in its own words, before asking anybody.
+TEST_F(ReportoDemo, UnaDevolucionTrasUnaCaidaDelPrecioLaNiegaLaPantalla) {
+  REPORCTA* p = ApruebeLaDevolucionDe111();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(pruebas::EstadoDetalle(1004), QStringLiteral("APROB"));
+
+  p = Abra("corredor");
+  ASSERT_NE(p, nullptr);
+  PidaDevolucion(*p, "KTMHAC011488");
+  ASSERT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("20,000.00"));
+  const QString valoradoAntes = p->txtMontoValorado->text();
+  ModUtil::EjecuteSql(QStringLiteral("update estandar..VEPREMER set precio = 50 where serie = 'T780781'"));
+  ModUtil::CanceleResultados();
+  const std::size_t cajas = mensajes_.Cajas().size(), ventanas = modales_.Mostradas().size();
+  p->Registre();
+  EXPECT_EQ(modales_.Mostradas().size(), ventanas);
+  ASSERT_EQ(mensajes_.Cajas().size(), cajas + 1);
+  EXPECT_EQ(mensajes_.Cajas().back().texto,
+            QStringLiteral("Saldo Disponible es menor al Monto Valorado, no se permite realizar devolución por ese "
+                           "monto"));
+  EXPECT_EQ(p->txtMontoValorado->text(), valoradoAntes);  // the issue returned kept its price
+  EXPECT_EQ(ModUtil::DevuelvaValor(QStringLiteral("select count(*) from custodia..DETREPORTOSCUENTA where IdReporto = 111 "
+                                                  "and Estado = 'PENDDEV'")).trimmed(),
+            QStringLiteral("0"));
 }
 
 // APROBADO approves ALDEB's waiting contribution with its SAC number and no second user, then
@@ -439,6 +516,58 @@ TEST_F(ReportoDemo, LaDireccionEscribeLosDosArchivos) {
     ASSERT_EQ(lineas.size(), k.lineas + 1);  // the last line ends too
     EXPECT_TRUE(lineas[0].startsWith(k.encabezado));
     EXPECT_EQ(lineas[1], QByteArray(k.primera) + "\r");
+  }
+}
+
+// An ISIN has one state for every depositant: on the query screen KTMHAC011488 is red ("needs
+// attention") and XSBMUN017407 blue ("maturing soon") in every row, KTMHAC078107 (maturing in
+// 2030) neither; the portfolio file gives the first MEDIA and an exception in every line.
+TEST_F(ReportoDemo, UnIsinTieneUnEstadoParaTodos) {
+  const struct {
+    const char *isin, *vence;
+    QColor letra;
+    const char* archivo;  // BursatilidadDia and Excepcion
+  } isines[] = {{"KTMHAC078107", "0", QColor(), "ALTA|N"},
+                {"KTMHAC011488", "2", QColor(0xFF, 0x00, 0x00), "MEDIA|S"},
+                {"XSBMUN017407", "1", QColor(0x00, 0x00, 0xFF), ""}};
+  const auto estado = [&](const QString& isin) {
+    return std::find_if(std::begin(isines), std::end(isines), [&](const auto& k) { return isin == QLatin1String(k.isin); });
+  };
+  IngreseAlMenu(QStringLiteral("supervis"));
+  REPORCTA* p = AbraDelMenu<REPORCTA>(QStringLiteral("mnuREPCTACD"));
+  ASSERT_NE(p, nullptr);
+  const plataforma::Cuadricula* g = p->tablaTraspasos;
+  const int kIsin = 7, kVence = 21, kDepositante = 22;
+  QStringList depositantes;
+  for (int fila = 0; fila < g->CantidadFilas(); ++fila) {
+    const auto k = estado(g->Texto(fila, kIsin).trimmed());
+    ASSERT_NE(k, std::end(isines)) << fila;
+    depositantes << g->Texto(fila, kDepositante).trimmed();
+    EXPECT_EQ(g->Texto(fila, kVence).trimmed(), QLatin1String(k->vence)) << k->isin << " " << fila;
+    const QVariant letra = g->Modelo().data(g->Modelo().index(fila, 0), Qt::ForegroundRole);
+    EXPECT_EQ(letra.isValid() ? letra.value<QColor>() : QColor(), k->letra) << k->isin << " " << fila;
+  }
+  depositantes.removeDuplicates();
+  EXPECT_EQ(depositantes.size(), 3);
+
+  p = Abra("director");
+  ASSERT_NE(p, nullptr);
+  pruebas::DocumentosGuionados documentos;
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("CARTERAREPCTAKTL.TXT"));
+  documentos.Elija(ruta);
+  p->optCartera->setChecked(true);
+  p->Tbar2->Boton(QStringLiteral("ascii"))->trigger();
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList lineas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lineas.size(), 7);
+  for (const QString& linea : lineas.mid(1)) {
+    const QStringList campos = linea.split(QLatin1Char(','));
+    ASSERT_EQ(campos.size(), 20) << linea.toStdString();
+    const auto k = estado(campos[3]);
+    ASSERT_NE(k, std::end(isines)) << linea.toStdString();
+    EXPECT_EQ(campos[15] + QLatin1Char('|') + campos[19], QLatin1String(k->archivo)) << linea.toStdString();
   }
 }
 

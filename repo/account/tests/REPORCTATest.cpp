@@ -270,13 +270,13 @@ TEST_F(Reporto, LasOpcionesDeEstadoYElReinicio) {
   p->txHlpDep->setText(QStringLiteral("aldeb"));
   p->txHlpIsin->setText(QStringLiteral("kt'1"));
   p->txtHlpCuenta->setText(QStringLiteral("021010000005052"));
-  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
+  conexion_->EncoleFilas(pruebas::Nombres(29), {pruebas::Traspaso("110", "EUROC", "0")});
   p->LleneTraspasos();
   EXPECT_EQ(Nuevos(), std::vector<std::string>{
                           "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'aldeb', @nem_suc = 'aldeb', "
                           "@isin = 'kt''1', @cuenta = '021010000005052', @cenac = null, @tipoCartera = null, "
                           "@EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'INCL'"});
-  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
+  conexion_->EncoleFilas(pruebas::Nombres(29), {pruebas::Traspaso("110", "EUROC", "0")});
   p->optPendDevolucion->click();
   Nuevos();
   conexion_->EncoleFilas(pruebas::Nombres(26), {});
@@ -619,7 +619,7 @@ TEST_F(Entrada, DevolucionMuestraLoTraspasadoAlReporto) {
   Cuenta();
   p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
   auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
-  reporto[16] = "30000.00";
+  reporto[28] = "30000.00";  // what can still be returned of the 40,000.00 moved
   const std::string sinCentro =
       "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
       "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ";
@@ -627,11 +627,11 @@ TEST_F(Entrada, DevolucionMuestraLoTraspasadoAlReporto) {
       "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
       "@cuenta = '021010000005052', @cenac = 'DOREZ', @EsAprobador = 0 , @ReportosMostrar = 0 ";
   conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the currency step
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the currency step
   conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the balance step
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the balance step
   EncoleValoracion();
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});  // the completion
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the completion
   EncoleValoracion();
   p->SalgaIsin();
   EXPECT_EQ(Nuevos(), (std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','DEV'", sinCentro,
@@ -831,17 +831,19 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
   Cuenta();
   p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
   auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
-  reporto[16] = "30000.00";
+  reporto[28] = "30000.00";  // what can still be returned of the 40,000.00 moved
   conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
   conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
   EncoleValoracion();
-  conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
   EncoleValoracion();
   p->SalgaIsin();
   Nuevos();
   const std::string horario = "exec marbo..sp_CUST_horario_app @proceso='DEVREP', @nem_dep='DOREZ', @nem_suc='DOREZ'";
+  // The return valued again at the moment of the check.
+  const std::string valoracion = Valoracion("20000.00");
   const std::string idSaldo = "select IdSaldo from custodia..ISINSALDOREPORTOENCUENTA where IdReporto = 111";
   const std::string disponible =
       "select SaldoDisponible-SaldoSobreGiro from vwSaldoReportosCuenta where Id = 1 and FechaSaldo between "
@@ -853,9 +855,9 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
   } casos[] = {
       {"facial mayor", "30000.01", {}, {}, {horario},
        {"VORTA|16|Saldo en custodia es menor al Facial de devolución, no se permite realizar devolución por ese facial"}},
-      {"sin saldo de hoy", "20000", {{"1"}}, {}, {horario, idSaldo, disponible},
+      {"sin saldo de hoy", "20000", {{"1"}}, {}, {horario, valoracion, idSaldo, disponible},
        {"VORTA|16|No existen saldos registrados con estas caracteristicas"}},
-      {"disponible corto", "20000", {{"1"}}, {{"46140.49"}}, {horario, idSaldo, disponible},
+      {"disponible corto", "20000", {{"1"}}, {{"46140.49"}}, {horario, valoracion, idSaldo, disponible},
        {"VORTA|16|Saldo Disponible es menor al Monto Valorado, no se permite realizar devolución por ese monto"}},
   };
   for (const auto& k : casos) {
@@ -863,8 +865,9 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
     p->txtMontoTraspaso->setText(QString::fromLatin1(k.monto));
     p->txtMontoValorado->setText(QStringLiteral("46,140.50"));
     EncoleValor("0");
-    if (k.lotes.size() > 1) conexion_->EncoleFilas({"IdSaldo"}, k.saldo);
-    if (k.lotes.size() > 2) conexion_->EncoleFilas({"d"}, k.hoy);
+    if (k.lotes.size() > 1) EncoleValoracion();
+    if (k.lotes.size() > 2) conexion_->EncoleFilas({"IdSaldo"}, k.saldo);
+    if (k.lotes.size() > 3) conexion_->EncoleFilas({"d"}, k.hoy);
     p->Registre();
     EXPECT_EQ(Nuevos(), k.lotes);
     EXPECT_EQ(Cajas(), k.cajas);
@@ -872,6 +875,7 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
   p->txtMontoTraspaso->setText(QStringLiteral("20,000.00"));
   p->txtMontoValorado->setText(QStringLiteral("46,140.50"));
   EncoleValor("0");
+  EncoleValoracion();
   conexion_->EncoleFilas({"IdSaldo"}, {{"1"}});
   conexion_->EncoleFilas({"d"}, {{"250000.00"}});
   mensajes_.Responda(plataforma::vbYes);
@@ -881,10 +885,11 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
   EncoleRefresco("CORRE");
   p->Registre();
   const auto lotes = Nuevos();
-  ASSERT_GE(lotes.size(), 5u);
-  EXPECT_EQ(lotes[3], "exec custodia..sp_DevolucionRecompraCuenta " + Argumentos("KTMHAC078107", "KTC", "LOCAL") +
+  ASSERT_GE(lotes.size(), 6u);
+  EXPECT_EQ(lotes[1], valoracion);
+  EXPECT_EQ(lotes[4], "exec custodia..sp_DevolucionRecompraCuenta " + Argumentos("KTMHAC078107", "KTC", "LOCAL") +
                           ", @montoDevolucion = 20000.00, @IdReporto = 111");
-  EXPECT_EQ(lotes[4], kCorreo);
+  EXPECT_EQ(lotes[5], kCorreo);
   EXPECT_EQ(Cajas(), (std::vector<std::string>{
                          "Traslado de Aporte en Valores|292|¿Desea realizar la solicitud de devolución de garantías de "
                          "Reporto en Cuenta?",

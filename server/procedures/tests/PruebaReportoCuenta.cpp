@@ -123,16 +123,18 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = 'MH', @instrumento = null, @isin = null, "
        "@cenac = 'DO'",
        {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
-      // Column 17 is what can still be returned: 111's 30,000.00 less its 10,000.00 asked back.
+      // Column 17 is what was moved, 18 what waits of both kinds, 29 what can still be returned:
+      // 111's 30,000.00 less its 10,000.00 asked back.
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
-       {1, 3, 17, 23}, "100|ALDEB|40000.00|0;110|ALDEB|0.00|1;111|ALDEB|20000.00|2"},
+       {1, 3, 17, 18, 23, 29},
+       "100|ALDEB|40000.00|0.00|0|40000.00;110|ALDEB|0.00|25000.00|1|0.00;111|ALDEB|30000.00|10000.00|2|20000.00"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
        {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
        "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
-       {1, 17}, "111|20000.00"},
+       {1, 17, 29}, "111|30000.00|20000.00"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 0", {25, 16, 13},
        "1003|APROBADO|0.00;1004|PENDIENTE DEVOLUCION|10000.00"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
@@ -206,6 +208,10 @@ TEST_F(ReportoCuenta, SaldosYCarteraDelDia) {
        "1|ALDEB;1|ALDEB;2|BOREA;2|BOREA;3|DEPAL;3|DEPAL"},
       {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'DEPAL'", 20, {1, 4, 5, 6},
        "3|KTMHAC078107|GOB|KTC;3|KTMHAC011488|GOB|KTC"},
+      // An ISIN's liquidity and exception are its own, the same for every depositant.
+      {"exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 20, {3, 4, 16, 20},
+       "ALDEB|KTMHAC078107|ALTA|N;ALDEB|KTMHAC011488|MEDIA|S;BOREA|KTMHAC078107|ALTA|N;"
+       "BOREA|KTMHAC011488|MEDIA|S;DEPAL|KTMHAC078107|ALTA|N;DEPAL|KTMHAC011488|MEDIA|S"},
   };
   for (const auto& k : casos) {
     EXPECT_EQ(Filas(k.sql, 100, k.leidas), k.filas) << k.sql;
@@ -771,13 +777,13 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
   EXPECT_EQ(Cuenta(entradas), antes);
   EXPECT_EQ(Filas(detalle), "INCL|RUZAD|023020000000006|10000.00");
   EXPECT_EQ(Filas(saldo4), "0.00|0.00|0.00|34562.50");  // 35,000.00 waiting at 98.75
-  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|0.00|35000.00");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 29}), "110|0.00|35000.00|0.00");
   const auto aprobacion = EjecuteComo(
       "APROBADO", "custodia",
       Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA"),
                "@montoTraspasoAct", "'SAC-4'"));
   EXPECT_EQ(Errores(aprobacion), "");
-  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18}), "110|10000.00|25000.00");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 29}), "110|10000.00|25000.00|10000.00");
   EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00|24687.50");
   EXPECT_EQ(Filas(Devolucion("ALDEB", "5000.00", "110", "XSBMUN017407"), 1), "0");
   EXPECT_EQ(Filas(detalle), "PENDDEV|RUZAD|023020000000006|5000.00");
@@ -790,8 +796,9 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
 }
 
 // ALDEB's dollar entry 110 (25,000.00 of a contribution waiting) after 10,000.00 moved, 5,000.00
-// of it returned and 2,000.00 asked back: the look-up answers what can still be returned, and a
-// pending amount of one kind, as the state filter asks; a rejected return keeps what was asked.
+// of it returned and 2,000.00 asked back: the look-up answers what was moved, what can still be
+// returned, and what waits of the kind the state filter shows (both kinds under every entry); a
+// rejected return keeps what was asked.
 class DevolucionReporto : public RegistroReporto {
  protected:
   void Decida(const std::string& proc, const std::string& monto) {
@@ -801,12 +808,12 @@ class DevolucionReporto : public RegistroReporto {
                                              monto, "'SAC-5'"));
     EXPECT_EQ(Errores(salida), "");
   }
-  // The look-up's entry 110 under the filter given: its id and columns 17 to 19.
+  // The look-up's entry 110 under the filter given: its id, columns 17 to 19 and 29.
   std::string Montos(const std::string& filtro) {
     return Filas("exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
                  "@isin = 'XSBMUN017407', @cuenta = null, @cenac = null, @tipoCartera = null, @EsAprobador = 1 , " +
                      filtro,
-                 100, {1, 17, 18, 19});
+                 100, {1, 17, 18, 19, 29});
   }
 };
 
@@ -820,10 +827,10 @@ TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
   const struct {
     const char *filtro, *montos;
   } casos[] = {
-      {"@ReportosMostrar = 0 ", "110|3000.00|25000.00|0.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = 'INCL'", "110|3000.00|25000.00|0.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'", "110|3000.00|2000.00|0.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = null", "110|3000.00|25000.00|0.00"},
+      {"@ReportosMostrar = 0 ", "110|10000.00|27000.00|0.00|3000.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'INCL'", "110|10000.00|25000.00|0.00|3000.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'", "110|10000.00|2000.00|0.00|3000.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = null", "110|10000.00|27000.00|0.00|3000.00"},
   };
   for (const auto& k : casos) EXPECT_EQ(Montos(k.filtro), k.montos) << k.filtro;
   // The procedure refuses beyond what the look-up offers.
@@ -836,7 +843,7 @@ TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
             "INCLUIDO|0.00|25000.00|0.00;APROBADO|0.00|0.00|0.00;APROBADO|5000.00|0.00|0.00;"
             "RECHAZADO|0.00|0.00|2000.00");
   EXPECT_EQ(Montos("@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'"), "");
-  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|5000.00|25000.00|0.00");
+  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|10000.00|25000.00|0.00|5000.00");
 }
 
 // One ISIN has one next coupon date: a demo entry's is the one a new entry of the issue gets.
