@@ -94,7 +94,7 @@ TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
 // the guarantee row of its consecutive, which then cannot be taken again.
 TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo) {
   const char* const kSinDerecho = "El usuario no tiene derecho a enviar aportes de garantía.\n";
-  EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
+  const auto gerente = AbraComo("GERENTEP");  // the program verified the authorising user's password
   const struct {
     std::string login, sql, mensaje;
   } rehusadas[] = {
