@@ -25,6 +25,11 @@ std::unique_ptr<plataforma::Conexion>& Compartida() {
   return conexion;
 }
 
+std::unique_ptr<plataforma::Conexion>& Autorizante() {
+  static std::unique_ptr<plataforma::Conexion> conexion;
+  return conexion;
+}
+
 std::function<void()>& LoginReconexion() {
   static std::function<void()> login;
   return login;
@@ -78,8 +83,19 @@ plataforma::Conexion& ConexionCompartida() {
 }
 
 void FijeConexionCompartida(std::unique_ptr<plataforma::Conexion> conexion) {
+  TermineAutorizacion();
   mod_util_sesion_cpp::Compartida() = std::move(conexion);
   if (mod_util_sesion_cpp::Compartida()) mod_util_sesion_cpp::Compartida()->FijeControlErrores(&ControlErroresPrograma());
+}
+
+void GuardeConexionAutorizante(std::unique_ptr<plataforma::Conexion> conexion) {
+  TermineAutorizacion();
+  mod_util_sesion_cpp::Autorizante() = std::move(conexion);
+}
+
+void TermineAutorizacion() {
+  const auto conexion = std::move(mod_util_sesion_cpp::Autorizante());
+  if (conexion) mod_util_sesion_cpp::CierreSiViva(*conexion);
 }
 
 std::unique_ptr<plataforma::Conexion> CreeConexionNueva() {
@@ -184,6 +200,7 @@ void TermineAplicacion() {
 }
 
 void CierreConexionCompartida() {
+  TermineAutorizacion();
   const auto conexion = std::move(mod_util_sesion_cpp::Compartida());
   if (conexion) mod_util_sesion_cpp::CierreSiViva(*conexion);
 }

@@ -23,6 +23,21 @@ void FijeConexionCompartida(std::unique_ptr<plataforma::Conexion> conexion);
 std::unique_ptr<plataforma::Conexion> CreeConexionNueva();
 void FijeFabricaConexiones(std::function<std::unique_ptr<plataforma::Conexion>()> fabrica);
 
+// The authorising user's connection for the act in course (shell/GeUsuMan): kept open from his
+// verification to the act's end, because the server records his name only while it is open. A
+// new one, a new shared connection, closing the shared one and the act's end close it.
+void GuardeConexionAutorizante(std::unique_ptr<plataforma::Conexion> conexion);
+void TermineAutorizacion();
+// Held by a screen's act that asks an authorising user: the act's end, however it ends, ends
+// his verification.
+class FinAutorizacion {
+ public:
+  FinAutorizacion() = default;
+  ~FinAutorizacion() { TermineAutorizacion(); }
+  FinAutorizacion(const FinAutorizacion&) = delete;
+  FinAutorizacion& operator=(const FinAutorizacion&) = delete;
+};
+
 // The login shown when a batch finds the connection dead; until one is registered nothing is
 // shown and the batch is not sent.
 void FijeLoginReconexion(std::function<void()> login);

@@ -20,8 +20,8 @@ struct InfoSesion {
   std::string base;
   std::string estacion;
   std::string aplicacion;
-  // Whether a user's rows are the session's own: its login's, or those of a user who logged in
-  // from the same program (unset: only the login's).
+  // Whether a user's rows are the session's own: its login's, or those of a user whose own
+  // connection the same program holds open (unset: only the login's).
   std::function<bool(const std::string&)> ingresoDelPrograma;
 };
 

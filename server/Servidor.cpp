@@ -341,9 +341,15 @@ bool Servidor::VerifiqueClave(const std::string& nombre, const std::string& clav
   return ClaveCorresponde(hash, clave);
 }
 
-bool Servidor::IngresoDelPrograma(const std::string& login) const {
+void Servidor::OlvideConexion(const std::string& login) {
   std::lock_guard<std::mutex> l(mutex_);
-  return ingresados_.count(dialecto::Minusculas(login)) > 0;
+  const auto it = abiertos_.find(dialecto::Minusculas(login));
+  if (it != abiertos_.end()) abiertos_.erase(it);
+}
+
+bool Servidor::ConexionAbierta(const std::string& login) const {
+  std::lock_guard<std::mutex> l(mutex_);
+  return abiertos_.count(dialecto::Minusculas(login)) > 0;
 }
 
 std::unique_ptr<Sesion> Servidor::SesionAdministrador(const std::string& base) {
@@ -399,7 +405,8 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
   s->e_info_programa(d.aplicacion, d.estacion);
   {
     std::lock_guard<std::mutex> l(mutex_);
-    ingresados_.insert(dialecto::Minusculas(d.usuario));
+    abiertos_.insert(dialecto::Minusculas(d.usuario));
+    s->abierta_ = true;
   }
   // register the process (spid) for master..sysprocesses
   std::random_device rd;

@@ -372,9 +372,11 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   static constexpr const char* kNombre = "LOCAL";
   std::string HashClave(const std::string& clave) const;  // salted slow hash, as stored
 
-  // Whether a login has logged in from this program (process) on this folder: the program that
-  // was given a user's password may act on that user's own rows on any of its connections.
-  bool IngresoDelPrograma(const std::string& login) const;
+  // Whether a connection of this program (process) on this folder logged in as `login` is open
+  // now: the program holding a user's password may act on that user's own rows on any of its
+  // connections, and the second user of a four-eyes step keeps his own open for the act he
+  // authorises, no longer.
+  bool ConexionAbierta(const std::string& login) const;
 
  private:
   explicit Servidor(std::string carpeta);
@@ -382,12 +384,13 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   bool MasterHecho() const;
   void CreeArchivo(const std::string& nombre);
   static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
+  void OlvideConexion(const std::string& login);  // one connection of that login closed
 
   std::string carpeta_;
   std::vector<std::string> enlazados_;
   mutable std::mutex mutex_;
   bool costoMinimo_ = false;
-  std::set<std::string> ingresados_;  // lower case
+  std::multiset<std::string> abiertos_;  // lower case, one a connection open
   friend class Sesion;
 };
 
@@ -450,6 +453,7 @@ class Sesion {
   std::unique_ptr<Estado> e_;
   std::shared_ptr<Servidor> servidor_;
   int spid_ = 0;
+  bool abierta_ = false;  // counted among the server's open connections of its login
 };
 
 }  // namespace servidor

@@ -574,7 +574,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
   e_->info.base = "master";
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
-    return srv->IngresoDelPrograma(login);
+    return srv->ConexionAbierta(login);
   };
 }
 
@@ -595,6 +595,8 @@ void Sesion::e_solo_lectura() { e_->soloLectura = true; }
 void Sesion::Cierre() {
   if (e_->cerrada) return;
   e_->cerrada = true;
+  if (abierta_) servidor_->OlvideConexion(e_->info.login);
+  abierta_ = false;
   e_->lote.activo = false;
   e_->DeshagaTodo();  // a transaction left open is undone with the connection
   if (spid_ > 0 && !e_->muerta && !e_->soloLectura) {

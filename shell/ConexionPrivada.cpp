@@ -69,3 +69,8 @@ void ConexionPrivada::Cierre() {
   conexion_->CanceleResultados();
   conexion_->Cierre();
 }
+
+std::unique_ptr<plataforma::Conexion> ConexionPrivada::Suelte() {
+  if (Conectada()) conexion_->CanceleResultados();
+  return std::move(conexion_);
+}

@@ -22,6 +22,8 @@ class ConexionPrivada {
   QString Columna(int n) const;
   // Cancels pending results and closes.
   void Cierre();
+  // Hands the open connection over (pending results cancelled); none is left here.
+  std::unique_ptr<plataforma::Conexion> Suelte();
   bool Conectada() const { return conexion_ && !conexion_->EstaMuerta(); }
 
  private:

@@ -94,6 +94,7 @@ void GeUsuMan::Cargue() {
   if (const QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
   gTituloAplicacion = ModUtil::DevuelvaTituloAplicacion();
   ServidorIngreso::CompleteServidorYEstacion();
+  ModUtil::TermineAutorizacion();  // a new verification ends the act of the one before
   if (Autorizado) Autorizado->hilera.clear();
 }
 
@@ -168,10 +169,10 @@ void GeUsuMan::Acepte() {
   }
   if (expira.toLongLong() < hoy.toLongLong()) {
     plataforma::Beep();
-    CierrePrivada();
-    if (!CambioDeClaveVencida(usuario, expira)) return;
+    if (!CambioDeClaveVencida(usuario, expira)) return CierrePrivada();
   }
   if (Autorizado) Autorizado->hilera = usuario;
-  CierrePrivada();
+  // his connection stays open for the act he authorises, and no longer
+  ModUtil::GuardeConexionAutorizante(conexion_.Suelte());
   accept();
 }

@@ -88,6 +88,7 @@ bool CIMAINSTRU::Autorizante(bool anular, ObjetoGeneral& quien) {
 }
 
 void CIMAINSTRU::AnuleOAutorice(bool anular) {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   if (anular && plataforma::MsgBox(QStringLiteral("¿Está seguro de anular la(s) instruccion(es) seleccionada(s)?"),
                                    plataforma::vbYesNo + plataforma::vbQuestion + plataforma::vbDefaultButton2) !=
                     plataforma::vbYes)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/Funciones_Varias_Controles.h"
 #include "foundation/Funciones_Varias_Dialogos.h"
@@ -199,6 +200,7 @@ void CIMATRADIR::Anule() {
 }
 
 void CIMATRADIR::Aplique() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   if (Traspasos->CantidadSeleccionadas() == 0) {
     plataforma::MsgBox(QStringLiteral("Debe escoger uno o más traspasos a aplicar"));
     return;

@@ -298,6 +298,7 @@ bool CESALIDA::LeaRespuesta(int& estado) {
 
 // The voluntary exit asked; false when nothing was answered or the user stopped.
 bool CESALIDA::PidaSalida(bool todo) {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   QString autoriza;
   if (!Autorizante(autoriza)) return false;
   voluntaria_ = true;

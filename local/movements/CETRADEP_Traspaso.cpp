@@ -116,6 +116,7 @@ bool CETRADEP::CambiosDeTitularPermitidos() {
 }
 
 void CETRADEP::CmdAceptar_Click() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   const QString estado = EstadoActual();
   if (estado == QLatin1String("310")) return;
   if (!ReviseComun()) return;
@@ -146,6 +147,7 @@ void CETRADEP::CmdAceptar_Click() {
 }
 
 void CETRADEP::cmdtodo_Click() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   if (EstadoActual() == QLatin1String("310") || !ReviseComun()) return;
   QString autorizador;
   if (!RevisePresentacion(autorizador)) return;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/Funciones_Varias.h"
 #include "foundation/ModUtil_Formatos.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -83,6 +84,7 @@ QStringList CETRAISI::Argumentos() const {
 }
 
 void CETRAISI::CmdAceptar_Click() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   const QString estado = EstadoActual();
   if (estado == QLatin1String("310")) return;
   gObservacionTraspaso.clear();  // an earlier click's observation is not this transfer's

@@ -65,6 +65,7 @@ bool REPORCTA::Autorice() {
 // Amounts are read from what the boxes show ("1,250.00"), exactly; one that is no number stops
 // the registration before anything is sent.
 void REPORCTA::Registre() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   if (!RevisePanel()) return;
   const auto facial = GrillaReporto::Monto(txtMontoTraspaso->text());
   const bool devolucion = EsDevolucion();
@@ -260,6 +261,7 @@ void REPORCTA::Decida(bool aprobar) {
 }
 
 void REPORCTA::EjecuteDecision(const DecisionDetalle& d) {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   using reporcta_registro_cpp::Arg;
   using reporcta_registro_cpp::Lit;
   if (tablaDetalle->CantidadFilas() == 0) {

@@ -118,6 +118,7 @@ QString REMANGAR::TextoBitacora(const MontosEnvio& m, bool realizado) const {
 }
 
 void REMANGAR::btnIncluirOrden_Click() {
+  const ModUtil::FinAutorizacion finDelActo;  // the authorising user counts for this act alone
   MontosEnvio m;
   if (!Numeros(m)) {
     plataforma::MsgBox(QStringLiteral("Favor Valorar antes de Procesar. Indique el monto del Aporte"), plataforma::vbCritical, gTitulo);

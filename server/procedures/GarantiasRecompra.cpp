@@ -12,6 +12,7 @@
 #include "server/procedures/CaraLibre.h"
 #include "server/procedures/DecimalExacto.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/SegundoUsuario.h"
 
 namespace procedimientos {
 namespace garantias_recompra_cpp {
@@ -108,6 +109,8 @@ void AltaInstrucciones(ContextoProc& c) {
   const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
   if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
+  if (const std::string rechazo = RechazoCuatroOjos(c, autoriza, LoginSesion(c)); !rechazo.empty())
+    return Rehuse(c, rechazo);
   if (!CabeEnLaCuenta(c)) return;
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kInstruccion)

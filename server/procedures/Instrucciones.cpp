@@ -8,6 +8,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
@@ -195,7 +196,7 @@ bool Vigente(ContextoProc& c, const char* version, const std::string& tabla) {
 
 void Cambio(ContextoProc& c) {
   if (c.Arg("@instruccion").EsNulo()) return Falle(c, "Falta el número de la instrucción.");
-  auto est = c.Consulte("select estado from custodia..INT_INSTRUCCION where instruccion = @instruccion");
+  auto est = c.Consulte("select estado, isnull(incluido, '') from custodia..INT_INSTRUCCION where instruccion = @instruccion");
   if (!est.ok) return;
   if (est.Filas() == 0)
     return Falle(c, "La instrucción no existe; pudo haber sido eliminada por otro usuario.");
@@ -283,6 +284,7 @@ struct Paso {
   const char* rechazo;      // after "Instrucción n "
   const char* hecho;        // after "Instrucción n "
   char accion;              // audit letter
+  bool otroQueIncluye;      // four eyes: the includer may not take the step
 };
 
 void Rechace(ContextoProc& c, const std::string& texto) {
@@ -294,7 +296,7 @@ void CambieEstado(ContextoProc& c, const Paso& p) {
   const std::string n = Texto(c, "@instruccion");
   if (Texto(c, "@usuario").empty()) return Rechace(c, "Falta el usuario que autoriza la instrucción " + n);
   if (!c.Ejecute("begin tran")) return;
-  auto est = c.Consulte("select estado from custodia..INT_INSTRUCCION where instruccion = @instruccion");
+  auto est = c.Consulte("select estado, isnull(incluido, '') from custodia..INT_INSTRUCCION where instruccion = @instruccion");
   if (!est.ok) return void(Termine(c, false));
   if (est.Filas() == 0) {
     Termine(c, false);
@@ -303,6 +305,12 @@ void CambieEstado(ContextoProc& c, const Paso& p) {
   if (std::string(p.admitidos).find(est.Valor(0, 0)) == std::string::npos) {
     Termine(c, false);
     return Rechace(c, "Instrucción " + n + " " + p.rechazo);
+  }
+  if (const std::string rechazo =
+          RechazoCuatroOjos(c, Texto(c, "@usuario"), p.otroQueIncluye ? est.Valor(0, 1) : std::string());
+      !rechazo.empty()) {
+    Termine(c, false);
+    return Rechace(c, "Instrucción " + n + ": " + rechazo);
   }
   bool bien = c.Ejecute(std::string("update custodia..INT_INSTRUCCION set estado = '") + p.estado + "', " +
                         p.columna + " = @usuario where instruccion = @instruccion");
@@ -318,10 +326,10 @@ void CambieEstado(ContextoProc& c, const Paso& p) {
 }
 
 void Autoriza(ContextoProc& c) {
-  CambieEstado(c, {"A", "autorizado", "I", "debe estar INCLUÍDA para ser autorizada", "autorizada", 'A'});
+  CambieEstado(c, {"A", "autorizado", "I", "debe estar INCLUÍDA para ser autorizada", "autorizada", 'A', true});
 }
 void Anula(ContextoProc& c) {
-  CambieEstado(c, {"N", "anulado", "IAE", "no puede ser anulada en su estado actual", "anulada", 'N'});
+  CambieEstado(c, {"N", "anulado", "IAE", "no puede ser anulada en su estado actual", "anulada", 'N', false});
 }
 
 // Batch keys: never handed out twice by this server, even before their rows are written.

@@ -9,6 +9,8 @@
 #include "server/dialect/Lexico.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CatalogoTablas.h"
+#include "server/procedures/Parametros.h"
+#include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/VersionVencida.h"
 
 namespace procedimientos {
@@ -66,6 +68,14 @@ const ReparoBaja kReparosBaja[] = {
 
 enum class Accion { Alta, Cambio, Baja };
 
+// A column that records who did something (includer, authoriser, annuller, decider...), not the
+// user a row is about (seguridad's cod_usu).
+bool ColumnaDeUsuario(const std::string& columna) {
+  const std::string n = servidor::dialecto::Minusculas(columna);
+  return n.rfind("usuario", 0) == 0 || n.rfind("usu_", 0) == 0 || n == "incluido" || n == "autorizado" ||
+         n == "anulado" || n == "autorizadopor" || n == "registradopor";
+}
+
 bool Enviado(const Valor& v) { return v.EsNulo() || v.Texto() != kNoEnviado; }
 std::string Variable(const std::string& columna) { return "@" + servidor::dialecto::Minusculas(columna); }
 std::string Columna(const std::string& columna) { return "[" + columna + "]"; }
@@ -81,6 +91,7 @@ class Mantenimiento {
   Mantenimiento(ContextoProc& c, const TablaMantenimiento& t) : c_(c), t_(t) {}
 
   bool Alta() {
+    RegistreUsuarios();
     std::string columnas, valores;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad) continue;  // the server's; @timestamp=0x0 is ignored
@@ -96,6 +107,7 @@ class Mantenimiento {
 
   bool Cambio() {
     if (!LlaveCompleta() || !RegistroVigente()) return false;
+    RegistreUsuarios();
     std::string asignaciones;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad || EsLlave(col.nombre)) continue;
@@ -114,6 +126,17 @@ class Mantenimiento {
 
  private:
   std::string Tabla() const { return t_.base + ".." + t_.nombre; }
+
+  // Each user column sent holds the login, or the second user verified for this act.
+  void RegistreUsuarios() {
+    for (const auto& col : t_.columnas) {
+      if (!ColumnaDeUsuario(col.nombre) || EsLlave(col.nombre)) continue;
+      const Valor& v = c_.Arg(Variable(col.nombre));
+      if (!Enviado(v) || v.EsNulo() || SinBlancos(v.Texto()).empty()) continue;
+      const std::string quien = UsuarioRegistrado(c_, v.Texto());
+      if (quien != v.Texto()) c_.FijeVariable(Variable(col.nombre), Valor::DeTexto(quien));
+    }
+  }
 
   bool EsLlave(const std::string& columna) const {
     for (const auto& k : t_.llave)
@@ -192,8 +215,12 @@ class Mantenimiento {
   }
 
   bool Termine(char modo, const std::string& mensaje) {
+    // the log names who ran the request and his company, whatever the call says
+    const std::string login = LoginSesion(c_), empresa = EmpresaDelLogin(c_);
+    const bool administrador = login == "SA";
     EntradaBitacora e{TextoAuditoria(c_, "@sistema"), TextoAuditoria(c_, "@cod_pro"),
-                      TextoAuditoria(c_, "@nem_emp"), TextoAuditoria(c_, "@usuario"), {}};
+                      administrador || empresa.empty() ? TextoAuditoria(c_, "@nem_emp") : empresa,
+                      administrador ? TextoAuditoria(c_, "@usuario") : login, {}};
     const std::string antes = TextoAuditoria(c_, "@datos_antes");
     const std::string despues = TextoAuditoria(c_, "@datos_despues");
     if (!antes.empty()) {

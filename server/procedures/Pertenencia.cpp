@@ -10,6 +10,7 @@
 #include "server/dialect/Lexico.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/SegundoUsuario.h"
 
 namespace procedimientos {
 namespace pertenencia_cpp {
@@ -50,9 +51,15 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_consulta_nombrepersonas", {{{"@usuario", P::Nada}}}},
       {"custodia..sp_mantenimientocuentas", {{{"@usuario", P::Nada}}}},
       // the company that tells the exchange from a participant: the login's own, never the exchange
-      {"marbo..sp_cust_maccert_fecha", {{{"@empresa", P::Depositante}}, kLeeRegulador}},
+      {"marbo..sp_cust_maccert_fecha", {{{"@empresa", P::Depositante}}, kLeeRegulador | kLectura}},
       {"marbo..sp_cust_traspaso_cta_todo", {{{"@empresa", P::Depositante}}}},
       {"marbo..sp_cust_traspaso_cta_cus", {{{"@empresa", P::Depositante}}}},
+      // the guarantees by broker: a participant reads its own, the exchange every broker ('TODOS')
+      {"bursatil..sp_repo_gar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
+      {"bursatil..sp_repo_detgar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
+      {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
+      // an operation typed on an order: another's answers as a number nobody has
+      {"marbo..sp_cust_trd_operacion", {{}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
       {"custodia..sp_int_alta_int_denominaciones", {{{"@pue_com", P::Depositante}}}},
       {"custodia..sp_int_actualicedenominaciones", {{{"@pue_com", P::Depositante}}}},
@@ -105,6 +112,13 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_int_informetradir", {{}, kLeeRegulador}},
       {"marbo..sp_cust_reporte_venc_isin", {{}, kLeeRegulador}},
       {"estandar..sp_pre_info_prestamos", {{}, kLeeRegulador}},
+      // the regulator names any depositant where its screens let it choose one
+      {"custodia..sp_int_extraevencimientos", {{}, kLeeRegulador}},
+      {"custodia..sp_int_informecarteradep", {{}, kLeeRegulador}},
+      {"custodia..sp_int_informesaldosnetos", {{}, kLeeRegulador}},
+      {"custodia..sp_int_informefactura", {{}, kLeeRegulador}},
+      {"marbo..sp_cust_maccertif_custod", {{}, kLeeRegulador}},
+      {"marbo..sp_cust_consulta_operacion", {{}, kLeeRegulador}},
   };
   return m;
 }
@@ -181,8 +195,11 @@ const char* Nombre(Pertenece p) {
 }
 
 // The login's company and what it is to the depository.
-using Sesion = EmpresaLogin;
-constexpr auto LeaSesion = LeaEmpresaLogin;
+struct Sesion : EmpresaLogin {
+  bool lectura = false;  // a read: another's row is answered as none, without a word
+};
+
+Sesion LeaSesion(ContextoProc& c) { return {LeaEmpresaLogin(c)}; }
 
 // An argument's value in capitals; empty when null or not sent (a maintenance procedure marks an
 // argument left out with a text that starts with a control character).
@@ -196,12 +213,15 @@ bool Rehuse(ContextoProc& c, const std::string& texto) {
   c.Mensaje(50000, 16, texto);
   return false;
 }
+bool Rehuse(ContextoProc& c, const Sesion& s, const std::string& texto) {
+  return !s.lectura && Rehuse(c, texto);
+}
 
 // A user recorded by the call: the login, or another user of its company whose password this
-// program verified (the second user of a four-eyes step).
+// program verified for the act in course (the second user of a four-eyes step).
 bool UsuarioValido(ContextoProc& c, const Sesion& s, const std::string& usuario) {
   if (usuario == s.login) return true;
-  if (!c.sesion().servidor()->IngresoDelPrograma(usuario)) return false;
+  if (!AutorizanteDelActo(c, usuario)) return false;
   c.FijeVariable("@_pt_valor", Valor::DeTexto(usuario));
   const std::string empresa =
       SinBlancos(PrimerValor(c, "select nemo_emp from seguridad..SEUSUARI where upper(cod_usu) = @_pt_valor"));
@@ -239,10 +259,10 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
   const std::string valor = Enviado(c, nombre);
   if (p == P::Usuario) {
     return valor.empty() || UsuarioValido(c, s, valor) ||
-           Rehuse(c, "El usuario " + s.login + " no puede actuar a nombre del usuario " + valor + ".");
+           Rehuse(c, s, "El usuario " + s.login + " no puede actuar a nombre del usuario " + valor + ".");
   }
   if (s.rol == Rol::Bolsa || lector || p == P::Nada || (valor.empty() && s.rol == Rol::Ninguno)) return true;
-  if (s.rol == Rol::Ninguno) return Rehuse(c, "El usuario " + s.login + " no pertenece a ninguna empresa registrada.");
+  if (s.rol == Rol::Ninguno) return Rehuse(c, s, "El usuario " + s.login + " no pertenece a ninguna empresa registrada.");
   const std::string texto = "El usuario " + s.login + " no puede actuar sobre " + Nombre(p) + " " + valor;
   switch (p) {
     case P::Depositante:
@@ -250,14 +270,14 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
         if (propio && s.rol != Rol::Regulador) c.FijeVariable(nombre, Valor::DeTexto(s.empresa));
         return true;
       }
-      return valor == s.empresa || Rehuse(c, texto + ".");
-    case P::Emisor: return valor.empty() || valor == s.empresa || Rehuse(c, texto + ".");
-    case P::Empresa: return valor.empty() || valor == s.empresa || EsBolsa(c, valor) || Rehuse(c, texto + ".");
-    case P::Sucursal: return valor.empty() || EsSucursalDe(c, s.empresa, valor) || Rehuse(c, texto + ".");
+      return valor == s.empresa || Rehuse(c, s, texto + ".");
+    case P::Emisor: return valor.empty() || valor == s.empresa || Rehuse(c, s, texto + ".");
+    case P::Empresa: return valor.empty() || valor == s.empresa || EsBolsa(c, valor) || Rehuse(c, s, texto + ".");
+    case P::Sucursal: return valor.empty() || EsSucursalDe(c, s.empresa, valor) || Rehuse(c, s, texto + ".");
     default:
       if (valor.empty()) return true;
       if (const auto propia = FilaPropia(c, p, s.empresa, valor); !propia || *propia) return propia.value_or(false);
-      return Rehuse(c, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
+      return Rehuse(c, s, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
   }
 }
 
@@ -315,6 +335,7 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
   if (alcance & kLeeRegulador) agregue("the regulator reads all");
   if (alcance & kFideicomiso) agregue("the trust reads and decides all");
   if (alcance & kAmbasPartes) agregue("or the receiver `@dep_com` in any state");
+  if (alcance & kLectura) agregue("another's row answers as none");
   return texto.empty() ? "—" : texto;
 }
 
@@ -328,7 +349,8 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   }
   const unsigned alcance = AlcanceDe(c.Base(), c.Nombre());
   if (checados.empty() && !(alcance & kSoloBolsa)) return true;
-  const pc::Sesion s = pc::LeaSesion(c);
+  pc::Sesion s = pc::LeaSesion(c);
+  s.lectura = (alcance & kLectura) != 0;
   pc::VeaElReceptor(c, s, alcance & kAmbasPartes, checados);
   if ((alcance & kSoloBolsa) && s.rol != Rol::Bolsa)
     return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +

@@ -146,19 +146,23 @@ TEST_F(Permisos, LoDemasSeNiegaYNadaSeEscribe) {
 }
 
 // A program given another user's password (a second user who authorises, then changes his
-// expired password) acts on that user's rows on its own connection too; a failed login gives
-// nothing.
+// expired password) acts on that user's rows on its own connection too, while it holds his
+// connection open; a failed login gives nothing.
 TEST_F(Permisos, LasFilasDeQuienIngresoDesdeElMismoPrograma) {
   const char* leer = "select isnull(cla_usu, 'nulo') from SEUSUARI where cod_usu = 'LUIS'";
   const char* escribir = "update seguridad..SEUSUARI set ult_ing=getdate() where cod_usu='LUIS'";
   EXPECT_EQ(Conecte("LUIS", "mala"), nullptr);
   EXPECT_EQ(Columna(ana_->EjecuteLote(leer)), std::vector<std::string>{"nulo"});
   EXPECT_EQ(Numeros(ana_->EjecuteLote(escribir)), std::vector<long>{229});
-  ASSERT_NE(Conecte("LUIS", "clave2"), nullptr);
+  auto luis = Conecte("LUIS", "clave2");
+  ASSERT_NE(luis, nullptr);
   EXPECT_EQ(Columna(ana_->EjecuteLote(leer)), std::vector<std::string>{"hash-luis"});
   EXPECT_TRUE(Numeros(ana_->EjecuteLote(escribir)).empty());
   EXPECT_EQ(Numeros(ana_->EjecuteLote("update SEUSUARI set nom_usu = 'x' where cod_usu = 'LUIS'")),
             std::vector<long>{229});
+  luis.reset();  // his connection closed: his rows are no longer the program's
+  EXPECT_EQ(Columna(ana_->EjecuteLote(leer)), std::vector<std::string>{"nulo"});
+  EXPECT_EQ(Numeros(ana_->EjecuteLote(escribir)), std::vector<long>{229});
 }
 
 // sp_password: a login changes its own password with the old one; another login's only the

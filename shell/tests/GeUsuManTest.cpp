@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 #include "EntornoConsola.h"
+#include "foundation/ModUtil_Sesion.h"
 #include "foundation/Sistemas.h"
 #include "foundation/Sistemas_Resguardo.h"
 #include "shell/DibujosIngreso.h"
@@ -121,9 +123,39 @@ TEST_F(Autorizador, ClaveQueVenceHoyAutoriza) {
   EXPECT_EQ(privada->basesUsadas, std::vector<std::string>{"marbo"});
   EXPECT_EQ(autorizado_.hilera, "PEDRO");
   EXPECT_EQ(d->result(), QDialog::Accepted);
-  EXPECT_EQ(privada->cierres, 1);
   EXPECT_TRUE(mensajes_.Cajas().empty());
   EXPECT_TRUE(Lotes().empty());
+  EXPECT_EQ(privada->cierres, 0);  // his connection stays open for the act he authorises
+}
+
+// The verification ends with its act, with the next verification, or with the program's
+// connection: the authoriser's connection, kept open since he was accepted, closes then.
+TEST_F(Autorizador, LaVerificacionTerminaConSuActo) {
+  // tells its closing even once the program has destroyed it
+  struct Observada : pruebas::ConexionGuionada {
+    explicit Observada(int& n) : cerradas(n) {}
+    void Cierre() override {
+      ++cerradas;
+      ConexionGuionada::Cierre();
+    }
+    int& cerradas;
+  };
+  const std::function<void()> finales[] = {
+      [] { const ModUtil::FinAutorizacion fin; },
+      [this] { Dialogo("juan"); },
+      [] { ModUtil::CierreConexionCompartida(); },
+  };
+  for (const auto& fin : finales) {
+    int cerradas = 0;
+    auto* privada = new Observada(cerradas);
+    ModUtil::FijeFabricaConexiones([privada] { return std::unique_ptr<plataforma::Conexion>(privada); });
+    EncolePerfil(privada, "FIRMA", "DEP1", "SUC1", "20991231");
+    Dialogo()->ProceseBoton("aceptar");
+    ASSERT_EQ(autorizado_.hilera, "PEDRO");
+    EXPECT_EQ(cerradas, 0);
+    fin();
+    EXPECT_EQ(cerradas, 1);
+  }
 }
 
 TEST_F(Autorizador, ClaveVencidaSinCambioNoAutoriza) {

@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "foundation/ModUtil_Sesion.h"
 #include "local/movements/CESALIDA.h"
+#include "local/movements/CETRADEP.h"
 #include "local/movements/CETRASPA.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
@@ -77,6 +79,46 @@ class OrdenesDemo : public pruebas::EntornoDemo {
     return p;
   }
 };
+
+// Another participant's operation is a number nobody has: the three orders say their own "No
+// existe" for ALDEB's 202601207801 typed by BOREA's broker, exactly as for a number never given,
+// and nothing else; the owner's broker gets its dates.
+TEST_F(OrdenesDemo, LaOperacionDeOtroEsUnNumeroQueNoExiste) {
+  AbridoresMenu::Registre("mnuCETRADEP", AbridoresMenu::VentanaUnica([] { return static_cast<QWidget*>(CETRADEP::Abra()); }));
+  const auto digite = [this](const char* item, const char* numero) -> QComboBox* {
+    const std::string pantalla = item;
+    if (pantalla == "mnuCETRASPA") {
+      auto* p = Abra<CETRASPA>(item);
+      Digite(p, numero);
+      return p->cboFec_Ope;
+    }
+    if (pantalla == "mnuCESALIDA") {
+      auto* p = Abra<CESALIDA>(item);
+      Digite(p, numero);
+      return p->cboFec_Ope;
+    }
+    auto* p = Abra<CETRADEP>(item);
+    Digite(p, numero);
+    return p->cboFec_Ope;
+  };
+  IngreseAlMenu(QStringLiteral("corrbore"));
+  for (const char* item : {"mnuCETRASPA", "mnuCESALIDA", "mnuCETRADEP"})
+    for (const char* numero : {"202601207801", "202699999999"}) {
+      SCOPED_TRACE(std::string(item) + " " + numero);
+      const std::size_t antes = mensajes_.Cajas().size();
+      QComboBox* fechas = digite(item, numero);
+      ASSERT_NE(fechas, nullptr);
+      const std::vector<QString> textos = mensajes_.Textos();
+      EXPECT_EQ(std::vector<QString>(textos.begin() + static_cast<std::ptrdiff_t>(antes), textos.end()),
+                std::vector<QString>{QStringLiteral("No existe Número de Operación : ") + QString::fromLatin1(numero)});
+      EXPECT_EQ(fechas->count(), 0);
+      principal_->Escritorio->closeAllSubWindows();
+    }
+  IngreseAlMenu(QStringLiteral("corredor"));
+  const std::size_t antes = mensajes_.Cajas().size();
+  EXPECT_GT(digite("mnuCETRASPA", "202601207801")->count(), 0);
+  EXPECT_EQ(mensajes_.Cajas().size(), antes) << UltimaCaja().toStdString();
+}
 
 // A broker marks rows on both pages of its operation and moves them to a client's account
 // with a motive; the depository holds them there afterwards, with their history.

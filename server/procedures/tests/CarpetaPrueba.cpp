@@ -78,16 +78,20 @@ void PruebaConCarpeta::TearDownTestSuite() {
   carpeta_ = nullptr;
 }
 
-servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, const std::string& base,
-                                                   const std::string& sql) {
+std::unique_ptr<servidor::Sesion> PruebaConCarpeta::AbraComo(const std::string& login, const std::string& base) {
   auto& srv = carpeta_->servidor();
   if (!srv.VerifiqueClave(login, "clave")) srv.CreeLogin(login, "clave", base);
   std::vector<servidor::MensajeSql> mensajes;
   auto sesion = srv.Conecte({login, "clave", "pruebas", "pruebas"}, mensajes);
   EXPECT_NE(sesion, nullptr) << login;
-  if (!sesion) return {};
-  EXPECT_TRUE(sesion->UseBaseDatos(base, mensajes));
-  return sesion->EjecuteLote(sql);
+  if (sesion) EXPECT_TRUE(sesion->UseBaseDatos(base, mensajes));
+  return sesion;
+}
+
+servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, const std::string& base,
+                                                   const std::string& sql) {
+  const auto sesion = AbraComo(login, base);
+  return sesion ? sesion->EjecuteLote(sql) : servidor::SalidaLote{};
 }
 
 std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std::string& base,

@@ -51,6 +51,9 @@ class PruebaConCarpeta : public ::testing::Test {
   }
   // A batch run by a login of that name (made on first use), as a program's connection runs it.
   servidor::SalidaLote EjecuteComo(const std::string& login, const std::string& base, const std::string& sql);
+  // A connection a program holds open as `login` (made on first use): an authorising user's, whom
+  // the server records in another login's requests only while it is open.
+  std::unique_ptr<servidor::Sesion> AbraComo(const std::string& login, const std::string& base = "bursatil");
   // What `login` gets: the rows of the first result set (as TextoFilas), or "!" and the server's
   // severe messages when there are any.
   std::string FilasOMensaje(const std::string& login, const std::string& base, const std::string& sql);

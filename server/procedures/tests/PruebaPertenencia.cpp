@@ -77,7 +77,7 @@ const char* const kSalidaMarca =
 
 // Each reproduction refused with nothing moved, then the owner's same call accepted.
 TEST_F(Pertenencia, UnParticipanteSoloActuaSobreLoSuyo) {
-  Llame("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
+  const auto gerente = AbraComo("GERENTEP");  // the program verified the authorising user's password
   const std::vector<Caso> casos = {
       {"another's operation under one's own name", "marbo", {MarcaTodo("BOREA")}, "CORRBORE",
        "no puede actuar sobre la operación 202601207704 de otro participante", nullptr, kTitulo},
@@ -191,6 +191,7 @@ TEST_F(Pertenencia, LecturasDeOtroParticipante) {
     const char* sql;
     const char* ajeno;
     std::vector<const char*> lectores;
+    bool comoInexistente = false;  // answered as a key nobody has: no message either
   };
   const std::vector<Lectura> lecturas = {
       {"custodia", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
@@ -201,12 +202,13 @@ TEST_F(Pertenencia, LecturasDeOtroParticipante) {
       {"custodia", "execute custodia..sp_ACC_InformeMovEmisor @emisor='ALIMS', @desde='20261101', @hasta='20261214'",
        "CORREDOR", {"EMIALIM", "DIRECTOR", "SUPERVIS"}},
       {"marbo", "exec marbo..sp_CUST_maccert_fecha @num_ope = '202601207704', @empresa = 'KTL', @sucursal = 'KTL'",
-       "CORREDOR", {"DIRECTOR"}},
+       "CORREDOR", {"DIRECTOR"}, true},
   };
   for (const Lectura& l : lecturas) {
     SCOPED_TRACE(l.sql);
     const auto r = Llame(l.ajeno, l.base, l.sql);
-    EXPECT_NE(r.errores.find("no puede actuar sobre"), std::string::npos) << r.errores;
+    if (l.comoInexistente) EXPECT_EQ(r.errores, "");
+    else EXPECT_NE(r.errores.find("no puede actuar sobre"), std::string::npos) << r.errores;
     EXPECT_EQ(r.filas, "-");
     for (const char* lector : l.lectores) {
       const auto bien = Llame(lector, l.base, l.sql);
@@ -235,7 +237,7 @@ TEST_F(PertenenciaAutorizador, ElAutorizadorEsElIngresado) {
             std::string::npos);
   EXPECT_EQ(Fila("custodia", estado), "I|");
   // GERENTEP gives his password to the program: he authorises on CORREDOR's connection.
-  Llame("GERENTEP", "custodia", "select 1");
+  const auto gerente = AbraComo("GERENTEP", "custodia");
   EXPECT_EQ(Llame("CORREDOR", "custodia", autoriza).errores, "");
   EXPECT_EQ(Fila("custodia", estado), "A|GERENTEP");
   EXPECT_EQ(Llame("DIRECTOR", "custodia", "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion=6, "

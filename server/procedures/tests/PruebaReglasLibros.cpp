@@ -21,9 +21,13 @@ class ReglasLibros : public pruebas::PruebaConCarpeta {
  protected:
   void SetUp() override {
     servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; });
-    EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
+    gerente_ = AbraComo("GERENTEP");  // the program verified the authorising user's password
   }
-  void TearDown() override { servidor::FijeReloj({}); }
+  void TearDown() override {
+    gerente_.reset();
+    servidor::FijeReloj({});
+  }
+  std::unique_ptr<servidor::Sesion> gerente_;
   // The rows, or "!" and the server's message.
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
     return FilasOMensaje(login, base, sql);

@@ -389,7 +389,7 @@ class PrendaReporto : public RegistroReporto {
 
 TEST_F(PrendaReporto, UnaCaraLibreSirveATodaPrenda) {
   const std::string kExcede = "El monto a trasladar excede el saldo en custodia.\n";
-  EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
+  const auto gerente = AbraComo("GERENTEP");  // the program verified the authorising user's password
   EXPECT_EQ(Libre("KTMHAC078107"), "60000.00");
   EXPECT_EQ(Filas(Traslado("021010000005052", "KTMHAC078107", "60000.00"), 1), "0|100");
   EXPECT_EQ(Libre("KTMHAC078107"), "0.00");
