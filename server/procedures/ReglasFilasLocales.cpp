@@ -42,8 +42,6 @@ std::vector<servidor::VigiaRegla> Vigias() {
       {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
       {"bursatil", "TRASAPOR", "select 'TRASAPOR', {fila}.num_ope, {fila}.cons, ''" + Si("new"), ""},
       {"bursatil", "MSGAROPE", "select 'MSGAROPE', {fila}.num_ope, '', ''" + Si("old"), "num_ope"},
-      {"bursatil", "APORTES",
-       "select 'APORTES', {fila}.NumeroContratoNegociacion, {fila}.Consecutivo, ''" + Si("new"), ""},
       {"custodia", "REPORTOSCUENTA", "select 'REPORTOSCUENTA', {fila}.IdReporto, '', ''",
        std::string(kMontosReporto) + ", nem_dep, cuenta, isin, EsEfectivo"},
       {"custodia", "DETREPORTOSCUENTA", "select 'REPORTOSCUENTA', {fila}.IdReporto, '', ''", kMontosReporto},
@@ -71,9 +69,6 @@ std::string SqlLugar(const Llave& l) {
   if (t == "TRASAPOR" || t == "MSGAROPE")
     return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
            LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string());
-  if (t == "APORTES")
-    return "select '', Isin from bursatil..APORTES where NumeroContratoNegociacion = " + LiteralSql(l[1]) +
-           " and Consecutivo = " + LiteralSql(l[2]);
   return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
 }
 
@@ -138,11 +133,6 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
                : "";
   if (t == "TRASAPOR")
     return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
-  if (t == "APORTES")
-    return hay("bursatil..APORTES where MontoGarantia <= 0 and NumeroContratoNegociacion = " + op +
-               " and Consecutivo = " + LiteralSql(l[2]))
-               ? "monto"
-               : "";
   if (t == "MSGAROPE")
     return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and not exists (select 1 from bursatil..MSGAROPE g "
                "where g.num_ope = t.num_ope)")

@@ -1,7 +1,7 @@
 // The rules of the books on the rows of local custody themselves, beside the free face
 // (ReglasLibros): checked where every call passes, on the rows the request wrote.
 // - Every holding (marbo..CEMADETA), presented amount (CETRADET), guarantee instruction
-//   (bursatil..TRASAPOR), guarantee contribution (APORTES) and repo entry or move
+//   (bursatil..TRASAPOR) and repo entry or move
 //   (custodia..REPORTOSCUENTA, DETREPORTOSCUENTA) stored is above zero at its column's scale and
 //   within its whole: a presented amount within its title, a repo entry's figures those of its
 //   moves, nothing returned beyond what was moved, no cash entry over an issue in custody.

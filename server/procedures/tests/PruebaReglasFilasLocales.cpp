@@ -73,11 +73,12 @@ TEST_F(TitulosGenericos, UnTituloSoloCambiaDeFacialPorSusMovimientos) {
       {"a title added", "exec marbo..sp_alta_CEMADETA " + nueva + "5000"},
       {"the title removed", "exec marbo..sp_baja_CEMADETA " + llave},
   };
-  for (const auto& k : rehusadas) {
-    SCOPED_TRACE(k.caso);
-    EXPECT_EQ(Llame("marbo", k.sql), kSoloMovimientos);
-    EXPECT_EQ(Titulos("202601207806"), "1|000631|250000.00");
-  }
+  for (const char* login : {"CORREDOR", "OPERADOR"})
+    for (const auto& k : rehusadas) {
+      SCOPED_TRACE(std::string(login) + ": " + k.caso);
+      EXPECT_EQ(Llame("marbo", k.sql, login), kSoloMovimientos);
+      EXPECT_EQ(Titulos("202601207806"), "1|000631|250000.00");
+    }
   EXPECT_EQ(Llame("marbo", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 250000.00, @ind_exi = 'S'"),
             "0|Registro modificado");
   EXPECT_EQ(Marbo("select ind_exi + convert(varchar, val_fa) from CEMADETA where num_ope = '202601207806'"),
@@ -105,11 +106,16 @@ TEST_F(EntradasReporto, UnaEntradaNoSueltaLoQueSusMovimientosPrendan) {
       {"its move emptied",
        "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle = 1001, @MontoTraspasado = 0.004", kMonto},
   };
-  for (const auto& k : rehusadas) {
-    SCOPED_TRACE(k.caso);
-    EXPECT_EQ(Llame("custodia", k.sql), k.mensaje);
-    EXPECT_EQ(Entrada("100"), kEntrada);
-  }
+  for (const char* login : {"CORREDOR", "OPERADOR"})
+    for (const auto& k : rehusadas) {
+      SCOPED_TRACE(std::string(login) + ": " + k.caso);
+      EXPECT_EQ(Llame("custodia", k.sql, login), k.mensaje);
+      EXPECT_EQ(Entrada("100"), kEntrada);
+    }
+  // Another participant does not reach the entry at all.
+  EXPECT_EQ(Llame("custodia", rehusadas[0].sql, "CORRBORE"),
+            "!El usuario CORRBORE no puede actuar sobre el reporto 100 de otro participante.");
+  EXPECT_EQ(Entrada("100"), kEntrada);
   EXPECT_EQ(Llame("custodia", "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto = 100, @VencimientoProx = 1"),
             "0|Registro modificado");
   EXPECT_EQ(Entrada("100"), kEntrada);
