@@ -68,7 +68,8 @@ std::string SqlLugar(const Llave& l) {
   if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l, "");
   if (t == "TRASAPOR" || t == "MSGAROPE")
     return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
-           LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string());
+           LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
+           " order by case when cuenta is null then 1 else 0 end, cons";
   return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
 }
 
@@ -135,7 +136,7 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
     return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
   if (t == "MSGAROPE")
     return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and not exists (select 1 from bursatil..MSGAROPE g "
-               "where g.num_ope = t.num_ope)")
+               "where g.num_ope = t.num_ope and g.cons = 1)")
                ? "encabezado"
                : "";
   if (t == "CEMAENCA")

@@ -7,7 +7,8 @@
 //   moves, nothing returned beyond what was moved, no cash entry over an issue in custody.
 // - No header goes while its lines or pledges stay: an operation in custody (CEMAENCA) with
 //   titles, a direct transfer (CETRADIR) with presented titles, a repo entry with moves, a
-//   repurchase guarantee (MSGAROPE) with instructions.
+//   repurchase guarantee's initial row (MSGAROPE cons 1, whose term the pledge runs by) with
+//   instructions.
 // - A direct transfer presented ('300') holds titles that stand in its holder's operation,
 //   unmarked for exit and of at least the amount presented, until it is carried out or removed:
 //   no split, exit or change takes them away meanwhile.

@@ -30,6 +30,7 @@ class FilasLocales : public pruebas::PruebaConCarpeta {
  protected:
   void SetUp() override {
     servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; });
+    EjecuteComo("GERENTEP", "bursatil", "select 1");  // the program verified the authorising user's password
   }
   void TearDown() override { servidor::FijeReloj({}); }
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
@@ -137,10 +138,16 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
                                Fecha("202601207806") + "'"),
             Encabezado("la cuenta 021010000006318, Isin KTMHAC078107"));
   EXPECT_EQ(Marbo("select count(*) from CEMAENCA where num_ope = '202601207806'"), "1");
+  // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs.
+  ASSERT_EQ(Llame("bursatil",
+                  "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', "
+                  "'TP', 'T780781', 100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', "
+                  "037, 040, 048, 100.0000, 'VORTA', 'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'"),
+            "-");
   const std::string instrucciones = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   EXPECT_EQ(Llame("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
-            Encabezado("la operación 0002612000"));
-  EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000'"), "1");
+            Encabezado("la cuenta 021010000005052, Isin KTMHAC078107"));
+  EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000' and cons = 1"), "1");
   EXPECT_EQ(Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'"), instrucciones);
   EXPECT_EQ(Llame("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612012', @cons = 1"),
             "0|Registro eliminado");
@@ -184,6 +191,22 @@ TEST_F(NumeroCuenta, RenombrarLaCuentaNoSueltaSusPrendas) {
   EXPECT_EQ(Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '505'"), "021010000005052");
   EXPECT_EQ(Llame("marbo", cambie("631", "021010000006399")), "0|Registro modificado");
   EXPECT_EQ(Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '631'"), "021010000006399");
+}
+
+// A custody's pledge flag reaches every title in it: the free custody QVD holds the titles
+// behind ALDEB's repo entries, DEPOS none that back a pledge.
+class CustodiaPignorada : public FilasLocales {};
+
+TEST_F(CustodiaPignorada, UnaCustodiaNoPignoraLoYaPrendado) {
+  const auto pignore = [](const std::string& custodia) {
+    return "exec marbo..sp_cambio_CECUSTOD @nem_cus = '" + custodia + "', @sub_cus = '" + custodia + "', @pig_bol = 'S'";
+  };
+  EXPECT_EQ(Llame("marbo", pignore("QVD"), "OPERADOR"),
+            "!El facial del Isin KTMHAC011488 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
+            "solo 20000.00 está libre para salir de la cuenta.");
+  EXPECT_EQ(Marbo("select pig_bol from CECUSTOD where nem_cus = 'QVD' and sub_cus = 'QVD'"), "N");
+  EXPECT_EQ(Llame("marbo", pignore("DEPOS"), "OPERADOR"), "0|Registro modificado");
+  EXPECT_EQ(Marbo("select pig_bol from CECUSTOD where nem_cus = 'DEPOS'"), "S");
 }
 
 // ALDEB presents 200,000.00 of macro-title 7709 (250,000.00 of KTMHAC0TP024 in 000-112) to
