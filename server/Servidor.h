@@ -272,15 +272,19 @@ void RegistreProcedimientoSql(const std::string& base, const std::string& nombre
                               std::vector<ParametroProc> parametros, std::string textoSql);
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 
-// A rule of the data that no procedure written in C++ may leave broken, checked where every call
-// passes rather than by each procedure. While such a procedure runs, each write of a watched
-// table records the keys it touches: `llaves` is a SQLite select over the stored tables
-// ("base.TABLA") answering `columnas` values (at most 4; a null key is not recorded), where
-// "{fila}" stands for the row written (new. and old. of an update). When the procedure ends
-// without error having touched keys, `Quebrada` answers the first of them its writes leave
-// against the rule, if any; then everything the procedure wrote is undone, its answers are
-// withdrawn, and `Rehuse` raises the refusal (a message of severity 16) on the data as they
-// were before it. Procedures written as Transact-SQL text are not checked on their own.
+// A rule of the data that no request may leave broken, checked where every client's statement
+// ends rather than by each procedure. While a client's statement that writes runs (a plain insert,
+// update, delete, select into or merge, or the call of a procedure of any kind, with every call
+// it makes), each write of a watched table records the keys it touches: `llaves` is a SQLite
+// select over the stored tables ("base.TABLA") answering `columnas` values (at most 4; a null key
+// is not recorded), where "{fila}" stands for the row written (new. and old. of an update). When
+// the statement ends having touched keys, `Quebrada` answers the first of them its writes leave
+// against the rule, if any; then everything the statement wrote is undone (inside the client's
+// open transaction, that statement alone), its answers are withdrawn, and `Rehuse` raises the
+// refusal (a message of severity 16) on the data as they were before it: the statement failed.
+// Both get a context in the procedure's database (the statement's for a plain one) whose session
+// tells the login (its company and kind: server/procedures/EmpresaLogin.h). A procedure in text keeps the writes of its
+// statements that did not fail, and so they are checked though it failed.
 struct VigiaRegla {
   std::string base, tabla, llaves;
   std::string cambios;  // the columns whose update matters, separated by commas; empty: any

@@ -392,7 +392,7 @@ struct Sesion::Estado {
   long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
-  VigiasReglas vigias;  // the rules of the data: what the running procedures' writes touch
+  VigiasReglas vigias;  // the rules of the data: what the client's running statement writes
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
@@ -901,7 +901,9 @@ class Ejecutor {
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
-  void ReviseReglas(ContextoProc& ctx, PuntoProcedimiento& punto);
+  void AsegureVigias();
+  std::optional<MensajeSql> ReviseReglas(const std::string& base, const std::string& nombre,
+                                         const std::function<void()>& deshaga);
   static MensajeSql MensajeRaiserror(const ResultadoSql& r);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
@@ -1217,11 +1219,26 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
   e_.rowcount = filas;
 }
 
+// While a client's statement that writes runs, every write of a watched table at any depth of
+// the calls it makes is recorded (VigiasReglas).
+struct Vigilancia {
+  VigiasReglas& v;
+  bool activa;
+  Vigilancia(VigiasReglas& vigias, bool a) : v(vigias), activa(a) {
+    if (activa && v.vigilando++ == 0) v.tocado = false;
+  }
+  ~Vigilancia() { v.vigilando -= activa; }
+};
+
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
   if (sc.escribe) e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
+  // a client's statement that writes is checked by the rules of the data when it ends
+  const bool vigilada = punto && e_.profundidad == 0;
+  if (vigilada) AsegureVigias();
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
+  Vigilancia vigilancia(e_.vigias, vigilada);
   long error = 0;  // @@error after this statement (exec sets it from the procedure)
   try {
     switch (sc.k) {
@@ -1263,6 +1280,12 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::CrearIndice:
       case KSentencia::Eliminar:
         e_.rowcount = Modifique(sc, vars);
+        if (vigilada && e_.vigias.tocado)
+          if (auto rehuso = ReviseReglas(e_.info.base, "", [&] {
+                e_.Ejecute(("ROLLBACK TO " + nombrePunto).c_str());
+                if (sc.ddl) e_.catalogo->Limpie(), e_.cache.clear();
+              }))
+            throw ErrorSql(std::move(*rehuso));
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
       case KSentencia::Use:
@@ -1364,24 +1387,56 @@ MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
   return m;
 }
 
-// After a procedure that wrote watched tables: the first key a rule finds broken refuses it,
-// everything it wrote and answered withdrawn; else the keys are done with.
-void Ejecutor::ReviseReglas(ContextoProc& ctx, PuntoProcedimiento& punto) {
+void Ejecutor::AsegureVigias() {
+  e_.vigias.Asegure(e_.db, e_.version, [this](const std::string& b) {
+    return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
+  });
+}
+
+// After a client's statement that wrote watched tables: the first key a rule finds broken undoes
+// the statement (`deshaga`) and answers the rule's refusal, said on the data as they were before
+// it; else the keys are done with. The rules read through a context of their own, named after the
+// procedure called (`nombre`, empty for a plain statement), as if called from it.
+std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const std::string& nombre,
+                                                 const std::function<void()>& deshaga) {
   e_.vigias.tocado = false;
+  ContextoProc ctx(s_, base, nombre);
+  struct Estado {
+    Sesion::Estado& e;
+    ContextoProc* ctx;
+    std::string base;
+    long rowcount, limiteFilas;
+    ~Estado() {
+      e.ctx = ctx, e.info.base = base, e.rowcount = rowcount, e.limiteFilas = limiteFilas;
+      --e.profundidad;
+    }
+  } previo{e_, e_.ctx, e_.info.base, e_.rowcount, e_.limiteFilas};
+  e_.ctx = &ctx;
+  ++e_.profundidad;
+  e_.limiteFilas = 0;
+  auto& pendientes = e_.salida->pendientes;
   for (const auto& regla : Reglas()) {
     const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
     if (tocadas.empty()) continue;
     const auto quebrada = regla->Quebrada(ctx, tocadas);
-    if (ctx.fallo_) return;
-    if (!quebrada) continue;
-    ctx.sentenciaFallida_ = true;
-    ctx.respuestasFallo_.clear();
-    punto.Deshaga();
-    regla->Rehuse(ctx, *quebrada);
-    if (!ctx.fallo_) ctx.Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
-    return;
+    if (!quebrada && !ctx.fallo_) continue;
+    deshaga();
+    const std::size_t antes = pendientes.size();
+    if (quebrada) regla->Rehuse(ctx, *quebrada);
+    std::optional<MensajeSql> rehuso;
+    for (auto it = pendientes.begin() + static_cast<long>(antes); it != pendientes.end();)
+      if (it->severidad > 10 && !rehuso) {
+        rehuso = std::move(*it);
+        it = pendientes.erase(it);
+      } else {
+        ++it;
+      }
+    if (!rehuso) rehuso = Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
+    rehuso->procedimiento = nombre;
+    return rehuso;
   }
   VigiasReglas::Olvide(e_.db);
+  return std::nullopt;
 }
 
 void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
@@ -1452,26 +1507,26 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const std::string basePrevia = e_.info.base;
   const std::size_t elementos = e_.salida->out->elementos.size();
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
-  const bool vigilado = !p->enTexto;
-  if (vigilado)
-    e_.vigias.Asegure(e_.db, e_.version, [this](const std::string& b) {
-      return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
-    });
-  PuntoProcedimiento punto(e_, !p->enTexto);
-  // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
+  // the client's call is watched whole; a procedure in C++ leaves nothing when it fails
   const bool delCliente = e_.profundidad == 0;
+  if (delCliente) AsegureVigias();
+  PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
   e_.ctx = &ctx;
   ++e_.profundidad;
-  struct Vigilancia {
-    VigiasReglas& v;
-    bool activa;
-    ~Vigilancia() { v.vigilando -= activa; }
-  } vigilancia{e_.vigias, vigilado};
-  e_.vigias.vigilando += vigilado;
+  Vigilancia vigilancia(e_.vigias, delCliente);
   try {
+    // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
     if (!delCliente || VerifiqueLlamada(ctx)) {
       p->funcion(ctx);
-      if (vigilado && !ctx.fallo_ && e_.vigias.tocado) ReviseReglas(ctx, punto);
+      // a procedure in text keeps the writes of its statements that did not fail
+      if (delCliente && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
+        if (const auto rehuso = ReviseReglas(p->base, p->nombre, [&] {
+              if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
+            })) {
+          ctx.sentenciaFallida_ = true;
+          ctx.respuestasFallo_.clear();
+          ctx.Mensaje(rehuso->numero, rehuso->severidad, rehuso->texto, rehuso->estado);
+        }
     }
   } catch (const ErrorSql& err) {
     ctx.sentenciaFallida_ = true;
@@ -1499,7 +1554,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   --e_.profundidad;
   e_.ctx = previo;
   e_.info.base = basePrevia;
-  punto.Termine(ctx.fallo_);
+  punto.Termine(ctx.fallo_ && !p->enTexto);
   // whatever it answered after or before a failed statement (a status row "0" most of all) is
   // not the truth once its writes are undone: the caller reads the server's error instead
   if (ctx.sentenciaFallida_) {

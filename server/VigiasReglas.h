@@ -1,5 +1,5 @@
 // The watches of the rules of the data (RegistreRegla, Servidor.h) on one connection: temporary
-// triggers on the watched tables that, while a procedure written in C++ runs, record in the
+// triggers on the watched tables that, while a client's statement that writes runs, record in the
 // connection's temp table `tsql_tocadas` the keys its writes touch. Temporary objects are the
 // connection's own and are undone with a rolled-back transaction or a dropped table, so they are
 // made again whenever fewer stand than were made.
@@ -27,7 +27,7 @@ class VigiasReglas {
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
 
-  int vigilando = 0;     // procedures in C++ running: only their writes are recorded
+  int vigilando = 0;     // a client's statement that writes runs: its writes are recorded
   bool tocado = false;   // a watched table was written since the last check
 
  private:

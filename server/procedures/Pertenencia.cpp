@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/dialect/Lexico.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -179,28 +180,8 @@ const char* Nombre(Pertenece p) {
 }
 
 // The login's company and what it is to the depository.
-enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Ninguno };
-struct Sesion {
-  std::string login, empresa;
-  Rol rol = Rol::Ninguno;
-};
-
-Sesion LeaSesion(ContextoProc& c) {
-  Sesion s{LoginSesion(c), {}, Rol::Ninguno};
-  c.FijeVariable("@_pt_login", Valor::DeTexto(s.login));
-  const auto r = c.Consulte(
-      "select u.nemo_emp, isnull(e.tip_emp, ''), (select max(DescriptorEnum) from custodia..INTER_DESCRIPTORES "
-      "where Category = 34 and DescriptorId = '1') from seguridad..SEUSUARI u left join seguridad..SEMPRESA e "
-      "on e.nemo_emp = u.nemo_emp and e.nemo_suc = u.nemo_suc where upper(u.cod_usu) = @_pt_login");
-  if (!r.ok || r.Filas() == 0) return s;
-  s.empresa = SinBlancos(r.Valor(0, 0));
-  const std::string tipo = SinBlancos(r.Valor(0, 1));
-  s.rol = tipo == "BOLSA" ? Rol::Bolsa
-          : tipo == "REGUL" ? Rol::Regulador
-          : s.empresa == SinBlancos(r.Valor(0, 2)) ? Rol::Fideicomiso
-                                                  : Rol::Participante;
-  return s;
-}
+using Sesion = EmpresaLogin;
+constexpr auto LeaSesion = LeaEmpresaLogin;
 
 // An argument's value in capitals; empty when null or not sent (a maintenance procedure marks an
 // argument left out with a text that starts with a control character).
@@ -346,11 +327,11 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   if (checados.empty() && !(alcance & kSoloBolsa)) return true;
   const pc::Sesion s = pc::LeaSesion(c);
   pc::VeaElReceptor(c, s, alcance & kAmbasPartes, checados);
-  if ((alcance & kSoloBolsa) && s.rol != pc::Rol::Bolsa)
+  if ((alcance & kSoloBolsa) && s.rol != Rol::Bolsa)
     return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +
                              ": solo los usuarios de la bolsa dan este paso.");
-  const bool lector = (s.rol == pc::Rol::Regulador && (alcance & kLeeRegulador)) ||
-                      (s.rol == pc::Rol::Fideicomiso && (alcance & kFideicomiso));
+  const bool lector = (s.rol == Rol::Regulador && (alcance & kLeeRegulador)) ||
+                      (s.rol == Rol::Fideicomiso && (alcance & kFideicomiso));
   bool nombraDepositante = false;
   for (const auto& [nombre, p] : checados)
     nombraDepositante = nombraDepositante || (p == Pertenece::Depositante && !pc::Enviado(c, nombre).empty());

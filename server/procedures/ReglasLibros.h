@@ -1,7 +1,8 @@
-// The rules of the books that no procedure may leave broken, checked in one place, where every
-// procedure call passes (servidor::RegistreRegla), after a procedure that wrote the tables a rule
-// watches and only on the keys its writes touched: a new procedure cannot forget them. A broken
-// rule undoes the whole procedure with a Spanish message that names the first key.
+// The rules of the books that no request may leave broken, checked in one place, where every
+// client's statement ends (servidor::RegistreRegla), after one that wrote the tables a rule
+// watches and only on the keys its writes touched: a new procedure or a plain statement cannot
+// forget them. A broken rule undoes the whole statement with a Spanish message that names the
+// first key.
 //
 // Local custody: no account and ISIN held in local custody is left with a free face below zero
 // (CaraLibre), that is, holding less than is pledged from it. Watched: the title rows

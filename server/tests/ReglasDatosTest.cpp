@@ -1,0 +1,156 @@
+// A rule of the data holds for every request, whatever its path: a plain statement, a procedure
+// written in C++ or as Transact-SQL, a procedure's call of another. A tiny rule (no balance below
+// zero) watches a table of its own; a request that breaks it is undone whole with the rule's
+// message, said on the data as they were before it, and one that keeps it stands.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+
+#include "server/tests/Fixture.h"
+#include "server/tests/Vias.h"
+
+namespace reglas_datos_test_cpp {
+
+using namespace servidor;
+using pruebas_servidor::Via;
+
+void RegistreReglaSaldos() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla({"saldos_prueba",
+                   1,
+                   {{"marbo", "SALDOS_REGLA", "select {fila}.id", "saldo"}},
+                   [](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> {
+                     for (const auto& l : tocadas) {
+                       const auto r = c.Consulte("select 1 from marbo..SALDOS_REGLA where id = " + l[0] + " and saldo < 0");
+                       if (r.Filas() > 0) return l;
+                     }
+                     return std::nullopt;
+                   },
+                   [](ContextoProc& c, const std::vector<std::string>& l) {
+                     const auto r = c.Consulte("select saldo from marbo..SALDOS_REGLA where id = " + l[0]);
+                     c.Mensaje(50000, 16, "El usuario " + c.sesion().Login() + " no puede dejar el saldo " + l[0] +
+                                              " bajo cero" + (r.Filas() ? ": tiene " + r.Valor(0, 0) : "") + ".");
+                   }});
+  });
+}
+
+class ReglasDatos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistreReglaSaldos();
+    srv_ = pruebas_servidor::CreeServidorFixture(std::string("reglas_") +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    s_ = srv_->SesionAdministrador("marbo");
+    s_->EjecuteLote("create table SALDOS_REGLA (id int not null, saldo int not null, primary key (id))\n"
+                    "insert into SALDOS_REGLA values (1, 5)\ninsert into SALDOS_REGLA values (2, 5)");
+  }
+  std::string Saldos() {
+    auto out = s_->EjecuteLote("select id, saldo from marbo..SALDOS_REGLA order by id");
+    std::string r;
+    if (const ResultadoSql* t = pruebas_servidor::Primero(out))
+      for (const auto& f : t->Tabla()) r += f[0] + "=" + f[1] + " ";
+    return r;
+  }
+  std::shared_ptr<Servidor> srv_;
+  std::unique_ptr<Sesion> s_;
+};
+
+struct Caso {
+  const char* nombre;
+  const char* sentencia;  // on row @id with @valor
+  int valor;
+  const char* saldos;     // after it, by every way
+  const char* rehuso;     // the refusal, or none
+};
+
+const Caso kCasos[] = {
+    {"resta_dentro_del_saldo", "update marbo..SALDOS_REGLA set saldo = saldo - @valor where id = @id", 3, "1=2 2=5 ", nullptr},
+    {"resta_que_pasa_el_saldo", "update marbo..SALDOS_REGLA set saldo = saldo - @valor where id = @id", 8, "1=5 2=5 ",
+     "El usuario sa no puede dejar el saldo 1 bajo cero: tiene 5."},
+    // what the statement wrote first is undone with it
+    {"varias_filas_una_quebrada",
+     "update marbo..SALDOS_REGLA set saldo = saldo - @valor * id where id in (@id, 2)", 3, "1=5 2=5 ",
+     "El usuario sa no puede dejar el saldo 2 bajo cero: tiene 5."},
+    {"fila_nueva_bajo_cero", "insert into marbo..SALDOS_REGLA values (@id + 10, 5 - @valor)", 8, "1=5 2=5 ",
+     "El usuario sa no puede dejar el saldo 11 bajo cero."},
+    {"select_into_no_vigilado", "select id, saldo - @valor saldo into #copia from marbo..SALDOS_REGLA where id = @id", 8,
+     "1=5 2=5 ", nullptr},
+    {"borrar_no_quiebra", "delete marbo..SALDOS_REGLA where id = @id and @valor > 0", 8, "2=5 ", nullptr},
+};
+
+class ReglasDatosPorVia : public ReglasDatos, public ::testing::WithParamInterface<std::tuple<Caso, Via>> {};
+
+TEST_P(ReglasDatosPorVia, LaReglaValePorCualquierVia) {
+  const auto& [c, via] = GetParam();
+  auto out = pruebas_servidor::Corra(*s_, via, std::string(c.nombre), c.sentencia, std::to_string(c.valor), 1);
+  if (c.rehuso) {
+    // a plain statement that fails is terminated, as any failed statement; a call just fails
+    EXPECT_EQ(pruebas_servidor::Errores(out), via == Via::Lote ? "50000 3621" : "50000");
+    EXPECT_EQ(pruebas_servidor::TextoDelError(out), c.rehuso);
+    ASSERT_FALSE(out.elementos.empty());
+    EXPECT_TRUE(out.elementos.back().fallo);
+  } else {
+    EXPECT_EQ(pruebas_servidor::Errores(out), "");
+  }
+  EXPECT_EQ(Saldos(), c.saldos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ReglasDatosPorVia,
+                         ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::ValuesIn(pruebas_servidor::kVias)),
+                         [](const auto& i) {
+                           const Via v = std::get<1>(i.param);
+                           return std::string(std::get<0>(i.param).nombre) +
+                                  (v == Via::Lote ? "_lote" : v == Via::ProcedimientoCpp ? "_cpp" : "_texto");
+                         });
+
+// A procedure in text that calls one in C++: the call the client made is undone whole, and the
+// statement of the text procedure that failed does not keep its earlier writes from the check.
+TEST_F(ReglasDatos, LaLlamadaDelClienteSeDeshaceEntera) {
+  RegistreProcedimiento("marbo", "sp_prueba_regla_resta", {ParametroProc::Requerido("@valor")}, [](ContextoProc& c) {
+    c.Ejecute("update marbo..SALDOS_REGLA set saldo = saldo - @valor where id = 1");
+    c.Devuelva({"estado"}, {{"0"}});
+  });
+  RegistreProcedimientoSql("marbo", "sp_prueba_regla_anidada", {ParametroProc::Requerido("@valor")},
+                           "update marbo..SALDOS_REGLA set saldo = 0 where id = 2\n"
+                           "exec marbo..sp_prueba_regla_resta @valor\nselect 0 estado");
+  RegistreProcedimientoSql("marbo", "sp_prueba_regla_fallida", {ParametroProc::Requerido("@valor")},
+                           "update marbo..SALDOS_REGLA set saldo = saldo - @valor where id = 1\n"
+                           "insert into marbo..SALDOS_REGLA values (2, 0)");
+  const struct {
+    const char* lote;
+    const char* errores;
+    const char* saldos;
+  } casos[] = {
+      {"exec sp_prueba_regla_anidada 8", "50000", "1=5 2=5 "},
+      {"exec sp_prueba_regla_anidada 1", "", "1=4 2=0 "},
+      {"exec sp_prueba_regla_fallida 8", "2601 3621 50000", "1=4 2=0 "},
+      {"exec sp_prueba_regla_fallida 1", "2601 3621", "1=3 2=0 "},  // a text procedure keeps what did not fail
+      {"exec sp_prueba_regla_resta 9", "50000", "1=3 2=0 "},
+  };
+  for (const auto& c : casos) {
+    auto out = s_->EjecuteLote(c.lote);
+    EXPECT_EQ(pruebas_servidor::Errores(out), c.errores) << c.lote;
+    EXPECT_EQ(Saldos(), c.saldos) << c.lote;
+    // the status rows answered before the refusal are withdrawn
+    if (std::string(c.errores).find("50000") != std::string::npos) {
+      EXPECT_EQ(out.Resultado(), nullptr) << c.lote;
+    }
+  }
+}
+
+// Inside the client's open transaction only the statement that broke the rule is undone.
+TEST_F(ReglasDatos, EnUnaTransaccionSoloSeDeshaceLaSentencia) {
+  auto out = s_->EjecuteLote("begin tran\nupdate SALDOS_REGLA set saldo = 1 where id = 2\n"
+                             "update SALDOS_REGLA set saldo = -1 where id = 1\n"
+                             "update SALDOS_REGLA set saldo = 4 where id = 1");
+  EXPECT_EQ(pruebas_servidor::Errores(out), "50000 3621");
+  EXPECT_EQ(s_->Transacciones(), 1);
+  EXPECT_EQ(Saldos(), "1=4 2=1 ");
+  s_->EjecuteLote("rollback tran");
+  EXPECT_EQ(Saldos(), "1=5 2=5 ");
+}
+
+}  // namespace reglas_datos_test_cpp
