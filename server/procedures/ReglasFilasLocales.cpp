@@ -42,7 +42,11 @@ std::vector<servidor::VigiaRegla> Vigias() {
       {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
       {"bursatil", "TRASAPOR", "select 'TRASAPOR', {fila}.num_ope, {fila}.cons, ''" + Si("new"), ""},
       {"bursatil", "MSGAROPE", "select 'MSGAROPE', {fila}.num_ope, '', ''" + Si("old"), "num_ope"},
-      {"custodia", "REPORTOSCUENTA", "select 'REPORTOSCUENTA', {fila}.IdReporto, '', ''",
+      // An entry taken away while it pledged is marked so: its figures are gone with it.
+      {"custodia", "REPORTOSCUENTA",
+       "select 'REPORTOSCUENTA', {fila}.IdReporto, case when '{fila}' = 'old' and {fila}.EsEfectivo = 0 and "
+       "{fila}.MontoTraspasado - {fila}.MontoDevuelto - {fila}.MontoLiquidado - {fila}.MontoVencido + "
+       "{fila}.MontoPendiente > 0 then 'prenda' else '' end, ''",
        std::string(kMontosReporto) + ", nem_dep, cuenta, isin, EsEfectivo"},
       {"custodia", "DETREPORTOSCUENTA", "select 'REPORTOSCUENTA', {fila}.IdReporto, '', ''", kMontosReporto},
   };
@@ -155,7 +159,7 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
   }
   const std::string reporto = " r.IdReporto = convert(int, " + op + ")";
   if (!hay("custodia..REPORTOSCUENTA r where" + reporto))
-    return hay("custodia..DETREPORTOSCUENTA r where" + reporto) ? "encabezado" : "";
+    return l[2] == "prenda" || hay("custodia..DETREPORTOSCUENTA r where" + reporto) ? "encabezado" : "";
   return hay("custodia..REPORTOSCUENTA r where " + std::string(kReportoQuebrado) + " and" + reporto) ? "monto" : "";
 }
 

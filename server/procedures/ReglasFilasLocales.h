@@ -6,7 +6,8 @@
 //   within its whole: a presented amount within its title, a repo entry's figures those of its
 //   moves, nothing returned beyond what was moved, no cash entry over an issue in custody.
 // - No header goes while its lines or pledges stay: an operation in custody (CEMAENCA) with
-//   titles, a direct transfer (CETRADIR) with presented titles, a repo entry with moves, a
+//   titles, a direct transfer (CETRADIR) with presented titles, a repo entry with moves or
+//   what it pledges, a
 //   repurchase guarantee's initial row (MSGAROPE cons 1, whose term the pledge runs by) with
 //   instructions.
 // - A direct transfer presented ('300') holds titles that stand in its holder's operation,

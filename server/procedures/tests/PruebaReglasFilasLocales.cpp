@@ -8,6 +8,7 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
+#include "testing/FallaSqlite.h"
 
 namespace prueba_reglas_filas_locales_cpp {
 
@@ -104,6 +105,8 @@ TEST_F(EntradasReporto, UnaEntradaNoSueltaLoQueSusMovimientosPrendan) {
        kMonto},
       {"the entry removed", "exec custodia..sp_baja_REPORTOSCUENTA @IdReporto = 100",
        Encabezado("la cuenta 021010000005052, Isin KTMHAC078107")},
+      {"a waiting entry removed", "exec custodia..sp_baja_REPORTOSCUENTA @IdReporto = 110",
+       Encabezado("la cuenta 021010000005052, Isin XSBMUN017407")},
       {"its move emptied",
        "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle = 1001, @MontoTraspasado = 0.004", kMonto},
   };
@@ -241,15 +244,15 @@ TEST_F(MacroPresentado, LoPresentadoQuedaHastaEfectuarse) {
   EXPECT_EQ(Llame("marbo", Parta(), "OPERADOR"), kPresentado);
   EXPECT_EQ(Titulos("202601207709"), "1|000112|250000.00");
   const std::string fecha = Fecha("202601207709");
-  // Marked for exit by a repair after it was presented: the exchange's exit does not take it.
-  Ejecute("marbo", "update CEMADETA set usu_sal = 'CORREDOR' where num_ope = '202601207709'");
+  // Nor is it marked for exit by a statement, so the exchange's exit finds nothing to take.
+  EXPECT_EQ(Llame("marbo", "update marbo..CEMADETA set usu_sal = 'CORREDOR' where num_ope = '202601207709'"),
+            kPresentado);
   EXPECT_EQ(Llame("marbo",
                   "exec marbo..sp_CUST_salida_volu_todo @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @numope_maes = "
                   "'202601207709', @fecope_maes = '" + fecha + "', @usuario = 'OPERADOR', @nem_pro = 'CESALIDA', "
                   "@sistema = 'VORTA', @empresa = 'KTL'",
                   "OPERADOR"),
-            kPresentado);
-  Ejecute("marbo", "update CEMADETA set usu_sal = null where num_ope = '202601207709'");
+            "1|121");
   EXPECT_EQ(Titulos("202601207709"), "1|000112|250000.00");
   EXPECT_EQ(Llame("marbo", Directo("CORRBORE", "BOREA", "305", ""), "CORRBORE"), "0");
   EXPECT_EQ(Marbo("select sum(val_fa) from CEMADETA where num_tit = '000007709001'"), "250000.00");
@@ -258,8 +261,9 @@ TEST_F(MacroPresentado, LoPresentadoQuedaHastaEfectuarse) {
 }
 
 // Presentation 7804 (300,000.00 of ALDEB's title 780401 to BOREA): its title is not marked for
-// exit meanwhile; carrying it out once a repair took the title away would move nothing and is
-// refused, the instruction still presented; with the title back it goes.
+// exit meanwhile; carrying it out once a repair outside the server raised the amount above the
+// title would not move what was presented and is refused, the instruction still presented; with
+// the amount back it goes.
 TEST_F(MacroPresentado, EfectuarSinNadaQueMoverSeRehusa) {
   const std::string fecha = Fecha("202601207804");
   Ejecute("marbo", "update CEMADETA set nem_cus = 'CUSLI', sub_cus = 'CUSLI' where num_ope = '202601207804'");
@@ -268,12 +272,56 @@ TEST_F(MacroPresentado, EfectuarSinNadaQueMoverSeRehusa) {
             Presentado("la cuenta 021010000003445, operación 202601207804"));
   EXPECT_EQ(Marbo("select count(*) from CEMADETA where num_ope = '202601207804' and usu_sal is not null"), "0");
   const std::string efectue = Directo("CORRBORE", "BOREA", "305", "", "202601207804");
-  Ejecute("marbo", "update CEMADETA set num_tit = '000000780499' where num_ope = '202601207804'");
+  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "marbo", "UPDATE CETRADET SET monto = 300000.01 WHERE num_ope = '202601207804' COLLATE BINARY");
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "1|301");
   EXPECT_EQ(Marbo("select cod_est + isnull(rtrim(nue_ope), '-') from CETRADIR where num_ope = '202601207804'"), "300-");
-  Ejecute("marbo", "update CEMADETA set num_tit = '000000780401' where num_ope = '202601207804'");
+  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "marbo", "UPDATE CETRADET SET monto = 300000.00 WHERE num_ope = '202601207804' COLLATE BINARY");
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "0");
   EXPECT_EQ(Marbo("select cod_est from CETRADIR where num_ope = '202601207804'"), "310");
+}
+
+// A plain statement is held to the same books, whoever sends it: the holding's owner or another
+// participant's login; one within them stands.
+class SentenciasDirectas : public FilasLocales {};
+
+TEST_F(SentenciasDirectas, UnaSentenciaNoRompeLosLibros) {
+  const std::string kRepo = "!El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en "
+                            "cuenta o garantías: solo 60000.00 está libre para salir de la cuenta.";
+  const struct {
+    const char* base;
+    const char* sql;
+    std::string mensaje;
+  } rehusadas[] = {
+      {"marbo", "update marbo..CEMADETA set val_fa = 1 where num_ope = '202601207805'", kRepo},
+      {"marbo", "update marbo..CEMADETA set val_fa = 0.004 where num_ope = '202601207806'",
+       Monto("la cuenta 021010000006318, Isin KTMHAC078107")},
+      {"marbo", "delete from marbo..CEMAENCA where num_ope = '202601207806'",
+       Encabezado("la cuenta 021010000006318, Isin KTMHAC078107")},
+      {"marbo", "update marbo..CECUENTA set cuenta = '021010000005099' where nem_dep = 'ALDEB' and cod_sub = '505'",
+       "!El facial del Isin KTMHAC011488 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: solo "
+       "20000.00 está libre para salir de la cuenta."},
+      {"custodia", "update custodia..REPORTOSCUENTA set EsEfectivo = 1 where IdReporto = 100",
+       Monto("la cuenta 021010000005052, Isin KTMHAC078107")},
+      {"custodia", "delete from custodia..DETREPORTOSCUENTA where IdReporto = 100",
+       Monto("la cuenta 021010000005052, Isin KTMHAC078107")},
+      {"bursatil", "delete from bursatil..MSGAROPE where num_ope = '0002612000' and cons = 1",
+       Encabezado("la operación 0002612000")},
+  };
+  const auto libros = [&] {
+    return Titulos("202601207805") + " " + Titulos("202601207806") + " " + Entrada("100") + " " +
+           Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '505'") + " " +
+           Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000'");
+  };
+  const std::string antes = libros();
+  for (const char* login : {"CORREDOR", "CORRBORE"})
+    for (const auto& k : rehusadas) {
+      SCOPED_TRACE(std::string(login) + ": " + k.sql);
+      EXPECT_EQ(Llame(k.base, k.sql, login), k.mensaje);
+      EXPECT_EQ(libros(), antes);
+    }
+  EXPECT_EQ(Llame("marbo", "update marbo..CEMADETA set ind_exi = 'S' where num_ope = '202601207805'"), "-");
+  EXPECT_EQ(Marbo("select ind_exi + convert(varchar, val_fa) from CEMADETA where num_ope = '202601207805'"),
+            "S100000.00");
 }
 
 }  // namespace prueba_reglas_filas_locales_cpp
