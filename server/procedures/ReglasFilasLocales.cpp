@@ -37,6 +37,10 @@ std::vector<servidor::VigiaRegla> Vigias() {
        "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, val_fa, usu_sal, cod_cta, cod_sub"},
       {"marbo", "CEMAENCA", "select 'CEMAENCA', {fila}.num_ope, {fila}.fec_ope, ''" + Si("old"),
        "num_ope, fec_ope, nem_dep, nem_suc"},
+      {"marbo", "CEMAENCA",
+       "select 'CETRADIR', t.num_ope, t.fec_ope, '' from marbo.CETRADIR t where t.num_ope = {fila}.num_ope and "
+       "t.fec_ope = {fila}.fec_ope",
+       "num_ope, fec_ope, nem_dep, nem_suc"},
       {"marbo", "CETRADET", "select 'CETRADET', {fila}.num_ope, {fila}.fec_ope, " + Titulo("{fila}") + Si("new"), ""},
       {"marbo", "CETRADET", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
       {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
@@ -52,24 +56,39 @@ std::vector<servidor::VigiaRegla> Vigias() {
   };
 }
 
+std::string Fecha(const std::string& f) { return "convert(datetime, " + LiteralSql(f) + ")"; }
+
+// The condition on a holding's key in its operation `l` (table alias `a`).
+std::string DelTitulo(const Llave& l, const std::string& a) {
+  std::vector<std::string> p;
+  std::string resto = l[3];
+  for (auto i = resto.find('|'); i != std::string::npos; i = resto.find('|')) {
+    p.push_back(resto.substr(0, i));
+    resto.erase(0, i + 1);
+  }
+  p.push_back(resto);
+  if (p.size() != 4) return " and 1 = 0";
+  return " and " + a + ".num_ope = " + LiteralSql(l[1]) + " and " + a + ".fec_ope = " + Fecha(l[2]) + " and " + a +
+         ".num_tit = " + LiteralSql(p[0]) + " and " + a + ".conse = " + LiteralSql(p[1]) + " and " + a +
+         ".num_cup = " + LiteralSql(p[2]) + " and " + a + ".num_amo = " + LiteralSql(p[3]);
+}
+
 // Where a key is: the account and ISIN (either may be empty), or its operation.
 struct Lugar {
   std::string cuenta, isin, operacion;
 };
 
-std::string Fecha(const std::string& f) { return "convert(datetime, " + LiteralSql(f) + ")"; }
-
-// The account and ISIN of an operation in custody (a title's row when `titulo` says which).
-std::string SqlLugarOperacion(const Llave& l, const std::string& titulo) {
+// The account and ISIN of an operation in custody, of the title row itself for a holding's key.
+std::string SqlLugarOperacion(const Llave& l) {
   return "select top 1 k.cuenta, e.num_isi from marbo..CEMAENCA e, marbo..CEMADETA d, marbo..CECUENTA k where "
          "e.num_ope = " + LiteralSql(l[1]) + " and e.fec_ope = " + Fecha(l[2]) + " and d.num_ope = e.num_ope and "
          "d.fec_ope = e.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and "
-         "k.cod_sub = d.cod_sub" + titulo;
+         "k.cod_sub = d.cod_sub" + (l[3].empty() ? std::string() : DelTitulo(l, "d"));
 }
 
 std::string SqlLugar(const Llave& l) {
   const std::string& t = l[0];
-  if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l, "");
+  if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l);
   if (t == "TRASAPOR" || t == "MSGAROPE")
     return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
            LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
@@ -85,21 +104,6 @@ Lugar LugarDe(ContextoProc& c, const Llave& l) {
     lugar.isin = r.EsNulo(0, 1) ? "" : SinBlancos(r.Valor(0, 1));
   }
   return lugar;
-}
-
-// The condition on a holding's key in its operation `l` (table alias `a`).
-std::string DelTitulo(const Llave& l, const std::string& a) {
-  std::vector<std::string> p;
-  std::string resto = l[3];
-  for (auto i = resto.find('|'); i != std::string::npos; i = resto.find('|')) {
-    p.push_back(resto.substr(0, i));
-    resto.erase(0, i + 1);
-  }
-  p.push_back(resto);
-  if (p.size() != 4) return " and 1 = 0";
-  return " and " + a + ".num_ope = " + LiteralSql(l[1]) + " and " + a + ".fec_ope = " + Fecha(l[2]) + " and " + a +
-         ".num_tit = " + LiteralSql(p[0]) + " and " + a + ".conse = " + LiteralSql(p[1]) + " and " + a +
-         ".num_cup = " + LiteralSql(p[2]) + " and " + a + ".num_amo = " + LiteralSql(p[3]);
 }
 
 // A repo entry's figures against its moves; what it returned, settled or expired within what it

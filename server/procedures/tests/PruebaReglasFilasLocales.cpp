@@ -306,11 +306,14 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoRompeLosLibros) {
        Monto("la cuenta 021010000005052, Isin KTMHAC078107")},
       {"bursatil", "delete from bursatil..MSGAROPE where num_ope = '0002612000' and cons = 1",
        Encabezado("la operación 0002612000")},
+      {"marbo", "update marbo..CEMAENCA set nem_dep = 'BOREA', nem_suc = 'BOREA' where num_ope = '202601207804'",
+       Presentado("la cuenta 021010000003445, operación 202601207804")},
   };
   const auto libros = [&] {
     return Titulos("202601207805") + " " + Titulos("202601207806") + " " + Entrada("100") + " " +
            Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '505'") + " " +
-           Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000'");
+           Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000'") + " " +
+           Marbo("select nem_dep from CEMAENCA where num_ope = '202601207804'");
   };
   const std::string antes = libros();
   for (const char* login : {"CORREDOR", "CORRBORE"})
