@@ -5,8 +5,7 @@
 
 namespace pruebas {
 
-namespace falla_sqlite_cpp {
-void EjecuteEnArchivo(const std::string& carpeta, const std::string& base, const std::string& sql) {
+void EjecuteEnArchivoSqlite(const std::string& carpeta, const std::string& base, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((carpeta + "/" + base + ".db").c_str(), &db), SQLITE_OK);
   char* error = nullptr;
@@ -15,18 +14,17 @@ void EjecuteEnArchivo(const std::string& carpeta, const std::string& base, const
   sqlite3_free(error);
   sqlite3_close(db);
 }
-}  // namespace falla_sqlite_cpp
 
 void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
                         const std::string& evento, const std::string& cuando) {
-  falla_sqlite_cpp::EjecuteEnArchivo(carpeta, base,
+  EjecuteEnArchivoSqlite(carpeta, base,
                                      "CREATE TRIGGER prueba_falla BEFORE " + evento + " ON \"" + tabla + "\" WHEN " + cuando +
                                          " BEGIN SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo." +
                                          tabla + "'' with unique index ''" + tabla + "_pk''.'); END");
 }
 
 void QuiteFallaSqlite(const std::string& carpeta, const std::string& base) {
-  falla_sqlite_cpp::EjecuteEnArchivo(carpeta, base, "DROP TRIGGER IF EXISTS prueba_falla");
+  EjecuteEnArchivoSqlite(carpeta, base, "DROP TRIGGER IF EXISTS prueba_falla");
 }
 
 }  // namespace pruebas

@@ -11,5 +11,7 @@ namespace pruebas {
 void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
                         const std::string& evento, const std::string& cuando = "1");
 void QuiteFallaSqlite(const std::string& carpeta, const std::string& base);
+// Runs SQLite text in the database's file beside the server, as a repair made outside it would.
+void EjecuteEnArchivoSqlite(const std::string& carpeta, const std::string& base, const std::string& sql);
 
 }  // namespace pruebas

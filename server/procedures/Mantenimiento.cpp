@@ -291,6 +291,10 @@ void Registre(const std::string& nombre, const std::shared_ptr<const TablaManten
 
 }  // namespace mantenimiento_cpp
 
+bool ArgumentoEnviado(const servidor::ContextoProc& c, const std::string& nombre) {
+  return mantenimiento_cpp::Enviado(c.Arg(nombre));
+}
+
 void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla) {
   std::lock_guard<std::mutex> l(mantenimiento_cpp::reglasMutex);
   mantenimiento_cpp::Reglas()[servidor::dialecto::Minusculas(base + ".." + nombre)] = std::move(regla);

@@ -25,6 +25,9 @@ using GrabeGenerico = std::function<bool()>;
 using ReglaMantenimiento = std::function<void(servidor::ContextoProc&, const GrabeGenerico& grabe)>;
 void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla);
 
+// Whether the caller of a maintenance procedure sent the argument (null included).
+bool ArgumentoEnviado(const servidor::ContextoProc& c, const std::string& nombre);
+
 // Registers the three procedures of every keyed table of the server's databases.
 void RegistreMantenimientoGenerico(servidor::Servidor& srv);
 

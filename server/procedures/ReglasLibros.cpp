@@ -8,6 +8,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/ReglasFilasLocales.h"
 
 namespace procedimientos {
 namespace reglas_libros_cpp {
@@ -44,6 +45,27 @@ std::vector<servidor::VigiaRegla> VigiasCustodia() {
        "select r.nem_dep, r.cuenta, r.isin from custodia.REPORTOSCUENTA r where r.IdReporto = {fila}.IdReporto",
        "IdReporto, Estado, MontoPendiente"},
       {"bursatil", "TRASAPOR", "select {fila}.nem_dep, {fila}.cuenta, {fila}.num_isi", ""},
+      // What the figure joins through: the operation's header, the account's numbers, the
+      // custody's pledge flags and the guarantee's term.
+      {"marbo", "CEMAENCA",
+       "select {fila}.nem_dep, k.cuenta, {fila}.num_isi from marbo.CEMADETA d, marbo.CECUENTA k where d.num_ope = "
+       "{fila}.num_ope and d.fec_ope = {fila}.fec_ope and k.nem_dep = {fila}.nem_dep and k.nem_suc = {fila}.nem_suc "
+       "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub",
+       "num_ope, fec_ope, nem_dep, nem_suc, num_isi"},
+      {"marbo", "CECUENTA",
+       "select {fila}.nem_dep, {fila}.cuenta, e.num_isi from marbo.CEMAENCA e, marbo.CEMADETA d where e.nem_dep = "
+       "{fila}.nem_dep and e.nem_suc = {fila}.nem_suc and d.num_ope = e.num_ope and d.fec_ope = e.fec_ope and "
+       "d.cod_cta = {fila}.cod_cta and d.cod_sub = {fila}.cod_sub union select r.nem_dep, r.cuenta, r.isin from "
+       "custodia.REPORTOSCUENTA r where r.nem_dep = {fila}.nem_dep and r.cuenta = {fila}.cuenta union select "
+       "t.nem_dep, t.cuenta, t.num_isi from bursatil.TRASAPOR t where t.nem_dep = {fila}.nem_dep and t.cuenta = "
+       "{fila}.cuenta",
+       "nem_dep, nem_suc, cod_cta, cod_sub, cuenta"},
+      {"marbo", "CECUSTOD",
+       CuentaDelTitulo("marbo.CEMADETA d, ", "d") + " and d.nem_cus = {fila}.nem_cus and d.sub_cus = {fila}.sub_cus",
+       "nem_cus, sub_cus, pig_bol, pig_dep"},
+      {"bursatil", "MSGAROPE",
+       "select t.nem_dep, t.cuenta, t.num_isi from bursatil.TRASAPOR t where t.num_ope = {fila}.num_ope",
+       "num_ope, cons, fec_pla"},
   };
 }
 
@@ -62,6 +84,8 @@ void RehuseCustodia(ContextoProc& c, const Llave& l) { RehuseSalida(c, l[1], l[2
 void RegistreReglasLibros() {
   servidor::RegistreRegla({"custodia_local", 3, reglas_libros_cpp::VigiasCustodia(), reglas_libros_cpp::CustodiaQuebrada,
                            reglas_libros_cpp::RehuseCustodia});
+  servidor::RegistreRegla(ReglaFilasLocales());
+  FijeMantenimientoTitulos();
 }
 
 }  // namespace procedimientos

@@ -7,7 +7,10 @@
 // Local custody: no account and ISIN held in local custody is left with a free face below zero
 // (CaraLibre), that is, holding less than is pledged from it. Watched: the title rows
 // (marbo..CEMADETA), repo in account (custodia..REPORTOSCUENTA, DETREPORTOSCUENTA), repurchase
-// guarantees (bursatil..TRASAPOR) and presented direct transfers (marbo..CETRADET, CETRADIR).
+// guarantees (bursatil..TRASAPOR) and presented direct transfers (marbo..CETRADET, CETRADIR), and
+// what the figure joins through: the operations' headers (CEMAENCA), the accounts' numbers
+// (CECUENTA), the custodies' pledge flags (CECUSTOD), the guarantees' terms (MSGAROPE). The rows
+// themselves (amounts, headers, presented titles) have their rule in ReglasFilasLocales.
 //
 // Another rule (international positions, balances) is one more ReglaDatos registered beside it.
 #pragma once

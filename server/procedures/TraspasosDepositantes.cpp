@@ -348,6 +348,17 @@ int Pendiente(ContextoProc& c, const std::string& num, const std::string& fec, b
   return 0;
 }
 
+// Carrying out moves every title presented, each standing with its amount; nothing to move is
+// refused (301), never a transfer carried out empty.
+int Movible(ContextoProc& c, const std::string& num, const std::string& fec) {
+  FijeOperacion(c, num, fec);
+  const auto r = c.Consulte(std::string(
+      "select count(*), sum(case when exists (select 1 from CEMADETA d where d.num_ope = r.num_ope and d.fec_ope = "
+      "r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo "
+      "and d.val_fa >= r.monto and r.monto > 0) then 1 else 0 end) from CETRADET r where r.") + kOperacion);
+  return r.ok && r.Filas() > 0 && r.Valor(0, 0) != "0" && r.Valor(0, 0) == r.Valor(0, 1) ? 0 : 301;
+}
+
 int RevisePresentacion(ContextoProc& c, const std::string& num, const std::string& fec) {
   const auto tenedor = Tenedor(c, num, fec);
   if (tenedor.first.empty()) return 100;
@@ -362,6 +373,7 @@ void Traspase(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
+    if (const int codigo = Movible(c, num, fec)) return Rehuse(c, codigo);
     return Efectue(c, num, fec) ? Bien(c) : Rehuse(c, 301);
   }
   if (estado != "300") return Rehuse(c, 109);
@@ -536,7 +548,10 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 
 // The receiver's own calls name him as holder too: only the target is checked.
 void EfectueIsin(ContextoProc& c) {
-  SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
+  SobreOperaciones(c, [&c](auto& n, auto& f) {
+                     const int codigo = Pendiente(c, n, f, false);
+                     return codigo ? codigo : Movible(c, n, f);
+                   },
                    [&c](auto& n, auto& f) { return Efectue(c, n, f); }, 301);
 }
 

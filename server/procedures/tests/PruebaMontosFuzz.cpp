@@ -126,6 +126,19 @@ const Llamada kLlamadas[] = {
                  "@pcuenta=null, @num_ope='2026', @monto_aporte={M}"},
     {"bursatil", "exec bursatil..sp_valoriza_aporte_output 'MHAC', 'TP', 'KTMHAC078107', {M}, 30, 5, '01', '01'"},
     {"bursatil", "exec bursatil..sp_TEB_verifica_multiplo {M}, {M}"},
+    // the generic maintenance of the local books: titles, presented amounts, guarantees, repo
+    {"marbo", "exec marbo..sp_cambio_CEMADETA @num_ope='202601207806', @fec_ope='20260118', "
+              "@num_tit='000000780601', @conse=1, @num_cup='000000000000', @num_amo='000000000000', @val_fa={M}"},
+    {"marbo", "exec marbo..sp_alta_CEMADETA @num_ope='202601207806', @fec_ope='20260118', "
+              "@num_tit='00000078060{D}', @conse=1, @cod_cta='000', @cod_sub='631', @val_fa={M}"},
+    {"marbo", "exec marbo..sp_cambio_CETRADET @num_ope='202601207804', @fec_ope='20260118', "
+              "@num_tit='000000780401', @conse=1, @num_cup='000000000000', @num_amo='000000000000', @monto={M}"},
+    {"bursatil", "exec bursatil..sp_alta_TRASAPOR @num_ope='0002612000', @cons=1{D}, @fecha='20261214', "
+                 "@nem_emi='MHAC', @nem_ins='TP', @serie='T780781', @facial={M}, @transado=0, @estado='PENDIENTE', "
+                 "@cod_custodio='KTL', @nem_dep='ALDEB', @cuenta='021010000005052', @num_isi='KTMHAC078107'"},
+    {"bursatil", "exec bursatil..sp_cambio_TRASAPOR @num_ope='0002612000', @cons=1, @facial={M}"},
+    {"custodia", "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto=100, @MontoTraspasado={M}"},
+    {"custodia", "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle=1002, @MontoPendiente={M}"},
 };
 
 // The generic maintenance procedures of the tables the rules of international custody read,
@@ -223,6 +236,11 @@ TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
       {"custodia", "select count(*) from custodia..INT_DENOMINACIONES_TMP where facial <= 0 or cantidad <= 0"},
       {"custodia", "select count(*) from custodia..INT_DISTRIBUCION_COMPRA where denominacion <= 0 or titulos <= 0"},
       {"custodia", "select count(*) from custodia..INT_CUSTODIA where facial < 0 or facial_anotado < 0"},
+      {"bursatil", "select count(*) from bursatil..TRASAPOR where facial <= 0"},
+      {"custodia", "select count(*) from custodia..REPORTOSCUENTA where MontoTraspasado < 0 or MontoPendiente < 0 or "
+                   "MontoDevuelto + MontoLiquidado + MontoVencido > MontoTraspasado"},
+      {"custodia", "select count(*) from custodia..DETREPORTOSCUENTA where MontoTraspasado < 0 or MontoPendiente < 0 or "
+                   "MontoTraspasado + MontoPendiente + MontoRechazado + MontoDevuelto = 0"},
   };
   std::vector<std::string> antes;
   for (const auto& r : reglas) antes.push_back(Fila(r.base, r.sql));

@@ -10,6 +10,7 @@
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 #include "server/procedures/DecimalExacto.h"
+#include "testing/FallaSqlite.h"
 
 namespace prueba_reporto_cuenta_cpp {
 
@@ -852,10 +853,13 @@ class CuponReporto : public LibrosReporto {};
 TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
   EXPECT_EQ(Filas("select isin, count(distinct FechaVencimiento) from REPORTOSCUENTA group by isin order by isin"),
             "KTMHAC011488|1;KTMHAC078107|1;XSBMUN017407|1");
-  // ALDEB's entries of two issues taken away, new contributions open entries of them again.
-  ASSERT_EQ(Errores(Ejecute("custodia", "delete REPORTOSCUENTA where IdReporto in (100, 110) "
-                                        "delete ISINSALDOREPORTOENCUENTA where IdReporto in (100, 110)")),
-            "");
+  // ALDEB's entries of two issues taken away with their moves, new contributions open entries of them again.
+  // (a repair of the file: no request may take away entries that pledge)
+  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "custodia",
+                                  "DELETE FROM DETREPORTOSCUENTA WHERE IdReporto IN (100, 110); "
+                                  "DELETE FROM REPORTOSCUENTA WHERE IdReporto IN (100, 110); "
+                                  "DELETE FROM ISINSALDOREPORTOENCUENTA WHERE IdReporto IN (100, 110)");
+  ASSERT_EQ(Filas("select count(*) from REPORTOSCUENTA where IdReporto in (100, 110)"), "0");
   EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10.00", "023020000000006 - REPORTO EN CUENTA DOLARES"),
                   1),
             "0|132");

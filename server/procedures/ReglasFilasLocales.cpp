@@ -1,0 +1,228 @@
+// See ReglasFilasLocales.h. A key is (table, its key in up to three texts): the watches record
+// the rows a request left (new) and the headers it took away (old); the checks read the tables
+// as the request leaves them, in Transact-SQL through the procedure's context.
+#include "server/procedures/ReglasFilasLocales.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace reglas_filas_locales_cpp {
+
+using servidor::ContextoProc;
+using Llave = std::vector<std::string>;
+
+// A holding's key past its operation, as one text: title|conse|coupon|amortisation.
+std::string Titulo(const std::string& f) {
+  return f + ".num_tit || '|' || " + f + ".conse || '|' || " + f + ".num_cup || '|' || " + f + ".num_amo";
+}
+
+// Recorded for the row the request leaves ('new') or the one it took away ('old').
+std::string Si(const char* cual) { return std::string(" where '{fila}' = '") + cual + "'"; }
+
+std::vector<servidor::VigiaRegla> Vigias() {
+  const char* const kMontosReporto =
+      "IdReporto, MontoTraspasado, MontoPendiente, MontoLiquidado, MontoDevuelto, MontoVencido, MontoRechazado";
+  return {
+      {"marbo", "CEMADETA", "select 'CEMADETA', {fila}.num_ope, {fila}.fec_ope, " + Titulo("{fila}") + Si("new"),
+       "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, val_fa"},
+      {"marbo", "CEMADETA",
+       "select 'CETRADIR', r.num_ope, r.fec_ope, '' from marbo.CETRADET r where r.num_ope = {fila}.num_ope and "
+       "r.fec_ope = {fila}.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
+       "{fila}.num_cup and r.num_amo = {fila}.num_amo and '{fila}' = 'old'",
+       "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, val_fa, usu_sal, cod_cta, cod_sub"},
+      {"marbo", "CEMAENCA", "select 'CEMAENCA', {fila}.num_ope, {fila}.fec_ope, ''" + Si("old"),
+       "num_ope, fec_ope, nem_dep, nem_suc"},
+      {"marbo", "CEMAENCA",
+       "select 'CETRADIR', t.num_ope, t.fec_ope, '' from marbo.CETRADIR t where t.num_ope = {fila}.num_ope and "
+       "t.fec_ope = {fila}.fec_ope",
+       "num_ope, fec_ope, nem_dep, nem_suc"},
+      {"marbo", "CETRADET", "select 'CETRADET', {fila}.num_ope, {fila}.fec_ope, " + Titulo("{fila}") + Si("new"), ""},
+      {"marbo", "CETRADET", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
+      {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
+      {"bursatil", "TRASAPOR", "select 'TRASAPOR', {fila}.num_ope, {fila}.cons, ''" + Si("new"), ""},
+      {"bursatil", "MSGAROPE", "select 'MSGAROPE', {fila}.num_ope, '', ''" + Si("old"), "num_ope"},
+      // An entry taken away while it pledged is marked so: its figures are gone with it.
+      {"custodia", "REPORTOSCUENTA",
+       "select 'REPORTOSCUENTA', {fila}.IdReporto, case when '{fila}' = 'old' and {fila}.EsEfectivo = 0 and "
+       "{fila}.MontoTraspasado - {fila}.MontoDevuelto - {fila}.MontoLiquidado - {fila}.MontoVencido + "
+       "{fila}.MontoPendiente > 0 then 'prenda' else '' end, ''",
+       std::string(kMontosReporto) + ", nem_dep, cuenta, isin, EsEfectivo"},
+      {"custodia", "DETREPORTOSCUENTA", "select 'REPORTOSCUENTA', {fila}.IdReporto, '', ''", kMontosReporto},
+  };
+}
+
+std::string Fecha(const std::string& f) { return "convert(datetime, " + LiteralSql(f) + ")"; }
+
+// The condition on a holding's key in its operation `l` (table alias `a`).
+std::string DelTitulo(const Llave& l, const std::string& a) {
+  std::vector<std::string> p;
+  std::string resto = l[3];
+  for (auto i = resto.find('|'); i != std::string::npos; i = resto.find('|')) {
+    p.push_back(resto.substr(0, i));
+    resto.erase(0, i + 1);
+  }
+  p.push_back(resto);
+  if (p.size() != 4) return " and 1 = 0";
+  return " and " + a + ".num_ope = " + LiteralSql(l[1]) + " and " + a + ".fec_ope = " + Fecha(l[2]) + " and " + a +
+         ".num_tit = " + LiteralSql(p[0]) + " and " + a + ".conse = " + LiteralSql(p[1]) + " and " + a +
+         ".num_cup = " + LiteralSql(p[2]) + " and " + a + ".num_amo = " + LiteralSql(p[3]);
+}
+
+// Where a key is: the account and ISIN (either may be empty), or its operation.
+struct Lugar {
+  std::string cuenta, isin, operacion;
+};
+
+// The account and ISIN of an operation in custody, of the title row itself for a holding's key.
+std::string SqlLugarOperacion(const Llave& l) {
+  return "select top 1 k.cuenta, e.num_isi from marbo..CEMAENCA e, marbo..CEMADETA d, marbo..CECUENTA k where "
+         "e.num_ope = " + LiteralSql(l[1]) + " and e.fec_ope = " + Fecha(l[2]) + " and d.num_ope = e.num_ope and "
+         "d.fec_ope = e.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and "
+         "k.cod_sub = d.cod_sub" + (l[3].empty() ? std::string() : DelTitulo(l, "d"));
+}
+
+std::string SqlLugar(const Llave& l) {
+  const std::string& t = l[0];
+  if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l);
+  if (t == "TRASAPOR" || t == "MSGAROPE")
+    return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
+           LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
+           " order by case when cuenta is null then 1 else 0 end, cons";
+  return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
+}
+
+Lugar LugarDe(ContextoProc& c, const Llave& l) {
+  Lugar lugar{"", "", l[1]};
+  const auto r = c.Consulte(SqlLugar(l));
+  if (r.ok && r.Filas() > 0) {
+    lugar.cuenta = r.EsNulo(0, 0) ? "" : SinBlancos(r.Valor(0, 0));
+    lugar.isin = r.EsNulo(0, 1) ? "" : SinBlancos(r.Valor(0, 1));
+  }
+  return lugar;
+}
+
+// A repo entry's figures against its moves; what it returned, settled or expired within what it
+// moved; no cash entry over an issue held in custody.
+const char* const kReportoQuebrado =
+    "(r.MontoTraspasado < 0 or r.MontoPendiente < 0 or r.MontoRechazado < 0 or r.MontoLiquidado < 0 or "
+    "r.MontoDevuelto < 0 or r.MontoVencido < 0 or r.MontoDevuelto + r.MontoLiquidado + r.MontoVencido > "
+    "r.MontoTraspasado or (r.EsEfectivo = 1 and exists (select 1 from marbo..CEMAENCA e where e.num_isi = r.isin)) "
+    "or exists (select 1 from custodia..DETREPORTOSCUENTA x where x.IdReporto = r.IdReporto and (x.MontoTraspasado "
+    "< 0 or x.MontoPendiente < 0 or x.MontoRechazado < 0 or x.MontoLiquidado < 0 or x.MontoDevuelto < 0 or "
+    "x.MontoVencido < 0 or x.MontoTraspasado + x.MontoPendiente + x.MontoRechazado + x.MontoLiquidado + "
+    "x.MontoDevuelto + x.MontoVencido = 0)) or exists (select 1 from (select isnull(sum(x.MontoTraspasado), 0) t, "
+    "isnull(sum(x.MontoPendiente), 0) p, isnull(sum(x.MontoLiquidado), 0) l, isnull(sum(x.MontoDevuelto), 0) d, "
+    "isnull(sum(x.MontoVencido), 0) v from custodia..DETREPORTOSCUENTA x where x.IdReporto = r.IdReporto) s where "
+    "s.t <> r.MontoTraspasado or s.p <> r.MontoPendiente or s.l <> r.MontoLiquidado or s.d <> r.MontoDevuelto or "
+    "s.v <> r.MontoVencido))";
+
+// A presented transfer whose titles no longer stand in its holder's operation as presented.
+const char* const kPresentacionQuebrada =
+    "(not exists (select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope) or exists "
+    "(select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope and not exists (select 1 "
+    "from marbo..CEMADETA d, marbo..CEMAENCA e where d.num_ope = r.num_ope and d.fec_ope = r.fec_ope and d.num_tit = "
+    "r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo and d.usu_sal is null and "
+    "d.val_fa >= r.monto and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and e.nem_dep = t.nem_dep)))";
+
+// What breaks at the key: "monto", "encabezado", "presentado"; empty when it holds.
+std::string Quiebre(ContextoProc& c, const Llave& l) {
+  const std::string& t = l[0];
+  const std::string op = LiteralSql(l[1]);
+  const auto hay = [&c](const std::string& desde) { return ExisteFila(c, desde); };
+  if (t == "CEMADETA") return hay("marbo..CEMADETA d where d.val_fa <= 0" + DelTitulo(l, "d")) ? "monto" : "";
+  if (t == "CETRADET")
+    return hay("marbo..CETRADET r where (r.monto <= 0 or exists (select 1 from marbo..CEMADETA d where d.val_fa < "
+               "r.monto" + DelTitulo(l, "d") + "))" + DelTitulo(l, "r"))
+               ? "monto"
+               : "";
+  if (t == "TRASAPOR")
+    return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
+  if (t == "MSGAROPE")
+    return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and not exists (select 1 from bursatil..MSGAROPE g "
+               "where g.num_ope = t.num_ope and g.cons = 1)")
+               ? "encabezado"
+               : "";
+  if (t == "CEMAENCA")
+    return hay("marbo..CEMADETA d where d.num_ope = " + op + " and d.fec_ope = " + Fecha(l[2]) + " and not exists "
+               "(select 1 from marbo..CEMAENCA e where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope)")
+               ? "encabezado"
+               : "";
+  if (t == "CETRADIR") {
+    const std::string operacion = " and t.num_ope = " + op + " and t.fec_ope = " + Fecha(l[2]);
+    if (hay("marbo..CETRADET t where not exists (select 1 from marbo..CETRADIR i where i.num_ope = t.num_ope and "
+            "i.fec_ope = t.fec_ope)" + operacion))
+      return "encabezado";
+    return hay("marbo..CETRADIR t where t.cod_est = '300' and " + std::string(kPresentacionQuebrada) + operacion)
+               ? "presentado"
+               : "";
+  }
+  const std::string reporto = " r.IdReporto = convert(int, " + op + ")";
+  if (!hay("custodia..REPORTOSCUENTA r where" + reporto))
+    return l[2] == "prenda" || hay("custodia..DETREPORTOSCUENTA r where" + reporto) ? "encabezado" : "";
+  return hay("custodia..REPORTOSCUENTA r where " + std::string(kReportoQuebrado) + " and" + reporto) ? "monto" : "";
+}
+
+// The first key the request leaves broken: its kind, account, ISIN and operation.
+std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
+  for (const Llave& l : tocadas) {
+    const std::string quiebre = Quiebre(c, l);
+    if (quiebre.empty()) continue;
+    const Lugar lugar = LugarDe(c, l);
+    return Llave{quiebre, lugar.cuenta, lugar.isin, lugar.operacion, l[0], l[1], l[2], l[3]};
+  }
+  return std::nullopt;
+}
+
+// Said on the data before the request; a row the request took away is found there.
+void Rehuse(ContextoProc& c, const Llave& q) {
+  Lugar lugar{q[1], q[2], q[3]};
+  if (lugar.cuenta.empty() && lugar.isin.empty()) lugar = LugarDe(c, Llave(q.begin() + 4, q.end()));
+  const std::string operacion = "operación " + SinBlancos(lugar.operacion), isin = "Isin " + lugar.isin;
+  const std::string donde = lugar.cuenta.empty()
+                                ? "la " + operacion + (lugar.isin.empty() ? "" : ", " + isin)
+                                : "la cuenta " + lugar.cuenta + ", " + (lugar.isin.empty() ? operacion : isin);
+  if (q[0] == "monto")
+    return c.Mensaje(50000, 16, "Los libros no admiten en " + donde +
+                                    " un monto de cero o negativo, ni mayor que el total que lo contiene.");
+  if (q[0] == "encabezado")
+    return c.Mensaje(50000, 16, "Los libros no admiten quitar la operación de " + donde +
+                                    " mientras tenga títulos, detalles o garantías.");
+  c.Mensaje(50000, 16, "Los títulos de " + donde + " presentados en un traspaso directo quedan en la cuenta hasta "
+                       "efectuarse o retirarse el traspaso.");
+}
+
+const char* const kSoloMovimientos =
+    "Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de custodia, que guardan "
+    "su historia.";
+
+void SinMovimiento(ContextoProc& c, const GrabeGenerico&) { c.Mensaje(50000, 16, kSoloMovimientos); }
+
+// The other columns of a title row may still be kept by hand; its face only as it stands.
+void CambioTitulo(ContextoProc& c, const GrabeGenerico& grabe) {
+  if (ArgumentoEnviado(c, "@val_fa") &&
+      !ExisteFila(c, "marbo..CEMADETA where num_ope = @num_ope and fec_ope = convert(datetime, @fec_ope) and num_tit "
+                     "= @num_tit and conse = @conse and num_cup = @num_cup and num_amo = @num_amo and val_fa = "
+                     "convert(numeric(18,2), @val_fa)"))
+    return c.Mensaje(50000, 16, kSoloMovimientos);
+  grabe();
+}
+
+}  // namespace reglas_filas_locales_cpp
+
+servidor::ReglaDatos ReglaFilasLocales() {
+  return {"filas_locales", 4, reglas_filas_locales_cpp::Vigias(), reglas_filas_locales_cpp::Quebrada,
+          reglas_filas_locales_cpp::Rehuse};
+}
+
+void FijeMantenimientoTitulos() {
+  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_alta_", "CEMADETA"), reglas_filas_locales_cpp::SinMovimiento);
+  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_baja_", "CEMADETA"), reglas_filas_locales_cpp::SinMovimiento);
+  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_cambio_", "CEMADETA"), reglas_filas_locales_cpp::CambioTitulo);
+}
+
+}  // namespace procedimientos
