@@ -75,7 +75,6 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}},
       {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
       {"custodia", "sp_Incluye_CorreosPendientes", {"REPORCTA"}},
-      {"bursatil", "sp_Alta_INSTRUCCIONES", {"REMANGAR"}},
   };
   return t;
 }
