@@ -21,7 +21,7 @@ struct Caso {
   const char* base;
   const char* login;
   const char* llamada;
-  const char* rechazo;  // the whole message of the refusal
+  const char* rechazo;  // the refusal: "2812 <name>", "229 <procedure> <database>" or "50000 <text>"
   const char* duenio;   // who runs the same call (nullptr: nobody but the administrator)
   const char* estado;   // a select on `base` that the refusal must not move, the rightful call must
 };
@@ -103,6 +103,16 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "@empresa='BOREA', @usuario='CORRBORE'",
        "229 sp_INT_ReversaVencimientos custodia", nullptr,
        "select count(*) from custodia..INT_VENCIMIENTO_PAGO"},
+      {"a notice queued to an address of no entity's", "custodia", "CORRBORE",
+       "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara='atacante@borea.example', @CorreoCopia='', "
+       "@CorreoCopiaOculta='', @TemaCorreo='Aviso', @CuerpoCorreo='x'",
+       "50000 El correo atacante@borea.example no está registrado para los avisos de la empresa del usuario CORRBORE.",
+       nullptr, "select count(*) from custodia..CORREOSPENDIENTES"},
+      {"a notice queued to another entity's address", "custodia", "CORRBORE",
+       "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara='reportos@aldeb.example', @CorreoCopia='', "
+       "@CorreoCopiaOculta='reportos@aldeb.example', @TemaCorreo='Aviso', @CuerpoCorreo='x'",
+       "50000 El correo reportos@aldeb.example no está registrado para los avisos de la empresa del usuario CORRBORE.",
+       "CORREDOR", "select count(*) from custodia..CORREOSPENDIENTES"},
       {"entry batches confirmed by the regulator", "custodia", "SUPERVIS",
        "exec custodia..sp_INT_ConfirmaLote @lote=null, @usuario='SUPERVIS'", "229 sp_INT_ConfirmaLote custodia", nullptr,
        "select count(*) from custodia..INT_LOTE where estado_lot = 'A'"},
@@ -112,9 +122,10 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
     const std::string antes = Fila(k.base, k.estado);
     const std::string rechazo = k.rechazo;
     const std::string esperado =
-        rechazo.rfind("2812 ", 0) == 0
-            ? NoExiste(rechazo.substr(5))
-            : Negado(rechazo.substr(4, rechazo.find(' ', 4) - 4), rechazo.substr(rechazo.find(' ', 4) + 1));
+        rechazo.rfind("2812 ", 0) == 0    ? NoExiste(rechazo.substr(5))
+        : rechazo.rfind("50000 ", 0) == 0 ? rechazo.substr(6) + "\n"
+                                          : Negado(rechazo.substr(4, rechazo.find(' ', 4) - 4),
+                                                   rechazo.substr(rechazo.find(' ', 4) + 1));
     const auto r = EjecuteComo(k.login, k.base, k.llamada);
     EXPECT_EQ(Errores(r), esperado);
     EXPECT_EQ(r.Resultado(), nullptr);
