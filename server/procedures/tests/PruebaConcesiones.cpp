@@ -80,8 +80,8 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "exec custodia..sp_cambio_ACC_MOVIMIENTO @movimiento=1, @cantidad=1", "2812 custodia..sp_cambio_ACC_MOVIMIENTO",
        nullptr, "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},
       {"a meeting opened in an issuer's name", "custodia", "CORRBORE",
-       "exec custodia..sp_alta_AES_ASAMBLEA_ACCIONISTA @asamblea=90, @emisor='ALIMS', @fecha_asamblea='20261220'",
-       "2812 custodia..sp_alta_AES_ASAMBLEA_ACCIONISTA", nullptr,
+       "exec custodia..sp_alta_AES_ASAMBLEA_ACCIONIST @asamblea=90, @emisor='ALIMS', @fecha_asamblea='20261220'",
+       "2812 custodia..sp_alta_AES_ASAMBLEA_ACCIONIST", nullptr,
        "select count(*) from custodia..AES_ASAMBLEA_ACCIONISTA"},
       {"an issuer's event beneficiary by a broker, who has not the screen", "custodia", "CORRBORE",
        "exec custodia..sp_cambio_AES_SUCESO_BENEFICIA @asamblea=4, @suceso=1, @num_acc='A000000006', "
