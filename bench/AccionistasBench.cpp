@@ -84,12 +84,7 @@ void Sentencias(int serie, int i) {
 void ImportacionAccionistas(benchmark::State& estado) {
   static QTemporaryDir carpeta;
   static const bool preparada = [] {
-    bench::PrepareDemo(carpeta, "select 1\ngo\n", "register");
-    if (!ModUtil::AbraSesion(QStringLiteral("(local)"), QStringLiteral("EMIALIM"),
-                             Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()), QStringLiteral("PC1"),
-                             QStringLiteral("custodia"), QStringLiteral("ALIMS"), QStringLiteral("VORTA")))
-      throw std::runtime_error("bench login failed");
-    gLineaComandos = QStringLiteral("-uEMIALIM -tALIMS -eALIMS -iEMISO");
+    bench::PrepareDemo(carpeta, "select 1\ngo\n", "register", bench::kEmisorAlims);
     return true;
   }();
   benchmark::DoNotOptimize(preparada);

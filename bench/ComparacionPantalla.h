@@ -72,23 +72,35 @@ inline void Compare(benchmark::State& estado, const std::function<int()>& pantal
       estado, [&] { benchmark::DoNotOptimize(pantalla()); }, [&] { benchmark::DoNotOptimize(simple()); });
 }
 
-// The exchange's supervisor logged in on the demo server, as the program's command line gives it.
-inline void IngreseSupervisor() {
-  if (!ModUtil::AbraSesion(QStringLiteral("(local)"), QStringLiteral("SUPERVIS"),
-                           Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()), QStringLiteral("PC1"),
-                           QStringLiteral("custodia"), QStringLiteral("SUREG"), QStringLiteral("VORTA")))
+// A demo login and what the program's command line gives for it.
+struct Ingreso {
+  const char* usuario;
+  const char* empresa;
+  const char* tipo;
+};
+// The depository's operator, the regulator's supervisor and ALIMS's register keeper.
+constexpr Ingreso kOperador{"OPERADOR", "KTL", "BOLSA"};
+constexpr Ingreso kSupervisor{"SUPERVIS", "SUREG", "REGUL"};
+constexpr Ingreso kEmisorAlims{"EMIALIM", "ALIMS", "EMISO"};
+
+// `quien` logged in on the demo server, as the program's command line gives it.
+inline void Ingrese(const Ingreso& quien) {
+  const QString usuario = QLatin1String(quien.usuario), empresa = QLatin1String(quien.empresa);
+  if (!ModUtil::AbraSesion(QStringLiteral("(local)"), usuario, Sistemas::ClaveServidor(ServidorDemo::ClaveDemo()),
+                           QStringLiteral("PC1"), QStringLiteral("custodia"), empresa, QStringLiteral("VORTA")))
     throw std::runtime_error("bench login failed");
-  gLineaComandos = QStringLiteral("-uSUPERVIS -tSUREG -eSUREG -iREGUL");
+  gLineaComandos = QStringLiteral("-u") + usuario + QStringLiteral(" -t") + empresa + QStringLiteral(" -e") + empresa +
+                   QStringLiteral(" -i") + QLatin1String(quien.tipo);
 }
 
 // The demo data installed in `carpeta`, `guion` run over it ("bench <que> failed" when it is
-// refused), and the exchange's supervisor logged in.
-inline void PrepareDemo(const QTemporaryDir& carpeta, const std::string& guion, const char* que) {
+// refused), and `quien`, a login that holds the job measured, logged in.
+inline void PrepareDemo(const QTemporaryDir& carpeta, const std::string& guion, const char* que, const Ingreso& quien) {
   if (!ServidorDemo::Instale(carpeta.path()).isEmpty()) throw std::runtime_error("demo data failed");
   auto srv = servidor::Servidor::Abra(carpeta.path().toStdString());
   auto r = srv->EjecuteTextoGuion(guion);
   if (!r.Ok()) throw std::runtime_error(std::string("bench ") + que + " failed: " + r.mensajes.at(0).texto);
-  IngreseSupervisor();
+  Ingrese(quien);
 }
 
 }  // namespace bench

@@ -38,7 +38,7 @@ struct Datos {
             << "', '20261124', " << 1000 + i % 977 << ".00, 950.00, 400.00, 100.00, 0.00)\n";
     }
     guion << "go\n";
-    bench::PrepareDemo(carpeta, guion.str(), "positions");
+    bench::PrepareDemo(carpeta, guion.str(), "positions", bench::kSupervisor);
   }
 };
 

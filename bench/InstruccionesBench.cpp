@@ -55,7 +55,7 @@ struct Datos {
               << i << ", 'TK" << i << "')\n";
     }
     guion << "go\n";
-    bench::PrepareDemo(carpeta, guion.str(), "instructions");
+    bench::PrepareDemo(carpeta, guion.str(), "instructions", bench::kSupervisor);
   }
 };
 

@@ -76,8 +76,7 @@ struct Datos {
     for (int d = 0; d < 10; ++d) guion << "insert into marbo..DIGITOS values ('" << d << "')\n";
     guion << "go\n";
     for (int potencia : {3, 5, 6}) guion << TenenciasGrandes(potencia);
-    bench::PrepareDemo(carpeta, guion.str(), "holdings");
-    gLineaComandos = QStringLiteral("-uOPERADOR -tKTL -eKTL -iBOLSA");
+    bench::PrepareDemo(carpeta, guion.str(), "holdings", bench::kOperador);
     gSiglaEmpresa = QStringLiteral("KTL");
   }
 };

@@ -46,8 +46,7 @@ struct Datos {
             << ", 1000.00, '20281214', 'S', null, '0', '000')\n";
     }
     guion << "go\n";
-    bench::PrepareDemo(carpeta, guion.str(), "typed titles");
-    gLineaComandos = QStringLiteral("-uSUPERVIS -tKTL -eKTL -iBOLSA");
+    bench::PrepareDemo(carpeta, guion.str(), "typed titles", bench::kOperador);
   }
 };
 

@@ -43,8 +43,7 @@ struct Datos {
       }
     }
     guion << "go\n";
-    bench::PrepareDemo(carpeta, guion.str(), "ISIN holdings");
-    gLineaComandos = QStringLiteral("-uSUPERVIS -tKTL -eKTL -iBOLSA");
+    bench::PrepareDemo(carpeta, guion.str(), "ISIN holdings", bench::kOperador);
     gSiglaEmpresa = QStringLiteral("KTL");
   }
 };

@@ -249,6 +249,7 @@ class ContextoProc {
   ContextoProc(Sesion& s, std::string base, std::string nombre) : sesion_(s), base_(std::move(base)), nombre_(std::move(nombre)) {}
   Sesion& sesion_;
   std::string base_, nombre_;
+  std::string llamado_;  // the name as the caller wrote it ("marbo..sp_x" or "sp_x"), for 2812
   std::vector<ParametroProc> parametros_;
   std::map<std::string, Valor> variables_;  // lower-case "@x" -> value
   bool fallo_ = false;

@@ -1469,11 +1469,10 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const Procedimiento* p = BusqueProcedimiento(base, sc.objeto);
   if (!p && !sc.baseExplicita && dialecto::Minusculas(sc.objeto).rfind("sp_", 0) == 0)
     p = BusqueProcedimiento("master", sc.objeto);
-  if (!p) {
-    std::string nombre = sc.baseExplicita ? sc.base + ".." + sc.objeto : sc.objeto;
-    throw ErrorSql(MensajeProcedimientoNoExiste(nombre));
-  }
+  std::string llamado = sc.baseExplicita ? sc.base + ".." + sc.objeto : sc.objeto;
+  if (!p) throw ErrorSql(MensajeProcedimientoNoExiste(llamado));
   ContextoProc ctx(s_, p->base, p->nombre);
+  ctx.llamado_ = std::move(llamado);
   ctx.parametros_ = p->parametros;
   // arguments: positional first, then by name; the declared defaults for the rest
   std::vector<bool> dado(p->parametros.size(), false);

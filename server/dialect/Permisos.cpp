@@ -29,4 +29,9 @@ std::string TextoPermisoNegado(const std::string& sentencia, const std::string& 
   return sentencia + " permission denied on object '" + tabla + "', database '" + base + "', owner 'dbo'.";
 }
 
+std::string TextoEjecucionNegada(const std::string& procedimiento, const std::string& base) {
+  return "The EXECUTE permission was denied on the object '" + procedimiento + "', database '" + base +
+         "', schema 'dbo'.";
+}
+
 }  // namespace servidor::dialecto

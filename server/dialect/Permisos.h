@@ -24,4 +24,7 @@ const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
 // The text of message 229 for a statement refused on a table.
 std::string TextoPermisoNegado(const std::string& sentencia, const std::string& tabla, const std::string& base);
 
+// The text of message 229 for a procedure run without the grant of EXECUTE.
+std::string TextoEjecucionNegada(const std::string& procedimiento, const std::string& base);
+
 }  // namespace servidor::dialecto

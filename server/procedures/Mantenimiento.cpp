@@ -271,7 +271,19 @@ ReglaMantenimiento ReglaDe(const std::string& base, const std::string& nombre) {
   return it == Reglas().end() ? ReglaMantenimiento() : it->second;
 }
 
+// Each maintenance name ("base..sp_alta_x" in lower case) and its table.
+std::mutex tablasMutex;
+std::map<std::string, std::string>& TablasPorNombre() {
+  static std::map<std::string, std::string> tablas;
+  return tablas;
+}
+void AnoteNombre(const std::string& base, const std::string& nombre, const std::string& tabla) {
+  std::lock_guard<std::mutex> l(tablasMutex);
+  TablasPorNombre()[servidor::dialecto::Minusculas(base + ".." + nombre)] = tabla;
+}
+
 void Registre(const std::string& nombre, const std::shared_ptr<const TablaMantenimiento>& t, Accion a) {
+  AnoteNombre(t->base, nombre, t->nombre);
   if (servidor::ExisteProcedimiento(t->base, nombre)) return;  // a screen's own procedure
   servidor::RegistreProcedimiento(t->base, nombre, Parametros(*t),
                                   [t, a, nombre](ContextoProc& c) {
@@ -293,6 +305,13 @@ void Registre(const std::string& nombre, const std::shared_ptr<const TablaManten
 
 bool ArgumentoEnviado(const servidor::ContextoProc& c, const std::string& nombre) {
   return mantenimiento_cpp::Enviado(c.Arg(nombre));
+}
+
+std::string TablaDeMantenimiento(const std::string& base, const std::string& nombre) {
+  std::lock_guard<std::mutex> l(mantenimiento_cpp::tablasMutex);
+  const auto& tablas = mantenimiento_cpp::TablasPorNombre();
+  const auto it = tablas.find(servidor::dialecto::Minusculas(base + ".." + nombre));
+  return it == tablas.end() ? std::string() : it->second;
 }
 
 void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla) {

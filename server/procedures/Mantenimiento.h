@@ -31,4 +31,9 @@ bool ArgumentoEnviado(const servidor::ContextoProc& c, const std::string& nombre
 // Registers the three procedures of every keyed table of the server's databases.
 void RegistreMantenimientoGenerico(servidor::Servidor& srv);
 
+// The keyed table of `base` whose maintenance procedure `nombre` is (by the 30-character rule or
+// an alias, without regard to case), whether a screen's own procedure or the generic one stands
+// under that name; empty when it is none.
+std::string TablaDeMantenimiento(const std::string& base, const std::string& nombre);
+
 }  // namespace procedimientos

@@ -9,6 +9,7 @@
 
 #include "server/dialect/Lexico.h"
 #include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/Concesiones.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 
@@ -89,8 +90,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_acc_informemovemisor", {{{"@emisor", P::Emisor}, {"@puesto", P::Nada}}, kLeeRegulador}},
       {"custodia..sp_aes_informeaccdividendo", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
       {"custodia..sp_aes_informeaccasamblea", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
-      // repurchase guarantees: the account the contribution leaves
-      {"bursatil..sp_alta_instrucciones", {{{"@cuenta_larga", P::Cuenta}, {"@cuenta_custodia", P::Cuenta}}}},
+      // repurchase guarantees: the account the contribution leaves; the trust sends any participant's
+      {"bursatil..sp_alta_instrucciones", {{{"@cuenta_larga", P::Cuenta}, {"@cuenta_custodia", P::Cuenta}}, kFideicomiso}},
       // repo in account: the entry's own account; the trust reads and decides every entry
       {"custodia..sp_trasladorecompracuenta", {{{"@cuenta", P::Cuenta}}}},
       {"custodia..sp_devolucionrecompracuenta", {{{"@cuenta", P::Cuenta}}}},
@@ -342,6 +343,7 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
 bool VerifiquePertenencia(servidor::ContextoProc& c) {
   namespace pc = pertenencia_cpp;
   if (servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa")) return true;  // the administrator
+  if (!VerifiqueConcesion(c)) return false;
   std::vector<std::pair<std::string, Pertenece>> checados;
   for (const auto& par : c.parametros_) {
     const Pertenece p = ClaseDeArgumento(c.Base(), c.Nombre(), par.nombre);

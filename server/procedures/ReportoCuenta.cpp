@@ -664,7 +664,29 @@ void Devuelva(ContextoProc& c) {
   c.Devuelva({"error"}, {{"0"}});
 }
 
+// A notice goes only to addresses kept for the entities' notices: the login's own company's, or
+// any entity's for the depository and the approving entity (who register for others).
+bool DireccionesRegistradas(ContextoProc& c) {
+  const std::string login = LoginSesion(c);
+  if (login == "SA") return true;
+  for (const char* argumento : {"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta"}) {
+    const std::string direccion = SinBlancos(TextoArgumento(c, argumento));
+    if (direccion.empty()) continue;
+    if (ExisteFila(c, "seguridad..SEUSUARI u, custodia..CORREOSREPORTOCUENTA k where upper(u.cod_usu) = " +
+                          LiteralSql(login) + " and rtrim(k.Correo) = " + LiteralSql(direccion) +
+                          " and (k.Entidad = u.nemo_emp or exists (select 1 from seguridad..SEMPRESA e where "
+                          "e.nemo_emp = u.nemo_emp and e.tip_emp = 'BOLSA') or u.nemo_emp = (select max(DescriptorEnum) "
+                          "from custodia..INTER_DESCRIPTORES where Category = 34 and DescriptorId = '1'))"))
+      continue;
+    c.Mensaje(50000, 16, "El correo " + direccion + " no está registrado para los avisos de la empresa del usuario " +
+                             login + ".");
+    return false;
+  }
+  return true;
+}
+
 void EncoleCorreo(ContextoProc& c) {
+  if (!DireccionesRegistradas(c)) return;
   c.FijeVariable("@_id", servidor::Valor::DeTexto(Siguiente(c, "IdCorreo", "CORREOSPENDIENTES")));
   if (!c.Ejecute("insert into CORREOSPENDIENTES (IdCorreo, FechaRegistro, CorreoPara, CorreoCopia, CorreoCopiaOculta, "
                  "TemaCorreo, CuerpoCorreo) values (convert(int, @_id), getdate(), @CorreoPara, @CorreoCopia, "

@@ -107,11 +107,11 @@ TEST_F(Pertenencia, UnParticipanteSoloActuaSobreLoSuyo) {
         "@pue_com='ALDEB', @suc_com='ALDEB', @vendido=2000.00, @anterior='000112', @est_asi='A'"},
        "CORRBORE", "no puede actuar sobre el depositante ALDEB", "CORREDOR",
        "select count(*) from custodia..INT_DENOMINACIONES_TMP"},
-      {"an issuer's event beneficiary changed by a broker", "custodia",
+      {"an issuer's event beneficiary changed by another issuer", "custodia",
        {"execute custodia..sp_cambio_AES_SUCESO_BENEFICIA @asamblea=4, @suceso=1, @num_acc='A000000006', "
         "@nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='631', @cod_custodio=1, @num_cuenta='71235', "
         "@instrumento='ACOM', @emision='ALIMS', @aumento_ceb=1"},
-       "CORREDOR", "no puede actuar sobre la asamblea 4 de otro emisor", "EMIALIM",
+       "SAFIHOR", "no puede actuar sobre la asamblea 4 de otro emisor", "EMIALIM",
        "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000006'"},
       {"a guarantee from another participant's account", "bursatil",
        {"exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', 'TP', "

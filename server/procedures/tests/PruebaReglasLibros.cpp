@@ -103,9 +103,11 @@ TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
   const std::string historia = Marbo("select count(*) from CEHISENC where num_ope = '202601207805'");
   EXPECT_EQ(Llame("marbo", traspase("202601207805", "505")), kExcede);
   const std::string marcas = "update CEMADETA set usu_mar = 'CORREDOR' where num_ope = '202601207805'";
+  // The generic change of a title is no participant's: only the administrator reaches it.
   const struct {
     const char* caso;
     std::string sql;
+    bool administrador = false;
   } rehusadas[] = {
       {"the marked title to another account",
        "exec marbo..sp_CUST_traspaso_cta_cus @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'CETRASPA', "
@@ -118,12 +120,19 @@ TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
            "@sistema = 'VORTA', @empresa = 'ALDEB'"},
       {"the generic change of the title's account",
        "exec marbo..sp_cambio_CEMADETA @num_ope = '202601207805', @fec_ope = '" + fecha + "', @num_tit = "
-           "'000000780501', @conse = 1, @num_cup = '000000000000', @num_amo = '000000000000', @cod_sub = '000'"},
+           "'000000780501', @conse = 1, @num_cup = '000000000000', @num_amo = '000000000000', @cod_sub = '000'",
+       true},
   };
   for (const auto& k : rehusadas) {
     SCOPED_TRACE(k.caso);
     Ejecute("marbo", marcas);
-    EXPECT_EQ(Llame("marbo", k.sql), kExcede);
+    if (k.administrador) {
+      EXPECT_EQ(Llame("marbo", k.sql), "!Could not find stored procedure 'marbo..sp_cambio_CEMADETA'.");
+      const std::string errores = Errores(Ejecute("marbo", k.sql));
+      EXPECT_EQ("!" + errores.substr(0, errores.find_last_not_of('\n') + 1), kExcede);
+    } else {
+      EXPECT_EQ(Llame("marbo", k.sql), kExcede);
+    }
     Ejecute("marbo", "update CEMADETA set usu_mar = null where num_ope = '202601207805'");
     EXPECT_EQ(donde("202601207805"), "000505CUSLI100000.00");
     EXPECT_EQ(Marbo("select count(*) from CEMADETA where usu_sal is not null and num_ope = '202601207805'"), "0");

@@ -1,0 +1,95 @@
+// The grants of procedures (see Concesiones.h): which screens' holders run what.
+#include "server/procedures/Concesiones.h"
+
+#include "server/dialect/Errores.h"
+#include "server/dialect/Lexico.h"
+#include "server/dialect/Permisos.h"
+#include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace concesiones_cpp {
+
+using servidor::ContextoProc;
+
+const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& base, const std::string& objeto) {
+  for (const Concesion& k : tabla)
+    if (servidor::dialecto::IgualesSinCaso(k.base, base) && servidor::dialecto::IgualesSinCaso(k.objeto, objeto))
+      return &k;
+  return nullptr;
+}
+
+// Whether the login, active, holds one of the screens in a profile of any system; or, for a step
+// of the depository's, is one of its users.
+bool TieneDerecho(ContextoProc& c, const Concesion& k) {
+  const std::string usuario = "u.cod_usu = " + LiteralSql(LoginSesion(c)) + " and u.est_usu = 'A'";
+  if (k.soloBolsa)
+    return ExisteFila(c, "seguridad..SEUSUARI u, seguridad..SEMPRESA e where " + usuario +
+                             " and e.nemo_emp = u.nemo_emp and e.nemo_suc = u.nemo_suc and e.tip_emp = 'BOLSA'");
+  std::string pantallas;
+  for (const char* p : k.pantallas) pantallas += (pantallas.empty() ? "" : ", ") + LiteralSql(p);
+  return !pantallas.empty() &&
+         ExisteFila(c, "seguridad..SEUSUARI u, seguridad..SEUSSIPE s, seguridad..SEPERPRO p where " + usuario +
+                           " and s.cod_usu = u.cod_usu and p.nemo_sis = s.nemo_sis and p.nemo_per = s.nemo_per and "
+                           "p.nom_pro in (" + pantallas + ")");
+}
+
+bool Niegue(ContextoProc& c) {
+  c.Mensaje(229, 14, servidor::dialecto::TextoEjecucionNegada(c.Nombre(), c.Base()));
+  return false;
+}
+
+}  // namespace concesiones_cpp
+
+const std::vector<Concesion>& ConcesionesTablas() {
+  static const std::vector<Concesion> t = {
+      {"custodia", "INT_INSTRUCCION", {"CIMAINST"}},
+      {"custodia", "INT_CUSTODIA", {"CIMAOPCU"}},
+      {"custodia", "INT_OPERACION_VENTA", {"CIMAOPPE"}},
+      {"custodia", "INT_ANOTACION", {"CIMAANOT"}},
+      {"custodia", "INT_ANOTACION_CUSTODIA", {"CIMAANOT"}},
+      {"custodia", "INT_MOVIMIENTO_ANOTACION", {"CIMAMOAN"}},
+      {"custodia", "INT_MOV_ANOTACION_CUPON", {"CIMAMOAN"}},
+      {"custodia", "INT_MOV_ANOTACION_CUSTODIA", {"CIMAMOAN"}},
+      {"custodia", "INT_MOV_ANOTACION_TITULO", {"CIMAMOAN"}},
+      {"custodia", "INT_LOTE", {"CIMAVALO"}},
+      {"custodia", "INT_LOTE_VALOR", {"CIMAVALO"}},
+      {"custodia", "INT_TMP_TITULO", {"CIMAVALO"}},
+      {"custodia", "INT_TRASPASO_DIRECTO", {"CIMATRDI"}},
+      {"custodia", "INT_DETALLE_TRASPASO_INT", {"CIMATRDI"}},
+      {"custodia", "INT_DETALLE_TRASPASO_REG", {"CIMATRDI"}},
+      {"custodia", "INT_CLIENTE_RECIBO_INT", {"CIMATRDI"}},
+      {"custodia", "INT_CLIENTE_RECIBO_REG", {"CIMATRDI"}},
+      {"custodia", "AES_SUCESO_BENEFICIARIO", {"CIMADESF"}},
+      {"marbo", "CACCIONI", {"CIMAACCI"}},
+      {"marbo", "CACCIEMI", {"CIMAACCI"}},
+      {"marbo", "CEOPENDI", {"CEMODPEN"}},
+  };
+  return t;
+}
+
+const std::vector<Concesion>& ConcesionesPasos() {
+  static const std::vector<Concesion> t = {
+      {"marbo", "sp_ACC_ConfirmeAccionista", {}, true},
+      {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
+      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}},
+      {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
+      {"custodia", "sp_Incluye_CorreosPendientes", {"REPORCTA"}},
+  };
+  return t;
+}
+
+bool VerifiqueConcesion(servidor::ContextoProc& c) {
+  namespace cc = concesiones_cpp;
+  if (const Concesion* paso = cc::Busque(ConcesionesPasos(), c.Base(), c.Nombre()))
+    return cc::TieneDerecho(c, *paso) || cc::Niegue(c);
+  const std::string tabla = TablaDeMantenimiento(c.Base(), c.Nombre());
+  if (tabla.empty()) return true;
+  if (const Concesion* mantenida = cc::Busque(ConcesionesTablas(), c.Base(), tabla))
+    return cc::TieneDerecho(c, *mantenida) || cc::Niegue(c);
+  const servidor::MensajeSql m = servidor::MensajeProcedimientoNoExiste(c.llamado_.empty() ? c.Nombre() : c.llamado_);
+  c.Mensaje(m.numero, m.severidad, m.texto, m.estado);
+  return false;
+}
+
+}  // namespace procedimientos

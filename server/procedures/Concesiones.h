@@ -1,0 +1,33 @@
+// Which logins may run a procedure at all, before whose rows it names is looked at: the grants a
+// real server of these programs would hold. A maintenance procedure (sp_alta_/sp_cambio_/sp_baja_
+// of a keyed table) runs for a login whose profile opens a screen that maintains its table (the
+// menu codes of seguridad..SEPERPRO); one of a table no screen maintains is unknown to every login
+// but the administrator (2812). A step of a screen runs for a login whose profile opens that
+// screen, a step of the depository's for its logins only; a refusal is the server's own for a
+// missing EXECUTE grant (229). Everything in one table, Concesiones.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/Servidor.h"
+
+namespace procedimientos {
+
+// The screens (menu codes) whose holders run a procedure; none and `soloBolsa`: the depository's
+// logins alone.
+struct Concesion {
+  const char* base;
+  const char* objeto;  // a table (every maintenance procedure of it) or a procedure
+  std::vector<const char*> pantallas;
+  bool soloBolsa = false;
+};
+
+// The grants: the tables the screens maintain, then the steps.
+const std::vector<Concesion>& ConcesionesTablas();
+const std::vector<Concesion>& ConcesionesPasos();
+
+// The dispatcher's first check of a client's call: false when refused, its message raised.
+bool VerifiqueConcesion(servidor::ContextoProc& c);
+
+}  // namespace procedimientos

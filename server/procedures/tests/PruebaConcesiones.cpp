@@ -1,0 +1,203 @@
+// The grants of procedures on the demo data: a maintenance procedure of a table no screen
+// maintains is unknown to every login but the administrator (2812); one of a screen's table, and
+// a screen's step, run for the holders of that screen, a step of the depository's for its users
+// alone (229 otherwise); the refused call leaves the rows as they were and the rightful login's
+// same act goes through. The trust sends a contribution and the regulator names any depositant
+// where their screens give them that.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "server/Funciones.h"
+#include "server/procedures/Concesiones.h"
+#include "server/procedures/Mantenimiento.h"
+
+namespace {
+
+struct Caso {
+  const char* nombre;
+  const char* base;
+  const char* login;
+  const char* llamada;
+  const char* rechazo;  // the refusal: "2812 <name>", "229 <procedure> <database>" or "50000 <text>"
+  const char* duenio;   // who runs the same call (nullptr: nobody but the administrator)
+  const char* estado;   // a select on `base` that the refusal must not move, the rightful call must
+};
+
+std::string NoExiste(const std::string& nombre) { return "Could not find stored procedure '" + nombre + "'.\n"; }
+std::string Negado(const std::string& proc, const std::string& base) {
+  return "The EXECUTE permission was denied on the object '" + proc + "', database '" + base + "', schema 'dbo'.\n";
+}
+
+class Concesiones : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+};
+
+TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
+  const std::vector<Caso> casos = {
+      {"BOREA made the exchange", "seguridad", "CORRBORE",
+       "exec seguridad..sp_cambio_SEMPRESA @nemo_emp='BOREA', @nemo_suc='BOREA', @tip_emp='BOLSA'",
+       "2812 seguridad..sp_cambio_SEMPRESA", nullptr,
+       "select tip_emp from seguridad..SEMPRESA where nemo_emp = 'BOREA'"},
+      {"the depository's settings by a generic change, by its own login", "seguridad", "DIRECTOR",
+       "exec seguridad..sp_cambio_SEMPRESA @nemo_emp='BOREA', @nemo_suc='BOREA', @tip_emp='BOLSA'",
+       "2812 seguridad..sp_cambio_SEMPRESA", nullptr,
+       "select tip_emp from seguridad..SEMPRESA where nemo_emp = 'BOREA'"},
+      {"the direction's profile taken", "seguridad", "CORRBORE",
+       "exec seguridad..sp_cambio_SEUSSIPE @cod_usu='CORRBORE', @nemo_sis='VORTA', @nemo_per='CEDIR'",
+       "2812 seguridad..sp_cambio_SEUSSIPE", nullptr,
+       "select nemo_per from seguridad..SEUSSIPE where cod_usu = 'CORRBORE'"},
+      {"BOREA made the trust", "custodia", "CORRBORE",
+       "exec custodia..sp_cambio_INTER_DESCRIPTORES @Category=34, @DescriptorId='1', @DescriptorEnum='BOREA'",
+       "2812 custodia..sp_cambio_INTER_DESCRIPTORES", nullptr,
+       "select DescriptorEnum from custodia..INTER_DESCRIPTORES where Category = 34"},
+      {"a custody's pledge freed", "marbo", "CORRBORE",
+       "exec marbo..sp_cambio_CECUSTOD @nem_cus='QVD', @sub_cus='GARDE', @pig_dep='N'",
+       "2812 marbo..sp_cambio_CECUSTOD", nullptr,
+       "select pig_dep from marbo..CECUSTOD where nem_cus = 'QVD' and sub_cus = 'GARDE'"},
+      {"another's repo balance, named as the caller wrote it", "custodia", "CORRBORE",
+       "exec sp_cambio_SALDOREPORTOCUENTA @Id=4, @SaldoDisponible=999999.99",
+       "2812 sp_cambio_SALDOREPORTOCUENTA", nullptr,
+       "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
+      {"another's waiting contribution deleted", "custodia", "CORRBORE",
+       "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle=1002", "2812 custodia..sp_baja_DETREPORTOSCUENTA", nullptr,
+       "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
+      {"own collateral released without the trust", "custodia", "CORREDOR",
+       "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto=111, @MontoDevuelto=10000",
+       "2812 custodia..sp_cambio_REPORTOSCUENTA", nullptr,
+       "select MontoDevuelto from custodia..REPORTOSCUENTA where IdReporto = 111"},
+      {"another's loan changed", "estandar", "CORRBORE",
+       "exec estandar..sp_cambio_MEPREOPE @num_ope='0000012346', @val_fa=1.00", "2812 estandar..sp_cambio_MEPREOPE",
+       nullptr, "select count(*) from estandar..MEPREOPE where num_ope = '0000012346' and val_fa = 1"},
+      {"an operation presented taken", "marbo", "CORRBORE",
+       "exec marbo..sp_cambio_CEMAENCA @num_ope='202601207804', @nem_suc='BOREA'", "2812 marbo..sp_cambio_CEMAENCA",
+       nullptr, "select nem_dep, nem_suc from marbo..CEMAENCA where num_ope = '202601207804'"},
+      {"an issuer's book entry changed", "custodia", "CORRBORE",
+       "exec custodia..sp_cambio_ACC_MOVIMIENTO @movimiento=1, @cantidad=1", "2812 custodia..sp_cambio_ACC_MOVIMIENTO",
+       nullptr, "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},
+      {"a meeting opened in an issuer's name", "custodia", "CORRBORE",
+       "exec custodia..sp_alta_AES_ASAMBLEA_ACCIONIST @asamblea=90, @emisor='ALIMS', @fecha_asamblea='20261220'",
+       "2812 custodia..sp_alta_AES_ASAMBLEA_ACCIONIST", nullptr,
+       "select count(*) from custodia..AES_ASAMBLEA_ACCIONISTA"},
+      {"an issuer's event beneficiary by a broker, who has not the screen", "custodia", "CORRBORE",
+       "exec custodia..sp_cambio_AES_SUCESO_BENEFICIA @asamblea=4, @suceso=1, @num_acc='A000000006', "
+       "@nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='631', @cod_custodio=1, @num_cuenta='71235', "
+       "@instrumento='ACOM', @emision='ALIMS', @aumento_ceb=1",
+       "229 sp_cambio_AES_SUCESO_BENEFICIA custodia", "EMIALIM",
+       "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000006'"},
+      {"a holder confirmed by a broker", "marbo", "CORRBORE",
+       "exec marbo..sp_ACC_ConfirmeAccionista @accionista='A000000055', @sistema='VORTA', @cod_pro='CIMAACCI', "
+       "@nem_emp='BOREA', @usuario='CORRBORE'",
+       "229 sp_ACC_ConfirmeAccionista marbo", "DIRECTOR",
+       "select estado from marbo..CACCIONI where num_acc = 'A000000055'"},
+      {"a holder confirmed by an issuer that holds the register's screen", "marbo", "EMIALIM",
+       "exec marbo..sp_ACC_ConfirmeAccionista @accionista='A000000055'", "229 sp_ACC_ConfirmeAccionista marbo", nullptr,
+       "select estado from marbo..CACCIONI where num_acc = 'A000000055'"},
+      {"a distributed maturity reversed by a broker", "custodia", "CORRBORE",
+       "exec custodia..sp_INT_ReversaVencimientos @emisor='TESUS', @instrumento='tbill', @serie='USTESU016290', "
+       "@fecha_vencimiento='20261210', @nueva_fecha_pago='20261211', @proceso='CIMAREVE', @sistema='VORTA', "
+       "@empresa='BOREA', @usuario='CORRBORE'",
+       "229 sp_INT_ReversaVencimientos custodia", nullptr,
+       "select count(*) from custodia..INT_VENCIMIENTO_PAGO"},
+      {"a notice queued to an address of no entity's", "custodia", "CORRBORE",
+       "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara='atacante@borea.example', @CorreoCopia='', "
+       "@CorreoCopiaOculta='', @TemaCorreo='Aviso', @CuerpoCorreo='x'",
+       "50000 El correo atacante@borea.example no está registrado para los avisos de la empresa del usuario CORRBORE.",
+       nullptr, "select count(*) from custodia..CORREOSPENDIENTES"},
+      {"a notice queued to another entity's address", "custodia", "CORRBORE",
+       "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara='reportos@aldeb.example', @CorreoCopia='', "
+       "@CorreoCopiaOculta='reportos@aldeb.example', @TemaCorreo='Aviso', @CuerpoCorreo='x'",
+       "50000 El correo reportos@aldeb.example no está registrado para los avisos de la empresa del usuario CORRBORE.",
+       "CORREDOR", "select count(*) from custodia..CORREOSPENDIENTES"},
+      {"entry batches confirmed by the regulator", "custodia", "SUPERVIS",
+       "exec custodia..sp_INT_ConfirmaLote @lote=null, @usuario='SUPERVIS'", "229 sp_INT_ConfirmaLote custodia", nullptr,
+       "select count(*) from custodia..INT_LOTE where estado_lot = 'A'"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const std::string rechazo = k.rechazo;
+    const std::string esperado =
+        rechazo.rfind("2812 ", 0) == 0    ? NoExiste(rechazo.substr(5))
+        : rechazo.rfind("50000 ", 0) == 0 ? rechazo.substr(6) + "\n"
+                                          : Negado(rechazo.substr(4, rechazo.find(' ', 4) - 4),
+                                                   rechazo.substr(rechazo.find(' ', 4) + 1));
+    const auto r = EjecuteComo(k.login, k.base, k.llamada);
+    EXPECT_EQ(Errores(r), esperado);
+    EXPECT_EQ(r.Resultado(), nullptr);
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    if (!k.duenio) continue;
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
+// The administrator keeps every maintenance procedure; the holders of a screen run its table's.
+TEST_F(Concesiones, ElAdministradorYLosDeLaPantallaMantienen) {
+  const std::string alta = "exec custodia..sp_alta_INT_CONTRAPARTE @contraparte='CTP-CONC', @nombre='Contraparte'";
+  EXPECT_EQ(Errores(Ejecute("custodia", alta)), "");
+  EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", alta)), NoExiste("custodia..sp_alta_INT_CONTRAPARTE"));
+  // a maintenance name of a table a screen maintains is known by every spelling of it
+  EXPECT_EQ(procedimientos::TablaDeMantenimiento("custodia", "SP_CAMBIO_INT_DETALLE_TRA_INT"), "INT_DETALLE_TRASPASO_INT");
+  EXPECT_EQ(procedimientos::TablaDeMantenimiento("marbo", "sp_Baja_CEOPENDI"), "CEOPENDI");
+  EXPECT_EQ(procedimientos::TablaDeMantenimiento("marbo", "sp_CUST_consulta_operacion"), "");
+  const std::string baja = "exec custodia..sp_baja_INT_OPERACION_VENTA @venta='NOHAY'";
+  EXPECT_EQ(Errores(EjecuteComo("EMIALIM", "custodia", baja)), Negado("sp_baja_INT_OPERACION_VENTA", "custodia"));
+  EXPECT_NE(Errores(EjecuteComo("CORREDOR", "custodia", baja)).find("no existe en INT_OPERACION_VENTA"), std::string::npos);
+}
+
+// Every screen the table grants is a menu item of some profile, and every table a maintained one.
+TEST_F(Concesiones, LaTablaNombraPantallasYTablasQueExisten) {
+  for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})
+    for (const procedimientos::Concesion& k : *lista) {
+      SCOPED_TRACE(k.objeto);
+      EXPECT_TRUE(k.soloBolsa != !k.pantallas.empty());
+      for (const char* p : k.pantallas)
+        EXPECT_NE(Fila("seguridad", std::string("select count(*) from seguridad..SEPERPRO where nom_pro = '") + p + "'"),
+                  "0");
+    }
+  for (const procedimientos::Concesion& k : procedimientos::ConcesionesTablas())
+    EXPECT_EQ(procedimientos::TablaDeMantenimiento(k.base, procedimientos::NombreMantenimiento("sp_baja_", k.objeto)),
+              k.objeto);
+}
+
+// The trust sends a contribution through SELKA's contribution screen, its approver including and
+// its other user authorising; the regulator names ALDEB where its screens let it choose anyone.
+TEST_F(Concesiones, LosTrabajosDeCadaUnoSeHacen) {
+  const std::string aporte =
+      "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', 'TP', "
+      "'G270121', 200244.40, 10000.00, -28800.00, 'PENDIENTE', 'APROBADO', '0002612000', 9, 'VALORES', 037, 040, "
+      "048, 100.1222, 'SELKA', 'REMANGAR', 'RUZAD', '2', 'FIDUCIA', '021010000001122'";
+  EjecuteComo("FIDUCIA", "bursatil", "select 1");  // the program verified the authoriser's password
+  const std::string antes = Fila("bursatil", "select count(*) from bursatil..TRASAPOR");
+  EXPECT_EQ(Errores(EjecuteComo("APROBADO", "bursatil", aporte)), "");
+  EXPECT_NE(Fila("bursatil", "select count(*) from bursatil..TRASAPOR"), antes);
+
+  const struct {
+    const char* base;
+    const char* llamada;
+  } lecturas[] = {
+      {"custodia", "exec custodia..sp_INT_ExtraeVencimientos @fecha_desde='20261201', @fecha_hasta='20261231', "
+                   "@nem_dep='ALDEB'"},
+      {"custodia", "exec custodia..sp_INT_InformeCarteraDep @fecha='20261214', @nem_dep='ALDEB', @nem_suc='ALDEB'"},
+      {"custodia", "exec custodia..sp_INT_InformeSaldosNetos @fecha='20261214', @nem_dep='ALDEB', @nem_suc='ALDEB'"},
+      {"custodia", "exec custodia..sp_INT_InformeFactura @depositante='ALDEB', @fecha_desde='20261201', "
+                   "@fecha_hasta='20261231'"},
+      {"marbo", "exec marbo..sp_CUST_maccertif_custod @nem_dep='ALDEB', @nem_suc='ALDEB'"},
+      {"marbo", "exec marbo..sp_CUST_consulta_operacion @usuario='SUPERVIS', @num_ope='202601207801', "
+                "@depositante='ALDEB', @sucursal='ALDEB'"},
+  };
+  for (const auto& l : lecturas) {
+    SCOPED_TRACE(l.llamada);
+    EXPECT_EQ(Errores(EjecuteComo("SUPERVIS", l.base, l.llamada)), "");
+    EXPECT_NE(Errores(EjecuteComo("CORRBORE", l.base, l.llamada)).find("El usuario CORRBORE no puede actuar"),
+              std::string::npos);
+  }
+  EXPECT_NE(FilasOMensaje("SUPERVIS", "custodia", lecturas[0].llamada), "-");
+}
+
+}  // namespace
