@@ -185,6 +185,11 @@ std::optional<NumeroExacto> NumeroExacto::Lea(std::string_view s) {
   return x;
 }
 
+std::optional<NumeroExacto> NumeroExacto::LeaTexto(std::string_view s) {
+  if (s.find_first_of("eE,") != std::string_view::npos) return std::nullopt;
+  return Lea(s);
+}
+
 std::optional<NumeroExacto> NumeroExacto::DeDoble(double d) {
   if (!std::isfinite(d)) return std::nullopt;
   char b[40];
@@ -297,6 +302,36 @@ int NumeroExacto::Compare(const NumeroExacto& b) const {
   PorPotencia(y, e - b.escala_);
   const int c = Compare(x, y);
   return negativo_ ? -c : c;
+}
+
+NumeroExacto NumeroExacto::operator+(const NumeroExacto& b) const {
+  return Sume(b, escala_ > b.escala_ ? escala_ : b.escala_);
+}
+
+NumeroExacto NumeroExacto::operator-(const NumeroExacto& b) const {
+  return Reste(b, escala_ > b.escala_ ? escala_ : b.escala_);
+}
+
+NumeroExacto NumeroExacto::operator*(const NumeroExacto& b) const {
+  // decimals past 38 are beyond every type's: a chain of products stays within the 512 bits
+  const int s = escala_ + b.escala_;
+  return Multiplique(b, s > 38 ? 38 : s);
+}
+
+NumeroExacto NumeroExacto::EntreDiezALa(int n) const {
+  NumeroExacto x = *this;
+  x.escala_ += n;
+  return x.escala_ > numero_exacto_cpp::kEscalaMaxima ? x.AEscala(numero_exacto_cpp::kEscalaMaxima) : x;
+}
+
+bool NumeroExacto::EsMultiploDe(const NumeroExacto& paso) const {
+  if (paso.EsCero()) return false;
+  const int e = escala_ > paso.escala_ ? escala_ : paso.escala_;
+  Magnitud x = m_, y = paso.m_, resto;
+  PorPotencia(x, e - escala_);
+  PorPotencia(y, e - paso.escala_);
+  DividaM(x, y, resto);
+  return EsCero(resto);
 }
 
 std::string NumeroExacto::Texto() const {
