@@ -78,6 +78,18 @@ TEST_F(ReportoCuenta, ValoracionExactaComoLaTabla) {
   EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
                              "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 'mil'"),
             "-");
+  // A float written in is its value; a valuation beyond the balances' numeric(18,2) is refused,
+  // never a wrapped figure.
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1e6"),
+            "991000.00|99.10000000|49550.00|5.00000000|921630.00|92.16300000|19820.00|2.00000000");
+  const auto enorme = Ejecute("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = "
+                                          "'P1', @Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1e35");
+  EXPECT_EQ(Errores(enorme), "La valoración de 100000000000000000000000000000000000.00 "
+                             "(99100000000000000000000000000000000.00) excede el mayor monto que se guarda "
+                             "(9999999999999999.99).\n");
+  ASSERT_NE(enorme.Resultado(), nullptr);
+  EXPECT_EQ(enorme.Resultado()->Filas(), 0u);
   EXPECT_EQ(Errores(Ejecute("custodia", "delete ISINESREPORTOCUENTA where nem_emi = 'PRUEB' "
                                         "delete estandar..VEPREMER where nemo_emi = 'PRUEB'")),
             "");
