@@ -285,6 +285,38 @@ std::optional<NumeroExacto> NumeroExacto::Divida(const NumeroExacto& b, int s) c
   return r;
 }
 
+std::optional<NumeroExacto> NumeroExacto::Resto(const NumeroExacto& b) const {
+  if (b.EsCero()) return std::nullopt;
+  NumeroExacto r;
+  r.escala_ = escala_ > b.escala_ ? escala_ : b.escala_;
+  Magnitud x = m_, y = b.m_;
+  PorPotencia(x, r.escala_ - escala_);
+  PorPotencia(y, r.escala_ - b.escala_);
+  DividaM(x, y, r.m_);
+  r.negativo_ = negativo_ && !r.EsCero();
+  return r;
+}
+
+NumeroExacto NumeroExacto::Truncado(int s) const {
+  if (s >= escala_) return AEscala(s);
+  NumeroExacto x = *this;
+  for (int quita = escala_ - s; quita > 0; quita -= 19)
+    DividaPequenio(x.m_, quita >= 19 ? numero_exacto_cpp::kDiezALas19 : numero_exacto_cpp::PotenciaPequenia(quita));
+  x.escala_ = s;
+  if (x.EsCero()) x.negativo_ = false;
+  return x;
+}
+
+NumeroExacto NumeroExacto::Piso() const {
+  const NumeroExacto t = Truncado(0);
+  return negativo_ && t.Compare(*this) != 0 ? t.Reste(DeEntero(1), 0) : t;
+}
+
+NumeroExacto NumeroExacto::Techo() const {
+  const NumeroExacto t = Truncado(0);
+  return !negativo_ && t.Compare(*this) != 0 ? t.Sume(DeEntero(1), 0) : t;
+}
+
 NumeroExacto NumeroExacto::Opuesto() const {
   NumeroExacto r = *this;
   r.negativo_ = !r.negativo_ && !r.EsCero();

@@ -39,6 +39,12 @@ class NumeroExacto {
   NumeroExacto Reste(const NumeroExacto& b, int s) const;
   NumeroExacto Multiplique(const NumeroExacto& b, int s) const;
   std::optional<NumeroExacto> Divida(const NumeroExacto& b, int s) const;
+  // What is left of a / b truncated, with a's sign, at the larger scale; by zero nothing.
+  std::optional<NumeroExacto> Resto(const NumeroExacto& b) const;
+  // To `s` decimals, the rest dropped (towards zero); floor and ceiling to whole numbers.
+  NumeroExacto Truncado(int s) const;
+  NumeroExacto Piso() const;
+  NumeroExacto Techo() const;
   NumeroExacto Opuesto() const;
   int Compare(const NumeroExacto& b) const;
 
