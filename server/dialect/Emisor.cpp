@@ -1101,7 +1101,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       if (cero || (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena))) {
         if (!entero && LeaEntero64(x.valor, ll)) entero = true;  // a bigint beyond a double's digits
         // a decimal's whole part exactly: money rounds, numeric truncates
-        const auto exacto = entero || cero ? std::nullopt : NumeroExacto::Lea(x.valor);
+        const auto exacto = entero || cero || d.clase == Clase::Bit ? std::nullopt : NumeroExacto::Lea(x.valor);
         long long parte;
         if (exacto && (EsDinero(x.tipo) ? exacto->AEscala(0) : exacto->Truncado(0)).ComoEntero(parte))
           ll = parte, entero = true;

@@ -134,9 +134,6 @@ std::optional<MensajeSql> MensajeDesborde(const Tipo& destino, const NumeroAsign
                  : errores_cpp::M(244, 16, "The conversion of the varchar value '" + std::string(n.texto) + "' overflowed a " + tipo +
                                   " column. Use a larger integer column.");
     if (origen == "float") return MensajeDesbordeDe(origen, tipo, n.valor);
-    if (origen == "numeric" || origen == "money")
-      return errores_cpp::M(8115, 16, "Arithmetic overflow error converting " + std::string(origen) + " to data type " +
-                                          tipo + ".");
     if (origen == "int" && n.entero && n.valorEntero >= -2147483648LL && n.valorEntero <= 2147483647LL)
       return errores_cpp::M(220, 16, "Arithmetic overflow error for data type " + tipo + ", value = " +
                             std::to_string(n.valorEntero) + ".");

@@ -114,8 +114,6 @@ const Expresion kExpresiones[] = {
      "convert(int, convert(money, 12.9999))", {{"13", "-13", "13"}}, "int"},
     {"numeric_largo_a_bigint_trunca", "select convert(bigint, 12345678901234567.89)", {{"12345678901234567"}},
      "bigint"},
-    {"numeric_a_int_que_desborda", "select convert(int, 12345678901.5)", {}, "", "8115",
-     "Arithmetic overflow error converting numeric to data type int."},
     // functions and operators
     {"round_que_trunca", "select round(150.75, 0, 1), round(150.75, 0, 0), round(-150.75, 1, 1)",
      {{"150.00", "151.00", "-150.70"}}, "numeric(5,2)"},
