@@ -898,8 +898,10 @@ void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
   s->cuenta += signo;
   __int128 total, x;
   std::memcpy(&total, s->totalBytes, sizeof total);
-  if (!CoeficienteSuma(v[0], s->escala, x)) s->desborde = true;
-  else total += signo * x;
+  // beyond 128 bits is beyond 38 digits: flagged, never wrapped
+  if (!CoeficienteSuma(v[0], s->escala, x) ||
+      (signo > 0 ? __builtin_add_overflow(total, x, &total) : __builtin_sub_overflow(total, x, &total)))
+    s->desborde = true;
   std::memcpy(s->totalBytes, &total, sizeof total);
 }
 

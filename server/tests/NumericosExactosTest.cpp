@@ -71,6 +71,10 @@ const Expresion kExpresiones[] = {
     {"smallmoney_ultimo_dentro", "select convert(numeric(10,4), convert(smallmoney, -214748.3648))",
      {{"-214748.3648"}}, "numeric(10,4)"},
     {"smallmoney_primero_fuera", "select convert(smallmoney, 214748.3648)", {}, "", "8115", kDesbordeSmallMoney},
+    {"suma_de_38_cifras_mas_alla_de_128_bits",
+     "select sum(x) from (select convert(numeric(38,0), 9E37) x union all select convert(numeric(38,0), 9E37) "
+     "union all select convert(numeric(38,0), 9E37) union all select convert(numeric(38,0), 9E37)) t",
+     {}, "", "8115", kDesbordeExpresion},
     {"numeric_de_38_cifras", "select 1234567890123456789012345678901234567.8 + 0.1",
      {{"1234567890123456789012345678901234567.9"}}, "numeric(38,1)"},
     {"numeric_de_38_cifras_que_desborda", "select 9999999999999999999999999999999999999.9 + 0.1", {}, "", "8115",
