@@ -59,6 +59,15 @@ std::optional<NumeroExacto> Exacto(sqlite3_value* v) {
   }
 }
 
+// Whether a decimal's value is read exactly rather than as its double: a blob, or a whole one
+// beyond the 2^53 a double holds (kept as an integer).
+bool MasQueUnDoble(sqlite3_value* v) {
+  const int t = sqlite3_value_type(v);
+  if (t != SQLITE_INTEGER) return t == SQLITE_BLOB;
+  const long long e = sqlite3_value_int64(v);
+  return e > (1LL << 53) || e < -(1LL << 53);
+}
+
 // An exact decimal in its one stored form (server/README.md): a value of at most 15 significant
 // digits as the double its text reads as (so SQLite compares, sorts and indexes it as before; a
 // numeric column keeps a whole one as an integer), a longer whole number of 64 bits as an
@@ -153,7 +162,7 @@ void FmtFecha(sqlite3_context* c, int, sqlite3_value** v) {
 void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   // a long decimal (a blob, or a whole one of 16 digits or more kept as an integer) as it is
-  if (sqlite3_value_type(v[0]) != SQLITE_FLOAT)
+  if (MasQueUnDoble(v[0]))
     if (auto x = Exacto(v[0])) return ResultadoTexto(c, x->Texto(sqlite3_value_int(v[1])));
   ResultadoTexto(c, TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
 }
@@ -330,7 +339,7 @@ void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
   std::string s;
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
   else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
-  else if (auto x = t != SQLITE_FLOAT ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
+  else if (auto x = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
   if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
   if (origen == "int") return ResultadoTexto(c, "*");
@@ -720,7 +729,7 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   if (pedido < 1) return sqlite3_result_null(c);
   const int largo = static_cast<int>(std::min<sqlite3_int64>(pedido, 8000));
   const int dec = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[2]), 0, 16));
-  const auto exacto = sqlite3_value_type(v[0]) != SQLITE_FLOAT ? Exacto(v[0]) : std::nullopt;  // a long decimal
+  const auto exacto = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt;  // a long decimal
   std::string s = exacto ? exacto->Texto(dec) : TextoDecimal(sqlite3_value_double(v[0]), dec);
   if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
   else s = std::string(largo - s.size(), ' ') + s;
