@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -56,6 +57,15 @@ std::optional<NumeroExacto> Exacto(sqlite3_value* v) {
       return NumeroExacto::Lea(std::string_view(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
     }
   }
+}
+
+// Whether a decimal's value is read exactly rather than as its double: a blob, or a whole one
+// beyond the 2^53 a double holds (kept as an integer).
+bool MasQueUnDoble(sqlite3_value* v) {
+  const int t = sqlite3_value_type(v);
+  if (t != SQLITE_INTEGER) return t == SQLITE_BLOB;
+  const long long e = sqlite3_value_int64(v);
+  return e > (1LL << 53) || e < -(1LL << 53);
 }
 
 // An exact decimal in its one stored form (server/README.md): a value of at most 15 significant
@@ -151,7 +161,8 @@ void FmtFecha(sqlite3_context* c, int, sqlite3_value** v) {
 
 void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
-  if (sqlite3_value_type(v[0]) == SQLITE_BLOB)
+  // a long decimal (a blob, or a whole one of 16 digits or more kept as an integer) as it is
+  if (MasQueUnDoble(v[0]))
     if (auto x = Exacto(v[0])) return ResultadoTexto(c, x->Texto(sqlite3_value_int(v[1])));
   ResultadoTexto(c, TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
 }
@@ -193,7 +204,13 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
   // a number that is not 0 is a bit 1, 0.5 too
   if (t == SQLITE_FLOAT && n > 1 && Texto(v[1]) == "bit") return sqlite3_result_int64(c, sqlite3_value_double(v[0]) != 0);
   if (t == SQLITE_FLOAT) return sqlite3_result_int64(c, static_cast<long long>(std::trunc(sqlite3_value_double(v[0]))));
-  if (t == SQLITE_BLOB) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));  // a long decimal's whole part
+  if (t == SQLITE_BLOB) {
+    // a long decimal's whole part, exactly
+    long long e;
+    const auto x = Exacto(v[0]);
+    if (x && x->Truncado(0).ComoEntero(e)) return sqlite3_result_int64(c, e);
+    return Falle(c, 8115, 16, "Arithmetic overflow error converting expression to data type bigint.");
+  }
   double d;
   bool entero;
   long long ll;
@@ -204,15 +221,26 @@ void Int(sqlite3_context* c, int n, sqlite3_value** v) {
                         "' to data type " + (n > 1 ? std::string(Texto(v[1])) : "int") + ".");
 }
 
+// A text converted to numeric: no exponent (float text) nor separator; to money a currency sign
+// before the digits and commas among them are allowed ('$1,234.50', '12,5' is 125).
+std::optional<NumeroExacto> TextoADecimal(std::string_view s, bool dinero) {
+  if (!dinero) return NumeroExacto::LeaTexto(s);
+  std::string t;
+  for (const char ch : s)
+    if (ch != ',' && !(ch == '$' && t.find_first_of("0123456789.") == std::string::npos)) t += ch;
+  return NumeroExacto::LeaTexto(t);
+}
+
 // tsql_dec(value, scale[, money]): '' is 0 as money, but no numeric
 void Dec(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t == SQLITE_NULL) return sqlite3_result_null(c);
   if (t == SQLITE_INTEGER) return sqlite3_result_int64(c, sqlite3_value_int64(v[0]));
   if (n > 2 && Blanco(v[0])) return sqlite3_result_int64(c, 0);
-  const auto x = Exacto(v[0]);
+  const auto x = t == SQLITE_TEXT ? TextoADecimal(Texto(v[0]), n > 2) : Exacto(v[0]);
   if (!x) {
     if (t == SQLITE_FLOAT) return sqlite3_result_value(c, v[0]);
+    if (n > 2) return Falle(c, 235, 16, "Cannot convert a char value to money. The char value has incorrect syntax.");
     return Falle(c, 8114, 16, "Error converting data type varchar to numeric.");
   }
   ResultadoExacto(c, x->AEscala(sqlite3_value_int(v[1])));
@@ -311,7 +339,7 @@ void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
   std::string s;
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
   else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
-  else if (auto x = t == SQLITE_BLOB ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
+  else if (auto x = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
   if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
   if (origen == "int") return ResultadoTexto(c, "*");
@@ -601,10 +629,27 @@ void Lower(sqlite3_context* c, int, sqlite3_value** v) {
 
 // round(x, n): n is taken only as far as a double has decimal digits either way (beyond, the
 // value stays or becomes 0), so that neither a huge nor the lowest int does harm.
-void Round(sqlite3_context* c, int, sqlite3_value** v) {
+// A third argument other than 0 truncates instead.
+void Round(sqlite3_context* c, int argc, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   const int n = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[1]), -400, 400));
   const bool entero = sqlite3_value_type(v[0]) == SQLITE_INTEGER;
+  if (argc > 2 && !EsNulo(v[2]) && sqlite3_value_int64(v[2]) != 0) {
+    if (entero && n >= 0) return sqlite3_result_value(c, v[0]);
+    const auto x = Exacto(v[0]);
+    if (!x) return sqlite3_result_value(c, v[0]);
+    // the digits below 10^-n dropped
+    const int k = std::min(-n, 90);
+    const NumeroExacto t = n >= 0 ? x->Truncado(std::min(n, x->Escala()))
+                                  : x->EntreDiezALa(k).Truncado(0).Multiplique(*NumeroExacto::Lea("1e" + std::to_string(k)), 0);
+    if (entero) {
+      long long e;
+      if (!t.ComoEntero(e)) return sqlite3_result_value(c, v[0]);
+      return sqlite3_result_int64(c, e);
+    }
+    if (sqlite3_value_type(v[0]) == SQLITE_FLOAT) return sqlite3_result_double(c, t.Doble());
+    return ResultadoExacto(c, t);
+  }
   if (entero && n >= 0) return sqlite3_result_value(c, v[0]);
   if (sqlite3_value_type(v[0]) == SQLITE_BLOB && n >= 0)
     if (const auto x = Exacto(v[0])) return ResultadoExacto(c, x->AEscala(std::min(n, 38)));  // a long decimal
@@ -618,14 +663,19 @@ void Round(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int64(c, static_cast<long long>(r));
 }
 
-void Ceiling(sqlite3_context* c, int, sqlite3_value** v) {
+// tsql_ceiling(x[, exact]) and tsql_floor: a decimal's (a second argument) exactly.
+void Ceiling(sqlite3_context* c, int argc, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) return sqlite3_result_value(c, v[0]);
+  if (argc > 1)
+    if (const auto x = Exacto(v[0])) return ResultadoExacto(c, x->Techo());
   sqlite3_result_double(c, std::ceil(sqlite3_value_double(v[0])));
 }
-void Floor(sqlite3_context* c, int, sqlite3_value** v) {
+void Floor(sqlite3_context* c, int argc, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) return sqlite3_result_value(c, v[0]);
+  if (argc > 1)
+    if (const auto x = Exacto(v[0])) return ResultadoExacto(c, x->Piso());
   sqlite3_result_double(c, std::floor(sqlite3_value_double(v[0])));
 }
 void Sign(sqlite3_context* c, int, sqlite3_value** v) {
@@ -679,7 +729,7 @@ void Str(sqlite3_context* c, int, sqlite3_value** v) {
   if (pedido < 1) return sqlite3_result_null(c);
   const int largo = static_cast<int>(std::min<sqlite3_int64>(pedido, 8000));
   const int dec = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v[2]), 0, 16));
-  const auto exacto = sqlite3_value_type(v[0]) == SQLITE_BLOB ? Exacto(v[0]) : std::nullopt;  // a long decimal
+  const auto exacto = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt;  // a long decimal
   std::string s = exacto ? exacto->Texto(dec) : TextoDecimal(sqlite3_value_double(v[0]), dec);
   if (static_cast<int>(s.size()) > largo) s = std::string(largo, '*');
   else s = std::string(largo - s.size(), ' ') + s;
@@ -802,6 +852,14 @@ void IDiv(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int64(c, sqlite3_value_int64(v[0]) / b);
 }
 
+// tsql_imod(a, b): an integer's remainder; by zero 8134.
+void IMod(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const long long b = sqlite3_value_int64(v[1]);
+  if (b == 0) return Falle(c, 8134, 16, "Divide by zero error encountered.");
+  sqlite3_result_int64(c, b == -1 ? 0 : sqlite3_value_int64(v[0]) % b);
+}
+
 // exact sum of decimals: the values scaled to integers of their scale
 // (the aggregate context is only 8-byte aligned: the 128-bit total is copied in and out)
 struct Suma {
@@ -849,8 +907,10 @@ void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
   s->cuenta += signo;
   __int128 total, x;
   std::memcpy(&total, s->totalBytes, sizeof total);
-  if (!CoeficienteSuma(v[0], s->escala, x)) s->desborde = true;
-  else total += signo * x;
+  // beyond 128 bits is beyond 38 digits: flagged, never wrapped
+  if (!CoeficienteSuma(v[0], s->escala, x) ||
+      (signo > 0 ? __builtin_add_overflow(total, x, &total) : __builtin_sub_overflow(total, x, &total)))
+    s->desborde = true;
   std::memcpy(s->totalBytes, &total, sizeof total);
 }
 
@@ -914,7 +974,7 @@ void ExtremoFinal(sqlite3_context* c) {
   e->valor = nullptr;
 }
 
-// tsql_darit(op, a, b, scale, type class, precision): + - * / of decimals, exact and rounded to
+// tsql_darit(op, a, b, scale, type class, precision): + - * / % of decimals, exact and rounded to
 // the result's scale (halves away from zero); beyond the result's type 8115, by zero 8134.
 void DArit(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
@@ -938,6 +998,12 @@ void DArit(sqlite3_context* c, int, sqlite3_value** v) {
       r = *q;
       break;
     }
+    case '%': {
+      const auto q = a->Resto(*b);
+      if (!q) return Falle(c, 8134, 16, "Divide by zero error encountered.");
+      r = q->AEscala(s);
+      break;
+    }
     default: r = a->Sume(*b, s);
   }
   const Tipo t = Tipo::De(static_cast<Clase>(sqlite3_value_int(v[4])), 0, std::max(s, sqlite3_value_int(v[5])), s);
@@ -958,6 +1024,13 @@ void DCmp(sqlite3_context* c, int, sqlite3_value** v) {
 
 // tsql_dabs(x): a decimal's absolute value, exactly
 void DAbs(sqlite3_context* c, int, sqlite3_value** v) {
+  if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
+    // an integer stays one; the lowest bigint has no opposite
+    const long long e = sqlite3_value_int64(v[0]);
+    if (e == std::numeric_limits<long long>::min())
+      return Falle(c, 8115, 16, "Arithmetic overflow error converting expression to data type bigint.");
+    return sqlite3_result_int64(c, e < 0 ? -e : e);
+  }
   const auto x = Exacto(v[0]);
   if (!x || !x->Negativo()) return sqlite3_result_value(c, v[0]);
   ResultadoExacto(c, x->Opuesto());
@@ -1110,7 +1183,9 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_substring", 3, funciones_cpp::Substring, true},
       {"tsql_charindex", 2, funciones_cpp::CharIndex, true}, {"tsql_charindex", 3, funciones_cpp::CharIndex, true},
       {"tsql_upper", 1, funciones_cpp::Upper, true},       {"tsql_lower", 1, funciones_cpp::Lower, true},
-      {"tsql_round", 2, funciones_cpp::Round, true},       {"tsql_ceiling", 1, funciones_cpp::Ceiling, true},
+      {"tsql_round", 2, funciones_cpp::Round, true},       {"tsql_round", 3, funciones_cpp::Round, true},
+      {"tsql_ceiling", 2, funciones_cpp::Ceiling, true},   {"tsql_floor", 2, funciones_cpp::Floor, true},
+      {"tsql_imod", 2, funciones_cpp::IMod, true},       {"tsql_ceiling", 1, funciones_cpp::Ceiling, true},
       {"tsql_floor", 1, funciones_cpp::Floor, true},       {"tsql_sign", 1, funciones_cpp::Sign, true},
       {"tsql_power", 2, funciones_cpp::Power, true},       {"tsql_sqrt", 1, funciones_cpp::Mate<funciones_cpp::Sqrt>, true},
       {"tsql_exp", 1, funciones_cpp::Mate<funciones_cpp::Exp>, true},     {"tsql_log", 1, funciones_cpp::Mate<funciones_cpp::Log>, true},

@@ -397,6 +397,8 @@ Emisor::Trad Emisor::E(const Expr& e) {
       if (e.texto == "-" && emisor_cpp::DecimalLargo(a.tipo))
         a.sql = "tsql_darit('-', 0, " + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " +
                 std::to_string(static_cast<int>(a.tipo.clase)) + ", " + std::to_string(a.tipo.precision) + ")";
+      else if (e.texto == "-" && (a.tipo.clase == Clase::Int || a.tipo.clase == Clase::BigInt))
+        a.sql = emisor_cpp::ConRevision("(- " + a.sql + ")", a.tipo.clase);  // the lowest has no opposite
       else
         a.sql = "(" + e.texto + " " + a.sql + ")";  // "- -1" must not become the comment "--1"
       a.literal = false;
@@ -600,10 +602,10 @@ void Emisor::Unifique(Trad& a, Trad& b) {
     if (EsFecha(x.tipo) && !EsFecha(y.tipo)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
-      // '' is 0 but for a numeric, which refuses it
-      const bool numerico = x.tipo.clase == Clase::Numeric && emisor_cpp::Blanco(y);
+      // a quoted number beside a decimal takes the decimal's type, as precedence says (every
+      // digit kept); '' is 0 but for a numeric, which refuses it
       const Tipo entero = Tipo::De(x.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
-      y = Convierta(y, numerico ? x.tipo : EsEntero(x.tipo) ? entero : Tipo::De(Clase::Float));
+      y = Convierta(y, EsDecimal(x.tipo) ? x.tipo : EsEntero(x.tipo) ? entero : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
     } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
@@ -826,7 +828,8 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     else if (divisorLiteral) nucleo = "(" + a.sql + " / " + b.sql + ")";
     else nucleo = "tsql_idiv(" + a.sql + ", " + b.sql + ")";
   } else if (op == "%") {
-    nucleo = "(" + a.sql + " % " + b.sql + ")";
+    nucleo = divisorLiteral || flotante || decimal || desconocido ? "(" + a.sql + " % " + b.sql + ")"
+                                                                   : "tsql_imod(" + a.sql + ", " + b.sql + ")";
   } else if (const std::string cadena = emisor_cpp::SinRevision(a.sql);
              a.suma && cadena[0] == '(' && (op == "+" || op == "-")) {
     nucleo = cadena.substr(0, cadena.size() - 1) + " " + op + " " + b.sql + ")";  // flat chain
@@ -878,6 +881,9 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   } else if (op == "/") {
     s = std::max(6, s1 + p2 + 1);
     p = p1 - s1 + s2 + s;
+  } else if (op == "%") {
+    s = std::max(s1, s2);
+    p = std::min(p1 - s1, p2 - s2) + s;
   } else {
     s = std::max(s1, s2);
     p = std::max(p1 - s1, p2 - s2) + s + 1;
@@ -888,14 +894,14 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   }
   const bool dinero = (EsDinero(a.tipo) || EsEntero(a.tipo)) && (EsDinero(b.tipo) || EsEntero(b.tipo));
   if (dinero) {
-    t.tipo = Tipo::De(Clase::Money, 0, 19, 4);
+    // smallmoney only beside smallmoney or an integer, as precedence says
+    const bool pequenio = ca != Clase::Money && cb != Clase::Money;
+    t.tipo = pequenio ? Tipo::De(Clase::SmallMoney, 0, 10, 4) : Tipo::De(Clase::Money, 0, 19, 4);
     s = 4;
   } else {
     t.tipo = Tipo::De(Clase::Numeric, 0, p, s);
   }
-  if (op == "%") t.sql = "tsql_rdec(" + nucleo + ", " + std::to_string(s) + ")";
-  else
-    t.sql = "tsql_darit('" + op + "', " + a.sql + ", " + b.sql + ", " + std::to_string(s) + ", " +
+  t.sql = "tsql_darit('" + op + "', " + a.sql + ", " + b.sql + ", " + std::to_string(s) + ", " +
             std::to_string(static_cast<int>(t.tipo.clase)) + ", " + std::to_string(t.tipo.precision) + ")";
   return t;
 }
@@ -1094,6 +1100,11 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       if (cero) ll = 0, entero = true;
       if (cero || (LeaNumero(x.valor, v, entero, ll) && (entero || x.clase != Literal::Cadena))) {
         if (!entero && LeaEntero64(x.valor, ll)) entero = true;  // a bigint beyond a double's digits
+        // a decimal's whole part exactly: money rounds, numeric truncates
+        const auto exacto = entero || cero || d.clase == Clase::Bit ? std::nullopt : NumeroExacto::Lea(x.valor);
+        long long parte;
+        if (exacto && (EsDinero(x.tipo) ? exacto->AEscala(0) : exacto->Truncado(0)).ComoEntero(parte))
+          ll = parte, entero = true;
         r.sql = std::to_string(entero ? ll : static_cast<long long>(std::trunc(v)));
         if (d.clase == Clase::Bit) r.sql = (entero ? ll : v) != 0 ? "1" : "0";
         r.literal = true;
@@ -1105,6 +1116,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       return r;
     }
     if (EsEntero(x.tipo) || (EsNumero(x.tipo) && d.clase == Clase::Bit)) r.sql = x.sql;  // 0.5 is a bit 1
+    else if (EsDinero(x.tipo)) r.sql = "CAST(tsql_rdec(" + x.sql + ", 0) AS INTEGER)";  // money rounds
+    else if (emisor_cpp::DecimalLargo(x.tipo)) r.sql = "tsql_int(" + x.sql + ")";  // a blob, truncated exactly
     else if (EsNumero(x.tipo)) r.sql = "CAST(" + x.sql + " AS INTEGER)";
     else r.sql = "tsql_int(" + x.sql + ", " + LiteralSql(NombreTipo(d)) + ")";
     if (d.clase == Clase::Bit) r.sql = "(" + r.sql + " <> 0)";
@@ -1119,7 +1132,9 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       long long ll;
       const bool cero = EsDinero(d) && emisor_cpp::Blanco(x);  // '' is 0 money, but no numeric
       if (cero) ll = 0, entero = true;
-      if (cero || LeaNumero(x.valor, v, entero, ll)) {
+      // a quoted float text ('1e5') is no numeric: its conversion fails when it runs
+      const bool numero = x.clase != Literal::Cadena || NumeroExacto::LeaTexto(x.valor);
+      if (cero || (numero && LeaNumero(x.valor, v, entero, ll))) {
         const auto exacto = entero ? std::nullopt : NumeroExacto::Lea(x.valor);
         r.sql = entero ? std::to_string(ll) : exacto ? emisor_cpp::SqlExacto(exacto->AEscala(s)) : TextoDecimal(v, s);
         r.literal = true;
@@ -1401,7 +1416,8 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
     exija(2, 3);
     Trad x = arg(0);
     if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
-    t.sql = "tsql_round(" + x.sql + ", " + arg(1).sql + ")";
+    // a third argument other than 0 truncates
+    t.sql = "tsql_round(" + x.sql + ", " + arg(1).sql + (e.args.size() > 2 ? ", " + arg(2).sql : std::string()) + ")";
     t.tipo = x.tipo;
     return t;
   }
@@ -1410,11 +1426,36 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
     Trad x = arg(0);
     if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
     const bool largo = f == "abs" && emisor_cpp::DecimalLargo(x.tipo);  // exact, not through a double
-    t.sql = (f == "abs" ? std::string(largo ? "tsql_dabs(" : "abs(") : "tsql_" + f + "(") + x.sql + ")";
-    t.tipo = f == "sign" ? Tipo::De(Clase::Int) : x.tipo;
+    const bool entero = x.tipo.clase == Clase::Int || x.tipo.clase == Clase::BigInt;
+    if (f == "abs" && entero) {
+      t.sql = emisor_cpp::ConRevision("tsql_dabs(" + x.sql + ")", x.tipo.clase);  // the lowest has none
+    } else if ((f == "floor" || f == "ceiling") && EsDecimal(x.tipo)) {
+      // exact, to a whole number of the argument's precision (money stays money)
+      t.sql = "tsql_" + f + "(" + x.sql + ", 1)";
+    } else {
+      t.sql = (f == "abs" ? std::string(largo ? "tsql_dabs(" : "abs(") : "tsql_" + f + "(") + x.sql + ")";
+    }
+    t.tipo = x.tipo;
+    if ((f == "floor" || f == "ceiling") && x.tipo.clase == Clase::Numeric) t.tipo.escala = 0;
+    if (f == "sign" && !EsNumero(x.tipo)) t.tipo = Tipo::De(Clase::Int);
+    if (x.tipo.clase == Clase::Bit || x.tipo.clase == Clase::TinyInt || x.tipo.clase == Clase::SmallInt)
+      t.tipo = f == "sign" ? Tipo::De(Clase::Int) : x.tipo;
     return t;
   }
-  if (f == "power" || f == "sqrt" || f == "exp" || f == "log" || f == "log10") {
+  if (f == "power") {
+    // in the first argument's type: a decimal keeps its scale within 38 digits, an integer is whole
+    exija(2, 2);
+    Trad x = arg(0);
+    if (EsTexto(x.tipo)) x = Convierta(x, Tipo::De(Clase::Float));
+    Trad r;
+    r.sql = "tsql_power(" + x.sql + ", " + arg(1).sql + ")";
+    r.tipo = Tipo::De(Clase::Float);
+    if (x.tipo.clase == Clase::Numeric) return Convierta(r, Tipo::De(Clase::Numeric, 0, 38, x.tipo.escala));
+    if (EsDinero(x.tipo) || x.tipo.clase == Clase::Int || x.tipo.clase == Clase::BigInt) return Convierta(r, x.tipo);
+    if (EsEntero(x.tipo)) return Convierta(r, Tipo::De(Clase::Int));
+    return r;
+  }
+  if (f == "sqrt" || f == "exp" || f == "log" || f == "log10") {
     return simple("tsql_" + f, Tipo::De(Clase::Float), false);
   }
   if (f == "replicate") {

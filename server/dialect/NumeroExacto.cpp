@@ -185,6 +185,11 @@ std::optional<NumeroExacto> NumeroExacto::Lea(std::string_view s) {
   return x;
 }
 
+std::optional<NumeroExacto> NumeroExacto::LeaTexto(std::string_view s) {
+  if (s.find_first_of("eE,") != std::string_view::npos) return std::nullopt;
+  return Lea(s);
+}
+
 std::optional<NumeroExacto> NumeroExacto::DeDoble(double d) {
   if (!std::isfinite(d)) return std::nullopt;
   char b[40];
@@ -280,6 +285,38 @@ std::optional<NumeroExacto> NumeroExacto::Divida(const NumeroExacto& b, int s) c
   return r;
 }
 
+std::optional<NumeroExacto> NumeroExacto::Resto(const NumeroExacto& b) const {
+  if (b.EsCero()) return std::nullopt;
+  NumeroExacto r;
+  r.escala_ = escala_ > b.escala_ ? escala_ : b.escala_;
+  Magnitud x = m_, y = b.m_;
+  PorPotencia(x, r.escala_ - escala_);
+  PorPotencia(y, r.escala_ - b.escala_);
+  DividaM(x, y, r.m_);
+  r.negativo_ = negativo_ && !r.EsCero();
+  return r;
+}
+
+NumeroExacto NumeroExacto::Truncado(int s) const {
+  if (s >= escala_) return AEscala(s);
+  NumeroExacto x = *this;
+  for (int quita = escala_ - s; quita > 0; quita -= 19)
+    DividaPequenio(x.m_, quita >= 19 ? numero_exacto_cpp::kDiezALas19 : numero_exacto_cpp::PotenciaPequenia(quita));
+  x.escala_ = s;
+  if (x.EsCero()) x.negativo_ = false;
+  return x;
+}
+
+NumeroExacto NumeroExacto::Piso() const {
+  const NumeroExacto t = Truncado(0);
+  return negativo_ && t.Compare(*this) != 0 ? t.Reste(DeEntero(1), 0) : t;
+}
+
+NumeroExacto NumeroExacto::Techo() const {
+  const NumeroExacto t = Truncado(0);
+  return !negativo_ && t.Compare(*this) != 0 ? t.Sume(DeEntero(1), 0) : t;
+}
+
 NumeroExacto NumeroExacto::Opuesto() const {
   NumeroExacto r = *this;
   r.negativo_ = !r.negativo_ && !r.EsCero();
@@ -297,6 +334,36 @@ int NumeroExacto::Compare(const NumeroExacto& b) const {
   PorPotencia(y, e - b.escala_);
   const int c = Compare(x, y);
   return negativo_ ? -c : c;
+}
+
+NumeroExacto NumeroExacto::operator+(const NumeroExacto& b) const {
+  return Sume(b, escala_ > b.escala_ ? escala_ : b.escala_);
+}
+
+NumeroExacto NumeroExacto::operator-(const NumeroExacto& b) const {
+  return Reste(b, escala_ > b.escala_ ? escala_ : b.escala_);
+}
+
+NumeroExacto NumeroExacto::operator*(const NumeroExacto& b) const {
+  // decimals past 38 are beyond every type's: a chain of products stays within the 512 bits
+  const int s = escala_ + b.escala_;
+  return Multiplique(b, s > 38 ? 38 : s);
+}
+
+NumeroExacto NumeroExacto::EntreDiezALa(int n) const {
+  NumeroExacto x = *this;
+  x.escala_ += n;
+  return x.escala_ > numero_exacto_cpp::kEscalaMaxima ? x.AEscala(numero_exacto_cpp::kEscalaMaxima) : x;
+}
+
+bool NumeroExacto::EsMultiploDe(const NumeroExacto& paso) const {
+  if (paso.EsCero()) return false;
+  const int e = escala_ > paso.escala_ ? escala_ : paso.escala_;
+  Magnitud x = m_, y = paso.m_, resto;
+  PorPotencia(x, e - escala_);
+  PorPotencia(y, e - paso.escala_);
+  DividaM(x, y, resto);
+  return EsCero(resto);
 }
 
 std::string NumeroExacto::Texto() const {

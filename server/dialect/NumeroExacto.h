@@ -1,6 +1,7 @@
 // An exact decimal as the server keeps numeric, decimal and money: a coefficient and a scale.
 // The coefficient is a 512-bit magnitude, so that a product or a quotient of two 38-digit values
-// is computed whole before it is rounded to its result's scale. Qt-free.
+// is computed whole before it is rounded to its result's scale. The engine's arithmetic and the
+// procedures' amounts are this one type. Qt-free.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,9 @@ class NumeroExacto {
   static NumeroExacto DeEntero(long long v);
   // "-123.45", " 1e3 ", ".5"; nothing when the text is no number or has more than 60 digits.
   static std::optional<NumeroExacto> Lea(std::string_view s);
+  // A text as the server converts a varchar to numeric: blanks, a sign, digits and one point;
+  // no exponent (float text) and no thousands separator.
+  static std::optional<NumeroExacto> LeaTexto(std::string_view s);
   // The decimal a double stands for: its shortest form that reads back to it.
   static std::optional<NumeroExacto> DeDoble(double d);
 
@@ -35,8 +39,24 @@ class NumeroExacto {
   NumeroExacto Reste(const NumeroExacto& b, int s) const;
   NumeroExacto Multiplique(const NumeroExacto& b, int s) const;
   std::optional<NumeroExacto> Divida(const NumeroExacto& b, int s) const;
+  // What is left of a / b truncated, with a's sign, at the larger scale; by zero nothing.
+  std::optional<NumeroExacto> Resto(const NumeroExacto& b) const;
+  // To `s` decimals, the rest dropped (towards zero); floor and ceiling to whole numbers.
+  NumeroExacto Truncado(int s) const;
+  NumeroExacto Piso() const;
+  NumeroExacto Techo() const;
   NumeroExacto Opuesto() const;
   int Compare(const NumeroExacto& b) const;
+
+  // Exact: a sum keeps the larger scale, a product adds the scales.
+  NumeroExacto operator+(const NumeroExacto& b) const;
+  NumeroExacto operator-(const NumeroExacto& b) const;
+  NumeroExacto operator*(const NumeroExacto& b) const;
+  bool operator<(const NumeroExacto& b) const { return Compare(b) < 0; }
+  // Divided by 10^n, exactly (the scale grows).
+  NumeroExacto EntreDiezALa(int n) const;
+  // Whether the value is a whole number of times `paso` (a zero step never divides).
+  bool EsMultiploDe(const NumeroExacto& paso) const;
 
   // Plain text at its own scale ("-0.05", "7") and rounded to `decimales`.
   std::string Texto() const;

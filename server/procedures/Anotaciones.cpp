@@ -11,6 +11,7 @@
 
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/VersionVencida.h"
@@ -23,24 +24,29 @@ using P = servidor::ParametroProc;
 
 // --- amounts ---
 
-// "1,234.5" or "-3" as cents; an empty text is 0.
-long long Centavos(const std::string& texto) {
-  std::string t;
-  for (char ch : texto)
-    if (ch != ',' && ch != ' ') t += ch;
-  const bool negativo = !t.empty() && t[0] == '-';
-  if (negativo) t.erase(0, 1);
-  const auto punto = t.find('.');
-  std::string digitos = t.substr(0, punto);
-  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
-  // no stored amount reaches 10^16 (numeric(18,2)): a larger one stops there, still more than
-  // anything it is compared with, and the cents' sums stay within 64 bits
-  constexpr long long kTope = 10000000000000000LL;
-  const long long enteros = digitos.size() > 16 ? kTope : std::min(kTope, std::atoll(digitos.c_str()));
-  std::string decimales = punto == std::string::npos ? "" : t.substr(punto + 1);
-  decimales = (decimales + "00").substr(0, 2);
-  const long long c = enteros * 100 + std::atoll(decimales.c_str());
-  return negativo ? -c : c;
+// An amount as cents, rounded to the cent. No stored amount reaches 10^16 (numeric(18,2)): a
+// larger one stops there, still more than anything it is compared with, and the cents' sums
+// stay within 64 bits.
+long long Centavos(const NumeroExacto& x) {
+  constexpr long long kTope = 1000000000000000000LL;
+  __int128 c = 0;
+  if (!x.Coeficiente(2, c) || c > kTope || c < -kTope) return x.Negativo() ? -kTope : kTope;
+  return static_cast<long long>(c);
+}
+
+// A stored amount's text as cents; an empty text is 0.
+long long Centavos(const std::string& texto) { return Centavos(MontoGuardado(texto)); }
+
+// @monto, read as every amount argument, in cents (0 when null); none when it is no number.
+std::optional<long long> CentavosDelMonto(const ContextoProc& c) {
+  if (c.Arg("@monto").EsNulo()) return 0;
+  const auto monto = MontoArgumento(c, "@monto");
+  if (!monto) return std::nullopt;
+  return Centavos(*monto);
+}
+
+std::string MontoNoNumerico(const ContextoProc& c) {
+  return "El monto " + c.Arg("@monto").Texto() + " no es un número válido.";
 }
 
 std::string TextoMonto(long long c) {
@@ -179,7 +185,7 @@ const char* const kTituloDeLaLinea =
 std::optional<long long> DisponibleDe(ContextoProc& c, TenenciaInternacional clase) {
   const auto d = Disponible(c, clase, clase == TenenciaInternacional::Titulo ? kTituloDeLaLinea : kPosicionDeLaLinea);
   if (!d) return std::nullopt;
-  return Centavos(d->Texto(2));
+  return Centavos(*d);
 }
 
 // An update of one holding's annotated amount: one that finds no holding is refused (`tenencia`
@@ -256,14 +262,15 @@ bool CabeEnDisponible(ContextoProc& c, long long delta) {
 }
 
 bool MontoPositivo(ContextoProc& c) {
-  if (Centavos(Texto(c, "@monto")) > 0) return true;
-  Rechace(c, "El monto anotado debe ser mayor a cero.");
+  const auto monto = CentavosDelMonto(c);
+  if (monto && *monto > 0) return true;
+  Rechace(c, monto ? std::string("El monto anotado debe ser mayor a cero.") : MontoNoNumerico(c));
   return false;
 }
 
 void AltaAnotacionCustodia(ContextoProc& c) {
   if (!AnotacionIncluida(c) || !MontoPositivo(c)) return;
-  const long long monto = Centavos(Texto(c, "@monto"));
+  const long long monto = *CentavosDelMonto(c);
   if (!CabeEnDisponible(c, monto)) return;
   if (!c.Ejecute("insert into INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, "
                  "nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (@anotacion, @operacion, "
@@ -279,12 +286,12 @@ void CambioAnotacionCustodia(ContextoProc& c) {
   if (anterior.empty()) return Rechace(c, "El registro no existe en INT_ANOTACION_CUSTODIA.");
   if (!VersionVigente(c, "INT_ANOTACION_CUSTODIA", kLlaveLinea) || !AnotacionIncluida(c) || !MontoPositivo(c))
     return;
-  const long long delta = Centavos(Texto(c, "@monto")) - Centavos(anterior);
+  const long long monto = *CentavosDelMonto(c), delta = monto - Centavos(anterior);
   const long long neto = Centavos(PrimerValor(c, std::string("select monto + agregado - devuelto from "
                                                         "INT_ANOTACION_CUSTODIA") + kLlaveLinea));
   if (neto + delta < 0) return Rechace(c, "Monto anotado no puede quedar negativo");
   if (!CabeEnDisponible(c, delta)) return;
-  if (!c.Ejecute("update INT_ANOTACION_CUSTODIA set monto = " + TextoMonto(Centavos(Texto(c, "@monto"))) +
+  if (!c.Ejecute("update INT_ANOTACION_CUSTODIA set monto = " + TextoMonto(monto) +
                  kLlaveLinea) ||
       !CambieAnotado(c, delta))
     return;
@@ -396,7 +403,9 @@ class LineaMovimiento {
     const std::string anterior = PrimerValor(c_, std::string("select monto from ") + k_.tabla + LlaveLinea());
     if (a_ == Accion::Alta && !anterior.empty()) return "El valor ya está en el movimiento";
     if (a_ != Accion::Alta && anterior.empty()) return "El valor no está en el movimiento";
-    nuevo_ = a_ == Accion::Baja ? 0 : Centavos(Texto(c_, "@monto"));
+    const auto monto = a_ == Accion::Baja ? std::optional<long long>(0) : CentavosDelMonto(c_);
+    if (!monto) return MontoNoNumerico(c_);
+    nuevo_ = *monto;
     if (a_ != Accion::Baja && nuevo_ <= 0) return "El monto del movimiento debe ser positivo o mayor a cero";
     delta_ = signo_ * (nuevo_ - Centavos(anterior));
     if (Centavos(anotado) + delta_ < 0) return "Monto anotado no puede quedar negativo";

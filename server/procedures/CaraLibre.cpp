@@ -56,11 +56,11 @@ std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, cons
 
 using cara_libre_cpp::SqlCaraLibre;
 
-DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
+NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin) {
   const std::string libre =
       PrimerValor(c, "select " + SqlCaraLibre(LiteralSql(dep), LiteralSql(cuenta), LiteralSql(isin)));
-  return DecimalExacto::Lea(libre).value_or(DecimalExacto());
+  return NumeroExacto::Lea(libre).value_or(NumeroExacto());
 }
 
 bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin) {
@@ -68,10 +68,10 @@ bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin) {
 }
 
 void RehuseSalida(servidor::ContextoProc& c, const std::string& cuenta, const std::string& isin,
-                  const DecimalExacto& libre) {
+                  const NumeroExacto& libre) {
   c.Mensaje(50000, 16, "El facial del Isin " + SinBlancos(isin) + " en la cuenta " + SinBlancos(cuenta) +
                            " respalda reportos en cuenta o garantías: solo " +
-                           (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + " está libre para salir de la cuenta.");
+                           (libre.Negativo() ? NumeroExacto() : libre).Texto(2) + " está libre para salir de la cuenta.");
 }
 
 }  // namespace procedimientos

@@ -14,15 +14,17 @@
 #include <string>
 
 #include "server/Servidor.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 
 // A title row of marbo..CEMADETA `d` that nothing holds.
 extern const char* const kTituloLibre;
 
 // What of the free titles is left to pledge or take out (negative when more is pledged).
-DecimalExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
+NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);
 
 // Whether the ISIN is held in local custody: an operation in custody carries it. The issue's
@@ -31,6 +33,6 @@ bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin);
 
 // The server's message (50000) that refuses taking out of an account more than its free face.
 void RehuseSalida(servidor::ContextoProc& c, const std::string& cuenta, const std::string& isin,
-                  const DecimalExacto& libre);
+                  const NumeroExacto& libre);
 
 }  // namespace procedimientos

@@ -195,8 +195,8 @@ void TraigaClientes(ContextoProc& c) {
 long long Consecutivo(ContextoProc& c, const char* nombre) { return c.Arg(nombre).Entero(); }
 
 // Above zero, read exactly; none for a null, a text that is no number, zero or below.
-std::optional<DecimalExacto> Positivo(const std::string& texto) {
-  const auto monto = MontoExacto(texto);
+std::optional<NumeroExacto> Positivo(const ContextoProc& c, const char* argumento) {
+  const auto monto = MontoArgumento(c, argumento);
   if (!monto || monto->Negativo() || monto->EsCero()) return std::nullopt;
   return monto;
 }
@@ -211,9 +211,9 @@ bool CabeEnLoDisponible(ContextoProc& c, long long conOpe, const std::string& pr
                  : Disponible(c, TenenciaInternacional::Posicion,
                               "p.operacion = @operacion and p.nem_dep = @depositante and p.nem_suc = @sucursal and "
                               "p.cod_cta = @cuenta and p.cod_sub = @subcuenta");
-  const auto pedido = DecimalExacto::Lea(PrimerValor(c, "select convert(numeric(18,2), @monto)"));
+  const auto pedido = Positivo(c, "@monto");
   return disponible && pedido &&
-         !(*disponible + DecimalExacto::Lea(propio).value_or(DecimalExacto()) < *pedido);
+         !(*disponible + NumeroExacto::Lea(propio).value_or(NumeroExacto()) < pedido->AEscala(2));
 }
 
 // Books (or replaces) what one line or position gives to the sale, keeping the sale's assigned
@@ -222,7 +222,7 @@ void Asigne(ContextoProc& c, long long conOpe, const std::string& titulos) {
   const Venta v = LeaVenta(c);
   std::string motivo = MotivoRechazo(c, v);
   if (!motivo.empty()) return Rechace(c, motivo);
-  const auto monto = Positivo(Arg(c, "@monto"));
+  const auto monto = Positivo(c, "@monto");
   if (!monto) return Rechace(c, "El monto a asignar debe ser mayor que cero");
   const std::string llave = " where venta = @venta and operacion = @operacion and cod_cta = @cuenta and "
                             "cod_sub = @subcuenta and con_ope = " + std::to_string(conOpe);
@@ -235,8 +235,8 @@ void Asigne(ContextoProc& c, long long conOpe, const std::string& titulos) {
   // What is booked in the sale's terms, to the cent (of the amount as it is kept); conversions
   // round, so a sale counts as covered up to 0.06 beyond its face value. A zero exchange rate
   // converts to no end.
-  const auto conversion = monto->Redondeado(2).Divida(MontoGuardado(v.tipoCambio), 2);
-  const DecimalExacto tolerancia = DecimalExacto::Entero(6).EntreDiezALa(2);
+  const auto conversion = monto->AEscala(2).Divida(MontoGuardado(v.tipoCambio), 2);
+  const NumeroExacto tolerancia = NumeroExacto::DeEntero(6).EntreDiezALa(2);
   if (!conversion ||
       MontoGuardado(v.facial) + tolerancia < MontoGuardado(v.asignado) - MontoGuardado(anterior) + *conversion)
     return Rechace(c, "La asignación excede el saldo de la venta [" + Arg(c, "@venta") + "]");
@@ -338,10 +338,10 @@ void BusqueVentaPosicion(ContextoProc& c) {
       "select cod_cta + cod_sub, facial from custodia..INT_CLIENTE_RECOMPRA where operacion = @recompra "
       "order by cod_cta, cod_sub");
   if (!clientes.ok) return;
-  DecimalExacto resto = MontoGuardado(p.Valor(0, 1));
+  NumeroExacto resto = MontoGuardado(p.Valor(0, 1));
   for (std::size_t f = 0; f < clientes.Filas(); ++f) {
-    const DecimalExacto facial = MontoGuardado(clientes.Valor(f, 1));
-    const DecimalExacto toma = DecimalExacto() < resto ? std::min(resto, facial) : DecimalExacto();
+    const NumeroExacto facial = MontoGuardado(clientes.Valor(f, 1));
+    const NumeroExacto toma = NumeroExacto() < resto ? std::min(resto, facial) : NumeroExacto();
     resto = resto - toma;
     std::vector<std::string> r(19);
     r[14] = clientes.Valor(f, 0);
@@ -384,13 +384,13 @@ void ValideOpVentaPos(ContextoProc& c) {
 // What the repurchase still has for this sale (its own registration given back), or why not.
 std::string ExcesoDeRecompra(ContextoProc& c) {
   const auto disponible = Disponible(c, TenenciaInternacional::Recompra, "r.operacion = @operacion");
-  const auto propio = DecimalExacto::Lea(PrimerValor(
+  const auto propio = NumeroExacto::Lea(PrimerValor(
       c, "select isnull(sum(facial), 0) from custodia..INT_VENTA_POSICION where venta_pos = @venta_pos and "
          "operacion = @operacion"));
-  const auto pedido = DecimalExacto::Lea(PrimerValor(c, "select convert(numeric(18,2), @facial)"));
+  const auto pedido = Positivo(c, "@facial");
   if (!disponible || !pedido) return "El facial asignado debe ser mayor que cero y no exceder el de la recompra";
-  const DecimalExacto libre = *disponible + propio.value_or(DecimalExacto());
-  if (libre < *pedido) return TextoExcedeDisponible("la recompra " + Arg(c, "@operacion"), libre);
+  const NumeroExacto libre = *disponible + propio.value_or(NumeroExacto());
+  if (libre < pedido->AEscala(2)) return TextoExcedeDisponible("la recompra " + Arg(c, "@operacion"), libre);
   return "";
 }
 
@@ -399,12 +399,12 @@ void RegistreVentaPosicion(ContextoProc& c) {
   std::string motivo = MotivoVentaPosicion(c, v, "@venta_pos");
   if (motivo.empty()) motivo = MotivoRecompra(c, v);
   if (motivo.empty() && v.estado != "P") motivo = "La venta de posición ya fue cumplida";
-  const auto facial = Positivo(Arg(c, "@facial"));
+  const auto facial = Positivo(c, "@facial");
   if (motivo.empty()) {
     auto r = c.Consulte("select facial from custodia..INT_RECOMPRA_POSICION where operacion = @operacion");
     if (!r.ok) return;
     // Compared as it is stored, to the cent.
-    if (!facial || MontoGuardado(r.Valor(0, 0)) < facial->Redondeado(2))
+    if (!facial || MontoGuardado(r.Valor(0, 0)) < facial->AEscala(2))
       motivo = "El facial asignado debe ser mayor que cero y no exceder el de la recompra";
     else
       motivo = ExcesoDeRecompra(c);

@@ -107,12 +107,12 @@ std::string SqlDisponible(TenenciaInternacional clase) {
   return "0";
 }
 
-std::optional<DecimalExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
+std::optional<NumeroExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
                                         const std::string& condicion) {
   const std::string valor =
       PrimerValor(c, "select " + SqlDisponible(clase) + " from " + De(clase).desde + " where " + condicion);
   if (valor.empty()) return std::nullopt;
-  return DecimalExacto::Lea(valor);
+  return NumeroExacto::Lea(valor);
 }
 
 std::optional<Excedida> PrimeraExcedida(servidor::ContextoProc& c, TenenciaInternacional clase,
@@ -121,15 +121,15 @@ std::optional<Excedida> PrimeraExcedida(servidor::ContextoProc& c, TenenciaInter
   auto r = c.Consulte("select " + std::string(De(clase).nombre) + ", " + figura + " from " + De(clase).desde +
                       " where (" + condicion + ") and " + figura + " < 0");
   if (!r.ok || r.Filas() == 0) return std::nullopt;
-  return Excedida{r.Valor(0, 0), DecimalExacto() - DecimalExacto::Lea(r.Valor(0, 1)).value_or(DecimalExacto())};
+  return Excedida{r.Valor(0, 0), NumeroExacto() - NumeroExacto::Lea(r.Valor(0, 1)).value_or(NumeroExacto())};
 }
 
 const char* const kElResto =
     "el resto está liquidado, en proceso, anotado o reservado por traspasos directos, instrucciones de venta o ventas.";
 
-std::string TextoExcedeDisponible(const std::string& tenencia, const DecimalExacto& disponible) {
+std::string TextoExcedeDisponible(const std::string& tenencia, const NumeroExacto& disponible) {
   return "El monto excede lo disponible de " + tenencia + " (" +
-         (disponible.Negativo() ? DecimalExacto() : disponible).Texto(2) + "): " + kElResto;
+         (disponible.Negativo() ? NumeroExacto() : disponible).Texto(2) + "): " + kElResto;
 }
 
 std::string TextoExcedida(const Excedida& excedida) {

@@ -19,9 +19,11 @@
 #include <string>
 
 #include "server/Servidor.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 
 enum class TenenciaInternacional { Posicion, Titulo, LineaOriginal, Recompra };
 
@@ -29,21 +31,21 @@ enum class TenenciaInternacional { Posicion, Titulo, LineaOriginal, Recompra };
 std::string SqlDisponible(TenenciaInternacional clase);
 
 // The figure of the one holding that `condicion` (over the alias above) names; none when none.
-std::optional<DecimalExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
+std::optional<NumeroExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,
                                         const std::string& condicion);
 
 // Among the holdings `condicion` names, the first reserved beyond what it has: how it is named
 // (its operation, title or repurchase) and by how much; none when every one fits.
 struct Excedida {
   std::string tenencia;
-  DecimalExacto exceso;
+  NumeroExacto exceso;
 };
 std::optional<Excedida> PrimeraExcedida(servidor::ContextoProc& c, TenenciaInternacional clase,
                                         const std::string& condicion);
 
 // The refusals' texts: an amount asked beyond what `tenencia` has available, and a holding left
 // reserved beyond it.
-std::string TextoExcedeDisponible(const std::string& tenencia, const DecimalExacto& disponible);
+std::string TextoExcedeDisponible(const std::string& tenencia, const NumeroExacto& disponible);
 std::string TextoExcedida(const Excedida& excedida);
 
 }  // namespace procedimientos

@@ -10,17 +10,21 @@
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 namespace garantias_recompra_cpp {
 
 using servidor::ContextoProc;
 using servidor::Valor;
 
-DecimalExacto Numero(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+NumeroExacto Numero(const std::string& texto) { return NumeroExacto::Lea(texto).value_or(NumeroExacto()); }
+NumeroExacto Numero(const Valor& argumento) { return MontoArgumento(argumento).value_or(NumeroExacto()); }
 
 void FechaHora(ContextoProc& c) {
   const servidor::FechaHora f = servidor::Ahora();
@@ -29,13 +33,13 @@ void FechaHora(ContextoProc& c) {
 }
 
 // The clean price of the ISIN's issue on the latest day of the price vector up to today.
-std::optional<DecimalExacto> PrecioLimpio(ContextoProc& c) {
+std::optional<NumeroExacto> PrecioLimpio(ContextoProc& c) {
   const auto r = c.Consulte(
       "select top 1 p.precio from estandar..VEPREMER p, estandar..MEMISION e where e.num_isi = @num_isi and "
       "p.nemo_emi = e.nemo_emi and p.nemo_ins = e.nemo_ins and p.serie = e.serie and p.fec_vec <= getdate() "
       "order by p.fec_vec desc");
   if (r.Filas() == 0) return std::nullopt;
-  return DecimalExacto::Lea(r.Valor(0, 0));
+  return NumeroExacto::Lea(r.Valor(0, 0));
 }
 
 // Dirty price = clean + rate x days / 360 (4 places); traded = amount x dirty / 100 x factor of the
@@ -45,18 +49,18 @@ void ValorizaAporte(ContextoProc& c) {
   const auto limpio = PrecioLimpio(c);
   const auto factor = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @moneda and cod_liq = @mone_liq");
   if (!limpio || factor.Filas() == 0) return c.Devuelva({"precio", "transado", "dias"}, {{"0", "0", dias}});
-  const DecimalExacto intereses =
-      *(Numero(c.Arg("@tasa").Texto()) * DecimalExacto::Entero(c.Arg("@dias").Entero())).Divida(DecimalExacto::Entero(360), 4);
-  const DecimalExacto sucio = (*limpio + intereses).Redondeado(4);
-  const DecimalExacto transado =
-      (*(Numero(c.Arg("@monto").Texto()) * sucio).Divida(DecimalExacto::Entero(100), 12) * Numero(factor.Valor(0, 0))).Redondeado(2);
+  const NumeroExacto intereses =
+      *(Numero(c.Arg("@tasa")) * NumeroExacto::DeEntero(c.Arg("@dias").Entero())).Divida(NumeroExacto::DeEntero(360), 4);
+  const NumeroExacto sucio = (*limpio + intereses).AEscala(4);
+  const NumeroExacto transado =
+      (*(Numero(c.Arg("@monto")) * sucio).Divida(NumeroExacto::DeEntero(100), 12) * Numero(factor.Valor(0, 0))).AEscala(2);
   c.Devuelva({"precio", "transado", "dias"}, {{sucio.Texto(4), transado.Texto(2), dias}});
 }
 
 // 1 when the multiple is above 0 and the amount is no whole number of it.
 void VerificaMultiplo(ContextoProc& c) {
-  const DecimalExacto monto = Numero(c.Arg("@monto").Texto()), multiplo = Numero(c.Arg("@multiplo").Texto());
-  const bool falla = DecimalExacto() < multiplo && !monto.EsMultiploDe(multiplo);
+  const NumeroExacto monto = Numero(c.Arg("@monto")), multiplo = Numero(c.Arg("@multiplo"));
+  const bool falla = NumeroExacto() < multiplo && !monto.EsMultiploDe(multiplo);
   c.Devuelva({"resultado"}, {{falla ? "1" : "0"}});
 }
 
@@ -88,10 +92,10 @@ bool CabeEnLaCuenta(ContextoProc& c) {
   const std::string dep = PrimerValor(c, "select nem_dep from marbo..CECUENTA where cuenta = @cuenta_larga");
   c.FijeVariable("@_dep", dep.empty() ? Valor::Nulo() : Valor::DeTexto(dep));
   if (!EnCustodiaLocal(c, TextoArgumento(c, "@isin"))) return true;
-  const DecimalExacto libre = CaraLibre(c, dep, TextoArgumento(c, "@cuenta_larga"), TextoArgumento(c, "@isin"));
-  if (!(libre < Numero(c.Arg("@facial").Texto()))) return true;
+  const NumeroExacto libre = CaraLibre(c, dep, TextoArgumento(c, "@cuenta_larga"), TextoArgumento(c, "@isin"));
+  if (!(libre < Numero(c.Arg("@facial")))) return true;
   Rehuse(c, "El facial del aporte excede el facial libre de la cuenta en custodia (" +
-                (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + ").");
+                (libre.Negativo() ? NumeroExacto() : libre).Texto(2) + ").");
   return false;
 }
 
@@ -105,7 +109,7 @@ void AltaInstrucciones(ContextoProc& c) {
     return Rehuse(c, "La operación " + SinBlancos(c.Arg("@num_ope").Texto()) + " no existe.");
   if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
     return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
-  if (!(DecimalExacto() < Numero(c.Arg("@facial").Texto()))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
+  if (!(NumeroExacto() < Numero(c.Arg("@facial")))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
   const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
   if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
@@ -147,9 +151,9 @@ void DispoinbleAportes(ContextoProc& c) {
   const auto r = c.Consulte(Disponibles());
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
-    const DecimalExacto libre = CaraLibre(c, r.Valor(f, 9), r.Valor(f, 8), r.Valor(f, 10));
-    const DecimalExacto saldo = Numero(r.Valor(f, 6));
-    if (!(DecimalExacto() < libre)) continue;
+    const NumeroExacto libre = CaraLibre(c, r.Valor(f, 9), r.Valor(f, 8), r.Valor(f, 10));
+    const NumeroExacto saldo = Numero(r.Valor(f, 6));
+    if (!(NumeroExacto() < libre)) continue;
     std::vector<std::string> fila;
     for (int i = 0; i < 9; ++i) fila.push_back(r.Valor(f, i));
     fila[6] = (libre < saldo ? libre : saldo).Texto(2);

@@ -374,11 +374,12 @@ bool MontosDentroDelPrincipal(ContextoProc& c, const std::vector<TituloNuevo>& t
   for (const TituloNuevo& t : titulos)
     if (t.amortizacion) montos.insert(t.monto);
   for (const Valor* v : montos)
-    if (!MontoValido(c, v->EsNulo() ? std::string() : v->Texto())) return false;
+    if (!MontoValido(c, *v)) return false;
   if (amortizaciones == 0) return true;
-  const DecimalExacto amortizado = MontoGuardado(c.Arg("@monto_amort_1").Texto()) *
-                                       DecimalExacto::Entero(static_cast<long long>(amortizaciones) - 1) +
-                                   MontoGuardado(c.Arg("@monto_amort_2").Texto());
+  const NumeroExacto amortizado =
+      MontoArgumento(c, "@monto_amort_1").value_or(NumeroExacto()) *
+          NumeroExacto::DeEntero(static_cast<long long>(amortizaciones) - 1) +
+      MontoArgumento(c, "@monto_amort_2").value_or(NumeroExacto());
   return MontoValido(c, amortizado.Texto(2), TodoDelMonto{*principal, "el principal del título"}).has_value();
 }
 
@@ -562,7 +563,7 @@ void ConfirmeLote(ContextoProc& c) {
     if (!r.ok) return;
     if (r.Filas() == 0) return Conteos(c, "-1", k, "El lote no existe.");
     if (r.Valor(0, 0) != "I") return Conteos(c, "-1", k, "El lote no está pendiente de confirmar.");
-    const DecimalExacto monto = MontoGuardado(r.Valor(0, 1));
+    const NumeroExacto monto = MontoGuardado(r.Valor(0, 1));
     if (monto.EsCero() || monto.Negativo()) return Conteos(c, "-1", k, "El lote no tiene valores registrados.");
     lotes.push_back(lote);
   } else {

@@ -4,18 +4,28 @@
 
 namespace procedimientos {
 
-std::optional<DecimalExacto> MontoExacto(const std::string& texto) { return DecimalExacto::Lea(texto); }
+std::optional<NumeroExacto> MontoExacto(const std::string& texto) { return NumeroExacto::LeaTexto(texto); }
 
-std::optional<DecimalExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
-                                         const std::optional<TodoDelMonto>& todo) {
-  const auto monto = MontoExacto(texto);
+std::optional<NumeroExacto> MontoArgumento(const servidor::Valor& v) {
+  if (v.EsNulo()) return std::nullopt;
+  return v.clase == servidor::Valor::Clase::Texto ? NumeroExacto::LeaTexto(v.Texto()) : NumeroExacto::Lea(v.Texto());
+}
+
+std::optional<NumeroExacto> MontoArgumento(const servidor::ContextoProc& c, const char* argumento) {
+  return MontoArgumento(c.Arg(argumento));
+}
+
+namespace montos_positivos_cpp {
+
+std::optional<NumeroExacto> Valide(servidor::ContextoProc& c, const std::optional<NumeroExacto>& monto,
+                                   const std::string& texto, const std::optional<TodoDelMonto>& todo) {
   const std::string dicho = SinBlancos(texto).empty() ? std::string("vacío") : SinBlancos(texto);
   if (!monto) {
     c.Mensaje(50000, 16, "El monto " + dicho + " no es un número válido.");
     return std::nullopt;
   }
   // Amounts are kept to the cent: one that rounds to nothing is nothing.
-  if (monto->Negativo() || monto->Redondeado(2).EsCero()) {
+  if (monto->Negativo() || monto->AEscala(2).EsCero()) {
     c.Mensaje(50000, 16, "El monto " + monto->Texto(2) + " no es válido: debe ser mayor que cero.");
     return std::nullopt;
   }
@@ -27,12 +37,24 @@ std::optional<DecimalExacto> MontoValido(servidor::ContextoProc& c, const std::s
   return monto;
 }
 
-std::optional<DecimalExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
-                                                  const std::optional<TodoDelMonto>& todo) {
-  return MontoValido(c, TextoArgumento(c, argumento), todo);
+}  // namespace montos_positivos_cpp
+
+std::optional<NumeroExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
+                                        const std::optional<TodoDelMonto>& todo) {
+  return montos_positivos_cpp::Valide(c, MontoExacto(texto), texto, todo);
 }
 
-DecimalExacto MontoGuardado(const std::string& texto) { return MontoExacto(texto).value_or(DecimalExacto()); }
+std::optional<NumeroExacto> MontoValido(servidor::ContextoProc& c, const servidor::Valor& v,
+                                        const std::optional<TodoDelMonto>& todo) {
+  return montos_positivos_cpp::Valide(c, MontoArgumento(v), v.EsNulo() ? std::string() : v.Texto(), todo);
+}
+
+std::optional<NumeroExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
+                                                 const std::optional<TodoDelMonto>& todo) {
+  return MontoValido(c, c.Arg(argumento), todo);
+}
+
+NumeroExacto MontoGuardado(const std::string& texto) { return NumeroExacto::Lea(texto).value_or(NumeroExacto()); }
 
 bool TotalDentroDe(servidor::ContextoProc& c, const std::string& sqlTotal, const std::string& sqlTodo,
                    const std::string& nombre) {

@@ -9,26 +9,36 @@
 #include <string>
 
 #include "server/Servidor.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 
 // The whole an amount may not exceed: its figure and what it is, as the message names it
 // ("el facial del título").
 struct TodoDelMonto {
-  DecimalExacto monto;
+  NumeroExacto monto;
   std::string nombre;
 };
 
-// An amount's text read exactly; none for a null, empty or anything that is no number.
-std::optional<DecimalExacto> MontoExacto(const std::string& texto);
+// An amount's text read exactly, as the server converts a text to numeric (digits, a sign and
+// one point); none for a null, empty or anything else.
+std::optional<NumeroExacto> MontoExacto(const std::string& texto);
+
+// The one reader of an amount argument: a number written in is read exactly (1e5, a float, is
+// 100000); a text as above ('1e5', '1,5' and '--5' are no number). None when null.
+std::optional<NumeroExacto> MontoArgumento(const servidor::Valor& v);
+std::optional<NumeroExacto> MontoArgumento(const servidor::ContextoProc& c, const char* argumento);
 
 // The amount of `texto` when it is above zero and within `todo`; else the refusal and none.
-std::optional<DecimalExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
+std::optional<NumeroExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
                                          const std::optional<TodoDelMonto>& todo = std::nullopt);
 
-// The same for an argument of the procedure.
-std::optional<DecimalExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
+// The same for an argument of the procedure (by its name or its value).
+std::optional<NumeroExacto> MontoValido(servidor::ContextoProc& c, const servidor::Valor& v,
+                                        const std::optional<TodoDelMonto>& todo = std::nullopt);
+std::optional<NumeroExacto> ArgumentoMontoValido(servidor::ContextoProc& c, const char* argumento,
                                                   const std::optional<TodoDelMonto>& todo = std::nullopt);
 
 // After a write: what `sqlTotal` adds up (the amounts kept) is above zero and within what
@@ -37,6 +47,6 @@ bool TotalDentroDe(servidor::ContextoProc& c, const std::string& sqlTotal, const
                    const std::string& nombre);
 
 // A stored amount (a column's text) read exactly; zero when null or empty.
-DecimalExacto MontoGuardado(const std::string& texto);
+NumeroExacto MontoGuardado(const std::string& texto);
 
 }  // namespace procedimientos

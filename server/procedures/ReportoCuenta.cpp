@@ -1,5 +1,5 @@
 // Every filter of these procedures is optional: a null argument narrows nothing. Amounts of the
-// valuation are computed exactly (DecimalExacto), halves rounded away from zero.
+// valuation are computed exactly (NumeroExacto), halves rounded away from zero.
 #include "server/procedures/ReportoCuenta.h"
 
 #include <optional>
@@ -11,12 +11,15 @@
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
 #include "server/procedures/CaraLibre.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 namespace reporto_cuenta_cpp {
 
 using servidor::ContextoProc;
@@ -158,17 +161,17 @@ void FactorTipoCambio(ContextoProc& c) {
 // The custody holding of the account in the issue (@nem_dep, @cuenta, @isin), and its free face
 // (CaraLibre: less what is in repo from it, waits to go there or is pledged elsewhere); none
 // when the account holds none of it.
-std::optional<std::pair<DecimalExacto, DecimalExacto>> SaldoCustodia(ContextoProc& c) {
+std::optional<std::pair<NumeroExacto, NumeroExacto>> SaldoCustodia(ContextoProc& c) {
   auto custodia = c.Consulte(
       "select count(*), isnull(sum(d.val_fa), 0) from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k "
       "where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc "
       "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and e.nem_dep = @nem_dep and k.cuenta = @cuenta "
       "and e.num_isi = @isin and d.num_cup = '000000000000' and d.num_amo = '000000000000'");
   if (!custodia.Filas() || custodia.Valor(0, 0) == "0") return std::nullopt;
-  const DecimalExacto total = DecimalExacto::Lea(custodia.Valor(0, 1)).value_or(DecimalExacto());
-  const DecimalExacto libre =
+  const NumeroExacto total = NumeroExacto::Lea(custodia.Valor(0, 1)).value_or(NumeroExacto());
+  const NumeroExacto libre =
       CaraLibre(c, TextoArgumento(c, "@nem_dep"), TextoArgumento(c, "@cuenta"), TextoArgumento(c, "@isin"));
-  return std::make_pair(total, libre.Negativo() ? DecimalExacto() : libre);
+  return std::make_pair(total, libre.Negativo() ? NumeroExacto() : libre);
 }
 
 void SaldosTraspasos(ContextoProc& c) {
@@ -184,7 +187,7 @@ void SaldosTraspasos(ContextoProc& c) {
 // percentages; the contribution's value is what margin and compliance leave, the valuation price
 // P less both percentages.
 void Valorice(ContextoProc& c) {
-  const auto facial = DecimalExacto::Lea(c.Arg("@Monto").Texto());
+  const auto facial = MontoArgumento(c, "@Monto");
   const auto precio = PrecioVigente(c, TextoArgumento(c, "@Emisor"), TextoArgumento(c, "@Instrumento"),
                                     TextoArgumento(c, "@Serie"));
   const auto factor = FactorCambio(c, TextoArgumento(c, "@Moneda"), TextoArgumento(c, "@MonedaVal"));
@@ -194,10 +197,15 @@ void Valorice(ContextoProc& c) {
   auto cartera = c.Consulte(
       "select k.PorcMargen, k.PorcCumplimiento from ISINESREPORTOCUENTA i, CARTERASREPORTOCUENTA k "
       "where k.TipoCartera = i.TipoCartera and i.nem_emi = @Emisor and i.nem_ins = @Instrumento and i.serie = @Serie");
-  const DecimalExacto p = Leido(*precio);
-  const DecimalExacto m = Leido(cartera.Valor(0, 0)), k = Leido(cartera.Valor(0, 1));
+  const NumeroExacto p = Leido(*precio);
+  const NumeroExacto m = Leido(cartera.Valor(0, 0)), k = Leido(cartera.Valor(0, 1));
   const Valoracion v = Valore(*facial, p, Leido(*factor), m, k);
-  const DecimalExacto precioValoracion = p * (DecimalExacto::Entero(1) - (m + k).EntreDiezALa(2));
+  if (!CabeValorado(v.valorado)) {
+    c.Mensaje(50000, 16, "La valoración de " + facial->Texto(2) + " (" + v.valorado.Texto(2) +
+                             ") excede el mayor monto que se guarda (9999999999999999.99).");
+    return c.Devuelva(columnas, {});
+  }
+  const NumeroExacto precioValoracion = p * (NumeroExacto::DeEntero(1) - (m + k).EntreDiezALa(2));
   c.Devuelva(columnas, {{v.valorado.Texto(2), p.Texto(8), v.margen.Texto(2), m.Texto(8), v.Disponible().Texto(2),
                          precioValoracion.Texto(8), v.cumplimiento.Texto(2), k.Texto(8)}});
 }
@@ -211,7 +219,7 @@ void Cartera(ContextoProc& c) {
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     std::vector<std::string> col;
     for (int i = 0; i < 21; ++i) col.push_back(r.Valor(f, i));
-    const DecimalExacto enReporto = Leido(col[7]);
+    const NumeroExacto enReporto = Leido(col[7]);
     const PrecioEntrada entrada =
         AlDia(c, {col[10], col[17], col[5], col[8], col[9], col[18], col[19], col[20]}, TextoArgumento(c, "@Fecha"));
     const auto v = ValoreEntrada(c, entrada, enReporto);
@@ -262,7 +270,7 @@ const Movimiento kMovRevaloracion = {1, "RV", "REVALORACION", "MARGEN REVALORACI
 struct SaldoEntrada {
   std::string idSaldo, isin, cuenta;
   PrecioEntrada precio;
-  DecimalExacto enReporto;
+  NumeroExacto enReporto;
   std::string idReporto{};  // empty for an entry not written yet
 };
 
@@ -314,10 +322,10 @@ bool AbraSaldoDelDia(ContextoProc& c) {
 // moves; for one that leaves what is in repo (signo 0) the valuation of `facial`. None when the
 // entry's currencies have no rate today.
 std::optional<Valoracion> Cambio(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s,
-                                 const DecimalExacto& facial) {
+                                 const NumeroExacto& facial) {
   const PrecioEntrada hoy = AlDia(c, s.precio);
   if (m.signo == 0) return ValoreEntrada(c, hoy, facial);
-  const DecimalExacto despues = m.signo > 0 ? s.enReporto + facial : s.enReporto - facial;
+  const NumeroExacto despues = m.signo > 0 ? s.enReporto + facial : s.enReporto - facial;
   const auto antes = ValoreEntrada(c, hoy, s.enReporto), ahora = ValoreEntrada(c, hoy, despues);
   if (!antes || !ahora) return std::nullopt;
   return m.signo > 0 ? ahora->Menos(*antes) : antes->Menos(*ahora);
@@ -326,7 +334,7 @@ std::optional<Valoracion> Cambio(ContextoProc& c, const Movimiento& m, const Sal
 const char* const kSinTipoCambio = "No existe el tipo de cambio del día para valorar el reporto.";
 const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta asociado.";
 
-servidor::Valor Monto(const DecimalExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
+servidor::Valor Monto(const NumeroExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
 
 // The balance @_saldo of the day @_dia, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
@@ -336,14 +344,14 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
                       "SaldoPosicionesAbiertas from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                       "and convert(char(8), FechaSaldo, 112) = @_dia");
   if (!r.ok || !r.Filas()) return false;
-  const DecimalExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
+  const NumeroExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
                       cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
-  const DecimalExacto x = valorado - margen - cumplimiento - Leido(r.Valor(0, 3));
+  const NumeroExacto x = valorado - margen - cumplimiento - Leido(r.Valor(0, 3));
   c.FijeVariable("@_valorado", Monto(valorado));
   c.FijeVariable("@_margen", Monto(margen));
   c.FijeVariable("@_cumplimiento", Monto(cumplimiento));
   c.FijeVariable("@_disponible", Monto(x));
-  c.FijeVariable("@_sobregiro", Monto(x.Negativo() ? DecimalExacto() - x : DecimalExacto()));
+  c.FijeVariable("@_sobregiro", Monto(x.Negativo() ? NumeroExacto() - x : NumeroExacto()));
   return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoValorado = convert(numeric(18,2), @_valorado), "
                    "SaldoMargen = convert(numeric(18,2), @_margen), "
                    "SaldoCumplimiento = convert(numeric(18,2), @_cumplimiento), "
@@ -358,14 +366,14 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
 // the price the change was valued at; so that the balance's movements' credits less debits are x.
 bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& s, const Valoracion& v,
                       const std::string& usuario) {
-  const DecimalExacto porcMargen = Leido(s.precio.porcMargen), porcCumplimiento = Leido(s.precio.porcCumplimiento);
-  const DecimalExacto signo = DecimalExacto::Entero(m.signo);
+  const NumeroExacto porcMargen = Leido(s.precio.porcMargen), porcCumplimiento = Leido(s.precio.porcCumplimiento);
+  const NumeroExacto signo = NumeroExacto::DeEntero(m.signo);
   const struct {
     const char *tipo, *descripcion;
-    DecimalExacto abono, porcentaje;  // the amount credited, a debit when negative
+    NumeroExacto abono, porcentaje;  // the amount credited, a debit when negative
   } movimientos[] = {{m.tipo, m.descripcion, v.valorado * signo, porcMargen + porcCumplimiento},
-                     {"MG", m.margen, DecimalExacto() - v.margen * signo, porcMargen},
-                     {"CU", m.cumplimiento, DecimalExacto() - v.cumplimiento * signo, porcCumplimiento}};
+                     {"MG", m.margen, NumeroExacto() - v.margen * signo, porcMargen},
+                     {"CU", m.cumplimiento, NumeroExacto() - v.cumplimiento * signo, porcCumplimiento}};
   c.FijeVariable("@_isin", servidor::Valor::DeTexto(s.isin));
   c.FijeVariable("@_cuenta", servidor::Valor::DeTexto(s.cuenta));
   c.FijeVariable("@_precio", servidor::Valor::DeTexto(s.precio.precio));
@@ -374,8 +382,8 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
     const bool debito = mov.abono.Negativo();
     c.FijeVariable("@_tipo", servidor::Valor::DeTexto(mov.tipo));
     c.FijeVariable("@_descripcion", servidor::Valor::DeTexto(mov.descripcion));
-    c.FijeVariable("@_debito", debito ? Monto(DecimalExacto() - mov.abono) : Monto(DecimalExacto()));
-    c.FijeVariable("@_credito", debito ? Monto(DecimalExacto()) : Monto(mov.abono));
+    c.FijeVariable("@_debito", debito ? Monto(NumeroExacto() - mov.abono) : Monto(NumeroExacto()));
+    c.FijeVariable("@_credito", debito ? Monto(NumeroExacto()) : Monto(mov.abono));
     c.FijeVariable("@_porcentaje", servidor::Valor::DeTexto(mov.porcentaje.Texto(4)));
     if (!c.Ejecute("insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
                    "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) "
@@ -424,9 +432,9 @@ bool ValorePendientes(ContextoProc& c) {
                             "where d.IdReporto = r.IdReporto and d.Estado = 'INCL') "
                             "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo)");
-  DecimalExacto pendiente;
+  NumeroExacto pendiente;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
-    const DecimalExacto espera = Leido(r.Valor(f, 13));
+    const NumeroExacto espera = Leido(r.Valor(f, 13));
     if (espera.EsCero()) continue;
     const auto v = ValoreEntrada(c, LeaSaldoEntrada(r, f).precio, espera);
     if (v) pendiente = pendiente + v->valorado;
@@ -437,7 +445,7 @@ bool ValorePendientes(ContextoProc& c) {
 }
 
 // The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
-bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const DecimalExacto& monto) {
+bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const NumeroExacto& monto) {
   c.FijeVariable("@_acumulado", Monto(monto));
   return c.Ejecute(std::string("update custodia..SALDOREPORTOCUENTA set ") + columna + " = " + columna +
                    " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
@@ -539,8 +547,8 @@ bool VinculeEntrada(ContextoProc& c) {
 // one annotated elsewhere waits ('INCL'). A depositant's account and ISIN have one entry per repo
 // account: a contribution adds to the entry of its key (valued at the entry's price) or opens it.
 void Traslade(ContextoProc& c) {
-  const auto monto = DecimalExacto::Lea(c.Arg("@montoTraspaso").Texto());
-  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
+  const auto monto = MontoArgumento(c, "@montoTraspaso");
+  if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
   auto cuenta = c.Consulte("select nem_suc from marbo..CECUENTA where cuenta = @cuenta and nem_dep = @nem_dep "
                            "and estado = 'A'");
   if (!cuenta.Filas()) return Rechace(c, "La cuenta no existe, no está activa o no es del depositante.");
@@ -576,7 +584,7 @@ void Traslade(ContextoProc& c) {
                          PrecioEntrada{precio, isin.Valor(0, 4), TextoArgumento(c, "@moneda_valoracion"),
                                        cartera.Filas() ? cartera.Valor(0, 0) : "0",
                                        cartera.Filas() ? cartera.Valor(0, 1) : "0"},
-                         DecimalExacto()};
+                         NumeroExacto()};
   }
   // A local issue is approved as it is registered, one from abroad waits: what either changes in
   // the balance is known before anything is written.
@@ -620,12 +628,12 @@ bool SaldoNegativo(ContextoProc& c) {
 // refused for cover, at the day's price: the balance lacks cover already, or what the return
 // frees (its valuation less margin and compliance) is more than is available; empty when covered.
 // A market move, not a return, is what leaves a balance short.
-std::string SinCobertura(ContextoProc& c, const SaldoEntrada& s, const DecimalExacto& facial) {
+std::string SinCobertura(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& facial) {
   if (SaldoNegativo(c)) return kSaldoNegativo;
   const auto cambio = Cambio(c, kMovDevolucion, s, facial);
   if (!cambio) return kSinTipoCambio;
   c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
-  const DecimalExacto disponible =
+  const NumeroExacto disponible =
       Leido(Primero(c, "select SaldoDisponible from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                        "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"));
   if (!(disponible - cambio->Disponible()).Negativo()) return {};
@@ -638,13 +646,13 @@ std::string SinCobertura(ContextoProc& c, const SaldoEntrada& s, const DecimalEx
 // day's price (SinCobertura); a 'PENDDEV' detail waits for approval. The request reserves nothing
 // of the balance: only its approval moves it.
 void Devuelva(ContextoProc& c) {
-  const auto monto = DecimalExacto::Lea(c.Arg("@montoDevolucion").Texto());
-  if (!monto || !(DecimalExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
+  const auto monto = MontoArgumento(c, "@montoDevolucion");
+  if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
   auto reporto = c.Consulte(std::string("select ") + kDevolvible +
                             " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
   if (!reporto.Filas()) return Rechace(c, "El reporto no existe para el depositante y la cuenta.");
-  const auto resto = DecimalExacto::Lea(reporto.Valor(0, 0));
+  const auto resto = NumeroExacto::Lea(reporto.Valor(0, 0));
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (!saldo) return Rechace(c, kSinSaldo);
@@ -754,7 +762,7 @@ void Decida(ContextoProc& c, const Decision& d) {
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, kSinSaldo);
   if (d.saldo && !SaldoAlDia(c, login, saldo->idSaldo)) return;
-  const DecimalExacto monto = Leido(detalle.Valor(0, 0));
+  const NumeroExacto monto = Leido(detalle.Valor(0, 0));
   if (d.coberturaRequerida) {
     const std::string sinCobertura = SinCobertura(c, *saldo, monto);
     if (!sinCobertura.empty()) return Rechace(c, sinCobertura);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "server/Servidor.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace procedimientos {
+
+using servidor::NumeroExacto;
 
 namespace sucesos_registro_cpp {
 
@@ -23,7 +25,7 @@ std::string Recorte(std::string texto) {
   return texto;
 }
 
-DecimalExacto Decimal(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+NumeroExacto Decimal(const std::string& texto) { return NumeroExacto::Lea(texto).value_or(NumeroExacto()); }
 
 // The event of the arguments with its assembly; a refusal row when it does not exist, belongs
 // to another issuer or is not of the kind asked (an empty list of kinds takes any).
@@ -69,9 +71,9 @@ std::optional<Suceso> LeaSuceso(ContextoProc& c, const std::vector<std::string>&
 // A holder's sums over its beneficiary rows (one holder may hold through several accounts).
 struct Beneficiario {
   std::string tipo, nombre, cedula, instruccion, banco, cuenta, fondo, codigo;
-  DecimalExacto ceb, cfb, aumentoCeb, aumentoCfb, divCeb, divCfb, isrCeb, isrCfb, fraccion, montoFraccion;
+  NumeroExacto ceb, cfb, aumentoCeb, aumentoCfb, divCeb, divCfb, isrCeb, isrCfb, fraccion, montoFraccion;
 
-  DecimalExacto Saldo() const { return ceb + cfb; }
+  NumeroExacto Saldo() const { return ceb + cfb; }
   void Sume(const Beneficiario& b) {
     ceb = ceb + b.ceb;
     cfb = cfb + b.cfb;
@@ -247,15 +249,15 @@ void Asamblea(ContextoProc& c) {
       "and m.nem_emi = @emisor and m.fecha < dateadd(day, 1, '" + s->corteSql + "') "
       "group by a.num_acc, a.tip_per, a.nom_acc, a.num_ced having sum(m.cantidad) > 0");
   std::vector<Fila> tenedores;
-  DecimalExacto total;
+  NumeroExacto total;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
-    const DecimalExacto acciones = Decimal(r.Valor(f, 3));
+    const NumeroExacto acciones = Decimal(r.Valor(f, 3));
     total = total + acciones;
     tenedores.push_back({Recorte(r.Valor(f, 0)), Recorte(r.Valor(f, 1)), acciones.Texto(0), Recorte(r.Valor(f, 2)), "", "", ""});
   }
   const bool porNombre = c.Arg("@orden").Texto() == "A";
   std::stable_sort(tenedores.begin(), tenedores.end(), [porNombre](const Fila& a, const Fila& b) {
-    const DecimalExacto x = Decimal(a[2]), y = Decimal(b[2]);
+    const NumeroExacto x = Decimal(a[2]), y = Decimal(b[2]);
     if (porNombre || !(x < y || y < x)) return a[1] < b[1];
     return y < x;
   });

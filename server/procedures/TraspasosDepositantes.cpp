@@ -383,7 +383,7 @@ void Traspase(ContextoProc& c) {
                                    kOperacion + " and usu_mar = @usuario");
   if (marcadas.Filas() == 0) return Rehuse(c, 115);
   const bool macro = c.Arg("@macro_marbo").Entero(0) == 1;
-  const auto monto = macro ? ArgumentoMontoValido(c, "@monto_macro_sale") : std::optional<DecimalExacto>(DecimalExacto());
+  const auto monto = macro ? ArgumentoMontoValido(c, "@monto_macro_sale") : std::optional<NumeroExacto>(NumeroExacto());
   if (!monto) return;
   std::vector<Parte> partes;
   for (std::size_t f = 0; f < marcadas.Filas(); ++f) {
@@ -523,7 +523,7 @@ void TraspaseIsin(ContextoProc& c) {
     if (filas.Filas() == 0) return Rehuse(c, 119);
     const auto monto = MontoValido(c, e.monto);
     if (!monto) return;
-    const DecimalExacto facial = MontoGuardado(filas.Valor(0, 4));
+    const NumeroExacto facial = MontoGuardado(filas.Valor(0, 4));
     if (facial < *monto) return Rehuse(c, 305);
     for (std::size_t f = 0; f < filas.Filas() && (f == 0 || !(*monto < facial)); ++f)
       partes[{e.num, e.fec}].push_back({filas.Valor(f, 0), filas.Valor(f, 1), filas.Valor(f, 2),

@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Mantenimiento.h"
 
 namespace procedimientos {
@@ -132,20 +133,29 @@ bool TraspasoIncluido(ContextoProc& c) {
   return Rehuse(c, "Solo se puede modificar el detalle de un traspaso incluido.");
 }
 
+// @facial read as every amount argument and above zero; else the refusal (`cero` when it is a
+// number) and none.
+std::optional<NumeroExacto> FacialPositivo(ContextoProc& c, const std::string& cero) {
+  const auto facial = MontoArgumento(c, "@facial");
+  if (!facial) Rehuse(c, "El valor facial " + c.Arg("@facial").Texto() + " no es un número válido.");
+  else if (facial->Negativo() || facial->EsCero()) Rehuse(c, cero);
+  else return facial;
+  return std::nullopt;
+}
+
 // A positive face value within what the sender's holding has available, this detail's own
 // reservation (`propio`) given back first.
 bool FacialDisponible(ContextoProc& c, TenenciaInternacional clase, const std::string& tenencia,
                       const std::string& propio) {
-  if (Primero(c, "select case when @facial>0 then 1 else 0 end") != "1")
-    return Rehuse(c, "El valor facial a traspasar debe ser mayor que cero.");
+  const auto facial = FacialPositivo(c, "El valor facial a traspasar debe ser mayor que cero.");
+  if (!facial) return false;
   const auto disponible = Disponible(c, clase, tenencia);
   if (!disponible) return Rehuse(c, "El valor no pertenece a la cuenta del cliente del depositante que traspasa.");
-  const DecimalExacto libre =
-      *disponible + DecimalExacto::Lea(Primero(c, "select isnull(sum(facial),0) from " + propio)).value_or(DecimalExacto());
-  const auto facial = DecimalExacto::Lea(Primero(c, "select convert(numeric(18,2),@facial)"));
-  if (!facial || libre < *facial)
+  const NumeroExacto libre =
+      *disponible + NumeroExacto::Lea(Primero(c, "select isnull(sum(facial),0) from " + propio)).value_or(NumeroExacto());
+  if (libre < facial->AEscala(2))
     return Rehuse(c, "El valor facial a traspasar es mayor al saldo disponible (" +
-                         (libre.Negativo() ? DecimalExacto() : libre).Texto(2) + ").");
+                         (libre.Negativo() ? NumeroExacto() : libre).Texto(2) + ").");
   return true;
 }
 
@@ -271,8 +281,8 @@ bool TraspasoCerrado(ContextoProc& c) {
 // A positive face value, an active or suspended account of the receiver, and a total of the
 // client rows (this one's new value instead of its old) within the received face value.
 bool AsignacionValida(ContextoProc& c, const Recibido& r) {
-  if (Primero(c, "select case when @facial>0 then 1 else 0 end") != "1")
-    return Rehuse(c, "El valor facial asignado debe ser mayor que cero.");
+  const auto pedido = FacialPositivo(c, "El valor facial asignado debe ser mayor que cero.");
+  if (!pedido) return false;
   if (!Hay(c, "marbo..CECUENTA u, custodia..INT_TRASPASO_DIRECTO h where h.traspaso=@traspaso and "
               "u.nem_dep=h.dep_rec and u.nem_suc=h.suc_rec and u.cod_cta=@cuenta and u.cod_sub=@subcuenta and "
               "u.estado in ('A','S')"))
@@ -281,7 +291,7 @@ bool AsignacionValida(ContextoProc& c, const Recibido& r) {
   if (facial.empty()) return Rehuse(c, "El valor recibido no pertenece al traspaso.");
   const std::string otros = std::string("select isnull(sum(facial),0) from custodia..") + r.clientes + " where " +
                             r.llave + " and not (cuenta=@cuenta and subcuenta=@subcuenta)";
-  if (Primero(c, "select case when (" + otros + ")+@facial<=" + facial + " then 1 else 0 end") != "1")
+  if (MontoGuardado(facial) < MontoGuardado(Primero(c, otros)) + pedido->AEscala(2))
     return Rehuse(c, "El total asignado a clientes supera el valor facial recibido (" + facial + ").");
   return true;
 }

@@ -1,19 +1,25 @@
 #include "server/procedures/ValoracionReporto.h"
 
+#include "server/dialect/Errores.h"
+
 namespace procedimientos {
 
-Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
-                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento) {
-  const DecimalExacto valorado = (facial * precio.EntreDiezALa(2) * factor).Redondeado(2);
-  return {valorado, (valorado * porcMargen.EntreDiezALa(2)).Redondeado(2),
-          (valorado * porcCumplimiento.EntreDiezALa(2)).Redondeado(2)};
+Valoracion Valore(const NumeroExacto& facial, const NumeroExacto& precio, const NumeroExacto& factor,
+                  const NumeroExacto& porcMargen, const NumeroExacto& porcCumplimiento) {
+  const NumeroExacto valorado = (facial * precio.EntreDiezALa(2) * factor).AEscala(2);
+  return {valorado, (valorado * porcMargen.EntreDiezALa(2)).AEscala(2),
+          (valorado * porcCumplimiento.EntreDiezALa(2)).AEscala(2)};
 }
 
-std::string TextoMonto(const std::optional<Valoracion>& v, DecimalExacto Valoracion::*monto) {
+std::string TextoMonto(const std::optional<Valoracion>& v, NumeroExacto Valoracion::*monto) {
   return v ? ((*v).*monto).Texto(2) : std::string();
 }
 
-DecimalExacto Leido(const std::string& texto) { return DecimalExacto::Lea(texto).value_or(DecimalExacto()); }
+NumeroExacto Leido(const std::string& texto) { return NumeroExacto::Lea(texto).value_or(NumeroExacto()); }
+
+bool CabeValorado(const NumeroExacto& valorado) {
+  return servidor::DecimalCabe(servidor::Tipo::De(servidor::Clase::Numeric, 0, 18, 2), valorado);
+}
 
 std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda) {
   c.FijeVariable("@_vr_moneda", servidor::Valor::DeTexto(moneda));
@@ -52,7 +58,7 @@ PrecioEntrada AlDia(servidor::ContextoProc& c, PrecioEntrada e, const std::strin
   return e;
 }
 
-std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial) {
+std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const NumeroExacto& facial) {
   const auto factor = FactorCambio(c, e.monedaIsin, e.monedaValoracion);
   if (!factor) return std::nullopt;
   return Valore(facial, Leido(e.precio), Leido(*factor), Leido(e.porcMargen), Leido(e.porcCumplimiento));

@@ -9,22 +9,24 @@
 #include <string>
 
 #include "server/Servidor.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace procedimientos {
 
+using servidor::NumeroExacto;
+
 struct Valoracion {
-  DecimalExacto valorado, margen, cumplimiento;
+  NumeroExacto valorado, margen, cumplimiento;
   // What margin and compliance leave of the valued amount.
-  DecimalExacto Disponible() const { return valorado - margen - cumplimiento; }
+  NumeroExacto Disponible() const { return valorado - margen - cumplimiento; }
   // The change from `antes` to this one, figure by figure.
   Valoracion Menos(const Valoracion& antes) const {
     return {valorado - antes.valorado, margen - antes.margen, cumplimiento - antes.cumplimiento};
   }
 };
 
-Valoracion Valore(const DecimalExacto& facial, const DecimalExacto& precio, const DecimalExacto& factor,
-                  const DecimalExacto& porcMargen, const DecimalExacto& porcCumplimiento);
+Valoracion Valore(const NumeroExacto& facial, const NumeroExacto& precio, const NumeroExacto& factor,
+                  const NumeroExacto& porcMargen, const NumeroExacto& porcCumplimiento);
 
 // A currency given as its two digits or as its international code (`CEMONEDA`); empty when unknown.
 std::string CodigoMoneda(servidor::ContextoProc& c, const std::string& moneda);
@@ -53,12 +55,15 @@ struct PrecioEntrada {
 PrecioEntrada AlDia(servidor::ContextoProc& c, PrecioEntrada e, const std::string& dia = {});
 
 // A face amount of the entry valued as above; none when its currencies have no rate today.
-std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const DecimalExacto& facial);
+std::optional<Valoracion> ValoreEntrada(servidor::ContextoProc& c, const PrecioEntrada& e, const NumeroExacto& facial);
 
 // One figure of a valuation to the cent, as the files show it; empty without a valuation.
-std::string TextoMonto(const std::optional<Valoracion>& v, DecimalExacto Valoracion::*monto);
+std::string TextoMonto(const std::optional<Valoracion>& v, NumeroExacto Valoracion::*monto);
 
 // A number as the server gives it; zero for anything else (an empty or null column).
-DecimalExacto Leido(const std::string& texto);
+NumeroExacto Leido(const std::string& texto);
+
+// Whether a valued amount fits the balances' numeric(18,2).
+bool CabeValorado(const NumeroExacto& valorado);
 
 }  // namespace procedimientos

@@ -71,6 +71,10 @@ const Expresion kExpresiones[] = {
     {"smallmoney_ultimo_dentro", "select convert(numeric(10,4), convert(smallmoney, -214748.3648))",
      {{"-214748.3648"}}, "numeric(10,4)"},
     {"smallmoney_primero_fuera", "select convert(smallmoney, 214748.3648)", {}, "", "8115", kDesbordeSmallMoney},
+    {"suma_de_38_cifras_mas_alla_de_128_bits",
+     "select sum(x) from (select convert(numeric(38,0), 9E37) x union all select convert(numeric(38,0), 9E37) "
+     "union all select convert(numeric(38,0), 9E37) union all select convert(numeric(38,0), 9E37)) t",
+     {}, "", "8115", kDesbordeExpresion},
     {"numeric_de_38_cifras", "select 1234567890123456789012345678901234567.8 + 0.1",
      {{"1234567890123456789012345678901234567.9"}}, "numeric(38,1)"},
     {"numeric_de_38_cifras_que_desborda", "select 9999999999999999999999999999999999999.9 + 0.1", {}, "", "8115",
@@ -91,6 +95,55 @@ const Expresion kExpresiones[] = {
     {"isnull_en_tipo_estrecho", "select isnull(convert(numeric(5,2), null), 1234.567)", {}, "", "8115",
      kDesbordeNumeric},
     {"isnull_que_cabe", "select isnull(convert(numeric(5,2), null), 999.994)", {{"999.99"}}, "numeric(5,2)"},
+    // long values printed, converted and added exactly, never through a double
+    {"numeric_largo_como_texto", "select convert(varchar(40), convert(numeric(18,2), 9999999999999999))",
+     {{"9999999999999999.00"}}, "varchar(40)"},
+    {"entero_largo_a_numeric", "select convert(varchar(40), convert(numeric(18,2), 9007199254740993))",
+     {{"9007199254740993.00"}}, "varchar(40)"},
+    {"numeric_18_0_largo", "select convert(varchar(40), convert(numeric(18,0), 123456789012345678))",
+     {{"123456789012345678"}}, "varchar(40)"},
+    {"suma_que_llega_a_entero_largo", "select convert(varchar(40), 12345678901234567.89 + 0.11)",
+     {{"12345678901234568.00"}}, "varchar(40)"},
+    {"char_de_un_numeric_largo", "select convert(char(19), convert(numeric(18,2), 9007199254740993))",
+     {{"9007199254740993.00"}}, "char(19)"},
+    {"str_de_un_numeric_largo", "select str(convert(numeric(18,2), 9007199254740993), 22, 2)",
+     {{"   9007199254740993.00"}}, "varchar(30)"},
+    {"concatenacion_de_un_numeric_largo",
+     "select 'n=' + convert(varchar(30), convert(numeric(18,0), 123456789012345678))", {{"n=123456789012345678"}},
+     "varchar(32)"},
+    {"piso_y_techo_largos", "select floor(12345678901234567.89), ceiling(-12345678901234567.89)",
+     {{"12345678901234567", "-12345678901234567"}}, "numeric(19,0)"},
+    // casts that round or truncate as the server does
+    {"money_a_int_redondea", "select convert(int, convert(money, 12.5)), convert(int, convert(money, -12.5)), "
+     "convert(int, convert(money, 12.9999))", {{"13", "-13", "13"}}, "int"},
+    {"numeric_largo_a_bigint_trunca", "select convert(bigint, 12345678901234567.89)", {{"12345678901234567"}},
+     "bigint"},
+    // functions and operators
+    {"round_que_trunca", "select round(150.75, 0, 1), round(150.75, 0, 0), round(-150.75, 1, 1)",
+     {{"150.00", "151.00", "-150.70"}}, "numeric(5,2)"},
+    {"modulo_de_decimales", "select 5.5 % 2, 7 % 2.5, 10.75 % 0.5", {{"1.5", "2.0", "0.25"}}, "numeric(2,1)"},
+    {"modulo_de_money", "select convert(money, 10.5) % 3", {{"1.50"}}, "money"},
+    {"modulo_decimal_por_cero", "select 1.5 % 0", {}, "", "8134", "Divide by zero error encountered."},
+    {"modulo_entero_por_cero", "select 5 % 0", {}, "", "8134", "Divide by zero error encountered."},
+    {"power_en_el_tipo_del_primero", "select power(2.5, 2), power(2, -1)", {{"6.3", "0"}}, "numeric(38,1)"},
+    {"floor_y_sign_en_su_tipo", "select floor(123.45), ceiling(123.45), sign(-12.50)", {{"123", "124", "-1.00"}},
+     "numeric(5,0)"},
+    // overflows raised
+    {"smallmoney_suma_que_desborda", "select convert(smallmoney, 214748.3647) + convert(smallmoney, 1)", {}, "",
+     "8115", "Arithmetic overflow error converting expression to data type smallmoney."},
+    {"negacion_del_menor_int", "select -(convert(int, -2147483647) - 1)", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type int."},
+    {"abs_del_menor_int", "select abs(convert(int, -2147483647) - 1)", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type int."},
+    {"abs_del_menor_bigint", "select abs(convert(bigint, -9223372036854775807) - 1)", {}, "", "8115",
+     "Arithmetic overflow error converting expression to data type bigint."},
+    // texts: money takes a currency sign and thousands separators, a numeric no float text
+    {"money_de_texto_con_signo_y_separadores", "select convert(money, '$12'), convert(money, '12,5'), "
+     "convert(money, '$1,234.50')", {{"12.00", "125.00", "1234.50"}}, "money"},
+    {"numeric_de_texto_con_exponente", "select convert(numeric(10,2), '1e5')", {}, "", "8114",
+     "Error converting data type varchar to numeric."},
+    {"money_de_texto_que_no_es_numero", "select convert(money, '1e5')", {}, "", "235",
+     "Cannot convert a char value to money. The char value has incorrect syntax."},
     {"igualdad_en_la_ultima_cifra",
      "select case when 123456789012345.67 = 123456789012345.66 then 1 else 0 end, "
      "case when 123456789012345.67 > 123456789012345.66 then 1 else 0 end",
@@ -113,6 +166,36 @@ TEST_P(ExpresionesExactas, ComoElServidor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, ExpresionesExactas, ::testing::ValuesIn(kExpresiones),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// The same values stored into columns of the types the batch answered, and read back; an error
+// stops the statement and stores nothing.
+class ExpresionesGuardadas : public ::testing::TestWithParam<Expresion> {};
+
+TEST_P(ExpresionesGuardadas, ComoElServidor) {
+  const Expresion& c = GetParam();
+  auto srv = pruebas_servidor::CreeServidorFixture(std::string("guardadas_") + c.nombre);
+  auto s = srv->SesionAdministrador("marbo");
+  std::string columnas = "id int identity", nombres;
+  const std::size_t n = c.filas.empty() ? 1 : c.filas[0].size();
+  const SalidaLote tipos = s->EjecuteLote(c.consulta);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string tipo = c.filas.empty() ? "numeric(38,4)" : NombreTipo(tipos.Resultado()->tipos[i]);
+    columnas += ", c" + std::to_string(i) + " " + tipo + " null";
+    nombres += (i ? ", c" : "c") + std::to_string(i);
+  }
+  ASSERT_EQ(Errores(s->EjecuteLote("create table GUARDADAS (" + columnas + ")")), "");
+  const SalidaLote out = s->EjecuteLote("insert into GUARDADAS (" + nombres + ") " + c.consulta);
+  EXPECT_EQ(Errores(out), *c.errores ? std::string(c.errores) + " 3621" : std::string());
+  if (*c.texto) {
+    EXPECT_EQ(TextoDelError(out), c.texto);
+  }
+  const SalidaLote leida = s->EjecuteLote("select " + nombres + " from GUARDADAS");
+  ASSERT_NE(leida.Resultado(), nullptr);
+  EXPECT_EQ(leida.Resultado()->Tabla(), c.filas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ExpresionesGuardadas, ::testing::ValuesIn(kExpresiones),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 // --- values of a column ----------------------------------------------------------------------
@@ -167,6 +250,13 @@ const CasoColumna kColumnas[] = {
      "select c from EXACTOS where id = @id + 10", {}},
     {"igualdad_en_la_ultima_cifra", "select id from EXACTOS where n = @valor", "123456789012345.67", "", "", "",
      {{"101"}}},
+    {"igualdad_con_texto_citado", "select id from EXACTOS where n = '123456789012345.67' and id > @valor", "0", "",
+     "", "", {{"101"}}},
+    {"mayor_que_texto_citado", "select id from EXACTOS where n > '123456789012345.66' and id > @valor order by n",
+     "0", "", "", "", {{"101"}, {"102"}}},
+    {"en_lista_de_textos_citados",
+     "select id from EXACTOS where n in ('123456789012345.66', '123456789012345.68') and id > @valor order by id",
+     "0", "", "", "", {{"100"}, {"102"}}},
     {"mayor_en_la_ultima_cifra", "select id from EXACTOS where n > @valor order by n", "123456789012345.66", "", "",
      "", {{"101"}, {"102"}}},
     {"orden_de_la_ultima_cifra", "select id from EXACTOS where id between 100 and 104 and n <> @valor order by n desc",

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "CarpetaPrueba.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 
 namespace prueba_garantias_recompra_cpp {
 
-using procedimientos::DecimalExacto;
+using servidor::NumeroExacto;
 
 class GarantiasRecompra : public pruebas::PruebaConCarpeta {
  protected:
@@ -24,9 +24,11 @@ class GarantiasRecompra : public pruebas::PruebaConCarpeta {
   }
 };
 
-TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYDivideExacto) {
-  const auto n = [](const char* t) { return *DecimalExacto::Lea(t); };
-  EXPECT_EQ(n("1,234.5").Texto(2), "1234.50");
+TEST(NumeroExacto, RedondeaLaMitadLejosDeCeroYDivideExacto) {
+  const auto n = [](const char* t) { return *NumeroExacto::Lea(t); };
+  // as the server converts a text to numeric: no thousands separator, no exponent
+  EXPECT_FALSE(NumeroExacto::LeaTexto("1,234.5"));
+  EXPECT_EQ(n("1234.5").Texto(2), "1234.50");
   EXPECT_EQ(n("-0.125").Texto(2), "-0.13");
   EXPECT_EQ(n("0.125").Texto(2), "0.13");
   EXPECT_EQ(n("-0.004").Texto(2), "0.00");
@@ -35,8 +37,8 @@ TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYDivideExacto) {
   EXPECT_TRUE(n("200000.00").EsMultiploDe(n("100000")));
   EXPECT_FALSE(n("150000.00").EsMultiploDe(n("100000")));
   EXPECT_FALSE(n("5").EsMultiploDe(n("0")));
-  EXPECT_FALSE(DecimalExacto::Lea("1e3"));
-  EXPECT_FALSE(DecimalExacto::Lea(""));
+  EXPECT_FALSE(NumeroExacto::LeaTexto("1e3"));
+  EXPECT_FALSE(NumeroExacto::LeaTexto(""));
 }
 
 // Dirty price to 4 places from the latest clean price up to today; traded from that rounded

@@ -9,7 +9,7 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
-#include "server/procedures/DecimalExacto.h"
+#include "server/dialect/NumeroExacto.h"
 #include "testing/FallaSqlite.h"
 
 namespace prueba_reporto_cuenta_cpp {
@@ -20,17 +20,17 @@ class ReportoCuenta : public pruebas::PruebaConCarpeta {
   void TearDown() override { servidor::FijeReloj({}); }
 };
 
-TEST(DecimalExacto, RedondeaLaMitadLejosDeCeroYLeeSoloNumeros) {
-  using procedimientos::DecimalExacto;
+TEST(NumeroExacto, RedondeaLaMitadLejosDeCeroYLeeSoloNumeros) {
+  using servidor::NumeroExacto;
   const struct {
     const char* texto;
     int decimales;
     const char* esperado;
   } casos[] = {{"1.005", 2, "1.01"}, {"-1.005", 2, "-1.01"}, {"1.004999", 2, "1.00"}, {"0.5", 0, "1"},
                {"-0.05", 1, "-0.1"}, {"12", 3, "12.000"},  {" 7.25 ", 1, "7.3"},     {"+3", 0, "3"}};
-  for (const auto& k : casos) EXPECT_EQ(DecimalExacto::Lea(k.texto)->Texto(k.decimales), k.esperado) << k.texto;
-  for (const char* malo : {"", "1,5", "abc", "1.2.3", "-", "1e5"}) EXPECT_FALSE(DecimalExacto::Lea(malo)) << malo;
-  EXPECT_EQ((*DecimalExacto::Lea("0.1") + *DecimalExacto::Lea("0.2")).Texto(17), "0.30000000000000000");
+  for (const auto& k : casos) EXPECT_EQ(NumeroExacto::Lea(k.texto)->Texto(k.decimales), k.esperado) << k.texto;
+  for (const char* malo : {"", "1,5", "abc", "1.2.3", "-", "1e5"}) EXPECT_FALSE(NumeroExacto::LeaTexto(malo)) << malo;
+  EXPECT_EQ((*NumeroExacto::Lea("0.1") + *NumeroExacto::Lea("0.2")).Texto(17), "0.30000000000000000");
 }
 
 // c1 valued, c3 margin, c7 compliance, c5 the contribution's value, c6 the valuation price.
@@ -79,6 +79,18 @@ TEST_F(ReportoCuenta, ValoracionExactaComoLaTabla) {
   EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
                              "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 'mil'"),
             "-");
+  // A float written in is its value; a valuation beyond the balances' numeric(18,2) is refused,
+  // never a wrapped figure.
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = 'P1', "
+                             "@Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1e6"),
+            "991000.00|99.10000000|49550.00|5.00000000|921630.00|92.16300000|19820.00|2.00000000");
+  const auto enorme = Ejecute("custodia", "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'PRUEB', @Instrumento = "
+                                          "'P1', @Serie = 'S1', @Moneda = '01', @MonedaVal = 'KTC', @Monto = 1e35");
+  EXPECT_EQ(Errores(enorme), "La valoración de 100000000000000000000000000000000000.00 "
+                             "(99100000000000000000000000000000000.00) excede el mayor monto que se guarda "
+                             "(9999999999999999.99).\n");
+  ASSERT_NE(enorme.Resultado(), nullptr);
+  EXPECT_EQ(enorme.Resultado()->Filas(), 0u);
   EXPECT_EQ(Errores(Ejecute("custodia", "delete ISINESREPORTOCUENTA where nem_emi = 'PRUEB' "
                                         "delete estandar..VEPREMER where nemo_emi = 'PRUEB'")),
             "");
@@ -628,12 +640,12 @@ class LibrosReporto : public RegistroReporto {
   // overdraft of -x when x < 0, else 0), and against its movements (credits less debits up to the
   // day are x); "" when the books are one set. Only the balance `soloSaldo` when one is named.
   std::string Desacuerdos(const std::string& dia = "20261214", const std::string& soloSaldo = "") {
-    using procedimientos::DecimalExacto;
-    const auto leido = [](const std::string& t) { return DecimalExacto::Lea(t).value_or(DecimalExacto()); };
-    std::map<std::string, std::vector<DecimalExacto>> cartera, movimientos;
+    using servidor::NumeroExacto;
+    const auto leido = [](const std::string& t) { return NumeroExacto::Lea(t).value_or(NumeroExacto()); };
+    std::map<std::string, std::vector<NumeroExacto>> cartera, movimientos;
     for (const auto& l : Partes(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '" + dia + "', @nem_dep = null",
                                       1000, {1, 9, 10, 12}))) {
-      auto& suma = cartera.try_emplace(l[0], std::vector<DecimalExacto>(3)).first->second;
+      auto& suma = cartera.try_emplace(l[0], std::vector<NumeroExacto>(3)).first->second;
       for (int i = 0; i < 3; ++i) suma[i] = suma[i] + leido(l[i + 1]);
     }
     for (const auto& m : Partes(Filas("select IdSaldo, sum(Credito) - sum(Debito) from MOVSALDOREPORTOCUENTA "
@@ -645,15 +657,15 @@ class LibrosReporto : public RegistroReporto {
                                       "from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = '" + dia + "' "
                                       "order by Id"))) {
       if (!soloSaldo.empty() && s[0] != soloSaldo) continue;
-      const auto archivo = cartera.try_emplace(s[0], std::vector<DecimalExacto>(3)).first->second;
+      const auto archivo = cartera.try_emplace(s[0], std::vector<NumeroExacto>(3)).first->second;
       const std::string enArchivo = archivo[0].Texto(2) + "|" + archivo[1].Texto(2) + "|" + archivo[2].Texto(2);
       if (s[1] + "|" + s[2] + "|" + s[3] != enArchivo)
         desacuerdos += "balance " + s[0] + " holds " + s[1] + "|" + s[2] + "|" + s[3] + ", its file lines " + enArchivo + "\n";
-      const DecimalExacto x = leido(s[1]) - leido(s[2]) - leido(s[3]) - leido(s[4]);
-      const std::string regla = x.Texto(2) + "|" + (x.Negativo() ? DecimalExacto() - x : DecimalExacto()).Texto(2);
+      const NumeroExacto x = leido(s[1]) - leido(s[2]) - leido(s[3]) - leido(s[4]);
+      const std::string regla = x.Texto(2) + "|" + (x.Negativo() ? NumeroExacto() - x : NumeroExacto()).Texto(2);
       if (s[5] + "|" + s[6] != regla)
         desacuerdos += "balance " + s[0] + " available|overdraft " + s[5] + "|" + s[6] + ", the rule " + regla + "\n";
-      const auto mov = movimientos.try_emplace(s[0], std::vector<DecimalExacto>(1)).first->second;
+      const auto mov = movimientos.try_emplace(s[0], std::vector<NumeroExacto>(1)).first->second;
       if (mov[0].Texto(2) != x.Texto(2))
         desacuerdos += "balance " + s[0] + " movements " + mov[0].Texto(2) + ", x " + x.Texto(2) + "\n";
     }
