@@ -45,6 +45,7 @@
 #include "server/procedures/InformesVentasPendientes.h"
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
+#include "server/procedures/ReglaPropiedad.h"
 #include "server/procedures/ReglasLibros.h"
 
 namespace procedimientos {
@@ -73,6 +74,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreReglaPropiedad();
   RegistreReglasLibros();
   InstaleTotalesTitulos(srv);
   RegistreInformesInternacionales();
