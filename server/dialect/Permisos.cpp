@@ -52,8 +52,9 @@ const std::vector<Concesion>& Concesiones() {
       // one's own user row and password history (kept to the login's rows by Reglas above)
       {"seguridad", "SEUSUARI", false, false, {}},
       {"seguridad", "SECLAHIS", false, true, {}},
-      // the depository's access log and code tables
-      {"bursatil", "GEBITACO", true, true, {}},
+      // the programs' log of what each user did
+      {"bursatil", "GEBITACO", false, true, {}},
+      // the depository's code tables
       {"custodia", "GEN_TIPO_PERSONA", true, true, {}},
   };
   return c;

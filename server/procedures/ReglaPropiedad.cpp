@@ -23,6 +23,7 @@ struct Duenio {
   std::string otro = "null";         // a counterpart allowed as the row stands, or null
   std::string otroMas = "null";      // another
   bool fideicomiso = false;          // the trust decides on every participant's rows
+  const char* cambios = "";          // the columns whose update is watched; empty: any
 };
 
 // The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
@@ -50,7 +51,10 @@ const std::vector<Duenio>& Duenios() {
       // local custody: an operation and its titles are the holder's; a direct transfer presented
       // ('300') is carried out ('310'), returned or deleted by its receiver
       {"marbo", "CEMAENCA", "{fila}.nem_dep"},
-      {"marbo", "CEMADETA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), kPresentado},
+      // (a screen's working mark usu_mar is not the holding)
+      {"marbo", "CEMADETA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), kPresentado, "null", false,
+       "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, "
+       "sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit"},
       {"marbo", "CETRADIR", "{fila}.nem_dep",
        "case when ('{fila}' = 'old' and {fila}.cod_est = '300') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
        "{fila}.cod_est in ('300', '310')) then {fila}.dep_com end"},
@@ -72,7 +76,8 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
        "null", "null", true},
-      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
+      // a balance's valuation is the day's books, carried and valued again by any call that reads them
+      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true, "Id, nem_dep, nem_suc, cuenta, Moneda, TipoCartera"},
       {"custodia", "CONTRATOSREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
       {"bursatil", "TRASAPOR", "{fila}.nem_dep", "null", "null", true},
@@ -121,7 +126,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
     v.push_back({d.base, d.tabla,
                  std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" +
                      d.otro + "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
-                 ""});
+                 d.cambios});
   return v;
 }
 

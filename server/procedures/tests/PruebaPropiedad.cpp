@@ -78,9 +78,10 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "UPDATE permission denied on object 'CECUENTA'", nullptr,
        "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '112'"},
       // generic maintenance procedures on rows whose key is not a depositant
-      {"another's repo balance", "custodia",
-       "exec custodia..sp_cambio_SALDOREPORTOCUENTA @Id = 4, @FechaSaldo = '20261214', @SaldoDisponible = 999999.99",
-       "CORRBORE", kAjena, "CORREDOR", "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
+      {"another's repo balance made one's own", "custodia",
+       "exec custodia..sp_cambio_SALDOREPORTOCUENTA @Id = 4, @FechaSaldo = '20261214', @nem_dep = 'BOREA', "
+       "@SaldoDisponible = 999999.99",
+       "CORRBORE", kAjena, nullptr, "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
       {"another's waiting contribution", "custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002",
        "CORRBORE", kAjena, "CORREDOR", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
       {"another's loan", "estandar", "exec estandar..sp_cambio_MEPREOPE @num_ope = '0000012346', @fec_ope = '20261119', @val_fa = 1.00",
