@@ -278,7 +278,8 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // update, delete, select into or merge, or the call of a procedure of any kind, with every call
 // it makes), each write of a watched table records the keys it touches: `llaves` is a SQLite
 // select over the stored tables ("base.TABLA") answering `columnas` values (at most 4; a null key
-// is not recorded), where "{fila}" stands for the row written (new. and old. of an update). When
+// is not recorded), where "{fila}" stands for the row written (new. and old. of an update) and
+// "{evento}" for the write (INSERT, UPDATE or DELETE, as text). When
 // the statement ends having touched keys, `Quebrada` answers the first of them its writes leave
 // against the rule, if any; then everything the statement wrote is undone (inside the client's
 // open transaction, that statement alone), its answers are withdrawn, and `Rehuse` raises the

@@ -404,6 +404,7 @@ struct Sesion::Estado {
     ~EnTurno() { e.turno->Suelte(); }
     bool Tome() { return !e.lote.conTurno || e.turno->Tome(EsperaConTope(e.espera)); }
   };
+  std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
@@ -654,6 +655,30 @@ namespace sesion_cpp {
 bool Privilegiada(const Sesion::Estado& e) {
   return e.administrador || (e.ctx && e.ctx->Base() == "master");
 }
+
+// What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
+// of the security database writes only what its programs write by statement, the depository's
+// (tip_emp BOLSA) a little more; procedures, the administrator and logins of no company, freely.
+dialecto::Escritor Escritor(Sesion::Estado& e) {
+  if (e.administrador || e.ctx) return dialecto::Escritor::Libre;
+  if (!e.escritor) {
+    e.escritor = dialecto::Escritor::Libre;
+    if (e.catalogo->ExisteBase("seguridad")) {
+      const std::string s = e.catalogo->Esquema("seguridad");
+      const std::string sql = "SELECT max(coalesce(m.tip_emp, '') = 'BOLSA') FROM \"" + s + "\".SEUSUARI u LEFT JOIN \"" +
+                              s + "\".SEMPRESA m ON m.nemo_emp = u.nemo_emp AND m.nemo_suc = u.nemo_suc WHERE "
+                              "upper(rtrim(u.cod_usu)) = upper(rtrim(?)) HAVING count(*) > 0";
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(e.db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, e.info.login.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+          e.escritor = sqlite3_column_int(st, 0) ? dialecto::Escritor::Bolsa : dialecto::Escritor::Participante;
+      }
+      sqlite3_finalize(st);
+    }
+  }
+  return *e.escritor;
+}
 }  // namespace sesion_cpp
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
@@ -706,8 +731,10 @@ constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose tr
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
   const bool privilegiada = sesion_cpp::Privilegiada(*e_);
+  const dialecto::Escritor escritor = sesion_cpp::Escritor(*e_);
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
+  clave += static_cast<char>('0' + static_cast<int>(escritor));
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -785,7 +812,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada, escritor});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -1165,7 +1192,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     SentenciaCompilada diferida;
     if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_)});
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), Escritor(e_)});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;

@@ -15,9 +15,9 @@ void Vigilando(sqlite3_context* ctx, int, sqlite3_value**) {
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-std::string Reemplace(std::string texto, const std::string& fila) {
-  for (auto p = texto.find("{fila}"); p != std::string::npos; p = texto.find("{fila}", p + fila.size()))
-    texto.replace(p, 6, fila);
+std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
+  for (auto p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + por.size()))
+    texto.replace(p, marca.size(), por);
   return texto;
 }
 
@@ -28,11 +28,12 @@ std::string Columnas(int n) {
 }
 
 // One statement per row the event leaves: the new one, the old one, or both of an update.
-std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, std::initializer_list<const char*> filas) {
+std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, const char* evento,
+                   std::initializer_list<const char*> filas) {
   std::string cuerpo;
   for (const char* f : filas)
     cuerpo += "INSERT OR IGNORE INTO tsql_tocadas (regla" + Columnas(regla.columnas) + ") SELECT '" + regla.nombre +
-              "', * FROM (" + Reemplace(v.llaves, f) + "); ";
+              "', * FROM (" + Reemplace(Reemplace(v.llaves, "{fila}", f), "{evento}", evento) + "); ";
   return cuerpo;
 }
 
@@ -79,9 +80,9 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
       if (s.empty()) continue;
       const struct {
         std::string evento, cuerpo;
-      } eventos[] = {{"INSERT", Cuerpo(*regla, v, {"new"})},
-                     {"DELETE", Cuerpo(*regla, v, {"old"})},
-                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, Cuerpo(*regla, v, {"old", "new"})}};
+      } eventos[] = {{"INSERT", Cuerpo(*regla, v, "INSERT", {"new"})},
+                     {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"})},
+                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, Cuerpo(*regla, v, "UPDATE", {"old", "new"})}};
       for (const auto& e : eventos)
         if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + " AFTER " + e.evento + " ON \"" + s +
                          "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo + "END"))

@@ -84,7 +84,10 @@ TEST_F(CuentasDemo, BrokerCreatesAnAccountNamedByTheRegistryOrLeftPendingWhileIt
   EXPECT_TRUE(p->txtNum_cta->text().isEmpty());
 
   // With the registry closed the account waits, pending.
-  ModUtil::EjecuteSql(QStringLiteral("update custodia..REGISTRO_ESTADO set cerrado = 1"));
+  // the registry's state is the depository's: set as the administrator, not through the broker's login
+  servidor::Servidor::Abra(datos_->path().toStdString())
+      ->SesionAdministrador("custodia")
+      ->EjecuteLote("update custodia..REGISTRO_ESTADO set cerrado = 1");
   p->txtNum_cta->setText(QStringLiteral("46"));
   Salga(p->txtNum_cta);
   Tipo(*p, "010");

@@ -99,6 +99,7 @@ ErrorSql PermisoNegado(const TablaInfo& t, const std::string& sentencia, int lin
 }  // namespace emisor_cpp
 
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
+  if (!EscribePorSentencia(op_.escritor, t.base, t.nombre, sentencia)) throw emisor_cpp::PermisoNegado(t, sentencia, linea);
   const ReglaObjeto* r = Regla(t);
   if (!r) return;
   const std::string s = sentencia;
@@ -2190,6 +2191,8 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     const int c = tabla->Busque(col->texto);
     if (c < 0) throw ErrorSql(MensajeColumnaInvalida(col->texto, s.linea));
     const ColumnaInfo& ci = tabla->columnas[c];
+    if (!EscribePorSentencia(op_.escritor, tabla->base, tabla->nombre, "UPDATE", ci.nombre))
+      throw emisor_cpp::PermisoNegado(*tabla, "UPDATE", s.linea);
     if (const ReglaObjeto* r = Regla(*tabla);
         r && std::none_of(r->cambiables.begin(), r->cambiables.end(),
                           [&](const std::string& n) { return IgualesSinCaso(n, ci.nombre); }))

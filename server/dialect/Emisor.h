@@ -66,6 +66,7 @@ struct Opciones {
   // declares compiles in time linear in its size)
   const std::map<std::string, Tipo>* tiposVariables = nullptr;
   bool administrador = false;  // may read and change the logins' password hashes
+  Escritor escritor = Escritor::Libre;  // what a statement the client sends may write
 };
 
 class Emisor {

@@ -1,5 +1,7 @@
 #include "server/dialect/Permisos.h"
 
+#include <algorithm>
+
 #include "server/dialect/Lexico.h"
 
 namespace servidor::dialecto {
@@ -17,7 +19,62 @@ const std::vector<ReglaObjeto>& Reglas() {
   return reglas;
 }
 
+// The tables written by statement: every login's (under the row rule of the procedures' server),
+// and the depository's alone. `cambiables` empty: an update may set any column.
+struct Concesion {
+  const char* base;
+  const char* tabla;
+  bool soloBolsa;
+  bool insertaYBorra;
+  std::vector<std::string> cambiables;
+};
+const std::vector<Concesion>& Concesiones() {
+  static const std::vector<Concesion> c = {
+      // pending operations and their typed titles, the chosen accounts of a presented transfer
+      {"marbo", "CEOPENDI", false, true, {}},
+      {"marbo", "CETITULO", false, true, {}},
+      {"marbo", "CEDETITU", false, true, {}},
+      {"marbo", "CEOPEDEN", false, true, {}},
+      {"marbo", "CEDETTRA", false, true, {}},
+      // an account's state, its exemptions and adjustments
+      {"marbo", "CECUENTA", false, false, {"estado"}},
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", false, true, {}},
+      {"marbo", "AJUSTES_CUENTAS", false, true, {}},
+      // printed marks
+      {"liquid", "LINOTAS", false, false, {"ind_imp"}},
+      {"custodia", "INT_INSTRUCCION", false, false, {"impresa"}},
+      // international work tables
+      {"custodia", "INT_INST_CLEARSTREAM", false, true, {}},
+      {"custodia", "INT_INSTRUCCION_TMP", false, true, {}},
+      {"custodia", "INT_DETALLE_COMPRAS_TMP", false, true, {}},
+      {"custodia", "INT_OFERTA_VENTA_TMP", false, true, {}},
+      {"custodia", "INT_DENOMINACIONES_TMP", false, true, {}},
+      // one's own user row and password history (kept to the login's rows by Reglas above)
+      {"seguridad", "SEUSUARI", false, false, {}},
+      {"seguridad", "SECLAHIS", false, true, {}},
+      // the programs' log of what each user did
+      {"bursatil", "GEBITACO", false, true, {}},
+      // the depository's code tables
+      {"custodia", "GEN_TIPO_PERSONA", true, true, {}},
+  };
+  return c;
+}
+
 }  // namespace permisos_cpp
+
+bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::string& tabla,
+                         const std::string& sentencia, const std::string& columna) {
+  if (escritor == Escritor::Libre || base == "tempdb") return true;
+  for (const auto& c : permisos_cpp::Concesiones()) {
+    if (!IgualesSinCaso(base, c.base) || !IgualesSinCaso(tabla, c.tabla)) continue;
+    if (c.soloBolsa && escritor != Escritor::Bolsa) return false;
+    if (sentencia != "UPDATE") return c.insertaYBorra && sentencia != "DROP";
+    return columna.empty() || c.cambiables.empty() ||
+           std::any_of(c.cambiables.begin(), c.cambiables.end(),
+                       [&](const std::string& n) { return IgualesSinCaso(n, columna); });
+  }
+  return false;
+}
 
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla) {
   for (const ReglaObjeto& r : permisos_cpp::Reglas())

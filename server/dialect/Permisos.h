@@ -21,6 +21,17 @@ struct ReglaObjeto {
 // The rule of a table, or null when every login may do anything with it.
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
 
+// Who writes by a statement of its own, sent by the client rather than inside a procedure: the
+// administrator and the procedures freely (Libre); a login only the tables its programs write
+// that way, the depository's a few more (its code and log screens). Reading stays open.
+enum class Escritor { Libre, Bolsa, Participante };
+
+// Whether `escritor` may run `sentencia` ("INSERT", "UPDATE", "DELETE", "TRUNCATE TABLE",
+// "DROP") on a table by statement; for an update, `columna` is one column it sets (empty: the
+// statement as such).
+bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::string& tabla,
+                         const std::string& sentencia, const std::string& columna = "");
+
 // The text of message 229 for a statement refused on a table.
 std::string TextoPermisoNegado(const std::string& sentencia, const std::string& tabla, const std::string& base);
 

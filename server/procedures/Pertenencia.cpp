@@ -67,9 +67,6 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_operaciones_tid", {{{"@pue_com", P::Depositante}}}},
       {"marbo..sp_cust_aprobarentrega_tid", {{{"@pue_com", P::Depositante}}}},
       {"marbo..sp_cust_rechazarentrega_tid", {{{"@pue_com", P::Depositante}}}},
-      // a presentation is deleted by its holder, or by its receiver when it returns it
-      {"marbo..sp_cust_trd_borrar", {{}, kAmbasPartes}},
-      {"marbo..sp_cust_tri_borrar", {{}, kAmbasPartes}},
       // the exit's authorisation is the exchange's
       {"marbo..sp_cust_salida_volu_todo", {{}, kSoloBolsa}},
       {"marbo..sp_cust_salida_voluntaria", {{}, kSoloBolsa}},
@@ -210,6 +207,11 @@ std::string Enviado(const ContextoProc& c, const std::string& nombre) {
   return Mayusculas(SinBlancos(v.Texto()));
 }
 
+bool NoEnviado(const ContextoProc& c, const std::string& nombre) {
+  const Valor& v = c.Arg(nombre);
+  return !v.EsNulo() && !v.Texto().empty() && v.Texto()[0] == '\x1f';
+}
+
 bool Rehuse(ContextoProc& c, const std::string& texto) {
   c.Mensaje(50000, 16, texto);
   return false;
@@ -268,7 +270,8 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
   switch (p) {
     case P::Depositante:
       if (valor.empty()) {
-        if (propio && s.rol != Rol::Regulador) c.FijeVariable(nombre, Valor::DeTexto(s.empresa));
+        // a maintenance procedure's column left out keeps what the row holds
+        if (propio && s.rol != Rol::Regulador && !NoEnviado(c, nombre)) c.FijeVariable(nombre, Valor::DeTexto(s.empresa));
         return true;
       }
       return valor == s.empresa || Rehuse(c, s, texto + ".");
@@ -288,16 +291,14 @@ bool Declara(const std::vector<servidor::ParametroProc>& parametros, const char*
   return false;
 }
 
-// A direct transfer names its holder (@nem_dep) and its receiver (@dep_com); in the receiver's
-// states (305 accepting, 310 carried out) the receiver is the one who acts.
+// A direct transfer names its holder (@nem_dep) and its receiver (@dep_com): the receiver's call
+// is checked on the receiver; which rows either may write, by the state stored, is the row rule's
+// (ReglaPropiedad.h), never the state the call sends.
 bool TraspasoDirecto(const std::vector<servidor::ParametroProc>& parametros) {
   return Declara(parametros, "@dep_com") && Declara(parametros, "@cod_est");
 }
-void VeaElReceptor(ContextoProc& c, const Sesion& s, bool ambasPartes,
-                   std::vector<std::pair<std::string, Pertenece>>& checados) {
-  if (!TraspasoDirecto(c.parametros_)) return;
-  const std::string estado = Enviado(c, "@cod_est");
-  if (estado != "305" && estado != "310" && !(ambasPartes && Enviado(c, "@dep_com") == s.empresa)) return;
+void VeaElReceptor(ContextoProc& c, const Sesion& s, std::vector<std::pair<std::string, Pertenece>>& checados) {
+  if (!TraspasoDirecto(c.parametros_) || Enviado(c, "@dep_com") != s.empresa) return;
   std::vector<std::pair<std::string, Pertenece>> otros;
   for (const auto& [nombre, p] : checados)
     if (p != P::Depositante && p != P::Sucursal) otros.emplace_back(nombre, p);
@@ -330,12 +331,11 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
   for (const auto& par : parametros)
     if (const Pertenece p = ClaseDeArgumento(base, procedimiento, par.nombre); p != Pertenece::Nada)
       agregue(std::string(pertenencia_cpp::Termino(p)) + " `" + par.nombre + "`");
-  if (pertenencia_cpp::TraspasoDirecto(parametros)) agregue("the receiver `@dep_com` instead in states 305 and 310");
+  if (pertenencia_cpp::TraspasoDirecto(parametros)) agregue("or the receiver `@dep_com`, the row rule deciding by the stored state");
   const unsigned alcance = AlcanceDe(base, procedimiento);
   if (alcance & kSoloBolsa) agregue("the depository's logins only");
   if (alcance & kLeeRegulador) agregue("the regulator reads all");
   if (alcance & kFideicomiso) agregue("the trust reads and decides all");
-  if (alcance & kAmbasPartes) agregue("or the receiver `@dep_com` in any state");
   if (alcance & kLectura) agregue("another's row answers as none");
   return texto.empty() ? "—" : texto;
 }
@@ -353,7 +353,7 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   if (checados.empty() && !(alcance & kSoloBolsa)) return true;
   pc::Sesion s = pc::LeaSesion(c);
   s.lectura = (alcance & kLectura) != 0;
-  pc::VeaElReceptor(c, s, alcance & kAmbasPartes, checados);
+  pc::VeaElReceptor(c, s, checados);
   if ((alcance & kSoloBolsa) && s.rol != Rol::Bolsa)
     return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +
                              ": solo los usuarios de la bolsa dan este paso.");

@@ -41,7 +41,6 @@ enum Alcance : unsigned {
   kLeeRegulador = 1,  // the regulator reads every participant's rows
   kFideicomiso = 2,   // the guarantee trust reads and decides every participant's repo entries
   kSoloBolsa = 4,     // a step of the depository's alone
-  kAmbasPartes = 8,   // a direct transfer's receiver too, in any state (the holder's or the receiver's step)
   kLectura = 16,      // a read: another participant's row answers as a row that does not exist
 };
 

@@ -46,6 +46,7 @@
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
 #include "server/procedures/ReglasInternacionales.h"
+#include "server/procedures/ReglaPropiedad.h"
 #include "server/procedures/ReglasLibros.h"
 
 namespace procedimientos {
@@ -74,6 +75,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreAceptacionEntregas();
   RegistreFraccionamientoMacros();
   RegistreOrdenesCustodia();
+  RegistreReglaPropiedad();
   RegistreReglasLibros();
   RegistreReglasInternacionales();
   InstaleTotalesTitulos(srv);

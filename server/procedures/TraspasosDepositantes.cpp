@@ -509,6 +509,7 @@ std::vector<std::pair<std::string, std::string>> OperacionesDe(const std::vector
 // Presents the marked rows of an ISIN: one instruction per operation. A title's row takes the
 // amount typed; its coupons go with it only when the whole title goes.
 void TraspaseIsin(ContextoProc& c) {
+  if (Texto(c, "@cod_est") != "300") return Rehuse(c, 109);  // the holder presents; the receiver carries out
   const auto entradas = EntradasIsin(c);
   if (entradas.empty()) return Rehuse(c, 115);
   std::map<std::pair<std::string, std::string>, std::vector<Parte>> partes;

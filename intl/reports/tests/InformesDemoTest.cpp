@@ -92,8 +92,10 @@ class InformesDemo : public pruebas::EntornoDemo {
     for (QWidget* e : etiquetas) EXPECT_FALSE(e->isEnabled()) << forma;
   }
   void BloqueeLiquidacion() {
-    ModUtil::EjecuteSql(QStringLiteral("insert into marbo..CECONPRO (nem_pro, fec_par) values ('LIQUIDA', getdate())"));
-    ModUtil::CanceleResultados();
+    // the depository's settlement process marks itself running: written as the administrator
+    servidor::Servidor::Abra(datos_->path().toStdString())
+        ->SesionAdministrador("marbo")
+        ->EjecuteLote("insert into marbo..CECONPRO (nem_pro, fec_par) values ('LIQUIDA', getdate())");
   }
 };
 

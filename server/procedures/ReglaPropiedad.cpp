@@ -1,0 +1,162 @@
+// See ReglaPropiedad.h. Each watched row records its table, its owner and up to two counterparts
+// that may write it as the row stands ("{fila}" the row written, old. or new.; "{evento}" the
+// write): SQLite over the stored tables, read when the row is written, never from an argument.
+#include "server/procedures/ReglaPropiedad.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
+
+namespace procedimientos {
+namespace regla_propiedad_cpp {
+
+using servidor::ContextoProc;
+using Llave = std::vector<std::string>;  // "base.TABLA", owner, counterpart, counterpart
+
+struct Duenio {
+  const char* base;
+  const char* tabla;
+  std::string duenio;                // the owning company of the row
+  std::string otro = "null";         // a counterpart allowed as the row stands, or null
+  std::string otroMas = "null";      // another
+  bool fideicomiso = false;          // the trust decides on every participant's rows
+  const char* cambios = "";          // the columns whose update is watched; empty: any
+};
+
+// The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
+std::string DeCabecera(const char* columna, const char* tabla, const std::string& union_, const std::string& extra = "") {
+  return std::string("(select h.") + columna + " from " + tabla + " h where " + union_ + extra + ")";
+}
+const std::string kOperacion = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
+const std::string kPorNumero = "h.num_ope = {fila}.num_ope";
+const std::string kTraspaso = "h.traspaso = {fila}.traspaso";
+
+// A title presented to its receiver and not yet carried out: the receiver moves it.
+const std::string kPresentado =
+    DeCabecera("dep_com", "marbo.CETRADIR", kOperacion,
+               " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
+               "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
+               "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
+// A typed pending operation: the seller's; its buyer accepts or rejects the delivery, its issuer types.
+std::string Comprador(const std::string& fila) {
+  return "case when '{evento}' = 'UPDATE' then " + fila + " end";
+}
+
+// The table of owners and counterpart steps.
+const std::vector<Duenio>& Duenios() {
+  static const std::vector<Duenio> d = {
+      // local custody: an operation and its titles are the holder's; a direct transfer presented
+      // ('300') is carried out ('310'), returned or deleted by its receiver
+      {"marbo", "CEMAENCA", "{fila}.nem_dep"},
+      // (a screen's working mark usu_mar is not the holding)
+      {"marbo", "CEMADETA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), kPresentado, "null", false,
+       "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, "
+       "sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit"},
+      {"marbo", "CETRADIR", "{fila}.nem_dep",
+       "case when ('{fila}' = 'old' and {fila}.cod_est = '300') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
+       "{fila}.cod_est in ('300', '310')) then {fila}.dep_com end"},
+      {"marbo", "CETRADET", DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
+       DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
+      {"marbo", "CEDETTRA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
+       DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
+      {"marbo", "CECUENTA", "{fila}.nem_dep"},
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
+      {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
+      {"marbo", "CEOPENDI", "{fila}.pue_ven", Comprador("{fila}.pue_com"), "{fila}.nem_emi"},
+      {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+      {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+      {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+      // repo in account and repurchase guarantees: the participant's, decided by the trust
+      {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
+      {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
+       "null", "null", true},
+      // a balance's valuation is the day's books, carried and valued again by any call that reads them
+      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true, "Id, nem_dep, nem_suc, cuenta, Moneda, TipoCartera"},
+      {"custodia", "CONTRATOSREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
+      {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
+      {"bursatil", "TRASAPOR", "{fila}.nem_dep", "null", "null", true},
+      {"bursatil", "APORTES", "{fila}.Puesto", "null", "null", true},
+      {"bursatil", "MSGAROPE", "{fila}.nemo_pue"},
+      // loans, notes
+      {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
+      {"liquid", "LINOTAS", "{fila}.nemo_pue"},
+      // international custody: a sale is the seller's, its buyer confirms it; a direct transfer
+      // is its sender's, closed ('C') its receiver accepts it or returns it, and the receipt is
+      // the receiver's, written by the sender when he closes or takes it back
+      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", Comprador("{fila}.pue_com")},
+      {"custodia", "INT_ASIGNACION_VENTA", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta")},
+      {"custodia", "INT_VENCIMIENTO_PAGO", "{fila}.nem_dep"},
+      {"custodia", "INT_TRANS_EFECTIVO", "{fila}.nem_dep"},
+      {"custodia", "INT_INTERNAS_VENTAS", "{fila}.nem_dep"},
+      {"custodia", "INT_INTERNAS_COMPRAS", "{fila}.nem_dep"},
+      {"custodia", "INT_LOTE", "{fila}.nem_dep"},
+      {"custodia", "INT_LOTE_VALOR", "{fila}.nem_dep"},
+      {"custodia", "INT_TRASPASO_DIRECTO", "{fila}.dep_ent",
+       "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
+       "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end"},
+      {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
+       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_DETALLE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
+       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_TITULO_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
+       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_CLIENTE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_CLIENTE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+  };
+  return d;
+}
+
+bool EsDelFideicomiso(const std::string& tabla) {
+  for (const Duenio& d : Duenios())
+    if (d.fideicomiso && tabla == std::string(d.base) + "." + d.tabla) return true;
+  return false;
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
+  std::vector<servidor::VigiaRegla> v;
+  for (const Duenio& d : Duenios())
+    v.push_back({d.base, d.tabla,
+                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" +
+                     d.otro + "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
+                 d.cambios});
+  return v;
+}
+
+// Who wrote: the login's company and kind, read once a check.
+std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (s.rol == Rol::Bolsa || s.rol == Rol::Ninguno) return std::nullopt;
+  for (const Llave& l : tocadas) {
+    if (s.rol == Rol::Regulador) return l;
+    if (s.rol == Rol::Fideicomiso && EsDelFideicomiso(l[0])) continue;
+    if (l[1] != s.empresa && l[2] != s.empresa && l[3] != s.empresa) return l;
+  }
+  return std::nullopt;
+}
+
+void Rehuse(ContextoProc& c, const Llave& l) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  const std::string tabla = l[0].substr(l[0].find('.') + 1);
+  c.Mensaje(50000, 16,
+            s.rol == Rol::Regulador
+                ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."
+                : "El usuario " + s.login + " no puede modificar una fila de " + tabla +
+                      " que no es de su empresa: no se grabó nada.");
+}
+
+}  // namespace regla_propiedad_cpp
+
+void RegistreReglaPropiedad() {
+  servidor::RegistreRegla({"propiedad", 4, regla_propiedad_cpp::Vigias(), regla_propiedad_cpp::Ajena,
+                           regla_propiedad_cpp::Rehuse});
+}
+
+}  // namespace procedimientos

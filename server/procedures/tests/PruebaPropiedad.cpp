@@ -1,0 +1,157 @@
+// Whose rows a login writes, on the demo data, by every path: a procedure in C++, a generic
+// maintenance procedure (also under its name cut at 30 characters) and a plain statement. Each
+// write of another participant's row is refused with the victim's rows as they were, and beside
+// it the rightful login's same act goes through: the owner, the receiver of what was presented to
+// it, the depository for anyone. The regulator writes nothing; a plain statement writes only the
+// tables the programs write that way.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CarpetaPrueba.h"
+#include "server/Funciones.h"
+
+namespace prueba_propiedad_cpp {
+
+const char* const kAjena = "que no es de su empresa: no se grabó nada.";
+
+struct Caso {
+  const char* nombre;
+  const char* base;
+  const char* llamada;
+  const char* ajeno;     // refused, with this text in its messages
+  const char* rechazo;
+  const char* duenio;    // the same call accepted, the state moved; null: no login may
+  const char* estado;    // a select on `base` of what must not move on a refusal
+};
+
+class Propiedad : public pruebas::PruebaConCarpeta {
+ protected:
+  void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
+  void TearDown() override { servidor::FijeReloj({}); }
+  void Revise(const Caso& k) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const auto out = EjecuteComo(k.ajeno, k.base, k.llamada);
+    EXPECT_NE(Errores(out).find(k.rechazo), std::string::npos) << Errores(out);
+    EXPECT_EQ(TextoFilas(out.Resultado()), "-");
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    if (!k.duenio) return;
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+};
+
+TEST_F(Propiedad, NadieEscribeFilasAjenas) {
+  const std::vector<Caso> casos = {
+      // plain statements: a table the programs write by statement, under the row rule
+      {"an account's state by statement", "marbo",
+       "update marbo..CECUENTA set estado = 'S' where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'",
+       "CORRBORE", kAjena, "CORREDOR",
+       "select estado from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'"},
+      {"a pending operation by statement", "marbo",
+       "update marbo..CEOPENDI set sal_pen = val_fa where num_ope = '202601200100'", "CORRBORE", kAjena, "CORREDOR",
+       "select sal_pen from marbo..CEOPENDI where num_ope = '202601200100'"},
+      {"a pending operation deleted by statement", "marbo",
+       "delete marbo..CEOPEDEN where num_ope = '202601200100'\ndelete marbo..CEOPENDI where num_ope = '202601200100'",
+       "CORRBORE", kAjena, nullptr, "select count(*) from marbo..CEOPENDI where num_ope = '202601200100'"},
+      // the other tables answer a missing grant, for every login but the administrator
+      {"an operation moved by statement", "marbo",
+       "update marbo..CEMAENCA set nem_dep = 'BOREA', nem_suc = 'BOREA' where num_ope = '202601207801'", "CORRBORE",
+       "UPDATE permission denied on object 'CEMAENCA', database 'marbo', owner 'dbo'.", nullptr,
+       "select nem_dep from marbo..CEMAENCA where num_ope = '202601207801'"},
+      {"its titles moved by statement", "marbo",
+       "update marbo..CEMADETA set cod_cta = '000', cod_sub = '174' where num_ope = '202601207801'", "CORREDOR",
+       "UPDATE permission denied on object 'CEMADETA'", nullptr,
+       "select cod_sub from marbo..CEMADETA where num_ope = '202601207801'"},
+      {"a repo entry emptied by statement", "custodia",
+       "update custodia..REPORTOSCUENTA set MontoTraspasado = 0 where IdReporto = 100", "CORRBORE",
+       "UPDATE permission denied on object 'REPORTOSCUENTA'", nullptr,
+       "select MontoTraspasado from custodia..REPORTOSCUENTA where IdReporto = 100"},
+      {"a company made the exchange by statement", "seguridad",
+       "update seguridad..SEMPRESA set tip_emp = 'BOLSA' where nemo_emp = 'BOREA'", "DIRECTOR",
+       "UPDATE permission denied on object 'SEMPRESA'", nullptr,
+       "select tip_emp from seguridad..SEMPRESA where nemo_emp = 'BOREA'"},
+      {"an account described by statement", "marbo",
+       "update marbo..CECUENTA set des_cta = 'OTRA' where nem_dep = 'ALDEB' and cod_sub = '112'", "CORREDOR",
+       "UPDATE permission denied on object 'CECUENTA'", nullptr,
+       "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '112'"},
+      // generic maintenance procedures on rows whose key is not a depositant
+      {"another's repo balance made one's own", "custodia",
+       "exec custodia..sp_cambio_SALDOREPORTOCUENTA @Id = 4, @FechaSaldo = '20261214', @nem_dep = 'BOREA', "
+       "@SaldoDisponible = 999999.99",
+       "CORRBORE", kAjena, nullptr, "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
+      {"another's waiting contribution", "custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002",
+       "CORRBORE", kAjena, "CORREDOR", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
+      {"another's loan", "estandar", "exec estandar..sp_cambio_MEPREOPE @num_ope = '0000012346', @fec_ope = '20261119', @val_fa = 1.00",
+       "CORRBORE", kAjena, "CORREDOR", "select val_fa from estandar..MEPREOPE where num_ope = '0000012346'"},
+      {"another's guarantee", "bursatil",
+       "exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612024', @cons = 1, @monto_fal = 0", "CORRBORE", kAjena,
+       "CORREDOR", "select monto_fal from bursatil..MSGAROPE where num_ope = '0002612024'"},
+      {"another's transfer annulled", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 10, @estado = 'N'", "CORRBORE", kAjena,
+       "CORREDOR", "select estado from custodia..INT_TRASPASO_DIRECTO where traspaso = 10"},
+      {"an operation presented to the caller taken", "marbo",
+       "exec marbo..sp_cambio_CEMAENCA @num_ope = '202601207804', @fec_ope = '20260115', @nem_suc = 'BOREA'", "CORRBORE", kAjena, nullptr,
+       "select nem_suc from marbo..CEMAENCA where num_ope = '202601207804'"},
+      // a maintenance procedure under its name cut at 30 characters
+      {"a detail written into another's transfer", "custodia",
+       "exec custodia..sp_baja_INT_DETALLE_TRASPASO_I @traspaso = 1, @operacion = '202600000070', @cod_custodio = 1, "
+       "@num_cuenta = '71235', @nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115', @cod_cta = '000', "
+       "@cod_sub = '112'",
+       "CORRBORE", kAjena, "CORREDOR",
+       "select count(*) from custodia..INT_DETALLE_TRASPASO_INT where traspaso = 1"},
+      {"another's transfer made in his name", "custodia",
+       "exec custodia..sp_alta_INT_TRASPASO_DIRECTO @dep_ent = 'ALDEB', @suc_ent = 'ALDEB', @dep_rec = 'BOREA', "
+       "@suc_rec = 'BOREA', @origen = 'INT', @usuario_incluye = 'CORREDOR', @comentario = 'CESION', @IdMotivo = 1",
+       "CORRBORE", kAjena, "CORREDOR", "select count(*) from custodia..INT_TRASPASO_DIRECTO"},
+      // procedures in C++: another pair's receipt; the regulator confirming batches
+      {"another's receipt assigned", "custodia",
+       "exec custodia..sp_INT_AsigneClienteTraspaso @traspaso = 7, @cliente = '000055'", "CORRBORE", kAjena,
+       "DEPOSITA", "select sum(asignado) from custodia..INT_DETALLE_RECIBO_INT where traspaso = 7"},
+      {"the regulator confirming every batch", "custodia",
+       "execute custodia..sp_INT_ConfirmaLote @lote = null, @llamada = 'e', @usuario = 'SUPERVIS'", "SUPERVIS",
+       "El usuario SUPERVIS solo consulta: no puede modificar filas de INT_LOTE.", nullptr,
+       "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
+  };
+  for (const Caso& k : casos) Revise(k);
+}
+
+// An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
+// nothing, and carrying out what nobody presented moves nothing. The holder's presentation of an
+// operation is carried out by its receiver, never by a third participant.
+TEST_F(Propiedad, ElTraspasoEsDelTenedorYDeSuReceptor) {
+  const std::string titulo =
+      "select e.nem_dep, d.val_fa from marbo..CEMADETA d join marbo..CEMAENCA e on e.num_ope = d.num_ope and "
+      "e.fec_ope = d.fec_ope where d.num_tit = '000007704001'";
+  const std::string isin = " @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRAISI', @empresa = 'BOREA', "
+                           "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', "
+                           "@cod_est = '305', @cuantos = 1, @hilera1 = '202601207704'";
+  const std::string antes = Fila("marbo", titulo);
+  for (const char* proc : {"exec marbo..sp_CUST_tri_traspaso", "exec marbo..sp_CUST_tri_efectuar_traspaso"}) {
+    const auto out = EjecuteComo("CORRBORE", "marbo", proc + isin);
+    EXPECT_NE(TextoFilas(out.Resultado()).substr(0, 1), "0") << proc << Errores(out);
+    EXPECT_EQ(Fila("marbo", titulo), antes) << proc;
+  }
+  const auto porOperacion = [](const char* estado, const char* empresa, const char* login) {
+    return std::string("exec marbo..sp_CUST_trd_traspaso @usuario = '") + login + "', @sistema = 'VORTA', "
+           "@forma = 'CETRADEP', @empresa = '" + empresa + "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+           "@num_ope = '202601207704', @fec_ope = '20260105', @dep_com = 'BOREA', @suc_com = 'BOREA', "
+           "@macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP$', @cod_est = '" + estado +
+           "', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+  };
+  // not presented yet: the receiver's step moves nothing
+  EXPECT_NE(TextoFilas(EjecuteComo("CORRBORE", "marbo", porOperacion("305", "BOREA", "CORRBORE")).Resultado()), "0");
+  EXPECT_EQ(Fila("marbo", titulo), antes);
+  EjecuteComo("CORREDOR", "marbo",
+              "exec marbo..sp_CUST_marca_todo @num_ope = '202601207704', @fec_ope = '20260105', @nem_dep = 'ALDEB', "
+              "@nem_suc = 'ALDEB', @usuario = 'CORREDOR'");
+  EXPECT_EQ(TextoFilas(EjecuteComo("CORREDOR", "marbo", porOperacion("300", "ALDEB", "CORREDOR")).Resultado()), "0");
+  EXPECT_NE(Errores(EjecuteComo("DEPOSITA", "marbo", porOperacion("305", "DEPAL", "DEPOSITA"))), "");
+  EXPECT_EQ(Fila("marbo", titulo), antes);
+  EXPECT_EQ(TextoFilas(EjecuteComo("CORRBORE", "marbo", porOperacion("305", "BOREA", "CORRBORE")).Resultado()), "0");
+  EXPECT_EQ(Fila("marbo", titulo).substr(0, 5), "BOREA");
+}
+
+}  // namespace prueba_propiedad_cpp
