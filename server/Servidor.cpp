@@ -485,6 +485,7 @@ ResultadoGuion Servidor::EjecuteGuion(const std::string& ruta) {
 ResultadoGuion Servidor::EjecuteTextoGuion(const std::string& texto) {
   ResultadoGuion r;
   auto s = SesionAdministrador("master");
+  s->e_carga();
   std::vector<std::string> lotes(1);
   std::istringstream in(texto);
   std::string linea;

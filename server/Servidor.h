@@ -343,6 +343,8 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   std::string RutaBase(const std::string& base) const;
 
   // --- administrator API (no login) ---
+  // The server's own scripts (schema, demo data) load as they did before any rule of the data
+  // was registered: rules watch clients' requests, not this load.
   ResultadoGuion EjecuteGuion(const std::string& ruta);
   ResultadoGuion EjecuteTextoGuion(const std::string& texto);
   bool ExisteBaseDatos(const std::string& nombre);
@@ -452,6 +454,7 @@ class Sesion {
   void e_info_programa(const std::string& aplicacion, const std::string& estacion);
   void e_clave(long long clave);
   void e_solo_lectura();
+  void e_carga();  // loads the server's own scripts (EjecuteTextoGuion)
   std::unique_ptr<Estado> e_;
   std::shared_ptr<Servidor> servidor_;
   int spid_ = 0;

@@ -387,6 +387,9 @@ struct Sesion::Estado {
   InfoSesion info;
   bool administrador = false;
   bool soloLectura = false;  // a folder that cannot be written: not listed in sysprocesses
+  // The server loading its own schema and demo scripts: no client's request, so the rules of
+  // the data do not watch it, whether or not this process registered them before.
+  bool carga = false;
   bool muerta = false;
   bool cerrada = false;
   long long clave = 0;
@@ -592,6 +595,7 @@ void Sesion::e_info_programa(const std::string& aplicacion, const std::string& e
 }
 void Sesion::e_clave(long long clave) { e_->clave = clave; }
 void Sesion::e_solo_lectura() { e_->soloLectura = true; }
+void Sesion::e_carga() { e_->carga = true; }
 
 void Sesion::Cierre() {
   if (e_->cerrada) return;
@@ -1284,7 +1288,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
   if (sc.escribe) e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
   // a client's statement that writes is checked by the rules of the data when it ends
-  const bool vigilada = punto && e_.profundidad == 0;
+  const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
   if (vigilada) AsegureVigias();
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
   Vigilancia vigilancia(e_.vigias, vigilada);
@@ -1557,17 +1561,18 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   // the client's call is watched whole; a procedure in C++ leaves nothing when it fails
   const bool delCliente = e_.profundidad == 0;
-  if (delCliente) AsegureVigias();
+  const bool vigilada = delCliente && !e_.carga;
+  if (vigilada) AsegureVigias();
   PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
   e_.ctx = &ctx;
   ++e_.profundidad;
-  Vigilancia vigilancia(e_.vigias, delCliente);
+  Vigilancia vigilancia(e_.vigias, vigilada);
   try {
     // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
     if (!delCliente || VerifiqueLlamada(ctx)) {
       p->funcion(ctx);
       // a procedure in text keeps the writes of its statements that did not fail
-      if (delCliente && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
+      if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
         if (const auto rehuso = ReviseReglas(p->base, p->nombre, [&] {
               if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
             })) {

@@ -153,4 +153,15 @@ TEST_F(ReglasDatos, EnUnaTransaccionSoloSeDeshaceLaSentencia) {
   EXPECT_EQ(Saldos(), "1=5 2=5 ");
 }
 
+// The server's own scripts load whatever rules this process registered before: a header written
+// ahead of its lines is no client's request. The same statement sent by a client is refused.
+TEST_F(ReglasDatos, LosGuionesDelServidorNoSonPedidos) {
+  const ResultadoGuion r = srv_->EjecuteTextoGuion("insert into marbo..SALDOS_REGLA values (3, -1)\ngo\n"
+                                                   "update marbo..SALDOS_REGLA set saldo = 2 where id = 3\ngo\n");
+  EXPECT_EQ(r.errores, 0);
+  EXPECT_EQ(Saldos(), "1=5 2=5 3=2 ");
+  EXPECT_EQ(pruebas_servidor::Errores(s_->EjecuteLote("insert into marbo..SALDOS_REGLA values (4, -1)")), "50000 3621");
+  EXPECT_EQ(Saldos(), "1=5 2=5 3=2 ");
+}
+
 }  // namespace reglas_datos_test_cpp
