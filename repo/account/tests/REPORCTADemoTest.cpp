@@ -399,8 +399,14 @@ TEST_F(ReportoDemo, UnaDevolucionTrasUnaCaidaDelPrecioLaNiegaLaPantalla) {
   PidaDevolucion(*p, "KTMHAC011488");
   ASSERT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("20,000.00"));
   const QString valoradoAntes = p->txtMontoValorado->text();
-  ModUtil::EjecuteSql(QStringLiteral("update estandar..VEPREMER set precio = 50 where serie = 'T780781'"));
-  ModUtil::CanceleResultados();
+  // the price vector is the depository's: the day's price falls through its maintenance, which
+  // revalues the balances, written as the administrator rather than by the broker
+  const auto caida = servidor::Servidor::Abra(datos_->path().toStdString())
+                         ->SesionAdministrador("estandar")
+                         ->EjecuteLote("declare @dia datetime select @dia = max(fec_vec) from estandar..VEPREMER where "
+                                       "serie = 'T780781' exec estandar..sp_cambio_VEPREMER @nemo_emi = 'MHAC', "
+                                       "@nemo_ins = 'TP', @serie = 'T780781', @fec_vec = @dia, @precio = 50");
+  for (const auto& m : caida.Mensajes()) ASSERT_LE(m.severidad, 10) << m.texto;
   const std::size_t cajas = mensajes_.Cajas().size(), ventanas = modales_.Mostradas().size();
   p->Registre();
   EXPECT_EQ(modales_.Mostradas().size(), ventanas);
