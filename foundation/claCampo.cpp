@@ -1,7 +1,9 @@
 #include "foundation/claCampo.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "platform/ui/Controles.h"
 
 void claCampo::FijeTipo(const QString& texto) {
@@ -46,4 +48,5 @@ void claCampo::Defina(const FilaCampo& fila, const QString& tablaPantalla) {
   Obligatorio = tiene(kObligatorio);
   Longitud = fila.Longitud;
   if (Longitud > 0) plataforma::FijeLargoMaximo(Objeto, Longitud);
+  if (auto* caja = qobject_cast<QLineEdit*>(Objeto); caja && tiene(kMonto)) ModUtil::FijeCajaMonto(caja);
 }

@@ -23,6 +23,7 @@ class claCampo : public CampoMotor {
     kNulo = 1u << 5,
     kObligatorio = 1u << 6,
     kSinTabla = 1u << 7,  // a column of another table, shown or searched only
+    kMonto = 1u << 8,     // an amount column: its box holds the largest amount whole
   };
 
   QString tabla;

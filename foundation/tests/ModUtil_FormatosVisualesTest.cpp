@@ -2,6 +2,7 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 #include "foundation/Funciones_Varias_Campos.h"
@@ -87,6 +88,24 @@ TEST(FormatoVisual, CajaDeMontoSeLeeSinFormato) {
   campo.FijeTipo(QStringLiteral("N"));
   EXPECT_EQ(Funciones_Varias::DevuelvaValorCampo(campo), QStringLiteral("1234567.5"));
   EXPECT_EQ(Funciones_Varias::ValorSqlCampo(campo), QStringLiteral("1234567.5"));
+}
+
+// A field row declared as an amount makes its plain box hold the largest amount whole and
+// known as an amount box; a number that is no amount keeps its box as it was.
+TEST(FormatoVisual, CampoDeMontoDaCajaAnchaParaElMontoMayor) {
+  const QString mayor = QStringLiteral("-12,345,678,901,234.56");
+  for (const bool monto : {true, false}) {
+    SCOPED_TRACE(monto);
+    QLineEdit caja;
+    claCampo campo;
+    campo.Defina({&caja, {}, QStringLiteral("facial"), QStringLiteral("N"),
+                  claCampo::kPropio | (monto ? unsigned(claCampo::kMonto) : 0u), 0, QStringLiteral("Valor facial")},
+                 QStringLiteral("detalle"));
+    const int ancho = caja.fontMetrics().horizontalAdvance(mayor);
+    EXPECT_EQ(caja.property("cajaMonto").toBool(), monto);
+    EXPECT_EQ(caja.minimumWidth() > ancho, monto);
+    EXPECT_EQ(campo.Tipo(), QStringLiteral("N"));
+  }
 }
 
 }  // namespace mod_util_formatos_visuales_test_cpp

@@ -487,7 +487,7 @@ Partes DeValores(const char* columna) {
 
 void CIMAINSTRU::DescribaCampos() {
   using enum claCampo::Bandera;
-  constexpr unsigned P = kPropio, I = kIncluible, M = kModificable, S = kConsultable, NU = kNulo;
+  constexpr unsigned P = kPropio, I = kIncluible, M = kModificable, S = kConsultable, NU = kNulo, MO = kMonto;
   const bool bolsa = ModUtil::DevuelvaParametro("i") == QLatin1String("BOLSA");
   const unsigned depositante = (bolsa ? I : 0u) | (Funciones_Varias::EsBolsaORegulador() ? S : 0u);
   const QString n = QStringLiteral("N"), c = QStringLiteral("C"), f = QStringLiteral("F"), l = QStringLiteral("L");
@@ -534,12 +534,12 @@ void CIMAINSTRU::DescribaCampos() {
       {VEN.Tiempo_proceso, {}, {}, c, I | M, 0, ""},
       {txInstr_custodio, {}, "instr_custodio", n, P | NU | S, 0, "Instrucción asignada en custodio internacional",
        cimainstru_cpp::Comunes("instr_custodio")},
-      {txValor_negociado, {}, "valor_negociado", n, P | I, 0, "Valor negociado"},
-      {COM.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra"},
-      {VEN.Valor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de venta"},
-      {txINGValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de ingreso de valores"},
-      {txRETValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de retiro de valores"},
-      {txDIVValor_negociado, {}, {}, n, I | M, 0, "Valor negociado instrucción de compra/vena de divisas"},
+      {txValor_negociado, {}, "valor_negociado", n, P | I | MO, 0, "Valor negociado"},
+      {COM.Valor_negociado, {}, {}, n, I | M | MO, 0, "Valor negociado instrucción de compra"},
+      {VEN.Valor_negociado, {}, {}, n, I | M | MO, 0, "Valor negociado instrucción de venta"},
+      {txINGValor_negociado, {}, {}, n, I | M | MO, 0, "Valor negociado instrucción de ingreso de valores"},
+      {txRETValor_negociado, {}, {}, n, I | M | MO, 0, "Valor negociado instrucción de retiro de valores"},
+      {txDIVValor_negociado, {}, {}, n, I | M | MO, 0, "Valor negociado instrucción de compra/vena de divisas"},
       {txTarifa_cli, {}, "tarifa_cli", n, P | I | M | S, 0, "Tarifa a cobrar al cliente",
        cimainstru_cpp::Comunes("tarifa_cli")},
       {txFecha_est_cierre, {}, "fecha_est_cierre", f, P | I | M | S, 0, "Fecha de cierre",
@@ -592,9 +592,9 @@ void CIMAINSTRU::DescribaCampos() {
       {vePrioritario, {}, "prioritario", l, P | NU | I | M, 0, "Indicador de prioridad"},
       {COM.Prioritario, {}, {}, l, I | M, 0, ""},
       {VEN.Prioritario, {}, {}, l, I | M, 0, ""},
-      {txFacial, {}, "facial", n, P | NU | I | M, 0, "Valor nominal"},
-      {COM.Facial, {}, {}, n, I | M, 0, "Valor nominal en instrucción de compra"},
-      {VEN.Facial, {}, {}, n, I | M, 0, "Valor nominal en instrucción de venta"},
+      {txFacial, {}, "facial", n, P | NU | I | M | MO, 0, "Valor nominal"},
+      {COM.Facial, {}, {}, n, I | M | MO, 0, "Valor nominal en instrucción de compra"},
+      {VEN.Facial, {}, {}, n, I | M | MO, 0, "Valor nominal en instrucción de venta"},
       {txCod_cta, {}, "cod_cta", c, P | I | M, 0, "Código de cliente del depositante", {}, 3},
       {txCod_sub, {}, "cod_sub", c, P | I | M, 0, "Código de cliente del depositante", {}, 3},
       {txNem_emi, {}, "nem_emi", c, P | I | M, 0, "Código de la emisión", cimainstru_cpp::DeValores("nem_emi"), 5},

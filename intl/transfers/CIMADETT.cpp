@@ -47,9 +47,9 @@ CIMADETT::CIMADETT(std::int32_t traspaso, QWidget* padre)
       {txNem_emi, "d", "nem_emi", "C", kPC, 0, "Código de emisor", {}, 5},
       {txNem_ins, "d", "nem_ins", "C", kPC, 0, "Código de instrumento", {}, 5},
       {txCod_emi, "d", "cod_emi", "C", kPC, 0, "Número de Isin", {}, 10},
-      {txFacial, "d", "facial", "N", kPC, 0, "Valor facial a traspasar"},
-      {txAsignado, "d", "asignado", "N", kPC, 0, "Valor facial asignado"},
-      {txSaldo, {}, "d.facial-d.asignado", "N", kSinTabla | kConsultable, 0, "Saldo"},
+      {txFacial, "d", "facial", "N", kPC | kMonto, 0, "Valor facial a traspasar"},
+      {txAsignado, "d", "asignado", "N", kPC | kMonto, 0, "Valor facial asignado"},
+      {txSaldo, {}, "d.facial-d.asignado", "N", kSinTabla | kConsultable | kMonto, 0, "Saldo"},
       {txTimestamp, "d", "timestamp", "TS", kPropio, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
   };
   campos.insert(campos.end(), propios.begin(), propios.end());

@@ -47,7 +47,7 @@ CIMADTRE::CIMADTRE(std::int32_t traspaso, QWidget* padre)
       {txCod_sub, "d", "cod_sub", "C", kLlave, 8, "Código de sub-cuenta cliente"},
       {txCliente, {}, "d.cod_cta+d.cod_sub", "C", kSinTabla | kIB, 0, "Código de cliente"},
       {txNombreCliente, {}, "c.des_cta+c.des_suc", "C", kSinTabla | kConsultable, 0, "Nombre de cliente"},
-      {txFacial, "d", "facial", "N", kPropio | kIB | kModificable, 6, "Valor facial a traspasar"},
+      {txFacial, "d", "facial", "N", kPropio | kIB | kModificable | kMonto, 6, "Valor facial a traspasar"},
       {txTimestamp, "t", "timestamp", "TS", kPropio, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
   };
   campos.insert(campos.end(), propios.begin(), propios.end());

@@ -60,9 +60,9 @@ CIMADTRR::CIMADTRR(std::int32_t traspaso, QWidget* padre)
       {txPeriodicidad, "dt", "periodicidad", "N", kOC, 0, "Periodicidad"},
       {txFecha_vencim, "dt", "fecha_vencim", "F", kOC, 0, "Fecha de vencimiento"},
       {txFecha_pago, "dt", "fecha_pago", "F", kOC, 0, "Fecha de pago"},
-      {txFacial, "d", "facial", "N", kPropio | kConsultable, 0, "Valor facial a traspasar"},
-      {txAsignado, "d", "asignado", "N", kPropio | kConsultable, 0, "Valor facial asignado"},
-      {txSaldo, {}, "d.facial-d.asignado", "N", kOC, 0, "Saldo"},
+      {txFacial, "d", "facial", "N", kPropio | kConsultable | kMonto, 0, "Valor facial a traspasar"},
+      {txAsignado, "d", "asignado", "N", kPropio | kConsultable | kMonto, 0, "Valor facial asignado"},
+      {txSaldo, {}, "d.facial-d.asignado", "N", kOC | kMonto, 0, "Saldo"},
       {txTimestamp, "d", "timestamp", "TS", kPropio, 0, "Variable para uso del VUVIR, tipo TIMESTAMP"},
   };
   campos.insert(campos.end(), propios.begin(), propios.end());

@@ -95,6 +95,7 @@ void CETITULO::ConstruyaEncabezado(QGridLayout* g) {
   NEM_INS = cetitulo_cpp::Muestra(this, "NEM_INS");
   Label4 = Rotulo(this, "Label4", "Valor Facial");
   VAL_FA = cetitulo_cpp::Muestra(this, "VAL_FA");
+  ModUtil::FijeCajaMonto(VAL_FA);
   Label5 = Rotulo(this, "Label5", "Vencimiento:");
   FEC_VEN = cetitulo_cpp::Muestra(this, "FEC_VEN");
   const std::pair<QLabel*, QLineEdit*> pares[] = {{DEP_VEN, VENDEDOR}, {SUCUR, SUCURSAL}, {Label2, NEM_EMI},

@@ -177,6 +177,9 @@ TEST_F(PantallaTitulos, CargaTitulosTipeadosYFilasPorTipear) {
   EXPECT_EQ(p.NUM_MOV->text(), "202601207100");
   EXPECT_EQ(p.NEM_INS->text(), "TP");
   EXPECT_EQ(p.VAL_FA->text(), "500,000.00");
+  // The face value box holds the largest amount whole.
+  EXPECT_TRUE(p.VAL_FA->property("cajaMonto").toBool());
+  EXPECT_GT(p.VAL_FA->minimumWidth(), p.VAL_FA->fontMetrics().horizontalAdvance(QStringLiteral("-12,345,678,901,234.56")));
   EXPECT_EQ(p.FEC_VEN->text(), "21/01/2027");
   EXPECT_TRUE(p.MARBO->isChecked());
   EXPECT_EQ(p.grabado, 1);
