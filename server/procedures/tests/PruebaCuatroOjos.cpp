@@ -102,10 +102,14 @@ TEST_F(CuatroOjos, LaVerificacionValeParaSuActo) {
 }
 
 // A user column the call fills is the login's, or the act's verified second user of the login's
-// company; the maintenance log names the login and its company, whatever the call sends.
+// company; the maintenance log names the login and its company, whatever the call sends. The
+// repo returns' generic maintenance is no broker's (no screen maintains it): shown on ALDEB's
+// direct transfer 1, whose screen the broker holds.
 TEST_F(CuatroOjos, LosUsuariosRegistradosSonElLoginOElVerificado) {
   const std::string decidido =
       "select rtrim(isnull(UsuarioConfDevolucion, '')) from custodia..DETREPORTOSCUENTA where IdDetalle = 1004";
+  const std::string anulador =
+      "select rtrim(isnull(usuario_anula, '')) from custodia..INT_TRASPASO_DIRECTO where traspaso = 1";
   const struct {
     const char* caso;
     const char* abierto;
@@ -121,19 +125,32 @@ TEST_F(CuatroOjos, LosUsuariosRegistradosSonElLoginOElVerificado) {
     SCOPED_TRACE(k.caso);
     ASSERT_EQ(Errores(Ejecute("custodia", "update DETREPORTOSCUENTA set UsuarioConfDevolucion = null where "
                                           "IdDetalle = 1004")), "");
+    ASSERT_EQ(Errores(Ejecute("custodia", "update INT_TRASPASO_DIRECTO set usuario_anula = null where traspaso = 1")),
+              "");
     const auto abierto = k.abierto ? AbraComo(k.abierto) : nullptr;
     EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
                                   std::string("exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle=1004, "
                                               "@UsuarioConfDevolucion='") + k.escrito + "'")),
+              "Could not find stored procedure 'custodia..sp_cambio_DETREPORTOSCUENTA'.\n");
+    EXPECT_EQ(Fila("custodia", decidido), "");
+    EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
+                                  std::string("exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1, "
+                                              "@usuario_anula='") + k.escrito + "'")),
               "");
-    EXPECT_EQ(Fila("custodia", decidido), k.registrado);
+    EXPECT_EQ(Fila("custodia", anulador), k.registrado);
   }
-  const std::string bitacora = "select count(*) from bursatil..GEBITACO where datos = 'CORREOSREPORTOCUENTA,M' and ";
   EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
                                 "exec custodia..sp_cambio_CORREOSREPORTOCUENTA @Entidad='ALDEB', "
                                 "@Correo='reportos@aldeb.example', @sistema='VORTA', @cod_pro='REPORCTA'")),
+            "Could not find stored procedure 'custodia..sp_cambio_CORREOSREPORTOCUENTA'.\n");
+  EXPECT_EQ(Fila("bursatil", "select count(*) from bursatil..GEBITACO where datos = 'CORREOSREPORTOCUENTA,M'"), "0");
+  const std::string bitacora = "select count(*) from bursatil..GEBITACO where datos = 'INT_TRASPASO_DIRECTO,M' and ";
+  const int antes = std::stoi(Fila("bursatil", bitacora + "usuario = 'CORREDOR' and nemo_emp = 'ALDEB'"));
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
+                                "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1, "
+                                "@comentario='TRASPASO POR CAMBIO DE CUSTODIO', @sistema='VORTA', @cod_pro='CIMATRDI'")),
             "");
-  EXPECT_EQ(Fila("bursatil", bitacora + "usuario = 'CORREDOR' and nemo_emp = 'ALDEB'"), "1");
+  EXPECT_EQ(Fila("bursatil", bitacora + "usuario = 'CORREDOR' and nemo_emp = 'ALDEB'"), std::to_string(antes + 1));
   EXPECT_EQ(Fila("bursatil", bitacora + "(usuario is null or usuario = '')"), "0");
 }
 

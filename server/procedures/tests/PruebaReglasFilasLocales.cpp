@@ -4,6 +4,7 @@
 // the same call within them goes through.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "CarpetaPrueba.h"
@@ -22,6 +23,20 @@ std::string Monto(const std::string& donde) {
 std::string Encabezado(const std::string& donde) {
   return "!Los libros no admiten quitar la operación de " + donde + " mientras tenga títulos, detalles o garantías.";
 }
+// The generic maintenance of a table no screen maintains is unknown to every login but the
+// administrator's.
+std::string Desconocido(const std::string& sql) {
+  const size_t i = sql.find("exec ") + 5;
+  return "!Could not find stored procedure '" + sql.substr(i, sql.find(' ', i) - i) + "'.";
+}
+// A participant's login holds no grant to write these tables by plain statement.
+std::string Negado(const std::string& sql) {
+  std::string verbo = sql.substr(0, sql.find(' '));
+  for (char& c : verbo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const size_t i = sql.find("..") + 2, b = sql.rfind(' ', i) + 1;
+  return "!" + verbo + " permission denied on object '" + sql.substr(i, sql.find(' ', i) - i) + "', database '" +
+         sql.substr(b, i - 2 - b) + "', owner 'dbo'.";
+}
 std::string Presentado(const std::string& donde) {
   return "!Los títulos de " + donde + " presentados en un traspaso directo quedan en la cuenta hasta efectuarse o "
          "retirarse el traspaso.";
@@ -36,6 +51,11 @@ class FilasLocales : public pruebas::PruebaConCarpeta {
   void TearDown() override { servidor::FijeReloj({}); }
   std::string Llame(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
     return FilasOMensaje(login, base, sql);
+  }
+  // A generic maintenance call: unknown to `login`, what the administrator's same call answers.
+  std::string Administrador(const std::string& base, const std::string& sql, const std::string& login = "CORREDOR") {
+    EXPECT_EQ(Llame(base, sql, login), Desconocido(sql)) << login;
+    return Llame(base, sql, "sa");
   }
   std::string Marbo(const std::string& sql) { return Fila("marbo", sql); }
   std::string Fecha(const std::string& operacion) {
@@ -75,14 +95,15 @@ TEST_F(TitulosGenericos, UnTituloSoloCambiaDeFacialPorSusMovimientos) {
       {"a title added", "exec marbo..sp_alta_CEMADETA " + nueva + "5000"},
       {"the title removed", "exec marbo..sp_baja_CEMADETA " + llave},
   };
-  for (const char* login : {"CORREDOR", "OPERADOR"})
+  for (const char* login : {"CORREDOR", "OPERADOR", "sa"})
     for (const auto& k : rehusadas) {
       SCOPED_TRACE(std::string(login) + ": " + k.caso);
-      EXPECT_EQ(Llame("marbo", k.sql, login), kSoloMovimientos);
+      EXPECT_EQ(Llame("marbo", k.sql, login), login == std::string("sa") ? kSoloMovimientos : Desconocido(k.sql));
       EXPECT_EQ(Titulos("202601207806"), "1|000631|250000.00");
     }
-  EXPECT_EQ(Llame("marbo", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 250000.00, @ind_exi = 'S'"),
-            "0|Registro modificado");
+  const std::string cambio = "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 250000.00, @ind_exi = 'S'";
+  EXPECT_EQ(Llame("marbo", cambio), Desconocido(cambio));
+  EXPECT_EQ(Llame("marbo", cambio, "sa"), "0|Registro modificado");
   EXPECT_EQ(Marbo("select ind_exi + convert(varchar, val_fa) from CEMADETA where num_ope = '202601207806'"),
             "S250000.00");
 }
@@ -110,18 +131,18 @@ TEST_F(EntradasReporto, UnaEntradaNoSueltaLoQueSusMovimientosPrendan) {
       {"its move emptied",
        "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle = 1001, @MontoTraspasado = 0.004", kMonto},
   };
-  for (const char* login : {"CORREDOR", "OPERADOR"})
+  for (const char* login : {"CORREDOR", "OPERADOR", "sa"})
     for (const auto& k : rehusadas) {
       SCOPED_TRACE(std::string(login) + ": " + k.caso);
-      EXPECT_EQ(Llame("custodia", k.sql, login), k.mensaje);
+      EXPECT_EQ(Llame("custodia", k.sql, login), login == std::string("sa") ? k.mensaje : Desconocido(k.sql));
       EXPECT_EQ(Entrada("100"), kEntrada);
     }
   // Another participant does not reach the entry at all.
-  EXPECT_EQ(Llame("custodia", rehusadas[0].sql, "CORRBORE"),
-            "!El usuario CORRBORE no puede actuar sobre el reporto 100 de otro participante.");
+  EXPECT_EQ(Llame("custodia", rehusadas[0].sql, "CORRBORE"), Desconocido(rehusadas[0].sql));
   EXPECT_EQ(Entrada("100"), kEntrada);
-  EXPECT_EQ(Llame("custodia", "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto = 100, @VencimientoProx = 1"),
-            "0|Registro modificado");
+  const std::string cambio = "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto = 100, @FechaVencimiento = '20300116'";
+  EXPECT_EQ(Llame("custodia", cambio), Desconocido(cambio));
+  EXPECT_EQ(Llame("custodia", cambio, "sa"), "0|Registro modificado");
   EXPECT_EQ(Entrada("100"), kEntrada);
 }
 
@@ -130,29 +151,31 @@ TEST_F(EntradasReporto, UnaEntradaNoSueltaLoQueSusMovimientosPrendan) {
 class Encabezados : public FilasLocales {};
 
 TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
-  EXPECT_EQ(Llame("marbo", "exec marbo..sp_baja_CEMAENCA @num_ope = '202601207805', @fec_ope = '" +
+  EXPECT_EQ(Administrador("marbo", "exec marbo..sp_baja_CEMAENCA @num_ope = '202601207805', @fec_ope = '" +
                                Fecha("202601207805") + "'"),
             "!El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
             "solo 60000.00 está libre para salir de la cuenta.");
   EXPECT_EQ(Titulos("202601207805"), "1|000505|100000.00");
   EXPECT_EQ(Marbo("select count(*) from CEMAENCA where num_ope = '202601207805'"), "1");
   // Operation 7806 pledges nothing: its header still does not go without its title.
-  EXPECT_EQ(Llame("marbo", "exec marbo..sp_baja_CEMAENCA @num_ope = '202601207806', @fec_ope = '" +
+  EXPECT_EQ(Administrador("marbo", "exec marbo..sp_baja_CEMAENCA @num_ope = '202601207806', @fec_ope = '" +
                                Fecha("202601207806") + "'"),
             Encabezado("la cuenta 021010000006318, Isin KTMHAC078107"));
   EXPECT_EQ(Marbo("select count(*) from CEMAENCA where num_ope = '202601207806'"), "1");
-  // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs.
+  // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs, the
+  // manager's connection held by the program for the act.
+  const auto gerente = AbraComo("GERENTEP");
   ASSERT_EQ(Llame("bursatil",
                   "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', "
                   "'TP', 'T780781', 100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', "
                   "037, 040, 048, 100.0000, 'VORTA', 'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'"),
             "-");
   const std::string instrucciones = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
-  EXPECT_EQ(Llame("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
+  EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
             Encabezado("la cuenta 021010000005052, Isin KTMHAC078107"));
   EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612000' and cons = 1"), "1");
   EXPECT_EQ(Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'"), instrucciones);
-  EXPECT_EQ(Llame("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612012', @cons = 1"),
+  EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612012', @cons = 1"),
             "0|Registro eliminado");
   EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612012'"), "0");
 }
@@ -170,13 +193,13 @@ TEST_F(InstruccionesGarantia, UnaInstruccionPrendaMasDeCero) {
   const std::string antes = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   for (const char* facial : {"-40000", "0", "0.004"}) {
     SCOPED_TRACE(facial);
-    EXPECT_EQ(Llame("bursatil", alta("7", facial)), Monto("la cuenta 021010000005052, Isin KTMHAC078107"));
+    EXPECT_EQ(Administrador("bursatil", alta("7", facial)), Monto("la cuenta 021010000005052, Isin KTMHAC078107"));
     EXPECT_EQ(Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'"), antes);
   }
-  EXPECT_EQ(Llame("bursatil", alta("7", "60000.01")),
+  EXPECT_EQ(Administrador("bursatil", alta("7", "60000.01")),
             "!El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
             "solo 60000.00 está libre para salir de la cuenta.");
-  EXPECT_EQ(Llame("bursatil", alta("7", "60000.00")), "0|Registro incluido");
+  EXPECT_EQ(Administrador("bursatil", alta("7", "60000.00")), "0|Registro incluido");
 }
 
 // An account keeps its pledges under its number: renaming 000-505 (40,000.00 in repo) would
@@ -188,11 +211,11 @@ TEST_F(NumeroCuenta, RenombrarLaCuentaNoSueltaSusPrendas) {
     return "exec marbo..sp_cambio_CECUENTA @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" +
            sub + "', @cuenta = '" + cuenta + "'";
   };
-  EXPECT_EQ(Llame("marbo", cambie("505", "021010000005099")),
+  EXPECT_EQ(Administrador("marbo", cambie("505", "021010000005099")),
             "!El facial del Isin KTMHAC011488 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
             "solo 20000.00 está libre para salir de la cuenta.");
   EXPECT_EQ(Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '505'"), "021010000005052");
-  EXPECT_EQ(Llame("marbo", cambie("631", "021010000006399")), "0|Registro modificado");
+  EXPECT_EQ(Administrador("marbo", cambie("631", "021010000006399")), "0|Registro modificado");
   EXPECT_EQ(Marbo("select cuenta from CECUENTA where nem_dep = 'ALDEB' and cod_sub = '631'"), "021010000006399");
 }
 
@@ -204,11 +227,11 @@ TEST_F(CustodiaPignorada, UnaCustodiaNoPignoraLoYaPrendado) {
   const auto pignore = [](const std::string& custodia) {
     return "exec marbo..sp_cambio_CECUSTOD @nem_cus = '" + custodia + "', @sub_cus = '" + custodia + "', @pig_bol = 'S'";
   };
-  EXPECT_EQ(Llame("marbo", pignore("QVD"), "OPERADOR"),
+  EXPECT_EQ(Administrador("marbo", pignore("QVD"), "OPERADOR"),
             "!El facial del Isin KTMHAC011488 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
             "solo 20000.00 está libre para salir de la cuenta.");
   EXPECT_EQ(Marbo("select pig_bol from CECUSTOD where nem_cus = 'QVD' and sub_cus = 'QVD'"), "N");
-  EXPECT_EQ(Llame("marbo", pignore("DEPOS"), "OPERADOR"), "0|Registro modificado");
+  EXPECT_EQ(Administrador("marbo", pignore("DEPOS"), "OPERADOR"), "0|Registro modificado");
   EXPECT_EQ(Marbo("select pig_bol from CECUSTOD where nem_cus = 'DEPOS'"), "S");
 }
 
@@ -245,8 +268,9 @@ TEST_F(MacroPresentado, LoPresentadoQuedaHastaEfectuarse) {
   EXPECT_EQ(Titulos("202601207709"), "1|000112|250000.00");
   const std::string fecha = Fecha("202601207709");
   // Nor is it marked for exit by a statement, so the exchange's exit finds nothing to take.
-  EXPECT_EQ(Llame("marbo", "update marbo..CEMADETA set usu_sal = 'CORREDOR' where num_ope = '202601207709'"),
-            kPresentado);
+  const std::string marque = "update marbo..CEMADETA set usu_sal = 'CORREDOR' where num_ope = '202601207709'";
+  EXPECT_EQ(Llame("marbo", marque), Negado(marque));
+  EXPECT_EQ(Llame("marbo", marque, "sa"), kPresentado);
   EXPECT_EQ(Llame("marbo",
                   "exec marbo..sp_CUST_salida_volu_todo @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @numope_maes = "
                   "'202601207709', @fecope_maes = '" + fecha + "', @usuario = 'OPERADOR', @nem_pro = 'CESALIDA', "
@@ -316,13 +340,15 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoRompeLosLibros) {
            Marbo("select nem_dep from CEMAENCA where num_ope = '202601207804'");
   };
   const std::string antes = libros();
-  for (const char* login : {"CORREDOR", "CORRBORE"})
+  for (const char* login : {"CORREDOR", "CORRBORE", "sa"})
     for (const auto& k : rehusadas) {
       SCOPED_TRACE(std::string(login) + ": " + k.sql);
-      EXPECT_EQ(Llame(k.base, k.sql, login), k.mensaje);
+      EXPECT_EQ(Llame(k.base, k.sql, login), login == std::string("sa") ? k.mensaje : Negado(k.sql));
       EXPECT_EQ(libros(), antes);
     }
-  EXPECT_EQ(Llame("marbo", "update marbo..CEMADETA set ind_exi = 'S' where num_ope = '202601207805'"), "-");
+  const std::string marque = "update marbo..CEMADETA set ind_exi = 'S' where num_ope = '202601207805'";
+  EXPECT_EQ(Llame("marbo", marque), Negado(marque));
+  EXPECT_EQ(Llame("marbo", marque, "sa"), "-");
   EXPECT_EQ(Marbo("select ind_exi + convert(varchar, val_fa) from CEMADETA where num_ope = '202601207805'"),
             "S100000.00");
 }
