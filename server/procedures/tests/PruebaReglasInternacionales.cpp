@@ -138,9 +138,18 @@ TEST_F(RecibosDeTitulo, LoAsignadoNoPasaDeLoRecibido) {
   };
   const std::string clientes = "select count(*), isnull(sum(facial), 0) from INT_CLIENTE_RECIBO_REG where traspaso = 5";
   const std::string kSupera = "!El total asignado a clientes supera el valor facial recibido (50000.00).";
-  Rehuse({{"sp_alta_INT_CLIENTE_RECIBO_REG", cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "90000000"), kSupera, clientes},
-          {"sp_alta_INT_CLIENTE_REC_REG", cliente("sp_alta_INT_CLIENTE_REC_REG", "50000.01"), kSupera, clientes}});
-  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000")), "0|Registro incluido");
+  Rehuse({{"sp_alta_INT_CLIENTE_RECIBO_REG", cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "90000000"), kSupera, clientes,
+           "CORRBORE"},
+          {"sp_alta_INT_CLIENTE_REC_REG", cliente("sp_alta_INT_CLIENTE_REC_REG", "50000.01"), kSupera, clientes,
+           "CORRBORE"}});
+  // the sender assigns none of the receiver's clients
+  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000")),
+            "!El usuario CORREDOR no puede modificar una fila de INT_CLIENTE_RECIBO_REG que no es de su empresa: no se "
+            "grabó nada.");
+  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000"), "CORRBORE"), "0|Registro incluido");
+  // taking the closed transfer back, its sender clears the receipt with what was assigned of it
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5,@estado='I'"), "0|Registro modificado");
+  EXPECT_EQ(Valor(clientes), "0|0.00");
 }
 
 // Headers that lines still hold stay: closed transfer 20, annotation 3, applied batch 1, title
