@@ -40,6 +40,9 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
+// The sender of a direct transfer deleting a receipt's line, as he takes the transfer back.
+const std::string kAlRetirar =
+    "case when '{evento}' = 'DELETE' then " + DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso) + " end";
 // A typed pending operation: the seller's; its buyer accepts or rejects the delivery, its issuer types.
 std::string Comprador(const std::string& fila) {
   return "case when '{evento}' = 'UPDATE' then " + fila + " end";
@@ -82,7 +85,8 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
       {"bursatil", "TRASAPOR", "{fila}.nem_dep", "null", "null", true},
       {"bursatil", "APORTES", "{fila}.Puesto", "null", "null", true},
-      {"bursatil", "MSGAROPE", "{fila}.nemo_pue"},
+      // a contribution adds its guarantee line to the operation's
+      {"bursatil", "MSGAROPE", "{fila}.nemo_pue", "null", "null", true},
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},
@@ -108,8 +112,11 @@ const std::vector<Duenio>& Duenios() {
        DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_TITULO_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
        DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_CLIENTE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_CLIENTE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      // the receiver assigns its clients; the sender taking the transfer back clears them
+      {"custodia", "INT_CLIENTE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
+       kAlRetirar},
+      {"custodia", "INT_CLIENTE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
+       kAlRetirar},
   };
   return d;
 }

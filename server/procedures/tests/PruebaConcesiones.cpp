@@ -131,7 +131,12 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
     EXPECT_EQ(r.Resultado(), nullptr);
     EXPECT_EQ(Fila(k.base, k.estado), antes);
     if (!k.duenio) continue;
-    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    // the rightful login records itself, never the refused one
+    std::string propia = k.llamada;
+    const std::string usuario = std::string("@usuario='") + k.login + "'";
+    if (const auto en = propia.find(usuario); en != std::string::npos)
+      propia.replace(en, usuario.size(), std::string("@usuario='") + k.duenio + "'");
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, propia)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
 }
@@ -172,7 +177,7 @@ TEST_F(Concesiones, LosTrabajosDeCadaUnoSeHacen) {
       "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC010373', 'MHAC', 'TP', "
       "'G270121', 200244.40, 10000.00, -28800.00, 'PENDIENTE', 'APROBADO', '0002612000', 9, 'VALORES', 037, 040, "
       "048, 100.1222, 'SELKA', 'REMANGAR', 'RUZAD', '2', 'FIDUCIA', '021010000001122'";
-  EjecuteComo("FIDUCIA", "bursatil", "select 1");  // the program verified the authoriser's password
+  const auto autorizante = AbraComo("FIDUCIA");  // the program verified the authoriser's password
   const std::string antes = Fila("bursatil", "select count(*) from bursatil..TRASAPOR");
   EXPECT_EQ(Errores(EjecuteComo("APROBADO", "bursatil", aporte)), "");
   EXPECT_NE(Fila("bursatil", "select count(*) from bursatil..TRASAPOR"), antes);

@@ -15,6 +15,7 @@
 namespace prueba_propiedad_cpp {
 
 const char* const kAjena = "que no es de su empresa: no se grabó nada.";
+const char* const kAdministrador = "sa";
 
 struct Caso {
   const char* nombre;
@@ -38,7 +39,8 @@ class Propiedad : public pruebas::PruebaConCarpeta {
     EXPECT_EQ(TextoFilas(out.Resultado()), "-");
     EXPECT_EQ(Fila(k.base, k.estado), antes);
     if (!k.duenio) return;
-    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    const std::string duenio = k.duenio;
+    EXPECT_EQ(Errores(duenio == kAdministrador ? Ejecute(k.base, k.llamada) : EjecuteComo(duenio, k.base, k.llamada)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
 };
@@ -77,23 +79,26 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "update marbo..CECUENTA set des_cta = 'OTRA' where nem_dep = 'ALDEB' and cod_sub = '112'", "CORREDOR",
        "UPDATE permission denied on object 'CECUENTA'", nullptr,
        "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '112'"},
-      // generic maintenance procedures on rows whose key is not a depositant
+      // generic maintenance procedures on rows whose key is not a depositant; those of tables no
+      // participant's screen maintains are unknown to participants, the administrator's alone
       {"another's repo balance made one's own", "custodia",
        "exec custodia..sp_cambio_SALDOREPORTOCUENTA @Id = 4, @FechaSaldo = '20261214', @nem_dep = 'BOREA', "
        "@SaldoDisponible = 999999.99",
-       "CORRBORE", kAjena, nullptr, "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
+       "CORRBORE", "Could not find stored procedure 'custodia..sp_cambio_SALDOREPORTOCUENTA'.", nullptr, "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
       {"another's waiting contribution", "custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002",
-       "CORRBORE", kAjena, "CORREDOR", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
+       "CORRBORE", "Could not find stored procedure 'custodia..sp_baja_DETREPORTOSCUENTA'.", kAdministrador, "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
       {"another's loan", "estandar", "exec estandar..sp_cambio_MEPREOPE @num_ope = '0000012346', @fec_ope = '20261119', @val_fa = 1.00",
-       "CORRBORE", kAjena, "CORREDOR", "select val_fa from estandar..MEPREOPE where num_ope = '0000012346'"},
+       "CORRBORE", "Could not find stored procedure 'estandar..sp_cambio_MEPREOPE'.", kAdministrador,
+       "select val_fa from estandar..MEPREOPE where num_ope = '0000012346'"},
       {"another's guarantee", "bursatil",
-       "exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612024', @cons = 1, @monto_fal = 0", "CORRBORE", kAjena,
-       "CORREDOR", "select monto_fal from bursatil..MSGAROPE where num_ope = '0002612024'"},
+       "exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612024', @cons = 1, @monto_fal = 0", "CORRBORE",
+       "Could not find stored procedure 'bursatil..sp_cambio_MSGAROPE'.", kAdministrador, "select monto_fal from bursatil..MSGAROPE where num_ope = '0002612024'"},
       {"another's transfer annulled", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 10, @estado = 'N'", "CORRBORE", kAjena,
        "CORREDOR", "select estado from custodia..INT_TRASPASO_DIRECTO where traspaso = 10"},
       {"an operation presented to the caller taken", "marbo",
-       "exec marbo..sp_cambio_CEMAENCA @num_ope = '202601207804', @fec_ope = '20260115', @nem_suc = 'BOREA'", "CORRBORE", kAjena, nullptr,
+       "exec marbo..sp_cambio_CEMAENCA @num_ope = '202601207804', @fec_ope = '20260115', @nem_suc = 'BOREA'", "CORRBORE",
+       "Could not find stored procedure 'marbo..sp_cambio_CEMAENCA'.", nullptr,
        "select nem_suc from marbo..CEMAENCA where num_ope = '202601207804'"},
       // a maintenance procedure under its name cut at 30 characters
       {"a detail written into another's transfer", "custodia",
@@ -112,7 +117,7 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "DEPOSITA", "select sum(asignado) from custodia..INT_DETALLE_RECIBO_INT where traspaso = 7"},
       {"the regulator confirming every batch", "custodia",
        "execute custodia..sp_INT_ConfirmaLote @lote = null, @llamada = 'e', @usuario = 'SUPERVIS'", "SUPERVIS",
-       "El usuario SUPERVIS solo consulta: no puede modificar filas de INT_LOTE.", nullptr,
+       "The EXECUTE permission was denied on the object 'sp_INT_ConfirmaLote', database 'custodia'", nullptr,
        "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
   };
   for (const Caso& k : casos) Revise(k);

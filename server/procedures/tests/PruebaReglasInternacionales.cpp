@@ -6,10 +6,13 @@
 // Each suite has a folder of its own, as the cases write the same demo rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "server/procedures/Mantenimiento.h"
 
 namespace prueba_reglas_internacionales_cpp {
 
@@ -25,26 +28,79 @@ struct Rehusada {
   const char* caso;
   std::string sql, respuesta, lectura;
   const char* dueno = "CORREDOR";  // the holding's own login
+  std::string antesDelDueno = "";  // what another check answers its own login first, if any
 };
+
+const char* const kAdministrador = "sa";
+
+// Tables no participant's screen maintains: their generic procedures run only as the
+// administrator, any other login told they do not exist, before any rule of the books. No
+// program writes these custody tables by plain statement: one is denied to all but him.
+const std::vector<std::string> kSinPantalla = {"INT_DETALLE_RECIBO_INT", "INT_TITULO", "INT_ANOTACION_TITULO",
+                                               "INT_ASIGNACION_VENTA", "INT_VENTA_POSICION"};
+
+// What a login other than the administrator is answered before the rules; empty when they answer.
+std::string Acceso(const std::string& sql) {
+  const std::string ejecute = "execute custodia..";
+  if (sql.rfind(ejecute, 0) == 0) {
+    const std::string nombre = sql.substr(ejecute.size(), sql.find(' ', ejecute.size()) - ejecute.size());
+    const std::string tabla = procedimientos::TablaDeMantenimiento("custodia", nombre);
+    if (std::find(kSinPantalla.begin(), kSinPantalla.end(), tabla) == kSinPantalla.end()) return "";
+    return "!Could not find stored procedure 'custodia.." + nombre + "'.";
+  }
+  const std::string verbo = sql.substr(0, sql.find(' '));
+  std::string tabla = sql.substr(verbo.size() + 1);
+  if (tabla.rfind("into ", 0) == 0) tabla = tabla.substr(5);
+  tabla = tabla.substr(0, tabla.find(' '));
+  std::string mayusculas = verbo;
+  for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "!" + mayusculas + " permission denied on object '" + tabla + "', database 'custodia', owner 'dbo'.";
+}
+
+// The call as `login` sends it: naming itself as the acting and including user.
+std::string ComoUsuario(std::string sql, const std::string& login) {
+  for (const std::string argumento : {"@usuario=", "@incluido="}) {
+    const std::string propio = argumento + "'CORREDOR'";
+    if (const auto en = sql.find(propio); en != std::string::npos)
+      sql.replace(en, propio.size(), argumento + "'" + login + "'");
+  }
+  return sql;
+}
 
 class ReglasInternacionales : public pruebas::PruebaConCarpeta {
  protected:
   std::string Llame(const std::string& sql, const std::string& login = "CORREDOR") {
-    return FilasOMensaje(login, "custodia", sql);
+    if (login != kAdministrador) return FilasOMensaje(login, "custodia", sql);
+    const auto r = Ejecute("custodia", sql);
+    const std::string errores = Errores(r);
+    return errores.empty() ? TextoFilas(r.Resultado(), 1000) : "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
   }
   std::string Valor(const std::string& sql) { return Fila("custodia", sql); }
+  // A call within what is free, as the holding's own login or, when that login cannot reach the
+  // table and is answered so, as the administrator.
+  std::string Acepte(const std::string& sql) {
+    const std::string acceso = Acceso(sql);
+    if (acceso.empty()) return Llame(sql);
+    EXPECT_EQ(Llame(sql), acceso);
+    return Llame(sql, kAdministrador);
+  }
   // Each case refused as it says, by the holding's own login and by the depository's operator,
-  // with what it reads unchanged.
+  // with what it reads unchanged; where those logins cannot reach the table, they are answered
+  // so and the administrator is refused by the rule.
   void Rehuse(const std::vector<Rehusada>& casos) {
     ASSERT_EQ(carpeta_->Fallas(), "");
     for (const auto& k : casos) {
       SCOPED_TRACE(k.caso);
-      const std::string antes = Valor(k.lectura);
+      const std::string antes = Valor(k.lectura), acceso = Acceso(k.sql);
       for (const char* login : {k.dueno, "OPERADOR"}) {
         SCOPED_TRACE(login);
-        EXPECT_EQ(Llame(k.sql, login), k.respuesta);
+        const std::string primero = login == k.dueno && !k.antesDelDueno.empty() ? k.antesDelDueno : acceso;
+        EXPECT_EQ(Llame(ComoUsuario(k.sql, login), login), primero.empty() ? k.respuesta : primero);
         EXPECT_EQ(Valor(k.lectura), antes);
       }
+      if (acceso.empty()) continue;
+      EXPECT_EQ(Llame(k.sql, kAdministrador), k.respuesta);
+      EXPECT_EQ(Valor(k.lectura), antes);
     }
   }
   static std::string DetalleTitulo(const char* proc, int traspaso, const std::string& titulo, const std::string& cliente,
@@ -122,7 +178,7 @@ TEST_F(DetallesDeOperacion, LosDetallesNoPasanDeLaPosicionNiDeLoRecibido) {
   casos.push_back({"the receipt beyond the detail", recibo("900000"), "!Lo recibido del traspaso 20 excede lo traspasado.",
                    recibido});
   Rehuse(casos);
-  EXPECT_EQ(Llame(recibo("3000")), "0|Registro modificado");
+  EXPECT_EQ(Acepte(recibo("3000")), "0|Registro modificado");
   EXPECT_EQ(Llame(DetalleOperacion("sp_cambio_INT_DETALLE_TRASPASO", 1, "8000")), "0|Registro modificado");
   EXPECT_EQ(Llame(DetalleOperacion("sp_baja_INT_DETALLE_TRASPASO_I", 1, "null")), "0|Registro eliminado");
 }
@@ -138,9 +194,18 @@ TEST_F(RecibosDeTitulo, LoAsignadoNoPasaDeLoRecibido) {
   };
   const std::string clientes = "select count(*), isnull(sum(facial), 0) from INT_CLIENTE_RECIBO_REG where traspaso = 5";
   const std::string kSupera = "!El total asignado a clientes supera el valor facial recibido (50000.00).";
-  Rehuse({{"sp_alta_INT_CLIENTE_RECIBO_REG", cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "90000000"), kSupera, clientes},
-          {"sp_alta_INT_CLIENTE_REC_REG", cliente("sp_alta_INT_CLIENTE_REC_REG", "50000.01"), kSupera, clientes}});
-  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000")), "0|Registro incluido");
+  Rehuse({{"sp_alta_INT_CLIENTE_RECIBO_REG", cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "90000000"), kSupera, clientes,
+           "CORRBORE"},
+          {"sp_alta_INT_CLIENTE_REC_REG", cliente("sp_alta_INT_CLIENTE_REC_REG", "50000.01"), kSupera, clientes,
+           "CORRBORE"}});
+  // the sender assigns none of the receiver's clients
+  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000")),
+            "!El usuario CORREDOR no puede modificar una fila de INT_CLIENTE_RECIBO_REG que no es de su empresa: no se "
+            "grabó nada.");
+  EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000"), "CORRBORE"), "0|Registro incluido");
+  // taking the closed transfer back, its sender clears the receipt with what was assigned of it
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5,@estado='I'"), "0|Registro modificado");
+  EXPECT_EQ(Valor(clientes), "0|0.00");
 }
 
 // Headers that lines still hold stay: closed transfer 20, annotation 3, applied batch 1, title
@@ -153,7 +218,9 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
       {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
        "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20"},
       {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
-       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 solo puede llevar tenencias del depositante que entrega.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20"},
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 solo puede llevar tenencias del depositante que entrega.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
+       "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+       "grabó nada."},
       {"an annotation with lines", "execute custodia..sp_baja_INT_ANOTACION @anotacion=3", "!La anotación 3 tiene líneas; no puede eliminarse.",
        "select count(*) from INT_ANOTACION where anotacion = 3"},
       {"an applied batch", "execute custodia..sp_baja_INT_LOTE @lote=1", "!El lote 1 tiene títulos; no puede eliminarse.",
@@ -166,7 +233,7 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
        "select count(*) from INT_INSTRUCCION where instruccion = 101"},
   });
   EXPECT_EQ(Llame("execute custodia..sp_baja_INT_LOTE @lote=6", "DEPOSITA"), "0|Registro eliminado");
-  EXPECT_EQ(Llame("execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=1,@num_titulo='000000001004'"),
+  EXPECT_EQ(Acepte("execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=1,@num_titulo='000000001004'"),
             "0|Registro eliminado");
 }
 
@@ -195,7 +262,7 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
        "!El título AN0000000001" + kMenosAnotado, "select count(*) from INT_ANOTACION_TITULO"},
   });
   EXPECT_EQ(Llame(posicion + "@facial=20000"), "0|Registro modificado");
-  EXPECT_EQ(Llame(titulo + "@monto=10000"), "0|Registro modificado");
+  EXPECT_EQ(Acepte(titulo + "@monto=10000"), "0|Registro modificado");
   EXPECT_EQ(Valor(leaPosicion), "20000.00|20000.00");
 }
 
@@ -244,8 +311,8 @@ TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
            asignado},
           {"a position sale of a fraction of a cent", venda("0.004"),
            kMayores + "000260001158 deben ser mayores que cero.", vendido}});
-  EXPECT_EQ(Llame(asigne("0", "53000")), "0|Registro incluido");
-  EXPECT_EQ(Llame(venda("1000")), "0|Registro incluido");
+  EXPECT_EQ(Acepte(asigne("0", "53000")), "0|Registro incluido");
+  EXPECT_EQ(Acepte(venda("1000")), "0|Registro incluido");
 }
 
 // Annotation 3 annulled gives back once what it annotated of position 202600001201 and title
@@ -308,10 +375,10 @@ TEST_F(InstruccionesDeVenta, CerrarNoLiberaYLasLineasSonElFacial) {
   for (const char* login : {"CORREDOR", "OPERADOR"}) {
     SCOPED_TRACE(login);
     const std::string negativa = AltaVenta("-50000", "-50000");
-    EXPECT_EQ(Llame(negativa, login), "!Las líneas y el facial de la instrucción 102 deben ser mayores que cero.");
+    EXPECT_EQ(Llame(ComoUsuario(negativa, login), login), "!Las líneas y el facial de la instrucción 102 deben ser mayores que cero.");
     EXPECT_EQ(Lineas(), antes);
     const std::string otroFacial = AltaVenta("1", "63000");
-    EXPECT_EQ(Llame(otroFacial, login),
+    EXPECT_EQ(Llame(ComoUsuario(otroFacial, login), login),
               "!El facial de la instrucción 102 debe ser igual a la suma de sus líneas (1.00).");
     EXPECT_EQ(Lineas(), antes);
   }
@@ -385,8 +452,8 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoSaltaLasReglas) {
        "!Los títulos del lote 4 suman más que el lote (100000.00).", "select count(*) from INT_TMP_TITULO", "DEPOSITA"},
   });
   // Closing an instruction keeps its reservation: nothing to refuse.
-  EXPECT_EQ(Llame("update INT_INSTRUCCION set estado = 'C' where instruccion = 101"), "-");
-  EXPECT_EQ(Llame("update INT_TITULO set monto = 10000 where num_titulo = 'AN0000000001'"), "-");
+  EXPECT_EQ(Acepte("update INT_INSTRUCCION set estado = 'C' where instruccion = 101"), "-");
+  EXPECT_EQ(Acepte("update INT_TITULO set monto = 10000 where num_titulo = 'AN0000000001'"), "-");
   EXPECT_EQ(Valor("select (select estado from INT_INSTRUCCION where instruccion = 101), (select monto from INT_TITULO "
                   "where num_titulo = 'AN0000000001')"),
             "C|10000.00");
