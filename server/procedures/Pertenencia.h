@@ -42,6 +42,7 @@ enum Alcance : unsigned {
   kFideicomiso = 2,   // the guarantee trust reads and decides every participant's repo entries
   kSoloBolsa = 4,     // a step of the depository's alone
   kLectura = 16,      // a read: another participant's row answers as a row that does not exist
+  kTodos = 32,        // a reader's screens send its own company for every broker ('TODOS')
 };
 
 struct ReglaPertenencia {
