@@ -70,6 +70,8 @@ TEST_F(Lecturas, SinNombrarANadieLeeLoPropio) {
       {"pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven=null", "ALDEB|", true},
       {"portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'", "|ALDEB", false},
       {"notes", "liquid", "exec liquid..sp_imprimenotas '20261214',null,'N'", "|ALDEB|", false},
+      {"entities' waiting contributions", "custodia", "exec custodia..sp_ExtraeAportesPendientes", "OC-ALDEB", false},
+      {"free titles to contribute", "estandar", "exec estandar..sp_ME_dispoinble_aportes", "|02101", false},
       {"guarantees by broker", "bursatil", "exec bursatil..sp_repo_gar 'SUREG','0'", "|ALDEB", false},
       {"guarantee rows by broker", "bursatil", "exec bursatil..sp_repo_detgar 'SUREG','0'", "|ALDEB", false},
   };
