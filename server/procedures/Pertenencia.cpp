@@ -69,6 +69,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_estruct_cartera_dias", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
       {"marbo..sp_cust_estruct_cartera_instru", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
       {"marbo..sp_cust_estruct_cartera_lugar", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      // the titles a direct transfer carries: its holder's and its receiver's
+      {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Traspaso}}, kLeeRegulador | kLectura}},
       // an operation typed on an order: another's answers as a number nobody has
       {"marbo..sp_cust_trd_operacion", {{}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
@@ -159,6 +161,9 @@ const char* Duenios(Pertenece p) {
       return "select nem_dep from custodia..REPORTOSCUENTA where convert(varchar(12), IdReporto) = @_pt_valor";
     case P::SaldoReporto:
       return "select nem_dep from custodia..SALDOREPORTOCUENTA where convert(varchar(12), Id) = @_pt_valor";
+    case P::Traspaso:
+      return "select dep_ent from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor "
+             "union all select dep_rec from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor";
     default: return nullptr;
   }
 }
@@ -178,6 +183,7 @@ const char* Termino(Pertenece p) {
     case P::Asamblea: return "meeting";
     case P::Reporto: return "repo entry";
     case P::SaldoReporto: return "repo balance";
+    case P::Traspaso: return "direct transfer";
     case P::Usuario: return "user";
     default: return "";
   }
@@ -198,6 +204,7 @@ const char* Nombre(Pertenece p) {
     case P::Asamblea: return "la asamblea";
     case P::Reporto: return "el reporto";
     case P::SaldoReporto: return "el saldo de reporto";
+    case P::Traspaso: return "el traspaso";
     default: return "";
   }
 }

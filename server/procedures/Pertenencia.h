@@ -32,6 +32,7 @@ enum class Pertenece {
   Asamblea,       // an issuer's shareholders' meeting (its events and beneficiaries)
   Reporto,        // a repo-in-account entry
   SaldoReporto,   // a repo-in-account balance
+  Traspaso,       // a direct transfer of the international custody: its holder's or its receiver's
   Usuario,        // a user recorded as includer or authoriser
 };
 

@@ -38,6 +38,9 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
       {"a client's portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta 'ALDEB',null,'202612','01'",
        "exec marbo..sp_CUST_estruct_cartera_cuenta 'NADIE',null,'202612','01'",
        "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'"},
+      {"a direct transfer's titles", "custodia", "exec custodia..sp_INT_TitulosTraspasados 10,'202612000000'",
+       "exec custodia..sp_INT_TitulosTraspasados 99999,'202612000000'",
+       "exec custodia..sp_INT_TitulosTraspasados 10,'202612000000'"},
       {"a broker's notes", "liquid", "exec liquid..sp_imprimenotas '20261214','ALDEB','N'",
        "exec liquid..sp_imprimenotas '20261214','NADIE','N'", "exec liquid..sp_imprimenotas '20261214',null,'N'"},
   };
