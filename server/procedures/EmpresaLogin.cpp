@@ -22,4 +22,9 @@ EmpresaLogin LeaEmpresaLogin(servidor::ContextoProc& c) {
   return s;
 }
 
+std::string EmpresaQueLee(servidor::ContextoProc& c) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  return s.rol == Rol::Participante ? s.empresa : std::string();
+}
+
 }  // namespace procedimientos

@@ -21,4 +21,9 @@ struct EmpresaLogin {
 // Also leaves the login in the context's variable @_pt_login.
 EmpresaLogin LeaEmpresaLogin(servidor::ContextoProc& c);
 
+// The company a read that names no participant narrows to: a participant's own; empty for the
+// logins that read every participant's rows (the depository, the regulator, the trust, the
+// administrator).
+std::string EmpresaQueLee(servidor::ContextoProc& c);
+
 }  // namespace procedimientos

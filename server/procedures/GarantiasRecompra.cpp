@@ -10,6 +10,7 @@
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/dialect/NumeroExacto.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
@@ -146,11 +147,14 @@ std::string Disponibles() {
 }
 
 // What is pledged from an account (in repo in account or to another guarantee) is not offered:
-// each row's balance is at most the account's free face in the issue.
+// each row's balance is at most the account's free face in the issue. A participant is offered
+// its own titles; the depository, the regulator and the trust every broker's.
 void DispoinbleAportes(ContextoProc& c) {
+  const std::string propio = EmpresaQueLee(c);
   const auto r = c.Consulte(Disponibles());
   std::vector<std::vector<std::string>> filas;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
+    if (!propio.empty() && SinBlancos(r.Valor(f, 9)) != propio) continue;
     const NumeroExacto libre = CaraLibre(c, r.Valor(f, 9), r.Valor(f, 8), r.Valor(f, 10));
     const NumeroExacto saldo = Numero(r.Valor(f, 6));
     if (!(NumeroExacto() < libre)) continue;

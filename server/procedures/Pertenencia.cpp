@@ -56,9 +56,21 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_traspaso_cta_todo", {{{"@empresa", P::Depositante}}}},
       {"marbo..sp_cust_traspaso_cta_cus", {{{"@empresa", P::Depositante}}}},
       // the guarantees by broker: a participant reads its own, the exchange every broker ('TODOS')
-      {"bursatil..sp_repo_gar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
-      {"bursatil..sp_repo_detgar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
-      {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura}},
+      {"bursatil..sp_repo_gar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
+      {"bursatil..sp_repo_detgar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
+      {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
+      // the notes, pending sales and portfolio structures: a participant's own (none named: all its own)
+      {"liquid..sp_imprimenotas", {{{"@puesto", P::Depositante}}, kLeeRegulador | kLectura}},
+      {"custodia..sp_int_informevenpen", {{{"@pue_ven", P::Depositante}, {"@suc_ven", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_todo", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_custod", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_cuenta", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_emisor", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_dias", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_instru", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_estruct_cartera_lugar", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
+      // the titles a direct transfer carries: its holder's and its receiver's
+      {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Traspaso}}, kLeeRegulador | kLectura}},
       // an operation typed on an order: another's answers as a number nobody has
       {"marbo..sp_cust_trd_operacion", {{}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
@@ -149,6 +161,9 @@ const char* Duenios(Pertenece p) {
       return "select nem_dep from custodia..REPORTOSCUENTA where convert(varchar(12), IdReporto) = @_pt_valor";
     case P::SaldoReporto:
       return "select nem_dep from custodia..SALDOREPORTOCUENTA where convert(varchar(12), Id) = @_pt_valor";
+    case P::Traspaso:
+      return "select dep_ent from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor "
+             "union all select dep_rec from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor";
     default: return nullptr;
   }
 }
@@ -168,6 +183,7 @@ const char* Termino(Pertenece p) {
     case P::Asamblea: return "meeting";
     case P::Reporto: return "repo entry";
     case P::SaldoReporto: return "repo balance";
+    case P::Traspaso: return "direct transfer";
     case P::Usuario: return "user";
     default: return "";
   }
@@ -188,6 +204,7 @@ const char* Nombre(Pertenece p) {
     case P::Asamblea: return "la asamblea";
     case P::Reporto: return "el reporto";
     case P::SaldoReporto: return "el saldo de reporto";
+    case P::Traspaso: return "el traspaso";
     default: return "";
   }
 }
@@ -337,6 +354,7 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
   if (alcance & kLeeRegulador) agregue("the regulator reads all");
   if (alcance & kFideicomiso) agregue("the trust reads and decides all");
   if (alcance & kLectura) agregue("another's row answers as none");
+  if (alcance & kTodos) agregue("a reader's own company reads every broker");
   return texto.empty() ? "—" : texto;
 }
 
@@ -362,8 +380,11 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   bool nombraDepositante = false;
   for (const auto& [nombre, p] : checados)
     nombraDepositante = nombraDepositante || (p == Pertenece::Depositante && !pc::Enviado(c, nombre).empty());
-  for (const auto& [nombre, p] : checados)
+  for (const auto& [nombre, p] : checados) {
+    if (lector && (alcance & kTodos) && p == Pertenece::Depositante && pc::Enviado(c, nombre) == s.empresa)
+      c.FijeVariable(nombre, servidor::Valor::DeTexto("TODOS"));
     if (!pc::VerifiqueArgumento(c, s, nombre, p, lector, !nombraDepositante)) return false;
+  }
   return true;
 }
 

@@ -32,6 +32,7 @@ enum class Pertenece {
   Asamblea,       // an issuer's shareholders' meeting (its events and beneficiaries)
   Reporto,        // a repo-in-account entry
   SaldoReporto,   // a repo-in-account balance
+  Traspaso,       // a direct transfer of the international custody: its holder's or its receiver's
   Usuario,        // a user recorded as includer or authoriser
 };
 
@@ -42,6 +43,7 @@ enum Alcance : unsigned {
   kFideicomiso = 2,   // the guarantee trust reads and decides every participant's repo entries
   kSoloBolsa = 4,     // a step of the depository's alone
   kLectura = 16,      // a read: another participant's row answers as a row that does not exist
+  kTodos = 32,        // a reader's screens send its own company for every broker ('TODOS')
 };
 
 struct ReglaPertenencia {

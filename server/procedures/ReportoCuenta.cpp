@@ -14,6 +14,7 @@
 #include "server/dialect/NumeroExacto.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/MontosPositivos.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
 
@@ -810,7 +811,15 @@ void RenueveContratos(ContextoProc& c) {
 const char* const kPendientesOC =
     "select case when Tipo like 'A%' then 'APORTE' else 'DEVOLUCION' end, CodigoOC, Categoria, cuenta, isin, cenac, "
     "Monto, convert(char(10), FechaRegistro, 103), convert(char(10), FechaLiquidacion, 103), Contrato, NemoCustodio, "
-    "MonedaValoracion, MonedaInstrumento from OCREPORTOCUENTA where Registrado = 0 order by IdOC";
+    "MonedaValoracion, MonedaInstrumento from OCREPORTOCUENTA where Registrado = 0 "
+    "and (@_entidad is null or Entidad = @_entidad) order by IdOC";
+
+// A participant reads its own entries waiting; the depository, the regulator and the trust every entity's.
+void PendientesOC(ContextoProc& c) {
+  const std::string entidad = EmpresaQueLee(c);
+  c.FijeVariable("@_entidad", entidad.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(entidad));
+  c.DevuelvaConsulta(kPendientesOC);
+}
 
 // Marks the entity's pending entries of one kind registered; an unknown entity is refused.
 void CargueOC(ContextoProc& c, const char* tipo) {
@@ -868,7 +877,7 @@ void RegistreReportoCuenta() {
   RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
                         Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
                         rc::EncoleCorreo);
-  RegistreProcedimientoSql("custodia", "sp_ExtraeAportesPendientes", {}, rc::kPendientesOC);
+  servidor::RegistreProcedimiento("custodia", "sp_ExtraeAportesPendientes", {}, rc::PendientesOC);
   const std::pair<const char*, const char*> cargas[] = {{"sp_CargaAportesValores", "AV"},
                                                         {"sp_CargaDevolucionesValores", "DV"},
                                                         {"sp_CargaAportesEfectivo", "AE"},

@@ -33,6 +33,16 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
        "exec bursatil..sp_repo_detgar 'NADIE','0'", "exec bursatil..sp_repo_detgar 'ALDEB','0'"},
       {"every broker's guarantees", "bursatil", "exec bursatil..sp_repo_gar 'TODOS','0'",
        "exec bursatil..sp_repo_gar 'NADIE','0'", "exec bursatil..sp_repo_gar 'ALDEB','0'"},
+      {"a seller's pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven='ALDEB'",
+       "exec custodia..sp_INT_InformeVenPen @pue_ven='NADIE'", "exec custodia..sp_INT_InformeVenPen @pue_ven=null"},
+      {"a client's portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta 'ALDEB',null,'202612','01'",
+       "exec marbo..sp_CUST_estruct_cartera_cuenta 'NADIE',null,'202612','01'",
+       "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'"},
+      {"a direct transfer's titles", "custodia", "exec custodia..sp_INT_TitulosTraspasados 10,'202612000000'",
+       "exec custodia..sp_INT_TitulosTraspasados 99999,'202612000000'",
+       "exec custodia..sp_INT_TitulosTraspasados 10,'202612000000'"},
+      {"a broker's notes", "liquid", "exec liquid..sp_imprimenotas '20261214','ALDEB','N'",
+       "exec liquid..sp_imprimenotas '20261214','NADIE','N'", "exec liquid..sp_imprimenotas '20261214',null,'N'"},
   };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.caso);
@@ -48,6 +58,38 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
   }
   EXPECT_NE(FilasOMensaje("DIRECTOR", "bursatil", "exec bursatil..sp_repo_gar 'TODOS','0'").find("ALDEB"),
             std::string::npos);
+}
+
+// A read that names no participant answers the login's company's rows; the regulator's, every
+// participant's (its guarantee screens send its own company for every broker).
+TEST_F(Lecturas, SinNombrarANadieLeeLoPropio) {
+  const struct {
+    const char* caso;
+    const char* base;
+    const char* sql;
+    const char* ajeno;  // what marks a row of ALDEB's
+    bool alPrincipio;   // the mark opens the row
+  } lecturas[] = {
+      {"pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven=null", "ALDEB|", true},
+      {"portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'", "|ALDEB", false},
+      {"notes", "liquid", "exec liquid..sp_imprimenotas '20261214',null,'N'", "|ALDEB|", false},
+      {"entities' waiting contributions", "custodia", "exec custodia..sp_ExtraeAportesPendientes", "OC-ALDEB", false},
+      {"free titles to contribute", "estandar", "exec estandar..sp_ME_dispoinble_aportes", "|02101", false},
+      {"guarantees by broker", "bursatil", "exec bursatil..sp_repo_gar 'SUREG','0'", "|ALDEB", false},
+      {"guarantee rows by broker", "bursatil", "exec bursatil..sp_repo_detgar 'SUREG','0'", "|ALDEB", false},
+  };
+  for (const auto& l : lecturas) {
+    SCOPED_TRACE(l.caso);
+    const auto deAldeb = [&l](const std::string& filas) {
+      if (!l.alPrincipio) return filas.find(l.ajeno) != std::string::npos;
+      return filas.rfind(l.ajeno, 0) == 0 || filas.find(std::string(";") + l.ajeno) != std::string::npos;
+    };
+    const std::string propias = FilasOMensaje("CORRBORE", l.base, l.sql);
+    EXPECT_FALSE(deAldeb(propias)) << propias;
+    EXPECT_NE(propias.substr(0, 1), "!") << propias;
+    const std::string todas = FilasOMensaje("SUPERVIS", l.base, l.sql);
+    EXPECT_TRUE(deAldeb(todas)) << todas;
+  }
 }
 
 // The daily maturities: the regulator chooses ALDEB and reads what ALDEB's broker reads.
