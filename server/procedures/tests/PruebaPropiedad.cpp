@@ -86,7 +86,7 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "@SaldoDisponible = 999999.99",
        "CORRBORE", "Could not find stored procedure 'custodia..sp_cambio_SALDOREPORTOCUENTA'.", nullptr, "select nem_dep, SaldoDisponible from custodia..SALDOREPORTOCUENTA where Id = 4"},
       {"another's waiting contribution", "custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002",
-       "CORRBORE", "Could not find stored procedure 'custodia..sp_baja_DETREPORTOSCUENTA'.", kAdministrador, "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
+       "CORRBORE", "Could not find stored procedure 'custodia..sp_baja_DETREPORTOSCUENTA'.", nullptr, "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"},
       {"another's loan", "estandar", "exec estandar..sp_cambio_MEPREOPE @num_ope = '0000012346', @fec_ope = '20261119', @val_fa = 1.00",
        "CORRBORE", "Could not find stored procedure 'estandar..sp_cambio_MEPREOPE'.", kAdministrador,
        "select val_fa from estandar..MEPREOPE where num_ope = '0000012346'"},
@@ -121,6 +121,11 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
   };
   for (const Caso& k : casos) Revise(k);
+  // Not even the administrator deletes a waiting contribution by hand: its entry's amounts would
+  // no longer be the sums of its moves, which the books refuse.
+  const auto baja = Ejecute("custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002");
+  EXPECT_NE(Errores(baja).find("Los libros no admiten"), std::string::npos) << Errores(baja);
+  EXPECT_EQ(Fila("custodia", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"), "1");
 }
 
 // An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
