@@ -1051,6 +1051,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       texto = x.sql;
     } else if (EsFecha(x.tipo)) {
       texto = "tsql_fmtfecha(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
+    } else if (EsDinero(x.tipo) && (estilo == 1 || estilo == 2 || estilo == 126)) {
+      texto = "tsql_fmtdinero(" + x.sql + ", " + std::to_string(estilo) + ")";
     } else if (EsDecimal(x.tipo)) {
       texto = "tsql_fmtnum(" + x.sql + ", " + std::to_string(DecimalesVisibles(x.tipo)) + ")";
     } else if (EsEntero(x.tipo)) {
@@ -1064,7 +1066,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     }
     const int n = d.largo;
     const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
-    if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
+    const bool conEstilo = texto.rfind("tsql_fmtdinero(", 0) == 0;
+    if (!esLiteral && !conEstilo && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
       texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida);
     if (esLiteral) {
       std::string v = valor;

@@ -144,6 +144,14 @@ const Expresion kExpresiones[] = {
      "Error converting data type varchar to numeric."},
     {"money_de_texto_que_no_es_numero", "select convert(money, '1e5')", {}, "", "235",
      "Cannot convert a char value to money. The char value has incorrect syntax."},
+    {"money_con_estilos",
+     "select convert(varchar, convert(money, 1234.5678), 1), convert(varchar, convert(money, 1234.5678), 2), "
+     "convert(varchar, convert(money, 1234.5678), 126), convert(varchar(20), convert(money, -1234567.5), 1)",
+     {{"1,234.57", "1234.5678", "1234.5678", "-1,234,567.50"}}, "varchar(30)"},
+    {"float_con_seis_cifras",
+     "select convert(varchar, convert(float, 1234567.0)), convert(varchar, convert(float, 0.1)), "
+     "convert(varchar(12), convert(float, 123456.0)), convert(varchar, convert(float, 0.00001))",
+     {{"1.23457e+006", "0.1", "123456", "1e-005"}}, "varchar(30)"},
     {"igualdad_en_la_ultima_cifra",
      "select case when 123456789012345.67 = 123456789012345.66 then 1 else 0 end, "
      "case when 123456789012345.67 > 123456789012345.66 then 1 else 0 end",
