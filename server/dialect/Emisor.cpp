@@ -267,6 +267,17 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
   t.literal = true;
   t.clase = e.literal;
   t.valor = e.texto;
+  if (e.literal == Literal::Entero || e.literal == Literal::Decimal) {
+    // a number of more digits than numeric(38) holds is refused before the batch runs
+    const auto inicio = e.texto.find_first_not_of("-+0");
+    const auto cifras = inicio == std::string::npos ? 0
+                        : std::count_if(e.texto.begin() + static_cast<std::ptrdiff_t>(inicio), e.texto.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    if (cifras > 38)
+      throw ErrorSql(MensajeSql{1007, 15, 1, "The number '" + e.texto +
+                                "' is out of the range for numeric representation (maximum precision 38).", "", "",
+                                e.linea});
+  }
   switch (e.literal) {
     case Literal::Cadena:
       t.sql = LiteralSql(e.texto);

@@ -42,6 +42,7 @@ struct Expresion {
   std::string tipo;
   const char* errores = "";
   const char* texto = "";
+  bool alCompilar = false;  // refused before the batch runs: no statement is terminated
 };
 
 const Expresion kExpresiones[] = {
@@ -152,6 +153,8 @@ const Expresion kExpresiones[] = {
      "select convert(varchar, convert(float, 1234567.0)), convert(varchar, convert(float, 0.1)), "
      "convert(varchar(12), convert(float, 123456.0)), convert(varchar, convert(float, 0.00001))",
      {{"1.23457e+006", "0.1", "123456", "1e-005"}}, "varchar(30)"},
+    {"literal_de_39_cifras", "select 123456789012345678901234567890123456789 + 0", {}, "", "1007", "", true},
+    {"decimal_de_39_cifras", "select 1234567890123456789012345678901234567.89", {}, "", "1007", "", true},
     {"igualdad_en_la_ultima_cifra",
      "select case when 123456789012345.67 = 123456789012345.66 then 1 else 0 end, "
      "case when 123456789012345.67 > 123456789012345.66 then 1 else 0 end",
@@ -176,6 +179,18 @@ TEST_P(ExpresionesExactas, ComoElServidor) {
 INSTANTIATE_TEST_SUITE_P(Tabla, ExpresionesExactas, ::testing::ValuesIn(kExpresiones),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// A number beyond numeric(38)'s digits is the server's error of severity 15, named by its text.
+TEST(LiteralFueraDeRango, ElTextoDelServidor) {
+  auto srv = pruebas_servidor::CreeServidorFixture("exactas_literal_fuera_de_rango");
+  auto s = srv->SesionAdministrador("marbo");
+  const SalidaLote out = s->EjecuteLote("select 1234567890123456789012345678901234567890");
+  ASSERT_EQ(Errores(out), "1007");
+  EXPECT_EQ(out.Mensajes()[0].severidad, 15);
+  EXPECT_EQ(out.Mensajes()[0].texto, "The number '1234567890123456789012345678901234567890' is out of the range for "
+                                     "numeric representation (maximum precision 38).");
+  EXPECT_EQ(out.Resultado(), nullptr);
+}
+
 // The same values stored into columns of the types the batch answered, and read back; an error
 // stops the statement and stores nothing.
 class ExpresionesGuardadas : public ::testing::TestWithParam<Expresion> {};
@@ -194,7 +209,7 @@ TEST_P(ExpresionesGuardadas, ComoElServidor) {
   }
   ASSERT_EQ(Errores(s->EjecuteLote("create table GUARDADAS (" + columnas + ")")), "");
   const SalidaLote out = s->EjecuteLote("insert into GUARDADAS (" + nombres + ") " + c.consulta);
-  EXPECT_EQ(Errores(out), *c.errores ? std::string(c.errores) + " 3621" : std::string());
+  EXPECT_EQ(Errores(out), *c.errores && !c.alCompilar ? std::string(c.errores) + " 3621" : std::string(c.errores));
   if (*c.texto) {
     EXPECT_EQ(TextoDelError(out), c.texto);
   }
