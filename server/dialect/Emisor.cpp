@@ -1276,8 +1276,10 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   }
   // avg
   if (EsEntero(a.tipo)) {
-    t.sql = "CAST(avg(" + distinto + a.sql + ")" + sobre + " AS INTEGER)";
+    // the server adds in int (bigint), which the sum must fit, and divides as integers
     t.tipo = Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
+    t.sql = "(" + emisor_cpp::ConRevision("sum(" + distinto + a.sql + ")" + sobre, t.tipo.clase) + " / count(" +
+            distinto + a.sql + ")" + sobre + ")";
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
     t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ", " +

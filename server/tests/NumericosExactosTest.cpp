@@ -138,6 +138,13 @@ const Expresion kExpresiones[] = {
      "Arithmetic overflow error converting expression to data type int."},
     {"abs_del_menor_bigint", "select abs(convert(bigint, -9223372036854775807) - 1)", {}, "", "8115",
      "Arithmetic overflow error converting expression to data type bigint."},
+    {"promedio_de_enteros_que_desborda",
+     "select avg(x) from (select convert(int, 2147483647) x union all select convert(int, 2147483647)) t", {}, "",
+     "8115", "Arithmetic overflow error converting expression to data type int."},
+    {"promedio_de_bigint_largos",
+     "select avg(x), avg(distinct x) from (select convert(bigint, 9007199254740993) x union all "
+     "select convert(bigint, 9007199254740993) union all select convert(bigint, 9007199254740995)) t",
+     {{"9007199254740993", "9007199254740994"}}, "bigint"},
     // texts: money takes a currency sign and thousands separators, a numeric no float text
     {"money_de_texto_con_signo_y_separadores", "select convert(money, '$12'), convert(money, '12,5'), "
      "convert(money, '$1,234.50')", {{"12.00", "125.00", "1234.50"}}, "money"},
