@@ -167,11 +167,23 @@ void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[1])));
 }
 
+// tsql_fmtdinero(money, style): style 1 has thousands separators and two decimals, 2 and 126 four
+void FmtDinero(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  const auto x = Exacto(v[0]);
+  if (!x) return sqlite3_result_null(c);
+  const int estilo = sqlite3_value_int(v[1]);
+  std::string s = x->Texto(estilo == 1 ? 2 : 4);
+  if (estilo == 1) {
+    const std::size_t inicio = s[0] == '-' ? 1 : 0;
+    for (std::size_t p = s.find('.'); p > inicio + 3; p -= 3) s.insert(p - 3, ",");
+  }
+  ResultadoTexto(c, s);
+}
+
 void FmtFloat(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
-  std::string s;
-  FormateeFlotante(sqlite3_value_double(v[0]), s);
-  ResultadoTexto(c, s);
+  ResultadoTexto(c, TextoFlotanteEstilo0(sqlite3_value_double(v[0])));
 }
 
 void Hex(sqlite3_context* c, int, sqlite3_value** v) {
@@ -192,7 +204,11 @@ void Hex(sqlite3_context* c, int, sqlite3_value** v) {
 void TextoGenerico(sqlite3_context* c, int, sqlite3_value** v) {
   switch (sqlite3_value_type(v[0])) {
     case SQLITE_NULL: return sqlite3_result_null(c);
-    case SQLITE_FLOAT: return FmtFloat(c, 1, v);
+    case SQLITE_FLOAT: {
+      std::string s;
+      FormateeFlotante(sqlite3_value_double(v[0]), s);
+      return ResultadoTexto(c, s);
+    }
     default: ResultadoTexto(c, std::string(Texto(v[0])));
   }
 }
@@ -338,7 +354,8 @@ void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
   const std::string origen = !argumento ? std::string(Texto(v[2])) : t == SQLITE_INTEGER ? "int" : "numeric";
   std::string s;
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
-  else if (origen == "float" || argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
+  else if (argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
+  else if (origen == "float") s = TextoFlotanteEstilo0(sqlite3_value_double(v[0]));
   else if (auto x = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
   if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
@@ -1168,7 +1185,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_cat", -1, funciones_cpp::Cat, true},           {"tsql_mas", 2, funciones_cpp::Mas, true},
       {"tsql_char", 2, funciones_cpp::Char, true},         {"tsql_varchar", 2, funciones_cpp::Varchar, true},
       {"tsql_fmtfecha", 2, funciones_cpp::FmtFecha, true}, {"tsql_fmtnum", 2, funciones_cpp::FmtNum, true},
-      {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true}, {"tsql_hex", 1, funciones_cpp::Hex, true},
+      {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true},
+      {"tsql_fmtdinero", 2, funciones_cpp::FmtDinero, true}, {"tsql_hex", 1, funciones_cpp::Hex, true},
       {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
       {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},
       {"tsql_dec", 3, funciones_cpp::Dec, true},           {"tsql_num", 2, funciones_cpp::Num, true},

@@ -267,6 +267,17 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
   t.literal = true;
   t.clase = e.literal;
   t.valor = e.texto;
+  if (e.literal == Literal::Entero || e.literal == Literal::Decimal) {
+    // a number of more digits than numeric(38) holds is refused before the batch runs
+    const auto inicio = e.texto.find_first_not_of("-+0");
+    const auto cifras = inicio == std::string::npos ? 0
+                        : std::count_if(e.texto.begin() + static_cast<std::ptrdiff_t>(inicio), e.texto.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    if (cifras > 38)
+      throw ErrorSql(MensajeSql{1007, 15, 1, "The number '" + e.texto +
+                                "' is out of the range for numeric representation (maximum precision 38).", "", "",
+                                e.linea});
+  }
   switch (e.literal) {
     case Literal::Cadena:
       t.sql = LiteralSql(e.texto);
@@ -1051,6 +1062,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       texto = x.sql;
     } else if (EsFecha(x.tipo)) {
       texto = "tsql_fmtfecha(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
+    } else if (EsDinero(x.tipo) && (estilo == 1 || estilo == 2 || estilo == 126)) {
+      texto = "tsql_fmtdinero(" + x.sql + ", " + std::to_string(estilo) + ")";
     } else if (EsDecimal(x.tipo)) {
       texto = "tsql_fmtnum(" + x.sql + ", " + std::to_string(DecimalesVisibles(x.tipo)) + ")";
     } else if (EsEntero(x.tipo)) {
@@ -1064,7 +1077,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     }
     const int n = d.largo;
     const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
-    if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
+    const bool conEstilo = texto.rfind("tsql_fmtdinero(", 0) == 0;
+    if (!esLiteral && !conEstilo && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
       texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida);
     if (esLiteral) {
       std::string v = valor;
@@ -1262,8 +1276,10 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   }
   // avg
   if (EsEntero(a.tipo)) {
-    t.sql = "CAST(avg(" + distinto + a.sql + ")" + sobre + " AS INTEGER)";
+    // the server adds in int (bigint), which the sum must fit, and divides as integers
     t.tipo = Tipo::De(a.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
+    t.sql = "(" + emisor_cpp::ConRevision("sum(" + distinto + a.sql + ")" + sobre, t.tipo.clase) + " / count(" +
+            distinto + a.sql + ")" + sobre + ")";
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
     t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ", " +

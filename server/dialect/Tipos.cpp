@@ -623,6 +623,19 @@ void FormateeFlotante(double x, std::string& out) {
   out.append(b, static_cast<std::size_t>(res.ptr - b));
 }
 
+std::string TextoFlotanteEstilo0(double x) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.6g", x);
+  std::string s = b;
+  const auto e = s.find('e');
+  if (e != std::string::npos) {
+    std::string cifras = s.substr(e + 2);
+    while (cifras.size() < 3) cifras.insert(0, "0");
+    s = s.substr(0, e + 2) + cifras;
+  }
+  return s;
+}
+
 bool LeaNumero(std::string_view s, double& valor, bool& esEntero, long long& entero) {
   std::size_t i = 0, f = s.size();
   while (i < f && (s[i] == ' ' || s[i] == '\t')) ++i;

@@ -91,6 +91,9 @@ std::string TextoDecimal(double x, int decimales);
 double RedondeeDecimal(double x, int decimales);
 // Shortest text that reads back to the same double, at most 15 significant digits ("%.15g").
 void FormateeFlotante(double x, std::string& salida);
+// A float converted to text in style 0: six significant digits, an exponent of three digits when
+// the number needs one ("1.23457e+006").
+std::string TextoFlotanteEstilo0(double x);
 // Reads a decimal number ("  -12.5 ", "1e3"); false if the text is not one.
 bool LeaNumero(std::string_view s, double& valor, bool& esEntero, long long& entero);
 

@@ -42,6 +42,7 @@ struct Expresion {
   std::string tipo;
   const char* errores = "";
   const char* texto = "";
+  bool alCompilar = false;  // refused before the batch runs: no statement is terminated
 };
 
 const Expresion kExpresiones[] = {
@@ -137,6 +138,13 @@ const Expresion kExpresiones[] = {
      "Arithmetic overflow error converting expression to data type int."},
     {"abs_del_menor_bigint", "select abs(convert(bigint, -9223372036854775807) - 1)", {}, "", "8115",
      "Arithmetic overflow error converting expression to data type bigint."},
+    {"promedio_de_enteros_que_desborda",
+     "select avg(x) from (select convert(int, 2147483647) x union all select convert(int, 2147483647)) t", {}, "",
+     "8115", "Arithmetic overflow error converting expression to data type int."},
+    {"promedio_de_bigint_largos",
+     "select avg(x), avg(distinct x) from (select convert(bigint, 9007199254740993) x union all "
+     "select convert(bigint, 9007199254740993) union all select convert(bigint, 9007199254740995)) t",
+     {{"9007199254740993", "9007199254740994"}}, "bigint"},
     // texts: money takes a currency sign and thousands separators, a numeric no float text
     {"money_de_texto_con_signo_y_separadores", "select convert(money, '$12'), convert(money, '12,5'), "
      "convert(money, '$1,234.50')", {{"12.00", "125.00", "1234.50"}}, "money"},
@@ -144,6 +152,16 @@ const Expresion kExpresiones[] = {
      "Error converting data type varchar to numeric."},
     {"money_de_texto_que_no_es_numero", "select convert(money, '1e5')", {}, "", "235",
      "Cannot convert a char value to money. The char value has incorrect syntax."},
+    {"money_con_estilos",
+     "select convert(varchar, convert(money, 1234.5678), 1), convert(varchar, convert(money, 1234.5678), 2), "
+     "convert(varchar, convert(money, 1234.5678), 126), convert(varchar(20), convert(money, -1234567.5), 1)",
+     {{"1,234.57", "1234.5678", "1234.5678", "-1,234,567.50"}}, "varchar(30)"},
+    {"float_con_seis_cifras",
+     "select convert(varchar, convert(float, 1234567.0)), convert(varchar, convert(float, 0.1)), "
+     "convert(varchar(12), convert(float, 123456.0)), convert(varchar, convert(float, 0.00001))",
+     {{"1.23457e+006", "0.1", "123456", "1e-005"}}, "varchar(30)"},
+    {"literal_de_39_cifras", "select 123456789012345678901234567890123456789 + 0", {}, "", "1007", "", true},
+    {"decimal_de_39_cifras", "select 1234567890123456789012345678901234567.89", {}, "", "1007", "", true},
     {"igualdad_en_la_ultima_cifra",
      "select case when 123456789012345.67 = 123456789012345.66 then 1 else 0 end, "
      "case when 123456789012345.67 > 123456789012345.66 then 1 else 0 end",
@@ -168,6 +186,18 @@ TEST_P(ExpresionesExactas, ComoElServidor) {
 INSTANTIATE_TEST_SUITE_P(Tabla, ExpresionesExactas, ::testing::ValuesIn(kExpresiones),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// A number beyond numeric(38)'s digits is the server's error of severity 15, named by its text.
+TEST(LiteralFueraDeRango, ElTextoDelServidor) {
+  auto srv = pruebas_servidor::CreeServidorFixture("exactas_literal_fuera_de_rango");
+  auto s = srv->SesionAdministrador("marbo");
+  const SalidaLote out = s->EjecuteLote("select 1234567890123456789012345678901234567890");
+  ASSERT_EQ(Errores(out), "1007");
+  EXPECT_EQ(out.Mensajes()[0].severidad, 15);
+  EXPECT_EQ(out.Mensajes()[0].texto, "The number '1234567890123456789012345678901234567890' is out of the range for "
+                                     "numeric representation (maximum precision 38).");
+  EXPECT_EQ(out.Resultado(), nullptr);
+}
+
 // The same values stored into columns of the types the batch answered, and read back; an error
 // stops the statement and stores nothing.
 class ExpresionesGuardadas : public ::testing::TestWithParam<Expresion> {};
@@ -186,7 +216,7 @@ TEST_P(ExpresionesGuardadas, ComoElServidor) {
   }
   ASSERT_EQ(Errores(s->EjecuteLote("create table GUARDADAS (" + columnas + ")")), "");
   const SalidaLote out = s->EjecuteLote("insert into GUARDADAS (" + nombres + ") " + c.consulta);
-  EXPECT_EQ(Errores(out), *c.errores ? std::string(c.errores) + " 3621" : std::string());
+  EXPECT_EQ(Errores(out), *c.errores && !c.alCompilar ? std::string(c.errores) + " 3621" : std::string(c.errores));
   if (*c.texto) {
     EXPECT_EQ(TextoDelError(out), c.texto);
   }
