@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "VentaDemo.h"
 #include "server/procedures/Mantenimiento.h"
 
 namespace prueba_reglas_internacionales_cpp {
@@ -357,14 +358,7 @@ class InstruccionesDeVenta : public ReglasInternacionales {
   std::string AltaVenta(const std::string& linea, const std::string& facial) {
     const std::string llave = Valor("execute custodia..sp_INT_AgregaDetalleCompra @cuenta='000',@subcuenta='112',"
                                     "@monto=" + linea + ",@llave=null,@operacion='202600000049'");
-    return "execute custodia..sp_alta_INT_INSTRUCCION @comentario='VENTA NUEVA',@nem_dep='ALDEB',@nem_suc='ALDEB',"
-           "@instruccion=" + llave + ",@operacion='202600000049',@fecha=NULL,@cod_custodio=1,@num_cuenta='71235',"
-           "@contraparte='CPT0012345',@cod_mon='02',@cod_instruccion='51',@tiempo_proceso='N',@instr_custodio=NULL,"
-           "@valor_negociado=1000,@tarifa_cli=0,@fecha_est_cierre='20261221',@asiento=0,@incluido='CORREDOR',"
-           "@estado='',@fungible=1,@precio=99.8,@fecha_negociacion='20261211',@sfa=0,@envio_garantizado=0,"
-           "@prioritario=0,@facial=" + facial + ",@cod_cta='000',@cod_sub='112',@nem_emi='TESUS',@nem_ins='tbill',"
-           "@cod_emi='T270617',@tipo_tran=' ',@timestamp0=0x0,@timestamp1=0x0,@timestamp2=0x0,@sistema='VORTA',"
-           "@cod_pro='CIMAINST',@usuario='CORREDOR',@nem_emp='ALDEB'";
+    return pruebas::AltaVentaAldeb(llave, facial);
   }
   std::string Lineas() { return Valor("select count(*), sum(facial) from INT_DETALLE_VENTAS where operacion='202600000049'"); }
 };
