@@ -74,6 +74,8 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
       {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}},
       {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
+      // The custody line's change: its maintenance name, cut to 30, is the coupon line's.
+      {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", {"CIMAMOAN"}},
       {"custodia", "sp_Incluye_CorreosPendientes", {"REPORCTA"}},
   };
   return t;

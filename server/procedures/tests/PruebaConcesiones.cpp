@@ -89,6 +89,13 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "@instrumento='ACOM', @emision='ALIMS', @aumento_ceb=1",
        "229 sp_cambio_AES_SUCESO_BENEFICIA custodia", "EMIALIM",
        "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000006'"},
+      {"a custody line of its own annotation movement changed by a manager who has not the screen", "custodia",
+       "GERENTEP",
+       "exec custodia..sp_cambio_INT_MOV_ANOTACION_CS @anotacion=3, @mov_anotacion=2, @cod_cta='000', "
+       "@cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
+       "@num_cuenta='NY55910', @cod_emi='DBR340215', @nem_emi='GERMA', @nem_ins='bund', @monto=4000",
+       "229 sp_cambio_INT_MOV_ANOTACION_CS custodia", "CORREDOR",
+       "select monto from custodia..INT_MOV_ANOTACION_CUSTODIA where mov_anotacion = 2 and anotacion = 3"},
       {"a holder confirmed by a broker", "marbo", "CORRBORE",
        "exec marbo..sp_ACC_ConfirmeAccionista @accionista='A000000055', @sistema='VORTA', @cod_pro='CIMAACCI', "
        "@nem_emp='BOREA', @usuario='CORRBORE'",

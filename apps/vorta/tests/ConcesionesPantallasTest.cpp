@@ -1,0 +1,295 @@
+// The embedded server's grants of procedures against the screens that send them: every
+// maintenance procedure and step a screen sends is granted to the menu item that opens it, and
+// every grant names a menu item that opens a screen sending it. A maintenance screen's table is
+// read from its engine's own declaration, the screen built on the demo data; what a screen writes
+// in its own text is listed with the file that writes it, and the sources are searched so that
+// no other file of the programs sends a maintenance procedure or a step unlisted.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "apps/selka/PantallasSelka.h"
+#include "apps/vorta/PantallasVorta.h"
+#include "foundation/claPantalla.h"
+#include "intl/assignment/CIMAOPEPEN.h"
+#include "intl/instructions/CIMAINSTRU.h"
+#include "intl/instructions/CIMAOPECUS.h"
+#include "intl/transfers/CIMAANOT.h"
+#include "intl/transfers/CIMACLRE.h"
+#include "intl/transfers/CIMACLTR.h"
+#include "intl/transfers/CIMADEAN.h"
+#include "intl/transfers/CIMADETR.h"
+#include "intl/transfers/CIMADETVAL.h"
+#include "intl/transfers/CIMADTRE.h"
+#include "intl/transfers/CIMAMOAN.h"
+#include "intl/transfers/CIMATRADIR.h"
+#include "intl/transfers/CIMAVALORE.h"
+#include "registry/CIMAACCI.h"
+#include "registry/CIMADESF.h"
+#include "server/dialect/Lexico.h"
+#include "server/procedures/Concesiones.h"
+#include "server/procedures/Mantenimiento.h"
+#include "shell/AbridoresMenu.h"
+#include "shell/tests/EntornoDemo.h"
+
+namespace concesiones_pantallas_test_cpp {
+
+// A maintenance form built as its screen builds it, and its engine.
+struct Forma {
+  std::unique_ptr<QWidget> ventana;
+  const claPantalla* motor = nullptr;
+};
+
+template <class F, class... Argumentos>
+Forma Construya(Argumentos... argumentos) {
+  auto forma = std::make_unique<F>(argumentos...);
+  const claPantalla* motor = &forma->Pantalla;
+  return {std::move(forma), motor};
+}
+
+// A form whose engine is declared when it loads, loaded as its screen loads it.
+template <class F>
+Forma Cargada(std::function<void(F&)> antes = {}) {
+  Forma forma = Construya<F>();
+  auto& f = static_cast<F&>(*forma.ventana);
+  if (antes) antes(f);
+  f.Cargue();
+  return forma;
+}
+
+// The engines' forms, each under the menu item whose screen opens it (itself or from its keys).
+struct FormaMotor {
+  const char* item;
+  const char* fuente;
+  std::function<Forma()> construya;
+};
+
+const std::vector<FormaMotor>& FormasMotor() {
+  static const std::vector<FormaMotor> t = {
+      {"mnuCIMAOPCU", "intl/instructions/CIMAOPECUS.cpp", [] { return Construya<CIMAOPECUS>(); }},
+      {"mnuCIMAINST", "intl/instructions/CIMAINSTRU.cpp",
+       [] {
+         auto* forma = static_cast<CIMAINSTRU*>(CIMAINSTRU::Nueva());
+         return Forma{std::unique_ptr<QWidget>(forma), &forma->CAMPOS};
+       }},
+      {"mnuCIMAOPPE", "intl/assignment/CIMAOPEPEN.cpp", [] { return Construya<CIMAOPEPEN>(); }},
+      {"mnuCIMAANOT", "intl/transfers/CIMAANOT.cpp", [] { return Construya<CIMAANOT>(); }},
+      {"mnuCIMAANOT", "intl/transfers/CIMADEAN.cpp",
+       [] { return Cargada<CIMADEAN>([](CIMADEAN& f) { f.pAnotacion = 1; }); }},
+      {"mnuCIMAMOAN", "intl/transfers/CIMAMOAN.cpp", [] { return Construya<CIMAMOAN>(); }},
+      {"mnuCIMAVALO", "intl/transfers/CIMAVALORE.cpp", [] { return Construya<CIMAVALORE>(); }},
+      {"mnuCIMAVALO", "intl/transfers/CIMADETVAL.cpp", [] { return Cargada<CIMADETVAL>(); }},
+      {"mnuCIMATRDI", "intl/transfers/CIMATRADIR.cpp", [] { return Construya<CIMATRADIR>(); }},
+      {"mnuCIMATRDI", "intl/transfers/CIMADETR.cpp", [] { return Construya<CIMADETR>(std::int32_t{10}); }},
+      {"mnuCIMATRDI", "intl/transfers/CIMADTRE.cpp", [] { return Construya<CIMADTRE>(std::int32_t{10}); }},
+      {"mnuCIMATRDI", "intl/transfers/CIMACLTR.cpp", [] { return Construya<CIMACLTR>(std::int32_t{10}, QString()); }},
+      {"mnuCIMATRDI", "intl/transfers/CIMACLRE.cpp",
+       [] { return Construya<CIMACLRE>(std::int32_t{10}, QString(), QString()); }},
+      {"mnuCIMAACCI", "registry/CIMAACCI.cpp", [] { return Construya<CIMAACCI>(); }},
+      {"mnuCIMADESF", "registry/CIMADESF.cpp", [] { return Cargada<CIMADESF>(); }},
+  };
+  return t;
+}
+
+// What a screen writes in its own statements: `pieza` as the file writes it, `nombres` the
+// procedures it sends with it.
+struct Envio {
+  const char* item;
+  const char* fuente;
+  const char* base;
+  const char* pieza;
+  std::vector<const char*> nombres;
+};
+
+const std::vector<Envio>& Envios() {
+  static const std::vector<Envio> t = {
+      {"mnuCEMODPEN", "local/capture/CEMODPEN_Grabar.cpp", "marbo", "sp_Alta_CEOPENDI", {"sp_Alta_CEOPENDI"}},
+      {"mnuCEMODPEN", "local/capture/CEMODPEN_Grabar.cpp", "marbo", "sp_Cambio_CEOPENDI", {"sp_Cambio_CEOPENDI"}},
+      {"mnuCEMODPEN", "local/capture/CEMODPEN_Grabar.cpp", "marbo", "sp_Baja_CEOPENDI", {"sp_Baja_CEOPENDI"}},
+      {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Ciclo.cpp", "custodia", "sp_alta_INT_INSTRUCCION_TMP",
+       {"sp_alta_INT_INSTRUCCION_TMP"}},
+      {"mnuCIMAVALO", "intl/transfers/CIUTVERVAL.cpp", "custodia", "sp_baja_INT_TMP_TITULO", {"sp_baja_INT_TMP_TITULO"}},
+      {"mnuCIMAVALO", "intl/transfers/CIPRCONLOT.cpp", "custodia", "sp_INT_ConfirmaLote", {"sp_INT_ConfirmaLote"}},
+      {"mnuCIMAMOAN", "intl/transfers/CIPRTAMA.cpp", "custodia", "_INT_MOV_ANOTACION_",
+       {"sp_alta_INT_MOV_ANOTACION_CUPON", "sp_alta_INT_MOV_ANOTACION_TITULO", "sp_alta_INT_MOV_ANOTACION_CUSTODIA",
+        "sp_cambio_INT_MOV_ANOTACION_CUPON", "sp_cambio_INT_MOV_ANOTACION_TITULO", "sp_cambio_INT_MOV_ANOTACION_CS",
+        "sp_baja_INT_MOV_ANOTACION_CUPON", "sp_baja_INT_MOV_ANOTACION_TITULO", "sp_baja_INT_MOV_ANOTACION_CUSTODIA"}},
+      {"mnuCIMAREVE", "intl/assignment/CIPRREVE.cpp", "custodia", "sp_INT_ReversaVencimientos",
+       {"sp_INT_ReversaVencimientos"}},
+      {"mnuCIMAACCI", "registry/CIMAACCI.cpp", "marbo", "sp_ACC_ConfirmeAccionista", {"sp_ACC_ConfirmeAccionista"}},
+      {"mnuCIMAACCI", "registry/CIMAACCI_Vinculos.cpp", "marbo", "_CACCIEMI",
+       {"sp_Alta_CACCIEMI", "sp_Cambio_CACCIEMI", "sp_Baja_CACCIEMI"}},
+      {"mnuREPORCTA", "repo/account/REPORCTA_Registro.cpp", "custodia", "sp_Incluye_CorreosPendientes",
+       {"sp_Incluye_CorreosPendientes"}},
+  };
+  return t;
+}
+
+const char* const kBases[] = {"seguridad", "marbo", "custodia", "bursatil", "estandar", "liquid", "historico", "marbohis"};
+
+using servidor::dialecto::Minusculas;
+
+// A menu item's screen code, as the grants name it.
+std::string Codigo(const char* item) { return Minusculas(std::string(item).substr(3)); }
+
+const procedimientos::Concesion* Paso(const std::string& base, const std::string& nombre) {
+  for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
+    if (servidor::dialecto::IgualesSinCaso(k.base, base) && servidor::dialecto::IgualesSinCaso(k.objeto, nombre))
+      return &k;
+  return nullptr;
+}
+
+// What the server checks a procedure against: the step itself, or the table it maintains.
+std::string Objeto(const std::string& base, const std::string& nombre) {
+  if (const auto* paso = Paso(base, nombre)) return Minusculas(base + ".." + paso->objeto);
+  const std::string tabla = procedimientos::TablaDeMantenimiento(base, nombre);
+  return tabla.empty() ? std::string() : Minusculas(base + ".." + tabla);
+}
+
+QString LeaFuente(const QString& relativa) {
+  QFile archivo(QStringLiteral(VORTA_FUENTES "/") + relativa);
+  return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
+}
+
+class ConcesionesPantallas : public pruebas::EntornoDemo {
+ protected:
+  void SetUp() override {
+    EntornoDemo::SetUp();
+    PantallasVorta::Registre();
+    PantallasSelka::Registre();
+    IngreseAlMenu(QStringLiteral("director"));
+  }
+
+  // One procedure a screen sends: the menu item that opens it, the file that writes it, its name
+  // and what the server checks it against.
+  struct Uso {
+    std::string item, fuente, nombre, objeto;
+  };
+  std::vector<Uso> Recoja() {
+    std::vector<Uso> usos;
+    for (const FormaMotor& f : FormasMotor()) {
+      SCOPED_TRACE(f.fuente);
+      const std::size_t cajas = mensajes_.Cajas().size();
+      const Forma forma = f.construya();
+      for (std::size_t i = cajas; i < mensajes_.Cajas().size(); ++i) ADD_FAILURE() << mensajes_.Cajas()[i].texto.toStdString();
+      const claPantalla& m = *forma.motor;
+      EXPECT_FALSE(m.SP_alta.isEmpty() && m.SP_cambio.isEmpty() && m.SP_baja.isEmpty()) << "maintains nothing";
+      for (const QString& sp : {m.SP_alta, m.SP_cambio, m.SP_baja}) {
+        if (sp.isEmpty()) continue;
+        const std::string objeto = Objeto(m.BaseDatos.toStdString(), sp.toStdString());
+        EXPECT_EQ(objeto, Minusculas(m.BaseDatos.toStdString() + ".." + m.tabla.toStdString())) << sp.toStdString();
+        usos.push_back({f.item, f.fuente, sp.toStdString(), objeto});
+      }
+    }
+    for (const Envio& e : Envios()) {
+      SCOPED_TRACE(e.fuente);
+      EXPECT_TRUE(LeaFuente(QString::fromLatin1(e.fuente)).contains(QLatin1String(e.pieza)));
+      for (const char* nombre : e.nombres) {
+        const std::string enviado = std::string(nombre).substr(0, 30);
+        const std::string objeto = Objeto(e.base, enviado);
+        EXPECT_FALSE(objeto.empty()) << nombre << " is neither a step nor a maintenance procedure";
+        usos.push_back({e.item, e.fuente, enviado, objeto});
+      }
+    }
+    return usos;
+  }
+
+  // Each procedure the screens send, by what the server checks it against: the screen codes of
+  // the menu items whose screens send it.
+  std::map<std::string, std::set<std::string>> Usos() {
+    std::map<std::string, std::set<std::string>> usos;
+    for (const Uso& u : Recoja()) usos[u.objeto].insert(Codigo(u.item.c_str()));
+    return usos;
+  }
+};
+
+std::map<std::string, const procedimientos::Concesion*> Concedidas() {
+  std::map<std::string, const procedimientos::Concesion*> t;
+  for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})
+    for (const procedimientos::Concesion& k : *lista) t[Minusculas(std::string(k.base) + ".." + k.objeto)] = &k;
+  return t;
+}
+
+bool Nombra(const procedimientos::Concesion& k, const std::string& codigo) {
+  for (const char* p : k.pantallas)
+    if (servidor::dialecto::IgualesSinCaso(p, codigo)) return true;
+  return false;
+}
+
+// Whatever a screen sends is granted to the menu item that opens it.
+TEST_F(ConcesionesPantallas, LoQueCadaPantallaEnviaSeLeConcede) {
+  const auto concedidas = Concedidas();
+  for (const auto& [objeto, codigos] : Usos()) {
+    SCOPED_TRACE(objeto);
+    const auto k = concedidas.find(objeto);
+    if (k == concedidas.end()) {
+      ADD_FAILURE() << "granted to no screen";
+      continue;
+    }
+    for (const std::string& codigo : codigos) EXPECT_TRUE(k->second->soloBolsa || Nombra(*k->second, codigo)) << codigo;
+  }
+}
+
+// Every grant names a menu item of the programs whose screen sends it; a step of the depository's
+// alone is sent by some screen.
+TEST_F(ConcesionesPantallas, CadaConcesionNombraUnaPantallaQueLaUsa) {
+  const auto usos = Usos();
+  for (const auto& [objeto, k] : Concedidas()) {
+    SCOPED_TRACE(objeto);
+    const auto uso = usos.find(objeto);
+    if (uso == usos.end()) {
+      ADD_FAILURE() << "sent by no screen";
+      continue;
+    }
+    for (const char* p : k->pantallas) {
+      EXPECT_NE(AbridoresMenu::Busque(QStringLiteral("mnu") + QString::fromLatin1(p)), nullptr) << p;
+      EXPECT_EQ(uso->second.count(Minusculas(p)), 1u) << p << " does not send it";
+    }
+  }
+}
+
+// No file of the programs sends a maintenance procedure or a step that the tables above do not
+// list for that file, and only the engines' forms above name their procedures by the engine's rule.
+TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
+  std::set<std::pair<QString, std::string>> listados;
+  for (const Uso& u : Recoja()) listados.insert({QString::fromStdString(u.fuente), Minusculas(u.nombre)});
+  std::set<QString> motores;
+  for (const FormaMotor& f : FormasMotor()) motores.insert(QString::fromLatin1(f.fuente));
+  static const QRegularExpression mantenimiento(QStringLiteral(R"(\bsp_(?:alta|cambio|baja)_\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+  const QString raiz = QStringLiteral(VORTA_FUENTES);
+  const QStringList carpetas = {"foundation", "shell", "picklists", "intl", "local", "registry", "repo",
+                                "lending", "trust", "apps", "platform"};
+  for (const QString& carpeta : carpetas) {
+    QDirIterator it(raiz + QLatin1Char('/') + carpeta, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString relativa = it.next().mid(raiz.size() + 1);
+      if (relativa.contains(QLatin1String("/tests/")) || relativa.startsWith(QLatin1String("foundation/claPantalla")))
+        continue;
+      SCOPED_TRACE(relativa.toStdString());
+      const QString texto = LeaFuente(relativa);
+      EXPECT_TRUE(motores.count(relativa) || !texto.contains(QLatin1String("claPantalla::NombreProcedimiento(")));
+      for (auto m = mantenimiento.globalMatch(texto); m.hasNext();) {
+        const std::string nombre = m.next().captured(0).toStdString().substr(0, 30);
+        for (const char* base : kBases)
+          EXPECT_TRUE(Objeto(base, nombre).empty() || listados.count({relativa, Minusculas(nombre)}))
+              << nombre << " in " << base;
+      }
+      for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
+        EXPECT_TRUE(!texto.contains(QLatin1String(k.objeto), Qt::CaseInsensitive) ||
+                    listados.count({relativa, Minusculas(k.objeto)}))
+            << k.objeto;
+    }
+  }
+}
+
+}  // namespace concesiones_pantallas_test_cpp
