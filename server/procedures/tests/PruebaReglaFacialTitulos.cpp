@@ -33,6 +33,7 @@ const char* const kEscrituras =
     "d.num_amo, d.conse, d.cod_cta, d.cod_sub, d.val_fa, 'sa' from CEMADETA d join CEMAENCA e on e.num_ope = "
     "d.num_ope and e.fec_ope = d.fec_ope where d.num_ope = '202601207806' and d.num_tit = '000000780601'\n"
     "if @caso = 'facial' update CEMADETA set val_fa = 1 where num_ope = '202601207806' and num_tit = '000000780601'\n"
+    "if @caso = 'cero' update CEMADETA set val_fa = 0 where num_ope = '202601207806' and num_tit = '000000780601'\n"
     "if @caso = 'baja' delete CEMADETA where num_ope = '202601207806' and num_tit = '000000780601'\n"
     "if @caso = 'alta' insert CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa) "
     "select num_ope, fec_ope, '000000780602', 1, num_cup, num_amo, cod_cta, cod_sub, 5000 from CEMADETA where "
@@ -120,6 +121,21 @@ TEST_F(FacialTitulos, SinSuMovimientoNingunCaminoMueveElFacial) {
                                         "CEMADETA set val_fa = 250000 where " + kTitulo,
                                         {"202601207806"})),
               "");
+  }
+}
+
+// A request undone by another rule leaves no movement behind for the next one to lean on.
+TEST_F(FacialTitulos, UnMovimientoDeshechoNoValeParaElSiguiente) {
+  const int movimientos = Movimientos();
+  for (const char* proc : {"sp_prueba_titulo_texto", "sp_prueba_titulo_cpp"}) {
+    SCOPED_TRACE(proc);
+    EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", std::string("exec marbo..") + proc + " @caso = 'cero', @historia = 1"),
+              "!Los libros no admiten en la cuenta 021010000006318, Isin KTMHAC078107 un monto de cero o negativo, ni "
+              "mayor que el total que lo contiene.");
+    EXPECT_EQ(Movimientos(), movimientos);
+    EXPECT_EQ(FilasOMensaje("sa", "marbo", std::string("update marbo..CEMADETA set val_fa = 1 where ") + kTitulo),
+              SoloMovimientos("000000780601"));
+    EXPECT_EQ(Titulo(), "1|000631|250000.00");
   }
 }
 
