@@ -290,6 +290,7 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 struct VigiaRegla {
   std::string base, tabla, llaves;
   std::string cambios;  // the columns whose update matters, separated by commas; empty: any
+  bool antes = false;   // recorded before the row is written, on the table as it stood
 };
 struct ReglaDatos {
   std::string nombre;  // letters and '_'

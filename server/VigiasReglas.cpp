@@ -84,8 +84,9 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
                      {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"})},
                      {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, Cuerpo(*regla, v, "UPDATE", {"old", "new"})}};
       for (const auto& e : eventos)
-        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + " AFTER " + e.evento + " ON \"" + s +
-                         "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo + "END"))
+        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + (v.antes ? " BEFORE " : " AFTER ") +
+                         e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo +
+                         "END"))
           ++puestas_;
     }
 }

@@ -42,6 +42,19 @@ inline std::string PrimerValor(servidor::ContextoProc& c, const std::string& sql
   return r.ok && r.Filas() > 0 && !r.EsNulo(0, 0) ? r.Valor(0, 0) : std::string();
 }
 
+// The parts of a text between its separators.
+inline std::vector<std::string> PartesTexto(const std::string& t, char separador) {
+  std::vector<std::string> partes(1);
+  for (char ch : t) {
+    if (ch == separador) {
+      partes.emplace_back();
+    } else {
+      partes.back() += ch;
+    }
+  }
+  return partes;
+}
+
 // Whether the tables and condition given (what follows "from") have a row.
 inline bool ExisteFila(servidor::ContextoProc& c, const std::string& desde) {
   return PrimerValor(c, "select count(*) from " + desde) > "0";

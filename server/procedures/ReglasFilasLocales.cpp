@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -60,13 +59,7 @@ std::string Fecha(const std::string& f) { return "convert(datetime, " + LiteralS
 
 // The condition on a holding's key in its operation `l` (table alias `a`).
 std::string DelTitulo(const Llave& l, const std::string& a) {
-  std::vector<std::string> p;
-  std::string resto = l[3];
-  for (auto i = resto.find('|'); i != std::string::npos; i = resto.find('|')) {
-    p.push_back(resto.substr(0, i));
-    resto.erase(0, i + 1);
-  }
-  p.push_back(resto);
+  const std::vector<std::string> p = PartesTexto(l[3], '|');
   if (p.size() != 4) return " and 1 = 0";
   return " and " + a + ".num_ope = " + LiteralSql(l[1]) + " and " + a + ".fec_ope = " + Fecha(l[2]) + " and " + a +
          ".num_tit = " + LiteralSql(p[0]) + " and " + a + ".conse = " + LiteralSql(p[1]) + " and " + a +
@@ -196,33 +189,11 @@ void Rehuse(ContextoProc& c, const Llave& q) {
                        "efectuarse o retirarse el traspaso.");
 }
 
-const char* const kSoloMovimientos =
-    "Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de custodia, que guardan "
-    "su historia.";
-
-void SinMovimiento(ContextoProc& c, const GrabeGenerico&) { c.Mensaje(50000, 16, kSoloMovimientos); }
-
-// The other columns of a title row may still be kept by hand; its face only as it stands.
-void CambioTitulo(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (ArgumentoEnviado(c, "@val_fa") &&
-      !ExisteFila(c, "marbo..CEMADETA where num_ope = @num_ope and fec_ope = convert(datetime, @fec_ope) and num_tit "
-                     "= @num_tit and conse = @conse and num_cup = @num_cup and num_amo = @num_amo and val_fa = "
-                     "convert(numeric(18,2), @val_fa)"))
-    return c.Mensaje(50000, 16, kSoloMovimientos);
-  grabe();
-}
-
 }  // namespace reglas_filas_locales_cpp
 
 servidor::ReglaDatos ReglaFilasLocales() {
   return {"filas_locales", 4, reglas_filas_locales_cpp::Vigias(), reglas_filas_locales_cpp::Quebrada,
           reglas_filas_locales_cpp::Rehuse};
-}
-
-void FijeMantenimientoTitulos() {
-  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_alta_", "CEMADETA"), reglas_filas_locales_cpp::SinMovimiento);
-  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_baja_", "CEMADETA"), reglas_filas_locales_cpp::SinMovimiento);
-  FijeReglaMantenimiento("marbo", NombreMantenimiento("sp_cambio_", "CEMADETA"), reglas_filas_locales_cpp::CambioTitulo);
 }
 
 }  // namespace procedimientos

@@ -14,10 +14,6 @@
 //   unmarked for exit and of at least the amount presented, until it is carried out or removed:
 //   no split, exit or change takes them away meanwhile.
 // A broken rule undoes the request with a message that names the account and ISIN.
-//
-// Besides, a holding enters custody, changes its face and leaves only by the custody movements,
-// which keep its history: the generic maintenance of marbo..CEMADETA adds and removes no title
-// row and changes no face (FijeMantenimientoTitulos, before the generic ones are registered).
 #pragma once
 
 #include <vector>
@@ -27,6 +23,5 @@
 namespace procedimientos {
 
 servidor::ReglaDatos ReglaFilasLocales();
-void FijeMantenimientoTitulos();
 
 }  // namespace procedimientos

@@ -8,6 +8,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/ReglaFacialTitulos.h"
 #include "server/procedures/ReglasFilasLocales.h"
 
 namespace procedimientos {
@@ -84,8 +85,8 @@ void RehuseCustodia(ContextoProc& c, const Llave& l) { RehuseSalida(c, l[1], l[2
 void RegistreReglasLibros() {
   servidor::RegistreRegla({"custodia_local", 3, reglas_libros_cpp::VigiasCustodia(), reglas_libros_cpp::CustodiaQuebrada,
                            reglas_libros_cpp::RehuseCustodia});
+  servidor::RegistreRegla(ReglaFacialTitulos());
   servidor::RegistreRegla(ReglaFilasLocales());
-  FijeMantenimientoTitulos();
 }
 
 }  // namespace procedimientos

@@ -87,7 +87,7 @@ TEST_F(CertificadosDemo, ElCorredorCertificaLaCustodiaDeSuSucursal) {
   ASSERT_FALSE(macro.isEmpty()) << texto.toStdString();
   for (const QString& l : macro) EXPECT_TRUE(l.startsWith(QStringLiteral(" MHAC    TP "))) << l.toStdString();
   EXPECT_FALSE(macro.filter(QStringLiteral("500,000.00")).isEmpty());
-  // No line without issuer and instrument: the operations kept only for their moves hold no title.
+  // No line without issuer and instrument: the operations that name none are left out.
   EXPECT_TRUE(lineas.filter(QRegularExpression(QStringLiteral("^ {12} *\\d{12} "))).isEmpty()) << texto.toStdString();
   EXPECT_TRUE(lineas.filter(QStringLiteral("202509000000")).isEmpty()) << texto.toStdString();
   EXPECT_TRUE(mensajes_.Cajas().empty()) << Cajas();

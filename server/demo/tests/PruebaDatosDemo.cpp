@@ -426,6 +426,33 @@ TEST(DatosDemo, TypedTitlesMatchTheirDenominations) {
   }
 }
 
+// Every title in local custody holds a face above zero, the one the last month-end record keeps
+// of it when it was already held then.
+TEST(DatosDemo, LocalTitlesHoldTheFaceTheirMonthEndRecordKeeps) {
+  const auto parte = [](const Fila& f, const char* columna) {
+    const std::string t = Recorte(f.Texto(columna));
+    return t.empty() ? std::string(12, '0') : t;
+  };
+  const auto llave = [&](const Fila& f) {
+    return f.Texto("num_ope") + parte(f, "num_tit") + parte(f, "num_cup") + parte(f, "num_amo") + "/" +
+           std::to_string(std::stoi(f.Texto("conse")));
+  };
+  std::map<std::string, double> cierre;
+  for (const Fila& h : Filas("historico", "CEMD2611")) cierre[llave(h)] = Numero(h, "val_fa");
+  const auto titulos = Filas("marbo", "CEMADETA");
+  ASSERT_FALSE(titulos.empty());
+  int comparados = 0;
+  for (const Fila& t : titulos) {
+    SCOPED_TRACE(llave(t));
+    EXPECT_GT(Numero(t, "val_fa"), 0.0);
+    const auto h = cierre.find(llave(t));
+    if (h == cierre.end()) continue;
+    EXPECT_NEAR(Numero(t, "val_fa"), h->second, 0.005);
+    ++comparados;
+  }
+  EXPECT_GT(comparados, 0);
+}
+
 TEST(DatosDemo, CustodyPositionsKeepANonNegativeBalanceAndTheirAnnotations) {
   std::map<std::string, double> anotado;
   for (const Fila& a : Filas("custodia", "INT_ANOTACION_CUSTODIA"))

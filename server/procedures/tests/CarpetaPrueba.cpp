@@ -9,6 +9,7 @@
 
 #include "server/Funciones.h"
 #include "server/demo/FechasDemo.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/Registro.h"
 #include "testing/FallaSqlite.h"
 #include "testing/FechasAlmacenadas.h"
@@ -25,6 +26,25 @@ fs::path CarpetaNueva() {
   static std::atomic<int> n{0};
   const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
   return fs::temp_directory_path() / ("procedimientos_" + std::to_string(t) + "_" + std::to_string(n++));
+}
+
+// The history of every title row of each operation in @operaciones (joined by ','), each
+// operation its own movement.
+bool Historia(servidor::ContextoProc& c, const char* esp) {
+  for (const std::string& operacion : procedimientos::PartesTexto(c.Arg("@operaciones").Texto(), ','))
+    if (!c.Ejecute("insert CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, fec_ope, nem_dep, nem_suc, num_tit, "
+                   "num_cup, num_amo, conse, cod_cta, cod_sub, nem_cus, sub_cus, val_fa, usuario) select (select "
+                   "isnull(max(con_mov), 0) + 1 from CEHISENC), convert(datetime, convert(char(8), getdate(), 112)), "
+                   "'TRA', '" + std::string(esp) + "', d.num_ope, d.fec_ope, e.nem_dep, e.nem_suc, d.num_tit, "
+                   "d.num_cup, d.num_amo, d.conse, d.cod_cta, d.cod_sub, d.nem_cus, d.sub_cus, d.val_fa, 'sa' from "
+                   "CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where d.num_ope = " +
+                   procedimientos::LiteralSql(operacion)))
+      return false;
+  return true;
+}
+
+void Movimiento(servidor::ContextoProc& c) {
+  if (Historia(c, "A") && c.DevuelvaConsulta(c.Arg("@sql").Texto())) Historia(c, "P");
 }
 }  // namespace carpeta_prueba_cpp
 
@@ -100,6 +120,22 @@ std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std:
   const std::string errores = Errores(r);
   if (!errores.empty()) return "!" + errores.substr(0, errores.find_last_not_of('\n') + 1);
   return TextoFilas(r.Resultado(), 1000);
+}
+
+servidor::SalidaLote PruebaConCarpeta::EjecuteMovimiento(const std::string& sql,
+                                                         const std::vector<std::string>& operaciones) {
+  static const bool registrado = [] {
+    servidor::RegistreProcedimiento("marbo", "sp_prueba_movimiento",
+                                    {servidor::ParametroProc::Opcional("@operaciones"),
+                                     servidor::ParametroProc::Opcional("@sql")},
+                                    carpeta_prueba_cpp::Movimiento);
+    return true;
+  }();
+  (void)registrado;
+  std::string lista;
+  for (const auto& o : operaciones) lista += (lista.empty() ? "" : ",") + o;
+  return Ejecute("marbo", "exec marbo..sp_prueba_movimiento @operaciones = " + procedimientos::LiteralSql(lista) +
+                              ", @sql = " + procedimientos::LiteralSql(sql));
 }
 
 std::string PruebaConCarpeta::Fila(const std::string& base, const std::string& sql) {

@@ -57,6 +57,11 @@ class PruebaConCarpeta : public ::testing::Test {
   // What `login` gets: the rows of the first result set (as TextoFilas), or "!" and the server's
   // severe messages when there are any.
   std::string FilasOMensaje(const std::string& login, const std::string& base, const std::string& sql);
+  // A batch on marbo run as the administrator in one request that, as the custody movements do,
+  // records the movement of every title of the operations named (their rows before, 'A', and
+  // after, 'P', in marbo..CEHISENC): how a test brings titles into custody, changes their face or
+  // takes them out past the custody procedures.
+  servidor::SalidaLote EjecuteMovimiento(const std::string& sql, const std::vector<std::string>& operaciones);
   // The first row of the first result set, its values joined by "|"; "-" when no row came.
   std::string Fila(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.

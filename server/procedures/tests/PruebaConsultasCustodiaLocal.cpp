@@ -117,7 +117,7 @@ TEST_F(ConsultasCustodiaLocal, Certificados) {
       {macro("ALDEB", "'QVD','QVD','000','240',", "03", "20261207"), {2, 3}, 3,
        "000000090102|000000000000;000000090102|000000090121 #2"},
       {macro("ALDEB", "Null,Null,Null,Null,", "03", "20261130"), {}, 3, " #0"},
-      // Operation 202509000300 names no instrument: kept for its movements, it holds no title.
+      // Operation 202509000300 names no instrument: its titles are left out.
       {macro("DEPAL", "Null,Null,Null,Null,", "01", "20261214"), {1, 9, 10}, 1, "202611155504|000|267 #9"},
       {certificado("'ALDEB','ALDEB',", "202612110902", "20261211", ", Null, Null "), {2, 4, 16, 17, 18, 19, 22}, 2,
        "000000090201|000000000000|S|9972.37|0|20261210|ALDEBARAN VALORES PUESTO DE BOLSA S.A.;"

@@ -219,7 +219,7 @@ class MontosFuzz : public pruebas::PruebaConCarpeta {};
 TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   // What each procedure keeps of an amount is above zero: no call leaves a row more at or below
-  // zero than the demo has (rows kept only for their movements hold no face value).
+  // zero than the demo has.
   const struct {
     const char* base;
     const char* sql;

@@ -258,7 +258,7 @@ TEST_F(OrdenesCustodia, TotalDeTitulosSeguidoEnCadaEscritura) {
     const bool falla = sql.find("val_fa + 1") != std::string::npos;
     if (falla) carpeta_->InstaleFalla("marbo", "CEMADETA", "UPDATE", "old.num_ope = '202601207791'");
     if (!sql.empty()) {
-      const std::string errores = Errores(Ejecute("marbo", sql));
+      const std::string errores = Errores(EjecuteMovimiento(sql, {"202601207790", "202601207791"}));
       EXPECT_EQ(errores.empty(), !falla) << errores;
     }
     if (falla) carpeta_->QuiteFalla("marbo");
@@ -297,8 +297,8 @@ TEST_F(OrdenesCustodia, TotalDeTitulosSeguidoEnCadaEscritura) {
   // The totals' table stays while the triggers that write it do.
   EXPECT_NE(Errores(Ejecute("marbo", "drop table CEMATOTA")), "");
   EXPECT_EQ(respuesta("202601207790"), "0|10.01");
-  ASSERT_EQ(Errores(Ejecute("marbo", "delete CEMADETA where " + op + " or " + otra + "\ndelete CEMAENCA where " + op +
-                                         " or " + otra)),
+  ASSERT_EQ(Errores(EjecuteMovimiento("delete CEMADETA where " + op + " or " + otra + "\ndelete CEMAENCA where " + op +
+                                          " or " + otra, {"202601207790", "202601207791"})),
             "");
 }
 

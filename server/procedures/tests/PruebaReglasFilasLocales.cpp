@@ -13,9 +13,10 @@
 
 namespace prueba_reglas_filas_locales_cpp {
 
-const char* const kSoloMovimientos =
-    "!Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de custodia, que guardan "
-    "su historia.";
+std::string SoloMovimientos(const std::string& titulo) {
+  return "!Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de custodia, que "
+         "guardan su historia (título " + titulo + " de la operación 202601207806).";
+}
 
 std::string Monto(const std::string& donde) {
   return "!Los libros no admiten en " + donde + " un monto de cero o negativo, ni mayor que el total que lo contiene.";
@@ -86,19 +87,21 @@ TEST_F(TitulosGenericos, UnTituloSoloCambiaDeFacialPorSusMovimientos) {
   const struct {
     const char* caso;
     std::string sql;
+    const char* titulo;
   } rehusadas[] = {
-      {"the face raised", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 900000000"},
-      {"the face lowered", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 1"},
-      {"a negative title added", "exec marbo..sp_alta_CEMADETA " + nueva + "-5000"},
-      {"a title of nothing added", "exec marbo..sp_alta_CEMADETA " + nueva + "0"},
-      {"a title of less than a cent added", "exec marbo..sp_alta_CEMADETA " + nueva + "0.004"},
-      {"a title added", "exec marbo..sp_alta_CEMADETA " + nueva + "5000"},
-      {"the title removed", "exec marbo..sp_baja_CEMADETA " + llave},
+      {"the face raised", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 900000000", "000000780601"},
+      {"the face lowered", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 1", "000000780601"},
+      {"a negative title added", "exec marbo..sp_alta_CEMADETA " + nueva + "-5000", "000000780602"},
+      {"a title of nothing added", "exec marbo..sp_alta_CEMADETA " + nueva + "0", "000000780602"},
+      {"a title of less than a cent added", "exec marbo..sp_alta_CEMADETA " + nueva + "0.004", "000000780602"},
+      {"a title added", "exec marbo..sp_alta_CEMADETA " + nueva + "5000", "000000780602"},
+      {"the title removed", "exec marbo..sp_baja_CEMADETA " + llave, "000000780601"},
   };
   for (const char* login : {"CORREDOR", "OPERADOR", "sa"})
     for (const auto& k : rehusadas) {
       SCOPED_TRACE(std::string(login) + ": " + k.caso);
-      EXPECT_EQ(Llame("marbo", k.sql, login), login == std::string("sa") ? kSoloMovimientos : Desconocido(k.sql));
+      EXPECT_EQ(Llame("marbo", k.sql, login),
+                login == std::string("sa") ? SoloMovimientos(k.titulo) : Desconocido(k.sql));
       EXPECT_EQ(Titulos("202601207806"), "1|000631|250000.00");
     }
   const std::string cambio = "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 250000.00, @ind_exi = 'S'";
@@ -318,7 +321,7 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoRompeLosLibros) {
   } rehusadas[] = {
       {"marbo", "update marbo..CEMADETA set val_fa = 1 where num_ope = '202601207805'", kRepo},
       {"marbo", "update marbo..CEMADETA set val_fa = 0.004 where num_ope = '202601207806'",
-       Monto("la cuenta 021010000006318, Isin KTMHAC078107")},
+       SoloMovimientos("000000780601")},
       {"marbo", "delete from marbo..CEMAENCA where num_ope = '202601207806'",
        Encabezado("la cuenta 021010000006318, Isin KTMHAC078107")},
       {"marbo", "update marbo..CECUENTA set cuenta = '021010000005099' where nem_dep = 'ALDEB' and cod_sub = '505'",

@@ -99,7 +99,7 @@ class PruebaTenencias : public pruebas::PruebaConCarpeta {
   }
   // The operation `numero` (in the 2026012075xx range), optionally in use by another user.
   void Opere(const std::string& numero, const std::string& uso = "null") {
-    const auto out = Ejecute("marbo", Reemplace(Reemplace(kOperacion, "OPE", numero), "USO", uso));
+    const auto out = EjecuteMovimiento(Reemplace(Reemplace(kOperacion, "OPE", numero), "USO", uso), {numero});
     ASSERT_EQ(Errores(out), "");
   }
   // Titles of a page as "title/coupon/amortisation/conse" with the mark, joined by ";".

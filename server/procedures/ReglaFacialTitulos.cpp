@@ -1,0 +1,90 @@
+// See ReglaFacialTitulos.h. A key is (kind, operation|title|coupon|amortisation, the operation's
+// date as stored, state): 'facial' is recorded once per title, before its first write, with its
+// face as it stood (empty when it had no row); 'historia' for each movement row written of it.
+#include "server/procedures/ReglaFacialTitulos.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/dialect/Tipos.h"
+#include "server/procedures/Parametros.h"
+
+namespace procedimientos {
+namespace regla_facial_titulos_cpp {
+
+using servidor::ContextoProc;
+using Llave = std::vector<std::string>;
+
+const char* const kNombre = "facial_titulos";
+
+std::string Titulo(const std::string& f) {
+  return f + ".num_ope || '|' || " + f + ".num_tit || '|' || " + f + ".num_cup || '|' || " + f + ".num_amo";
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
+  const std::string numerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
+  const std::string delTitulo = "t.num_ope = {fila}.num_ope and t.fec_ope = {fila}.fec_ope and t.num_tit = "
+                                "{fila}.num_tit and t.num_cup = {fila}.num_cup and t.num_amo = {fila}.num_amo";
+  servidor::VigiaRegla facial{
+      "marbo", "CEMADETA",
+      "select 'facial', " + Titulo("{fila}") + ", {fila}.fec_ope, (select case when count(*) = 0 then '' else "
+      "ifnull(tsql_fmtnum(tsql_sum(t.val_fa, 2, " + numerico + "), 2), '0.00') end from marbo.CEMADETA t where " +
+      delTitulo + ") where not exists (select 1 from temp.tsql_tocadas x where x.regla = '" + kNombre +
+      "' and x.k1 = 'facial' and x.k2 = " + Titulo("{fila}") + " and x.k3 = {fila}.fec_ope)",
+      "num_ope, fec_ope, num_tit, num_cup, num_amo, val_fa"};
+  facial.antes = true;
+  return {facial,
+          {"marbo", "CEHISENC", "select 'historia', " + Titulo("{fila}") + ", {fila}.fec_ope, '' where '{evento}' = "
+                                "'INSERT'", ""}};
+}
+
+// The title's face as the request leaves it, in the form recorded before it.
+std::optional<std::string> Facial(ContextoProc& c, const Llave& l) {
+  const std::vector<std::string> p = PartesTexto(l[1], '|');
+  if (p.size() != 4) return std::nullopt;
+  const auto r = c.Consulte("select count(*), isnull(sum(val_fa), 0) from marbo..CEMADETA where num_ope = " +
+                            LiteralSql(p[0]) + " and fec_ope = convert(datetime, " + LiteralSql(l[2]) +
+                            ") and num_tit = " + LiteralSql(p[1]) + " and num_cup = " + LiteralSql(p[2]) +
+                            " and num_amo = " + LiteralSql(p[3]));
+  if (!r.ok || r.Filas() == 0) return std::nullopt;
+  return r.Valor(0, 0) == "0" ? std::string() : std::string(r.Valor(0, 1));
+}
+
+// The first title whose face the request moved without recording its movement.
+std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
+  std::set<std::pair<std::string, std::string>> movidos;
+  for (const Llave& l : tocadas)
+    if (l[0] == "historia") movidos.emplace(l[1], l[2]);
+  for (const Llave& l : tocadas) {
+    if (l[0] != "facial" || movidos.count({l[1], l[2]})) continue;
+    const auto facial = Facial(c, l);
+    if (!facial || *facial != l[3]) return l;
+  }
+  return std::nullopt;
+}
+
+// Names the title: its operation, and its coupon or amortisation when it is one.
+void Rehuse(ContextoProc& c, const Llave& l) {
+  const std::vector<std::string> p = PartesTexto(l[1], '|');
+  std::string titulo;
+  if (p.size() == 4) {
+    const std::string cero(12, '0');
+    titulo = " (título " + SinBlancos(p[1]) + (SinBlancos(p[2]) == cero ? "" : ", cupón " + SinBlancos(p[2])) +
+             (SinBlancos(p[3]) == cero ? "" : ", amortización " + SinBlancos(p[3])) + " de la operación " +
+             SinBlancos(p[0]) + ")";
+  }
+  c.Mensaje(50000, 16, "Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de "
+                       "custodia, que guardan su historia" + titulo + ".");
+}
+
+}  // namespace regla_facial_titulos_cpp
+
+servidor::ReglaDatos ReglaFacialTitulos() {
+  return {regla_facial_titulos_cpp::kNombre, 4, regla_facial_titulos_cpp::Vigias(),
+          regla_facial_titulos_cpp::Quebrada, regla_facial_titulos_cpp::Rehuse};
+}
+
+}  // namespace procedimientos

@@ -1,0 +1,15 @@
+// The rule of the books on a title's face in local custody: a title (an operation's title,
+// coupon and amortisation in marbo..CEMADETA, its split rows summed) enters custody, changes its
+// face and leaves it only in a request that records the custody movement of that title in
+// marbo..CEHISENC, as the transfers, direct transfers, splits and exits do. Whatever the path
+// (a plain statement, a generic maintenance procedure, a procedure in text or in C++), a request
+// that moves a title's face without its history is undone whole.
+#pragma once
+
+#include "server/Servidor.h"
+
+namespace procedimientos {
+
+servidor::ReglaDatos ReglaFacialTitulos();
+
+}  // namespace procedimientos
