@@ -69,8 +69,7 @@ const std::string kDelAccionista = Lista(DelTenedor("= {fila}.num_acc") + " unio
 const std::string kAccionista =
     "case when '{fila}' = 'new' and rtrim({fila}.estado) = 'A' then '' when rtrim({fila}.estado) in ('IA', 'IR') and " +
     kDelAccionista + " = '' then '" + kCualquiera + "' else " + kDelAccionista + " end";
-const std::string kDeLaAsamblea =
-    "ifnull(" + DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea") + ", '')";
+const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 
 // The table of owners and counterpart steps.
 const std::vector<Duenio>& Duenios() {
