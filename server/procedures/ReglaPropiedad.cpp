@@ -67,8 +67,8 @@ const std::string kDelAccionista = Lista(DelTenedor("= {fila}.num_acc") + " unio
                                           DelTenedor("in (select x.num_acc from marbo.CACCIONI x where "
                                                      "x.representante = {fila}.num_acc)"));
 const std::string kAccionista =
-    "case when '{fila}' = 'new' and rtrim({fila}.estado) = 'A' then '' when rtrim({fila}.estado) in ('IA', 'IR') and " +
-    kDelAccionista + " = '' then '" + kCualquiera + "' else " + kDelAccionista + " end";
+    "case when '{fila}' = 'new' and rtrim({fila}.estado) = 'A' then '' else ifnull(nullif(" + kDelAccionista +
+    ", ''), case when rtrim({fila}.estado) in ('IA', 'IR') then '" + kCualquiera + "' else '' end) end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 
 // The table of owners and counterpart steps.
