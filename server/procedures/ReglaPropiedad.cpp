@@ -57,8 +57,8 @@ std::string Lista(const std::string& select) {
 }
 // A holder of the register is its participants' client (those keeping its securities accounts) and
 // its issuers' holder, and so is the legal representative of a company they hold; a new one,
-// awaiting confirmation, is anybody's until its links are made. Confirming ('A') is the
-// depository's step alone. `cuales` names the holders: "= x" or "in (select ...)".
+// awaiting confirmation, is anybody's until its links are made. Confirming ('A') and deleting a
+// holder are the depository's steps alone. `cuales` names the holders: "= x" or "in (select ...)".
 std::string DelTenedor(const std::string& cuales) {
   return "select c.nem_dep e from marbo.CECUENTA c where c.num_acc " + cuales +
          " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;
@@ -67,7 +67,8 @@ const std::string kDelAccionista = Lista(DelTenedor("= {fila}.num_acc") + " unio
                                           DelTenedor("in (select x.num_acc from marbo.CACCIONI x where "
                                                      "x.representante = {fila}.num_acc)"));
 const std::string kAccionista =
-    "case when '{fila}' = 'new' and rtrim({fila}.estado) = 'A' then '' else ifnull(nullif(" + kDelAccionista +
+    "case when '{evento}' = 'DELETE' or ('{fila}' = 'new' and rtrim({fila}.estado) = 'A') then '' else ifnull(nullif(" +
+    kDelAccionista +
     ", ''), case when rtrim({fila}.estado) in ('IA', 'IR') then '" + kCualquiera + "' else '' end) end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 

@@ -190,8 +190,8 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
        "select costo from custodia..INT_CUSTODIA where operacion = '202600000028'"},
   };
   for (const Caso& k : casos) Revise(k);
-  // A new holder is anybody's until its links are made; confirming it is the depository's, and
-  // then it is nobody's client until one links it.
+  // A new holder is anybody's until its links are made; deleting and confirming it are the
+  // depository's, and then it is nobody's client until one links it.
   const std::string alta = "exec marbo..sp_Alta_CACCIONI @tip_per = '010', @num_ced = '100099999', "
                            "@apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
   EXPECT_EQ(TextoFilas(EjecuteComo("CORRBORE", "marbo", alta).Resultado()), "0|Registro incluido");
@@ -201,6 +201,8 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
                              "@dir_acc = ";
   const std::string estado = "select rtrim(estado), dir_acc from marbo..CACCIONI where num_acc = '" + nuevo + "'";
   EXPECT_EQ(TextoFilas(EjecuteComo("CORRBORE", "marbo", cambio + "'NORTE'").Resultado()), "0|Registro modificado");
+  const std::string baja = "exec marbo..sp_Baja_CACCIONI @num_acc = '" + nuevo + "'";
+  EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", baja)), "");
   const std::string confirme = "exec marbo..sp_ACC_ConfirmeAccionista @accionista = '" + nuevo + "'";
   EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", confirme)), "");
   EXPECT_EQ(Fila("marbo", estado), "IA|NORTE");
