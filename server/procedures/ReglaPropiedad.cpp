@@ -3,6 +3,7 @@
 // write): SQLite over the stored tables, read when the row is written, never from an argument.
 #include "server/procedures/ReglaPropiedad.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,29 @@ std::string Comprador(const std::string& fila) {
   return "case when '{evento}' = 'UPDATE' then " + fila + " end";
 }
 
+// A row anybody may write (a new holder not yet linked to anyone).
+const char* const kCualquiera = "*";
+// Every company a select of one column `e` names, as one list "A,B": any of them may write the row.
+std::string Lista(const std::string& select) {
+  return "ifnull((select group_concat(e, ',') from (select distinct rtrim(e) e from (" + select + "))), '')";
+}
+// A holder of the register is its participants' client (those keeping its securities accounts) and
+// its issuers' holder, and so is the legal representative of a company they hold; a new one,
+// awaiting confirmation, is anybody's until its links are made. Confirming ('A') and deleting a
+// holder are the depository's steps alone. `cuales` names the holders: "= x" or "in (select ...)".
+std::string DelTenedor(const std::string& cuales) {
+  return "select c.nem_dep e from marbo.CECUENTA c where c.num_acc " + cuales +
+         " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;
+}
+const std::string kDelAccionista = Lista(DelTenedor("= {fila}.num_acc") + " union " +
+                                          DelTenedor("in (select x.num_acc from marbo.CACCIONI x where "
+                                                     "x.representante = {fila}.num_acc)"));
+const std::string kAccionista =
+    "case when '{evento}' = 'DELETE' or ('{fila}' = 'new' and rtrim({fila}.estado) = 'A') then '' else ifnull(nullif(" +
+    kDelAccionista +
+    ", ''), case when rtrim({fila}.estado) in ('IA', 'IR') then '" + kCualquiera + "' else '' end) end";
+const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
+
 // The table of owners and counterpart steps.
 const std::vector<Duenio>& Duenios() {
   static const std::vector<Duenio> d = {
@@ -87,6 +111,19 @@ const std::vector<Duenio>& Duenios() {
       {"bursatil", "APORTES", "{fila}.Puesto", "null", "null", true},
       // a contribution adds its guarantee line to the operation's
       {"bursatil", "MSGAROPE", "{fila}.nemo_pue", "null", "null", true},
+      // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
+      // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
+      // book of shares and the meetings, their events and beneficiaries are the issuer's
+      {"marbo", "CACCIONI", kAccionista},
+      {"marbo", "CACCIEMI", "{fila}.nem_emi",
+       Lista("select c.nem_dep e from marbo.CECUENTA c where c.num_acc = {fila}.num_acc")},
+      {"custodia", "ACC_MOVIMIENTO", "{fila}.nem_emi"},
+      {"custodia", "ACC_EMISION", "{fila}.nem_emi"},
+      {"custodia", "AES_ASAMBLEA_ACCIONISTA", "{fila}.emisor"},
+      {"custodia", "AES_SUCESO_FINANCIERO", kDeLaAsamblea},
+      {"custodia", "AES_SUCESO_BENEFICIARIO", kDeLaAsamblea},
+      // international positions: the depositant's; entered and annotated by the depository
+      {"custodia", "INT_CUSTODIA", "{fila}.nem_dep"},
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},
@@ -137,6 +174,17 @@ std::vector<servidor::VigiaRegla> Vigias() {
   return v;
 }
 
+// Whether a key's company (one, a list "A,B", or anybody) lets `empresa` write the row.
+bool Nombra(const std::string& quienes, const std::string& empresa) {
+  if (quienes == kCualquiera) return true;
+  for (std::size_t i = 0; i <= quienes.size();) {
+    const std::size_t fin = std::min(quienes.find(',', i), quienes.size());
+    if (quienes.compare(i, fin - i, empresa) == 0) return true;
+    i = fin + 1;
+  }
+  return false;
+}
+
 // Who wrote: the login's company and kind, read once a check.
 std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
@@ -144,7 +192,7 @@ std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     if (s.rol == Rol::Regulador) return l;
     if (s.rol == Rol::Fideicomiso && EsDelFideicomiso(l[0])) continue;
-    if (l[1] != s.empresa && l[2] != s.empresa && l[3] != s.empresa) return l;
+    if (!Nombra(l[1], s.empresa) && !Nombra(l[2], s.empresa) && !Nombra(l[3], s.empresa)) return l;
   }
   return std::nullopt;
 }

@@ -6,7 +6,8 @@
 // allows each. Otherwise the whole statement is undone with a message that the row is not the
 // login's company's, never naming whose it is. The depository's logins and the administrator
 // write every row; the regulator writes none; the guarantee trust writes the repo and guarantee
-// rows it decides on. Checked where every client's statement ends (servidor::RegistreRegla).
+// rows it decides on; an issuer its own register, book and meetings. Checked where every client's
+// statement ends (servidor::RegistreRegla).
 #pragma once
 
 namespace procedimientos {

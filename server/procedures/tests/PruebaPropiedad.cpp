@@ -128,6 +128,90 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
   EXPECT_EQ(Fila("custodia", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"), "1");
 }
 
+// The issuer's register: a holder and its link to an issuer are written by the participants that
+// keep its accounts and by its issuers, never by another participant or issuer; the book of shares,
+// the meetings and their beneficiaries are the issuer's; an international position its
+// depositant's.
+TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
+  const std::string accionista = "exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000003', @tip_per = '010', "
+                                 "@num_ced = '100022947', @nom_acc = 'ZAMORA ARAYA LUIS', @cod_pai = 'KT', @exento = 1, ";
+  const std::string enlace = "exec marbo..sp_Cambio_CACCIEMI @num_acc = 'A000000003', @nem_emi = 'ALIMS', ";
+  const std::string dividendos = enlace + "@pago_dividendos = '3', @cuenta = '999999999999', @banco = 'BAGRI'";
+  const std::string enOficinas = enlace + "@pago_dividendos = '1'";
+  const std::string direccion = accionista + "@dir_acc = 'OTRA'", otraDireccion = accionista + "@dir_acc = 'OTRA MAS'";
+  const std::string beneficiario =
+      "exec custodia..sp_cambio_AES_SUCESO_BENEFICIA @asamblea = 4, @suceso = 1, @num_acc = 'A000000006', "
+      "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '631', @cod_custodio = 1, "
+      "@num_cuenta = '71235', @instrumento = 'ACOM', @emision = 'ALIMS', @aumento_ceb = 1";
+  const std::string posicion =
+      "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', "
+      "@cod_sub = '000', @cod_custodio = 1, @num_cuenta = '71235', @nem_emi = 'BMUND', @nem_ins = 'bono$', "
+      "@cod_emi = 'IBRD290710', @operacion = '202600000028', @costo = 1";
+  const std::vector<Caso> casos = {
+      // an ALDEB client's dividends, by another participant and by another issuer
+      {"a client's dividends redirected", "marbo",
+       dividendos.c_str(), "CORRBORE", kAjena,
+       "CORREDOR", "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
+      {"a holder's way of payment by another issuer", "marbo", enOficinas.c_str(), "SAFIHOR",
+       kAjena, "EMIALIM", "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
+      {"a holder's address and exemption", "marbo", direccion.c_str(), "CORRBORE", kAjena,
+       "CORREDOR", "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
+      {"a holder's address by another issuer", "marbo", otraDireccion.c_str(), "SAFIHOR",
+       kAjena, "EMIALIM", "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
+      {"a holder by statement", "marbo", "update marbo..CACCIONI set exento = 1 where num_acc = 'A000000003'",
+       "CORREDOR", "UPDATE permission denied on object 'CACCIONI'", nullptr,
+       "select exento from marbo..CACCIONI where num_acc = 'A000000003'"},
+      {"a link by statement", "marbo", "update marbo..CACCIEMI set banco = 'BAGRI' where num_acc = 'A000000003'",
+       "CORREDOR", "UPDATE permission denied on object 'CACCIEMI'", nullptr,
+       "select banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
+      // the book of shares and the meetings: no screen maintains them
+      {"an issuer's book entry", "custodia", "exec custodia..sp_cambio_ACC_MOVIMIENTO @movimiento = 1, @cantidad = 1",
+       "CORRBORE", "Could not find stored procedure 'custodia..sp_cambio_ACC_MOVIMIENTO'.", kAdministrador,
+       "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},
+      {"a book entry by statement", "custodia", "update custodia..ACC_MOVIMIENTO set cantidad = 1 where movimiento = 1",
+       "EMIALIM", "UPDATE permission denied on object 'ACC_MOVIMIENTO'", nullptr,
+       "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},
+      {"a meeting opened in another's name", "custodia",
+       "exec custodia..sp_alta_AES_ASAMBLEA_ACCIONIST @asamblea = 9, @emisor = 'ALIMS', @fecha_asamblea = '20261220'",
+       "EMISOR", "Could not find stored procedure 'custodia..sp_alta_AES_ASAMBLEA_ACCIONIST'.", kAdministrador,
+       "select count(*) from custodia..AES_ASAMBLEA_ACCIONISTA where asamblea = 9"},
+      {"a meeting opened by statement", "custodia",
+       "insert custodia..AES_ASAMBLEA_ACCIONISTA (asamblea, emisor, fecha_asamblea) values (9, 'ALIMS', '20261220')",
+       "EMIALIM", "INSERT permission denied on object 'AES_ASAMBLEA_ACCIONISTA'", nullptr,
+       "select count(*) from custodia..AES_ASAMBLEA_ACCIONISTA where asamblea = 9"},
+      {"another issuer's beneficiary", "custodia", beneficiario.c_str(), "SAFIHOR", "de otro emisor", "EMIALIM",
+       "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000006'"},
+      // international positions
+      {"another's international position", "custodia", posicion.c_str(), "CORRBORE", "sobre el depositante ALDEB",
+       "CORREDOR", "select costo from custodia..INT_CUSTODIA where operacion = '202600000028'"},
+      {"a position by statement", "custodia",
+       "update custodia..INT_CUSTODIA set costo = 1 where operacion = '202600000028'", "CORREDOR",
+       "UPDATE permission denied on object 'INT_CUSTODIA'", nullptr,
+       "select costo from custodia..INT_CUSTODIA where operacion = '202600000028'"},
+  };
+  for (const Caso& k : casos) Revise(k);
+  // A new holder is anybody's until its links are made; deleting and confirming it are the
+  // depository's, and then it is nobody's client until one links it.
+  const std::string alta = "exec marbo..sp_Alta_CACCIONI @tip_per = '010', @num_ced = '100099999', "
+                           "@apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
+  EXPECT_EQ(TextoFilas(EjecuteComo("CORRBORE", "marbo", alta).Resultado()), "0|Registro incluido");
+  const std::string nuevo = Fila("marbo", "select num_acc from marbo..CACCIONI where num_ced = '100099999'");
+  const std::string cambio = "exec marbo..sp_Cambio_CACCIONI @num_acc = '" + nuevo + "', @tip_per = '010', "
+                             "@num_ced = '100099999', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @cod_pai = 'KT', "
+                             "@dir_acc = ";
+  const std::string estado = "select rtrim(estado), dir_acc from marbo..CACCIONI where num_acc = '" + nuevo + "'";
+  EXPECT_EQ(TextoFilas(EjecuteComo("CORRBORE", "marbo", cambio + "'NORTE'").Resultado()), "0|Registro modificado");
+  const std::string baja = "exec marbo..sp_Baja_CACCIONI @num_acc = '" + nuevo + "'";
+  EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", baja)), "");
+  const std::string confirme = "exec marbo..sp_ACC_ConfirmeAccionista @accionista = '" + nuevo + "'";
+  EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", confirme)), "");
+  EXPECT_EQ(Fila("marbo", estado), "IA|NORTE");
+  EXPECT_EQ(Errores(EjecuteComo("OPERADOR", "marbo", confirme)), "");
+  EXPECT_EQ(Fila("marbo", estado), "A|NORTE");
+  EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", cambio + "'SUR'")).find(kAjena), std::string::npos);
+  EXPECT_EQ(Fila("marbo", estado), "A|NORTE");
+}
+
 // An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
 // nothing, and carrying out what nobody presented moves nothing. The holder's presentation of an
 // operation is carried out by its receiver, never by a third participant.
