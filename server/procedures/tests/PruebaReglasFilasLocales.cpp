@@ -42,6 +42,12 @@ std::string Presentado(const std::string& donde) {
          "retirarse el traspaso.";
 }
 
+// 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000, as the guarantee screen sends it.
+const char* const kGarantia505 =
+    "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', 'TP', 'T780781', "
+    "100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', 037, 040, 048, 100.0000, 'VORTA', "
+    "'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'";
+
 class FilasLocales : public pruebas::PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -165,11 +171,7 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
   // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs, the
   // manager's connection held by the program for the act.
   const auto gerente = AbraComo("GERENTEP");
-  ASSERT_EQ(Llame("bursatil",
-                  "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', "
-                  "'TP', 'T780781', 100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', "
-                  "037, 040, 048, 100.0000, 'VORTA', 'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'"),
-            "-");
+  ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
   const std::string instrucciones = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
             Encabezado("la cuenta 021010000005052, Isin KTMHAC078107"));
@@ -178,6 +180,49 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
   EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612012', @cons = 1"),
             "0|Registro eliminado");
   EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612012'"), "0");
+}
+
+// 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 (term 3 January 2027) stay
+// pledged while the term runs: neither its maintenance nor a plain statement ends the term before
+// today, and the free face stays 0.00. The term lengthened or brought to today goes, as does the
+// past term of guarantee 0002612012, which pledges nothing.
+class PlazoGarantia : public FilasLocales {};
+
+TEST_F(PlazoGarantia, ElPlazoNoSueltaLoComprometido) {
+  const auto gerente = AbraComo("GERENTEP");
+  ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
+  const auto plazo = [&](const char* operacion) {
+    return Fila("bursatil", std::string("select convert(char(8), fec_pla, 112) from MSGAROPE where num_ope = '") +
+                                operacion + "' and cons = 1");
+  };
+  const auto libre = [&] {
+    return Fila("custodia", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                            "@isin = 'KTMHAC078107'");
+  };
+  const std::string kPlazo = "!Los libros no admiten terminar antes de hoy el plazo de la garantía de la operación "
+                             "0002612000 mientras sus aportes comprometen el facial de la cuenta 021010000005052, Isin "
+                             "KTMHAC078107.";
+  const std::string antes = libre();
+  for (const std::string sql : {"exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612000', @cons = 1, "
+                                "@fec_pla = '20261213'",
+                                "update bursatil..MSGAROPE set fec_pla = '20261201' where num_ope = '0002612000'"}) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(Llame("bursatil", sql, "sa"), kPlazo);
+    EXPECT_EQ(plazo("0002612000"), "20270103");
+    EXPECT_EQ(libre(), antes);
+  }
+  const struct {
+    const char *operacion, *dia;
+  } aceptadas[] = {{"0002612000", "20270201"}, {"0002612000", "20261214"}, {"0002612012", "20261201"}};
+  for (const auto& k : aceptadas) {
+    SCOPED_TRACE(std::string(k.operacion) + " " + k.dia);
+    EXPECT_EQ(Llame("bursatil", std::string("update bursatil..MSGAROPE set fec_pla = '") + k.dia + "' where num_ope = '" +
+                                    k.operacion + "'",
+                    "sa"),
+              "-");
+    EXPECT_EQ(plazo(k.operacion), k.dia);
+  }
+  EXPECT_EQ(libre(), antes);
 }
 
 // A guarantee instruction pledges a face above zero at two decimals; one within what is free goes.
