@@ -46,6 +46,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
       {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
       {"bursatil", "TRASAPOR", "select 'TRASAPOR', {fila}.num_ope, {fila}.cons, ''" + Si("new"), ""},
       {"bursatil", "MSGAROPE", "select 'MSGAROPE', {fila}.num_ope, '', ''" + Si("old"), "num_ope"},
+      {"bursatil", "APORTES",
+       "select 'APORTES', {fila}.NumeroContratoNegociacion, {fila}.Consecutivo, ''" + Si("new"), ""},
       // the term a guarantee ran to before the request, which its pledges follow
       {"bursatil", "MSGAROPE", "select 'PLAZO', {fila}.num_ope, {fila}.fec_pla, ''" + Si("old") + " and {fila}.cons = 1",
        "num_ope, cons, fec_pla"},
@@ -96,6 +98,9 @@ std::string SqlLugar(const Llave& l) {
     return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
            LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
            " order by case when cuenta is null then 1 else 0 end, cons";
+  if (t == "APORTES")
+    return "select top 1 '', Isin from bursatil..APORTES where NumeroContratoNegociacion = " + LiteralSql(l[1]) +
+           " and Consecutivo = " + LiteralSql(l[2]);
   return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
 }
 
@@ -145,6 +150,11 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
                : "";
   if (t == "TRASAPOR")
     return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
+  if (t == "APORTES")
+    return hay("bursatil..APORTES where MontoGarantia <= 0 and NumeroContratoNegociacion = " + op +
+               " and Consecutivo = " + LiteralSql(l[2]))
+               ? "monto"
+               : "";
   if (t == "MSGAROPE")
     return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and not exists (select 1 from bursatil..MSGAROPE g "
                "where g.num_ope = t.num_ope and g.cons = 1)")

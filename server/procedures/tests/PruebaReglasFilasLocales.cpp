@@ -247,6 +247,33 @@ TEST_F(InstruccionesGarantia, UnaInstruccionPrendaMasDeCero) {
   EXPECT_EQ(Administrador("bursatil", alta("7", "60000.00")), "0|Registro incluido");
 }
 
+// A guarantee's contribution is above zero at two decimals, by its maintenance or a plain
+// statement; one above zero goes.
+class AportesGarantia : public FilasLocales {};
+
+TEST_F(AportesGarantia, UnAporteEsMayorQueCero) {
+  const auto alta = [](const std::string& monto) {
+    return "exec bursatil..sp_alta_APORTES @NumeroContratoNegociacion = '0002612000', @Consecutivo = 9, "
+           "@TipoAporte = 'VALORES', @Isin = 'KTMHAC078107', @FechaMovimiento = '20261214', @MontoGarantia = " +
+           monto + ", @Puesto = 'ALDEB', @Sucursal = 'ALDEB'";
+  };
+  const std::string aportes = "select count(*), sum(MontoGarantia) from APORTES where NumeroContratoNegociacion = "
+                              "'0002612000'";
+  const std::string antes = Fila("bursatil", aportes);
+  const std::string kMonto = Monto("la operación 0002612000, Isin KTMHAC078107");
+  for (const char* monto : {"-5000", "0", "0.004"}) {
+    SCOPED_TRACE(monto);
+    EXPECT_EQ(Administrador("bursatil", alta(monto)), kMonto);
+    EXPECT_EQ(Fila("bursatil", aportes), antes);
+  }
+  EXPECT_EQ(Llame("bursatil", "update bursatil..APORTES set MontoGarantia = -250000 where NumeroContratoNegociacion = "
+                              "'0002612000' and Consecutivo = 1",
+                  "sa"),
+            Monto("la operación 0002612000, Isin KTMHAC011488"));
+  EXPECT_EQ(Fila("bursatil", aportes), antes);
+  EXPECT_EQ(Administrador("bursatil", alta("1000.00")), "0|Registro incluido");
+}
+
 // An account keeps its pledges under its number: renaming 000-505 (40,000.00 in repo) would
 // free them; 000-631, which pledges nothing, takes a new number.
 class NumeroCuenta : public FilasLocales {};
