@@ -183,8 +183,8 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
 }
 
 // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 (term 3 January 2027) stay
-// pledged while the term runs: neither its maintenance nor a plain statement ends the term before
-// today, and the free face stays 0.00. The term lengthened or brought to today goes, as does the
+// pledged while the term runs: neither the maintenance nor a plain statement ends the term before
+// today, nor takes the instruction away or lessens it, and the free face stays 0.00. The term lengthened or brought to today goes, as does the
 // past term of guarantee 0002612012, which pledges nothing.
 class PlazoGarantia : public FilasLocales {};
 
@@ -202,15 +202,29 @@ TEST_F(PlazoGarantia, ElPlazoNoSueltaLoComprometido) {
   const std::string kPlazo = "!Los libros no admiten terminar antes de hoy el plazo de la garantía de la operación "
                              "0002612000 mientras sus aportes comprometen el facial de la cuenta 021010000005052, Isin "
                              "KTMHAC078107.";
+  const std::string kPrenda = "!Los libros no admiten quitar ni reducir antes del plazo de la garantía de la operación "
+                              "0002612000 lo que sus aportes comprometen del facial de la cuenta 021010000005052, Isin "
+                              "KTMHAC078107.";
   const std::string antes = libre();
-  for (const std::string sql : {"exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612000', @cons = 1, "
-                                "@fec_pla = '20261213'",
-                                "update bursatil..MSGAROPE set fec_pla = '20261201' where num_ope = '0002612000'"}) {
-    SCOPED_TRACE(sql);
-    EXPECT_EQ(Llame("bursatil", sql, "sa"), kPlazo);
+  const std::string instruccion = "select facial from TRASAPOR where num_ope = '0002612000' and cons = 2";
+  const struct {
+    std::string sql, mensaje;
+  } rehusadas[] = {
+      {"exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612000', @cons = 1, @fec_pla = '20261213'", kPlazo},
+      {"update bursatil..MSGAROPE set fec_pla = '20261201' where num_ope = '0002612000'", kPlazo},
+      {"exec bursatil..sp_baja_TRASAPOR @num_ope = '0002612000', @cons = 2", kPrenda},
+      {"delete from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2", kPrenda},
+      {"update bursatil..TRASAPOR set facial = 1000 where num_ope = '0002612000' and cons = 2", kPrenda},
+  };
+  for (const auto& k : rehusadas) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Llame("bursatil", k.sql, "sa"), k.mensaje);
     EXPECT_EQ(plazo("0002612000"), "20270103");
+    EXPECT_EQ(Fila("bursatil", instruccion), "60000.00");
     EXPECT_EQ(libre(), antes);
   }
+  // an instruction that pledges no account goes
+  EXPECT_EQ(Llame("bursatil", "delete from bursatil..TRASAPOR where num_ope = '0002612003' and cons = 1", "sa"), "-");
   const struct {
     const char *operacion, *dia;
   } aceptadas[] = {{"0002612000", "20270201"}, {"0002612000", "20261214"}, {"0002612012", "20261201"}};
