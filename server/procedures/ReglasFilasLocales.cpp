@@ -45,6 +45,16 @@ std::vector<servidor::VigiaRegla> Vigias() {
       {"marbo", "CETRADIR", "select 'CETRADIR', {fila}.num_ope, {fila}.fec_ope, ''", ""},
       {"bursatil", "TRASAPOR", "select 'TRASAPOR', {fila}.num_ope, {fila}.cons, ''" + Si("new"), ""},
       {"bursatil", "MSGAROPE", "select 'MSGAROPE', {fila}.num_ope, '', ''" + Si("old"), "num_ope"},
+      {"bursatil", "APORTES",
+       "select 'APORTES', {fila}.NumeroContratoNegociacion, {fila}.Consecutivo, ''" + Si("new"), ""},
+      // what an instruction pledged from an account before the request: face|account|ISIN
+      {"bursatil", "TRASAPOR",
+       "select 'PRENDA', {fila}.num_ope, {fila}.cons, {fila}.facial || '|' || {fila}.cuenta || '|' || {fila}.num_isi" +
+           Si("old") + " and {fila}.cuenta is not null and {fila}.num_isi is not null",
+       "num_ope, cons, facial, cuenta, num_isi"},
+      // the term a guarantee ran to before the request, which its pledges follow
+      {"bursatil", "MSGAROPE", "select 'PLAZO', {fila}.num_ope, {fila}.fec_pla, ''" + Si("old") + " and {fila}.cons = 1",
+       "num_ope, cons, fec_pla"},
       // An entry taken away while it pledged is marked so: its figures are gone with it.
       {"custodia", "REPORTOSCUENTA",
        "select 'REPORTOSCUENTA', {fila}.IdReporto, case when '{fila}' = 'old' and {fila}.EsEfectivo = 0 and "
@@ -81,11 +91,18 @@ std::string SqlLugarOperacion(const Llave& l) {
 
 std::string SqlLugar(const Llave& l) {
   const std::string& t = l[0];
+  if (t == "PRENDA") {
+    const auto p = PartesTexto(l[3], '|');
+    return p.size() == 3 ? "select " + LiteralSql(p[1]) + ", " + LiteralSql(p[2]) : "select '', ''";
+  }
   if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l);
-  if (t == "TRASAPOR" || t == "MSGAROPE")
+  if (t == "TRASAPOR" || t == "MSGAROPE" || t == "PLAZO")
     return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
            LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
            " order by case when cuenta is null then 1 else 0 end, cons";
+  if (t == "APORTES")
+    return "select top 1 '', Isin from bursatil..APORTES where NumeroContratoNegociacion = " + LiteralSql(l[1]) +
+           " and Consecutivo = " + LiteralSql(l[2]);
   return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
 }
 
@@ -122,7 +139,8 @@ const char* const kPresentacionQuebrada =
     "r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo and d.usu_sal is null and "
     "d.val_fa >= r.monto and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and e.nem_dep = t.nem_dep)))";
 
-// What breaks at the key: "monto", "encabezado", "presentado"; empty when it holds.
+// What breaks at the key: "monto", "encabezado", "plazo", "prenda", "presentado"; empty when it
+// holds.
 std::string Quiebre(ContextoProc& c, const Llave& l) {
   const std::string& t = l[0];
   const std::string op = LiteralSql(l[1]);
@@ -135,11 +153,39 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
                : "";
   if (t == "TRASAPOR")
     return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
+  if (t == "APORTES")
+    return hay("bursatil..APORTES where MontoGarantia <= 0 and NumeroContratoNegociacion = " + op +
+               " and Consecutivo = " + LiteralSql(l[2]))
+               ? "monto"
+               : "";
   if (t == "MSGAROPE")
     return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and not exists (select 1 from bursatil..MSGAROPE g "
                "where g.num_ope = t.num_ope and g.cons = 1)")
                ? "encabezado"
                : "";
+  // A guarantee's term pledges what its instructions send from accounts in custody while it runs
+  // (CaraLibre): a request may lengthen a running term, never end it before today.
+  const std::string hoy = "convert(datetime, convert(char(8), getdate(), 112))";
+  // nor take away or lessen, while the term runs, what an instruction pledged
+  if (t == "PRENDA") {
+    const auto p = PartesTexto(l[3], '|');
+    if (p.size() != 3) return "";
+    return hay("bursatil..MSGAROPE g where g.num_ope = " + op + " and g.cons = 1 and g.fec_pla >= " + hoy +
+               " and exists (select 1 from marbo..CEMAENCA e where e.num_isi = " + LiteralSql(p[2]) + ") and not exists "
+               "(select 1 from bursatil..TRASAPOR t where t.num_ope = g.num_ope and t.cons = " + LiteralSql(l[2]) +
+               " and t.cuenta = " + LiteralSql(p[1]) + " and t.num_isi = " + LiteralSql(p[2]) +
+               " and t.facial >= convert(numeric(18,2), " + LiteralSql(p[0]) + "))")
+               ? "prenda"
+               : "";
+  }
+  if (t == "PLAZO") {
+    return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and t.cuenta is not null and " + Fecha(l[2]) +
+               " >= " + hoy + " and exists (select 1 from marbo..CEMAENCA e where e.num_isi = t.num_isi) and not "
+               "exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 and g.fec_pla >= " +
+               hoy + ")")
+               ? "plazo"
+               : "";
+  }
   if (t == "CEMAENCA")
     return hay("marbo..CEMADETA d where d.num_ope = " + op + " and d.fec_ope = " + Fecha(l[2]) + " and not exists "
                "(select 1 from marbo..CEMAENCA e where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope)")
@@ -182,6 +228,14 @@ void Rehuse(ContextoProc& c, const Llave& q) {
   if (q[0] == "monto")
     return c.Mensaje(50000, 16, "Los libros no admiten en " + donde +
                                     " un monto de cero o negativo, ni mayor que el total que lo contiene.");
+  if (q[0] == "plazo")
+    return c.Mensaje(50000, 16, "Los libros no admiten terminar antes de hoy el plazo de la garantía de la " + operacion +
+                                    " mientras sus aportes comprometen el facial de la cuenta " + lugar.cuenta + ", " +
+                                    isin + ".");
+  if (q[0] == "prenda")
+    return c.Mensaje(50000, 16, "Los libros no admiten quitar ni reducir antes del plazo de la garantía de la " +
+                                    operacion + " lo que sus aportes comprometen del facial de la cuenta " +
+                                    lugar.cuenta + ", " + isin + ".");
   if (q[0] == "encabezado")
     return c.Mensaje(50000, 16, "Los libros no admiten quitar la operación de " + donde +
                                     " mientras tenga títulos, detalles o garantías.");

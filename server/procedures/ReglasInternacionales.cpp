@@ -2,7 +2,8 @@
 // "{fila}" the row written; each records the holdings and the documents the row names, as keys
 // (kind, key...): P position (operation, account, subaccount), T title, X transfer, I instruction,
 // V sale, R repurchase, O original line (operation, line), A annotation, L batch; in lower case,
-// a header's own row written (so a line loaded before its header is no deletion). The checks are
+// a header's own row written (so a line loaded before its header is no deletion); D a transfer's
+// line written, C a transfer's parties before an update past its inclusion. The checks are
 // Transact-SQL through the procedure's context, "{1}".."{3}" the key's values.
 #include "server/procedures/ReglasInternacionales.h"
 
@@ -51,20 +52,30 @@ std::vector<VigiaRegla> Vigias() {
              "select 'T', a.titulo, '', '' from custodia.INT_ANOTACION_TITULO a where a.anotacion = {fila}.anotacion"});
   const std::string anotacion = Clave("A", "{fila}.anotacion");
   const std::string traspaso = Clave("X", "{fila}.traspaso");
+  // a line written, so that it stands under its header
+  const std::string lineaDelTraspaso = Clave("D", "{fila}.traspaso") + " where '{fila}' = 'new'";
+  // the parties a transfer past inclusion had before an update
+  const std::string partes =
+      Clave("C", "{fila}.traspaso",
+            "rtrim({fila}.dep_ent) || '|' || rtrim({fila}.suc_ent) || '|' || rtrim({fila}.dep_rec) || '|' || "
+            "rtrim({fila}.suc_rec)") +
+      " where '{fila}' = 'old' and '{evento}' = 'UPDATE' and {fila}.estado <> 'I'";
   const std::string instruccion = Clave("I", "{fila}.instruccion");
   return {
       {"custodia", "INT_CUSTODIA", Posicion("{fila}"), ""},
       {"custodia", "INT_TITULO",
        Union({Clave("T", "{fila}.num_titulo"), Clave("t", "{fila}.num_titulo"), Posicion("{fila}"), Clave("L", "{fila}.lote")}),
        ""},
-      {"custodia", "INT_TRASPASO_DIRECTO", Union({traspaso, Clave("x", "{fila}.traspaso"), detallesDelTraspaso}), ""},
-      {"custodia", "INT_DETALLE_TRASPASO_INT", Union({traspaso, Posicion("{fila}")}), ""},
-      {"custodia", "INT_DETALLE_TRASPASO_REG", Union({traspaso, Posicion("{fila}"), Clave("T", "{fila}.titulo")}), ""},
-      {"custodia", "INT_DETALLE_RECIBO_INT", traspaso, ""},
-      {"custodia", "INT_CLIENTE_RECIBO_INT", traspaso, ""},
-      {"custodia", "INT_DETALLE_RECIBO_REG", traspaso, ""},
-      {"custodia", "INT_TITULO_RECIBO_REG", traspaso, ""},
-      {"custodia", "INT_CLIENTE_RECIBO_REG", traspaso, ""},
+      {"custodia", "INT_TRASPASO_DIRECTO",
+       Union({traspaso, Clave("x", "{fila}.traspaso"), partes, detallesDelTraspaso}), ""},
+      {"custodia", "INT_DETALLE_TRASPASO_INT", Union({traspaso, lineaDelTraspaso, Posicion("{fila}")}), ""},
+      {"custodia", "INT_DETALLE_TRASPASO_REG",
+       Union({traspaso, lineaDelTraspaso, Posicion("{fila}"), Clave("T", "{fila}.titulo")}), ""},
+      {"custodia", "INT_DETALLE_RECIBO_INT", Union({traspaso, lineaDelTraspaso}), ""},
+      {"custodia", "INT_CLIENTE_RECIBO_INT", Union({traspaso, lineaDelTraspaso}), ""},
+      {"custodia", "INT_DETALLE_RECIBO_REG", Union({traspaso, lineaDelTraspaso}), ""},
+      {"custodia", "INT_TITULO_RECIBO_REG", Union({traspaso, lineaDelTraspaso}), ""},
+      {"custodia", "INT_CLIENTE_RECIBO_REG", Union({traspaso, lineaDelTraspaso}), ""},
       {"custodia", "INT_INSTRUCCION", Union({instruccion, Clave("i", "{fila}.instruccion"), lineasDeVenta}), ""},
       {"custodia", "INT_INTERNAS_VENTAS", Union({instruccion, lineasDeVenta}), ""},
       {"custodia", "INT_TRANS_VALORES", Union({instruccion, lineasDeVenta}), ""},
@@ -123,6 +134,13 @@ const Reparo kReparos[] = {
      "custodia..INT_ANOTACION_TITULO a, custodia..INT_ANOTACION h where h.anotacion = a.anotacion and h.estado <> 'N' "
      "and a.titulo = {1}) or exists (select 1 from custodia..INT_DETALLE_TRASPASO_REG d, custodia..INT_TRASPASO_DIRECTO "
      "h where h.traspaso = d.traspaso and h.estado <> 'N' and d.titulo = {1}))"},
+    {'D',
+     "select 'El traspaso ' + {1} + ' no existe; no puede tener detalles.' where not exists (select 1 from "
+     "custodia..INT_TRASPASO_DIRECTO where traspaso = {1})"},
+    {'C',
+     "select 'El traspaso ' + {1} + ' está cerrado: conserva el depositante que entrega y el que recibe.' where not "
+     "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and rtrim(h.dep_ent) + '|' + "
+     "rtrim(h.suc_ent) + '|' + rtrim(h.dep_rec) + '|' + rtrim(h.suc_rec) = {2})"},
     {'x',
      "select 'El traspaso ' + {1} + ' tiene detalles; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1}) and (exists (select 1 from custodia..INT_DETALLE_TRASPASO_INT "

@@ -12,7 +12,6 @@
 #include "server/procedures/CalculoFechas.h"
 #include "server/procedures/CaraLibre.h"
 #include "server/dialect/NumeroExacto.h"
-#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
@@ -473,16 +472,17 @@ bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& 
   return AbraSaldoDelDia(c) && SaldoAlPrecioDe(c, usuario, servidor::FormateeFecha(servidor::Ahora(), 112));
 }
 
-// A price written brings every balance to the day (SaldoAlDia), under the system's user: the
-// first price of a new day carries each balance to it once, and whoever reads the books then
-// finds them current without writing anything.
+// A request that wrote a price, whatever its path, brings every balance to the day (SaldoAlDia)
+// once when it ends, under the system's user: the first price of a new day carries each balance
+// to it once, and whoever reads the books then finds them current without writing anything.
+// Nothing is refused: a failed valuation fails the request with its own message.
 const char* const kUsuarioSistema = "SISTEMA";
 
-void PrecioEscrito(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (!grabe()) return;
+std::optional<std::vector<std::string>> PrecioEscrito(ContextoProc& c, const std::vector<std::vector<std::string>>&) {
   const auto saldos = c.Consulte("select distinct Id from custodia..SALDOREPORTOCUENTA order by Id");
   for (std::size_t f = 0; saldos.ok && f < saldos.Filas(); ++f)
-    if (!SaldoAlDia(c, kUsuarioSistema, saldos.Valor(f, 0))) return;
+    if (!SaldoAlDia(c, kUsuarioSistema, saldos.Valor(f, 0))) break;
+  return std::nullopt;
 }
 
 // A move (its change `v` from Cambio) reaches the entry's balance of the day, which SaldoAlDia
@@ -894,8 +894,8 @@ void RegistreReportoCuenta() {
       {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},
       {"sp_AprobarDevolRecCtaInterfaz", &rc::kAprobarDevolucion},
       {"sp_RechazaDevolRepCtaInterfaz", &rc::kRechazarDevolucion}};
-  for (const char* precio : {"sp_alta_VEPREMER", "sp_cambio_VEPREMER", "sp_baja_VEPREMER"})
-    FijeReglaMantenimiento("estandar", precio, rc::PrecioEscrito);
+  servidor::RegistreRegla({"precio_del_dia", 1, {{"estandar", "VEPREMER", "select 'precio'", ""}}, rc::PrecioEscrito,
+                           [](servidor::ContextoProc&, const std::vector<std::string>&) {}});
   for (const auto& [nombre, decision] : decisiones)
     RegistreProcedimiento("custodia", nombre,
                           Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@IdReporto", "@IdDetalle",

@@ -137,6 +137,11 @@ const Llamada kLlamadas[] = {
                  "@nem_emi='MHAC', @nem_ins='TP', @serie='T780781', @facial={M}, @transado=0, @estado='PENDIENTE', "
                  "@cod_custodio='KTL', @nem_dep='ALDEB', @cuenta='021010000005052', @num_isi='KTMHAC078107'"},
     {"bursatil", "exec bursatil..sp_cambio_TRASAPOR @num_ope='0002612000', @cons=1, @facial={M}"},
+    {"bursatil", "exec bursatil..sp_alta_APORTES @NumeroContratoNegociacion='0002612000', @Consecutivo=1{D}, "
+                 "@TipoAporte='VALORES', @Isin='KTMHAC078107', @FechaMovimiento='20261214', @MontoGarantia={M}, "
+                 "@Puesto='ALDEB', @Sucursal='ALDEB'"},
+    {"bursatil", "exec bursatil..sp_cambio_APORTES @NumeroContratoNegociacion='0002612000', @Consecutivo=1, "
+                 "@MontoGarantia={M}"},
     {"custodia", "exec custodia..sp_cambio_REPORTOSCUENTA @IdReporto=100, @MontoTraspasado={M}"},
     {"custodia", "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle=1002, @MontoPendiente={M}"},
 };
@@ -237,6 +242,7 @@ TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
       {"custodia", "select count(*) from custodia..INT_DISTRIBUCION_COMPRA where denominacion <= 0 or titulos <= 0"},
       {"custodia", "select count(*) from custodia..INT_CUSTODIA where facial < 0 or facial_anotado < 0"},
       {"bursatil", "select count(*) from bursatil..TRASAPOR where facial <= 0"},
+      {"bursatil", "select count(*) from bursatil..APORTES where MontoGarantia <= 0"},
       {"custodia", "select count(*) from custodia..REPORTOSCUENTA where MontoTraspasado < 0 or MontoPendiente < 0 or "
                    "MontoDevuelto + MontoLiquidado + MontoVencido > MontoTraspasado"},
       {"custodia", "select count(*) from custodia..DETREPORTOSCUENTA where MontoTraspasado < 0 or MontoPendiente < 0 or "

@@ -43,6 +43,12 @@ std::string Presentado(const std::string& donde) {
          "retirarse el traspaso.";
 }
 
+// 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000, as the guarantee screen sends it.
+const char* const kGarantia505 =
+    "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', 'TP', 'T780781', "
+    "100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', 037, 040, 048, 100.0000, 'VORTA', "
+    "'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'";
+
 class FilasLocales : public pruebas::PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -168,11 +174,7 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
   // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs, the
   // manager's connection held by the program for the act.
   const auto gerente = AbraComo("GERENTEP");
-  ASSERT_EQ(Llame("bursatil",
-                  "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', 'KTMHAC078107', 'MHAC', "
-                  "'TP', 'T780781', 100000.00, 60000.00, 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', 2, 'VALORES', "
-                  "037, 040, 048, 100.0000, 'VORTA', 'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'"),
-            "-");
+  ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
   const std::string instrucciones = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
             Encabezado("la cuenta 021010000005052, Isin KTMHAC078107"));
@@ -181,6 +183,63 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
   EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612012', @cons = 1"),
             "0|Registro eliminado");
   EXPECT_EQ(Fila("bursatil", "select count(*) from MSGAROPE where num_ope = '0002612012'"), "0");
+}
+
+// 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 (term 3 January 2027) stay
+// pledged while the term runs: neither the maintenance nor a plain statement ends the term before
+// today, nor takes the instruction away or lessens it, and the free face stays 0.00. The term lengthened or brought to today goes, as does the
+// past term of guarantee 0002612012, which pledges nothing.
+class PlazoGarantia : public FilasLocales {};
+
+TEST_F(PlazoGarantia, ElPlazoNoSueltaLoComprometido) {
+  const auto gerente = AbraComo("GERENTEP");
+  ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
+  const auto plazo = [&](const char* operacion) {
+    return Fila("bursatil", std::string("select convert(char(8), fec_pla, 112) from MSGAROPE where num_ope = '") +
+                                operacion + "' and cons = 1");
+  };
+  const auto libre = [&] {
+    return Fila("custodia", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                            "@isin = 'KTMHAC078107'");
+  };
+  const std::string kPlazo = "!Los libros no admiten terminar antes de hoy el plazo de la garantía de la operación "
+                             "0002612000 mientras sus aportes comprometen el facial de la cuenta 021010000005052, Isin "
+                             "KTMHAC078107.";
+  const std::string kPrenda = "!Los libros no admiten quitar ni reducir antes del plazo de la garantía de la operación "
+                              "0002612000 lo que sus aportes comprometen del facial de la cuenta 021010000005052, Isin "
+                              "KTMHAC078107.";
+  const std::string antes = libre();
+  const std::string instruccion = "select facial from TRASAPOR where num_ope = '0002612000' and cons = 2";
+  const struct {
+    std::string sql, mensaje;
+  } rehusadas[] = {
+      {"exec bursatil..sp_cambio_MSGAROPE @num_ope = '0002612000', @cons = 1, @fec_pla = '20261213'", kPlazo},
+      {"update bursatil..MSGAROPE set fec_pla = '20261201' where num_ope = '0002612000'", kPlazo},
+      {"exec bursatil..sp_baja_TRASAPOR @num_ope = '0002612000', @cons = 2", kPrenda},
+      {"delete from bursatil..TRASAPOR where num_ope = '0002612000' and cons = 2", kPrenda},
+      {"update bursatil..TRASAPOR set facial = 1000 where num_ope = '0002612000' and cons = 2", kPrenda},
+  };
+  for (const auto& k : rehusadas) {
+    SCOPED_TRACE(k.sql);
+    EXPECT_EQ(Llame("bursatil", k.sql, "sa"), k.mensaje);
+    EXPECT_EQ(plazo("0002612000"), "20270103");
+    EXPECT_EQ(Fila("bursatil", instruccion), "60000.00");
+    EXPECT_EQ(libre(), antes);
+  }
+  // an instruction that pledges no account goes
+  EXPECT_EQ(Llame("bursatil", "delete from bursatil..TRASAPOR where num_ope = '0002612003' and cons = 1", "sa"), "-");
+  const struct {
+    const char *operacion, *dia;
+  } aceptadas[] = {{"0002612000", "20270201"}, {"0002612000", "20261214"}, {"0002612012", "20261201"}};
+  for (const auto& k : aceptadas) {
+    SCOPED_TRACE(std::string(k.operacion) + " " + k.dia);
+    EXPECT_EQ(Llame("bursatil", std::string("update bursatil..MSGAROPE set fec_pla = '") + k.dia + "' where num_ope = '" +
+                                    k.operacion + "'",
+                    "sa"),
+              "-");
+    EXPECT_EQ(plazo(k.operacion), k.dia);
+  }
+  EXPECT_EQ(libre(), antes);
 }
 
 // A guarantee instruction pledges a face above zero at two decimals; one within what is free goes.
@@ -203,6 +262,33 @@ TEST_F(InstruccionesGarantia, UnaInstruccionPrendaMasDeCero) {
             "!El facial del Isin KTMHAC078107 en la cuenta 021010000005052 respalda reportos en cuenta o garantías: "
             "solo 60000.00 está libre para salir de la cuenta.");
   EXPECT_EQ(Administrador("bursatil", alta("7", "60000.00")), "0|Registro incluido");
+}
+
+// A guarantee's contribution is above zero at two decimals, by its maintenance or a plain
+// statement; one above zero goes.
+class AportesGarantia : public FilasLocales {};
+
+TEST_F(AportesGarantia, UnAporteEsMayorQueCero) {
+  const auto alta = [](const std::string& monto) {
+    return "exec bursatil..sp_alta_APORTES @NumeroContratoNegociacion = '0002612000', @Consecutivo = 9, "
+           "@TipoAporte = 'VALORES', @Isin = 'KTMHAC078107', @FechaMovimiento = '20261214', @MontoGarantia = " +
+           monto + ", @Puesto = 'ALDEB', @Sucursal = 'ALDEB'";
+  };
+  const std::string aportes = "select count(*), sum(MontoGarantia) from APORTES where NumeroContratoNegociacion = "
+                              "'0002612000'";
+  const std::string antes = Fila("bursatil", aportes);
+  const std::string kMonto = Monto("la operación 0002612000, Isin KTMHAC078107");
+  for (const char* monto : {"-5000", "0", "0.004"}) {
+    SCOPED_TRACE(monto);
+    EXPECT_EQ(Administrador("bursatil", alta(monto)), kMonto);
+    EXPECT_EQ(Fila("bursatil", aportes), antes);
+  }
+  EXPECT_EQ(Llame("bursatil", "update bursatil..APORTES set MontoGarantia = -250000 where NumeroContratoNegociacion = "
+                              "'0002612000' and Consecutivo = 1",
+                  "sa"),
+            Monto("la operación 0002612000, Isin KTMHAC011488"));
+  EXPECT_EQ(Fila("bursatil", aportes), antes);
+  EXPECT_EQ(Administrador("bursatil", alta("1000.00")), "0|Registro incluido");
 }
 
 // An account keeps its pledges under its number: renaming 000-505 (40,000.00 in repo) would

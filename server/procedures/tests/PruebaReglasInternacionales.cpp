@@ -210,18 +210,38 @@ TEST_F(RecibosDeTitulo, LoAsignadoNoPasaDeLoRecibido) {
 }
 
 // Headers that lines still hold stay: closed transfer 20, annotation 3, applied batch 1, title
-// AN0000000001 (annotated), sale instruction 101; a closed transfer keeps its sender. Those
-// nothing holds go.
-class Encabezados : public ReglasInternacionales {};
+// AN0000000001 (annotated), sale instruction 101; a closed transfer keeps its sender and its
+// receiver; no transfer line stands without its header. Those nothing holds go, an included
+// transfer changes its receiver, and a line goes under a header that stands.
+class Encabezados : public ReglasInternacionales {
+ protected:
+  // 1,000.00 of position 202600000077 (3,000.00 free) as a line of transfer `traspaso`, loaded by hand.
+  static std::string Linea(int traspaso) {
+    return "insert into INT_DETALLE_TRASPASO_INT (traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, "
+           "cod_emi, cod_cta, cod_sub, facial) values (" + std::to_string(traspaso) + ", '202600000077', 3, 'REG0001', "
+           "'GERMA', 'bund', 'DBR340215', '000', '112', 1000.00)";
+  }
+};
 
 TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
   Rehuse({
       {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
        "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20"},
       {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
-       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 solo puede llevar tenencias del depositante que entrega.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
        "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
        "grabó nada."},
+      {"an included transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1,"
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 1 solo puede llevar tenencias del depositante que entrega.",
+       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 1",
+       "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+       "grabó nada."},
+      {"a closed transfer's receiver",
+       "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@dep_rec='DEPAL',@suc_rec='DEPAL'",
+       "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.",
+       "select dep_rec + suc_rec + estado from INT_TRASPASO_DIRECTO where traspaso = 20"},
+      {"a transfer line with no header", Linea(99), "!El traspaso 99 no existe; no puede tener detalles.",
+       "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 99"},
       {"an annotation with lines", "execute custodia..sp_baja_INT_ANOTACION @anotacion=3", "!La anotación 3 tiene líneas; no puede eliminarse.",
        "select count(*) from INT_ANOTACION where anotacion = 3"},
       {"an applied batch", "execute custodia..sp_baja_INT_LOTE @lote=1", "!El lote 1 tiene títulos; no puede eliminarse.",
@@ -233,6 +253,10 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
        "!La instrucción 101 tiene líneas; no puede eliminarse.",
        "select count(*) from INT_INSTRUCCION where instruccion = 101"},
   });
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1,@dep_rec='DEPAL',@suc_rec='DEPAL'"),
+            "0|Registro modificado");
+  EXPECT_EQ(Llame(Linea(4), kAdministrador), "-");
+  EXPECT_EQ(Valor("select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 4"), "2");
   EXPECT_EQ(Llame("execute custodia..sp_baja_INT_LOTE @lote=6", "DEPOSITA"), "0|Registro eliminado");
   EXPECT_EQ(Acepte("execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=1,@num_titulo='000000001004'"),
             "0|Registro eliminado");

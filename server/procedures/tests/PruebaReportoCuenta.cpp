@@ -1038,10 +1038,10 @@ TEST_F(PrecioDeTodosReporto, UnPrecioDelDiaLlegaATodosLosSaldos) {
   }
 }
 
-// Reading the books writes nothing, whoever reads: with the issue's price changed under them (a
-// plain statement), the screens' balances of a broker and of the approving entity, a balance's
-// movements, the two files and the entry panel leave the balances, their movements and the
-// entries' prices as they were. The price written as the system writes it then values every
+// Reading the books writes nothing, whoever reads: with the issue's price changed by a plain
+// statement (which brings the books to it as it ends), the screens' balances of a broker and of
+// the approving entity, a balance's movements, the two files and the entry panel leave the
+// balances, their movements and the entries' prices as they were. The price written as the system writes it then values every
 // balance holding the issue again, its movements under the system's user, and the books agree.
 class LecturaReporto : public LibrosReporto {};
 
@@ -1077,6 +1077,41 @@ TEST_F(LecturaReporto, LeerLosLibrosNoEscribeNada) {
   EXPECT_EQ(Filas("select distinct IdSaldo, Usuario from MOVSALDOREPORTOCUENTA where TipoSaldo = 'RV' order by IdSaldo"),
             "1|SISTEMA;2|SISTEMA;3|SISTEMA");
   EXPECT_EQ(Desacuerdos(), "");
+}
+
+// A price is written by whatever path: a plain statement, the price vector's maintenance, a
+// statement that changes nothing. Each brings every balance holding the issue to the new price
+// when it ends, its movements under the system's user, whoever wrote it; the books agree at once,
+// and a read after it writes nothing.
+class PrecioPorCualquierCamino : public LibrosReporto {};
+
+TEST_F(PrecioPorCualquierCamino, ElPrecioEscritoRevaloraAlTerminar) {
+  const std::string revaloraciones = "select IdSaldo, Usuario, Credito from MOVSALDOREPORTOCUENTA where TipoSaldo = 'RV' "
+                                     "order by IdMovimiento";
+  const struct {
+    const char *caso, *sql, *movimientos;
+  } pasos[] = {
+      {"plain update", "update estandar..VEPREMER set precio = 101 where serie = 'T780781' and fec_vec = '20261214'",
+       "1|SISTEMA|700.00;2|SISTEMA|700.00;3|SISTEMA|700.00"},
+      {"maintenance", "exec estandar..sp_cambio_VEPREMER @nemo_emi = 'MHAC', @nemo_ins = 'TP', @serie = 'T780781', "
+                      "@fec_vec = '20261214', @precio = 100",
+       "1|SISTEMA|700.00;2|SISTEMA|700.00;3|SISTEMA|700.00;1|SISTEMA|0.00;2|SISTEMA|0.00;3|SISTEMA|0.00"},
+      {"nothing changed", "update estandar..VEPREMER set precio = precio where serie = 'T780781'",
+       "1|SISTEMA|700.00;2|SISTEMA|700.00;3|SISTEMA|700.00;1|SISTEMA|0.00;2|SISTEMA|0.00;3|SISTEMA|0.00"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.caso);
+    ASSERT_EQ(Errores(Ejecute("custodia", k.sql)), "");
+    EXPECT_EQ(Filas(revaloraciones), k.movimientos);
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+  const std::string libros = "select count(*), sum(Debito), sum(Credito) from MOVSALDOREPORTOCUENTA";
+  const std::string antes = Filas(libros);
+  EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia",
+                                "exec custodia..sp_ExtraeSaldoReportoCuenta @Fecha = '20261214', @nem_dep = 'BOREA', "
+                                "@nem_suc = 'BOREA', @cuenta = null, @cartera = null, @EsAprobador = 0")),
+            "");
+  EXPECT_EQ(Filas(libros), antes);
 }
 
 // A past day's file lists what each entry held at the end of that day, at that day's price: the
