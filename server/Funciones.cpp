@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -168,17 +169,21 @@ void FmtNum(sqlite3_context* c, int, sqlite3_value** v) {
 }
 
 // tsql_fmtdinero(money, style): style 1 has thousands separators and two decimals, 2 and 126 four
-void FmtDinero(sqlite3_context* c, int, sqlite3_value** v) {
-  if (EsNulo(v[0])) return sqlite3_result_null(c);
-  const auto x = Exacto(v[0]);
-  if (!x) return sqlite3_result_null(c);
-  const int estilo = sqlite3_value_int(v[1]);
-  std::string s = x->Texto(estilo == 1 ? 2 : 4);
+// Money in style 1 (thousands separators, two decimals), 2 or 126 (four decimals).
+std::string TextoDinero(const NumeroExacto& x, int estilo) {
+  std::string s = x.Texto(estilo == 1 ? 2 : 4);
   if (estilo == 1) {
     const std::size_t inicio = s[0] == '-' ? 1 : 0;
     for (std::size_t p = s.find('.'); p > inicio + 3; p -= 3) s.insert(p - 3, ",");
   }
-  ResultadoTexto(c, s);
+  return s;
+}
+
+void FmtDinero(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  const auto x = Exacto(v[0]);
+  if (!x) return sqlite3_result_null(c);
+  ResultadoTexto(c, TextoDinero(*x, sqlite3_value_int(v[1])));
 }
 
 void FmtFloat(sqlite3_context* c, int, sqlite3_value** v) {
@@ -346,7 +351,8 @@ void Largo(sqlite3_context* c, int, sqlite3_value** v) {
 // tsql_numtexto(value, n, source, destination, decimals): a number's text in a char(n) or
 // varchar(n). An integer too long for it is '*', a numeric, money or float the server's overflow
 // message. A procedure's argument (no source) is read as it was sent; a text passes as it is.
-void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
+// tsql_numtexto(x, room, origin type, char or varchar, decimals[, money style])
+void NumTexto(sqlite3_context* c, int n, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   const bool argumento = Texto(v[2]).empty();
   if (t == SQLITE_NULL || (argumento && t != SQLITE_INTEGER && t != SQLITE_FLOAT)) return TextoGenerico(c, 1, v);
@@ -356,6 +362,7 @@ void NumTexto(sqlite3_context* c, int, sqlite3_value** v) {
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
   else if (argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
   else if (origen == "float") s = TextoFlotanteEstilo0(sqlite3_value_double(v[0]));
+  else if (auto x = n > 5 ? Exacto(v[0]) : std::nullopt) s = TextoDinero(*x, sqlite3_value_int(v[5]));
   else if (auto x = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
   if (LargoUtf8(s) <= static_cast<std::size_t>(sqlite3_value_int(v[1]))) return ResultadoTexto(c, s);
@@ -912,9 +919,7 @@ bool CoeficienteSuma(sqlite3_value* v, int escala, __int128& c) {
   return x && x->Coeficiente(escala, c);
 }
 
-void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
-  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)));
-  if (!s) return;
+void Acumule(Suma* s, int n, sqlite3_value** v, int signo) {
   if (s->cuenta == 0) {
     s->escala = std::clamp(sqlite3_value_int(v[1]), 0, 38);
     if (n > 3) s->escalaResultado = std::clamp(sqlite3_value_int(v[2]), 0, 38);
@@ -929,6 +934,10 @@ void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
       (signo > 0 ? __builtin_add_overflow(total, x, &total) : __builtin_sub_overflow(total, x, &total)))
     s->desborde = true;
   std::memcpy(s->totalBytes, &total, sizeof total);
+}
+
+void SumeA(sqlite3_context* c, int n, sqlite3_value** v, int signo) {
+  if (auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, sizeof(Suma)))) Acumule(s, n, v, signo);
 }
 
 void SumaPaso(sqlite3_context* c, int n, sqlite3_value** v) { SumeA(c, n, v, 1); }
@@ -948,23 +957,57 @@ bool TotalSuma(sqlite3_context* c, const Suma& s, NumeroExacto& total) {
   return true;
 }
 
-void SumaValor(sqlite3_context* c) {
-  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
+void ResultadoSuma(sqlite3_context* c, const Suma* s) {
   if (!s || s->cuenta == 0) return sqlite3_result_null(c);
   NumeroExacto total;
   if (TotalSuma(c, *s, total)) ResultadoExacto(c, total);
 }
 
+void SumaValor(sqlite3_context* c) { ResultadoSuma(c, static_cast<Suma*>(sqlite3_aggregate_context(c, 0))); }
+
 // tsql_avg(value, scale, result scale, type class): the exact sum over the count, rounded to the
 // result's scale
-void PromedioValor(sqlite3_context* c) {
-  auto* s = static_cast<Suma*>(sqlite3_aggregate_context(c, 0));
+void ResultadoPromedio(sqlite3_context* c, const Suma* s) {
   if (!s || s->cuenta == 0) return sqlite3_result_null(c);
   NumeroExacto total;
   if (!TotalSuma(c, *s, total)) return;
   ResultadoExacto(c, *total.Divida(NumeroExacto::DeEntero(s->cuenta), s->escalaResultado));
 }
+
+void PromedioValor(sqlite3_context* c) { ResultadoPromedio(c, static_cast<Suma*>(sqlite3_aggregate_context(c, 0))); }
 void PromedioFinal(sqlite3_context* c) { PromedioValor(c); }
+
+// tsql_sumd and tsql_avgd (the arguments of tsql_sum and tsql_avg): each value once, as equal
+// values of any form count once. SQLite's own distinct takes one argument and compares forms.
+struct SumaDistinta {
+  Suma suma;
+  std::map<std::string, long long>* veces;  // of each value in the frame, by its key
+};
+
+template <int kSigno>
+void SumaDistintaPaso(sqlite3_context* c, int n, sqlite3_value** v) {
+  auto* d = static_cast<SumaDistinta*>(sqlite3_aggregate_context(c, sizeof(SumaDistinta)));
+  if (!d) return;
+  if (!EsNulo(v[0])) {
+    const auto x = Exacto(v[0]);
+    if (!d->veces) d->veces = new std::map<std::string, long long>();
+    // a value counts when its first copy comes in and when its last goes out
+    if (x && ((*d->veces)[x->Clave()] += kSigno) != (kSigno > 0 ? 1 : 0)) return;
+  }
+  Acumule(&d->suma, n, v, kSigno);
+}
+
+template <void (*kResultado)(sqlite3_context*, const Suma*)>
+void SumaDistintaValor(sqlite3_context* c) {
+  auto* d = static_cast<SumaDistinta*>(sqlite3_aggregate_context(c, 0));
+  kResultado(c, d ? &d->suma : nullptr);
+}
+
+template <void (*kResultado)(sqlite3_context*, const Suma*)>
+void SumaDistintaFinal(sqlite3_context* c) {
+  SumaDistintaValor<kResultado>(c);
+  if (auto* d = static_cast<SumaDistinta*>(sqlite3_aggregate_context(c, 0))) delete d->veces;
+}
 
 // tsql_dmin(x), tsql_dmax(x): the least and greatest decimal by exact value
 struct Extremo {
@@ -989,6 +1032,47 @@ void ExtremoFinal(sqlite3_context* c) {
   sqlite3_result_value(c, e->valor);
   sqlite3_value_free(e->valor);
   e->valor = nullptr;
+}
+
+// tsql_dminv(x), tsql_dmaxv(x): the same beside each row of a partition; the frame's values are
+// kept by exact value, so a row leaving the frame is taken out.
+struct ExtremoVentana {
+  std::multimap<std::string, sqlite3_value*>* valores;
+};
+
+void ExtremoVentanaPaso(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* e = static_cast<ExtremoVentana*>(sqlite3_aggregate_context(c, sizeof(ExtremoVentana)));
+  const auto x = e && !EsNulo(v[0]) ? Exacto(v[0]) : std::nullopt;
+  if (!x) return;
+  if (!e->valores) e->valores = new std::multimap<std::string, sqlite3_value*>();
+  e->valores->emplace(x->Clave(), sqlite3_value_dup(v[0]));
+}
+
+void ExtremoVentanaInversa(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* e = static_cast<ExtremoVentana*>(sqlite3_aggregate_context(c, sizeof(ExtremoVentana)));
+  const auto x = e && e->valores && !EsNulo(v[0]) ? Exacto(v[0]) : std::nullopt;
+  if (!x) return;
+  const auto i = e->valores->find(x->Clave());
+  if (i == e->valores->end()) return;
+  sqlite3_value_free(i->second);
+  e->valores->erase(i);
+}
+
+template <int kSigno>
+void ExtremoVentanaValor(sqlite3_context* c) {
+  auto* e = static_cast<ExtremoVentana*>(sqlite3_aggregate_context(c, 0));
+  if (!e || !e->valores || e->valores->empty()) return sqlite3_result_null(c);
+  sqlite3_result_value(c, kSigno < 0 ? e->valores->begin()->second : e->valores->rbegin()->second);
+}
+
+template <int kSigno>
+void ExtremoVentanaFinal(sqlite3_context* c) {
+  ExtremoVentanaValor<kSigno>(c);
+  auto* e = static_cast<ExtremoVentana*>(sqlite3_aggregate_context(c, 0));
+  if (!e || !e->valores) return;
+  for (auto& [clave, valor] : *e->valores) sqlite3_value_free(valor);
+  delete e->valores;
+  e->valores = nullptr;
 }
 
 // tsql_darit(op, a, b, scale, type class, precision): + - * / % of decimals, exact and rounded to
@@ -1190,7 +1274,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
       {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},
       {"tsql_dec", 3, funciones_cpp::Dec, true},           {"tsql_num", 2, funciones_cpp::Num, true},
-      {"tsql_numtexto", 5, funciones_cpp::NumTexto, false},
+      {"tsql_numtexto", 5, funciones_cpp::NumTexto, false}, {"tsql_numtexto", 6, funciones_cpp::NumTexto, false},
       {"tsql_rdec", 2, funciones_cpp::RDec, true},         {"tsql_float", 1, funciones_cpp::Float, true},
       {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
       {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},
@@ -1227,6 +1311,20 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
                                  funciones_cpp::SumaInversa, nullptr);
   sqlite3_create_function(db, "tsql_dmin", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<-1>, funciones_cpp::ExtremoFinal);
   sqlite3_create_function(db, "tsql_dmax", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<1>, funciones_cpp::ExtremoFinal);
+  sqlite3_create_window_function(db, "tsql_sumd", 3, det, nullptr, funciones_cpp::SumaDistintaPaso<1>,
+                                 funciones_cpp::SumaDistintaFinal<funciones_cpp::ResultadoSuma>,
+                                 funciones_cpp::SumaDistintaValor<funciones_cpp::ResultadoSuma>,
+                                 funciones_cpp::SumaDistintaPaso<-1>, nullptr);
+  sqlite3_create_window_function(db, "tsql_avgd", 4, det, nullptr, funciones_cpp::SumaDistintaPaso<1>,
+                                 funciones_cpp::SumaDistintaFinal<funciones_cpp::ResultadoPromedio>,
+                                 funciones_cpp::SumaDistintaValor<funciones_cpp::ResultadoPromedio>,
+                                 funciones_cpp::SumaDistintaPaso<-1>, nullptr);
+  sqlite3_create_window_function(db, "tsql_dminv", 1, det, nullptr, funciones_cpp::ExtremoVentanaPaso,
+                                 funciones_cpp::ExtremoVentanaFinal<-1>, funciones_cpp::ExtremoVentanaValor<-1>,
+                                 funciones_cpp::ExtremoVentanaInversa, nullptr);
+  sqlite3_create_window_function(db, "tsql_dmaxv", 1, det, nullptr, funciones_cpp::ExtremoVentanaPaso,
+                                 funciones_cpp::ExtremoVentanaFinal<1>, funciones_cpp::ExtremoVentanaValor<1>,
+                                 funciones_cpp::ExtremoVentanaInversa, nullptr);
   sqlite3_create_window_function(db, "tsql_avg", 4, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::PromedioFinal,
                                  funciones_cpp::PromedioValor, funciones_cpp::SumaInversa, nullptr);
 }

@@ -940,10 +940,11 @@ std::string OrigenDe(const Tipo& t) {
 // A number (or a procedure's argument) as the text of a char or varchar `d` that holds `cabida`:
 // an integer too long is '*', another number the server's overflow message (tsql_numtexto).
 namespace emisor_cpp {
-std::string TextoDeNumero(const std::string& sql, const Tipo& t, const Tipo& d, int cabida) {
+std::string TextoDeNumero(const std::string& sql, const Tipo& t, const Tipo& d, int cabida, int estiloDinero = -1) {
   const int decimales = EsDecimal(t) ? DecimalesVisibles(t) : 0;
   return "tsql_numtexto(" + sql + ", " + std::to_string(cabida) + ", " + LiteralSql(OrigenDe(t)) + ", " +
-         LiteralSql(d.clase == Clase::Char ? "char" : "varchar") + ", " + std::to_string(decimales) + ")";
+         LiteralSql(d.clase == Clase::Char ? "char" : "varchar") + ", " + std::to_string(decimales) +
+         (estiloDinero < 0 ? "" : ", " + std::to_string(estiloDinero)) + ")";
 }
 }  // namespace emisor_cpp
 
@@ -1078,8 +1079,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     const int n = d.largo;
     const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
     const bool conEstilo = texto.rfind("tsql_fmtdinero(", 0) == 0;
-    if (!esLiteral && !conEstilo && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
-      texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida);
+    if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
+      texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida, conEstilo ? estilo : -1);
     if (esLiteral) {
       std::string v = valor;
       if (d.clase == Clase::Char) v = RellenoChar(v, n > 0 ? n : 30);
@@ -1252,8 +1253,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   const std::string distinto = e.distinto ? "DISTINCT " : "";
   if (f == "min" || f == "max") {
     // a long decimal's blob form: by its exact value (SQLite would put it after every number)
-    const bool largo = emisor_cpp::DecimalLargo(a.tipo) && sobre.empty();
-    t.sql = (largo ? "tsql_d" : "") + f + "(" + distinto + a.sql + ")" + sobre;
+    if (emisor_cpp::DecimalLargo(a.tipo)) t.sql = "tsql_d" + f + (sobre.empty() ? "(" : "v(") + a.sql + ")" + sobre;
+    else t.sql = f + "(" + distinto + a.sql + ")" + sobre;
     t.tipo = a.tipo;
     return t;
   }
@@ -1262,9 +1263,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   if (f == "sum") {
     if (EsDecimal(a.tipo)) {
       const int s = EscalaDe(a.tipo);
-      t.sql = distinto.empty() ? "tsql_sum(" + a.sql + ", " + std::to_string(s) + ", " +
-                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
-                               : "tsql_rdec(sum(DISTINCT " + a.sql + "), " + std::to_string(s) + ")";
+      t.sql = (distinto.empty() ? "tsql_sum(" : "tsql_sumd(") + a.sql + ", " + std::to_string(s) + ", " +
+              std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre;
       t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
     } else {
       t.sql = "sum(" + distinto + a.sql + ")" + sobre;
@@ -1282,9 +1282,8 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
             distinto + a.sql + ")" + sobre + ")";
   } else if (EsDecimal(a.tipo)) {
     const int s = EsDinero(a.tipo) ? 4 : std::max(6, EscalaDe(a.tipo));
-    t.sql = distinto.empty() ? "tsql_avg(" + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " + std::to_string(s) + ", " +
-                                     std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre
-                             : "tsql_rdec(avg(" + distinto + a.sql + ")" + sobre + ", " + std::to_string(s) + ")";
+    t.sql = (distinto.empty() ? "tsql_avg(" : "tsql_avgd(") + a.sql + ", " + std::to_string(EscalaDe(a.tipo)) + ", " +
+            std::to_string(s) + ", " + std::to_string(static_cast<int>(a.tipo.clase)) + ")" + sobre;
     t.tipo = EsDinero(a.tipo) ? a.tipo : Tipo::De(Clase::Numeric, 0, 38, s);
   } else {
     t.sql = "avg(" + distinto + a.sql + ")" + sobre;
@@ -1768,9 +1767,11 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
       if (!it.variableDestino.empty()) {
-        // select @x = ...: a number takes the variable's type, within its range
+        // select @x = ...: a number takes the variable's type, within its range; a float into a
+        // text its text of style 0, as set @x = ... has it
         const Tipo* v = TipoVariable(Minusculas(it.variableDestino));
-        if (v && (EsEntero(*v) || EsDecimal(*v))) t = Convierta(std::move(t), *v, -1, true);
+        const bool flotante = t.tipo.clase == Clase::Float || t.tipo.clase == Clase::Real;
+        if (v && (EsEntero(*v) || EsDecimal(*v) || (EsTexto(*v) && flotante))) t = Convierta(std::move(t), *v, -1, true);
       }
       std::string nombre;
       if (it.tieneAlias) nombre = it.alias;
@@ -1947,28 +1948,51 @@ Emisor::Salida Emisor::CompileConsulta(const Consulta& c) {
       if (i > 0) total.columnas[k].tipo = TipoComun(total.columnas[k].tipo, s.columnas[k].tipo);
     }
   }
+  // positions of the order by, checked before the parts are joined
+  std::vector<long> posiciones;
+  bool ordenLargo = false;
+  for (std::size_t i = 0; i < c.orden.size(); ++i) {
+    const Expr& x = *c.orden[i].expr;
+    long pos = 0;
+    if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
+      pos = std::strtol(x.texto.c_str(), nullptr, 10);
+    } else if (x.k == KExpr::Columna) {
+      for (std::size_t k = 0; k < total.columnas.size() && !pos; ++k)
+        if (IgualesSinCaso(total.columnas[k].nombre, x.texto)) pos = static_cast<long>(k + 1);
+    }
+    if (pos < 1 || pos > static_cast<long>(total.columnas.size()))
+      throw ErrorSql(MensajeSql{104, 16, 1,
+                                "ORDER BY items must appear in the select list if the statement "
+                                "contains a UNION, INTERSECT or EXCEPT operator.", "", "", x.linea});
+    posiciones.push_back(pos);
+    ordenLargo |= emisor_cpp::DecimalLargo(total.columnas[pos - 1].tipo);
+  }
   std::string sql;
   for (std::size_t i = 0; i < partes.size(); ++i) {
     if (i > 0) sql += c.todas[i - 1] ? " UNION ALL " : " UNION ";
-    sql += ParteDeUnion(partes[i], total.columnas, i == 0 && !posicional, envolver[i]);
+    sql += ParteDeUnion(partes[i], total.columnas, i == 0 && !posicional && !ordenLargo, envolver[i]);
+  }
+  if (ordenLargo) {
+    // a compound select sorts only by its columns as SQLite compares them: a long decimal's blob
+    // would follow every number, so the union is read through a select that sorts by its key
+    std::string lista, orden;
+    for (std::size_t k = 0; k < total.columnas.size(); ++k) {
+      const std::string nombre = posicional ? "_c" + std::to_string(k + 1) : total.columnas[k].nombre;
+      lista += (k ? ", " : "") + Q("_c" + std::to_string(k + 1)) + (nombre.empty() ? "" : " AS " + Q(nombre));
+    }
+    for (std::size_t i = 0; i < c.orden.size(); ++i) {
+      const std::string col = Q("_c" + std::to_string(posiciones[i]));
+      orden += (i ? ", " : "") +
+               (emisor_cpp::DecimalLargo(total.columnas[posiciones[i] - 1].tipo) ? "tsql_dclave(" + col + ")" : col) +
+               (c.orden[i].descendente ? " DESC" : "");
+    }
+    total.sql = "SELECT " + lista + " FROM (" + sql + ") ORDER BY " + orden;
+    return total;
   }
   if (!c.orden.empty()) {
     sql += " ORDER BY ";
-    for (std::size_t i = 0; i < c.orden.size(); ++i) {
-      const Expr& x = *c.orden[i].expr;
-      long pos = 0;
-      if (x.k == KExpr::Literal && x.literal == Literal::Entero) {
-        pos = std::strtol(x.texto.c_str(), nullptr, 10);
-      } else if (x.k == KExpr::Columna) {
-        for (std::size_t k = 0; k < total.columnas.size() && !pos; ++k)
-          if (IgualesSinCaso(total.columnas[k].nombre, x.texto)) pos = static_cast<long>(k + 1);
-      }
-      if (pos < 1 || pos > static_cast<long>(total.columnas.size()))
-        throw ErrorSql(MensajeSql{104, 16, 1,
-                                  "ORDER BY items must appear in the select list if the statement "
-                                  "contains a UNION, INTERSECT or EXCEPT operator.", "", "", x.linea});
-      sql += (i ? ", " : "") + std::to_string(pos) + (c.orden[i].descendente ? " DESC" : "");
-    }
+    for (std::size_t i = 0; i < c.orden.size(); ++i)
+      sql += (i ? ", " : "") + std::to_string(posiciones[i]) + (c.orden[i].descendente ? " DESC" : "");
   }
   total.sql = std::move(sql);
   return total;

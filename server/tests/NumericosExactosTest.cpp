@@ -160,6 +160,42 @@ const Expresion kExpresiones[] = {
      "select convert(varchar, convert(float, 1234567.0)), convert(varchar, convert(float, 0.1)), "
      "convert(varchar(12), convert(float, 123456.0)), convert(varchar, convert(float, 0.00001))",
      {{"1.23457e+006", "0.1", "123456", "1e-005"}}, "varchar(30)"},
+    {"money_con_estilo_que_no_cabe", "select convert(varchar(5), convert(money, 1234.5678), 1)", {}, "", "8115",
+     "Arithmetic overflow error converting money to data type varchar."},
+    {"money_con_estilo_en_char_que_no_cabe", "select convert(char(8), convert(money, -1234.5678), 2)", {}, "", "8115",
+     "Arithmetic overflow error converting money to data type char."},
+    // distinct sums, windowed extremes and a union's order over long values
+    {"suma_distinta_de_decimales_largos",
+     "select sum(distinct x) from (select 12345678901234567.89 x union all select 12345678901234567.89 "
+     "union all select 12345678901234567.88) t",
+     {{"24691357802469135.77"}}, "numeric(38,2)"},
+    {"promedio_distinto_de_decimales_largos",
+     "select avg(distinct x) from (select 12345678901234567.89 x union all select 12345678901234567.89 "
+     "union all select 12345678901234567.88) t",
+     {{"12345678901234567.885000"}}, "numeric(38,6)"},
+    {"suma_distinta_de_money",
+     "select convert(numeric(19,4), sum(distinct x)) from (select convert(money, 922337203685477.5806) x "
+     "union all select convert(money, 922337203685477.5806) union all select convert(money, 0.0001)) t",
+     {{"922337203685477.5807"}}, "numeric(19,4)"},
+    {"minimo_y_maximo_junto_a_cada_fila",
+     "select x, min(x), max(x) from (select convert(numeric(20,2), 1.00) x union all "
+     "select convert(numeric(20,2), -12345678901234567.90) union all select convert(numeric(20,2), 9999999999999999.99) "
+     "union all select convert(numeric(20,2), 12345678901234567.88)) t order by x",
+     {{"-12345678901234567.90", "-12345678901234567.90", "12345678901234567.88"},
+      {"1.00", "-12345678901234567.90", "12345678901234567.88"},
+      {"9999999999999999.99", "-12345678901234567.90", "12345678901234567.88"},
+      {"12345678901234567.88", "-12345678901234567.90", "12345678901234567.88"}},
+     "numeric(20,2)"},
+    {"orden_de_una_union_de_decimales_largos",
+     "select convert(numeric(20,2), 1.00) x union all select -12345678901234567.90 union all "
+     "select 12345678901234567.88 union all select 12345678901234567.89 union all select 9999999999999999.99 order by 1",
+     {{"-12345678901234567.90"}, {"1.00"}, {"9999999999999999.99"}, {"12345678901234567.88"}, {"12345678901234567.89"}},
+     "numeric(20,2)"},
+    {"orden_descendente_de_una_union_por_nombre",
+     "select convert(numeric(20,2), 1.00) x, 'a' y union select -12345678901234567.90, 'b' union "
+     "select 12345678901234567.88, 'c' union select 12345678901234567.89, 'd' order by x desc",
+     {{"12345678901234567.89", "d"}, {"12345678901234567.88", "c"}, {"1.00", "a"}, {"-12345678901234567.90", "b"}},
+     "numeric(20,2)"},
     {"literal_de_39_cifras", "select 123456789012345678901234567890123456789 + 0", {}, "", "1007", "", true},
     {"decimal_de_39_cifras", "select 1234567890123456789012345678901234567.89", {}, "", "1007", "", true},
     {"igualdad_en_la_ultima_cifra",
@@ -196,6 +232,28 @@ TEST(LiteralFueraDeRango, ElTextoDelServidor) {
   EXPECT_EQ(out.Mensajes()[0].texto, "The number '1234567890123456789012345678901234567890' is out of the range for "
                                      "numeric representation (maximum precision 38).");
   EXPECT_EQ(out.Resultado(), nullptr);
+}
+
+// A float selected into a text variable takes its text of style 0, as `set` and convert give it,
+// and so shows joined to other text and stored into a text column.
+TEST(FlotanteEnTexto, SeisCifrasComoConvert) {
+  auto srv = pruebas_servidor::CreeServidorFixture("exactas_flotante_en_texto");
+  auto s = srv->SesionAdministrador("marbo");
+  const SalidaLote out = s->EjecuteLote(
+      "create table FLOTANTES (v varchar(30) null, w varchar(40) null)\n"
+      "declare @v varchar(30), @w varchar(30), @f float\n"
+      "select @f = 1234567.0\n"
+      "select @v = @f\n"
+      "select @w = convert(real, 0.000012345678)\n"
+      "select 'v=' + @v, @w + '/' + convert(varchar, @f * 10)\n"
+      "insert into FLOTANTES (v, w) values (@v, @w + '/' + @v)\n"
+      "select v, w from FLOTANTES");
+  EXPECT_EQ(Errores(out), "");
+  std::vector<std::vector<std::vector<std::string>>> tablas;
+  for (std::size_t i = 0; out.Resultado(i); ++i) tablas.push_back(out.Resultado(i)->Tabla());
+  EXPECT_EQ(tablas, (std::vector<std::vector<std::vector<std::string>>>{
+                        {{"v=1.23457e+006", "1.23457e-005/1.23457e+007"}},
+                        {{"1.23457e+006", "1.23457e-005/1.23457e+006"}}}));
 }
 
 // The same values stored into columns of the types the batch answered, and read back; an error
