@@ -306,6 +306,10 @@ void RegistreRegla(ReglaDatos regla);
 // call, with its message raised: the procedure then does not run and nothing of it stays.
 using VerificacionProc = std::function<bool(ContextoProc&)>;
 void FijeVerificacionProcedimientos(VerificacionProc verificacion);
+// Whether the login may run the procedure at all (server/procedures/Concesiones.h): checked on a
+// client's call before its arguments are bound, as a server checks the permission first, so that
+// a procedure the login may not run answers the same whatever arguments it is sent.
+void FijeConcesionProcedimientos(VerificacionProc concesion);
 
 // Whether a password matches a hash made by Servidor::HashClave.
 bool ClaveCorresponde(const std::string& hash, const std::string& clave);

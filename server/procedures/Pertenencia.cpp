@@ -371,7 +371,6 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
 bool VerifiquePertenencia(servidor::ContextoProc& c) {
   namespace pc = pertenencia_cpp;
   if (servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa")) return true;  // the administrator
-  if (!VerifiqueConcesion(c)) return false;
   std::vector<std::pair<std::string, Pertenece>> checados;
   for (const auto& par : c.parametros_) {
     const Pertenece p = ClaseDeArgumento(c.Base(), c.Nombre(), par.nombre);
@@ -400,7 +399,12 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
 
 void RegistrePertenencia() {
   static std::once_flag una;
-  std::call_once(una, [] { servidor::FijeVerificacionProcedimientos(VerifiquePertenencia); });
+  std::call_once(una, [] {
+    servidor::FijeConcesionProcedimientos([](servidor::ContextoProc& c) {
+      return servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa") || VerifiqueConcesion(c);
+    });
+    servidor::FijeVerificacionProcedimientos(VerifiquePertenencia);
+  });
 }
 
 }  // namespace procedimientos
