@@ -24,6 +24,7 @@ struct Duenio {
   std::string otroMas = "null";      // another
   bool fideicomiso = false;          // the trust decides on every participant's rows
   const char* cambios = "";          // the columns whose update is watched; empty: any
+  const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
 };
 
 // The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
@@ -43,10 +44,6 @@ const std::string kPresentado =
 // The sender of a direct transfer deleting a receipt's line, as he takes the transfer back.
 const std::string kAlRetirar =
     "case when '{evento}' = 'DELETE' then " + DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso) + " end";
-// A typed pending operation: the seller's; its buyer accepts or rejects the delivery, its issuer types.
-std::string Comprador(const std::string& fila) {
-  return "case when '{evento}' = 'UPDATE' then " + fila + " end";
-}
 
 // The table of owners and counterpart steps.
 const std::vector<Duenio>& Duenios() {
@@ -68,13 +65,17 @@ const std::vector<Duenio>& Duenios() {
       {"marbo", "CECUENTA", "{fila}.nem_dep"},
       {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
       {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
-      {"marbo", "CEOPENDI", "{fila}.pue_ven", Comprador("{fila}.pue_com"), "{fila}.nem_emi"},
+      // a typed pending operation is the seller's; its buyer accepts or rejects the delivery (the
+      // states of the operation and its titles, a title's return mark), its issuer types
+      {"marbo", "CEOPENDI", "{fila}.pue_ven", "{fila}.pue_com", "{fila}.nem_emi", false, "", "est_ope"},
       {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false,
+       "", "est_tit"},
       {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false,
+       "", "ind_dev"},
       {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
       // repo in account and repurchase guarantees: the participant's, decided by the trust
       {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
@@ -90,10 +91,11 @@ const std::vector<Duenio>& Duenios() {
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},
-      // international custody: a sale is the seller's, its buyer confirms it; a direct transfer
-      // is its sender's, closed ('C') its receiver accepts it or returns it, and the receipt is
-      // the receiver's, written by the sender when he closes or takes it back
-      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", Comprador("{fila}.pue_com")},
+      // international custody: a sale is the seller's, its buyer confirms it (what it accepted and
+      // what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
+      // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
+      // closes or takes it back
+      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", "{fila}.pue_com", "null", false, "", "aceptado, asignado"},
       {"custodia", "INT_ASIGNACION_VENTA", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta")},
       {"custodia", "INT_VENCIMIENTO_PAGO", "{fila}.nem_dep"},
       {"custodia", "INT_TRANS_EFECTIVO", "{fila}.nem_dep"},
@@ -129,11 +131,14 @@ bool EsDelFideicomiso(const std::string& tabla) {
 
 std::vector<servidor::VigiaRegla> Vigias() {
   std::vector<servidor::VigiaRegla> v;
-  for (const Duenio& d : Duenios())
+  for (const Duenio& d : Duenios()) {
+    const std::string otro =
+        d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
     v.push_back({d.base, d.tabla,
-                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" +
-                     d.otro + "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
+                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" + otro +
+                     "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
                  d.cambios});
+  }
   return v;
 }
 

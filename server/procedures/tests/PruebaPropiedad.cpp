@@ -128,6 +128,40 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
   EXPECT_EQ(Fila("custodia", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"), "1");
 }
 
+// The buyer of a pending operation or of an international sale gives its own step (accepting or
+// rejecting the delivery, confirming the purchase) and changes no other column of the seller's row.
+TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
+  const std::vector<Caso> ajenas = {
+      {"a pending operation's face by its buyer", "marbo",
+       "update marbo..CEOPENDI set val_fa = 1 where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select val_fa from marbo..CEOPENDI where num_ope = '202601207401'"},
+      {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
+       "CORRBORE", kAjena, "DEPOSITA", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
+      {"a sale's face by its buyer", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
+       "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+  };
+  for (const Caso& k : ajenas) Revise(k);
+  // the buyer's own steps, as the rightful login of each
+  const std::vector<Caso> pasos = {
+      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'",
+       nullptr, nullptr, "CORRBORE", "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
+      {"a title's state", "marbo", "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207401'", nullptr,
+       nullptr, "CORRBORE", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
+      {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207401'", nullptr,
+       nullptr, "CORRBORE", "select ind_dev from marbo..CEDETITU where num_ope = '202601207401'"},
+      {"the purchase confirmed", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
+       "CORRBORE", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+  };
+  for (const Caso& k : pasos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
 // An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
 // nothing, and carrying out what nobody presented moves nothing. The holder's presentation of an
 // operation is carried out by its receiver, never by a third participant.
