@@ -80,8 +80,9 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
        "null", "null", true},
-      // a balance's valuation is the day's books, carried and valued again by any call that reads them
-      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true, "Id, nem_dep, nem_suc, cuenta, Moneda, TipoCartera"},
+      // a balance, amounts and all: valued again by its participant's own moves, the trust's
+      // decisions and a price written (the depository's or the administrator's)
+      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CONTRATOSREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
       {"bursatil", "TRASAPOR", "{fila}.nem_dep", "null", "null", true},

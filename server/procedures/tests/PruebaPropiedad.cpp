@@ -11,6 +11,7 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
+#include "server/Servidor.h"
 
 namespace prueba_propiedad_cpp {
 
@@ -160,6 +161,22 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
     EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+}
+
+// A balance's amounts are its participant's, whatever path writes them: a procedure that values
+// another's balance again is undone; the participant's own balance is valued.
+TEST_F(Propiedad, ElSaldoDeReportoEsDeSuParticipante) {
+  servidor::RegistreProcedimiento("custodia", "sp_ValoreSaldoReporto", {servidor::ParametroProc::Requerido("@Id")},
+                                  [](servidor::ContextoProc& c) {
+                                    c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoDisponible = 999999.99 "
+                                              "where Id = @Id");
+                                  });
+  const std::string saldo = "select sum(SaldoDisponible) from custodia..SALDOREPORTOCUENTA where Id = ";
+  Revise({"another's balance valued", "custodia", "exec custodia..sp_ValoreSaldoReporto @Id = 4", "CORRBORE", kAjena,
+          "CORREDOR", (saldo + "4").c_str()});
+  const std::string propio = Fila("custodia", saldo + "5");
+  EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", "exec custodia..sp_ValoreSaldoReporto @Id = 5")), "");
+  EXPECT_NE(Fila("custodia", saldo + "5"), propio);
 }
 
 // An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
