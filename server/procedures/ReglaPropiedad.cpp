@@ -92,11 +92,12 @@ const std::vector<Duenio>& Duenios() {
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},
-      // international custody: a sale is the seller's, its buyer confirms it (what it accepted and
-      // what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
+      // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
+      // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
       // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
       // closes or takes it back
-      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", "{fila}.pue_com", "null", false, "", "aceptado, asignado"},
+      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", "case when {fila}.estado = 'P' then {fila}.pue_com end",
+       "null", false, "", "aceptado, asignado"},
       {"custodia", "INT_ASIGNACION_VENTA", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta")},
       {"custodia", "INT_VENCIMIENTO_PAGO", "{fila}.nem_dep"},
       {"custodia", "INT_TRANS_EFECTIVO", "{fila}.nem_dep"},

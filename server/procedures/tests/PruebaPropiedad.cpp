@@ -130,7 +130,8 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
 }
 
 // The buyer of a pending operation or of an international sale gives its own step (accepting or
-// rejecting the delivery, confirming the purchase) and changes no other column of the seller's row.
+// rejecting the delivery, confirming the purchase while the sale is pending) and changes no other
+// column of the seller's row.
 TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
   const std::vector<Caso> ajenas = {
       {"a pending operation's face by its buyer", "marbo",
@@ -141,6 +142,9 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
       {"a sale's face by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
        "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+      {"a settled sale confirmed by its buyer", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
+       "CORREDOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
   };
   for (const Caso& k : ajenas) Revise(k);
   // the buyer's own steps, as the rightful login of each
