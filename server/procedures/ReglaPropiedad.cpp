@@ -41,6 +41,11 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
+// A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
+std::string AlComprador(const std::string& estado, const std::string& comprador) {
+  return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
+         " in ('011', '002', '000')) then " + comprador + " end";
+}
 // The sender of a direct transfer deleting a receipt's line, as he takes the transfer back.
 const std::string kAlRetirar =
     "case when '{evento}' = 'DELETE' then " + DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso) + " end";
@@ -65,15 +70,17 @@ const std::vector<Duenio>& Duenios() {
       {"marbo", "CECUENTA", "{fila}.nem_dep"},
       {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
       {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
-      // a typed pending operation is the seller's; its buyer accepts or rejects the delivery (the
-      // states of the operation and its titles, a title's return mark), its issuer types
-      {"marbo", "CEOPENDI", "{fila}.pue_ven", "{fila}.pue_com", "{fila}.nem_emi", false, "", "est_ope"},
+      // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
+      // waits for it ('011': the states of the operation and its titles, a title's return mark),
+      // its issuer types
+      {"marbo", "CEOPENDI", "{fila}.pue_ven", AlComprador("{fila}.est_ope", "{fila}.pue_com"), "{fila}.nem_emi", false,
+       "", "est_ope"},
       {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false,
-       "", "est_tit"},
+       AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "est_tit"},
       {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false,
-       "", "ind_dev"},
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "ind_dev"},
       {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
        DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
       // repo in account and repurchase guarantees: the participant's, decided by the trust

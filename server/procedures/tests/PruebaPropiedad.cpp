@@ -142,19 +142,25 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
       {"a sale's face by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
        "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+      {"a delivery that does not wait for its buyer accepted", "marbo",
+       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
+      {"a title put back to wait by the buyer", "marbo",
+       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a settled sale confirmed by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
        "CORREDOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
   };
   for (const Caso& k : ajenas) Revise(k);
-  // the buyer's own steps, as the rightful login of each
+  // the buyer's own steps, as the rightful login of each: on a delivery waiting for it
   const std::vector<Caso> pasos = {
-      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'",
-       nullptr, nullptr, "CORRBORE", "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
-      {"a title's state", "marbo", "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207401'", nullptr,
-       nullptr, "CORRBORE", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
-      {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207401'", nullptr,
-       nullptr, "CORRBORE", "select ind_dev from marbo..CEDETITU where num_ope = '202601207401'"},
+      {"a title accepted", "marbo", "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601'", nullptr,
+       nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
+      {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
+       nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},
+      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+       nullptr, nullptr, "CORREDOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"},
       {"the purchase confirmed", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
        "CORRBORE", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
