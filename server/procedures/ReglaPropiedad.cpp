@@ -88,7 +88,7 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
        "null", "null", true},
       // a balance, amounts and all: valued again by its participant's own moves, the trust's
-      // decisions and a price written (the depository's or the administrator's)
+      // decisions and a price written (by the administrator alone: no screen writes prices)
       {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CONTRATOSREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
