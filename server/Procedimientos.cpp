@@ -85,6 +85,18 @@ VerificacionProc& Verificacion() {
   static VerificacionProc v;
   return v;
 }
+VerificacionProc& Concesion() {
+  static VerificacionProc v;
+  return v;
+}
+bool Corra(VerificacionProc& cual, ContextoProc& c) {
+  VerificacionProc v;
+  {
+    std::lock_guard<std::mutex> l(gMutex);
+    v = cual;
+  }
+  return !v || v(c);
+}
 }  // namespace procedimientos_cpp
 
 void FijeVerificacionProcedimientos(VerificacionProc verificacion) {
@@ -92,14 +104,14 @@ void FijeVerificacionProcedimientos(VerificacionProc verificacion) {
   procedimientos_cpp::Verificacion() = std::move(verificacion);
 }
 
-bool VerifiqueLlamada(ContextoProc& c) {
-  VerificacionProc v;
-  {
-    std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
-    v = procedimientos_cpp::Verificacion();
-  }
-  return !v || v(c);
+void FijeConcesionProcedimientos(VerificacionProc concesion) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  procedimientos_cpp::Concesion() = std::move(concesion);
 }
+
+bool VerifiqueLlamada(ContextoProc& c) { return procedimientos_cpp::Corra(procedimientos_cpp::Verificacion(), c); }
+
+bool VerifiqueConcesionLlamada(ContextoProc& c) { return procedimientos_cpp::Corra(procedimientos_cpp::Concesion(), c); }
 
 bool ExisteProcedimiento(const std::string& base, const std::string& nombre) {
   return BusqueProcedimiento(base, nombre) != nullptr;

@@ -25,6 +25,8 @@ std::vector<const Procedimiento*> TodosLosProcedimientos();
 
 // The check of FijeVerificacionProcedimientos on a call from a client; true when there is none.
 bool VerifiqueLlamada(ContextoProc& c);
+// The grant of FijeConcesionProcedimientos on a call from a client; true when there is none.
+bool VerifiqueConcesionLlamada(ContextoProc& c);
 
 void RegistreProcedimientosSistema();
 

@@ -279,7 +279,9 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // it makes), each write of a watched table records the keys it touches: `llaves` is a SQLite
 // select over the stored tables ("base.TABLA") answering `columnas` values (at most 4; a null key
 // is not recorded), where "{fila}" stands for the row written (new. and old. of an update) and
-// "{evento}" for the write (INSERT, UPDATE or DELETE, as text). When
+// "{evento}" for the write (INSERT, UPDATE or DELETE, as text), and "{solo:a, b}" for whether the
+// write is an update that changed no column of the table but these and its row version (0 for an
+// insert or delete). When
 // the statement ends having touched keys, `Quebrada` answers the first of them its writes leave
 // against the rule, if any; then everything the statement wrote is undone (inside the client's
 // open transaction, that statement alone), its answers are withdrawn, and `Rehuse` raises the
@@ -307,6 +309,10 @@ void RegistreRegla(ReglaDatos regla);
 // call, with its message raised: the procedure then does not run and nothing of it stays.
 using VerificacionProc = std::function<bool(ContextoProc&)>;
 void FijeVerificacionProcedimientos(VerificacionProc verificacion);
+// Whether the login may run the procedure at all (server/procedures/Concesiones.h): checked on a
+// client's call before its arguments are bound, as a server checks the permission first, so that
+// a procedure the login may not run answers the same whatever arguments it is sent.
+void FijeConcesionProcedimientos(VerificacionProc concesion);
 
 // Whether a password matches a hash made by Servidor::HashClave.
 bool ClaveCorresponde(const std::string& hash, const std::string& clave);

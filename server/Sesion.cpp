@@ -1505,10 +1505,18 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   ContextoProc ctx(s_, p->base, p->nombre);
   ctx.llamado_ = std::move(llamado);
   ctx.parametros_ = p->parametros;
-  // arguments: positional first, then by name; the declared defaults for the rest
+  const bool delCliente = e_.profundidad == 0;
+  // arguments: positional first, then by name; the declared defaults for the rest. A client's
+  // arguments that do not fit are answered once its grant is checked, as a server checks the
+  // permission before it binds.
+  std::optional<MensajeSql> noEnlazado;
+  const auto noEnlaza = [&](MensajeSql m) {
+    if (!delCliente) throw ErrorSql(std::move(m));
+    noEnlazado = std::move(m);
+  };
   std::vector<bool> dado(p->parametros.size(), false);
   bool nombrados = false;
-  for (std::size_t i = 0; i < sc.args.size(); ++i) {
+  for (std::size_t i = 0; i < sc.args.size() && !noEnlazado; ++i) {
     const auto& a = sc.args[i];
     std::size_t k;
     if (a.nombre.empty()) {
@@ -1516,14 +1524,18 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
         throw ErrorSql(Mensaje(119, 15, "Must pass parameter number " + std::to_string(i + 1) +
                                             " and subsequent parameters as '@name = value'. After the form '@name = value' has been used, all subsequent parameters must be passed in the form '@name = value'."));
       k = i;
-      if (k >= p->parametros.size())
-        throw ErrorSql(Mensaje(8144, 16, "Procedure or function " + p->nombre + " has too many arguments specified."));
+      if (k >= p->parametros.size()) {
+        noEnlaza(Mensaje(8144, 16, "Procedure or function " + p->nombre + " has too many arguments specified."));
+        break;
+      }
     } else {
       nombrados = true;
       k = 0;
       while (k < p->parametros.size() && !dialecto::IgualesSinCaso(p->parametros[k].nombre, a.nombre)) ++k;
-      if (k == p->parametros.size())
-        throw ErrorSql(Mensaje(8145, 16, a.nombre + " is not a parameter for procedure " + p->nombre + "."));
+      if (k == p->parametros.size()) {
+        noEnlaza(Mensaje(8145, 16, a.nombre + " is not a parameter for procedure " + p->nombre + "."));
+        break;
+      }
     }
     if (a.porDefecto) continue;
     Valor v;
@@ -1545,12 +1557,14 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     ctx.variables_[dialecto::Minusculas(p->parametros[k].nombre)] = std::move(v);
     dado[k] = true;
   }
-  for (std::size_t k = 0; k < p->parametros.size(); ++k) {
+  for (std::size_t k = 0; k < p->parametros.size() && !noEnlazado; ++k) {
     if (dado[k]) continue;
     const auto& par = p->parametros[k];
-    if (par.requerido)
-      throw ErrorSql(Mensaje(201, 16, "Procedure or function '" + p->nombre + "' expects parameter '" +
-                                          par.nombre + "', which was not supplied."));
+    if (par.requerido) {
+      noEnlaza(Mensaje(201, 16, "Procedure or function '" + p->nombre + "' expects parameter '" + par.nombre +
+                                    "', which was not supplied."));
+      break;
+    }
     Valor v;
     if (par.defecto && dialecto::Minusculas(*par.defecto) != "null") v = Valor::DeTexto(*par.defecto);
     ctx.variables_[dialecto::Minusculas(par.nombre)] = std::move(v);
@@ -1560,7 +1574,6 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const std::size_t elementos = e_.salida->out->elementos.size();
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   // the client's call is watched whole; a procedure in C++ leaves nothing when it fails
-  const bool delCliente = e_.profundidad == 0;
   const bool vigilada = delCliente && !e_.carga;
   if (vigilada) AsegureVigias();
   PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
@@ -1569,7 +1582,11 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   Vigilancia vigilancia(e_.vigias, vigilada);
   try {
     // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
-    if (!delCliente || VerifiqueLlamada(ctx)) {
+    if (delCliente && !VerifiqueConcesionLlamada(ctx)) {
+      // refused: the grant's message is the answer
+    } else if (noEnlazado) {
+      throw ErrorSql(*noEnlazado);
+    } else if (!delCliente || VerifiqueLlamada(ctx)) {
       p->funcion(ctx);
       // a procedure in text keeps the writes of its statements that did not fail
       if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))

@@ -1,7 +1,11 @@
 // See VigiasReglas.h.
 #include "server/VigiasReglas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "server/Procedimientos.h"
+#include "server/dialect/Lexico.h"
 
 namespace servidor {
 namespace vigias_reglas_cpp {
@@ -27,13 +31,52 @@ std::string Columnas(int n) {
   return r;
 }
 
+// The columns of a table, in lower case, by the database's own catalog; the row version aside,
+// which the server sets on every write.
+std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
+  std::vector<std::string> r;
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "SELECT columna FROM \"" + esquema +
+                          "\"._tsql_columnas WHERE upper(tabla) = upper(?) AND lower(tipo) <> 'timestamp'";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_bind_text(st, 1, tabla.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+  sqlite3_finalize(st);
+  return r;
+}
+
+// Each "{solo:a, b}": on an update, every other column of the table unchanged; else 0.
+std::string Solo(std::string texto, const std::vector<std::string>& columnas, bool cambio) {
+  for (auto p = texto.find("{solo:"); p != std::string::npos; p = texto.find("{solo:", p)) {
+    const auto fin = texto.find('}', p);
+    if (fin == std::string::npos) break;
+    std::vector<std::string> permitidas;
+    std::string lista = dialecto::Minusculas(texto.substr(p + 6, fin - p - 6)) + ",";
+    for (std::size_t desde = 0, coma; (coma = lista.find(',', desde)) != std::string::npos; desde = coma + 1) {
+      const std::string c = lista.substr(desde, coma - desde);
+      const auto a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+      if (a != std::string::npos) permitidas.push_back(c.substr(a, b - a + 1));
+    }
+    std::string condicion = "1";
+    for (const std::string& c : columnas)
+      if (std::find(permitidas.begin(), permitidas.end(), c) == permitidas.end())
+        condicion += " AND old.\"" + c + "\" IS new.\"" + c + "\"";
+    const std::string por = cambio ? "(" + condicion + ")" : "0";
+    texto.replace(p, fin + 1 - p, por);
+    p += por.size();
+  }
+  return texto;
+}
+
 // One statement per row the event leaves: the new one, the old one, or both of an update.
 std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, const char* evento,
-                   std::initializer_list<const char*> filas) {
+                   std::initializer_list<const char*> filas, const std::vector<std::string>& columnas) {
+  const std::string llaves = Solo(v.llaves, columnas, std::string(evento) == "UPDATE");
   std::string cuerpo;
   for (const char* f : filas)
     cuerpo += "INSERT OR IGNORE INTO tsql_tocadas (regla" + Columnas(regla.columnas) + ") SELECT '" + regla.nombre +
-              "', * FROM (" + Reemplace(Reemplace(v.llaves, "{fila}", f), "{evento}", evento) + "); ";
+              "', * FROM (" + Reemplace(Reemplace(llaves, "{fila}", f), "{evento}", evento) + "); ";
   return cuerpo;
 }
 
@@ -78,11 +121,14 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
     for (const VigiaRegla& v : regla->vigias) {
       const std::string s = esquema(v.base);
       if (s.empty()) continue;
+      const auto columnas =
+          v.llaves.find("{solo:") == std::string::npos ? std::vector<std::string>{} : ColumnasDe(db, s, v.tabla);
       const struct {
         std::string evento, cuerpo;
-      } eventos[] = {{"INSERT", Cuerpo(*regla, v, "INSERT", {"new"})},
-                     {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"})},
-                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, Cuerpo(*regla, v, "UPDATE", {"old", "new"})}};
+      } eventos[] = {{"INSERT", Cuerpo(*regla, v, "INSERT", {"new"}, columnas)},
+                     {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"}, columnas)},
+                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios,
+                      Cuerpo(*regla, v, "UPDATE", {"old", "new"}, columnas)}};
       for (const auto& e : eventos)
         if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + (v.antes ? " BEFORE " : " AFTER ") +
                          e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo +

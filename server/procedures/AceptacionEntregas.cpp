@@ -98,9 +98,10 @@ void Rechace(ContextoProc& c) {
   if (!OperacionDelComprador(c)) return Responda(c, true, "La operación no espera la aceptación de este comprador");
   const std::string descripcion = Primero(c, "select des_dev from CEMOTIDE where nem_dev = @motivo and origen = 1");
   if (descripcion.empty()) return Responda(c, true, "El motivo de rechazo no existe");
+  // the titles marked returned while the operation still waits for this buyer
   c.Ejecute("update CETITULO set est_tit = '000' where num_ope = @num_ope and est_tit = '011'");
-  c.Ejecute("update CEOPENDI set est_ope = '000' where num_ope = @num_ope");
   c.Ejecute("update CEDETITU set ind_dev = 'S' where num_ope = @num_ope");
+  c.Ejecute("update CEOPENDI set est_ope = '000' where num_ope = @num_ope");
   c.Ejecute("delete CEDISENT where num_ope = @num_ope");
   c.Ejecute("insert into CEOBSEDE (num_ope, nem_dev, observa) select @num_ope, nem_dev, des_dev from CEMOTIDE "
             "where nem_dev = @motivo");

@@ -27,4 +27,9 @@ std::string EmpresaQueLee(servidor::ContextoProc& c) {
   return s.rol == Rol::Participante ? s.empresa : std::string();
 }
 
+std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  return s.rol == Rol::Participante || s.rol == Rol::Fideicomiso ? s.empresa : std::string();
+}
+
 }  // namespace procedimientos

@@ -26,4 +26,7 @@ EmpresaLogin LeaEmpresaLogin(servidor::ContextoProc& c);
 // administrator).
 std::string EmpresaQueLee(servidor::ContextoProc& c);
 
+// The same for a read outside repo: the trust reads its own rows there, as any participant.
+std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c);
+
 }  // namespace procedimientos

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
 
@@ -88,7 +89,8 @@ std::string CarteraXml() {
 }
 
 // Per annotated issue: the date, ISIN, currency and its name, authorised, placed (what custody
-// holds), available (placed less pledged), pledged and amortised; by currency and ISIN.
+// holds), available (placed less pledged), pledged and amortised; by currency and ISIN. An issuer
+// reads its issues whole; another participant (@_lee) its own holdings, in the issues it holds.
 const char* const kSaldosEmision =
     "select convert(char(10), convert(datetime, @fecha), 103), e.num_isi, e.moneda, o.des_mon, e.monto_autorizado,"
     " sum(isnull(c.facial, 0)), sum(isnull(c.facial, 0) - isnull(c.facial_anotado, 0)),"
@@ -97,9 +99,11 @@ const char* const kSaldosEmision =
     " left join estandar..MEMISION m on m.num_isi = e.num_isi"
     " left join custodia..INT_CUSTODIA c on c.nem_emi = m.nemo_emi and c.nem_ins = m.nemo_ins and c.cod_emi = m.serie"
     " and c.fecha_ingreso < dateadd(day, 1, @fecha)"
+    " and (@_lee is null or e.nem_emi = @_lee or c.nem_dep = @_lee)"
     " where (@nem_emi is null or e.nem_emi = @nem_emi) and (@moneda is null or e.moneda = @moneda)"
     " and (@isin is null or e.num_isi = @isin) and (@estado = 'T' or e.estado = @estado)"
-    " group by e.num_isi, e.moneda, o.des_mon, e.monto_autorizado, e.monto_amortizado"
+    " group by e.num_isi, e.nem_emi, e.moneda, o.des_mon, e.monto_autorizado, e.monto_amortizado"
+    " having @_lee is null or e.nem_emi = @_lee or count(c.nem_dep) > 0"
     " order by e.moneda, e.num_isi";
 
 // The movements of a period in international custody: an undated movement belongs to every
@@ -239,6 +243,12 @@ const std::string kVencimientos =
 const std::string kVencimientosRecompra = std::string(kVencimientosColumnas) + kVencimientosOrigen +
                                           " and v.recompra = 'S' order by v.nem_dep, v.moneda, v.fecha_pago, v.operacion";
 
+void SaldosEmision(servidor::ContextoProc& c) {
+  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+  c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
+  c.DevuelvaConsulta(kSaldosEmision);
+}
+
 }  // namespace informes_internacionales_cpp
 
 void RegistreInformesInternacionales() {
@@ -252,10 +262,10 @@ void RegistreInformesInternacionales() {
       Opcionales({"@fecha", "@nem_dep", "@nem_suc", "@moneda", "@cliente", "@num_isi", "@sistema", "@proceso",
                   "@empresa", "@usuario", "@tipo"}),
       informes_internacionales_cpp::CarteraXml());
-  servidor::RegistreProcedimientoSql("custodia", "pa_INTER_InformeSaldosEmision",
-                                     Opcionales({"@fecha", "@nem_emi", "@moneda", "@isin", "@estado", "@sistema",
-                                                 "@proceso", "@empresa", "@usuario"}),
-                                     informes_internacionales_cpp::kSaldosEmision);
+  servidor::RegistreProcedimiento("custodia", "pa_INTER_InformeSaldosEmision",
+                                  Opcionales({"@fecha", "@nem_emi", "@moneda", "@isin", "@estado", "@sistema",
+                                              "@proceso", "@empresa", "@usuario"}),
+                                  informes_internacionales_cpp::SaldosEmision);
   const auto movimientos = {"@nem_dep", "@nem_suc", "@fecha_desde", "@fecha_hasta", "@moneda", "@custodio", "@cliente",
                             "@operacion", "@venta", "@emisor", "@instrumento", "@serie", "@sistema", "@proceso",
                             "@empresa", "@usuario"};

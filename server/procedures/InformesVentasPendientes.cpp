@@ -1,6 +1,7 @@
 #include "server/procedures/InformesVentasPendientes.h"
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -29,7 +30,7 @@ const char* const kOperacionesPendientes =
 // forward sale), markets (international custody trades on the secondary market, 2) and origins
 // (1 AES, 2 ALO, 3 FCE, 4 INT, 5 LOC, 6 REG) whose digits the texts hold (any when null); by
 // seller and settlement currency. Columns 2 and 4 name seller and buyer; 20 and 21 the report's
-// date and time.
+// date and time. A participant reads the sales it sells or buys (@_lee), whoever it names.
 const char* const kVentasPorAsignar =
     "select v.nem_dep, dv.nom_dep, v.pue_com, dc.nom_dep, i.mon_ins, v.venta,"
     " convert(char(10), v.fecha_venta, 103), convert(char(10), v.fecha_cumplimiento, 103),"
@@ -45,11 +46,18 @@ const char* const kVentasPorAsignar =
     " and (@fec_liq is null or v.fecha_cumplimiento <= @fec_liq)"
     " and (@pue_ven is null or v.nem_dep = @pue_ven) and (@suc_ven is null or v.nem_suc = @suc_ven)"
     " and (@pue_com is null or v.pue_com = @pue_com) and (@suc_com is null or v.suc_com = @suc_com)"
+    " and (@_lee is null or v.nem_dep = @_lee or v.pue_com = @_lee)"
     " and (@tipo is null or charindex(case v.tipo_operacion when 'H' then '2' when 'P' then '3' else '1' end, @tipo) > 0)"
     " and (@mercado is null or charindex('2', @mercado) > 0)"
     " and (@origen is null or charindex(case v.origen when 'AES' then '1' when 'ALO' then '2' when 'FCE' then '3'"
     " when 'INT' then '4' when 'LOC' then '5' else '6' end, @origen) > 0)"
     " order by v.nem_dep, m.des_mon, v.fecha_cumplimiento, v.venta";
+
+void VentasPorAsignar(servidor::ContextoProc& c) {
+  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+  c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
+  c.DevuelvaConsulta(kVentasPorAsignar);
+}
 
 }  // namespace informes_ventas_pendientes_cpp
 
@@ -57,10 +65,10 @@ void RegistreInformesVentasPendientes() {
   servidor::RegistreProcedimientoSql("custodia", "sp_INT_InfOperacionesPend",
                                      Opcionales({"@depositante", "@sucursal", "@dias", "@incluir_completas"}),
                                      informes_ventas_pendientes_cpp::kOperacionesPendientes);
-  servidor::RegistreProcedimientoSql(
+  servidor::RegistreProcedimiento(
       "custodia", "sp_INT_InformeVenPen",
       Opcionales({"@pue_ven", "@suc_ven", "@pue_com", "@suc_com", "@tipo", "@mercado", "@origen", "@fec_liq"}),
-      informes_ventas_pendientes_cpp::kVentasPorAsignar);
+      informes_ventas_pendientes_cpp::VentasPorAsignar);
 }
 
 }  // namespace procedimientos

@@ -61,7 +61,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
       // the notes, pending sales and portfolio structures: a participant's own (none named: all its own)
       {"liquid..sp_imprimenotas", {{{"@puesto", P::Depositante}}, kLeeRegulador | kLectura}},
-      {"custodia..sp_int_informevenpen", {{{"@pue_ven", P::Depositante}, {"@suc_ven", P::Sucursal}}, kLeeRegulador | kLectura}},
+      // the sales pending assignment: narrowed by the procedure to those the company sells or buys
+      {"custodia..sp_int_informevenpen", {{{"@pue_ven", P::Nada}, {"@suc_ven", P::Nada}}}},
       {"marbo..sp_cust_estruct_cartera_todo", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
       {"marbo..sp_cust_estruct_cartera_custod", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
       {"marbo..sp_cust_estruct_cartera_cuenta", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
@@ -71,6 +72,9 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_estruct_cartera_lugar", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
       // the titles a direct transfer carries: its holder's and its receiver's
       {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Traspaso}}, kLeeRegulador | kLectura}},
+      // a pending operation and its lines: another's answers as a number nobody has
+      {"marbo..sp_cust_operaciones_pendientes", {{{"@num_ope", P::OperacionPendiente}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_denomin_op_pendientes", {{{"@num_ope", P::OperacionPendiente}}, kLeeRegulador | kLectura}},
       // an operation typed on an order: another's answers as a number nobody has
       {"marbo..sp_cust_trd_operacion", {{}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
@@ -146,6 +150,10 @@ const char* Duenios(Pertenece p) {
     case P::Operacion:
       return "select nem_dep from marbo..CEMAENCA where num_ope = @_pt_valor "
              "union all select dep_com from marbo..CETRADIR where num_ope = @_pt_valor";
+    case P::OperacionPendiente:
+      return "select pue_ven from marbo..CEOPENDI where num_ope = @_pt_valor "
+             "union all select pue_com from marbo..CEOPENDI where num_ope = @_pt_valor "
+             "union all select nem_emi from marbo..CEOPENDI where num_ope = @_pt_valor";
     case P::Instruccion:
       return "select nem_dep from custodia..INT_TRANS_EFECTIVO where convert(varchar(12), instruccion) = @_pt_valor "
              "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where convert(varchar(12), instruccion) = @_pt_valor "
@@ -175,6 +183,7 @@ const char* Termino(Pertenece p) {
     case P::Sucursal: return "branch";
     case P::Cuenta: return "account";
     case P::Operacion: return "operation";
+    case P::OperacionPendiente: return "pending operation";
     case P::Instruccion: return "instruction";
     case P::Lote: return "batch";
     case P::Anotacion: return "annotation";
@@ -195,7 +204,8 @@ const char* Nombre(Pertenece p) {
     case P::Empresa: return "el depositante";
     case P::Sucursal: return "la sucursal";
     case P::Cuenta: return "la cuenta";
-    case P::Operacion: return "la operación";
+    case P::Operacion:
+    case P::OperacionPendiente: return "la operación";
     case P::Instruccion: return "la instrucción";
     case P::Lote: return "el lote";
     case P::Anotacion: return "la anotación";
@@ -361,7 +371,6 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
 bool VerifiquePertenencia(servidor::ContextoProc& c) {
   namespace pc = pertenencia_cpp;
   if (servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa")) return true;  // the administrator
-  if (!VerifiqueConcesion(c)) return false;
   std::vector<std::pair<std::string, Pertenece>> checados;
   for (const auto& par : c.parametros_) {
     const Pertenece p = ClaseDeArgumento(c.Base(), c.Nombre(), par.nombre);
@@ -390,7 +399,12 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
 
 void RegistrePertenencia() {
   static std::once_flag una;
-  std::call_once(una, [] { servidor::FijeVerificacionProcedimientos(VerifiquePertenencia); });
+  std::call_once(una, [] {
+    servidor::FijeConcesionProcedimientos([](servidor::ContextoProc& c) {
+      return servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa") || VerifiqueConcesion(c);
+    });
+    servidor::FijeVerificacionProcedimientos(VerifiquePertenencia);
+  });
 }
 
 }  // namespace procedimientos

@@ -24,6 +24,7 @@ enum class Pertenece {
   Sucursal,       // one of the company's branches
   Cuenta,         // a securities account (marbo..CECUENTA.cuenta)
   Operacion,      // a custody operation: held by the company, or transferred to it
+  OperacionPendiente,  // a pending operation: of its seller, its buyer or its issuer
   Instruccion,    // an international instruction
   Anotacion,      // an annotation (of its annotating depositant or of the holder)
   OperacionInternacional,  // an operation of the international custody

@@ -25,6 +25,7 @@ struct Duenio {
   std::string otroMas = "null";      // another
   bool fideicomiso = false;          // the trust decides on every participant's rows
   const char* cambios = "";          // the columns whose update is watched; empty: any
+  const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
 };
 
 // The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
@@ -41,13 +42,14 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
+// A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
+std::string AlComprador(const std::string& estado, const std::string& comprador) {
+  return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
+         " in ('011', '002', '000')) then " + comprador + " end";
+}
 // The sender of a direct transfer deleting a receipt's line, as he takes the transfer back.
 const std::string kAlRetirar =
     "case when '{evento}' = 'DELETE' then " + DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso) + " end";
-// A typed pending operation: the seller's; its buyer accepts or rejects the delivery, its issuer types.
-std::string Comprador(const std::string& fila) {
-  return "case when '{evento}' = 'UPDATE' then " + fila + " end";
-}
 
 // A row anybody may write (a new holder not yet linked to anyone).
 const char* const kCualquiera = "*";
@@ -92,19 +94,26 @@ const std::vector<Duenio>& Duenios() {
       {"marbo", "CECUENTA", "{fila}.nem_dep"},
       {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
       {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
-      {"marbo", "CEOPENDI", "{fila}.pue_ven", Comprador("{fila}.pue_com"), "{fila}.nem_emi"},
+      // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
+      // waits for it ('011': the states of the operation and its titles, a title's return mark),
+      // its issuer types
+      {"marbo", "CEOPENDI", "{fila}.pue_ven", AlComprador("{fila}.est_ope", "{fila}.pue_com"), "{fila}.nem_emi", false,
+       "", "est_ope"},
       {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "est_tit"},
       {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "ind_dev"},
       {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       Comprador(DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
+       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
       // repo in account and repurchase guarantees: the participant's, decided by the trust
       {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "DETREPORTOSCUENTA", DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
        "null", "null", true},
-      // a balance's valuation is the day's books, carried and valued again by any call that reads them
-      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true, "Id, nem_dep, nem_suc, cuenta, Moneda, TipoCartera"},
+      // a balance, amounts and all: valued again by its participant's own moves, the trust's
+      // decisions and a price written (by the administrator alone: no screen writes prices)
+      {"custodia", "SALDOREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CONTRATOSREPORTOCUENTA", "{fila}.nem_dep", "null", "null", true},
       {"custodia", "CORREOSREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
       {"bursatil", "TRASAPOR", "{fila}.nem_dep", "null", "null", true},
@@ -127,10 +136,12 @@ const std::vector<Duenio>& Duenios() {
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},
-      // international custody: a sale is the seller's, its buyer confirms it; a direct transfer
-      // is its sender's, closed ('C') its receiver accepts it or returns it, and the receipt is
-      // the receiver's, written by the sender when he closes or takes it back
-      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", Comprador("{fila}.pue_com")},
+      // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
+      // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
+      // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
+      // closes or takes it back
+      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", "case when {fila}.estado = 'P' then {fila}.pue_com end",
+       "null", false, "", "aceptado, asignado"},
       {"custodia", "INT_ASIGNACION_VENTA", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta")},
       {"custodia", "INT_VENCIMIENTO_PAGO", "{fila}.nem_dep"},
       {"custodia", "INT_TRANS_EFECTIVO", "{fila}.nem_dep"},
@@ -166,11 +177,14 @@ bool EsDelFideicomiso(const std::string& tabla) {
 
 std::vector<servidor::VigiaRegla> Vigias() {
   std::vector<servidor::VigiaRegla> v;
-  for (const Duenio& d : Duenios())
+  for (const Duenio& d : Duenios()) {
+    const std::string otro =
+        d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
     v.push_back({d.base, d.tabla,
-                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" +
-                     d.otro + "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
+                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" + otro +
+                     "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
                  d.cambios});
+  }
   return v;
 }
 

@@ -225,14 +225,28 @@ TEST_F(PendientesDemo, OperacionNuevaNoQuedaSinDenominaciones) {
   }
 }
 
+// The broker reads the operations it buys but changes only those it sells; another pair's is,
+// to it, a number nobody has.
 TEST_F(PendientesDemo, CorredorNoCargaOperacionesDeOtroVendedor) {
-  CEMODPEN* p = IngreseYAbra(QStringLiteral("corredor"));
-  ASSERT_NE(p, nullptr);
-  p->txtNum_Operacion->setText("202601200300");
-  Salga(p->txtNum_Operacion);
-  EXPECT_EQ(Cajas(), std::vector<QString>{"Operación 202601200300 no pertenece al Depositante ALDEB y a la Sucursal ALDEB"});
-  EXPECT_EQ(p->txtNm_Emisor->text(), "");
-  EXPECT_EQ(p->Modo(), 0);
+  const struct {
+    const char* numero;
+    const char* caja;
+  } casos[] = {
+      {"202601201000", "Operación 202601201000 no pertenece al Depositante ALDEB y a la Sucursal ALDEB"},
+      {"202601200300", "Operación 202601200300 no se encuentra pendiente,  favor de verificar "},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.numero);
+    CEMODPEN* p = IngreseYAbra(QStringLiteral("corredor"));
+    ASSERT_NE(p, nullptr);
+    const std::size_t antes = Cajas().size();
+    p->txtNum_Operacion->setText(k.numero);
+    Salga(p->txtNum_Operacion);
+    const auto todas = Cajas();
+    EXPECT_EQ(std::vector<QString>(todas.begin() + static_cast<long>(antes), todas.end()), std::vector<QString>{k.caja});
+    EXPECT_EQ(p->txtNm_Emisor->text(), "");
+    EXPECT_EQ(p->Modo(), 0);
+  }
 }
 
 // One accept's lines on the real server: a refused third line undoes the two before it and

@@ -162,6 +162,36 @@ TEST_F(Concesiones, ElAdministradorYLosDeLaPantallaMantienen) {
   EXPECT_NE(Errores(EjecuteComo("CORREDOR", "custodia", baja)).find("no existe en INT_OPERACION_VENTA"), std::string::npos);
 }
 
+// The grant comes before the arguments: a procedure the login may not run answers the same
+// whatever it is sent; the login that may run it hears what is wrong with the arguments.
+TEST_F(Concesiones, LaConcesionAntesQueLosArgumentos) {
+  const char* const kNoParametro = " is not a parameter for procedure ";
+  const struct {
+    const char* base;
+    const char* llamada;
+    const char* login;
+    std::string rechazo;
+    const char* conDerecho;  // "sa": the administrator
+    std::string error;
+  } casos[] = {
+      {"custodia", "exec custodia..sp_cambio_SALDOREPORTOCUENTA @nada = 1", "CORRBORE",
+       NoExiste("custodia..sp_cambio_SALDOREPORTOCUENTA"), "sa",
+       std::string("@nada") + kNoParametro + "sp_cambio_SALDOREPORTOCUENTA.\n"},
+      {"custodia", "exec custodia..sp_INT_ConfirmaLote @nada = 1", "SUPERVIS", Negado("sp_INT_ConfirmaLote", "custodia"),
+       "INTERNAC", std::string("@nada") + kNoParametro + "sp_INT_ConfirmaLote.\n"},
+      {"custodia", "exec custodia..sp_INT_ReversaVencimientos 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14", "CORRBORE",
+       Negado("sp_INT_ReversaVencimientos", "custodia"), "INTERNAC",
+       "Procedure or function sp_INT_ReversaVencimientos has too many arguments specified.\n"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.llamada);
+    EXPECT_EQ(Errores(EjecuteComo(k.login, k.base, k.llamada)), k.rechazo);
+    const std::string conDerecho = k.conDerecho;
+    EXPECT_EQ(Errores(conDerecho == "sa" ? Ejecute(k.base, k.llamada) : EjecuteComo(conDerecho, k.base, k.llamada)),
+              k.error);
+  }
+}
+
 // Every screen the table grants is a menu item of some profile, and every table a maintained one.
 TEST_F(Concesiones, LaTablaNombraPantallasYTablasQueExisten) {
   for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})

@@ -33,8 +33,15 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
        "exec bursatil..sp_repo_detgar 'NADIE','0'", "exec bursatil..sp_repo_detgar 'ALDEB','0'"},
       {"every broker's guarantees", "bursatil", "exec bursatil..sp_repo_gar 'TODOS','0'",
        "exec bursatil..sp_repo_gar 'NADIE','0'", "exec bursatil..sp_repo_gar 'ALDEB','0'"},
-      {"a seller's pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven='ALDEB'",
+      {"a seller's pending sales to another", "custodia",
+       "exec custodia..sp_INT_InformeVenPen @pue_ven='ALDEB', @pue_com='DEPAL'",
        "exec custodia..sp_INT_InformeVenPen @pue_ven='NADIE'", "exec custodia..sp_INT_InformeVenPen @pue_ven=null"},
+      {"a pending operation", "marbo", "exec marbo..sp_CUST_operaciones_pendientes '202601200100'",
+       "exec marbo..sp_CUST_operaciones_pendientes '202699999999'",
+       "exec marbo..sp_CUST_operaciones_pendientes '202601200100'"},
+      {"a pending operation's lines", "marbo", "exec marbo..sp_CUST_denomin_op_pendientes '202601200100'",
+       "exec marbo..sp_CUST_denomin_op_pendientes '202699999999'",
+       "exec marbo..sp_CUST_denomin_op_pendientes '202601200100'"},
       {"a client's portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta 'ALDEB',null,'202612','01'",
        "exec marbo..sp_CUST_estruct_cartera_cuenta 'NADIE',null,'202612','01'",
        "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'"},
@@ -70,7 +77,10 @@ TEST_F(Lecturas, SinNombrarANadieLeeLoPropio) {
     const char* ajeno;  // what marks a row of ALDEB's
     bool alPrincipio;   // the mark opens the row
   } lecturas[] = {
-      {"pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven=null", "ALDEB|", true},
+      {"pending sales", "custodia", "exec custodia..sp_INT_InformeVenPen @pue_ven=null", "|000260000208|", false},
+      {"an issue's balances", "custodia",
+       "exec custodia..pa_INTER_InformeSaldosEmision @fecha='20261214', @nem_emi=null, @estado='T'", "|KTFENI016009|",
+       false},
       {"portfolio by account", "marbo", "exec marbo..sp_CUST_estruct_cartera_cuenta null,null,'202612','01'", "|ALDEB", false},
       {"notes", "liquid", "exec liquid..sp_imprimenotas '20261214',null,'N'", "|ALDEB|", false},
       {"entities' waiting contributions", "custodia", "exec custodia..sp_ExtraeAportesPendientes", "OC-ALDEB", false},
@@ -89,6 +99,33 @@ TEST_F(Lecturas, SinNombrarANadieLeeLoPropio) {
     EXPECT_NE(propias.substr(0, 1), "!") << propias;
     const std::string todas = FilasOMensaje("SUPERVIS", l.base, l.sql);
     EXPECT_TRUE(deAldeb(todas)) << todas;
+  }
+}
+
+// What a login reads of its own besides what it holds: the purchases a seller sells it, the
+// issues it issued (whole); in another's issue, its own holding alone.
+TEST_F(Lecturas, CadaUnoLeeLoSuyo) {
+  const std::string ventas = "exec custodia..sp_INT_InformeVenPen @pue_ven=null";
+  const std::string emision =
+      "exec custodia..pa_INTER_InformeSaldosEmision @fecha='20261214', @nem_emi=null, @estado='T'";
+  const struct {
+    const char* caso;
+    const char* login;
+    const std::string& sql;
+    const char* fila;  // a row of the login's own, in full or its start
+  } lecturas[] = {
+      {"a purchase from another seller", "CORRBORE", ventas, "ALDEB|ALDEBARAN VALORES PUESTO DE BOLSA S.A.|BOREA|"},
+      {"a purchase, by its seller", "CORREDOR", ventas, "ALDEB|ALDEBARAN VALORES PUESTO DE BOLSA S.A.|BOREA|"},
+      {"the issuer's own issue whole", "EMISOR", emision, "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|"},
+      {"one's holding in another's issue", "CORRBORE", emision,
+       "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|80000.00|80000.00|0.00|0.00"},
+      {"every holding, for the regulator", "SUPERVIS", emision,
+       "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|"},
+  };
+  for (const auto& l : lecturas) {
+    SCOPED_TRACE(l.caso);
+    const std::string filas = FilasOMensaje(l.login, "custodia", l.sql);
+    EXPECT_TRUE(filas.rfind(l.fila, 0) == 0 || filas.find(std::string(";") + l.fila) != std::string::npos) << filas;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
+#include "server/Servidor.h"
 
 namespace prueba_propiedad_cpp {
 
@@ -210,6 +211,66 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
   EXPECT_EQ(Fila("marbo", estado), "A|NORTE");
   EXPECT_NE(Errores(EjecuteComo("CORRBORE", "marbo", cambio + "'SUR'")).find(kAjena), std::string::npos);
   EXPECT_EQ(Fila("marbo", estado), "A|NORTE");
+}
+
+// The buyer of a pending operation or of an international sale gives its own step (accepting or
+// rejecting the delivery, confirming the purchase while the sale is pending) and changes no other
+// column of the seller's row.
+TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
+  const std::vector<Caso> ajenas = {
+      {"a pending operation's face by its buyer", "marbo",
+       "update marbo..CEOPENDI set val_fa = 1 where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select val_fa from marbo..CEOPENDI where num_ope = '202601207401'"},
+      {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
+       "CORRBORE", kAjena, "DEPOSITA", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
+      {"a sale's face by its buyer", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
+       "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+      {"a delivery that does not wait for its buyer accepted", "marbo",
+       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
+      {"a title put back to wait by the buyer", "marbo",
+       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
+      {"a settled sale confirmed by its buyer", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
+       "CORREDOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
+  };
+  for (const Caso& k : ajenas) Revise(k);
+  // the buyer's own steps, as the rightful login of each: on a delivery waiting for it
+  const std::vector<Caso> pasos = {
+      {"a title accepted", "marbo", "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601'", nullptr,
+       nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
+      {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
+       nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},
+      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+       nullptr, nullptr, "CORREDOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"},
+      {"the purchase confirmed", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
+       "CORRBORE", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+  };
+  for (const Caso& k : pasos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
+// A balance's amounts are its participant's, whatever path writes them: a procedure that values
+// another's balance again is undone; the participant's own balance is valued.
+TEST_F(Propiedad, ElSaldoDeReportoEsDeSuParticipante) {
+  servidor::RegistreProcedimiento("custodia", "sp_ValoreSaldoReporto", {servidor::ParametroProc::Requerido("@Id")},
+                                  [](servidor::ContextoProc& c) {
+                                    c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoDisponible = 999999.99 "
+                                              "where Id = @Id");
+                                  });
+  const std::string saldo = "select sum(SaldoDisponible) from custodia..SALDOREPORTOCUENTA where Id = ";
+  Revise({"another's balance valued", "custodia", "exec custodia..sp_ValoreSaldoReporto @Id = 4", "CORRBORE", kAjena,
+          "CORREDOR", (saldo + "4").c_str()});
+  const std::string propio = Fila("custodia", saldo + "5");
+  EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", "exec custodia..sp_ValoreSaldoReporto @Id = 5")), "");
+  EXPECT_NE(Fila("custodia", saldo + "5"), propio);
 }
 
 // An ISIN transfer is presented by its holder alone: a call in the receiver's state presents
