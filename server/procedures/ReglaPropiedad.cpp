@@ -25,6 +25,7 @@ struct Duenio {
   std::string otroMas = "null";      // another
   bool fideicomiso = false;          // the trust decides on every participant's rows
   const char* cambios = "";          // the columns whose update is watched; empty: any
+  bool antes = false;                // read before the write: the stored row is the old one
 };
 
 // The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
@@ -70,6 +71,22 @@ const std::string kAccionista =
     "case when '{evento}' = 'DELETE' or ('{fila}' = 'new' and rtrim({fila}.estado) = 'A') then '' else ifnull(nullif(" +
     kDelAccionista +
     ", ''), case when rtrim({fila}.estado) in ('IA', 'IR') then '" + kCualquiera + "' else '' end) end";
+// An account's empty holder number set by an issuer to the holder of the account's identification
+// it has linked, nothing else of the row changed: read before the write, the stored row is the old
+// one. The issuers named are those linked to such a holder (the old row) or to the new number.
+const std::string kNumeroDelEmisor =
+    "case when '{evento}' = 'UPDATE' and exists (select 1 from marbo.CECUENTA s where s.nem_dep = {fila}.nem_dep and "
+    "s.nem_suc = {fila}.nem_suc and s.cod_cta = {fila}.cod_cta and s.cod_sub = {fila}.cod_sub and "
+    "ifnull(rtrim(s.num_acc), '') = '' and s.cuenta is {fila}.cuenta and s.tip_per is {fila}.tip_per and "
+    "s.num_ced is {fila}.num_ced and s.des_cta is {fila}.des_cta and s.des_suc is {fila}.des_suc and "
+    "s.estado is {fila}.estado and s.cta_exe is {fila}.cta_exe and s.residente is {fila}.residente and "
+    "s.extranjero is {fila}.extranjero and s.email is {fila}.email and s.num_ofi is {fila}.num_ofi and "
+    "s.fec_ven_ofi is {fila}.fec_ven_ofi and s.fec_mod is {fila}.fec_mod) then " +
+    Lista("select r.nem_emi e from marbo.CACCIEMI r join marbo.CACCIONI x on x.num_acc = r.num_acc join "
+          "marbo.CEMISORE m on m.nem_emi = r.nem_emi where rtrim(x.tip_per) = rtrim({fila}.tip_per) and "
+          "rtrim(x.num_ced) = rtrim({fila}.num_ced) and (ifnull(rtrim({fila}.num_acc), '') = '' or "
+          "rtrim(x.num_acc) = rtrim({fila}.num_acc))") +
+    " end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 
 // The table of owners and counterpart steps.
@@ -89,7 +106,8 @@ const std::vector<Duenio>& Duenios() {
        DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
       {"marbo", "CEDETTRA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
        DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
-      {"marbo", "CECUENTA", "{fila}.nem_dep"},
+      // an account is its depositant's; an issuer gives its empty holder number (kNumeroDelEmisor)
+      {"marbo", "CECUENTA", "{fila}.nem_dep", kNumeroDelEmisor, "null", false, "", true},
       {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
       {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
       {"marbo", "CEOPENDI", "{fila}.pue_ven", Comprador("{fila}.pue_com"), "{fila}.nem_emi"},
@@ -170,7 +188,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
     v.push_back({d.base, d.tabla,
                  std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" +
                      d.otro + "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
-                 d.cambios});
+                 d.cambios, d.antes});
   return v;
 }
 
