@@ -11,6 +11,7 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
+#include "server/Servidor.h"
 
 namespace prueba_propiedad_cpp {
 
@@ -165,7 +166,7 @@ TEST_F(Propiedad, ElEmisorDaElTenedorDeLaCuentaDeOtroParticipante) {
     SCOPED_TRACE(r.nombre);
     EXPECT_NE(Errores(EjecuteComo(r.login, "marbo", r.llamada)).find(r.rechazo), std::string::npos)
         << Errores(EjecuteComo(r.login, "marbo", r.llamada));
-    EXPECT_EQ(numero("782") + numero("781"), "--");
+    EXPECT_EQ(numero("782"), "-");
     EXPECT_EQ(Fila("marbo", registro), antes);
   }
   // A new holder, awaiting confirmation, on the account and linked to the issuer.
@@ -175,12 +176,55 @@ TEST_F(Propiedad, ElEmisorDaElTenedorDeLaCuentaDeOtroParticipante) {
             "010|100240117|CAMPOS MORA ELISA|IA");
   EXPECT_EQ(Fila("marbo", "select nem_emi, pago_dividendos from marbo..CACCIEMI where num_acc = '" + nuevo + "'"),
             "ALIMS|1");
-  // A holder of the same identification already registered: only the number and the link.
-  EXPECT_EQ(TextoFilas(EjecuteComo("EMIALIM", "marbo", crea("781", "ALIMS", "ALIMS", "EMIALIM")).Resultado()), "0|");
-  EXPECT_EQ(numero("781"), "A000000001");
   // An account tied to a holder of another identification keeps it.
   EXPECT_EQ(TextoFilas(EjecuteComo("EMIALIM", "marbo", crea("590", "ALIMS", "ALIMS", "EMIALIM")).Resultado()), "0|");
   EXPECT_EQ(numero("590"), "A000000025");
+}
+
+// Whatever path an issuer's login writes an account by, the rule of owners lets it set only an
+// empty holder number, only to the holder of the account's identification linked to the issuer.
+TEST_F(Propiedad, ElEmisorSoloDaElNumeroVacioDeLaCuenta) {
+  const std::string donde = " where nem_dep = 'BOREA' and cod_cta = '000' and cod_sub = @sub";
+  const std::vector<servidor::ParametroProc> parametros = {servidor::ParametroProc::Requerido("@sub"),
+                                                           servidor::ParametroProc::Requerido("@numero"),
+                                                           servidor::ParametroProc::Opcional("@nombre")};
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_numero_cuenta", parametros,
+                                     "update marbo..CECUENTA set num_acc = @numero" + donde);
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_numero_nombre", parametros,
+                                     "update marbo..CECUENTA set num_acc = @numero, des_cta = @nombre" + donde);
+  const auto llamada = [](const char* sub, const char* numero, const char* nombre) {
+    return std::string("exec marbo..") + (nombre ? "sp_prueba_numero_nombre" : "sp_prueba_numero_cuenta") +
+           " @sub = '" + sub + "', @numero = '" + numero + "'" + (nombre ? std::string(", @nombre = '") + nombre + "'" : "");
+  };
+  const auto estado = [this] {
+    return TextoFilas(Ejecute("marbo", "select cod_sub, isnull(rtrim(num_acc), '-'), des_cta from marbo..CECUENTA "
+                                       "where nem_dep = 'BOREA' and cod_cta = '000' and cod_sub in ('524', '781') "
+                                       "order by cod_sub").Resultado());
+  };
+  // A000000001 is of 781's identification and linked to FENIX (EMISOR's), A000000022 linked to FENIX
+  // too; A000000025, of 524's identification, to ALIMS.
+  const std::string antes = estado();
+  struct Rehusado {
+    const char* nombre;
+    const char* login;
+    std::string llamada;
+  };
+  const std::vector<Rehusado> rehusados = {
+      {"a holder number already set", "EMIALIM", llamada("524", "A000000025", nullptr)},
+      {"another column with the number", "EMISOR", llamada("781", "A000000001", "OTRO NOMBRE")},
+      {"a holder of another identification", "EMISOR", llamada("781", "A000000022", nullptr)},
+      {"an issuer the holder is not linked to", "EMIALIM", llamada("781", "A000000001", nullptr)},
+      {"a broker of another depositant", "CORREDOR", llamada("781", "A000000001", nullptr)},
+  };
+  for (const Rehusado& r : rehusados) {
+    SCOPED_TRACE(r.nombre);
+    EXPECT_NE(Errores(EjecuteComo(r.login, "marbo", r.llamada)).find(kAjena), std::string::npos);
+    EXPECT_EQ(estado(), antes);
+  }
+  EXPECT_EQ(Errores(EjecuteComo("EMISOR", "marbo", llamada("781", "A000000001", nullptr))), "");
+  EXPECT_NE(estado(), antes);
+  EXPECT_EQ(Fila("marbo", "select rtrim(num_acc) from marbo..CECUENTA where nem_dep = 'BOREA' and cod_sub = '781'"),
+            "A000000001");
 }
 
 // The issuer's register: a holder and its link to an issuer are written by the participants that
