@@ -249,4 +249,27 @@ TEST_F(BeneficiariosDemo, EmisorSoloSusSucesos) {
   EXPECT_EQ(Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea=5"), "1");
 }
 
+// An issuer's operator types the identification of another participant's client that has no
+// holder yet: the holder is made from the account and linked to the issuer, without a word.
+TEST_F(BeneficiariosDemo, EmisorCreaElTenedorDeLaCuentaDeOtroParticipante) {
+  CIMADESF* p = Abra("emialim");
+  ASSERT_NE(p, nullptr);
+  Pulse(*p, "agregar");
+  Suceso(*p, "4", "1");
+  p->coTip_per->setCurrentIndex(p->coTip_per->findText(QStringLiteral("010"), Qt::MatchStartsWith));
+  Salga(p->coTip_per);
+  p->txNum_ced->FijeTexto(QStringLiteral("100240117"));
+  const std::size_t cajas = mensajes_.Cajas().size();
+  Salga(p->txNum_ced);
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas) << mensajes_.Textos().back().toStdString();
+  const QString numero =
+      Valor("select num_acc from marbo..CECUENTA where nem_dep='BOREA' and cod_cta='000' and cod_sub='782'").trimmed();
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(p->txNum_acc->text(), numero);
+  EXPECT_EQ(p->txCuenta->text(), "000782");
+  EXPECT_EQ(Valor("select estado + nem_emi from marbo..CACCIONI a, marbo..CACCIEMI b where a.num_acc=b.num_acc "
+                  "and a.num_acc='" + numero + "'"),
+            "IAALIMS");
+}
+
 }  // namespace beneficiarios_demo_test_cpp

@@ -142,12 +142,13 @@ void CreaAccionista(ContextoProc& c) {
       return;
   }
   c.FijeVariable("@num_acc", Valor::DeTexto(numero));
+  // The link first: an issuer gives an account the number of a holder it has linked.
+  if (!Texto(c, "@nem_emi").empty() && !ExisteFila(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi") &&
+      !c.Ejecute("insert into CACCIEMI (num_acc, nem_emi, pago_dividendos) values (@num_acc, @nem_emi, '1')"))
+    return;
   // An account already tied to another holder keeps it: the registry's link is not moved here.
   if (!c.Ejecute(std::string("update CECUENTA set num_acc = @num_acc where nem_dep = @nem_dep and nem_suc = @nem_suc "
                              "and cod_cta = @cod_cta and cod_sub = @cod_sub and isnull(num_acc, '') = ''")))
-    return;
-  if (!Texto(c, "@nem_emi").empty() && !ExisteFila(c, "CACCIEMI where num_acc = @num_acc and nem_emi = @nem_emi") &&
-      !c.Ejecute("insert into CACCIEMI (num_acc, nem_emi, pago_dividendos) values (@num_acc, @nem_emi, '1')"))
     return;
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
 }

@@ -96,6 +96,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_alta_aes_suceso_beneficiari", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
       {"custodia..sp_cambio_aes_suceso_beneficia", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
       {"custodia..sp_baja_aes_suceso_beneficiari", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
+      // and their holder is made from the participant's account, linked to the issuer that names itself
+      {"marbo..sp_creaaccionista", {{{"@nem_emi", P::Emisor}}, kDelEmisor}},
       // an issuer's books and events are its own
       {"custodia..sp_acc_resumenlibroaccio", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
       {"custodia..sp_acc_informelibroaccionistas", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
@@ -334,6 +336,18 @@ void VeaElReceptor(ContextoProc& c, const Sesion& s, std::vector<std::pair<std::
   checados = std::move(otros);
 }
 
+// An issuer's login naming its own company as the issuer: the account's depositant and branch are
+// another participant's, its rows the table of owners' to judge.
+void VeaElEmisor(ContextoProc& c, const Sesion& s, std::vector<std::pair<std::string, Pertenece>>& checados) {
+  if (s.rol != Rol::Participante || Enviado(c, "@nem_emi") != s.empresa) return;
+  c.FijeVariable("@_pt_valor", Valor::DeTexto(s.empresa));
+  if (!ExisteFila(c, "marbo..CEMISORE where nem_emi = @_pt_valor")) return;
+  std::vector<std::pair<std::string, Pertenece>> otros;
+  for (const auto& [nombre, p] : checados)
+    if (p != P::Depositante && p != P::Sucursal) otros.emplace_back(nombre, p);
+  checados = std::move(otros);
+}
+
 }  // namespace pertenencia_cpp
 
 Pertenece ClaseDeArgumento(const std::string& base, const std::string& procedimiento, const std::string& nombre) {
@@ -365,6 +379,7 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
   if (alcance & kFideicomiso) agregue("the trust reads and decides all");
   if (alcance & kLectura) agregue("another's row answers as none");
   if (alcance & kTodos) agregue("a reader's own company reads every broker");
+  if (alcance & kDelEmisor) agregue("an issuer naming itself `@nem_emi` acts on any depositant's account");
   return texto.empty() ? "—" : texto;
 }
 
@@ -381,6 +396,7 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   pc::Sesion s = pc::LeaSesion(c);
   s.lectura = (alcance & kLectura) != 0;
   pc::VeaElReceptor(c, s, checados);
+  if (alcance & kDelEmisor) pc::VeaElEmisor(c, s, checados);
   if ((alcance & kSoloBolsa) && s.rol != Rol::Bolsa)
     return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +
                              ": solo los usuarios de la bolsa dan este paso.");

@@ -45,6 +45,7 @@ enum Alcance : unsigned {
   kSoloBolsa = 4,     // a step of the depository's alone
   kLectura = 16,      // a read: another participant's row answers as a row that does not exist
   kTodos = 32,        // a reader's screens send its own company for every broker ('TODOS')
+  kDelEmisor = 64,    // an issuer naming itself (@nem_emi) acts on any depositant's account
 };
 
 struct ReglaPertenencia {

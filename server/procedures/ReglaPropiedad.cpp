@@ -26,6 +26,7 @@ struct Duenio {
   bool fideicomiso = false;          // the trust decides on every participant's rows
   const char* cambios = "";          // the columns whose update is watched; empty: any
   const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
+  bool antes = false;                // read before the write: the stored row is the old one
 };
 
 // The owner read from a header row: `columna` of `tabla` (alias h) where `union_` joins it to the row.
@@ -72,6 +73,18 @@ const std::string kAccionista =
     "case when '{evento}' = 'DELETE' or ('{fila}' = 'new' and rtrim({fila}.estado) = 'A') then '' else ifnull(nullif(" +
     kDelAccionista +
     ", ''), case when rtrim({fila}.estado) in ('IA', 'IR') then '" + kCualquiera + "' else '' end) end";
+// An account's empty holder number set by an issuer to the holder of the account's identification
+// it has linked, nothing else of the row changed: read before the write, the stored row is the old
+// one. The issuers named are those linked to such a holder (the old row) or to the new number.
+const std::string kNumeroDelEmisor =
+    "case when '{evento}' = 'UPDATE' and exists (select 1 from marbo.CECUENTA s where s.nem_dep = {fila}.nem_dep and "
+    "s.nem_suc = {fila}.nem_suc and s.cod_cta = {fila}.cod_cta and s.cod_sub = {fila}.cod_sub and "
+    "ifnull(rtrim(s.num_acc), '') = '') then " +
+    Lista("select r.nem_emi e from marbo.CACCIEMI r join marbo.CACCIONI x on x.num_acc = r.num_acc join "
+          "marbo.CEMISORE m on m.nem_emi = r.nem_emi where rtrim(x.tip_per) = rtrim({fila}.tip_per) and "
+          "rtrim(x.num_ced) = rtrim({fila}.num_ced) and (ifnull(rtrim({fila}.num_acc), '') = '' or "
+          "rtrim(x.num_acc) = rtrim({fila}.num_acc))") +
+    " end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 
 // The table of owners and counterpart steps.
@@ -91,7 +104,8 @@ const std::vector<Duenio>& Duenios() {
        DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
       {"marbo", "CEDETTRA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
        DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'")},
-      {"marbo", "CECUENTA", "{fila}.nem_dep"},
+      // an account is its depositant's; an issuer gives its empty holder number (kNumeroDelEmisor)
+      {"marbo", "CECUENTA", "{fila}.nem_dep", kNumeroDelEmisor, "null", false, "", "num_acc", true},
       {"marbo", "CUENTAS_EMISORES_EXENTOS", "{fila}.nem_dep"},
       {"marbo", "AJUSTES_CUENTAS", "{fila}.nem_dep"},
       // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
@@ -183,7 +197,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
     v.push_back({d.base, d.tabla,
                  std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" + otro +
                      "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
-                 d.cambios});
+                 d.cambios, d.antes});
   }
   return v;
 }

@@ -129,6 +129,104 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
   EXPECT_EQ(Fila("custodia", "select count(*) from custodia..DETREPORTOSCUENTA where IdDetalle = 1002"), "1");
 }
 
+// An issuer makes the holder of another participant's account from its identification and links
+// it to itself: the account's empty holder number is all it writes of the account; another issuer
+// or broker naming it, or a plain statement, is refused.
+TEST_F(Propiedad, ElEmisorDaElTenedorDeLaCuentaDeOtroParticipante) {
+  const auto crea = [](const char* cuenta, const char* emisor, const char* empresa, const char* usuario) {
+    return std::string("exec marbo..sp_CreaAccionista @nem_dep='BOREA', @nem_suc='BOREA', @cod_cta='000', @cod_sub='") +
+           cuenta + "', @nem_emi='" + emisor + "', @sistema='VORTA', @cod_pro='CIMADESF', @nem_emp='" + empresa +
+           "', @usuario='" + usuario + "'";
+  };
+  const auto numero = [this](const char* cuenta) {
+    return Fila("marbo", std::string("select isnull(rtrim(num_acc), '-') from marbo..CECUENTA where nem_dep='BOREA' and "
+                                     "cod_cta='000' and cod_sub='") + cuenta + "'");
+  };
+  const std::string registro = "select (select count(*) from marbo..CACCIONI), (select count(*) from marbo..CACCIEMI)";
+  const std::string antes = Fila("marbo", registro);
+  struct Rehusado {
+    const char* nombre;
+    const char* login;
+    std::string llamada;
+    const char* rechazo;
+  };
+  const std::vector<Rehusado> rehusados = {
+      {"another issuer naming this one", "SAFIHOR", crea("782", "ALIMS", "HORIZ", "SAFIHOR"),
+       "El usuario SAFIHOR no puede actuar sobre el depositante BOREA."},
+      {"a broker of another depositant naming the issuer", "CORREDOR", crea("782", "ALIMS", "ALDEB", "CORREDOR"),
+       "El usuario CORREDOR no puede actuar sobre el depositante BOREA."},
+      {"a broker of another depositant naming itself", "CORREDOR", crea("782", "ALDEB", "ALDEB", "CORREDOR"),
+       "El usuario CORREDOR no puede actuar sobre el depositante BOREA."},
+      {"the holder number by statement", "EMIALIM",
+       "update marbo..CECUENTA set num_acc = 'A000000001' where nem_dep = 'BOREA' and cod_cta = '000' and "
+       "cod_sub = '781'",
+       "UPDATE permission denied on object 'CECUENTA'"},
+  };
+  for (const Rehusado& r : rehusados) {
+    SCOPED_TRACE(r.nombre);
+    EXPECT_NE(Errores(EjecuteComo(r.login, "marbo", r.llamada)).find(r.rechazo), std::string::npos)
+        << Errores(EjecuteComo(r.login, "marbo", r.llamada));
+    EXPECT_EQ(numero("782"), "-");
+    EXPECT_EQ(Fila("marbo", registro), antes);
+  }
+  // A new holder, awaiting confirmation, on the account and linked to the issuer.
+  EXPECT_EQ(TextoFilas(EjecuteComo("EMIALIM", "marbo", crea("782", "ALIMS", "ALIMS", "EMIALIM")).Resultado()), "0|");
+  const std::string nuevo = numero("782");
+  EXPECT_EQ(Fila("marbo", "select tip_per, num_ced, nom_acc, estado from marbo..CACCIONI where num_acc = '" + nuevo + "'"),
+            "010|100240117|CAMPOS MORA ELISA|IA");
+  EXPECT_EQ(Fila("marbo", "select nem_emi, pago_dividendos from marbo..CACCIEMI where num_acc = '" + nuevo + "'"),
+            "ALIMS|1");
+  // An account tied to a holder of another identification keeps it.
+  EXPECT_EQ(TextoFilas(EjecuteComo("EMIALIM", "marbo", crea("590", "ALIMS", "ALIMS", "EMIALIM")).Resultado()), "0|");
+  EXPECT_EQ(numero("590"), "A000000025");
+}
+
+// Whatever path an issuer's login writes an account by, the rule of owners lets it set only an
+// empty holder number, only to the holder of the account's identification linked to the issuer.
+TEST_F(Propiedad, ElEmisorSoloDaElNumeroVacioDeLaCuenta) {
+  const std::string donde = " where nem_dep = 'BOREA' and cod_cta = '000' and cod_sub = @sub";
+  const std::vector<servidor::ParametroProc> parametros = {servidor::ParametroProc::Requerido("@sub"),
+                                                           servidor::ParametroProc::Requerido("@numero"),
+                                                           servidor::ParametroProc::Opcional("@nombre")};
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_numero_cuenta", parametros,
+                                     "update marbo..CECUENTA set num_acc = @numero" + donde);
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_numero_nombre", parametros,
+                                     "update marbo..CECUENTA set num_acc = @numero, des_cta = @nombre" + donde);
+  const auto llamada = [](const char* sub, const char* numero, const char* nombre) {
+    return std::string("exec marbo..") + (nombre ? "sp_prueba_numero_nombre" : "sp_prueba_numero_cuenta") +
+           " @sub = '" + sub + "', @numero = '" + numero + "'" + (nombre ? std::string(", @nombre = '") + nombre + "'" : "");
+  };
+  const auto estado = [this] {
+    return TextoFilas(Ejecute("marbo", "select cod_sub, isnull(rtrim(num_acc), '-'), des_cta from marbo..CECUENTA "
+                                       "where nem_dep = 'BOREA' and cod_cta = '000' and cod_sub in ('524', '781') "
+                                       "order by cod_sub").Resultado());
+  };
+  // A000000001 is of 781's identification and linked to FENIX (EMISOR's), A000000022 linked to FENIX
+  // too; A000000025, of 524's identification, to ALIMS.
+  const std::string antes = estado();
+  struct Rehusado {
+    const char* nombre;
+    const char* login;
+    std::string llamada;
+  };
+  const std::vector<Rehusado> rehusados = {
+      {"a holder number already set", "EMIALIM", llamada("524", "A000000025", nullptr)},
+      {"another column with the number", "EMISOR", llamada("781", "A000000001", "OTRO NOMBRE")},
+      {"a holder of another identification", "EMISOR", llamada("781", "A000000022", nullptr)},
+      {"an issuer the holder is not linked to", "EMIALIM", llamada("781", "A000000001", nullptr)},
+      {"a broker of another depositant", "CORREDOR", llamada("781", "A000000001", nullptr)},
+  };
+  for (const Rehusado& r : rehusados) {
+    SCOPED_TRACE(r.nombre);
+    EXPECT_NE(Errores(EjecuteComo(r.login, "marbo", r.llamada)).find(kAjena), std::string::npos);
+    EXPECT_EQ(estado(), antes);
+  }
+  EXPECT_EQ(Errores(EjecuteComo("EMISOR", "marbo", llamada("781", "A000000001", nullptr))), "");
+  EXPECT_NE(estado(), antes);
+  EXPECT_EQ(Fila("marbo", "select rtrim(num_acc) from marbo..CECUENTA where nem_dep = 'BOREA' and cod_sub = '781'"),
+            "A000000001");
+}
+
 // The issuer's register: a holder and its link to an issuer are written by the participants that
 // keep its accounts and by its issuers, never by another participant or issuer; the book of shares,
 // the meetings and their beneficiaries are the issuer's; an international position its
