@@ -32,4 +32,10 @@ std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c) {
   return s.rol == Rol::Participante || s.rol == Rol::Fideicomiso ? s.empresa : std::string();
 }
 
+void DevuelvaLecturaPropia(servidor::ContextoProc& c, const char* consulta) {
+  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+  c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
+  c.DevuelvaConsulta(consulta);
+}
+
 }  // namespace procedimientos

@@ -243,11 +243,7 @@ const std::string kVencimientos =
 const std::string kVencimientosRecompra = std::string(kVencimientosColumnas) + kVencimientosOrigen +
                                           " and v.recompra = 'S' order by v.nem_dep, v.moneda, v.fecha_pago, v.operacion";
 
-void SaldosEmision(servidor::ContextoProc& c) {
-  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
-  c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
-  c.DevuelvaConsulta(kSaldosEmision);
-}
+void SaldosEmision(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, kSaldosEmision); }
 
 }  // namespace informes_internacionales_cpp
 

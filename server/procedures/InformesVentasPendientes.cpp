@@ -53,11 +53,7 @@ const char* const kVentasPorAsignar =
     " when 'INT' then '4' when 'LOC' then '5' else '6' end, @origen) > 0)"
     " order by v.nem_dep, m.des_mon, v.fecha_cumplimiento, v.venta";
 
-void VentasPorAsignar(servidor::ContextoProc& c) {
-  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
-  c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
-  c.DevuelvaConsulta(kVentasPorAsignar);
-}
+void VentasPorAsignar(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, kVentasPorAsignar); }
 
 }  // namespace informes_ventas_pendientes_cpp
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -169,9 +170,9 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
   // nor take away or lessen, while the term runs, what an instruction pledged
   if (t == "PRENDA") {
     const auto p = PartesTexto(l[3], '|');
-    if (p.size() != 3) return "";
+    if (p.size() != 3 || !EnCustodiaLocal(c, p[2])) return "";
     return hay("bursatil..MSGAROPE g where g.num_ope = " + op + " and g.cons = 1 and g.fec_pla >= " + hoy +
-               " and exists (select 1 from marbo..CEMAENCA e where e.num_isi = " + LiteralSql(p[2]) + ") and not exists "
+               " and not exists "
                "(select 1 from bursatil..TRASAPOR t where t.num_ope = g.num_ope and t.cons = " + LiteralSql(l[2]) +
                " and t.cuenta = " + LiteralSql(p[1]) + " and t.num_isi = " + LiteralSql(p[2]) +
                " and t.facial >= convert(numeric(18,2), " + LiteralSql(p[0]) + "))")
