@@ -1256,7 +1256,14 @@ long long NuevoTimestamp() {
   return nuevo;
 }
 
+namespace funciones_cpp {
+// The stored triggers of the rules' watches ask these; a connection that watches nothing (the
+// server's own load, the administrator's scripts) records nothing (VigiasReglas).
+void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 0); }
+}  // namespace funciones_cpp
+
 void RegistreFunciones(sqlite3* db, InfoSesion* info) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
   sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, funciones_cpp::CompareTsql);
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   struct F {
@@ -1298,6 +1305,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_ts", 0, funciones_cpp::Ts, false},            {"tsql_vivo", 1, funciones_cpp::Vivo, false},
       {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
       {"tsql_largo", 2, funciones_cpp::Largo, false},
+      {"tsql_vigilando", 0, funciones_cpp::SinVigias, false}, {"tsql_vigie", -1, funciones_cpp::SinVigias, false},
       {"tsql_darit", 6, funciones_cpp::DArit, true},       {"tsql_dcmp", 2, funciones_cpp::DCmp, true},
       {"tsql_dclave", 1, funciones_cpp::DClave, true},     {"tsql_dabs", 1, funciones_cpp::DAbs, true},
   };

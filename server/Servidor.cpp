@@ -360,6 +360,8 @@ std::unique_ptr<Sesion> Servidor::SesionAdministrador(const std::string& base) {
   return s;
 }
 
+bool Servidor::AsegureVigias() { return SesionAdministrador("master")->AsegureVigias(); }
+
 void Servidor::FijeServidoresEnlazados(std::vector<std::string> nombres) {
   std::lock_guard<std::mutex> l(mutex_);
   enlazados_ = std::move(nombres);

@@ -365,6 +365,9 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   bool CambieClave(const std::string& nombre, const std::string& nueva);
   bool VerifiqueClave(const std::string& nombre, const std::string& clave);
   std::unique_ptr<Sesion> SesionAdministrador(const std::string& base = "master");
+  // Makes in the folder the triggers of the rules registered that it lacks (VigiasReglas), once,
+  // so that no connection has to; false when the folder could not take them.
+  bool AsegureVigias();
 
   // --- connections ---
   // Checks the login; on refusal answers null and leaves the server's messages in `mensajes`.
@@ -446,6 +449,7 @@ class Sesion {
   std::shared_ptr<const Traduccion> Traduzca(std::string_view texto);
   std::string SqlDe(std::string_view texto);  // SQLite SQL of each statement, ";\n"-joined
   std::string PlanDe(std::string_view texto); // SQLite's query plan of each statement, a line a step
+  bool AsegureVigias();  // the folder's triggers of the rules, in a transaction of its own (Servidor)
   // What the connection keeps between batches, by text: translations and prepared statements.
   struct Guardados {
     std::size_t traducciones = 0, sentencias = 0;

@@ -616,6 +616,7 @@ void Sesion::Cierre() {
   e_->muerta = true;
   e_->turno->Suelte();
   e_->FinaliceTodo();
+  e_->vigias.Suelte();
   for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
   e_->stmtsControl.clear();
   sqlite3_close_v2(e_->control);
@@ -869,6 +870,24 @@ std::string Sesion::SqlDe(std::string_view texto) {
     r += s.sql;
   }
   return r;
+}
+
+bool Sesion::AsegureVigias() {
+  Estado::EnTurno turno{*e_};
+  e_->lote.conTurno = true;
+  if (e_->enTransaccion || !turno.Tome()) return false;
+  try {
+    sesion_cpp::Refresque(*e_, *servidor_);
+    e_->Ejecute("BEGIN");
+    e_->vigias.Asegure(e_->db, [this](const std::string& b) {
+      return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
+    });
+    e_->Ejecute("COMMIT");
+    return true;
+  } catch (...) {
+    sqlite3_exec(e_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
 }
 
 std::string Sesion::PlanDe(std::string_view texto) {
@@ -1441,7 +1460,7 @@ MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
 }
 
 void Ejecutor::AsegureVigias() {
-  e_.vigias.Asegure(e_.db, e_.version, [this](const std::string& b) {
+  e_.vigias.Asegure(e_.db, [this](const std::string& b) {
     return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
   });
 }

@@ -2,6 +2,11 @@
 #include "server/VigiasReglas.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "server/Procedimientos.h"
@@ -10,14 +15,41 @@
 namespace servidor {
 namespace vigias_reglas_cpp {
 
-void Vigilando(sqlite3_context* ctx, int, sqlite3_value**) {
-  auto* v = static_cast<VigiasReglas*>(sqlite3_user_data(ctx));
-  const bool si = v->vigilando > 0;
-  if (si) v->tocado = true;
-  sqlite3_result_int(ctx, si ? 1 : 0);
-}
+// What one row of one write of one watch records: the watch's select with the row's columns as
+// parameters (?1 whether an update changed only the columns of its "{solo:...}", then one a column).
+struct Disparo {
+  std::string id;        // names it in the triggers: a hash of what it runs
+  std::string consulta;  // the insert of its keys into temp.tsql_tocadas
+  std::vector<std::string> columnas;
+  std::vector<std::string> solo;  // the columns an update may change, for ?1
+  bool conSolo = false;           // ?1 is asked on an update; else it is 0
+};
 
-bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+// One trigger a watch needs: its write, and the rows it hands over (old, new or both).
+struct Evento {
+  std::string evento;  // INSERT, DELETE or UPDATE [OF ...]
+  std::vector<std::pair<std::string, const Disparo*>> filas;
+};
+
+struct Vigia {
+  std::string base, tabla;
+  bool antes = false;
+  std::vector<Evento> eventos;
+};
+
+struct Plan {
+  long generacion = -1;
+  std::map<std::string, Disparo> disparos;
+  std::vector<Vigia> vigias;
+};
+
+std::string Hash(const std::string& texto) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : texto) h = (h ^ c) * 1099511628211ull;
+  char r[17];
+  std::snprintf(r, sizeof r, "%016llx", static_cast<unsigned long long>(h));
+  return r;
+}
 
 std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
   for (auto p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + por.size()))
@@ -25,121 +57,251 @@ std::string Reemplace(std::string texto, const std::string& marca, const std::st
   return texto;
 }
 
-std::string Columnas(int n) {
-  std::string r;
-  for (int k = 1; k <= n; ++k) r += ", k" + std::to_string(k);
+bool Letra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::vector<std::string> Lista(const std::string& texto) {
+  std::vector<std::string> r;
+  const std::string lista = dialecto::Minusculas(texto) + ",";
+  for (std::size_t desde = 0, coma; (coma = lista.find(',', desde)) != std::string::npos; desde = coma + 1) {
+    const std::string c = lista.substr(desde, coma - desde);
+    const auto a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+    if (a != std::string::npos) r.push_back(c.substr(a, b - a + 1));
+  }
+  return r;
+}
+
+// The watch's select for one row (`fila`, old or new) of one write, its marks made parameters.
+Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string& evento, const std::string& fila) {
+  Disparo d;
+  std::string s = Reemplace(Reemplace(v.llaves, "'{fila}'", "'" + fila + "'"), "{evento}", evento);
+  for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) {
+    const auto fin = s.find('}', p);
+    if (fin == std::string::npos) break;
+    d.solo = Lista(s.substr(p + 6, fin - p - 6));
+    d.conSolo = evento == "UPDATE";
+    s.replace(p, fin + 1 - p, "?1");
+  }
+  for (auto p = s.find("{fila}."); p != std::string::npos; p = s.find("{fila}.", p)) {
+    auto fin = p + 7;
+    while (fin < s.size() && Letra(s[fin])) ++fin;
+    const std::string columna = dialecto::Minusculas(s.substr(p + 7, fin - p - 7));
+    auto it = std::find(d.columnas.begin(), d.columnas.end(), columna);
+    if (it == d.columnas.end()) it = d.columnas.insert(d.columnas.end(), columna);
+    s.replace(p, fin - p, "?" + std::to_string(2 + (it - d.columnas.begin())));
+  }
+  std::string k;
+  for (int i = 1; i <= regla.columnas; ++i) k += ", k" + std::to_string(i);
+  d.consulta = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") SELECT '" + regla.nombre + "', * FROM (" + s + ")";
+  std::string firma = d.consulta + (d.conSolo ? "|solo" : "");
+  for (const auto& c : d.columnas) firma += "|" + c;
+  for (const auto& c : d.solo) firma += "|" + c;
+  d.id = Hash(firma);
+  return d;
+}
+
+// The watches of the rules registered, made once a generation of the rules for every connection.
+std::shared_ptr<const Plan> PlanDeReglas() {
+  static std::mutex m;
+  static std::shared_ptr<const Plan> actual;
+  std::lock_guard<std::mutex> l(m);
+  const long generacion = GeneracionReglas();
+  if (actual && actual->generacion == generacion) return actual;
+  auto p = std::make_shared<Plan>();
+  p->generacion = generacion;
+  for (const auto& regla : Reglas())
+    for (const VigiaRegla& v : regla->vigias) {
+      Vigia g{v.base, v.tabla, v.antes, {}};
+      const struct {
+        std::string evento, nombre;
+        std::vector<std::string> filas;
+      } eventos[] = {{"INSERT", "INSERT", {"new"}},
+                     {"DELETE", "DELETE", {"old"}},
+                     {"UPDATE", v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, {"old", "new"}}};
+      for (const auto& e : eventos) {
+        Evento ev{e.nombre, {}};
+        for (const auto& f : e.filas) {
+          Disparo d = Prepare(*regla, v, e.evento, f);
+          const std::string id = d.id;
+          ev.filas.emplace_back(f, &p->disparos.emplace(id, std::move(d)).first->second);
+        }
+        g.eventos.push_back(std::move(ev));
+      }
+      p->vigias.push_back(std::move(g));
+    }
+  actual = std::move(p);
+  return actual;
+}
+
+void Vigilando(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* v = static_cast<VigiasReglas*>(sqlite3_user_data(ctx));
+  sqlite3_result_int(ctx, v->vigilando > 0 ? 1 : 0);
+}
+
+void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
+  auto* v = static_cast<VigiasReglas*>(sqlite3_user_data(ctx));
+  if (v->vigilando <= 0 || n < 2) return sqlite3_result_null(ctx);
+  v->tocado = true;
+  const auto* id = sqlite3_value_text(valores[0]);
+  std::string error;
+  if (!v->Registre(id ? reinterpret_cast<const char*>(id) : "", n - 1, valores + 1, error))
+    return sqlite3_result_error(ctx, error.c_str(), -1);
+  sqlite3_result_null(ctx);
+}
+
+// A client's write of a watched table whose trigger could not be made is not compiled.
+int Autorice(void* datos, int accion, const char* tabla, const char*, const char* esquema, const char*) {
+  if ((accion != SQLITE_INSERT && accion != SQLITE_UPDATE && accion != SQLITE_DELETE) || !tabla || !esquema)
+    return SQLITE_OK;
+  const auto* v = static_cast<const VigiasReglas*>(datos);
+  return v->Guardada(dialecto::Minusculas(esquema), dialecto::Minusculas(tabla)) ? SQLITE_OK : SQLITE_DENY;
+}
+
+bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::vector<std::string> Nombres(sqlite3* db, const std::string& sql, const std::string& parametro = "") {
+  std::vector<std::string> r;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+    if (!parametro.empty()) sqlite3_bind_text(st, 1, parametro.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  }
+  sqlite3_finalize(st);
   return r;
 }
 
 // The columns of a table, in lower case, by the database's own catalog; the row version aside,
 // which the server sets on every write.
 std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
-  std::vector<std::string> r;
-  sqlite3_stmt* st = nullptr;
-  const std::string sql = "SELECT columna FROM \"" + esquema +
-                          "\"._tsql_columnas WHERE upper(tabla) = upper(?) AND lower(tipo) <> 'timestamp'";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_bind_text(st, 1, tabla.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK)
-    while (sqlite3_step(st) == SQLITE_ROW)
-      r.push_back(dialecto::Minusculas(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-  sqlite3_finalize(st);
-  return r;
+  return Nombres(db,
+                 "SELECT lower(columna) FROM \"" + esquema +
+                     "\"._tsql_columnas WHERE upper(tabla) = upper(?) AND lower(tipo) <> 'timestamp'",
+                 tabla);
 }
 
-// Each "{solo:a, b}": on an update, every other column of the table unchanged; else 0.
-std::string Solo(std::string texto, const std::vector<std::string>& columnas, bool cambio) {
-  for (auto p = texto.find("{solo:"); p != std::string::npos; p = texto.find("{solo:", p)) {
-    const auto fin = texto.find('}', p);
-    if (fin == std::string::npos) break;
-    std::vector<std::string> permitidas;
-    std::string lista = dialecto::Minusculas(texto.substr(p + 6, fin - p - 6)) + ",";
-    for (std::size_t desde = 0, coma; (coma = lista.find(',', desde)) != std::string::npos; desde = coma + 1) {
-      const std::string c = lista.substr(desde, coma - desde);
-      const auto a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
-      if (a != std::string::npos) permitidas.push_back(c.substr(a, b - a + 1));
-    }
-    std::string condicion = "1";
-    for (const std::string& c : columnas)
-      if (std::find(permitidas.begin(), permitidas.end(), c) == permitidas.end())
-        condicion += " AND old.\"" + c + "\" IS new.\"" + c + "\"";
-    const std::string por = cambio ? "(" + condicion + ")" : "0";
-    texto.replace(p, fin + 1 - p, por);
-    p += por.size();
-  }
-  return texto;
+long long VersionEsquema(sqlite3* db, const std::string& esquema) {
+  const auto v = Nombres(db, "PRAGMA \"" + esquema + "\".schema_version");
+  return v.empty() ? -1 : std::stoll(v[0]);
 }
 
-// One statement per row the event leaves: the new one, the old one, or both of an update.
-std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, const char* evento,
-                   std::initializer_list<const char*> filas, const std::vector<std::string>& columnas) {
-  const std::string llaves = Solo(v.llaves, columnas, std::string(evento) == "UPDATE");
+// ?1 of a row: on an update, whether every column of the table but those of "{solo:...}" kept its value.
+std::string Solo(const Disparo& d, const std::vector<std::string>& columnas) {
+  if (!d.conSolo) return "0";
+  std::string condicion = "(1";
+  for (const std::string& c : columnas)
+    if (std::find(d.solo.begin(), d.solo.end(), c) == d.solo.end())
+      condicion += " AND old.\"" + c + "\" IS new.\"" + c + "\"";
+  return condicion + ")";
+}
+
+// The trigger of one write of a watch, as it stands in its table's database: its name, a space,
+// and the rest of its definition.
+std::string Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, const Evento& e) {
+  std::vector<std::string> columnas;
+  if (std::any_of(e.filas.begin(), e.filas.end(), [](const auto& f) { return f.second->conSolo; }))
+    columnas = ColumnasDe(db, esquema, g.tabla);
   std::string cuerpo;
-  for (const char* f : filas)
-    cuerpo += "INSERT OR IGNORE INTO tsql_tocadas (regla" + Columnas(regla.columnas) + ") SELECT '" + regla.nombre +
-              "', * FROM (" + Reemplace(Reemplace(llaves, "{fila}", f), "{evento}", evento) + "); ";
-  return cuerpo;
+  for (const auto& [fila, d] : e.filas) {
+    cuerpo += "SELECT tsql_vigie('" + d->id + "', " + Solo(*d, columnas);
+    for (const auto& c : d->columnas) cuerpo += ", " + fila + ".\"" + c + "\"";
+    cuerpo += "); ";
+  }
+  const std::string resto = std::string(g.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
+                            "\" WHEN tsql_vigilando() BEGIN " + cuerpo + "END";
+  return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
 }
 
 }  // namespace vigias_reglas_cpp
 
+VigiasReglas::~VigiasReglas() { Suelte(); }
+
+void VigiasReglas::Suelte() {
+  for (auto& [id, st] : sentencias_) sqlite3_finalize(st);
+  sentencias_.clear();
+}
+
 void VigiasReglas::Conecte(sqlite3* db) {
+  db_ = db;
   sqlite3_create_function(db, "tsql_vigilando", 0, SQLITE_UTF8, this, vigias_reglas_cpp::Vigilando, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_vigie", -1, SQLITE_UTF8, this, vigias_reglas_cpp::Vigie, nullptr, nullptr);
+  sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
 }
 
-int VigiasReglas::Presentes(sqlite3* db) const {
-  sqlite3_stmt* st = nullptr;
-  int n = -1;
-  if (sqlite3_prepare_v2(db, "SELECT count(*) FROM temp.sqlite_master WHERE name = 'tsql_tocadas' OR "
-                             "(type = 'trigger' AND name LIKE 'tsql_vigia%')", -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW)
-    n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
+bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla) const {
+  return sinGuardia_.empty() || !sinGuardia_.count(esquema + "." + tabla);
 }
 
-void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
-                           const std::function<std::string(const std::string&)>& esquema) {
-  using namespace vigias_reglas_cpp;
-  const long generacion = GeneracionReglas();
-  if (generacion == 0) return;  // no rule registered
-  if (version_ == versionEsquema && generacion_ == generacion && Presentes(db) == puestas_) return;
-  version_ = versionEsquema, generacion_ = generacion, puestas_ = 0;
-  std::vector<std::string> viejos;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT name FROM temp.sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'",
-                         -1, &st, nullptr) == SQLITE_OK)
-    while (sqlite3_step(st) == SQLITE_ROW) viejos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-  sqlite3_finalize(st);
-  for (const auto& n : viejos) Exec(db, "DROP TRIGGER IF EXISTS temp.\"" + n + "\"");
-  if (!Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
-                "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
-                "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID"))
-    return;
-  puestas_ = 1;
-  int n = 0;
-  for (const auto& regla : Reglas())
-    for (const VigiaRegla& v : regla->vigias) {
-      const std::string s = esquema(v.base);
-      if (s.empty()) continue;
-      const auto columnas =
-          v.llaves.find("{solo:") == std::string::npos ? std::vector<std::string>{} : ColumnasDe(db, s, v.tabla);
-      const struct {
-        std::string evento, cuerpo;
-      } eventos[] = {{"INSERT", Cuerpo(*regla, v, "INSERT", {"new"}, columnas)},
-                     {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"}, columnas)},
-                     {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios,
-                      Cuerpo(*regla, v, "UPDATE", {"old", "new"}, columnas)}};
-      for (const auto& e : eventos)
-        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + (v.antes ? " BEFORE " : " AFTER ") +
-                         e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo +
-                         "END"))
-          ++puestas_;
+bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error) {
+  auto it = sentencias_.find(id);
+  if (it == sentencias_.end()) {
+    const auto plan = vigias_reglas_cpp::PlanDeReglas();
+    const auto d = plan->disparos.find(id);
+    if (d == plan->disparos.end()) return true;  // a trigger of a rule gone: dropped at the next check
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, d->second.consulta.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      error = std::string("La regla de los datos no se pudo revisar: ") + sqlite3_errmsg(db_);
+      sqlite3_finalize(st);
+      return false;
     }
+    it = sentencias_.emplace(id, st).first;
+  }
+  sqlite3_stmt* st = it->second;
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  const int parametros = sqlite3_bind_parameter_count(st);
+  for (int i = 0; i < n && i < parametros; ++i) sqlite3_bind_value(st, i + 1, valores[i]);
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+  error = std::string("La regla de los datos no se pudo revisar: ") + sqlite3_errmsg(db_);
+  return false;
+}
+
+void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema) {
+  using namespace vigias_reglas_cpp;
+  const auto plan = PlanDeReglas();
+  if (plan->vigias.empty()) return;  // no rule registered
+  // the temp table of keys goes with a rolled-back transaction: its schema says when
+  if (!tabla_ || versiones_["temp"] != VersionEsquema(db, "temp")) {
+    tabla_ = Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
+                      "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
+                      "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
+    versiones_["temp"] = VersionEsquema(db, "temp");
+  }
+  const bool nuevas = generacion_ != plan->generacion;
+  generacion_ = plan->generacion;
+  std::map<std::string, std::vector<const Vigia*>> porEsquema;
+  for (const Vigia& g : plan->vigias)
+    if (const std::string s = esquema(g.base); !s.empty()) porEsquema[s].push_back(&g);
+  for (const auto& [s, vigias] : porEsquema) {
+    if (!nuevas && versiones_.count(s) && versiones_[s] == VersionEsquema(db, s)) continue;
+    for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
+      it = it->rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
+    const auto tablas = Nombres(db, "SELECT lower(name) FROM \"" + s + "\".sqlite_master WHERE type = 'table'");
+    const auto existentes =
+        Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'");
+    const std::set<std::string> estan(existentes.begin(), existentes.end());
+    std::set<std::string> queridas;
+    for (const Vigia* g : vigias) {
+      const std::string tabla = dialecto::Minusculas(g->tabla);
+      if (std::find(tablas.begin(), tablas.end(), tabla) == tablas.end()) continue;  // nothing to guard
+      for (const Evento& e : g->eventos) {
+        const std::string texto = Gatillo(db, s, *g, e);
+        const std::string nombre = texto.substr(0, texto.find(' '));
+        queridas.insert(nombre);
+        if (!estan.count(nombre) && !Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
+          sinGuardia_.insert(s + "." + tabla);
+      }
+    }
+    for (const auto& n : estan)
+      if (!queridas.count(n)) Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
+    versiones_[s] = VersionEsquema(db, s);
+  }
 }
 
 std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {
   std::vector<std::vector<std::string>> r;
-  const std::string columnas = vigias_reglas_cpp::Columnas(regla.columnas).substr(2);
+  std::string columnas;
+  for (int k = 1; k <= regla.columnas; ++k) columnas += (k > 1 ? ", k" : "k") + std::to_string(k);
   const std::string sql = "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {

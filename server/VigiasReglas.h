@@ -1,13 +1,18 @@
-// The watches of the rules of the data (RegistreRegla, Servidor.h) on one connection: temporary
-// triggers on the watched tables that, while a client's statement that writes runs, record in the
-// connection's temp table `tsql_tocadas` the keys its writes touch. Temporary objects are the
-// connection's own and are undone with a rolled-back transaction or a dropped table, so they are
-// made again whenever fewer stand than were made.
+// The watches of the rules of the data (RegistreRegla, Servidor.h): triggers kept in the data
+// folder's own databases, made once per folder for the rules registered, that while a client's
+// statement that writes runs record in the connection's temp table `tsql_tocadas` the keys its
+// writes touch. A trigger stays within its database, as SQLite wants of a stored one: it hands
+// the row's columns to the connection's function `tsql_vigie`, which runs the watch's select
+// (any database) with them. A connection only checks, when a database's schema changed, that
+// the triggers of the rules stand; it makes those missing and drops those of rules gone.
+// A watched table whose trigger cannot be made is not written by a client (fail closed).
 #pragma once
 
 #include <sqlite3.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,24 +22,40 @@ namespace servidor {
 
 class VigiasReglas {
  public:
-  // Registers the function the triggers ask (tsql_vigilando) on the connection.
+  VigiasReglas() = default;
+  VigiasReglas(const VigiasReglas&) = delete;
+  VigiasReglas& operator=(const VigiasReglas&) = delete;
+  ~VigiasReglas();
+
+  // Registers the functions the triggers ask (tsql_vigilando, tsql_vigie) on the connection, and
+  // the authorizer that keeps clients off a watched table left without its trigger.
   void Conecte(sqlite3* db);
-  // Makes the triggers of every rule when the schema or the rules changed or some were undone.
-  // `esquema` gives the SQLite schema of a database, empty when it is not attached.
-  void Asegure(sqlite3* db, long long versionEsquema, const std::function<std::string(const std::string&)>& esquema);
+  // Makes the temp table of keys and the folder's triggers of every rule that are missing, when
+  // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
+  // empty when it is not attached.
+  void Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
   // The keys of a rule recorded so far, in order.
   static std::vector<std::vector<std::string>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
+  // Finalizes the connection's statements (before it closes).
+  void Suelte();
 
   int vigilando = 0;     // a client's statement that writes runs: its writes are recorded
   bool tocado = false;   // a watched table was written since the last check
 
+  // Runs the select of the watch `id` with the row's values; false with `error` when it failed.
+  bool Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error);
+  // Whether a client may write `tabla` of schema `esquema` (lower case): its triggers stand.
+  bool Guardada(const std::string& esquema, const std::string& tabla) const;
+
  private:
-  long long version_ = -2;
+  sqlite3* db_ = nullptr;
   long generacion_ = -1;
-  int puestas_ = 0;  // objects made: the triggers and the table
-  int Presentes(sqlite3* db) const;
+  std::map<std::string, long long> versiones_;          // schema -> schema_version checked
+  std::set<std::string> sinGuardia_;                    // "schema.table" whose triggers could not be made
+  std::map<std::string, sqlite3_stmt*> sentencias_;     // watch id -> its prepared insert of keys
+  bool tabla_ = false;                                  // temp.tsql_tocadas made
 };
 
 }  // namespace servidor

@@ -99,6 +99,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreCarteraEstandarizada();
   RegistreEstadoCuentaMensual();
   RegistreMantenimientoGenerico(srv);
+  // the rules' watches stand in the folder once, not made by every connection
+  srv.AsegureVigias();
 }
 
 }  // namespace procedimientos

@@ -4,6 +4,8 @@
 // message, said on the data as they were before it, and one that keeps it stands.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <mutex>
 #include <string>
 
@@ -162,6 +164,62 @@ TEST_F(ReglasDatos, LosGuionesDelServidorNoSonPedidos) {
   EXPECT_EQ(Saldos(), "1=5 2=5 3=2 ");
   EXPECT_EQ(pruebas_servidor::Errores(s_->EjecuteLote("insert into marbo..SALDOS_REGLA values (4, -1)")), "50000 3621");
   EXPECT_EQ(Saldos(), "1=5 2=5 3=2 ");
+}
+
+// The watches stand in the folder's database, made by the first client's write after the rules
+// changed: the connections after it find them and make nothing (the schema stays as it was).
+TEST_F(ReglasDatos, LasVigiasSeHacenUnaVezPorCarpeta) {
+  EXPECT_EQ(pruebas_servidor::Errores(s_->EjecuteLote("update SALDOS_REGLA set saldo = 4 where id = 1")), "");
+  // read from the file, as another program would
+  const auto Lea = [this](const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(srv_->RutaBase("marbo").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+  };
+  const auto disparadores = [&Lea] {
+    return Lea("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'SALDOS_REGLA' AND name LIKE 'tsql_vigia%'");
+  };
+  const auto esquema = [&Lea] { return Lea("PRAGMA schema_version"); };
+  EXPECT_EQ(disparadores(), 3);  // insert, delete, update
+  const long long antes = esquema();
+  auto otra = srv_->SesionAdministrador("marbo");
+  EXPECT_EQ(pruebas_servidor::Errores(otra->EjecuteLote("update SALDOS_REGLA set saldo = -1 where id = 2")), "50000 3621");
+  EXPECT_EQ(esquema(), antes);
+  EXPECT_EQ(Saldos(), "1=4 2=5 ");
+}
+
+// A watch that cannot stand (its trigger not made, or its select failing) keeps every client off
+// its table: the write is refused with nothing written. The server's own scripts still load it.
+TEST_F(ReglasDatos, UnaVigiaQueNoSePuedeHacerCierraSuTabla) {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    const auto nunca = [](ContextoProc&, const std::vector<std::vector<std::string>>&)
+        -> std::optional<std::vector<std::string>> { return std::nullopt; };
+    const auto nada = [](ContextoProc&, const std::vector<std::string>&) {};
+    RegistreRegla({"vigia_sin_disparador", 1, {{"marbo", "VIGIA_ROTA", "select {fila}.id", "saldo, )"}}, nunca, nada});
+    RegistreRegla({"vigia_sin_consulta", 1, {{"marbo", "VIGIA_FALLIDA", "select {fila}.id from marbo.NO_EXISTE", ""}},
+                   nunca, nada});
+  });
+  for (const char* tabla : {"VIGIA_ROTA", "VIGIA_FALLIDA"}) {
+    const std::string t = tabla;
+    ASSERT_EQ(srv_->EjecuteTextoGuion("use marbo\ngo\ncreate table " + t + " (id int not null, saldo int not null)\ngo\n"
+                                      "insert into " + t + " values (1, 5)\ngo\n").errores, 0);
+    for (const std::string& sql : {"update " + t + " set saldo = 1 where id = 1", "insert into " + t + " values (2, 5)",
+                                   "delete " + t + " where id = 1"}) {
+      auto out = s_->EjecuteLote(sql);
+      EXPECT_NE(pruebas_servidor::Errores(out), "") << sql;
+      auto filas = s_->EjecuteLote("select count(*), sum(saldo) from " + t);
+      ASSERT_NE(pruebas_servidor::Primero(filas), nullptr);
+      EXPECT_EQ(pruebas_servidor::Primero(filas)->Tabla()[0][0] + " " + pruebas_servidor::Primero(filas)->Tabla()[0][1], "1 5")
+          << sql;
+    }
+  }
 }
 
 }  // namespace reglas_datos_test_cpp

@@ -9,7 +9,6 @@
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
-#include "testing/FallaSqlite.h"
 
 namespace prueba_reglas_filas_locales_cpp {
 
@@ -385,10 +384,10 @@ TEST_F(MacroPresentado, EfectuarSinNadaQueMoverSeRehusa) {
             Presentado("la cuenta 021010000003445, operación 202601207804"));
   EXPECT_EQ(Marbo("select count(*) from CEMADETA where num_ope = '202601207804' and usu_sal is not null"), "0");
   const std::string efectue = Directo("CORRBORE", "BOREA", "305", "", "202601207804");
-  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "marbo", "UPDATE CETRADET SET monto = 300000.01 WHERE num_ope = '202601207804' COLLATE BINARY");
+  EXPECT_TRUE(carpeta_->EscribaAlLado("marbo", "UPDATE CETRADET SET monto = 300000.01 WHERE num_ope = '202601207804' COLLATE BINARY"));
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "1|301");
   EXPECT_EQ(Marbo("select cod_est + isnull(rtrim(nue_ope), '-') from CETRADIR where num_ope = '202601207804'"), "300-");
-  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "marbo", "UPDATE CETRADET SET monto = 300000.00 WHERE num_ope = '202601207804' COLLATE BINARY");
+  EXPECT_TRUE(carpeta_->EscribaAlLado("marbo", "UPDATE CETRADET SET monto = 300000.00 WHERE num_ope = '202601207804' COLLATE BINARY"));
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "0");
   EXPECT_EQ(Marbo("select cod_est from CETRADIR where num_ope = '202601207804'"), "310");
 }

@@ -10,7 +10,6 @@
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 #include "server/dialect/NumeroExacto.h"
-#include "testing/FallaSqlite.h"
 
 namespace prueba_reporto_cuenta_cpp {
 
@@ -867,10 +866,10 @@ TEST_F(CuponReporto, ElProximoCuponDeUnIsinEsUno) {
             "KTMHAC011488|1;KTMHAC078107|1;XSBMUN017407|1");
   // ALDEB's entries of two issues taken away with their moves, new contributions open entries of them again.
   // (a repair of the file: no request may take away entries that pledge)
-  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "custodia",
+  EXPECT_TRUE(carpeta_->EscribaAlLado("custodia",
                                   "DELETE FROM DETREPORTOSCUENTA WHERE IdReporto IN (100, 110); "
                                   "DELETE FROM REPORTOSCUENTA WHERE IdReporto IN (100, 110); "
-                                  "DELETE FROM ISINSALDOREPORTOENCUENTA WHERE IdReporto IN (100, 110)");
+                                  "DELETE FROM ISINSALDOREPORTOENCUENTA WHERE IdReporto IN (100, 110)"));
   ASSERT_EQ(Filas("select count(*) from REPORTOSCUENTA where IdReporto in (100, 110)"), "0");
   EXPECT_EQ(Filas(Traslado("021010000005052", "XSBMUN017407", "10.00", "023020000000006 - REPORTO EN CUENTA DOLARES"),
                   1),
