@@ -402,9 +402,13 @@ struct Sesion::Estado {
   int espera = 20000;  // the wait for another's lock, in milliseconds
   // The batch's turn, taken before it begins and let go when it stops (ends or waits to be read):
   // its rest, read later, runs without it, since a batch holding what it read never waits for it.
+  // A transaction the client left open keeps the turn until a batch ends it: its next batches
+  // then never wait for a writer that came between them.
   struct EnTurno {
     Estado& e;
-    ~EnTurno() { e.turno->Suelte(); }
+    ~EnTurno() {
+      if (e.trancount == 0) e.turno->Suelte();
+    }
     bool Tome() { return !e.lote.conTurno || e.turno->Tome(EsperaConTope(e.espera)); }
   };
   std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once

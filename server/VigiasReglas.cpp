@@ -183,6 +183,29 @@ long long VersionEsquema(sqlite3* db, const std::string& esquema) {
   return v.empty() ? -1 : std::stoll(v[0]);
 }
 
+// The databases whose triggers a connection of this process found standing: file -> (schema
+// version, rules' generation). A new connection on the same file and version finds them so too.
+std::mutex gMutexVistas;
+std::map<std::string, std::pair<long long, long>>& Vistas() {
+  static std::map<std::string, std::pair<long long, long>> m;
+  return m;
+}
+
+bool Vista(sqlite3* db, const std::string& esquema, long long version, long generacion) {
+  const char* archivo = sqlite3_db_filename(db, esquema.c_str());
+  if (!archivo || !*archivo) return false;
+  std::lock_guard<std::mutex> l(gMutexVistas);
+  const auto it = Vistas().find(archivo);
+  return it != Vistas().end() && it->second == std::make_pair(version, generacion);
+}
+
+void AnoteVista(sqlite3* db, const std::string& esquema, long long version, long generacion) {
+  const char* archivo = sqlite3_db_filename(db, esquema.c_str());
+  if (!archivo || !*archivo) return;
+  std::lock_guard<std::mutex> l(gMutexVistas);
+  Vistas()[archivo] = {version, generacion};
+}
+
 // ?1 of a row: on an update, whether every column of the table but those of "{solo:...}" kept its value.
 std::string Solo(const Disparo& d, const std::vector<std::string>& columnas) {
   if (!d.conSolo) return "0";
@@ -273,7 +296,12 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
   for (const Vigia& g : plan->vigias)
     if (const std::string s = esquema(g.base); !s.empty()) porEsquema[s].push_back(&g);
   for (const auto& [s, vigias] : porEsquema) {
-    if (!nuevas && versiones_.count(s) && versiones_[s] == VersionEsquema(db, s)) continue;
+    const long long version = VersionEsquema(db, s);
+    if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
+    if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion)) {
+      versiones_[s] = version;
+      continue;
+    }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
     const auto tablas = Nombres(db, "SELECT lower(name) FROM \"" + s + "\".sqlite_master WHERE type = 'table'");
@@ -281,6 +309,7 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
         Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'");
     const std::set<std::string> estan(existentes.begin(), existentes.end());
     std::set<std::string> queridas;
+    bool hizo = false;  // what it made or dropped may yet be rolled back: not told to others
     for (const Vigia* g : vigias) {
       const std::string tabla = dialecto::Minusculas(g->tabla);
       if (std::find(tablas.begin(), tablas.end(), tabla) == tablas.end()) continue;  // nothing to guard
@@ -288,13 +317,16 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
         const std::string texto = Gatillo(db, s, *g, e);
         const std::string nombre = texto.substr(0, texto.find(' '));
         queridas.insert(nombre);
-        if (!estan.count(nombre) && !Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
+        if (estan.count(nombre)) continue;
+        hizo = true;
+        if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
           sinGuardia_.insert(s + "." + tabla);
       }
     }
     for (const auto& n : estan)
-      if (!queridas.count(n)) Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
+      if (!queridas.count(n)) hizo = true, Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
     versiones_[s] = VersionEsquema(db, s);
+    if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion);
   }
 }
 

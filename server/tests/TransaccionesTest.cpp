@@ -82,39 +82,48 @@ TEST(TransaccionesGlobales, TrancountYErrorDespuesDeCadaSentencia) {
   EXPECT_EQ(valores, (std::vector<std::string>{"2", "2601", "0", "1", "0"}));
 }
 
-TEST(TransaccionesGlobales, LaEscrituraDeUnaBaseNoDetieneLaDeOtra) {
+// A transaction a program left open keeps the folder's writing turn until it ends: another
+// program's writer, of that database or another, waits for it (here its time-out, answered busy,
+// nothing of its batch kept) and writes once it ended; a reader never waits.
+TEST(TransaccionesGlobales, UnaTransaccionAbiertaConservaElTurno) {
   auto srv = pruebas_servidor::CreeServidorFixture("tran_bases");
   auto a = srv->SesionAdministrador("marbo");
   a->EjecuteLote("begin tran\n" + I900);
   auto b = srv->SesionAdministrador("custodia");
   b->FijeTiempoEspera(1);
-  auto out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'A'");
+  auto out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'Z'");
+  EXPECT_TRUE(out.ocupado);
+  out = b->EjecuteLote("select count(*) from custodia..INT_CUSTODIO where estado = 'Z'");
+  EXPECT_FALSE(out.ocupado);
+  EXPECT_EQ(pruebas_servidor::Primero(out)->Valor(0, 0), "0");
+  a->EjecuteLote("commit tran");
+  out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'A'");
   EXPECT_FALSE(out.ocupado);
   EXPECT_TRUE(out.Mensajes().empty());
-  // the same database waits, then is answered busy; nothing of that batch stays
-  out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'I'\n" + I901);
-  EXPECT_TRUE(out.ocupado);
-  a->EjecuteLote("commit tran");
-  out = b->EjecuteLote("select count(*) from custodia..INT_CUSTODIO where estado = 'I'");
-  EXPECT_EQ(pruebas_servidor::Primero(out)->Valor(0, 0), "0");
+  EXPECT_EQ(Cuenta(*b), "1");
 }
 
-TEST(TransaccionesGlobales, OcupadoDentroDeUnaTransaccionConservaLoAnterior) {
+// The batches of an open transaction never wait for a writer that came between them: the other
+// program waits until the transaction ends, then writes on what it left.
+TEST(TransaccionesGlobales, LosLotesDeUnaTransaccionNoEsperanAOtro) {
   const EsperaMaxima espera(20);  // neither session sits out its time-out for real
   auto srv = pruebas_servidor::CreeServidorFixture("tran_ocupado");
   auto a = srv->SesionAdministrador("marbo");
   auto b = srv->SesionAdministrador("marbo");
   b->FijeTiempoEspera(1);
   b->EjecuteLote("begin tran\n" + I900);
-  a->EjecuteLote("begin tran\nupdate custodia..INT_CUSTODIO set estado = 'X'");
-  auto out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'Y'");
+  auto out = a->EjecuteLote("begin tran\nupdate custodia..INT_CUSTODIO set estado = 'X'");
   EXPECT_TRUE(out.ocupado);
-  EXPECT_EQ(b->Transacciones(), 1);  // the batch may run again inside the same transaction
-  a->EjecuteLote("rollback tran");
-  out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'Y'\ncommit tran");
+  EXPECT_EQ(a->Transacciones(), 0);
+  out = b->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'Y'");
+  EXPECT_FALSE(out.ocupado);
+  EXPECT_EQ(b->Transacciones(), 1);
+  out = b->EjecuteLote(I901 + "commit tran");
   EXPECT_FALSE(out.ocupado);
   EXPECT_EQ(b->Transacciones(), 0);
-  EXPECT_EQ(Cuenta(*a), "1");
+  out = a->EjecuteLote("update custodia..INT_CUSTODIO set estado = 'X' where estado = 'Y'");
+  EXPECT_FALSE(out.ocupado);
+  EXPECT_EQ(Cuenta(*a), "2");
 }
 
 }  // namespace transacciones_test_cpp
