@@ -361,7 +361,8 @@ struct LoteActivo {
   bool descarte = false;  // the client cancelled: later selects are run through unread
   bool comenzo = false;   // this batch began the SQLite transaction
   bool corriendo = false; // it began (or took its savepoint in the open transaction)
-  bool conTurno = false;  // it writes or calls procedures: it begins only in its turn (TurnoEscritura)
+  bool conTurno = false;  // it writes or begins a transaction: it begins only in its turn (TurnoEscritura)
+  bool turnoAlEscribir = false;  // it calls procedures: it takes the turn when one first writes
   int parada = 0;         // a stop met while running on unasked, told by the next Siguiente
   int trancountAntes = 0;
   std::vector<std::string> puntosAntes;
@@ -398,6 +399,7 @@ struct Sesion::Estado {
   long ultimoError = 0;
   long long version = -1;
   VigiasReglas vigias;  // the rules of the data: what the client's running statement writes
+  bool sinTurno = false;  // a batch stopped for the turn: the next one (again) begins in it
   std::unique_ptr<TurnoEscritura> turno;
   int espera = 20000;  // the wait for another's lock, in milliseconds
   // The batch's turn, taken before it begins and let go when it stops (ends or waits to be read):
@@ -478,9 +480,18 @@ struct Sesion::Estado {
   }
 
   // Takes the write lock of one database before a statement writes it: a batch holds only the
-  // databases it writes, so readers and writers of the others go on.
+  // databases it writes, so readers and writers of the others go on. A batch that called a
+  // procedure without the turn takes it now, or, another holding it, stops to begin again in it
+  // (it holds what it read, and the other may wait for that to commit).
   void AsegureEscritura(const std::string& base) {
     if (base.empty() || bloqueadas.count(base) || !catalogo->ExisteBase(base)) return;
+    if (lote.turnoAlEscribir && !turno->Tomado()) {
+      if (!turno->Tome(0)) {
+        sinTurno = true;
+        throw sesion_cpp::Ocupado{};
+      }
+      lote.turnoAlEscribir = false;
+    }
     Ejecute(("DELETE FROM \"" + catalogo->Esquema(base) + "\".\"_tsql_columnas\" WHERE 0").c_str());
     bloqueadas.insert(base);
   }
@@ -1309,7 +1320,9 @@ struct Vigilancia {
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
-  if (sc.escribe) e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
+  // a call that may only read leaves its database to the statements that write it
+  if (sc.escribe && !(sc.k == KSentencia::Exec && e_.lote.turnoAlEscribir))
+    e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
   // a client's statement that writes is checked by the rules of the data when it ends
   const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
   if (vigilada) AsegureVigias();
@@ -1682,6 +1695,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
       e.enTransaccion = false;
       e.bloqueadas.clear();
       e.puntoLote = false;
+      e.turno->Suelte();  // one taken when a procedure first wrote
     } else if (e.puntoLote) {
       e.Ejecute("RELEASE tsql_lote");
       e.puntoLote = false;
@@ -1779,9 +1793,13 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     l.puntosAntes = e.puntos;
     // one writer at a time; a batch inside a transaction left open goes on without waiting, so
     // that what the transaction holds can always be ended
-    l.conTurno = !e.enTransaccion && std::any_of(tr.sentencias.begin(), tr.sentencias.end(), [](const auto& sc) {
-      return sc.escribe || sc.k == KSentencia::Exec || sc.k == KSentencia::IniciarTran;
-    });
+    // a batch that only reads, procedures' reads included, takes no turn
+    const auto hay = [&tr](auto&& cual) { return std::any_of(tr.sentencias.begin(), tr.sentencias.end(), cual); };
+    l.conTurno = !e.enTransaccion && (e.sinTurno || hay([](const auto& sc) {
+                   return (sc.escribe && sc.k != KSentencia::Exec) || sc.k == KSentencia::IniciarTran;
+                 }));
+    l.turnoAlEscribir = !e.enTransaccion && !l.conTurno && hay([](const auto& sc) { return sc.k == KSentencia::Exec; });
+    e.sinTurno = false;
     if (!turno.Tome()) throw sesion_cpp::Ocupado{};
     if (e.enTransaccion) {
       e.Ejecute("SAVEPOINT tsql_lote");
@@ -1795,7 +1813,8 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     // the databases the batch writes, taken in one order so two batches never wait on each other
     std::set<std::string> escritas;
     for (std::size_t i = 0; i < tr.sentencias.size(); ++i)
-      if (tr.sentencias[i].escribe && !tr.diferida[i]) escritas.insert(tr.sentencias[i].base);
+      if (tr.sentencias[i].escribe && !tr.diferida[i] && !(tr.sentencias[i].k == KSentencia::Exec && l.turnoAlEscribir))
+        escritas.insert(tr.sentencias[i].base);
     for (const auto& b : escritas) e.AsegureEscritura(b);
   } catch (const sesion_cpp::Ocupado&) {
     e.DeshagaLote(true);
@@ -1815,6 +1834,8 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   switch (sesion_cpp::Continue(*this, e, *servidor_)) {
     case sesion_cpp::Parada::Ocupado:
       l.activo = false;
+      // nothing of it was handed over yet: it begins again, in its turn
+      if (e.sinTurno) return Inicie(texto, flujo);
       return Inicio::Ocupado;
     case sesion_cpp::Parada::FalloEscritura:
       l.activo = false;

@@ -126,4 +126,37 @@ TEST(TransaccionesGlobales, LosLotesDeUnaTransaccionNoEsperanAOtro) {
   EXPECT_EQ(Cuenta(*a), "2");
 }
 
+// A batch that calls a procedure that only reads takes no turn: it never waits for a writer, nor
+// two readers for each other. One whose procedure writes takes the turn at its first write, and,
+// another holding it, begins again in its turn (answered busy here, at its time-out): the client
+// sees its answers once, after it waited.
+TEST(TransaccionesGlobales, UnaLecturaNoEsperaElTurno) {
+  const EsperaMaxima espera(20);
+  RegistreProcedimientoSql("marbo", "sp_prueba_turno_lee", {}, "select count(*) from marbo..MONTOS where id >= 900");
+  RegistreProcedimientoSql("marbo", "sp_prueba_turno_escribe", {},
+                           "select count(*) from marbo..MONTOS where id >= 900\n"
+                           "insert into marbo..MONTOS (id, monto) values (902, 1)");
+  auto srv = pruebas_servidor::CreeServidorFixture("tran_lectura");
+  auto a = srv->SesionAdministrador("marbo");
+  auto b = srv->SesionAdministrador("marbo");
+  auto c = srv->SesionAdministrador("marbo");
+  b->FijeTiempoEspera(1);
+  c->FijeTiempoEspera(1);
+  a->EjecuteLote("begin tran\nupdate custodia..INT_CUSTODIO set estado = 'Z'");
+  for (auto* s : {b.get(), c.get()}) {
+    auto out = s->EjecuteLote("exec sp_prueba_turno_lee");
+    EXPECT_FALSE(out.ocupado);
+    ASSERT_NE(pruebas_servidor::Primero(out), nullptr);
+    EXPECT_EQ(pruebas_servidor::Primero(out)->Valor(0, 0), "0");
+  }
+  auto out = b->EjecuteLote("exec sp_prueba_turno_escribe");
+  EXPECT_TRUE(out.ocupado);
+  a->EjecuteLote("commit tran");
+  out = b->EjecuteLote("exec sp_prueba_turno_escribe");
+  EXPECT_FALSE(out.ocupado);
+  EXPECT_EQ(pruebas_servidor::Primero(out)->Valor(0, 0), "0");
+  EXPECT_EQ(out.Resultado(1), nullptr);
+  EXPECT_EQ(Cuenta(*c), "1");
+}
+
 }  // namespace transacciones_test_cpp
