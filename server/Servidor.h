@@ -29,6 +29,7 @@
 #include <system_error>
 #include <vector>
 
+#include "server/IdentidadLogin.h"
 #include "server/dialect/Errores.h"
 #include "server/dialect/Tipos.h"
 
@@ -435,6 +436,10 @@ class Sesion {
   const std::string& BaseActual() const;
   int Spid() const { return spid_; }
   const std::string& Login() const;
+  // Who the login is (IdentidadLogin.h), read now from the security tables: a read that another
+  // program held past the wait makes the batch busy. The administrator is told without a read.
+  IdentidadLogin Identidad();
+  bool EsAdministrador() const;
   bool EstaMuerta();  // ended by kill or by another program
   void Cierre();
   void FijeTiempoEspera(int segundos);

@@ -80,6 +80,14 @@ std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, const char* eve
   return cuerpo;
 }
 
+// What a watched table's write answers when its watch could not be made: the rule cannot see the
+// write, so nothing is written.
+std::string SinVigia(const ReglaDatos& regla, const VigiaRegla& v) {
+  const std::string texto = "TSQL|50000|16|La regla " + regla.nombre + " no pudo vigilar " + v.base + ".." + v.tabla +
+                            ": no se grabó nada.";
+  return "SELECT RAISE(ABORT, '" + Reemplace(texto, "'", "''") + "'); ";
+}
+
 }  // namespace vigias_reglas_cpp
 
 void VigiasReglas::Conecte(sqlite3* db) {
@@ -111,11 +119,11 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
     while (sqlite3_step(st) == SQLITE_ROW) viejos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   sqlite3_finalize(st);
   for (const auto& n : viejos) Exec(db, "DROP TRIGGER IF EXISTS temp.\"" + n + "\"");
-  if (!Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
-                "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
-                "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID"))
-    return;
-  puestas_ = 1;
+  // without the table of keys no watch records: each one refuses the writes it guards
+  const bool tabla = Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
+                              "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
+                              "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
+  puestas_ = tabla ? 1 : 0;
   int n = 0;
   for (const auto& regla : Reglas())
     for (const VigiaRegla& v : regla->vigias) {
@@ -129,11 +137,14 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
                      {"DELETE", Cuerpo(*regla, v, "DELETE", {"old"}, columnas)},
                      {v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios,
                       Cuerpo(*regla, v, "UPDATE", {"old", "new"}, columnas)}};
-      for (const auto& e : eventos)
-        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + (v.antes ? " BEFORE " : " AFTER ") +
-                         e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo +
-                         "END"))
+      for (const auto& e : eventos) {
+        const std::string cabeza = "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n);
+        const std::string sobre = e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN ";
+        // a watch that cannot be made (its SQL does not compile) refuses the writes it guards
+        if ((tabla && Exec(db, cabeza + (v.antes ? " BEFORE " : " AFTER ") + sobre + e.cuerpo + "END")) ||
+            Exec(db, cabeza + " BEFORE " + sobre + SinVigia(*regla, v) + "END"))
           ++puestas_;
+      }
     }
 }
 
@@ -152,6 +163,12 @@ std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const R
       }
       r.push_back(std::move(llave));
     }
+  }
+  sqlite3_finalize(st);
+  st = nullptr;
+  if (!r.empty() && sqlite3_prepare_v2(db, "DELETE FROM temp.tsql_tocadas WHERE regla = ?", -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
   }
   sqlite3_finalize(st);
   return r;

@@ -22,7 +22,7 @@ class VigiasReglas {
   // Makes the triggers of every rule when the schema or the rules changed or some were undone.
   // `esquema` gives the SQLite schema of a database, empty when it is not attached.
   void Asegure(sqlite3* db, long long versionEsquema, const std::function<std::string(const std::string&)>& esquema);
-  // The keys of a rule recorded so far, in order.
+  // The keys of a rule recorded so far, in order; they are taken: a later write records them anew.
   static std::vector<std::vector<std::string>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
