@@ -6,7 +6,11 @@
 // rightful act goes through.
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,6 +248,29 @@ TEST_F(NegadoPorDefecto, LaRevaluacionPasaLasReglas) {
   EXPECT_EQ(Fila("custodia", libros), antes);
   EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_prueba_precio_del_dia @precio = 101")), "");
   EXPECT_EQ(Fila("custodia", "select PrecioSucio from custodia..REPORTOSCUENTA where IdReporto = 100"), "101.00000000");
+}
+
+// Who the login is has one answer (server/IdentidadLogin.cpp): no other source of the server tells
+// the administrator by its name.
+TEST(IdentidadLogin, ElAdministradorSeReconoceEnUnSoloLugar) {
+  const std::regex nombre("\"sa\"|\"SA\"|'sa'|'SA'");
+  std::string fuera;
+  for (const char* carpeta : {"", "dialect", "procedures"})
+    for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(CARPETA_SERVIDOR) / carpeta)) {
+      const std::string n = f.path().filename().string();
+      if (f.path().extension() != ".cpp" || n == "IdentidadLogin.cpp") continue;
+      std::ifstream entrada(f.path());
+      std::stringstream texto;
+      texto << entrada.rdbuf();
+      const std::string t = texto.str();
+      // the administrator's own session names its login
+      const std::string sesionPropia = "e_info_login(\"sa\", 1)";
+      const auto propia = n == "Servidor.cpp" ? t.find(sesionPropia) : std::string::npos;
+      const std::string resto =
+          propia == std::string::npos ? t : t.substr(0, propia) + t.substr(propia + sesionPropia.size());
+      if (std::regex_search(resto, nombre)) fuera += n + " ";
+    }
+  EXPECT_EQ(fuera, "");
 }
 
 }  // namespace prueba_negado_por_defecto_cpp
