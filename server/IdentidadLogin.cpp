@@ -60,12 +60,18 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std:
   const std::string seguridad = esquema("seguridad");
   if (seguridad.empty()) return s;
   sqlite3_stmt* st = nullptr;
-  const std::string sql = il::Consulta(seguridad, esquema("custodia"));
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    const bool sinTablas = std::string(sqlite3_errmsg(db)).rfind("no such table", 0) == 0;
+  std::string custodia = esquema("custodia");
+  for (;;) {
+    const std::string sql = il::Consulta(seguridad, custodia);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) break;
+    const std::string error = sqlite3_errmsg(db);
     sqlite3_finalize(st);
-    if (sinTablas) return s;  // a folder without the programs' users: no registered company
-    return std::nullopt;
+    st = nullptr;
+    if (error.rfind("no such table", 0) != 0) return std::nullopt;
+    // a folder without the trust's descriptors has no trust; one without the programs' users, no
+    // registered company
+    if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) return s;
+    custodia.clear();
   }
   sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
