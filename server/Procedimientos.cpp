@@ -174,7 +174,7 @@ void RegistreProcedimientosSistema() {
           auto srv = c.sesion().servidor();
           const std::string propio = c.sesion().Login();
           const std::string nombrado = c.Arg("@loginame").EsNulo() ? propio : c.Arg("@loginame").Texto();
-          const bool administrador = dialecto::IgualesSinCaso(propio, "sa");
+          const bool administrador = c.sesion().EsAdministrador();
           const bool otro = !dialecto::IgualesSinCaso(nombrado, propio);
           const std::string login = otro ? nombrado : propio;
           c.FijeVariable("@_login", Valor::DeTexto(login));

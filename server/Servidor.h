@@ -29,6 +29,7 @@
 #include <system_error>
 #include <vector>
 
+#include "server/IdentidadLogin.h"
 #include "server/dialect/Errores.h"
 #include "server/dialect/Tipos.h"
 
@@ -287,8 +288,10 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // open transaction, that statement alone), its answers are withdrawn, and `Rehuse` raises the
 // refusal (a message of severity 16) on the data as they were before it: the statement failed.
 // Both get a context in the procedure's database (the statement's for a plain one) whose session
-// tells the login (its company and kind: server/procedures/EmpresaLogin.h). A procedure in text keeps the writes of its
-// statements that did not fail, and so they are checked though it failed.
+// tells the login (its company and kind: Sesion::Identidad, IdentidadLogin.h). A procedure in text keeps the writes of its
+// statements that did not fail, and so they are checked though it failed. A watch that cannot be
+// made refuses the writes of its table; what the rules write as they check is checked by them in
+// turn, until they write nothing more.
 struct VigiaRegla {
   std::string base, tabla, llaves;
   std::string cambios;  // the columns whose update matters, separated by commas; empty: any
@@ -438,6 +441,10 @@ class Sesion {
   const std::string& BaseActual() const;
   int Spid() const { return spid_; }
   const std::string& Login() const;
+  // Who the login is (IdentidadLogin.h), read now from the security tables: a read that another
+  // program held past the wait makes the batch busy. The administrator is told without a read.
+  IdentidadLogin Identidad();
+  bool EsAdministrador() const;
   bool EstaMuerta();  // ended by kill or by another program
   void Cierre();
   void FijeTiempoEspera(int segundos);

@@ -451,6 +451,8 @@ struct Sesion::Estado {
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
+      if (rc == SQLITE_AUTH && !vigias.rehuso.empty())  // a watched table whose watch could not be made
+        throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::exchange(vigias.rehuso, std::string())));
       if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
         throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
@@ -643,6 +645,16 @@ void Sesion::Cierre() {
 const std::string& Sesion::BaseActual() const { return e_->info.base; }
 const std::string& Sesion::Login() const { return e_->info.login; }
 
+bool Sesion::EsAdministrador() const { return e_->administrador || EsLoginAdministrador(e_->info.login); }
+
+IdentidadLogin Sesion::Identidad() {
+  const auto quien = LeaIdentidad(e_->db, [this](const std::string& b) {
+    return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
+  }, e_->info.login, e_->administrador);
+  if (!quien) throw sesion_cpp::Ocupado{};
+  return *quien;
+}
+
 void Sesion::FijeTiempoEspera(int segundos) {
   e_->espera = segundos > 0 ? segundos * 1000 : 600000;
   if (e_->db) FijeEsperaOcupada(e_->db, segundos > 0 ? segundos * 1000 : 600000);
@@ -677,28 +689,26 @@ bool Privilegiada(const Sesion::Estado& e) {
 }
 
 // What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
-// of the security database writes only what its programs write by statement, the depository's
-// (tip_emp BOLSA) a little more; procedures, the administrator and logins of no company, freely.
-dialecto::Escritor Escritor(Sesion::Estado& e) {
+// of the security database writes only what its programs write by statement, the depository's a
+// little more; procedures, the administrator and logins of no company, freely. A read that failed
+// is not kept and grants nothing more than a participant's.
+dialecto::Escritor Escritor(Sesion& s, Sesion::Estado& e) {
   if (e.administrador || e.ctx) return dialecto::Escritor::Libre;
   if (!e.escritor) {
-    e.escritor = dialecto::Escritor::Libre;
-    if (e.catalogo->ExisteBase("seguridad")) {
-      const std::string s = e.catalogo->Esquema("seguridad");
-      const std::string sql = "SELECT max(coalesce(m.tip_emp, '') = 'BOLSA') FROM \"" + s + "\".SEUSUARI u LEFT JOIN \"" +
-                              s + "\".SEMPRESA m ON m.nemo_emp = u.nemo_emp AND m.nemo_suc = u.nemo_suc WHERE "
-                              "upper(rtrim(u.cod_usu)) = upper(rtrim(?)) HAVING count(*) > 0";
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(e.db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, e.info.login.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-          e.escritor = sqlite3_column_int(st, 0) ? dialecto::Escritor::Bolsa : dialecto::Escritor::Participante;
-      }
-      sqlite3_finalize(st);
-    }
+    const auto quien = LeaIdentidad(e.db, [&e](const std::string& b) {
+      return e.catalogo->ExisteBase(b) ? e.catalogo->Esquema(b) : std::string();
+    }, s.Login(), false);
+    if (!quien) return dialecto::Escritor::Participante;
+    e.escritor = quien->rol == Rol::Administrador || quien->rol == Rol::Ninguno ? dialecto::Escritor::Libre
+                 : quien->rol == Rol::Bolsa                                   ? dialecto::Escritor::Bolsa
+                                                                              : dialecto::Escritor::Participante;
   }
   return *e.escritor;
 }
+
+// Who may make, change and drop the databases' objects and end connections: the administrator,
+// the server's own scripts and procedures; every login its temporary tables.
+bool CreaObjetos(const Sesion& s, const Sesion::Estado& e) { return e.ctx || e.carga || s.EsAdministrador(); }
 }  // namespace sesion_cpp
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
@@ -751,10 +761,12 @@ constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose tr
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
   const bool privilegiada = sesion_cpp::Privilegiada(*e_);
-  const dialecto::Escritor escritor = sesion_cpp::Escritor(*e_);
+  const dialecto::Escritor escritor = sesion_cpp::Escritor(*this, *e_);
+  const bool creaObjetos = sesion_cpp::CreaObjetos(*this, *e_);
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
   clave += static_cast<char>('0' + static_cast<int>(escritor));
+  clave += creaObjetos ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -832,7 +844,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada, escritor});
+        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada, escritor, creaObjetos});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -1230,7 +1242,8 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     SentenciaCompilada diferida;
     if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), Escritor(e_)});
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), Escritor(s_, e_),
+                                                                 CreaObjetos(s_, e_)});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;
@@ -1486,6 +1499,8 @@ void Ejecutor::AsegureVigias() {
 // the statement (`deshaga`) and answers the rule's refusal, said on the data as they were before
 // it; else the keys are done with. The rules read through a context of their own, named after the
 // procedure called (`nombre`, empty for a plain statement), as if called from it.
+constexpr int kVueltasReglas = 8;  // rounds of the rules over what they wrote themselves
+
 std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const std::string& nombre,
                                                  const std::function<void()>& deshaga) {
   e_.vigias.tocado = false;
@@ -1504,11 +1519,7 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
   ++e_.profundidad;
   e_.limiteFilas = 0;
   auto& pendientes = e_.salida->pendientes;
-  for (const auto& regla : Reglas()) {
-    const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
-    if (tocadas.empty()) continue;
-    const auto quebrada = regla->Quebrada(ctx, tocadas);
-    if (!quebrada && !ctx.fallo_) continue;
+  const auto rehuse = [&](const ReglaDatos* regla, const std::vector<std::string>* quebrada) {
     deshaga();
     const std::size_t antes = pendientes.size();
     if (quebrada) regla->Rehuse(ctx, *quebrada);
@@ -1523,6 +1534,19 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
     if (!rehuso) rehuso = Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
     rehuso->procedimiento = nombre;
     return rehuso;
+  };
+  // What a rule writes as it checks (the day's price revaluation) is checked as the request's own
+  // writes: the rules go round again until they write nothing more that is watched.
+  const auto reglas = Reglas();
+  for (int vuelta = 0; vuelta == 0 || e_.vigias.tocado; ++vuelta) {
+    if (vuelta == kVueltasReglas) return rehuse(nullptr, nullptr);  // never settles: nothing is kept
+    e_.vigias.tocado = false;
+    for (const auto& regla : reglas) {
+      const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
+      if (tocadas.empty()) continue;
+      const auto quebrada = regla->Quebrada(ctx, tocadas);
+      if (quebrada || ctx.fallo_) return rehuse(regla.get(), quebrada ? &*quebrada : nullptr);
+    }
   }
   VigiasReglas::Olvide(e_.db);
   return std::nullopt;

@@ -19,6 +19,7 @@ namespace vigias_reglas_cpp {
 // parameters (?1 whether an update changed only the columns of its "{solo:...}", then one a column).
 struct Disparo {
   std::string id;        // names it in the triggers: a hash of what it runs
+  std::string sinVigia;  // what a write answers when it cannot run
   std::string consulta;  // the insert of its keys into temp.tsql_tocadas
   std::vector<std::string> columnas;
   std::vector<std::string> solo;  // the columns an update may change, for ?1
@@ -34,6 +35,7 @@ struct Evento {
 struct Vigia {
   std::string base, tabla;
   bool antes = false;
+  std::string sinVigia;
   std::vector<Evento> eventos;
 };
 
@@ -70,6 +72,12 @@ std::vector<std::string> Lista(const std::string& texto) {
   return r;
 }
 
+// What a watched table's write answers when its watch cannot run: the rule cannot see the write,
+// so nothing is written.
+std::string SinVigia(const std::string& regla, const VigiaRegla& v) {
+  return "La regla " + regla + " no pudo vigilar " + v.base + ".." + v.tabla + ": no se grabó nada.";
+}
+
 // The watch's select for one row (`fila`, old or new) of one write, its marks made parameters.
 Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string& evento, const std::string& fila) {
   Disparo d;
@@ -89,6 +97,7 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
     if (it == d.columnas.end()) it = d.columnas.insert(d.columnas.end(), columna);
     s.replace(p, fin - p, "?" + std::to_string(2 + (it - d.columnas.begin())));
   }
+  d.sinVigia = SinVigia(regla.nombre, v);
   std::string k;
   for (int i = 1; i <= regla.columnas; ++i) k += ", k" + std::to_string(i);
   d.consulta = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") SELECT '" + regla.nombre + "', * FROM (" + s + ")";
@@ -110,7 +119,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
   p->generacion = generacion;
   for (const auto& regla : Reglas())
     for (const VigiaRegla& v : regla->vigias) {
-      Vigia g{v.base, v.tabla, v.antes, {}};
+      Vigia g{v.base, v.tabla, v.antes, SinVigia(regla->nombre, v), {}};
       const struct {
         std::string evento, nombre;
         std::vector<std::string> filas;
@@ -152,7 +161,7 @@ void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
 int Autorice(void* datos, int accion, const char* tabla, const char*, const char* esquema, const char*) {
   if ((accion != SQLITE_INSERT && accion != SQLITE_UPDATE && accion != SQLITE_DELETE) || !tabla || !esquema)
     return SQLITE_OK;
-  const auto* v = static_cast<const VigiasReglas*>(datos);
+  auto* v = static_cast<VigiasReglas*>(datos);
   return v->Guardada(dialecto::Minusculas(esquema), dialecto::Minusculas(tabla)) ? SQLITE_OK : SQLITE_DENY;
 }
 
@@ -249,8 +258,12 @@ void VigiasReglas::Conecte(sqlite3* db) {
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
 }
 
-bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla) const {
-  return sinGuardia_.empty() || !sinGuardia_.count(esquema + "." + tabla);
+bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla) {
+  if (sinGuardia_.empty()) return true;
+  const auto it = sinGuardia_.find(esquema + "." + tabla);
+  if (it == sinGuardia_.end()) return true;
+  rehuso = it->second;
+  return false;
 }
 
 bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error) {
@@ -261,7 +274,7 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
     if (d == plan->disparos.end()) return true;  // a trigger of a rule gone: dropped at the next check
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, d->second.consulta.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      error = std::string("La regla de los datos no se pudo revisar: ") + sqlite3_errmsg(db_);
+      error = "TSQL|50000|16|" + d->second.sinVigia;
       sqlite3_finalize(st);
       return false;
     }
@@ -275,7 +288,9 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-  error = std::string("La regla de los datos no se pudo revisar: ") + sqlite3_errmsg(db_);
+  const auto plan = vigias_reglas_cpp::PlanDeReglas();
+  const auto d = plan->disparos.find(id);
+  error = "TSQL|50000|16|" + (d == plan->disparos.end() ? std::string(sqlite3_errmsg(db_)) : d->second.sinVigia);
   return false;
 }
 
@@ -303,7 +318,7 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
       continue;
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
-      it = it->rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
+      it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
     const auto tablas = Nombres(db, "SELECT lower(name) FROM \"" + s + "\".sqlite_master WHERE type = 'table'");
     const auto existentes =
         Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'");
@@ -320,7 +335,7 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
         if (estan.count(nombre)) continue;
         hizo = true;
         if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
-          sinGuardia_.insert(s + "." + tabla);
+          sinGuardia_[s + "." + tabla] = g->sinVigia;
       }
     }
     for (const auto& n : estan)
@@ -346,6 +361,12 @@ std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const R
       }
       r.push_back(std::move(llave));
     }
+  }
+  sqlite3_finalize(st);
+  st = nullptr;
+  if (!r.empty() && sqlite3_prepare_v2(db, "DELETE FROM temp.tsql_tocadas WHERE regla = ?", -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
   }
   sqlite3_finalize(st);
   return r;

@@ -34,7 +34,7 @@ class VigiasReglas {
   // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
   // empty when it is not attached.
   void Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
-  // The keys of a rule recorded so far, in order.
+  // The keys of a rule recorded so far, in order; they are taken: a later write records them anew.
   static std::vector<std::vector<std::string>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
@@ -46,14 +46,16 @@ class VigiasReglas {
 
   // Runs the select of the watch `id` with the row's values; false with `error` when it failed.
   bool Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error);
-  // Whether a client may write `tabla` of schema `esquema` (lower case): its triggers stand.
-  bool Guardada(const std::string& esquema, const std::string& tabla) const;
+  // Whether a client may write `tabla` of schema `esquema` (lower case): its triggers stand; else
+  // `rehuso` says why not.
+  bool Guardada(const std::string& esquema, const std::string& tabla);
+  std::string rehuso;
 
  private:
   sqlite3* db_ = nullptr;
   long generacion_ = -1;
   std::map<std::string, long long> versiones_;          // schema -> schema_version checked
-  std::set<std::string> sinGuardia_;                    // "schema.table" whose triggers could not be made
+  std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why
   std::map<std::string, sqlite3_stmt*> sentencias_;     // watch id -> its prepared insert of keys
   bool tabla_ = false;                                  // temp.tsql_tocadas made
 };

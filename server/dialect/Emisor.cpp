@@ -98,6 +98,16 @@ ErrorSql PermisoNegado(const TablaInfo& t, const std::string& sentencia, int lin
 }
 }  // namespace emisor_cpp
 
+// An object of a database other than tempdb made, dropped or emptied: the administrator's (Permisos.h).
+void Emisor::ExijaCreacion(const std::string& base, const char* sentencia, int linea) const {
+  if (op_.creaObjetos || base == "tempdb") return;
+  throw ErrorSql(MensajeSql{262, 14, 1, TextoCreacionNegada(sentencia, base), "", "", linea});
+}
+void Emisor::ExijaCreacion(const std::string& base, const std::string& objeto, const char* sentencia, int linea) const {
+  if (op_.creaObjetos || base == "tempdb") return;
+  throw ErrorSql(MensajeSql{229, 14, 1, TextoPermisoNegado(sentencia, objeto, base), "", "", linea});
+}
+
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
   if (!EscribePorSentencia(op_.escritor, t.base, t.nombre, sentencia)) throw emisor_cpp::PermisoNegado(t, sentencia, linea);
   const ReglaObjeto* r = Regla(t);
@@ -130,6 +140,20 @@ std::string Emisor::FilasPropias(const TablaInfo& t, const std::string& alias, c
   if (!r || !r->duenio) return where;
   const std::string propia = "tsql_propio(" + emisor_cpp::SqlDeColumna(alias, r->duenio) + ", " +
                              LiteralSql(TextoPermisoNegado(sentencia, t.nombre, t.base)) + ") IS NOT NULL";
+  return where.empty() ? propia : "(CASE WHEN " + where + " THEN " + propia + " ELSE 0 END)";
+}
+
+// The condition of an update that sets the expiry of the secret (ReglaObjeto::vence): a row it
+// touches refuses the statement (229) unless the secret changes and the expiry is a day no later
+// than the server's date plus kDiasVencimiento.
+std::string Emisor::VencimientoPropio(const TablaInfo& t, const std::string& alias, const std::string& where,
+                                      const std::string& vence, const std::string& secreta) const {
+  const ReglaObjeto* r = Regla(t);
+  const std::string valido = "ifnull(substr(" + vence + ", 1, 10) <= date(tsql_getdate(), '+" +
+                             std::to_string(kDiasVencimiento) + " days') AND (" + secreta + ") IS NOT " +
+                             emisor_cpp::SqlDeColumna(alias, r->secreta) + ", 0)";
+  const std::string propia = "(CASE WHEN " + valido + " THEN 1 ELSE tsql_propio(NULL, " +
+                             LiteralSql(TextoPermisoNegado("UPDATE", t.nombre, t.base)) + ") IS NOT NULL END)";
   return where.empty() ? propia : "(CASE WHEN " + where + " THEN " + propia + " ELSE 0 END)";
 }
 
@@ -2227,6 +2251,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   for (std::size_t i = 0; i < s.from.size(); ++i)
     if (static_cast<int>(i) != objetivo) fuentes.emplace_back(static_cast<int>(i), &s.from[i]);
   std::string sets;
+  std::optional<std::string> vence, secreta;  // what the update sets them to
   for (const auto& [col, expr] : s.asignaciones) {
     const int c = tabla->Busque(col->texto);
     if (c < 0) throw ErrorSql(MensajeColumnaInvalida(col->texto, s.linea));
@@ -2238,8 +2263,12 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
                           [&](const std::string& n) { return IgualesSinCaso(n, ci.nombre); }))
       throw emisor_cpp::PermisoNegado(*tabla, "UPDATE", s.linea);
     if (ci.tipo.clase == Clase::Timestamp) continue;
-    sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = " + ValorAsignado(ci, *expr);
+    const std::string valor = ValorAsignado(ci, *expr);
+    if (const ReglaObjeto* r = Regla(*tabla); r && r->vence && IgualesSinCaso(ci.nombre, r->vence)) vence = valor;
+    if (const ReglaObjeto* r = Regla(*tabla); r && r->vence && IgualesSinCaso(ci.nombre, r->secreta)) secreta = valor;
+    sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = " + valor;
   }
+  if (vence && !secreta) throw emisor_cpp::PermisoNegado(*tabla, "UPDATE", s.linea);
   for (const auto& ci : tabla->columnas)
     if (ci.tipo.clase == Clase::Timestamp) sets += (sets.empty() ? "" : ", ") + Q(ci.nombre) + " = tsql_ts()";
   if (!fuentes.empty()) from = ArmeFrom(fuentes, s.where.get(), conds);
@@ -2247,6 +2276,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   std::string where;
   for (const auto& c : conds) where += (where.empty() ? "" : " AND ") + c;
   where = FilasPropias(*tabla, amb.enlaces[idxObjetivo].sqlAlias, where, "UPDATE");
+  if (vence) where = VencimientoPropio(*tabla, amb.enlaces[idxObjetivo].sqlAlias, where, *vence, *secreta);
   sc.sql = "UPDATE " + tablaSql + " AS " + amb.enlaces[idxObjetivo].sqlAlias + " SET " + sets;
   if (!from.empty()) sc.sql += " FROM " + from;
   if (!where.empty()) sc.sql += " WHERE " + where;
@@ -2266,6 +2296,7 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
   sc.ddl = true;
   const std::string base = Base(s.objeto);
   if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+  ExijaCreacion(base, "CREATE TABLE", s.linea);
   if (cat_.Tabla(base, s.objeto.objeto))
     throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" + s.objeto.objeto +
                                                "' in the database.", "", "", s.linea});
@@ -2333,6 +2364,7 @@ SentenciaCompilada Emisor::SelectInto(const Sentencia& s) {
   crear.objeto = parte.into;
   const std::string base = Base(parte.into);
   if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+  ExijaCreacion(base, "CREATE TABLE", s.linea);
   if (cat_.Tabla(base, parte.into.objeto))
     throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" + parte.into.objeto +
                                                "' in the database.", "", "", s.linea});
@@ -2462,6 +2494,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       break;
     case KSentencia::Use:
     case KSentencia::CrearBase:
+      if (s.k == KSentencia::CrearBase) ExijaCreacion("master", "CREATE DATABASE", s.linea);
       sc.objeto = Minusculas(s.objeto.objeto);
       sc.escribe = s.k == KSentencia::CrearBase;
       break;
@@ -2471,6 +2504,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::CrearVista: {
       const std::string base = Base(s.objeto);
       if (!cat_.ExisteBase(base)) throw ErrorSql(MensajeBaseNoExiste(base));
+      ExijaCreacion(base, "CREATE VIEW", s.linea);
       if (cat_.Tabla(base, s.objeto.objeto))
         throw ErrorSql(MensajeSql{2714, 16, 1, "There is already an object named '" +
                                                    s.objeto.objeto + "' in the database.", "", "", s.linea});
@@ -2490,6 +2524,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     }
     case KSentencia::CrearIndice: {
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaCreacion(t.base, t.nombre, "CREATE INDEX", s.linea);
       sc.escribe = sc.ddl = true;
       sc.base = t.base;
       std::string sql = std::string("CREATE ") + (s.unico ? "UNIQUE " : "") + "INDEX " +
@@ -2506,8 +2541,12 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       const std::string base = Base(s.objeto);
       sc.escribe = sc.ddl = true;
       sc.base = base;
-      if (s.nombreExtra == "procedure" || s.nombreExtra == "proc" || s.nombreExtra == "index") break;
+      if (s.nombreExtra == "procedure" || s.nombreExtra == "proc" || s.nombreExtra == "index") {
+        ExijaCreacion(base, s.objeto.objeto, "DROP", s.linea);
+        break;
+      }
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaCreacion(t.base, t.nombre, "DROP", s.linea);
       ExijaEscritura(t, "DROP", s.linea);
       const std::string esq = Esquema(t.base);
       if (!t.vista) sc.sql = "DROP TABLE " + esq + "." + Q(t.nombre);
@@ -2519,6 +2558,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     }
     case KSentencia::Truncar: {
       const TablaInfo& t = TablaExigida(s.objeto, s.linea);
+      ExijaCreacion(t.base, t.nombre, "TRUNCATE TABLE", s.linea);
       ExijaEscritura(t, "TRUNCATE TABLE", s.linea);
       sc.escribe = true;
       sc.base = t.base;
@@ -2532,6 +2572,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
       sc.sql = Raiserror(s);
       break;
     case KSentencia::Mate:
+      if (!op_.creaObjetos) throw ErrorSql(MensajeSql{6102, 14, 1, TextoKillNegado(), "", "", s.linea});
       sc.sql = "SELECT " + E(*s.valores[0]).sql;
       sc.escribe = true;
       break;

@@ -67,6 +67,9 @@ struct Opciones {
   const std::map<std::string, Tipo>* tiposVariables = nullptr;
   bool administrador = false;  // may read and change the logins' password hashes
   Escritor escritor = Escritor::Libre;  // what a statement the client sends may write
+  // may make, change and drop the databases' objects and end connections (Permisos.h); every
+  // login makes its temporary tables
+  bool creaObjetos = false;
 };
 
 class Emisor {
@@ -123,10 +126,14 @@ class Emisor {
   std::string Esquema(const std::string& base);
   const TablaInfo& TablaExigida(const Nombre& n, int linea);
   void ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const;
+  void ExijaCreacion(const std::string& base, const char* sentencia, int linea) const;  // 262
+  void ExijaCreacion(const std::string& base, const std::string& objeto, const char* sentencia, int linea) const;  // 229
   const ReglaObjeto* Regla(const TablaInfo& t) const;
   std::string SqlColumna(const Enlace& en, const std::string& nombre, bool& columna) const;
   std::string FilasPropias(const TablaInfo& t, const std::string& alias, const std::string& where,
                            const char* sentencia) const;
+  std::string VencimientoPropio(const TablaInfo& t, const std::string& alias, const std::string& where,
+                                const std::string& vence, const std::string& secreta) const;
   Enlace EnlaceDe(const Fuente& f, int linea);
   Trad Columna(const Expr& e);
   bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);

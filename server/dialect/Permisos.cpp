@@ -13,7 +13,7 @@ namespace permisos_cpp {
 const std::vector<ReglaObjeto>& Reglas() {
   static const std::vector<ReglaObjeto> reglas = {
       {"master", "syslogins", "password", nullptr, false, false, {}},
-      {"seguridad", "SEUSUARI", "cla_usu", "cod_usu", false, false, {"ult_ing", "fec_exp", "cla_usu"}},
+      {"seguridad", "SEUSUARI", "cla_usu", "cod_usu", false, false, {"ult_ing", "fec_exp", "cla_usu"}, "fec_exp"},
       {"seguridad", "SECLAHIS", "cla_usu", "cod_usu", true, true, {}},
   };
   return reglas;
@@ -85,6 +85,12 @@ const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla) {
 std::string TextoPermisoNegado(const std::string& sentencia, const std::string& tabla, const std::string& base) {
   return sentencia + " permission denied on object '" + tabla + "', database '" + base + "', owner 'dbo'.";
 }
+
+std::string TextoCreacionNegada(const std::string& sentencia, const std::string& base) {
+  return sentencia + " permission denied in database '" + base + "'.";
+}
+
+std::string TextoKillNegado() { return "User does not have permission to use the KILL statement."; }
 
 std::string TextoEjecucionNegada(const std::string& procedimiento, const std::string& base) {
   return "The EXECUTE permission was denied on the object '" + procedimiento + "', database '" + base +

@@ -16,7 +16,13 @@ struct ReglaObjeto {
   bool inserta;         // rows of its own
   bool borra;           // rows of its own
   std::vector<std::string> cambiables;  // what an update of its own rows may set; empty: none
+  // The expiry of the secret: set only by the update that sets a new secret, to a day no later
+  // than the server's date plus 30 (the password change's own statement); null: none.
+  const char* vence = nullptr;
 };
+
+// How far on a login sets the expiry of its own password.
+constexpr int kDiasVencimiento = 30;
 
 // The rule of a table, or null when every login may do anything with it.
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
@@ -34,6 +40,15 @@ bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::
 
 // The text of message 229 for a statement refused on a table.
 std::string TextoPermisoNegado(const std::string& sentencia, const std::string& tabla, const std::string& base);
+
+// The objects of the databases (create, drop, select into a new table, create index, truncate) and
+// the ending of connections (kill) are the administrator's, the server's own scripts' and the
+// procedures'; every login makes and drops its temporary tables (tempdb). The text of message 262
+// for a `sentencia` ("CREATE TABLE") refused in a database.
+std::string TextoCreacionNegada(const std::string& sentencia, const std::string& base);
+
+// The text of message 6102, a kill refused.
+std::string TextoKillNegado();
 
 // The text of message 229 for a procedure run without the grant of EXECUTE.
 std::string TextoEjecucionNegada(const std::string& procedimiento, const std::string& base);

@@ -4,6 +4,7 @@
 #include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
 #include "server/dialect/Permisos.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 
@@ -22,10 +23,11 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
 // Whether the login, active, holds one of the screens in a profile of any system; or, for a step
 // of the depository's, is one of its users.
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
+  if (k.soloBolsa) {
+    const EmpresaLogin s = c.sesion().Identidad();
+    return s.rol == Rol::Bolsa && s.activo;
+  }
   const std::string usuario = "u.cod_usu = " + LiteralSql(LoginSesion(c)) + " and u.est_usu = 'A'";
-  if (k.soloBolsa)
-    return ExisteFila(c, "seguridad..SEUSUARI u, seguridad..SEMPRESA e where " + usuario +
-                             " and e.nemo_emp = u.nemo_emp and e.nemo_suc = u.nemo_suc and e.tip_emp = 'BOLSA'");
   std::string pantallas;
   for (const char* p : k.pantallas) pantallas += (pantallas.empty() ? "" : ", ") + LiteralSql(p);
   return !pantallas.empty() &&

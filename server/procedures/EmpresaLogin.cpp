@@ -6,19 +6,8 @@
 namespace procedimientos {
 
 EmpresaLogin LeaEmpresaLogin(servidor::ContextoProc& c) {
-  EmpresaLogin s{LoginSesion(c), {}, Rol::Ninguno};
+  EmpresaLogin s = c.sesion().Identidad();
   c.FijeVariable("@_pt_login", servidor::Valor::DeTexto(s.login));
-  const auto r = c.Consulte(
-      "select u.nemo_emp, isnull(e.tip_emp, ''), (select max(DescriptorEnum) from custodia..INTER_DESCRIPTORES "
-      "where Category = 34 and DescriptorId = '1') from seguridad..SEUSUARI u left join seguridad..SEMPRESA e "
-      "on e.nemo_emp = u.nemo_emp and e.nemo_suc = u.nemo_suc where upper(u.cod_usu) = @_pt_login");
-  if (!r.ok || r.Filas() == 0) return s;
-  s.empresa = SinBlancos(r.Valor(0, 0));
-  const std::string tipo = SinBlancos(r.Valor(0, 1));
-  s.rol = tipo == "BOLSA" ? Rol::Bolsa
-          : tipo == "REGUL" ? Rol::Regulador
-          : s.empresa == SinBlancos(r.Valor(0, 2)) ? Rol::Fideicomiso
-                                                  : Rol::Participante;
   return s;
 }
 

@@ -1,5 +1,5 @@
-// The login's company and what it is to the depository, read from the security tables (never
-// from an argument): what the check of a call and the rules of the data ask of the session.
+// The login's company and what it is to the depository, as the server tells it (IdentidadLogin.h):
+// what the check of a call, the grants, the reads and the rules of the data ask of the session.
 #pragma once
 
 #include <string>
@@ -8,15 +8,8 @@
 
 namespace procedimientos {
 
-// The exchange runs the depository; the regulator reads; the guarantee trust (the company that
-// custodia..INTER_DESCRIPTORES category 34 names) decides on repo; the others are participants
-// (and issuers). Ninguno: a login of no registered company (the administrator's).
-enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Ninguno };
-
-struct EmpresaLogin {
-  std::string login, empresa;  // in capitals, without blanks
-  Rol rol = Rol::Ninguno;
-};
+using servidor::Rol;
+using EmpresaLogin = servidor::IdentidadLogin;
 
 // Also leaves the login in the context's variable @_pt_login.
 EmpresaLogin LeaEmpresaLogin(servidor::ContextoProc& c);

@@ -217,7 +217,7 @@ class Mantenimiento {
   bool Termine(char modo, const std::string& mensaje) {
     // the log names who ran the request and his company, whatever the call says
     const std::string login = LoginSesion(c_), empresa = EmpresaDelLogin(c_);
-    const bool administrador = login == "SA";
+    const bool administrador = c_.sesion().EsAdministrador();
     EntradaBitacora e{TextoAuditoria(c_, "@sistema"), TextoAuditoria(c_, "@cod_pro"),
                       administrador || empresa.empty() ? TextoAuditoria(c_, "@nem_emp") : empresa,
                       administrador ? TextoAuditoria(c_, "@usuario") : login, {}};

@@ -73,6 +73,14 @@ inline std::string Mayusculas(std::string t) {
   return t;
 }
 
+// A user's name as a request sends it, compared with a login or a user of the programs: in
+// capitals, without the blanks a char column pads it with; nothing else dropped, so that no
+// character before or inside it makes another name of it.
+inline std::string NombreDeUsuario(std::string t) {
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return Mayusculas(t);
+}
+
 // Who runs the procedure: the session's login in capitals, whatever name the caller passes.
 inline std::string LoginSesion(servidor::ContextoProc& c) { return Mayusculas(SinBlancos(c.sesion().Login())); }
 

@@ -228,17 +228,23 @@ struct Sesion : EmpresaLogin {
 
 Sesion LeaSesion(ContextoProc& c) { return {LeaEmpresaLogin(c)}; }
 
-// An argument's value in capitals; empty when null or not sent (a maintenance procedure marks an
-// argument left out with a text that starts with a control character).
-std::string Enviado(const ContextoProc& c, const std::string& nombre) {
-  const Valor& v = c.Arg(nombre);
-  if (v.EsNulo() || (!v.Texto().empty() && v.Texto()[0] == '\x1f')) return {};
-  return Mayusculas(SinBlancos(v.Texto()));
-}
-
+// Whether an argument holds its declared default (a maintenance procedure's mark of a column left
+// out): the procedure then does what it does when it is not sent. Only the whole default is: no
+// character of a value makes it count as not sent.
 bool NoEnviado(const ContextoProc& c, const std::string& nombre) {
   const Valor& v = c.Arg(nombre);
-  return !v.EsNulo() && !v.Texto().empty() && v.Texto()[0] == '\x1f';
+  if (v.EsNulo()) return false;
+  for (const auto& par : c.parametros_)
+    if (servidor::dialecto::IgualesSinCaso(par.nombre, nombre))
+      return par.defecto && servidor::dialecto::Minusculas(*par.defecto) != "null" && v.Texto() == *par.defecto;
+  return false;
+}
+
+// An argument's value in capitals; empty when null or not sent.
+std::string Enviado(const ContextoProc& c, const std::string& nombre) {
+  const Valor& v = c.Arg(nombre);
+  if (v.EsNulo() || NoEnviado(c, nombre)) return {};
+  return Mayusculas(SinBlancos(v.Texto()));
 }
 
 bool Rehuse(ContextoProc& c, const std::string& texto) {
@@ -250,7 +256,8 @@ bool Rehuse(ContextoProc& c, const Sesion& s, const std::string& texto) {
 }
 
 // A user recorded by the call: the login, or another user of its company whose password this
-// program verified for the act in course (the second user of a four-eyes step).
+// program verified for the act in course (the second user of a four-eyes step); the name sent
+// compared as it is (NombreDeUsuario).
 bool UsuarioValido(ContextoProc& c, const Sesion& s, const std::string& usuario) {
   if (usuario == s.login) return true;
   if (!AutorizanteDelActo(c, usuario)) return false;
@@ -290,8 +297,9 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
                         bool propio) {
   const std::string valor = Enviado(c, nombre);
   if (p == P::Usuario) {
-    return valor.empty() || UsuarioValido(c, s, valor) ||
-           Rehuse(c, s, "El usuario " + s.login + " no puede actuar a nombre del usuario " + valor + ".");
+    const std::string usuario = valor.empty() ? valor : NombreDeUsuario(TextoArgumento(c, nombre.c_str()));
+    return usuario.empty() || UsuarioValido(c, s, usuario) ||
+           Rehuse(c, s, "El usuario " + s.login + " no puede actuar a nombre del usuario " + usuario + ".");
   }
   if (s.rol == Rol::Bolsa || lector || p == P::Nada || (valor.empty() && s.rol == Rol::Ninguno)) return true;
   if (s.rol == Rol::Ninguno) return Rehuse(c, s, "El usuario " + s.login + " no pertenece a ninguna empresa registrada.");
@@ -385,7 +393,7 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
 
 bool VerifiquePertenencia(servidor::ContextoProc& c) {
   namespace pc = pertenencia_cpp;
-  if (servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa")) return true;  // the administrator
+  if (c.sesion().EsAdministrador()) return true;
   std::vector<std::pair<std::string, Pertenece>> checados;
   for (const auto& par : c.parametros_) {
     const Pertenece p = ClaseDeArgumento(c.Base(), c.Nombre(), par.nombre);
@@ -417,7 +425,7 @@ void RegistrePertenencia() {
   static std::once_flag una;
   std::call_once(una, [] {
     servidor::FijeConcesionProcedimientos([](servidor::ContextoProc& c) {
-      return servidor::dialecto::IgualesSinCaso(c.sesion().Login(), "sa") || VerifiqueConcesion(c);
+      return c.sesion().EsAdministrador() || VerifiqueConcesion(c);
     });
     servidor::FijeVerificacionProcedimientos(VerifiquePertenencia);
   });

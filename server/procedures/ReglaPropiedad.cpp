@@ -216,7 +216,7 @@ bool Nombra(const std::string& quienes, const std::string& empresa) {
 // Who wrote: the login's company and kind, read once a check.
 std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Bolsa || s.rol == Rol::Ninguno) return std::nullopt;
+  if (s.rol == Rol::Bolsa || s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return std::nullopt;
   for (const Llave& l : tocadas) {
     if (s.rol == Rol::Regulador) return l;
     if (s.rol == Rol::Fideicomiso && EsDelFideicomiso(l[0])) continue;

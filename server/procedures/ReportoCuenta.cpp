@@ -11,6 +11,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/dialect/NumeroExacto.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/EmpresaLogin.h"
@@ -676,19 +677,18 @@ void Devuelva(ContextoProc& c) {
 // A notice goes only to addresses kept for the entities' notices: the login's own company's, or
 // any entity's for the depository and the approving entity (who register for others).
 bool DireccionesRegistradas(ContextoProc& c) {
-  const std::string login = LoginSesion(c);
-  if (login == "SA") return true;
+  const EmpresaLogin s = c.sesion().Identidad();
+  if (s.rol == Rol::Administrador) return true;
+  const bool deCualquiera = s.rol == Rol::Bolsa || s.rol == Rol::Fideicomiso;
   for (const char* argumento : {"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta"}) {
     const std::string direccion = SinBlancos(TextoArgumento(c, argumento));
     if (direccion.empty()) continue;
-    if (ExisteFila(c, "seguridad..SEUSUARI u, custodia..CORREOSREPORTOCUENTA k where upper(u.cod_usu) = " +
-                          LiteralSql(login) + " and rtrim(k.Correo) = " + LiteralSql(direccion) +
-                          " and (k.Entidad = u.nemo_emp or exists (select 1 from seguridad..SEMPRESA e where "
-                          "e.nemo_emp = u.nemo_emp and e.tip_emp = 'BOLSA') or u.nemo_emp = (select max(DescriptorEnum) "
-                          "from custodia..INTER_DESCRIPTORES where Category = 34 and DescriptorId = '1'))"))
+    if (s.rol != Rol::Ninguno &&
+        ExisteFila(c, "custodia..CORREOSREPORTOCUENTA k where rtrim(k.Correo) = " + LiteralSql(direccion) +
+                          (deCualquiera ? std::string() : " and k.Entidad = " + LiteralSql(s.empresa))))
       continue;
     c.Mensaje(50000, 16, "El correo " + direccion + " no está registrado para los avisos de la empresa del usuario " +
-                             login + ".");
+                             s.login + ".");
     return false;
   }
   return true;
@@ -738,8 +738,7 @@ const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
 // The deciding user is the session's login: the user named, of the approving entity, with the
 // repo-in-account screen's right in the system.
 bool PuedeDecidir(ContextoProc& c) {
-  return LoginConDerecho(c, "REPORCTA", "u.nemo_emp = (select DescriptorEnum from custodia..INTER_DESCRIPTORES "
-                                        "where Category = 34 and DescriptorId = '1')");
+  return c.sesion().Identidad().rol == Rol::Fideicomiso && LoginConDerecho(c, "REPORCTA");
 }
 
 // The detail in the state expected, not registered by the deciding login (in any letter case),

@@ -222,4 +222,50 @@ TEST_F(ReglasDatos, UnaVigiaQueNoSePuedeHacerCierraSuTabla) {
   }
 }
 
+
+// A rule whose watch cannot be made (its SQL does not compile) refuses the writes of the table it
+// guards, by every way, and nothing is written; the other tables' writes go on.
+void RegistreReglaSinVigia() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla({"vigia_rota_prueba",
+                   1,
+                   {{"marbo", "VIGIA_ROTA", "select {fila}.id from", ""}},
+                   [](ContextoProc&, const std::vector<std::vector<std::string>>&)
+                       -> std::optional<std::vector<std::string>> { return std::nullopt; },
+                   [](ContextoProc&, const std::vector<std::string>&) {}});
+  });
+}
+
+class VigiaRotaPorVia : public ReglasDatos, public ::testing::WithParamInterface<Via> {};
+
+TEST_P(VigiaRotaPorVia, UnaVigiaQueNoSeHaceRehusaLasEscrituras) {
+  RegistreReglaSinVigia();
+  s_->EjecuteLote("create table VIGIA_ROTA (id int not null, saldo int not null, primary key (id))\n"
+                  "insert into VIGIA_ROTA values (1, 5)");
+  const std::string filas = "select count(*), sum(saldo) from marbo..VIGIA_ROTA";
+  const auto valores = [&] {
+    const auto out = s_->EjecuteLote(filas);
+    const ResultadoSql* t = pruebas_servidor::Primero(out);
+    return t ? t->Tabla()[0][0] + "|" + t->Tabla()[0][1] : std::string();
+  };
+  for (const char* sentencia : {"insert into marbo..VIGIA_ROTA values (@id + 1, @valor)",
+                                "update marbo..VIGIA_ROTA set saldo = @valor where id = @id",
+                                "delete marbo..VIGIA_ROTA where id = @id and @valor > 0"}) {
+    SCOPED_TRACE(sentencia);
+    const auto out = pruebas_servidor::Corra(*s_, GetParam(), "vigia_rota", sentencia, "7", 1);
+    EXPECT_EQ(pruebas_servidor::TextoDelError(out),
+              "La regla vigia_rota_prueba no pudo vigilar marbo..VIGIA_ROTA: no se grabó nada.");
+    EXPECT_EQ(valores(), "1|5");
+  }
+  const auto out =
+      pruebas_servidor::Corra(*s_, GetParam(), "vigia_sana", "update marbo..SALDOS_REGLA set saldo = @valor where id = @id", "7", 1);
+  EXPECT_EQ(pruebas_servidor::Errores(out), "");
+  EXPECT_EQ(Saldos(), "1=7 2=5 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, VigiaRotaPorVia, ::testing::ValuesIn(pruebas_servidor::kVias), [](const auto& i) {
+  return std::string(i.param == Via::Lote ? "lote" : i.param == Via::ProcedimientoCpp ? "cpp" : "texto");
+});
+
 }  // namespace reglas_datos_test_cpp

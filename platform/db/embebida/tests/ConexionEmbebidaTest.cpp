@@ -48,6 +48,7 @@ class Embebida : public ::testing::Test {
     srv_ = pruebas_servidor::CreeServidorFixture("embebida");
     srv_->CreeLogin("ANA", "clave1", "marbo");
     srv_->CreeLogin("LUIS", "clave2");
+    srv_->CreeLogin("sa", "clave3");
     carpeta_ = srv_->Carpeta();
     servidor::RegistreProcedimiento("seguridad", "sp_termine_prueba", {servidor::ParametroProc::Requerido("@spid")},
                                     [](servidor::ContextoProc& c) {
@@ -523,7 +524,7 @@ TEST_F(Flujo, UnaConexionTerminadaOCerradaDeshaceSuTransaccion) {
   for (const bool terminada : {true, false}) {
     Registro r1, r2;
     auto a = Abra("ANA", "clave1", r1);
-    auto b = Abra("LUIS", "clave2", r2);
+    auto b = Abra("sa", "clave3", r2);  // kill is the administrator's
     ASSERT_TRUE(a->Conecte());
     ASSERT_TRUE(b->Conecte());
     b->FijeTiempoEspera(2);

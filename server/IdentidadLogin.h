@@ -1,0 +1,35 @@
+// Who a login is to the depository: its company and its kind, read from the security tables
+// (never from an argument). The one place every rule, grant and read of the server asks; the
+// administrator is told here and nowhere else.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace servidor {
+
+// The exchange runs the depository; the regulator reads; the guarantee trust (the company that
+// custodia..INTER_DESCRIPTORES category 34 names) decides on repo; the others are participants
+// (and issuers). Administrador: the server's administrator; Ninguno: a login of no registered
+// company.
+enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Administrador, Ninguno };
+
+struct IdentidadLogin {
+  std::string login, empresa;  // in capitals, without blanks
+  Rol rol = Rol::Ninguno;
+  bool activo = false;  // an active user of the programs (est_usu 'A')
+};
+
+// Whether a login's name is the administrator's.
+bool EsLoginAdministrador(const std::string& login);
+
+// The login's identity as the tables stand on the connection `db` (its open transaction's rows
+// too); `esquema` gives the SQLite schema of a database, empty when it is not attached. None when
+// the tables could not be read (another program held them past the wait).
+std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std::string(const std::string&)>& esquema,
+                                           const std::string& login, bool administrador);
+
+}  // namespace servidor
