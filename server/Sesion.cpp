@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"

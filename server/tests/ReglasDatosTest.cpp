@@ -202,11 +202,11 @@ TEST_F(ReglasDatos, UnaVigiaQueNoSePuedeHacerCierraSuTabla) {
     const auto nunca = [](ContextoProc&, const std::vector<std::vector<std::string>>&)
         -> std::optional<std::vector<std::string>> { return std::nullopt; };
     const auto nada = [](ContextoProc&, const std::vector<std::string>&) {};
-    RegistreRegla({"vigia_sin_disparador", 1, {{"marbo", "VIGIA_ROTA", "select {fila}.id", "saldo, )"}}, nunca, nada});
+    RegistreRegla({"vigia_sin_disparador", 1, {{"marbo", "VIGIA_SIN_DISPARADOR", "select {fila}.id", "saldo, )"}}, nunca, nada});
     RegistreRegla({"vigia_sin_consulta", 1, {{"marbo", "VIGIA_FALLIDA", "select {fila}.id from marbo.NO_EXISTE", ""}},
                    nunca, nada});
   });
-  for (const char* tabla : {"VIGIA_ROTA", "VIGIA_FALLIDA"}) {
+  for (const char* tabla : {"VIGIA_SIN_DISPARADOR", "VIGIA_FALLIDA"}) {
     const std::string t = tabla;
     ASSERT_EQ(srv_->EjecuteTextoGuion("use marbo\ngo\ncreate table " + t + " (id int not null, saldo int not null)\ngo\n"
                                       "insert into " + t + " values (1, 5)\ngo\n").errores, 0);
@@ -241,8 +241,9 @@ class VigiaRotaPorVia : public ReglasDatos, public ::testing::WithParamInterface
 
 TEST_P(VigiaRotaPorVia, UnaVigiaQueNoSeHaceRehusaLasEscrituras) {
   RegistreReglaSinVigia();
-  s_->EjecuteLote("create table VIGIA_ROTA (id int not null, saldo int not null, primary key (id))\n"
-                  "insert into VIGIA_ROTA values (1, 5)");
+  // loaded as the server loads its scripts: a client's write of it is refused already
+  ASSERT_EQ(srv_->EjecuteTextoGuion("use marbo\ngo\ncreate table VIGIA_ROTA (id int not null, saldo int not null, "
+                                    "primary key (id))\ngo\ninsert into VIGIA_ROTA values (1, 5)\ngo\n").errores, 0);
   const std::string filas = "select count(*), sum(saldo) from marbo..VIGIA_ROTA";
   const auto valores = [&] {
     const auto out = s_->EjecuteLote(filas);
