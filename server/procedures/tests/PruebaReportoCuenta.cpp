@@ -1362,4 +1362,23 @@ TEST_F(MontosReporto, LoQueNoSePodriaRechazarNoEntra) {
   EXPECT_EQ(Desacuerdos(), "");
 }
 
+// A depositant's balances of a day are sought by depositant and day, not found by passing over
+// every balance of the day, so the read costs the same whatever the other balances
+// (bench/bench_reglas); the approving entity's whole day is sought by day.
+TEST_F(ReportoCuenta, LosSaldosDelDiaSeBuscanPorDepositanteYDia) {
+  auto s = carpeta_->servidor().SesionAdministrador("custodia");
+  const std::string dia = "declare @_desde datetime, @_hasta datetime, @nem_dep char(5) select @_desde = "
+                          "convert(datetime, '20261214'), @_hasta = dateadd(day, 1, convert(datetime, '20261214')), "
+                          "@nem_dep = 'ALDEB' select Id from SALDOREPORTOCUENTA where FechaSaldo >= @_desde "
+                          "and FechaSaldo < @_hasta";
+  const std::string depositante = s->PlanDe(dia + " and nem_dep = @nem_dep");
+  EXPECT_NE(depositante.find("USING INDEX SALDOREPORTOCUENTA_saldo_depositante_dia (nem_dep=? AND FechaSaldo>? AND "
+                             "FechaSaldo<?)"),
+            std::string::npos)
+      << depositante;
+  const std::string todos = s->PlanDe(dia);
+  EXPECT_NE(todos.find("USING INDEX SALDOREPORTOCUENTA_saldo_dia (FechaSaldo>? AND FechaSaldo<?)"), std::string::npos)
+      << todos;
+}
+
 }  // namespace prueba_reporto_cuenta_cpp
