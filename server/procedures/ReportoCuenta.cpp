@@ -374,8 +374,8 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
 std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& monto, bool devolucion) {
   const Acumulados a = LeaAcumulados(c, s);
   const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
-  const auto valor = ValoreEntrada(c, AlDia(c, s.precio), espera);
-  const auto valorMonto = ValoreEntrada(c, AlDia(c, s.precio), monto);
+  const PrecioEntrada hoy = AlDia(c, s.precio);
+  const auto valor = ValoreEntrada(c, hoy, espera), valorMonto = ValoreEntrada(c, hoy, monto);
   std::vector<std::pair<const char*, NumeroExacto>> alcances = {{"lo pendiente del reporto", a.pendiente + monto}};
   if (devolucion) {
     if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado});
