@@ -29,8 +29,6 @@ namespace reporcta_aporte_cpp {
 const QString kMonto = QStringLiteral("###,###,###,###,###,##0.00");
 const QString kPrecio = QStringLiteral("###,##0.00000000");
 const QString kTipoCambio = QStringLiteral("###,###,###,###,###,##0.0000");
-// The look-up's column of what of an entry can still be returned.
-const int kDevolvible = 29;
 const QString kSinReporto =
     QStringLiteral("No existen datos en reportos en cuenta registrados con estos valores, favor verifique");
 
@@ -40,6 +38,25 @@ QString Formato(const QString& valor, const QString& mascara) { return ModUtil::
 
 // The box's text, padded with zeros on the left to six characters.
 QString SeisDigitos(const QString& texto) { return texto.trimmed().rightJustified(6, QLatin1Char('0')); }
+
+// An amount of the current row read exactly; zero when the column is empty.
+ModUtil::NumeroDecimal MontoColumna(int n) { return GrillaReporto::Monto(Columna(n)).value_or(ModUtil::NumeroDecimal()); }
+
+// What of the entry of the current row of the look-up is no longer in repo: settled (20),
+// returned (21) and expired (22).
+ModUtil::NumeroDecimal FueraDelReporto() { return MontoColumna(20) + MontoColumna(21) + MontoColumna(22); }
+
+// What waits to be returned from the entry `id`: column 18 of its row under the filter of returns
+// waiting (`filtros` the look-up's own), zero when it has none.
+ModUtil::NumeroDecimal DevolucionesEnEspera(const QString& filtros, const QString& id) {
+  ModUtil::EjecuteSql(QStringLiteral("exec custodia..sp_ExtraeReportosCuenta ") + filtros +
+                      QStringLiteral(", @EsAprobador = 0, @ReportosMostrar = 1, @estadoRepCta = 'PENDDEV'"));
+  ModUtil::NumeroDecimal espera;
+  while (Funciones_Varias::HayFila())
+    if (Columna(1) == id) espera = MontoColumna(18);
+  ModUtil::CanceleResultados();
+  return espera;
+}
 
 }  // namespace reporcta_aporte_cpp
 
@@ -191,12 +208,14 @@ void REPORCTA::Complete() {
   txtCuentaCustodia->setFocus();
 }
 
-// The repo entry of a return: balance and amount are what of it can still be returned.
+// The repo entry of a return: balance and amount are what of it can still be returned, the figure
+// the server checks: what was moved (17) less what is no longer in repo and the returns waiting.
 bool REPORCTA::BusqueReporto(bool conCentro) {
   using reporcta_aporte_cpp::Lit;
-  QString sql = QStringLiteral("exec custodia..sp_ExtraeReportosCuenta @nem_dep = ") + Lit(txtDepositante) +
-                QStringLiteral(", @nem_suc = ") + Lit(txtSucursal) + QStringLiteral(", @isin = ") + Lit(txtISINTraspaso) +
-                QStringLiteral(", @cuenta = ") + Lit(txtCuentaLarga);
+  const QString filtros = QStringLiteral("@nem_dep = ") + Lit(txtDepositante) + QStringLiteral(", @nem_suc = ") +
+                          Lit(txtSucursal) + QStringLiteral(", @isin = ") + Lit(txtISINTraspaso) +
+                          QStringLiteral(", @cuenta = ") + Lit(txtCuentaLarga);
+  QString sql = QStringLiteral("exec custodia..sp_ExtraeReportosCuenta ") + filtros;
   if (conCentro)
     sql += QStringLiteral(", @cenac = ") + Lit(txtCENAC) + QLatin1Char(',') + QStringLiteral(" @EsAprobador = 0 ") +
            QLatin1Char(',') + QStringLiteral(" @ReportosMostrar = 0 ");
@@ -205,13 +224,15 @@ bool REPORCTA::BusqueReporto(bool conCentro) {
            QStringLiteral(" @EsEfectivo = 0 ");
   ModUtil::EjecuteSql(sql);
   const bool hay = Funciones_Varias::HayFila();
-  QString monto;
+  ModUtil::NumeroDecimal devolvible;
   if (hay) {
     idReporto_ = reporcta_aporte_cpp::Columna(1);
-    monto = reporcta_aporte_cpp::Formato(reporcta_aporte_cpp::Columna(reporcta_aporte_cpp::kDevolvible), reporcta_aporte_cpp::kMonto);
+    devolvible = reporcta_aporte_cpp::MontoColumna(17) - reporcta_aporte_cpp::FueraDelReporto();
   }
   ModUtil::CanceleResultados();
   if (!hay) return false;
+  devolvible -= reporcta_aporte_cpp::DevolucionesEnEspera(filtros, idReporto_);
+  const QString monto = ModUtil::FormateeConMascara(devolvible, reporcta_aporte_cpp::kMonto);
   txtMontoCustodia->setText(monto);
   txtMontoTraspaso->setText(monto);
   return true;

@@ -1,6 +1,7 @@
 #include "server/procedures/MontosPositivos.h"
 
 #include "server/procedures/Parametros.h"
+#include "server/procedures/ValoracionReporto.h"
 
 namespace procedimientos {
 
@@ -15,6 +16,17 @@ std::optional<NumeroExacto> MontoArgumento(const servidor::ContextoProc& c, cons
   return MontoArgumento(c.Arg(argumento));
 }
 
+std::string SobranDecimales(const NumeroExacto& monto) {
+  if (monto.AEscala(2).Compare(monto) == 0) return {};
+  return "El monto " + monto.Normalizado().Texto() + " no es válido: tiene más de dos decimales.";
+}
+
+std::string NoCabe(const NumeroExacto& monto, const NumeroExacto& llegaria, const std::string& que) {
+  if (CabeValorado(llegaria)) return {};
+  return "El monto " + monto.Texto(2) + " no es válido: llevaría " + que + " a " + llegaria.Texto(2) +
+         ", más que el mayor monto que se guarda (9999999999999999.99).";
+}
+
 namespace montos_positivos_cpp {
 
 std::optional<NumeroExacto> Valide(servidor::ContextoProc& c, const std::optional<NumeroExacto>& monto,
@@ -27,6 +39,10 @@ std::optional<NumeroExacto> Valide(servidor::ContextoProc& c, const std::optiona
   // Amounts are kept to the cent: one that rounds to nothing is nothing.
   if (monto->Negativo() || monto->AEscala(2).EsCero()) {
     c.Mensaje(50000, 16, "El monto " + monto->Texto(2) + " no es válido: debe ser mayor que cero.");
+    return std::nullopt;
+  }
+  if (const std::string sobran = SobranDecimales(*monto); !sobran.empty()) {
+    c.Mensaje(50000, 16, sobran);
     return std::nullopt;
   }
   if (todo && todo->monto < *monto) {

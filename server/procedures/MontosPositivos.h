@@ -1,6 +1,6 @@
 // The one rule of every procedure that moves, pledges, reserves, distributes, returns or splits
-// an amount: the amount is read exactly (never through a double), it is above zero and it does
-// not exceed its whole (the title, the operation, the purchase). A refusal raises the
+// an amount: the amount is read exactly (never through a double), it is above zero, it has no more
+// decimals than the two its columns keep and it does not exceed its whole (the title, the operation, the purchase). A refusal raises the
 // procedure's message (50000, severity 16), so everything the procedure wrote is undone and the
 // screen shows the reason; the caller only returns.
 #pragma once
@@ -31,7 +31,17 @@ std::optional<NumeroExacto> MontoExacto(const std::string& texto);
 std::optional<NumeroExacto> MontoArgumento(const servidor::Valor& v);
 std::optional<NumeroExacto> MontoArgumento(const servidor::ContextoProc& c, const char* argumento);
 
-// The amount of `texto` when it is above zero and within `todo`; else the refusal and none.
+// The refusal of an amount with more decimals than the two its columns keep: stored, it would be
+// another amount than the one checked and valued ("El monto 0.005 no es válido: tiene más de dos
+// decimales."). Empty when it has at most two.
+std::string SobranDecimales(const NumeroExacto& monto);
+
+// The refusal of an amount that would take a numeric(18,2) column to `llegaria`, beyond the
+// largest amount it keeps; empty when it fits.
+std::string NoCabe(const NumeroExacto& monto, const NumeroExacto& llegaria, const std::string& que);
+
+// The amount of `texto` when it is above zero, of at most two decimals and within `todo`; else
+// the refusal and none.
 std::optional<NumeroExacto> MontoValido(servidor::ContextoProc& c, const std::string& texto,
                                          const std::optional<TodoDelMonto>& todo = std::nullopt);
 

@@ -35,9 +35,10 @@ const char* const kDevolvible =
 const std::string kEstadoIsin =
     "isnull((select e.VencimientoProx from ISINESREPORTOCUENTA e where e.isin = r.isin), 0)";
 
-// 29 columns, as the transfers grid and the entry panel read them. Column 17 is what was moved,
-// column 18 what waits of the kind the filter shows (both kinds when it shows every entry), column
-// 29 what can still be returned (the return panel's balance).
+// 28 columns, as the transfers grid and the entry panel read them. Column 17 is what was moved,
+// column 18 what waits of the kind the filter shows (both kinds when it shows every entry); the
+// return panel works out what can still be returned from 17, 18 under the filter of returns
+// waiting, 20, 21 and 22, as kDevolvible does.
 const std::string kReportos =
     std::string("select r.IdReporto, convert(char(10), r.FechaRegistro, 103), r.nem_dep, r.nem_suc, r.cuenta, "
                 "r.PuestoRepresentante, r.dep_destino, r.suc_destino, r.cuenta_destino, r.nem_emi, r.nem_ins, "
@@ -48,9 +49,7 @@ const std::string kReportos =
                 "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null)))), r.MontoRechazado, "
                 "r.MontoLiquidado, r.MontoDevuelto, r.MontoVencido, " + kEstadoIsin + ", "
                 "convert(char(10), r.FechaVencimiento, 103), r.PrecioSucio, r.PorcMargen, r.PorcCumplimiento, "
-                "r.TipoCartera, ") +
-    kDevolvible +
-    " from REPORTOSCUENTA r "
+                "r.TipoCartera from REPORTOSCUENTA r ") +
     "where (@nem_dep is null or r.nem_dep = @nem_dep) and (@nem_suc is null or r.nem_suc = @nem_suc) "
     "and (@isin is null or r.isin = @isin) and (@cuenta is null or r.cuenta = @cuenta) "
     "and (@cenac is null or r.cenac = @cenac) and (@tipoCartera is null or r.TipoCartera = @tipoCartera) "
@@ -70,16 +69,23 @@ const char* const kDetalle =
     "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null or d.Estado = @estadoRepCta) order by d.IdDetalle";
 
 // 22 columns of a day's balances: the approving entity, asking as such with its own code, sees
-// every depositant's; anybody else only those of the depositant named.
-const char* const kSaldos =
+// every depositant's; anybody else only those of the depositant named. The day is a range of
+// FechaSaldo, so a depositant's read seeks its own rows of the day (index saldo_depositante_dia)
+// and costs the same whatever the number of other balances.
+const std::string kColumnasSaldos =
     "select Id, nem_dep, isnull(nem_suc, nem_dep), cuenta, Moneda, TipoCartera, SaldoValorado, SaldoBloqueado, "
     "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
     "SaldoVencido, SaldoDisponible, SaldoSobreGiro, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, "
-    "PorcCumplimiento from SALDOREPORTOCUENTA where convert(char(8), FechaSaldo, 112) = @Fecha "
-    "and ((isnull(@EsAprobador, 0) = 1 and @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
-    "where Category = 34 and DescriptorId = '1')) "
-    "or ((@nem_dep is null or nem_dep = @nem_dep) and (@nem_suc is null or isnull(nem_suc, nem_dep) = @nem_suc))) "
-    "and (@cuenta is null or cuenta = @cuenta) and (@cartera is null or TipoCartera = @cartera) order by Id";
+    "PorcCumplimiento from SALDOREPORTOCUENTA where FechaSaldo >= @_desde and FechaSaldo < @_hasta "
+    "and (@cuenta is null or cuenta = @cuenta) and (@cartera is null or TipoCartera = @cartera) ";
+const std::string kSucursal = "and (@nem_suc is null or isnull(nem_suc, nem_dep) = @nem_suc) ";
+const std::string kSaldos =
+    "declare @_desde datetime, @_hasta datetime\n"
+    "select @_desde = convert(datetime, @Fecha), @_hasta = dateadd(day, 1, convert(datetime, @Fecha))\n"
+    "if isnull(@EsAprobador, 0) = 1 and @nem_dep = (select DescriptorEnum from INTER_DESCRIPTORES "
+    "where Category = 34 and DescriptorId = '1')\n  " + kColumnasSaldos + "order by Id\n"
+    "else if @nem_dep is not null\n  " + kColumnasSaldos + "and nem_dep = @nem_dep " + kSucursal + "order by Id\n"
+    "else\n  " + kColumnasSaldos + kSucursal + "order by Id";
 
 // 11 columns: the balance's movements up to the day, of one type or all.
 const char* const kMovimientos =
@@ -195,6 +201,10 @@ void Valorice(ContextoProc& c) {
   const std::vector<std::string> columnas = {"valorado", "precio", "margen", "porcMargen", "valorAporte",
                                              "precioValoracion", "cumplimiento", "porcCumplimiento"};
   if (!facial || !precio || !factor) return c.Devuelva(columnas, {});
+  if (const std::string sobran = SobranDecimales(*facial); !sobran.empty()) {
+    c.Mensaje(50000, 16, sobran);
+    return c.Devuelva(columnas, {});
+  }
   auto cartera = c.Consulte(
       "select k.PorcMargen, k.PorcCumplimiento from ISINESREPORTOCUENTA i, CARTERASREPORTOCUENTA k "
       "where k.TipoCartera = i.TipoCartera and i.nem_emi = @Emisor and i.nem_ins = @Instrumento and i.serie = @Serie");
@@ -336,6 +346,54 @@ const char* const kSinTipoCambio = "No existe el tipo de cambio del día para va
 const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta asociado.";
 
 servidor::Valor Monto(const NumeroExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
+
+// What the entry of s (none yet: all zero) and its balance's latest row keep of the amounts a move
+// of it can still reach, whatever is decided of what waits in it.
+struct Acumulados {
+  NumeroExacto traspasado, rechazado, pendiente, aportes, devoluciones;  // the entry's, by face
+  NumeroExacto valorado, saldoRechazado, saldoPendiente, saldoDevuelto;  // the balance's, valued
+};
+
+Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
+  c.FijeVariable("@_reporto", servidor::Valor::DeTexto(s.idReporto.empty() ? "0" : s.idReporto));
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  const auto r = c.Consulte(
+      "select r.MontoTraspasado, r.MontoRechazado, r.MontoPendiente, (select isnull(sum(d.MontoPendiente), 0) from "
+      "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'INCL'), (select isnull(sum(d.MontoPendiente), "
+      "0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') from REPORTOSCUENTA r "
+      "where r.IdReporto = convert(int, @_reporto)");
+  const auto b = c.Consulte("select top 1 SaldoValorado, SaldoRechazado, SaldoPendienteValorado, SaldoDevuelto from "
+                            "SALDOREPORTOCUENTA where Id = convert(int, @_saldo) order by FechaSaldo desc");
+  auto de = [](const ContextoProc::Consulta& q, int col) { return q.Filas() ? Leido(q.Valor(0, col)) : NumeroExacto(); };
+  return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
+}
+
+// Why a move of `monto` is refused because some amount it can reach would not fit its
+// numeric(18,2) column: a contribution may yet be approved or rejected with everything that waits
+// in its entry, a return approved with the returns waiting; each valued at the day's price. Empty
+// when all fit, so every later decision can be taken.
+std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& monto, bool devolucion) {
+  const Acumulados a = LeaAcumulados(c, s);
+  const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
+  const PrecioEntrada hoy = AlDia(c, s.precio);
+  const auto valor = ValoreEntrada(c, hoy, espera), valorMonto = ValoreEntrada(c, hoy, monto);
+  std::vector<std::pair<const char*, NumeroExacto>> alcances = {{"lo pendiente del reporto", a.pendiente + monto}};
+  if (devolucion) {
+    if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado});
+  } else {
+    alcances.push_back({"lo traspasado al reporto", a.traspasado + espera});
+    alcances.push_back({"lo rechazado del reporto", a.rechazado + espera});
+    if (valor) {
+      alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado});
+      alcances.push_back({"el saldo rechazado de la cuenta de reporto", a.saldoRechazado + valor->valorado});
+    }
+    if (valorMonto)
+      alcances.push_back({"el saldo pendiente de la cuenta de reporto", a.saldoPendiente + valorMonto->valorado});
+  }
+  for (const auto& [que, llegaria] : alcances)
+    if (std::string no = NoCabe(monto, llegaria, que); !no.empty()) return no;
+  return {};
+}
 
 // The balance @_saldo of the day @_dia, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
@@ -551,6 +609,7 @@ bool VinculeEntrada(ContextoProc& c) {
 void Traslade(ContextoProc& c) {
   const auto monto = MontoArgumento(c, "@montoTraspaso");
   if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
+  if (const std::string sobran = SobranDecimales(*monto); !sobran.empty()) return Rechace(c, sobran);
   auto cuenta = c.Consulte("select nem_suc from marbo..CECUENTA where cuenta = @cuenta and nem_dep = @nem_dep "
                            "and estado = 'A'");
   if (!cuenta.Filas()) return Rechace(c, "La cuenta no existe, no está activa o no es del depositante.");
@@ -588,6 +647,8 @@ void Traslade(ContextoProc& c) {
                                        cartera.Filas() ? cartera.Valor(0, 1) : "0"},
                          NumeroExacto()};
   }
+  if (const std::string noCabe = NoCabeMovimiento(c, *saldo, *monto, false); !noCabe.empty())
+    return Rechace(c, noCabe);
   // A local issue is approved as it is registered, one from abroad waits: what either changes in
   // the balance is known before anything is written.
   const Movimiento& movimiento = local ? kMovAporte : kMovEspera;
@@ -650,6 +711,7 @@ std::string SinCobertura(ContextoProc& c, const SaldoEntrada& s, const NumeroExa
 void Devuelva(ContextoProc& c) {
   const auto monto = MontoArgumento(c, "@montoDevolucion");
   if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a devolver debe ser mayor a 0.");
+  if (const std::string sobran = SobranDecimales(*monto); !sobran.empty()) return Rechace(c, sobran);
   auto reporto = c.Consulte(std::string("select ") + kDevolvible +
                             " from REPORTOSCUENTA r where r.IdReporto = @IdReporto and r.nem_dep = @nem_dep "
                             "and r.cuenta = @cuenta");
@@ -658,6 +720,7 @@ void Devuelva(ContextoProc& c) {
   if (!resto || *resto < *monto) return Rechace(c, "El monto a devolver excede lo traspasado al reporto.");
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (!saldo) return Rechace(c, kSinSaldo);
+  if (const std::string noCabe = NoCabeMovimiento(c, *saldo, *monto, true); !noCabe.empty()) return Rechace(c, noCabe);
   if (!SaldoAlDia(c, TextoArgumento(c, "@usuario"), saldo->idSaldo)) return;
   const std::string sinCobertura = SinCobertura(c, *saldo, *monto);
   if (!sinCobertura.empty()) return Rechace(c, sinCobertura);

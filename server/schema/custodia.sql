@@ -766,6 +766,11 @@ create table SALDOREPORTOCUENTA (
   PorcCumplimiento numeric(9,4) not null default 0,
   primary key (Id, FechaSaldo))
 
+-- A depositant's balances of a day are read from here, whatever the number of other balances;
+-- the approving entity reads the whole day.
+create index saldo_depositante_dia on SALDOREPORTOCUENTA (nem_dep, FechaSaldo)
+create index saldo_dia on SALDOREPORTOCUENTA (FechaSaldo)
+
 -- Repo entries: a contribution of one issue from a custody account to a repo account, with what
 -- of it is pending, rejected, settled, returned and expired; the issue's state is its ISIN's
 -- (ISINESREPORTOCUENTA.VencimientoProx).

@@ -53,12 +53,12 @@ inline std::vector<std::string> Nombres(int n) {
   return c;
 }
 
-// A transfer row (29 columns): its entry, its annotation centre and VencimientoProx; 30,000.00 of
-// its 40,000.00 moved can still be returned.
+// A transfer row (28 columns): its entry, its annotation centre and VencimientoProx; 40,000.00
+// moved, nothing waiting, settled, returned or expired.
 inline std::vector<std::string> Traspaso(const std::string& id, const std::string& centro, const std::string& vence) {
   return {id,    "14/12/2026", "ALDEB", "ALDEB", "021010000005052", "ALDEB", "RUZAD", "RUZAD", "023010000000006",
           "MHAC", "TP",        "T780781", "KTMHAC078107", centro, "01", "KTC", "40000.00", "0.00", "0.00", "0.00",
-          "0.00", "0.00",      vence,   "21/01/2027", "99.25000000", "5.0000", "2.0000", "GOB", "30000.00"};
+          "0.00", "0.00",      vence,   "21/01/2027", "99.25000000", "5.0000", "2.0000", "GOB"};
 }
 
 // A balance row (22 columns) with its available amount.

@@ -270,13 +270,13 @@ TEST_F(Reporto, LasOpcionesDeEstadoYElReinicio) {
   p->txHlpDep->setText(QStringLiteral("aldeb"));
   p->txHlpIsin->setText(QStringLiteral("kt'1"));
   p->txtHlpCuenta->setText(QStringLiteral("021010000005052"));
-  conexion_->EncoleFilas(pruebas::Nombres(29), {pruebas::Traspaso("110", "EUROC", "0")});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
   p->LleneTraspasos();
   EXPECT_EQ(Nuevos(), std::vector<std::string>{
                           "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'aldeb', @nem_suc = 'aldeb', "
                           "@isin = 'kt''1', @cuenta = '021010000005052', @cenac = null, @tipoCartera = null, "
                           "@EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'INCL'"});
-  conexion_->EncoleFilas(pruebas::Nombres(29), {pruebas::Traspaso("110", "EUROC", "0")});
+  conexion_->EncoleFilas(pruebas::Nombres(28), {pruebas::Traspaso("110", "EUROC", "0")});
   p->optPendDevolucion->click();
   Nuevos();
   conexion_->EncoleFilas(pruebas::Nombres(26), {});
@@ -613,30 +613,45 @@ TEST_F(Entrada, EmisionLocalSeAcotaAlSaldoEnCustodia) {
   EXPECT_EQ(p->txtMontoValorado->text(), QStringLiteral("46,140.50"));
 }
 
-// A return asks for the issue with 'DEV' and moves what went into the repo account.
+// A return asks for the issue with 'DEV' and moves what can still be returned, worked out from the
+// look-up's 28 columns as the server checks it: the 40,000.00 moved less the 5,000.00 returned and
+// the 5,000.00 waiting to return (column 18 of the entry's own row among the returns waiting).
 TEST_F(Entrada, DevolucionMuestraLoTraspasadoAlReporto) {
   p->optDevolucion->setChecked(true);
   Cuenta();
   p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
   auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
-  reporto[28] = "30000.00";  // what can still be returned of the 40,000.00 moved
+  reporto[20] = "5000.00";
+  auto espera = reporto, otra = pruebas::Traspaso("112", "DOREZ", "0");
+  espera[17] = "5000.00";
+  otra[17] = "9000.00";  // another repo account's entry
   const std::string sinCentro =
       "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
       "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ";
   const std::string conCentro =
       "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
       "@cuenta = '021010000005052', @cenac = 'DOREZ', @EsAprobador = 0 , @ReportosMostrar = 0 ";
+  const std::string enEspera =
+      "exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC078107', "
+      "@cuenta = '021010000005052', @EsAprobador = 0, @ReportosMostrar = 1, @estadoRepCta = 'PENDDEV'";
+  const auto encole = [&] {
+    conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+    conexion_->EncoleFilas(pruebas::Nombres(28), {otra, espera});
+  };
   conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the currency step
+  encole();  // the currency step
   conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the balance step
+  encole();  // the balance step
   EncoleValoracion();
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});  // the completion
+  encole();  // the completion
   EncoleValoracion();
   p->SalgaIsin();
   EXPECT_EQ(Nuevos(), (std::vector<std::string>{"exec custodia..sp_DatosIsinReportoCta 'KTMHAC078107','DEV'", sinCentro,
+                                                enEspera,
                                                 "exec custodia..sp_ExtraeFactorTipoCambio @monIns = '01', @monVal = 'KTC'",
-                                                conCentro, Valoracion("30000.00"), sinCentro, Valoracion("30000.00")}));
+                                                conCentro, enEspera, Valoracion("30000.00"), sinCentro, enEspera,
+                                                Valoracion("30000.00")}));
+  EXPECT_EQ(p->txtMontoTraspaso->text(), QStringLiteral("30,000.00"));
   EXPECT_EQ(p->txtMontoCustodia->text(), QStringLiteral("30,000.00"));
   EXPECT_EQ(p->IdReporto(), QStringLiteral("111"));
   EXPECT_TRUE(Cajas().empty());
@@ -831,13 +846,18 @@ TEST_F(Registro, UnaDevolucionSeRevisaContraLosSaldos) {
   Cuenta();
   p->txtISINTraspaso->setText(QStringLiteral("KTMHAC078107"));
   auto reporto = pruebas::Traspaso("111", "DOREZ", "0");
-  reporto[28] = "30000.00";  // what can still be returned of the 40,000.00 moved
+  reporto[19] = "4000.00";  // settled
+  reporto[21] = "6000.00";  // expired; nothing waits to return: 30,000.00 can still be returned
+  const auto encole = [&] {
+    conexion_->EncoleFilas(pruebas::Nombres(28), {reporto});
+    conexion_->EncoleFilas(pruebas::Nombres(28), {});
+  };
   conexion_->EncoleFilas(pruebas::Nombres(10), {DatosIsin("DOREZ")});
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
+  encole();
   conexion_->EncoleFilas({"e", "f"}, {{"0", "1.000000"}});
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
+  encole();
   EncoleValoracion();
-  conexion_->EncoleFilas(pruebas::Nombres(29), {reporto});
+  encole();
   EncoleValoracion();
   p->SalgaIsin();
   Nuevos();

@@ -135,18 +135,27 @@ TEST_F(ReportoCuenta, FiltrosNulosNoAcotan) {
       {"exec custodia..sp_ExtraeIsinesRepCta @serie = null, @emisor = 'MH', @instrumento = null, @isin = null, "
        "@cenac = 'DO'",
        {4, 6}, "KTMHAC011488|DOREZ;KTMHAC078107|DOREZ"},
-      // Column 17 is what was moved, 18 what waits of both kinds, 29 what can still be returned:
-      // 111's 30,000.00 less its 10,000.00 asked back.
+      // Column 17 is what was moved, 18 what waits of both kinds, 20 to 22 what was settled,
+      // returned and expired.
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 0 , @ReportosMostrar = 0 ",
-       {1, 3, 17, 18, 23, 29},
-       "100|ALDEB|40000.00|0.00|0|40000.00;110|ALDEB|0.00|25000.00|1|0.00;111|ALDEB|30000.00|10000.00|2|20000.00"},
+       {1, 3, 17, 18, 20, 21, 22, 23},
+       "100|ALDEB|40000.00|0.00|0.00|0.00|0.00|0;110|ALDEB|0.00|25000.00|0.00|0.00|0.00|1;"
+       "111|ALDEB|30000.00|10000.00|0.00|0.00|0.00|2"},
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = null, @nem_suc = null, @isin = null, @cuenta = null, "
        "@cenac = null, @tipoCartera = null, @EsAprobador = 1 , @ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'",
        {1, 3}, "111|ALDEB;121|BOREA;131|DEPAL"},
+      // The return panel's look-up in its 28 columns, and the returns waiting under their filter:
+      // 111's 30,000.00 less its 10,000.00 asked back can still be returned.
       {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
        "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
-       {1, 17, 29}, "111|30000.00|20000.00"},
+       {1, 17, 20, 21, 22, 28}, "111|30000.00|0.00|0.00|0.00|GOB"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
+       "@cuenta = '021010000005052', @EsAprobador = 0, @ReportosMostrar = 1, @estadoRepCta = 'PENDDEV'",
+       {1, 18}, "111|10000.00"},
+      {"exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @isin = 'KTMHAC011488', "
+       "@cuenta = '021010000005052', @EsAprobador = 0 , @ReportosMostrar = 0 , @EsEfectivo = 0 ",
+       {29}, "sin columna 29"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 0", {25, 16, 13},
        "1003|APROBADO|0.00;1004|PENDIENTE DEVOLUCION|10000.00"},
       {"exec custodia..sp_ExtraeDetReportosCuenta 111 ,@ReportosMostrar = 1 ,@estadoRepCta = 'PENDDEV'", {25}, "1004"},
@@ -382,6 +391,14 @@ TEST_F(DecisionReporto, CadaDecisionMueveSuDetalle) {
   EXPECT_EQ(Cuenta("select UsuarioConfirma from DETREPORTOSCUENTA where IdDetalle = 1002"), "APROBADO");
 }
 
+// A contribution from the account to the guarantee of operation 0002612000, ALDEB's sale.
+std::string Garantia(const std::string& facial, const std::string& cons = "2",
+                     const std::string& transado = "10044370.00") {
+  return " exec bursatil..sp_Alta_INSTRUCCIONES '1', '000505', 'ALDEB', '000505', 'KTMHAC011488', 'MHAC', 'TP$', "
+         "'G$270523', " + transado + ", " + facial + ", 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', " + cons +
+         ", 'VALORES', 037, 040, 048, 99.4000, 'VORTA', 'REMANGAR', 'ALDEB', '2', 'GERENTEP', '021010000005052'";
+}
+
 // One free face serves every pledge of ALDEB's account 000-505: what is in repo in account is
 // not offered again, nor can it go to a repurchase guarantee, nor what went there to repo; a
 // return waiting frees nothing, its approval frees its face.
@@ -390,12 +407,6 @@ class PrendaReporto : public RegistroReporto {
   std::string Libre(const std::string& isin) {
     return Filas("exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
                  "@isin = '" + isin + "'", 1, {5});
-  }
-  // A contribution from the account to the guarantee of operation 0002612000, ALDEB's sale.
-  static std::string Garantia(const std::string& facial, const std::string& cons = "2") {
-    return " exec bursatil..sp_Alta_INSTRUCCIONES '1', '000505', 'ALDEB', '000505', 'KTMHAC011488', 'MHAC', 'TP$', "
-           "'G$270523', 10044370.00, " + facial + ", 0.00, 'PENDIENTE', 'CORREDOR', '0002612000', " + cons + ", 'VALORES', "
-           "037, 040, 048, 99.4000, 'VORTA', 'REMANGAR', 'ALDEB', '2', 'GERENTEP', '021010000005052'";
   }
 };
 
@@ -789,13 +800,13 @@ TEST_F(EntradaReporto, UnaEntradaPorCuentaIsinYCuentaDeReporto) {
   EXPECT_EQ(Cuenta(entradas), antes);
   EXPECT_EQ(Filas(detalle), "INCL|RUZAD|023020000000006|10000.00");
   EXPECT_EQ(Filas(saldo4), "0.00|0.00|0.00|34562.50");  // 35,000.00 waiting at 98.75
-  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 29}), "110|0.00|35000.00|0.00");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 21}), "110|0.00|35000.00|0.00");
   const auto aprobacion = EjecuteComo(
       "APROBADO", "custodia",
       Decision("sp_AprobarRecCtaInterfaz", "APROBADO", "110", Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA"),
                "@montoTraspasoAct", "'SAC-4'"));
   EXPECT_EQ(Errores(aprobacion), "");
-  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 29}), "110|10000.00|25000.00|10000.00");
+  EXPECT_EQ(Filas(busqueda, 100, {1, 17, 18, 21}), "110|10000.00|25000.00|0.00");
   EXPECT_EQ(Filas(saldo4), "9875.00|8591.25|0.00|24687.50");
   EXPECT_EQ(Filas(Devolucion("ALDEB", "5000.00", "110", "XSBMUN017407"), 1), "0");
   EXPECT_EQ(Filas(detalle), "PENDDEV|RUZAD|023020000000006|5000.00");
@@ -820,12 +831,12 @@ class DevolucionReporto : public RegistroReporto {
                                              monto, "'SAC-5'"));
     EXPECT_EQ(Errores(salida), "");
   }
-  // The look-up's entry 110 under the filter given: its id, columns 17 to 19 and 29.
+  // The look-up's entry 110 under the filter given: its id and columns 17 to 22.
   std::string Montos(const std::string& filtro) {
     return Filas("exec custodia..sp_ExtraeReportosCuenta @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
                  "@isin = 'XSBMUN017407', @cuenta = null, @cenac = null, @tipoCartera = null, @EsAprobador = 1 , " +
                      filtro,
-                 100, {1, 17, 18, 19, 29});
+                 100, {1, 17, 18, 19, 20, 21, 22});
   }
 };
 
@@ -839,10 +850,10 @@ TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
   const struct {
     const char *filtro, *montos;
   } casos[] = {
-      {"@ReportosMostrar = 0 ", "110|10000.00|27000.00|0.00|3000.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = 'INCL'", "110|10000.00|25000.00|0.00|3000.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'", "110|10000.00|2000.00|0.00|3000.00"},
-      {"@ReportosMostrar = 1 , @estadoRepCta = null", "110|10000.00|27000.00|0.00|3000.00"},
+      {"@ReportosMostrar = 0 ", "110|10000.00|27000.00|0.00|0.00|5000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'INCL'", "110|10000.00|25000.00|0.00|0.00|5000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'", "110|10000.00|2000.00|0.00|0.00|5000.00|0.00"},
+      {"@ReportosMostrar = 1 , @estadoRepCta = null", "110|10000.00|27000.00|0.00|0.00|5000.00|0.00"},
   };
   for (const auto& k : casos) EXPECT_EQ(Montos(k.filtro), k.montos) << k.filtro;
   // The procedure refuses beyond what the look-up offers.
@@ -855,7 +866,7 @@ TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
             "INCLUIDO|0.00|25000.00|0.00;APROBADO|0.00|0.00|0.00;APROBADO|5000.00|0.00|0.00;"
             "RECHAZADO|0.00|0.00|2000.00");
   EXPECT_EQ(Montos("@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'"), "");
-  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|10000.00|25000.00|0.00|5000.00");
+  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|10000.00|25000.00|0.00|0.00|5000.00|0.00");
 }
 
 // One ISIN has one next coupon date: a demo entry's is the one a new entry of the issue gets.
@@ -1232,6 +1243,141 @@ TEST_F(MismaMonedaReporto, DosMonedasIgualesNoNecesitanTipoDeCambio) {
   EXPECT_EQ(Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = 'ALDEB'", 1, {4, 8, 9}),
             "KTMHAC078107|41000.00|40692.50");
   EXPECT_EQ(Desacuerdos(), "");
+}
+
+// An amount enters the books as its columns keep it, and only when every amount it can reach
+// fits them: a refusal writes nothing and leaves every balance, the file behind it and every entry
+// as they were.
+class MontosReporto : public LibrosReporto {
+ protected:
+  // Every balance, the day's file, every entry, and how many details, movements and guarantee
+  // instructions there are.
+  std::string Libros() {
+    return Filas("select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento, SaldoDisponible, SaldoRechazado, "
+                 "SaldoPendienteValorado, SaldoDevuelto from SALDOREPORTOCUENTA order by Id, FechaSaldo") + "/" +
+           Filas("exec custodia..sp_DetalleCarteraRepCta @Fecha = '20261214', @nem_dep = null", 1000,
+                 {1, 4, 8, 9, 10, 12}) + "/" +
+           Filas("select IdReporto, MontoTraspasado, MontoPendiente, MontoRechazado, MontoDevuelto from REPORTOSCUENTA "
+                 "order by IdReporto") + "/" +
+           Cuenta("select count(*) from DETREPORTOSCUENTA") + "/" + Cuenta("select count(*) from MOVSALDOREPORTOCUENTA") +
+           "/" + Fila("bursatil", "select count(*) from TRASAPOR");
+  }
+  void Rechace(const std::string& id, const std::string& detalle) {
+    const auto salida = EjecuteComo("APROBADO", "custodia",
+                                    Decision("sp_RechazarRecCtaInterfaz", "APROBADO", id, detalle,
+                                             "@montoRechazadoAct", "null"));
+    EXPECT_EQ(Errores(salida), "");
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "0");
+  }
+  const std::string ultimo = "select max(IdDetalle) from DETREPORTOSCUENTA";
+  const std::string dolares = "023020000000006 - REPORTO EN CUENTA DOLARES";
+};
+
+// 0.005 of KTMHAC011488 was valued at 0.005 and stored as 0.01, so balance 1 no longer added up
+// to its file: an amount of more than two decimals is refused wherever it enters, and a cent is taken.
+TEST_F(MontosReporto, UnTercerDecimalNoEntra) {
+  const auto gerente = AbraComo("GERENTEP");  // the program verified the authorising user's password
+  const std::string antes = Libros();
+  const struct {
+    const char* caso;
+    std::string base, sql, error;
+  } casos[] = {
+      {"a local contribution", "custodia", Traslado("021010000005052", "KTMHAC011488", "0.005"),
+       "El monto 0.005 no es válido: tiene más de dos decimales.\n"},
+      {"a contribution from abroad", "custodia",
+       Traslado("021010000005052", "XSBMUN017407", "1000.001", dolares, "USD"),
+       "El monto 1000.001 no es válido: tiene más de dos decimales.\n"},
+      {"a return", "custodia", Devolucion("ALDEB", "0.005", "111"),
+       "El monto 0.005 no es válido: tiene más de dos decimales.\n"},
+      {"the entry panel's valuation", "custodia",
+       "exec custodia..sp_ValorizaReportoCuenta @Emisor = 'MHAC', @Instrumento = 'TP$', @Serie = 'G$270523', "
+       "@Moneda = '02', @MonedaVal = 'KTC', @Monto = 0.005",
+       "El monto 0.005 no es válido: tiene más de dos decimales.\n"},
+      {"a guarantee instruction's face", "bursatil", Garantia("100.005"),
+       "El monto 100.005 no es válido: tiene más de dos decimales.\n"},
+      {"a guarantee instruction's amount", "bursatil", Garantia("100.00", "2", "99.405"),
+       "El monto 99.405 no es válido: tiene más de dos decimales.\n"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const auto salida = EjecuteComo("CORREDOR", k.base, k.sql);
+    EXPECT_EQ(Errores(salida), k.error);
+    const std::string fila = TextoFilas(salida.Resultado(), 1);
+    EXPECT_TRUE(fila == "1" || fila.empty() || fila == "-") << fila;
+    EXPECT_EQ(Libros(), antes);
+  }
+  // A cent is taken, stored and valued as itself: the balance still adds up to its file.
+  const auto centimo = EjecuteComo("CORREDOR", "custodia", Traslado("021010000005052", "KTMHAC011488", "0.01"));
+  EXPECT_EQ(Errores(centimo), "");
+  EXPECT_EQ(TextoFilas(centimo.Resultado(), 1), "0|111");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado) from DETREPORTOSCUENTA where IdDetalle = (" + ultimo + ")"),
+            "0.01");
+  EXPECT_EQ(Desacuerdos(), "");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil", Garantia("100.00", "2", "99.40"))), "");
+}
+
+// A contribution of 9,000,000,000,000,000.00 from abroad, rejected, and another: rejecting the
+// second would have taken the entry's rejected amount past numeric(18,2), so the trust could only
+// approve it. A contribution enters only when the entry's moved and rejected amounts could take it
+// with all that waits in it; up to that largest amount it enters and can be rejected.
+TEST_F(MontosReporto, LoQueNoSePodriaRechazarNoEntra) {
+  const char* const kCuenta = "021010000005052";
+  const auto primero = EjecuteComo("CORREDOR", "custodia",
+                                   Traslado(kCuenta, "XSBMUN017407", "9000000000000000.00", dolares, "USD"));
+  ASSERT_EQ(Errores(primero), "");
+  ASSERT_EQ(TextoFilas(primero.Resultado(), 1), "0|110");
+  Rechace("110", Cuenta(ultimo));
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoRechazado) + '|' + convert(varchar, MontoPendiente) from "
+                   "REPORTOSCUENTA where IdReporto = 110"),
+            "9000000000000000.00|25000.00");
+  const std::string antes = Libros();
+  const struct {
+    const char *monto, *error;
+  } casos[] = {
+      {"9000000000000000.00",
+       "El monto 9000000000000000.00 no es válido: llevaría lo rechazado del reporto a 18000000000025000.00, más que "
+       "el mayor monto que se guarda (9999999999999999.99).\n"},
+      {"999999999975000.00",
+       "El monto 999999999975000.00 no es válido: llevaría lo rechazado del reporto a 10000000000000000.00, más que el "
+       "mayor monto que se guarda (9999999999999999.99).\n"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.monto);
+    const auto salida = EjecuteComo("CORREDOR", "custodia", Traslado(kCuenta, "XSBMUN017407", k.monto, dolares, "USD"));
+    EXPECT_EQ(Errores(salida), k.error);
+    EXPECT_EQ(TextoFilas(salida.Resultado(), 1), "1");
+    EXPECT_EQ(Libros(), antes);
+  }
+  // The largest that fits enters, and is rejected with the 25,000.00 that waited before it.
+  const auto mayor = EjecuteComo("CORREDOR", "custodia",
+                                 Traslado(kCuenta, "XSBMUN017407", "999999999974999.99", dolares, "USD"));
+  EXPECT_EQ(Errores(mayor), "");
+  EXPECT_EQ(TextoFilas(mayor.Resultado(), 1), "0|110");
+  Rechace("110", Cuenta(ultimo));
+  Rechace("110", "1002");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoRechazado) + '|' + convert(varchar, MontoPendiente) from "
+                   "REPORTOSCUENTA where IdReporto = 110"),
+            "9999999999999999.99|0.00");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
+// A depositant's balances of a day are sought by depositant and day, not found by passing over
+// every balance of the day, so the read costs the same whatever the other balances
+// (bench/bench_reglas); the approving entity's whole day is sought by day.
+TEST_F(ReportoCuenta, LosSaldosDelDiaSeBuscanPorDepositanteYDia) {
+  auto s = carpeta_->servidor().SesionAdministrador("custodia");
+  const std::string dia = "declare @_desde datetime, @_hasta datetime, @nem_dep char(5) select @_desde = "
+                          "convert(datetime, '20261214'), @_hasta = dateadd(day, 1, convert(datetime, '20261214')), "
+                          "@nem_dep = 'ALDEB' select Id from SALDOREPORTOCUENTA where FechaSaldo >= @_desde "
+                          "and FechaSaldo < @_hasta";
+  const std::string depositante = s->PlanDe(dia + " and nem_dep = @nem_dep");
+  EXPECT_NE(depositante.find("USING INDEX SALDOREPORTOCUENTA_saldo_depositante_dia (nem_dep=? AND FechaSaldo>? AND "
+                             "FechaSaldo<?)"),
+            std::string::npos)
+      << depositante;
+  const std::string todos = s->PlanDe(dia);
+  EXPECT_NE(todos.find("USING INDEX SALDOREPORTOCUENTA_saldo_dia (FechaSaldo>? AND FechaSaldo<?)"), std::string::npos)
+      << todos;
 }
 
 }  // namespace prueba_reporto_cuenta_cpp
