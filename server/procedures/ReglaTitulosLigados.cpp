@@ -31,8 +31,8 @@ std::string Ligados(const std::string& donde) {
   return "select 'ligado', " + Titulo("d") + ", ifnull(rtrim(e.nem_dep), '') || '|' || ifnull(rtrim(e.nem_suc), '') || "
          "'|' || rtrim(d.cod_cta) || '|' || rtrim(d.cod_sub) || '|' || ifnull(rtrim(d.nem_cus), '') || '|' || "
          "ifnull(rtrim(d.sub_cus), ''), tsql_fmtnum(d.val_fa, 2) from marbo.CEMADETA d left join marbo.CEMAENCA e on "
-         "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where " + donde +
-         " and not (d.ind_blo = 'N' and d.ind_gar = 'N') and '{fila}' = 'old' and not exists (select 1 from "
+         "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where '{fila}' = 'old' and " + donde +
+         " and not (d.ind_blo = 'N' and d.ind_gar = 'N') and not exists (select 1 from "
          "temp.tsql_tocadas x where x.regla = '" + kNombre + "' and x.k1 = 'ligado' and x.k2 = " + Titulo("d") + ")";
 }
 
@@ -40,8 +40,10 @@ std::vector<servidor::VigiaRegla> Vigias() {
   const std::string operacion = "d.num_ope = {fila}.num_ope and d.fec_ope = {fila}.fec_ope";
   servidor::VigiaRegla titulo{
       "marbo", "CEMADETA",
-      Ligados(operacion + " and d.num_tit = {fila}.num_tit and d.conse = {fila}.conse and d.num_cup = "
-                          "{fila}.num_cup and d.num_amo = {fila}.num_amo"),
+      // the row written is the stored one: a free row is passed over before any read
+      Ligados("not ({fila}.ind_blo = 'N' and {fila}.ind_gar = 'N') and " + operacion +
+              " and d.num_tit = {fila}.num_tit and d.conse = {fila}.conse and d.num_cup = {fila}.num_cup and "
+              "d.num_amo = {fila}.num_amo"),
       "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, nem_cus, sub_cus, ind_blo, "
       "ind_gar"};
   titulo.antes = true;

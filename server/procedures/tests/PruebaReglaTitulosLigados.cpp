@@ -104,6 +104,9 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
        kGarantia},
       {"by ISIN, whole", "DEPOSITA", "marbo", PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kCuatrocientos),
        kGarantia},
+      // the codes in another case name no holder nor receiver the server knows
+      {"by ISIN, the codes in lower case", "DEPOSITA", "marbo",
+       PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kTrescientos, "depal", "borea"), "1|104"},
       {"by operation, part of the blocked title", "CORREDOR", "marbo", PorOperacion("500.00"), kBloqueado,
        "000000761003", "CORREDOR"},
       {"by operation, the blocked title whole", "CORREDOR", "marbo", PorOperacion(), kBloqueado, "000000761003", "CORREDOR"},
