@@ -99,6 +99,7 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
     const char* login;
     std::string base, sql, mensaje;
     std::string marca = "", usuario = "";
+    std::string prepara = "";  // run first by the administrator
   } rehusadas[] = {
       {"by ISIN, in part", "DEPOSITA", "marbo", PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kTrescientos),
        kGarantia},
@@ -116,6 +117,11 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
            "', @cod_cta = null, @cod_sub = null, @nem_cus = 'CUSLI', @sub_cus = 'CUSLI', @num_ope_bol = null, "
            "@fec_ope_bol = null, @IdMotivo = 3",
        kGarantia, k21, "DEPOSITA"},
+      {"out of custody, marked for exit before the guarantee", "OPERADOR", "marbo",
+       "exec marbo..sp_CUST_salida_voluntaria @nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @numope_maes = '202612130746', "
+       "@fecope_maes = '" + fecha + "', @usuario = 'OPERADOR', @nem_pro = 'CESALIDA', @sistema = 'VORTA', "
+       "@empresa = 'KTL'",
+       kGarantia, "", "", "update CEMADETA set usu_sal = 'DEPOSITA' where " + del21},
       // the administrator's statements, recording the movement as the custody procedures do
       {"out of custody", "sa", "marbo", "delete marbo..CEMADETA where " + del21, kGarantia},
       {"to another account", "sa", "marbo", "update marbo..CEMADETA set cod_sub = '000' where " + del21, kGarantia},
@@ -135,11 +141,13 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
   for (const auto& k : rehusadas) {
     SCOPED_TRACE(k.caso);
     if (!k.marca.empty()) Marque(k.marca, k.usuario);
+    if (!k.prepara.empty()) ASSERT_EQ(Errores(Ejecute("marbo", k.prepara)), "");
     const std::string respuesta =
         std::string(k.login) == "sa" ? "!" + Errores(EjecuteMovimiento(k.sql, {"202612130746"})) : Llame(k.base, k.sql, k.login);
     EXPECT_EQ(respuesta.substr(0, respuesta.find('\n')), k.mensaje);
     EXPECT_EQ(Libros(), antes);
   }
+  ASSERT_EQ(Errores(Ejecute("marbo", "update CEMADETA set usu_sal = null where " + del21)), "");
   // The flag written in another case is no release: the server compares it as stored.
   ASSERT_EQ(Errores(Ejecute("marbo", "update CEMADETA set ind_gar = 's' where " + del21)), "");
   EXPECT_EQ(Llame("marbo", PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kTrescientos), "DEPOSITA"), kGarantia);
