@@ -69,18 +69,20 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
 // Names the title: its operation, and its coupon or amortisation when it is one.
 void Rehuse(ContextoProc& c, const Llave& l) {
   const std::vector<std::string> p = PartesTexto(l[1], '|');
-  std::string titulo;
-  if (p.size() == 4) {
-    const std::string cero(12, '0');
-    titulo = " (título " + SinBlancos(p[1]) + (SinBlancos(p[2]) == cero ? "" : ", cupón " + SinBlancos(p[2])) +
-             (SinBlancos(p[3]) == cero ? "" : ", amortización " + SinBlancos(p[3])) + " de la operación " +
-             SinBlancos(p[0]) + ")";
-  }
+  const std::string titulo = p.size() == 4 ? " (" + NombreTitulo(p[0], p[1], p[2], p[3]) + ")" : "";
   c.Mensaje(50000, 16, "Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de "
                        "custodia, que guardan su historia" + titulo + ".");
 }
 
 }  // namespace regla_facial_titulos_cpp
+
+std::string NombreTitulo(const std::string& operacion, const std::string& titulo, const std::string& cupon,
+                         const std::string& amortizacion) {
+  const std::string cero(12, '0');
+  return "título " + SinBlancos(titulo) + (SinBlancos(cupon) == cero ? "" : ", cupón " + SinBlancos(cupon)) +
+         (SinBlancos(amortizacion) == cero ? "" : ", amortización " + SinBlancos(amortizacion)) + " de la operación " +
+         SinBlancos(operacion);
+}
 
 servidor::ReglaDatos ReglaFacialTitulos() {
   return {regla_facial_titulos_cpp::kNombre, 4, regla_facial_titulos_cpp::Vigias(),

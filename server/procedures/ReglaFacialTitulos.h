@@ -6,10 +6,17 @@
 // that moves a title's face without its history is undone whole.
 #pragma once
 
+#include <string>
+
 #include "server/Servidor.h"
 
 namespace procedimientos {
 
 servidor::ReglaDatos ReglaFacialTitulos();
+
+// A title as the rules' messages name it: "título T[, cupón C][, amortización A] de la operación O"
+// (a coupon or amortisation of zeros is the title itself).
+std::string NombreTitulo(const std::string& operacion, const std::string& titulo, const std::string& cupon,
+                         const std::string& amortizacion);
 
 }  // namespace procedimientos

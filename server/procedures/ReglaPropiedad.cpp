@@ -43,6 +43,13 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
+// A direct transfer is its sender's, but past inclusion (its stored state other than 'I') it leaves
+// its state only by its receiver's step, accepting or returning it: read before the write, the
+// stored row is the old one.
+const std::string kDelRemitente =
+    "case when '{evento}' = 'UPDATE' and '{fila}' = 'new' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s "
+    "where s.traspaso = {fila}.traspaso and s.estado <> 'I' and s.estado is not {fila}.estado) then '' else "
+    "{fila}.dep_ent end";
 // A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
 std::string AlComprador(const std::string& estado, const std::string& comprador) {
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
@@ -163,9 +170,10 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "INT_INTERNAS_COMPRAS", "{fila}.nem_dep"},
       {"custodia", "INT_LOTE", "{fila}.nem_dep"},
       {"custodia", "INT_LOTE_VALOR", "{fila}.nem_dep"},
-      {"custodia", "INT_TRASPASO_DIRECTO", "{fila}.dep_ent",
+      {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente,
        "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
-       "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end"},
+       "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end",
+       "null", false, "", nullptr, true},
       {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
@@ -228,11 +236,14 @@ std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
 void Rehuse(ContextoProc& c, const Llave& l) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
   const std::string tabla = l[0].substr(l[0].find('.') + 1);
+  // a row whose step is its counterpart's alone names no owner
+  const bool delOtro = l[1].empty() && !l[2].empty();
   c.Mensaje(50000, 16,
-            s.rol == Rol::Regulador
-                ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."
-                : "El usuario " + s.login + " no puede modificar una fila de " + tabla +
-                      " que no es de su empresa: no se grabó nada.");
+            s.rol == Rol::Regulador ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."
+            : delOtro ? "El usuario " + s.login + " no puede hacer ese cambio en una fila de " + tabla +
+                            ": le corresponde a la contraparte; no se grabó nada."
+                      : "El usuario " + s.login + " no puede modificar una fila de " + tabla +
+                            " que no es de su empresa: no se grabó nada.");
 }
 
 }  // namespace regla_propiedad_cpp

@@ -9,6 +9,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
 #include "server/procedures/ReglaFacialTitulos.h"
+#include "server/procedures/ReglaTitulosLigados.h"
 #include "server/procedures/ReglasFilasLocales.h"
 
 namespace procedimientos {
@@ -83,6 +84,8 @@ void RehuseCustodia(ContextoProc& c, const Llave& l) { RehuseSalida(c, l[1], l[2
 }  // namespace reglas_libros_cpp
 
 void RegistreReglasLibros() {
+  // first: a bound title is named before the face it would take out of its account
+  servidor::RegistreRegla(ReglaTitulosLigados());
   servidor::RegistreRegla({"custodia_local", 3, reglas_libros_cpp::VigiasCustodia(), reglas_libros_cpp::CustodiaQuebrada,
                            reglas_libros_cpp::RehuseCustodia});
   servidor::RegistreRegla(ReglaFacialTitulos());

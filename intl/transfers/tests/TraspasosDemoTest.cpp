@@ -197,6 +197,40 @@ TEST_F(TraspasosDemo, TitulosPorOperacion) {
   EXPECT_EQ(titulos, (QStringList{"TD0000000002=20000.00"}));
 }
 
+// Included transfer 1 holds lines of one issue, as the details screen asks: the broker changes a
+// face and the change reaches the server, no box on the way.
+TEST_F(TraspasosDemo, UnFacialDelTraspasoIncluidoCambia) {
+  IngreseAlMenu(QStringLiteral("corredor"));
+  CIMATRADIR* p = AbraDelMenu<CIMATRADIR>("mnuCIMATRDI");
+  ASSERT_NE(p, nullptr);
+  BusqueTodo(*p);
+  std::string antes, despues;
+  modales_.Guione("CIMADETR", [&](QDialog& d) {
+    auto& det = static_cast<CIMADETR&>(d);
+    const auto faciales = [&det] {
+      Pulse(det.BarraMenu, "buscar");
+      Pulse(det.BarraMenu, "buscar");
+      QStringList t;
+      for (int f = 0; f < det.Cuadricula->CantidadFilas(); ++f)
+        t << det.Cuadricula->Texto(f, 2).trimmed() + "=" + det.Cuadricula->Texto(f, 7).trimmed();
+      return t.join(QLatin1Char(';')).toStdString();
+    };
+    antes = faciales();
+    det.Cuadricula->FijeFilaActual(0);
+    Pulse(det.BarraMenu, "modificar");
+    EXPECT_EQ(det.Pantalla.modo, "M");
+    det.txFacial->setText(QStringLiteral("4000"));
+    Pulse(det.BarraMenu, "grabar");
+    EXPECT_EQ(det.Pantalla.modo, "X");
+    despues = faciales();
+    return 0;
+  });
+  Aplique(*p, QStringLiteral("1"), "detalle");
+  EXPECT_EQ(antes, "202600000077=5000.00;202600000147=5000.00");
+  EXPECT_EQ(despues, "202600000077=4000.00;202600000147=5000.00");
+  EXPECT_TRUE(mensajes_.Textos().empty()) << mensajes_.Textos().front().toStdString();
+}
+
 TEST_F(TraspasosDemo, ElEmisorNoTieneElMenu) {
   IngreseAlMenu(QStringLiteral("emisor"));
   QAction* item = principal_->findChild<QAction*>(QStringLiteral("mnuCIMATRDI"));

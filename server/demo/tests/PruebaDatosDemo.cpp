@@ -468,6 +468,26 @@ TEST(DatosDemo, CustodyPositionsKeepANonNegativeBalanceAndTheirAnnotations) {
   }
 }
 
+// The details screen edits an included transfer's operation lines only when they are all of one
+// issue ("Solo es permitido realizar traspasos para una misma emisión"): the demo's included
+// transfers keep to it, transfer 1 with two lines.
+TEST(DatosDemo, IncludedTransfersHoldLinesOfOneIssue) {
+  std::set<std::string> incluidos;
+  for (const Fila& t : Filas("custodia", "INT_TRASPASO_DIRECTO"))
+    if (Recorte(t.Texto("estado")) == "I") incluidos.insert(t.Texto("traspaso"));
+  ASSERT_TRUE(incluidos.count("1"));
+  std::map<std::string, std::set<std::string>> emisiones;
+  std::map<std::string, int> lineas;
+  for (const Fila& d : Filas("custodia", "INT_DETALLE_TRASPASO_INT")) {
+    if (!incluidos.count(d.Texto("traspaso"))) continue;
+    emisiones[d.Texto("traspaso")].insert(Recorte(d.Texto("nem_emi")) + "|" + Recorte(d.Texto("nem_ins")) + "|" +
+                                          Recorte(d.Texto("cod_emi")));
+    ++lineas[d.Texto("traspaso")];
+  }
+  EXPECT_EQ(lineas["1"], 2);
+  for (const auto& [traspaso, distintas] : emisiones) EXPECT_EQ(distintas.size(), 1u) << "transfer " << traspaso;
+}
+
 // A title's annotated amount is what its annotation lines hold, within the title.
 TEST(DatosDemo, RegionalTitlesKeepANonNegativeBalanceAndTheirAnnotations) {
   std::map<std::string, double> anotado;

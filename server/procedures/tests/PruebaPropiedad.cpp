@@ -103,9 +103,9 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "select nem_suc from marbo..CEMAENCA where num_ope = '202601207804'"},
       // a maintenance procedure under its name cut at 30 characters
       {"a detail written into another's transfer", "custodia",
-       "exec custodia..sp_baja_INT_DETALLE_TRASPASO_I @traspaso = 1, @operacion = '202600000070', @cod_custodio = 1, "
-       "@num_cuenta = '71235', @nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115', @cod_cta = '000', "
-       "@cod_sub = '112'",
+       "exec custodia..sp_baja_INT_DETALLE_TRASPASO_I @traspaso = 1, @operacion = '202600000147', @cod_custodio = 1, "
+       "@num_cuenta = '71235', @nem_emi = 'GERMA', @nem_ins = 'bund', @cod_emi = 'DBR340215', @cod_cta = '000', "
+       "@cod_sub = '344'",
        "CORRBORE", kAjena, "CORREDOR",
        "select count(*) from custodia..INT_DETALLE_TRASPASO_INT where traspaso = 1"},
       {"another's transfer made in his name", "custodia",

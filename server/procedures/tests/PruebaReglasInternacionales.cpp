@@ -204,8 +204,14 @@ TEST_F(RecibosDeTitulo, LoAsignadoNoPasaDeLoRecibido) {
             "!El usuario CORREDOR no puede modificar una fila de INT_CLIENTE_RECIBO_REG que no es de su empresa: no se "
             "grabó nada.");
   EXPECT_EQ(Llame(cliente("sp_alta_INT_CLIENTE_RECIBO_REG", "50000"), "CORRBORE"), "0|Registro incluido");
-  // taking the closed transfer back, its sender clears the receipt with what was assigned of it
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5,@estado='I'"), "0|Registro modificado");
+  // the sender no longer takes the closed transfer back; returning it, its receiver clears the
+  // receipt with what was assigned of it
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5,@estado='I'"),
+            "!El usuario CORREDOR no puede hacer ese cambio en una fila de INT_TRASPASO_DIRECTO: le corresponde a la "
+            "contraparte; no se grabó nada.");
+  EXPECT_EQ(Valor(clientes), "1|50000.00");
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5,@estado='I'", "CORRBORE"),
+            "0|Registro modificado");
   EXPECT_EQ(Valor(clientes), "0|0.00");
 }
 
@@ -475,6 +481,48 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoSaltaLasReglas) {
   EXPECT_EQ(Valor("select (select estado from INT_INSTRUCCION where instruccion = 101), (select monto from INT_TITULO "
                   "where num_titulo = 'AN0000000001')"),
             "C|10000.00");
+}
+
+// Closed transfer 5 (ALDEB to BOREA) keeps its receiver: its sender neither reopens it nor
+// re-addresses it, in one step or in three (reopen, new receiver, close again), whatever case the
+// codes come in; the receiver's own return reopens it, and its sender then addresses it anew.
+class TraspasoCerrado : public ReglasInternacionales {};
+
+TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
+  const std::string cabecera =
+      "select estado + '|' + rtrim(dep_rec) + '|' + rtrim(suc_rec) + '|' + convert(varchar, (select count(*) from "
+      "INT_DETALLE_RECIBO_REG r where r.traspaso = h.traspaso) + (select count(*) from INT_TITULO_RECIBO_REG r where "
+      "r.traspaso = h.traspaso)) from INT_TRASPASO_DIRECTO h where traspaso = 5";
+  const auto cambio = [](const std::string& argumentos) {
+    return "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=5," + argumentos;
+  };
+  const std::string kContraparte = "!El usuario CORREDOR no puede hacer ese cambio en una fila de INT_TRASPASO_DIRECTO: "
+                                   "le corresponde a la contraparte; no se grabó nada.";
+  const std::string kCerrado = "!El traspaso 5 está cerrado: conserva el depositante que entrega y el que recibe.";
+  const std::string antes = Valor(cabecera);
+  ASSERT_EQ(antes.substr(0, 14), "C|BOREA|BOREA|");
+  ASSERT_NE(antes, "C|BOREA|BOREA|0");
+  const struct {
+    const char* caso;
+    std::string sql, respuesta;
+  } rehusadas[] = {
+      {"reopened by its sender", cambio("@estado='I'"), kContraparte},
+      {"then a new receiver", cambio("@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
+      {"then closed again", cambio("@estado='C'"), "0|Registro modificado"},
+      {"closed to a new receiver", cambio("@estado='C',@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
+      {"reopened, the state in lower case", cambio("@estado='i'"), "!El traspaso no puede pasar del estado C al estado i."},
+      {"a new receiver in lower case", cambio("@dep_rec='depal',@suc_rec='depal'"), kCerrado},
+  };
+  for (const auto& k : rehusadas) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Llame(k.sql), k.respuesta);
+    EXPECT_EQ(Valor(cabecera), antes);
+  }
+  // The receiver's return clears its receipt; returned, the transfer is its sender's to address.
+  EXPECT_EQ(Llame(cambio("@estado='I'"), "CORRBORE"), "0|Registro modificado");
+  EXPECT_EQ(Valor(cabecera), "I|BOREA|BOREA|0");
+  EXPECT_EQ(Llame(cambio("@dep_rec='DEPAL',@suc_rec='DEPAL'")), "0|Registro modificado");
+  EXPECT_EQ(Valor(cabecera), "I|DEPAL|DEPAL|0");
 }
 
 }  // namespace prueba_reglas_internacionales_cpp

@@ -206,10 +206,18 @@ TEST_F(PruebaTenencias, MovesWriteTheHistoryBeforeAndAfterAndClearTheMarks) {
   EXPECT_EQ(Filas("select cod_cta + cod_sub, isnull(usu_mar, '-') from marbo..CEMADETA where num_ope = '202601207592' "
                   "order by num_tit, conse, num_cup, num_amo"),
             "000112|-;000112|-;050104|-;000240|-;000240|-");
-  // The whole operation to a custody: every holding, the accounts as they were.
-  EXPECT_EQ(Fila("marbo", "exec marbo..sp_prueba_mueva 'CORREDOR', '202601207592', '20260112', 1, null, null, 'CUSLI', "
-                          "'CUSLI', null"),
-            "5");
+  // The whole operation to a custody: every holding, the accounts as they were, once its blocked
+  // title is released (a bound title keeps its custody, a rule of the books).
+  const std::string todo = "exec marbo..sp_prueba_mueva 'CORREDOR', '202601207592', '20260112', 1, null, null, "
+                           "'CUSLI', 'CUSLI', null";
+  EXPECT_EQ(FilasOMensaje("sa", "marbo", todo),
+            "!El título 000007500002 de la operación 202601207592 está bloqueado: no puede salir de la custodia de su "
+            "tenedor, en todo ni en parte, ni presentarse en un traspaso ni cambiar de cuenta hasta que se libere.");
+  EXPECT_EQ(Filas("select cod_cta + cod_sub + nem_cus + sub_cus from marbo..CEMADETA where num_ope = '202601207592' "
+                  "order by num_tit, conse, num_cup, num_amo"),
+            "000112QVD  QVD;000112QVD  QVD;050104QVD  QVD;000240QVD  GARBO;000240ADMINADMIN");
+  ASSERT_EQ(Errores(Ejecute("marbo", "update marbo..CEMADETA set ind_blo = 'N' where num_ope = '202601207592'")), "");
+  EXPECT_EQ(Fila("marbo", todo), "5");
   EXPECT_EQ(Filas("select cod_cta + cod_sub + nem_cus + sub_cus from marbo..CEMADETA where num_ope = '202601207592' "
                   "order by num_tit, conse, num_cup, num_amo"),
             "000112CUSLICUSLI;000112CUSLICUSLI;050104CUSLICUSLI;000240CUSLICUSLI;000240CUSLICUSLI");

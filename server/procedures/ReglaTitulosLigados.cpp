@@ -1,0 +1,108 @@
+// See ReglaTitulosLigados.h. A key is (kind, title, where it stands, face), the title as
+// "operation|date as stored|title|conse|coupon|amortisation": 'ligado' is recorded once per
+// bound title, before the request's first write of it or of its operation's header, with its
+// holder, account and custody and its face as they stood; 'presentado' for each presented title
+// written. The watches are SQLite over the stored tables, the checks Transact-SQL through the
+// procedure's context; text compares as the server's does (trailing blanks aside, case kept).
+#include "server/procedures/ReglaTitulosLigados.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/procedures/Parametros.h"
+#include "server/procedures/ReglaFacialTitulos.h"
+
+namespace procedimientos {
+namespace regla_titulos_ligados_cpp {
+
+using servidor::ContextoProc;
+using Llave = std::vector<std::string>;
+
+const char* const kNombre = "titulos_ligados";
+
+std::string Titulo(const std::string& f) {
+  return f + ".num_ope || '|' || " + f + ".fec_ope || '|' || " + f + ".num_tit || '|' || " + f + ".conse || '|' || " +
+         f + ".num_cup || '|' || " + f + ".num_amo";
+}
+
+// The bound titles `donde` names (alias d), each as it stands, unless recorded already.
+std::string Ligados(const std::string& donde) {
+  return "select 'ligado', " + Titulo("d") + ", ifnull(rtrim(e.nem_dep), '') || '|' || ifnull(rtrim(e.nem_suc), '') || "
+         "'|' || rtrim(d.cod_cta) || '|' || rtrim(d.cod_sub) || '|' || ifnull(rtrim(d.nem_cus), '') || '|' || "
+         "ifnull(rtrim(d.sub_cus), ''), tsql_fmtnum(d.val_fa, 2) from marbo.CEMADETA d left join marbo.CEMAENCA e on "
+         "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where '{fila}' = 'old' and " + donde +
+         " and not (d.ind_blo = 'N' and d.ind_gar = 'N') and not exists (select 1 from "
+         "temp.tsql_tocadas x where x.regla = '" + kNombre + "' and x.k1 = 'ligado' and x.k2 = " + Titulo("d") + ")";
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
+  const std::string operacion = "d.num_ope = {fila}.num_ope and d.fec_ope = {fila}.fec_ope";
+  servidor::VigiaRegla titulo{
+      "marbo", "CEMADETA",
+      // the row written is the stored one: a free row is passed over before any read
+      Ligados("not ({fila}.ind_blo = 'N' and {fila}.ind_gar = 'N') and " + operacion +
+              " and d.num_tit = {fila}.num_tit and d.conse = {fila}.conse and d.num_cup = {fila}.num_cup and "
+              "d.num_amo = {fila}.num_amo"),
+      "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, nem_cus, sub_cus, ind_blo, "
+      "ind_gar"};
+  titulo.antes = true;
+  servidor::VigiaRegla cabecera{"marbo", "CEMAENCA", Ligados(operacion), "num_ope, fec_ope, nem_dep, nem_suc"};
+  cabecera.antes = true;
+  return {titulo, cabecera,
+          {"marbo", "CETRADET", "select 'presentado', " + Titulo("{fila}") + ", '', '' where '{fila}' = 'new'", ""}};
+}
+
+// The condition on the title of a key (alias `a`); false when the key is no title.
+std::string DelTitulo(const Llave& l, const std::string& a) {
+  const std::vector<std::string> p = PartesTexto(l[1], '|');
+  if (p.size() != 6) return "1 = 0";
+  return a + ".num_ope = " + LiteralSql(p[0]) + " and " + a + ".fec_ope = convert(datetime, " + LiteralSql(p[1]) +
+         ") and " + a + ".num_tit = " + LiteralSql(p[2]) + " and " + a + ".conse = convert(int, " + LiteralSql(p[3]) +
+         ") and " + a + ".num_cup = " + LiteralSql(p[4]) + " and " + a + ".num_amo = " + LiteralSql(p[5]);
+}
+
+const char* const kLigado = "not (d.ind_blo = 'N' and d.ind_gar = 'N')";
+
+bool Quebrada(ContextoProc& c, const Llave& l) {
+  if (l[0] == "presentado")
+    return ExisteFila(c, "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo(l, "r") +
+                             " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.cod_est = '300' and " +
+                             DelTitulo(l, "d") + " and " + kLigado);
+  // the title where it stood, with the face it had; its flags may have been released
+  return !ExisteFila(c, "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "
+                        "d.fec_ope where " + DelTitulo(l, "d") + " and isnull(rtrim(e.nem_dep), '') + '|' + "
+                        "isnull(rtrim(e.nem_suc), '') + '|' + rtrim(d.cod_cta) + '|' + rtrim(d.cod_sub) + '|' + "
+                        "isnull(rtrim(d.nem_cus), '') + '|' + isnull(rtrim(d.sub_cus), '') = " + LiteralSql(l[2]) +
+                        " and d.val_fa = convert(numeric(38, 2), " + LiteralSql(l[3]) + ")");
+}
+
+std::optional<Llave> PrimeraQuebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
+  for (const Llave& l : tocadas)
+    if (Quebrada(c, l)) return l;
+  return std::nullopt;
+}
+
+// Said on the data before the request: the title and what binds it.
+void Rehuse(ContextoProc& c, const Llave& l) {
+  const std::vector<std::string> p = PartesTexto(l[1], '|');
+  const std::string titulo = p.size() == 6 ? NombreTitulo(p[0], p[2], p[4], p[5]) : "título";
+  const auto r = c.Consulte("select case when d.ind_blo = 'N' then '' else 'bloqueado' end, case when d.ind_gar = 'N' "
+                            "then '' else 'en garantía' end from marbo..CEMADETA d where " + DelTitulo(l, "d"));
+  std::string estado = "bloqueado o en garantía";
+  if (r.ok && r.Filas() > 0 && !(r.Valor(0, 0).empty() && r.Valor(0, 1).empty()))
+    estado = r.Valor(0, 0).empty() ? std::string(r.Valor(0, 1))
+             : r.Valor(0, 1).empty() ? std::string(r.Valor(0, 0))
+                                     : std::string(r.Valor(0, 0)) + " y " + std::string(r.Valor(0, 1));
+  c.Mensaje(50000, 16, "El " + titulo + " está " + estado + ": no puede salir de la custodia de su tenedor, en todo "
+                       "ni en parte, ni presentarse en un traspaso ni cambiar de cuenta hasta que se libere.");
+}
+
+}  // namespace regla_titulos_ligados_cpp
+
+servidor::ReglaDatos ReglaTitulosLigados() {
+  return {regla_titulos_ligados_cpp::kNombre, 4, regla_titulos_ligados_cpp::Vigias(),
+          regla_titulos_ligados_cpp::PrimeraQuebrada, regla_titulos_ligados_cpp::Rehuse};
+}
+
+}  // namespace procedimientos
