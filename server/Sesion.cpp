@@ -679,6 +679,7 @@ bool Sesion::EstaMuerta() {
     e_->muerta = true;
     e_->lote.activo = false;
     e_->DeshagaTodo();  // ended by another: its open transaction is undone
+    e_->turno->Suelte();  // and the turn that transaction kept
   }
   return !viva;
 }
@@ -1821,7 +1822,9 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
     // a batch that only reads, procedures' reads included, takes no turn
     const auto hay = [&tr](auto&& cual) { return std::any_of(tr.sentencias.begin(), tr.sentencias.end(), cual); };
     l.conTurno = !e.enTransaccion && (e.sinTurno || hay([](const auto& sc) {
-                   return (sc.escribe && sc.k != KSentencia::Exec) || sc.k == KSentencia::IniciarTran;
+                   // a kill ends whoever holds the turn: it never waits for it
+                   return (sc.escribe && sc.k != KSentencia::Exec && sc.k != KSentencia::Mate) ||
+                          sc.k == KSentencia::IniciarTran;
                  }));
     l.turnoAlEscribir = !e.enTransaccion && !l.conTurno && hay([](const auto& sc) { return sc.k == KSentencia::Exec; });
     e.sinTurno = false;
