@@ -48,14 +48,14 @@ std::string SqlComprometido(const std::string& dep, const std::string& cuenta, c
          ")";
 }
 
+}  // namespace cara_libre_cpp
+
 std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
+  using cara_libre_cpp::DeTenenciasLibres;
+  using cara_libre_cpp::SqlComprometido;
   return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibres() + " and upper(e.nem_dep) = upper(" + dep +
          ") and k.cuenta = " + cuenta + " and upper(e.num_isi) = upper(" + isin + ")) - " + SqlComprometido(dep, cuenta, isin) + ")";
 }
-
-}  // namespace cara_libre_cpp
-
-using cara_libre_cpp::SqlCaraLibre;
 
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin) {
