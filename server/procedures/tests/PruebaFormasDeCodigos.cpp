@@ -115,8 +115,8 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
             "");
   const std::string llave = Valor("execute custodia..sp_INT_AgregaDetalleCompra @cuenta='000',@subcuenta='112',"
                                   "@monto=1000000,@llave=null,@operacion='202699999999'");
-  EXPECT_NE(Llame(Cambie(pruebas::AltaVentaAldeb(llave, "1000000"), "'202600000049'", "'202699999999'")).rfind("!", 0),
-            std::string::npos);
+  EXPECT_EQ(Llame(Cambie(pruebas::AltaVentaAldeb(llave, "1000000"), "'202600000049'", "'202699999999'")),
+            "!Las líneas de la instrucción 102 deben ser de posiciones de su custodio, cuenta y emisión.");
   EXPECT_EQ(Valor(posiciones), antes);
   EXPECT_EQ(Disponible("202600000049"), disponible049);
   EXPECT_EQ(Disponible("202600000063"), disponible063);
@@ -124,6 +124,9 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
   // What is not its face changes; the face as it stands is no change.
   EXPECT_EQ(Llame(cambio049 + "@costo=65000"), "0|Registro modificado");
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.00"), "0|Registro modificado");
+  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.004")),
+            "!El registro no existe en INT_CUSTODIA; pudo haber sido eliminado por otro usuario.");
+  EXPECT_EQ(Llame(cambio049 + "@facial=64000.004"), "0|Registro modificado");
   EXPECT_EQ(Valor("select facial, costo from INT_CUSTODIA where operacion = '202600000049'"), "64000.00|65000.00");
 }
 
