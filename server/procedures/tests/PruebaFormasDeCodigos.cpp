@@ -94,6 +94,13 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
       {"CORREDOR", alta, SinLote("202699999999")},
       {"CONSULTA", alta, SinLote("202699999999")},
       {"CORREDOR", cambio049 + "@facial=164000", SinLote("202600000049")},
+      // a second row of the operation and client: its codes in another case, or another issue
+      // (the annotation lines of the position are the other row's too, which holds none of them)
+      {"CORREDOR", Cambie(Cambie(alta, "202699999999", "202600000049"), "'tbill'", "'TBILL'"),
+       "!La operación 202600000049 del cliente 000112 quedaría con montos negativos o con menos anotado que sus "
+       "anotaciones vigentes."},
+      {"OPERADOR", Cambie(Cambie(alta, "202699999999", "202600000049"), "'T270617'", "'T270318'"),
+       SinLote("202600000049")},
       {"CONSULTA", cambio049 + "@facial=74000", SinLote("202600000049")},
       {"OPERADOR", cambio049 + "@facial=54000.004", SinLote("202600000049")},
       {"CORREDOR", cambio063 + "@facial_proceso=0", SinLote("202600000063")},
