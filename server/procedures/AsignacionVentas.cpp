@@ -52,7 +52,8 @@ const char* const kSinDialogo = "\x01";
 const char* const kDisponibleVenta =
     "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado - coalesce((select sum(d.facial) from "
     "custodia..INT_DETALLE_VENTAS d, custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and "
-    "d.operacion = c.operacion and d.nem_dep = c.nem_dep and d.nem_suc = c.nem_suc and d.cod_cta = c.cod_cta and "
+    "d.operacion = c.operacion and upper(d.nem_dep) = upper(c.nem_dep) and upper(d.nem_suc) = upper(c.nem_suc) and "
+    "d.cod_cta = c.cod_cta and "
     "d.cod_sub = c.cod_sub and i.estado in ('I', 'A', 'E') and i.instruccion <> coalesce(@instruccion, 0)), 0))";
 
 // The sale's issue at the custodian account among the depositant's positions entered by the

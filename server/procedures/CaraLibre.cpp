@@ -29,32 +29,33 @@ std::string SqlPresentado(const std::string& dep, const std::string& cuenta, con
          "t.fec_ope and r.num_cup = '000000000000' and r.num_amo = '000000000000' and d.num_ope = r.num_ope and "
          "d.fec_ope = r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and "
          "d.num_amo = r.num_amo and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and "
-         "k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and e.nem_dep = " + dep +
-         " and k.cuenta = " + cuenta + " and e.num_isi = " + isin + ")";
+         "k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and upper(e.nem_dep) = upper(" + dep + ")" +
+         " and k.cuenta = " + cuenta + " and upper(e.num_isi) = upper(" + isin + "))";
 }
 
 // What is pledged from an account, over three SQL literals: depositant, long account, ISIN.
 std::string SqlComprometido(const std::string& dep, const std::string& cuenta, const std::string& isin) {
-  const std::string entrada = "r.nem_dep = " + dep + " and r.cuenta = " + cuenta + " and r.isin = " + isin +
+  const std::string entrada = "upper(r.nem_dep) = upper(" + dep + ") and r.cuenta = " + cuenta +
+                              " and upper(r.isin) = upper(" + isin + ")" +
                               " and r.EsEfectivo = 0";
   return "((select isnull(sum(r.MontoTraspasado - r.MontoDevuelto - r.MontoLiquidado - r.MontoVencido), 0) "
          "from custodia..REPORTOSCUENTA r where " + entrada + ") + (select isnull(sum(x.MontoPendiente), 0) "
          "from custodia..DETREPORTOSCUENTA x, custodia..REPORTOSCUENTA r where x.IdReporto = r.IdReporto "
          "and x.Estado = 'INCL' and " + entrada + ") + (select isnull(sum(t.facial), 0) from bursatil..TRASAPOR t "
-         "where t.nem_dep = " + dep + " and t.cuenta = " + cuenta + " and t.num_isi = " + isin +
+         "where upper(t.nem_dep) = upper(" + dep + ") and t.cuenta = " + cuenta + " and upper(t.num_isi) = upper(" + isin + ")" +
          " and exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 "
          "and g.fec_pla >= convert(datetime, convert(char(8), getdate(), 112)))) + " + SqlPresentado(dep, cuenta, isin) +
          ")";
 }
 
-std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
-  return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibres() + " and e.nem_dep = " + dep +
-         " and k.cuenta = " + cuenta + " and e.num_isi = " + isin + ") - " + SqlComprometido(dep, cuenta, isin) + ")";
-}
-
 }  // namespace cara_libre_cpp
 
-using cara_libre_cpp::SqlCaraLibre;
+std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
+  using cara_libre_cpp::DeTenenciasLibres;
+  using cara_libre_cpp::SqlComprometido;
+  return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibres() + " and upper(e.nem_dep) = upper(" + dep +
+         ") and k.cuenta = " + cuenta + " and upper(e.num_isi) = upper(" + isin + ")) - " + SqlComprometido(dep, cuenta, isin) + ")";
+}
 
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin) {
@@ -64,7 +65,7 @@ NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const 
 }
 
 bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin) {
-  return c.Consulte("select top 1 1 from marbo..CEMAENCA where num_isi = " + LiteralSql(isin)).Filas() > 0;
+  return c.Consulte("select top 1 1 from marbo..CEMAENCA where upper(num_isi) = upper(" + LiteralSql(isin) + ")").Filas() > 0;
 }
 
 void RehuseSalida(servidor::ContextoProc& c, const std::string& cuenta, const std::string& isin,

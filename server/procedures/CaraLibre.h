@@ -23,6 +23,10 @@ using servidor::NumeroExacto;
 // A title row of marbo..CEMADETA `d` that nothing holds.
 extern const char* const kTituloLibre;
 
+// The same figure as an SQL expression over three SQL expressions: depositant, long account, ISIN
+// (codes compare without regard to case and trailing blanks).
+std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin);
+
 // What of the free titles is left to pledge or take out (negative when more is pledged).
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);

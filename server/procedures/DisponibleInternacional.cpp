@@ -6,35 +6,40 @@
 namespace procedimientos {
 namespace disponible_internacional_cpp {
 
+// Codes compare as the books keep them: without regard to case, trailing blanks aside (the
+// collation); operations and accounts are digits and compare as they are.
 // Direct transfers that still hold what they send.
 const char* const kTraspasoVigente =
-    "xh.traspaso = xd.traspaso and xh.estado in ('I', 'C', 'A') and xh.dep_ent = {a}.nem_dep and "
-    "xh.suc_ent = {a}.nem_suc and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and xd.cod_sub = {a}.cod_sub";
+    "xh.traspaso = xd.traspaso and xh.estado in ('I', 'C', 'A') and upper(xh.dep_ent) = upper({a}.nem_dep) and "
+    "upper(xh.suc_ent) = upper({a}.nem_suc) and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and "
+    "xd.cod_sub = {a}.cod_sub";
 
 const char* const kPosicion =
     "(p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado"
     " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh "
-    "where {traspaso} and xd.cod_custodio = p.cod_custodio and xd.num_cuenta = p.num_cuenta and xd.nem_emi = p.nem_emi "
-    "and xd.nem_ins = p.nem_ins and xd.cod_emi = p.cod_emi)"
+    "where {traspaso} and xd.cod_custodio = p.cod_custodio and upper(xd.num_cuenta) = upper(p.num_cuenta) and "
+    "upper(xd.nem_emi) = upper(p.nem_emi) and upper(xd.nem_ins) = upper(p.nem_ins) and "
+    "upper(xd.cod_emi) = upper(p.cod_emi))"
     // its own titles sent by title count against it too
     " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh "
     "where {traspaso} and exists (select 1 from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and "
-    "xt.nem_dep = p.nem_dep and xt.nem_suc = p.nem_suc and xt.operacion = p.operacion and xt.cod_cta = p.cod_cta and "
-    "xt.cod_sub = p.cod_sub))"
-    // a sale instruction reserves by its client lines, or by its own face when it has none
-    " - (select isnull(sum(xx.facial), 0) from custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi, "
-    "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xx.instruccion and xn.instruccion = xx.instruccion and "
-    "xi.estado <> 'N' and xx.nem_dep = p.nem_dep and xx.nem_suc = p.nem_suc and xx.cod_cta = p.cod_cta and "
-    "xx.cod_sub = p.cod_sub and xx.operacion = p.operacion and xi.cod_custodio = p.cod_custodio and "
-    "xi.num_cuenta = p.num_cuenta and xn.nem_emi = p.nem_emi and xn.nem_ins = p.nem_ins and xn.cod_emi = p.cod_emi)"
+    "upper(xt.nem_dep) = upper(p.nem_dep) and upper(xt.nem_suc) = upper(p.nem_suc) and xt.operacion = p.operacion "
+    "and xt.cod_cta = p.cod_cta and xt.cod_sub = p.cod_sub))"
+    // a sale instruction reserves by its client lines, or by its own face when it has none: each
+    // counts against the position it names, whatever issue or custodian the instruction says
+    " - (select isnull(sum(xx.facial), 0) from custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi "
+    "where xi.instruccion = xx.instruccion and xi.estado <> 'N' and upper(xx.nem_dep) = upper(p.nem_dep) and "
+    "upper(xx.nem_suc) = upper(p.nem_suc) and xx.cod_cta = p.cod_cta and xx.cod_sub = p.cod_sub and "
+    "xx.operacion = p.operacion)"
     " - (select isnull(sum(xv.facial), 0) from custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, "
     "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and "
-    "xi.estado <> 'N' and xn.nem_dep = p.nem_dep and xn.nem_suc = p.nem_suc and xv.cod_cta = p.cod_cta and "
-    "xv.cod_sub = p.cod_sub and xn.operacion = p.operacion and xi.cod_custodio = p.cod_custodio and "
-    "xi.num_cuenta = p.num_cuenta and xn.nem_emi = p.nem_emi and xn.nem_ins = p.nem_ins and xn.cod_emi = p.cod_emi and "
+    "xi.estado <> 'N' and upper(xn.nem_dep) = upper(p.nem_dep) and upper(xn.nem_suc) = upper(p.nem_suc) and "
+    "xv.cod_cta = p.cod_cta and xv.cod_sub = p.cod_sub and xn.operacion = p.operacion and "
     "not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where xx.instruccion = xi.instruccion))"
+    // a sale's assignment holds whatever the sale's state: settled, that face was sold and
+    // never comes back to the position for another sale
     " - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
-    "where xs.venta = xa.venta and xs.estado <> 'L' and xs.nem_dep = p.nem_dep and xs.nem_suc = p.nem_suc and "
+    "where xs.venta = xa.venta and upper(xs.nem_dep) = upper(p.nem_dep) and upper(xs.nem_suc) = upper(p.nem_suc) and "
     "xa.con_ope = 0 and xa.operacion = p.operacion and xa.cod_cta = p.cod_cta and xa.cod_sub = p.cod_sub))";
 
 const char* const kTitulo =
@@ -44,12 +49,12 @@ const char* const kTitulo =
 
 const char* const kLinea =
     "(l.monto - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
-    "where xs.venta = xa.venta and xs.estado <> 'L' and xa.operacion = l.operacion and xa.con_ope = l.con_ope and "
+    "where xs.venta = xa.venta and xa.operacion = l.operacion and xa.con_ope = l.con_ope and "
     "xa.cod_cta = l.cod_cta and xa.cod_sub = l.cod_sub))";
 
 const char* const kRecompra =
     "(r.facial - (select isnull(sum(xx.facial), 0) from custodia..INT_VENTA_POSICION xx, custodia..INT_OPERACION_VENTA xs "
-    "where xs.venta = xx.venta_pos and xs.estado <> 'L' and xx.operacion = r.operacion))";
+    "where xs.venta = xx.venta_pos and xx.operacion = r.operacion))";
 
 std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
   for (auto i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + por.size()))

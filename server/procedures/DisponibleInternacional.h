@@ -4,14 +4,16 @@
 // - position (custodia..INT_CUSTODIA `p`): face less settled, in process and annotated, less
 //   the details of direct transfers not annulled (included, closed or accepted: nothing here
 //   carries them out), of its own titles as of its operations, the client lines of sale
-//   instructions not annulled (closing one settles nothing), and what pending sales were
-//   assigned of it;
+//   instructions not annulled that name it (closing one settles nothing), and what sales were
+//   assigned of it, pending or settled (a settled sale's face was sold: it never comes back);
 // - title of regional custody (custodia..INT_TITULO `t`): amount less settled, in process and
 //   annotated, less the title details of direct transfers not annulled;
 // - line of an original operation (custodia..INT_LINEA_ORIGINAL `l`): its amount less what
-//   pending sales were assigned of it;
-// - repurchase position (custodia..INT_RECOMPRA_POSICION `r`): its face less what pending
-//   position sales registered of it.
+//   sales were assigned of it;
+// - repurchase position (custodia..INT_RECOMPRA_POSICION `r`): its face less what position
+//   sales registered of it.
+// Codes (depositant, branch, custodian account, issue) compare without regard to case and
+// trailing blanks: a code written in another form names the same holding.
 // Nothing is flagged: each mechanism reads this figure before it reserves.
 #pragma once
 

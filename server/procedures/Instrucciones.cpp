@@ -106,11 +106,11 @@ std::string ExcesoReservado(ContextoProc& c, const std::string& numero) {
   const auto excedida = PrimeraExcedida(
       c, TenenciaInternacional::Posicion,
       "exists (select 1 from custodia..INT_DETALLE_VENTAS x where x.instruccion = " + numero +
-          " and x.nem_dep = p.nem_dep and x.nem_suc = p.nem_suc and x.operacion = p.operacion and "
-          "x.cod_cta = p.cod_cta and x.cod_sub = p.cod_sub) or exists (select 1 from custodia..INT_INTERNAS_VENTAS n, "
-          "custodia..INT_TRANS_VALORES v where n.instruccion = " + numero + " and v.instruccion = n.instruccion and "
-          "n.nem_dep = p.nem_dep and n.nem_suc = p.nem_suc and n.operacion = p.operacion and v.cod_cta = p.cod_cta "
-          "and v.cod_sub = p.cod_sub)");
+          " and upper(x.nem_dep) = upper(p.nem_dep) and upper(x.nem_suc) = upper(p.nem_suc) and x.operacion = "
+          "p.operacion and x.cod_cta = p.cod_cta and x.cod_sub = p.cod_sub) or exists (select 1 from "
+          "custodia..INT_INTERNAS_VENTAS n, custodia..INT_TRANS_VALORES v where n.instruccion = " + numero +
+          " and v.instruccion = n.instruccion and upper(n.nem_dep) = upper(p.nem_dep) and upper(n.nem_suc) = "
+          "upper(p.nem_suc) and n.operacion = p.operacion and v.cod_cta = p.cod_cta and v.cod_sub = p.cod_sub)");
   return excedida ? TextoExcedida(*excedida) : std::string();
 }
 

@@ -203,14 +203,15 @@ std::vector<servidor::VigiaRegla> Vigias() {
     const std::string otro =
         d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
     v.push_back({d.base, d.tabla,
-                 std::string("select '") + d.base + "." + d.tabla + "', rtrim(" + d.duenio + "), ifnull(rtrim(" + otro +
-                     "), ''), ifnull(rtrim(" + d.otroMas + "), '')",
+                 std::string("select '") + d.base + "." + d.tabla + "', upper(rtrim(" + d.duenio + ")), ifnull(upper(rtrim(" +
+                     otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas + ")), '')",
                  d.cambios, d.antes});
   }
   return v;
 }
 
-// Whether a key's company (one, a list "A,B", or anybody) lets `empresa` write the row.
+// Whether a key's company (one, a list "A,B", or anybody) lets `empresa` write the row; both in
+// capitals, as a company's code names it whatever case a row writes it in.
 bool Nombra(const std::string& quienes, const std::string& empresa) {
   if (quienes == kCualquiera) return true;
   for (std::size_t i = 0; i <= quienes.size();) {
@@ -228,7 +229,8 @@ std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     if (s.rol == Rol::Regulador) return l;
     if (s.rol == Rol::Fideicomiso && EsDelFideicomiso(l[0])) continue;
-    if (!Nombra(l[1], s.empresa) && !Nombra(l[2], s.empresa) && !Nombra(l[3], s.empresa)) return l;
+    const std::string empresa = Mayusculas(s.empresa);
+    if (!Nombra(l[1], empresa) && !Nombra(l[2], empresa) && !Nombra(l[3], empresa)) return l;
   }
   return std::nullopt;
 }

@@ -122,7 +122,8 @@ Lugar LugarDe(ContextoProc& c, const Llave& l) {
 const char* const kReportoQuebrado =
     "(r.MontoTraspasado < 0 or r.MontoPendiente < 0 or r.MontoRechazado < 0 or r.MontoLiquidado < 0 or "
     "r.MontoDevuelto < 0 or r.MontoVencido < 0 or r.MontoDevuelto + r.MontoLiquidado + r.MontoVencido > "
-    "r.MontoTraspasado or (r.EsEfectivo = 1 and exists (select 1 from marbo..CEMAENCA e where e.num_isi = r.isin)) "
+    "r.MontoTraspasado or (r.EsEfectivo = 1 and exists (select 1 from marbo..CEMAENCA e where upper(e.num_isi) = "
+    "upper(r.isin))) "
     "or exists (select 1 from custodia..DETREPORTOSCUENTA x where x.IdReporto = r.IdReporto and (x.MontoTraspasado "
     "< 0 or x.MontoPendiente < 0 or x.MontoRechazado < 0 or x.MontoLiquidado < 0 or x.MontoDevuelto < 0 or "
     "x.MontoVencido < 0 or x.MontoTraspasado + x.MontoPendiente + x.MontoRechazado + x.MontoLiquidado + "
@@ -138,7 +139,7 @@ const char* const kPresentacionQuebrada =
     "(select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope and not exists (select 1 "
     "from marbo..CEMADETA d, marbo..CEMAENCA e where d.num_ope = r.num_ope and d.fec_ope = r.fec_ope and d.num_tit = "
     "r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo and d.usu_sal is null and "
-    "d.val_fa >= r.monto and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and e.nem_dep = t.nem_dep)))";
+    "d.val_fa >= r.monto and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and upper(e.nem_dep) = upper(t.nem_dep))))";
 
 // What breaks at the key: "monto", "encabezado", "plazo", "prenda", "presentado"; empty when it
 // holds.
@@ -174,14 +175,14 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
     return hay("bursatil..MSGAROPE g where g.num_ope = " + op + " and g.cons = 1 and g.fec_pla >= " + hoy +
                " and not exists "
                "(select 1 from bursatil..TRASAPOR t where t.num_ope = g.num_ope and t.cons = " + LiteralSql(l[2]) +
-               " and t.cuenta = " + LiteralSql(p[1]) + " and t.num_isi = " + LiteralSql(p[2]) +
+               " and t.cuenta = " + LiteralSql(p[1]) + " and upper(t.num_isi) = upper(" + LiteralSql(p[2]) + ")" +
                " and t.facial >= convert(numeric(18,2), " + LiteralSql(p[0]) + "))")
                ? "prenda"
                : "";
   }
   if (t == "PLAZO") {
     return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and t.cuenta is not null and " + Fecha(l[2]) +
-               " >= " + hoy + " and exists (select 1 from marbo..CEMAENCA e where e.num_isi = t.num_isi) and not "
+               " >= " + hoy + " and exists (select 1 from marbo..CEMAENCA e where upper(e.num_isi) = upper(t.num_isi)) and not "
                "exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 and g.fec_pla >= " +
                hoy + ")")
                ? "plazo"

@@ -14,6 +14,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/ReglaFacialPosiciones.h"
 
 namespace procedimientos {
 namespace reglas_internacionales_cpp {
@@ -57,8 +58,8 @@ std::vector<VigiaRegla> Vigias() {
   // the parties a transfer past inclusion had before an update
   const std::string partes =
       Clave("C", "{fila}.traspaso",
-            "rtrim({fila}.dep_ent) || '|' || rtrim({fila}.suc_ent) || '|' || rtrim({fila}.dep_rec) || '|' || "
-            "rtrim({fila}.suc_rec)") +
+            "upper(rtrim({fila}.dep_ent) || '|' || rtrim({fila}.suc_ent) || '|' || rtrim({fila}.dep_rec) || '|' || "
+            "rtrim({fila}.suc_rec))") +
       " where '{fila}' = 'old' and '{evento}' = 'UPDATE' and {fila}.estado <> 'I'";
   const std::string instruccion = Clave("I", "{fila}.instruccion");
   return {
@@ -107,12 +108,24 @@ struct Reparo {
   const char* sql;
 };
 
+// Codes compare as the books keep them: without regard to case, trailing blanks aside (the
+// collation). The custodian account and issue of a row `a` are those of a position `p`.
+#define MISMA_CUENTA(a, p) "upper(" a ".num_cuenta) = upper(" p ".num_cuenta)"
+#define MISMO_TITULO(a, p)                                                                                \
+  "upper(" a ".nem_emi) = upper(" p ".nem_emi) and upper(" a ".nem_ins) = upper(" p ".nem_ins) and upper(" a \
+  ".cod_emi) = upper(" p ".cod_emi)"
+#define MISMA_EMISION(a, p) MISMA_CUENTA(a, p) " and " MISMO_TITULO(a, p)
+// A sale line's position `p` (of its operation, client, depositant `d` and branch) is of the
+// instruction `i`'s custodian account and of its issue `n`.
+#define DE_LA_INSTRUCCION(d)                                                                                   \
+  "upper(p.nem_dep) = upper(" d ".nem_dep) and upper(p.nem_suc) = upper(" d ".nem_suc) and p.cod_custodio = " \
+  "i.cod_custodio and " MISMA_CUENTA("i", "p") " and " MISMO_TITULO("n", "p")
+
 // Annotation lines in force of a position `p` and of a title `t`.
 #define LINEAS_POSICION                                                                                              \
   "(select isnull(sum(a.monto + a.agregado - a.devuelto), 0) from custodia..INT_ANOTACION_CUSTODIA a, "              \
   "custodia..INT_ANOTACION h where h.anotacion = a.anotacion and h.estado <> 'N' and a.operacion = p.operacion and " \
-  "a.cod_cta = p.cod_cta and a.cod_sub = p.cod_sub and a.cod_custodio = p.cod_custodio and a.num_cuenta = "         \
-  "p.num_cuenta and a.nem_emi = p.nem_emi and a.nem_ins = p.nem_ins and a.cod_emi = p.cod_emi)"
+  "a.cod_cta = p.cod_cta and a.cod_sub = p.cod_sub and a.cod_custodio = p.cod_custodio and " MISMA_EMISION("a", "p") ")"
 #define LINEAS_TITULO                                                                                              \
   "(select isnull(sum(a.monto), 0) from custodia..INT_ANOTACION_TITULO a, custodia..INT_ANOTACION h where "        \
   "h.anotacion = a.anotacion and h.estado <> 'N' and a.titulo = t.num_titulo)"
@@ -139,8 +152,8 @@ const Reparo kReparos[] = {
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1})"},
     {'C',
      "select 'El traspaso ' + {1} + ' está cerrado: conserva el depositante que entrega y el que recibe.' where not "
-     "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and rtrim(h.dep_ent) + '|' + "
-     "rtrim(h.suc_ent) + '|' + rtrim(h.dep_rec) + '|' + rtrim(h.suc_rec) = {2})"},
+     "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and upper(rtrim(h.dep_ent) + '|' + "
+     "rtrim(h.suc_ent) + '|' + rtrim(h.dep_rec) + '|' + rtrim(h.suc_rec)) = {2})"},
     {'x',
      "select 'El traspaso ' + {1} + ' tiene detalles; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1}) and (exists (select 1 from custodia..INT_DETALLE_TRASPASO_INT "
@@ -157,11 +170,12 @@ const Reparo kReparos[] = {
      "select 'El traspaso ' + {1} + ' solo puede llevar tenencias del depositante que entrega.' from "
      "custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and h.estado <> 'N' and (exists (select 1 from "
      "custodia..INT_DETALLE_TRASPASO_INT d where d.traspaso = h.traspaso and not exists (select 1 from "
-     "custodia..INT_CUSTODIA p where p.nem_dep = h.dep_ent and p.nem_suc = h.suc_ent and p.operacion = d.operacion and "
-     "p.cod_cta = d.cod_cta and p.cod_sub = d.cod_sub and p.cod_custodio = d.cod_custodio and p.num_cuenta = "
-     "d.num_cuenta and p.nem_emi = d.nem_emi and p.nem_ins = d.nem_ins and p.cod_emi = d.cod_emi)) or exists (select 1 "
+     "custodia..INT_CUSTODIA p where upper(p.nem_dep) = upper(h.dep_ent) and upper(p.nem_suc) = upper(h.suc_ent) and "
+     "p.operacion = d.operacion and p.cod_cta = d.cod_cta and p.cod_sub = d.cod_sub and p.cod_custodio = "
+     "d.cod_custodio and " MISMA_EMISION("d", "p") ")) or exists (select 1 "
      "from custodia..INT_DETALLE_TRASPASO_REG d where d.traspaso = h.traspaso and not exists (select 1 from "
-     "custodia..INT_TITULO t where t.num_titulo = d.titulo and t.nem_dep = h.dep_ent and t.nem_suc = h.suc_ent and "
+     "custodia..INT_TITULO t where t.num_titulo = d.titulo and upper(t.nem_dep) = upper(h.dep_ent) and "
+     "upper(t.nem_suc) = upper(h.suc_ent) and "
      "t.operacion = d.operacion and t.cod_cta = d.cod_cta and t.cod_sub = d.cod_sub)))"},
     {'X',
      "select 'Lo recibido del traspaso ' + {1} + ' excede lo traspasado.' where exists (select 1 from "
@@ -187,6 +201,17 @@ const Reparo kReparos[] = {
      "custodia..INT_DETALLE_VENTAS where instruccion = {1} and facial <= 0) or exists (select 1 from "
      "custodia..INT_TRANS_VALORES v, custodia..INT_INTERNAS_VENTAS n where v.instruccion = {1} and n.instruccion = {1} "
      "and v.facial <= 0)"},
+    // a sale line names a position of the instruction's custodian account and issue
+    {'I',
+     "select 'Las líneas de la instrucción ' + {1} + ' deben ser de posiciones de su custodio, cuenta y emisión.' "
+     "from custodia..INT_INSTRUCCION i, custodia..INT_INTERNAS_VENTAS n where i.instruccion = {1} and n.instruccion = "
+     "{1} and i.estado <> 'N' and (exists (select 1 from custodia..INT_DETALLE_VENTAS x where x.instruccion = {1} and "
+     "not exists (select 1 from custodia..INT_CUSTODIA p where p.operacion = x.operacion and p.cod_cta = x.cod_cta "
+     "and p.cod_sub = x.cod_sub and " DE_LA_INSTRUCCION("x") ")) or exists (select 1 from custodia..INT_TRANS_VALORES "
+     "v where v.instruccion = {1} and n.operacion is not null and not exists (select 1 from "
+     "custodia..INT_DETALLE_VENTAS x where x.instruccion = {1}) and not exists (select 1 from custodia..INT_CUSTODIA p "
+     "where p.operacion = n.operacion and p.cod_cta = v.cod_cta and p.cod_sub = v.cod_sub and " DE_LA_INSTRUCCION("n")
+     ")))"},
     {'I',
      "select 'El facial de la instrucción ' + {1} + ' debe ser igual a la suma de sus líneas (' + convert(varchar, "
      "sum(x.facial)) + ').' from custodia..INT_DETALLE_VENTAS x, custodia..INT_TRANS_VALORES v, custodia..INT_INSTRUCCION "
@@ -276,6 +301,7 @@ void Rehuse(ContextoProc& c, const Llave& texto) { c.Mensaje(50000, 16, texto.at
 void RegistreReglasInternacionales() {
   servidor::RegistreRegla({"custodia_internacional", 4, reglas_internacionales_cpp::Vigias(),
                            reglas_internacionales_cpp::Quebrada, reglas_internacionales_cpp::Rehuse});
+  servidor::RegistreRegla(ReglaFacialPosiciones());
 }
 
 }  // namespace procedimientos

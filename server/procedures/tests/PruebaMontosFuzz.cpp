@@ -4,12 +4,16 @@
 // holding, position, title or distribution is left at or below zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "VentaDemo.h"
+#include "server/procedures/CaraLibre.h"
 #include "server/procedures/DisponibleInternacional.h"
 
 namespace prueba_montos_fuzz_cpp {
@@ -264,6 +268,150 @@ TEST_F(MontosFuzz, ElServidorSobreviveYNadaQuedaEnCeroONegativo) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 300.0);
   EXPECT_GT(conRespuesta, kCasos / 2);
   for (std::size_t k = 0; k < std::size(reglas); ++k) EXPECT_EQ(Fila(reglas[k].base, reglas[k].sql), antes[k]) << reglas[k].sql;
+}
+
+// The codes of the holdings the calls name: depositants and branches, issuers, instruments,
+// series, custodian accounts and ISINs.
+const char* const kCodigos[] = {"ALDEB",      "BOREA",     "DEPAL",        "TESUS",        "tbill",   "GERMA",
+                                "bund",       "MHAC",      "TP",           "T270617",      "T270318", "DBR340215",
+                                "NY55910",    "71235",     "KTMHAC078107", "KTMHAC010373", "T780781", "G270121",
+                                "REG0001"};
+
+bool EsCodigo(const std::string& texto) {
+  for (const char* k : kCodigos) {
+    const std::string codigo = k;
+    if (codigo.size() == texto.size() &&
+        std::equal(codigo.begin(), codigo.end(), texto.begin(), [](char a, char b) {
+          return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        }))
+      return true;
+  }
+  return false;
+}
+
+// Each code's literal in a call, now and then, with its letters in a random case and a trailing
+// blank: the same holdings named in another form.
+std::string MezcleCaso(const std::string& sql, std::mt19937& azar) {
+  std::string r;
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    const std::size_t fin = sql[i] == '\'' ? sql.find('\'', i + 1) : std::string::npos;
+    if (fin == std::string::npos) {
+      r += sql[i];
+      continue;
+    }
+    std::string texto = sql.substr(i + 1, fin - i - 1);
+    if (EsCodigo(texto) && azar() % 3 != 0) {
+      for (char& ch : texto) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (std::isalpha(u) && azar() % 2 == 0) ch = static_cast<char>(std::islower(u) ? std::toupper(u) : std::tolower(u));
+      }
+      if (azar() % 4 == 0) texto += ' ';
+    }
+    r += "'" + texto + "'";
+    i = fin;
+  }
+  return r;
+}
+
+// Amounts between cents, which every column keeps at two decimals.
+const char* const kMontosMilesimos[] = {"0.001", "0.004", "0.005", "-0.001", "999.999", "1000.005", "8000.004",
+                                        "18000.005", "53000.001", "60000.005", "100000.009", "4000.0049"};
+
+// The procedures that reserve face (sale instructions and their authorisation, sale assignments,
+// position sales, annotations, direct transfers, repo in account, guarantees), fed their codes in
+// any case and amounts with three decimals: what they reserve counts against the same holding
+// whatever form wrote it, so none is left committed beyond what it has, and no position's face
+// moves.
+TEST_F(MontosFuzz, LasReservasCuentanEnCualquierFormaDeSusCodigos) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  using procedimientos::SqlDisponible;
+  using procedimientos::TenenciaInternacional;
+  std::vector<Llamada> llamadas(std::begin(kLlamadas), std::end(kLlamadas));
+  const std::string venta = pruebas::AltaVentaAldeb("null", "{M}");
+  llamadas.push_back({"custodia", venta.c_str()});
+  llamadas.push_back({"custodia", "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion=10{D}, "
+                                  "@usuario='GERENTEP', @sistema='VORTA', @proceso='CIMAINST', @empresa='ALDEB'"});
+  llamadas.push_back({"bursatil", "exec bursatil..sp_Alta_INSTRUCCIONES '1', '000000', 'ALDEB', '000000', "
+                                  "'KTMHAC078107', 'MHAC', 'TP', 'T780781', 100000.00, {M}, 0.00, 'PENDIENTE', "
+                                  "'CORREDOR', '0002612000', 1{D}, 'VALORES', 037, 040, 048, 100.0000, 'VORTA', "
+                                  "'REMANGAR', 'ALDEB', '1', 'GERENTEP', '021010000005052'"});
+  for (const std::string& g : kGenericos) llamadas.push_back({"custodia", g.c_str()});
+  const struct {
+    const char* base;
+    std::string sql;
+  } reglas[] = {
+      {"custodia", "select count(*) from INT_CUSTODIA p where " + SqlDisponible(TenenciaInternacional::Posicion) + " < 0"},
+      {"custodia", "select count(*) from INT_TITULO t where " + SqlDisponible(TenenciaInternacional::Titulo) + " < 0"},
+      {"custodia",
+       "select count(*) from INT_LINEA_ORIGINAL l where " + SqlDisponible(TenenciaInternacional::LineaOriginal) + " < 0"},
+      {"custodia",
+       "select count(*) from INT_RECOMPRA_POSICION r where " + SqlDisponible(TenenciaInternacional::Recompra) + " < 0"},
+      {"custodia", "select count(*), sum(facial), sum(facial_liquidado), sum(facial_proceso) from INT_CUSTODIA"},
+      {"custodia", "select count(*) from INT_CUSTODIA where facial_anotado < 0"},
+      // every account and ISIN pledged, in whatever form its rows write them
+      {"bursatil", "select count(*) from (select nem_dep, cuenta, upper(num_isi) isin from bursatil..TRASAPOR union "
+                   "select nem_dep, cuenta, upper(isin) from custodia..REPORTOSCUENTA where EsEfectivo = 0) q where "
+                   "exists (select 1 from marbo..CEMAENCA where upper(num_isi) = q.isin) and " +
+                       procedimientos::SqlCaraLibre("q.nem_dep", "q.cuenta", "q.isin") + " < 0"},
+      {"bursatil", "select count(*) from bursatil..TRASAPOR where facial <= 0"},
+      {"custodia", "select (select count(*) from INT_DETALLE_TRASPASO_INT where facial <= 0) + (select count(*) from "
+                   "INT_DETALLE_TRASPASO_REG where facial <= 0) + (select count(*) from INT_ASIGNACION_VENTA where "
+                   "monto <= 0) + (select count(*) from INT_VENTA_POSICION where facial <= 0) + (select count(*) from "
+                   "INT_TRANS_VALORES where facial <= 0) + (select count(*) from INT_DETALLE_VENTAS where facial <= 0) "
+                   "+ (select count(*) from INT_ANOTACION_CUSTODIA where monto <= 0)"},
+  };
+  std::vector<std::string> antes;
+  for (const auto& r : reglas) antes.push_back(Fila(r.base, r.sql));
+  std::mt19937 azar(20261218);
+  int escritas = 0;
+  const int kCasos = 500;
+  for (int i = 0; i < kCasos; ++i) {
+    const Llamada& l = llamadas[azar() % llamadas.size()];
+    const std::string monto = azar() % 3 == 0 ? kMontos[azar() % std::size(kMontos)]
+                                              : kMontosMilesimos[azar() % std::size(kMontosMilesimos)];
+    const std::string sql = MezcleCaso(Llene(l.sql, monto, static_cast<int>(azar() % 12)), azar);
+    const servidor::SalidaLote out = Ejecute(l.base, sql);
+    ASSERT_FALSE(out.ocupado) << sql;
+    if (Errores(out).empty()) ++escritas;
+  }
+  EXPECT_GT(escritas, 0);
+  for (std::size_t k = 0; k < std::size(reglas); ++k)
+    EXPECT_EQ(Fila(reglas[k].base, reglas[k].sql), antes[k]) << reglas[k].sql;
+  // A figure is the same whichever form the rows wrote their codes in: with every code of the
+  // holdings and what reserves them put in capitals, beside the server, none moves.
+  const std::string kPosiciones = "select operacion, cod_cta, cod_sub, " +
+                                  SqlDisponible(TenenciaInternacional::Posicion) + " from INT_CUSTODIA p order by 1, 2, 3";
+  const std::string kTitulos =
+      "select num_titulo, " + SqlDisponible(TenenciaInternacional::Titulo) + " from INT_TITULO t order by 1";
+  const std::string kCuentas =
+      "select q.nem_dep, q.cuenta, q.isin, " + procedimientos::SqlCaraLibre("q.nem_dep", "q.cuenta", "q.isin") +
+      " from (select distinct upper(nem_dep) nem_dep, cuenta, upper(num_isi) isin from bursatil..TRASAPOR union "
+      "select upper(nem_dep), cuenta, upper(isin) from custodia..REPORTOSCUENTA) q order by 1, 2, 3";
+  const std::string figuras = Filas(kPosiciones) + "\n" + Filas(kTitulos) + "\n" + Filas(kCuentas);
+  const struct {
+    const char* base;
+    const char* sql;
+  } capitales[] = {
+      {"custodia",
+       "update INT_CUSTODIA set nem_dep = upper(nem_dep), nem_suc = upper(nem_suc), num_cuenta = upper(num_cuenta), "
+       "nem_emi = upper(nem_emi), nem_ins = upper(nem_ins), cod_emi = upper(cod_emi); "
+       "update INT_TITULO set nem_dep = upper(nem_dep), nem_suc = upper(nem_suc); "
+       "update INT_INSTRUCCION set num_cuenta = upper(num_cuenta); "
+       "update INT_INTERNAS_VENTAS set nem_dep = upper(nem_dep), nem_suc = upper(nem_suc), nem_emi = upper(nem_emi), "
+       "nem_ins = upper(nem_ins), cod_emi = upper(cod_emi); "
+       "update INT_DETALLE_VENTAS set nem_dep = upper(nem_dep), nem_suc = upper(nem_suc); "
+       "update INT_TRASPASO_DIRECTO set dep_ent = upper(dep_ent), suc_ent = upper(suc_ent); "
+       "update INT_DETALLE_TRASPASO_INT set num_cuenta = upper(num_cuenta), nem_emi = upper(nem_emi), "
+       "nem_ins = upper(nem_ins), cod_emi = upper(cod_emi); "
+       "update INT_OPERACION_VENTA set nem_dep = upper(nem_dep), nem_suc = upper(nem_suc); "
+       "update INT_ANOTACION_CUSTODIA set num_cuenta = upper(num_cuenta), nem_emi = upper(nem_emi), "
+       "nem_ins = upper(nem_ins), cod_emi = upper(cod_emi); "
+       "update REPORTOSCUENTA set nem_dep = upper(nem_dep), isin = upper(isin);"},
+      {"bursatil", "update TRASAPOR set nem_dep = upper(nem_dep), num_isi = upper(num_isi);"},
+      {"marbo", "update CEMAENCA set nem_dep = upper(nem_dep), num_isi = upper(num_isi);"},
+  };
+  for (const auto& k : capitales) ASSERT_TRUE(carpeta_->EscribaAlLado(k.base, k.sql)) << k.sql;
+  EXPECT_EQ(Filas(kPosiciones) + "\n" + Filas(kTitulos) + "\n" + Filas(kCuentas), figuras);
 }
 
 // The same amounts through the generic maintenance procedures of international custody: no

@@ -186,7 +186,8 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
 
 // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 (term 3 January 2027) stay
 // pledged while the term runs: neither the maintenance nor a plain statement ends the term before
-// today, nor takes the instruction away or lessens it, and the free face stays 0.00. The term lengthened or brought to today goes, as does the
+// today, nor takes the instruction away or lessens it (its ISIN written in another case is the
+// same one), and the free face stays 0.00. The term lengthened or brought to today goes, as does the
 // past term of guarantee 0002612012, which pledges nothing.
 class PlazoGarantia : public FilasLocales {};
 
@@ -225,6 +226,12 @@ TEST_F(PlazoGarantia, ElPlazoNoSueltaLoComprometido) {
     EXPECT_EQ(Fila("bursatil", instruccion), "60000.00");
     EXPECT_EQ(libre(), antes);
   }
+  // its ISIN written in another case is the same ISIN: nothing moves, nothing is freed
+  EXPECT_EQ(Llame("bursatil", "update bursatil..TRASAPOR set num_isi = 'KtMhAc078107 ' where num_ope = '0002612000' "
+                              "and cons = 2", "sa"),
+            "-");
+  EXPECT_EQ(Fila("bursatil", instruccion), "60000.00");
+  EXPECT_EQ(libre(), antes);
   // an instruction that pledges no account goes
   EXPECT_EQ(Llame("bursatil", "delete from bursatil..TRASAPOR where num_ope = '0002612003' and cons = 1", "sa"), "-");
   const struct {

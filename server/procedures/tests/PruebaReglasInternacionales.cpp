@@ -270,7 +270,7 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
 
 // Position 202600001201 (50,000.00, 20,000.00 annotated by annotation 3) and its title
 // AN0000000001 (25,000.00, 10,000.00 annotated) changed by the generic procedures: neither lets
-// go of what is annotated nor falls below what it holds.
+// go of what is annotated nor falls below what it holds; the position's face does not change.
 class Tenencias : public ReglasInternacionales {};
 
 TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
@@ -292,9 +292,13 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
        "@nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='505',@monto=10000",
        "!El título AN0000000001" + kMenosAnotado, "select count(*) from INT_ANOTACION_TITULO"},
   });
-  EXPECT_EQ(Llame(posicion + "@facial=20000"), "0|Registro modificado");
+  // A position's face is its batch's: within what is annotated it still does not change.
+  EXPECT_EQ(Llame(posicion + "@facial=20000"),
+            "!Las posiciones de custodia internacional entran con el facial de su lote y no cambian de facial, "
+            "liquidado ni en proceso por otro camino (operación 202600001201 del cliente 000505).");
+  EXPECT_EQ(Llame(posicion + "@costo=1"), "0|Registro modificado");
   EXPECT_EQ(Acepte(titulo + "@monto=10000"), "0|Registro modificado");
-  EXPECT_EQ(Valor(leaPosicion), "20000.00|20000.00");
+  EXPECT_EQ(Valor(leaPosicion), "50000.00|20000.00");
 }
 
 // DEPAL's batch 4 (100,000.00, not confirmed) holds two temporary titles of 50,000.00: none more, none

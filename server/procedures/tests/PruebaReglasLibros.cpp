@@ -144,20 +144,26 @@ TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
 
 // Whether an ISIN is held in local custody is the fact: 100,000.00 of KTMHAC078107 from
 // 021010000005052 (60,000.00 free) is refused whichever centre the caller names, nothing
-// written; the 60,000.00 free go, and then nothing more.
+// written; the 60,000.00 free go, and then nothing more. The ISIN in another case, or with
+// trailing blanks, names the same holding: it is refused as much, and what it pledges counts.
 class ReglaGarantia : public ReglasLibros {};
 
 TEST_F(ReglaGarantia, ElCentroDeQuienLlamaNoDecideLaCustodia) {
   const std::string antes = Instrucciones();
-  for (const char* centro : {"1", "2"}) {
-    SCOPED_TRACE(centro);
-    EXPECT_EQ(Llame("bursatil", Garantia("KTMHAC078107", "T780781", "021010000005052", "100000.00", "2", centro)),
-              "!El facial del aporte excede el facial libre de la cuenta en custodia (60000.00).");
-    EXPECT_EQ(Instrucciones(), antes);
+  for (const char* isin : {"KTMHAC078107", "ktmhac078107", "KtMhAc078107 "})
+    for (const char* centro : {"1", "2"})
+      for (const char* facial : {"100000.00", "1000000.00", "60000.01"}) {
+        SCOPED_TRACE(std::string(isin) + " " + centro + " " + facial);
+        EXPECT_EQ(Llame("bursatil", Garantia(isin, "T780781", "021010000005052", facial, "2", centro)),
+                  "!El facial del aporte excede el facial libre de la cuenta en custodia (60000.00).");
+        EXPECT_EQ(Instrucciones(), antes);
+      }
+  EXPECT_EQ(Llame("bursatil", Garantia("ktmhac078107", "T780781", "021010000005052", "60000.00", "2", "1")), "-");
+  for (const char* isin : {"KTMHAC078107", "ktmhac078107"}) {
+    SCOPED_TRACE(isin);
+    EXPECT_EQ(Llame("bursatil", Garantia(isin, "T780781", "021010000005052", "0.01", "3", "1")),
+              "!El facial del aporte excede el facial libre de la cuenta en custodia (0.00).");
   }
-  EXPECT_EQ(Llame("bursatil", Garantia("KTMHAC078107", "T780781", "021010000005052", "60000.00", "2", "1")), "-");
-  EXPECT_EQ(Llame("bursatil", Garantia("KTMHAC078107", "T780781", "021010000005052", "0.01", "3", "1")),
-            "!El facial del aporte excede el facial libre de la cuenta en custodia (0.00).");
 }
 
 // A blocked title of operation 7707 (three titles of 10,000.00 in 000-112) never leaves: not by
