@@ -10,6 +10,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace regla_propiedad_cpp {
