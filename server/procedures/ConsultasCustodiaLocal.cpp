@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -16,10 +17,13 @@ std::string Primero(ContextoProc& c, const std::string& sql) {
   return r.Filas() > 0 ? r.Valor(0, 0) : std::string();
 }
 
-// The holder's check: 100 not in custody, 104 another depositant's or branch's.
+// The holder's check: 100 not in custody (another participant's is none), 104 another branch's
+// or, for the depository and the regulator, another depositant's.
 int Titular(ContextoProc& c) {
+  FijeLecturaPropia(c);
   const char* const operacion =
-      "from CEMAENCA e where e.num_ope = @num_ope and e.fec_ope = convert(datetime, @fec_ope)";
+      "from CEMAENCA e where e.num_ope = @num_ope and e.fec_ope = convert(datetime, @fec_ope) and "
+      "(@_lee is null or e.nem_dep = @_lee)";
   if (Primero(c, std::string("select count(*) ") + operacion) == "0") return 100;
   if (Primero(c, std::string("select count(*) ") + operacion + " and e.nem_dep = " + "@_dep and e.nem_suc = @_suc") ==
       "0")

@@ -32,9 +32,13 @@ std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c) {
   return s.rol == Rol::Participante || s.rol == Rol::Fideicomiso ? s.empresa : std::string();
 }
 
-void DevuelvaLecturaPropia(servidor::ContextoProc& c, const char* consulta) {
+void FijeLecturaPropia(servidor::ContextoProc& c) {
   const std::string lee = EmpresaQueLeeFueraDeReporto(c);
   c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
+}
+
+void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta) {
+  FijeLecturaPropia(c);
   c.DevuelvaConsulta(consulta);
 }
 
