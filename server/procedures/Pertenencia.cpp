@@ -112,9 +112,9 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_devolucionrecompracuenta", {{{"@cuenta", P::Cuenta}}}},
       {"custodia..sp_extraesaldostraspasos", {{{"@cuenta", P::Cuenta}}, kFideicomiso}},
       {"custodia..sp_extraereportoscuenta", {{}, kFideicomiso}},
-      {"custodia..sp_extraedetreportoscuenta", {{}, kFideicomiso}},
+      {"custodia..sp_extraedetreportoscuenta", {{{"@idreporto", P::Nada}}, kFideicomiso}},
       {"custodia..sp_extraesaldoreportocuenta", {{}, kFideicomiso}},
-      {"custodia..sp_extraedetsaldoreportocta", {{}, kFideicomiso}},
+      {"custodia..sp_extraedetsaldoreportocta", {{{"@idsaldo", P::Nada}}, kFideicomiso}},
       {"custodia..sp_detallesaldodiariorepcta", {{}, kFideicomiso}},
       {"custodia..sp_detallecarterarepcta", {{}, kFideicomiso}},
       {"custodia..sp_extraecontratosrenovacion", {{}, kFideicomiso}},
@@ -122,7 +122,10 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_rechazarrecctainterfaz", {{}, kFideicomiso}},
       {"custodia..sp_aprobardevolrecctainterfaz", {{}, kFideicomiso}},
       {"custodia..sp_rechazadevolrepctainterfaz", {{}, kFideicomiso}},
-      // an operation's header and holdings: another participant's answers as a number nobody has
+      // an instruction, a dematerialisation's beneficiaries, an operation's header and holdings:
+      // another participant's answers as a key nobody has
+      {"custodia..sp_int_obtencion_instruccion", {{{"@instruccion", P::Nada}}}},
+      {"custodia..sp_int_informedetsucfin", {{{"@asamblea", P::Nada}}}},
       {"marbo..sp_cust_consulta_operacion", {{{"@num_ope", P::Nada}}}},
       {"marbo..sp_cust_datos_de_la_operacion", {{{"@num_ope", P::Nada}}}},
   };
