@@ -120,9 +120,12 @@ std::string Despues(const std::string& columna) {
 }
 
 // One row per movement of the operation held by the depositant and branch (before-records);
-// 100 no movement this month, 101 another depositant's, 102 another branch's.
+// 100 no movement this month (another participant's is none), 101 another depositant's (for the
+// depository and the regulator), 102 another branch's.
 void Movimientos(ContextoProc& c) {
-  const char* const antes = "from CEHISENC h where h.num_ope = @num_ope and h.ind_esp = 'A'";
+  FijeLecturaPropia(c);
+  const char* const antes =
+      "from CEHISENC h where h.num_ope = @num_ope and h.ind_esp = 'A' and (@_lee is null or h.nem_dep = @_lee)";
   if (Primero(c, std::string("select count(*) ") + antes) == "0") return Rechace(c, 100);
   if (Primero(c, std::string("select count(*) ") + antes + " and h.nem_dep = @depositante") == "0")
     return Rechace(c, 101);

@@ -128,6 +128,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_int_informedetsucfin", {{{"@asamblea", P::Nada}}}},
       {"marbo..sp_cust_consulta_operacion", {{{"@num_ope", P::Nada}}}},
       {"marbo..sp_cust_datos_de_la_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_movimiento_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_detalle_operacion", {{{"@num_ope", P::Nada}}}},
   };
   return m;
 }

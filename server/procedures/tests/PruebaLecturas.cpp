@@ -125,6 +125,15 @@ TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
                      "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"},
         {"SUPERVIS", "exec marbo..sp_CUST_consulta_operacion @usuario='SUPERVIS', @num_ope='202601207801', "
                      "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"an operation's movements", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_movimiento_operacion @usuario='CORRBORE', @num_ope='202612140015', "
+        "@depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_movimiento_operacion @usuario='CORRBORE', @num_ope='202699999999', @depositante='BOREA', "
+       "@sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_movimiento_operacion @usuario='CORREDOR', @num_ope='202612140015', "
+                     "@depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_movimiento_operacion @usuario='SUPERVIS', @num_ope='202612140015', "
+                     "@depositante='ALDEB', @sucursal='ALDEB'"}}},
       {"an instruction", "custodia", "CORRBORE",
        {"exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion='09'",
         "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion=9.0"},

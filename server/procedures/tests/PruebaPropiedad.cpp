@@ -414,7 +414,8 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 20000.00", nullptr, nullptr,
        "CORRBORE", venta.c_str()},
       {"the receiver returns the transfer", "custodia",
-       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I'", nullptr, nullptr, "CORRBORE",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
+       nullptr, nullptr, "CORRBORE",
        traspaso20.c_str()},
       {"the sender takes the transfer back, its receipt cleared", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 22, @estado = 'I'", nullptr, nullptr, "CORREDOR",
@@ -429,6 +430,9 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
     EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+  // the receiver's screen sends the sender's includer as the row holds it: he stays recorded
+  EXPECT_EQ(Fila("custodia", "select rtrim(usuario_incluye) from custodia..INT_TRASPASO_DIRECTO where traspaso = 20"),
+            "CORREDOR");
 }
 
 // A balance's amounts are its participant's, whatever path writes them: a procedure that values
