@@ -130,6 +130,8 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"marbo..sp_cust_datos_de_la_operacion", {{{"@num_ope", P::Nada}}}},
       {"marbo..sp_cust_movimiento_operacion", {{{"@num_ope", P::Nada}}}},
       {"marbo..sp_cust_detalle_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_verifica_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_verifica_oper_salida", {{{"@num_ope", P::Nada}}}},
   };
   return m;
 }

@@ -134,6 +134,17 @@ TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
                      "@depositante='ALDEB', @sucursal='ALDEB'"},
         {"SUPERVIS", "exec marbo..sp_CUST_movimiento_operacion @usuario='SUPERVIS', @num_ope='202612140015', "
                      "@depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"an order's verification", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_verifica_operacion @usuario='CORRBORE', @num_ope='202601207801', @fec_ope='20260115', "
+        "@depositante='BOREA', @sucursal='BOREA'",
+        "exec marbo..sp_CUST_verifica_oper_salida @usuario='CORRBORE', @num_ope='202601207801', "
+        "@fec_ope='20260115', @depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_verifica_operacion @usuario='CORRBORE', @num_ope='202699999999', @fec_ope='20260115', "
+       "@depositante='BOREA', @sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_verifica_operacion @usuario='CORREDOR', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_verifica_operacion @usuario='SUPERVIS', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"}}},
       {"an instruction", "custodia", "CORRBORE",
        {"exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion='09'",
         "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion=9.0"},
