@@ -135,9 +135,13 @@ void SucesoRegistro::SalgaSuceso() {
   NumeroAsamblea = asamblea.value_or(0);
   NumeroSuceso = suceso.value_or(0);
   if (!sucesoValido_) return;
-  ModUtil::EjecuteSql(QStringLiteral("select nota from custodia..AES_SUCESO_FINANCIERO\r\nwhere suceso = %1\r\nand asamblea = %2")
+  // the note of the issuer's own event: another issuer's shows nothing, as an event nobody has
+  ModUtil::EjecuteSql(QStringLiteral("select s.nota from custodia..AES_SUCESO_FINANCIERO s, custodia..AES_ASAMBLEA_ACCIONISTA a"
+                                     "\r\nwhere s.suceso = %1\r\nand s.asamblea = %2\r\nand a.asamblea = s.asamblea"
+                                     "\r\nand a.emisor = %3")
                           .arg(NumeroSuceso)
-                          .arg(NumeroAsamblea));
+                          .arg(NumeroAsamblea)
+                          .arg(Funciones_Varias::ConviertaValorSql(txEmisor->text(), true)));
   if (Funciones_Varias::HayFila()) txDescripcionSuceso->setText(Texto(1));
   ModUtil::CanceleResultados();
 }

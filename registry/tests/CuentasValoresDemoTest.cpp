@@ -142,6 +142,21 @@ TEST_F(CuentasDemo, AFailedLocalSaveLeavesTheRegistryUntouched) {
   EXPECT_EQ(Valor(registro), "1");
 }
 
+// The regulator reads any participant's account, without a word from the server.
+TEST_F(CuentasDemo, TheRegulatorReadsAParticipantsAccount) {
+  IngreseAlMenu(QStringLiteral("supervis"));
+  auto* p = AbraDelMenu<CIMACUEN>(QStringLiteral("mnuCIMACUEN"));
+  ASSERT_NE(p, nullptr);
+  const std::size_t cajas = mensajes_.Cajas().size();
+  p->txDepositante->setText(QStringLiteral("ALDEB"));
+  Salga(p->txDepositante);
+  p->txtNum_cta->setText(QStringLiteral("112"));
+  Salga(p->txtNum_cta);
+  EXPECT_TRUE(p->CuentaLeida);
+  EXPECT_EQ(p->txtDescripcion->text(), "ROJAS UGALDE JOSE");
+  EXPECT_EQ(mensajes_.Cajas().size(), cajas) << mensajes_.Textos().back().toStdString();
+}
+
 TEST_F(CuentasDemo, DirectionChangesAnAccountAndItsExemptionWithoutTheRegistry) {
   IngreseAlMenu(QStringLiteral("director"));
   auto* p = AbraDelMenu<CIMACUEN>(QStringLiteral("mnuCIMACUEN"));

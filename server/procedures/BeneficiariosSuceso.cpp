@@ -10,6 +10,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 
@@ -156,7 +157,7 @@ void CreaAccionista(ContextoProc& c) {
 // The beneficiaries of dematerialisation events, grouped by assembly and event; a null
 // assembly and event list every such event (of the issuer when one is given).
 void InformeDetalle(ContextoProc& c) {
-  c.DevuelvaConsulta(
+  DevuelvaLecturaPropia(c, 
       "select a.asamblea, a.suceso, d.emisor, isnull(e.nom_emi, ''), convert(char(10), b.fecha_registro, 103), "
       "isnull(convert(char(10), b.fecha_ejecucion, 103), ''), isnull(b.nota, ''), "
       "(select sum(t.aumento_ceb + t.aumento_cfb) from AES_SUCESO_BENEFICIARIO t "
@@ -166,7 +167,7 @@ void InformeDetalle(ContextoProc& c) {
       "from AES_SUCESO_BENEFICIARIO a join AES_SUCESO_FINANCIERO b on a.asamblea = b.asamblea and a.suceso = b.suceso "
       "join marbo..CACCIONI c on a.num_acc = c.num_acc join AES_ASAMBLEA_ACCIONISTA d on a.asamblea = d.asamblea "
       "left join marbo..CEMISORE e on e.nem_emi = d.emisor "
-      "where b.tipo_suceso = 'DE' and (@nem_emi is null or d.emisor = @nem_emi) "
+      "where b.tipo_suceso = 'DE' and (@nem_emi is null or d.emisor = @nem_emi) and (@_lee is null or d.emisor = @_lee) "
       "and (@asamblea is null or a.asamblea = @asamblea) and (@suceso is null or a.suceso = @suceso) "
       "order by a.asamblea, a.suceso, c.tip_per, c.num_ced, a.nem_dep, a.cod_cta, a.cod_sub");
 }

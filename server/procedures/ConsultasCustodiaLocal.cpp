@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -16,10 +17,13 @@ std::string Primero(ContextoProc& c, const std::string& sql) {
   return r.Filas() > 0 ? r.Valor(0, 0) : std::string();
 }
 
-// The holder's check: 100 not in custody, 104 another depositant's or branch's.
+// The holder's check: 100 not in custody (another participant's is none), 104 another branch's
+// or, for the depository and the regulator, another depositant's.
 int Titular(ContextoProc& c) {
+  FijeLecturaPropia(c);
   const char* const operacion =
-      "from CEMAENCA e where e.num_ope = @num_ope and e.fec_ope = convert(datetime, @fec_ope)";
+      "from CEMAENCA e where e.num_ope = @num_ope and e.fec_ope = convert(datetime, @fec_ope) and "
+      "(@_lee is null or e.nem_dep = @_lee)";
   if (Primero(c, std::string("select count(*) ") + operacion) == "0") return 100;
   if (Primero(c, std::string("select count(*) ") + operacion + " and e.nem_dep = " + "@_dep and e.nem_suc = @_suc") ==
       "0")
@@ -116,9 +120,12 @@ std::string Despues(const std::string& columna) {
 }
 
 // One row per movement of the operation held by the depositant and branch (before-records);
-// 100 no movement this month, 101 another depositant's, 102 another branch's.
+// 100 no movement this month (another participant's is none), 101 another depositant's (for the
+// depository and the regulator), 102 another branch's.
 void Movimientos(ContextoProc& c) {
-  const char* const antes = "from CEHISENC h where h.num_ope = @num_ope and h.ind_esp = 'A'";
+  FijeLecturaPropia(c);
+  const char* const antes =
+      "from CEHISENC h where h.num_ope = @num_ope and h.ind_esp = 'A' and (@_lee is null or h.nem_dep = @_lee)";
   if (Primero(c, std::string("select count(*) ") + antes) == "0") return Rechace(c, 100);
   if (Primero(c, std::string("select count(*) ") + antes + " and h.nem_dep = @depositante") == "0")
     return Rechace(c, 101);

@@ -21,9 +21,13 @@ std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c) {
   return s.rol == Rol::Participante || s.rol == Rol::Fideicomiso ? s.empresa : std::string();
 }
 
-void DevuelvaLecturaPropia(servidor::ContextoProc& c, const char* consulta) {
-  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+void FijeLecturaPropia(servidor::ContextoProc& c, bool enReporto) {
+  const std::string lee = enReporto ? EmpresaQueLee(c) : EmpresaQueLeeFueraDeReporto(c);
   c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
+}
+
+void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto) {
+  FijeLecturaPropia(c, enReporto);
   c.DevuelvaConsulta(consulta);
 }
 

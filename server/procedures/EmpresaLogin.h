@@ -22,7 +22,11 @@ std::string EmpresaQueLee(servidor::ContextoProc& c);
 // The same for a read outside repo: the trust reads its own rows there, as any participant.
 std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c);
 
-// Answers `consulta` with its @_lee the company a read outside repo narrows to (null: every row).
-void DevuelvaLecturaPropia(servidor::ContextoProc& c, const char* consulta);
+// Sets @_lee, the company a read narrows to (null: every row): another's key then answers as a
+// key nobody has. Outside repo the trust reads its own rows, as any participant; in repo, all.
+void FijeLecturaPropia(servidor::ContextoProc& c, bool enReporto = false);
+
+// Answers `consulta` with its @_lee so set.
+void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto = false);
 
 }  // namespace procedimientos

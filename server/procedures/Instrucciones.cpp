@@ -8,6 +8,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/VersionVencida.h"
 
@@ -36,7 +37,7 @@ const char* const kRegistro =
     "left join custodia..INT_TRANS_VALORES t on t.instruccion = i.instruccion "
     "left join custodia..INT_INTERNAS_COMPRAS c on c.instruccion = i.instruccion "
     "left join custodia..INT_INTERNAS_VENTAS n on n.instruccion = i.instruccion "
-    "where i.instruccion = @instruccion";
+    "where i.instruccion = @instruccion and (@_lee is null or coalesce(e.nem_dep, c.nem_dep, n.nem_dep) = @_lee)";
 
 const char* const kColumnas[] = {
     "@comentario", "@nem_dep", "@nem_suc", "@instruccion", "@operacion", "@fecha", "@cod_custodio", "@num_cuenta",
@@ -235,7 +236,7 @@ void Cambio(ContextoProc& c) {
   Responda(c, n, "Instrucción " + n + " modificada");
 }
 
-void Obtencion(ContextoProc& c) { c.DevuelvaConsulta(kRegistro); }
+void Obtencion(ContextoProc& c) { DevuelvaLecturaPropia(c, kRegistro); }
 
 // A working key that neither a temporary row nor an instruction uses, when none was given.
 void AgregaDetalle(ContextoProc& c) {

@@ -107,7 +107,7 @@ class Mantenimiento {
 
   bool Cambio() {
     if (!LlaveCompleta() || !RegistroVigente()) return false;
-    RegistreUsuarios();
+    RegistreUsuarios(true);
     std::string asignaciones;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad || EsLlave(col.nombre)) continue;
@@ -127,15 +127,22 @@ class Mantenimiento {
  private:
   std::string Tabla() const { return t_.base + ".." + t_.nombre; }
 
-  // Each user column sent holds the login, or the second user verified for this act.
-  void RegistreUsuarios() {
+  // Each user column sent holds the login, or the second user verified for this act; on a change,
+  // a user column sent as the row holds it records nobody new (another's act stays its own).
+  void RegistreUsuarios(bool cambio = false) {
     for (const auto& col : t_.columnas) {
       if (!ColumnaDeUsuario(col.nombre) || EsLlave(col.nombre)) continue;
       const Valor& v = c_.Arg(Variable(col.nombre));
       if (!Enviado(v) || v.EsNulo() || SinBlancos(v.Texto()).empty()) continue;
+      if (cambio && Guardado(col.nombre) == SinBlancos(v.Texto())) continue;
       const std::string quien = UsuarioRegistrado(c_, v.Texto());
       if (quien != v.Texto()) c_.FijeVariable(Variable(col.nombre), Valor::DeTexto(quien));
     }
+  }
+
+  // A column of the row the change names, as stored (without blanks).
+  std::string Guardado(const std::string& columna) {
+    return SinBlancos(PrimerValor(c_, "select " + Columna(columna) + " from " + Tabla() + CondicionLlave()));
   }
 
   bool EsLlave(const std::string& columna) const {

@@ -4,6 +4,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
@@ -18,16 +19,19 @@ std::string Fecha(const char* columna) {
   return std::string("convert(char(8), o.") + columna + ", 112)";
 }
 
+// A participant reads the operations it sells, buys or issues: another's number is none.
+const char* const kDelLector = " and (@_lee is null or @_lee in (o.pue_ven, o.pue_com, o.nem_emi))";
+
 // The 33 record columns in table order (dates as YYYYMMDD), then the lock flag.
 void OperacionPendiente(ContextoProc& c) {
-  c.DevuelvaConsulta(
+  DevuelvaLecturaPropia(c, 
       "select o.num_ope, " + Fecha("fec_ope") + ", o.ind_mer, o.nem_emi, o.nem_ins, o.nem_ava, o.tas_fac, "
       "o.precio, o.perio, " + Fecha("fec_ven") + ", " + Fecha("fec_int") + ", " + Fecha("fec_pla") +
       ", o.val_fa, o.sal_pen, o.pue_com, o.suc_com, o.pue_ven, o.suc_ven, o.mon_liq, o.cus_sal, "
       "o.sub_sal, o.gar_rec, o.dia_rec, o.ind_paq, o.des_tit, o.ind_flu, o.ind_amo, o.est_ope, "
       "o.ind_fue, o.ope_ant, o.nem_lug, " + Fecha("fec_emi") + ", o.timestamp, "
       "case when exists (select 1 from CETITULO t where t.num_ope = o.num_ope and t.ind_imp <> '0') "
-      "then 1 else 0 end from CEOPENDI o where o.num_ope = @num_ope");
+      "then 1 else 0 end from CEOPENDI o where o.num_ope = @num_ope" + kDelLector);
 }
 
 // The next consecutive of the key, ten digits; a key met for the first time starts at 1.
@@ -82,16 +86,18 @@ const char* const kTasaPrevia =
 
 // The stored lines; without any, one row that carries the operation's custody place.
 void Denominaciones(ContextoProc& c) {
-  auto hay = c.Consulte("select count(*) from CEOPEDEN where num_ope = @num_ope");
+  FijeLecturaPropia(c);
+  const std::string propia = std::string(" and exists (select 1 from CEOPENDI o where o.num_ope = @num_ope") + kDelLector + ")";
+  auto hay = c.Consulte("select count(*) from CEOPEDEN where num_ope = @num_ope" + propia);
   if (!hay.ok) return;
   if (hay.Valor(0, 0) != "0") {
     c.DevuelvaConsulta("select can_tit, val_fa, cod_cta, cod_sub, cus_ent, sub_ent, ind_exe, ind_exi "
-                       "from CEOPEDEN where num_ope = @num_ope order by con_ope");
+                       "from CEOPEDEN where num_ope = @num_ope" + propia + " order by con_ope");
     return;
   }
-  c.DevuelvaConsulta("select convert(varchar, null), convert(varchar, null), convert(char(3), null), "
-                     "convert(char(3), null), nem_lug, convert(char(5), null), convert(char(1), null), "
-                     "convert(char(1), null) from CEOPENDI where num_ope = @num_ope");
+  c.DevuelvaConsulta(std::string("select convert(varchar, null), convert(varchar, null), convert(char(3), null), "
+                                 "convert(char(3), null), o.nem_lug, convert(char(5), null), convert(char(1), null), "
+                                 "convert(char(1), null) from CEOPENDI o where o.num_ope = @num_ope") + kDelLector);
 }
 
 // One line of the set: refused with a code row, else stored; the first line clears the set.

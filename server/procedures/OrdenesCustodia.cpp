@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -115,8 +116,11 @@ std::string Verificacion(const char* sumaTitulos) {
 
 void Verifique(ContextoProc& c, bool salida) {
   FijeOperacion(c, "@num_ope", "@fec_ope");
-  const Encabezado e = LeaEncabezado(c);
+  Encabezado e = LeaEncabezado(c);
   if (!e.ok) return;
+  // a participant verifies what it holds or bought: another's operation is one not in custody
+  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+  if (!lee.empty() && SinBlancos(e.nemDep) != lee && SinBlancos(e.pueCom) != lee) e.existe = false;
   int codigo = CodigoTitular(e, Texto(c, "@usuario").value_or(""), Texto(c, "@depositante"), Texto(c, "@sucursal"));
   if (codigo == 0 && salida && e.indMac == "S") codigo = 117;
   if (codigo != 0) return Rechace(c, codigo);

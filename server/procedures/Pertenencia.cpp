@@ -52,31 +52,30 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_consulta_nombrepersonas", {{{"@usuario", P::Nada}}}},
       {"custodia..sp_mantenimientocuentas", {{{"@usuario", P::Nada}}}},
       // the company that tells the exchange from a participant: the login's own, never the exchange
-      {"marbo..sp_cust_maccert_fecha", {{{"@empresa", P::Depositante}}, kLeeRegulador | kLectura}},
+      {"marbo..sp_cust_maccert_fecha", {{{"@empresa", P::Depositante}, {"@num_ope", P::Nada}}, kLectura}},
       {"marbo..sp_cust_traspaso_cta_todo", {{{"@empresa", P::Depositante}}}},
       {"marbo..sp_cust_traspaso_cta_cus", {{{"@empresa", P::Depositante}}}},
       // the guarantees by broker: a participant reads its own, the exchange every broker ('TODOS')
-      {"bursatil..sp_repo_gar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
-      {"bursatil..sp_repo_detgar", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
-      {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kLeeRegulador | kFideicomiso | kLectura | kTodos}},
+      {"bursatil..sp_repo_gar", {{{"@puesto", P::Depositante}}, kFideicomiso | kLectura | kTodos}},
+      {"bursatil..sp_repo_detgar", {{{"@puesto", P::Depositante}}, kFideicomiso | kLectura | kTodos}},
+      {"bursatil..sp_repo_garxpla", {{{"@puesto", P::Depositante}}, kFideicomiso | kLectura | kTodos}},
       // the notes, pending sales and portfolio structures: a participant's own (none named: all its own)
-      {"liquid..sp_imprimenotas", {{{"@puesto", P::Depositante}}, kLeeRegulador | kLectura}},
+      {"liquid..sp_imprimenotas", {{{"@puesto", P::Depositante}}, kLectura}},
       // the sales pending assignment: narrowed by the procedure to those the company sells or buys
       {"custodia..sp_int_informevenpen", {{{"@pue_ven", P::Nada}, {"@suc_ven", P::Nada}}}},
-      {"marbo..sp_cust_estruct_cartera_todo", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_custod", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_cuenta", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_emisor", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_dias", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_instru", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_estruct_cartera_lugar", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLeeRegulador | kLectura}},
-      // the titles a direct transfer carries: its holder's and its receiver's
-      {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Traspaso}}, kLeeRegulador | kLectura}},
-      // a pending operation and its lines: another's answers as a number nobody has
-      {"marbo..sp_cust_operaciones_pendientes", {{{"@num_ope", P::OperacionPendiente}}, kLeeRegulador | kLectura}},
-      {"marbo..sp_cust_denomin_op_pendientes", {{{"@num_ope", P::OperacionPendiente}}, kLeeRegulador | kLectura}},
-      // an operation typed on an order: another's answers as a number nobody has
-      {"marbo..sp_cust_trd_operacion", {{}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_todo", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_custod", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_cuenta", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_emisor", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_dias", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_instru", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      {"marbo..sp_cust_estruct_cartera_lugar", {{{"@p1", P::Depositante}, {"@p2", P::Sucursal}}, kLectura}},
+      // reads narrowed in the procedure to the rows the login's company holds, sells, buys, issues
+      // or receives: another's key answers as a key nobody has, result sets and all
+      {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Nada}}, kLectura}},
+      {"marbo..sp_cust_operaciones_pendientes", {{{"@num_ope", P::Nada}}, kLectura}},
+      {"marbo..sp_cust_denomin_op_pendientes", {{{"@num_ope", P::Nada}}, kLectura}},
+      {"marbo..sp_cust_trd_operacion", {{{"@num_ope", P::Nada}}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
       {"custodia..sp_int_alta_int_denominaciones", {{{"@pue_com", P::Depositante}}}},
       {"custodia..sp_int_actualicedenominaciones", {{{"@pue_com", P::Depositante}}}},
@@ -99,42 +98,40 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       // and their holder is made from the participant's account, linked to the issuer that names itself
       {"marbo..sp_creaaccionista", {{{"@nem_emi", P::Emisor}}, kDelEmisor}},
       // an issuer's books and events are its own
-      {"custodia..sp_acc_resumenlibroaccio", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
-      {"custodia..sp_acc_informelibroaccionistas", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
-      {"custodia..sp_acc_informemovaccionista", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
-      {"custodia..sp_acc_informemovemisor", {{{"@emisor", P::Emisor}, {"@puesto", P::Nada}}, kLeeRegulador}},
-      {"custodia..sp_aes_informeaccdividendo", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
-      {"custodia..sp_aes_informeaccasamblea", {{{"@emisor", P::Emisor}}, kLeeRegulador}},
+      {"custodia..sp_acc_resumenlibroaccio", {{{"@emisor", P::Emisor}}}},
+      {"custodia..sp_acc_informelibroaccionistas", {{{"@emisor", P::Emisor}}}},
+      {"custodia..sp_acc_informemovaccionista", {{{"@emisor", P::Emisor}}}},
+      {"custodia..sp_acc_informemovemisor", {{{"@emisor", P::Emisor}, {"@puesto", P::Nada}}}},
+      // (another issuer's event answers as an event nobody has)
+      {"custodia..sp_aes_informeaccdividendo", {{{"@emisor", P::Emisor}, {"@asamblea", P::Nada}}}},
+      {"custodia..sp_aes_informeaccasamblea", {{{"@emisor", P::Emisor}, {"@asamblea", P::Nada}}}},
       // repurchase guarantees: the account the contribution leaves; the trust sends any participant's
       {"bursatil..sp_alta_instrucciones", {{{"@cuenta_larga", P::Cuenta}, {"@cuenta_custodia", P::Cuenta}}, kFideicomiso}},
       // repo in account: the entry's own account; the trust reads and decides every entry
       {"custodia..sp_trasladorecompracuenta", {{{"@cuenta", P::Cuenta}}}},
       {"custodia..sp_devolucionrecompracuenta", {{{"@cuenta", P::Cuenta}}}},
-      {"custodia..sp_extraesaldostraspasos", {{{"@cuenta", P::Cuenta}}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_extraereportoscuenta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_extraedetreportoscuenta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_extraesaldoreportocuenta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_extraedetsaldoreportocta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_detallesaldodiariorepcta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_detallecarterarepcta", {{}, kFideicomiso | kLeeRegulador}},
-      {"custodia..sp_extraecontratosrenovacion", {{}, kFideicomiso | kLeeRegulador}},
+      {"custodia..sp_extraesaldostraspasos", {{{"@cuenta", P::Cuenta}}, kFideicomiso}},
+      {"custodia..sp_extraereportoscuenta", {{}, kFideicomiso}},
+      {"custodia..sp_extraedetreportoscuenta", {{{"@idreporto", P::Nada}}, kFideicomiso}},
+      {"custodia..sp_extraesaldoreportocuenta", {{}, kFideicomiso}},
+      {"custodia..sp_extraedetsaldoreportocta", {{{"@idsaldo", P::Nada}}, kFideicomiso}},
+      {"custodia..sp_detallesaldodiariorepcta", {{}, kFideicomiso}},
+      {"custodia..sp_detallecarterarepcta", {{}, kFideicomiso}},
+      {"custodia..sp_extraecontratosrenovacion", {{}, kFideicomiso}},
       {"custodia..sp_aprobarrecctainterfaz", {{}, kFideicomiso}},
       {"custodia..sp_rechazarrecctainterfaz", {{}, kFideicomiso}},
       {"custodia..sp_aprobardevolrecctainterfaz", {{}, kFideicomiso}},
       {"custodia..sp_rechazadevolrepctainterfaz", {{}, kFideicomiso}},
-      // the regulator searches every depositant's instructions and reads the reports
-      {"custodia..sp_int_obtencion_instruccion", {{}, kLeeRegulador}},
-      {"custodia..sp_int_informeinstindividual", {{}, kLeeRegulador}},
-      {"custodia..sp_int_informetradir", {{}, kLeeRegulador}},
-      {"marbo..sp_cust_reporte_venc_isin", {{}, kLeeRegulador}},
-      {"estandar..sp_pre_info_prestamos", {{}, kLeeRegulador}},
-      // the regulator names any depositant where its screens let it choose one
-      {"custodia..sp_int_extraevencimientos", {{}, kLeeRegulador}},
-      {"custodia..sp_int_informecarteradep", {{}, kLeeRegulador}},
-      {"custodia..sp_int_informesaldosnetos", {{}, kLeeRegulador}},
-      {"custodia..sp_int_informefactura", {{}, kLeeRegulador}},
-      {"marbo..sp_cust_maccertif_custod", {{}, kLeeRegulador}},
-      {"marbo..sp_cust_consulta_operacion", {{}, kLeeRegulador}},
+      // an instruction, a dematerialisation's beneficiaries, an operation's header and holdings:
+      // another participant's answers as a key nobody has
+      {"custodia..sp_int_obtencion_instruccion", {{{"@instruccion", P::Nada}}}},
+      {"custodia..sp_int_informedetsucfin", {{{"@asamblea", P::Nada}}}},
+      {"marbo..sp_cust_consulta_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_datos_de_la_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_movimiento_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_detalle_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_verifica_operacion", {{{"@num_ope", P::Nada}}}},
+      {"marbo..sp_cust_verifica_oper_salida", {{{"@num_ope", P::Nada}}}},
   };
   return m;
 }
@@ -152,28 +149,21 @@ const char* Duenios(Pertenece p) {
     case P::Operacion:
       return "select nem_dep from marbo..CEMAENCA where num_ope = @_pt_valor "
              "union all select dep_com from marbo..CETRADIR where num_ope = @_pt_valor";
-    case P::OperacionPendiente:
-      return "select pue_ven from marbo..CEOPENDI where num_ope = @_pt_valor "
-             "union all select pue_com from marbo..CEOPENDI where num_ope = @_pt_valor "
-             "union all select nem_emi from marbo..CEOPENDI where num_ope = @_pt_valor";
     case P::Instruccion:
-      return "select nem_dep from custodia..INT_TRANS_EFECTIVO where convert(varchar(12), instruccion) = @_pt_valor "
-             "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where convert(varchar(12), instruccion) = @_pt_valor "
-             "union all select nem_dep from custodia..INT_INTERNAS_VENTAS where convert(varchar(12), instruccion) = @_pt_valor";
+      return "select nem_dep from custodia..INT_TRANS_EFECTIVO where instruccion = @_pt_valor "
+             "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where instruccion = @_pt_valor "
+             "union all select nem_dep from custodia..INT_INTERNAS_VENTAS where instruccion = @_pt_valor";
     case P::Anotacion:
-      return "select dep_anota from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor "
-             "union all select nem_dep from custodia..INT_ANOTACION where convert(varchar(12), anotacion) = @_pt_valor";
+      return "select dep_anota from custodia..INT_ANOTACION where anotacion = @_pt_valor "
+             "union all select nem_dep from custodia..INT_ANOTACION where anotacion = @_pt_valor";
     case P::OperacionInternacional: return "select nem_dep from custodia..INT_CUSTODIA where operacion = @_pt_valor";
-    case P::Lote: return "select nem_dep from custodia..INT_LOTE where convert(varchar(12), lote) = @_pt_valor";
+    case P::Lote: return "select nem_dep from custodia..INT_LOTE where lote = @_pt_valor";
     case P::Asamblea:
-      return "select emisor from custodia..AES_ASAMBLEA_ACCIONISTA where convert(varchar(12), asamblea) = @_pt_valor";
+      return "select emisor from custodia..AES_ASAMBLEA_ACCIONISTA where asamblea = @_pt_valor";
     case P::Reporto:
-      return "select nem_dep from custodia..REPORTOSCUENTA where convert(varchar(12), IdReporto) = @_pt_valor";
+      return "select nem_dep from custodia..REPORTOSCUENTA where IdReporto = @_pt_valor";
     case P::SaldoReporto:
-      return "select nem_dep from custodia..SALDOREPORTOCUENTA where convert(varchar(12), Id) = @_pt_valor";
-    case P::Traspaso:
-      return "select dep_ent from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor "
-             "union all select dep_rec from custodia..INT_TRASPASO_DIRECTO where convert(varchar(12), traspaso) = @_pt_valor";
+      return "select nem_dep from custodia..SALDOREPORTOCUENTA where Id = @_pt_valor";
     default: return nullptr;
   }
 }
@@ -185,7 +175,6 @@ const char* Termino(Pertenece p) {
     case P::Sucursal: return "branch";
     case P::Cuenta: return "account";
     case P::Operacion: return "operation";
-    case P::OperacionPendiente: return "pending operation";
     case P::Instruccion: return "instruction";
     case P::Lote: return "batch";
     case P::Anotacion: return "annotation";
@@ -194,7 +183,6 @@ const char* Termino(Pertenece p) {
     case P::Asamblea: return "meeting";
     case P::Reporto: return "repo entry";
     case P::SaldoReporto: return "repo balance";
-    case P::Traspaso: return "direct transfer";
     case P::Usuario: return "user";
     default: return "";
   }
@@ -206,8 +194,7 @@ const char* Nombre(Pertenece p) {
     case P::Empresa: return "el depositante";
     case P::Sucursal: return "la sucursal";
     case P::Cuenta: return "la cuenta";
-    case P::Operacion:
-    case P::OperacionPendiente: return "la operación";
+    case P::Operacion: return "la operación";
     case P::Instruccion: return "la instrucción";
     case P::Lote: return "el lote";
     case P::Anotacion: return "la anotación";
@@ -216,7 +203,6 @@ const char* Nombre(Pertenece p) {
     case P::Asamblea: return "la asamblea";
     case P::Reporto: return "el reporto";
     case P::SaldoReporto: return "el saldo de reporto";
-    case P::Traspaso: return "el traspaso";
     default: return "";
   }
 }
@@ -281,9 +267,11 @@ bool EsSucursalDe(ContextoProc& c, const std::string& empresa, const std::string
 }
 
 // Whether the rows a key names are none, or one of them is the company's; none when the look-up
-// failed: its error is the answer, never a refusal of a row it could not read.
-std::optional<bool> FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& valor) {
-  c.FijeVariable("@_pt_valor", Valor::DeTexto(valor));
+// failed: its error is the answer, never a refusal of a row it could not read. The key is the
+// argument as bound, compared with the stored column as the procedure compares it ('09', 9.0 and
+// 9 name the same instruction), never as the text it was written in.
+std::optional<bool> FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& nombre) {
+  c.FijeVariable("@_pt_valor", c.Arg(nombre));
   const auto r = c.Consulte(Duenios(p));
   if (!r.ok) return std::nullopt;
   for (std::size_t f = 0; f < r.Filas(); ++f)
@@ -317,7 +305,7 @@ bool VerifiqueArgumento(ContextoProc& c, const Sesion& s, const std::string& nom
     case P::Sucursal: return valor.empty() || EsSucursalDe(c, s.empresa, valor) || Rehuse(c, s, texto + ".");
     default:
       if (valor.empty()) return true;
-      if (const auto propia = FilaPropia(c, p, s.empresa, valor); !propia || *propia) return propia.value_or(false);
+      if (const auto propia = FilaPropia(c, p, s.empresa, nombre); !propia || *propia) return propia.value_or(false);
       return Rehuse(c, s, texto + (p == P::Asamblea ? " de otro emisor." : " de otro participante."));
   }
 }
@@ -383,7 +371,6 @@ std::string DescribaPertenencia(const std::string& base, const std::string& proc
   if (pertenencia_cpp::TraspasoDirecto(parametros)) agregue("or the receiver `@dep_com`, the row rule deciding by the stored state");
   const unsigned alcance = AlcanceDe(base, procedimiento);
   if (alcance & kSoloBolsa) agregue("the depository's logins only");
-  if (alcance & kLeeRegulador) agregue("the regulator reads all");
   if (alcance & kFideicomiso) agregue("the trust reads and decides all");
   if (alcance & kLectura) agregue("another's row answers as none");
   if (alcance & kTodos) agregue("a reader's own company reads every broker");
@@ -408,7 +395,8 @@ bool VerifiquePertenencia(servidor::ContextoProc& c) {
   if ((alcance & kSoloBolsa) && s.rol != Rol::Bolsa)
     return pc::Rehuse(c, "El usuario " + s.login + " no puede ejecutar " + c.Nombre() +
                              ": solo los usuarios de la bolsa dan este paso.");
-  const bool lector = (s.rol == Rol::Regulador && (alcance & kLeeRegulador)) ||
+  // the regulator reads every participant's rows; it writes none (the grants and the row rule)
+  const bool lector = s.rol == Rol::Regulador ||
                       (s.rol == Rol::Fideicomiso && (alcance & kFideicomiso));
   bool nombraDepositante = false;
   for (const auto& [nombre, p] : checados)

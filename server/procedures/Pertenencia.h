@@ -2,8 +2,9 @@
 // arguments that name a depositant, a branch, an account, an operation, an instruction, a batch,
 // an issuer… must be the login's company's (read from the security tables, never from an
 // argument); a user recorded as includer or authoriser must be the login, or a user whose password
-// this program verified. The depository's logins act for every participant; the regulator and the
-// guarantee trust read (and the trust decides) where a procedure's rule lets them. Arguments are
+// this program verified. The depository's logins act for every participant; the regulator reads
+// every participant's rows (it writes none: the grants and the row rule refuse it), the guarantee
+// trust reads and decides where a procedure's rule lets it. Arguments are
 // known by their names (a new procedure is checked as soon as it takes one); the table in
 // Pertenencia.cpp names the exceptions, procedure by procedure.
 #pragma once
@@ -24,7 +25,6 @@ enum class Pertenece {
   Sucursal,       // one of the company's branches
   Cuenta,         // a securities account (marbo..CECUENTA.cuenta)
   Operacion,      // a custody operation: held by the company, or transferred to it
-  OperacionPendiente,  // a pending operation: of its seller, its buyer or its issuer
   Instruccion,    // an international instruction
   Anotacion,      // an annotation (of its annotating depositant or of the holder)
   OperacionInternacional,  // an operation of the international custody
@@ -33,14 +33,12 @@ enum class Pertenece {
   Asamblea,       // an issuer's shareholders' meeting (its events and beneficiaries)
   Reporto,        // a repo-in-account entry
   SaldoReporto,   // a repo-in-account balance
-  Traspaso,       // a direct transfer of the international custody: its holder's or its receiver's
   Usuario,        // a user recorded as includer or authoriser
 };
 
 // Who besides the owner and the depository runs the procedure on any participant's rows.
 enum Alcance : unsigned {
   kSoloPropio = 0,
-  kLeeRegulador = 1,  // the regulator reads every participant's rows
   kFideicomiso = 2,   // the guarantee trust reads and decides every participant's repo entries
   kSoloBolsa = 4,     // a step of the depository's alone
   kLectura = 16,      // a read: another participant's row answers as a row that does not exist

@@ -56,9 +56,30 @@ std::string AlComprador(const std::string& estado, const std::string& comprador)
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
          " in ('011', '002', '000')) then " + comprador + " end";
 }
-// The sender of a direct transfer deleting a receipt's line, as he takes the transfer back.
-const std::string kAlRetirar =
-    "case when '{evento}' = 'DELETE' then " + DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso) + " end";
+// The sender of a direct transfer deleting a receipt's line, as he takes the transfer back: the
+// transfer is then included ('I') again; a closed one's assignment is its receiver's alone.
+const std::string kAlRetirar = "case when '{evento}' = 'DELETE' then " +
+                               DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso, " and h.estado = 'I'") +
+                               " end";
+// A pending operation's issuer: it types the titles while the operation waits for them ('000')
+// and delivers them to the buyer ('011') or takes them back; of the operation it changes only
+// the state and the balance left to type, never the seller's terms.
+const std::string kEmisorDelPendiente =
+    "case when '{evento}' = 'UPDATE' and {fila}.est_ope in ('000', '011') and {solo:est_ope, sal_pen} then "
+    "{fila}.nem_emi end";
+std::string EmisorTipeando(const char* estados) {
+  return DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero, std::string(" and h.est_ope in (") + estados + ")");
+}
+const std::string kEmisorDelTitulo = "case when {solo:est_tit, ind_imp} then " + EmisorTipeando("'000', '011'") +
+                                     " else " + EmisorTipeando("'000'") + " end";
+// A sale's buyer assigns at most what the sale sells.
+const std::string kCompradorDeLaVenta =
+    "case when {fila}.estado = 'P' and ('{fila}' = 'old' or cast({fila}.asignado as real) between 0 and "
+    "cast({fila}.facial as real)) then {fila}.pue_com end";
+// A closed transfer's receiver accepts or returns it: its state and who received it and when.
+const std::string kReceptorDelTraspaso =
+    "case when (('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
+    "{fila}.estado in ('C', 'A', 'I'))) and {solo:estado, fecha_recibo, usuario_recibe} then {fila}.dep_rec end";
 
 // A row anybody may write (a new holder not yet linked to anyone).
 const char* const kCualquiera = "*";
@@ -95,6 +116,14 @@ const std::string kNumeroDelEmisor =
     " end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");
 
+// An issuer's link to a holder: its own once made; a new one (or one moved to another holder) only
+// to a holder awaiting confirmation, which the issuer's screens make from an account, or to one in
+// the issuer's book of shares: never to another participant's confirmed client.
+const std::string kEmisorDelTenedor =
+    "case when '{fila}' = 'old' or {solo:pago_dividendos, cuenta, banco} or exists (select 1 from marbo.CACCIONI x "
+    "where x.num_acc = {fila}.num_acc and rtrim(x.estado) in ('IA', 'IR')) or exists (select 1 from "
+    "custodia.ACC_MOVIMIENTO m where m.num_acc = {fila}.num_acc and m.nem_emi = {fila}.nem_emi) then {fila}.nem_emi else '' end";
+
 // The table of owners and counterpart steps.
 const std::vector<Duenio>& Duenios() {
   static const std::vector<Duenio> d = {
@@ -119,14 +148,14 @@ const std::vector<Duenio>& Duenios() {
       // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
       // waits for it ('011': the states of the operation and its titles, a title's return mark),
       // its issuer types
-      {"marbo", "CEOPENDI", "{fila}.pue_ven", AlComprador("{fila}.est_ope", "{fila}.pue_com"), "{fila}.nem_emi", false,
-       "", "est_ope"},
+      {"marbo", "CEOPENDI", "{fila}.pue_ven", AlComprador("{fila}.est_ope", "{fila}.pue_com"), kEmisorDelPendiente,
+       false, "", "est_ope"},
       {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
-       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "est_tit"},
+       AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), kEmisorDelTitulo, false, "",
+       "est_tit"},
       {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
-       DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), false, "", "ind_dev"},
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"), EmisorTipeando("'000'"), false,
+       "", "ind_dev"},
       {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
        DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
       // repo in account and repurchase guarantees: the participant's, decided by the trust
@@ -146,7 +175,7 @@ const std::vector<Duenio>& Duenios() {
       // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
       // book of shares and the meetings, their events and beneficiaries are the issuer's
       {"marbo", "CACCIONI", kAccionista},
-      {"marbo", "CACCIEMI", "{fila}.nem_emi",
+      {"marbo", "CACCIEMI", kEmisorDelTenedor,
        Lista("select c.nem_dep e from marbo.CECUENTA c where c.num_acc = {fila}.num_acc")},
       {"custodia", "ACC_MOVIMIENTO", "{fila}.nem_emi"},
       {"custodia", "ACC_EMISION", "{fila}.nem_emi"},
@@ -162,8 +191,7 @@ const std::vector<Duenio>& Duenios() {
       // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
       // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
       // closes or takes it back
-      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", "case when {fila}.estado = 'P' then {fila}.pue_com end",
-       "null", false, "", "aceptado, asignado"},
+      {"custodia", "INT_OPERACION_VENTA", "{fila}.nem_dep", kCompradorDeLaVenta, "null", false, "", "aceptado, asignado"},
       {"custodia", "INT_ASIGNACION_VENTA", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta")},
       {"custodia", "INT_VENCIMIENTO_PAGO", "{fila}.nem_dep"},
       {"custodia", "INT_TRANS_EFECTIVO", "{fila}.nem_dep"},
@@ -171,10 +199,8 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "INT_INTERNAS_COMPRAS", "{fila}.nem_dep"},
       {"custodia", "INT_LOTE", "{fila}.nem_dep"},
       {"custodia", "INT_LOTE_VALOR", "{fila}.nem_dep"},
-      {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente,
-       "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
-       "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end",
-       "null", false, "", nullptr, true},
+      // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
+      {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente, kReceptorDelTraspaso, "null", false, "", nullptr, true},
       {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),

@@ -66,6 +66,8 @@ const char* const kDetalle =
     "and e.DescriptorEnum = d.Estado), d.Estado), d.UsuarioIncluye, d.UsuarioConfirma, d.UsuarioDevolucion, "
     "d.UsuarioConfDevolucion, convert(char(10), d.FechaConfirmacion, 103), convert(char(10), d.FechaDevolucion, 103), "
     "d.IdTraspaso, d.IdDevolucion, d.IdDetalle, d.IdReporto from DETREPORTOSCUENTA d where d.IdReporto = @IdReporto "
+    "and (@_lee is null or exists (select 1 from REPORTOSCUENTA r where r.IdReporto = d.IdReporto and "
+    "r.nem_dep = @_lee)) "
     "and (isnull(@ReportosMostrar, 0) = 0 or @estadoRepCta is null or d.Estado = @estadoRepCta) order by d.IdDetalle";
 
 // 22 columns of a day's balances: the approving entity, asking as such with its own code, sees
@@ -90,7 +92,8 @@ const std::string kSaldos =
 // 11 columns: the balance's movements up to the day, of one type or all.
 const char* const kMovimientos =
     "select convert(char(10), FechaMov, 103), IsinCartera, cuenta, TipoSaldo, Debito, Credito, Descripcion, Precio, "
-    "PorcGarantia, NumeroContrato, Usuario from MOVSALDOREPORTOCUENTA where IdSaldo = @IdSaldo "
+    "PorcGarantia, NumeroContrato, Usuario from MOVSALDOREPORTOCUENTA m where IdSaldo = @IdSaldo "
+    "and (@_lee is null or exists (select 1 from SALDOREPORTOCUENTA s where s.Id = m.IdSaldo and s.nem_dep = @_lee)) "
     "and convert(char(8), FechaMov, 112) <= @Fecha and (@TipoSaldo is null or TipoSaldo = @TipoSaldo) "
     "order by FechaMov, IdMovimiento";
 
@@ -910,16 +913,17 @@ void RegistreReportoCuenta() {
                            Opcionales({"@nem_dep", "@nem_suc", "@isin", "@cuenta", "@cenac", "@tipoCartera",
                                        "@EsAprobador", "@ReportosMostrar", "@estadoRepCta", "@EsEfectivo"}),
                            rc::kReportos);
-  RegistreProcedimientoSql("custodia", "sp_ExtraeDetReportosCuenta",
-                           Opcionales({"@IdReporto", "@ReportosMostrar", "@estadoRepCta"}), rc::kDetalle);
+  RegistreProcedimiento("custodia", "sp_ExtraeDetReportosCuenta",
+                        Opcionales({"@IdReporto", "@ReportosMostrar", "@estadoRepCta"}),
+                        [](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, rc::kDetalle, true); });
   RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
                            Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
                            rc::kSaldos);
   RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
                            rc::kSaldosDiarios);
   RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::Cartera);
-  RegistreProcedimientoSql("custodia", "sp_ExtraeDetSaldoReportoCta",
-                           Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}), rc::kMovimientos);
+  RegistreProcedimiento("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
+                        [](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, rc::kMovimientos, true); });
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",
                            Opcionales({"@nem_dep", "@nem_suc", "@Contrato", "@Isin", "@Cuenta", "@FechaLiquidacion"}),
                            rc::kContratos);

@@ -9,6 +9,7 @@
 
 #include "server/Servidor.h"
 #include "server/dialect/NumeroExacto.h"
+#include "server/procedures/EmpresaLogin.h"
 
 namespace procedimientos {
 
@@ -36,6 +37,7 @@ struct Suceso {
 
 std::optional<Suceso> LeaSuceso(ContextoProc& c, const std::vector<std::string>& tipos, const std::string& origen,
                                 int columnas) {
+  FijeLecturaPropia(c);  // another issuer's event is one nobody has
   const auto r = c.Consulte(
       "select a.emisor, isnull(e.nom_emi, ''), s.tipo_suceso, s.origen, isnull(convert(char(10), s.fecha_ejecucion, 103), ''), "
       "isnull(convert(char(10), s.fecha_corte_suceso, 103), ''), isnull(s.nota, ''), convert(char(10), a.fecha_asamblea, 103), "
@@ -44,7 +46,7 @@ std::optional<Suceso> LeaSuceso(ContextoProc& c, const std::vector<std::string>&
       "from AES_SUCESO_FINANCIERO s join AES_ASAMBLEA_ACCIONISTA a on a.asamblea = s.asamblea "
       "left join marbo..CEMISORE e on e.nem_emi = a.emisor "
       "left join AES_SUCESO_VALOR v on v.asamblea = s.asamblea and v.suceso = s.suceso "
-      "where s.asamblea = @asamblea and s.suceso = @suceso");
+      "where s.asamblea = @asamblea and s.suceso = @suceso and (@_lee is null or a.emisor = @_lee)");
   std::string rechazo;
   Suceso s;
   if (r.Filas() == 0) {

@@ -12,6 +12,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
@@ -82,18 +83,19 @@ const char* const kEstados =
 // (second argument given) sees them all.
 void Operacion(ContextoProc& c) {
   const std::string estado = Texto(c, "@cod_est");
+  FijeLecturaPropia(c);  // a participant is no central user: it reads its own company's
   if (estado == "300") {
     c.DevuelvaConsulta(
         "select convert(char(10), e.fec_ope, 103), e.nem_dep, e.nem_suc, isnull(t.dep_com, ''), "
         "isnull(t.suc_com, ''), isnull(t.monto, 0), '' from CEMAENCA e left join CETRADIR t on t.num_ope = "
         "e.num_ope and t.fec_ope = e.fec_ope and t.cod_est = '300' where e.num_ope = @num_ope and "
-        "(@central is not null or (e.nem_dep = @empresa and e.nem_suc = @sucursal)) order by e.fec_ope");
+        "((@central is not null and @_lee is null) or (e.nem_dep = @empresa and e.nem_suc = @sucursal)) order by e.fec_ope");
     return;
   }
   c.DevuelvaConsulta(
       "select convert(char(10), t.fec_ope, 103), t.nem_dep, t.nem_suc, t.dep_com, t.suc_com, isnull(t.monto, 0), "
       "isnull(t.nue_ope, '') from CETRADIR t where t.num_ope = @num_ope and t.cod_est = case @cod_est when '310' "
-      "then '310' else '300' end and (@central is not null or (@cod_est = '315' and t.nem_dep = @empresa and "
+      "then '310' else '300' end and ((@central is not null and @_lee is null) or (@cod_est = '315' and t.nem_dep = @empresa and "
       "t.nem_suc = @sucursal) or (@cod_est <> '315' and t.dep_com = @empresa and t.suc_com = @sucursal)) "
       "order by t.fec_ope");
 }

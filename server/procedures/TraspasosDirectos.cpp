@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Mantenimiento.h"
 
@@ -207,13 +208,14 @@ void Motivos(ContextoProc& c) {
 // available and this transfer's own part), what this transfer took of it and whether it is in
 // the transfer.
 void TitulosTraspasados(ContextoProc& c) {
-  c.DevuelvaConsulta(
+  DevuelvaLecturaPropia(c, 
       "select t.num_titulo, t.cod_cta+t.cod_sub, " + SqlDisponible(TenenciaInternacional::Titulo) + "+isnull(d.facial,0)" +
       ", isnull(d.facial,0), case when d.traspaso is null then 0 else 1 end "
       "from custodia..INT_TRASPASO_DIRECTO h join custodia..INT_TITULO t on t.nem_dep=h.dep_ent and "
       "t.nem_suc=h.suc_ent left join custodia..INT_DETALLE_TRASPASO_REG d on d.traspaso=h.traspaso and "
       "d.operacion=t.operacion and d.titulo=t.num_titulo and d.cod_cta=t.cod_cta and d.cod_sub=t.cod_sub "
-      "where h.traspaso=@traspaso and t.operacion=@operacion order by t.num_titulo");
+      "where h.traspaso=@traspaso and t.operacion=@operacion and (@_lee is null or @_lee in (h.dep_ent, h.dep_rec)) "
+      "order by t.num_titulo");
 }
 
 // Adds `monto` to the client's row of a received operation or title, creating it when missing.

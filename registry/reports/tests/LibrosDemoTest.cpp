@@ -256,6 +256,28 @@ void TecleeSuceso(SucesoRegistro& forma, const char* emisor, const char* suceso)
   forma.SalgaSuceso();
 }
 
+// Another issuer's event is, to an issuer, an event nobody has: no note, the same words; its
+// own issuer reads its note.
+TEST_F(LibrosDemo, ElSucesoDeOtroEmisorEsComoElQueNoExiste) {
+  IngreseAlMenu(QStringLiteral("emialim"));
+  auto* efectivo = AbraDelMenu<CIINPADE>(QStringLiteral("mnuCIINPADE"));
+  ASSERT_TRUE(efectivo);
+  const auto responde = [&](const char* suceso) {
+    const std::size_t antes = Cajas().size();
+    TecleeSuceso(*efectivo, "ALIMS", suceso);
+    const QString nota = efectivo->txDescripcionSuceso->text();
+    efectivo->Pulse(QStringLiteral("Visualizar"));
+    const auto cajas = Cajas();
+    return std::make_pair(nota, std::vector<QString>(cajas.begin() + static_cast<long>(antes), cajas.end()));
+  };
+  const auto nadie = responde("99.1");
+  EXPECT_EQ(nadie.first, QString());
+  EXPECT_EQ(nadie.second, (std::vector<QString>{QStringLiteral("Suceso financiero no existe"),
+                                                QStringLiteral("No existe información para mostrar en el informe.")}));
+  EXPECT_EQ(responde("2.1"), nadie);
+  EXPECT_EQ(responde("1.1").first, QStringLiteral("DIVIDENDO EN EFECTIVO"));
+}
+
 TEST_F(LibrosDemo, ElDirectorImprimeElDividendoEnEfectivoAlCentimo) {
   IngreseAlMenu(QStringLiteral("director"));
   auto* efectivo = AbraDelMenu<CIINPADE>(QStringLiteral("mnuCIINPADE"));

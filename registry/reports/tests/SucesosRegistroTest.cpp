@@ -28,7 +28,9 @@ using pruebas::registro::I;
 using pruebas::registro::LineaCon;
 using Fila = std::vector<std::string>;
 
-const char* const kNota = "select nota from custodia..AES_SUCESO_FINANCIERO\r\nwhere suceso = 3\r\nand asamblea = 12";
+const char* const kNota =
+    "select s.nota from custodia..AES_SUCESO_FINANCIERO s, custodia..AES_ASAMBLEA_ACCIONISTA a\r\nwhere s.suceso = 3\r\n"
+    "and s.asamblea = 12\r\nand a.asamblea = s.asamblea\r\nand a.emisor = 'ALIMS'";
 
 class SucesosRegistro : public pruebas::EntornoRegistro {
  protected:

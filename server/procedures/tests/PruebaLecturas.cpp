@@ -1,6 +1,8 @@
 // Reads: another participant's key answers as a key nobody has (no rows, no message), the owner
 // reads its rows; the regulator names any depositant where its screens let it choose one.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,140 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
   }
   EXPECT_NE(FilasOMensaje("DIRECTOR", "bursatil", "exec bursatil..sp_repo_gar 'TODOS','0'").find("ALDEB"),
             std::string::npos);
+}
+
+// Everything a call answers, in order: each result set's columns and rows, each message.
+std::string Todo(const servidor::SalidaLote& out) {
+  std::string t;
+  for (const servidor::Elemento& e : out.elementos) {
+    for (const auto& m : e.mensajes) t += "msg " + std::to_string(m.numero) + " " + m.texto + "\n";
+    if (!e.resultado) continue;
+    for (const auto& n : e.resultado->nombres) t += n + "|";
+    t += "\n";
+    for (std::size_t f = 0; f < e.resultado->Filas(); ++f) {
+      for (int k = 0; k < e.resultado->Columnas(); ++k) t += std::string(e.resultado->Valor(f, k)) + "|";
+      t += "\n";
+    }
+  }
+  for (const auto& m : out.finales) t += "msg " + std::to_string(m.numero) + " " + m.texto + "\n";
+  return t;
+}
+
+// Another's key, in whatever form it is written, answers exactly what a key nobody has answers:
+// the same result sets, columns and messages; the rightful readers (its owner, its counterpart,
+// the regulator, the depository) read its rows.
+TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
+  const struct {
+    const char* caso;
+    const char* base;
+    const char* login;
+    std::vector<std::string> ajenas;
+    std::string nadie;
+    std::vector<std::pair<const char*, std::string>> lectores;
+  } lecturas[] = {
+      {"a pending operation", "marbo", "CORRBORE", {"exec marbo..sp_CUST_operaciones_pendientes '202601200100'"},
+       "exec marbo..sp_CUST_operaciones_pendientes '202699999999'",
+       {{"CORREDOR", "exec marbo..sp_CUST_operaciones_pendientes '202601200100'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_operaciones_pendientes '202601200100'"}}},
+      {"a pending operation's lines", "marbo", "CORRBORE", {"exec marbo..sp_CUST_denomin_op_pendientes '202601200100'"},
+       "exec marbo..sp_CUST_denomin_op_pendientes '202699999999'",
+       {{"CORREDOR", "exec marbo..sp_CUST_denomin_op_pendientes '202601200100'"}}},
+      {"an order's operation, asked as a central user", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_trd_operacion '202601207801',null,'BOREA','BOREA','300'",
+        "exec marbo..sp_CUST_trd_operacion '202601207801','S','BOREA','BOREA','300'"},
+       "exec marbo..sp_CUST_trd_operacion '202699999999','S','BOREA','BOREA','300'",
+       {{"CORREDOR", "exec marbo..sp_CUST_trd_operacion '202601207801',null,'ALDEB','ALDEB','300'"},
+        {"DIRECTOR", "exec marbo..sp_CUST_trd_operacion '202601207801','S','KTL','KTL','300'"}}},
+      {"a direct transfer's titles", "custodia", "DEPOSITA",
+       {"exec custodia..sp_INT_TitulosTraspasados @traspaso='05', @operacion='202600001150'"},
+       "exec custodia..sp_INT_TitulosTraspasados @traspaso=99999, @operacion='202600001150'",
+       {{"CORRBORE", "exec custodia..sp_INT_TitulosTraspasados @traspaso='05', @operacion='202600001150'"},
+        {"SUPERVIS", "exec custodia..sp_INT_TitulosTraspasados @traspaso=5, @operacion='202600001150'"}}},
+      {"an operation's header", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_consulta_operacion @usuario='CORRBORE', @num_ope='202601207801', @fec_ope='20260115', "
+        "@depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_consulta_operacion @usuario='CORRBORE', @num_ope='202699999999', @fec_ope='20260115', "
+       "@depositante='BOREA', @sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_consulta_operacion @usuario='CORREDOR', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_consulta_operacion @usuario='SUPERVIS', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"an operation's movements", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_movimiento_operacion @usuario='CORRBORE', @num_ope='202612140015', "
+        "@depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_movimiento_operacion @usuario='CORRBORE', @num_ope='202699999999', @depositante='BOREA', "
+       "@sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_movimiento_operacion @usuario='CORREDOR', @num_ope='202612140015', "
+                     "@depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_movimiento_operacion @usuario='SUPERVIS', @num_ope='202612140015', "
+                     "@depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"an order's verification", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_verifica_operacion @usuario='CORRBORE', @num_ope='202601207801', @fec_ope='20260115', "
+        "@depositante='BOREA', @sucursal='BOREA'",
+        "exec marbo..sp_CUST_verifica_oper_salida @usuario='CORRBORE', @num_ope='202601207801', "
+        "@fec_ope='20260115', @depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_verifica_operacion @usuario='CORRBORE', @num_ope='202699999999', @fec_ope='20260115', "
+       "@depositante='BOREA', @sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_verifica_operacion @usuario='CORREDOR', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_verifica_operacion @usuario='SUPERVIS', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"an instruction", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion='09'",
+        "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion=9.0"},
+       "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion=99999",
+       {{"CORREDOR", "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion='09'"},
+        {"SUPERVIS", "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion=9.0"}}},
+      {"a repo entry's moves", "custodia", "CORRBORE", {"exec custodia..sp_ExtraeDetReportosCuenta @IdReporto='0100'"},
+       "exec custodia..sp_ExtraeDetReportosCuenta @IdReporto=99999",
+       {{"CORREDOR", "exec custodia..sp_ExtraeDetReportosCuenta @IdReporto='0100'"},
+        {"SUPERVIS", "exec custodia..sp_ExtraeDetReportosCuenta @IdReporto=100"}}},
+      {"another issuer's cash dividend", "custodia", "EMIALIM",
+       {"exec custodia..sp_AES_InformeAccDividendo @emisor='ALIMS', @tipo='E', @asamblea=2, @suceso=1"},
+       "exec custodia..sp_AES_InformeAccDividendo @emisor='ALIMS', @tipo='E', @asamblea=99, @suceso=1",
+       {{"SAFIHOR", "exec custodia..sp_AES_InformeAccDividendo @emisor='HORIZ', @tipo='E', @asamblea=2, @suceso=1"},
+        {"SUPERVIS", "exec custodia..sp_AES_InformeAccDividendo @emisor='HORIZ', @tipo='E', @asamblea=2, @suceso=1"}}},
+      {"another issuer's dematerialisation", "custodia", "EMIALIM",
+       {"exec custodia..sp_INT_InformeDetSucFin @asamblea='05'"}, "exec custodia..sp_INT_InformeDetSucFin @asamblea=99",
+       {{"SAFIHOR", "exec custodia..sp_INT_InformeDetSucFin @asamblea='05'"}}},
+  };
+  for (const auto& l : lecturas) {
+    SCOPED_TRACE(l.caso);
+    const std::string nadie = Todo(EjecuteComo(l.login, l.base, l.nadie));
+    for (const std::string& ajena : l.ajenas) EXPECT_EQ(Todo(EjecuteComo(l.login, l.base, ajena)), nadie) << ajena;
+    for (const auto& [lector, sql] : l.lectores) {
+      const std::string filas = FilasOMensaje(lector, l.base, sql);
+      EXPECT_NE(filas, "") << lector;
+      EXPECT_NE(filas, "-") << lector;
+      EXPECT_NE(filas.substr(0, 1), "!") << lector << ": " << filas;
+      EXPECT_NE(filas.rfind("-1|", 0), 0U) << lector << ": " << filas;
+    }
+  }
+}
+
+// The regulator reads every participant's rows through every read, naming ALDEB.
+TEST_F(Lecturas, ElReguladorLeeTodo) {
+  const struct {
+    const char* base;
+    const char* sql;
+  } lecturas[] = {
+      {"marbo", "exec marbo..sp_CUST_ObtieneCuenta @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_cta='000', @cod_sub='112'"},
+      {"marbo", "exec marbo..sp_CUST_datos_de_la_operacion @usuario='{u}', @num_ope='202601207801', "
+                "@fec_ope='20260115', @nem_dep='ALDEB', @nem_suc='ALDEB'"},
+      {"custodia", "exec custodia..sp_ExtraeDetSaldoReportoCta @IdSaldo=1, @Fecha='20261231'"},
+  };
+  const auto como = [](std::string sql, const std::string& login) {
+    if (const auto p = sql.find("{u}"); p != std::string::npos) sql.replace(p, 3, login);
+    return sql;
+  };
+  for (const auto& l : lecturas) {
+    SCOPED_TRACE(l.sql);
+    const std::string filas = FilasOMensaje("SUPERVIS", l.base, como(l.sql, "SUPERVIS"));
+    EXPECT_NE(filas.substr(0, 1), "!") << filas;
+    EXPECT_NE(filas, "-");
+    EXPECT_NE(filas, "");
+    EXPECT_EQ(FilasOMensaje("CORREDOR", l.base, como(l.sql, "CORREDOR")), filas);
+  }
 }
 
 // A read that names no participant answers the login's company's rows; the regulator's, every

@@ -145,6 +145,58 @@ TEST_F(Pertenencia, UnParticipanteSoloActuaSobreLoSuyo) {
   }
 }
 
+// A key written another way ('09', 9.0, '0100', '05', '04') names the row the procedure reads: the
+// check reads the stored rows as the procedure compares them, never the key's text. Each stranger
+// is refused with nothing moved; the rightful login's call is accepted.
+TEST_F(Pertenencia, LaLlaveEscritaDeOtraFormaNombraLaMismaFila) {
+  const struct {
+    const char* caso;
+    const char* base;
+    const char* ajeno;
+    std::string llamada;
+    const char* rechazo;
+    const char* duenio;
+    std::string suya;  // the rightful login's call on the same row
+    const char* estado;
+  } casos[] = {
+      {"another's instruction authorised", "custodia", "GERENBOR",
+       "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion='09', @usuario='{u}'",
+       "no puede actuar sobre la instrucción 09 de otro participante", "DIRECTOR",
+       "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion='09', @usuario='{u}'",
+       "select estado + '|' + isnull(autorizado, '') from custodia..INT_INSTRUCCION where instruccion = 9"},
+      {"another's instruction annulled", "custodia", "GERENBOR",
+       "exec custodia..sp_INT_AnulaInstruccion @llamada='e', @instruccion='0100', @usuario='{u}'",
+       "no puede actuar sobre la instrucción 0100 de otro participante", "DIRECTOR",
+       "exec custodia..sp_INT_AnulaInstruccion @llamada='e', @instruccion='0100', @usuario='{u}'",
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 100"},
+      {"another's annotation taken", "custodia", "CORRBORE",
+       "execute custodia..sp_cambio_INT_ANOTACION @anotacion='05',@tipo_anotacion='060',@fecha=null,"
+       "@dep_anota='BOREA',@suc_anota='BOREA',@nem_dep='BOREA',@nem_suc='BOREA',@comentario='TOMADA',@estado='N',"
+       "@timestamp=0x0,@sistema='VORTA',@cod_pro='CIMAANOT',@nem_emp='KTL',@usuario='{u}'",
+       "no puede actuar sobre la anotación 05 de otro participante", "CORREDOR",
+       "execute custodia..sp_cambio_INT_ANOTACION @anotacion='05',@tipo_anotacion='060',@fecha=null,"
+       "@dep_anota='ALDEB',@suc_anota='ALDEB',@nem_dep='ALDEB',@nem_suc='ALDEB',@comentario='PROPIA',@estado='N',"
+       "@timestamp=0x0,@sistema='VORTA',@cod_pro='CIMAANOT',@nem_emp='KTL',@usuario='{u}'",
+       "select dep_anota + nem_dep + comentario from custodia..INT_ANOTACION where anotacion = 5"},
+      {"a title of another's batch", "custodia", "CORRBORE",
+       "execute custodia..sp_cambio_INT_TMP_TITULO @lote='04', @consecutivo=1, @num_titulo='LT0000000001', "
+       "@monto=1.00, @usuario='{u}'",
+       "no puede actuar sobre el lote 04 de otro participante", "DEPOSITA",
+       "execute custodia..sp_cambio_INT_TMP_TITULO @lote='04', @consecutivo=1, @num_titulo='LT0000000001', "
+       "@monto=40000.00, @usuario='{u}'",
+       "select monto from custodia..INT_TMP_TITULO where lote = 4 and num_titulo = 'LT0000000001'"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string antes = Fila(k.base, k.estado);
+    const auto r = Llame(k.ajeno, k.base, k.llamada);
+    EXPECT_NE(r.errores.find(k.rechazo), std::string::npos) << r.errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(Llame(k.duenio, k.base, k.suya).errores, "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
 // A direct transfer's receiver takes the receiver's step on the holder's operation; no third
 // participant takes it in its place.
 TEST_F(Pertenencia, ElReceptorAceptaLoQueLePresentaron) {
@@ -183,8 +235,9 @@ TEST_F(Pertenencia, LaBolsaActuaPorTodos) {
   EXPECT_EQ(Llame("OPERADOR", "custodia", Traslado("ALDEB")).errores, "");
 }
 
-// Reads: another participant's detail answers nothing; the owner, the depository and the roles
-// that read every participant (the regulator, the trust, the issuer of its own book) get rows.
+// Reads: another participant's detail answers nothing (a key of another's, as a key nobody has);
+// the owner, the depository and the roles that read every participant (the regulator, the trust,
+// the issuer of its own book) get rows.
 TEST_F(Pertenencia, LecturasDeOtroParticipante) {
   struct Lectura {
     const char* base;
@@ -192,13 +245,14 @@ TEST_F(Pertenencia, LecturasDeOtroParticipante) {
     const char* ajeno;
     std::vector<const char*> lectores;
     bool comoInexistente = false;  // answered as a key nobody has: no message either
+    const char* filasAjeno = "-";  // what the stranger gets: "-" no result set, "" an empty one
   };
   const std::vector<Lectura> lecturas = {
       {"custodia", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
                    "@isin = 'KTMHAC078107'",
        "CORRBORE", {"CORREDOR", "DIRECTOR", "APROBADO"}},
       {"custodia", "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion = 1", "CORRBORE",
-       {"CORREDOR", "CONSULTA", "SUPERVIS"}},
+       {"CORREDOR", "CONSULTA", "SUPERVIS"}, true, ""},
       {"custodia", "execute custodia..sp_ACC_InformeMovEmisor @emisor='ALIMS', @desde='20261101', @hasta='20261214'",
        "CORREDOR", {"EMIALIM", "DIRECTOR", "SUPERVIS"}},
       {"marbo", "exec marbo..sp_CUST_maccert_fecha @num_ope = '202601207704', @empresa = 'KTL', @sucursal = 'KTL'",
@@ -209,7 +263,7 @@ TEST_F(Pertenencia, LecturasDeOtroParticipante) {
     const auto r = Llame(l.ajeno, l.base, l.sql);
     if (l.comoInexistente) EXPECT_EQ(r.errores, "");
     else EXPECT_NE(r.errores.find("no puede actuar sobre"), std::string::npos) << r.errores;
-    EXPECT_EQ(r.filas, "-");
+    EXPECT_EQ(r.filas, l.filasAjeno);
     for (const char* lector : l.lectores) {
       const auto bien = Llame(lector, l.base, l.sql);
       EXPECT_EQ(bien.errores, "") << lector;

@@ -355,6 +355,86 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
   }
 }
 
+// A counterpart writes only its own step, on the row as the step finds it stored: the issuer of a
+// pending operation delivers it and types its titles but never rewrites the seller's terms nor
+// deletes it; a sale's buyer assigns at most what it sells; a closed transfer's receiver accepts
+// or returns it but never rewrites the sender's columns, and the sender never clears the
+// receiver's client assignment of a transfer still closed; an issuer never links itself to
+// another participant's confirmed client. Beside each refusal, the rightful step goes through.
+TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
+  const std::string venta = "select asignado from custodia..INT_OPERACION_VENTA where venta = '000260000169'";
+  const std::string traspaso = "select comentario + '|' + origen + '|' + convert(char(8), fecha_inclusion, 112) + '|' + "
+                               "estado from custodia..INT_TRASPASO_DIRECTO where traspaso = ";
+  const std::string traspaso5 = traspaso + "5", traspaso20 = traspaso + "20";
+  const std::string cliente = "select count(*) from custodia..INT_CLIENTE_RECIBO_INT where traspaso = 22";
+  const std::string enlace = "select count(*) from marbo..CACCIEMI where nem_emi = 'HORIZ' and num_acc = ";
+  const std::string enlaceAjeno = enlace + "'A000000001'", enlaceNuevo = enlace + "'A000000051'";
+  const std::vector<Caso> ajenas = {
+      {"another seller's terms by the issuer", "marbo",
+       "update marbo..CEOPENDI set precio = 1.00, pue_com = 'DEPAL', suc_com = 'DEPAL' where num_ope = '202601207602'",
+       "EMISOR", kAjena, "CORRBORE", "select precio, pue_com from marbo..CEOPENDI where num_ope = '202601207602'"},
+      {"a pending operation deleted by its issuer", "marbo",
+       "delete marbo..CEOPENDI where num_ope = '202601205500'", "EMISOR", kAjena, nullptr,
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601205500'"},
+      {"a delivered title's face by its issuer", "marbo",
+       "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207602'", "EMISOR", kAjena, nullptr,
+       "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207602'"},
+      {"a sale assigned beyond its amount by its buyer", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 99999999.00", "CORRBORE",
+       kAjena, nullptr, venta.c_str()},
+      {"a transfer's comment by its receiver", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 5, @comentario = 'DEL RECEPTOR'", "CORRBORE",
+       kAjena, "CORREDOR", traspaso5.c_str()},
+      {"a transfer's origin by its receiver", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @origen = 'AES'", "CORRBORE", kAjena, nullptr,
+       traspaso20.c_str()},
+      {"a transfer's date by its receiver", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @fecha_inclusion = '20260101'", "CORRBORE",
+       kAjena, "CORREDOR", traspaso20.c_str()},
+      {"a closed transfer's client assignment by its sender", "custodia",
+       "exec custodia..sp_baja_INT_CLIENTE_RECIBO_INT @traspaso = 22, @operacion = '202600001100', @cuenta = '000', "
+       "@subcuenta = '174'",
+       "CORREDOR", kAjena, nullptr, cliente.c_str()},
+      {"another participant's client linked by an issuer", "marbo",
+       "exec marbo..sp_alta_CACCIEMI @num_acc = 'A000000001', @nem_emi = 'HORIZ', @pago_dividendos = '1'", "SAFIHOR",
+       kAjena, nullptr, enlaceAjeno.c_str()},
+      {"and its address rewritten", "marbo",
+       "exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000001', @tip_per = '010', @num_ced = '100007649', "
+       "@nom_acc = 'ROJAS UGALDE JOSE', @cod_pai = 'KT', @exento = 0, @dir_acc = 'OTRA', @tel_hab = '0'",
+       "SAFIHOR", kAjena, "CORREDOR", "select dir_acc + '|' + tel_hab from marbo..CACCIONI where num_acc = 'A000000001'"},
+  };
+  for (const Caso& k : ajenas) Revise(k);
+  // each counterpart's own step, by its login
+  const std::vector<Caso> pasos = {
+      {"the issuer delivers to the buyer", "marbo",
+       "update marbo..CEOPENDI set est_ope = '011' where num_ope = '202601205500'\n"
+       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601205500'",
+       nullptr, nullptr, "EMISOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601205500'"},
+      {"the buyer assigns within the sale", "custodia",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 20000.00", nullptr, nullptr,
+       "CORRBORE", venta.c_str()},
+      {"the receiver returns the transfer", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
+       nullptr, nullptr, "CORRBORE",
+       traspaso20.c_str()},
+      {"the sender takes the transfer back, its receipt cleared", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 22, @estado = 'I'", nullptr, nullptr, "CORREDOR",
+       cliente.c_str()},
+      {"an issuer links the holder it made, awaiting confirmation", "marbo",
+       "exec marbo..sp_alta_CACCIEMI @num_acc = 'A000000051', @nem_emi = 'HORIZ', @pago_dividendos = '1'", nullptr,
+       nullptr, "SAFIHOR", enlaceNuevo.c_str()},
+  };
+  for (const Caso& k : pasos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+  // the receiver's screen sends the sender's includer as the row holds it: he stays recorded
+  EXPECT_EQ(Fila("custodia", "select rtrim(usuario_incluye) from custodia..INT_TRASPASO_DIRECTO where traspaso = 20"),
+            "CORREDOR");
+}
+
 // A balance's amounts are its participant's, whatever path writes them: a procedure that values
 // another's balance again is undone; the participant's own balance is valued.
 TEST_F(Propiedad, ElSaldoDeReportoEsDeSuParticipante) {
