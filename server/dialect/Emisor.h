@@ -58,6 +58,8 @@ struct SentenciaCompilada {
   bool ddl = false;
   int salto = -1;                      // jumps: the statement to go to
   std::vector<std::string> declaradas; // declare: every variable it declares
+  std::string formatoFecha;            // set dateformat: the order it sets (mdy, dmy...)
+  std::string sqlIdentidad;            // insert into a table with an identity column: reads the last row's
 };
 
 struct Opciones {
@@ -67,6 +69,7 @@ struct Opciones {
   const std::map<std::string, Tipo>* tiposVariables = nullptr;
   bool administrador = false;  // may read and change the logins' password hashes
   Escritor escritor = Escritor::Libre;  // what a statement the client sends may write
+  std::string formatoFecha = "mdy";  // set dateformat: the order of a date's numbers
 };
 
 class Emisor {

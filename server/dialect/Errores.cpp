@@ -22,6 +22,73 @@ MensajeSql M(long n, int sev, std::string texto, long linea = 1) {
 }
 }  // namespace errores_cpp
 
+namespace errores_cpp {
+// One argument of raiserror's text: the next one, or "(null)" when none is left.
+const std::optional<std::string>& Argumento(const std::vector<std::optional<std::string>>& args, std::size_t& i) {
+  static const std::optional<std::string> kNinguno;
+  return i < args.size() ? args[i++] : kNinguno;
+}
+
+// A width or precision written as digits or as * (taken from an argument).
+std::string Medida(std::string_view f, std::size_t& p, const std::vector<std::optional<std::string>>& args,
+                   std::size_t& i) {
+  if (p < f.size() && f[p] == '*') {
+    ++p;
+    const auto& a = Argumento(args, i);
+    return a ? std::to_string(std::atol(a->c_str())) : "";
+  }
+  const std::size_t desde = p;
+  while (p < f.size() && f[p] >= '0' && f[p] <= '9') ++p;
+  return std::string(f.substr(desde, p - desde));
+}
+
+// One conversion, from after its % to its type; false when it is not one (kept as written).
+bool Conversion(std::string_view f, std::size_t& p, const std::vector<std::optional<std::string>>& args,
+                std::size_t& i, std::string& out) {
+  std::size_t q = p;
+  std::string marcas;
+  while (q < f.size() && std::string_view("-+0# ").find(f[q]) != std::string_view::npos) marcas += f[q++];
+  const std::string ancho = Medida(f, q, args, i);
+  std::string precision;
+  if (q < f.size() && f[q] == '.') {
+    ++q;
+    precision = "." + Medida(f, q, args, i);
+  }
+  if (q < f.size() && (f[q] == 'h' || f[q] == 'l' || f[q] == 'I')) ++q;
+  if (q >= f.size() || std::string_view("dioxXsu").find(f[q]) == std::string_view::npos) return false;
+  const char tipo = f[q];
+  p = q + 1;
+  const auto& a = Argumento(args, i);
+  char b[512];
+  if (!a || tipo == 's') {
+    const std::string formato = "%" + marcas + ancho + precision + "s";
+    std::snprintf(b, sizeof b, formato.c_str(), a ? a->c_str() : "(null)");
+  } else {
+    const std::string formato = "%" + marcas + ancho + precision + "ll" + tipo;
+    std::snprintf(b, sizeof b, formato.c_str(), std::atoll(a->c_str()));
+  }
+  out += b;
+  return true;
+}
+}  // namespace errores_cpp
+
+std::string TextoRaiserror(std::string_view f, const std::vector<std::optional<std::string>>& args) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t p = 0; p < f.size();) {
+    if (f[p] != '%') {
+      out += f[p++];
+    } else if (p + 1 < f.size() && f[p + 1] == '%') {
+      out += '%';
+      p += 2;
+    } else {
+      ++p;
+      if (!errores_cpp::Conversion(f, p, args, i, out)) out += '%';
+    }
+  }
+  return out;
+}
+
 MensajeSql MensajeSintaxis(const std::string& cerca, long linea) {
   if (dialecto::EsReservada(cerca))
     return errores_cpp::M(156, 15, "Incorrect syntax near the keyword '" + dialecto::Minusculas(cerca) + "'.",
