@@ -1578,7 +1578,8 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     if (a.porDefecto) continue;
     Valor v;
     if (!a.variable.empty()) {
-      if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(Global(a.variable));
+      if (a.variable == "@@identity") v = e_.identidad ? Valor::DeEntero(*e_.identidad) : Valor::Nulo();
+      else if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(Global(a.variable));
       else if (vars && vars->count(a.variable)) v = vars->at(a.variable);
       else throw ErrorSql(MensajeVariableNoDeclarada(a.variable, sc.linea));
     } else if (!a.nulo) {

@@ -164,6 +164,19 @@ TEST(SetDateformat, DuraEnLaConexion) {
   EXPECT_EQ(Filas(otra->EjecuteLote(sql)), "20240102");
 }
 
+// RAISERROR in a procedure written as text: its arguments, and its line within the procedure.
+TEST(RaiserrorDeProcedimiento, ArgumentosYLineaDelTexto) {
+  RegistreProcedimientoSql("marbo", "sp_monto_documentado", {ParametroProc::Requerido("@monto")},
+                           "if @monto < 0\nbegin\n  raiserror('Monto %d invalido para %s', 16, 1, @monto, 'ALDEB')\n"
+                           "  return\nend\nselect @monto");
+  auto srv = pruebas_servidor::CreeServidorFixture("raiserror_procedimiento");
+  auto s = srv->SesionAdministrador("master");
+  const SalidaLote out = s->EjecuteLote("exec marbo..sp_monto_documentado -5");
+  EXPECT_EQ(Mensajes(out), "50000@3: Monto -5 invalido para ALDEB");
+  ASSERT_EQ(out.Mensajes().size(), 1u);
+  EXPECT_EQ(out.Mensajes()[0].procedimiento, "sp_monto_documentado");
+}
+
 INSTANTIATE_TEST_SUITE_P(Paginas, CasosDocumentados, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) {
                            return std::string(i.param.pagina) + "_" + i.param.nombre;
