@@ -1,6 +1,7 @@
 // Texts of the standard server messages (see Errores.h).
 #include "server/dialect/Errores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -29,17 +30,20 @@ const std::optional<std::string>& Argumento(const std::vector<std::optional<std:
   return i < args.size() ? args[i++] : kNinguno;
 }
 
-// A width or precision written as digits or as * (taken from an argument).
+// A width or precision written as digits or as * (taken from an argument), at most the 2,047
+// characters a message holds.
 std::string Medida(std::string_view f, std::size_t& p, const std::vector<std::optional<std::string>>& args,
                    std::size_t& i) {
+  constexpr long kMaximo = 2047;
   if (p < f.size() && f[p] == '*') {
     ++p;
     const auto& a = Argumento(args, i);
-    return a ? std::to_string(std::atol(a->c_str())) : "";
+    return a ? std::to_string(std::clamp(std::atol(a->c_str()), -kMaximo, kMaximo)) : "";
   }
   const std::size_t desde = p;
   while (p < f.size() && f[p] >= '0' && f[p] <= '9') ++p;
-  return std::string(f.substr(desde, p - desde));
+  if (p == desde) return "";
+  return std::to_string(p - desde > 4 ? kMaximo : std::min(std::atol(std::string(f.substr(desde, p - desde)).c_str()), kMaximo));
 }
 
 // One conversion, from after its % to its type; false when it is not one (kept as written).
@@ -59,14 +63,17 @@ bool Conversion(std::string_view f, std::size_t& p, const std::vector<std::optio
   const char tipo = f[q];
   p = q + 1;
   const auto& a = Argumento(args, i);
-  char b[512];
-  if (!a || tipo == 's') {
-    const std::string formato = "%" + marcas + ancho + precision + "s";
-    std::snprintf(b, sizeof b, formato.c_str(), a ? a->c_str() : "(null)");
-  } else {
-    const std::string formato = "%" + marcas + ancho + precision + "ll" + tipo;
-    std::snprintf(b, sizeof b, formato.c_str(), std::atoll(a->c_str()));
-  }
+  const bool texto = !a || tipo == 's';
+  const std::string formato = "%" + marcas + ancho + precision + (texto ? std::string("s") : std::string("ll") + tipo);
+  const auto escriba = [&](char* b, std::size_t n) {
+    return texto ? std::snprintf(b, n, formato.c_str(), a ? a->c_str() : "(null)")
+                 : std::snprintf(b, n, formato.c_str(), std::atoll(a->c_str()));
+  };
+  const int largo = escriba(nullptr, 0);
+  if (largo <= 0) return true;
+  std::string b(static_cast<std::size_t>(largo) + 1, '\0');
+  escriba(b.data(), b.size());
+  b.resize(static_cast<std::size_t>(largo));
   out += b;
   return true;
 }
