@@ -2098,6 +2098,8 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
     }
   }
   std::vector<std::string> extraNombres, extraValores;
+  int extraIdentidad = -1;  // which extra value is the identity's
+  long long incrementoIdentidad = 1;
   std::vector<int> usadas = cols;
   for (std::size_t i = 0; i < t.columnas.size(); ++i) {
     const ColumnaInfo& c = t.columnas[i];
@@ -2111,6 +2113,8 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       extraValores.push_back("(SELECT coalesce(" + std::string(c.incremento < 0 ? "min(" : "max(") + Q(c.nombre) +
                              ") + " + std::to_string(c.incremento) + ", " + std::to_string(c.semilla) + ") FROM " +
                              Esquema(t.base) + "." + Q(t.nombre) + ")");
+      extraIdentidad = static_cast<int>(extraValores.size()) - 1;
+      incrementoIdentidad = c.incremento;
     } else if (!c.defecto.empty()) {
       extraNombres.push_back(Q(c.nombre));
       extraValores.push_back(Defecto(c));
@@ -2164,7 +2168,12 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       x.tipo = sub.columnas[i].tipo;
       sql += (i ? ", " : "") + propio(cols[i], Asignado(x, t.columnas[cols[i]].tipo, sub.columnas[i].incierta).sql);
     }
-    for (std::size_t i = 0; i < extraValores.size(); ++i) sql += ", " + extraValores[i];
+    // the table's furthest identity is read once for the statement: each row one increment past the last
+    for (std::size_t i = 0; i < extraValores.size(); ++i)
+      sql += ", " + extraValores[i] +
+             (static_cast<int>(i) == extraIdentidad
+                  ? " + " + std::to_string(incrementoIdentidad) + " * (row_number() OVER () - 1)"
+                  : "");
     sql += " FROM (" + sub.sql + ") AS \"_s\"";
   }
   sc.sql = std::move(sql);

@@ -111,6 +111,11 @@ const Caso kCasos[] = {
      "create table #i (id int identity(100, 10), v char(1) null)\ninsert #i (v) values ('a')\n"
      "insert #i (v) values ('b')\nselect id from #i order by id",
      "100;110", ""},
+    {"IDENTITY", "insert_select_de_varias_filas",
+     "create table #i (id int identity(100, -10), v char(1) null)\ninsert #i (v) values ('a')\n"
+     "insert #i (v) select 'b' union all select 'c' union all select 'd'\nselect id from #i order by id desc\n"
+     "select @@identity",
+     "100;90;80;70;70", ""},
     // @@IDENTITY: the last value inserted, null after an insert into a table without one
     {"ARROBA_IDENTITY", "tabla_temporal",
      "create table #j (id int identity, v char(1) null)\ncreate table #k (v char(1) null)\n"
