@@ -434,7 +434,6 @@ class Analizador {
     return static_cast<int>(v);
   }
 
-  // enConversion: convert and cast give char and varchar without a length 30 characters
   // An integer written with an optional sign (identity's seed and increment).
   long long EnteroConSigno() {
     const bool negativo = Simbolo("-");
@@ -444,6 +443,7 @@ class Analizador {
     return negativo ? -n : n;
   }
 
+  // enConversion: convert and cast give char and varchar without a length 30 characters
   Tipo TipoSql_(bool enConversion = false) {
     const Token& t = Ver();
     if (t.tipo != Ficha::Palabra && t.tipo != Ficha::NombreDelimitado) Error();
