@@ -99,11 +99,18 @@ bool Fecha(sqlite3_context* c, sqlite3_value* v, FechaHora& f, int estilo = 0) {
     f.minuto = static_cast<int>(ms / 60000 % 60);
     f.segundo = static_cast<int>(ms / 1000 % 60);
     f.milis = static_cast<int>(ms % 1000);
+    RedondeeDatetime(f);
     return true;
   }
   std::string_view s = Texto(v);
-  if (LeaFechaCanonica(s, f) && (s.size() == 23 || s.size() == 19 || s.size() == 10) && FechaValida(f)) return true;
-  if (LeaFechaTexto(s, f, estilo)) return true;
+  if ((LeaFechaCanonica(s, f) && (s.size() == 23 || s.size() == 19 || s.size() == 10) && FechaValida(f)) ||
+      LeaFechaTexto(s, f, estilo)) {
+    RedondeeDatetime(f);
+    if (FechaValida(f)) return true;
+    // 9999-12-31 23:59:59.999 is a day past the last
+    Falle(c, 242, 16, "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.");
+    return false;
+  }
   Falle(c, 241, 16, "Conversion failed when converting date and/or time from character string.");
   return false;
 }
@@ -186,9 +193,9 @@ void FmtDinero(sqlite3_context* c, int, sqlite3_value** v) {
   ResultadoTexto(c, TextoDinero(*x, sqlite3_value_int(v[1])));
 }
 
-void FmtFloat(sqlite3_context* c, int, sqlite3_value** v) {
+void FmtFloat(sqlite3_context* c, int n, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
-  ResultadoTexto(c, TextoFlotanteEstilo0(sqlite3_value_double(v[0])));
+  ResultadoTexto(c, TextoFlotanteEstilo(sqlite3_value_double(v[0]), n > 1 ? sqlite3_value_int(v[1]) : 0));
 }
 
 void Hex(sqlite3_context* c, int, sqlite3_value** v) {
@@ -361,7 +368,7 @@ void NumTexto(sqlite3_context* c, int n, sqlite3_value** v) {
   std::string s;
   if (origen == "int") s = std::to_string(sqlite3_value_int64(v[0]));
   else if (argumento) FormateeFlotante(sqlite3_value_double(v[0]), s);
-  else if (origen == "float") s = TextoFlotanteEstilo0(sqlite3_value_double(v[0]));
+  else if (origen == "float") s = TextoFlotanteEstilo(sqlite3_value_double(v[0]), n > 5 ? sqlite3_value_int(v[5]) : 0);
   else if (auto x = n > 5 ? Exacto(v[0]) : std::nullopt) s = TextoDinero(*x, sqlite3_value_int(v[5]));
   else if (auto x = MasQueUnDoble(v[0]) ? Exacto(v[0]) : std::nullopt) s = x->Texto(sqlite3_value_int(v[4]));
   else s = TextoDecimal(sqlite3_value_double(v[0]), sqlite3_value_int(v[4]));
@@ -389,8 +396,17 @@ void SmallDt(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0])) return sqlite3_result_null(c);
   FechaHora f;
   if (!Fecha(c, v[0], f)) return;
-  f.segundo = f.milis = 0;
+  RedondeeSmalldatetime(f);
   ResultadoTexto(c, FechaCanonica(f));
+}
+
+// A datetime as an integer: its days since 1900-01-01, rounded to the nearest (noon goes up).
+void DiasFecha(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0])) return sqlite3_result_null(c);
+  FechaHora f;
+  if (!Fecha(c, v[0], f)) return;
+  const bool tarde = f.hora >= 12;
+  sqlite3_result_int64(c, DiasDesde1900(f.anio, f.mes, f.dia) + (tarde ? 1 : 0));
 }
 
 void HexNum(sqlite3_context* c, int, sqlite3_value** v) {
@@ -403,7 +419,11 @@ void HexNum(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int64(c, static_cast<long long>(x));
 }
 
-void GetDate(sqlite3_context* c, int, sqlite3_value**) { ResultadoTexto(c, FechaCanonica(Ahora())); }
+void GetDate(sqlite3_context* c, int, sqlite3_value**) {
+  FechaHora f = Ahora();
+  RedondeeDatetime(f);
+  ResultadoTexto(c, FechaCanonica(f));
+}
 
 // date parts
 enum Parte { kAnio, kTrimestre, kMes, kDiaAnio, kDia, kSemana, kDiaSemana, kHora, kMinuto, kSegundo, kMilis, kNinguna };
@@ -467,6 +487,11 @@ void DateDiff(sqlite3_context* c, int, sqlite3_value** v) {
     case kMilis: r = MilisDe(b) - MilisDe(a); break;
     default: return Falle(c, 155, 15, "'" + std::string(Texto(v[0])) + "' is not a recognized datediff option.");
   }
+  // the answer is an int
+  if (r > std::numeric_limits<int>::max() || r < std::numeric_limits<int>::min())
+    return Falle(c, 535, 16,
+                 "The datediff function resulted in an overflow. The number of dateparts separating two date/time "
+                 "instances is too large. Try to use datediff with a less precise datepart.");
   sqlite3_result_int64(c, r);
 }
 
@@ -515,6 +540,7 @@ void DateAdd(sqlite3_context* c, int, sqlite3_value** v) {
     if (n > (kMilisMaximo - inicio) / porUnidad || n < (kMilisMinimo - inicio) / porUnidad) return desborde();
     f = DeMilis(inicio + n * porUnidad);
   }
+  RedondeeDatetime(f);
   ResultadoTexto(c, FechaCanonica(f));
 }
 
@@ -566,7 +592,7 @@ void Right(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
   const std::string_view s = Texto(v[0]);
   long n = sqlite3_value_int(v[1]);
-  if (n < 0) return sqlite3_result_null(c);
+  if (n < 0) return Falle(c, 536, 16, "Invalid length parameter passed to the right function.");
   const std::size_t largo = LargoUtf8(s);
   if (static_cast<std::size_t>(n) >= largo) return ResultadoTexto(c, std::string(s));
   std::size_t saltar = largo - n, i = 0, vistos = 0;
@@ -588,19 +614,29 @@ std::size_t ByteDeCaracter(std::string_view s, std::size_t n) {
   return s.size();
 }
 
-// A start before the first character or after the last answers null, as the real server does.
+// The characters of positions inicio .. inicio + largo - 1 that the text has: a start before the
+// first character counts its positions before it, a start after the last answers ''.
 void Substring(sqlite3_context* c, int, sqlite3_value** v) {
   if (EsNulo(v[0]) || EsNulo(v[1]) || EsNulo(v[2])) return sqlite3_result_null(c);
   const std::string_view s = Texto(v[0]);
   const long long inicio = sqlite3_value_int64(v[1]), largo = sqlite3_value_int64(v[2]);
-  const std::size_t caracteres = LargoUtf8(s);
-  if (inicio < 1 || static_cast<std::size_t>(inicio) > caracteres || largo < 0) return sqlite3_result_null(c);
-  // a length past the text's end reads to its end (any length, without overflowing)
-  const std::size_t resto = caracteres - static_cast<std::size_t>(inicio - 1);
-  const std::size_t tomados = std::min(resto, static_cast<std::size_t>(largo));
-  const std::size_t desde = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1));
-  const std::size_t hasta = ByteDeCaracter(s, static_cast<std::size_t>(inicio - 1) + tomados);
+  if (largo < 0) return Falle(c, 537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.");
+  // positions in 128 bits: any start and length without overflowing
+  const __int128 caracteres = static_cast<__int128>(LargoUtf8(s));
+  const __int128 ultimo = std::min<__int128>(caracteres, static_cast<__int128>(inicio) + largo - 1);
+  const __int128 primero = std::max<__int128>(inicio, 1);
+  if (primero > ultimo) return ResultadoTexto(c, std::string());
+  const std::size_t desde = ByteDeCaracter(s, static_cast<std::size_t>(primero - 1));
+  const std::size_t hasta = ByteDeCaracter(s, static_cast<std::size_t>(ultimo));
   ResultadoTexto(c, std::string(s.substr(desde, hasta - desde)));
+}
+
+void Left(sqlite3_context* c, int, sqlite3_value** v) {
+  if (EsNulo(v[0]) || EsNulo(v[1])) return sqlite3_result_null(c);
+  const std::string_view s = Texto(v[0]);
+  const long long n = sqlite3_value_int64(v[1]);
+  if (n < 0) return Falle(c, 537, 16, "Invalid length parameter passed to the LEFT or SUBSTRING function.");
+  ResultadoTexto(c, std::string(s.substr(0, ByteDeCaracter(s, static_cast<std::size_t>(n)))));
 }
 
 void CharIndex(sqlite3_context* c, int n, sqlite3_value** v) {
@@ -852,13 +888,8 @@ void Like(sqlite3_context* c, int n, sqlite3_value** v) {
   while (s.size() > 1 && s.back() == ' ') s.remove_suffix(1);
   int esc = -1;
   if (n > 2 && !EsNulo(v[2]) && sqlite3_value_bytes(v[2]) > 0) esc = Texto(v[2])[0];
-  bool r = Como(s.data(), s.data() + s.size(), p.data(), p.data() + p.size(), esc);
-  if (!r) {
-    // a pattern with trailing blanks still matches a char value padded less
-    std::string_view p2 = p;
-    while (!p2.empty() && p2.back() == ' ') p2.remove_suffix(1);
-    if (p2.size() != p.size()) r = Como(s.data(), s.data() + s.size(), p2.data(), p2.data() + p2.size(), esc);
-  }
+  // the pattern's trailing blanks count: 'abc' like 'abc ' does not match
+  const bool r = Como(s.data(), s.data() + s.size(), p.data(), p.data() + p.size(), esc);
   sqlite3_result_int(c, r ? 1 : 0);
 }
 
@@ -1276,7 +1307,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_cat", -1, funciones_cpp::Cat, true},           {"tsql_mas", 2, funciones_cpp::Mas, true},
       {"tsql_char", 2, funciones_cpp::Char, true},         {"tsql_varchar", 2, funciones_cpp::Varchar, true},
       {"tsql_fmtfecha", 2, funciones_cpp::FmtFecha, true}, {"tsql_fmtnum", 2, funciones_cpp::FmtNum, true},
-      {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true},
+      {"tsql_fmtfloat", 1, funciones_cpp::FmtFloat, true}, {"tsql_fmtfloat", 2, funciones_cpp::FmtFloat, true},
+      {"tsql_diasfecha", 1, funciones_cpp::DiasFecha, true}, {"tsql_left", 2, funciones_cpp::Left, true},
       {"tsql_fmtdinero", 2, funciones_cpp::FmtDinero, true}, {"tsql_hex", 1, funciones_cpp::Hex, true},
       {"tsql_texto", 1, funciones_cpp::TextoGenerico, true}, {"tsql_int", 2, funciones_cpp::Int, true},
       {"tsql_int", 1, funciones_cpp::Int, true},           {"tsql_dec", 2, funciones_cpp::Dec, true},

@@ -241,7 +241,8 @@ class ContextoProc {
   void Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas);
   void Devuelva(std::shared_ptr<ResultadoSql> r);
   // raiserror: does not stop the procedure.
-  void Mensaje(long numero, int severidad, const std::string& texto, int estado = 1);
+  // `linea`: the raiserror's line in a procedure written as text (0 for one in C++)
+  void Mensaje(long numero, int severidad, const std::string& texto, int estado = 1, long linea = 0);
   // Ends another connection (its owner then finds it dead); false if there is none.
   bool TermineConexion(int spid);
   void FijeVariable(const std::string& nombre, Valor v) { variables_[nombre] = std::move(v); }

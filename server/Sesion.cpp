@@ -131,6 +131,8 @@ class CatalogoSqlite : public dialecto::Catalogo {
         const unsigned char* d = sqlite3_column_text(st, 7);
         c.defecto = d ? reinterpret_cast<const char*>(d) : "";
         c.identidad = sqlite3_column_int(st, 8) != 0;
+        // an identity column keeps its seed and increment where a default would be ("100,10")
+        if (c.identidad && std::sscanf(c.defecto.c_str(), "%lld,%lld", &c.semilla, &c.incremento) == 2) c.defecto.clear();
         t->columnas.push_back(std::move(c));
       }
     }
@@ -290,6 +292,11 @@ void Formatee(sqlite3_stmt* st, int i, int ty, const Tipo& t, std::string& buf) 
   }
 }
 
+// The orders set dateformat takes.
+bool FormatoFechaValido(const std::string& f) {
+  return f == "mdy" || f == "dmy" || f == "ymd" || f == "ydm" || f == "myd" || f == "dym";
+}
+
 MensajeSql Mensaje(long n, int sev, std::string texto) {
   MensajeSql m;
   m.numero = n;
@@ -396,6 +403,8 @@ struct Sesion::Estado {
   bool cerrada = false;
   long long clave = 0;
   long rowcount = 0;
+  std::optional<long long> identidad;  // @@identity: the last identity value inserted, null before one
+  std::string formatoFecha = "mdy";    // set dateformat
   long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
@@ -769,6 +778,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   clave += privilegiada ? '\x02' : '\x01';
   clave += static_cast<char>('0' + static_cast<int>(escritor));
   clave += creaObjetos ? '\x02' : '\x01';
+  clave += e_->formatoFecha;
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -846,7 +856,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
         continue;
       }
       try {
-        dialecto::Emisor em(*e_->catalogo, dialecto::Opciones{base, &tr->tipos, privilegiada, escritor, creaObjetos});
+        dialecto::Emisor em(*e_->catalogo,
+                            dialecto::Opciones{base, &tr->tipos, privilegiada, escritor, creaObjetos, e_->formatoFecha});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -867,7 +878,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
       tr->diferida.push_back(false);
       tr->escribe = tr->escribe || sc.escribe;
       tr->leeProcesos = tr->leeProcesos || sc.leeProcesos;
-      if (sc.ddl || s.k == KSentencia::CrearBase) huboDdl = true;
+      // after set dateformat too: the dates that follow read in the order it sets
+      if (sc.ddl || s.k == KSentencia::CrearBase || !sc.formatoFecha.empty()) huboDdl = true;
       if (in.k == KSentencia::Use) {
         if (e_->catalogo->ExisteBase(sc.objeto)) base = sc.objeto;
         else huboDdl = true;
@@ -1006,6 +1018,7 @@ class Ejecutor {
   std::optional<MensajeSql> ReviseReglas(const std::string& base, const std::string& nombre,
                                          const std::function<void()>& deshaga);
   static MensajeSql MensajeRaiserror(const ResultadoSql& r);
+  void Identidad(const SentenciaCompilada& sc, long filas);
   MensajeSql ErrorDe(int rc, const SentenciaCompilada& sc);
   void TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura);
   bool AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
@@ -1042,6 +1055,7 @@ void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<
     const int k = static_cast<int>(i + 1);
     if (n.rfind("@@", 0) == 0) {
       if (n == "@@rowcount" || n == "@@error" || n == "@@spid" || n == "@@trancount") sqlite3_bind_int64(st, k, Global(n));
+      else if (n == "@@identity" && e_.identidad) sqlite3_bind_int64(st, k, *e_.identidad);
       else if (n == "@@servername") sqlite3_bind_text(st, k, Servidor::kNombre, -1, SQLITE_STATIC);
       else if (n == "@@version") sqlite3_bind_text(st, k, "Embedded stand-in server (Transact-SQL on SQLite)", -1, SQLITE_STATIC);
       continue;
@@ -1208,6 +1222,18 @@ std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, s
   return r;
 }
 
+// @@identity after an insert: the identity value of its last row, null for a table without one.
+void Ejecutor::Identidad(const SentenciaCompilada& sc, long filas) {
+  if (sc.sqlIdentidad.empty()) {
+    e_.identidad.reset();
+    return;
+  }
+  if (filas == 0) return;
+  sqlite3_stmt* st = e_.Prepare(sc.sqlIdentidad);
+  if (sqlite3_step(st) == SQLITE_ROW) e_.identidad = sqlite3_column_int64(st, 0);
+  sqlite3_reset(st);
+}
+
 long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   long filas = 0;
   for (const auto& antes : sc.sqlAntes) e_.Ejecute(antes.c_str());
@@ -1219,6 +1245,7 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
     const int rc = sqlite3_step(st);
     TermineSentencia(st, rc, sc, true);
     filas = sqlite3_changes(e_.db);
+    if (sc.k == KSentencia::Insert) Identidad(sc, filas);
   }
   for (const auto& extra : sc.sqlDespues) e_.Ejecute(extra.c_str());
   if (sc.ddl) {
@@ -1245,7 +1272,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     if (tr.diferida[m.i]) {
       try {
         dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), Escritor(s_, e_),
-                                                                 CreaObjetos(s_, e_)});
+                                                                 CreaObjetos(s_, e_), e_.formatoFecha});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;
@@ -1395,6 +1422,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::Use:
         if (!e_.catalogo->ExisteBase(sc.objeto)) throw ErrorSql(MensajeBaseNoExiste(sc.objeto));
         e_.info.base = sc.objeto;
+        e_.rowcount = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
       case KSentencia::Exec:
@@ -1404,16 +1432,18 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::Raiserror:
       case KSentencia::Mate: {
         auto r = Consulta(sc, vars);
+        if (sc.k != KSentencia::Mate) e_.rowcount = 0;
         if (r->Filas() == 0) break;
         if (sc.k == KSentencia::Imprima) {
           Mensaje_(Mensaje(0, 0, std::string(r->Valor(0, 0))));
         } else if (sc.k == KSentencia::Raiserror) {
           MensajeSql m = MensajeRaiserror(*r);
+          if (m.linea == 0) m.linea = sc.linea;
           if (m.severidad > 10) {
             fallo = true;
             error = m.numero;
           }
-          if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado);
+          if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado, m.linea);
           else Mensaje_(m);
         } else {
           const int spid = std::atoi(std::string(r->Valor(0, 0)).c_str());
@@ -1438,7 +1468,9 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
           throw ErrorSql(Mensaje(226, 16, "CREATE DATABASE statement not allowed within multi-statement batch."));
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
-      case KSentencia::Nada:
+      case KSentencia::Nada:  // a set option
+        if (sesion_cpp::FormatoFechaValido(sc.formatoFecha)) e_.formatoFecha = sc.formatoFecha;
+        e_.rowcount = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
       case KSentencia::IniciarTran:
@@ -1446,12 +1478,14 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::DeshagaTran:
       case KSentencia::GuardeTran:
         Transaccion(sc);
+        if (sc.k == KSentencia::IniciarTran || sc.k == KSentencia::ConfirmeTran) e_.rowcount = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
       case KSentencia::FilasMaximas: {
         auto r = Consulta(sc, vars);
         const long n = r->Filas() ? std::atol(std::string(r->Valor(0, 0)).c_str()) : 0;
         e_.limiteFilas = n > 0 ? n : 0;
+        e_.rowcount = 0;
         e_.salida->Resultado(nullptr, false, e_.profundidad);
         break;
       }
@@ -1486,7 +1520,10 @@ MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
   const int severidad = std::atoi(std::string(r.Valor(0, 2)).c_str());
   const int estado = std::atoi(std::string(r.Valor(0, 3)).c_str());
   if (r.EsNulo(0, 1)) return MensajeErrorSinTexto(numero, severidad, estado);
-  MensajeSql m = Mensaje(std::atol(numero.c_str()), severidad, std::string(r.Valor(0, 1)));
+  std::vector<std::optional<std::string>> args;
+  for (int c = 5; c < r.Columnas(); ++c)
+    args.push_back(r.EsNulo(0, c) ? std::nullopt : std::optional<std::string>(std::string(r.Valor(0, c))));
+  MensajeSql m = Mensaje(std::atol(numero.c_str()), severidad, TextoRaiserror(r.Valor(0, 1), args));
   m.estado = estado;
   return m;
 }
@@ -1602,7 +1639,8 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     if (a.porDefecto) continue;
     Valor v;
     if (!a.variable.empty()) {
-      if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(Global(a.variable));
+      if (a.variable == "@@identity") v = e_.identidad ? Valor::DeEntero(*e_.identidad) : Valor::Nulo();
+      else if (a.variable.rfind("@@", 0) == 0) v = Valor::DeEntero(Global(a.variable));
       else if (vars && vars->count(a.variable)) v = vars->at(a.variable);
       else throw ErrorSql(MensajeVariableNoDeclarada(a.variable, sc.linea));
     } else if (!a.nulo) {
@@ -2030,7 +2068,7 @@ const Valor& ContextoProc::Arg(std::size_t i) const {
   return Arg(parametros_[i].nombre);
 }
 
-void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto, int estado) {
+void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto, int estado, long linea) {
   if (severidad < 0) {  // internal: a statement of the procedure failed
     fallo_ = true;
     sentenciaFallida_ = true;
@@ -2041,6 +2079,7 @@ void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto,
   m.severidad = severidad;
   m.estado = estado;
   m.texto = texto;
+  m.linea = linea;
   m.servidor = Servidor::kNombre;
   m.procedimiento = nombre_;
   if (severidad > 10) {

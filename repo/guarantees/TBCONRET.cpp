@@ -50,11 +50,13 @@ const Columna kColumnas[] = {{"Puesto", nullptr, nullptr},
                              {"Nota Débito", nullptr, nullptr},
                              {"Tipo Op.", nullptr, nullptr}};
 
+// 'Tipo' is P for a loan, R for a repo and O for neither or both: the character of 'OPRO' at 1 plus
+// the loan's count plus twice the repo's, a position always within the text.
 const char* const kSelect =
     "select r.nemo_pue, r.nemo_suc, r.nemo_sis, r.num_ope, convert(char(10),r.fec_liq,103), "
     "convert(char(10),r.fec_ope,103), r.dias_reco, r.val_tran, r.rend_reco, r.imp_bru, r.pre_imp_bru, r.num_nota, "
-    "isnull(substring('PR', (select count(distinct p.num_ope) from estandar..MEPREOPE p where p.num_ope = r.num_ope) "
-    "+ 2 * (select count(distinct q.num_ope) from estandar..MEREPOPE q where q.num_ope = r.num_ope), 1), 'O') as "
+    "substring('OPRO', 1 + (select count(distinct p.num_ope) from estandar..MEPREOPE p where p.num_ope = r.num_ope) "
+    "+ 2 * (select count(distinct q.num_ope) from estandar..MEREPOPE q where q.num_ope = r.num_ope), 1) as "
     "'Tipo' from ";
 
 // Characters 7-10, 4-5 and 1-2 of the box: the typed digits as they stand.

@@ -116,6 +116,7 @@ struct DefColumna {
   bool nuloExplicito = false;
   ExprP defecto;
   bool identidad = false;
+  long long semilla = 1, incremento = 1;  // identity (seed, increment)
   bool clavePrimaria = false;
 };
 

@@ -18,6 +18,7 @@ struct ColumnaInfo {
   bool nulo = true;
   std::string defecto;  // Transact-SQL text of the default, empty for none
   bool identidad = false;
+  long long semilla = 1, incremento = 1;  // identity's seed and increment
 };
 
 struct TablaInfo {

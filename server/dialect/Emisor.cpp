@@ -1094,7 +1094,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     } else if (EsEntero(x.tipo)) {
       texto = "CAST(" + x.sql + " AS TEXT)";
     } else if (o == Clase::Float || o == Clase::Real) {
-      texto = "tsql_fmtfloat(" + x.sql + ")";
+      texto = "tsql_fmtfloat(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
     } else if (o == Clase::Timestamp || o == Clase::Binary) {
       texto = "tsql_hex(" + x.sql + ")";
     } else {
@@ -1102,7 +1102,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     }
     const int n = d.largo;
     const int cabida = d.clase == Clase::Char && n <= 0 ? 30 : n;
-    const bool conEstilo = texto.rfind("tsql_fmtdinero(", 0) == 0;
+    const bool conEstilo = texto.rfind("tsql_fmtdinero(", 0) == 0 ||
+                           ((o == Clase::Float || o == Clase::Real) && (estilo == 1 || estilo == 2));
     if (!esLiteral && cabida > 0 && (EsNumero(x.tipo) || o == Clase::Desconocido))
       texto = emisor_cpp::TextoDeNumero(x.sql, x.tipo, d, cabida, conEstilo ? estilo : -1);
     if (esLiteral) {
@@ -1128,6 +1129,12 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       if (r.tipo.largo == 0) r.tipo.largo = EsTexto(x.tipo) ? x.tipo.largo : 30;
     }
     r.columna = x.columna && r.sql == x.sql;
+    return r;
+  }
+  if (EsEntero(d) && EsFecha(x.tipo)) {
+    // a date is its count of days, rounded to the nearest
+    r.tipo = d;
+    r.sql = "tsql_diasfecha(" + x.sql + ")";
     return r;
   }
   if (EsEntero(d)) {
@@ -1211,13 +1218,14 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       if (d.clase == Clase::SmallDatetime && o == Clase::Datetime) r.sql = "tsql_smalldt(" + x.sql + ")";
       return r;
     }
+    if (estilo <= 0) estilo = EstiloDeFormatoFecha(op_.formatoFecha);
     if (x.literal && x.clase == Literal::Cadena) {
       FechaHora f;
-      if (LeaFechaTexto(x.valor, f, estilo)) {
-        if (d.clase == Clase::SmallDatetime) {
-          f.segundo = 0;
-          f.milis = 0;
-        }
+      const bool leida = LeaFechaTexto(x.valor, f, estilo);
+      if (leida && d.clase == Clase::SmallDatetime) RedondeeSmalldatetime(f);
+      else if (leida) RedondeeDatetime(f);
+      // a date rounded past the last one fails when it runs
+      if (leida && FechaValida(f)) {
         r.valor = FechaCanonica(f);
         r.sql = LiteralSql(r.valor);
         r.literal = true;
@@ -1230,6 +1238,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     } else {
       r.sql = "tsql_fecha(" + x.sql + ", " + std::to_string(estilo < 0 ? 0 : estilo) + ")";
     }
+    if (d.clase == Clase::SmallDatetime) r.sql = "tsql_smalldt(" + r.sql + ")";
     return r;
   }
   if (d.clase == Clase::Timestamp || d.clase == Clase::Binary) {
@@ -1416,7 +1425,7 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
   if (f == "left" || f == "right") {
     exija(2, 2);
     Trad s = ComoTexto(arg(0));
-    t.sql = (f == "left" ? "substr(" + s.sql + ", 1, " : "tsql_right(" + s.sql + ", ") + arg(1).sql + ")";
+    t.sql = "tsql_" + f + "(" + s.sql + ", " + arg(1).sql + ")";
     t.tipo = Tipo::De(Clase::Varchar, s.tipo.largo > 0 ? s.tipo.largo : 255);
     return t;
   }
@@ -2096,6 +2105,10 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   if (t.vista) throw ErrorSql(emisor_cpp::Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
+  for (const ColumnaInfo& c : t.columnas)
+    if (c.identidad)
+      sc.sqlIdentidad = "SELECT " + Q(c.nombre) + " FROM " + Esquema(t.base) + "." + Q(t.nombre) +
+                        " WHERE rowid = last_insert_rowid()";
   std::vector<int> cols;
   if (s.columnas.empty()) {
     for (std::size_t i = 0; i < t.columnas.size(); ++i)
@@ -2109,6 +2122,8 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
     }
   }
   std::vector<std::string> extraNombres, extraValores;
+  int extraIdentidad = -1;  // which extra value is the identity's
+  long long incrementoIdentidad = 1;
   std::vector<int> usadas = cols;
   for (std::size_t i = 0; i < t.columnas.size(); ++i) {
     const ColumnaInfo& c = t.columnas[i];
@@ -2117,9 +2132,13 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       extraNombres.push_back(Q(c.nombre));
       extraValores.push_back("tsql_ts()");
     } else if (c.identidad) {
+      // the seed, then the increment past the furthest value
       extraNombres.push_back(Q(c.nombre));
-      extraValores.push_back("(SELECT coalesce(max(" + Q(c.nombre) + "), 0) + 1 FROM " +
+      extraValores.push_back("(SELECT coalesce(" + std::string(c.incremento < 0 ? "min(" : "max(") + Q(c.nombre) +
+                             ") + " + std::to_string(c.incremento) + ", " + std::to_string(c.semilla) + ") FROM " +
                              Esquema(t.base) + "." + Q(t.nombre) + ")");
+      extraIdentidad = static_cast<int>(extraValores.size()) - 1;
+      incrementoIdentidad = c.incremento;
     } else if (!c.defecto.empty()) {
       extraNombres.push_back(Q(c.nombre));
       extraValores.push_back(Defecto(c));
@@ -2173,7 +2192,12 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       x.tipo = sub.columnas[i].tipo;
       sql += (i ? ", " : "") + propio(cols[i], Asignado(x, t.columnas[cols[i]].tipo, sub.columnas[i].incierta).sql);
     }
-    for (std::size_t i = 0; i < extraValores.size(); ++i) sql += ", " + extraValores[i];
+    // the table's furthest identity is read once for the statement: each row one increment past the last
+    for (std::size_t i = 0; i < extraValores.size(); ++i)
+      sql += ", " + extraValores[i] +
+             (static_cast<int>(i) == extraIdentidad
+                  ? " + " + std::to_string(incrementoIdentidad) + " * (row_number() OVER () - 1)"
+                  : "");
     sql += " FROM (" + sub.sql + ") AS \"_s\"";
   }
   sc.sql = std::move(sql);
@@ -2333,6 +2357,7 @@ SentenciaCompilada Emisor::CrearTabla(const Sentencia& s) {
         defecto = x.texto + "()";
       }
     }
+    if (d.identidad) defecto = std::to_string(d.semilla) + "," + std::to_string(d.incremento);
     sc.sqlDespues.push_back(
         "INSERT INTO " + esq + ".\"_tsql_columnas\" VALUES (" + LiteralSql(s.objeto.objeto) + ", " +
         std::to_string(orden) + ", " + LiteralSql(d.nombre) + ", " +
@@ -2409,8 +2434,11 @@ std::string Emisor::Raiserror(const Sentencia& s) {
   const auto texto = [this](const Expr& e) { return "coalesce(" + ComoTexto(E(e)).sql + ", '')"; };
   if (s.entreParentesis) {
     const std::string resto = ", " + E(*s.valores[1]).sql + ", " + E(*s.valores[2]).sql;
-    return numero ? "SELECT " + primero.sql + ", NULL" + resto + ", 1"
-                  : "SELECT 50000, " + texto(*s.valores[0]) + resto + ", 0";
+    // the arguments the text's % conversions take, as texts after the five columns
+    std::string argumentos;
+    for (std::size_t i = 3; i < s.valores.size(); ++i) argumentos += ", " + ComoTexto(E(*s.valores[i])).sql;
+    return numero ? "SELECT " + primero.sql + ", NULL" + resto + ", 1" + argumentos
+                  : "SELECT 50000, " + texto(*s.valores[0]) + resto + ", 0" + argumentos;
   }
   if (numero) return "SELECT " + primero.sql + ", " + (s.valores.size() > 1 ? texto(*s.valores[1]) : "''") + ", 16, 1, 1";
   return "SELECT 50000, " + texto(*s.valores[0]) + ", " + (s.valores.size() > 1 ? E(*s.valores[1]).sql : "16") + ", 1, 0";
@@ -2615,7 +2643,9 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
     case KSentencia::Bloque:
     case KSentencia::SaltoSiFalso:
     case KSentencia::Salto:
+      break;
     case KSentencia::Nada:
+      if (s.nombreExtra == "dateformat") sc.formatoFecha = s.objeto.objeto;
       break;
     case KSentencia::IniciarTran:
     case KSentencia::ConfirmeTran:

@@ -58,6 +58,8 @@ struct SentenciaCompilada {
   bool ddl = false;
   int salto = -1;                      // jumps: the statement to go to
   std::vector<std::string> declaradas; // declare: every variable it declares
+  std::string formatoFecha;            // set dateformat: the order it sets (mdy, dmy...)
+  std::string sqlIdentidad;            // insert into a table with an identity column: reads the last row's
 };
 
 struct Opciones {
@@ -70,6 +72,7 @@ struct Opciones {
   // may make, change and drop the databases' objects and end connections (Permisos.h); every
   // login makes its temporary tables
   bool creaObjetos = false;
+  std::string formatoFecha = "mdy";  // set dateformat: the order of a date's numbers
 };
 
 class Emisor {

@@ -1,6 +1,7 @@
 // Texts of the standard server messages (see Errores.h).
 #include "server/dialect/Errores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,79 @@ MensajeSql M(long n, int sev, std::string texto, long linea = 1) {
   return m;
 }
 }  // namespace errores_cpp
+
+namespace errores_cpp {
+// One argument of raiserror's text: the next one, or "(null)" when none is left.
+const std::optional<std::string>& Argumento(const std::vector<std::optional<std::string>>& args, std::size_t& i) {
+  static const std::optional<std::string> kNinguno;
+  return i < args.size() ? args[i++] : kNinguno;
+}
+
+// A width or precision written as digits or as * (taken from an argument), at most the 2,047
+// characters a message holds.
+std::string Medida(std::string_view f, std::size_t& p, const std::vector<std::optional<std::string>>& args,
+                   std::size_t& i) {
+  constexpr long kMaximo = 2047;
+  if (p < f.size() && f[p] == '*') {
+    ++p;
+    const auto& a = Argumento(args, i);
+    return a ? std::to_string(std::clamp(std::atol(a->c_str()), -kMaximo, kMaximo)) : "";
+  }
+  const std::size_t desde = p;
+  while (p < f.size() && f[p] >= '0' && f[p] <= '9') ++p;
+  if (p == desde) return "";
+  return std::to_string(p - desde > 4 ? kMaximo : std::min(std::atol(std::string(f.substr(desde, p - desde)).c_str()), kMaximo));
+}
+
+// One conversion, from after its % to its type; false when it is not one (kept as written).
+bool Conversion(std::string_view f, std::size_t& p, const std::vector<std::optional<std::string>>& args,
+                std::size_t& i, std::string& out) {
+  std::size_t q = p;
+  std::string marcas;
+  while (q < f.size() && std::string_view("-+0# ").find(f[q]) != std::string_view::npos) marcas += f[q++];
+  const std::string ancho = Medida(f, q, args, i);
+  std::string precision;
+  if (q < f.size() && f[q] == '.') {
+    ++q;
+    precision = "." + Medida(f, q, args, i);
+  }
+  if (q < f.size() && (f[q] == 'h' || f[q] == 'l' || f[q] == 'I')) ++q;
+  if (q >= f.size() || std::string_view("dioxXsu").find(f[q]) == std::string_view::npos) return false;
+  const char tipo = f[q];
+  p = q + 1;
+  const auto& a = Argumento(args, i);
+  const bool texto = !a || tipo == 's';
+  const std::string formato = "%" + marcas + ancho + precision + (texto ? std::string("s") : std::string("ll") + tipo);
+  const auto escriba = [&](char* b, std::size_t n) {
+    return texto ? std::snprintf(b, n, formato.c_str(), a ? a->c_str() : "(null)")
+                 : std::snprintf(b, n, formato.c_str(), std::atoll(a->c_str()));
+  };
+  const int largo = escriba(nullptr, 0);
+  if (largo <= 0) return true;
+  std::string b(static_cast<std::size_t>(largo) + 1, '\0');
+  escriba(b.data(), b.size());
+  b.resize(static_cast<std::size_t>(largo));
+  out += b;
+  return true;
+}
+}  // namespace errores_cpp
+
+std::string TextoRaiserror(std::string_view f, const std::vector<std::optional<std::string>>& args) {
+  std::string out;
+  std::size_t i = 0;
+  for (std::size_t p = 0; p < f.size();) {
+    if (f[p] != '%') {
+      out += f[p++];
+    } else if (p + 1 < f.size() && f[p + 1] == '%') {
+      out += '%';
+      p += 2;
+    } else {
+      ++p;
+      if (!errores_cpp::Conversion(f, p, args, i, out)) out += '%';
+    }
+  }
+  return out;
+}
 
 MensajeSql MensajeSintaxis(const std::string& cerca, long linea) {
   if (dialecto::EsReservada(cerca))

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/dialect/NumeroExacto.h"
 #include "server/dialect/Tipos.h"
@@ -49,6 +50,10 @@ MensajeSql MensajeAnidamiento(long linea = 0);                             // 19
 bool NumeroDeErrorValido(const std::string& numero);
 MensajeSql MensajeNumeroErrorInvalido(const std::string& numero);            // 2732
 MensajeSql MensajeErrorSinTexto(const std::string& numero, int severidad, int estado);  // 18054
+// raiserror's text with its arguments put in, as printf does: % [flags] [width] [.precision]
+// [h|l] type, type one of d, i, o, s, u, x, X; * takes the width or precision from an argument;
+// an argument missing or null is "(null)".
+std::string TextoRaiserror(std::string_view formato, const std::vector<std::optional<std::string>>& args);
 
 // A number about to be stored in a column or variable: an integer, or a value already rounded
 // to the destination's scale; `texto` is the text it was read from, when it was one.

@@ -243,10 +243,10 @@ class Analizador {
       s.valores.push_back(Primario());
     } else if (t.EsPalabra("set")) {
       ++i_;
-      s.k = KSentencia::Nada;  // session options (nocount, dateformat...) have no effect here
+      s.k = KSentencia::Nada;  // session options: only dateformat changes what follows
       if (!EsIdentificador(Ver()) && Ver().tipo != Ficha::Palabra) Error();
-      Tome();
-      if (!FinDeSentencia()) Tome();
+      s.nombreExtra = Minusculas(Tome().texto);
+      if (!FinDeSentencia()) s.objeto.objeto = Minusculas(Tome().texto);
     } else if (t.EsPalabra("begin") || t.EsPalabra("commit") || t.EsPalabra("rollback") || t.EsPalabra("save")) {
       ++i_;
       s.k = t.EsPalabra("begin")    ? KSentencia::IniciarTran
@@ -434,6 +434,15 @@ class Analizador {
     return static_cast<int>(v);
   }
 
+  // An integer written with an optional sign (identity's seed and increment).
+  long long EnteroConSigno() {
+    const bool negativo = Simbolo("-");
+    if (Ver().tipo != Ficha::Entero) Error();
+    long long n = 0;
+    if (!LeaEntero64(Tome().texto, n)) Error();
+    return negativo ? -n : n;
+  }
+
   // enConversion: convert and cast give char and varchar without a length 30 characters
   Tipo TipoSql_(bool enConversion = false) {
     const Token& t = Ver();
@@ -480,8 +489,9 @@ class Analizador {
         d.identidad = true;
         d.nulo = false;
         if (Simbolo("(")) {
-          Expr_();
-          while (Simbolo(",")) Expr_();
+          d.semilla = EnteroConSigno();
+          ExijaSimbolo(",");
+          d.incremento = EnteroConSigno();
           ExijaSimbolo(")");
         }
       } else if (Palabra("primary")) {

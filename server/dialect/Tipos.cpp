@@ -187,6 +187,34 @@ void FechaDeDias(long dias, int& anio, int& mes, int& dia) {
   anio = static_cast<int>(y + (mes <= 2));
 }
 
+namespace tipos_cpp {
+// The same instant `segundos` later (a rounding that carries into the next minute or day).
+void SumeSegundos(FechaHora& f, long long segundos) {
+  long long t = static_cast<long long>(DiasDesde1900(f.anio, f.mes, f.dia)) * 86400LL + f.hora * 3600LL +
+                f.minuto * 60LL + f.segundo + segundos;
+  const long long dias = t >= 0 ? t / 86400 : -((-t + 86399) / 86400);
+  t -= dias * 86400;
+  FechaDeDias(static_cast<long>(dias), f.anio, f.mes, f.dia);
+  f.hora = static_cast<int>(t / 3600);
+  f.minuto = static_cast<int>(t / 60 % 60);
+  f.segundo = static_cast<int>(t % 60);
+}
+}  // namespace tipos_cpp
+
+void RedondeeDatetime(FechaHora& f) {
+  // the last digit of the milliseconds: 0-1 to 0, 2-4 to 3, 5-8 to 7, 9 to the next 0
+  static const int kFin[] = {0, 0, 3, 3, 3, 7, 7, 7, 7, 10};
+  const int m = f.milis - f.milis % 10 + kFin[f.milis % 10];
+  f.milis = m % 1000;
+  if (m == 1000) tipos_cpp::SumeSegundos(f, 1);
+}
+
+void RedondeeSmalldatetime(FechaHora& f) {
+  const bool arriba = f.segundo * 1000 + f.milis >= 29999;
+  f.segundo = f.milis = 0;
+  if (arriba) tipos_cpp::SumeSegundos(f, 60);
+}
+
 std::string FechaCanonica(const FechaHora& f) {
   char b[32];
   std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", f.anio, f.mes, f.dia, f.hora,
@@ -323,6 +351,8 @@ bool LeaHora(Lector& l, FechaHora& f) {
   return l.Fin();
 }
 }  // namespace tipos_cpp
+
+int EstiloDeFormatoFecha(std::string_view formato) { return formato == "dmy" ? 103 : 0; }
 
 bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo) {
   f = FechaHora{};
@@ -623,9 +653,13 @@ void FormateeFlotante(double x, std::string& out) {
   out.append(b, static_cast<std::size_t>(res.ptr - b));
 }
 
-std::string TextoFlotanteEstilo0(double x) {
+std::string TextoFlotanteEstilo0(double x) { return TextoFlotanteEstilo(x, 0); }
+
+std::string TextoFlotanteEstilo(double x, int estilo) {
   char b[40];
-  std::snprintf(b, sizeof b, "%.6g", x);
+  if (estilo == 1) std::snprintf(b, sizeof b, "%.7e", x);
+  else if (estilo == 2) std::snprintf(b, sizeof b, "%.15e", x);
+  else std::snprintf(b, sizeof b, "%.6g", x);
   std::string s = b;
   const auto e = s.find('e');
   if (e != std::string::npos) {

@@ -72,10 +72,16 @@ struct FechaHora {
 std::string FechaCanonica(const FechaHora& f);
 bool LeaFechaCanonica(std::string_view s, FechaHora& f);
 bool FechaValida(const FechaHora& f);
+// datetime keeps three-hundredths of a second (milliseconds ending in 0, 3 or 7: .999 is the
+// next second, .995 is .997); smalldatetime keeps the minute (29.999 seconds or more go up).
+void RedondeeDatetime(FechaHora& f);
+void RedondeeSmalldatetime(FechaHora& f);
 // Text the server accepts where a datetime is expected: 'YYYYMMDD', 'YYYYMMDD hh:mm[:ss[.mmm]]',
 // 'MM/DD/YYYY [time]', 'YYYY-MM-DD[ hh:mm:ss[.mmm]]', 'Mon dd yyyy hh:mi[:ss:mmm]AM', time alone.
 // With a style (103, 105...) the day-first forms are read as that style says.
 bool LeaFechaTexto(std::string_view s, FechaHora& f, int estilo = 0);
+// The style LeaFechaTexto reads a date in under `set dateformat` (mdy, dmy...): 103 for dmy.
+int EstiloDeFormatoFecha(std::string_view formato);
 // A datetime in one of the server's convert styles (0/100, 1/101, 3/103, 8/108, 9/109, 12/112...).
 std::string FormateeFecha(const FechaHora& f, int estilo);
 void AgregueFecha109(const FechaHora& f, std::string& salida);
@@ -94,6 +100,9 @@ void FormateeFlotante(double x, std::string& salida);
 // A float converted to text in style 0: six significant digits, an exponent of three digits when
 // the number needs one ("1.23457e+006").
 std::string TextoFlotanteEstilo0(double x);
+// In convert's float styles: 1 is eight significant digits, 2 sixteen, both in scientific
+// notation ("1.2345678e+003"); any other is style 0.
+std::string TextoFlotanteEstilo(double x, int estilo);
 // Reads a decimal number ("  -12.5 ", "1e3"); false if the text is not one.
 bool LeaNumero(std::string_view s, double& valor, bool& esEntero, long long& entero);
 

@@ -56,10 +56,10 @@ const Caso kCasos[] = {
     {"alias_igual", "select TIPO, NOMINAL=convert(numeric(28,5),NOMINAL) from custodia..INT_INST_CLEARSTREAM", {"TIPO", "NOMINAL"}, {}},
     {"alias_igual_fecha", "select fecha1 = convert(char(10),c.fec_ven,103) from marbo..CEMISION c where c.nem_emi='BCCR' order by fecha1",
      {"fecha1"}, {{"15/01/2025"}}},
-    // substring: a start before the first character or after the last answers null
+    // substring: a start before the first character or after the last answers '', not null
     {"substring_fuera", "select isnull(substring('PR', 0, 1), 'O'), substring('PR', 1, 1), substring('PR', 2, 1), "
      "isnull(substring('PR', 3, 1), 'O'), substring('PRUEBA', 2, 10), isnull(substring('', 1, 2), 'V')",
-     {"", "", "", "", "", ""}, {{"O", "P", "R", "O", "RUEBA", "V"}}},
+     {"", "", "", "", "", ""}, {{"", "P", "R", "", "RUEBA", ""}}},
     // a length of any size reads to the end (the sanitized build checks no overflow on the way)
     {"substring_largo_maximo", "select substring('abcdefgh', 7, 9223372036854775807), "
      "substring('añejo', 2, 9223372036854775807)", {"", ""}, {{"gh", "ñejo"}}},

@@ -54,7 +54,7 @@ TEST_F(Limites, FechasFueraDelRangoAnswer517) {
       {"select dateadd(wk, -9223372036854775807, '20240101')", 517, nullptr},
       {"select dateadd(dd, -1, '17530101')", 517, nullptr},
       {"select dateadd(mm, -1, '17530131')", 517, nullptr},
-      {"select dateadd(ms, 1, '99991231 23:59:59.999')", 517, nullptr},
+      {"select dateadd(ms, 3, '99991231 23:59:59.997')", 517, nullptr},
       {"select convert(datetime, 1e10)", 8115, "Arithmetic overflow error converting expression to data type datetime."},
       {"select datediff(dd, convert(datetime, -1e309), getdate())", 8115, nullptr},
   };

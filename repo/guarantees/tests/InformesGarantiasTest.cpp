@@ -460,8 +460,8 @@ TEST_F(InformesGarantias, Retenciones) {
   const std::string tipo =
       "select r.nemo_pue, r.nemo_suc, r.nemo_sis, r.num_ope, convert(char(10),r.fec_liq,103), "
       "convert(char(10),r.fec_ope,103), r.dias_reco, r.val_tran, r.rend_reco, r.imp_bru, r.pre_imp_bru, r.num_nota, "
-      "isnull(substring('PR', (select count(distinct p.num_ope) from estandar..MEPREOPE p where p.num_ope = r.num_ope) "
-      "+ 2 * (select count(distinct q.num_ope) from estandar..MEREPOPE q where q.num_ope = r.num_ope), 1), 'O') as "
+      "substring('OPRO', 1 + (select count(distinct p.num_ope) from estandar..MEPREOPE p where p.num_ope = r.num_ope) "
+      "+ 2 * (select count(distinct q.num_ope) from estandar..MEREPOPE q where q.num_ope = r.num_ope), 1) as "
       "'Tipo' from liquid..";
   const std::string rango = " r where convert(char(8),r.fec_liq,112) >= '20261201' and convert(char(8),r.fec_liq,112) <= "
                             "'20261214' and r.nemo_pue = 'ALDEB' and r.nemo_suc = 'ALDEB'";

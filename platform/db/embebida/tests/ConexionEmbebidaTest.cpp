@@ -482,10 +482,11 @@ TEST_F(Flujo, VariosResultadosEnOrdenConSusMensajes) {
     visto.push_back("resultado " + std::to_string(estado) + " mensajes " + std::to_string(r.mensajes.size()));
     while (c->SiguienteFila() == -1) visto.push_back(c->ValorColumna(1));
   }
-  // each print is a result of its own, its message raised when it is handed over
+  // each print is a result of its own, its message raised when it is handed over; a print sets
+  // @@rowcount to 0
   EXPECT_EQ(visto, (std::vector<std::string>{"resultado 1 mensajes 0", "50", "resultado 1 mensajes 1",
                                              "resultado 1 mensajes 1", "1049", "1050", "resultado 1 mensajes 2",
-                                             "resultado 1 mensajes 2", "2"}));
+                                             "resultado 1 mensajes 2", "0"}));
 }
 
 TEST_F(Flujo, UnaConsultaSeguidaDeUnUpdate) {

@@ -1,0 +1,190 @@
+// What the server's documentation pages say a statement answers, page by page, against the
+// stand-in: each case is a batch, its rows (columns joined by '|', rows by ';') and its
+// messages ("number@line: text", joined by ';').
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "server/Servidor.h"
+#include "server/tests/Fixture.h"
+
+namespace casos_documentados_test_cpp {
+
+using namespace servidor;
+
+struct Caso {
+  const char* pagina;  // the documentation page
+  const char* nombre;
+  const char* sql;
+  const char* filas;
+  const char* mensajes;
+};
+
+std::ostream& operator<<(std::ostream& o, const Caso& c) { return o << c.pagina << "_" << c.nombre; }
+
+const Caso kCasos[] = {
+    // datetime: three-hundredths of a second, .999 being the next day's first instant
+    {"datetime", "redondeo_de_literales",
+     "select convert(char(23), convert(datetime, '20240101 23:59:59.999'), 121), "
+     "convert(char(23), convert(datetime, '20240101 23:59:59.995'), 121), "
+     "convert(char(23), convert(datetime, '20240101 23:59:59.992'), 121), "
+     "convert(char(23), convert(datetime, '20240101 23:59:59.991'), 121)",
+     "2024-01-02 00:00:00.000|2024-01-01 23:59:59.997|2024-01-01 23:59:59.993|2024-01-01 23:59:59.990", ""},
+    {"datetime", "redondeo_de_una_variable",
+     "declare @t varchar(30) select @t = '20240101 23:59:59.995'\n"
+     "select convert(char(23), convert(datetime, @t), 121), convert(char(23), dateadd(ms, 1, '20240101'), 121)",
+     "2024-01-01 23:59:59.997|2024-01-01 00:00:00.000", ""},
+    {"datetime", "guardado_se_halla_el_dia_siguiente",
+     "create table #d (d datetime null)\ninsert #d values ('20240101 23:59:59.999')\n"
+     "select count(*), convert(char(23), max(d), 121) from #d where d >= '20240102'",
+     "1|2024-01-02 00:00:00.000", ""},
+    {"datetime", "redondeo_pasado_el_ultimo_dia", "select convert(datetime, '99991231 23:59:59.999')", "",
+     "242@1: The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."},
+    // smalldatetime: the minute, 29.999 seconds or more going up
+    {"smalldatetime", "redondeo_al_minuto",
+     "select convert(char(16), convert(smalldatetime, '20070508 12:35:30'), 121), "
+     "convert(char(16), convert(smalldatetime, '20070508 12:35:29.998'), 121), "
+     "convert(char(16), convert(smalldatetime, '20070508 23:59:59.999'), 121)",
+     "2007-05-08 12:36|2007-05-08 12:35|2007-05-09 00:00", ""},
+    {"smalldatetime", "guardado",
+     "create table #s (s smalldatetime null)\ninsert #s values ('20070508 12:35:30')\n"
+     "declare @t varchar(30) select @t = '20070508 12:35:31'\ninsert #s values (@t)\n"
+     "select convert(char(16), s, 121) from #s",
+     "2007-05-08 12:36;2007-05-08 12:36", ""},
+    // DATEDIFF: the answer is an int
+    {"DATEDIFF", "desborde_de_int",
+     "select datediff(millisecond, '20240101', '20240102')\nselect datediff(millisecond, '20240101', '20240201')",
+     "86400000",
+     "535@2: The datediff function resulted in an overflow. The number of dateparts separating two date/time "
+     "instances is too large. Try to use datediff with a less precise datepart."},
+    // SET DATEFORMAT: the order of a date's numbers, for the rest of the connection
+    {"SET_DATEFORMAT", "dmy",
+     "set dateformat dmy\ndeclare @t varchar(10) select @t = '01/02/2024'\n"
+     "select convert(char(10), convert(datetime, '01/02/2024'), 121), convert(char(8), convert(datetime, @t), 112), "
+     "datediff(day, '01/02/2024', '03/02/2024')",
+     "2024-02-01|20240201|2", ""},
+    {"SET_DATEFORMAT", "vuelta_a_mdy",
+     "set dateformat dmy\nselect convert(char(10), convert(datetime, '13/02/2024'), 121)\n"
+     "set dateformat mdy\nselect convert(char(10), convert(datetime, '01/02/2024'), 121)",
+     "2024-02-13;2024-01-02", ""},
+    // CAST and CONVERT: a datetime to an integer is its day, rounded; a float's styles 1 and 2
+    {"CAST_y_CONVERT", "fecha_a_entero",
+     "select convert(int, convert(datetime, '19000102 11:00')), convert(int, convert(datetime, '19000102 13:00')), "
+     "cast(convert(datetime, '19000101') as int)",
+     "1|2|0", ""},
+    {"CAST_y_CONVERT", "estilos_de_float",
+     "select convert(varchar(30), convert(float, 1234.5678), 1), convert(varchar(30), convert(float, 1234.5678), 2), "
+     "convert(varchar, convert(float, -0.5), 1), convert(varchar(30), convert(float, 1234.5678), 0)",
+     "1.2345678e+003|1.234567800000000e+003|-5.0000000e-001|1234.57", ""},
+    // SUBSTRING: positions before the first character count; a start past the end is ''
+    {"SUBSTRING", "bordes",
+     "select substring('ABCDEF', 0, 3), substring('ABC', -1, 3), '[' + substring('ABC', 5, 1) + ']', "
+     "'[' + substring('ABC', 0, 1) + ']', '[' + isnull(substring('PR', 0, 1), 'O') + ']', substring('ABC', -5, 2) + '.'",
+     "AB|A|[]|[]|[]|.", ""},
+    {"SUBSTRING", "largo_negativo", "select substring('ABC', 1, -1)", "",
+     "537@1: Invalid length parameter passed to the LEFT or SUBSTRING function."},
+    {"LEFT", "largo_negativo", "select left('ABC', 2)\nselect left('ABC', -1)", "AB",
+     "537@2: Invalid length parameter passed to the LEFT or SUBSTRING function."},
+    {"RIGHT", "largo_negativo", "select right('ABC', 2)\nselect right('ABC', -1)", "BC",
+     "536@2: Invalid length parameter passed to the right function."},
+    // LIKE: the pattern's trailing blanks count
+    {"LIKE", "blancos_del_patron",
+     "select case when 'abc' like 'abc ' then 1 else 0 end, case when 'abc' like 'abc' then 1 else 0 end, "
+     "case when convert(char(5), 'abc') like 'abc' then 1 else 0 end",
+     "0|1|1", ""},
+    // @@ROWCOUNT: set options and begin tran reset it
+    {"ROWCOUNT", "set_lo_vuelve_cero",
+     "create table #r (a int null)\ninsert #r values (1)\ninsert #r values (2)\nupdate #r set a = a + 1\n"
+     "set nocount on\nselect @@rowcount",
+     "0", ""},
+    {"ROWCOUNT", "begin_tran_lo_vuelve_cero",
+     "create table #r (a int null)\ninsert #r values (1)\ninsert #r values (2)\nupdate #r set a = a + 1\n"
+     "begin tran\nselect @@rowcount\nrollback",
+     "0", ""},
+    // RAISERROR: the text takes its arguments as printf does; the line is the raiserror's
+    {"RAISERROR", "argumentos_y_linea", "select 1\nraiserror('Monto %d invalido para %s', 16, 1, 5, 'ALDEB')", "1",
+     "50000@2: Monto 5 invalido para ALDEB"},
+    {"RAISERROR", "anchos_y_tipos", "raiserror('[%5s|%-3d|%x|%X|%o|%%|%s|%.2s]', 16, 1, 'ab', 7, 255, 255, 8, null, 'xyz')",
+     "", "50000@1: [   ab|7  |ff|FF|10|%|(null)|xy]"},
+    // IDENTITY: the seed and the increment
+    {"IDENTITY", "semilla_e_incremento",
+     "create table #i (id int identity(100, 10), v char(1) null)\ninsert #i (v) values ('a')\n"
+     "insert #i (v) values ('b')\nselect id from #i order by id",
+     "100;110", ""},
+    {"IDENTITY", "insert_select_de_varias_filas",
+     "create table #i (id int identity(100, -10), v char(1) null)\ninsert #i (v) values ('a')\n"
+     "insert #i (v) select 'b' union all select 'c' union all select 'd'\nselect id from #i order by id desc\n"
+     "select @@identity",
+     "100;90;80;70;70", ""},
+    // @@IDENTITY: the last value inserted, null after an insert into a table without one
+    {"ARROBA_IDENTITY", "tabla_temporal",
+     "create table #j (id int identity, v char(1) null)\ncreate table #k (v char(1) null)\n"
+     "insert #j (v) values ('a')\ninsert #j (v) values ('b')\nselect @@identity\n"
+     "insert #k values ('c')\nselect isnull(convert(varchar, @@identity), 'nulo')",
+     "2;nulo", ""},
+};
+
+std::string Filas(const SalidaLote& out) {
+  std::string s;
+  for (std::size_t n = 0; const ResultadoSql* r = out.Resultado(n); ++n)
+    for (const auto& fila : r->Tabla()) {
+      if (!s.empty()) s += ";";
+      for (std::size_t i = 0; i < fila.size(); ++i) s += (i ? "|" : "") + fila[i];
+    }
+  return s;
+}
+
+std::string Mensajes(const SalidaLote& out) {
+  std::string s;
+  for (const auto& m : out.Mensajes()) {
+    if (m.numero == 0) continue;
+    if (!s.empty()) s += ";";
+    s += std::to_string(m.numero) + "@" + std::to_string(m.linea) + ": " + m.texto;
+  }
+  return s;
+}
+
+class CasosDocumentados : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CasosDocumentados, ComoLoDiceSuPagina) {
+  const Caso& c = GetParam();
+  static std::shared_ptr<Servidor> srv = pruebas_servidor::CreeServidorFixture("casos_documentados");
+  auto s = srv->SesionAdministrador("master");
+  const SalidaLote out = s->EjecuteLote(c.sql);
+  EXPECT_EQ(Filas(out), c.filas) << c.sql;
+  EXPECT_EQ(Mensajes(out), c.mensajes) << c.sql;
+}
+
+// The order set dateformat sets holds for the connection's later batches, the same text
+// read again included, and not for another connection.
+TEST(SetDateformat, DuraEnLaConexion) {
+  auto srv = pruebas_servidor::CreeServidorFixture("dateformat_conexion");
+  auto s = srv->SesionAdministrador("master");
+  auto otra = srv->SesionAdministrador("master");
+  const char* const sql = "select convert(char(8), convert(datetime, '01/02/2024'), 112)";
+  EXPECT_EQ(Filas(s->EjecuteLote(sql)), "20240102");
+  EXPECT_EQ(Filas(s->EjecuteLote(sql)), "20240102");
+  EXPECT_EQ(Mensajes(s->EjecuteLote("set dateformat dmy")), "");
+  EXPECT_EQ(Filas(s->EjecuteLote(sql)), "20240201");
+  EXPECT_EQ(Filas(otra->EjecuteLote(sql)), "20240102");
+}
+
+// RAISERROR in a procedure written as text: its arguments, and its line within the procedure.
+TEST(RaiserrorDeProcedimiento, ArgumentosYLineaDelTexto) {
+  RegistreProcedimientoSql("marbo", "sp_monto_documentado", {ParametroProc::Requerido("@monto")},
+                           "if @monto < 0\nbegin\n  raiserror('Monto %d invalido para %s', 16, 1, @monto, 'ALDEB')\n"
+                           "  return\nend\nselect @monto");
+  auto srv = pruebas_servidor::CreeServidorFixture("raiserror_procedimiento");
+  auto s = srv->SesionAdministrador("master");
+  const SalidaLote out = s->EjecuteLote("exec marbo..sp_monto_documentado -5");
+  EXPECT_EQ(Mensajes(out), "50000@3: Monto -5 invalido para ALDEB");
+  ASSERT_EQ(out.Mensajes().size(), 1u);
+  EXPECT_EQ(out.Mensajes()[0].procedimiento, "sp_monto_documentado");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, CasosDocumentados, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                           return std::string(i.param.pagina) + "_" + i.param.nombre;
+                         });
+
+}  // namespace casos_documentados_test_cpp
