@@ -397,7 +397,7 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "CORREDOR", kAjena, nullptr, cliente.c_str()},
       {"another participant's client linked by an issuer", "marbo",
        "exec marbo..sp_alta_CACCIEMI @num_acc = 'A000000001', @nem_emi = 'HORIZ', @pago_dividendos = '1'", "SAFIHOR",
-       kAjena, nullptr, enlaceAjeno.c_str()},
+       "le corresponde a la contraparte; no se grabó nada.", nullptr, enlaceAjeno.c_str()},
       {"and its address rewritten", "marbo",
        "exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000001', @tip_per = '010', @num_ced = '100007649', "
        "@nom_acc = 'ROJAS UGALDE JOSE', @cod_pai = 'KT', @exento = 0, @dir_acc = 'OTRA', @tel_hab = '0'",
@@ -417,8 +417,9 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
        nullptr, nullptr, "CORRBORE",
        traspaso20.c_str()},
-      {"the sender takes the transfer back, its receipt cleared", "custodia",
-       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 22, @estado = 'I'", nullptr, nullptr, "CORREDOR",
+      // a closed transfer goes back to inclusion by its receiver alone
+      {"the receiver returns the closed transfer, its receipt cleared", "custodia",
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 22, @estado = 'I'", nullptr, nullptr, "CORRBORE",
        cliente.c_str()},
       {"an issuer links the holder it made, awaiting confirmation", "marbo",
        "exec marbo..sp_alta_CACCIEMI @num_acc = 'A000000051', @nem_emi = 'HORIZ', @pago_dividendos = '1'", nullptr,
