@@ -303,12 +303,13 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
       bool entero;
       long long ll;
       LeaNumero(e.texto, v, entero, ll);
-      // beyond int, a numeric of its digits (2147483649 is numeric(10,0)), as on the server
-      t.sql = entero ? std::to_string(ll) : e.texto;
+      // beyond int, a numeric of its digits (2147483649 is numeric(10,0)), as on the server;
+      // beyond bigint kept whole in the stored form of a long decimal
+      t.sql = entero ? std::to_string(ll) : emisor_cpp::SqlExacto(*NumeroExacto::Lea(e.texto));
       t.tipo = entero && ll >= -2147483648LL && ll <= 2147483647LL
                    ? Tipo::De(Clase::Int)
                    : Tipo::De(Clase::Numeric, 0, std::max(1, emisor_cpp::Cifras(e.texto)), 0);
-      t.valor = t.sql;
+      t.valor = entero ? t.sql : e.texto;
       t.constante = true;
       break;
     }

@@ -210,6 +210,8 @@ const Expresion kExpresiones[] = {
      "numeric(38,20)"},
     // an integer constant brings the precision of its digits; a sum past 38 digits keeps its
     // integer part and gives up decimals
+    {"entero_mas_alla_de_bigint_exacto", "select 123456789012345678901234 + 1", {{"123456789012345678901235"}},
+     "numeric(25,0)"},
     {"entero_mas_alla_de_int_entre_dos", "select 2147483649 / 2", {{"1073741824.500000"}}, "numeric(16,6)"},
     {"decimal_entre_constante_como_texto", "select convert(varchar(40), 10.00 / 3)", {{"3.333333"}}, "varchar(40)"},
     {"decimal_entre_constantes_con_signo", "select 10.00 / 3, 10.00 / -3", {{"3.333333", "-3.333333"}},
