@@ -277,6 +277,14 @@ void Dec(sqlite3_context* c, int n, sqlite3_value** v) {
 // tsql_rdec(number, scale): a number rounded to a decimal's scale (a text as tsql_dec reads it)
 void RDec(sqlite3_context* c, int, sqlite3_value** v) { Dec(c, 2, v); }
 
+// tsql_fdec(float, scale): a float as a decimal of that scale, from its 17 significant digits
+void FDec(sqlite3_context* c, int, sqlite3_value** v) {
+  if (sqlite3_value_type(v[0]) != SQLITE_FLOAT) return Dec(c, 2, v);
+  const auto x = NumeroExacto::DeFlotante(sqlite3_value_double(v[0]));
+  if (!x) return sqlite3_result_value(c, v[0]);
+  ResultadoExacto(c, x->AEscala(sqlite3_value_int(v[1])));
+}
+
 void Float(sqlite3_context* c, int, sqlite3_value** v) {
   const int t = sqlite3_value_type(v[0]);
   if (t == SQLITE_NULL) return sqlite3_result_null(c);
@@ -1315,6 +1323,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_dec", 3, funciones_cpp::Dec, true},           {"tsql_num", 2, funciones_cpp::Num, true},
       {"tsql_numtexto", 5, funciones_cpp::NumTexto, false}, {"tsql_numtexto", 6, funciones_cpp::NumTexto, false},
       {"tsql_rdec", 2, funciones_cpp::RDec, true},         {"tsql_float", 1, funciones_cpp::Float, true},
+      {"tsql_fdec", 2, funciones_cpp::FDec, true},
       {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
       {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},
       {"tsql_smalldt", 1, funciones_cpp::SmallDt, true},   {"tsql_hexnum", 1, funciones_cpp::HexNum, true},

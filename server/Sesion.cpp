@@ -1038,10 +1038,19 @@ long long Ejecutor::Global(const std::string& n) const {
   return 0;
 }
 
+// A float variable's text: every digit of its double, with an exponent, so that it is bound as
+// the double again.
+std::string TextoDeDoble(double d) {
+  char b[40];
+  const auto r = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific);
+  return std::string(b, r.ptr);
+}
+
 // A decimal's text of more significant digits than a double holds, plain (bound as an integer
 // when whole, else as the blob of its text: server/README.md); nothing for the others, which go
-// as doubles.
+// as doubles, and for a number with an exponent, which is a float.
 std::optional<std::string> CifrasLargas(std::string_view texto) {
+  if (texto.find_first_of("eE") != std::string_view::npos) return std::nullopt;
   const auto x = NumeroExacto::Lea(texto);
   if (!x) return std::nullopt;
   const NumeroExacto n = x->Normalizado();
@@ -1331,6 +1340,8 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
       if (ty != SQLITE_NULL) {
         v.nulo = false;
         if (EsFecha(t) || EsTexto(t)) v.texto = reinterpret_cast<const char*>(sqlite3_column_text(st, static_cast<int>(c)));
+        // a float keeps every digit of its double (its text form has 15)
+        else if (EsFlotante(t) && ty == SQLITE_FLOAT) v.texto = TextoDeDoble(sqlite3_column_double(st, static_cast<int>(c)));
         // money keeps its four decimals in a variable (its text form shows two)
         else Formatee(st, static_cast<int>(c), ty, EsDinero(t) ? Tipo::De(Clase::Numeric, 0, 19, 4) : t, v.texto);
         if (EsEntero(t)) v.clase = Valor::Clase::Entero;

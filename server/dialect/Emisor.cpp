@@ -2,6 +2,7 @@
 #include "server/dialect/Emisor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -260,7 +261,8 @@ Emisor::Trad Emisor::Columna(const Expr& e) {
 // ---------------------------------------------------------------------------------------------
 // Expressions
 
-// Exact decimals (server/README.md, "Values"): the SQL of a decimal in its one stored form, and
+// Exact decimals (server/README.md, "Values"): the SQL of a decimal in its one stored form, of a
+// long one as the float it becomes, the digits of a number written (leading zeros aside), and
 // whether a decimal type holds values of more digits than a double (whose blob form SQLite
 // neither orders nor compares with a number: such a comparison or sort goes through tsql_dcmp
 // and tsql_dclave).
@@ -279,6 +281,23 @@ std::string SqlExacto(const NumeroExacto& x) {
   return h + "'";
 }
 
+std::string SqlFlotante(const std::string& numero) {
+  double v;
+  bool entero;
+  long long ll;
+  LeaNumero(numero, v, entero, ll);
+  char b[40];
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific);
+  return std::string(b, r.ptr);
+}
+
+int Cifras(const std::string& numero) {
+  const auto inicio = numero.find_first_not_of("-+0");
+  if (inicio == std::string::npos) return 0;
+  return static_cast<int>(std::count_if(numero.begin() + static_cast<std::ptrdiff_t>(inicio), numero.end(),
+                                        [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 bool DecimalLargo(const Tipo& t) {
   if (!EsDecimal(t) || t.clase == Clase::SmallMoney) return false;
   if (t.clase == Clase::Money) return true;
@@ -293,11 +312,7 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
   t.valor = e.texto;
   if (e.literal == Literal::Entero || e.literal == Literal::Decimal) {
     // a number of more digits than numeric(38) holds is refused before the batch runs
-    const auto inicio = e.texto.find_first_not_of("-+0");
-    const auto cifras = inicio == std::string::npos ? 0
-                        : std::count_if(e.texto.begin() + static_cast<std::ptrdiff_t>(inicio), e.texto.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
-    if (cifras > 38)
+    if (emisor_cpp::Cifras(e.texto) > 38)
       throw ErrorSql(MensajeSql{1007, 15, 1, "The number '" + e.texto +
                                 "' is out of the range for numeric representation (maximum precision 38).", "", "",
                                 e.linea});
@@ -312,18 +327,14 @@ Emisor::Trad Emisor::Literal_(const Expr& e) {
       bool entero;
       long long ll;
       LeaNumero(e.texto, v, entero, ll);
-      if (entero) {
-        t.sql = std::to_string(ll);
-        t.tipo = (ll >= -2147483648LL && ll <= 2147483647LL)
-                     ? Tipo::De(Clase::Int)
-                     : Tipo::De(Clase::Numeric, 0, 19, 0);
-      } else {
-        // an integer beyond bigint's digits is a numeric, as on the server
-        t.sql = e.texto;
-        const auto digitos = std::count_if(e.texto.begin(), e.texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-        t.tipo = Tipo::De(Clase::Numeric, 0, std::min<int>(38, static_cast<int>(digitos)), 0);
-      }
-      t.valor = t.sql;
+      // beyond int, a numeric of its digits (2147483649 is numeric(10,0)), as on the server;
+      // beyond bigint kept whole in the stored form of a long decimal
+      t.sql = entero ? std::to_string(ll) : emisor_cpp::SqlExacto(*NumeroExacto::Lea(e.texto));
+      t.tipo = entero && ll >= -2147483648LL && ll <= 2147483647LL
+                   ? Tipo::De(Clase::Int)
+                   : Tipo::De(Clase::Numeric, 0, std::max(1, emisor_cpp::Cifras(e.texto)), 0);
+      t.valor = entero ? t.sql : e.texto;
+      t.constante = true;
       break;
     }
     case Literal::Decimal: {
@@ -841,6 +852,13 @@ Emisor::Trad Emisor::Mas(Trad a, Trad b) {
   return Aritmetica("+", std::move(a), std::move(b));
 }
 
+// An integer constant brings the precision of its digits to decimal arithmetic (10.00 / 3 is
+// numeric(4,2) / numeric(1,0)), any other exact number that of its type.
+int Emisor::Digitos(const Trad& x) {
+  if (x.constante) return std::max(1, emisor_cpp::Cifras(x.valor));
+  return EsEntero(x.tipo) || EsDecimal(x.tipo) ? ComoDecimal(x.tipo).precision : 10;
+}
+
 Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   if (a.tipo.clase == Clase::Bit && b.tipo.clase == Clase::Bit)
     emisor_cpp::RehuseBit(emisor_cpp::NombreOperador(op), linea_);
@@ -908,8 +926,7 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
   }
   // decimal result: the server's precision and scale rules, exact to the scale
   const int s1 = EscalaDe(a.tipo), s2 = EscalaDe(b.tipo);
-  const auto digitos = [](const Tipo& t) { return EsEntero(t) || EsDecimal(t) ? ComoDecimal(t).precision : 10; };
-  const int p1 = digitos(a.tipo), p2 = digitos(b.tipo);
+  const int p1 = Digitos(a), p2 = Digitos(b);
   int p, s;
   if (op == "*") {
     s = s1 + s2;
@@ -925,7 +942,9 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
     p = std::max(p1 - s1, p2 - s2) + s + 1;
   }
   if (p > 38) {
-    s = std::max(std::min(s, 6), s - (p - 38));
+    // a sum keeps its integer part whole; a product or quotient keeps at least 6 decimals
+    if (op == "+" || op == "-") s = std::max(0, 38 - std::max(p1 - s1, p2 - s2));
+    else s = std::max(std::min(s, 6), s - (p - 38));
     p = 38;
   }
   const bool dinero = (EsDinero(a.tipo) || EsEntero(a.tipo)) && (EsDinero(b.tipo) || EsEntero(b.tipo));
@@ -1182,7 +1201,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
       // a quoted float text ('1e5') is no numeric: its conversion fails when it runs
       const bool numero = x.clase != Literal::Cadena || NumeroExacto::LeaTexto(x.valor);
       if (cero || (numero && LeaNumero(x.valor, v, entero, ll))) {
-        const auto exacto = entero ? std::nullopt : NumeroExacto::Lea(x.valor);
+        // a float has the double's digits, a decimal every digit written
+        const auto exacto = entero ? std::nullopt : EsFlotante(x.tipo) ? NumeroExacto::DeFlotante(v) : NumeroExacto::Lea(x.valor);
         r.sql = entero ? std::to_string(ll) : exacto ? emisor_cpp::SqlExacto(exacto->AEscala(s)) : TextoDecimal(v, s);
         r.literal = true;
         r.clase = entero ? Literal::Entero : Literal::Decimal;
@@ -1194,6 +1214,7 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
     }
     if (EsEntero(x.tipo)) r.sql = x.sql;
     else if (EsDecimal(x.tipo) && EscalaDe(x.tipo) <= s) r.sql = x.sql;
+    else if (EsFlotante(x.tipo)) r.sql = "tsql_fdec(" + x.sql + ", " + std::to_string(s) + ")";
     else if (EsNumero(x.tipo)) r.sql = "tsql_rdec(" + x.sql + ", " + std::to_string(s) + ")";
     else r.sql = "tsql_dec(" + x.sql + ", " + std::to_string(s) + (EsDinero(d) ? ", 1)" : ")");
     r.columna = x.columna && r.sql == x.sql;
@@ -1201,7 +1222,8 @@ Emisor::Trad Emisor::Convierta(Trad x, const Tipo& d, int estilo, bool asignacio
   }
   if (d.clase == Clase::Float || d.clase == Clase::Real) {
     if (x.literal && x.clase != Literal::Cadena && x.clase != Literal::Hex) {
-      r.sql = x.sql;
+      // a decimal of more digits than a double keeps is written as the double it becomes
+      r.sql = x.sql.rfind("X'", 0) == 0 ? emisor_cpp::SqlFlotante(x.valor) : x.sql;
       r.literal = true;
       r.clase = Literal::Flotante;
       r.valor = x.valor;
@@ -1800,11 +1822,10 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
       if (!it.variableDestino.empty()) {
-        // select @x = ...: a number takes the variable's type, within its range; a float into a
-        // text its text of style 0, as set @x = ... has it
+        // select @x = ...: a number takes the variable's type, within its range (a float's a
+        // double); a float into a text its text of style 0, as set @x = ... has it
         const Tipo* v = TipoVariable(Minusculas(it.variableDestino));
-        const bool flotante = t.tipo.clase == Clase::Float || t.tipo.clase == Clase::Real;
-        if (v && (EsEntero(*v) || EsDecimal(*v) || (EsTexto(*v) && flotante))) t = Convierta(std::move(t), *v, -1, true);
+        if (v && (EsNumero(*v) || (EsTexto(*v) && EsFlotante(t.tipo)))) t = Convierta(std::move(t), *v, -1, true);
       }
       std::string nombre;
       if (it.tieneAlias) nombre = it.alias;

@@ -103,6 +103,7 @@ class Emisor {
     bool cadena = false;       // sql is one tsql_cat(...) call: a further + joins it
     bool suma = false;         // sql is "(x + y ...)" of plain numbers: a further + or - joins it
     bool noNulo = false;       // a column declared not null
+    bool constante = false;    // an integer written as such (its digits are its precision)
   };
   // One piece of a page key: a not-null char column, or a datetime column as
   // convert(char(8), col, 112).
@@ -154,6 +155,7 @@ class Emisor {
   std::string CotaLlave(const std::vector<PiezaLlave>& piezas, const Trad& literal);
   Trad Mas(Trad a, Trad b);
   Trad Aritmetica(const std::string& op, Trad a, Trad b);
+  static int Digitos(const Trad& x);
   Trad Funcion(const Expr& e);
   Trad Agregado(const Expr& e);
   // `revisado`: the value's range was already checked against `destino`.

@@ -197,6 +197,13 @@ std::optional<NumeroExacto> NumeroExacto::DeDoble(double d) {
   return Lea(std::string_view(b, static_cast<std::size_t>(r.ptr - b)));
 }
 
+std::optional<NumeroExacto> NumeroExacto::DeFlotante(double d) {
+  if (!std::isfinite(d)) return std::nullopt;
+  char b[40];
+  const auto r = std::to_chars(b, b + sizeof b, d, std::chars_format::scientific, 16);
+  return Lea(std::string_view(b, static_cast<std::size_t>(r.ptr - b)));
+}
+
 NumeroExacto NumeroExacto::AEscala(int s) const {
   NumeroExacto x = *this;
   if (s >= escala_) {

@@ -22,6 +22,8 @@ class NumeroExacto {
   static std::optional<NumeroExacto> LeaTexto(std::string_view s);
   // The decimal a double stands for: its shortest form that reads back to it.
   static std::optional<NumeroExacto> DeDoble(double d);
+  // A float converted to a decimal as the server converts it: its 17 significant digits.
+  static std::optional<NumeroExacto> DeFlotante(double d);
 
   int Escala() const { return escala_; }
   bool Negativo() const { return negativo_; }

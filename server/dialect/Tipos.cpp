@@ -20,9 +20,8 @@ bool EsEntero(const Tipo& t) {
 }
 bool EsDinero(const Tipo& t) { return t.clase == Clase::Money || t.clase == Clase::SmallMoney; }
 bool EsDecimal(const Tipo& t) { return t.clase == Clase::Numeric || EsDinero(t); }
-bool EsNumero(const Tipo& t) {
-  return EsEntero(t) || EsDecimal(t) || t.clase == Clase::Float || t.clase == Clase::Real;
-}
+bool EsFlotante(const Tipo& t) { return t.clase == Clase::Float || t.clase == Clase::Real; }
+bool EsNumero(const Tipo& t) { return EsEntero(t) || EsDecimal(t) || EsFlotante(t); }
 bool EsFecha(const Tipo& t) {
   return t.clase == Clase::Datetime || t.clase == Clase::SmallDatetime;
 }
@@ -555,12 +554,14 @@ void FormateeDecimal(double x, int decimales, std::string& out) {
     return;
   }
   if (decimales < 0) decimales = 0;
-  // Fast path: a value already exact to the scale (what numeric and money columns hold).
+  // Fast path: a value already exact to the scale (what numeric and money columns hold). Below
+  // 10^15 the product is within a quarter of the decimal's own digits, so an integer it meets is
+  // theirs; beyond, the double's last places would be printed.
   static const double kPot[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (decimales <= 9 && std::fabs(x) < 1e12) {
     const double y = x * kPot[decimales];
     const double r = std::nearbyint(y);
-    if (std::fabs(y - r) < 1e-6) {
+    if (std::fabs(y) < 1e15 && std::fabs(y - r) < 1e-6) {
       long long v = static_cast<long long>(r);
       const bool neg = v < 0;
       if (neg) v = -v;
@@ -579,9 +580,10 @@ void FormateeDecimal(double x, int decimales, std::string& out) {
     }
   }
   char b[40];
-  // d.ddddddddddddddde±XX: 16 significant digits
+  // d.dddde±XX: the shortest digits that read back to the double, the decimal it was written from
+  // (at most 15 of them for a decimal, 17 for an earlier build's double)
   {
-    auto res = std::to_chars(b, b + sizeof b - 1, x, std::chars_format::scientific, 15);
+    auto res = std::to_chars(b, b + sizeof b - 1, x, std::chars_format::scientific);
     *res.ptr = '\0';
   }
   const bool negativo = b[0] == '-';

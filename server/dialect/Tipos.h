@@ -40,6 +40,7 @@ struct Tipo {
 bool EsTexto(const Tipo& t);
 bool EsEntero(const Tipo& t);     // bigint, int, smallint, tinyint, bit
 bool EsDecimal(const Tipo& t);    // numeric, decimal, money, smallmoney
+bool EsFlotante(const Tipo& t);   // float, real
 bool EsNumero(const Tipo& t);     // any of the above and float/real
 bool EsFecha(const Tipo& t);
 bool EsDinero(const Tipo& t);

@@ -155,7 +155,7 @@ const TipoCaso kTipos[] = {
     {"union_flotante_sobre_dinero", "select convert(money, 1) union all select convert(float, @valor)", "2.5",
      {{"1"}, {"2.5"}}, "float"},
     {"suma_de_texto_vacio", "select @valor + 1", "''", {{"1"}}, "int"},
-    {"suma_de_entero_y_decimal", "select 1 + @valor", "2.5", {{"3.5"}}, "numeric(12,1)"},
+    {"suma_de_entero_y_decimal", "select 1 + @valor", "2.5", {{"3.5"}}, "numeric(3,1)"},
     {"suma_de_tinyint_y_decimal", "select convert(tinyint, 1) + @valor", "2.5", {{"3.5"}}, "numeric(5,1)"},
     {"suma_de_dinero_y_decimal", "select convert(money, 2) + @valor", "2.5", {{"4.5000"}}, "numeric(20,4)"},
     {"suma_de_reales", "select convert(real, 1) + convert(real, @valor)", "2.5", {{"3.5"}}, "real"},

@@ -81,8 +81,8 @@ const Expresion kExpresiones[] = {
     {"numeric_de_38_cifras_que_desborda", "select 9999999999999999999999999999999999999.9 + 0.1", {}, "", "8115",
      kDesbordeExpresion},
     {"producto_exacto", "select 12345678901234.56 * 100.01", {{"1234691346912468.3456"}}, "numeric(22,4)"},
-    {"division_y_su_escala", "select 1.00 / 3", {{"0.3333333333333"}}, "numeric(14,13)"},
-    {"division_redondea", "select 2.0 / 3", {{"0.666666666667"}}, "numeric(13,12)"},
+    {"division_y_su_escala", "select 1.00 / 3", {{"0.333333"}}, "numeric(7,6)"},
+    {"division_redondea", "select 2.0 / 3", {{"0.666667"}}, "numeric(7,6)"},
     {"division_de_numeric_18_2", "select convert(numeric(18,2), 123456789012345.67) / convert(numeric(18,2), 2)",
      {{"61728394506172.83500000000000000000"}}, "numeric(38,20)"},
     {"division_por_cero", "select 1.5 / 0", {}, "", "8134"},
@@ -196,6 +196,30 @@ const Expresion kExpresiones[] = {
      "select 12345678901234567.88, 'c' union select 12345678901234567.89, 'd' order by x desc",
      {{"12345678901234567.89", "d"}, {"12345678901234567.88", "c"}, {"1.00", "a"}, {"-12345678901234567.90", "b"}},
      "numeric(20,2)"},
+    // printed with their own digits, never a double's last places
+    {"numeric_20_10_como_texto", "select convert(varchar(40), convert(numeric(20,10), 987654.32))",
+     {{"987654.3200000000"}}, "varchar(40)"},
+    {"numeric_de_11_enteros_y_9_decimales", "select convert(numeric(20,9), 98765432109.8765)",
+     {{"98765432109.876500000"}}, "numeric(20,9)"},
+    {"numeric_18_8_de_diez_enteros", "select convert(numeric(18,8), 1234567890.12345)", {{"1234567890.12345000"}},
+     "numeric(18,8)"},
+    // a float has a double's digits: 17 of them when it turns decimal
+    {"float_de_un_decimal_largo_a_numeric", "select convert(numeric(38,2), convert(float, 12345678901234567.89))",
+     {{"12345678901234568.00"}}, "numeric(38,2)"},
+    {"float_a_numeric_con_17_cifras", "select convert(numeric(38,20), 0.1e0)", {{"0.10000000000000001000"}},
+     "numeric(38,20)"},
+    // an integer constant brings the precision of its digits; a sum past 38 digits keeps its
+    // integer part and gives up decimals
+    {"entero_mas_alla_de_bigint_exacto", "select 123456789012345678901234 + 1", {{"123456789012345678901235"}},
+     "numeric(25,0)"},
+    {"entero_mas_alla_de_int_entre_dos", "select 2147483649 / 2", {{"1073741824.500000"}}, "numeric(16,6)"},
+    {"decimal_entre_constante_como_texto", "select convert(varchar(40), 10.00 / 3)", {{"3.333333"}}, "varchar(40)"},
+    {"decimal_entre_constantes_con_signo", "select 10.00 / 3, 10.00 / -3", {{"3.333333", "-3.333333"}},
+     "numeric(8,6)"},
+    {"suma_que_pasa_de_38_cifras", "select convert(numeric(38,2), 1) + convert(numeric(10,5), 1.00004)", {{"2.00"}},
+     "numeric(38,2)"},
+    {"resta_que_pasa_de_38_cifras", "select convert(numeric(38,2), 3) - convert(numeric(10,5), 1.00604)", {{"1.99"}},
+     "numeric(38,2)"},
     {"literal_de_39_cifras", "select 123456789012345678901234567890123456789 + 0", {}, "", "1007", "", true},
     {"decimal_de_39_cifras", "select 1234567890123456789012345678901234567.89", {}, "", "1007", "", true},
     {"igualdad_en_la_ultima_cifra",
@@ -355,6 +379,17 @@ const CasoColumna kColumnas[] = {
      "", "", "", {{"-123456789012345.67", "123456789012345.68", "-123456789012345.68"}}},
     {"funciones_de_un_decimal_largo", "select abs(n), round(n, 2), round(n, 1), str(n, 20, 2) from EXACTOS where id = 103 and n <> @valor",
      "0", "", "", "", {{"123456789012345.67", "-123456789012345.67", "-123456789012345.70", " -123456789012345.67"}}},
+    {"producto_y_cociente_de_columnas", "insert into EXACTOS (id, n, p, k) values (@id + 10, 1000000, @valor, 100)",
+     "98.765432", "", "", "select convert(varchar(60), n * p / k), round(n * p / k, 2, 1) from EXACTOS where id = @id + 10",
+     {{"987654.320000000000000000", "987654.320000000000000000"}}},
+    {"numeric_38_19_de_pocas_cifras", "insert into EXACTOS (id, l) values (@id + 10, @valor)", "987654.32", "", "",
+     "select l, convert(varchar(40), l) from EXACTOS where id = @id + 10",
+     {{"987654.3200000000000000000", "987654.3200000000000000000"}}},
+    {"numeric_18_12_y_18_8", "insert into EXACTOS (id, f12, f8) values (@id + 10, @valor, 1234567890.12345)",
+     "987654.32", "", "", "select f12, f8 from EXACTOS where id = @id + 10",
+     {{"987654.320000000000", "1234567890.12345000"}}},
+    {"float_en_variable_a_numeric", "declare @f float\nselect @f = @valor\ninsert into EXACTOS (id, g) values (@id + 10, @f)",
+     "12345678901234567.89", "", "", "select g from EXACTOS where id = @id + 10", {{"12345678901234568.00"}}},
     {"suma_y_promedio_de_centavos", "select sum(n), avg(n), sum(m), avg(m) from EXACTOS where id >= 200 and n >= @valor",
      "0", "", "", "", {{"100000000000010.00", "99900099900.109890", "10.01", "0.01"}}},
 };
@@ -369,7 +404,8 @@ TEST_P(ColumnasExactas, ComoElServidor) {
   auto s = srv->SesionAdministrador("marbo");
   ASSERT_EQ(Errores(s->EjecuteLote(
                 "create table EXACTOS (id int not null, n numeric(18,2) null, m money null, sm smallmoney null, "
-                "g numeric(38,2) null, c numeric(5,2) null, primary key (id))\n"
+                "g numeric(38,2) null, c numeric(5,2) null, p numeric(9,6) null, k int null, l numeric(38,19) null, "
+                "f12 numeric(18,12) null, f8 numeric(18,8) null, primary key (id))\n"
                 "insert into EXACTOS (id, n) values (0, 0)\n"
                 "insert into EXACTOS (id, n) values (1, 0.01)\n"
                 "insert into EXACTOS (id, n) values (2, 0.01)\n"
