@@ -80,6 +80,46 @@ std::string Cuerpo(const ReglaDatos& regla, const VigiaRegla& v, const char* eve
   return cuerpo;
 }
 
+std::vector<std::string> Lista(sqlite3* db, const std::string& sql) {
+  std::vector<std::string> r;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  return r;
+}
+
+// A rule's watches, its "*" watch made one for every table of every database no other names.
+std::vector<VigiaRegla> Extendidas(sqlite3* db, const ReglaDatos& regla,
+                                   const std::function<std::string(const std::string&)>& esquema) {
+  std::vector<VigiaRegla> r;
+  const VigiaRegla* resto = nullptr;
+  std::vector<std::string> nombradas;
+  for (const VigiaRegla& v : regla.vigias)
+    if (v.base == "*") {
+      resto = &v;
+    } else {
+      r.push_back(v);
+      nombradas.push_back(dialecto::Minusculas(v.base + "." + v.tabla));
+    }
+  if (!resto) return r;
+  for (const std::string& base :
+       Lista(db, "SELECT name FROM main.sysdatabases WHERE lower(name) NOT IN ('master', 'tempdb') ORDER BY name")) {
+    const std::string s = esquema(base);
+    if (s.empty()) continue;
+    for (const std::string& tabla :
+         Lista(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                   "ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects' ORDER BY name")) {
+      if (std::find(nombradas.begin(), nombradas.end(), dialecto::Minusculas(base + "." + tabla)) != nombradas.end())
+        continue;
+      VigiaRegla v = *resto;
+      v.base = base, v.tabla = tabla, v.llaves = Reemplace(v.llaves, "{tabla}", base + "." + tabla);
+      r.push_back(std::move(v));
+    }
+  }
+  return r;
+}
+
 }  // namespace vigias_reglas_cpp
 
 void VigiasReglas::Conecte(sqlite3* db) {
@@ -118,7 +158,7 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
   puestas_ = 1;
   int n = 0;
   for (const auto& regla : Reglas())
-    for (const VigiaRegla& v : regla->vigias) {
+    for (const VigiaRegla& v : Extendidas(db, *regla, esquema)) {
       const std::string s = esquema(v.base);
       if (s.empty()) continue;
       const auto columnas =
@@ -133,6 +173,11 @@ void VigiasReglas::Asegure(sqlite3* db, long long versionEsquema,
         if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + (v.antes ? " BEFORE " : " AFTER ") +
                          e.evento + " ON \"" + s + "\".\"" + v.tabla + "\" WHEN tsql_vigilando() BEGIN " + e.cuerpo +
                          "END"))
+          ++puestas_;
+      for (const std::string& d : v.disparadores)
+        if (Exec(db, "CREATE TEMP TRIGGER tsql_vigia" + std::to_string(++n) + " " +
+                         Reemplace(Reemplace(d, "{tabla}", "\"" + s + "\".\"" + v.tabla + "\""), "{nombre}",
+                                   "\"" + v.tabla + "\"")))
           ++puestas_;
     }
 }
