@@ -240,14 +240,17 @@ const std::vector<Duenio>& OtrosDuenios() {
       {"custodia", "INT_TMP_TITULO", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
       {"custodia", "INT_TMP_CUPON", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
       {"custodia", "INT_TITULO", "{fila}.nem_dep"},
-      // a sale's third parties, offers and distribution: its seller's and its buyer's
+      // a sale's third parties, offers and distribution: its seller's and its buyer's (and the
+      // depositants parts of it go to, who give them back)
       {"custodia", "INT_ASIGNACION_TERCEROS", "{fila}.nem_dep", "{fila}.dep_ter"},
       {"custodia", "INT_OFERTA_COMPRA",
        "ifnull((select max(h.nem_dep) from custodia.INT_CUSTODIA h where h.operacion = {fila}.operacion), '')"},
       {"custodia", "INT_RELACION_OFERTA", DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
        DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta)},
       {"custodia", "INT_DISTRIBUCION_COMPRA", DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
-       DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta)},
+       DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
+       Lista("select {fila}.dep_rec e union select t.dep_ter from custodia.INT_ASIGNACION_TERCEROS t where "
+             "t.operacion = {fila}.venta")},
       // a position sale's repurchases: the sale's seller's, and the repurchase's holder's
       {"custodia", "INT_VENTA_POSICION", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta_pos"),
        DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion")},
@@ -261,9 +264,9 @@ const std::vector<Duenio>& OtrosDuenios() {
       {"custodia", "ISINSALDOREPORTOENCUENTA",
        DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"), "null", "null", true},
       {"custodia", "OCREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
-      // the registry's accounts, by the securities account they copy
+      // the registry's accounts: the participant whose entity code the account number carries
       {"custodia", "REGISTRO_CUENTAS",
-       "ifnull((select max(h.nem_dep) from marbo.CECUENTA h where h.cuenta = {fila}.cuenta), '')"},
+       "ifnull((select max(h.nem_dep) from marbo.CEDEPOSI h where h.entidad = {fila}.custodio), '')"},
       // local custody: a delivery's observations and distribution (its seller and buyer), an
       // operation's totals (its holder, and the receiver of its transfer)
       {"marbo", "CEOBSEDE", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
