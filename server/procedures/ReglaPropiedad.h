@@ -5,7 +5,7 @@
 // the counterpart steps that let another company write it, with the state of the stored row that
 // allows each and the only columns the step changes. Otherwise the whole statement is undone with a message that the row is not the
 // login's company's, never naming whose it is. The depository's logins and the administrator
-// write every row; the regulator writes none; the guarantee trust writes the repo and guarantee
+// write every company's row; the regulator none but its login's own; the guarantee trust writes the repo and guarantee
 // rows it decides on; an issuer its own register, book and meetings. Checked where every client's
 // statement ends (servidor::RegistreRegla).
 //
