@@ -193,6 +193,25 @@ TEST_F(Declaraciones, LoQueNingunaReglaNombrabaSeRehusaYElDuenioLoHace) {
   EXPECT_EQ(Fila("marbo", "select ultimo from marbo..CECONSEC where cod_sis = 'ZZ'"), "2");
 }
 
+// Another's instruction, whatever form its number is sent in, is refused where its rows are
+// written: the owner is read from the rows as stored.
+TEST_F(Declaraciones, UnaInstruccionAjenaPorCualquierFormaDeSuNumero) {
+  servidor::RegistreProcedimientoSql("custodia", "sp_prueba_comenta_instruccion",
+                                     {servidor::ParametroProc::Requerido("@n")},
+                                     "update custodia..INT_INSTRUCCION set comentario = 'COMENTADA' where instruccion = @n");
+  const std::string estado = "select comentario from custodia..INT_INSTRUCCION where instruccion = 9";
+  const std::string antes = Fila("custodia", estado);
+  for (const char* numero : {"'09'", "9.0", "' 9'", "9"}) {
+    SCOPED_TRACE(numero);
+    const std::string llamada = std::string("exec custodia..sp_prueba_comenta_instruccion @n = ") + numero;
+    EXPECT_NE(Errores(EjecuteComo("CORRBORE", "custodia", llamada)).find(kAjena), std::string::npos);
+    EXPECT_NE(Errores(EjecuteComo("SUPERVIS", "custodia", llamada)).find(kSoloConsulta), std::string::npos);
+    EXPECT_EQ(Fila("custodia", estado), antes);
+  }
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", "exec custodia..sp_prueba_comenta_instruccion @n = '09'")), "");
+  EXPECT_EQ(Fila("custodia", estado), "COMENTADA");
+}
+
 // A log row says who wrote it, its company and when, whatever the row sent said.
 TEST_F(Declaraciones, LaBitacoraLlevaElUsuarioSuEmpresaYLaHora) {
   for (const char* login : {"CORRBORE", "SUPERVIS"})
