@@ -15,6 +15,7 @@
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/ReglaPropiedad.h"
 
 namespace prueba_declaraciones_cpp {
@@ -22,16 +23,8 @@ namespace prueba_declaraciones_cpp {
 const std::vector<std::string> kBases = {"bursatil", "custodia", "estandar", "historico",
                                          "liquid",   "marbo",    "marbohis", "seguridad"};
 
-std::string Mayusculas(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
-std::string Literal(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("''") : std::string(1, c);
-  return r + "'";
-}
+using procedimientos::LiteralSql;
+using procedimientos::Mayusculas;
 
 class Declaraciones : public pruebas::PruebaConCarpeta {
  protected:
@@ -327,7 +320,7 @@ class TodasLasTablas : public Declaraciones {
     std::string args;
     for (int k = 0; k < r.Columnas(); ++k) {
       if (r.tipos[k].clase == servidor::Clase::Timestamp) continue;
-      std::string v = r.EsNulo(i, k) ? "null" : Literal(std::string(r.Valor(i, k)));
+      std::string v = r.EsNulo(i, k) ? "null" : LiteralSql(std::string(r.Valor(i, k)));
       if (k == cambiada) v = servidor::EsNumero(r.tipos[k]) && !r.EsNulo(i, k) ? std::string(r.Valor(i, k)) + "1" : "'Z'";
       args += (args.empty() ? " @" : ", @") + r.nombres[k] + " = " + v;
     }
