@@ -293,10 +293,16 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // statements that did not fail, and so they are checked though it failed. A watch that cannot be
 // made refuses the writes of its table; what the rules write as they check is checked by them in
 // turn, until they write nothing more.
+// A watch of base "*" and table "*" stands for every table of every database (master and tempdb
+// aside) that no other watch of its rule names, "{tabla}" in its keys for "base.TABLA": what no
+// declaration names is still watched. `disparadores` are temporary triggers of the table's own,
+// each "BEFORE|AFTER event ON {tabla} WHEN ... BEGIN ... END", "{tabla}" the table's qualified name
+// and "{nombre}" its bare one (a trigger's own writes): where the server stamps or passes over a row.
 struct VigiaRegla {
   std::string base, tabla, llaves;
   std::string cambios;  // the columns whose update matters, separated by commas; empty: any
   bool antes = false;   // recorded before the row is written, on the table as it stood
+  std::vector<std::string> disparadores = {};
 };
 struct ReglaDatos {
   std::string nombre;  // letters and '_'

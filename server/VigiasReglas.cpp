@@ -37,6 +37,8 @@ struct Vigia {
   bool antes = false;
   std::string sinVigia;
   std::vector<Evento> eventos;
+  std::vector<std::string> disparadores;  // the connection's own triggers of the table
+  std::set<std::string> nombradas;        // of a watch of every table ("*"): "base.table" its rule names
 };
 
 struct Plan {
@@ -44,6 +46,9 @@ struct Plan {
   std::map<std::string, Disparo> disparos;
   std::vector<Vigia> vigias;
 };
+
+// A watch of every table names its table through this column, passed as 'base.TABLE'.
+const char* const kTabla = "tsql_tabla";
 
 std::string Hash(const std::string& texto) {
   std::uint64_t h = 1469598103934665603ull;
@@ -81,7 +86,8 @@ std::string SinVigia(const std::string& regla, const VigiaRegla& v) {
 // The watch's select for one row (`fila`, old or new) of one write, its marks made parameters.
 Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string& evento, const std::string& fila) {
   Disparo d;
-  std::string s = Reemplace(Reemplace(v.llaves, "'{fila}'", "'" + fila + "'"), "{evento}", evento);
+  std::string s = Reemplace(Reemplace(Reemplace(v.llaves, "'{fila}'", "'" + fila + "'"), "{evento}", evento), "'{tabla}'",
+                            std::string("{fila}.") + kTabla);
   for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) {
     const auto fin = s.find('}', p);
     if (fin == std::string::npos) break;
@@ -117,9 +123,12 @@ std::shared_ptr<const Plan> PlanDeReglas() {
   if (actual && actual->generacion == generacion) return actual;
   auto p = std::make_shared<Plan>();
   p->generacion = generacion;
-  for (const auto& regla : Reglas())
+  for (const auto& regla : Reglas()) {
+    std::set<std::string> nombradas;
+    for (const VigiaRegla& v : regla->vigias) nombradas.insert(dialecto::Minusculas(v.base + "." + v.tabla));
     for (const VigiaRegla& v : regla->vigias) {
-      Vigia g{v.base, v.tabla, v.antes, SinVigia(regla->nombre, v), {}};
+      Vigia g{v.base, v.tabla, v.antes, SinVigia(regla->nombre, v), {}, v.disparadores, {}};
+      if (v.base == "*") g.nombradas = nombradas;
       const struct {
         std::string evento, nombre;
         std::vector<std::string> filas;
@@ -137,6 +146,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
       }
       p->vigias.push_back(std::move(g));
     }
+  }
   actual = std::move(p);
   return actual;
 }
@@ -234,7 +244,8 @@ std::string Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, con
   std::string cuerpo;
   for (const auto& [fila, d] : e.filas) {
     cuerpo += "SELECT tsql_vigie('" + d->id + "', " + Solo(*d, columnas);
-    for (const auto& c : d->columnas) cuerpo += ", " + fila + ".\"" + c + "\"";
+    for (const auto& c : d->columnas)
+      cuerpo += c == kTabla ? ", '" + g.base + "." + g.tabla + "'" : ", " + fila + ".\"" + c + "\"";
     cuerpo += "); ";
   }
   const std::string resto = std::string(g.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
@@ -298,50 +309,91 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
   using namespace vigias_reglas_cpp;
   const auto plan = PlanDeReglas();
   if (plan->vigias.empty()) return;  // no rule registered
-  // the temp table of keys goes with a rolled-back transaction: its schema says when
-  if (!tabla_ || versiones_["temp"] != VersionEsquema(db, "temp")) {
+  // the temp table of keys and the connection's own triggers go with a rolled-back transaction
+  // or a dropped table: the temp schema's version says when
+  bool propios = !tabla_ || versiones_["temp"] != VersionEsquema(db, "temp");
+  if (propios)
     tabla_ = Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
                       "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
                       "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
-    versiones_["temp"] = VersionEsquema(db, "temp");
-  }
   const bool nuevas = generacion_ != plan->generacion;
   generacion_ = plan->generacion;
-  std::map<std::string, std::vector<const Vigia*>> porEsquema;
+  // schema -> its database and the watches of its tables; a watch of every table, in every one
+  std::map<std::string, std::pair<std::string, std::vector<const Vigia*>>> porEsquema;
+  std::vector<const Vigia*> comodines;
   for (const Vigia& g : plan->vigias)
-    if (const std::string s = esquema(g.base); !s.empty()) porEsquema[s].push_back(&g);
-  for (const auto& [s, vigias] : porEsquema) {
+    if (g.base == "*") comodines.push_back(&g);
+    else if (const std::string s = esquema(g.base); !s.empty()) porEsquema[s].first = g.base, porEsquema[s].second.push_back(&g);
+  if (!comodines.empty())
+    for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) NOT IN ('master', 'tempdb')"))
+      if (const std::string s = esquema(b); !s.empty()) porEsquema[s].first = b;
+  for (const auto& [s, deLaBase] : porEsquema) {
+    const auto& [base, vigias] = deLaBase;
     const long long version = VersionEsquema(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
+    propios = true;
     if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion)) {
       versiones_[s] = version;
       continue;
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
-    const auto tablas = Nombres(db, "SELECT lower(name) FROM \"" + s + "\".sqlite_master WHERE type = 'table'");
+    const auto tablas = Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                    "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
+    std::set<std::string> minusculas;
+    for (const auto& t : tablas) minusculas.insert(dialecto::Minusculas(t));
+    // the watches of its tables, and those of every table for the tables their rule does not name
+    std::vector<Vigia> todas;
+    for (const Vigia* g : vigias)
+      if (minusculas.count(dialecto::Minusculas(g->tabla))) todas.push_back(*g);
+    for (const Vigia* g : comodines)
+      for (const auto& t : tablas)
+        if (!g->nombradas.count(dialecto::Minusculas(base + "." + t))) {
+          Vigia c = *g;
+          c.base = base, c.tabla = t;
+          todas.push_back(std::move(c));
+        }
     const auto existentes =
         Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'");
     const std::set<std::string> estan(existentes.begin(), existentes.end());
     std::set<std::string> queridas;
     bool hizo = false;  // what it made or dropped may yet be rolled back: not told to others
-    for (const Vigia* g : vigias) {
-      const std::string tabla = dialecto::Minusculas(g->tabla);
-      if (std::find(tablas.begin(), tablas.end(), tabla) == tablas.end()) continue;  // nothing to guard
-      for (const Evento& e : g->eventos) {
-        const std::string texto = Gatillo(db, s, *g, e);
+    for (const Vigia& g : todas)
+      for (const Evento& e : g.eventos) {
+        const std::string texto = Gatillo(db, s, g, e);
         const std::string nombre = texto.substr(0, texto.find(' '));
         queridas.insert(nombre);
         if (estan.count(nombre)) continue;
         hizo = true;
         if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
-          sinGuardia_[s + "." + tabla] = g->sinVigia;
+          sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
       }
-    }
     for (const auto& n : estan)
       if (!queridas.count(n)) hizo = true, Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
     versiones_[s] = VersionEsquema(db, s);
     if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion);
+  }
+  if (propios) HagaPropios(db, plan.get(), esquema);
+  versiones_["temp"] = VersionEsquema(db, "temp");
+}
+
+// The connection's own triggers of the watched tables (where the server stamps or passes over a
+// row): temporary, made again whenever the temp schema changed.
+void VigiasReglas::HagaPropios(sqlite3* db, const void* planes, const std::function<std::string(const std::string&)>& esquema) {
+  using namespace vigias_reglas_cpp;
+  const auto& plan = *static_cast<const Plan*>(planes);
+  for (const Vigia& g : plan.vigias) {
+    if (g.disparadores.empty()) continue;
+    const std::string s = esquema(g.base);
+    if (s.empty() || Nombres(db, "SELECT 1 FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
+                             g.tabla).empty())
+      continue;
+    for (const std::string& d : g.disparadores) {
+      const std::string texto =
+          Reemplace(Reemplace(d, "{tabla}", "\"" + s + "\".\"" + g.tabla + "\""), "{nombre}", "\"" + g.tabla + "\"");
+      if (!Exec(db, "CREATE TEMP TRIGGER IF NOT EXISTS \"tsql_propio_" + Hash(texto) + "\" " + texto))
+        sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
+    }
   }
 }
 

@@ -53,6 +53,7 @@ class VigiasReglas {
 
  private:
   sqlite3* db_ = nullptr;
+  void HagaPropios(sqlite3* db, const void* plan, const std::function<std::string(const std::string&)>& esquema);
   long generacion_ = -1;
   std::map<std::string, long long> versiones_;          // schema -> schema_version checked
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why

@@ -69,13 +69,13 @@ const char* const kPosicionesVenta =
 void OperacionesDeVenta(ContextoProc& c) {
   if (!c.Arg("@llave").EsNulo()) {
     auto vendidas = c.Consulte(
-        "select distinct operacion from custodia..INT_DETALLE_COMPRAS_TMP where llave = @llave and operacion is not null");
+        "select distinct operacion from custodia..INT_DETALLE_COMPRAS_TMP where llave = @llave and " + TrabajoPropio() + " and operacion is not null");
     if (!vendidas.ok) return;
     for (std::size_t i = 0; i < vendidas.Filas(); ++i) {
       c.FijeVariable("@_operacion", servidor::Valor::DeTexto(vendidas.Valor(i, 0)));
       if (!c.Ejecute("update custodia..INT_DETALLE_COMPRAS_TMP set saldo = coalesce((select " +
                      std::string(kDisponibleVenta) + kPosicionesVenta +
-                     " and c.operacion = @_operacion), 0) where llave = @llave and operacion = @_operacion"))
+                     " and c.operacion = @_operacion), 0) where llave = @llave and " + TrabajoPropio() + " and operacion = @_operacion"))
         return;
     }
   }
@@ -85,7 +85,7 @@ void OperacionesDeVenta(ContextoProc& c) {
                      kPosicionesVenta + " and " + kDisponibleVenta +
                      " > 0 and (@cuenta is null or c.cod_cta = @cuenta) and (@subcuenta is null or c.cod_sub = "
                      "@subcuenta) and c.operacion not in (select t.operacion from custodia..INT_DETALLE_COMPRAS_TMP t "
-                     "where t.llave = @llave and t.operacion is not null) order by c.operacion");
+                     "where t.llave = @llave and " + TrabajoPropio("t.") + " and t.operacion is not null) order by c.operacion");
 }
 
 // The positions a sale instruction may draw on, with the latest sale instruction already on

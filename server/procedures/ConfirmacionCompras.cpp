@@ -66,7 +66,7 @@ bool Hay(ContextoProc& c, const std::string& sql) {
 bool CabeEnLaCompra(ContextoProc& c) {
   return TotalDentroDe(
       c, "select isnull(sum(convert(numeric(18,2), cantidad * facial)), 0) from custodia..INT_DENOMINACIONES_TMP "
-         "where llave = @_llave and operacion = @operacion",
+         "where llave = @_llave and " + TrabajoPropio() + " and operacion = @operacion",
       "select v.facial - isnull((select sum(convert(numeric(18,2), l.titulos * l.denominacion)) from "
       "custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and not (l.dep_rec = @pue_com and "
       "l.suc_rec = @suc_com)), 0) from custodia..INT_OPERACION_VENTA v where v.venta = @operacion",
@@ -101,7 +101,7 @@ void AltaDenominacion(ContextoProc& c) {
       "insert into custodia..INT_DENOMINACIONES_TMP (llave, operacion, cantidad, facial, linea, cod_cta, cod_sub, "
       "custodia, subcustodia, exento, existe, pue_com, suc_com, vendido, anterior, est_asi) "
       "select @_llave, @operacion, @cantidad, @facial, "
-      "(select count(*) + 1 from custodia..INT_DENOMINACIONES_TMP where llave = @_llave), "
+      "(select count(*) + 1 from custodia..INT_DENOMINACIONES_TMP where llave = @_llave and " + TrabajoPropio() + "), "
       "substring(@cuenta, 1, 3), substring(@cuenta, 4, 3), @custodia, @subcustodia, @exento, @existe, @pue_com, "
       "@suc_com, isnull(@vendido, 0), @anterior, @est_asi");
   if (!ok || !CabeEnLaCompra(c)) return;
@@ -129,7 +129,7 @@ void PreProcesaVentas(ContextoProc& c) {
   const bool fungible = origen == "AES" || origen == "FCE";
   auto lineas = c.Consulte(
       "select cod_cta + cod_sub, custodia, subcustodia, cantidad, facial from custodia..INT_DENOMINACIONES_TMP "
-      "where llave = @llave and operacion = @operacion and pue_com = @pue_com and suc_com = @suc_com order by linea");
+      "where llave = @llave and " + TrabajoPropio() + " and operacion = @operacion and pue_com = @pue_com and suc_com = @suc_com order by linea");
   if (!lineas.ok) return;
   std::vector<Linea> libres;
   for (std::size_t f = 0; f < lineas.Filas(); ++f)
@@ -163,7 +163,7 @@ void PreProcesaVentas(ContextoProc& c) {
     if (falta != 0)
       return Niegue(c, "La oferta de venta " + venta + " no queda cubierta por la distribución.");
   }
-  if (!c.Ejecute("delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave")) return;
+  if (!c.Ejecute("delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave and " + TrabajoPropio())) return;
   for (std::size_t f = 1; f < filas.size(); ++f) {
     c.FijeVariable("@_cuenta", Valor::DeTexto(filas[f][1]));
     c.FijeVariable("@_cantidad", Valor::DeTexto(filas[f][2]));
@@ -181,12 +181,12 @@ void PreProcesaVentas(ContextoProc& c) {
 }
 
 void ElimineVentasTemp(ContextoProc& c) {
-  if (!c.Ejecute("delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave")) return;
+  if (!c.Ejecute("delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave and " + TrabajoPropio())) return;
   c.Devuelva({"resultado", "mensaje"}, {{"0", ""}});
 }
 
 // The statements of the update, in order; all or nothing.
-const char* const kActualizacion[] = {
+const std::string kActualizacion[] = {
     // The parts passed to other depositants stay: the buyer never saw them among its lines.
     "delete custodia..INT_DISTRIBUCION_COMPRA where venta = @operacion and dep_rec = @pue_com and "
     "suc_rec = @suc_com",
@@ -194,20 +194,20 @@ const char* const kActualizacion[] = {
     "custodia, subcustodia, existe, exento, dep_rec, suc_rec, vendido, cuenta_anterior, estado) "
     "select @operacion, linea + @_base, cantidad, facial, cod_cta, cod_sub, custodia, subcustodia, isnull(existe, 'N'), "
     "isnull(exento, 'N'), pue_com, suc_com, vendido, anterior, 'P' from custodia..INT_DENOMINACIONES_TMP "
-    "where llave = @llave and operacion = @operacion",
+    "where llave = @llave and " + TrabajoPropio() + " and operacion = @operacion",
     // With relations the committed amount of a buyer's line is what its relations cover.
     "update custodia..INT_DISTRIBUCION_COMPRA set vendido = isnull((select sum(convert(numeric(18,2), "
-    "t.cantidad * t.facial)) from custodia..INT_OFERTA_VENTA_TMP t where t.llave = @llave and "
+    "t.cantidad * t.facial)) from custodia..INT_OFERTA_VENTA_TMP t where t.llave = @llave and " + TrabajoPropio("t.") + " and "
     "t.cod_cta = INT_DISTRIBUCION_COMPRA.cod_cta and t.cod_sub = INT_DISTRIBUCION_COMPRA.cod_sub and "
     "t.custodia = INT_DISTRIBUCION_COMPRA.custodia and t.subcustodia = INT_DISTRIBUCION_COMPRA.subcustodia and "
     "(@_fungible = 1 or t.facial = INT_DISTRIBUCION_COMPRA.denominacion)), 0) "
     "where venta = @operacion and dep_rec = @pue_com and suc_rec = @suc_com and "
-    "exists (select 1 from custodia..INT_OFERTA_VENTA_TMP x where x.llave = @llave)",
+    "exists (select 1 from custodia..INT_OFERTA_VENTA_TMP x where x.llave = @llave and " + TrabajoPropio("x.") + ")",
     "delete custodia..INT_RELACION_OFERTA where operacion = @operacion and "
-    "exists (select 1 from custodia..INT_OFERTA_VENTA_TMP x where x.llave = @llave)",
+    "exists (select 1 from custodia..INT_OFERTA_VENTA_TMP x where x.llave = @llave and " + TrabajoPropio("x.") + ")",
     "insert into custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, "
     "custodia, subcustodia) select @operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, custodia, "
-    "subcustodia from custodia..INT_OFERTA_VENTA_TMP where llave = @llave",
+    "subcustodia from custodia..INT_OFERTA_VENTA_TMP where llave = @llave and " + TrabajoPropio(),
     "update custodia..INT_OPERACION_VENTA set aceptado = @aceptado, asignado = isnull((select "
     "sum(convert(numeric(18,2), l.titulos * l.denominacion)) from custodia..INT_DISTRIBUCION_COMPRA l "
     "where l.venta = @operacion), 0) where venta = @operacion",
@@ -218,8 +218,8 @@ const char* const kActualizacion[] = {
     "convert(numeric(18,2), l.titulos * l.denominacion), l.cod_cta, l.cod_sub, l.custodia, l.subcustodia "
     "from custodia..INT_DISTRIBUCION_COMPRA l, custodia..INT_OPERACION_VENTA v "
     "where l.venta = @operacion and v.venta = l.venta",
-    "delete custodia..INT_DENOMINACIONES_TMP where llave = @llave",
-    "delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave",
+    "delete custodia..INT_DENOMINACIONES_TMP where llave = @llave and " + TrabajoPropio(),
+    "delete custodia..INT_OFERTA_VENTA_TMP where llave = @llave and " + TrabajoPropio(),
 };
 
 // Replaces the buyer's own lines of the operation with those under the key (numbered after the
@@ -227,7 +227,7 @@ const char* const kActualizacion[] = {
 // assignment's history.
 void ActualiceDenominaciones(ContextoProc& c) {
   auto op = c.Consulte(
-      "select v.estado, v.origen, (select count(*) from custodia..INT_DENOMINACIONES_TMP t where t.llave = @llave "
+      "select v.estado, v.origen, (select count(*) from custodia..INT_DENOMINACIONES_TMP t where t.llave = @llave and " + TrabajoPropio("t.") + " "
       "and t.operacion = @operacion), convert(char(8), getdate(), 112) + ' ' + convert(char(12), getdate(), 114), "
       "isnull((select max(l.con_ope) from custodia..INT_DISTRIBUCION_COMPRA l where l.venta = v.venta and "
       "not (l.dep_rec = v.pue_com and l.suc_rec = v.suc_com)), 0) "
@@ -244,7 +244,7 @@ void ActualiceDenominaciones(ContextoProc& c) {
   c.FijeVariable("@_ahora", Valor::DeTexto(op.Valor(0, 3)));
   c.FijeVariable("@_base", Valor::DeEntero(std::stoll(op.Valor(0, 4))));
   if (!c.Ejecute("begin transaction")) return;
-  for (const char* sql : kActualizacion) {
+  for (const std::string& sql : kActualizacion) {
     if (!c.Ejecute(sql)) {
       c.Ejecute("rollback transaction");
       return Niegue(c, "No se pudo actualizar la distribución de la operación.");

@@ -90,15 +90,15 @@ const char* Detalle(Clase clase) {
 // The distribution written under the working key @instruccion becomes the instruction's.
 bool TraigaDetalle(ContextoProc& c, Clase clase, const std::string& numero) {
   if (clase == Clase::Efectivo || c.Arg("@instruccion").EsNulo()) return true;
-  auto hay = c.Consulte("select count(*) from custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion");
+  auto hay = c.Consulte("select count(*) from custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion and " + TrabajoPropio());
   if (!hay.ok) return false;
   if (hay.Valor(0, 0) == "0") return true;
   return c.Ejecute(std::string("delete ") + Detalle(clase) + " where instruccion = " + numero) &&
          c.Ejecute(std::string("insert into ") + Detalle(clase) +
                    " (instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion) select " + numero +
                    ", @nem_dep, @nem_suc, cuenta, subcuenta, monto, operacion from "
-                   "custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion") &&
-         c.Ejecute("delete custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion");
+                   "custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion and " + TrabajoPropio()) &&
+         c.Ejecute("delete custodia..INT_DETALLE_COMPRAS_TMP where llave = @instruccion and " + TrabajoPropio());
 }
 
 // A sale instruction reserves the positions it sells (its client lines, or its own face when it
@@ -385,7 +385,7 @@ bool ApliqueUna(ContextoProc& c, const std::string& n, const std::string& accion
 void AplicaAccion(ContextoProc& c) {
   if (!c.Ejecute("begin tran")) return;
   auto filas = c.Consulte("select instruccion, accion, tiquete from custodia..INT_INSTRUCCION_TMP where llave = "
-                          "@llave order by instruccion");
+                          "@llave and " + TrabajoPropio() + " order by instruccion");
   bool bien = filas.ok && filas.Filas() > 0;
   if (filas.ok && filas.Filas() == 0) Falle(c, "No hay instrucciones registradas bajo la llave " + Texto(c, "@llave"));
   for (std::size_t i = 0; bien && i < filas.Filas(); ++i) {

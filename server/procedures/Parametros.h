@@ -67,6 +67,12 @@ inline std::string LiteralSql(const std::string& t) {
   return r + "'";
 }
 
+// A work row of the login's own: the server stamps each with the login that wrote it (`usu_fila`);
+// an unstamped one, the administrator's, is anybody's. `alias` qualifies the column ("t.").
+inline std::string TrabajoPropio(const std::string& alias = "") {
+  return "isnull(" + alias + "usu_fila, upper(suser_name())) = upper(suser_name())";
+}
+
 inline std::string Mayusculas(std::string t) {
   for (char& ch : t)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');

@@ -218,22 +218,285 @@ const std::vector<Duenio>& Duenios() {
   return d;
 }
 
+// The tables no rule named before: their owners from their stored company columns or their
+// header's (an instruction by its cash or internal rows; an annotation's lines and moves by the
+// annotation, annotated by `dep_anota` for its holder `nem_dep`).
+const std::string kDeLaInstruccion =
+    "(select max(x.nem_dep) from (select nem_dep from custodia.INT_TRANS_EFECTIVO where instruccion = {i} union all "
+    "select nem_dep from custodia.INT_INTERNAS_COMPRAS where instruccion = {i} union all select nem_dep from "
+    "custodia.INT_INTERNAS_VENTAS where instruccion = {i}) x)";
+std::string DeInstruccion(const std::string& numero) {
+  std::string r = kDeLaInstruccion;
+  for (auto p = r.find("{i}"); p != std::string::npos; p = r.find("{i}", p)) r.replace(p, 3, numero);
+  return r;
+}
+const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
+const std::string kMovimiento =
+    "h.anotacion = (select max(m.anotacion) from (select anotacion from custodia.INT_MOV_ANOTACION_CUSTODIA where "
+    "mov_anotacion = {fila}.mov_anotacion union all select anotacion from custodia.INT_MOV_ANOTACION_TITULO where "
+    "mov_anotacion = {fila}.mov_anotacion union all select anotacion from custodia.INT_MOV_ANOTACION_CUPON where "
+    "mov_anotacion = {fila}.mov_anotacion) m)";
+const std::string kLote = "h.lote = {fila}.lote";
+const std::string kVenta = "h.venta = {fila}.venta";
+const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
+
+const std::vector<Duenio>& OtrosDuenios() {
+  static const std::vector<Duenio> d = {
+      // international instructions, their lines and the tickets of those sent
+      {"custodia", "INT_INSTRUCCION", DeInstruccion("{fila}.instruccion")},
+      {"custodia", "INT_TRANS_VALORES", DeInstruccion("{fila}.instruccion")},
+      {"custodia", "INT_DETALLE_COMPRAS", "{fila}.nem_dep"},
+      {"custodia", "INT_DETALLE_VENTAS", "{fila}.nem_dep"},
+      {"custodia", "INT_INSTRUCCION_ENVIADA",
+       DeInstruccion("(select max(i.instruccion) from custodia.INT_INSTRUCCION i where i.cod_custodio = "
+                     "{fila}.cod_custodio and i.instr_custodio = {fila}.instr_custodio)")},
+      // a custodian's imported line: its account's depositant (the depository's when it has none)
+      {"custodia", "INT_INST_CLEARSTREAM",
+       "ifnull((select max(h.depositante) from custodia.INT_CUENTA_CUSTODIO h where h.num_cuenta = {fila}.CUENTA), '')"},
+      // annotations and their moves
+      {"custodia", "INT_ANOTACION", "{fila}.dep_anota", "{fila}.nem_dep"},
+      {"custodia", "INT_ANOTACION_CUSTODIA", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      {"custodia", "INT_ANOTACION_TITULO", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      {"custodia", "INT_ANOTACION_CUPON", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      {"custodia", "INT_MOVIMIENTO_ANOTACION",
+       "case when '{evento}' = 'INSERT' then " + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) +
+           " else ifnull(" + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) + ", '') end",
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kMovimiento)},
+      {"custodia", "INT_MOV_ANOTACION_CUSTODIA", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      {"custodia", "INT_MOV_ANOTACION_TITULO", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      {"custodia", "INT_MOV_ANOTACION_CUPON", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      // entry batches' titles and coupons, by their batch
+      {"custodia", "INT_TMP_TITULO", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
+      {"custodia", "INT_TMP_CUPON", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
+      {"custodia", "INT_TITULO", "{fila}.nem_dep"},
+      // a sale's third parties, offers and distribution: its seller's and its buyer's (and the
+      // depositants parts of it go to, who give them back)
+      {"custodia", "INT_ASIGNACION_TERCEROS", "{fila}.nem_dep", "{fila}.dep_ter"},
+      {"custodia", "INT_OFERTA_COMPRA",
+       "ifnull((select max(h.nem_dep) from custodia.INT_CUSTODIA h where h.operacion = {fila}.operacion), '')"},
+      {"custodia", "INT_RELACION_OFERTA", DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
+       DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta)},
+      {"custodia", "INT_DISTRIBUCION_COMPRA", DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
+       DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
+       Lista("select {fila}.dep_rec e union select t.dep_ter from custodia.INT_ASIGNACION_TERCEROS t where "
+             "t.operacion = {fila}.venta")},
+      // a position sale's repurchases: the sale's seller's, and the repurchase's holder's
+      {"custodia", "INT_VENTA_POSICION", DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta_pos"),
+       DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion")},
+      {"custodia", "INT_RECOMPRA_POSICION", "{fila}.nem_dep"},
+      {"custodia", "INT_CLIENTE_RECOMPRA", DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion")},
+      // a meeting's values
+      {"custodia", "AES_SUCESO_VALOR", kDeLaAsamblea},
+      // repo in account: a balance's moves, an entry's ISIN, a contribution's order
+      {"custodia", "MOVSALDOREPORTOCUENTA", DeCabecera("nem_dep", "custodia.SALDOREPORTOCUENTA", "h.Id = {fila}.IdSaldo"),
+       "null", "null", true},
+      {"custodia", "ISINSALDOREPORTOENCUENTA",
+       DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"), "null", "null", true},
+      {"custodia", "OCREPORTOCUENTA", "{fila}.Entidad", "null", "null", true},
+      // the registry's accounts: the participant whose entity code the account number carries
+      {"custodia", "REGISTRO_CUENTAS",
+       "ifnull((select max(h.nem_dep) from marbo.CEDEPOSI h where h.entidad = {fila}.custodio), '')"},
+      // local custody: a delivery's observations and distribution (its seller and buyer), an
+      // operation's totals (its holder, and the receiver of its transfer)
+      {"marbo", "CEOBSEDE", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)},
+      {"marbo", "CEDISENT", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+       DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)},
+      {"marbo", "CEMATOTA", DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
+       DeCabecera("dep_com", "marbo.CETRADIR", kOperacion)},
+      {"marbo", "CEVENDIA", "{fila}.nem_dep"},
+      // loans' details, notes' returns
+      {"estandar", "MEREPOPE", "(select max(h.nemo_pue) from estandar.MEPREOPE h where h.num_ope = {fila}.num_ope)"},
+      {"estandar", "MEPRENOT", "{fila}.nemo_pue"},
+      {"estandar", "MEPRECLI", DeCabecera("nemo_pue", "estandar.MEPREOPE", kPrestamo)},
+      {"estandar", "MEPREPAG", DeCabecera("nemo_pue", "estandar.MEPREOPE", kPrestamo)},
+      {"liquid", "LIRETREC", "{fila}.nemo_pue"},
+      {"bursatil", "RECONMON", "{fila}.nemo_pue"},
+      // the depository's consecutives: any login takes the next number of a key that exists
+      {"marbo", "CECONSEC", "''", "'*'", "null", false, "", "ultimo"},
+      // a user's own row and password history: the login's, and its company's when the program
+      // holds that user's connection (a second user changing his expired password)
+      {"seguridad", "SEUSUARI", "'@' || upper(rtrim({fila}.cod_usu))", "{fila}.nemo_emp"},
+      {"seguridad", "SECLAHIS", "'@' || upper(rtrim({fila}.cod_usu))",
+       "(select max(h.nemo_emp) from seguridad.SEUSUARI h where upper(rtrim(h.cod_usu)) = upper(rtrim({fila}.cod_usu)))"},
+  };
+  return d;
+}
+
+enum class Clase { Deposito, Trabajo, Bitacora, Lectura };
+struct Declarada {
+  const char* base;
+  const char* tabla;
+  Clase clase;
+};
+
+// The tables of no owner: the depository's settings, code tables and rights; the logins' work
+// tables; the logs; what nobody writes.
+const std::vector<Declarada>& Declaradas() {
+  using C = Clase;
+  static const std::vector<Declarada> d = {
+      {"bursatil", "GEMONEDA", C::Deposito}, {"bursatil", "FACTMULT", C::Deposito},
+      {"bursatil", "GETIPCAM", C::Deposito}, {"bursatil", "GEEMISOR", C::Deposito},
+      {"bursatil", "GEINSTRU", C::Deposito}, {"bursatil", "GEPUESTO", C::Deposito},
+      {"bursatil", "APORTES_EXTRAORDINARIOS", C::Deposito},
+      {"custodia", "GEN_TIPO_PERSONA", C::Deposito}, {"custodia", "INTER_DESCRIPTORES", C::Deposito},
+      {"custodia", "INT_PARAMETRO", C::Deposito}, {"custodia", "INT_CUSTODIO", C::Deposito},
+      {"custodia", "INT_CUENTA_CUSTODIO", C::Deposito}, {"custodia", "INT_CONTRAPARTE", C::Deposito},
+      {"custodia", "INT_BANCO_INTERNACIONAL", C::Deposito}, {"custodia", "INT_CUENTA_CORR_INT", C::Deposito},
+      {"custodia", "INT_BENEFICIARIO", C::Deposito}, {"custodia", "INT_CUENTA_CORR_LOC", C::Deposito},
+      {"custodia", "INT_TIPO_INSTRUCCION", C::Deposito}, {"custodia", "INT_TIPO_ANOTACION", C::Deposito},
+      {"custodia", "INT_RELACION_TIPO_DEPOSITANTE", C::Deposito}, {"custodia", "INT_MOTIVO_TRASPASO", C::Deposito},
+      {"custodia", "INT_FACTURA_PERIODO", C::Deposito}, {"custodia", "INT_FACTURA", C::Deposito},
+      {"custodia", "INT_FACTURA_DETALLE", C::Deposito}, {"custodia", "INT_FACTURA_MOVIMIENTO", C::Deposito},
+      {"custodia", "INT_FACTURA_PREVIA", C::Deposito}, {"custodia", "ISINESREPORTOCUENTA", C::Deposito},
+      {"custodia", "CARTERASREPORTOCUENTA", C::Deposito}, {"custodia", "TIPOSSALDOREPORTOCUENTA", C::Deposito},
+      {"custodia", "INFORMATION_WARRANTY", C::Deposito}, {"custodia", "INT_MINIMO_INSTRUMENTO", C::Deposito},
+      {"custodia", "INT_COMPRA_FUERA_HORARIO", C::Deposito}, {"custodia", "INT_VENTA_CONDICION", C::Deposito},
+      {"custodia", "INT_LINEA_ORIGINAL", C::Deposito}, {"custodia", "INT_VENCIMIENTO_DISTRIBUIDO", C::Deposito},
+      {"custodia", "INT_EMISION_ANOTADA", C::Deposito}, {"custodia", "INT_MOVIMIENTO_CUSTODIA", C::Deposito},
+      {"custodia", "INT_POSICION_ABIERTA", C::Deposito}, {"custodia", "REGISTRO_PERSONAS", C::Deposito},
+      {"custodia", "REGISTRO_ESTADO", C::Deposito},
+      {"estandar", "MEMISION", C::Deposito}, {"estandar", "VEPREMER", C::Deposito},
+      {"estandar", "MEPUESTO", C::Deposito},
+      {"liquid", "LIDENOTA", C::Deposito}, {"liquid", "LIMOTINO", C::Deposito},
+      {"marbo", "CEBANCAN", C::Deposito}, {"marbo", "CEPAISES", C::Deposito}, {"marbo", "CEMONEDA", C::Deposito},
+      {"marbo", "CEMISORE", C::Deposito}, {"marbo", "CEINSTRU", C::Deposito}, {"marbo", "CEINSVAL", C::Deposito},
+      {"marbo", "CEMULT", C::Deposito}, {"marbo", "CEINSFLU", C::Deposito}, {"marbo", "CEMISION", C::Deposito},
+      {"marbo", "CEDEPOSI", C::Deposito}, {"marbo", "CECUSTOD", C::Deposito}, {"marbo", "CETASTIP", C::Deposito},
+      {"marbo", "CETASAS", C::Deposito}, {"marbo", "CELUCUST", C::Deposito}, {"marbo", "CEMOTIDE", C::Deposito},
+      {"marbo", "CEBASCAL", C::Deposito}, {"marbo", "CECONPRO", C::Deposito},
+      {"marbo", "CEDIGITO", C::Deposito}, {"marbo", "CEIMPUES", C::Deposito}, {"marbo", "CEHORPRO", C::Deposito},
+      {"marbo", "CEOPEMAC", C::Deposito}, {"marbo", "CEESTINS", C::Deposito}, {"marbo", "CERETCUP", C::Deposito},
+      {"marbo", "CECUSLUG", C::Deposito}, {"marbo", "CEOPERECO", C::Deposito},
+      {"seguridad", "SEMPRESA", C::Deposito}, {"seguridad", "SEUSUAGE", C::Deposito},
+      {"seguridad", "SESISTEM", C::Deposito}, {"seguridad", "SEPERFIL", C::Deposito},
+      {"seguridad", "SEUSSIPE", C::Deposito}, {"seguridad", "SEPERPRO", C::Deposito},
+      // work rows: each the writing login's
+      {"custodia", "INT_INSTRUCCION_TMP", C::Trabajo}, {"custodia", "INT_DETALLE_COMPRAS_TMP", C::Trabajo},
+      {"custodia", "INT_OFERTA_VENTA_TMP", C::Trabajo}, {"custodia", "INT_DENOMINACIONES_TMP", C::Trabajo},
+      // logs: the programs' (stamped), the custody moves', the pending operations' past
+      // denominations, the queue of repo notices
+      {"bursatil", "GEBITACO", C::Bitacora}, {"marbo", "CEHISENC", C::Bitacora},
+      {"marbohis", "CEOPEDENHIS", C::Bitacora}, {"custodia", "CORREOSPENDIENTES", C::Bitacora},
+      // past months and past returns
+      {"historico", "CEME2608", C::Lectura}, {"historico", "CEME2609", C::Lectura},
+      {"historico", "CEMD2609", C::Lectura}, {"historico", "CMOE2609", C::Lectura},
+      {"historico", "CMOD2609", C::Lectura}, {"historico", "CEME2610", C::Lectura},
+      {"historico", "CEMD2610", C::Lectura}, {"historico", "CMOE2610", C::Lectura},
+      {"historico", "CMOD2610", C::Lectura}, {"historico", "CEME2611", C::Lectura},
+      {"historico", "CEMD2611", C::Lectura}, {"historico", "CMOE2611", C::Lectura},
+      {"historico", "CMOD2611", C::Lectura}, {"historico", "CEME2612", C::Lectura},
+      {"historico", "CEMD2612", C::Lectura}, {"historico", "CMOE2612", C::Lectura},
+      {"historico", "CMOD2612", C::Lectura}, {"liquid", "LIRETREC_HIS", C::Lectura},
+  };
+  return d;
+}
+
+// Owners that are not companies: "@LOGIN" a login's own row; "!" nobody's but the administrator's.
+const char* const kNadie = "!";
+const std::string kLogin = "upper(trim(tsql_sesion('login')))";
+// A login of the programs (a user of a company), not the administrator nor the server's own.
+const std::string kDeLosProgramas =
+    "exists (select 1 from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = " + kLogin + ")";
+const std::string kEmpresaLogin =
+    "(select max(u.nemo_emp) from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = " + kLogin + ")";
+const char* const kSelloTrabajo = "usu_fila";
+
+std::string LlaveDe(const std::string& tabla, const std::string& duenio) {
+  return "select '" + tabla + "', " + duenio + ", '', ''";
+}
+
+// A work row is stamped by the server with the login of the programs that wrote it; every other
+// such login's statements pass over it. The administrator's rows, unstamped, are anybody's.
+std::vector<std::string> DisparadoresTrabajo() {
+  const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and old." + kSelloTrabajo +
+                            " is not null and upper(rtrim(old." + kSelloTrabajo + ")) <> " + kLogin;
+  return {std::string("AFTER INSERT ON {tabla} WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND new." +
+              kSelloTrabajo + " IS NULL BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin + " WHERE rowid = new.rowid; END",
+          "BEFORE UPDATE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END",
+          "BEFORE DELETE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END"};
+}
+
+// The programs' log: a row a login of the programs writes is stamped with it, its company and the
+// server's time, whatever was sent.
+std::vector<std::string> DisparadoresBitacora() {
+  const std::string ahora = "tsql_getdate()";
+  return {"BEFORE INSERT ON {tabla} WHEN tsql_vigilando() AND " + kDeLosProgramas + " AND (new.usuario IS NULL OR "
+          "upper(rtrim(new.usuario)) <> " + kLogin + " OR new.nemo_emp IS NOT " + kEmpresaLogin +
+          " OR new.fecha IS NULL OR abs(julianday(new.fecha) - julianday(" + ahora + ")) * 86400 > 60) BEGIN "
+          "INSERT INTO {nombre} (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) VALUES (new.sistema, "
+          "new.cod_pro, " + ahora + ", replace(substr(" + ahora + ", 12, 8), ':', ''), " + kEmpresaLogin +
+          ", substr(" + kLogin + " || '          ', 1, 10), new.datos); SELECT RAISE(IGNORE); END"};
+}
+
+servidor::VigiaRegla VigiaDeclarada(const Declarada& d) {
+  const std::string tabla = std::string(d.base) + "." + d.tabla;
+  servidor::VigiaRegla v{d.base, d.tabla, "", "", false};
+  switch (d.clase) {
+    case Clase::Deposito:
+      v.llaves = LlaveDe(tabla, "''");
+      break;
+    case Clase::Trabajo:
+      v.llaves = LlaveDe(tabla, "'@' || upper(ifnull(rtrim({fila}." + std::string(kSelloTrabajo) + "), " + kLogin + "))");
+      v.disparadores = DisparadoresTrabajo();
+      break;
+    case Clase::Bitacora:
+      v.llaves = LlaveDe(tabla, "case when '{evento}' = 'INSERT' then '@' || " + kLogin + " else '" + kNadie + "' end");
+      if (std::string(d.tabla) == "GEBITACO") v.disparadores = DisparadoresBitacora();
+      break;
+    case Clase::Lectura:
+      v.llaves = LlaveDe(tabla, std::string("'") + kNadie + "'");
+      break;
+  }
+  return v;
+}
+
+const char* NombreClase(Clase c) {
+  switch (c) {
+    case Clase::Deposito: return "depósito";
+    case Clase::Trabajo: return "trabajo";
+    case Clase::Bitacora: return "bitácora";
+    case Clase::Lectura: return "lectura";
+  }
+  return "";
+}
+
 bool EsDelFideicomiso(const std::string& tabla) {
-  for (const Duenio& d : Duenios())
-    if (d.fideicomiso && tabla == std::string(d.base) + "." + d.tabla) return true;
+  for (const auto* lista : {&Duenios(), &OtrosDuenios()})
+    for (const Duenio& d : *lista)
+      if (d.fideicomiso && tabla == std::string(d.base) + "." + d.tabla) return true;
   return false;
 }
 
+bool EsDelDeposito(const std::string& tabla) {
+  for (const Declarada& d : Declaradas())
+    if (d.clase == Clase::Deposito && tabla == std::string(d.base) + "." + d.tabla) return true;
+  return false;
+}
+
+servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
+  const std::string otro =
+      d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
+  // companies compared in capitals, as the server's codes of another case name the same one
+  return {d.base, d.tabla,
+          std::string("select '") + d.base + "." + d.tabla + "', upper(rtrim(" + d.duenio + ")), ifnull(upper(rtrim(" +
+              otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas + ")), '')",
+          d.cambios, d.antes};
+}
+
+// Every declaration's watch, and for what none declares (deny by default) the watch of nobody's.
 std::vector<servidor::VigiaRegla> Vigias() {
   std::vector<servidor::VigiaRegla> v;
-  for (const Duenio& d : Duenios()) {
-    const std::string otro =
-        d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
-    v.push_back({d.base, d.tabla,
-                 std::string("select '") + d.base + "." + d.tabla + "', upper(rtrim(" + d.duenio + ")), ifnull(upper(rtrim(" +
-                     otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas + ")), '')",
-                 d.cambios, d.antes});
-  }
+  for (const auto* lista : {&Duenios(), &OtrosDuenios()})
+    for (const Duenio& d : *lista) v.push_back(VigiaDuenio(d));
+  for (const Declarada& d : Declaradas()) v.push_back(VigiaDeclarada(d));
+  v.push_back({"*", "*", LlaveDe("{tabla}", std::string("'") + kNadie + "'"), "", false});
   return v;
 }
 
@@ -249,11 +512,20 @@ bool Nombra(const std::string& quienes, const std::string& empresa) {
   return false;
 }
 
-// Who wrote: the login's company and kind, read once a check.
+// Whether a key names the login itself ("@LOGIN"): its own row, whatever its kind.
+bool DelLogin(const Llave& l, const std::string& login) {
+  return std::any_of(l.begin() + 1, l.end(), [&](const std::string& k) { return k == "@" + login; });
+}
+
+// Who wrote: the login's company and kind, read once a check. Nobody's rows ("!") only the
+// administrator writes; the depository every company's; the regulator only its login's own.
 std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Bolsa || s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return std::nullopt;
+  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return std::nullopt;
   for (const Llave& l : tocadas) {
+    if (DelLogin(l, s.login)) continue;
+    if (l[1] == kNadie) return l;
+    if (s.rol == Rol::Bolsa) continue;
     if (s.rol == Rol::Regulador) return l;
     if (s.rol == Rol::Fideicomiso && EsDelFideicomiso(l[0])) continue;
     const std::string empresa = Mayusculas(s.empresa);
@@ -268,14 +540,28 @@ void Rehuse(ContextoProc& c, const Llave& l) {
   // a row whose step is its counterpart's alone names no owner
   const bool delOtro = l[1].empty() && !l[2].empty();
   c.Mensaje(50000, 16,
-            s.rol == Rol::Regulador ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."
+            l[1] == kNadie ? "El usuario " + s.login + " no puede modificar filas de " + tabla +
+                                 ": solo el administrador las cambia."
+            : s.rol == Rol::Regulador
+                ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."
             : delOtro ? "El usuario " + s.login + " no puede hacer ese cambio en una fila de " + tabla +
                             ": le corresponde a la contraparte; no se grabó nada."
-                      : "El usuario " + s.login + " no puede modificar una fila de " + tabla +
-                            " que no es de su empresa: no se grabó nada.");
+            : EsDelDeposito(l[0])
+                ? "El usuario " + s.login + " no puede modificar filas de " + tabla + ": son del depósito."
+                : "El usuario " + s.login + " no puede modificar una fila de " + tabla +
+                      " que no es de su empresa: no se grabó nada.");
 }
 
 }  // namespace regla_propiedad_cpp
+
+std::vector<TablaDeclarada> DeclaracionesTablas() {
+  namespace r = regla_propiedad_cpp;
+  std::vector<TablaDeclarada> t;
+  for (const auto* lista : {&r::Duenios(), &r::OtrosDuenios()})
+    for (const r::Duenio& d : *lista) t.push_back({d.base, d.tabla, "dueño"});
+  for (const r::Declarada& d : r::Declaradas()) t.push_back({d.base, d.tabla, r::NombreClase(d.clase)});
+  return t;
+}
 
 void RegistreReglaPropiedad() {
   servidor::RegistreRegla({"propiedad", 4, regla_propiedad_cpp::Vigias(), regla_propiedad_cpp::Ajena,

@@ -5,12 +5,28 @@
 // the counterpart steps that let another company write it, with the state of the stored row that
 // allows each and the only columns the step changes. Otherwise the whole statement is undone with a message that the row is not the
 // login's company's, never naming whose it is. The depository's logins and the administrator
-// write every row; the regulator writes none; the guarantee trust writes the repo and guarantee
+// write every company's row; the regulator none but its login's own; the guarantee trust writes the repo and guarantee
 // rows it decides on; an issuer its own register, book and meetings. Checked where every client's
 // statement ends (servidor::RegistreRegla).
+//
+// Every table of every database is declared once: owned (as above), the depository's alone (its
+// settings, code tables, rights), the login's own work rows (stamped with the writing login by
+// the server, passed over by every other login's statements), a log (rows stamped with the
+// login, its company and the time, never changed but by the administrator) or read-only. A write
+// to a table no declaration names is refused to every login but the administrator.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace procedimientos {
+
+struct TablaDeclarada {
+  std::string base, tabla;
+  std::string clase;  // "dueño", "depósito", "trabajo", "bitácora", "lectura"
+};
+// Every declaration, in the order of the tables of owners and then of the other kinds.
+std::vector<TablaDeclarada> DeclaracionesTablas();
 
 void RegistreReglaPropiedad();
 

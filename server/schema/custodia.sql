@@ -216,21 +216,24 @@ create table INT_INSTRUCCION_ENVIADA (
   fecha datetime null,
   primary key (cod_custodio, instr_custodio))
 
--- Working rows of the client distribution and of the batch actions on instructions.
+-- Working rows of the client distribution and of the batch actions on instructions; each
+-- working table's usu_fila is the login that wrote the row, stamped by the server.
 create table INT_DETALLE_COMPRAS_TMP (
   llave int not null,
   operacion char(12) null,
   cuenta char(3) not null,
   subcuenta char(3) not null,
   saldo numeric(18,2) null,
-  monto numeric(18,2) not null)
+  monto numeric(18,2) not null,
+  usu_fila varchar(30) null)
 
 create table INT_INSTRUCCION_TMP (
   llave int not null,
   instruccion int not null,
   usuario char(10) not null,
   accion char(1) not null,
-  tiquete varchar(20) null)
+  tiquete varchar(20) null,
+  usu_fila varchar(30) null)
 
 -- Lines imported from Clearstream files, waiting to become instructions (ESTATUS 'I').
 create table INT_INST_CLEARSTREAM (
@@ -566,7 +569,8 @@ create table INT_OFERTA_VENTA_TMP (
   num_ofe int null,
   venta char(12) null,
   custodia char(5) null,
-  subcustodia char(5) null)
+  subcustodia char(5) null,
+  usu_fila varchar(30) null)
 
 create table INT_DENOMINACIONES_TMP (
   llave int not null,
@@ -584,7 +588,8 @@ create table INT_DENOMINACIONES_TMP (
   suc_com char(5) null,
   vendido numeric(18,2) not null default 0,
   anterior char(6) null,
-  est_asi char(1) null)
+  est_asi char(1) null,
+  usu_fila varchar(30) null)
 
 -- Sale offers made from a purchase's client lines, with the amount each commits (the
 -- stand-in's own: the offers themselves live outside this database).
