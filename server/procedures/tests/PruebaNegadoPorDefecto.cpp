@@ -244,7 +244,9 @@ TEST_F(NegadoPorDefecto, LaRevaluacionPasaLasReglas) {
       "(select count(*) from custodia..MOVSALDOREPORTOCUENTA), (select sum(SaldoValorado) from custodia..SALDOREPORTOCUENTA)";
   const std::string antes = Fila("custodia", libros);
   const std::string errores = Errores(EjecuteComo("CORRBORE", "estandar", "exec estandar..sp_prueba_precio_del_dia @precio = 101"));
-  EXPECT_NE(errores.find("El usuario CORRBORE no puede modificar una fila de"), std::string::npos) << errores;
+  // prices are the depository's: the broker's is refused before anything is valued again
+  EXPECT_NE(errores.find("El usuario CORRBORE no puede modificar filas de VEPREMER: son del depósito."), std::string::npos)
+      << errores;
   EXPECT_EQ(Fila("custodia", libros), antes);
   EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_prueba_precio_del_dia @precio = 101")), "");
   EXPECT_EQ(Fila("custodia", "select PrecioSucio from custodia..REPORTOSCUENTA where IdReporto = 100"), "101.00000000");
