@@ -107,7 +107,7 @@ class Mantenimiento {
 
   bool Cambio() {
     if (!LlaveCompleta() || !RegistroVigente()) return false;
-    RegistreUsuarios();
+    RegistreUsuarios(true);
     std::string asignaciones;
     for (const auto& col : t_.columnas) {
       if (col.version || col.identidad || EsLlave(col.nombre)) continue;
@@ -127,15 +127,23 @@ class Mantenimiento {
  private:
   std::string Tabla() const { return t_.base + ".." + t_.nombre; }
 
-  // Each user column sent holds the login, or the second user verified for this act.
-  void RegistreUsuarios() {
+  // Each user column sent holds the login, or the second user verified for this act; on a change,
+  // the user the row already records, sent back as it stands, stays (nobody is recorded anew).
+  void RegistreUsuarios(bool cambio = false) {
     for (const auto& col : t_.columnas) {
       if (!ColumnaDeUsuario(col.nombre) || EsLlave(col.nombre)) continue;
       const Valor& v = c_.Arg(Variable(col.nombre));
       if (!Enviado(v) || v.EsNulo() || SinBlancos(v.Texto()).empty()) continue;
+      if (cambio && NombreDeUsuario(v.Texto()) == NombreDeUsuario(Guardado(col.nombre))) continue;
       const std::string quien = UsuarioRegistrado(c_, v.Texto());
       if (quien != v.Texto()) c_.FijeVariable(Variable(col.nombre), Valor::DeTexto(quien));
     }
+  }
+
+  // A column as the row stores it; empty when null.
+  std::string Guardado(const std::string& columna) {
+    const auto r = c_.Consulte("select " + Columna(columna) + " from " + Tabla() + CondicionLlave());
+    return r.ok && r.Filas() > 0 ? std::string(r.Valor(0, 0)) : std::string();
   }
 
   bool EsLlave(const std::string& columna) const {

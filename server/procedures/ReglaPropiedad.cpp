@@ -50,6 +50,9 @@ const std::string kDelRemitente =
     "case when '{evento}' = 'UPDATE' and '{fila}' = 'new' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s "
     "where s.traspaso = {fila}.traspaso and s.estado <> 'I' and s.estado is not {fila}.estado) then '' else "
     "{fila}.dep_ent end";
+// What the receiver's acceptance or return of a closed transfer writes (the screen sends the
+// exchange mark as it shows it); the sender's columns stay his.
+const char* const kPasoDelReceptor = "estado, fecha_anulacion, fecha_recibo, usuario_recibe, bolsa";
 // A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
 std::string AlComprador(const std::string& estado, const std::string& comprador) {
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
@@ -173,7 +176,7 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente,
        "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
        "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end",
-       "null", false, "", nullptr, true},
+       "null", false, "", kPasoDelReceptor, true},
       {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
