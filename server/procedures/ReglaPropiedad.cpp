@@ -43,13 +43,21 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
-// A direct transfer is its sender's, but past inclusion (its stored state other than 'I') it leaves
-// its state only by its receiver's step, accepting or returning it: read before the write, the
-// stored row is the old one.
+// A direct transfer is its sender's while he includes it (its stored state 'I'); past inclusion he
+// changes nothing of it (its parties are kept by a rule of the books, which says so) nor deletes it:
+// it leaves its state only by its receiver's step, accepting or returning it. Read before the
+// write, the stored row is the old one.
+std::string SinCambios(const std::vector<const char*>& columnas) {
+  std::string r = "1";
+  for (const char* c : columnas) r += std::string(" and s.") + c + " is {fila}." + c;
+  return r;
+}
 const std::string kDelRemitente =
-    "case when '{evento}' = 'UPDATE' and '{fila}' = 'new' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s "
-    "where s.traspaso = {fila}.traspaso and s.estado <> 'I' and s.estado is not {fila}.estado) then '' else "
-    "{fila}.dep_ent end";
+    "case when '{evento}' <> 'INSERT' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s where s.traspaso = "
+    "{fila}.traspaso and s.estado <> 'I' and ('{evento}' = 'DELETE' or ('{fila}' = 'new' and not (" +
+    SinCambios({"fecha_inclusion", "fecha_anulacion", "fecha_recibo", "estado", "origen", "usuario_incluye",
+                "usuario_anula", "usuario_recibe", "comentario", "bolsa", "IdMotivo"}) +
+    ")))) then '' else {fila}.dep_ent end";
 // What the receiver's acceptance or return of a closed transfer writes (the screen sends the
 // exchange mark as it shows it); the sender's columns stay his.
 const char* const kPasoDelReceptor = "estado, fecha_anulacion, fecha_recibo, usuario_recibe, bolsa";

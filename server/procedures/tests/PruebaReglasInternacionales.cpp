@@ -232,8 +232,11 @@ class Encabezados : public ReglasInternacionales {
 
 TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
   Rehuse({
+      // closed, it is its sender's to delete no more
       {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
-       "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20"},
+       "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR",
+       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+       "grabó nada."},
       {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
        "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
        "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
@@ -506,6 +509,8 @@ TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
                             "traspaso = 5";
   const std::string kAjena = "!El usuario CORRBORE no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su "
                              "empresa: no se grabó nada.";
+  const std::string kCerradoAjeno = "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no "
+                                    "es de su empresa: no se grabó nada.";
   const std::string delRemitente = Valor(suyas);
   const std::string antes = Valor(cabecera);
   ASSERT_EQ(antes.substr(0, 14), "C|BOREA|BOREA|");
@@ -526,6 +531,11 @@ TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
       {"its includer by its receiver", cambio("@usuario_incluye='CORRBORE'"), kAjena, "CORRBORE"},
       {"returned, with another origin and date", cambio("@estado='I',@origen='AES',@fecha_inclusion='20200101'"),
        kAjena, "CORRBORE"},
+      // closed, nothing of it is its sender's to change any longer, nor to delete
+      {"its origin and comment by its sender", cambio("@origen='AES',@comentario='TRAS CERRAR'"), kCerradoAjeno},
+      {"its receipt's user by its sender", cambio("@usuario_recibe='CORREDOR',@fecha_recibo='20261214'"),
+       kContraparte},
+      {"deleted by its sender", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=5", kCerradoAjeno},
   };
   for (const auto& k : rehusadas) {
     SCOPED_TRACE(k.caso);
