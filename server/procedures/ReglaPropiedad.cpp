@@ -61,6 +61,12 @@ const std::string kDelRemitente =
 // What the receiver's acceptance or return of a closed transfer writes (the screen sends the
 // exchange mark as it shows it); the sender's columns stay his.
 const char* const kPasoDelReceptor = "estado, fecha_anulacion, fecha_recibo, usuario_recibe, bolsa";
+// A line of the log: anybody's to write when it records the session's own user under that user's
+// company, the exchange's or none; nobody's otherwise.
+const std::string kLineaDeBitacora =
+    "case when tsql_propio({fila}.usuario) and ({fila}.nemo_emp is null or rtrim({fila}.nemo_emp) in (select "
+    "rtrim(u.nemo_emp) from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = upper(rtrim({fila}.usuario)) union "
+    "select rtrim(e.nemo_emp) from seguridad.SEMPRESA e where e.tip_emp = 'BOLSA')) then '*' else '' end";
 // A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
 std::string AlComprador(const std::string& estado, const std::string& comprador) {
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
@@ -165,6 +171,9 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "AES_SUCESO_BENEFICIARIO", kDeLaAsamblea},
       // international positions: the depositant's; entered and annotated by the depository
       {"custodia", "INT_CUSTODIA", "{fila}.nem_dep"},
+      // the programs' log: a line is its user's (the login, or the second user verified in its
+      // program), under his company or the exchange's, which the programs name as the system's
+      {"bursatil", "GEBITACO", kLineaDeBitacora},
       // loans, notes
       {"estandar", "MEPREOPE", "{fila}.nemo_pue"},
       {"liquid", "LINOTAS", "{fila}.nemo_pue"},

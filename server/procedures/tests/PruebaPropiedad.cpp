@@ -47,7 +47,26 @@ class Propiedad : public pruebas::PruebaConCarpeta {
 };
 
 TEST_F(Propiedad, NadieEscribeFilasAjenas) {
+  const char* const kBitacora = "select count(*), min(datos), max(datos) from bursatil..GEBITACO";
   const std::vector<Caso> casos = {
+      // the log: a line of the company's own user only
+      {"the depository's log line rewritten", "bursatil",
+       "update bursatil..GEBITACO set datos = 'OTRA COSA' where usuario = 'OPERADOR'", "CORRBORE", kAjena, "OPERADOR",
+       kBitacora},
+      {"the depository's log line deleted", "bursatil", "delete bursatil..GEBITACO where nemo_emp = 'KTL'", "CORRBORE",
+       kAjena, "OPERADOR", kBitacora},
+      {"a log line of another company's user", "bursatil",
+       "insert bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('VORTA', "
+       "'CIMATRDI', getdate(), '101010', 'ALDEB', 'GERENTEP', 'APROBADO')",
+       "CORRBORE", kAjena, "GERENTEP", kBitacora},
+      {"a log line of a colleague", "bursatil",
+       "insert bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('VORTA', "
+       "'CIMATRDI', getdate(), '101010', 'ALDEB', 'GERENTEP', 'APROBADO POR EL GERENTE')",
+       "CORREDOR", kAjena, "GERENTEP", kBitacora},
+      {"a log line of its own user under another company", "bursatil",
+       "insert bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('VORTA', "
+       "'CIMATRDI', getdate(), '101010', 'ALDEB', 'CORRBORE', 'HECHO POR ALDEB')",
+       "CORRBORE", kAjena, kAdministrador, kBitacora},
       // plain statements: a table the programs write by statement, under the row rule
       {"an account's state by statement", "marbo",
        "update marbo..CECUENTA set estado = 'S' where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'",
@@ -122,6 +141,14 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
   };
   for (const Caso& k : casos) Revise(k);
+  // a participant's own user logs under its company or the exchange's, as the programs do
+  for (const char* empresa : {"ALDEB", "KTL"})
+    EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil",
+                                  std::string("insert bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, "
+                                              "usuario, datos) values ('VORTA', 'CIMATRDI', getdate(), '101010', '") +
+                                      empresa + "', 'CORREDOR', 'PROPIA')")),
+              "")
+        << empresa;
   // Not even the administrator deletes a waiting contribution by hand: its entry's amounts would
   // no longer be the sums of its moves, which the books refuse.
   const auto baja = Ejecute("custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002");
