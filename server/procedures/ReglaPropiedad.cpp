@@ -62,11 +62,12 @@ const std::string kDelRemitente =
 // exchange mark as it shows it); the sender's columns stay his.
 const char* const kPasoDelReceptor = "estado, fecha_anulacion, fecha_recibo, usuario_recibe, bolsa";
 // A line of the log: anybody's to write when it records the session's own user under that user's
-// company, the exchange's or none; nobody's otherwise.
+// company or branch (the programs' trail names the branch), the exchange's or none; nobody's otherwise.
 const std::string kLineaDeBitacora =
     "case when tsql_propio({fila}.usuario) and ({fila}.nemo_emp is null or rtrim({fila}.nemo_emp) in (select "
     "rtrim(u.nemo_emp) from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = upper(rtrim({fila}.usuario)) union "
-    "select rtrim(e.nemo_emp) from seguridad.SEMPRESA e where e.tip_emp = 'BOLSA')) then '*' else '' end";
+    "select rtrim(u.nemo_suc) from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = upper(rtrim({fila}.usuario)) "
+    "union select rtrim(e.nemo_emp) from seguridad.SEMPRESA e where e.tip_emp = 'BOLSA')) then '*' else '' end";
 // A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
 std::string AlComprador(const std::string& estado, const std::string& comprador) {
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
