@@ -44,13 +44,24 @@ const std::string kPresentado =
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
                "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
-// A direct transfer is its sender's, but past inclusion (its stored state other than 'I') it leaves
-// its state only by its receiver's step, accepting or returning it: read before the write, the
-// stored row is the old one.
+// A direct transfer is its sender's while he includes it (its stored state 'I'); past inclusion he
+// changes nothing of it (its parties are kept by a rule of the books, which says so) nor deletes it:
+// it leaves its state only by its receiver's step, accepting or returning it. Read before the
+// write, the stored row is the old one.
+std::string SinCambios(const std::vector<const char*>& columnas) {
+  std::string r = "1";
+  for (const char* c : columnas) r += std::string(" and s.") + c + " is {fila}." + c;
+  return r;
+}
 const std::string kDelRemitente =
-    "case when '{evento}' = 'UPDATE' and '{fila}' = 'new' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s "
-    "where s.traspaso = {fila}.traspaso and s.estado <> 'I' and s.estado is not {fila}.estado) then '' else "
-    "{fila}.dep_ent end";
+    "case when '{evento}' <> 'INSERT' and exists (select 1 from custodia.INT_TRASPASO_DIRECTO s where s.traspaso = "
+    "{fila}.traspaso and s.estado <> 'I' and ('{evento}' = 'DELETE' or ('{fila}' = 'new' and not (" +
+    SinCambios({"fecha_inclusion", "fecha_anulacion", "fecha_recibo", "estado", "origen", "usuario_incluye",
+                "usuario_anula", "usuario_recibe", "comentario", "bolsa", "IdMotivo"}) +
+    ")))) then '' else {fila}.dep_ent end";
+// What the receiver's acceptance or return of a closed transfer writes (the screen sends the
+// exchange mark as it shows it); the sender's columns stay his.
+const char* const kPasoDelReceptor = "estado, fecha_anulacion, fecha_recibo, usuario_recibe, bolsa";
 // A delivery waiting for its buyer ('011'), which the buyer leaves accepted ('002') or rejected ('000').
 std::string AlComprador(const std::string& estado, const std::string& comprador) {
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
@@ -77,9 +88,6 @@ const std::string kCompradorDeLaVenta =
     "case when {fila}.estado = 'P' and ('{fila}' = 'old' or cast({fila}.asignado as real) between 0 and "
     "cast({fila}.facial as real)) then {fila}.pue_com end";
 // A closed transfer's receiver accepts or returns it: its state and who received it and when.
-const std::string kReceptorDelTraspaso =
-    "case when (('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
-    "{fila}.estado in ('C', 'A', 'I'))) and {solo:estado, fecha_recibo, usuario_recibe} then {fila}.dep_rec end";
 
 // A row anybody may write (a new holder not yet linked to anyone).
 const char* const kCualquiera = "*";
@@ -200,7 +208,10 @@ const std::vector<Duenio>& Duenios() {
       {"custodia", "INT_LOTE", "{fila}.nem_dep"},
       {"custodia", "INT_LOTE_VALOR", "{fila}.nem_dep"},
       // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
-      {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente, kReceptorDelTraspaso, "null", false, "", nullptr, true},
+      {"custodia", "INT_TRASPASO_DIRECTO", kDelRemitente,
+       "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
+       "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end",
+       "null", false, "", kPasoDelReceptor, true},
       {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
       {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),

@@ -371,6 +371,26 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
 }
 
+// What waits in the other entries of s's balance (contributions 'INCL' or returns 'PENDDEV'), each
+// valued at its issue's price of the day: their decisions reach the same balance columns as s's.
+NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devolucion) {
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  c.FijeVariable("@_reporto", servidor::Valor::DeTexto(s.idReporto.empty() ? "0" : s.idReporto));
+  c.FijeVariable("@_espera", servidor::Valor::DeTexto(devolucion ? "PENDDEV" : "INCL"));
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
+                            ", (select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d "
+                            "where d.IdReporto = r.IdReporto and d.Estado = @_espera) "
+                            "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
+                            "i.IdReporto and i.IdSaldo = convert(int, @_saldo) and r.IdReporto <> convert(int, @_reporto)");
+  NumeroExacto total;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const NumeroExacto espera = Leido(r.Valor(f, 13));
+    if (espera.EsCero()) continue;
+    if (const auto v = ValoreEntrada(c, AlDia(c, LeaSaldoEntrada(r, f).precio), espera)) total = total + v->valorado;
+  }
+  return total;
+}
+
 // Why a move of `monto` is refused because some amount it can reach would not fit its
 // numeric(18,2) column: a contribution may yet be approved or rejected with everything that waits
 // in its entry, a return approved with the returns waiting; each valued at the day's price. Empty
@@ -380,15 +400,17 @@ std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const Numer
   const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
   const PrecioEntrada hoy = AlDia(c, s.precio);
   const auto valor = ValoreEntrada(c, hoy, espera), valorMonto = ValoreEntrada(c, hoy, monto);
+  // the balance's columns take the decisions of its other entries too
+  const NumeroExacto otras = EsperaDeOtras(c, s, devolucion);
   std::vector<std::pair<const char*, NumeroExacto>> alcances = {{"lo pendiente del reporto", a.pendiente + monto}};
   if (devolucion) {
-    if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado});
+    if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado + otras});
   } else {
     alcances.push_back({"lo traspasado al reporto", a.traspasado + espera});
     alcances.push_back({"lo rechazado del reporto", a.rechazado + espera});
     if (valor) {
-      alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado});
-      alcances.push_back({"el saldo rechazado de la cuenta de reporto", a.saldoRechazado + valor->valorado});
+      alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado + otras});
+      alcances.push_back({"el saldo rechazado de la cuenta de reporto", a.saldoRechazado + valor->valorado + otras});
     }
     if (valorMonto)
       alcances.push_back({"el saldo pendiente de la cuenta de reporto", a.saldoPendiente + valorMonto->valorado});

@@ -47,7 +47,15 @@ class Propiedad : public pruebas::PruebaConCarpeta {
 };
 
 TEST_F(Propiedad, NadieEscribeFilasAjenas) {
+  const char* const kBitacora = "select count(*), min(datos), max(datos) from bursatil..GEBITACO";
   const std::vector<Caso> casos = {
+      // the log: its lines stay as written; only the administrator changes them (a new line is
+      // stamped with its writer: Declaraciones.LaBitacoraLlevaElUsuarioSuEmpresaYLaHora)
+      {"the depository's log line rewritten", "bursatil",
+       "update bursatil..GEBITACO set datos = 'OTRA COSA' where usuario = 'OPERADOR'", "CORRBORE",
+       "solo el administrador las cambia.", kAdministrador, kBitacora},
+      {"the depository's log line deleted", "bursatil", "delete bursatil..GEBITACO where nemo_emp = 'KTL'", "CORRBORE",
+       "solo el administrador las cambia.", kAdministrador, kBitacora},
       // plain statements: a table the programs write by statement, under the row rule
       {"an account's state by statement", "marbo",
        "update marbo..CECUENTA set estado = 'S' where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'",
@@ -122,6 +130,14 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
   };
   for (const Caso& k : casos) Revise(k);
+  // a participant's own user logs under its company or the exchange's, as the programs do
+  for (const char* empresa : {"ALDEB", "KTL"})
+    EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "bursatil",
+                                  std::string("insert bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, "
+                                              "usuario, datos) values ('VORTA', 'CIMATRDI', getdate(), '101010', '") +
+                                      empresa + "', 'CORREDOR', 'PROPIA')")),
+              "")
+        << empresa;
   // Not even the administrator deletes a waiting contribution by hand: its entry's amounts would
   // no longer be the sums of its moves, which the books refuse.
   const auto baja = Ejecute("custodia", "exec custodia..sp_baja_DETREPORTOSCUENTA @IdDetalle = 1002");

@@ -14,6 +14,7 @@
 #include "CarpetaPrueba.h"
 #include "VentaDemo.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
 
 namespace prueba_reglas_internacionales_cpp {
 
@@ -231,8 +232,11 @@ class Encabezados : public ReglasInternacionales {
 
 TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
   Rehuse({
+      // closed, it is its sender's to delete no more
       {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
-       "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20"},
+       "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR",
+       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+       "grabó nada."},
       {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
        "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
        "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
@@ -503,12 +507,22 @@ TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
   const std::string kContraparte = "!El usuario CORREDOR no puede hacer ese cambio en una fila de INT_TRASPASO_DIRECTO: "
                                    "le corresponde a la contraparte; no se grabó nada.";
   const std::string kCerrado = "!El traspaso 5 está cerrado: conserva el depositante que entrega y el que recibe.";
+  // the sender's columns as they stand, and the receiver's refusal of a row not his company's
+  const std::string suyas = "select convert(char(8), fecha_inclusion, 112) + '|' + origen + '|' + usuario_incluye + "
+                            "'|' + comentario + '|' + convert(varchar, IdMotivo) from INT_TRASPASO_DIRECTO where "
+                            "traspaso = 5";
+  const std::string kAjena = "!El usuario CORRBORE no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su "
+                             "empresa: no se grabó nada.";
+  const std::string kCerradoAjeno = "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no "
+                                    "es de su empresa: no se grabó nada.";
+  const std::string delRemitente = Valor(suyas);
   const std::string antes = Valor(cabecera);
   ASSERT_EQ(antes.substr(0, 14), "C|BOREA|BOREA|");
   ASSERT_NE(antes, "C|BOREA|BOREA|0");
   const struct {
     const char* caso;
     std::string sql, respuesta;
+    const char* login = "CORREDOR";
   } rehusadas[] = {
       {"reopened by its sender", cambio("@estado='I'"), kContraparte},
       {"then a new receiver", cambio("@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
@@ -516,15 +530,37 @@ TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
       {"closed to a new receiver", cambio("@estado='C',@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
       {"reopened, the state in lower case", cambio("@estado='i'"), "!El traspaso no puede pasar del estado C al estado i."},
       {"a new receiver in lower case", cambio("@dep_rec='depal',@suc_rec='depal'"), kCerrado},
+      // the receiver accepts or returns it, and writes nothing else of the sender's
+      {"its comment by its receiver", cambio("@comentario='DE BOREA'"), kAjena, "CORRBORE"},
+      {"its includer by its receiver", cambio("@usuario_incluye='CORRBORE'"), kAjena, "CORRBORE"},
+      {"returned, with another origin and date", cambio("@estado='I',@origen='AES',@fecha_inclusion='20200101'"),
+       kAjena, "CORRBORE"},
+      // closed, nothing of it is its sender's to change any longer, nor to delete
+      {"its origin and comment by its sender", cambio("@origen='AES',@comentario='TRAS CERRAR'"), kCerradoAjeno},
+      {"its receipt's user by its sender", cambio("@usuario_recibe='CORREDOR',@fecha_recibo='20261214'"),
+       kContraparte},
+      {"deleted by its sender", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=5", kCerradoAjeno},
   };
   for (const auto& k : rehusadas) {
     SCOPED_TRACE(k.caso);
-    EXPECT_EQ(Llame(k.sql), k.respuesta);
+    EXPECT_EQ(Llame(k.sql, k.login), k.respuesta);
     EXPECT_EQ(Valor(cabecera), antes);
+    EXPECT_EQ(Valor(suyas), delRemitente);
   }
   // The receiver's return clears its receipt; returned, the transfer is its sender's to address.
-  EXPECT_EQ(Llame(cambio("@estado='I'"), "CORRBORE"), "0|Registro modificado");
+  // The screen sends every field as it shows it: the sender's stay his, its includer among them.
+  const std::string version = Valor("select timestamp from INT_TRASPASO_DIRECTO where traspaso = 5");
+  const std::vector<std::string> campos = procedimientos::PartesTexto(delRemitente, '|');
+  ASSERT_EQ(campos.size(), 5u);
+  EXPECT_EQ(Llame(cambio("@fecha_inclusion='" + campos[0] + "',@fecha_anulacion='20261214',@fecha_recibo=NULL,"
+                         "@dep_ent='ALDEB',@suc_ent='ALDEB',@dep_rec='BOREA',@suc_rec='BOREA',@estado='I',@origen='" +
+                         campos[1] + "',@usuario_incluye='" + campos[2] + "',@usuario_anula=NULL,@usuario_recibe=NULL,"
+                         "@comentario='" + campos[3] + "',@bolsa=0,@timestamp=0x" + version + ",@IdMotivo=" + campos[4] +
+                         ",@sistema='VORTA'"),
+                  "CORRBORE"),
+            "0|Registro modificado");
   EXPECT_EQ(Valor(cabecera), "I|BOREA|BOREA|0");
+  EXPECT_EQ(Valor(suyas), delRemitente);
   EXPECT_EQ(Llame(cambio("@dep_rec='DEPAL',@suc_rec='DEPAL'")), "0|Registro modificado");
   EXPECT_EQ(Valor(cabecera), "I|DEPAL|DEPAL|0");
 }

@@ -1361,6 +1361,52 @@ TEST_F(MontosReporto, LoQueNoSePodriaRechazarNoEntra) {
   EXPECT_EQ(Desacuerdos(), "");
 }
 
+// A balance takes the decisions of all its entries: with 4,937,500,000,000,000.00 rejected in
+// balance 4 and 4,000,000,000,000,000.00 waiting in entry 110, the same waiting in a new entry of
+// another account would have entered, each entry within the balance alone, and the second
+// rejection failed past numeric(18,2). What the balance's other entries wait for counts at entry.
+class SaldoDeVariasEntradas : public MontosReporto {};
+TEST_F(SaldoDeVariasEntradas, LoQueEsperanLasOtrasEntradasCuenta) {
+  const char* const kCuenta = "021010000005052";
+  const char* const kOtra = "021010000004101";
+  ASSERT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
+                                Traslado(kCuenta, "XSBMUN017407", "5000000000000000.00", dolares, "USD"))),
+            "");
+  Rechace("110", Cuenta(ultimo));
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia",
+                                   Traslado(kCuenta, "XSBMUN017407", "4000000000000000.00", dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  const std::string espera = Cuenta(ultimo), antes = Libros();
+  const struct {
+    const char *monto, *error, *fila;
+  } casos[] = {
+      {"4000000000000000.00",
+       "El monto 4000000000000000.00 no es válido: llevaría el saldo rechazado de la cuenta de reporto a "
+       "12837500000024687.50, más que el mayor monto que se guarda (9999999999999999.99).\n",
+       "1"},
+      {"1000000000000000.00", "", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.monto);
+    const auto salida = EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", k.monto, dolares, "USD"));
+    EXPECT_EQ(Errores(salida), k.error);
+    if (*k.fila) {
+      EXPECT_EQ(TextoFilas(salida.Resultado(), 1), k.fila);
+      EXPECT_EQ(Libros(), antes);
+    }
+  }
+  // What entered is rejected with what waited in entry 110.
+  const std::string otra = Cuenta("select IdReporto from REPORTOSCUENTA where cuenta = '021010000004101'");
+  Rechace("110", espera);
+  Rechace(otra, Cuenta(ultimo));
+  EXPECT_EQ(Cuenta("select convert(varchar, SaldoRechazado) from SALDOREPORTOCUENTA where Id = 4 and FechaSaldo = "
+                   "(select max(FechaSaldo) from SALDOREPORTOCUENTA where Id = 4)"),
+            "9875000000000000.00");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
 // A depositant's balances of a day are sought by depositant and day, not found by passing over
 // every balance of the day, so the read costs the same whatever the other balances
 // (bench/bench_reglas); the approving entity's whole day is sought by day.
