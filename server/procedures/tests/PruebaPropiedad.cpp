@@ -400,13 +400,13 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        kAjena, nullptr, venta.c_str()},
       {"a transfer's comment by its receiver", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 5, @comentario = 'DEL RECEPTOR'", "CORRBORE",
-       kAjena, "CORREDOR", traspaso5.c_str()},
+       kAjena, kAdministrador, traspaso5.c_str()},  // closed: not even its sender changes it any more
       {"a transfer's origin by its receiver", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @origen = 'AES'", "CORRBORE", kAjena, nullptr,
        traspaso20.c_str()},
       {"a transfer's date by its receiver", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @fecha_inclusion = '20260101'", "CORRBORE",
-       kAjena, "CORREDOR", traspaso20.c_str()},
+       kAjena, kAdministrador, traspaso20.c_str()},
       {"a closed transfer's client assignment by its sender", "custodia",
        "exec custodia..sp_baja_INT_CLIENTE_RECIBO_INT @traspaso = 22, @operacion = '202600001100', @cuenta = '000', "
        "@subcuenta = '174'",
