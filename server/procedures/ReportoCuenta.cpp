@@ -371,24 +371,31 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
 }
 
-// What waits in the other entries of s's balance (contributions 'INCL' or returns 'PENDDEV'), each
-// valued at its issue's price of the day: their decisions reach the same balance columns as s's.
-NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devolucion) {
-  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
-  c.FijeVariable("@_reporto", servidor::Valor::DeTexto(s.idReporto.empty() ? "0" : s.idReporto));
-  c.FijeVariable("@_espera", servidor::Valor::DeTexto(devolucion ? "PENDDEV" : "INCL"));
+// What waits (@_espera: contributions 'INCL' or returns 'PENDDEV') in the entries of the balance
+// @_saldo but @_excepto, each valued at the price its entry keeps or at its issue's of the day.
+NumeroExacto EsperaValorada(ContextoProc& c, bool alDia) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             ", (select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d "
                             "where d.IdReporto = r.IdReporto and d.Estado = @_espera) "
                             "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
-                            "i.IdReporto and i.IdSaldo = convert(int, @_saldo) and r.IdReporto <> convert(int, @_reporto)");
+                            "i.IdReporto and i.IdSaldo = convert(int, @_saldo) and r.IdReporto <> convert(int, @_excepto)");
   NumeroExacto total;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     const NumeroExacto espera = Leido(r.Valor(f, 13));
     if (espera.EsCero()) continue;
-    if (const auto v = ValoreEntrada(c, AlDia(c, LeaSaldoEntrada(r, f).precio), espera)) total = total + v->valorado;
+    const auto precio = LeaSaldoEntrada(r, f).precio;
+    if (const auto v = ValoreEntrada(c, alDia ? AlDia(c, precio) : precio, espera)) total = total + v->valorado;
   }
   return total;
+}
+
+// What waits in the other entries of s's balance (contributions or returns), each valued at its
+// issue's price of the day: their decisions reach the same balance columns as s's.
+NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devolucion) {
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
+  c.FijeVariable("@_excepto", servidor::Valor::DeTexto(s.idReporto.empty() ? "0" : s.idReporto));
+  c.FijeVariable("@_espera", servidor::Valor::DeTexto(devolucion ? "PENDDEV" : "INCL"));
+  return EsperaValorada(c, true);
 }
 
 // Why a move of `monto` is refused because some amount it can reach would not fit its
@@ -511,18 +518,9 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
 // The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
 // each at the price the entry keeps.
 bool ValorePendientes(ContextoProc& c) {
-  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
-                            ", (select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d "
-                            "where d.IdReporto = r.IdReporto and d.Estado = 'INCL') "
-                            "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
-                            "and i.IdSaldo = convert(int, @_saldo)");
-  NumeroExacto pendiente;
-  for (std::size_t f = 0; f < r.Filas(); ++f) {
-    const NumeroExacto espera = Leido(r.Valor(f, 13));
-    if (espera.EsCero()) continue;
-    const auto v = ValoreEntrada(c, LeaSaldoEntrada(r, f).precio, espera);
-    if (v) pendiente = pendiente + v->valorado;
-  }
+  c.FijeVariable("@_excepto", servidor::Valor::DeTexto("-1"));
+  c.FijeVariable("@_espera", servidor::Valor::DeTexto("INCL"));
+  const NumeroExacto pendiente = EsperaValorada(c, false);
   c.FijeVariable("@_pendiente", Monto(pendiente));
   return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
                    "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
