@@ -111,8 +111,12 @@ void AltaInstrucciones(ContextoProc& c) {
   if (c.Consulte("select 1 from bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons").Filas() > 0)
     return Rehuse(c, "Ya existe una instrucción con ese consecutivo para la operación.");
   if (!(NumeroExacto() < Numero(c.Arg("@facial")))) return Rehuse(c, "El facial del aporte debe ser mayor que cero.");
-  for (const char* monto : {"@facial", "@transado"})
-    if (const std::string sobran = SobranDecimales(Numero(c.Arg(monto))); !sobran.empty()) return Rehuse(c, sobran);
+  // the amounts as the server converts them to numeric, whatever form they were written in
+  for (const char* monto : {"@facial", "@transado"}) {
+    const auto leido = MontoArgumento(c, monto);
+    if (!leido) return Rehuse(c, "El monto " + SinBlancos(TextoArgumento(c, monto)) + " no es un número válido.");
+    if (const std::string sobran = SobranDecimales(*leido); !sobran.empty()) return Rehuse(c, sobran);
+  }
   const std::string autoriza = SinBlancos(TextoArgumento(c, "@autoriza"));
   if (autoriza.empty() || Mayusculas(autoriza) == LoginSesion(c))
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");

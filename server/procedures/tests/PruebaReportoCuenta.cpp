@@ -1297,6 +1297,11 @@ TEST_F(MontosReporto, UnTercerDecimalNoEntra) {
        "El monto 100.005 no es válido: tiene más de dos decimales.\n"},
       {"a guarantee instruction's amount", "bursatil", Garantia("100.00", "2", "99.405"),
        "El monto 99.405 no es válido: tiene más de dos decimales.\n"},
+      // the same amounts written another way are read as the server converts them
+      {"a guarantee instruction's amount as a text", "bursatil", Garantia("100.00", "2", "'1e-3'"),
+       "El monto 1e-3 no es un número válido.\n"},
+      {"a guarantee instruction's amount in a float literal", "bursatil", Garantia("100.00", "2", "9.9405e1"),
+       "El monto 99.405 no es válido: tiene más de dos decimales.\n"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
