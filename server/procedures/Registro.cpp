@@ -45,9 +45,9 @@
 #include "server/procedures/InformesVentasPendientes.h"
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
-#include "server/procedures/ReglasInternacionales.h"
-#include "server/procedures/ReglaPropiedad.h"
-#include "server/procedures/ReglasLibros.h"
+#include "server/reglas/ReglasInternacionales.h"
+#include "server/reglas/ReglaPropiedad.h"
+#include "server/reglas/ReglasLibros.h"
 
 namespace procedimientos {
 

@@ -16,7 +16,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
-#include "server/procedures/ReglaPropiedad.h"
+#include "server/reglas/ReglaPropiedad.h"
 
 namespace prueba_declaraciones_cpp {
 

@@ -257,7 +257,7 @@ TEST_F(NegadoPorDefecto, LaRevaluacionPasaLasReglas) {
 TEST(IdentidadLogin, ElAdministradorSeReconoceEnUnSoloLugar) {
   const std::regex nombre("\"sa\"|\"SA\"|'sa'|'SA'");
   std::string fuera;
-  for (const char* carpeta : {"", "dialect", "procedures"})
+  for (const char* carpeta : {"", "dialect", "procedures", "reglas"})
     for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(CARPETA_SERVIDOR) / carpeta)) {
       const std::string n = f.path().filename().string();
       if (f.path().extension() != ".cpp" || n == "IdentidadLogin.cpp") continue;

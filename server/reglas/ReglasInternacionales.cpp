@@ -5,7 +5,7 @@
 // a header's own row written (so a line loaded before its header is no deletion); D a transfer's
 // line written, C a transfer's parties before an update past its inclusion. The checks are
 // Transact-SQL through the procedure's context, "{1}".."{3}" the key's values.
-#include "server/procedures/ReglasInternacionales.h"
+#include "server/reglas/ReglasInternacionales.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/Parametros.h"
-#include "server/procedures/ReglaFacialPosiciones.h"
+#include "server/reglas/ReglaFacialPosiciones.h"
 
 namespace procedimientos {
 namespace reglas_internacionales_cpp {

@@ -2,7 +2,7 @@
 // per position (operation and client), before its first write, with its rows and their face,
 // settled and in-process amounts as they stood ("rows|facial|liquidado|proceso"); 'titulos' for
 // the operation whose custody titles the request wrote (a batch's confirmation).
-#include "server/procedures/ReglaFacialPosiciones.h"
+#include "server/reglas/ReglaFacialPosiciones.h"
 
 #include <optional>
 #include <set>

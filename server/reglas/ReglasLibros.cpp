@@ -1,6 +1,6 @@
 // See ReglasLibros.h. The watches are SQLite over the stored tables ("base.TABLA"), "{fila}" the
 // row written; the checks are Transact-SQL through the procedure's context.
-#include "server/procedures/ReglasLibros.h"
+#include "server/reglas/ReglasLibros.h"
 
 #include <optional>
 #include <string>
@@ -8,9 +8,9 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CaraLibre.h"
-#include "server/procedures/ReglaFacialTitulos.h"
-#include "server/procedures/ReglaTitulosLigados.h"
-#include "server/procedures/ReglasFilasLocales.h"
+#include "server/reglas/ReglaFacialTitulos.h"
+#include "server/reglas/ReglaTitulosLigados.h"
+#include "server/reglas/ReglasFilasLocales.h"
 
 namespace procedimientos {
 namespace reglas_libros_cpp {

@@ -1,7 +1,7 @@
 // See ReglaFacialTitulos.h. A key is (kind, operation|title|coupon|amortisation, the operation's
 // date as stored, state): 'facial' is recorded once per title, before its first write, with its
 // face as it stood (empty when it had no row); 'historia' for each movement row written of it.
-#include "server/procedures/ReglaFacialTitulos.h"
+#include "server/reglas/ReglaFacialTitulos.h"
 
 #include <optional>
 #include <set>

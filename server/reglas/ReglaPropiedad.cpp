@@ -1,7 +1,7 @@
 // See ReglaPropiedad.h. Each watched row records its table, its owner and up to two counterparts
 // that may write it as the row stands ("{fila}" the row written, old. or new.; "{evento}" the
 // write): SQLite over the stored tables, read when the row is written, never from an argument.
-#include "server/procedures/ReglaPropiedad.h"
+#include "server/reglas/ReglaPropiedad.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,14 +4,14 @@
 // holder, account and custody and its face as they stood; 'presentado' for each presented title
 // written. The watches are SQLite over the stored tables, the checks Transact-SQL through the
 // procedure's context; text compares as the server's does (trailing blanks aside, case kept).
-#include "server/procedures/ReglaTitulosLigados.h"
+#include "server/reglas/ReglaTitulosLigados.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "server/procedures/Parametros.h"
-#include "server/procedures/ReglaFacialTitulos.h"
+#include "server/reglas/ReglaFacialTitulos.h"
 
 namespace procedimientos {
 namespace regla_titulos_ligados_cpp {

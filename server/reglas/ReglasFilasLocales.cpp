@@ -1,7 +1,7 @@
 // See ReglasFilasLocales.h. A key is (table, its key in up to three texts): the watches record
 // the rows a request left (new) and the headers it took away (old); the checks read the tables
 // as the request leaves them, in Transact-SQL through the procedure's context.
-#include "server/procedures/ReglasFilasLocales.h"
+#include "server/reglas/ReglasFilasLocales.h"
 
 #include <optional>
 #include <string>
