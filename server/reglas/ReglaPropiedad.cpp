@@ -37,6 +37,8 @@ std::string DeCabecera(const char* columna, const char* tabla, const std::string
 const std::string kOperacion = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
 const std::string kPorNumero = "h.num_ope = {fila}.num_ope";
 const std::string kTraspaso = "h.traspaso = {fila}.traspaso";
+// What a direct transfer's `quien` (dep_ent, dep_rec) holds, read from its header.
+std::string DelTraspaso(const char* quien) { return DeCabecera(quien, "custodia.INT_TRASPASO_DIRECTO", kTraspaso); }
 
 // A title presented to its receiver and not yet carried out: the receiver moves it.
 const std::string kPresentado =
@@ -212,19 +214,14 @@ const std::vector<Duenio>& Duenios() {
        "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
        "{fila}.estado in ('C', 'A', 'I')) then {fila}.dep_rec end",
        "null", false, "", kPasoDelReceptor, true},
-      {"custodia", "INT_DETALLE_TRASPASO_INT", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_DETALLE_TRASPASO_REG", DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_DETALLE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
-       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_DETALLE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
-       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
-      {"custodia", "INT_TITULO_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
-       DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso)},
+      {"custodia", "INT_DETALLE_TRASPASO_INT", DelTraspaso("dep_ent")},
+      {"custodia", "INT_DETALLE_TRASPASO_REG", DelTraspaso("dep_ent")},
+      {"custodia", "INT_DETALLE_RECIBO_INT", DelTraspaso("dep_rec"), DelTraspaso("dep_ent")},
+      {"custodia", "INT_DETALLE_RECIBO_REG", DelTraspaso("dep_rec"), DelTraspaso("dep_ent")},
+      {"custodia", "INT_TITULO_RECIBO_REG", DelTraspaso("dep_rec"), DelTraspaso("dep_ent")},
       // the receiver assigns its clients; the sender taking the transfer back clears them
-      {"custodia", "INT_CLIENTE_RECIBO_INT", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
-       kAlRetirar},
-      {"custodia", "INT_CLIENTE_RECIBO_REG", DeCabecera("dep_rec", "custodia.INT_TRASPASO_DIRECTO", kTraspaso),
-       kAlRetirar},
+      {"custodia", "INT_CLIENTE_RECIBO_INT", DelTraspaso("dep_rec"), kAlRetirar},
+      {"custodia", "INT_CLIENTE_RECIBO_REG", DelTraspaso("dep_rec"), kAlRetirar},
   };
   return d;
 }
@@ -248,6 +245,11 @@ const std::string kMovimiento =
     "mov_anotacion = {fila}.mov_anotacion union all select anotacion from custodia.INT_MOV_ANOTACION_CUPON where "
     "mov_anotacion = {fila}.mov_anotacion) m)";
 const std::string kLote = "h.lote = {fila}.lote";
+// A line of an annotation or of its move: annotated by the annotation's `dep_anota` for its holder `nem_dep`.
+Duenio DeAnotacion(const char* tabla) {
+  return {"custodia", tabla, DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+          DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)};
+}
 const std::string kVenta = "h.venta = {fila}.venta";
 const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
 
@@ -266,22 +268,16 @@ const std::vector<Duenio>& OtrosDuenios() {
        "ifnull((select max(h.depositante) from custodia.INT_CUENTA_CUSTODIO h where h.num_cuenta = {fila}.CUENTA), '')"},
       // annotations and their moves
       {"custodia", "INT_ANOTACION", "{fila}.dep_anota", "{fila}.nem_dep"},
-      {"custodia", "INT_ANOTACION_CUSTODIA", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
-      {"custodia", "INT_ANOTACION_TITULO", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
-      {"custodia", "INT_ANOTACION_CUPON", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      DeAnotacion("INT_ANOTACION_CUSTODIA"),
+      DeAnotacion("INT_ANOTACION_TITULO"),
+      DeAnotacion("INT_ANOTACION_CUPON"),
       {"custodia", "INT_MOVIMIENTO_ANOTACION",
        "case when '{evento}' = 'INSERT' then " + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) +
            " else ifnull(" + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) + ", '') end",
        DeCabecera("nem_dep", "custodia.INT_ANOTACION", kMovimiento)},
-      {"custodia", "INT_MOV_ANOTACION_CUSTODIA", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
-      {"custodia", "INT_MOV_ANOTACION_TITULO", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
-      {"custodia", "INT_MOV_ANOTACION_CUPON", DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)},
+      DeAnotacion("INT_MOV_ANOTACION_CUSTODIA"),
+      DeAnotacion("INT_MOV_ANOTACION_TITULO"),
+      DeAnotacion("INT_MOV_ANOTACION_CUPON"),
       // entry batches' titles and coupons, by their batch
       {"custodia", "INT_TMP_TITULO", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
       {"custodia", "INT_TMP_CUPON", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
