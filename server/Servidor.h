@@ -237,6 +237,9 @@ class ContextoProc {
   Consulta Consulte(const std::string& sql);
   bool Ejecute(const std::string& sql) { return Consulte(sql).ok; }
   bool DevuelvaConsulta(const std::string& sql);
+  // A select of SQLite's own over the stored tables ("base.TABLA"), ?1 bound to `valor` as a
+  // variable is: the rows as text; none, its error told, when it failed.
+  std::optional<std::vector<std::vector<std::string>>> ConsulteAlmacenadas(const std::string& sql, const Valor& valor);
   // A result set of text columns built by the procedure.
   void Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas);
   void Devuelva(std::shared_ptr<ResultadoSql> r);

@@ -1058,6 +1058,35 @@ std::optional<std::string> CifrasLargas(std::string_view texto) {
   return n.Texto();
 }
 
+// A variable's value as SQLite compares it with a stored column (numbers as numbers, a long
+// decimal as the blob of its text: server/README.md).
+void VinculeValor(sqlite3_stmt* st, int k, const Valor& v) {
+  if (v.nulo) return;
+  double d;
+  bool entero;
+  long long ll;
+  switch (v.clase) {
+    case Valor::Clase::Entero:
+      if (LeaNumero(v.texto, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
+      else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
+      break;
+    case Valor::Clase::Decimal:
+      if (const auto x = CifrasLargas(v.texto)) {
+        if (LeaNumero(*x, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
+        else sqlite3_bind_blob(st, k, x->data(), static_cast<int>(x->size()), SQLITE_TRANSIENT);
+      } else if (LeaNumero(v.texto, d, entero, ll)) sqlite3_bind_double(st, k, d);
+      else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
+      break;
+    case Valor::Clase::Hex: {
+      unsigned long long h;
+      if (LeaHexadecimal(v.texto, h)) sqlite3_bind_int64(st, k, static_cast<long long>(h));
+      break;
+    }
+    default:
+      sqlite3_bind_text(st, k, v.texto.c_str(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
+  }
+}
+
 void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
   for (std::size_t i = 0; i < sc.parametros.size(); ++i) {
     const std::string& n = sc.parametros[i];
@@ -1072,30 +1101,7 @@ void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<
     if (!vars) continue;
     auto it = vars->find(n);
     if (it == vars->end() || it->second.nulo) continue;
-    const Valor& v = it->second;
-    double d;
-    bool entero;
-    long long ll;
-    switch (v.clase) {
-      case Valor::Clase::Entero:
-        if (LeaNumero(v.texto, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
-        else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
-        break;
-      case Valor::Clase::Decimal:
-        if (const auto x = CifrasLargas(v.texto)) {
-          if (LeaNumero(*x, d, entero, ll) && entero) sqlite3_bind_int64(st, k, ll);
-          else sqlite3_bind_blob(st, k, x->data(), static_cast<int>(x->size()), SQLITE_TRANSIENT);
-        } else if (LeaNumero(v.texto, d, entero, ll)) sqlite3_bind_double(st, k, d);
-        else sqlite3_bind_text(st, k, v.texto.c_str(), -1, SQLITE_TRANSIENT);
-        break;
-      case Valor::Clase::Hex: {
-        unsigned long long h;
-        if (LeaHexadecimal(v.texto, h)) sqlite3_bind_int64(st, k, static_cast<long long>(h));
-        break;
-      }
-      default:
-        sqlite3_bind_text(st, k, v.texto.c_str(), static_cast<int>(v.texto.size()), SQLITE_TRANSIENT);
-    }
+    VinculeValor(st, k, it->second);
   }
 }
 
@@ -2141,6 +2147,32 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   if (!capturados.empty()) res.resultado = capturados.front();
   if (fallo) fallo_ = sentenciaFallida_ = true;
   return res;
+}
+
+std::optional<std::vector<std::vector<std::string>>> ContextoProc::ConsulteAlmacenadas(const std::string& sql,
+                                                                                     const Valor& valor) {
+  sqlite3* db = sesion_.e_->db;
+  sqlite3_stmt* st = nullptr;
+  std::optional<std::vector<std::vector<std::string>>> filas;
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
+  if (rc == SQLITE_OK) {
+    sesion_cpp::VinculeValor(st, 1, valor);
+    filas.emplace();
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      auto& f = filas->emplace_back();
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const unsigned char* t = sqlite3_column_text(st, i);
+        f.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+      }
+    }
+  }
+  const std::string error = sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
+  if (rc == SQLITE_DONE) return filas;
+  Mensaje(50000, 16, "The stand-in server could not read the stored rows: " + error);
+  fallo_ = sentenciaFallida_ = true;
+  return std::nullopt;
 }
 
 bool ContextoProc::DevuelvaConsulta(const std::string& sql) {

@@ -12,6 +12,7 @@
 #include "server/procedures/Concesiones.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
+#include "server/reglas/ReglaPropiedad.h"
 
 namespace procedimientos {
 namespace pertenencia_cpp {
@@ -142,29 +143,24 @@ const ReglaPertenencia* ReglaDe(const std::string& base, const std::string& proc
   return it == r.end() ? nullptr : &it->second;
 }
 
-// The company's rows of each kind: the owners of a key (@_pt_valor), none when it names no row.
-const char* Duenios(Pertenece p) {
+// Where the rows a key names are stored: the table of owners (ReglaPropiedad.h) says whose they are.
+struct Filas {
+  const char* base;
+  const char* tabla;
+  const char* columna;
+};
+std::vector<Filas> FilasDe(Pertenece p) {
   switch (p) {
-    case P::Cuenta: return "select nem_dep from marbo..CECUENTA where cuenta = @_pt_valor";
-    case P::Operacion:
-      return "select nem_dep from marbo..CEMAENCA where num_ope = @_pt_valor "
-             "union all select dep_com from marbo..CETRADIR where num_ope = @_pt_valor";
-    case P::Instruccion:
-      return "select nem_dep from custodia..INT_TRANS_EFECTIVO where instruccion = @_pt_valor "
-             "union all select nem_dep from custodia..INT_INTERNAS_COMPRAS where instruccion = @_pt_valor "
-             "union all select nem_dep from custodia..INT_INTERNAS_VENTAS where instruccion = @_pt_valor";
-    case P::Anotacion:
-      return "select dep_anota from custodia..INT_ANOTACION where anotacion = @_pt_valor "
-             "union all select nem_dep from custodia..INT_ANOTACION where anotacion = @_pt_valor";
-    case P::OperacionInternacional: return "select nem_dep from custodia..INT_CUSTODIA where operacion = @_pt_valor";
-    case P::Lote: return "select nem_dep from custodia..INT_LOTE where lote = @_pt_valor";
-    case P::Asamblea:
-      return "select emisor from custodia..AES_ASAMBLEA_ACCIONISTA where asamblea = @_pt_valor";
-    case P::Reporto:
-      return "select nem_dep from custodia..REPORTOSCUENTA where IdReporto = @_pt_valor";
-    case P::SaldoReporto:
-      return "select nem_dep from custodia..SALDOREPORTOCUENTA where Id = @_pt_valor";
-    default: return nullptr;
+    case P::Cuenta: return {{"marbo", "CECUENTA", "cuenta"}};
+    case P::Operacion: return {{"marbo", "CEMAENCA", "num_ope"}, {"marbo", "CETRADIR", "num_ope"}};
+    case P::Instruccion: return {{"custodia", "INT_INSTRUCCION", "instruccion"}};
+    case P::Anotacion: return {{"custodia", "INT_ANOTACION", "anotacion"}};
+    case P::OperacionInternacional: return {{"custodia", "INT_CUSTODIA", "operacion"}};
+    case P::Lote: return {{"custodia", "INT_LOTE", "lote"}};
+    case P::Asamblea: return {{"custodia", "AES_ASAMBLEA_ACCIONISTA", "asamblea"}};
+    case P::Reporto: return {{"custodia", "REPORTOSCUENTA", "IdReporto"}};
+    case P::SaldoReporto: return {{"custodia", "SALDOREPORTOCUENTA", "Id"}};
+    default: return {};
   }
 }
 
@@ -266,17 +262,21 @@ bool EsSucursalDe(ContextoProc& c, const std::string& empresa, const std::string
          ExisteFila(c, "seguridad..SEMPRESA where nemo_emp = @_pt_empresa and nemo_suc = @_pt_valor");
 }
 
-// Whether the rows a key names are none, or one of them is the company's; none when the look-up
-// failed: its error is the answer, never a refusal of a row it could not read. The key is the
-// argument as bound, compared with the stored column as the procedure compares it ('09', 9.0 and
-// 9 name the same instruction), never as the text it was written in.
+// Whether the rows a key names are none, or one of them the company may write by the table of
+// owners; none when the look-up failed: its error is the answer, never a refusal of a row it could
+// not read. The key is the argument as bound, compared with the stored column as the procedure
+// compares it ('09', 9.0 and 9 name the same instruction), never as the text it was written in.
 std::optional<bool> FilaPropia(ContextoProc& c, Pertenece p, const std::string& empresa, const std::string& nombre) {
-  c.FijeVariable("@_pt_valor", c.Arg(nombre));
-  const auto r = c.Consulte(Duenios(p));
-  if (!r.ok) return std::nullopt;
-  for (std::size_t f = 0; f < r.Filas(); ++f)
-    if (SinBlancos(r.Valor(f, 0)) == empresa) return true;
-  return r.Filas() == 0;
+  bool alguna = false;
+  for (const Filas& t : FilasDe(p)) {
+    const auto filas = c.ConsulteAlmacenadas(DueniosDeFilas(t.base, t.tabla, t.columna), c.Arg(nombre));
+    if (!filas) return std::nullopt;
+    for (const auto& f : *filas)
+      for (std::size_t i = 1; i < f.size(); ++i)
+        if (NombraEmpresa(f[i], empresa)) return true;
+    alguna = alguna || !filas->empty();
+  }
+  return !alguna;
 }
 
 // One argument. A call that names no depositant at all is the participant's own: its "all" is all

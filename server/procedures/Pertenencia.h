@@ -1,7 +1,7 @@
 // Who acts for whom: the check every procedure a client calls passes before it runs. The
 // arguments that name a depositant, a branch, an account, an operation, an instruction, a batch,
 // an issuer… must be the login's company's (read from the security tables, never from an
-// argument); a user recorded as includer or authoriser must be the login, or a user whose password
+// argument; a row's owners from the stored row by the table of owners, ReglaPropiedad.h); a user recorded as includer or authoriser must be the login, or a user whose password
 // this program verified. The depository's logins act for every participant; the regulator reads
 // every participant's rows (it writes none: the grants and the row rule refuse it), the guarantee
 // trust reads and decides where a procedure's rule lets it. Arguments are

@@ -559,6 +559,20 @@ void Rehuse(ContextoProc& c, const Llave& l) {
                       " que no es de su empresa: no se grabó nada.");
 }
 
+// The watch of an owned table made a select over its stored rows, each judged as an update of it
+// that changes only what a counterpart's step may: "{fila}" the stored row f.
+std::string SelectDeFilas(const Duenio& d, const std::string& columna) {
+  std::string s = VigiaDuenio(d).llaves;
+  const auto reemplace = [&s](const std::string& de, const std::string& a) {
+    for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + a.size())) s.replace(p, de.size(), a);
+  };
+  reemplace("'{fila}'", "'old'");
+  reemplace("{evento}", "UPDATE");
+  for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) s.replace(p, s.find('}', p) + 1 - p, "1");
+  reemplace("{fila}.", "f.");
+  return s + " from " + d.base + "." + d.tabla + " f where f." + columna + " = ?1";
+}
+
 }  // namespace regla_propiedad_cpp
 
 std::vector<TablaDeclarada> DeclaracionesTablas() {
@@ -568,6 +582,18 @@ std::vector<TablaDeclarada> DeclaracionesTablas() {
     for (const r::Duenio& d : *lista) t.push_back({d.base, d.tabla, "dueño"});
   for (const r::Declarada& d : r::Declaradas()) t.push_back({d.base, d.tabla, r::NombreClase(d.clase)});
   return t;
+}
+
+std::string DueniosDeFilas(const std::string& base, const std::string& tabla, const std::string& columna) {
+  namespace r = regla_propiedad_cpp;
+  for (const auto* lista : {&r::Duenios(), &r::OtrosDuenios()})
+    for (const r::Duenio& d : *lista)
+      if (base == d.base && tabla == d.tabla) return r::SelectDeFilas(d, columna);
+  return {};
+}
+
+bool NombraEmpresa(const std::string& quienes, const std::string& empresa) {
+  return regla_propiedad_cpp::Nombra(quienes, Mayusculas(empresa));
 }
 
 void RegistreReglaPropiedad() {

@@ -28,6 +28,14 @@ struct TablaDeclarada {
 // Every declaration, in the order of the tables of owners and then of the other kinds.
 std::vector<TablaDeclarada> DeclaracionesTablas();
 
+// The companies that write the stored rows of base.TABLA whose `columna` is ?1, by the table of
+// owners, as a change of them would be judged: a SQLite select, a row a stored row, of the table's
+// name and three columns (owner, counterparts), each a company, a list "A,B", "*" anybody or ""
+// nobody. Empty when the table has no owner.
+std::string DueniosDeFilas(const std::string& base, const std::string& tabla, const std::string& columna);
+// Whether one such column names `empresa`.
+bool NombraEmpresa(const std::string& quienes, const std::string& empresa);
+
 void RegistreReglaPropiedad();
 
 }  // namespace procedimientos

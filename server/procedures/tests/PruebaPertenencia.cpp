@@ -215,6 +215,23 @@ TEST_F(Pertenencia, ElReceptorAceptaLoQueLePresentaron) {
   EXPECT_EQ(Fila("marbo", kTitulo).substr(0, 5), "BOREA");
 }
 
+// The receiver acts on the holder's operation only while the transfer is presented to it ('300'),
+// as the table of owners says; carried out, the operation is another's to it.
+TEST_F(Pertenencia, ElReceptorSoloMientrasLeEstaPresentado) {
+  std::string acepta = kTraspaso;
+  acepta.replace(acepta.find("'202601207704'"), 14, "'202601207804'");
+  acepta.replace(acepta.find("'20260105'"), 10, "'20260118'");
+  acepta.replace(acepta.find("'300'"), 5, "'305'");
+  acepta.replace(acepta.find("@empresa = 'ALDEB'"), 18, "@empresa = 'BOREA'");
+  const char* const kCarril = "select cod_est from marbo..CETRADIR where num_ope = '202601207804'";
+  ASSERT_EQ(Fila("marbo", kCarril), "300");
+  Ejecute("marbo", "update marbo..CETRADIR set cod_est = '310' where num_ope = '202601207804'");
+  EXPECT_NE(Llame("CORRBORE", "marbo", acepta).errores.find("no puede actuar sobre la operación 202601207804 de otro participante"),
+            std::string::npos);
+  EXPECT_EQ(Fila("marbo", kCarril), "310");
+  Ejecute("marbo", "update marbo..CETRADIR set cod_est = '300' where num_ope = '202601207804'");
+}
+
 // "All pending" of a participant is all of its own: the other participants' batches stay pending.
 TEST_F(Pertenencia, TodosLosPendientesSonLosPropios) {
   const auto r = Llame("CORREDOR", "custodia",
