@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,9 +32,18 @@ class Declaraciones : public pruebas::PruebaConCarpeta {
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
   void TearDown() override { servidor::FijeReloj({}); }
 
+  // A batch on the connection to `base` of `login` (the administrator's when empty), opened once
+  // a test and held as a program holds its own: a pass over every table opens none anew.
+  servidor::SalidaLote Lote(const std::string& login, const std::string& base, const std::string& sql) {
+    auto& s = sesiones_[login + "|" + base];
+    if (!s) s = login.empty() ? carpeta_->servidor().SesionAdministrador(base) : AbraComo(login, base);
+    return s ? s->EjecuteLote(sql) : servidor::SalidaLote{};
+  }
+  std::map<std::string, std::unique_ptr<servidor::Sesion>> sesiones_;
+
   // Every user table of a database, by its catalog.
   std::vector<std::string> Tablas(const std::string& base) {
-    const auto out = Ejecute(base, "select name from " + base + "..sysobjects where type = 'U' order by name");
+    const auto out = Lote("", base, "select name from " + base + "..sysobjects where type = 'U' order by name");
     std::vector<std::string> r;
     if (const servidor::ResultadoSql* res = out.Resultado())
       for (std::size_t i = 0; i < res->Filas(); ++i) r.emplace_back(res->Valor(i, 0));
@@ -42,7 +52,7 @@ class Declaraciones : public pruebas::PruebaConCarpeta {
   // The rows of a table, sorted, each its values joined by "|"; the row version left out when
   // `version` is false (a row written anew has another).
   std::vector<std::string> Filas(const std::string& base, const std::string& tabla, bool version = true) {
-    const auto out = Ejecute(base, "select * from " + base + ".." + tabla);
+    const auto out = Lote("", base, "select * from " + base + ".." + tabla);
     std::vector<std::string> filas;
     if (const servidor::ResultadoSql* r = out.Resultado())
       for (std::size_t i = 0; i < r->Filas(); ++i) {
@@ -329,7 +339,7 @@ class TodasLasTablas : public Declaraciones {
 
   void Revise(const std::string& base, const std::string& tabla, const Escritor& e) {
     SCOPED_TRACE(base + ".." + tabla + " as " + e.login);
-    const auto muestra = Ejecute(base, "select * from " + base + ".." + tabla);
+    const auto muestra = Lote("", base, "select * from " + base + ".." + tabla);
     const servidor::ResultadoSql* r = muestra.Resultado();
     ASSERT_NE(r, nullptr);
     const std::string donde = Ajenas(*r, e);
@@ -342,7 +352,7 @@ class TodasLasTablas : public Declaraciones {
       llamadas.push_back("update " + objeto + " set " + r->nombres[columna] + " = " +
                          Cambio(r->nombres[columna], r->tipos[columna]) + " where " + donde);
     llamadas.push_back("delete " + objeto + " where " + donde);
-    const auto ajenas = Ejecute(base, "select * from " + objeto + " where " + donde);
+    const auto ajenas = Lote("", base, "select * from " + objeto + " where " + donde);
     const servidor::ResultadoSql* a = ajenas.Resultado();
     const bool mantenida = procedimientos::TablaDeMantenimiento(base, procedimientos::NombreMantenimiento("sp_cambio_", tabla)) == tabla;
     if (mantenida && a && a->Filas() > 0) {
@@ -354,7 +364,7 @@ class TodasLasTablas : public Declaraciones {
     for (const std::string& llamada : llamadas) {
       SCOPED_TRACE(llamada);
       const std::string antes = Volcado(base, tabla);
-      EjecuteComo(e.login, base, llamada);
+      Lote(e.login, base, llamada);
       EXPECT_EQ(Volcado(base, tabla), antes);
     }
     // Another's row written anew, as it stood, once the administrator took it out: it does not
@@ -367,17 +377,17 @@ class TodasLasTablas : public Declaraciones {
                                procedimientos::NombreMantenimiento("sp_alta_", tabla) + Argumentos(*a, 0, -1);
       SCOPED_TRACE(alta);
       const auto completa = Filas(base, tabla, false);
-      if (Errores(Ejecute(base, baja)) != "") return;
+      if (Errores(Lote("", base, baja)) != "") return;
       const auto antes = Filas(base, tabla);
       std::vector<std::string> quitada;
       const auto sinEsa = Filas(base, tabla, false);
       std::set_difference(completa.begin(), completa.end(), sinEsa.begin(), sinEsa.end(), std::back_inserter(quitada));
-      EjecuteComo(e.login, base, alta);
+      Lote(e.login, base, alta);
       const auto despues = Filas(base, tabla), despuesSinVersion = Filas(base, tabla, false);
       EXPECT_TRUE(std::includes(despues.begin(), despues.end(), antes.begin(), antes.end()));
       for (const std::string& f : quitada)
         EXPECT_FALSE(std::binary_search(despuesSinVersion.begin(), despuesSinVersion.end(), f)) << f;
-      Ejecute(base, alta);
+      Lote("", base, alta);
     }
   }
 };
