@@ -6,7 +6,9 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
+#include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/TenenciasCustodia.h"
 
@@ -26,20 +28,25 @@ const char* const kOperaciones =
     "order by o.num_ope";
 
 // One row per title still waiting: its principal row, with the denomination's account and custody.
-const char* const kTitulos =
+// Those of the operations the login sells, buys or issues.
+const std::string kTitulos =
     "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) "
     "select t.num_tit, t.val_fa, convert(char(10), t.fec_ven, 103), "
     "isnull(d.cod_cta, '000') + isnull(d.cod_sub, '000'), isnull(d.cus_ent, ''), isnull(d.sub_ent, ''), "
     "right('00' + convert(varchar(3), t.conse), 3) "
     "from CETITULO t left join CEOPEDEN d on d.num_ope = t.num_ope and d.con_ope = t.con_ope "
     "where t.num_ope = @num_ope and t.est_tit = '011' and t.num_cup = '000000000000' "
-    "and t.num_amo = '000000000000' order by t.num_tit, t.conse";
+    "and t.num_amo = '000000000000' and exists (select 1 from CEOPENDI o where o.num_ope = t.num_ope" +
+    std::string(kPendienteDelLector) + ") order by t.num_tit, t.conse";
 
 // The stored distribution of a title, else its denomination's account with its face value. The
-// screen sends the numbers bare, so their leading zeros come back here.
-const char* const kCuentas =
+// screen sends the numbers bare, so their leading zeros come back here. Another's operation is a
+// number nobody has.
+const std::string kCuentas =
     "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12), "
     "@num_tit = right('000000000000' + convert(varchar(12), @num_tit), 12) "
+    "if not exists (select 1 from CEOPENDI o where o.num_ope = @num_ope" + std::string(kPendienteDelLector) + ") "
+    "select @num_ope = null "
     "if exists (select 1 from CEDISENT where num_ope = @num_ope and num_tit = @num_tit and conse = @conse) "
     "select cod_cta + cod_sub, monto from CEDISENT where num_ope = @num_ope and num_tit = @num_tit "
     "and conse = @conse order by cod_cta, cod_sub "
@@ -125,9 +132,10 @@ bool DesempaqueCuentas(aceptacion_entregas_cpp::ContextoProc& c, std::vector<Lin
 void RegistreAceptacionEntregas() {
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_operaciones_TID",
                                      Opcionales({"@pue_com", "@suc_com", "@nem_emi", "@nem_ins"}), aceptacion_entregas_cpp::kOperaciones);
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_CargaTitulo_TID", Opcionales({"@num_ope"}), aceptacion_entregas_cpp::kTitulos);
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_CargaCtaTitulo_TID",
-                                     Opcionales({"@num_ope", "@num_tit", "@conse"}), aceptacion_entregas_cpp::kCuentas);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_CargaTitulo_TID", Opcionales({"@num_ope"}),
+                                  [](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, aceptacion_entregas_cpp::kTitulos); });
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_CargaCtaTitulo_TID", Opcionales({"@num_ope", "@num_tit", "@conse"}),
+                                  [](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, aceptacion_entregas_cpp::kCuentas); });
   const auto comunes = {"@nem_pro", "@usuario", "@sistema", "@empresa", "@num_ope", "@pue_com", "@suc_com"};
   auto aprobacion = Opcionales(comunes);
   for (const char* n : {"@cod_cta", "@cod_sub", "@num_tit", "@conse", "@monto", "@cuantos", "@hilera1", "@hilera2",

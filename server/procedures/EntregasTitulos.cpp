@@ -3,6 +3,8 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/OperacionesPendientes.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -38,9 +40,9 @@ const char* const kEntregas =
     "or (t.est_tit = '011' and o.nem_emi = @codigo)) "
     "and (@moneda is null or i.mon_ins = @moneda)";
 
-// The rows of one operation an issuer delivered ("011"), for its buyer's letter.
-const char* const kEntregasOperacion =
-    "where t.num_ope = @num_ope and t.est_tit = '011'";
+// The rows of one operation an issuer delivered ("011"), for its buyer's letter: of an operation
+// the login sells, buys or issues.
+const std::string kEntregasOperacion = std::string("where t.num_ope = @num_ope and t.est_tit = '011'") + kPendienteDelLector;
 
 }  // namespace entregas_titulos_cpp
 
@@ -49,9 +51,11 @@ void RegistreEntregasTitulos() {
                                      entregas_titulos_cpp::kHorario);
   servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TRUSK", Opcionales({"@moneda", "@codigo", "@sucursal"}),
                                      std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregas + entregas_titulos_cpp::kOrdenCarta);
-  servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TID", Opcionales({"@num_ope"}),
-                                     "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) " +
-                                         std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregasOperacion + entregas_titulos_cpp::kOrdenCarta);
+  servidor::RegistreProcedimiento("marbo", "sp_Entregas_TID", Opcionales({"@num_ope"}), [](servidor::ContextoProc& c) {
+    DevuelvaLecturaPropia(c, "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) " +
+                                 std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregasOperacion +
+                                 entregas_titulos_cpp::kOrdenCarta);
+  });
 }
 
 }  // namespace procedimientos

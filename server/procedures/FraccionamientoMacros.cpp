@@ -81,10 +81,12 @@ std::string Pagina(int maxRegistros) {
 
 void Detalle(ContextoProc& c) { c.DevuelvaConsulta(Pagina(static_cast<int>(c.Arg("@maxregistros").Entero(101)))); }
 
-// While the individualisation still holds a title of the operation, it answers nothing.
+// While the individualisation still holds a title of the operation, it answers nothing; the
+// holder named is the page's, so another's operation is a number nobody has.
 void DetalleIndividualizado(ContextoProc& c) {
-  if (Primero(c, "select count(*) from marbo..CEMADETA where num_ope = @num_ope and fec_ope = convert(datetime, "
-                 "@fec_ope) and ind_blo = 'S'") != "0")
+  if (Primero(c, "select count(*) from marbo..CEMADETA d join marbo..CEMAENCA e on e.num_ope = d.num_ope and "
+                 "e.fec_ope = d.fec_ope where d.num_ope = @num_ope and d.fec_ope = convert(datetime, @fec_ope) and "
+                 "e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and d.ind_blo = 'S'") != "0")
     return c.Devuelva({"num_tit"}, {});
   Detalle(c);
 }

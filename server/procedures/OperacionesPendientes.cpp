@@ -9,6 +9,9 @@
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
+
+const char* const kPendienteDelLector = " and (@_lee is null or @_lee in (o.pue_ven, o.pue_com, o.nem_emi))";
+
 namespace operaciones_pendientes_cpp {
 
 using servidor::ContextoProc;
@@ -19,9 +22,6 @@ std::string Fecha(const char* columna) {
   return std::string("convert(char(8), o.") + columna + ", 112)";
 }
 
-// A participant reads the operations it sells, buys or issues: another's number is none.
-const char* const kDelLector = " and (@_lee is null or @_lee in (o.pue_ven, o.pue_com, o.nem_emi))";
-
 // The 33 record columns in table order (dates as YYYYMMDD), then the lock flag.
 void OperacionPendiente(ContextoProc& c) {
   DevuelvaLecturaPropia(c, 
@@ -31,7 +31,7 @@ void OperacionPendiente(ContextoProc& c) {
       "o.sub_sal, o.gar_rec, o.dia_rec, o.ind_paq, o.des_tit, o.ind_flu, o.ind_amo, o.est_ope, "
       "o.ind_fue, o.ope_ant, o.nem_lug, " + Fecha("fec_emi") + ", o.timestamp, "
       "case when exists (select 1 from CETITULO t where t.num_ope = o.num_ope and t.ind_imp <> '0') "
-      "then 1 else 0 end from CEOPENDI o where o.num_ope = @num_ope" + kDelLector);
+      "then 1 else 0 end from CEOPENDI o where o.num_ope = @num_ope" + kPendienteDelLector);
 }
 
 // The next consecutive of the key, ten digits; a key met for the first time starts at 1.
@@ -87,7 +87,7 @@ const char* const kTasaPrevia =
 // The stored lines; without any, one row that carries the operation's custody place.
 void Denominaciones(ContextoProc& c) {
   FijeLecturaPropia(c);
-  const std::string propia = std::string(" and exists (select 1 from CEOPENDI o where o.num_ope = @num_ope") + kDelLector + ")";
+  const std::string propia = std::string(" and exists (select 1 from CEOPENDI o where o.num_ope = @num_ope") + kPendienteDelLector + ")";
   auto hay = c.Consulte("select count(*) from CEOPEDEN where num_ope = @num_ope" + propia);
   if (!hay.ok) return;
   if (hay.Valor(0, 0) != "0") {
@@ -97,7 +97,7 @@ void Denominaciones(ContextoProc& c) {
   }
   c.DevuelvaConsulta(std::string("select convert(varchar, null), convert(varchar, null), convert(char(3), null), "
                                  "convert(char(3), null), o.nem_lug, convert(char(5), null), convert(char(1), null), "
-                                 "convert(char(1), null) from CEOPENDI o where o.num_ope = @num_ope") + kDelLector);
+                                 "convert(char(1), null) from CEOPENDI o where o.num_ope = @num_ope") + kPendienteDelLector);
 }
 
 // One line of the set: refused with a code row, else stored; the first line clears the set.

@@ -9,6 +9,10 @@
 
 namespace procedimientos {
 
+// A participant reads the pending operations it sells, buys or issues: " and (...)" over the
+// CEOPENDI row `o` and the @_lee FijeLecturaPropia sets; another's number is one nobody has.
+extern const char* const kPendienteDelLector;
+
 void RegistreOperacionesPendientes();
 
 }  // namespace procedimientos

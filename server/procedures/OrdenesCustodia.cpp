@@ -130,9 +130,12 @@ void Verifique(ContextoProc& c, bool salida) {
 // ---- Pages ---------------------------------------------------------------------------------
 
 // The marks of the page left first (a paging fetch carries its keys), then the page asked.
+// Another participant's operation is a number nobody has: no marks, no rows.
 void Pagina(ContextoProc& c, OrdenTenencias orden) {
   const std::string usuario = Texto(c, "@usuario").value_or("");
-  const std::string numOpe = Texto(c, "@num_ope").value_or(""), fecOpe = Texto(c, "@fec_ope").value_or("");
+  const std::string fecOpe = Texto(c, "@fec_ope").value_or("");
+  std::string numOpe = Texto(c, "@num_ope").value_or("");
+  if (!OperacionLegible(c, numOpe, fecOpe)) numOpe.clear();
   const auto primero = Texto(c, "@primero"), ultimo = Texto(c, "@ultimo");
   if ((primero || ultimo) &&
       !ApliqueMarcasPagina(c, orden, usuario, numOpe, fecOpe, primero, ultimo, DesempaqueTenencias(HilerasDe(c, 17))))

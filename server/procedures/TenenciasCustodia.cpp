@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -257,6 +258,17 @@ long MuevaTenencias(tenencias_custodia_cpp::ContextoProc& c, const MovimientoTen
   if (!c.Ejecute(historia("P"))) return -1;
   if (!LimpieMarcas(c, m.numOpe, m.fecOpe, m.usuario)) return -1;
   return cambio.filasAfectadas;
+}
+
+bool OperacionLegible(tenencias_custodia_cpp::ContextoProc& c, const std::string& numOpe, const std::string& fecOpe) {
+  const std::string lee = EmpresaQueLeeFueraDeReporto(c);
+  if (lee.empty()) return true;
+  c.FijeVariable("@_lee", tenencias_custodia_cpp::Valor::DeTexto(lee));
+  c.FijeVariable("@_num_ope", tenencias_custodia_cpp::Valor::DeTexto(numOpe));
+  c.FijeVariable("@_fec_ope", tenencias_custodia_cpp::Valor::DeTexto(fecOpe));
+  const std::string operacion = "where num_ope = @_num_ope and fec_ope = convert(datetime, @_fec_ope) and ";
+  return ExisteFila(c, "CEMAENCA " + operacion + "nem_dep = @_lee") ||
+         ExisteFila(c, "CETRADIR " + operacion + "cod_est = '300' and dep_com = @_lee");
 }
 
 bool LimpieMarcas(tenencias_custodia_cpp::ContextoProc& c, const std::string& numOpe, const std::string& fecOpe, const std::string& usuario) {

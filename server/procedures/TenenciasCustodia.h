@@ -72,6 +72,11 @@ struct MovimientoTenencias {
 };
 long MuevaTenencias(servidor::ContextoProc& c, const MovimientoTenencias& m);
 
+// Whether the login reads the operation (num_ope, fec_ope): its holder's, the receiver's of a
+// direct transfer presented to it, every one for the logins that read all (FijeLecturaPropia).
+// Another's answers as a number nobody has.
+bool OperacionLegible(servidor::ContextoProc& c, const std::string& numOpe, const std::string& fecOpe);
+
 // Clears the user's selection marks of an operation.
 bool LimpieMarcas(servidor::ContextoProc& c, const std::string& numOpe, const std::string& fecOpe,
                   const std::string& usuario);

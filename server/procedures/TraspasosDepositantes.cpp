@@ -106,6 +106,7 @@ void Operacion(ContextoProc& c) {
 // its instruction), or 1 and the code.
 void VerifiqueOperacion(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
+  if (!OperacionLegible(c, num, fec)) return Rehuse(c, 100);  // another's is not in custody
   FijeOperacion(c, num, fec);
   const auto op = c.Consulte(std::string(
       "select nem_dep, nem_suc, isnull(usu_uso, ''), isnull(nem_emi, ''), isnull(nem_ins, ''), isnull(tas_fac, 0), "
@@ -160,9 +161,12 @@ std::optional<std::string> Opcional(ContextoProc& c, const char* nombre) {
 }
 
 // A page of the operation: the seller's holdings with his marks (the page left's marks taken
-// first), the receiver's view of the instruction, or the operation he received.
+// first), the receiver's view of the instruction, or the operation he received. Another
+// participant's operation is a number nobody has: no marks, no rows.
 void ObtengaOperacion(ContextoProc& c) {
-  const std::string usuario = Texto(c, "@usuario"), num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope");
+  const std::string usuario = Texto(c, "@usuario"), fec = Texto(c, "@fec_ope");
+  std::string num = Texto(c, "@num_ope");
+  if (!OperacionLegible(c, num, fec)) num.clear();
   const std::string estado = Texto(c, "@cod_est");
   const auto condicion = Opcional(c, "@condicion");
   const int direccion = static_cast<int>(c.Arg("@direccion").Entero(0));

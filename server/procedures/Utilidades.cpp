@@ -9,6 +9,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/EmpresaLogin.h"
 
 namespace procedimientos {
 
@@ -89,14 +90,17 @@ void NumeroDePagos(ContextoProc& c) {
 
 // --- custodia: a lot's value group ---
 
-// The value group's coupon data; false (with a message) when it does not exist.
+// The value group's coupon data; false (with a message) when it does not exist. Another
+// participant's batch is one nobody has.
 bool LeaGrupo(ContextoProc& c, fechas::Cupones& cupones, std::optional<Fecha>& amortizacion, int& perioAmor) {
+  FijeLecturaPropia(c);
   auto r = c.Consulte(
       "select convert(char(8), v.fecha_pago, 112), convert(char(8), v.proximo_pago, 112), "
       "convert(char(8), v.fecha_vencim, 112), v.periodicidad, v.tasa, b.base_dia, b.base_ano, "
       "convert(char(8), v.fecha_amortizacion, 112), v.perio_amor "
       "from custodia..INT_LOTE_VALOR v, marbo..CEBASCAL b "
-      "where v.lote = @lote and v.consecutivo = @consecutivo and b.cod_cal =* v.tip_cal");
+      "where v.lote = @lote and v.consecutivo = @consecutivo and b.cod_cal =* v.tip_cal and (@_lee is null or "
+      "exists (select 1 from custodia..INT_LOTE l where l.lote = v.lote and l.nem_dep = @_lee))");
   if (!r.ok) return false;
   if (r.Filas() == 0) {
     c.Mensaje(50000, 16, "El grupo de valores no existe en el lote.");

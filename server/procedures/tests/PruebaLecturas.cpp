@@ -69,6 +69,42 @@ TEST_F(Lecturas, LoAjenoEsComoLoQueNoExiste) {
             std::string::npos);
 }
 
+// A call as the screen sends it, `{u}` standing for the login that runs it.
+std::string Como(std::string sql, const std::string& login) {
+  for (std::size_t p; (p = sql.find("{u}")) != std::string::npos;) sql.replace(p, 3, login);
+  return sql;
+}
+
+// A page of an operation's holdings as the exit, transfer and direct-transfer orders fetch it,
+// the holder named as the screen names it, and the caller's company; `marcas` the next page,
+// carrying the marks of the page left (a title of ALDEB's 202601207801).
+std::string PaginaOrden(const std::string& procedimiento, const std::string& numero, const std::string& tenedor,
+                        bool marcas = false, const std::string& mas = "", const std::string& empresa = "") {
+  std::string sql = "exec marbo.." + procedimiento + " @forma = 'CESALIDA', @usuario = '{u}', @num_ope = '" + numero +
+                    "', @fec_ope = '20260115', @nem_dep = '" + tenedor + "', @nem_suc = '" + tenedor +
+                    "', @maxregistros = 101, @empresa = '" + (empresa.empty() ? tenedor : empresa) + "'" + mas;
+  if (marcas)
+    sql += ", @condicion = '000000780101000000000000000000000000001', @direccion = 2, "
+           "@primero = '000000780101000000000000000000000000001', @ultimo = '000000780102000000000000000000000000002', "
+           "@hilera1 = '000000780101000000000000000000000000001', @cuantos = 1";
+  return sql;
+}
+std::string PaginaDirecta(const std::string& numero, const std::string& tenedor, const std::string& receptor,
+                          const char* estado, bool marcas = false) {
+  const std::string empresa = std::string(estado) == "305" ? receptor : tenedor;  // the receiver's step
+  return PaginaOrden("sp_CUST_trd_obtiene_operacion", numero, tenedor, marcas,
+                     ", @dep_com = '" + receptor + "', @suc_com = '" + receptor + "', @cod_est = '" + estado + "'",
+                     empresa);
+}
+
+// The same arguments as the split of macro-titles sends them (a participant is no central user).
+std::string Fraccion(const std::string& procedimiento, const std::string& numero, const std::string& fecha,
+                     const std::string& tenedor) {
+  return "exec " + procedimiento + " @forma = 'CEFRAMAC', @usuario = '{u}', @central = null, @num_ope = '" + numero +
+         "', @fec_ope = '" + fecha + "', @nem_dep = '" + tenedor + "', @nem_suc = '" + tenedor +
+         "', @condicion = null, @direccion = null, @maxregistros = 101";
+}
+
 // Everything a call answers, in order: each result set's columns and rows, each message.
 std::string Todo(const servidor::SalidaLote& out) {
   std::string t;
@@ -163,13 +199,123 @@ TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
       {"another issuer's dematerialisation", "custodia", "EMIALIM",
        {"exec custodia..sp_INT_InformeDetSucFin @asamblea='05'"}, "exec custodia..sp_INT_InformeDetSucFin @asamblea=99",
        {{"SAFIHOR", "exec custodia..sp_INT_InformeDetSucFin @asamblea='05'"}}},
+      {"an exit order's page, its marks carried", "marbo", "CORRBORE",
+       {PaginaOrden("sp_CUST_obtiene_operacion", "202601207801", "BOREA"),
+        PaginaOrden("sp_CUST_obtiene_operacion", "202601207801", "BOREA", true)},
+       PaginaOrden("sp_CUST_obtiene_operacion", "202699999999", "BOREA", true),
+       {{"CORREDOR", PaginaOrden("sp_CUST_obtiene_operacion", "202601207801", "ALDEB")},
+        {"SUPERVIS", PaginaOrden("sp_CUST_obtiene_operacion", "202601207801", "ALDEB")}}},
+      {"a transfer order's page, its marks carried", "marbo", "CORRBORE",
+       {PaginaOrden("sp_CUST_trc_obtiene_operacion", "202601207801", "BOREA"),
+        PaginaOrden("sp_CUST_trc_obtiene_operacion", "202601207801", "BOREA", true)},
+       PaginaOrden("sp_CUST_trc_obtiene_operacion", "202699999999", "BOREA", true),
+       {{"CORREDOR", PaginaOrden("sp_CUST_trc_obtiene_operacion", "202601207801", "ALDEB")},
+        {"SUPERVIS", PaginaOrden("sp_CUST_trc_obtiene_operacion", "202601207801", "ALDEB")}}},
+      {"a direct transfer's page, its marks carried", "marbo", "CORRBORE",
+       {PaginaDirecta("202601207801", "BOREA", "DEPAL", "300"), PaginaDirecta("202601207801", "BOREA", "DEPAL", "300", true)},
+       PaginaDirecta("202699999999", "BOREA", "DEPAL", "300", true),
+       {{"CORREDOR", PaginaDirecta("202601207801", "ALDEB", "BOREA", "300")},
+        {"SUPERVIS", PaginaDirecta("202601207801", "ALDEB", "BOREA", "300")}}},
+      {"a direct transfer's page as its receiver sees it", "marbo", "CORRBORE",
+       {PaginaDirecta("202601207801", "ALDEB", "BOREA", "305")}, PaginaDirecta("202699999999", "ALDEB", "BOREA", "305"),
+       {{"CORRBORE", PaginaDirecta("202601207804", "ALDEB", "BOREA", "305")},
+        {"SUPERVIS", PaginaDirecta("202601207804", "ALDEB", "BOREA", "305")}}},
+      {"a direct transfer's verification", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_trd_verifica_oper @usuario='{u}', @num_ope='202601207801', @fec_ope='20260115', "
+        "@nem_dep='BOREA', @nem_suc='BOREA', @dep_com='DEPAL', @suc_com='DEPAL', @cod_est='300'"},
+       "exec marbo..sp_CUST_trd_verifica_oper @usuario='{u}', @num_ope='202699999999', @fec_ope='20260115', "
+       "@nem_dep='BOREA', @nem_suc='BOREA', @dep_com='DEPAL', @suc_com='DEPAL', @cod_est='300'",
+       {{"CORREDOR", "exec marbo..sp_CUST_trd_verifica_oper @usuario='{u}', @num_ope='202601207801', "
+                     "@fec_ope='20260115', @nem_dep='ALDEB', @nem_suc='ALDEB', @dep_com='BOREA', @suc_com='BOREA', "
+                     "@cod_est='300'"},
+        {"CORRBORE", "exec marbo..sp_CUST_trd_verifica_oper @usuario='{u}', @num_ope='202601207804', "
+                     "@fec_ope='20260115', @nem_dep='ALDEB', @nem_suc='ALDEB', @dep_com='BOREA', @suc_com='BOREA', "
+                     "@cod_est='305'"}}},
+      {"a macro-title's face value", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_valfa_macro @num_ope='202601207802', @fec_ope='20260115', @nem_dep='BOREA', @nem_suc='BOREA'"},
+       "exec marbo..sp_CUST_valfa_macro @num_ope='202699999999', @fec_ope='20260115', @nem_dep='BOREA', @nem_suc='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_valfa_macro '202601207802', '20260115', 'ALDEB', 'ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_valfa_macro '202601207802', '20260115', 'ALDEB', 'ALDEB'"}}},
+      {"a macro-title to split", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_extrae_oper_fraccionar @usuario='{u}', @num_ope='202601207802', @fec_ope='20260115', "
+        "@central=null, @depositante='BOREA', @sucursal='BOREA'"},
+       "exec marbo..sp_CUST_extrae_oper_fraccionar @usuario='{u}', @num_ope='202699999999', @fec_ope='20260115', "
+       "@central=null, @depositante='BOREA', @sucursal='BOREA'",
+       {{"CORREDOR", "exec marbo..sp_CUST_extrae_oper_fraccionar @usuario='{u}', @num_ope='202601207802', "
+                     "@fec_ope='20260115', @central=null, @depositante='ALDEB', @sucursal='ALDEB'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_extrae_oper_fraccionar @usuario='{u}', @num_ope='202601207802', "
+                     "@fec_ope='20260115', @central=null, @depositante='ALDEB', @sucursal='ALDEB'"}}},
+      {"a macro-title's titles, individualised or not", "marbo", "CORRBORE",
+       {Fraccion("marbo..sp_CUST_datos_de_la_operac_pr", "202601207802", "20260115", "BOREA"),
+        Fraccion("sp_CUST_dato_operacion_individ", "202601207802", "20260115", "BOREA"),
+        Fraccion("sp_CUST_dato_operacion_individ", "202601207612", "20260115", "BOREA")},
+       Fraccion("marbo..sp_CUST_datos_de_la_operac_pr", "202699999999", "20260115", "BOREA"),
+       {{"CORREDOR", Fraccion("marbo..sp_CUST_datos_de_la_operac_pr", "202601207802", "20260115", "ALDEB")},
+        {"CORREDOR", Fraccion("sp_CUST_dato_operacion_individ", "202601207802", "20260115", "ALDEB")},
+        {"SUPERVIS", Fraccion("sp_CUST_dato_operacion_individ", "202601207802", "20260115", "ALDEB")}}},
+      {"an operation's certificate", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_certificados 'BOREA', 'BOREA', '202601207801', '20260115', null, null, '{u}'",
+        "exec marbo..sp_CUST_certificados null, null, '202601207801', '20260115', null, null, '{u}'"},
+       "exec marbo..sp_CUST_certificados 'BOREA', 'BOREA', '202699999999', '20260115', null, null, '{u}'",
+       {{"CORREDOR", "exec marbo..sp_CUST_certificados 'ALDEB', 'ALDEB', '202601207801', '20260115', null, null, '{u}'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_certificados 'ALDEB', 'ALDEB', '202601207801', '20260115', null, null, '{u}'"}}},
+      {"an operation's titles free to offer", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_extrae_oper_isin @num_ope='202601207801'"},
+       "exec marbo..sp_CUST_extrae_oper_isin @num_ope='202699999999'",
+       {{"CORREDOR", "exec marbo..sp_CUST_extrae_oper_isin @num_ope='202601207801'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_extrae_oper_isin @num_ope='202601207801'"}}},
+      {"a repurchase's titles by its term operation", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_extrae_reco_isin @num_ope='202612130747'"},
+       "exec marbo..sp_CUST_extrae_reco_isin @num_ope='202699999999'",
+       {{"CORREDOR", "exec marbo..sp_CUST_extrae_reco_isin @num_ope='202612130747'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_extrae_reco_isin @num_ope='202612130747'"}}},
+      {"an issuer's delivery to another buyer: titles, accounts, letter", "marbo", "CORREDOR",
+       {"exec marbo..sp_CUST_CargaTitulo_TID '202601207603'"}, "exec marbo..sp_CUST_CargaTitulo_TID '202699999999'",
+       {{"CORRBORE", "exec marbo..sp_CUST_CargaTitulo_TID '202601207603'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_CargaTitulo_TID '202601207603'"}}},
+      {"the accounts of a title another buyer waits for", "marbo", "CORREDOR",
+       {"exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207603', '000000760301', 1",
+        "exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207603', '760301', 1"},
+       "exec marbo..sp_CUST_CargaCtaTitulo_TID '202699999999', '000000760301', 1",
+       {{"CORRBORE", "exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207603', '760301', 1"},
+        {"SUPERVIS", "exec marbo..sp_CUST_CargaCtaTitulo_TID '202601207603', '000000760301', 1"}}},
+      {"another buyer's delivery letter", "marbo", "CORREDOR", {"execute marbo..sp_Entregas_TID '202601207603'"},
+       "execute marbo..sp_Entregas_TID '202699999999'",
+       {{"CORRBORE", "execute marbo..sp_Entregas_TID '202601207603'"},
+        {"SUPERVIS", "execute marbo..sp_Entregas_TID '202601207603'"}}},
+      {"a batch's value group", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_CantAmortizaciones @lote=1, @consecutivo=1, @llamada='e'",
+        "exec custodia..sp_INT_CantidadDiferente @lote='01', @consecutivo=1, @llamada='e'",
+        "exec custodia..sp_INT_MontoCupon @lote=1, @consecutivo=1, @cual=1, @principal=1000, @llamada='e'"},
+       "exec custodia..sp_INT_CantAmortizaciones @lote=99, @consecutivo=1, @llamada='e'",
+       {{"CORREDOR", "exec custodia..sp_INT_CantAmortizaciones @lote=1, @consecutivo=1, @llamada='e'"},
+        {"SUPERVIS", "exec custodia..sp_INT_MontoCupon @lote=1, @consecutivo=1, @cual=1, @principal=1000, @llamada='e'"}}},
+      {"the positions a sale may draw on, by another's instruction", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_OperacionesDisponibles @depositante='BOREA', @instruccion=9"},
+       "exec custodia..sp_INT_OperacionesDisponibles @depositante='BOREA', @instruccion=99999",
+       {{"CORREDOR", "exec custodia..sp_INT_OperacionesDisponibles @depositante='ALDEB', @instruccion=9"},
+        {"SUPERVIS", "exec custodia..sp_INT_OperacionesDisponibles @depositante='ALDEB', @instruccion=9"}}},
+      {"free titles to contribute, by another's operation", "estandar", "CORRBORE",
+       {"exec estandar..sp_ME_dispoinble_aportes @num_ope='202601207801'"},
+       "exec estandar..sp_ME_dispoinble_aportes @num_ope='202699999999'",
+       {{"CORREDOR", "exec estandar..sp_ME_dispoinble_aportes @num_ope='0002612000'"},
+        {"SUPERVIS", "exec estandar..sp_ME_dispoinble_aportes @num_ope='0002612000'"}}},
+      {"another's account's free face", "custodia", "CORRBORE",
+       {"exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'BOREA', @cuenta = '021010000005052', "
+        "@isin = 'KTMHAC078107'"},
+       "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'BOREA', @cuenta = '021099999999999', @isin = 'KTMHAC078107'",
+       {{"CORREDOR", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                     "@isin = 'KTMHAC078107'"},
+        {"SUPERVIS", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
+                     "@isin = 'KTMHAC078107'"}}},
   };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.caso);
-    const std::string nadie = Todo(EjecuteComo(l.login, l.base, l.nadie));
-    for (const std::string& ajena : l.ajenas) EXPECT_EQ(Todo(EjecuteComo(l.login, l.base, ajena)), nadie) << ajena;
+    const std::string nadie = Todo(EjecuteComo(l.login, l.base, Como(l.nadie, l.login)));
+    for (const std::string& ajena : l.ajenas)
+      EXPECT_EQ(Todo(EjecuteComo(l.login, l.base, Como(ajena, l.login))), nadie) << ajena;
     for (const auto& [lector, sql] : l.lectores) {
-      const std::string filas = FilasOMensaje(lector, l.base, sql);
+      const std::string filas = FilasOMensaje(lector, l.base, Como(sql, lector));
       EXPECT_NE(filas, "") << lector;
       EXPECT_NE(filas, "-") << lector;
       EXPECT_NE(filas.substr(0, 1), "!") << lector << ": " << filas;
@@ -189,17 +335,13 @@ TEST_F(Lecturas, ElReguladorLeeTodo) {
                 "@fec_ope='20260115', @nem_dep='ALDEB', @nem_suc='ALDEB'"},
       {"custodia", "exec custodia..sp_ExtraeDetSaldoReportoCta @IdSaldo=1, @Fecha='20261231'"},
   };
-  const auto como = [](std::string sql, const std::string& login) {
-    if (const auto p = sql.find("{u}"); p != std::string::npos) sql.replace(p, 3, login);
-    return sql;
-  };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.sql);
-    const std::string filas = FilasOMensaje("SUPERVIS", l.base, como(l.sql, "SUPERVIS"));
+    const std::string filas = FilasOMensaje("SUPERVIS", l.base, Como(l.sql, "SUPERVIS"));
     EXPECT_NE(filas.substr(0, 1), "!") << filas;
     EXPECT_NE(filas, "-");
     EXPECT_NE(filas, "");
-    EXPECT_EQ(FilasOMensaje("CORREDOR", l.base, como(l.sql, "CORREDOR")), filas);
+    EXPECT_EQ(FilasOMensaje("CORREDOR", l.base, Como(l.sql, "CORREDOR")), filas);
   }
 }
 

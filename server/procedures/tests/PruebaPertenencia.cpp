@@ -267,7 +267,7 @@ TEST_F(Pertenencia, LecturasDeOtroParticipante) {
   const std::vector<Lectura> lecturas = {
       {"custodia", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
                    "@isin = 'KTMHAC078107'",
-       "CORRBORE", {"CORREDOR", "DIRECTOR", "APROBADO"}},
+       "CORRBORE", {"CORREDOR", "DIRECTOR", "APROBADO"}, true},
       {"custodia", "exec custodia..sp_INT_obtencion_INSTRUCCION @instruccion = 1", "CORRBORE",
        {"CORREDOR", "CONSULTA", "SUPERVIS"}, true, ""},
       {"custodia", "execute custodia..sp_ACC_InformeMovEmisor @emisor='ALIMS', @desde='20261101', @hasta='20261214'",
