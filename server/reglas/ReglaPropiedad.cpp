@@ -34,6 +34,11 @@ struct Duenio {
 std::string DeCabecera(const char* columna, const char* tabla, const std::string& union_, const std::string& extra = "") {
   return std::string("(select h.") + columna + " from " + tabla + " h where " + union_ + extra + ")";
 }
+// The same for lines whose header is always written first: a line written under a number no
+// header has yet is nobody's, so that none waits for another's next number.
+std::string DeCabeceraPrevia(const char* columna, const char* tabla, const std::string& union_) {
+  return "ifnull(" + DeCabecera(columna, tabla, union_) + ", case when '{fila}' = 'new' then '' end)";
+}
 const std::string kOperacion = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
 const std::string kPorNumero = "h.num_ope = {fila}.num_ope";
 const std::string kTraspaso = "h.traspaso = {fila}.traspaso";
@@ -101,13 +106,22 @@ std::string Lista(const std::string& select) {
 // its issuers' holder, and so is the legal representative of a company they hold; a new one,
 // awaiting confirmation, is anybody's until its links are made. Confirming ('A') and deleting a
 // holder are the depository's steps alone. `cuales` names the holders: "= x" or "in (select ...)".
-std::string DelTenedor(const std::string& cuales) {
-  return "select c.nem_dep e from marbo.CECUENTA c where c.num_acc " + cuales +
-         " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;
+// A participant keeps a confirmed holder through an account of the holder's own identification: an
+// account linked to another's client, as the register lets one be after its warning, gives it no
+// say on that client (one awaiting confirmation is linked from any account, as an import does).
+std::string CuentasDelTenedor(const std::string& cuales) {
+  return "select c.nem_dep e from marbo.CECUENTA c join marbo.CACCIONI t on t.num_acc = c.num_acc where c.num_acc " +
+         cuales + " and ((rtrim(c.tip_per) = rtrim(t.tip_per) and rtrim(c.num_ced) = rtrim(t.num_ced)) or "
+         "rtrim(t.estado) in ('IA', 'IR'))";
 }
-const std::string kDelAccionista = Lista(DelTenedor("= {fila}.num_acc") + " union " +
-                                          DelTenedor("in (select x.num_acc from marbo.CACCIONI x where "
-                                                     "x.representante = {fila}.num_acc)"));
+std::string DelTenedor(const std::string& cuales) {
+  return CuentasDelTenedor(cuales) + " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;
+}
+// A holder with participants of its own is theirs alone: naming it another's representative gives
+// it to nobody else.
+const std::string kDelAccionista =
+    "ifnull(nullif(" + Lista(DelTenedor("= {fila}.num_acc")) + ", ''), " +
+    Lista(DelTenedor("in (select x.num_acc from marbo.CACCIONI x where x.representante = {fila}.num_acc)")) + ")";
 const std::string kAccionista =
     "case when '{evento}' = 'DELETE' or ('{fila}' = 'new' and rtrim({fila}.estado) = 'A') then '' else ifnull(nullif(" +
     kDelAccionista +
@@ -160,13 +174,13 @@ const std::vector<Duenio>& Duenios() {
       // its issuer types
       {"marbo", "CEOPENDI", "{fila}.pue_ven", AlComprador("{fila}.est_ope", "{fila}.pue_com"), kEmisorDelPendiente,
        false, "", "est_ope"},
-      {"marbo", "CETITULO", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+      {"marbo", "CETITULO", DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
        AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), kEmisorDelTitulo, false, "",
        "est_tit"},
-      {"marbo", "CEDETITU", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+      {"marbo", "CEDETITU", DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
        DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"), EmisorTipeando("'000'"), false,
        "", "ind_dev"},
-      {"marbo", "CEOPEDEN", DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+      {"marbo", "CEOPEDEN", DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
        DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero)},
       // repo in account and repurchase guarantees: the participant's, decided by the trust
       {"custodia", "REPORTOSCUENTA", "{fila}.nem_dep", "null", "null", true},
@@ -185,8 +199,7 @@ const std::vector<Duenio>& Duenios() {
       // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
       // book of shares and the meetings, their events and beneficiaries are the issuer's
       {"marbo", "CACCIONI", kAccionista},
-      {"marbo", "CACCIEMI", kEmisorDelTenedor,
-       Lista("select c.nem_dep e from marbo.CECUENTA c where c.num_acc = {fila}.num_acc")},
+      {"marbo", "CACCIEMI", kEmisorDelTenedor, Lista(CuentasDelTenedor("= {fila}.num_acc"))},
       {"custodia", "ACC_MOVIMIENTO", "{fila}.nem_emi"},
       {"custodia", "ACC_EMISION", "{fila}.nem_emi"},
       {"custodia", "AES_ASAMBLEA_ACCIONISTA", "{fila}.emisor"},
@@ -279,8 +292,8 @@ const std::vector<Duenio>& OtrosDuenios() {
       DeAnotacion("INT_MOV_ANOTACION_TITULO"),
       DeAnotacion("INT_MOV_ANOTACION_CUPON"),
       // entry batches' titles and coupons, by their batch
-      {"custodia", "INT_TMP_TITULO", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
-      {"custodia", "INT_TMP_CUPON", DeCabecera("nem_dep", "custodia.INT_LOTE", kLote)},
+      {"custodia", "INT_TMP_TITULO", DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote)},
+      {"custodia", "INT_TMP_CUPON", DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote)},
       {"custodia", "INT_TITULO", "{fila}.nem_dep"},
       // a sale's third parties, offers and distribution: its seller's and its buyer's (and the
       // depositants parts of it go to, who give them back)
@@ -419,13 +432,16 @@ std::string LlaveDe(const std::string& tabla, const std::string& duenio) {
   return "select '" + tabla + "', " + duenio + ", '', ''";
 }
 
-// A work row is stamped by the server with the login of the programs that wrote it; every other
-// such login's statements pass over it. The administrator's rows, unstamped, are anybody's.
+// A work row is stamped by the server with the login of the programs that wrote it, and stays so
+// whatever its writer sets; every other such login's statements pass over it. The administrator's
+// rows, unstamped, are anybody's.
 std::vector<std::string> DisparadoresTrabajo() {
   const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and old." + kSelloTrabajo +
                             " is not null and upper(rtrim(old." + kSelloTrabajo + ")) <> " + kLogin;
-  return {std::string("AFTER INSERT ON {tabla} WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND new." +
-              kSelloTrabajo + " IS NULL BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin + " WHERE rowid = new.rowid; END",
+  const std::string selle = std::string(" WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND new." +
+                            kSelloTrabajo + " IS NULL BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin +
+                            " WHERE rowid = new.rowid; END";
+  return {"AFTER INSERT ON {tabla}" + selle, "AFTER UPDATE ON {tabla}" + selle,
           "BEFORE UPDATE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END",
           "BEFORE DELETE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END"};
 }

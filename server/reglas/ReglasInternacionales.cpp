@@ -58,8 +58,8 @@ std::vector<VigiaRegla> Vigias() {
   // the parties a transfer past inclusion had before an update
   const std::string partes =
       Clave("C", "{fila}.traspaso",
-            "upper(rtrim({fila}.dep_ent) || '|' || rtrim({fila}.suc_ent) || '|' || rtrim({fila}.dep_rec) || '|' || "
-            "rtrim({fila}.suc_rec))") +
+            "rtrim({fila}.dep_ent) || '|' || rtrim({fila}.suc_ent) || '|' || rtrim({fila}.dep_rec) || '|' || "
+            "rtrim({fila}.suc_rec)") +
       " where '{fila}' = 'old' and '{evento}' = 'UPDATE' and {fila}.estado <> 'I'";
   const std::string instruccion = Clave("I", "{fila}.instruccion");
   return {
@@ -152,8 +152,8 @@ const Reparo kReparos[] = {
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1})"},
     {'C',
      "select 'El traspaso ' + {1} + ' está cerrado: conserva el depositante que entrega y el que recibe.' where not "
-     "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and upper(rtrim(h.dep_ent) + '|' + "
-     "rtrim(h.suc_ent) + '|' + rtrim(h.dep_rec) + '|' + rtrim(h.suc_rec)) = {2})"},
+     "exists (select 1 from custodia..INT_TRASPASO_DIRECTO h where h.traspaso = {1} and rtrim(h.dep_ent) + '|' + "
+     "rtrim(h.suc_ent) + '|' + rtrim(h.dep_rec) + '|' + rtrim(h.suc_rec) = {2})"},
     {'x',
      "select 'El traspaso ' + {1} + ' tiene detalles; no puede eliminarse.' where not exists (select 1 from "
      "custodia..INT_TRASPASO_DIRECTO where traspaso = {1}) and (exists (select 1 from custodia..INT_DETALLE_TRASPASO_INT "
