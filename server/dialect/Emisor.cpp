@@ -172,7 +172,7 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
   } else {
     const TablaInfo& t = TablaExigida(f.tabla, linea);
     en.info = &t;
-    en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : Esquema(t.base) + "." + Q(t.nombre);
+    en.sqlFuente = t.vista ? "(" + t.sqlVista + ")" : FuenteDeTabla(t);
     en.tablaMin = Minusculas(t.nombre);
     en.baseMin = t.base;
     en.alias = f.alias.empty() ? f.tabla.objeto : f.alias;
@@ -181,6 +181,16 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
   en.aliasMin = Minusculas(en.alias);
   en.sqlAlias = Q(en.alias);
   return en;
+}
+
+// A table as the statement reads it: a work table only with the login's own rows and the
+// unstamped ones (Permisos.h), unless the administrator reads it.
+std::string Emisor::FuenteDeTabla(const TablaInfo& t) {
+  const std::string tabla = Esquema(t.base) + "." + Q(t.nombre);
+  const std::string sello = op_.administrador ? std::string() : SelloDeTrabajo(t.base, t.nombre);
+  if (sello.empty()) return tabla;
+  return "(SELECT rowid AS rowid, * FROM " + tabla + " WHERE " + Q(sello) + " IS NULL OR upper(rtrim(" + Q(sello) +
+         ")) = upper(trim(tsql_sesion('login'))))";
 }
 
 bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados) {

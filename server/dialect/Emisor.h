@@ -139,6 +139,7 @@ class Emisor {
   std::string VencimientoPropio(const TablaInfo& t, const std::string& alias, const std::string& where,
                                 const std::string& vence, const std::string& secreta) const;
   Enlace EnlaceDe(const Fuente& f, int linea);
+  std::string FuenteDeTabla(const TablaInfo& t);
   Trad Columna(const Expr& e);
   bool BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados);
 

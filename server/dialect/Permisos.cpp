@@ -1,6 +1,7 @@
 #include "server/dialect/Permisos.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "server/dialect/Lexico.h"
 
@@ -60,7 +61,32 @@ const std::vector<Concesion>& Concesiones() {
   return c;
 }
 
+struct Trabajo {
+  std::mutex m;
+  std::vector<std::pair<std::string, std::string>> tablas;
+  std::string sello;
+};
+Trabajo& TablasDeTrabajo() {
+  static Trabajo t;
+  return t;
+}
+
 }  // namespace permisos_cpp
+
+void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello) {
+  auto& t = permisos_cpp::TablasDeTrabajo();
+  std::lock_guard<std::mutex> l(t.m);
+  t.tablas = std::move(tablas);
+  t.sello = std::move(sello);
+}
+
+std::string SelloDeTrabajo(const std::string& base, const std::string& tabla) {
+  auto& t = permisos_cpp::TablasDeTrabajo();
+  std::lock_guard<std::mutex> l(t.m);
+  for (const auto& [b, n] : t.tablas)
+    if (IgualesSinCaso(b, base) && IgualesSinCaso(n, tabla)) return t.sello;
+  return {};
+}
 
 bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::string& tabla,
                          const std::string& sentencia, const std::string& columna) {

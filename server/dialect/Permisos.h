@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace servidor::dialecto {
@@ -20,6 +21,13 @@ struct ReglaObjeto {
   // than the server's date plus 30 (the password change's own statement); null: none.
   const char* vence = nullptr;
 };
+
+// The tables of the logins' own work rows (the server's rule declares them: ReglaPropiedad.h) and
+// the column that names each row's writer: a login other than the administrator reads only its
+// own rows and the unstamped ones.
+void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello);
+// The stamp's column of a work table; empty for any other table.
+std::string SelloDeTrabajo(const std::string& base, const std::string& tabla);
 
 // How far on a login sets the expiry of its own password.
 constexpr int kDiasVencimiento = 30;

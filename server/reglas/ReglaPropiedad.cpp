@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/dialect/Permisos.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
@@ -613,6 +614,10 @@ bool NombraEmpresa(const std::string& quienes, const std::string& empresa) {
 }
 
 void RegistreReglaPropiedad() {
+  std::vector<std::pair<std::string, std::string>> trabajo;
+  for (const regla_propiedad_cpp::Declarada& d : regla_propiedad_cpp::Declaradas())
+    if (d.clase == regla_propiedad_cpp::Clase::Trabajo) trabajo.emplace_back(d.base, d.tabla);
+  servidor::dialecto::FijeTablasDeTrabajo(std::move(trabajo), regla_propiedad_cpp::kSelloTrabajo);
   servidor::RegistreRegla({"propiedad", 4, regla_propiedad_cpp::Vigias(), regla_propiedad_cpp::Ajena,
                            regla_propiedad_cpp::Rehuse});
 }

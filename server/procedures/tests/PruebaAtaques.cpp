@@ -32,6 +32,21 @@ TEST_F(Ataques, UnaFilaDeTrabajoSinSelloEntraEnElLoteDeOtro) {
   EXPECT_EQ(Fila("custodia", "select rtrim(estado) from INT_INSTRUCCION where instruccion = 3"), "E");
 }
 
+// A work row is seen by its writer alone: another login's select, join or copy finds nothing of it.
+TEST_F(Ataques, UnaFilaDeTrabajoAjenaNoSeVe) {
+  EXPECT_EQ(Corra("CORREDOR", "custodia",
+                  "insert INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion, tiquete) "
+                  "values (600, 7, 'CORREDOR', 'E', 'TQ-8')"), "");
+  const std::string cuenta = "select count(*) from custodia..INT_INSTRUCCION_TMP where llave = 600";
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "custodia", cuenta), "0");
+  EXPECT_EQ(FilasOMensaje("SUPERVIS", "custodia",
+                          "select count(*) from custodia..INT_INSTRUCCION i join custodia..INT_INSTRUCCION_TMP t on "
+                          "t.instruccion = i.instruccion where t.llave = 600"),
+            "0");
+  EXPECT_EQ(FilasOMensaje("CORREDOR", "custodia", cuenta), "1");
+  EXPECT_EQ(Fila("custodia", cuenta), "1");
+}
+
 // The same unstamped row in the purchase confirmation's work table hands part of another
 // participant's purchase to the planter.
 TEST_F(Ataques, UnaDenominacionSinSelloDesviaLaCompraDeOtro) {
