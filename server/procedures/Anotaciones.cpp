@@ -11,6 +11,7 @@
 
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/Servidor.h"
 #include "server/procedures/Parametros.h"
@@ -468,22 +469,30 @@ std::vector<P> ArgumentosLinea(const ClaseLinea& k) {
   return ConAuditoria(ps);
 }
 
-// The lines of a movement, 11 columns each.
+// Whether the annotation `a` is read by @_lee (FijeLecturaPropia): its annotating depositant's
+// and its holder's.
+const char* const kAnotacionLegible = "(@_lee is null or a.dep_anota = @_lee or a.nem_dep = @_lee)";
+
+// The lines of a movement, 11 columns each; the lines of another participant's annotations are
+// none.
 void ValoresMovimiento(ContextoProc& c) {
-  c.DevuelvaConsulta(
+  const std::string legible = std::string(" and exists (select 1 from INT_ANOTACION a where a.anotacion = l.anotacion and ") +
+                              kAnotacionLegible + ")";
+  DevuelvaLecturaPropia(c,
       "select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, '', '', monto, 'CUSTODIA', "
-      "convert(varchar(10), cod_custodio), num_cuenta from INT_MOV_ANOTACION_CUSTODIA where "
-      "mov_anotacion = @mov_anotacion "
-      "union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, '', monto, 'TITULO', "
-      "'', '' from INT_MOV_ANOTACION_TITULO where mov_anotacion = @mov_anotacion "
-      "union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, cupon, monto, 'CUPON', "
-      "'', '' from INT_MOV_ANOTACION_CUPON where mov_anotacion = @mov_anotacion "
-      "order by 1, 4, 5, 6, 7");
+      "convert(varchar(10), cod_custodio), num_cuenta from INT_MOV_ANOTACION_CUSTODIA l where "
+      "mov_anotacion = @mov_anotacion" + legible +
+      " union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, '', monto, 'TITULO', "
+      "'', '' from INT_MOV_ANOTACION_TITULO l where mov_anotacion = @mov_anotacion" + legible +
+      " union all select anotacion, nem_dep, nem_suc, operacion, cod_cta + cod_sub, titulo, cupon, monto, 'CUPON', "
+      "'', '' from INT_MOV_ANOTACION_CUPON l where mov_anotacion = @mov_anotacion" + legible +
+      " order by 1, 4, 5, 6, 7");
 }
 
 // Every holding of the operation under an included annotation, 15 columns in the assignment
 // grid's order: the annotated amount without this movement's line, the line's amount (0 when
-// none), the annotated amount with it, and the line's amount again as loaded.
+// none), the annotated amount with it, and the line's amount again as loaded. Another
+// participant's annotations are none.
 void ValoresOperacion(ContextoProc& c) {
   const std::string s = std::to_string(Signo(c) == 0 ? -1 : Signo(c));
   const auto parte = [&s](const ClaseLinea& k, const std::string& titulo, const std::string& cupon,
@@ -495,11 +504,12 @@ void ValoresOperacion(ContextoProc& c) {
            "), convert(numeric(18,2), " + anotado + "), " + custodia + ", convert(numeric(18,2), " + m +
            ") from INT_ANOTACION a, " + k.tenencia + " h left join " + k.tabla +
            " m on m.mov_anotacion = @mov_anotacion and " + union_linea +
-           " where a.anotacion = h.anotacion and a.estado = 'I' and h.operacion = @operacion";
+           " where a.anotacion = h.anotacion and a.estado = 'I' and h.operacion = @operacion and " +
+           kAnotacionLegible;
   };
   const std::string comun =
       "m.anotacion = h.anotacion and m.operacion = h.operacion and m.cod_cta = h.cod_cta and m.cod_sub = h.cod_sub";
-  c.DevuelvaConsulta(
+  DevuelvaLecturaPropia(c,
       parte(kCustodia, "''", "''",
             "convert(varchar(10), h.cod_custodio), h.num_cuenta, h.cod_emi, h.nem_emi, h.nem_ins",
             comun + " and m.cod_custodio = h.cod_custodio and m.num_cuenta = h.num_cuenta and m.cod_emi = h.cod_emi "

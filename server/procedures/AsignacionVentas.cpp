@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
 
 namespace procedimientos {
 namespace asignacion_ventas_cpp {
@@ -26,7 +27,8 @@ std::string PosicionesConSaldo(const std::string& columnas) {
          "k.cod_sub = c.cod_sub where " + std::string(kSaldo) + " > 0";
 }
 
-// The sale's depositant's positions in the sale's issue.
+// The sale's depositant's positions in the sale's issue; another participant's sale is one
+// nobody has.
 void CandidatasVenta(ContextoProc& c) {
   const bool conCliente = c.Arg("@cliente").EsNulo() || c.Arg("@cliente").Texto() != kSinCliente;
   const std::string pendiente = "case when c.facial_proceso <> 0 then 1 else 0 end";
@@ -39,9 +41,10 @@ void CandidatasVenta(ContextoProc& c) {
   std::string sql = PosicionesConSaldo(columnas) +
                     " and c.nem_dep = @depositante and c.nem_suc = @sucursal and exists (select 1 from "
                     "custodia..INT_OPERACION_VENTA v where v.venta = @venta and v.nem_emi = c.nem_emi and "
-                    "v.nem_ins = c.nem_ins and v.cod_emi = c.cod_emi)";
+                    "v.nem_ins = c.nem_ins and v.cod_emi = c.cod_emi and (@_lee is null or v.nem_dep = @_lee or "
+                    "v.pue_com = @_lee))";
   if (conCliente) sql += " and (@cliente is null or c.cod_cta + c.cod_sub = @cliente)";
-  c.DevuelvaConsulta(sql + " order by c.operacion");
+  DevuelvaLecturaPropia(c, sql + " order by c.operacion");
 }
 
 // Stands for "argument not sent": only the sale instruction's dialog sends @incluir_disponibles.

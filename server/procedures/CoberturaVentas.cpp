@@ -7,6 +7,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
@@ -53,7 +54,10 @@ struct Venta {
       periodicidad, pago, premio, fueraHorario, tipoCambio, asignaciones;
 };
 
-Venta LeaVenta(ContextoProc& c) {
+// A read's sale is one its seller or buyer reads (FijeLecturaPropia): another participant's is a
+// sale nobody has.
+Venta LeaVenta(ContextoProc& c, bool lectura = false) {
+  if (lectura) FijeLecturaPropia(c);
   auto r = c.Consulte(
       "select v.origen, v.nem_emi, v.nem_ins, v.estado, v.facial, convert(char(10), v.fecha_vencim, 103), "
       "v.asignado, v.tipo_operacion, v.nem_dep, v.nem_suc, convert(char(10), v.fecha_cumplimiento, 103), v.tasa, "
@@ -61,7 +65,8 @@ Venta LeaVenta(ContextoProc& c) {
       "isnull(k.fuera_horario, 'N'), isnull(k.tipo_cambio, 1), "
       "(select count(*) from custodia..INT_ASIGNACION_VENTA a where a.venta = v.venta) "
       "from custodia..INT_OPERACION_VENTA v left join custodia..INT_VENTA_CONDICION k on k.venta = v.venta "
-      "where v.venta = @venta");
+      "where v.venta = @venta" +
+      std::string(lectura ? " and (@_lee is null or v.nem_dep = @_lee or v.pue_com = @_lee)" : ""));
   Venta v;
   if (!r.ok || r.Filas() == 0) return v;
   std::string* campos[] = {&v.origen, &v.emisor,  &v.instrumento, &v.estado,       &v.facial,
@@ -83,7 +88,7 @@ std::string Fuente(const Venta& v) {
 // The sale's header row, then one row per assignment (operation, client and holding), laid out by
 // the sale's source; a caller that names a depositant sees only its own sales.
 void OperacionesVendidas(ContextoProc& c) {
-  const Venta v = LeaVenta(c);
+  const Venta v = LeaVenta(c, true);
   const std::string dep = Arg(c, "@nem_dep"), suc = Arg(c, "@nem_suc");
   if (!v.existe || (!dep.empty() && (dep != v.dep || suc != v.suc))) {
     c.Devuelva(Columnas(26), {});
@@ -151,7 +156,7 @@ std::string MotivoRechazo(ContextoProc& c, const Venta& v) {
 }
 
 void ValidaCompraVenta(ContextoProc& c) {
-  const std::string motivo = MotivoRechazo(c, LeaVenta(c));
+  const std::string motivo = MotivoRechazo(c, LeaVenta(c, true));
   if (motivo.empty()) Responda(c, "0", "");
   else Responda(c, "1", motivo);
 }
@@ -306,15 +311,15 @@ std::string MotivoVentaPosicion(ContextoProc& c, const Venta& v, const char* arg
   return "";
 }
 
-Venta LeaVentaPosicion(ContextoProc& c, const char* argVenta) {
+Venta LeaVentaPosicion(ContextoProc& c, const char* argVenta, bool lectura = false) {
   c.FijeVariable("@venta", servidor::Valor::DeTexto(Arg(c, argVenta)));
-  return LeaVenta(c);
+  return LeaVenta(c, lectura);
 }
 
 // First row by the relation (0 none yet, 1 registered), then the repurchase's clients with the
 // face value each gives, taken in order until the registered amount is covered.
 void BusqueVentaPosicion(ContextoProc& c) {
-  const Venta v = LeaVentaPosicion(c, "@venta");
+  const Venta v = LeaVentaPosicion(c, "@venta", true);
   const std::string motivo = MotivoVentaPosicion(c, v, "@venta");
   if (!motivo.empty()) return Responda(c, v.existe && v.tipo != "V" ? "-2" : "-1", motivo);
   c.FijeVariable("@nem_ins_venta", servidor::Valor::DeTexto(v.instrumento));
@@ -366,7 +371,7 @@ std::string MotivoRecompra(ContextoProc& c, const Venta& v) {
 }
 
 void ValideOpVentaPos(ContextoProc& c) {
-  const Venta v = LeaVentaPosicion(c, "@venta");
+  const Venta v = LeaVentaPosicion(c, "@venta", true);
   std::string motivo = MotivoVentaPosicion(c, v, "@venta");
   if (motivo.empty()) motivo = MotivoRecompra(c, v);
   if (!motivo.empty()) return Responda(c, "-1", motivo);

@@ -34,11 +34,11 @@ const char* const kColumnasCarta =
 const char* const kOrdenCarta = " order by t.num_lot, o.pue_ven, o.suc_ven, t.num_ope, t.num_tit, t.num_amo, t.num_cup";
 
 // The titles, coupons and amortisations moved to delivery ("001") of a seller (and branch), or
-// ("011") of an issuer, grouped by lot and seller.
-const char* const kEntregas =
-    "where ((t.est_tit = '001' and o.pue_ven = @codigo and (@sucursal is null or o.suc_ven = @sucursal)) "
-    "or (t.est_tit = '011' and o.nem_emi = @codigo)) "
-    "and (@moneda is null or i.mon_ins = @moneda)";
+// ("011") of an issuer, grouped by lot and seller: of operations the login sells, buys or issues.
+const std::string kEntregas =
+    std::string("where ((t.est_tit = '001' and o.pue_ven = @codigo and (@sucursal is null or o.suc_ven = @sucursal)) "
+                "or (t.est_tit = '011' and o.nem_emi = @codigo)) "
+                "and (@moneda is null or i.mon_ins = @moneda)") + kPendienteDelLector;
 
 // The rows of one operation an issuer delivered ("011"), for its buyer's letter: of an operation
 // the login sells, buys or issues.
@@ -49,8 +49,12 @@ const std::string kEntregasOperacion = std::string("where t.num_ope = @num_ope a
 void RegistreEntregasTitulos() {
   servidor::RegistreProcedimientoSql("marbo", "sp_Horario", Opcionales({"@empresa", "@sucursal", "@proceso"}),
                                      entregas_titulos_cpp::kHorario);
-  servidor::RegistreProcedimientoSql("marbo", "sp_Entregas_TRUSK", Opcionales({"@moneda", "@codigo", "@sucursal"}),
-                                     std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregas + entregas_titulos_cpp::kOrdenCarta);
+  servidor::RegistreProcedimiento("marbo", "sp_Entregas_TRUSK", Opcionales({"@moneda", "@codigo", "@sucursal"}),
+                                  [](servidor::ContextoProc& c) {
+                                    DevuelvaLecturaPropia(c, entregas_titulos_cpp::kColumnasCarta +
+                                                                 entregas_titulos_cpp::kEntregas +
+                                                                 entregas_titulos_cpp::kOrdenCarta);
+                                  });
   servidor::RegistreProcedimiento("marbo", "sp_Entregas_TID", Opcionales({"@num_ope"}), [](servidor::ContextoProc& c) {
     DevuelvaLecturaPropia(c, "select @num_ope = right('000000000000' + convert(varchar(12), @num_ope), 12) " +
                                  std::string(entregas_titulos_cpp::kColumnasCarta) + entregas_titulos_cpp::kEntregasOperacion +

@@ -9,6 +9,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
@@ -34,9 +35,11 @@ struct EmisionLibro {
 };
 
 // The issues of the origin that the filter arguments leave (issuer, emission and instrument,
-// ISIN, currency).
+// ISIN, currency). A participant's are its own (FijeLecturaPropia): with no issuer named it reads
+// no other issuer's book.
 std::vector<EmisionLibro> Emisiones(ContextoProc& c, const std::string& origen, const std::string& serie,
                                     const std::string& instrumento, bool conMoneda) {
+  FijeLecturaPropia(c);
   std::string sql =
       "select e.nem_emi, e.nem_ins, e.cod_emi, r.nom_emi, isnull(x.emitidas, 0), isnull(x.no_desmaterializadas, 0), "
       "isnull(x.valor_nominal, 0), n.mon_ins, isnull(m.des_mon, '') "
@@ -47,6 +50,7 @@ std::vector<EmisionLibro> Emisiones(ContextoProc& c, const std::string& origen, 
       "left join marbo..CEMONEDA m on m.cod_mon = n.mon_ins "
       "left join ACC_EMISION x on x.nem_emi = e.nem_emi and x.nem_ins = e.nem_ins and x.cod_emi = e.cod_emi "
       "where i.cod_ori = '" + origen + "' and (@emisor is null or e.nem_emi = @emisor) "
+      "and (@_lee is null or e.nem_emi = @_lee) "
       "and (@num_isi is null or e.num_isi = @num_isi) "
       "and (" + serie + " is null or (e.cod_emi = " + serie + " and e.nem_ins = " + instrumento + "))";
   if (conMoneda) sql += " and (@moneda is null or n.mon_ins = @moneda)";

@@ -47,8 +47,9 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
   static const std::map<std::string, ReglaPertenencia> m = {
       // a process's schedule, asked for any participant
       {"marbo..sp_cust_horario_app", {{{"@nem_dep", P::Nada}, {"@nem_suc", P::Nada}}}},
-      // the profiles of the user who logs in
-      {"custodia..sp_util_perfil", {{{"@usuario", P::Nada}}}},
+      // the profiles of the user who logs in and of a second user of its company: another
+      // company's user answers as a user nobody has
+      {"custodia..sp_util_perfil", {{{"@usuario", P::Nada}}, kLectura}},
       // the central account registry's own user and password, not a login
       {"custodia..sp_consulta_nombrepersonas", {{{"@usuario", P::Nada}}}},
       {"custodia..sp_mantenimientocuentas", {{{"@usuario", P::Nada}}}},
@@ -98,6 +99,11 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_int_montocupon", {{{"@lote", P::Nada}}, kLectura}},
       {"custodia..sp_int_operacionesdisponibles", {{{"@instruccion", P::Nada}}, kLectura}},
       {"estandar..sp_me_dispoinble_aportes", {{{"@num_ope", P::Nada}}, kLectura}},
+      // a movement's annotated lines, an operation's annotated positions; the weekly maturities
+      {"custodia..sp_int_valoresmovanotacion", {{}, kLectura}},
+      {"custodia..sp_int_valoresmovanotaope", {{}, kLectura}},
+      {"marbo..sp_cust_vencimiento_semanal", {{}, kLectura}},
+      {"marbo..sp_cust_resumen_venc_semanal", {{}, kLectura}},
       // the buyer's purchase, and the titles an issuer delivers to the buyer
       {"custodia..sp_int_alta_int_denominaciones", {{{"@pue_com", P::Depositante}}}},
       {"custodia..sp_int_actualicedenominaciones", {{{"@pue_com", P::Depositante}}}},

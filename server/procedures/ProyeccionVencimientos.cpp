@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -81,8 +82,9 @@ const std::string kRangosArchivo =
                 " and (@cod_sub is null or d.cod_sub = @cod_sub)") +
     " order by d.fec_ven, d.num_ope, d.num_tit, d.num_cup, d.num_amo";
 
-// The week's holdings of an instrument, issuer, custody and currency when given.
-const std::string kFiltroSemana = std::string(kVencen) +
+// The week's holdings of an instrument, issuer, custody and currency when given; a participant's
+// own (@_lee, FijeLecturaPropia), the depository's and the regulator's every depositant's.
+const std::string kFiltroSemana = std::string(kVencen) + " and (@_lee is null or e.nem_dep = @_lee)" +
                                   " and (@nem_ins is null or e.nem_ins = @nem_ins)"
                                   " and (@nem_emi is null or e.nem_emi = @nem_emi)"
                                   " and (@nem_cus is null or d.nem_cus = @nem_cus)"
@@ -108,6 +110,9 @@ const std::string kResumen =
     " isnull(d.nem_cus, ''), isnull(d.sub_cus, ''), isnull(l.nem_lug, ''), isnull(l.nom_lug, '')") + kTenencias +
     kFiltroSemana + " order by d.fec_ven, e.nem_emi, e.nem_ins, d.num_tit, d.num_cup, d.num_amo";
 
+void Semanal(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, kSemanal); }
+void Resumen(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, kResumen); }
+
 }  // namespace proyeccion_vencimientos_cpp
 
 void RegistreProyeccionVencimientos() {
@@ -127,8 +132,8 @@ void RegistreProyeccionVencimientos() {
                                      kRangosArchivo);
   const auto semana = {"@nem_ins", "@nem_emi", "@nem_cus", "@sub_cus", "@fecha_desde", "@fecha_hasta", "@cod_mon",
                        "@libre", "@detalle", "@resumen"};
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_vencimiento_semanal", Opcionales(semana), kSemanal);
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_resumen_venc_semanal", Opcionales(semana), kResumen);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_vencimiento_semanal", Opcionales(semana), Semanal);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_resumen_venc_semanal", Opcionales(semana), Resumen);
 }
 
 }  // namespace procedimientos

@@ -167,9 +167,17 @@ void ProximoBeneficiario(ContextoProc& c) {
 
 // --- custodia: session checks ---
 
+// A user's profile: the login's own company's users (its own, a second user verified for a
+// four-eyes step); every user's for the depository and the administrator. Another company's
+// user answers as a user nobody has.
 void Perfil(ContextoProc& c) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  const bool todos = s.rol == Rol::Bolsa || c.sesion().EsAdministrador();
+  c.FijeVariable("@_lee", todos ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(s.empresa));
   c.DevuelvaConsulta(
-      "select nemo_per from seguridad..SEUSSIPE where cod_usu = upper(@usuario) and nemo_sis = upper(@sistema)");
+      "select p.nemo_per from seguridad..SEUSSIPE p where p.cod_usu = upper(@usuario) and p.nemo_sis = upper(@sistema) "
+      "and (@_lee is null or p.cod_usu = @_pt_login or exists (select 1 from seguridad..SEUSUARI u "
+      "where u.cod_usu = p.cod_usu and u.nemo_emp = @_lee))");
 }
 
 // Running while a process row BLOQUEO (blocking of securities) or LIQUIDA (settlement) of

@@ -133,6 +133,8 @@ TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
     std::vector<std::string> ajenas;
     std::string nadie;
     std::vector<std::pair<const char*, std::string>> lectores;
+    // where a message names the key: another's, read as nobody's key
+    std::pair<std::string, std::string> llaveEnMensaje = {};
   } lecturas[] = {
       {"a pending operation", "marbo", "CORRBORE", {"exec marbo..sp_CUST_operaciones_pendientes '202601200100'"},
        "exec marbo..sp_CUST_operaciones_pendientes '202699999999'",
@@ -308,12 +310,85 @@ TEST_F(Lecturas, LaLlaveAjenaRespondeComoLaDeNadie) {
                      "@isin = 'KTMHAC078107'"},
         {"SUPERVIS", "exec custodia..sp_ExtraeSaldosTraspasos @nem_dep = 'ALDEB', @cuenta = '021010000005052', "
                      "@isin = 'KTMHAC078107'"}}},
+      {"a movement's annotated lines", "custodia", "CORRBORE", {"exec custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=2"},
+       "exec custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=999",
+       {{"CORREDOR", "exec custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=2"},
+        {"SUPERVIS", "exec custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=2"}}},
+      {"an operation's annotated positions", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_ValoresMovAnotaOpe @mov_anotacion=999, @operacion='202600000028'",
+        "exec custodia..sp_INT_ValoresMovAnotaOpe @mov_anotacion=2, @operacion='202600001201'"},
+       "exec custodia..sp_INT_ValoresMovAnotaOpe @mov_anotacion=999, @operacion='202699999999'",
+       {{"CORREDOR", "exec custodia..sp_INT_ValoresMovAnotaOpe @mov_anotacion=999, @operacion='202600000028'"},
+        {"SUPERVIS", "exec custodia..sp_INT_ValoresMovAnotaOpe @mov_anotacion=2, @operacion='202600001201'"}}},
+      {"the weekly maturities of an issue another holds", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_vencimiento_semanal @nem_emi='BCCEN', @fecha_desde='20260101', @fecha_hasta='20301231'",
+        "exec marbo..sp_CUST_vencimiento_semanal null, 'BCCEN', null, null, '20260101', '20301231', null, null, 'si', "
+        "'si'"},
+       "exec marbo..sp_CUST_vencimiento_semanal @nem_emi='NADIE', @fecha_desde='20260101', @fecha_hasta='20301231'",
+       {{"CORREDOR", "exec marbo..sp_CUST_vencimiento_semanal @nem_emi='BCCEN', @fecha_desde='20260101', "
+                     "@fecha_hasta='20301231'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_vencimiento_semanal @nem_emi='BCCEN', @fecha_desde='20260101', "
+                     "@fecha_hasta='20301231'"}}},
+      {"their weekly summary", "marbo", "CORRBORE",
+       {"exec marbo..sp_CUST_resumen_venc_semanal @nem_emi='BCCEN', @fecha_desde='20260101', @fecha_hasta='20301231'"},
+       "exec marbo..sp_CUST_resumen_venc_semanal @nem_emi='NADIE', @fecha_desde='20260101', @fecha_hasta='20301231'",
+       {{"CORREDOR", "exec marbo..sp_CUST_resumen_venc_semanal @nem_emi='BCCEN', @fecha_desde='20260101', "
+                     "@fecha_hasta='20301231'"},
+        {"SUPERVIS", "exec marbo..sp_CUST_resumen_venc_semanal @nem_emi='BCCEN', @fecha_desde='20260101', "
+                     "@fecha_hasta='20301231'"}}},
+      {"another company's user's profile", "custodia", "CORRBORE",
+       {"execute custodia..sp_UTIL_Perfil @usuario='GERENTEP',@sistema='VORTA',@perfil=null,@llamada='e',"
+        "@tipo_empresa='PUESTO'",
+        "exec custodia..sp_UTIL_Perfil @usuario='gerentep', @sistema='vorta'"},
+       "execute custodia..sp_UTIL_Perfil @usuario='NADIE',@sistema='VORTA',@perfil=null,@llamada='e',"
+       "@tipo_empresa='PUESTO'",
+       {{"CORREDOR", "exec custodia..sp_UTIL_Perfil @usuario='GERENTEP', @sistema='VORTA'"},
+        {"DIRECTOR", "exec custodia..sp_UTIL_Perfil @usuario='GERENTEP', @sistema='VORTA'"},
+        {"CORRBORE", "exec custodia..sp_UTIL_Perfil @usuario='{u}', @sistema='VORTA'"}}},
+      {"a participant's user's profile, to the regulator", "custodia", "SUPERVIS",
+       {"exec custodia..sp_UTIL_Perfil @usuario='GERENTEP', @sistema='VORTA'"},
+       "exec custodia..sp_UTIL_Perfil @usuario='NADIE', @sistema='VORTA'",
+       {{"SUPERVIS", "exec custodia..sp_UTIL_Perfil @usuario='{u}', @sistema='VORTA'"}}},
+      {"another seller's delivery letter", "marbo", "CORREDOR", {"execute marbo..sp_Entregas_TRUSK null,'DEPAL',null"},
+       "execute marbo..sp_Entregas_TRUSK null,'NADIE',null",
+       {{"DEPOSITA", "execute marbo..sp_Entregas_TRUSK null,'DEPAL',null"},
+        {"SUPERVIS", "execute marbo..sp_Entregas_TRUSK '01','DEPAL','DEPAL'"}}},
+      {"another's sale, checked against an operation", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_ValidaCompraVenta @operacion='202600000035', @depositante='BOREA', "
+        "@sucursal='BOREA', @venta='000260000000', @llamada='e'"},
+       "exec custodia..sp_INT_ValidaCompraVenta @operacion='202600000035', @depositante='BOREA', @sucursal='BOREA', "
+       "@venta='000269999999', @llamada='e'",
+       {{"CORREDOR", "exec custodia..sp_INT_ValidaCompraVenta @operacion='202600000035', @depositante='ALDEB', "
+                     "@sucursal='ALDEB', @venta='000260000000', @llamada='e'"},
+        {"SUPERVIS", "exec custodia..sp_INT_ValidaCompraVenta @operacion='202600000035', @depositante='ALDEB', "
+                     "@sucursal='ALDEB', @venta='000260000000', @llamada='e'"}},
+       {"000260000000", "000269999999"}},
+      {"another's sale, sought as a position sale", "custodia", "DEPOSITA",
+       {"exec custodia..sp_INT_BusqueVentaPosicion @nem_dep='DEPAL', @nem_suc='DEPAL', @venta='000260000000'"},
+       "exec custodia..sp_INT_BusqueVentaPosicion @nem_dep='DEPAL', @nem_suc='DEPAL', @venta='000269999999'",
+       {{"CORREDOR", "exec custodia..sp_INT_BusqueVentaPosicion @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                     "@venta='000260001158'"},
+        {"SUPERVIS", "exec custodia..sp_INT_BusqueVentaPosicion @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                     "@venta='000260001158'"}},
+       {"000260000000", "000269999999"}},
+      {"one's positions in the issue of another's sale", "custodia", "CORRBORE",
+       {"exec custodia..sp_INT_OpCandidatasVenta @venta='000260000000', @depositante='BOREA', @sucursal='BOREA'"},
+       "exec custodia..sp_INT_OpCandidatasVenta @venta='000269999999', @depositante='BOREA', @sucursal='BOREA'",
+       {{"CORREDOR", "exec custodia..sp_INT_OpCandidatasVenta @venta='000260000000', @depositante='ALDEB', "
+                     "@sucursal='ALDEB'"},
+        {"SUPERVIS", "exec custodia..sp_INT_OpCandidatasVenta @venta='000260000000', @depositante='ALDEB', "
+                     "@sucursal='ALDEB'"}}},
   };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.caso);
     const std::string nadie = Todo(EjecuteComo(l.login, l.base, Como(l.nadie, l.login)));
-    for (const std::string& ajena : l.ajenas)
-      EXPECT_EQ(Todo(EjecuteComo(l.login, l.base, Como(ajena, l.login))), nadie) << ajena;
+    const auto [llave, deNadie] = l.llaveEnMensaje;
+    for (const std::string& ajena : l.ajenas) {
+      std::string respuesta = Todo(EjecuteComo(l.login, l.base, Como(ajena, l.login)));
+      for (std::size_t p; !llave.empty() && (p = respuesta.find(llave)) != std::string::npos;)
+        respuesta.replace(p, llave.size(), deNadie);
+      EXPECT_EQ(respuesta, nadie) << ajena;
+    }
     for (const auto& [lector, sql] : l.lectores) {
       const std::string filas = FilasOMensaje(lector, l.base, Como(sql, lector));
       EXPECT_NE(filas, "") << lector;
@@ -365,6 +440,17 @@ TEST_F(Lecturas, SinNombrarANadieLeeLoPropio) {
       {"free titles to contribute", "estandar", "exec estandar..sp_ME_dispoinble_aportes", "|02101", false},
       {"guarantees by broker", "bursatil", "exec bursatil..sp_repo_gar 'SUREG','0'", "|ALDEB", false},
       {"guarantee rows by broker", "bursatil", "exec bursatil..sp_repo_detgar 'SUREG','0'", "|ALDEB", false},
+      {"weekly maturities", "marbo",
+       "exec marbo..sp_CUST_vencimiento_semanal null, null, null, null, '20260101', '20301231', null, null, 'si', 'si'",
+       "|ALDEB|", false},
+      {"an issuer's book of shareholders", "custodia",
+       "exec custodia..sp_ACC_InformeLibroAccionistas @emisor=null, @tipo_informe='A', @fecha='20261214'", "ALIMS|", true},
+      {"a fund's book", "custodia",
+       "exec custodia..sp_ACC_ResumenLibroAccio @emisor=null, @tipo_informe='I', @fecha='20261214'", "HORIZ|", true},
+      {"holders' movements", "custodia",
+       "execute sp_ACC_InformeMovAccionista @num_acc=null, @emisor=null, @desde='20000101', @hasta='20261214', "
+       "@tipo_informe='A'",
+       "L000000001|", true},
   };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.caso);
@@ -386,6 +472,7 @@ TEST_F(Lecturas, CadaUnoLeeLoSuyo) {
   const std::string ventas = "exec custodia..sp_INT_InformeVenPen @pue_ven=null";
   const std::string emision =
       "exec custodia..pa_INTER_InformeSaldosEmision @fecha='20261214', @nem_emi=null, @estado='T'";
+  const std::string libro = "exec custodia..sp_ACC_InformeLibroAccionistas @emisor=null, @tipo_informe='A', @fecha='20261214'";
   const struct {
     const char* caso;
     const char* login;
@@ -399,6 +486,7 @@ TEST_F(Lecturas, CadaUnoLeeLoSuyo) {
        "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|80000.00|80000.00|0.00|0.00"},
       {"every holding, for the regulator", "SUPERVIS", emision,
        "14/12/2026|KTFENI014814|02|DOLARES|5000000.00|200000.00|"},
+      {"the issuer's own book, naming no issuer", "EMIALIM", libro, "ALIMS||||ALIMENTOS DEL VALLE S.A.||1500000|100000|"},
   };
   for (const auto& l : lecturas) {
     SCOPED_TRACE(l.caso);
