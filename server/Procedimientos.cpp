@@ -192,9 +192,14 @@ void RegistreProcedimientosSistema() {
           c.Consulte("update master..syslogins set password = @_hash where name = @_login");
           c.Mensaje(15478, 10, "Password changed.");
         });
+    // Every session to the administrator (who holds the server's state), the caller's own to any
+    // other login; narrowed to a login or a session number when one is named.
     RegistreProcedimiento("master", "sp_who", {ParametroProc::Opcional("@loginame")}, [](ContextoProc& c) {
+      c.FijeVariable("@_todas", Valor::DeEntero(c.sesion().EsAdministrador() ? 1 : 0));
       c.DevuelvaConsulta(
-          "select spid, status, loginame, hostname, program_name, cmd from master..sysprocesses order by spid");
+          "select spid, status, loginame, hostname, program_name, cmd from master..sysprocesses "
+          "where (@_todas = 1 or spid = @@spid) and (@loginame is null or upper(@loginame) = 'ACTIVE' or "
+          "loginame = @loginame or convert(varchar(10), spid) = @loginame) order by spid");
     });
   });
 }

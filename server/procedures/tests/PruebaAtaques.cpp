@@ -138,4 +138,17 @@ TEST_F(Ataques, ElRemitenteCambiaLaCajaDelReceptorDeUnTraspasoCerrado) {
   EXPECT_EQ(Corra("CORRBORE", "custodia", "exec sp_INT_AsigneClienteTraspaso @traspaso = 5, @cliente = '000174'"), "");
 }
 
+// sp_who tells a login its own session alone; the administrator sees every one.
+TEST_F(Ataques, SpWhoSoloMuestraLaSesionPropia) {
+  const auto otra = AbraComo("CORREDOR", "custodia");
+  ASSERT_NE(otra, nullptr);
+  const auto propias = EjecuteComo("CORRBORE", "master", "exec master..sp_who");
+  ASSERT_NE(propias.Resultado(), nullptr);
+  ASSERT_EQ(propias.Resultado()->Filas(), 1u);
+  EXPECT_EQ(std::string(propias.Resultado()->Valor(0, 2)), "CORRBORE");
+  const auto todas = Ejecute("master", "exec master..sp_who");
+  ASSERT_NE(todas.Resultado(), nullptr);
+  EXPECT_NE(TextoFilas(todas.Resultado()).find("CORREDOR"), std::string::npos);
+}
+
 }  // namespace prueba_ataques_cpp
