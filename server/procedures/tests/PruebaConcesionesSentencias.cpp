@@ -80,12 +80,12 @@ TEST_F(ConcesionesSentencias, LaEntradaYLaBitacoraSonDeTodos) {
   }
 }
 
-// The query login's profile holds the accounts' screen, which marks an account pending by
-// statement: it writes that while its profile holds the screen, and a connection opened after the
-// screen is taken out of the profile no longer does.
+// The query login's profile holds the accounts' screen, which sets an account's state by
+// statement: it sets it while its profile holds the screen, and a connection opened after the
+// screen is taken out of the profile, or while its user is inactive, no longer does.
 TEST_F(ConcesionesSentencias, LaConcesionSigueAlPerfil) {
   const std::string marca =
-      "begin tran update marbo..CECUENTA set estado = 'P' where nem_dep = 'ALDEB' and cod_sub = '112' rollback";
+      "begin tran update marbo..CECUENTA set estado='I' where nem_dep='ALDEB' and cod_sub='112' rollback";
   EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), "");
   const std::string perfil = "seguridad..SEPERPRO where nemo_per = 'GCONS' and nom_pro = 'CIMACUEN'";
   ASSERT_EQ(Errores(Ejecute("seguridad", "delete " + perfil)), "");
