@@ -45,6 +45,13 @@ Rol RolDe(const std::string& empresa, const std::string& tipo, const std::string
   return empresa == fideicomiso ? Rol::Fideicomiso : Rol::Participante;
 }
 
+std::string ConsultaPantallas(const std::string& seguridad) {
+  const std::string t = "\"" + seguridad + "\".";
+  return "SELECT DISTINCT p.nom_pro FROM " + t + "SEUSUARI u JOIN " + t + "SEUSSIPE s ON s.cod_usu = u.cod_usu JOIN " + t +
+         "SEPERPRO p ON p.nemo_sis = s.nemo_sis AND p.nemo_per = s.nemo_per "
+         "WHERE upper(rtrim(u.cod_usu)) = ? AND rtrim(u.est_usu) = 'A'";
+}
+
 }  // namespace identidad_login_cpp
 
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
@@ -83,6 +90,29 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std:
   sqlite3_finalize(st);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return std::nullopt;
   return s;
+}
+
+std::optional<std::vector<std::string>> LeaPantallas(sqlite3* db,
+                                                     const std::function<std::string(const std::string&)>& esquema,
+                                                     const std::string& login) {
+  namespace il = identidad_login_cpp;
+  std::vector<std::string> pantallas;
+  const std::string seguridad = esquema("seguridad");
+  if (seguridad.empty()) return pantallas;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, il::ConsultaPantallas(seguridad).c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    const bool sinPerfiles = std::string(sqlite3_errmsg(db)).rfind("no such table", 0) == 0;
+    sqlite3_finalize(st);
+    if (sinPerfiles) return pantallas;
+    return std::nullopt;
+  }
+  const std::string usuario = il::Capitales(login);
+  sqlite3_bind_text(st, 1, usuario.c_str(), -1, SQLITE_TRANSIENT);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) pantallas.push_back(il::Capitales(il::Texto(st, 0)));
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
+  return pantallas;
 }
 
 }  // namespace servidor

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -31,5 +32,12 @@ bool EsLoginAdministrador(const std::string& login);
 // the tables could not be read (another program held them past the wait).
 std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std::string(const std::string&)>& esquema,
                                            const std::string& login, bool administrador);
+
+// The menu codes (seguridad..SEPERPRO.nom_pro, in capitals, without blanks) of the profiles the
+// login's user holds in any system, while he is active; none in a folder without profiles. None
+// when the tables could not be read.
+std::optional<std::vector<std::string>> LeaPantallas(sqlite3* db,
+                                                     const std::function<std::string(const std::string&)>& esquema,
+                                                     const std::string& login);
 
 }  // namespace servidor

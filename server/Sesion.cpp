@@ -700,19 +700,30 @@ bool Privilegiada(const Sesion::Estado& e) {
 }
 
 // What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
-// of the security database writes only what its programs write by statement, the depository's a
-// little more; procedures, the administrator and logins of no company, freely. A read that failed
-// is not kept and grants nothing more than a participant's.
-dialecto::Escritor Escritor(Sesion& s, Sesion::Estado& e) {
-  if (e.administrador || e.ctx) return dialecto::Escritor::Libre;
+// of the security database writes only what the screens of its profiles write by statement (read
+// once a connection), the depository's code tables only the depository's; procedures, the
+// administrator and logins of no company, freely. A read that failed is not kept and grants no
+// screen.
+const dialecto::Escritor& Escritor(Sesion& s, Sesion::Estado& e) {
+  static const dialecto::Escritor libre;
+  static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
+  if (e.administrador || e.ctx) return libre;
   if (!e.escritor) {
-    const auto quien = LeaIdentidad(e.db, [&e](const std::string& b) {
+    const auto esquema = [&e](const std::string& b) {
       return e.catalogo->ExisteBase(b) ? e.catalogo->Esquema(b) : std::string();
-    }, s.Login(), false);
-    if (!quien) return dialecto::Escritor::Participante;
-    e.escritor = quien->rol == Rol::Administrador || quien->rol == Rol::Ninguno ? dialecto::Escritor::Libre
-                 : quien->rol == Rol::Bolsa                                   ? dialecto::Escritor::Bolsa
-                                                                              : dialecto::Escritor::Participante;
+    };
+    const auto quien = LeaIdentidad(e.db, esquema, s.Login(), false);
+    if (!quien) return sinPantallas;
+    dialecto::Escritor w;
+    w.clase = quien->rol == Rol::Administrador || quien->rol == Rol::Ninguno ? dialecto::Escritor::Libre
+              : quien->rol == Rol::Bolsa                                   ? dialecto::Escritor::Bolsa
+                                                                           : dialecto::Escritor::Participante;
+    if (w.clase != dialecto::Escritor::Libre) {
+      auto pantallas = LeaPantallas(e.db, esquema, s.Login());
+      if (!pantallas) return sinPantallas;
+      w.pantallas = std::move(*pantallas);
+    }
+    e.escritor = std::move(w);
   }
   return *e.escritor;
 }
@@ -772,11 +783,12 @@ constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose tr
 
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
   const bool privilegiada = sesion_cpp::Privilegiada(*e_);
-  const dialecto::Escritor escritor = sesion_cpp::Escritor(*this, *e_);
+  const dialecto::Escritor& escritor = sesion_cpp::Escritor(*this, *e_);
   const bool creaObjetos = sesion_cpp::CreaObjetos(*this, *e_);
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
-  clave += static_cast<char>('0' + static_cast<int>(escritor));
+  clave += static_cast<char>('0' + static_cast<int>(escritor.clase));
+  clave += e_->escritor ? '\x02' : '\x01';  // the screens read: one failed read compiles without them
   clave += creaObjetos ? '\x02' : '\x01';
   clave += e_->formatoFecha;
   clave.append(texto.data(), texto.size());
@@ -857,7 +869,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
       }
       try {
         dialecto::Emisor em(*e_->catalogo,
-                            dialecto::Opciones{base, &tr->tipos, privilegiada, escritor, creaObjetos, e_->formatoFecha});
+                            dialecto::Opciones{base, &tr->tipos, privilegiada, &escritor, creaObjetos, e_->formatoFecha});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -1286,7 +1298,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     SentenciaCompilada diferida;
     if (tr.diferida[m.i]) {
       try {
-        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), Escritor(s_, e_),
+        dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), &Escritor(s_, e_),
                                                                  CreaObjetos(s_, e_), e_.formatoFecha});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;

@@ -110,7 +110,8 @@ void Emisor::ExijaCreacion(const std::string& base, const std::string& objeto, c
 }
 
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
-  if (!EscribePorSentencia(op_.escritor, t.base, t.nombre, sentencia)) throw emisor_cpp::PermisoNegado(t, sentencia, linea);
+  if (op_.escritor && !EscribePorSentencia(*op_.escritor, t.base, t.nombre, sentencia))
+    throw emisor_cpp::PermisoNegado(t, sentencia, linea);
   const ReglaObjeto* r = Regla(t);
   if (!r) return;
   const std::string s = sentencia;
@@ -2311,7 +2312,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
     const int c = tabla->Busque(col->texto);
     if (c < 0) throw ErrorSql(MensajeColumnaInvalida(col->texto, s.linea));
     const ColumnaInfo& ci = tabla->columnas[c];
-    if (!EscribePorSentencia(op_.escritor, tabla->base, tabla->nombre, "UPDATE", ci.nombre))
+    if (op_.escritor && !EscribePorSentencia(*op_.escritor, tabla->base, tabla->nombre, "UPDATE", ci.nombre))
       throw emisor_cpp::PermisoNegado(*tabla, "UPDATE", s.linea);
     if (const ReglaObjeto* r = Regla(*tabla);
         r && std::none_of(r->cambiables.begin(), r->cambiables.end(),

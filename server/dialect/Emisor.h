@@ -68,7 +68,8 @@ struct Opciones {
   // declares compiles in time linear in its size)
   const std::map<std::string, Tipo>* tiposVariables = nullptr;
   bool administrador = false;  // may read and change the logins' password hashes
-  Escritor escritor = Escritor::Libre;  // what a statement the client sends may write
+  // what a statement the client sends may write (the session's, read once); null: anything
+  const Escritor* escritor = nullptr;
   // may make, change and drop the databases' objects and end connections (Permisos.h); every
   // login makes its temporary tables
   bool creaObjetos = false;

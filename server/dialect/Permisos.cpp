@@ -20,45 +20,13 @@ const std::vector<ReglaObjeto>& Reglas() {
   return reglas;
 }
 
-// The tables written by statement: every login's (under the row rule of the procedures' server),
-// and the depository's alone. `cambiables` empty: an update may set any column.
-struct Concesion {
-  const char* base;
-  const char* tabla;
-  bool soloBolsa;
-  bool insertaYBorra;
-  std::vector<std::string> cambiables;
-};
-const std::vector<Concesion>& Concesiones() {
-  static const std::vector<Concesion> c = {
-      // pending operations and their typed titles, the chosen accounts of a presented transfer
-      {"marbo", "CEOPENDI", false, true, {}},
-      {"marbo", "CETITULO", false, true, {}},
-      {"marbo", "CEDETITU", false, true, {}},
-      {"marbo", "CEOPEDEN", false, true, {}},
-      {"marbo", "CEDETTRA", false, true, {}},
-      // an account's state, its exemptions and adjustments
-      {"marbo", "CECUENTA", false, false, {"estado"}},
-      {"marbo", "CUENTAS_EMISORES_EXENTOS", false, true, {}},
-      {"marbo", "AJUSTES_CUENTAS", false, true, {}},
-      // printed marks
-      {"liquid", "LINOTAS", false, false, {"ind_imp"}},
-      {"custodia", "INT_INSTRUCCION", false, false, {"impresa"}},
-      // international work tables
-      {"custodia", "INT_INST_CLEARSTREAM", false, true, {}},
-      {"custodia", "INT_INSTRUCCION_TMP", false, true, {}},
-      {"custodia", "INT_DETALLE_COMPRAS_TMP", false, true, {}},
-      {"custodia", "INT_OFERTA_VENTA_TMP", false, true, {}},
-      {"custodia", "INT_DENOMINACIONES_TMP", false, true, {}},
-      // one's own user row and password history (kept to the login's rows by Reglas above)
-      {"seguridad", "SEUSUARI", false, false, {}},
-      {"seguridad", "SECLAHIS", false, true, {}},
-      // the programs' log of what each user did
-      {"bursatil", "GEBITACO", false, true, {}},
-      // the depository's code tables
-      {"custodia", "GEN_TIPO_PERSONA", true, true, {}},
-  };
-  return c;
+// Whether the login holds one of the screens that write the table (none named: every login).
+bool TieneAlguna(const Escritor& escritor, const ConcesionSentencia& c) {
+  if (c.pantallas.empty()) return true;
+  for (const char* p : c.pantallas)
+    for (const std::string& suya : escritor.pantallas)
+      if (IgualesSinCaso(p, suya)) return true;
+  return false;
 }
 
 struct Trabajo {
@@ -88,12 +56,50 @@ std::string SelloDeTrabajo(const std::string& base, const std::string& tabla) {
   return {};
 }
 
-bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::string& tabla,
+// Each table by the menu items whose screens send the statement: a screen's own and those of the
+// forms and modules it opens.
+const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
+  static const std::vector<ConcesionSentencia> c = {
+      // pending operations and their typed titles: withdrawn, moved between states, their titles
+      // typed, erased and printed
+      {"marbo", "CEOPENDI", {"CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
+      {"marbo", "CETITULO", {"CETITULO", "CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
+      {"marbo", "CEDETITU", {"CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
+      {"marbo", "CEOPEDEN", {"CETITULO", "CEBOROPE"}, false, true, {}},
+      // the chosen accounts of a presented transfer
+      {"marbo", "CEDETTRA", {"CETRADEP", "CETRAISI"}, false, true, {}},
+      // an account's state, its exemptions and adjustments
+      {"marbo", "CECUENTA", {"CIMACUEN"}, false, false, {"estado"}},
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}},
+      {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {}},
+      // printed marks
+      {"liquid", "LINOTAS", {"TBNOTAS"}, false, false, {"ind_imp"}},
+      {"custodia", "INT_INSTRUCCION", {"CIMAINST"}, false, false, {"impresa"}},
+      // international work tables
+      {"custodia", "INT_INST_CLEARSTREAM", {"CIMAINST"}, false, true, {}},
+      {"custodia", "INT_INSTRUCCION_TMP", {"CIMAINST"}, false, true, {}},
+      {"custodia", "INT_DETALLE_COMPRAS_TMP", {"CIMAINST"}, false, true, {}},
+      {"custodia", "INT_OFERTA_VENTA_TMP", {"CIPRASCO"}, false, true, {}},
+      {"custodia", "INT_DENOMINACIONES_TMP", {"CIPRASCO"}, false, true, {}},
+      // one's own user row and password history (kept to the login's rows by Reglas above): the
+      // login form and the password change, before any menu
+      {"seguridad", "SEUSUARI", {}, false, false, {}},
+      {"seguridad", "SECLAHIS", {}, false, true, {}},
+      // the programs' log of what each user did: every program
+      {"bursatil", "GEBITACO", {}, false, true, {}},
+      // the depository's code tables, the holders' identification types
+      {"custodia", "GEN_TIPO_PERSONA", {"CIMAACCI"}, true, true, {}},
+  };
+  return c;
+}
+
+bool EscribePorSentencia(const Escritor& escritor, const std::string& base, const std::string& tabla,
                          const std::string& sentencia, const std::string& columna) {
-  if (escritor == Escritor::Libre || base == "tempdb") return true;
-  for (const auto& c : permisos_cpp::Concesiones()) {
+  if (escritor.clase == Escritor::Libre || base == "tempdb") return true;
+  for (const ConcesionSentencia& c : ConcesionesSentencias()) {
     if (!IgualesSinCaso(base, c.base) || !IgualesSinCaso(tabla, c.tabla)) continue;
-    if (c.soloBolsa && escritor != Escritor::Bolsa) return false;
+    if (c.soloBolsa && escritor.clase != Escritor::Bolsa) return false;
+    if (!permisos_cpp::TieneAlguna(escritor, c)) return false;
     if (sentencia != "UPDATE") return c.insertaYBorra && sentencia != "DROP";
     return columna.empty() || c.cambiables.empty() ||
            std::any_of(c.cambiables.begin(), c.cambiables.end(),

@@ -36,14 +36,32 @@ constexpr int kDiasVencimiento = 30;
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
 
 // Who writes by a statement of its own, sent by the client rather than inside a procedure: the
-// administrator and the procedures freely (Libre); a login only the tables its programs write
-// that way, the depository's a few more (its code and log screens). Reading stays open.
-enum class Escritor { Libre, Bolsa, Participante };
+// administrator and the procedures freely (Libre); a login of a company only the tables that the
+// screens of its profiles write that way (`pantallas`, the menu codes its active user holds), the
+// depository's code tables for its own logins. Reading stays open.
+struct Escritor {
+  enum Clase { Libre, Bolsa, Participante };
+  Clase clase = Libre;
+  std::vector<std::string> pantallas;  // in capitals, without blanks
+};
+
+// A table written by statement: by the holders of one of `pantallas` (none: by every login of a
+// company, as the login form and every program write it), by the depository's alone
+// (`soloBolsa`); `cambiables` empty: an update may set any column.
+struct ConcesionSentencia {
+  const char* base;
+  const char* tabla;
+  std::vector<const char*> pantallas;
+  bool soloBolsa;
+  bool insertaYBorra;
+  std::vector<std::string> cambiables;
+};
+const std::vector<ConcesionSentencia>& ConcesionesSentencias();
 
 // Whether `escritor` may run `sentencia` ("INSERT", "UPDATE", "DELETE", "TRUNCATE TABLE",
 // "DROP") on a table by statement; for an update, `columna` is one column it sets (empty: the
 // statement as such).
-bool EscribePorSentencia(Escritor escritor, const std::string& base, const std::string& tabla,
+bool EscribePorSentencia(const Escritor& escritor, const std::string& base, const std::string& tabla,
                          const std::string& sentencia, const std::string& columna = "");
 
 // The text of message 229 for a statement refused on a table.

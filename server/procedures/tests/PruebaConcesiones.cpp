@@ -14,7 +14,7 @@
 #include "server/procedures/Concesiones.h"
 #include "server/procedures/Mantenimiento.h"
 
-namespace {
+namespace prueba_concesiones_cpp {
 
 struct Caso {
   const char* nombre;
@@ -242,4 +242,4 @@ TEST_F(Concesiones, LosTrabajosDeCadaUnoSeHacen) {
   EXPECT_NE(FilasOMensaje("SUPERVIS", "custodia", lecturas[0].llamada), "-");
 }
 
-}  // namespace
+}  // namespace prueba_concesiones_cpp

@@ -331,20 +331,22 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
 // rejecting the delivery, confirming the purchase while the sale is pending) and changes no other
 // column of the seller's row.
 TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
+  // the seller DEPAL's login holds no screen that writes pending operations by statement: the
+  // depository's does it for him
   const std::vector<Caso> ajenas = {
       {"a pending operation's face by its buyer", "marbo",
-       "update marbo..CEOPENDI set val_fa = 1 where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "update marbo..CEOPENDI set val_fa = 1 where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select val_fa from marbo..CEOPENDI where num_ope = '202601207401'"},
       {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
-       "CORRBORE", kAjena, "DEPOSITA", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
+       "CORRBORE", kAjena, "OPERADOR", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a sale's face by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
        "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
       {"a delivery that does not wait for its buyer accepted", "marbo",
-       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
       {"a title put back to wait by the buyer", "marbo",
-       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "DEPOSITA",
+       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a settled sale confirmed by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
