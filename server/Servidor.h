@@ -301,11 +301,17 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // declaration names is still watched. `disparadores` are temporary triggers of the table's own,
 // each "BEFORE|AFTER event ON {tabla} WHEN ... BEGIN ... END", "{tabla}" the table's qualified name
 // and "{nombre}" its bare one (a trigger's own writes): where the server stamps or passes over a row.
+// A watch `porTabla` (whose keys read neither the row nor `cambios`) stands in no trigger: the
+// connection sees every row a statement writes (its triggers' too) and records the keys of each
+// table and kind of write once, as the statement ends: undone to a savepoint, they go with its rows.
 struct VigiaRegla {
   std::string base, tabla, llaves;
   std::string cambios;  // the columns whose update matters, separated by commas; empty: any
   bool antes = false;   // recorded before the row is written, on the table as it stood
   std::vector<std::string> disparadores = {};
+  // Its keys read no row (only "{tabla}", "{evento}" and the login): recorded once per table and
+  // kind of write a statement makes, without a stored trigger (see below).
+  bool porTabla = false;
 };
 struct ReglaDatos {
   std::string nombre;  // letters and '_'

@@ -482,14 +482,21 @@ struct Sesion::Estado {
   }
 
   void Ejecute(const char* sql) {
+    AsienteVigias();  // before a rollback to a savepoint, which takes them with the rows
     char* err = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
     std::string texto = err ? err : "";
     sqlite3_free(err);
+    AsienteVigias();
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
     if (rc == SQLITE_IOERR || rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) throw sesion_cpp::FalloEscritura{};
     if (rc != SQLITE_OK) throw ErrorSql(sesion_cpp::Mensaje(50000, 16, texto));
   }
+
+  // Records the keys of the tables watched by table that the last statements wrote (VigiasReglas),
+  // whether or not they failed: a watch's trigger would have recorded them as they wrote. A
+  // failure is kept for the rules' check, which refuses the client's statement.
+  void AsienteVigias() { vigias.Asiente(); }
 
   // Takes the write lock of one database before a statement writes it: a batch holds only the
   // databases it writes, so readers and writers of the others go on. A batch that called a
@@ -1122,10 +1129,12 @@ void Ejecutor::Vincule(sqlite3_stmt* st, const SentenciaCompilada& sc, std::map<
 void Ejecutor::TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompilada& sc, bool escritura) {
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
     sqlite3_reset(st);
+    if (escritura) e_.AsienteVigias();
     return;
   }
   const MensajeSql m = ErrorDe(rc, sc);
   sqlite3_reset(st);
+  if (escritura) e_.AsienteVigias();
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
   if (escritura && (rc == SQLITE_IOERR || rc == SQLITE_READONLY)) throw FalloEscritura{};
   throw ErrorSql(m);
@@ -1270,8 +1279,9 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
     sqlite3_stmt* st = e_.Prepare(limitado ? sc.sqlLimitado + std::to_string(e_.limiteFilas) + ")" : sc.sql);
     Vincule(st, sc, vars);
     const int rc = sqlite3_step(st);
+    const long cambiadas = sqlite3_changes(e_.db);  // before the watches record their keys
     TermineSentencia(st, rc, sc, true);
-    filas = sqlite3_changes(e_.db);
+    filas = cambiadas;
     if (sc.k == KSentencia::Insert) Identidad(sc, filas);
   }
   for (const auto& extra : sc.sqlDespues) e_.Ejecute(extra.c_str());
@@ -1383,7 +1393,7 @@ struct Vigilancia {
   VigiasReglas& v;
   bool activa;
   Vigilancia(VigiasReglas& vigias, bool a) : v(vigias), activa(a) {
-    if (activa && v.vigilando++ == 0) v.tocado = false;
+    if (activa && v.vigilando++ == 0) v.tocado = false, v.Descarte();
   }
   ~Vigilancia() { v.vigilando -= activa; }
 };
@@ -1608,6 +1618,12 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
   const auto reglas = Reglas();
   for (int vuelta = 0; vuelta == 0 || e_.vigias.tocado; ++vuelta) {
     if (vuelta == kVueltasReglas) return rehuse(nullptr, nullptr);  // never settles: nothing is kept
+    if (const std::string error = e_.vigias.Asiente(); !error.empty()) {
+      deshaga();
+      auto m = Mensaje(50000, 16, error);
+      m.procedimiento = nombre;
+      return m;
+    }
     e_.vigias.tocado = false;
     for (const auto& regla : reglas) {
       const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "server/Procedimientos.h"
@@ -39,6 +40,7 @@ struct Vigia {
   std::vector<Evento> eventos;
   std::vector<std::string> disparadores;  // the connection's own triggers of the table
   std::set<std::string> nombradas;        // of a watch of every table ("*"): "base.table" its rule names
+  bool porTabla = false;                  // no trigger: its keys read no row
 };
 
 struct Plan {
@@ -114,6 +116,15 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
   return d;
 }
 
+// Whether a watch's keys read nothing of the row but the table's name.
+bool SinFila(const Vigia& g) {
+  for (const Evento& e : g.eventos)
+    for (const auto& [fila, d] : e.filas)
+      if (d->conSolo || std::any_of(d->columnas.begin(), d->columnas.end(), [](const std::string& c) { return c != kTabla; }))
+        return false;
+  return true;
+}
+
 // The watches of the rules registered, made once a generation of the rules for every connection.
 std::shared_ptr<const Plan> PlanDeReglas() {
   static std::mutex m;
@@ -144,6 +155,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
         }
         g.eventos.push_back(std::move(ev));
       }
+      g.porTabla = v.porTabla && v.cambios.empty() && !v.antes && SinFila(g);
       p->vigias.push_back(std::move(g));
     }
   }
@@ -163,16 +175,30 @@ void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
   const auto* id = sqlite3_value_text(valores[0]);
   std::string error;
   if (!v->Registre(id ? reinterpret_cast<const char*>(id) : "", n - 1, valores + 1, error))
-    return sqlite3_result_error(ctx, error.c_str(), -1);
+    return sqlite3_result_error(ctx, ("TSQL|50000|16|" + error).c_str(), -1);
   sqlite3_result_null(ctx);
 }
 
-// A client's write of a watched table whose trigger could not be made is not compiled.
+// Every row a statement writes, its triggers' included (only while a client's statement runs).
+void Escrita(void* datos, int accion, const char* esquema, const char* tabla, sqlite3_int64) {
+  static_cast<VigiasReglas*>(datos)->Escrita(accion, esquema, tabla);
+}
+
+// A client's write of a watched table whose trigger could not be made is not compiled. A delete
+// statement on a database's table is made row by row (SQLITE_IGNORE), so the update hook sees its
+// rows when the table has no trigger. A drop asks right after its own code for the delete of what
+// it drops (and of SQLite's catalog), which must stay SQLITE_OK: ignored, the drop would be skipped.
 int Autorice(void* datos, int accion, const char* tabla, const char*, const char* esquema, const char*) {
+  auto* v = static_cast<VigiasReglas*>(datos);
+  const bool suelta = accion == SQLITE_DROP_TABLE || accion == SQLITE_DROP_TEMP_TABLE || accion == SQLITE_DROP_VIEW ||
+                      accion == SQLITE_DROP_TEMP_VIEW;
+  const std::string soltada = std::exchange(v->soltada, suelta && tabla ? tabla : "");
   if ((accion != SQLITE_INSERT && accion != SQLITE_UPDATE && accion != SQLITE_DELETE) || !tabla || !esquema)
     return SQLITE_OK;
-  auto* v = static_cast<VigiasReglas*>(datos);
-  return v->Guardada(dialecto::Minusculas(esquema), dialecto::Minusculas(tabla)) ? SQLITE_OK : SQLITE_DENY;
+  const std::string s = dialecto::Minusculas(esquema), t = dialecto::Minusculas(tabla);
+  if (!v->Guardada(s, t)) return SQLITE_DENY;
+  const bool fila = accion == SQLITE_DELETE && soltada != tabla && s != "main" && s != "temp" && t.rfind("sqlite_", 0) != 0;
+  return fila ? SQLITE_IGNORE : SQLITE_OK;
 }
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -202,27 +228,46 @@ long long VersionEsquema(sqlite3* db, const std::string& esquema) {
   return v.empty() ? -1 : std::stoll(v[0]);
 }
 
-// The databases whose triggers a connection of this process found standing: file -> (schema
-// version, rules' generation). A new connection on the same file and version finds them so too.
+// The watches by table of a database's tables: table (lower case) -> its watches.
+using PorTablas = std::vector<std::pair<std::string, VigiasReglas::PorTabla>>;
+
+// The databases whose triggers a connection of this process found standing: file -> schema
+// version, rules' generation and the watches by table of its tables. A new connection on the
+// same file and version finds them so too.
+struct Vigente {
+  long long version = -1;
+  long generacion = -1;
+  PorTablas porTabla;
+};
 std::mutex gMutexVistas;
-std::map<std::string, std::pair<long long, long>>& Vistas() {
-  static std::map<std::string, std::pair<long long, long>> m;
+std::map<std::string, Vigente>& Vistas() {
+  static std::map<std::string, Vigente> m;
   return m;
 }
 
-bool Vista(sqlite3* db, const std::string& esquema, long long version, long generacion) {
+bool Vista(sqlite3* db, const std::string& esquema, long long version, long generacion, PorTablas& porTabla) {
   const char* archivo = sqlite3_db_filename(db, esquema.c_str());
   if (!archivo || !*archivo) return false;
   std::lock_guard<std::mutex> l(gMutexVistas);
   const auto it = Vistas().find(archivo);
-  return it != Vistas().end() && it->second == std::make_pair(version, generacion);
+  if (it == Vistas().end() || it->second.version != version || it->second.generacion != generacion) return false;
+  porTabla = it->second.porTabla;
+  return true;
 }
 
-void AnoteVista(sqlite3* db, const std::string& esquema, long long version, long generacion) {
+void AnoteVista(sqlite3* db, const std::string& esquema, long long version, long generacion, const PorTablas& porTabla) {
   const char* archivo = sqlite3_db_filename(db, esquema.c_str());
   if (!archivo || !*archivo) return;
   std::lock_guard<std::mutex> l(gMutexVistas);
-  Vistas()[archivo] = {version, generacion};
+  Vistas()[archivo] = {version, generacion, porTabla};
+}
+
+// The watch by table of one table: the ids of its selects for each write.
+VigiasReglas::PorTabla DeLaTabla(const Vigia& g) {
+  VigiasReglas::PorTabla p{g.base + "." + g.tabla, {}};
+  for (std::size_t i = 0; i < g.eventos.size() && i < 3; ++i)
+    for (const auto& [fila, d] : g.eventos[i].filas) p.ids[i].push_back(d->id);
+  return p;
 }
 
 // ?1 of a row: on an update, whether every column of the table but those of "{solo:...}" kept its value.
@@ -267,6 +312,41 @@ void VigiasReglas::Conecte(sqlite3* db) {
   sqlite3_create_function(db, "tsql_vigilando", 0, SQLITE_UTF8, this, vigias_reglas_cpp::Vigilando, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_vigie", -1, SQLITE_UTF8, this, vigias_reglas_cpp::Vigie, nullptr, nullptr);
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
+  sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
+}
+
+void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
+  if (vigilando <= 0 || porTabla_.empty() || !esquema || !tabla) return;
+  std::string clave = dialecto::Minusculas(std::string(esquema) + "." + tabla);
+  if (!porTabla_.count(clave)) return;
+  escritas_.emplace(std::move(clave), accion);
+  tocado = true;
+}
+
+std::string VigiasReglas::Asiente() {
+  // out of a client's statement, or of a transaction (the batch's was undone whole), what is
+  // noted went with what was undone
+  if (vigilando <= 0 || sqlite3_get_autocommit(db_)) escritas_.clear();
+  std::string error;
+  while (!escritas_.empty()) {
+    const auto [clave, accion] = *escritas_.begin();
+    escritas_.erase(escritas_.begin());
+    const auto it = porTabla_.find(clave);
+    if (it == porTabla_.end()) continue;
+    const int i = accion == SQLITE_INSERT ? 0 : accion == SQLITE_DELETE ? 1 : 2;
+    for (const PorTabla& p : it->second)
+      for (const std::string& id : p.ids[i]) {
+        const auto vincule = [&p](sqlite3_stmt* st, int parametros) {
+          sqlite3_bind_int(st, 1, 0);
+          for (int k = 2; k <= parametros; ++k) sqlite3_bind_text(st, k, p.tabla.c_str(), -1, SQLITE_TRANSIENT);
+        };
+        if (!Registre(id, vincule, error)) {
+          escritas_.clear();
+          return fallo_ = error;
+        }
+      }
+  }
+  return fallo_;
 }
 
 bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla) {
@@ -278,6 +358,16 @@ bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla
 }
 
 bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error) {
+  return Registre(
+      id,
+      [&](sqlite3_stmt* st, int parametros) {
+        for (int i = 0; i < n && i < parametros; ++i) sqlite3_bind_value(st, i + 1, valores[i]);
+      },
+      error);
+}
+
+bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule,
+                            std::string& error) {
   auto it = sentencias_.find(id);
   if (it == sentencias_.end()) {
     const auto plan = vigias_reglas_cpp::PlanDeReglas();
@@ -285,7 +375,7 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
     if (d == plan->disparos.end()) return true;  // a trigger of a rule gone: dropped at the next check
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, d->second.consulta.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      error = "TSQL|50000|16|" + d->second.sinVigia;
+      error = d->second.sinVigia;
       sqlite3_finalize(st);
       return false;
     }
@@ -294,14 +384,13 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
   sqlite3_stmt* st = it->second;
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
-  const int parametros = sqlite3_bind_parameter_count(st);
-  for (int i = 0; i < n && i < parametros; ++i) sqlite3_bind_value(st, i + 1, valores[i]);
+  vincule(st, sqlite3_bind_parameter_count(st));
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
   const auto plan = vigias_reglas_cpp::PlanDeReglas();
   const auto d = plan->disparos.find(id);
-  error = "TSQL|50000|16|" + (d == plan->disparos.end() ? std::string(sqlite3_errmsg(db_)) : d->second.sinVigia);
+  error = d == plan->disparos.end() ? std::string(sqlite3_errmsg(db_)) : d->second.sinVigia;
   return false;
 }
 
@@ -332,8 +421,10 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     const long long version = VersionEsquema(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
     propios = true;
-    if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion)) {
+    PorTablas porTabla;
+    if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion, porTabla)) {
       versiones_[s] = version;
+      PongaPorTabla(s, porTabla);
       continue;
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
@@ -358,7 +449,11 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     const std::set<std::string> estan(existentes.begin(), existentes.end());
     std::set<std::string> queridas;
     bool hizo = false;  // what it made or dropped may yet be rolled back: not told to others
-    for (const Vigia& g : todas)
+    for (const Vigia& g : todas) {
+      if (g.porTabla) {
+        porTabla.emplace_back(dialecto::Minusculas(g.tabla), DeLaTabla(g));
+        continue;
+      }
       for (const Evento& e : g.eventos) {
         const std::string texto = Gatillo(db, s, g, e);
         const std::string nombre = texto.substr(0, texto.find(' '));
@@ -368,13 +463,22 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
         if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
           sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
       }
+    }
+    PongaPorTabla(s, porTabla);
     for (const auto& n : estan)
       if (!queridas.count(n)) hizo = true, Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
     versiones_[s] = VersionEsquema(db, s);
-    if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion);
+    if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, porTabla);
   }
   if (propios) HagaPropios(db, plan.get(), esquema);
   versiones_["temp"] = VersionEsquema(db, "temp");
+}
+
+void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista) {
+  for (auto it = porTabla_.begin(); it != porTabla_.end();)
+    it = it->first.rfind(esquema + ".", 0) == 0 ? porTabla_.erase(it) : std::next(it);
+  for (const auto& [tabla, p] : lista)
+    porTabla_[esquema + "." + tabla].push_back(p);
 }
 
 // The connection's own triggers of the watched tables (where the server stamps or passes over a

@@ -6,6 +6,9 @@
 // (any database) with them. A connection only checks, when a database's schema changed, that
 // the triggers of the rules stand; it makes those missing and drops those of rules gone.
 // A watched table whose trigger cannot be made is not written by a client (fail closed).
+// A watch by table (VigiaRegla::porTabla) has no trigger: the connection's update hook notes each
+// table and kind of write while a client's statement runs, and `Asiente` records their keys once
+// the SQLite statement has ended (the hook may not write), before the server goes on.
 #pragma once
 
 #include <sqlite3.h>
@@ -14,6 +17,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "server/Servidor.h"
@@ -27,8 +32,9 @@ class VigiasReglas {
   VigiasReglas& operator=(const VigiasReglas&) = delete;
   ~VigiasReglas();
 
-  // Registers the functions the triggers ask (tsql_vigilando, tsql_vigie) on the connection, and
-  // the authorizer that keeps clients off a watched table left without its trigger.
+  // Registers the functions the triggers ask (tsql_vigilando, tsql_vigie) on the connection, the
+  // authorizer that keeps clients off a watched table left without its trigger, and the hook that
+  // sees the writes of the tables watched by table.
   void Conecte(sqlite3* db);
   // Makes the temp table of keys and the folder's triggers of every rule that are missing, when
   // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
@@ -38,6 +44,12 @@ class VigiasReglas {
   static std::vector<std::vector<std::string>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
+  // Records the keys of the tables watched by table that the statements since the last call wrote;
+  // empty, or the refusal when a watch's select failed since the client's statement began (then
+  // nothing of it may be kept).
+  std::string Asiente();
+  // A client's statement begins: what an earlier one left noted is none of its writes.
+  void Descarte() { escritas_.clear(), fallo_.clear(); }
   // Finalizes the connection's statements (before it closes).
   void Suelte();
 
@@ -50,6 +62,16 @@ class VigiasReglas {
   // `rehuso` says why not.
   bool Guardada(const std::string& esquema, const std::string& tabla);
   std::string rehuso;
+  std::string soltada;  // the table or view a drop being compiled drops, for the authorizer
+
+  // The watches by table of a table: what a trigger would pass as {tabla}, and the watches' ids
+  // of each write (insert, delete, update).
+  struct PorTabla {
+    std::string tabla;
+    std::vector<std::string> ids[3];
+  };
+  // A row of `tabla` (in `esquema`) written by `accion` (SQLITE_INSERT, _DELETE or _UPDATE).
+  void Escrita(int accion, const char* esquema, const char* tabla);
 
  private:
   sqlite3* db_ = nullptr;
@@ -59,6 +81,12 @@ class VigiasReglas {
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why
   std::map<std::string, sqlite3_stmt*> sentencias_;     // watch id -> its prepared insert of keys
   bool tabla_ = false;                                  // temp.tsql_tocadas made
+  std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
+  std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
+  std::string fallo_;                                                 // why a record failed
+  bool Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule, std::string& error);
+  // The watches by table of a database's tables (table in lower case), in place of those it had.
+  void PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista);
 };
 
 }  // namespace servidor

@@ -13,9 +13,11 @@ const char* const kTituloLibre =
 
 namespace cara_libre_cpp {
 
-// The free title rows with their operation and account.
+// The free title rows with their operation and account. The operations come first (a cross join
+// keeps its order in SQLite): the account's ISIN picks them, and their holdings are read by the
+// operation's index, where the planner, knowing no row counts, would pass over every holding.
 std::string DeTenenciasLibres() {
-  return std::string("from marbo..CEMADETA d, marbo..CEMAENCA e, marbo..CECUENTA k where e.num_ope = d.num_ope "
+  return std::string("from marbo..CEMAENCA e cross join marbo..CEMADETA d cross join marbo..CECUENTA k where e.num_ope = d.num_ope "
                      "and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc "
                      "and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and ") +
          kTituloLibre;

@@ -459,9 +459,12 @@ std::vector<std::string> DisparadoresBitacora() {
           ", substr(" + kLogin + " || '          ', 1, 10), new.datos); SELECT RAISE(IGNORE); END"};
 }
 
+// Every kind but the work rows names its owner by the table and the write alone: watched by table,
+// without a trigger.
 servidor::VigiaRegla VigiaDeclarada(const Declarada& d) {
   const std::string tabla = std::string(d.base) + "." + d.tabla;
   servidor::VigiaRegla v{d.base, d.tabla, "", "", false};
+  v.porTabla = d.clase != Clase::Trabajo;
   switch (d.clase) {
     case Clase::Deposito:
       v.llaves = LlaveDe(tabla, "''");
@@ -520,7 +523,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const auto* lista : {&Duenios(), &OtrosDuenios()})
     for (const Duenio& d : *lista) v.push_back(VigiaDuenio(d));
   for (const Declarada& d : Declaradas()) v.push_back(VigiaDeclarada(d));
-  v.push_back({"*", "*", LlaveDe("{tabla}", std::string("'") + kNadie + "'"), "", false});
+  v.push_back({"*", "*", LlaveDe("{tabla}", std::string("'") + kNadie + "'"), "", false, {}, true});
   return v;
 }
 

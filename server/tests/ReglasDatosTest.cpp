@@ -269,4 +269,97 @@ INSTANTIATE_TEST_SUITE_P(Tabla, VigiaRotaPorVia, ::testing::ValuesIn(pruebas_ser
   return std::string(i.param == Via::Lote ? "lote" : i.param == Via::ProcedimientoCpp ? "cpp" : "texto");
 });
 
+// A watch by table (its keys read no row) refuses every client's write of its table: no write of
+// TABLA_POR_TABLA stands.
+void RegistreReglaPorTabla() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    servidor::VigiaRegla v{"marbo", "TABLA_POR_TABLA", "select '{evento}'", "", false};
+    v.porTabla = true;
+    RegistreRegla({"por_tabla_prueba", 1, {v},
+                   [](ContextoProc&, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> { return tocadas.front(); },
+                   [](ContextoProc& c, const std::vector<std::string>& l) {
+                     c.Mensaje(50000, 16, "TABLA_POR_TABLA no se escribe: " + l[0] + ".");
+                   }});
+  });
+}
+
+void EjecuteEnArchivo(const std::string& ruta, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// Such a watch stands in no trigger of the folder, yet sees its table's rows written by every
+// path: a statement, a delete of the whole table, another table's trigger, a procedure's call. A
+// write undone to a savepoint, or by its statement's failure, is none; a statement that wrote no
+// row wrote nothing.
+TEST_F(ReglasDatos, UnaVigiaPorTablaVeCadaEscrituraSinDisparador) {
+  RegistreReglaPorTabla();
+  ASSERT_EQ(srv_->EjecuteTextoGuion("use marbo\ngo\ncreate table TABLA_POR_TABLA (id int not null, v int not null)\ngo\n"
+                                    "insert into TABLA_POR_TABLA values (1, 5)\ngo\ninsert into TABLA_POR_TABLA values (2, 5)\n"
+                                    "go\n").errores, 0);
+  const std::string marbo = srv_->RutaBase("marbo");
+  EjecuteEnArchivo(marbo, "CREATE TRIGGER prueba_escribe AFTER UPDATE OF saldo ON SALDOS_REGLA WHEN new.saldo = 3 "
+                          "BEGIN UPDATE TABLA_POR_TABLA SET v = v + 1; END; "
+                          "CREATE TRIGGER prueba_falla BEFORE INSERT ON TABLA_POR_TABLA WHEN new.id = 9 BEGIN "
+                          "SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo.TABLA_POR_TABLA''.'); END");
+  RegistreProcedimientoSql("marbo", "sp_prueba_por_tabla", {},
+                           "update marbo..TABLA_POR_TABLA set v = 7 where id = 2\nselect 0 estado");
+  RegistreProcedimientoSql("marbo", "sp_prueba_por_tabla_deshecha", {},
+                           "begin tran\nsave tran antes\nupdate marbo..TABLA_POR_TABLA set v = 9\n"
+                           "rollback tran antes\ncommit tran\nselect 0 estado");
+  RegistreProcedimientoSql("marbo", "sp_prueba_por_tabla_fallida", {},
+                           "insert into marbo..TABLA_POR_TABLA select id + 7, v from marbo..TABLA_POR_TABLA\n"
+                           "update marbo..SALDOS_REGLA set saldo = 4 where id = 2\nselect 0 estado");
+  const auto filas = [this] {
+    auto out = s_->EjecuteLote("select id, v from marbo..TABLA_POR_TABLA order by id");
+    std::string r;
+    if (const ResultadoSql* t = pruebas_servidor::Primero(out))
+      for (const auto& f : t->Tabla()) r += f[0] + "=" + f[1] + " ";
+    return r;
+  };
+  const struct {
+    const char* lote;
+    const char* errores;
+    const char* rehuso;  // the first error's text, or none
+    const char* filas;   // of TABLA_POR_TABLA after it
+    const char* saldos;
+  } casos[] = {
+      {"update TABLA_POR_TABLA set v = 1 where id = 1", "50000 3621", "TABLA_POR_TABLA no se escribe: UPDATE.",
+       "1=5 2=5 ", "1=5 2=5 "},
+      {"delete TABLA_POR_TABLA", "50000 3621", "TABLA_POR_TABLA no se escribe: DELETE.", "1=5 2=5 ", "1=5 2=5 "},
+      {"insert into TABLA_POR_TABLA values (3, 5)", "50000 3621", "TABLA_POR_TABLA no se escribe: INSERT.", "1=5 2=5 ",
+       "1=5 2=5 "},
+      {"update SALDOS_REGLA set saldo = 3 where id = 1", "50000 3621", "TABLA_POR_TABLA no se escribe: UPDATE.",
+       "1=5 2=5 ", "1=5 2=5 "},
+      {"exec sp_prueba_por_tabla", "50000", "TABLA_POR_TABLA no se escribe: UPDATE.", "1=5 2=5 ", "1=5 2=5 "},
+      {"update TABLA_POR_TABLA set v = 1 where 1 = 0", "", nullptr, "1=5 2=5 ", "1=5 2=5 "},
+      {"update SALDOS_REGLA set saldo = 2 where id = 1", "", nullptr, "1=5 2=5 ", "1=2 2=5 "},
+      {"exec sp_prueba_por_tabla_deshecha", "", nullptr, "1=5 2=5 ", "1=2 2=5 "},
+      {"exec sp_prueba_por_tabla_fallida", "2601 3621", nullptr, "1=5 2=5 ", "1=2 2=4 "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lote);
+    const auto out = s_->EjecuteLote(c.lote);
+    EXPECT_EQ(pruebas_servidor::Errores(out), c.errores);
+    if (c.rehuso) EXPECT_EQ(pruebas_servidor::TextoDelError(out), c.rehuso);
+    EXPECT_EQ(filas(), c.filas);
+    EXPECT_EQ(Saldos(), c.saldos);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  int disparadores = -1;
+  if (sqlite3_open_v2(marbo.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'TABLA_POR_TABLA' "
+                             "AND name LIKE 'tsql_vigia%'", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    disparadores = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  EXPECT_EQ(disparadores, 0);
+}
+
 }  // namespace reglas_datos_test_cpp
