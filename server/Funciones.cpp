@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <utility>
 
 #include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
@@ -1188,10 +1189,29 @@ void SumaFinal(sqlite3_context* c) { SumaValor(c); }
 
 void Ts(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, NuevoTimestamp()); }
 
+// The login's row in seguridad..SEUSUARI: whether it has one (`columna` 0) or its company (1).
+void Usuario(sqlite3_context* c, InfoSesion& info, int columna) {
+  sqlite3* db = sqlite3_context_db_handle(c);
+  if (!info.usuario &&
+      sqlite3_prepare_v3(db, "SELECT count(*) > 0, max(u.nemo_emp) FROM seguridad.SEUSUARI u "
+                             "WHERE upper(rtrim(u.cod_usu)) = upper(trim(?1))",
+                         -1, SQLITE_PREPARE_PERSISTENT, &info.usuario, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(std::exchange(info.usuario, nullptr));
+    return sqlite3_result_error(c, sqlite3_errmsg(db), -1);
+  }
+  sqlite3_stmt* st = info.usuario;
+  sqlite3_bind_text(st, 1, info.login.c_str(), static_cast<int>(info.login.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(st) == SQLITE_ROW) sqlite3_result_value(c, sqlite3_column_value(st, columna));
+  else sqlite3_result_error(c, sqlite3_errmsg(db), -1);
+  sqlite3_reset(st);
+}
+
 void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
   auto* info = static_cast<InfoSesion*>(sqlite3_user_data(c));
   const std::string_view k = Texto(v[0]);
-  if (!info) return sqlite3_result_null(c);
+  if (!info) return k == "programas" ? sqlite3_result_int(c, 0) : sqlite3_result_null(c);
+  if (k == "programas") return Usuario(c, *info, 0);
+  if (k == "empresa") return Usuario(c, *info, 1);
   if (k == "login") return ResultadoTexto(c, info->login);
   if (k == "suid") return sqlite3_result_int64(c, info->suid);
   if (k == "db") return ResultadoTexto(c, info->base);
@@ -1300,6 +1320,8 @@ namespace funciones_cpp {
 // server's own load, the administrator's scripts) records nothing (VigiasReglas).
 void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 0); }
 }  // namespace funciones_cpp
+
+void SuelteSesion(InfoSesion& info) { sqlite3_finalize(std::exchange(info.usuario, nullptr)); }
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);

@@ -13,7 +13,9 @@
 
 namespace servidor {
 
-// What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers.
+// What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers; 'programas' (1 when the
+// login has a row in seguridad..SEUSUARI, its name trimmed and case aside, else 0) and 'empresa'
+// (that row's nemo_emp) are read from the table on every call, so a change of it tells at once.
 struct InfoSesion {
   std::string login;
   long suid = 0;
@@ -23,7 +25,14 @@ struct InfoSesion {
   // Whether a user's rows are the session's own: its login's, or those of a user whose own
   // connection the same program holds open (unset: only the login's).
   std::function<bool(const std::string&)> ingresoDelPrograma;
+  // The read of the login's row, prepared on the connection at its first use; finalized by its owner
+  // before the connection closes (SuelteSesion).
+  sqlite3_stmt* usuario = nullptr;
 };
+
+void RegistreFunciones(sqlite3* db, InfoSesion* info);
+// Finalizes what tsql_sesion prepared on the connection.
+void SuelteSesion(InfoSesion& info);
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info);
 

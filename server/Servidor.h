@@ -298,9 +298,10 @@ bool ExisteProcedimiento(const std::string& base, const std::string& nombre);
 // turn, until they write nothing more.
 // A watch of base "*" and table "*" stands for every table of every database (master and tempdb
 // aside) that no other watch of its rule names, "{tabla}" in its keys for "base.TABLA": what no
-// declaration names is still watched. `disparadores` are temporary triggers of the table's own,
-// each "BEFORE|AFTER event ON {tabla} WHEN ... BEGIN ... END", "{tabla}" the table's qualified name
-// and "{nombre}" its bare one (a trigger's own writes): where the server stamps or passes over a row.
+// declaration names is still watched. `disparadores` are triggers of the table's own, kept in its
+// database with the watches, each "BEFORE|AFTER event ON {tabla} WHEN ... BEGIN ... END", "{tabla}"
+// and "{nombre}" the table's bare name (they read no other database: the login's identity is asked
+// of the connection, tsql_sesion): where the server stamps or passes over a row.
 // A watch `porTabla` (whose keys read neither the row nor `cambios`) stands in no trigger: the
 // connection sees every row a statement writes (its triggers' too) and records the keys of each
 // table and kind of write once, as the statement ends: undone to a savepoint, they go with its rows.

@@ -38,7 +38,7 @@ struct Vigia {
   bool antes = false;
   std::string sinVigia;
   std::vector<Evento> eventos;
-  std::vector<std::string> disparadores;  // the connection's own triggers of the table
+  std::vector<std::string> disparadores;  // the server's own triggers of the table (stamps)
   std::set<std::string> nombradas;        // of a watch of every table ("*"): "base.table" its rule names
   bool porTabla = false;                  // no trigger: its keys read no row
 };
@@ -298,6 +298,18 @@ std::string Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, con
   return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
 }
 
+// The triggers by which the server stamps or passes over a row of a watch's table
+// (VigiaRegla::disparadores), as they stand in its database: each its name, a space and the rest.
+std::vector<std::string> Sellos(const Vigia& g) {
+  std::vector<std::string> r;
+  const std::string tabla = "\"" + g.tabla + "\"";
+  for (const std::string& d : g.disparadores) {
+    const std::string resto = " " + Reemplace(Reemplace(d, "{tabla}", tabla), "{nombre}", tabla);
+    r.push_back("tsql_vigia_sello_" + Hash(g.tabla + resto) + resto);
+  }
+  return r;
+}
+
 }  // namespace vigias_reglas_cpp
 
 VigiasReglas::~VigiasReglas() { Suelte(); }
@@ -398,10 +410,9 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
   using namespace vigias_reglas_cpp;
   const auto plan = PlanDeReglas();
   if (plan->vigias.empty()) return;  // no rule registered
-  // the temp table of keys and the connection's own triggers go with a rolled-back transaction
-  // or a dropped table: the temp schema's version says when
-  bool propios = !tabla_ || versiones_["temp"] != VersionEsquema(db, "temp");
-  if (propios)
+  // the temp table of keys goes with a rolled-back transaction or a dropped table: the temp
+  // schema's version says when
+  if (!tabla_ || versiones_["temp"] != VersionEsquema(db, "temp"))
     tabla_ = Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
                       "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
                       "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
@@ -420,7 +431,6 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     const auto& [base, vigias] = deLaBase;
     const long long version = VersionEsquema(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
-    propios = true;
     PorTablas porTabla;
     if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion, porTabla)) {
       versiones_[s] = version;
@@ -449,20 +459,21 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     const std::set<std::string> estan(existentes.begin(), existentes.end());
     std::set<std::string> queridas;
     bool hizo = false;  // what it made or dropped may yet be rolled back: not told to others
+    const auto haga = [&](const Vigia& g, const std::string& texto) {
+      const std::string nombre = texto.substr(0, texto.find(' '));
+      queridas.insert(nombre);
+      if (estan.count(nombre)) return;
+      hizo = true;
+      if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
+        sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
+    };
     for (const Vigia& g : todas) {
+      for (const std::string& texto : Sellos(g)) haga(g, texto);
       if (g.porTabla) {
         porTabla.emplace_back(dialecto::Minusculas(g.tabla), DeLaTabla(g));
         continue;
       }
-      for (const Evento& e : g.eventos) {
-        const std::string texto = Gatillo(db, s, g, e);
-        const std::string nombre = texto.substr(0, texto.find(' '));
-        queridas.insert(nombre);
-        if (estan.count(nombre)) continue;
-        hizo = true;
-        if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
-          sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
-      }
+      for (const Evento& e : g.eventos) haga(g, Gatillo(db, s, g, e));
     }
     PongaPorTabla(s, porTabla);
     for (const auto& n : estan)
@@ -470,7 +481,6 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     versiones_[s] = VersionEsquema(db, s);
     if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, porTabla);
   }
-  if (propios) HagaPropios(db, plan.get(), esquema);
   versiones_["temp"] = VersionEsquema(db, "temp");
 }
 
@@ -479,26 +489,6 @@ void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<s
     it = it->first.rfind(esquema + ".", 0) == 0 ? porTabla_.erase(it) : std::next(it);
   for (const auto& [tabla, p] : lista)
     porTabla_[esquema + "." + tabla].push_back(p);
-}
-
-// The connection's own triggers of the watched tables (where the server stamps or passes over a
-// row): temporary, made again whenever the temp schema changed.
-void VigiasReglas::HagaPropios(sqlite3* db, const void* planes, const std::function<std::string(const std::string&)>& esquema) {
-  using namespace vigias_reglas_cpp;
-  const auto& plan = *static_cast<const Plan*>(planes);
-  for (const Vigia& g : plan.vigias) {
-    if (g.disparadores.empty()) continue;
-    const std::string s = esquema(g.base);
-    if (s.empty() || Nombres(db, "SELECT 1 FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
-                             g.tabla).empty())
-      continue;
-    for (const std::string& d : g.disparadores) {
-      const std::string texto =
-          Reemplace(Reemplace(d, "{tabla}", "\"" + s + "\".\"" + g.tabla + "\""), "{nombre}", "\"" + g.tabla + "\"");
-      if (!Exec(db, "CREATE TEMP TRIGGER IF NOT EXISTS \"tsql_propio_" + Hash(texto) + "\" " + texto))
-        sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
-    }
-  }
 }
 
 std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {

@@ -5,6 +5,8 @@
 // the row's columns to the connection's function `tsql_vigie`, which runs the watch's select
 // (any database) with them. A connection only checks, when a database's schema changed, that
 // the triggers of the rules stand; it makes those missing and drops those of rules gone.
+// The triggers by which the server stamps or passes over a row (VigiaRegla::disparadores) stand
+// beside them, made and checked the same way: they ask the connection who the login is (tsql_sesion).
 // A watched table whose trigger cannot be made is not written by a client (fail closed).
 // A watch by table (VigiaRegla::porTabla) has no trigger: the connection's update hook notes each
 // table and kind of write while a client's statement runs, and `Asiente` records their keys once
@@ -75,7 +77,6 @@ class VigiasReglas {
 
  private:
   sqlite3* db_ = nullptr;
-  void HagaPropios(sqlite3* db, const void* plan, const std::function<std::string(const std::string&)>& esquema);
   long generacion_ = -1;
   std::map<std::string, long long> versiones_;          // schema -> schema_version checked
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why

@@ -423,10 +423,9 @@ const std::vector<Declarada>& Declaradas() {
 const char* const kNadie = "!";
 const std::string kLogin = "upper(trim(tsql_sesion('login')))";
 // A login of the programs (a user of a company), not the administrator nor the server's own.
-const std::string kDeLosProgramas =
-    "exists (select 1 from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = " + kLogin + ")";
-const std::string kEmpresaLogin =
-    "(select max(u.nemo_emp) from seguridad.SEUSUARI u where upper(rtrim(u.cod_usu)) = " + kLogin + ")";
+// Asked of the connection (its row in seguridad..SEUSUARI): a stored trigger reads no other database.
+const std::string kDeLosProgramas = "tsql_sesion('programas')";
+const std::string kEmpresaLogin = "tsql_sesion('empresa')";
 const char* const kSelloTrabajo = "usu_fila";
 
 std::string LlaveDe(const std::string& tabla, const std::string& duenio) {

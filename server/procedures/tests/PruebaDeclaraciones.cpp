@@ -228,6 +228,38 @@ TEST_F(Declaraciones, LaBitacoraLlevaElUsuarioSuEmpresaYLaHora) {
             "BOREA|CORRBORE|20261214|100000;SUREG|SUPERVIS|20261214|100000");
 }
 
+// A new connection makes no trigger of its own: the stamps of a work row and of a log row stand in
+// the folder's databases and ask the connection who writes.
+TEST_F(Declaraciones, UnaConexionNuevaNoHaceDisparadoresPropios) {
+  const struct {
+    const char* login;  // empty: the administrator
+    const char* trabajo;  // the work row's usu_fila
+    const char* bitacora;  // the log row's company and user
+  } casos[] = {{"CORRBORE", "CORRBORE", "BOREA|CORRBORE"}, {"SUPERVIS", "SUPERVIS", "SUREG|SUPERVIS"}, {"", "", "ALDEB|GERENTEP"}};
+  // the triggers of the connection's temp schema, by SQLite's own catalog
+  servidor::RegistreProcedimiento("custodia", "sp_prueba_disparadores_temporales", {}, [](servidor::ContextoProc& c) {
+    const auto filas = c.ConsulteAlmacenadas("select count(*) from temp.sqlite_master where type = 'trigger'", {});
+    c.Devuelva({"n"}, filas ? *filas : std::vector<std::vector<std::string>>{{"?"}});
+  });
+  int llave = 70;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.login);
+    auto s = *c.login ? AbraComo(c.login, "custodia") : carpeta_->servidor().SesionAdministrador("custodia");
+    ASSERT_TRUE(s);
+    const std::string n = std::to_string(++llave);
+    EXPECT_EQ(Errores(s->EjecuteLote("insert into custodia..INT_DETALLE_COMPRAS_TMP (llave, operacion, cuenta, "
+                                     "subcuenta, saldo, monto) values (" + n + ", 0, '000', '112', null, 5)")), "");
+    EXPECT_EQ(Errores(s->EjecuteLote("insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, "
+                                     "datos) values ('VORTA', 'CIMAINST', '20200101', '000000', 'ALDEB', 'GERENTEP', "
+                                     "'sello " + n + "')")), "");
+    EXPECT_EQ(TextoFilas(s->EjecuteLote("exec custodia..sp_prueba_disparadores_temporales").Resultado()), "0");
+    EXPECT_EQ(Fila("custodia", "select isnull(rtrim(usu_fila), '') from custodia..INT_DETALLE_COMPRAS_TMP where llave = " + n),
+              c.trabajo);
+    EXPECT_EQ(Fila("bursatil", "select nemo_emp, rtrim(usuario) from bursatil..GEBITACO where datos = 'sello " + n + "'"),
+              c.bitacora);
+  }
+}
+
 // A work row is its writer's: a line planted under another's instruction never reaches it, and
 // another's statements pass over the login's own rows.
 TEST_F(Declaraciones, LasFilasDeTrabajoSonDeQuienLasEscribe) {
