@@ -177,7 +177,8 @@ void CreeArchivoPrivado(const std::string& ruta) {
   if (fd >= 0) ::close(fd);
 }
 
-Servidor::Servidor(std::string carpeta) : carpeta_(std::move(carpeta)) {}
+Servidor::Servidor(std::string carpeta)
+    : carpeta_(std::move(carpeta)), traducciones_(std::make_unique<Traducciones>()) {}
 Servidor::~Servidor() = default;
 
 std::shared_ptr<Servidor> Servidor::Abra(const std::string& carpeta) {

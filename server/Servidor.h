@@ -22,6 +22,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -425,6 +427,10 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   mutable std::mutex mutex_;
   bool costoMinimo_ = false;
   std::multiset<std::string> abiertos_;  // lower case, one a connection open
+  // The translations of batches, shared by this folder's connections at one version of its
+  // schema (Sesion::Traduzca): a new connection translates nothing another one already has.
+  struct Traducciones;
+  std::unique_ptr<Traducciones> traducciones_;
   friend class Sesion;
 };
 
@@ -494,6 +500,12 @@ class Sesion {
   std::shared_ptr<Servidor> servidor_;
   int spid_ = 0;
   bool abierta_ = false;  // counted among the server's open connections of its login
+};
+
+struct Servidor::Traducciones {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::shared_ptr<const Sesion::Traduccion>> porClave;
+  std::unordered_set<std::size_t> vistas;  // keys sent once: a batch is kept from its second sending
 };
 
 }  // namespace servidor

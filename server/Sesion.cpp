@@ -789,6 +789,19 @@ void Refresque(Sesion::Estado& e, Servidor& srv) {
 
 constexpr std::size_t kLargoEnCache = 64 * 1024;  // longest batch text whose translation is kept
 
+namespace sesion_cpp {
+// The key under which the folder's connections share a batch's translation: the schema's version
+// they all read the same catalog at, the login and the screens its statements may write by; none
+// for a batch naming a #table (each connection's own) or while the catalog is being read again.
+std::string ClaveCompartida(const Sesion::Estado& e, const std::string& login, const dialecto::Escritor& escritor,
+                            const std::string& clave, std::string_view texto) {
+  if (e.version < 0 || texto.find('#') != std::string_view::npos || texto.size() > kLargoEnCache) return {};
+  std::string k = std::to_string(e.version) + '\x1f' + login + '\x1f';
+  for (const std::string& p : escritor.pantallas) k += p + ',';
+  return k + '\x1f' + clave;
+}
+}  // namespace sesion_cpp
+
 std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view texto) {
   const bool privilegiada = sesion_cpp::Privilegiada(*e_);
   const dialecto::Escritor& escritor = sesion_cpp::Escritor(*this, *e_);
@@ -802,6 +815,16 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
+  const std::string compartida = sesion_cpp::ClaveCompartida(*e_, Login(), escritor, clave, texto);
+  if (!compartida.empty()) {
+    auto& t = *servidor_->traducciones_;
+    std::lock_guard<std::mutex> l(t.mutex);
+    if (const auto c = t.porClave.find(compartida); c != t.porClave.end()) {
+      if (e_->cache.size() > 2000) e_->cache.clear();
+      e_->cache.emplace(std::move(clave), c->second);
+      return c->second;
+    }
+  }
   auto tr = std::make_shared<Traduccion>();
   try {
     tr->lote = std::make_shared<dialecto::Lote>(dialecto::Analice(texto));
@@ -914,6 +937,15 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   if (tr->lote && std::find(tr->diferida.begin(), tr->diferida.end(), true) == tr->diferida.end()) tr->lote.reset();
   // a long batch (a script, a load) is hardly sent twice: its translation goes with it
   if (texto.size() > kLargoEnCache) return tr;
+  if (!compartida.empty()) {
+    auto& t = *servidor_->traducciones_;
+    std::lock_guard<std::mutex> l(t.mutex);
+    if (t.vistas.size() > 20000) t.vistas.clear();
+    if (!t.vistas.insert(std::hash<std::string>{}(compartida)).second) {
+      if (t.porClave.size() > 4000) t.porClave.clear();
+      t.porClave.emplace(compartida, tr);
+    }
+  }
   if (!e_->lotesVistos.Vuelve(clave)) return tr;  // kept from its second sending
   if (e_->cache.size() > 2000) e_->cache.clear();
   e_->cache.emplace(std::move(clave), tr);

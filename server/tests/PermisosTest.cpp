@@ -62,6 +62,29 @@ class Permisos : public ::testing::Test {
   std::unique_ptr<Sesion> ana_;
 };
 
+// The connections of a folder share a batch's translation from its second sending: one login's
+// with another connection of the same login, never with another login's (its rights differ) nor
+// a batch of #tables (each connection's own).
+TEST_F(Permisos, LaTraduccionSeCompartePorLogin) {
+  auto ana2 = Conecte("ANA", "clave1");
+  auto luis = Conecte("LUIS", "clave2");
+  ASSERT_NE(ana2, nullptr);
+  ASSERT_NE(luis, nullptr);
+  const std::string lote = "select cod_usu, cla_usu from SEUSUARI where cod_usu = 'ANA'";
+  const auto primera = ana_->Traduzca(lote);
+  EXPECT_NE(ana2->Traduzca(lote), primera);  // sent once: not kept
+  const auto segunda = ana2->Traduzca(lote);
+  EXPECT_EQ(ana_->Traduzca(lote), segunda);
+  EXPECT_NE(luis->Traduzca(lote), segunda);
+  EXPECT_NE(luis->Traduzca(lote), segunda);
+  const std::string temporal = "select 1 from #propia";
+  ana_->EjecuteLote("create table #propia (a int)");
+  ana_->Traduzca(temporal);
+  ana_->Traduzca(temporal);
+  ana2->Traduzca(temporal);
+  EXPECT_NE(ana2->Traduzca(temporal), ana_->Traduzca(temporal));
+}
+
 // A login reads its own hashes; another user's read as null, in every way of reaching them.
 TEST_F(Permisos, SoloLosHashesPropiosSeLeen) {
   const struct {
