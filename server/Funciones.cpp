@@ -15,6 +15,7 @@
 #include <mutex>
 #include <utility>
 
+#include "server/IdentidadLogin.h"
 #include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
 #include "server/dialect/NumeroExacto.h"
@@ -1189,29 +1190,23 @@ void SumaFinal(sqlite3_context* c) { SumaValor(c); }
 
 void Ts(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, NuevoTimestamp()); }
 
-// The login's row in seguridad..SEUSUARI: whether it has one (`columna` 0) or its company (1).
-void Usuario(sqlite3_context* c, InfoSesion& info, int columna) {
-  sqlite3* db = sqlite3_context_db_handle(c);
-  if (!info.usuario &&
-      sqlite3_prepare_v3(db, "SELECT count(*) > 0, max(u.nemo_emp) FROM seguridad.SEUSUARI u "
-                             "WHERE upper(rtrim(u.cod_usu)) = upper(trim(?1))",
-                         -1, SQLITE_PREPARE_PERSISTENT, &info.usuario, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(std::exchange(info.usuario, nullptr));
-    return sqlite3_result_error(c, sqlite3_errmsg(db), -1);
-  }
-  sqlite3_stmt* st = info.usuario;
-  sqlite3_bind_text(st, 1, info.login.c_str(), static_cast<int>(info.login.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st) == SQLITE_ROW) sqlite3_result_value(c, sqlite3_column_value(st, columna));
-  else sqlite3_result_error(c, sqlite3_errmsg(db), -1);
-  sqlite3_reset(st);
+// Who the login is (IdentidadLogin.h), read now, as a stamp of the rules asks it on every write:
+// whether it is a user of the programs, and its company.
+void Identidad(sqlite3_context* c, const InfoSesion& info, bool empresa) {
+  const auto quien = LeaIdentidad(sqlite3_context_db_handle(c), [](const std::string& b) { return b; }, info.login, false);
+  if (!quien) return sqlite3_result_error(c, "The login's company could not be read.", -1);
+  const bool programas = quien->rol != Rol::Ninguno && quien->rol != Rol::Administrador;
+  if (!empresa) return sqlite3_result_int(c, programas ? 1 : 0);
+  if (!programas) return sqlite3_result_null(c);
+  ResultadoTexto(c, quien->empresa);
 }
 
 void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
   auto* info = static_cast<InfoSesion*>(sqlite3_user_data(c));
   const std::string_view k = Texto(v[0]);
   if (!info) return k == "programas" ? sqlite3_result_int(c, 0) : sqlite3_result_null(c);
-  if (k == "programas") return Usuario(c, *info, 0);
-  if (k == "empresa") return Usuario(c, *info, 1);
+  if (k == "programas") return Identidad(c, *info, false);
+  if (k == "empresa") return Identidad(c, *info, true);
   if (k == "login") return ResultadoTexto(c, info->login);
   if (k == "suid") return sqlite3_result_int64(c, info->suid);
   if (k == "db") return ResultadoTexto(c, info->base);
@@ -1321,7 +1316,6 @@ namespace funciones_cpp {
 void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 0); }
 }  // namespace funciones_cpp
 
-void SuelteSesion(InfoSesion& info) { sqlite3_finalize(std::exchange(info.usuario, nullptr)); }
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);

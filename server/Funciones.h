@@ -25,14 +25,9 @@ struct InfoSesion {
   // Whether a user's rows are the session's own: its login's, or those of a user whose own
   // connection the same program holds open (unset: only the login's).
   std::function<bool(const std::string&)> ingresoDelPrograma;
-  // The read of the login's row, prepared on the connection at its first use; finalized by its owner
-  // before the connection closes (SuelteSesion).
-  sqlite3_stmt* usuario = nullptr;
 };
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info);
-// Finalizes what tsql_sesion prepared on the connection.
-void SuelteSesion(InfoSesion& info);
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info);
 

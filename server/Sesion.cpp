@@ -651,7 +651,6 @@ void Sesion::Cierre() {
   e_->turno->Suelte();
   e_->FinaliceTodo();
   e_->vigias.Suelte();
-  SuelteSesion(e_->info);
   for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
   e_->stmtsControl.clear();
   sqlite3_close_v2(e_->control);
