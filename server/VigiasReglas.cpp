@@ -60,11 +60,7 @@ std::string Hash(const std::string& texto) {
   return r;
 }
 
-std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
-  for (auto p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + por.size()))
-    texto.replace(p, marca.size(), por);
-  return texto;
-}
+using dialecto::Reemplace;
 
 bool Letra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 

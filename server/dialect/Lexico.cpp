@@ -19,6 +19,12 @@ std::string Minusculas(std::string_view s) {
   return r;
 }
 
+std::string Reemplace(std::string texto, std::string_view marca, std::string_view por) {
+  for (auto p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + por.size()))
+    texto.replace(p, marca.size(), por);
+  return texto;
+}
+
 bool IgualesSinCaso(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

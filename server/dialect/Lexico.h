@@ -44,5 +44,7 @@ bool EsReservada(std::string_view palabra);
 
 std::string Minusculas(std::string_view s);
 bool IgualesSinCaso(std::string_view a, std::string_view b);
+// Every `marca` of the text replaced by `por` (the marks of a SQL template).
+std::string Reemplace(std::string texto, std::string_view marca, std::string_view por);
 
 }  // namespace servidor::dialecto

@@ -1,6 +1,7 @@
 // See DisponibleInternacional.h. Every table is named with its database.
 #include "server/procedures/DisponibleInternacional.h"
 
+#include "server/dialect/Lexico.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -56,11 +57,7 @@ const char* const kRecompra =
     "(r.facial - (select isnull(sum(xx.facial), 0) from custodia..INT_VENTA_POSICION xx, custodia..INT_OPERACION_VENTA xs "
     "where xs.venta = xx.venta_pos and xx.operacion = r.operacion))";
 
-std::string Reemplace(std::string texto, const std::string& marca, const std::string& por) {
-  for (auto i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + por.size()))
-    texto.replace(i, marca.size(), por);
-  return texto;
-}
+using servidor::dialecto::Reemplace;
 
 std::string ConTraspaso(const char* figura, const char* alias) {
   return Reemplace(figura, "{traspaso}", Reemplace(kTraspasoVigente, "{a}", alias));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/dialect/Lexico.h"
 #include "server/dialect/Permisos.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
@@ -247,11 +248,7 @@ const std::string kDeLaInstruccion =
     "(select max(x.nem_dep) from (select nem_dep from custodia.INT_TRANS_EFECTIVO where instruccion = {i} union all "
     "select nem_dep from custodia.INT_INTERNAS_COMPRAS where instruccion = {i} union all select nem_dep from "
     "custodia.INT_INTERNAS_VENTAS where instruccion = {i}) x)";
-std::string DeInstruccion(const std::string& numero) {
-  std::string r = kDeLaInstruccion;
-  for (auto p = r.find("{i}"); p != std::string::npos; p = r.find("{i}", p)) r.replace(p, 3, numero);
-  return r;
-}
+std::string DeInstruccion(const std::string& numero) { return servidor::dialecto::Reemplace(kDeLaInstruccion, "{i}", numero); }
 const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
 const std::string kMovimiento =
     "h.anotacion = (select max(m.anotacion) from (select anotacion from custodia.INT_MOV_ANOTACION_CUSTODIA where "
@@ -581,15 +578,10 @@ void Rehuse(ContextoProc& c, const Llave& l) {
 // The watch of an owned table made a select over its stored rows, each judged as an update of it
 // that changes only what a counterpart's step may: "{fila}" the stored row f.
 std::string SelectDeFilas(const Duenio& d, const std::string& columna) {
-  std::string s = VigiaDuenio(d).llaves;
-  const auto reemplace = [&s](const std::string& de, const std::string& a) {
-    for (auto p = s.find(de); p != std::string::npos; p = s.find(de, p + a.size())) s.replace(p, de.size(), a);
-  };
-  reemplace("'{fila}'", "'old'");
-  reemplace("{evento}", "UPDATE");
+  using servidor::dialecto::Reemplace;
+  std::string s = Reemplace(Reemplace(VigiaDuenio(d).llaves, "'{fila}'", "'old'"), "{evento}", "UPDATE");
   for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) s.replace(p, s.find('}', p) + 1 - p, "1");
-  reemplace("{fila}.", "f.");
-  return s + " from " + d.base + "." + d.tabla + " f where f." + columna + " = ?1";
+  return Reemplace(s, "{fila}.", "f.") + " from " + d.base + "." + d.tabla + " f where f." + columna + " = ?1";
 }
 
 }  // namespace regla_propiedad_cpp
