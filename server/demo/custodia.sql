@@ -334,7 +334,7 @@ insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000049', 1, '71235', 'TESUS', 'tbill', 'T270617', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000056', 1, '71235', 'BMUND', 'bono$', 'IBRD290710', '000', '112', 10000.00, 0.00, 0.00)
 insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado) values (2, '202600000063', 1, '71235', 'TESUS', 'tbill', 'T270318', '000', '112', 10000.00, 0.00, 0.00)
-insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (1, 'C', 'INCLUSION DE GARANTIA', '20261104')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota) values (1, 'C', 'INCLUSION DE GARANTIA', '20261104', 'ALDEB')
 
 -- Instructions to the custodians: two purchases, a sale, a deposit, a withdrawal and an exchange.
 insert into custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, incluido, autorizado, procesado, anulado, estado, comentario, impresa) values (1, '20261208', 1, '71235', 'CPT0012345', '02', 'COMPR', 'N', null, 25000.00, 25.00, '20261217', 0, 'CORREDOR', null, null, null, 'I', 'INSTRUCCION DE DEMOSTRACION 1', 'N')
@@ -702,8 +702,8 @@ insert into custodia..INT_ANOTACION_CUPON (anotacion, operacion, titulo, cupon, 
 insert into custodia..INT_ANOTACION_TITULO (anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto) values (4, '202600001203', 'AN0000000002', 'DEPAL', 'DEPAL', '000', '187', 8000.00)
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (1, 2, 'AN0000000001', 'ALDEB', 'ALDEB', '000', '505', '202600001201', '20340215', 25000.00, 0.00, 0.00, 10000.00)
 insert into custodia..INT_TITULO (lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado) values (4, 1, 'AN0000000002', 'DEPAL', 'DEPAL', '000', '187', '202600001203', '20281115', 20000.00, 0.00, 0.00, 8000.00)
-insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (2, 'D', 'RETIRO PARCIAL DE GARANTIA', '20261210')
-insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) values (3, 'C', 'AUMENTO DE PRENDA', '20261211')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota) values (2, 'D', 'RETIRO PARCIAL DE GARANTIA', '20261210', 'ALDEB')
+insert into custodia..INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota) values (3, 'C', 'AUMENTO DE PRENDA', '20261211', 'DEPAL')
 insert into custodia..INT_MOV_ANOTACION_CUSTODIA (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins, monto) values (2, 3, '000', '505', '202600001201', 'ALDEB', 'ALDEB', 2, 'NY55910', 'DBR340215', 'GERMA', 'bund', 5000.00)
 insert into custodia..INT_MOV_ANOTACION_TITULO (mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, monto) values (3, 4, '000', '187', '202600001203', 'DEPAL', 'DEPAL', 'AN0000000002', 2000.00)
 -- Entry batches of DEPAL: an empty open one (3), an open one with three value groups (4: fixed

@@ -321,12 +321,14 @@ void CuentasAnotacion(ContextoProc& c) {
 
 // --- movements of annotations ---
 
+// A movement is its maker's company's, as the server knows the login, never as an argument says.
 void AltaMovimiento(ContextoProc& c) {
   const std::string tipo = Texto(c, "@tipo_movimiento");
   if (tipo != "D" && tipo != "C") return Rechace(c, "Tipo de movimiento incorrecto");
-  if (!c.Ejecute("insert into INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha) "
+  c.FijeVariable("@_dep_anota", servidor::Valor::DeTexto(LeaEmpresaLogin(c).empresa));
+  if (!c.Ejecute("insert into INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota) "
                  "select isnull(max(mov_anotacion), 0) + 1, @tipo_movimiento, @comentario, "
-                 "convert(datetime, convert(char(8), getdate(), 112)) from INT_MOVIMIENTO_ANOTACION"))
+                 "convert(datetime, convert(char(8), getdate(), 112)), @_dep_anota from INT_MOVIMIENTO_ANOTACION"))
     return;
   Termine(c, "Registro incluido");
 }
@@ -521,20 +523,16 @@ void ValoresOperacion(ContextoProc& c) {
       " order by 1, 4, 5, 6");
 }
 
-// A depositant sees the movements with lines of its own and those without lines yet (so that a
-// new movement can receive securities); the exchange, sending nulls, sees all.
+// A depositant sees the movements it made and those with lines of its own holdings; the exchange,
+// sending nulls, sees all.
 void Movimientos(ContextoProc& c) {
   std::string propias;
   for (const ClaseLinea* k : {&kCustodia, &kTitulo, &kCupon})
     propias += std::string(" or exists (select 1 from ") + k->tabla +
                " l where l.mov_anotacion = a.mov_anotacion and l.nem_dep = @nem_dep and l.nem_suc = @nem_suc)";
-  std::string sinLineas;
-  for (const ClaseLinea* k : {&kCustodia, &kTitulo, &kCupon})
-    sinLineas += std::string(" and not exists (select 1 from ") + k->tabla +
-                 " l where l.mov_anotacion = a.mov_anotacion)";
   c.DevuelvaConsulta(
       "select a.mov_anotacion, convert(char(10), a.fecha, 103), a.tipo_movimiento from INT_MOVIMIENTO_ANOTACION a "
-      "where @nem_dep is null" + propias + " or (1 = 1" + sinLineas + ") order by a.mov_anotacion");
+      "where @nem_dep is null or a.dep_anota = @nem_dep" + propias + " order by a.mov_anotacion");
 }
 
 }  // namespace anotaciones_cpp

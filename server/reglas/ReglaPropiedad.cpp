@@ -250,16 +250,21 @@ const std::string kDeLaInstruccion =
     "custodia.INT_INTERNAS_VENTAS where instruccion = {i}) x)";
 std::string DeInstruccion(const std::string& numero) { return servidor::dialecto::Reemplace(kDeLaInstruccion, "{i}", numero); }
 const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
-const std::string kMovimiento =
-    "h.anotacion = (select max(m.anotacion) from (select anotacion from custodia.INT_MOV_ANOTACION_CUSTODIA where "
-    "mov_anotacion = {fila}.mov_anotacion union all select anotacion from custodia.INT_MOV_ANOTACION_TITULO where "
-    "mov_anotacion = {fila}.mov_anotacion union all select anotacion from custodia.INT_MOV_ANOTACION_CUPON where "
-    "mov_anotacion = {fila}.mov_anotacion) m)";
 const std::string kLote = "h.lote = {fila}.lote";
-// A line of an annotation or of its move: annotated by the annotation's `dep_anota` for its holder `nem_dep`.
+// A line of an annotation: annotated by the annotation's `dep_anota` for its holder `nem_dep`.
 Duenio DeAnotacion(const char* tabla) {
   return {"custodia", tabla, DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
           DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion)};
+}
+// A movement's line: its movement's maker's, and only for an annotation he annotates; any other
+// line (another's annotation, a movement not made yet) is nobody's.
+const std::string kDelMovimiento =
+    DeCabecera("dep_anota", "custodia.INT_MOVIMIENTO_ANOTACION", "h.mov_anotacion = {fila}.mov_anotacion");
+Duenio DeMovimiento(const char* tabla) {
+  return {"custodia", tabla,
+          "case when upper(rtrim(" + kDelMovimiento + ")) = upper(rtrim(" +
+              DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion) + ")) then " + kDelMovimiento +
+              " else '' end"};
 }
 const std::string kVenta = "h.venta = {fila}.venta";
 const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";
@@ -282,13 +287,11 @@ const std::vector<Duenio>& OtrosDuenios() {
       DeAnotacion("INT_ANOTACION_CUSTODIA"),
       DeAnotacion("INT_ANOTACION_TITULO"),
       DeAnotacion("INT_ANOTACION_CUPON"),
-      {"custodia", "INT_MOVIMIENTO_ANOTACION",
-       "case when '{evento}' = 'INSERT' then " + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) +
-           " else ifnull(" + DeCabecera("dep_anota", "custodia.INT_ANOTACION", kMovimiento) + ", '') end",
-       DeCabecera("nem_dep", "custodia.INT_ANOTACION", kMovimiento)},
-      DeAnotacion("INT_MOV_ANOTACION_CUSTODIA"),
-      DeAnotacion("INT_MOV_ANOTACION_TITULO"),
-      DeAnotacion("INT_MOV_ANOTACION_CUPON"),
+      // a movement is its maker's, as stored when it is made, whatever lines it takes
+      {"custodia", "INT_MOVIMIENTO_ANOTACION", "{fila}.dep_anota"},
+      DeMovimiento("INT_MOV_ANOTACION_CUSTODIA"),
+      DeMovimiento("INT_MOV_ANOTACION_TITULO"),
+      DeMovimiento("INT_MOV_ANOTACION_CUPON"),
       // entry batches' titles and coupons, by their batch
       {"custodia", "INT_TMP_TITULO", DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote)},
       {"custodia", "INT_TMP_CUPON", DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote)},

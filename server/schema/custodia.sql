@@ -313,13 +313,15 @@ create table INT_ANOTACION_CUSTODIA (
   timestamp timestamp,
   primary key (anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub))
 
--- Movements of annotations: tipo_movimiento D debit, C credit.
+-- Movements of annotations: tipo_movimiento D debit, C credit; dep_anota the depositant that
+-- made it (the server's own column: whose movement it is, whatever lines it takes).
 create table INT_MOVIMIENTO_ANOTACION (
   mov_anotacion int not null,
   tipo_movimiento char(1) not null,
   comentario varchar(255) null,
   fecha datetime not null,
   timestamp timestamp,
+  dep_anota char(5) not null default '',
   primary key (mov_anotacion))
 
 -- Entry lots of securities entering international custody; estado_lot I included,

@@ -41,10 +41,10 @@ TEST_F(Anotaciones, ListadosDeMovimientosYValores) {
     const char* filas;
   } casos[] = {
       // Positional and without "execute": the exchange sees every movement, a depositant those
-      // with lines of its own and those without lines.
+      // it made (ALDEB's 1 has no lines yet) and those with lines of its own.
       {"custodia..sp_INT_extrae_movimientosAnot null, null", "1|04/11/2026|C;2|10/12/2026|D;3|11/12/2026|C"},
       {"custodia..sp_INT_extrae_movimientosAnot 'ALDEB', 'ALDEB'", "1|04/11/2026|C;2|10/12/2026|D"},
-      {"custodia..sp_INT_extrae_movimientosAnot 'DEPAL', 'DEPAL'", "1|04/11/2026|C;3|11/12/2026|C"},
+      {"custodia..sp_INT_extrae_movimientosAnot 'DEPAL', 'DEPAL'", "3|11/12/2026|C"},
       {"execute custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=2",
        "3|ALDEB|ALDEB|202600001201|000505|||5000.00|CUSTODIA|2|NY55910"},
       {"execute custodia..sp_INT_ValoresMovAnotacion @mov_anotacion=3",
