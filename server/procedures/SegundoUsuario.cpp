@@ -20,6 +20,19 @@ bool AutorizanteDelActo(servidor::ContextoProc& c, const std::string& usuario) {
   return c.sesion().servidor()->ConexionAbierta(NombreDeUsuario(usuario)) && PerfilAutorizante(c, usuario);
 }
 
+bool SegundoUsuarioDelActo(servidor::ContextoProc& c) {
+  const EmpresaLogin s = c.sesion().Identidad();
+  if (s.rol == Rol::Administrador || s.rol == Rol::Bolsa) return true;
+  if (s.empresa.empty()) return false;
+  c.FijeVariable("@_su_empresa", servidor::Valor::DeTexto(s.empresa));
+  c.FijeVariable("@_su_login", servidor::Valor::DeTexto(s.login));
+  const auto otros = c.Consulte("select cod_usu from seguridad..SEUSUARI where upper(rtrim(nemo_emp)) = @_su_empresa "
+                                "and upper(rtrim(cod_usu)) <> @_su_login");
+  for (std::size_t f = 0; f < otros.Filas(); ++f)
+    if (AutorizanteDelActo(c, otros.Valor(f, 0))) return true;
+  return false;
+}
+
 std::string EmpresaDelLogin(servidor::ContextoProc& c) { return c.sesion().Identidad().empresa; }
 
 std::string UsuarioRegistrado(servidor::ContextoProc& c, const std::string& usuario) {

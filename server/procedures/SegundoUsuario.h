@@ -22,6 +22,12 @@ bool AutorizanteDelActo(servidor::ContextoProc& c, const std::string& usuario);
 // login. The administrator's requests record what they send.
 std::string UsuarioRegistrado(servidor::ContextoProc& c, const std::string& usuario);
 
+// Whether the act in course has a second user of the login's company verified for it: another of
+// its users whose own connection the program holds open for the act, active, unexpired and
+// authorising. The depository's logins and the administrator need none; a login of no company
+// never has one.
+bool SegundoUsuarioDelActo(servidor::ContextoProc& c);
+
 // The login's company (seguridad..SEUSUARI), empty for a login that is no user of the programs.
 std::string EmpresaDelLogin(servidor::ContextoProc& c);
 

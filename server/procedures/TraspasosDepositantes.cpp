@@ -15,6 +15,7 @@
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/TenenciasCustodia.h"
 
 namespace procedimientos {
@@ -36,6 +37,14 @@ std::string Texto(ContextoProc& c, const char* nombre) {
 
 void Rehuse(ContextoProc& c, int codigo) { c.Devuelva({"r", "codigo"}, {{"1", std::to_string(codigo)}}); }
 void Bien(ContextoProc& c) { c.Devuelva({"r"}, {{"0"}}); }
+
+// A participant presents or accepts a transfer only with a second user of its company verified for
+// the act (the programs ask for one; the server does not take their word for it).
+bool Autorizado(ContextoProc& c) {
+  if (SegundoUsuarioDelActo(c)) return true;
+  c.Mensaje(50000, 16, "El traspaso directo requiere la autorización de otro usuario.");
+  return false;
+}
 
 void FijeOperacion(ContextoProc& c, const std::string& num, const std::string& fec) {
   c.FijeVariable("@_num", Valor::DeTexto(num));
@@ -377,6 +386,7 @@ int RevisePresentacion(ContextoProc& c, const std::string& num, const std::strin
 
 void Traspase(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope"), estado = Texto(c, "@cod_est");
+  if ((estado == "300" || estado == "305") && !Autorizado(c)) return;
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
     if (const int codigo = Movible(c, num, fec)) return Rehuse(c, codigo);
@@ -516,6 +526,7 @@ std::vector<std::pair<std::string, std::string>> OperacionesDe(const std::vector
 // amount typed; its coupons go with it only when the whole title goes.
 void TraspaseIsin(ContextoProc& c) {
   if (Texto(c, "@cod_est") != "300") return Rehuse(c, 109);  // the holder presents; the receiver carries out
+  if (!Autorizado(c)) return;
   const auto entradas = EntradasIsin(c);
   if (entradas.empty()) return Rehuse(c, 115);
   std::map<std::pair<std::string, std::string>, std::vector<Parte>> partes;
@@ -555,6 +566,7 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 
 // The receiver's own calls name him as holder too: only the target is checked.
 void EfectueIsin(ContextoProc& c) {
+  if (!Autorizado(c)) return;
   SobreOperaciones(c, [&c](auto& n, auto& f) {
                      const int codigo = Pendiente(c, n, f, false);
                      return codigo ? codigo : Movible(c, n, f);

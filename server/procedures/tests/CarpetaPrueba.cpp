@@ -108,6 +108,12 @@ std::unique_ptr<servidor::Sesion> PruebaConCarpeta::AbraComo(const std::string& 
   return sesion;
 }
 
+std::vector<std::unique_ptr<servidor::Sesion>> PruebaConCarpeta::AbraGerentes() {
+  std::vector<std::unique_ptr<servidor::Sesion>> r;
+  for (const char* gerente : {"GERENTEP", "GERENBOR", "GERENDEP"}) r.push_back(AbraComo(gerente));
+  return r;
+}
+
 servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, const std::string& base,
                                                    const std::string& sql) {
   const auto sesion = AbraComo(login, base);

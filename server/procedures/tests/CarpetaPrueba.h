@@ -54,6 +54,9 @@ class PruebaConCarpeta : public ::testing::Test {
   // A connection a program holds open as `login` (made on first use): an authorising user's, whom
   // the server records in another login's requests only while it is open.
   std::unique_ptr<servidor::Sesion> AbraComo(const std::string& login, const std::string& base = "bursatil");
+  // The connections of the demo participants' managers (GERENTEP, GERENBOR, GERENDEP), held open as
+  // the transfer screens hold their authorising user's for a presentation or an acceptance.
+  std::vector<std::unique_ptr<servidor::Sesion>> AbraGerentes();
   // What `login` gets: the rows of the first result set (as TextoFilas), or "!" and the server's
   // severe messages when there are any.
   std::string FilasOMensaje(const std::string& login, const std::string& base, const std::string& sql);

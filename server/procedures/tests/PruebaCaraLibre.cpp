@@ -68,6 +68,7 @@ std::string PorIsin(const std::string& monto, const std::string& otra = "") {
 // its message, the holding where it stood; what is free may go by direct transfer; after the
 // return the whole holding leaves.
 TEST_F(CaraLibre, NingunaSalidaTomaLoQueEstaEnReporto) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   ASSERT_EQ(Llame("marbo", kTraspaso + "@cod_cta = null, @cod_sub = null, @nem_cus = 'CUSLI', @sub_cus = 'CUSLI', "
                                        "@IdMotivo = null"),
             "0|0");
@@ -117,6 +118,7 @@ TEST_F(CaraLibre, NingunaSalidaTomaLoQueEstaEnReporto) {
 class CaraLibreJunta : public CaraLibre {};
 
 TEST_F(CaraLibreJunta, DosOperacionesDeLaCuentaCuentanJuntas) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   Ejecute("marbo", "update CEMADETA set cod_sub = '505' where num_ope = '202601207806'");
   const std::string otra = "20260120780620260115000000780601001000000000000210000.01";
   EXPECT_EQ(Llame("marbo", PorIsin("100000.00", otra)),

@@ -91,6 +91,7 @@ class Concurrencia : public pruebas::PruebaConCarpeta {
 // Rounds of the race, the two started in either order; after each, the winner is undone (the
 // transfer deleted, the contribution returned and approved) so that the next round races again.
 TEST_F(Concurrencia, DosProgramasPorLaMismaCaraUnoGanaElOtroRecibeLaRegla) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   ASSERT_EQ(carpeta_->Fallas(), "");
   ASSERT_EQ(Libre(), "ALDEB|021010000005052|KTMHAC078107|100000.00|60000.00");
   const std::string kExcedeIsin =
@@ -143,6 +144,7 @@ TEST_F(Concurrencia, DosProgramasPorLaMismaCaraUnoGanaElOtroRecibeLaRegla) {
 // portfolio's reads. Every call answers as it would alone: no busy database, no table missing,
 // no refusal of the broker's own account.
 TEST_F(Concurrencia, TresProgramasEnBuclesRespondenComoSolos) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   ASSERT_EQ(carpeta_->Fallas(), "");
   const std::string antes = Fila("custodia", "select MontoTraspasado from REPORTOSCUENTA where IdReporto = 100");
   const auto llame = [this](const std::string& base, const std::string& sql) {

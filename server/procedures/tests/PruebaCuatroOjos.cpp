@@ -154,4 +154,80 @@ TEST_F(CuatroOjos, LosUsuariosRegistradosSonElLoginOElVerificado) {
   EXPECT_EQ(Fila("bursatil", bitacora + "(usuario is null or usuario = '')"), "0");
 }
 
+// A direct transfer's presentation and acceptance, by operation (ALDEB's 202601207803) and by
+// ISIN (its 202601207806), with `{u}` the login and `{e}` its company.
+const char* const kPorOperacion =
+    "exec marbo..sp_CUST_trd_traspaso @usuario = '{u}', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = '{e}', "
+    "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207803', @fec_ope = '20260115', @dep_com = 'BOREA', "
+    "@suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP', @cod_est = '{s}', "
+    "@ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+const char* const kPorIsin =
+    "exec marbo..{p} @usuario = '{u}', @sistema = 'VORTA', @forma = 'CETRAISI', @empresa = '{e}', @nem_dep = '{e}', "
+    "@nem_suc = '{e}', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '{s}', "
+    "@hilera1 = '20260120780620260115000000780601001000000000000100000.00', @cuantos = '001', @observa = 'ISIN'";
+
+std::string Llamada(std::string sql, const std::string& login, const std::string& estado,
+                    const std::string& isin = "") {
+  const std::string empresa = login == "CORRBORE" || login == "GERENBOR" ? "BOREA" : "ALDEB";
+  for (const auto& [marca, valor] : {std::pair<std::string, std::string>{"{u}", login}, {"{e}", empresa},
+                                     {"{s}", estado}, {"{p}", isin}})
+    for (auto p = sql.find(marca); p != std::string::npos; p = sql.find(marca)) sql.replace(p, marca.size(), valor);
+  return sql;
+}
+
+// Each presentation and acceptance, by operation and by ISIN, is refused to a participant's login
+// alone, with a colleague who cannot authorise, or with another company's manager, nothing
+// presented or carried out; with its company's manager verified for the act it goes.
+TEST_F(CuatroOjos, UnTraspasoDirectoPideElSegundoUsuarioDeLaEmpresa) {
+  const char* const kSinSegundo = "El traspaso directo requiere la autorización de otro usuario.\n";
+  const std::string estados =
+      "select num_ope + ':' + cod_est from marbo..CETRADIR where num_ope in ('202601207803', '202601207806') "
+      "order by num_ope";
+  ASSERT_EQ(Errores(EjecuteComo("CORREDOR", "marbo",
+                                "exec marbo..sp_CUST_marca_todo @num_ope = '202601207803', @fec_ope = '20260115', "
+                                "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @usuario = 'CORREDOR'")),
+            "");
+  const struct Paso {
+    const char* caso;
+    const char* login;
+    const char* abierto;  // the other user whose connection the program holds, if any
+    std::string sql;
+  } presentaciones[] = {
+      {"a broker alone", "CORREDOR", nullptr, Llamada(kPorOperacion, "CORREDOR", "300")},
+      {"a colleague who cannot authorise", "CORREDOR", "CORRNORT", Llamada(kPorOperacion, "CORREDOR", "300")},
+      {"another company's manager", "CORREDOR", "GERENBOR", Llamada(kPorOperacion, "CORREDOR", "300")},
+      {"the manager, nobody to authorise him", "GERENTEP", nullptr, Llamada(kPorOperacion, "GERENTEP", "300")},
+      {"a broker alone, by ISIN", "CORREDOR", nullptr, Llamada(kPorIsin, "CORREDOR", "300", "sp_CUST_tri_traspaso")},
+  },
+    aceptaciones[] = {
+        {"the receiver alone", "CORRBORE", nullptr, Llamada(kPorOperacion, "CORRBORE", "305")},
+        {"the receiver with the holder's manager", "CORRBORE", "GERENTEP", Llamada(kPorOperacion, "CORRBORE", "305")},
+        {"the receiver alone, by ISIN", "CORRBORE", nullptr,
+         Llamada(kPorIsin, "CORRBORE", "305", "sp_CUST_tri_efectuar_traspaso")},
+    };
+  const auto rehusados = [&](const std::vector<Paso>& pasos) {
+    for (const Paso& p : pasos) {
+      SCOPED_TRACE(p.caso);
+      const std::string antes = Filas(estados);
+      const auto abierto = p.abierto ? AbraComo(p.abierto) : nullptr;
+      EXPECT_EQ(Errores(EjecuteComo(p.login, "marbo", p.sql)), kSinSegundo);
+      EXPECT_EQ(Filas(estados), antes);
+    }
+  };
+  rehusados({std::begin(presentaciones), std::end(presentaciones)});
+  EXPECT_EQ(Filas(estados), "");
+  {
+    const auto gerente = AbraComo("GERENTEP");
+    EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", Llamada(kPorOperacion, "CORREDOR", "300")), "0");
+    EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", Llamada(kPorIsin, "CORREDOR", "300", "sp_CUST_tri_traspaso")), "0");
+  }
+  EXPECT_EQ(Filas(estados), "202601207803:300;202601207806:300");
+  rehusados({std::begin(aceptaciones), std::end(aceptaciones)});
+  const auto gerente = AbraComo("GERENBOR");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo", Llamada(kPorOperacion, "CORRBORE", "305")), "0");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo", Llamada(kPorIsin, "CORRBORE", "305", "sp_CUST_tri_efectuar_traspaso")),
+            "0");
+  EXPECT_EQ(Filas(estados), "202601207803:310;202601207806:310");
+}
+
 }  // namespace prueba_cuatro_ojos_cpp

@@ -200,6 +200,7 @@ TEST_F(Pertenencia, LaLlaveEscritaDeOtraFormaNombraLaMismaFila) {
 // A direct transfer's receiver takes the receiver's step on the holder's operation; no third
 // participant takes it in its place.
 TEST_F(Pertenencia, ElReceptorAceptaLoQueLePresentaron) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   Llame("CORREDOR", "marbo", MarcaTodo("ALDEB"));  // presented by its holder (done already if the table ran)
   Llame("CORREDOR", "marbo", kTraspaso);
   std::string acepta = kTraspaso;

@@ -474,6 +474,7 @@ TEST_F(Propiedad, ElSaldoDeReportoEsDeSuParticipante) {
 // nothing, and carrying out what nobody presented moves nothing. The holder's presentation of an
 // operation is carried out by its receiver, never by a third participant.
 TEST_F(Propiedad, ElTraspasoEsDelTenedorYDeSuReceptor) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   const std::string titulo =
       "select e.nem_dep, d.val_fa from marbo..CEMADETA d join marbo..CEMAENCA e on e.num_ope = d.num_ope and "
       "e.fec_ope = d.fec_ope where d.num_tit = '000007704001'";

@@ -85,6 +85,7 @@ class TitulosLigadosPresentados : public TitulosLigados {};
 const std::string kTrescientos = "000000000000300000.00", kCuatrocientos = "000000000000400000.00";
 
 TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   cuenta_ = Marbo("select cuenta from CECUENTA where nem_dep = 'DEPAL' and cod_cta = '000' and cod_sub = '187'");
   ASSERT_FALSE(cuenta_.empty());
   const std::string antes = Libros();
@@ -165,6 +166,7 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
 
 // A title bound after its presentation is not carried out until released; then its part goes.
 TEST_F(TitulosLigadosPresentados, EsperanASerLiberadosParaEfectuarse) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   const std::string del01 = "num_ope = '202612110746' and num_tit = '000001074601'";
   const std::string parte = "000000000000100000.00";
   ASSERT_EQ(Llame("marbo", PorIsin("sp_CUST_tri_traspaso", Op0746("1"), "000001074601", parte), "DEPOSITA"), "0");

@@ -355,6 +355,7 @@ class MacroPresentado : public FilasLocales {
 };
 
 TEST_F(MacroPresentado, LoPresentadoQuedaHastaEfectuarse) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   Ejecute("marbo", "update CEMADETA set usu_mar = 'CORREDOR' where num_ope = '202601207709'");
   ASSERT_EQ(Llame("marbo", Directo("CORREDOR", "ALDEB", "300", ", @macro_marbo = 1, @monto_macro_sale = 200000.00")),
             "0");
@@ -384,6 +385,7 @@ TEST_F(MacroPresentado, LoPresentadoQuedaHastaEfectuarse) {
 // title would not move what was presented and is refused, the instruction still presented; with
 // the amount back it goes.
 TEST_F(MacroPresentado, EfectuarSinNadaQueMoverSeRehusa) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   const std::string fecha = Fecha("202601207804");
   Ejecute("marbo", "update CEMADETA set nem_cus = 'CUSLI', sub_cus = 'CUSLI' where num_ope = '202601207804'");
   EXPECT_EQ(Llame("marbo", "exec marbo..sp_CUST_marca_salida_todo @num_ope = '202601207804', @fec_ope = '" + fecha +

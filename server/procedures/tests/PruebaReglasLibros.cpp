@@ -259,6 +259,7 @@ class ReglaTraspasoPresentado : public ReglasLibros {
 };
 
 TEST_F(ReglaTraspasoPresentado, LoPresentadoQuedaComprometidoHastaEfectuarse) {
+  const auto gerentes = AbraGerentes();  // each presentation and acceptance authorised
   EXPECT_EQ(Libre(), "20000.00");
   EXPECT_EQ(Llame("marbo", PorIsin("sp_CUST_tri_traspaso", "ALDEB", "300", "000000000000020000.01")),
             Excede("KTMHAC011488", "021010000005052", "20000.00"));
