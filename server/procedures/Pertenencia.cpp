@@ -77,6 +77,7 @@ const std::map<std::string, ReglaPertenencia>& Reglas() {
       {"custodia..sp_int_titulostraspasados", {{{"@traspaso", P::Nada}}, kLectura}},
       {"marbo..sp_cust_operaciones_pendientes", {{{"@num_ope", P::Nada}}, kLectura}},
       {"marbo..sp_cust_denomin_op_pendientes", {{{"@num_ope", P::Nada}}, kLectura}},
+      {"marbo..sp_cust_generaisintitulo", {{{"@num_ope", P::Nada}}, kLectura}},
       {"marbo..sp_cust_trd_operacion", {{{"@num_ope", P::Nada}}, kLectura}},
       // an operation's holdings paged, verified, split, certified or offered; a pending delivery's
       // titles; a batch's value group; the titles free to contribute; an account's free face

@@ -5,6 +5,7 @@
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
@@ -152,8 +153,14 @@ void Vector(ContextoProc& c, bool cupones) {
                   "el facial del título");
 }
 
-const char* const kGeneraIsin =
-    "select case when exists (select 1 from CETITULO where num_ope = @num_ope) then 0 else 1 end";
+// 0 when the operation has typed titles, else 1; read by its seller, its buyer and its issuer:
+// another's operation answers as one nobody has.
+void GeneraIsin(ContextoProc& c) {
+  DevuelvaLecturaPropia(c,
+                        "select case when exists (select 1 from CETITULO t where t.num_ope = @num_ope and (@_lee is "
+                        "null or exists (select 1 from CEOPENDI o where o.num_ope = t.num_ope and @_lee in "
+                        "(o.pue_ven, o.pue_com, o.nem_emi)))) then 0 else 1 end");
+}
 
 // The title with its coupons and amortisations; the later titles of the denomination move down.
 void BorreTodo(ContextoProc& c) {
@@ -210,8 +217,8 @@ void RegistreTitulosDigitados() {
                         [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Encabezado(c, true); });
   titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_CUPONES", titulos_digitados_cpp::ArgumentosVector(true), [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Vector(c, true); });
   titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_AMORTIZA", titulos_digitados_cpp::ArgumentosVector(false), [](titulos_digitados_cpp::ContextoProc& c) { titulos_digitados_cpp::Vector(c, false); });
-  titulos_digitados_cpp::RegistreProcedimientoSql("marbo", "sp_CUST_GeneraIsinTitulo",
-                           Opcionales({"@usuario", "@pantalla", "@sistema", "@argt", "@num_ope"}), titulos_digitados_cpp::kGeneraIsin);
+  titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_CUST_GeneraIsinTitulo",
+                        Opcionales({"@usuario", "@pantalla", "@sistema", "@argt", "@num_ope"}), titulos_digitados_cpp::GeneraIsin);
   titulos_digitados_cpp::RegistreProcedimiento("marbo", "sp_Borra_Todo", Opcionales({"@num_ope", "@num_tit", "@con_ope", "@argt", "@usuario"}),
                         titulos_digitados_cpp::BorreTodo);
 }
