@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QFile>
 
 #include "foundation/Globales.h"
 #include "foundation/ModUtil_Parametros.h"
@@ -203,7 +204,8 @@ void ProceseErrorCliente(long numero, int severidad, const QString& texto, int& 
 QString RutaErrorLog() {
   const QString ruta = LeaSistemasIni(QStringLiteral("Errorlog"));
   if (!ruta.isEmpty()) return ruta;
-  return plataforma::CarpetaTemporal() + QStringLiteral("/ERRORLOG.TXT");
+  const QString carpeta = plataforma::CarpetaEstado();
+  return carpeta.isEmpty() ? QString() : carpeta + QStringLiteral("/ERRORLOG.TXT");
 }
 
 void RegistreError(const QString& fuente, long numero, const QString& texto) {
@@ -213,7 +215,9 @@ void RegistreError(const QString& fuente, long numero, const QString& texto) {
                         n + QStringLiteral(" : ") + texto + QStringLiteral("; Error=") + n +
                         QStringLiteral(" : ") + texto + QLatin1Char('\n');
   // Never through a link someone planted; readable by its user only; never stops the program.
-  const int fd = ::open(RutaErrorLog().toLocal8Bit().constData(),
+  const QString ruta = RutaErrorLog();
+  if (ruta.isEmpty()) return;
+  const int fd = ::open(QFile::encodeName(ruta).constData(),
                         O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
   const QByteArray bytes = linea.toUtf8();

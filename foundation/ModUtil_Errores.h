@@ -49,7 +49,8 @@ void ColeccioneMensaje(int tipo, long numero, int severidad, const QString& text
 bool SiguienteMensaje();
 void MuestreErrorInterno(const QString& texto);
 
-// The error log's path: the setting Errorlog, else ERRORLOG.TXT in the temporary folder.
+// The error log's path: the setting Errorlog, else ERRORLOG.TXT in the user's own state folder
+// (plataforma::CarpetaEstado); empty when there is none, and nothing is logged.
 QString RutaErrorLog();
 
 }  // namespace ModUtil

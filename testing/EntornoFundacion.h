@@ -28,6 +28,8 @@ class EntornoFundacion : public ::testing::Test {
   void SetUp() override {
     qputenv("VORTA_CONFIG_DIR", carpeta_.path().toUtf8());
     qputenv("TEMP", carpeta_.path().toUtf8());
+    estadoAnterior_ = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", carpeta_.path().toUtf8());
     ReinicieGlobales();
     auto conexion = std::make_unique<ConexionGuionada>();
     conexion_ = conexion.get();
@@ -41,6 +43,10 @@ class EntornoFundacion : public ::testing::Test {
     plataforma::FijePuntero(plataforma::vbDefault);
     qunsetenv("VORTA_CONFIG_DIR");
     qunsetenv("TEMP");
+    if (estadoAnterior_.isNull())
+      qunsetenv("XDG_STATE_HOME");
+    else
+      qputenv("XDG_STATE_HOME", estadoAnterior_);
   }
 
   static void ReinicieGlobales() {
@@ -67,8 +73,10 @@ class EntornoFundacion : public ::testing::Test {
     f.write(contenido);
   }
 
+  // The error log where the programs keep it by default: the user's state folder, here the private one.
+  QString RutaErrorLog() const { return carpeta_.path() + "/vorta/ERRORLOG.TXT"; }
   QString LeaErrorLog() const {
-    QFile f(carpeta_.path() + "/ERRORLOG.TXT");
+    QFile f(RutaErrorLog());
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   }
 
@@ -84,6 +92,7 @@ class EntornoFundacion : public ::testing::Test {
   }
 
   QTemporaryDir carpeta_;
+  QByteArray estadoAnterior_;  // the state folder's variable as the test found it
   ConexionGuionada* conexion_ = nullptr;
   MensajesGuionados mensajes_;
   EjecutorModalGuionado modales_;

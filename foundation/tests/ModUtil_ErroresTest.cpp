@@ -49,7 +49,7 @@ TEST_F(Errores, ElLogSeAgregaNuncaSeTrunca) {
   Servidor(5701, "Changed database context to 'marbo'.");
   Servidor(5701, "Changed database context to 'custodia'.");
   EXPECT_EQ(LeaErrorLog().count('\n'), 2);
-  EXPECT_EQ(QFile(Carpeta() + "/ERRORLOG.TXT").permissions() &
+  EXPECT_EQ(QFile(RutaErrorLog()).permissions() &
                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
             QFile::Permissions());
 }
@@ -66,11 +66,72 @@ TEST_F(Errores, LogEnOtraRutaOInescribibleNoDetieneNada) {
 TEST_F(Errores, ElLogNoSigueUnEnlace) {
   const QString destino = Carpeta() + "/ajeno.txt";
   QFile(destino).open(QIODevice::WriteOnly);
-  QFile::link(destino, Carpeta() + "/ERRORLOG.TXT");
+  QDir().mkpath(Carpeta() + "/vorta");
+  QFile::link(destino, RutaErrorLog());
   Servidor(2601, "dup");
   QFile ajeno(destino);
   ajeno.open(QIODevice::ReadOnly);
   EXPECT_TRUE(ajeno.readAll().isEmpty());
+}
+
+// An environment variable set (or unset, with a null value) for one case, then put back.
+class Variable {
+ public:
+  Variable(const char* nombre, const QByteArray& valor) : nombre_(nombre), antes_(qgetenv(nombre)) { Fije(valor); }
+  ~Variable() { Fije(antes_); }
+
+ private:
+  void Fije(const QByteArray& valor) {
+    if (valor.isNull())
+      qunsetenv(nombre_);
+    else
+      qputenv(nombre_, valor);
+  }
+  const char* nombre_;
+  QByteArray antes_;
+};
+
+// With no setting, the log goes to a folder of the user's own: the XDG state folder (an absolute
+// one), else ~/.local/state, else the runtime folder when the state folder cannot be had (a file
+// or a link planted in its place); the folder is the user's alone, and the temporary folder that
+// every user shares gets nothing.
+TEST_F(Errores, SinAjusteElLogVaALaCarpetaPropiaDelUsuario) {
+  const QString c = Carpeta();
+  QFile(c + "/archivo").open(QIODevice::WriteOnly);
+  QDir().mkpath(c + "/ajena");
+  QDir().mkpath(c + "/enlazada");
+  QFile::link(c + "/ajena", c + "/enlazada/vorta");
+  QDir().mkpath(c + "/abierta/vorta");
+  QFile(c + "/abierta/vorta").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  const struct {
+    const char* caso;
+    QByteArray estado;  // XDG_STATE_HOME (null: unset)
+    QByteArray runtime;  // XDG_RUNTIME_DIR
+    QString carpeta;     // where the log is written
+  } casos[] = {
+      {"the state folder", (c + "/estado").toUtf8(), QByteArray(), c + "/estado/vorta"},
+      {"no state folder set", QByteArray(), (c + "/run").toUtf8(), c + "/casa/.local/state/vorta"},
+      {"a relative state folder", "relativa", (c + "/run").toUtf8(), c + "/casa/.local/state/vorta"},
+      {"a file where the state folder goes", (c + "/archivo").toUtf8(), (c + "/run").toUtf8(), c + "/run/vorta"},
+      {"a link planted as the folder", (c + "/enlazada").toUtf8(), (c + "/run").toUtf8(), c + "/run/vorta"},
+      {"a folder others may read", (c + "/abierta").toUtf8(), QByteArray(), c + "/abierta/vorta"},
+  };
+  const Variable casa("HOME", (c + "/casa").toUtf8());
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const Variable estado("XDG_STATE_HOME", k.estado), runtime("XDG_RUNTIME_DIR", k.runtime);
+    QFile::remove(k.carpeta + "/ERRORLOG.TXT");
+    Servidor(2601, k.caso);
+    QFile log(k.carpeta + "/ERRORLOG.TXT");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(k.caso));
+    EXPECT_EQ(QFile(k.carpeta).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+  }
+  EXPECT_TRUE(QDir(c + "/ajena").isEmpty());
+  EXPECT_FALSE(QFile::exists(c + "/ERRORLOG.TXT"));  // the temporary folder
 }
 
 TEST_F(Errores, ErrorDeClienteSeRegistraConSeveridad) {

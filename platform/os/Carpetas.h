@@ -15,6 +15,12 @@ QString CarpetaConfiguracion();
 // The temporary folder: $TEMP, else $TMPDIR, else /tmp.
 QString CarpetaTemporal();
 
+// The user's own folder for what a program keeps of its runs (the error log): $XDG_STATE_HOME/vorta
+// (an absolute setting), else ~/.local/state/vorta; $XDG_RUNTIME_DIR/vorta when that one cannot be
+// had. Made 0700 when missing and used only when it is a folder of the user's, not a link planted
+// in its place, its access narrowed to the user; empty when none can be had.
+QString CarpetaEstado();
+
 // The embedded server's data folder: $VORTA_DATA_DIR, else $XDG_DATA_HOME/vorta, else
 // ~/.local/share/vorta.
 QString CarpetaDatos();
