@@ -23,7 +23,7 @@ bool AutorizanteDelActo(servidor::ContextoProc& c, const std::string& usuario) {
 bool SegundoUsuarioDelActo(servidor::ContextoProc& c) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (s.rol == Rol::Administrador || s.rol == Rol::Bolsa) return true;
-  if (s.empresa.empty()) return false;
+  if (s.rol == Rol::Ninguno || s.empresa.empty()) return false;
   c.FijeVariable("@_su_empresa", servidor::Valor::DeTexto(s.empresa));
   c.FijeVariable("@_su_login", servidor::Valor::DeTexto(s.login));
   const auto otros = c.Consulte("select cod_usu from seguridad..SEUSUARI where upper(rtrim(nemo_emp)) = @_su_empresa "

@@ -242,8 +242,8 @@ const std::vector<Duenio>& Duenios() {
 }
 
 // The tables no rule named before: their owners from their stored company columns or their
-// header's (an instruction by its cash or internal rows; an annotation's lines and moves by the
-// annotation, annotated by `dep_anota` for its holder `nem_dep`).
+// header's (an instruction by its cash or internal rows; an annotation's lines by the annotation,
+// annotated by `dep_anota` for its holder `nem_dep`; a movement of annotations by its maker).
 const std::string kDeLaInstruccion =
     "(select max(x.nem_dep) from (select nem_dep from custodia.INT_TRANS_EFECTIVO where instruccion = {i} union all "
     "select nem_dep from custodia.INT_INTERNAS_COMPRAS where instruccion = {i} union all select nem_dep from "
