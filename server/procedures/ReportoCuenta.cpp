@@ -418,8 +418,7 @@ NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devoluci
 // Why a move of `monto` is refused because some amount it can reach would not fit its
 // numeric(18,2) column: a contribution may yet be approved or rejected with everything that waits
 // in its entry, and then returned, a return approved with the returns waiting; each valued at the
-// day's price. Empty
-// when all fit, so every later decision can be taken.
+// day's price. Empty when all fit, so every later decision can be taken.
 std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& monto, bool devolucion) {
   const Acumulados a = LeaAcumulados(c, s);
   const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
@@ -662,8 +661,9 @@ bool MonedaDelSaldo(ContextoProc& c, const std::string& idSaldo) {
 // A contribution: the account active and the depositant's, the ISIN admitted for 'TRA' and of a
 // portfolio type the repo account keeps the depositant's balances of, an amount above 0 and, for a
 // local issue, within the custody balance; valued in the balance's currency, whatever the caller
-// names. A local issue is approved at once; one annotated elsewhere waits ('INCL'). A depositant's account and ISIN have one entry per repo
-// account: a contribution adds to the entry of its key (valued at the entry's price) or opens it.
+// names. A local issue is approved at once; one annotated elsewhere waits ('INCL'). A depositant's
+// account and ISIN have one entry per repo account: a contribution adds to the entry of its key
+// (valued at the entry's price) or opens it.
 void Traslade(ContextoProc& c) {
   const auto monto = MontoArgumento(c, "@montoTraspaso");
   if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
