@@ -96,8 +96,9 @@ void Apruebe(ContextoProc& c) {
     c.Ejecute("insert into CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) values (@num_ope, @num_tit, "
               "@conse, " + Literal(l.cuenta.substr(0, 3)) + ", " + Literal(l.cuenta.substr(3)) + ", " + l.monto + ")");
   c.Ejecute("update CETITULO set est_tit = '002' where num_ope = @num_ope and num_tit = @num_tit and conse = @conse");
+  // received once every title is (one given back earlier and not delivered again is not)
   c.Ejecute("update CEOPENDI set est_ope = '002' where num_ope = @num_ope and not exists "
-            "(select 1 from CETITULO where num_ope = @num_ope and est_tit = '011')");
+            "(select 1 from CETITULO where num_ope = @num_ope and est_tit <> '002')");
   Responda(c, false, "");
 }
 
@@ -105,11 +106,13 @@ void Rechace(ContextoProc& c) {
   if (!OperacionDelComprador(c)) return Responda(c, true, "La operación no espera la aceptación de este comprador");
   const std::string descripcion = Primero(c, "select des_dev from CEMOTIDE where nem_dev = @motivo and origen = 1");
   if (descripcion.empty()) return Responda(c, true, "El motivo de rechazo no existe");
-  // the titles marked returned while the operation still waits for this buyer
+  // Only what still waits goes back: a title the buyer accepted stays received with its
+  // distribution, and the operation, no longer received whole, goes back to its issuer.
+  c.Ejecute("delete CEDISENT where num_ope = @num_ope and exists (select 1 from CETITULO t where t.num_ope = "
+            "CEDISENT.num_ope and t.num_tit = CEDISENT.num_tit and t.conse = CEDISENT.conse and t.est_tit = '011')");
   c.Ejecute("update CETITULO set est_tit = '000' where num_ope = @num_ope and est_tit = '011'");
   c.Ejecute("update CEDETITU set ind_dev = 'S' where num_ope = @num_ope");
   c.Ejecute("update CEOPENDI set est_ope = '000' where num_ope = @num_ope");
-  c.Ejecute("delete CEDISENT where num_ope = @num_ope");
   c.Ejecute("insert into CEOBSEDE (num_ope, nem_dev, observa) select @num_ope, nem_dev, des_dev from CEMOTIDE "
             "where nem_dev = @motivo");
   Responda(c, false, "");

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Funciones.h"
@@ -43,19 +44,82 @@ std::optional<NumeroExacto> PrecioLimpio(ContextoProc& c) {
   return NumeroExacto::Lea(r.Valor(0, 0));
 }
 
+void Rehuse(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
+
+// A contribution valued: its dirty price and its traded value.
+struct ValorAporte {
+  NumeroExacto sucio, transado;
+};
+
 // Dirty price = clean + rate x days / 360 (4 places); traded = amount x dirty / 100 x factor of the
-// instrument currency into the settlement currency (2 places). No price: both 0.
+// instrument currency @_moneda into the settlement currency @_liquida (2 places). None without a
+// price of the ISIN @num_isi or a factor.
+std::optional<ValorAporte> ValoreAporte(ContextoProc& c, const NumeroExacto& monto, const NumeroExacto& tasa,
+                                        long long dias) {
+  const auto limpio = PrecioLimpio(c);
+  const auto factor = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @_moneda and cod_liq = @_liquida");
+  if (!limpio || factor.Filas() == 0) return std::nullopt;
+  const NumeroExacto intereses = *(tasa * NumeroExacto::DeEntero(dias)).Divida(NumeroExacto::DeEntero(360), 4);
+  const NumeroExacto sucio = (*limpio + intereses).AEscala(4);
+  return ValorAporte{sucio, (*(monto * sucio).Divida(NumeroExacto::DeEntero(100), 12) * Numero(factor.Valor(0, 0))).AEscala(2)};
+}
+
+// The screen's valuation of the amount it names; no price: both 0.
 void ValorizaAporte(ContextoProc& c) {
   const std::string dias = std::to_string(c.Arg("@dias").Entero());
-  const auto limpio = PrecioLimpio(c);
-  const auto factor = c.Consulte("select factor from bursatil..FACTMULT where cod_mon = @moneda and cod_liq = @mone_liq");
-  if (!limpio || factor.Filas() == 0) return c.Devuelva({"precio", "transado", "dias"}, {{"0", "0", dias}});
-  const NumeroExacto intereses =
-      *(Numero(c.Arg("@tasa")) * NumeroExacto::DeEntero(c.Arg("@dias").Entero())).Divida(NumeroExacto::DeEntero(360), 4);
-  const NumeroExacto sucio = (*limpio + intereses).AEscala(4);
-  const NumeroExacto transado =
-      (*(Numero(c.Arg("@monto")) * sucio).Divida(NumeroExacto::DeEntero(100), 12) * Numero(factor.Valor(0, 0))).AEscala(2);
-  c.Devuelva({"precio", "transado", "dias"}, {{sucio.Texto(4), transado.Texto(2), dias}});
+  c.FijeVariable("@_moneda", c.Arg("@moneda"));
+  c.FijeVariable("@_liquida", c.Arg("@mone_liq"));
+  const auto valor = ValoreAporte(c, Numero(c.Arg("@monto")), Numero(c.Arg("@tasa")), c.Arg("@dias").Entero());
+  if (!valor) return c.Devuelva({"precio", "transado", "dias"}, {{"0", "0", dias}});
+  c.Devuelva({"precio", "transado", "dias"}, {{valor->sucio.Texto(4), valor->transado.Texto(2), dias}});
+}
+
+// The 30/360 number of a day written YYYYMMDD: the day the calendar gives (a 31st stays 31).
+long long Dia360(const std::string& dia) {
+  return 360LL * std::stoll(dia.substr(0, 4)) + 30LL * std::stoll(dia.substr(4, 2)) + std::stoll(dia.substr(6, 2));
+}
+
+// The issue's days accrued today as the guarantee screen counts them (30/360, from its last
+// interest date), and its rate; all days 0 when the last count (to payment, when it has a payment
+// date) is below 1. None when the ISIN @isin is no standardised issue.
+std::optional<std::pair<NumeroExacto, long long>> TasaYDias(ContextoProc& c) {
+  const auto e = c.Consulte("select isnull(tasa, 0), convert(char(8), fec_ven, 112), convert(char(8), fec_int, 112), "
+                            "convert(char(8), fec_pag, 112), convert(char(8), getdate(), 112) "
+                            "from estandar..vista_EMISION where num_isi = @isin");
+  if (!e.ok || e.Filas() == 0) return std::nullopt;
+  const long long hoy = Dia360(e.Valor(0, 4));
+  long long acumulados = 0;
+  std::optional<long long> ultimo;
+  if (!e.EsNulo(0, 1)) ultimo = Dia360(e.Valor(0, 1)) - hoy;
+  if (!e.EsNulo(0, 2)) ultimo = acumulados = hoy - Dia360(e.Valor(0, 2));
+  if (!e.EsNulo(0, 3)) ultimo = Dia360(e.Valor(0, 3)) - hoy;
+  if (ultimo && *ultimo < 1) acumulados = 0;
+  return std::make_pair(Numero(e.Valor(0, 0)), acumulados);
+}
+
+// The contribution counts at the server's own valuation of its face at the day's price, in the
+// currencies of the operation's guarantee: its traded value, dirty price and days replace what
+// was sent. False, the refusal said, when the issue has no price today (or is no standardised
+// issue, or its currencies no factor): what the server cannot value does not enter.
+bool ValoreConElServidor(ContextoProc& c) {
+  const auto tasaYDias = TasaYDias(c);
+  c.FijeVariable("@num_isi", c.Arg("@isin"));
+  const auto monedas = c.Consulte("select cod_mone, mone_liq from bursatil..MSGAROPE where num_ope = @num_ope and cons = 1");
+  std::optional<ValorAporte> valor;
+  if (tasaYDias && monedas.Filas() > 0) {
+    c.FijeVariable("@_moneda", Valor::DeTexto(monedas.Valor(0, 0)));
+    c.FijeVariable("@_liquida", Valor::DeTexto(monedas.Valor(0, 1)));
+    valor = ValoreAporte(c, Numero(c.Arg("@facial")), tasaYDias->first, tasaYDias->second);
+  }
+  if (!valor || !(NumeroExacto() < valor->transado)) {
+    Rehuse(c, "Se requiere un precio para la valoración del Isin " + SinBlancos(TextoArgumento(c, "@isin")) +
+                  ": el aporte no se registró.");
+    return false;
+  }
+  c.FijeVariable("@transado", Valor::DeTexto(valor->transado.Texto(2)));
+  c.FijeVariable("@precio", Valor::DeTexto(valor->sucio.Texto(4)));
+  c.FijeVariable("@dias_acu", Valor::DeEntero(tasaYDias->second));
+  return true;
 }
 
 // 1 when the multiple is above 0 and the amount is no whole number of it.
@@ -64,8 +128,6 @@ void VerificaMultiplo(ContextoProc& c) {
   const bool falla = NumeroExacto() < multiplo && !monto.EsMultiploDe(multiplo);
   c.Devuelva({"resultado"}, {{falla ? "1" : "0"}});
 }
-
-void Rehuse(ContextoProc& c, const std::string& texto) { c.Mensaje(50000, 16, texto); }
 
 const char* const kInstruccion[] = {
     "insert into bursatil..TRASAPOR (num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, "
@@ -122,7 +184,7 @@ void AltaInstrucciones(ContextoProc& c) {
     return Rehuse(c, "El aporte requiere la autorización de otro usuario.");
   if (const std::string rechazo = RechazoCuatroOjos(c, autoriza, LoginSesion(c)); !rechazo.empty())
     return Rehuse(c, rechazo);
-  if (!CabeEnLaCuenta(c)) return;
+  if (!CabeEnLaCuenta(c) || !ValoreConElServidor(c)) return;
   if (!c.Ejecute("begin transaction")) return;
   for (const char* sql : kInstruccion)
     if (!c.Ejecute(sql)) {
@@ -232,7 +294,7 @@ void RegistreGarantiasRecompra() {
                                     "@serie", "@transado", "@facial", "@deterioro", "@estado", "@usuario", "@num_ope", "@cons",
                                     "@tipo_aporte", "@dias_ven", "@dias_acu", "@dias_pro", "@precio", "@sistema", "@proceso",
                                     "@empresa", "@centro", "@autoriza", "@cuenta_larga"}),
-                        garantias_recompra_cpp::AltaInstrucciones);
+                        ConCodigos({"@isin"}, garantias_recompra_cpp::AltaInstrucciones));
   servidor::RegistreProcedimientoSql("bursatil", "sp_repo_gar", Opcionales({"@puesto", "@opcion"}), garantias_recompra_cpp::kRepoGar);
   servidor::RegistreProcedimientoSql("bursatil", "sp_repo_detgar", Opcionales({"@puesto", "@opcion"}),
                                      garantias_recompra_cpp::kRepoDetGar);

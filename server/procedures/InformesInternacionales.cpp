@@ -1,5 +1,5 @@
 // Balances at a cut-off date come from the custody rows entered up to it: section 1 what is
-// available (face less annotated and in process), section 4 the annotated or pledged part,
+// available (face less settled, in process and annotated), section 4 the annotated or pledged part,
 // section 5 the part in process, which stays blocked. Each section is one branch of a union,
 // so a section not asked for in @tipo costs nothing.
 #include "server/procedures/InformesInternacionales.h"
@@ -31,7 +31,8 @@ struct Seccion {
   const char* codigo;
   const char* monto;
 };
-const Seccion kSecciones[] = {{"1", "c.facial - c.facial_anotado - c.facial_proceso"},
+// Section 1 counts what the custody query counts available: face less settled, in process and pledged.
+const Seccion kSecciones[] = {{"1", "c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado"},
                               {"4", "c.facial_anotado"},
                               {"5", "c.facial_proceso"}};
 

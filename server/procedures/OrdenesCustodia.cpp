@@ -318,10 +318,12 @@ void RegistreOrdenesCustodia() {
   const auto traspaso = Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@nem_dep", "@nem_suc", "@num_ope",
                                     "@fec_ope", "@cod_cta", "@cod_sub", "@nem_cus", "@sub_cus", "@num_ope_bol",
                                     "@fec_ope_bol", "@IdMotivo"});
+  // the holder and the custody, as the rules compare them
+  const auto codigos = {"@nem_dep", "@nem_suc", "@nem_cus", "@sub_cus"};
   servidor::RegistreProcedimiento("marbo", "sp_CUST_traspaso_cta_todo", traspaso,
-                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, true); });
+                                  ConCodigos(codigos, [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, true); }));
   servidor::RegistreProcedimiento("marbo", "sp_CUST_traspaso_cta_cus", traspaso,
-                                  [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, false); });
+                                  ConCodigos(codigos, [](ordenes_custodia_cpp::ContextoProc& c) { ordenes_custodia_cpp::Traspase(c, false); }));
   const auto marcas = Opcionales({"@num_ope", "@fec_ope", "@usuario", "@nem_pro", "@sistema", "@empresa"});
   servidor::RegistreProcedimiento("marbo", "sp_CUST_marca_salida_todo", marcas, ordenes_custodia_cpp::MarqueSalidaTodo);
   servidor::RegistreProcedimiento("marbo", "sp_CUST_libera_marca_salida", marcas, ordenes_custodia_cpp::LibereSalida);

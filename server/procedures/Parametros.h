@@ -79,6 +79,18 @@ inline std::string Mayusculas(std::string t) {
   return t;
 }
 
+// A procedure that reads the codes named (participants and branches, ISINs, custodies, issues) as
+// the rules of the books compare them, upper(rtrim(...)): in capitals, without blanks at either
+// end, so that a code written in another case or with blanks names the same row. Null stays null.
+inline servidor::FuncionProc ConCodigos(std::initializer_list<const char*> codigos, servidor::FuncionProc funcion) {
+  return [nombres = std::vector<std::string>(codigos.begin(), codigos.end()),
+          funcion = std::move(funcion)](servidor::ContextoProc& c) {
+    for (const std::string& n : nombres)
+      if (!c.Arg(n).EsNulo()) c.FijeVariable(n, servidor::Valor::DeTexto(Mayusculas(SinBlancos(c.Arg(n).Texto()))));
+    funcion(c);
+  };
+}
+
 // A user's name as a request sends it, compared with a login or a user of the programs: in
 // capitals, without the blanks a char column pads it with; nothing else dropped, so that no
 // character before or inside it makes another name of it.

@@ -158,6 +158,23 @@ const std::string kCartera =
 
 bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& id);
 
+// The files' day @Fecha, written in any form the server converts to a date (as the balance read
+// takes it), as YYYYMMDD; false, the server's message told, when it converts to none.
+bool DiaDeLosArchivos(ContextoProc& c) {
+  if (c.Arg("@fecha").EsNulo()) return true;
+  const auto dia = c.Consulte("select convert(char(8), convert(datetime, @Fecha), 112)");
+  if (!dia.ok || !dia.Filas()) return false;
+  c.FijeVariable("@fecha", servidor::Valor::DeTexto(dia.Valor(0, 0)));
+  return true;
+}
+
+// A file of the day: its procedure once the day is read.
+servidor::FuncionProc DelDia(servidor::FuncionProc archivo) {
+  return [archivo = std::move(archivo)](ContextoProc& c) {
+    if (DiaDeLosArchivos(c)) archivo(c);
+  };
+}
+
 std::string Primero(ContextoProc& c, const std::string& sql) {
   auto r = c.Consulte(sql);
   return r.Filas() ? r.Valor(0, 0) : std::string();
@@ -400,8 +417,8 @@ NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devoluci
 
 // Why a move of `monto` is refused because some amount it can reach would not fit its
 // numeric(18,2) column: a contribution may yet be approved or rejected with everything that waits
-// in its entry, a return approved with the returns waiting; each valued at the day's price. Empty
-// when all fit, so every later decision can be taken.
+// in its entry, and then returned, a return approved with the returns waiting; each valued at the
+// day's price. Empty when all fit, so every later decision can be taken.
 std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& monto, bool devolucion) {
   const Acumulados a = LeaAcumulados(c, s);
   const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
@@ -421,6 +438,9 @@ std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const Numer
     }
     if (valorMonto)
       alcances.push_back({"el saldo pendiente de la cuenta de reporto", a.saldoPendiente + valorMonto->valorado});
+    // what is in repo and what waits may all be returned later, beside what was returned already
+    if (const auto devolvible = ValoreEntrada(c, hoy, s.enReporto + espera))
+      alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + devolvible->valorado});
   }
   for (const auto& [que, llegaria] : alcances)
     if (std::string no = NoCabe(monto, llegaria, que); !no.empty()) return no;
@@ -610,7 +630,7 @@ bool AbraEntrada(ContextoProc& c) {
       "TipoCartera, FechaVencimiento) "
       "select convert(int, @_id), getdate(), @nem_dep, @_suc, @cuenta, @empresa, e.DescriptorEnum, "
       "e.DescriptorEnum, left(@cuentaReporto, 15), i.nem_emi, i.nem_ins, i.serie, i.isin, i.cenac, i.cod_mon, "
-      "@moneda_valoracion, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
+      "@_moneda, convert(numeric(18,2), @_aprobado), convert(numeric(18,2), @_pendiente), "
       "convert(numeric(18,8), @_precio), isnull(k.PorcMargen, 0), isnull(k.PorcCumplimiento, 0), "
       "i.TipoCartera, convert(datetime, @_vence) from ISINESREPORTOCUENTA i "
       "join INTER_DESCRIPTORES e on e.Category = 34 and e.DescriptorId = '1' left join CARTERASREPORTOCUENTA k "
@@ -624,11 +644,26 @@ bool VinculeEntrada(ContextoProc& c) {
                    "and TipoCartera = @_cartera");
 }
 
+// The currency an entry of the balance `idSaldo` is valued in, set as @_moneda: the balance's,
+// whatever the caller names; false, the refusal said, when the balance's is no known currency.
+bool MonedaDelSaldo(ContextoProc& c, const std::string& idSaldo) {
+  c.FijeVariable("@_saldo", servidor::Valor::DeTexto(idSaldo));
+  const std::string moneda = SinBlancos(Primero(c, "select top 1 Moneda from SALDOREPORTOCUENTA "
+                                                   "where Id = convert(int, @_saldo) order by FechaSaldo desc"));
+  if (CodigoMoneda(c, moneda).empty()) {
+    Rechace(c, "La moneda del saldo de la cuenta de reporto no existe.");
+    return false;
+  }
+  c.FijeVariable("@_moneda", servidor::Valor::DeTexto(moneda));
+  return true;
+}
+
 // A contribution: the account active and the depositant's, the ISIN admitted for 'TRA' and of a
-// portfolio type the repo account keeps the depositant's balances of, an amount
-// above 0 and, for a local issue, within the custody balance. A local issue is approved at once;
-// one annotated elsewhere waits ('INCL'). A depositant's account and ISIN have one entry per repo
-// account: a contribution adds to the entry of its key (valued at the entry's price) or opens it.
+// portfolio type the repo account keeps the depositant's balances of, an amount above 0 and, for a
+// local issue, within the custody balance; valued in the balance's currency, whatever the caller
+// names. A local issue is approved at once; one annotated elsewhere waits ('INCL'). A depositant's
+// account and ISIN have one entry per repo account: a contribution adds to the entry of its key
+// (valued at the entry's price) or opens it.
 void Traslade(ContextoProc& c) {
   const auto monto = MontoArgumento(c, "@montoTraspaso");
   if (!monto || !(NumeroExacto() < *monto)) return Rechace(c, "El monto a trasladar debe ser mayor a 0.");
@@ -644,6 +679,7 @@ void Traslade(ContextoProc& c) {
   const std::string idSaldo = Primero(c, "select max(Id) from SALDOREPORTOCUENTA where nem_dep = @nem_dep "
                                          "and cuenta = left(@cuentaReporto, 15) and TipoCartera = @_cartera");
   if (idSaldo.empty()) return Rechace(c, "La cuenta de reporto no lleva saldos del tipo de cartera del Isin.");
+  if (!MonedaDelSaldo(c, idSaldo)) return;
   const bool local = isin.Valor(0, 3) == Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = "
                                                     "10 and DescriptorId = '1'");
   if (local) {
@@ -665,7 +701,7 @@ void Traslade(ContextoProc& c) {
     auto cartera = c.Consulte("select isnull(PorcMargen, 0), isnull(PorcCumplimiento, 0) from CARTERASREPORTOCUENTA "
                               "where TipoCartera = @_cartera");
     saldo = SaldoEntrada{idSaldo, TextoArgumento(c, "@isin"), TextoArgumento(c, "@cuentaReporto").substr(0, 15),
-                         PrecioEntrada{precio, isin.Valor(0, 4), TextoArgumento(c, "@moneda_valoracion"),
+                         PrecioEntrada{precio, isin.Valor(0, 4), TextoArgumento(c, "@_moneda"),
                                        cartera.Filas() ? cartera.Valor(0, 0) : "0",
                                        cartera.Filas() ? cartera.Valor(0, 1) : "0"},
                          NumeroExacto()};
@@ -843,7 +879,7 @@ void Decida(ContextoProc& c, const Decision& d) {
     return Rechace(c, "El usuario que registró la solicitud no puede decidirla.");
   const std::string local =
       Primero(c, "select DescriptorEnum from INTER_DESCRIPTORES where Category = 10 and DescriptorId = '1'");
-  if (d.sacRequerido && detalle.Valor(0, 2) != local && c.Arg("@IdTraspasoSAC").EsNulo())
+  if (d.sacRequerido && detalle.Valor(0, 2) != local && SinBlancos(TextoArgumento(c, "@IdTraspasoSAC")).empty())
     return Rechace(c, "Debe indicar el número de traspaso de SAC.");
   const auto saldo = SaldoDe(c, c.Arg("@IdReporto").Texto());
   if (d.saldo && !saldo) return Rechace(c, kSinSaldo);
@@ -939,11 +975,11 @@ void RegistreReportoCuenta() {
   RegistreProcedimientoSql("custodia", "sp_ExtraeSaldoReportoCuenta",
                            Opcionales({"@Fecha", "@nem_dep", "@nem_suc", "@cuenta", "@cartera", "@EsAprobador"}),
                            rc::kSaldos);
-  RegistreProcedimientoSql("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
-                           rc::kSaldosDiarios);
-  RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::Cartera);
+  RegistreProcedimiento("custodia", "sp_DetalleSaldoDiarioRepCta", Opcionales({"@Fecha", "@nem_dep"}),
+                        rc::DelDia([](servidor::ContextoProc& c) { c.DevuelvaConsulta(rc::kSaldosDiarios); }));
+  RegistreProcedimiento("custodia", "sp_DetalleCarteraRepCta", Opcionales({"@Fecha", "@nem_dep"}), rc::DelDia(rc::Cartera));
   RegistreProcedimiento("custodia", "sp_ExtraeDetSaldoReportoCta", Opcionales({"@IdSaldo", "@Fecha", "@TipoSaldo"}),
-                        [](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, rc::kMovimientos, true); });
+                        rc::DelDia([](servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, rc::kMovimientos, true); }));
   RegistreProcedimientoSql("custodia", "sp_ExtraeContratosRenovacion",
                            Opcionales({"@nem_dep", "@nem_suc", "@Contrato", "@Isin", "@Cuenta", "@FechaLiquidacion"}),
                            rc::kContratos);
@@ -958,8 +994,10 @@ void RegistreReportoCuenta() {
   traslado.push_back(servidor::ParametroProc::Opcional("@montoTraspaso"));
   devolucion.push_back(servidor::ParametroProc::Opcional("@montoDevolucion"));
   devolucion.push_back(servidor::ParametroProc::Opcional("@IdReporto"));
-  RegistreProcedimiento("custodia", "sp_TrasladoRecompraCuenta", traslado, rc::Traslade);
-  RegistreProcedimiento("custodia", "sp_DevolucionRecompraCuenta", devolucion, rc::Devuelva);
+  // the depositant, the ISIN and the currency, as the rules compare them
+  const auto codigos = {"@nem_dep", "@isin", "@moneda_valoracion"};
+  RegistreProcedimiento("custodia", "sp_TrasladoRecompraCuenta", traslado, ConCodigos(codigos, rc::Traslade));
+  RegistreProcedimiento("custodia", "sp_DevolucionRecompraCuenta", devolucion, ConCodigos(codigos, rc::Devuelva));
   RegistreProcedimiento("custodia", "sp_Incluye_CorreosPendientes",
                         Opcionales({"@CorreoPara", "@CorreoCopia", "@CorreoCopiaOculta", "@TemaCorreo", "@CuerpoCorreo"}),
                         rc::EncoleCorreo);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -522,6 +523,16 @@ std::vector<std::pair<std::string, std::string>> OperacionesDe(const std::vector
   return ops;
 }
 
+// The same title of an operation named twice: one holding would be presented twice.
+bool EntradaRepetida(const std::vector<EntradaIsin>& entradas) {
+  for (std::size_t i = 0; i < entradas.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (std::tie(entradas[i].num, entradas[i].fec, entradas[i].tit, entradas[i].conse) ==
+          std::tie(entradas[j].num, entradas[j].fec, entradas[j].tit, entradas[j].conse))
+        return true;
+  return false;
+}
+
 // Presents the marked rows of an ISIN: one instruction per operation. A title's row takes the
 // amount typed; its coupons go with it only when the whole title goes.
 void TraspaseIsin(ContextoProc& c) {
@@ -529,6 +540,7 @@ void TraspaseIsin(ContextoProc& c) {
   if (!Autorizado(c)) return;
   const auto entradas = EntradasIsin(c);
   if (entradas.empty()) return Rehuse(c, 115);
+  if (EntradaRepetida(entradas)) return Rehuse(c, 300);
   std::map<std::pair<std::string, std::string>, std::vector<Parte>> partes;
   for (const auto& op : OperacionesDe(entradas))
     if (const int codigo = RevisePresentacion(c, op.first, op.second)) return Rehuse(c, codigo);
@@ -605,13 +617,15 @@ std::vector<servidor::ParametroProc> Con(std::initializer_list<const char*> nomb
 
 void RegistreTraspasosDepositantes() {
   using servidor::RegistreProcedimiento;
+  // the holder and the receiver, as the rules compare them
+  const auto codigos = {"@nem_dep", "@nem_suc", "@dep_com", "@suc_com"};
   servidor::RegistreProcedimientoSql("marbo", "sp_CUST_estados_instrucciones", Opcionales({"@desde", "@hasta"}), traspasos_depositantes_cpp::kEstados);
   RegistreProcedimiento("marbo", "sp_CUST_trd_operacion",
                         Opcionales({"@num_ope", "@central", "@empresa", "@sucursal", "@cod_est"}), traspasos_depositantes_cpp::Operacion);
   RegistreProcedimiento("marbo", "sp_CUST_trd_verifica_oper",
                         Opcionales({"@usuario", "@num_ope", "@fec_ope", "@central", "@nem_dep", "@nem_suc", "@dep_com",
                                     "@suc_com", "@cod_est"}),
-                        traspasos_depositantes_cpp::VerifiqueOperacion);
+                        ConCodigos(codigos, traspasos_depositantes_cpp::VerifiqueOperacion));
   RegistreProcedimiento("marbo", "sp_CUST_trd_obtiene_operacion",
                         traspasos_depositantes_cpp::Con({"@forma", "@usuario", "@num_ope", "@fec_ope", "@nem_dep", "@nem_suc", "@dep_com",
                              "@suc_com", "@condicion", "@direccion", "@primero", "@ultimo", "@cuantos",
@@ -628,13 +642,13 @@ void RegistreTraspasosDepositantes() {
   for (const char* n : {"@macro_marbo", "@monto_macro_sale", "@cupon", "@nem_ins", "@cod_est", "@ope_bol", "@fec_bol",
                         "@observa", "@IdMotivo"})
     traspaso.push_back(servidor::ParametroProc::Opcional(n));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_traspaso", traspaso, traspasos_depositantes_cpp::Traspase);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_traspaso", traspaso, ConCodigos(codigos, traspasos_depositantes_cpp::Traspase));
   auto devolucion = Opcionales(instruccion);
   for (const char* n : {"@observa", "@cod_est"}) devolucion.push_back(servidor::ParametroProc::Opcional(n));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_devolver", devolucion, traspasos_depositantes_cpp::Devuelva);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_devolver", devolucion, ConCodigos(codigos, traspasos_depositantes_cpp::Devuelva));
   auto borrado = Opcionales(instruccion);
   borrado.push_back(servidor::ParametroProc::Opcional("@cod_est"));
-  RegistreProcedimiento("marbo", "sp_CUST_trd_borrar", borrado, traspasos_depositantes_cpp::Borrar);
+  RegistreProcedimiento("marbo", "sp_CUST_trd_borrar", borrado, ConCodigos(codigos, traspasos_depositantes_cpp::Borrar));
 
   RegistreProcedimiento("marbo", "sp_CUST_tri_obtiene_operacion",
                         Opcionales({"@forma", "@usuario", "@nem_dep", "@nem_suc", "@dep_com", "@suc_com", "@num_isi",
@@ -642,10 +656,10 @@ void RegistreTraspasosDepositantes() {
                         traspasos_depositantes_cpp::ObtengaIsin);
   const auto isin = {"@usuario", "@sistema", "@forma", "@empresa", "@nem_dep", "@nem_suc", "@dep_com", "@suc_com",
                      "@cod_est", "@cuantos", "@observa", "@IdMotivo"};
-  RegistreProcedimiento("marbo", "sp_CUST_tri_traspaso", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::TraspaseIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_efectuar_traspaso", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::EfectueIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_devolver", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::DevuelvaIsin);
-  RegistreProcedimiento("marbo", "sp_CUST_tri_borrar", traspasos_depositantes_cpp::Con(isin, true), traspasos_depositantes_cpp::BorreIsin);
+  RegistreProcedimiento("marbo", "sp_CUST_tri_traspaso", traspasos_depositantes_cpp::Con(isin, true), ConCodigos(codigos, traspasos_depositantes_cpp::TraspaseIsin));
+  RegistreProcedimiento("marbo", "sp_CUST_tri_efectuar_traspaso", traspasos_depositantes_cpp::Con(isin, true), ConCodigos(codigos, traspasos_depositantes_cpp::EfectueIsin));
+  RegistreProcedimiento("marbo", "sp_CUST_tri_devolver", traspasos_depositantes_cpp::Con(isin, true), ConCodigos(codigos, traspasos_depositantes_cpp::DevuelvaIsin));
+  RegistreProcedimiento("marbo", "sp_CUST_tri_borrar", traspasos_depositantes_cpp::Con(isin, true), ConCodigos(codigos, traspasos_depositantes_cpp::BorreIsin));
 }
 
 }  // namespace procedimientos

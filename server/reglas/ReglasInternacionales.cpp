@@ -199,8 +199,8 @@ const Reparo kReparos[] = {
     {'I',
      "select 'Las líneas y el facial de la instrucción ' + {1} + '" MONTOS " where exists (select 1 from "
      "custodia..INT_DETALLE_VENTAS where instruccion = {1} and facial <= 0) or exists (select 1 from "
-     "custodia..INT_TRANS_VALORES v, custodia..INT_INTERNAS_VENTAS n where v.instruccion = {1} and n.instruccion = {1} "
-     "and v.facial <= 0)"},
+     "custodia..INT_INTERNAS_VENTAS n where n.instruccion = {1} and not exists (select 1 from "
+     "custodia..INT_TRANS_VALORES v where v.instruccion = {1} and v.facial > 0))"},
     // a sale line names a position of the instruction's custodian account and issue
     {'I',
      "select 'Las líneas de la instrucción ' + {1} + ' deben ser de posiciones de su custodio, cuenta y emisión.' "

@@ -16,6 +16,16 @@
 
 namespace pruebas {
 
+// A batch on estandar for the administrator: ALDEB's local issues KTMHAC078107 (priced in the
+// demo at 99.25) and KTMHAC0TP024 (priced here at 99.25) made standardised issues without a rate,
+// so that a guarantee of them is valued by the server (60,000.00 at 59,550.00); in the demo only
+// the registry knows them.
+inline const char* const kEmisionesLocalesCotizadas =
+    "insert MEMISION (nemo_emi, nemo_ins, serie, num_isi, tasa, moneda, cenac) values ('MHAC', 'TP', 'T780781', "
+    "'KTMHAC078107', 0, '01', 'DOREZ') insert MEMISION (nemo_emi, nemo_ins, serie, num_isi, tasa, moneda, cenac) "
+    "values ('MHAC', 'TP', 'T0TP024', 'KTMHAC0TP024', 0, '01', 'DOREZ') insert VEPREMER (nemo_emi, nemo_ins, serie, "
+    "fec_vec, precio) values ('MHAC', 'TP', 'T0TP024', '20261214', 99.25)";
+
 class CarpetaServidorPrueba {
  public:
   CarpetaServidorPrueba();

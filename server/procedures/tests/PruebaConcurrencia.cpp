@@ -223,4 +223,49 @@ TEST_F(Concurrencia, UnaBaseOcupadaAlConectarSeAdjuntaDespues) {
   EXPECT_EQ(Respuesta(conexion->EjecuteLote(cuentas)), total);
 }
 
+// The buyer's acceptance of a delivery's first title and its rejection of the delivery, sent at
+// once from two programs: whichever runs first, the delivery ends as that order alone leaves it
+// (the title received with its distribution and the rest given back, or all given back and the
+// acceptance refused), never a title received without its distribution.
+TEST_F(Concurrencia, AceptarYRechazarUnaEntregaALaVezTerminaComoEnOrden) {
+  const std::string operacion = "num_ope = '202601207601'";
+  const std::string acepta =
+      " exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+      "@empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
+      "@cod_sub = '112', @num_tit = '000000760101', @conse = '001', @monto = 000000000000005000.00, @cuantos = 002, "
+      "@hilera1 = '000240000000000003000.00001039000000000002000.00', @hilera2 = null, @hilera3 = null, "
+      "@hilera4 = null, @hilera5 = null";
+  const std::string rechaza =
+      " exec marbo..sp_CUST_RechazarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+      "@empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @motivo = '002'";
+  // titles received without a distribution, the operation's state, its titles' and their distributions' sum
+  const std::string entrega =
+      "select (select count(*) from CETITULO t where t." + operacion + " and t.est_tit = '002' and not exists (select 1 "
+      "from CEDISENT d where d.num_ope = t.num_ope and d.num_tit = t.num_tit and d.conse = t.conse)), o.est_ope, "
+      "(select min(est_tit) + max(est_tit) from CETITULO t where t." + operacion + "), (select isnull(sum(monto), 0) "
+      "from CEDISENT d where d." + operacion + ") from CEOPENDI o where o." + operacion;
+  const std::string entregaOtraVez =
+      "update CETITULO set est_tit = '011' where " + operacion + " update CEOPENDI set est_ope = '011' where " +
+      operacion + " update CEDETITU set ind_dev = 'N' where " + operacion + " delete CEDISENT where " + operacion +
+      " delete CEOBSEDE where " + operacion;
+  auto uno = Conexion("CORREDOR", "marbo"), otro = Conexion("CORREDOR", "marbo");
+  ASSERT_TRUE(uno && otro);
+  for (int ronda = 0; ronda < 6; ++ronda) {
+    SCOPED_TRACE(ronda);
+    std::string aceptacion, rechazo;
+    const std::function<void()> aceptar = [&] { aceptacion = Respuesta(uno->EjecuteLote(acepta)); };
+    const std::function<void()> rechazar = [&] { rechazo = Respuesta(otro->EjecuteLote(rechaza)); };
+    AlaVez(ronda % 2 ? std::vector<std::function<void()>>{aceptar, rechazar}
+                     : std::vector<std::function<void()>>{rechazar, aceptar});
+    EXPECT_EQ(rechazo, "0|");
+    if (aceptacion == "0|") {
+      EXPECT_EQ(Fila("marbo", entrega), "0|000|000002|5000.00");
+    } else {
+      EXPECT_EQ(aceptacion, "1|La operación no espera la aceptación de este comprador");
+      EXPECT_EQ(Fila("marbo", entrega), "0|000|000000|0.00");
+    }
+    ASSERT_EQ(Errores(Ejecute("marbo", entregaOtraVez)), "");
+  }
+}
+
 }  // namespace prueba_concurrencia_cpp

@@ -106,9 +106,9 @@ TEST_F(TitulosLigadosEnCustodia, NoSaleDeLaCustodiaPorNingunCamino) {
        kGarantia},
       {"by ISIN, whole", "DEPOSITA", "marbo", PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kCuatrocientos),
        kGarantia},
-      // the codes in another case name no holder nor receiver the server knows
+      // the codes in another case name the same holder and receiver
       {"by ISIN, the codes in lower case", "DEPOSITA", "marbo",
-       PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kTrescientos, "depal", "borea"), "1|104"},
+       PorIsin("sp_CUST_tri_traspaso", Op0746("3"), k21, kTrescientos, "depal", "borea"), kGarantia},
       {"by operation, part of the blocked title", "CORREDOR", "marbo", PorOperacion("500.00"), kBloqueado,
        "000000761003", "CORREDOR"},
       {"by operation, the blocked title whole", "CORREDOR", "marbo", PorOperacion(), kBloqueado, "000000761003", "CORREDOR"},
@@ -174,10 +174,10 @@ TEST_F(TitulosLigadosPresentados, EsperanASerLiberadosParaEfectuarse) {
   const std::string titulos = "select count(*), sum(val_fa) from CEMADETA where num_tit = '000001074601'";
   EXPECT_EQ(Llame("marbo", PorIsin("sp_CUST_tri_efectuar_traspaso", Op0746("1"), "000001074601", parte), "CORRBORE"),
             Ligado("000001074601", "202612110746", "bloqueado"));
-  // the same call with the receiver's code in another case is no receiver's call
+  // the same call with the receiver's code in another case is the receiver's call, answered the same
   EXPECT_EQ(Llame("marbo", PorIsin("sp_CUST_tri_efectuar_traspaso", Op0746("1"), "000001074601", parte, "DEPAL", "borea"),
                   "CORRBORE"),
-            "1|105");
+            Ligado("000001074601", "202612110746", "bloqueado"));
   EXPECT_EQ(Marbo(titulos), "1|300000.00");
   EXPECT_EQ(Marbo("select cod_est from CETRADIR where num_ope = '202612110746'"), "300");
   ASSERT_EQ(Errores(Ejecute("marbo", "update CEMADETA set ind_blo = 'N', ind_gar = 'S' where " + del01)), "");

@@ -173,6 +173,7 @@ TEST_F(Encabezados, NingunEncabezadoSeVaConSusLineas) {
   // 60,000.00 of 000-505's KTMHAC078107 sent to guarantee 0002612000 while its term runs, the
   // manager's connection held by the program for the act.
   const auto gerente = AbraComo("GERENTEP");
+  ASSERT_EQ(Errores(Ejecute("estandar", pruebas::kEmisionesLocalesCotizadas)), "");
   ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
   const std::string instrucciones = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   EXPECT_EQ(Administrador("bursatil", "exec bursatil..sp_baja_MSGAROPE @num_ope = '0002612000', @cons = 1"),
@@ -193,6 +194,7 @@ class PlazoGarantia : public FilasLocales {};
 
 TEST_F(PlazoGarantia, ElPlazoNoSueltaLoComprometido) {
   const auto gerente = AbraComo("GERENTEP");
+  ASSERT_EQ(Errores(Ejecute("estandar", pruebas::kEmisionesLocalesCotizadas)), "");
   ASSERT_EQ(Llame("bursatil", kGarantia505), "-");
   const auto plazo = [&](const char* operacion) {
     return Fila("bursatil", std::string("select convert(char(8), fec_pla, 112) from MSGAROPE where num_ope = '") +

@@ -54,6 +54,7 @@ class ReglasLibros : public pruebas::PruebaConCarpeta {
 class ReglaFraccionamiento : public ReglasLibros {};
 
 TEST_F(ReglaFraccionamiento, ElFraccionamientoNoSacaDeLaCuentaLoComprometido) {
+  ASSERT_EQ(Errores(Ejecute("estandar", pruebas::kEmisionesLocalesCotizadas)), "");
   ASSERT_EQ(Llame("bursatil", Garantia("KTMHAC0TP024", "T0TP024", "021010000001122", "1700000.00", "2", "2")), "-");
   const auto parta = [&](const std::string& queda, const std::string& sale) {
     const std::string version = Marbo("select timestamp from CEMADETA where num_tit = '000007709001'");
@@ -149,6 +150,7 @@ TEST_F(ReglaTraspasoACustodia, NombrarLaCuentaNoSaltaLaCaraLibre) {
 class ReglaGarantia : public ReglasLibros {};
 
 TEST_F(ReglaGarantia, ElCentroDeQuienLlamaNoDecideLaCustodia) {
+  ASSERT_EQ(Errores(Ejecute("estandar", pruebas::kEmisionesLocalesCotizadas)), "");
   const std::string antes = Instrucciones();
   for (const char* isin : {"KTMHAC078107", "ktmhac078107", "KtMhAc078107 "})
     for (const char* centro : {"1", "2"})
