@@ -3,13 +3,13 @@
 # The tests of a folder, run offscreen through the shared test main. The programs a folder
 # declares are linked into one per room: those with the same main and the same demo folders
 # (below) share one executable, named after the first of them (or $VORTA_SALA, when the folder
-# sets it, for its first room). A program whose suites share a name with another's, each with its
-# own fixture class (which GoogleTest refuses in one executable), names a room of its own (SALA). A room compiles its files in as few batches as the build allows
-# and links once: each batch of a test program parsed the precompiled headers and instantiated
-# the same templates again, so a program per few files cost more than its own code. Adding a test
-# file is adding it to a program's SOURCES; a new vorta_prueba joins its folder's room. A room's
-# compile definitions (DEFINICIONES) and the targets it needs built first (DEPENDE) are the union
-# of its programs'.
+# sets it, for its first room). Each batch of a test program mapped the precompiled headers and
+# instantiated their templates again, so a program of a few files cost more than its own code; a
+# room compiles in as few batches as the build allows and links once. Adding a test file is adding
+# it to a program's SOURCES; a new vorta_prueba joins its folder's room. A room's compile
+# definitions (DEFINICIONES) and the targets it needs built first (DEPENDE) are the union of its
+# programs'. A program whose suites share a name with another's, each with its own fixture class
+# (which GoogleTest refuses in one executable), names a room of its own (SALA).
 # ctest lists one entry per suite ("Suite.* (room)"), found when ctest runs like gtest_discover_tests
 # does: a suite's tests share one process, which saves a start-up per test. Each entry is
 # labelled with its top folder (server, platform, foundation, ...), so that a run can pick whole
