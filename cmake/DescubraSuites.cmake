@@ -2,7 +2,7 @@
 # its list: asks the program for its tests and writes one ctest entry per suite that runs the
 # whole suite in one process, named "Suite.* (program)": several programs have suites of the
 # same name. Expects PROGRAMA, LISTA (the file to write), ETIQUETA,
-# ENTORNO (a ;-list of NAME=value) and ACCESORIO (the ctest fixture the suites need, or empty).
+# ENTORNO (a ;-list of NAME=value) and ACCESORIO (the ctest fixtures the suites need, a ;-list).
 execute_process(
   COMMAND "${PROGRAMA}" --gtest_list_tests
   OUTPUT_VARIABLE salida
@@ -35,8 +35,9 @@ endif()
 get_filename_component(nombre "${PROGRAMA}" NAME)
 set(texto "")
 # A suite's cost orders the run when ctest has no times of its own yet, as on a clean clone: the
-# suites on the demo data, whose tests each log in and open screens, start first, the larger
-# ones before, so that no long suite is left alone at the end.
+# suites on the demo data, whose tests each log in and open screens, and those on a folder of the
+# procedures' tests start first, the larger ones before, so that no long suite is left alone at
+# the end.
 foreach(suite IN LISTS suites)
   set(entrada "${suite}.* (${nombre})")
   set(costo ${pruebas_${suite}})

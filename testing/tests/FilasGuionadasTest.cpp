@@ -2,7 +2,7 @@
 
 #include "testing/ConexionGuionada.h"
 
-namespace {
+namespace filas_guionadas_test_cpp {
 
 // Every value of every row of every result set, as the connection reads them back: "|" ends a
 // value, "/" a row, "#" a result set. A column past a row's last reads empty.
@@ -39,4 +39,4 @@ TEST(FilasGuionadas, CadaValorVuelveEnSuFilaYColumna) {
   EXPECT_EQ(c.VistaColumna(1), "");  // no row after the last
 }
 
-}  // namespace
+}  // namespace filas_guionadas_test_cpp

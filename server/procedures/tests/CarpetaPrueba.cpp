@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <sqlite3.h>
 
@@ -46,21 +49,92 @@ bool Historia(servidor::ContextoProc& c, const char* esp) {
 void Movimiento(servidor::ContextoProc& c) {
   if (Historia(c, "A") && c.DevuelvaConsulta(c.Arg("@sql").Texto())) Historia(c, "P");
 }
-}  // namespace carpeta_prueba_cpp
 
-CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(carpeta_prueba_cpp::CarpetaNueva()) {
+void FijeDiaDemo() {
   servidor::FechaHora hoy = servidor::kHoyDemo;  // the day the demo scripts are written for
   hoy.hora = 10;
   servidor::FijeRelojDesde(hoy);
-  carpeta_prueba_cpp::fs::create_directories(ruta_);
+}
+
+// A template folder holds the data folder in carpeta/ and the scripts' errors in fallas.txt.
+fs::path DatosDe(const fs::path& plantilla) { return plantilla / "carpeta"; }
+fs::path FallasDe(const fs::path& plantilla) { return plantilla / "fallas.txt"; }
+
+// The scripts loaded into `ruta` and the procedures registered on it: the scripts' errors.
+std::string CargueGuiones(const fs::path& ruta) {
+  FijeDiaDemo();
+  fs::create_directories(ruta);
+  const auto srv = servidor::Servidor::Abra(ruta.string());
+  srv->FijeCostoClaves(true);
+  std::string fallas;
+  for (const char* carpeta : {"/schema/", "/demo/"})
+    for (const char* base : kOrdenBases) {
+      const auto r = srv->EjecuteGuion(std::string(CARPETA_SERVIDOR) + carpeta + base + ".sql");
+      for (const auto& m : r.mensajes)
+        if (m.severidad > 10) fallas += std::string(carpeta) + base + ": " + m.texto + "\n";
+    }
+  procedimientos::RegistreProcedimientos(*srv);
+  return fallas;
+}
+
+// The template a process's folders copy and the scripts' errors met building it.
+struct Plantilla {
+  fs::path datos;
+  std::string fallas;
+};
+
+// The template built for this ctest run ($VORTA_PRUEBAS_PROCEDIMIENTOS, the fixture test
+// PlantillaProcedimientos), else one this process builds on first use and removes at its end.
+const Plantilla& LaPlantilla() {
+  static const Plantilla plantilla = [] {
+    const char* delCorrida = std::getenv("VORTA_PRUEBAS_PROCEDIMIENTOS");
+    fs::path ruta;
+    if (delCorrida && *delCorrida) {
+      ruta = delCorrida;
+    } else {
+      ruta = CarpetaNueva();
+      static const struct Propia {
+        fs::path ruta;
+        ~Propia() {
+          std::error_code ignorado;
+          fs::remove_all(ruta, ignorado);
+        }
+      } propia{ruta};
+      ConstruyaPlantillaProcedimientos(ruta);
+    }
+    std::ifstream archivo(FallasDe(ruta));
+    if (!archivo) return Plantilla{DatosDe(ruta), "no hay plantilla de datos en " + ruta.string() + "\n"};
+    std::ostringstream fallas;
+    fallas << archivo.rdbuf();
+    return Plantilla{DatosDe(ruta), fallas.str()};
+  }();
+  return plantilla;
+}
+}  // namespace carpeta_prueba_cpp
+
+bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta) {
+  namespace fs = carpeta_prueba_cpp::fs;
+  std::error_code ec;
+  fs::remove_all(ruta, ec);
+  const std::string fallas = carpeta_prueba_cpp::CargueGuiones(carpeta_prueba_cpp::DatosDe(ruta));
+  std::ofstream archivo(carpeta_prueba_cpp::FallasDe(ruta));
+  archivo << fallas;
+  return static_cast<bool>(archivo.flush());
+}
+
+// A copy of the template: loading the scripts anew for every suite took most of its time.
+CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(carpeta_prueba_cpp::CarpetaNueva()) {
+  namespace fs = carpeta_prueba_cpp::fs;
+  const carpeta_prueba_cpp::Plantilla& plantilla = carpeta_prueba_cpp::LaPlantilla();
+  fallas_ = plantilla.fallas;
+  carpeta_prueba_cpp::FijeDiaDemo();
+  fs::create_directories(ruta_);
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(plantilla.datos, ec))
+    if (!fs::copy_file(f.path(), ruta_ / f.path().filename(), ec)) break;
+  if (ec) fallas_ += "no se pudo copiar " + plantilla.datos.string() + ": " + ec.message() + "\n";
   servidor_ = servidor::Servidor::Abra(ruta_.string());
   servidor_->FijeCostoClaves(true);
-  for (const char* carpeta : {"/schema/", "/demo/"})
-    for (const char* base : carpeta_prueba_cpp::kOrdenBases) {
-      const auto r = servidor_->EjecuteGuion(std::string(CARPETA_SERVIDOR) + carpeta + base + ".sql");
-      for (const auto& m : r.mensajes)
-        if (m.severidad > 10) fallas_ += std::string(carpeta) + base + ": " + m.texto + "\n";
-    }
   procedimientos::RegistreProcedimientos(*servidor_);
 }
 

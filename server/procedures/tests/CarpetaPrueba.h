@@ -1,6 +1,6 @@
 // A fresh data folder of the stand-in server for tests: every schema and demo script loaded,
 // the shared procedures registered, the server's clock on the demo's day; removed when the test
-// is done.
+// is done. The scripts load once into a template that each folder copies.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +49,11 @@ class CarpetaServidorPrueba {
   std::shared_ptr<servidor::Servidor> servidor_;
   std::string fallas_;
 };
+
+// Builds at `ruta` what every such folder copies (a folder already there is built afresh): false
+// when it could not be written. Run once per ctest run (plantilla_procedimientos); a process
+// that finds none builds its own.
+bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta);
 
 // A test suite sharing one such folder; batches run as the administrator. Once the suite is
 // done, whatever its procedures wrote, every value of a datetime column must be a stored date.

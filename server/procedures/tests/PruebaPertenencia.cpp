@@ -15,7 +15,7 @@
 #include "server/Procedimientos.h"
 #include "server/procedures/Pertenencia.h"
 
-namespace {
+namespace prueba_pertenencia_cpp {
 
 // A call as the screen sends it, `{u}` standing for the login that runs it.
 std::string ComoUsuario(std::string sql, const std::string& login) {
@@ -338,4 +338,4 @@ TEST_F(Pertenencia, LaTablaDelReadmeEsLaDelRegistro) {
     ADD_FAILURE() << "server/README.md, between its two marks, must read:\n" << tabla;
 }
 
-}  // namespace
+}  // namespace prueba_pertenencia_cpp
