@@ -1311,6 +1311,8 @@ long long NuevoTimestamp() {
 }
 
 namespace funciones_cpp {
+constexpr int kFiltroBloom = 0x00080000;  // SQLITE_BloomFilter of sqliteInt.h: the optimization turned off
+
 // The stored triggers of the rules' watches ask these; a connection that watches nothing (the
 // server's own load, the administrator's scripts) records nothing (VigiasReglas).
 void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 0); }
@@ -1320,6 +1322,9 @@ void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(
 void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
   sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, funciones_cpp::CompareTsql);
+  // SQLite's Bloom filter before a join's probe hashes a text by its count of bytes, whatever
+  // the collation: 'abc' against 'abc  ' would be filtered out before TSQL compares them
+  sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, funciones_cpp::kFiltroBloom);
   const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   struct F {
     const char* nombre;

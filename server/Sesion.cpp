@@ -1065,6 +1065,7 @@ class Ejecutor {
   long Modifique(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo);
+  void DevuelvaSalida(const dialecto::ArgCompilado& a, const Valor& v, std::map<std::string, Valor>& vars);
   void AsegureVigias();
   std::optional<MensajeSql> ReviseReglas(const std::string& base, const std::string& nombre,
                                          const std::function<void()>& deshaga);
@@ -1691,6 +1692,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     noEnlazado = std::move(m);
   };
   std::vector<bool> dado(p->parametros.size(), false);
+  std::vector<std::pair<std::size_t, std::size_t>> salidas;  // (argument, parameter) passed as output
   bool nombrados = false;
   for (std::size_t i = 0; i < sc.args.size() && !noEnlazado; ++i) {
     const auto& a = sc.args[i];
@@ -1713,6 +1715,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
         break;
       }
     }
+    if (a.salida && !a.variable.empty() && a.variable.rfind("@@", 0) != 0) salidas.emplace_back(i, k);
     if (a.porDefecto) continue;
     Valor v;
     if (!a.variable.empty()) {
@@ -1754,6 +1757,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const bool vigilada = delCliente && !e_.carga;
   if (vigilada) AsegureVigias();
   PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
+  bool corrio = false;
   e_.ctx = &ctx;
   ++e_.profundidad;
   Vigilancia vigilancia(e_.vigias, vigilada);
@@ -1764,6 +1768,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     } else if (noEnlazado) {
       throw ErrorSql(*noEnlazado);
     } else if (!delCliente || VerifiqueLlamada(ctx)) {
+      corrio = true;
       p->funcion(ctx);
       // a procedure in text keeps the writes of its statements that did not fail
       if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
@@ -1811,6 +1816,25 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   fallo = ctx.fallo_;
   e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
   if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
+  if (corrio && vars)
+    for (const auto& [arg, par] : salidas)
+      DevuelvaSalida(sc.args[arg], ctx.variables_[dialecto::Minusculas(p->parametros[par].nombre)], *vars);
+}
+
+// An output argument: the caller's variable takes what the procedure left in the parameter, in
+// the variable's declared type (a text cut to its length, a char padded), as set @x = ... would.
+void Ejecutor::DevuelvaSalida(const dialecto::ArgCompilado& a, const Valor& v, std::map<std::string, Valor>& vars) {
+  vars[a.variable] = v;
+  if (a.sqlSalida.empty()) return;  // a variable of no declared type (a procedure's argument) takes it as it is
+  SentenciaCompilada sc;
+  sc.k = KSentencia::Asigne;
+  sc.sql = a.sqlSalida;
+  sc.parametros = {a.variable};
+  sc.variablesDestino = {a.variable};
+  sc.columnas.push_back({"", a.tipoSalida});
+  const long filas = e_.rowcount;  // the call's count, not this read's
+  Asigne(sc, &vars);
+  e_.rowcount = filas;
 }
 
 }  // namespace sesion_cpp

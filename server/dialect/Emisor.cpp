@@ -488,8 +488,9 @@ Emisor::Trad Emisor::E(const Expr& e) {
       std::size_t i = 0;
       Trad operando;
       if (e.tieneOperando) {
+        // each when is compared with it as = compares: trailing blanks aside
         operando = E(*e.args[0]);
-        sql += " " + operando.sql;
+        sql += " " + Cotejada(operando);
         i = 1;
       }
       const std::size_t fin = e.args.size() - (e.tieneElse ? 1 : 0);
@@ -532,7 +533,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
       Trad a = E(*e.args[0]);
       Tipo tipo;
       Trad s = Subconsulta(*e.sub, &tipo);
-      if (EsTexto(a.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      a.sql = Cotejada(a);
       if (EsFecha(tipo) && !EsFecha(a.tipo)) a = Convierta(a, tipo);
       Trad t;
       t.sql = "(" + a.sql + (e.negado ? " NOT IN " : " IN ") + s.sql + ")";
@@ -549,7 +550,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
         if (i > 1) lista += ", ";
         lista += b.sql;
       }
-      if (EsTexto(a.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      a.sql = Cotejada(a);
       Trad t;
       t.sql = "(" + a.sql + (e.negado ? " NOT IN (" : " IN (") + lista + "))";
       t.tipo = Tipo::De(Clase::Booleano);
@@ -562,7 +563,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
       Trad a2 = a;
       Unifique(a, b);
       Unifique(a2, c);
-      if (EsTexto(a.tipo) && EsTexto(b.tipo) && !a.columna) a.sql += " COLLATE TSQL";
+      if (EsTexto(b.tipo)) a.sql = Cotejada(a);
       Trad t;
       if (emisor_cpp::DecimalLargo(a.tipo) || emisor_cpp::DecimalLargo(b.tipo) || emisor_cpp::DecimalLargo(c.tipo))
         t.sql = std::string("(") + (e.negado ? "NOT " : "") + "(tsql_dcmp(" + a.sql + ", " + b.sql + ") >= 0 AND tsql_dcmp(" +
@@ -706,10 +707,8 @@ Emisor::Trad Emisor::Comparacion(const std::string& op0, Trad a, Trad b) {
       return t;
     }
   }
-  if (EsTexto(a.tipo) || EsTexto(b.tipo) || a.tipo.clase == Clase::Desconocido) {
-    if (!a.columna && !b.columna && !(EsNumero(a.tipo) || EsNumero(b.tipo)))
-      a.sql += " COLLATE TSQL";
-  }
+  // a column on the right brings its own collation
+  if (!b.columna) a.sql = Cotejada(a);
   t.sql = "(" + a.sql + " " + op + " " + b.sql + ")";
   return t;
 }
@@ -976,6 +975,13 @@ Emisor::Trad Emisor::Aritmetica(const std::string& op, Trad a, Trad b) {
 Emisor::Trad Emisor::ComoTexto(Trad x) {
   if (EsTexto(x.tipo) || x.tipo.clase == Clase::Nulo) return x;
   return Convierta(x, Tipo::De(Clase::Varchar, 0));  // largo 0: no cut
+}
+
+// A value of unknown type (a procedure's argument) may be a text when it runs: it takes the
+// collation too, which a number ignores.
+std::string Emisor::Cotejada(const Trad& x) {
+  if (x.columna || !(EsTexto(x.tipo) || x.tipo.clase == Clase::Desconocido)) return x.sql;
+  return x.sql + " COLLATE TSQL";
 }
 
 // The name the overflow messages give the type a value comes from; empty when only the value
@@ -1307,7 +1313,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
     ++dentroAgregado_;
     Trad a = E(*e.args[0]);
     --dentroAgregado_;
-    t.sql = std::string("count(") + (e.distinto ? "DISTINCT " : "") + a.sql + ")" + sobre;
+    t.sql = std::string("count(") + (e.distinto ? "DISTINCT " + Cotejada(a) : a.sql) + ")" + sobre;
     return t;
   }
   if (e.args.size() != 1)
@@ -1320,7 +1326,7 @@ Emisor::Trad Emisor::Agregado(const Expr& e) {
   if (f == "min" || f == "max") {
     // a long decimal's blob form: by its exact value (SQLite would put it after every number)
     if (emisor_cpp::DecimalLargo(a.tipo)) t.sql = "tsql_d" + f + (sobre.empty() ? "(" : "v(") + a.sql + ")" + sobre;
-    else t.sql = f + "(" + distinto + a.sql + ")" + sobre;
+    else t.sql = f + "(" + distinto + Cotejada(a) + ")" + sobre;
     t.tipo = a.tipo;
     return t;
   }
@@ -1407,7 +1413,7 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
     exija(2, 2);
     Trad a = arg(0), b = arg(1);
     Unifique(a, b);
-    t.sql = "nullif(" + a.sql + ", " + b.sql + ")";
+    t.sql = "nullif(" + Cotejada(a) + ", " + b.sql + ")";
     t.tipo = a.tipo;
     return t;
   }
@@ -1773,8 +1779,12 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
   } else if (s.where) {
     conds.push_back(Condicion(*s.where));
   }
-  std::vector<std::string> grupos;
-  for (const auto& g : s.groupBy) grupos.push_back(E(*g).sql);
+  std::vector<std::string> grupos, gruposCotejados;
+  for (const auto& g : s.groupBy) {
+    const Trad t = E(*g);
+    grupos.push_back(t.sql);
+    gruposCotejados.push_back(Cotejada(t));
+  }
 
   // An expression that is itself a grouping expression keeps its columns grouped
   // (`convert(char(8), fec, 112)` grouped by the same expression is not an ungrouped `fec`).
@@ -1833,15 +1843,16 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
       Trad t = EAgrupada(*it.expr);
       if (t.tipo.clase == Clase::Booleano) throw ErrorSql(MensajeSintaxis("=", it.expr->linea));
       if (!it.variableDestino.empty()) {
-        // select @x = ...: a number takes the variable's type, within its range (a float's a
-        // double); a float into a text its text of style 0, as set @x = ... has it
-        const Tipo* v = TipoVariable(Minusculas(it.variableDestino));
-        if (v && (EsNumero(*v) || (EsTexto(*v) && EsFlotante(t.tipo)))) t = Convierta(std::move(t), *v, -1, true);
+        // select @x = ...: the value takes the variable's type as set @x = ... gives it: a
+        // number within its range (a float's a double), a text cut to its length and a char
+        // padded, a float into a text its text of style 0
+        if (const Tipo* v = TipoVariable(Minusculas(it.variableDestino))) t = Convierta(std::move(t), *v, -1, true);
       }
       std::string nombre;
       if (it.tieneAlias) nombre = it.alias;
       else if (it.expr->k == KExpr::Columna) nombre = it.expr->texto;
-      items.push_back({t.sql, nombre});
+      // distinct, a union and a select around this one tell its texts apart by its collation
+      items.push_back({Cotejada(t), nombre});
       salida.columnas.push_back({nombre, t.tipo, inciertas_ != inciertasAntes});
     }
     if (s.having) having = Condicion(*s.having);
@@ -1875,7 +1886,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
         }
         if (clave.empty()) {
           const Trad tx = EAgrupada(x);
-          clave = emisor_cpp::DecimalLargo(tx.tipo) ? "tsql_dclave(" + tx.sql + ")" : tx.sql;
+          clave = emisor_cpp::DecimalLargo(tx.tipo) ? "tsql_dclave(" + tx.sql + ")" : Cotejada(tx);
         }
         if (o.descendente) clave += " DESC";
         claves.push_back(clave);
@@ -1899,7 +1910,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
     particion_.clear();
     if (!grupos.empty()) {
       particion_ = "PARTITION BY ";
-      for (std::size_t i = 0; i < grupos.size(); ++i) particion_ += (i ? ", " : "") + grupos[i];
+      for (std::size_t i = 0; i < grupos.size(); ++i) particion_ += (i ? ", " : "") + gruposCotejados[i];
     }
     emita();
     modoVentana_ = false;
@@ -1928,7 +1939,7 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
     if (!where.empty()) sql += " WHERE " + where;
     if (!grupos.empty()) {
       sql += " GROUP BY ";
-      for (std::size_t i = 0; i < grupos.size(); ++i) sql += (i ? ", " : "") + grupos[i];
+      for (std::size_t i = 0; i < grupos.size(); ++i) sql += (i ? ", " : "") + gruposCotejados[i];
     }
     if (!having.empty()) sql += " HAVING " + having;
     if (!claves.empty()) {
@@ -2071,8 +2082,11 @@ std::string Emisor::ParteDeUnion(const Salida& parte, const std::vector<ColumnaS
     Trad x;
     x.sql = Q("_c" + std::to_string(k + 1));
     x.tipo = parte.columnas[k].tipo;
-    const std::string sql = AlTipo(x, columnas[k].tipo).sql;
-    cambia |= sql != x.sql;
+    const Trad convertida = AlTipo(x, columnas[k].tipo);
+    const bool convierte = convertida.sql != x.sql;
+    // the part's column keeps its collation; a conversion would lose it
+    const std::string sql = convierte ? Cotejada(convertida) : x.sql;
+    cambia |= convierte;
     const std::string nombre = nombrada ? columnas[k].nombre : "_c" + std::to_string(k + 1);
     lista += (k ? ", " : "") + sql + (nombre.empty() ? "" : " AS " + Q(nombre));
   }
@@ -2497,6 +2511,12 @@ SentenciaCompilada Emisor::Exec(const Sentencia& s) {
         ac.texto = v.texto;
       } else if (v.k == KExpr::Variable || v.k == KExpr::Global) {
         ac.variable = Minusculas(v.texto);
+        if (const Tipo* tipo = a.salida ? TipoVariable(ac.variable) : nullptr) {
+          Trad devuelto;
+          devuelto.sql = "?1";
+          ac.sqlSalida = "SELECT " + Convierta(devuelto, *tipo, -1, true).sql;
+          ac.tipoSalida = *tipo;
+        }
       } else {
         throw ErrorSql(MensajeSintaxis(v.texto.empty() ? "(" : v.texto, v.linea));
       }

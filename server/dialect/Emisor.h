@@ -36,6 +36,10 @@ struct ArgCompilado {
   std::string texto;    // literal text as written (strings without quotes)
   Literal clase = Literal::Cadena;
   std::string variable; // when the argument is a variable
+  // an output argument into a declared variable: SELECT of ?1 (what the procedure left in it)
+  // in the variable's type, as set @x = ... gives it
+  std::string sqlSalida;
+  Tipo tipoSalida;
 };
 
 struct SentenciaCompilada {
@@ -164,6 +168,10 @@ class Emisor {
   Trad Convierta(Trad x, const Tipo& destino, int estilo = -1, bool asignacion = false, bool revisado = false);
   static Trad ConRango(Trad r, const Trad& x, const Tipo& destino, bool asignacion);
   Trad ComoTexto(Trad x);
+  // A text where texts are compared, grouped, sorted or told apart, under the server's rule
+  // (collation TSQL: trailing blanks aside). A plain column carries it from its table; any other
+  // text (a literal, a variable, a function's result) would meet SQLite's binary collation.
+  static std::string Cotejada(const Trad& x);
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
   std::string Condicion(const Expr& e);
   void Unifique(Trad& a, Trad& b);

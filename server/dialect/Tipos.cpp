@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "server/dialect/NumeroExacto.h"
+
 namespace servidor {
 
 bool EsTexto(const Tipo& t) {
@@ -579,61 +581,22 @@ void FormateeDecimal(double x, int decimales, std::string& out) {
       return;
     }
   }
+  // any other: the decimal the double was written from (its shortest digits, at most 15 of them
+  // for a decimal, 17 for an earlier build's double), rounded to the scale as every decimal is
   char b[40];
-  // d.dddde±XX: the shortest digits that read back to the double, the decimal it was written from
-  // (at most 15 of them for a decimal, 17 for an earlier build's double)
-  {
-    auto res = std::to_chars(b, b + sizeof b - 1, x, std::chars_format::scientific);
-    *res.ptr = '\0';
+  const auto res = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific);
+  if (const auto exacto = NumeroExacto::Lea(std::string_view(b, static_cast<std::size_t>(res.ptr - b)))) {
+    out += exacto->Texto(decimales);
+    return;
   }
-  const bool negativo = b[0] == '-';
-  const char* p = b + (negativo ? 1 : 0);
-  char dig[20];
-  int n = 0;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') dig[n++] = *p;
-  int e = std::atoi(p + 1);  // value = 0.d0 d1 ... * 10^(e+1)
-  // digits kept: positions 0 .. keep-1
-  int keep = e + 1 + decimales;
-  std::string digitos(dig, dig + n);
-  if (keep < 0) {
-    digitos.clear();
-    e = -decimales - 1;
-    keep = 0;
-  } else if (keep < n) {
-    const bool sube = digitos[keep] >= '5';
-    digitos.resize(keep);
-    if (sube) {
-      int i = keep - 1;
-      while (i >= 0 && digitos[i] == '9') {
-        digitos[i] = '0';
-        --i;
-      }
-      if (i >= 0) {
-        ++digitos[i];
-      } else {
-        digitos.insert(digitos.begin(), '1');
-        ++e;
-      }
-    }
-  }
-  // digit at index i stands for 10^(e-i)
-  auto digito = [&](int potencia) -> char {
-    const int i = e - potencia;
-    return i >= 0 && i < static_cast<int>(digitos.size()) ? digitos[i] : '0';
-  };
-  std::string r;
-  for (int pot = e; pot >= 0; --pot) r += digito(pot);
-  if (r.empty()) r = "0";
-  if (decimales > 0) {
-    r += '.';
-    for (int pot = -1; pot >= -decimales; --pot) r += digito(pot);
-  }
-  bool cero = true;
-  for (char c : r)
-    if (c >= '1' && c <= '9') cero = false;
-  if (negativo && !cero) out += '-';
-  out += r;
+  // 10^60 and beyond, past the digits of every decimal type: those digits, whole
+  const char* e = std::find(b, res.ptr, 'e');
+  if (x < 0) out += '-';
+  std::size_t cifras = 0;
+  for (const char* p = b; p < e; ++p)
+    if (*p >= '0' && *p <= '9') out += *p, ++cifras;
+  out.append(static_cast<std::size_t>(std::atoi(e + 1) + 1) - cifras, '0');
+  if (decimales > 0) out.append(1, '.').append(static_cast<std::size_t>(decimales), '0');
 }
 
 std::string TextoDecimal(double x, int decimales) {

@@ -122,6 +122,71 @@ const Caso kCasos[] = {
      "insert #j (v) values ('a')\ninsert #j (v) values ('b')\nselect @@identity\n"
      "insert #k values ('c')\nselect isnull(convert(varchar, @@identity), 'nulo')",
      "2;nulo", ""},
+    // Comparison operators: text compares byte by byte, case kept, trailing blanks ignored, in a
+    // join whatever plan reads it (with or without an index, comma or join ... on)
+    {"JOIN", "char_de_largos_distintos",
+     "create table #a (x char(3) null)\ncreate table #b (y char(5) null)\ninsert #a values ('abc')\n"
+     "insert #b values ('abc')\nselect count(*) as r from #a a, #b b where a.x = b.y\n"
+     "select count(*) from #a a join #b b on a.x = b.y",
+     "1;1", ""},
+    {"JOIN", "clave_entera_y_texto",
+     "create table #a (k int null, x char(3) null)\ncreate table #b (k int null, y char(5) null)\n"
+     "insert #a values (1, 'abc')\ninsert #b values (1, 'abc')\n"
+     "select count(*) from #a a, #b b where a.k = b.k and a.x = b.y",
+     "1", ""},
+    {"JOIN", "varchar_con_blancos",
+     "create table #a (x varchar(5) null)\ncreate table #b (y varchar(5) null)\ninsert #a values ('abc')\n"
+     "insert #b values ('abc ')\nselect count(*) from #a a, #b b where a.x = b.y\n"
+     "select count(*) from #b b, #a a where b.y = a.x",
+     "1;1", ""},
+    {"JOIN", "con_y_sin_indice",
+     "create table #a (x char(3) null)\ncreate table #b (y char(5) null)\ninsert #a values ('abc')\n"
+     "insert #b values ('abc')\nselect count(*) from #a a, #b b where a.x = b.y\n"
+     "select count(*) from #a a where exists (select 1 from #b b where b.y = a.x)\n"
+     "select count(*) from #a a where a.x in (select y from #b)\n"
+     "create index i on #b (y)\nselect count(*) from #a a, #b b where a.x = b.y\n"
+     "create index i on #a (x)\nselect count(*) from #a a, #b b where a.x = b.y",
+     "1;1;1;1;1", ""},
+    {"JOIN", "tablas_de_una_base_sin_indice",
+     "create table ZZA (x char(12) null)\ncreate table ZZB (y char(10) null)\ninsert ZZA values ('2026')\n"
+     "insert ZZB values ('2026')\nselect count(*) from ZZA, ZZB where x = y\ndrop table ZZA\ndrop table ZZB",
+     "1", ""},
+    // GROUP BY and DISTINCT: an expression's groups and values as its comparison tells them apart
+    {"GROUP_BY", "de_una_expresion",
+     "create table #s (c varchar(5) null)\ninsert #s values ('a')\ninsert #s values ('a ')\n"
+     "select count(*) from #s group by c + ''\nselect count(*) from #s group by upper(c)\n"
+     "select count(*) from #s group by c",
+     "2;2;2", ""},
+    {"DISTINCT", "de_una_expresion",
+     "create table #s (c varchar(5) null)\ninsert #s values ('a')\ninsert #s values ('a ')\n"
+     "select count(distinct c + '') from #s\nselect count(*) from (select distinct c + '' as k from #s) d",
+     "1;1", ""},
+    // UNION: rows equal as text but for trailing blanks are one
+    {"UNION", "literales_y_expresiones",
+     "select len(r) from (select 'x' as r union select 'x  ') u\n"
+     "create table #s (c varchar(5) null)\ninsert #s values ('a')\ninsert #s values ('a ')\n"
+     "select count(*) from (select c + '' as k from #s union select c + '' from #s) u",
+     "1;1", ""},
+    // ORDER BY, MIN and MAX: a text's trailing blanks do not sort it ('a ' is 'a', before 'a' + tab)
+    {"ORDER_BY", "de_una_expresion",
+     "create table #s (c varchar(5) null)\ninsert #s values ('a\t')\ninsert #s values ('a ')\n"
+     "select len(c) from #s order by c + ''\nselect len(max(c + '')), len(min(c + '')) from #s",
+     "1;2;2|1", ""},
+    // CASE: the simple form evaluates input_expression = when_expression
+    {"CASE", "forma_simple",
+     "select case 'a ' when 'a' then 'eq' else 'ne' end\n"
+     "declare @v varchar(5) set @v = '310 '\nselect case @v when '310' then '310' else '300' end\n"
+     "create table #s (c varchar(5) null)\ninsert #s values ('a')\nselect case c + ' ' when 'a' then 'eq' else 'ne' end from #s",
+     "eq;310;eq", ""},
+    // SELECT @local_variable: the value takes the variable's declared type, as SET gives it
+    {"SELECT_variable", "texto_cortado_y_char_relleno",
+     "declare @c varchar(3) select @c = 'ABCDEF'\nselect @c, len(@c)\n"
+     "declare @d char(3) select @d = 'A'\nselect '[' + @d + ']'",
+     "ABC|3;[A  ]", ""},
+    {"SELECT_variable", "de_una_columna",
+     "create table #s (c varchar(10) null)\ninsert #s values ('ABCDEF')\ndeclare @c varchar(3)\n"
+     "select @c = c from #s\nselect @c\ncreate table #t (c varchar(3) null)\ninsert #t values (@c)\nselect c from #t",
+     "ABC;ABC", ""},
 };
 
 std::string Filas(const SalidaLote& out) {
@@ -180,6 +245,20 @@ TEST(RaiserrorDeProcedimiento, ArgumentosYLineaDelTexto) {
   EXPECT_EQ(Mensajes(out), "50000@3: Monto -5 invalido para ALDEB");
   ASSERT_EQ(out.Mensajes().size(), 1u);
   EXPECT_EQ(out.Mensajes()[0].procedimiento, "sp_monto_documentado");
+}
+
+// EXECUTE: an output argument's variable takes what the procedure left in it, in the
+// variable's declared type, as SET gives it (by position and by name).
+TEST(SalidaDeProcedimiento, TomaElTipoDeLaVariable) {
+  RegistreProcedimientoSql("marbo", "sp_salida_documentada", {ParametroProc::Requerido("@texto")},
+                           "select @texto = 'ABCDEF'");
+  auto srv = pruebas_servidor::CreeServidorFixture("salida_procedimiento");
+  auto s = srv->SesionAdministrador("master");
+  const SalidaLote out = s->EjecuteLote(
+      "declare @c varchar(3)\ndeclare @d char(8)\nexec marbo..sp_salida_documentada @c output\n"
+      "exec marbo..sp_salida_documentada @texto = @d output\nselect @c, len(@c), '[' + @d + ']'");
+  EXPECT_EQ(Mensajes(out), "");
+  EXPECT_EQ(Filas(out), "ABC|3|[ABCDEF  ]");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, CasosDocumentados, ::testing::ValuesIn(kCasos),

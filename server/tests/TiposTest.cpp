@@ -68,6 +68,13 @@ TEST(Tipos, DecimalesRedondeanLejosDeCero) {
   EXPECT_EQ(TextoDecimal(-0.001, 2), "0.00");
   EXPECT_EQ(TextoDecimal(123456789012.345, 3), "123456789012.345");
   EXPECT_EQ(TextoDecimal(1e20, 2), "100000000000000000000.00");
+  // past ten decimals or 10^12: from the double's shortest digits (17 for an earlier build's
+  // double, never its binary expansion), halves away from zero, beyond every decimal's digits whole
+  EXPECT_EQ(TextoDecimal(1.4931846620549622e18, 9), "1493184662054962200.000000000");
+  EXPECT_EQ(TextoDecimal(0.00000000005, 10), "0.0000000001");
+  EXPECT_EQ(TextoDecimal(-0.00000000005, 10), "-0.0000000001");
+  EXPECT_EQ(TextoDecimal(-1e-100, 12), "0.000000000000");
+  EXPECT_EQ(TextoDecimal(-1e300, 1), "-1" + std::string(300, '0') + ".0");
 }
 
 TEST(Tipos, FlotanteComoPorcentaje15g) {
