@@ -9,6 +9,7 @@
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/VersionVencida.h"
 
@@ -400,7 +401,7 @@ void AplicaAccion(ContextoProc& c) {
 std::vector<ParametroProc> ParametrosRegistro() {
   std::vector<ParametroProc> ps;
   for (const char* n : kColumnas) ps.push_back(ParametroProc::Opcional(n));
-  return ps;
+  return ConMontos(std::move(ps), {"@valor_negociado", "@tarifa_cli", "@facial"});
 }
 
 }  // namespace instrucciones_cpp
