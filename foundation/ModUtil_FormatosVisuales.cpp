@@ -49,13 +49,14 @@ QString Complemento(const QString& digitos) {
   return c;
 }
 
-// The digit places after the point of a number mask's first section (0 without a point); -1 for
-// a percentage, whose typed number is not the one kept.
+// The digit places after the point of a number mask's first section; -1 for a mask of whole
+// numbers (a count: the screen's own check answers a fraction) and for a percentage, whose typed
+// number is not the one kept.
 int DecimalesDeMascara(const QString& mascara) {
   const QString seccion = mascara.section(QLatin1Char(';'), 0, 0);
   if (seccion.contains(QLatin1Char('%'))) return -1;
   const qsizetype punto = seccion.indexOf(QLatin1Char('.'));
-  if (punto < 0) return 0;
+  if (punto < 0) return -1;
   int lugares = 0;
   for (qsizetype i = punto + 1; i < seccion.size() && (seccion[i] == QLatin1Char('0') || seccion[i] == QLatin1Char('#')); ++i)
     ++lugares;

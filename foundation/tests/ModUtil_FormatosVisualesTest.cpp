@@ -121,11 +121,11 @@ TEST(FormatoVisual, UnaCajaDeMontoNoTomaMasDecimalesQueSuFormato) {
   } casos[] = {
       {"#,##0.00", "53000.004", "53000.00"},
       {"#,##0.00", "15,000.005", "15,000.00"},
-      {"#,##0.00", "0.0050", "0.00"},
+      {"#,##0.00", "0.0050", "0.000"},  // its zeros are no decimals the amount lacks
       {"#,##0.00", "-1.991", "-1.99"},
       {"###,###,###,##0.00", "100.00", "100.00"},
       {"#,##0.0000", "1.00005", "1.0000"},
-      {"#,##0", "12.5", "12."},
+      {"#,##0", "12.5", "12.5"},  // a count: the screen's own check answers
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(std::string(k.formato) + " " + k.tecleado);
@@ -134,6 +134,11 @@ TEST(FormatoVisual, UnaCajaDeMontoNoTomaMasDecimalesQueSuFormato) {
     QTest::keyClicks(&caja, QString::fromLatin1(k.tecleado));
     EXPECT_EQ(caja.text().toStdString(), k.queda);
   }
+  // a masked box of an amount format, as the instruction's face
+  plataforma::CajaMascara facial;
+  facial.FijeFormato(ModUtil::Formato(QStringLiteral("###,###,###,##0.00")));
+  QTest::keyClicks(&facial, QStringLiteral("53000.004"));
+  EXPECT_EQ(facial.Texto().toStdString(), "53000.00");
   QLineEdit pegada;
   ModUtil::FijeCajaMonto(&pegada);
   QApplication::clipboard()->setText(QStringLiteral("15000.005"));

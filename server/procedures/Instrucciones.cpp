@@ -414,7 +414,7 @@ void RegistreInstrucciones() {
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Alta);
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Cambio);
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
-                          {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto"),
+                          {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto").Monto(),
                            P::Opcional("@llave"), P::Opcional("@operacion"), P::Opcional("@llamada")},
                           instrucciones_cpp::AgregaDetalle);
     instrucciones_cpp::RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",
