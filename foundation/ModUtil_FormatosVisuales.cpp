@@ -49,6 +49,20 @@ QString Complemento(const QString& digitos) {
   return c;
 }
 
+// The digit places after the point of a number mask's first section; -1 for a mask of whole
+// numbers (a count: the screen's own check answers a fraction) and for a percentage, whose typed
+// number is not the one kept.
+int DecimalesDeMascara(const QString& mascara) {
+  const QString seccion = mascara.section(QLatin1Char(';'), 0, 0);
+  if (seccion.contains(QLatin1Char('%'))) return -1;
+  const qsizetype punto = seccion.indexOf(QLatin1Char('.'));
+  if (punto < 0) return -1;
+  int lugares = 0;
+  for (qsizetype i = punto + 1; i < seccion.size() && (seccion[i] == QLatin1Char('0') || seccion[i] == QLatin1Char('#')); ++i)
+    ++lugares;
+  return lugares;
+}
+
 }  // namespace mod_util_formatos_visuales_cpp
 
 plataforma::FormatoVisual Formato(const QString& formato) {
@@ -63,12 +77,14 @@ plataforma::FormatoVisual Formato(const QString& formato) {
             &ClaveFecha};
   }
   return {formato, [formato](const QString& texto) { return FormateeConMascara(texto, formato); },
-          &ClaveNumero, true};
+          &ClaveNumero, true, mod_util_formatos_visuales_cpp::DecimalesDeMascara(formato)};
 }
 
 void FijeCajaMonto(QLineEdit* caja, const QString& formato) {
   caja->setProperty("cajaMonto", true);
-  plataforma::FijeAnchoPara(caja, Formato(formato).MontoMayor());
+  const plataforma::FormatoVisual f = Formato(formato);
+  plataforma::FijeAnchoPara(caja, f.MontoMayor());
+  plataforma::LimiteDecimales(caja, f);
 }
 
 // The sign first, then the integer part's length, then the digits; a negative number's length

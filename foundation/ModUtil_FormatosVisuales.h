@@ -15,8 +15,8 @@ namespace ModUtil {
 // FormateeConMascara. A text that is no number (or no date) is shown as it is.
 plataforma::FormatoVisual Formato(const QString& formato);
 
-// A box the program writes amounts of `formato` into: never narrower than the largest amount
-// (sign, fourteen digits and cents) needs, and known as an amount box.
+// A box of amounts of `formato`: never narrower than the largest amount (sign, fourteen digits and
+// cents) needs, known as an amount box, and taking no typed amount of more decimals than it shows.
 void FijeCajaMonto(QLineEdit* caja, const QString& formato = QStringLiteral("#,##0.00"));
 
 // How a text sorts among numbers and among dates: texts that are none go first.

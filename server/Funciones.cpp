@@ -355,6 +355,27 @@ void Cabe(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_value(c, v[0]);
 }
 
+// tsql_sinredondeo(value, type class, precision, scale, scale of the value's type or -1): a
+// client's number stored in a decimal column of that type, or the refusal (50000) when the column
+// would round it; a text that is no number, or a number the column cannot hold (its overflow
+// comes after), passes on to its conversion's own message. A decimal's value is what its type
+// keeps (a product held as a double reads to its scale).
+void SinRedondeo(sqlite3_context* c, int, sqlite3_value** v) {
+  std::optional<NumeroExacto> x;
+  switch (sqlite3_value_type(v[0])) {
+    case SQLITE_FLOAT: x = NumeroExacto::DeDoble(sqlite3_value_double(v[0])); break;
+    case SQLITE_TEXT: x = NumeroExacto::LeaTexto(Texto(v[0])); break;
+    case SQLITE_BLOB: x = Exacto(v[0]); break;
+    default: break;
+  }
+  const Tipo destino = Tipo::De(static_cast<Clase>(sqlite3_value_int(v[1])), 0, sqlite3_value_int(v[2]),
+                                sqlite3_value_int(v[3]));
+  if (x && sqlite3_value_int(v[4]) >= 0) x = x->AEscala(sqlite3_value_int(v[4]));
+  if (x && DecimalCabe(destino, x->AEscala(EscalaDe(destino))))
+    if (const std::string m = MensajeRedondeo(*x, EscalaDe(destino)); !m.empty()) return Falle(c, 50000, 16, m);
+  sqlite3_result_value(c, v[0]);
+}
+
 // tsql_largo(value, n): a text stored in a char(n) or varchar(n) column, or 8152 when more than
 // its trailing blanks would be cut; a number passes to its conversion.
 void Largo(sqlite3_context* c, int, sqlite3_value** v) {
@@ -1366,6 +1387,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_div", 2, funciones_cpp::Div, true},           {"tsql_idiv", 2, funciones_cpp::IDiv, true},
       {"tsql_ts", 0, funciones_cpp::Ts, false},            {"tsql_vivo", 1, funciones_cpp::Vivo, false},
       {"tsql_object_id", 1, funciones_cpp::ObjectId, false}, {"tsql_cabe", 5, funciones_cpp::Cabe, false},
+      {"tsql_sinredondeo", 5, funciones_cpp::SinRedondeo, false},
       {"tsql_largo", 2, funciones_cpp::Largo, false},
       {"tsql_vigilando", 0, funciones_cpp::SinVigias, false}, {"tsql_vigie", -1, funciones_cpp::SinVigias, false},
       {"tsql_darit", 6, funciones_cpp::DArit, true},       {"tsql_dcmp", 2, funciones_cpp::DCmp, true},

@@ -2,6 +2,7 @@
 #include "server/Procedimientos.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -20,9 +21,21 @@ std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
 std::string Clave(const std::string& base, const std::string& nombre) {
   return dialecto::Minusculas(base) + ".." + dialecto::Minusculas(nombre);
 }
+// The scale of a declared decimal type ("numeric(18,2)", "money"), -1 for any other.
+int EscalaDeclarada(const std::string& tipo) {
+  if (tipo.empty()) return -1;
+  const auto abre = tipo.find('(');
+  int a = -1, b = -1;
+  if (abre != std::string::npos && std::sscanf(tipo.c_str() + abre, "(%d,%d)", &a, &b) < 1) a = -1;
+  const auto t = TipoDeNombre(dialecto::Minusculas(tipo.substr(0, abre)), a, b);
+  if (!t) throw std::invalid_argument("tipo de parámetro desconocido: " + tipo);
+  return EsDecimal(*t) ? EscalaDe(*t) : -1;
+}
+
 void Registre(const std::string& base, const std::string& nombre, std::vector<ParametroProc> parametros,
               FuncionProc funcion, bool enTexto) {
   auto p = std::make_shared<Procedimiento>();
+  for (const auto& par : parametros) p->escalas.push_back(EscalaDeclarada(par.tipo));
   p->base = dialecto::Minusculas(base);
   p->nombre = nombre;
   p->parametros = std::move(parametros);
@@ -32,6 +45,16 @@ void Registre(const std::string& base, const std::string& nombre, std::vector<Pa
   Registro()[Clave(base, nombre)] = std::move(p);
 }
 }  // namespace procedimientos_cpp
+
+std::string ArgumentoRedondeado(const Procedimiento& p, const ContextoProc& c) {
+  for (std::size_t i = 0; i < p.parametros.size() && i < p.escalas.size(); ++i) {
+    if (p.escalas[i] < 0) continue;
+    // a text that is no number is the procedure's to answer, as its conversion would
+    if (const auto x = c.Arg(p.parametros[i].nombre).Exacto())
+      if (std::string m = MensajeRedondeo(*x, p.escalas[i]); !m.empty()) return m;
+  }
+  return {};
+}
 
 void RegistreProcedimiento(const std::string& base, const std::string& nombre,
                            std::vector<ParametroProc> parametros, FuncionProc funcion) {
@@ -138,6 +161,11 @@ double Valor::Numero(double siNulo) const {
   bool entero;
   long long ll;
   return LeaNumero(texto, d, entero, ll) ? d : siNulo;
+}
+
+std::optional<NumeroExacto> Valor::Exacto() const {
+  if (nulo) return std::nullopt;
+  return clase == Clase::Texto ? NumeroExacto::LeaTexto(texto) : NumeroExacto::Lea(texto);
 }
 
 std::optional<FechaHora> Valor::Fecha() const {

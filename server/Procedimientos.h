@@ -15,7 +15,12 @@ struct Procedimiento {
   std::vector<ParametroProc> parametros;
   FuncionProc funcion;
   bool enTexto = false;  // written as Transact-SQL: it keeps or undoes its writes itself
+  std::vector<int> escalas;  // of each parameter declared decimal, its scale; -1 for the others
 };
+
+// The refusal of a number sent to a decimal parameter that would round it (MensajeRedondeo),
+// checked before the procedure runs; empty when every argument keeps what was sent.
+std::string ArgumentoRedondeado(const Procedimiento& p, const ContextoProc& c);
 
 // The procedure `nombre` of database `base`, or null; without regard to case.
 const Procedimiento* BusqueProcedimiento(const std::string& base, const std::string& nombre);

@@ -193,6 +193,9 @@ struct Valor {
   double Numero(double siNulo = 0) const;
   std::optional<FechaHora> Fecha() const;       // 'YYYYMMDD', 'MM/DD/YYYY' ...
   std::optional<long long> Timestamp() const;   // "0x...", "0x0", " 0x..."
+  // The one exact reading of a number sent: one written in as such (1e5 is 100000), a text as
+  // the server converts a varchar to numeric ('1e5' and '1,5' are none); none when null.
+  std::optional<NumeroExacto> Exacto() const;
 };
 
 // A parameter a procedure declares.
@@ -200,10 +203,19 @@ struct ParametroProc {
   std::string nombre;                  // "@cuenta"
   bool requerido = true;
   std::optional<std::string> defecto;  // text of the default when not required; none = null
-  static ParametroProc Requerido(std::string n) { return {std::move(n), true, std::nullopt}; }
+  // The server type its signature declares ("numeric(18,2)"); empty when it declares none. A
+  // number sent to a decimal one that it would round is refused before the procedure runs.
+  std::string tipo;
+  static ParametroProc Requerido(std::string n) { return {std::move(n), true, std::nullopt, {}}; }
   static ParametroProc Opcional(std::string n, std::optional<std::string> d = std::nullopt) {
-    return {std::move(n), false, std::move(d)};
+    return {std::move(n), false, std::move(d), {}};
   }
+  ParametroProc De(std::string t) && {
+    tipo = std::move(t);
+    return std::move(*this);
+  }
+  // An amount of the books, as their columns keep it.
+  ParametroProc Monto() && { return std::move(*this).De("numeric(18,2)"); }
 };
 
 class Sesion;

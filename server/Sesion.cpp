@@ -711,6 +711,10 @@ bool Privilegiada(const Sesion::Estado& e) {
 // once a connection), the depository's code tables only the depository's; procedures, the
 // administrator and logins of no company, freely. A read that failed is not kept and grants no
 // screen.
+// A client's own statement (not a procedure's, not the server's scripts): what it stores in a
+// decimal column is the number it sent or nothing.
+bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carga; }
+
 const dialecto::Escritor& Escritor(Sesion& s, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
@@ -811,6 +815,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   clave += e_->escritor ? '\x02' : '\x01';  // the screens read: one failed read compiles without them
   clave += creaObjetos ? '\x02' : '\x01';
   clave += e_->formatoFecha;
+  clave += sesion_cpp::SinRedondeo(*e_) ? '\x02' : '\x01';
   clave.append(texto.data(), texto.size());
   auto it = e_->cache.find(clave);
   if (it != e_->cache.end()) return it->second;
@@ -899,7 +904,8 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
       }
       try {
         dialecto::Emisor em(*e_->catalogo,
-                            dialecto::Opciones{base, &tr->tipos, privilegiada, &escritor, creaObjetos, e_->formatoFecha});
+                            dialecto::Opciones{base, &tr->tipos, privilegiada, &escritor, creaObjetos, e_->formatoFecha,
+                                               sesion_cpp::SinRedondeo(*e_)});
         if (in.k == KSentencia::SaltoSiFalso) {
           tr->sentencias.push_back(em.CompileCondicion(*in.cond));
           tr->sentencias.back().salto = in.salto;
@@ -1342,7 +1348,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
     if (tr.diferida[m.i]) {
       try {
         dialecto::Emisor em(*e_.catalogo, dialecto::Opciones{e_.info.base, &tr.tipos, Privilegiada(e_), &Escritor(s_, e_),
-                                                                 CreaObjetos(s_, e_), e_.formatoFecha});
+                                                                 CreaObjetos(s_, e_), e_.formatoFecha, SinRedondeo(e_)});
         diferida = tr.condiciones[m.i] ? em.CompileCondicion(*tr.condiciones[m.i]) : em.Compile(*tr.fuentes[m.i]);
         diferida.salto = sc->salto;
         sc = &diferida;
@@ -1767,6 +1773,9 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
       // refused: the grant's message is the answer
     } else if (noEnlazado) {
       throw ErrorSql(*noEnlazado);
+    } else if (const std::string redondeado = ArgumentoRedondeado(*p, ctx); !redondeado.empty()) {
+      // a typed parameter would keep another amount than the one sent
+      throw ErrorSql(Mensaje(50000, 16, redondeado));
     } else if (!delCliente || VerifiqueLlamada(ctx)) {
       corrio = true;
       p->funcion(ctx);

@@ -2,7 +2,10 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 
 #include "foundation/Funciones_Varias_Campos.h"
@@ -106,6 +109,54 @@ TEST(FormatoVisual, CampoDeMontoDaCajaAnchaParaElMontoMayor) {
     EXPECT_EQ(caja.minimumWidth() > ancho, monto);
     EXPECT_EQ(campo.Tipo(), QStringLiteral("N"));
   }
+}
+
+// An amount box takes no more decimals than its format shows, typed or pasted, so the amount a
+// screen adds up is the one the server keeps; a grid column of the same format refuses the same.
+TEST(FormatoVisual, UnaCajaDeMontoNoTomaMasDecimalesQueSuFormato) {
+  const struct {
+    const char* formato;
+    const char* tecleado;
+    const char* queda;
+  } casos[] = {
+      {"#,##0.00", "53000.004", "53000.00"},
+      {"#,##0.00", "15,000.005", "15,000.00"},
+      {"#,##0.00", "0.0050", "0.000"},  // its zeros are no decimals the amount lacks
+      {"#,##0.00", "-1.991", "-1.99"},
+      {"###,###,###,##0.00", "100.00", "100.00"},
+      {"#,##0.0000", "1.00005", "1.0000"},
+      {"#,##0", "12.5", "12.5"},  // a count: the screen's own check answers
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.formato) + " " + k.tecleado);
+    QLineEdit caja;
+    ModUtil::FijeCajaMonto(&caja, QString::fromLatin1(k.formato));
+    QTest::keyClicks(&caja, QString::fromLatin1(k.tecleado));
+    EXPECT_EQ(caja.text().toStdString(), k.queda);
+  }
+  // a masked box of an amount format, as the instruction's face
+  plataforma::CajaMascara facial;
+  facial.FijeFormato(ModUtil::Formato(QStringLiteral("###,###,###,##0.00")));
+  QTest::keyClicks(&facial, QStringLiteral("53000.004"));
+  EXPECT_EQ(facial.Texto().toStdString(), "53000.00");
+  QLineEdit pegada;
+  ModUtil::FijeCajaMonto(&pegada);
+  QApplication::clipboard()->setText(QStringLiteral("15000.005"));
+  pegada.paste();
+  EXPECT_EQ(pegada.text().toStdString(), "");
+  QApplication::clipboard()->setText(QStringLiteral("15000.05"));
+  pegada.paste();
+  EXPECT_EQ(pegada.text().toStdString(), "15000.05");
+  // the program's own text is its own
+  pegada.setText(QStringLiteral("1.23456"));
+  EXPECT_EQ(pegada.text().toStdString(), "1.23456");
+  const plataforma::FormatoVisual f = ModUtil::Formato(QStringLiteral("#,##0.00"));
+  EXPECT_EQ(f.decimales, 2);
+  EXPECT_EQ(f.SobranDecimales(QStringLiteral(" 1.2500 ")).toStdString(), "");
+  EXPECT_EQ(f.SobranDecimales(QStringLiteral("1.255")).toStdString(),
+            "El monto 1.255 no es válido: tiene más de dos decimales.");
+  EXPECT_EQ(ModUtil::Formato(QStringLiteral("0.00%")).decimales, -1);
+  EXPECT_EQ(ModUtil::Formato(QStringLiteral("dd/mm/yyyy")).decimales, -1);
 }
 
 }  // namespace mod_util_formatos_visuales_test_cpp

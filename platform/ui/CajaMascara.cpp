@@ -40,7 +40,10 @@ void CajaMascara::FijeFormato(FormatoVisual formato) {
   const QString valor = Texto();
   formato_ = std::move(formato);
   valor_ = valor;
-  if (formato_.numerico) FijeAnchoPara(this, formato_.MontoMayor());
+  if (formato_.numerico) {
+    FijeAnchoPara(this, formato_.MontoMayor());
+    LimiteDecimales(this, formato_);
+  }
   if (Formatea() && !hasFocus()) Muestre(formato_.Muestre(valor_));
 }
 

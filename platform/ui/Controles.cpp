@@ -14,10 +14,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QValidator>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "platform/ui/FormatoVisual.h"
 #include "platform/ui/Mensajes.h"
 
 namespace plataforma {
@@ -227,6 +229,26 @@ void FijeCajaComentario(QPlainTextEdit* caja) {
 void FijeCajaClave(QLineEdit* caja) {
   caja->setEchoMode(QLineEdit::Password);
   caja->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+}
+
+namespace controles_cpp {
+
+// Every text but a number with more decimals than the format shows.
+class DecimalesDelFormato : public QValidator {
+ public:
+  DecimalesDelFormato(FormatoVisual formato, QObject* padre) : QValidator(padre), formato_(std::move(formato)) {}
+  State validate(QString& texto, int&) const override {
+    return formato_.SobranDecimales(texto).isEmpty() ? Acceptable : Invalid;
+  }
+
+ private:
+  FormatoVisual formato_;
+};
+
+}  // namespace controles_cpp
+
+void LimiteDecimales(QLineEdit* caja, const FormatoVisual& formato) {
+  if (formato.decimales >= 0) caja->setValidator(new controles_cpp::DecimalesDelFormato(formato, caja));
 }
 
 void FijeAnchoPara(QLineEdit* caja, const QString& muestra) {

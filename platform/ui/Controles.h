@@ -10,6 +10,8 @@ class QWidget;
 
 namespace plataforma {
 
+struct FormatoVisual;
+
 // Locks a text box, the edit part of an editable combo box or a multi-line box against typing
 // (the text can still be selected and copied). Answers false for any other control.
 bool FijeSoloLectura(QWidget* control, bool soloLectura);
@@ -41,6 +43,10 @@ void MuestreInicio(QLineEdit* caja);
 // The box is never narrower than `muestra` needs to show whole (a date, each name it may hold); a
 // wider minimum the box already has stays.
 void FijeAnchoPara(QLineEdit* caja, const QString& muestra);
+
+// The box takes no number of more decimals than `formato` shows: what would make one is left out as
+// it comes in, typed or pasted (the program's own texts are its own).
+void LimiteDecimales(QLineEdit* caja, const FormatoVisual& formato);
 
 // A window shown with the cursor in a read-only box (a child window of a desktop gives the focus to
 // its first control that takes any) has it moved to the first control the user types in.

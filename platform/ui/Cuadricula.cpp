@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/ui/FiltroTeclas.h"
+#include "platform/ui/Mensajes.h"
 
 namespace plataforma {
 namespace cuadricula_cpp {
@@ -85,6 +86,12 @@ bool ModeloCuadricula::setData(const QModelIndex& indice, const QVariant& valor,
     emit AntesDeMarcar(indice.row(), indice.column(), rechazar);
     if (rechazar) return false;
   }
+  // an amount typed with more decimals than its column shows would add up to another sum
+  if (const Columna* info = rol == Qt::EditRole ? InfoColumna(indice.column()) : nullptr)
+    if (const QString sobran = info->formato.SobranDecimales(texto); !sobran.isEmpty()) {
+      MsgBox(sobran, vbOKOnly, QStringLiteral("No se acepta el dato"));
+      return false;
+    }
   emit CeldaPorAceptar(indice.row(), indice.column(), texto, rechazar);
   if (rechazar) return false;
   FijeTexto(indice.row(), indice.column(), texto);

@@ -2112,6 +2112,18 @@ bool PuedeCortarse(const Tipo& t, bool literal, bool columna, const std::string&
   if (t.clase == Clase::Desconocido) return true;
   return EsTexto(t) && !(columna && t.clase != Clase::Text && t.largo > 0 && t.largo <= d.largo);
 }
+
+// Whether a value stored in the decimal `d` may have more decimals than d keeps: a literal that
+// has them, or any value of a type with more (a float, a text, a wider decimal); never an
+// integer or a null.
+bool PuedeRedondearse(const Tipo& tipo, bool literal, Literal clase, const std::string& valor, const Tipo& d) {
+  if (!EsDecimal(d) || EsEntero(tipo) || tipo.clase == Clase::Nulo || clase == Literal::Hex) return false;
+  if (literal) {
+    const auto n = EsTexto(tipo) ? NumeroExacto::LeaTexto(valor) : NumeroExacto::Lea(valor);
+    return !n || !MensajeRedondeo(*n, EscalaDe(d)).empty();
+  }
+  return !EsDecimal(tipo) || EscalaDe(tipo) > EscalaDe(d);
+}
 }  // namespace emisor_cpp
 
 // A value stored in a column. One that carries a variable of unknown type (a stand-in
@@ -2127,6 +2139,13 @@ Emisor::Trad Emisor::Asignado(Trad x, const Tipo& d, bool incierto) {
   if (incierto && !x.literal && mismoGenero) {
     x.tipo = Tipo::De(Clase::Desconocido);
     x.columna = x.cadena = x.suma = false;
+  }
+  if (op_.sinRedondeo && emisor_cpp::PuedeRedondearse(x.tipo, x.literal, x.clase, x.valor, d)) {
+    // the client's number is kept as sent or refused, never rounded to another
+    x.sql = "tsql_sinredondeo(" + x.sql + ", " + std::to_string(static_cast<int>(d.clase)) + ", " +
+            std::to_string(d.precision) + ", " + std::to_string(d.escala) + ", " +
+            std::to_string(EsDecimal(x.tipo) ? EscalaDe(x.tipo) : -1) + ")";
+    x.literal = x.columna = x.cadena = x.suma = false;
   }
   if (emisor_cpp::PuedeCortarse(x.tipo, x.literal, x.columna, x.valor, d)) {
     // the server refuses a text that does not fit, never cuts it

@@ -78,6 +78,9 @@ struct Opciones {
   // login makes its temporary tables
   bool creaObjetos = false;
   std::string formatoFecha = "mdy";  // set dateformat: the order of a date's numbers
+  // a client's own statement: a number a decimal column would round is refused, never stored
+  // as another amount than the one sent (a procedure's statements round as the server does)
+  bool sinRedondeo = false;
 };
 
 class Emisor {

@@ -229,6 +229,15 @@ bool DecimalCabe(const Tipo& destino, const NumeroExacto& x) {
   return x.DigitosEnteros() <= destino.precision - destino.escala;
 }
 
+std::string MensajeRedondeo(const NumeroExacto& x, int escala) {
+  if (x.AEscala(escala).Compare(x) == 0) return {};
+  static const char* const kCuantos[] = {"cero", "un", "dos", "tres", "cuatro"};
+  const std::string cuantos = escala >= 0 && escala <= 4 ? kCuantos[escala] : std::to_string(escala);
+  const std::string monto = "El monto " + x.Normalizado().Texto() + " no es válido: ";
+  if (escala == 0) return monto + "no lleva decimales.";
+  return monto + "tiene más de " + cuantos + (escala == 1 ? " decimal." : " decimales.");
+}
+
 MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, double valor) {
   if (origen == "float") {
     char b[400];

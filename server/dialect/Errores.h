@@ -77,4 +77,9 @@ MensajeSql MensajeDesbordeDe(std::string_view origen, std::string_view destino, 
 // numeric(p,s) below 10^(p-s), money and smallmoney within their ranges.
 bool DecimalCabe(const Tipo& destino, const NumeroExacto& x);
 
+// The refusal of a number that a decimal of `escala` decimals would round, so that what is kept
+// is the number sent ("El monto 0.005 no es válido: tiene más de dos decimales."); empty when it
+// keeps it whole.
+std::string MensajeRedondeo(const NumeroExacto& x, int escala);
+
 }  // namespace servidor

@@ -467,7 +467,7 @@ std::vector<P> ArgumentosLinea(const ClaseLinea& k) {
   if (&k == &kCustodia)
     for (const char* n : {"@cod_custodio", "@num_cuenta", "@cod_emi", "@nem_emi", "@nem_ins"})
       ps.push_back(P::Opcional(n));
-  ps.push_back(P::Opcional("@monto"));
+  ps.push_back(P::Opcional("@monto").Monto());
   return ConAuditoria(ps);
 }
 
@@ -546,9 +546,10 @@ void RegistreAnotaciones() {
                                                    "@timestamp"}));
     RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, anotaciones_cpp::AltaAnotacion);
     RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, anotaciones_cpp::CambioAnotacion);
-    const auto linea = ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
-                                                "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
-                                                "@monto", "@devuelto", "@agregado", "@timestamp"}));
+    const auto linea = ConMontos(ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
+                                                          "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
+                                                          "@monto", "@devuelto", "@agregado", "@timestamp"})),
+                                 {"@monto", "@devuelto", "@agregado"});
     RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::AltaAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, anotaciones_cpp::CambioAnotacionCustodia);
     RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::BajaAnotacionCustodia);

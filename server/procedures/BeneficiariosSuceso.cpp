@@ -12,6 +12,7 @@
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -60,10 +61,38 @@ bool SucesoDesmaterializacion(ContextoProc& c) {
   return true;
 }
 
+// The amounts and shares of a beneficiary (its decimals are its parameters' types).
+const char* const kMontos[] = {"@cantidad_ceb", "@cantidad_cfb", "@aumento_ceb", "@aumento_cfb", "@monto_div_ceb",
+                               "@monto_div_cfb", "@monto_isr_ceb", "@monto_isr_cfb", "@fraccion", "@monto_fraccion"};
+
+bool SinNegativos(ContextoProc& c) {
+  for (const char* m : kMontos) {
+    const Valor& v = c.Arg(m);
+    if (!Enviado(v)) continue;
+    if (const auto x = v.Exacto(); x && x->Negativo() && !x->EsCero())
+      return Rechace(c, "El monto " + x->Texto(2) + " no es válido: no puede ser menor que cero.");
+  }
+  return true;
+}
+
+// After the write: the shares the event gives of the issue stay within the shares it issued.
+bool DentroDeLaEmision(ContextoProc& c) {
+  auto r = c.Consulte(
+      "select (select sum(b.aumento_ceb + b.aumento_cfb) from AES_SUCESO_BENEFICIARIO b where b.asamblea = @asamblea "
+      "and b.suceso = @suceso and b.instrumento = @instrumento and b.emision = @emision), "
+      "(select max(e.emitidas) from ACC_EMISION e where e.nem_ins = @instrumento and e.cod_emi = @emision)");
+  if (!r.ok) return false;
+  if (r.Filas() == 0 || r.EsNulo(0, 1)) return true;  // an issue the registry has no count of: the import reports it
+  const NumeroExacto total = MontoGuardado(r.Valor(0, 0)), emitidas = MontoGuardado(r.Valor(0, 1));
+  if (!(emitidas < total)) return true;
+  return Rechace(c, "Las acciones de los beneficiarios del suceso (" + total.Texto(2) + ") exceden las emitidas de " +
+                        Texto(c, "@instrumento") + " " + SinBlancos(Texto(c, "@emision")) + " (" + emitidas.Texto(2) + ").");
+}
+
 // The event takes beneficiaries, the holder owns the account, the custodian account and the
-// issue exist.
+// issue exist; no amount or share below zero.
 bool Valide(ContextoProc& c) {
-  if (!SucesoDesmaterializacion(c)) return false;
+  if (!SucesoDesmaterializacion(c) || !SinNegativos(c)) return false;
   if (!ExisteFila(c, "marbo..CECUENTA where nem_dep = @nem_dep and nem_suc = @nem_suc and cod_cta = @cod_cta "
                  "and cod_sub = @cod_sub and num_acc = @num_acc"))
     return Rechace(c, "El accionista " + Texto(c, "@num_acc") + " no es titular de la cuenta " + Texto(c, "@nem_dep") +
@@ -90,7 +119,7 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
     valores += (valores.empty() ? "@" : ", @") + std::string(col);
   }
   if (!c.Ejecute("insert into AES_SUCESO_BENEFICIARIO (" + columnas + ") values (" + valores + ")")) return;
-  if (!Audite(c, "AES_SUCESO_BENEFICIARIO,I")) return;
+  if (!DentroDeLaEmision(c) || !Audite(c, "AES_SUCESO_BENEFICIARIO,I")) return;
   auto fila = c.Consulte(kFilaCuadricula);
   if (!fila.ok) return;
   std::vector<std::string> nombres{"resultado", "mensaje"}, valoresFila{"0", "Registro incluido"};
@@ -102,7 +131,7 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
 }
 
 void Cambio(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (Valide(c)) grabe();
+  if (Valide(c) && grabe()) DentroDeLaEmision(c);
 }
 
 void Baja(ContextoProc& c, const GrabeGenerico& grabe) {

@@ -48,6 +48,14 @@ std::vector<std::string> Llave(sqlite3* db, const std::string& tabla) {
   return llave;
 }
 
+// The declared type of a decimal column (tipo, prec and escala from column 2 on); else empty.
+std::string TipoDecimal(sqlite3_stmt* st) {
+  const std::string tipo = Texto(st, 2);
+  if (tipo == "money" || tipo == "smallmoney") return tipo;
+  if (tipo != "numeric" && tipo != "decimal") return {};
+  return tipo + "(" + std::to_string(sqlite3_column_int(st, 4)) + "," + std::to_string(sqlite3_column_int(st, 5)) + ")";
+}
+
 void LeaBase(servidor::Servidor& srv, const std::string& base, std::vector<TablaMantenimiento>& tablas) {
   sqlite3* crudo = nullptr;
   if (sqlite3_open_v2(srv.RutaBase(base).c_str(), &crudo, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -56,14 +64,14 @@ void LeaBase(servidor::Servidor& srv, const std::string& base, std::vector<Tabla
   }
   Bd db(crudo, &sqlite3_close);
   servidor::FijeEsperaOcupada(db.get(), 5000);
-  auto st = Prepare(db.get(), "select tabla, columna, tipo, identidad from _tsql_columnas order by tabla, orden");
+  auto st = Prepare(db.get(), "select tabla, columna, tipo, identidad, prec, escala from _tsql_columnas order by tabla, orden");
   if (!st) return;
   std::vector<TablaMantenimiento> leidas;
   while (sqlite3_step(st.get()) == SQLITE_ROW) {
     const std::string tabla = Texto(st.get(), 0);
     if (leidas.empty() || leidas.back().nombre != tabla) leidas.push_back({base, tabla, {}, {}});
     leidas.back().columnas.push_back({Texto(st.get(), 1), Texto(st.get(), 2) == "timestamp",
-                                      sqlite3_column_int(st.get(), 3) != 0});
+                                      sqlite3_column_int(st.get(), 3) != 0, TipoDecimal(st.get())});
   }
   for (auto& t : leidas) {
     t.llave = Llave(db.get(), t.nombre);

@@ -15,6 +15,7 @@ struct ColumnaTabla {
   std::string nombre;
   bool version = false;    // timestamp: set by the server on every write
   bool identidad = false;  // numbered by the server on insert
+  std::string decimal;     // a decimal's type as declared ("numeric(18,2)", "money"); else empty
 };
 
 struct TablaMantenimiento {

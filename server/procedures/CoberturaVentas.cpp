@@ -486,7 +486,7 @@ void RegistreCoberturaVentas() {
     auto asigna = opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                       {"@con_ope", "@can_tit", "@monto", "@cod_custodio", "@num_cuenta", "@instrumento", "@emisor",
                        "@serie"});
-    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", opc(asigna, traza), cobertura_ventas_cpp::AsignaOperacion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", ConMontos(opc(asigna, traza), {"@monto"}), cobertura_ventas_cpp::AsignaOperacion);
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaOperacionDeVenta",
                           opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                               {"@con_ope", "@cod_custodio", "@num_cuenta", "@emisor", "@instrumento", "@serie",
@@ -496,15 +496,17 @@ void RegistreCoberturaVentas() {
                        "@conse"});
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaTituloDeVenta", opc(opc(titulo, traza), {"@llamada"}),
                           cobertura_ventas_cpp::EliminaTitulo);
-    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaTituloAVenta", opc(opc(titulo, {"@monto"}), traza),
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaTituloAVenta",
+                          ConMontos(opc(opc(titulo, {"@monto"}), traza), {"@monto"}),
                           cobertura_ventas_cpp::AsignaTitulo);
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_BusqueVentaPosicion", opc({}, {"@nem_dep", "@nem_suc", "@venta"}),
                           cobertura_ventas_cpp::BusqueVentaPosicion);
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ValideOpVentaPos",
                           opc({}, {"@nem_dep", "@nem_suc", "@venta", "@operacion"}), cobertura_ventas_cpp::ValideOpVentaPos);
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_RegistreVentaPosicion",
-                          opc({}, {"@llave", "@nem_dep", "@nem_suc", "@venta_pos", "@operacion", "@facial",
-                                   "@llamada", "@sistema", "@proceso", "@empresa", "@usuario"}),
+                          ConMontos(opc({}, {"@llave", "@nem_dep", "@nem_suc", "@venta_pos", "@operacion", "@facial",
+                                             "@llamada", "@sistema", "@proceso", "@empresa", "@usuario"}),
+                                    {"@facial"}),
                           cobertura_ventas_cpp::RegistreVentaPosicion);
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ElimineVentaPosicion",
                           opc({}, {"@operacion", "@nem_dep", "@nem_suc", "@venta_pos", "@mensaje", "@llamada",

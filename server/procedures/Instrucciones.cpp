@@ -9,6 +9,7 @@
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 #include "server/procedures/VersionVencida.h"
 
@@ -400,7 +401,7 @@ void AplicaAccion(ContextoProc& c) {
 std::vector<ParametroProc> ParametrosRegistro() {
   std::vector<ParametroProc> ps;
   for (const char* n : kColumnas) ps.push_back(ParametroProc::Opcional(n));
-  return ps;
+  return ConMontos(std::move(ps), {"@valor_negociado", "@tarifa_cli", "@facial"});
 }
 
 }  // namespace instrucciones_cpp
@@ -413,7 +414,7 @@ void RegistreInstrucciones() {
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Alta);
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Cambio);
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
-                          {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto"),
+                          {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto").Monto(),
                            P::Opcional("@llave"), P::Opcional("@operacion"), P::Opcional("@llamada")},
                           instrucciones_cpp::AgregaDetalle);
     instrucciones_cpp::RegistreProcedimiento("custodia", "pa_INTER_ValidaSaldoEmision",

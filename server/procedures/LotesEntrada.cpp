@@ -11,6 +11,7 @@
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/CalculoFechas.h"
+#include "server/procedures/Parametros.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/VersionVencida.h"
 
@@ -595,15 +596,22 @@ void RegistreLotesEntrada() {
   static std::once_flag una;
   std::call_once(una, [] {
     using servidor::RegistreProcedimiento;
-    const auto lote = lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@cod_custodio", "@lote", "@fecha", "@estado_lot",
-                                  "@cod_mon_ori", "@cod_mon_con", "@ultimo_asignado", "@monto", "@timestamp"});
+    const auto lote = ConMontos(lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@cod_custodio", "@lote", "@fecha",
+                                                               "@estado_lot", "@cod_mon_ori", "@cod_mon_con",
+                                                               "@ultimo_asignado", "@monto", "@timestamp"}),
+                                {"@monto"});
     RegistreProcedimiento("custodia", "sp_alta_INT_LOTE", lote, lotes_entrada_cpp::AltaLote);
     RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE", lote, lotes_entrada_cpp::CambioLote);
-    const auto grupo = lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@lote", "@cod_cta", "@cod_sub", "@consecutivo",
-                                   "@nem_emi", "@nem_ins", "@nem_tas", "@fecha_pago", "@fecha_vencim",
-                                   "@fecha_amortizacion", "@proximo_pago", "@periodicidad", "@perio_amor", "@tasa",
-                                   "@num_pagos", "@denominacion", "@minimo", "@monto_original",
-                                   "@monto_convertido", "@tipo_cambio", "@tip_cal", "@timestamp"});
+    auto grupo = ConMontos(lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@lote", "@cod_cta", "@cod_sub",
+                                                          "@consecutivo", "@nem_emi", "@nem_ins", "@nem_tas", "@fecha_pago",
+                                                          "@fecha_vencim", "@fecha_amortizacion", "@proximo_pago",
+                                                          "@periodicidad", "@perio_amor", "@tasa", "@num_pagos",
+                                                          "@denominacion", "@minimo", "@monto_original",
+                                                          "@monto_convertido", "@tipo_cambio", "@tip_cal", "@timestamp"}),
+                           {"@denominacion", "@minimo", "@monto_original", "@monto_convertido"});
+    // the rate and the exchange rate as their columns keep them
+    for (auto& p : grupo)
+      if (p.nombre == "@tasa" || p.nombre == "@tipo_cambio") p = std::move(p).De(p.nombre == "@tasa" ? "numeric(9,4)" : "numeric(14,4)");
     RegistreProcedimiento("custodia", "sp_alta_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::AltaGrupo);
     RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::CambioGrupo);
     RegistreProcedimiento("custodia", "sp_baja_INT_LOTE_VALOR", grupo, lotes_entrada_cpp::BajaGrupo);

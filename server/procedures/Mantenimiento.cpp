@@ -256,13 +256,14 @@ class Mantenimiento {
 
 std::vector<ParametroProc> Parametros(const TablaMantenimiento& t) {
   std::vector<ParametroProc> ps;
-  auto agregue = [&ps](const std::string& nombre) {
+  // each argument takes its column's type, as the procedure's signature declares it
+  auto agregue = [&ps](const std::string& nombre, const std::string& tipo) {
     for (const auto& p : ps)
       if (servidor::dialecto::IgualesSinCaso(p.nombre, nombre)) return;  // a column named like an audit argument
-    ps.push_back(ParametroProc::Opcional(nombre, std::string(kNoEnviado)));
+    ps.push_back(ParametroProc::Opcional(nombre, std::string(kNoEnviado)).De(tipo));
   };
-  for (const auto& col : t.columnas) agregue("@" + col.nombre);
-  for (const char* a : kAuditoria) agregue(a);
+  for (const auto& col : t.columnas) agregue("@" + col.nombre, col.decimal);
+  for (const char* a : kAuditoria) agregue(a, {});
   return ps;
 }
 

@@ -7,19 +7,13 @@ namespace procedimientos {
 
 std::optional<NumeroExacto> MontoExacto(const std::string& texto) { return NumeroExacto::LeaTexto(texto); }
 
-std::optional<NumeroExacto> MontoArgumento(const servidor::Valor& v) {
-  if (v.EsNulo()) return std::nullopt;
-  return v.clase == servidor::Valor::Clase::Texto ? NumeroExacto::LeaTexto(v.Texto()) : NumeroExacto::Lea(v.Texto());
-}
+std::optional<NumeroExacto> MontoArgumento(const servidor::Valor& v) { return v.Exacto(); }
 
 std::optional<NumeroExacto> MontoArgumento(const servidor::ContextoProc& c, const char* argumento) {
   return MontoArgumento(c.Arg(argumento));
 }
 
-std::string SobranDecimales(const NumeroExacto& monto) {
-  if (monto.AEscala(2).Compare(monto) == 0) return {};
-  return "El monto " + monto.Normalizado().Texto() + " no es válido: tiene más de dos decimales.";
-}
+std::string SobranDecimales(const NumeroExacto& monto) { return servidor::MensajeRedondeo(monto, 2); }
 
 std::string NoCabe(const NumeroExacto& monto, const NumeroExacto& llegaria, const std::string& que) {
   if (CabeValorado(llegaria)) return {};
@@ -36,13 +30,13 @@ std::optional<NumeroExacto> Valide(servidor::ContextoProc& c, const std::optiona
     c.Mensaje(50000, 16, "El monto " + dicho + " no es un número válido.");
     return std::nullopt;
   }
-  // Amounts are kept to the cent: one that rounds to nothing is nothing.
-  if (monto->Negativo() || monto->AEscala(2).EsCero()) {
-    c.Mensaje(50000, 16, "El monto " + monto->Texto(2) + " no es válido: debe ser mayor que cero.");
-    return std::nullopt;
-  }
+  // read as sent, never rounded first: 0.001 is more decimals than kept, not nothing
   if (const std::string sobran = SobranDecimales(*monto); !sobran.empty()) {
     c.Mensaje(50000, 16, sobran);
+    return std::nullopt;
+  }
+  if (monto->Negativo() || monto->EsCero()) {
+    c.Mensaje(50000, 16, "El monto " + monto->Texto(2) + " no es válido: debe ser mayor que cero.");
     return std::nullopt;
   }
   if (todo && todo->monto < *monto) {

@@ -16,6 +16,16 @@ inline std::vector<servidor::ParametroProc> Opcionales(std::initializer_list<con
   return ps;
 }
 
+// The same parameters, those named in `montos` declared amounts (numeric(18,2), as their columns):
+// one sent with more decimals is refused before the procedure runs.
+inline std::vector<servidor::ParametroProc> ConMontos(std::vector<servidor::ParametroProc> ps,
+                                                      std::initializer_list<const char*> montos) {
+  for (auto& p : ps)
+    for (const char* m : montos)
+      if (p.nombre == m) p = std::move(p).Monto();
+  return ps;
+}
+
 // An argument's text, empty when null.
 inline std::string TextoArgumento(const servidor::ContextoProc& c, const char* nombre) {
   const auto& v = c.Arg(nombre);

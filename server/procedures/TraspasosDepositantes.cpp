@@ -496,7 +496,8 @@ void ObtengaIsin(ContextoProc& c) {
   c.Devuelva(res);
 }
 
-// The 56-character entries: operation, date YYYYMMDD, title, conse and the amount.
+// The 56-character entries: operation, date YYYYMMDD, title, conse and the amount as typed
+// (checked as it came, never rounded before: '...1000.005000' has three decimals).
 struct EntradaIsin {
   std::string num, fec, tit;
   int conse = 0;
@@ -507,8 +508,7 @@ std::vector<EntradaIsin> EntradasIsin(ContextoProc& c) {
   std::vector<EntradaIsin> r;
   for (const auto& e : DesempaqueHileras(HilerasDe(c, 17), {12, 8, 12, 3, 21})) {
     try {
-      const auto monto = MontoExacto(e[4]);
-      r.push_back({e[0], e[1], e[2], std::stoi(e[3]), monto ? monto->Texto(2) : e[4]});
+      r.push_back({e[0], e[1], e[2], std::stoi(e[3]), e[4]});
     } catch (...) {
     }
   }
@@ -557,7 +557,7 @@ void TraspaseIsin(ContextoProc& c) {
     if (facial < *monto) return Rehuse(c, 305);
     for (std::size_t f = 0; f < filas.Filas() && (f == 0 || !(*monto < facial)); ++f)
       partes[{e.num, e.fec}].push_back({filas.Valor(f, 0), filas.Valor(f, 1), filas.Valor(f, 2),
-                                       std::stoi(filas.Valor(f, 3)), f == 0 ? e.monto : filas.Valor(f, 4)});
+                                       std::stoi(filas.Valor(f, 3)), f == 0 ? monto->Texto(2) : filas.Valor(f, 4)});
   }
   if (Presente(c, OperacionesDe(entradas),
                [&](auto& n, auto& f) { return Registre(c, n, f, partes[{n, f}], std::nullopt, true); }))

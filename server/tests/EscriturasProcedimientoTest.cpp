@@ -11,6 +11,7 @@
 
 #include "server/Servidor.h"
 #include "server/tests/Fixture.h"
+#include "server/tests/Vias.h"
 #include "testing/FechasAlmacenadas.h"
 
 namespace escrituras_procedimiento_test_cpp {
@@ -25,6 +26,9 @@ struct Caso {
   const char* nombre;
   const char* sentencia;  // writes row @id of ESCRITOS
   bool comoLote = true;   // the batch stores it right too
+  // the batch's expression converts the amount before it is stored (case, union), as the
+  // server's does: the store then rounds nothing
+  bool expresionRedondea = false;
 };
 
 const Caso kCasos[] = {
@@ -38,14 +42,16 @@ const Caso kCasos[] = {
     {"case_cuyo_primer_resultado_tiene_tipo",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) values (@id, "
      "case when @id = 0 then getdate() else @fecha end, case when @id = 0 then 0 else @entero end, "
-     "case when @id = 0 then 10.00 else @monto end, case when @id = 0 then 'XX' else @codigo end)"},
+     "case when @id = 0 then 10.00 else @monto end, case when @id = 0 then 'XX' else @codigo end)",
+     true, true},
     {"insert_de_un_select",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) select @id, isnull(@fecha, getdate()), "
      "isnull(@entero, 0), isnull(@monto, 0), isnull(@codigo, c.codigo) from ESCRITOS c where c.id = 1"},
     {"insert_de_un_select_con_union",
      "insert into ESCRITOS (id, fecha, entero, monto, codigo) select id, fecha, entero, monto, codigo from "
      "ESCRITOS where id = -1 union all select @id, isnull(@fecha, getdate()), isnull(@entero, 0), "
-     "isnull(@monto, 0), isnull(@codigo, '00')"},
+     "isnull(@monto, 0), isnull(@codigo, '00')",
+     true, true},
     {"update_que_conserva_lo_que_no_llega",
      "insert into ESCRITOS (id) values (@id) update ESCRITOS set fecha = isnull(@fecha, fecha), "
      "entero = isnull(@entero, entero), monto = isnull(@monto, monto), codigo = isnull(@codigo, codigo) "
@@ -108,7 +114,14 @@ TEST_P(EscriturasProcedimiento, GuardaElTipoDeclaradoComoUnLote) {
   const std::string esperada = "'2026-12-16 00:00:00.000'|42|12.35|'1 '";
   EXPECT_EQ(Almacenada(srv->Carpeta(), 2), esperada);
   if (c.comoLote) {
-    ASSERT_EQ(Errores(a->EjecuteLote(ComoLote(c.sentencia, 3))), "");
+    // a client's statement keeps the amount it sent or nothing: then the same row with its cents
+    const std::string lote = ComoLote(c.sentencia, 3);
+    EXPECT_EQ(Errores(a->EjecuteLote(lote)),
+              c.expresionRedondea ? "" : "50000 El monto 12.345 no es válido: tiene más de dos decimales.\n");
+    if (!c.expresionRedondea)
+      ASSERT_EQ(Errores(a->EjecuteLote("delete ESCRITOS where id = 3\n" +
+                                       pruebas_servidor::Reemplace(lote, "'12.345'", "'12.35'"))),
+                "");
     EXPECT_EQ(Almacenada(srv->Carpeta(), 3), esperada);
   }
   EXPECT_EQ(pruebas::FechasNoAlmacenadas(srv->Carpeta()), "");

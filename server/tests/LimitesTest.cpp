@@ -124,7 +124,7 @@ TEST_F(Limites, ValoresFueraDelRangoDeSuColumnaNoSeGuardan) {
   // the edges of each range are stored as they are
   SalidaLote bien = s_->EjecuteLote(
       "insert into #r values (255, -32768, 2147483647, 999.99, 922337203685477.5807, 214748.3647, 1)\n"
-      "insert into #r values (0, 32767, -2147483648, -999.994, -922337203685477.5808, -214748.3648, 0)\n"
+      "insert into #r values (0, 32767, -2147483648, -999.99, -922337203685477.5808, -214748.3648, 0)\n"
       "insert into #r (n) values (1e2)\n"
       "select t, s, i, n, sm, (select count(*) from #r where sm = 214748.3647) from #r order by t desc");
   EXPECT_EQ(Error(bien).numero, 0) << Error(bien).texto;

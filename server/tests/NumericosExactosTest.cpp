@@ -351,7 +351,7 @@ const CasoColumna kColumnas[] = {
      "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
     {"numeric_5_2_redondeo_que_desborda", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "999.995",
      "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},
-    {"numeric_5_2_ultimo_dentro", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "-999.994", "", "",
+    {"numeric_5_2_ultimo_dentro", "insert into EXACTOS (id, c) values (@id + 10, @valor)", "-999.99", "", "",
      "select c from EXACTOS where id = @id + 10", {{"-999.99"}}},
     {"isnull_en_columna_estrecha", "insert into EXACTOS (id, c) select @id + 10, isnull(c, @valor) from EXACTOS "
      "where id = @id", "1234.567", "8115 3621", kDesbordeNumeric, "select c from EXACTOS where id = @id + 10", {}},

@@ -188,6 +188,44 @@ TEST_F(DistribucionCompra, EdicionDeLineas) {
   EXPECT_EQ(d->Clientes->CantidadFilas(), 0);
 }
 
+// An amount of more decimals than its column shows is refused as it is typed, whatever its form,
+// so the sum checked against the face is the sum the server keeps; with its cents it is taken.
+TEST_F(DistribucionCompra, UnMontoDeMasDeDosDecimalesNoEntra) {
+  std::vector<claCliente> detalle = {{"000112", N("1"), {}}, {"000240", N("1"), {}}};
+  auto d = Abra(detalle, "25000");
+  const struct {
+    int linea;
+    const char* monto;
+    const char* caja;  // "" when taken
+    const char* montos;
+  } casos[] = {
+      {0, "15000.005", "El monto 15000.005 no es válido: tiene más de dos decimales.", "25000/2/24998"},
+      {1, "9999.995", "El monto 9999.995 no es válido: tiene más de dos decimales.", "25000/2/24998"},
+      {1, "0.0050", "El monto 0.0050 no es válido: tiene más de dos decimales.", "25000/2/24998"},
+      {0, "15,000.001", "El monto 15,000.001 no es válido: tiene más de dos decimales.", "25000/2/24998"},
+      {0, "15000.00", "", "25000/15001/9999"},
+      {1, "9,999.990", "", "25000/24999.99/0.01"},
+      {1, "10000.00", "", "25000/25000/0"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.monto);
+    EXPECT_EQ(Edite(*d->Clientes, k.linea, CIPRASIICO::kMonto, QString::fromUtf8(k.monto)), !*k.caja);
+    const auto textos = CajasNuevas();
+    EXPECT_EQ(textos, *k.caja ? std::vector<QString>{QString::fromUtf8(k.caja)} : std::vector<QString>{});
+    if (*k.caja) {
+      EXPECT_EQ(mensajes.Cajas().back().titulo, "No se acepta el dato");
+    }
+    EXPECT_EQ(Montos(*d->Montos), k.montos);
+  }
+  EXPECT_EQ(Lineas(*d->Clientes), "000112|ROJAS UGALDE JOSE|15000;000240|ROJAS UGALDE JOSE|10000;");
+  EXPECT_EQ(LotesNuevos(), std::vector<std::string>{});  // amounts are checked on the screen, sending nothing
+  Cuenta(true);
+  Cuenta(true);
+  d->Toolbar1_ButtonClick("confirmar");
+  EXPECT_EQ(CajasNuevas(), std::vector<QString>{});
+  EXPECT_EQ(Coleccion(detalle), ":000112=15000 :000240=10000 ");
+}
+
 // Confirmation: the sum first, then lines without amount or code dropped, unknown and repeated
 // accounts stop on their line; the collection changes only when all is well.
 TEST_F(DistribucionCompra, Confirmacion) {

@@ -102,7 +102,7 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
       {"OPERADOR", Cambie(Cambie(alta, "202699999999", "202600000049"), "'T270617'", "'T270318'"),
        SinLote("202600000049")},
       {"CONSULTA", cambio049 + "@facial=74000", SinLote("202600000049")},
-      {"OPERADOR", cambio049 + "@facial=54000.004", SinLote("202600000049")},
+      {"OPERADOR", cambio049 + "@facial=54000.01", SinLote("202600000049")},
       {"CORREDOR", cambio063 + "@facial_proceso=0", SinLote("202600000063")},
       {"CORREDOR", std::string("execute custodia..sp_cambio_INT_CUSTODIA ") + kPosicion252 + ",@facial_liquidado=0",
        SinLote("202600000252", "000631")},
@@ -131,9 +131,11 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
   // What is not its face changes; the face as it stands is no change.
   EXPECT_EQ(Llame(cambio049 + "@costo=65000"), "0|Registro modificado");
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.00"), "0|Registro modificado");
-  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.004")),
+  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.000")),
             "!El registro no existe en INT_CUSTODIA; pudo haber sido eliminado por otro usuario.");
-  EXPECT_EQ(Llame(cambio049 + "@facial=64000.004"), "0|Registro modificado");
+  EXPECT_EQ(Llame(cambio049 + "@facial=64000.000"), "0|Registro modificado");
+  // a face of more decimals than it keeps is no face as it stands: refused before it is compared
+  EXPECT_EQ(Llame(cambio049 + "@facial=64000.004"), "!El monto 64000.004 no es válido: tiene más de dos decimales.");
   EXPECT_EQ(Valor("select facial, costo from INT_CUSTODIA where operacion = '202600000049'"), "64000.00|65000.00");
 }
 

@@ -12,6 +12,9 @@
 
 namespace prueba_reglas_filas_locales_cpp {
 
+// A face of less than a cent never reaches the books: its amount is refused where it arrives.
+const char* const kMenosDeUnCentavo = "!El monto 0.004 no es válido: tiene más de dos decimales.";
+
 std::string SoloMovimientos(const std::string& titulo) {
   return "!Los títulos en custodia entran, cambian de facial y salen solo por los movimientos de custodia, que "
          "guardan su historia (título " + titulo + " de la operación 202601207806).";
@@ -93,12 +96,14 @@ TEST_F(TitulosGenericos, UnTituloSoloCambiaDeFacialPorSusMovimientos) {
     const char* caso;
     std::string sql;
     const char* titulo;
+    const char* antes = nullptr;  // the refusal the administrator meets first
   } rehusadas[] = {
       {"the face raised", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 900000000", "000000780601"},
       {"the face lowered", "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 1", "000000780601"},
       {"a negative title added", "exec marbo..sp_alta_CEMADETA " + nueva + "-5000", "000000780602"},
       {"a title of nothing added", "exec marbo..sp_alta_CEMADETA " + nueva + "0", "000000780602"},
-      {"a title of less than a cent added", "exec marbo..sp_alta_CEMADETA " + nueva + "0.004", "000000780602"},
+      {"a title of less than a cent added", "exec marbo..sp_alta_CEMADETA " + nueva + "0.004", "000000780602",
+       kMenosDeUnCentavo},
       {"a title added", "exec marbo..sp_alta_CEMADETA " + nueva + "5000", "000000780602"},
       {"the title removed", "exec marbo..sp_baja_CEMADETA " + llave, "000000780601"},
   };
@@ -106,7 +111,7 @@ TEST_F(TitulosGenericos, UnTituloSoloCambiaDeFacialPorSusMovimientos) {
     for (const auto& k : rehusadas) {
       SCOPED_TRACE(std::string(login) + ": " + k.caso);
       EXPECT_EQ(Llame("marbo", k.sql, login),
-                login == std::string("sa") ? SoloMovimientos(k.titulo) : Desconocido(k.sql));
+                login != std::string("sa") ? Desconocido(k.sql) : k.antes ? k.antes : SoloMovimientos(k.titulo));
       EXPECT_EQ(Titulos("202601207806"), "1|000631|250000.00");
     }
   const std::string cambio = "exec marbo..sp_cambio_CEMADETA " + llave + ", @val_fa = 250000.00, @ind_exi = 'S'";
@@ -137,7 +142,7 @@ TEST_F(EntradasReporto, UnaEntradaNoSueltaLoQueSusMovimientosPrendan) {
       {"a waiting entry removed", "exec custodia..sp_baja_REPORTOSCUENTA @IdReporto = 110",
        Encabezado("la cuenta 021010000005052, Isin XSBMUN017407")},
       {"its move emptied",
-       "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle = 1001, @MontoTraspasado = 0.004", kMonto},
+       "exec custodia..sp_cambio_DETREPORTOSCUENTA @IdDetalle = 1001, @MontoTraspasado = 0.004", kMenosDeUnCentavo},
   };
   for (const char* login : {"CORREDOR", "OPERADOR", "sa"})
     for (const auto& k : rehusadas) {
@@ -263,7 +268,9 @@ TEST_F(InstruccionesGarantia, UnaInstruccionPrendaMasDeCero) {
   const std::string antes = Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'");
   for (const char* facial : {"-40000", "0", "0.004"}) {
     SCOPED_TRACE(facial);
-    EXPECT_EQ(Administrador("bursatil", alta("7", facial)), Monto("la cuenta 021010000005052, Isin KTMHAC078107"));
+    EXPECT_EQ(Administrador("bursatil", alta("7", facial)), std::string(facial) == "0.004"
+                                                                ? std::string(kMenosDeUnCentavo)
+                                                                : Monto("la cuenta 021010000005052, Isin KTMHAC078107"));
     EXPECT_EQ(Fila("bursatil", "select count(*) from TRASAPOR where num_ope = '0002612000'"), antes);
   }
   EXPECT_EQ(Administrador("bursatil", alta("7", "60000.01")),
@@ -288,7 +295,7 @@ TEST_F(AportesGarantia, UnAporteEsMayorQueCero) {
   const std::string kMonto = Monto("la operación 0002612000, Isin KTMHAC078107");
   for (const char* monto : {"-5000", "0", "0.004"}) {
     SCOPED_TRACE(monto);
-    EXPECT_EQ(Administrador("bursatil", alta(monto)), kMonto);
+    EXPECT_EQ(Administrador("bursatil", alta(monto)), std::string(monto) == "0.004" ? kMenosDeUnCentavo : kMonto);
     EXPECT_EQ(Fila("bursatil", aportes), antes);
   }
   EXPECT_EQ(Llame("bursatil", "update bursatil..APORTES set MontoGarantia = -250000 where NumeroContratoNegociacion = "
@@ -416,8 +423,7 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoRompeLosLibros) {
     std::string mensaje;
   } rehusadas[] = {
       {"marbo", "update marbo..CEMADETA set val_fa = 1 where num_ope = '202601207805'", kRepo},
-      {"marbo", "update marbo..CEMADETA set val_fa = 0.004 where num_ope = '202601207806'",
-       SoloMovimientos("000000780601")},
+      {"marbo", "update marbo..CEMADETA set val_fa = 0.004 where num_ope = '202601207806'", kMenosDeUnCentavo},
       {"marbo", "delete from marbo..CEMAENCA where num_ope = '202601207806'",
        Encabezado("la cuenta 021010000006318, Isin KTMHAC078107")},
       {"marbo", "update marbo..CECUENTA set cuenta = '021010000005099' where nem_dep = 'ALDEB' and cod_sub = '505'",

@@ -35,6 +35,9 @@ struct Rehusada {
 
 const char* const kAdministrador = "sa";
 
+// A fraction of a cent never reaches the books: the amount is refused where it arrives.
+const char* const kFraccion = "!El monto 0.004 no es válido: tiene más de dos decimales.";
+
 // Tables no participant's screen maintains: their generic procedures run only as the
 // administrator, any other login told they do not exist, before any rule of the books. No
 // program writes these custody tables by plain statement: one is denied to all but him.
@@ -136,8 +139,7 @@ TEST_F(DetallesDeTitulo, UnTituloYSuPosicionNoSeReservanPorSeparado) {
   for (const char* proc : {"sp_alta_INT_DETALLE_TRASPASO_R", "sp_alta_INT_DETALLE_TRA_REG"}) {
     casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "1000000"), kMayor, detalles});
     casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "15000.01"), kMayor, detalles});
-    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "0.004"),
-                     "!Los montos del traspaso 10 y de su recibo deben ser mayores que cero.", detalles});
+    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "0.004"), kFraccion, detalles});
   }
   Rehuse(casos);
   EXPECT_EQ(Llame(DetalleTitulo("sp_alta_INT_DETALLE_TRASPASO_R", 10, "AN0000000001", "000505", "202600001201",
@@ -167,8 +169,7 @@ TEST_F(DetallesDeOperacion, LosDetallesNoPasanDeLaPosicionNiDeLoRecibido) {
   for (const char* proc : {"sp_cambio_INT_DETALLE_TRASPASO", "sp_cambio_INT_DETALLE_TRA_INT"}) {
     casos.push_back({proc, DetalleOperacion(proc, 1, "900000"), kMayor, detalles});
     casos.push_back({proc, DetalleOperacion(proc, 1, "8000.01"), kMayor, detalles});
-    casos.push_back({proc, DetalleOperacion(proc, 1, "0.004"),
-                     "!Los montos del traspaso 1 y de su recibo deben ser mayores que cero.", detalles});
+    casos.push_back({proc, DetalleOperacion(proc, 1, "0.004"), kFraccion, detalles});
   }
   for (const char* proc : {"sp_baja_INT_DETALLE_TRASPASO_I", "sp_baja_INT_DETALLE_TRA_INT"})
     casos.push_back({proc, DetalleOperacion(proc, 20, "null"), kIncluido, detalles});
@@ -318,7 +319,7 @@ TEST_F(TitulosDeLote, LosTitulosNoPasanDelLote) {
   Rehuse({{"more than the batch", alta("80000"), "!Los títulos del lote 4 suman más que el lote (100000.00).", titulos,
            "DEPOSITA"},
           {"a negative title", alta("-80000"), "!Los títulos del lote 4 deben ser mayores que cero.", titulos, "DEPOSITA"},
-          {"a fraction of a cent", alta("0.004"), "!Los títulos del lote 4 deben ser mayores que cero.", titulos,
+          {"a fraction of a cent", alta("0.004"), kFraccion, titulos,
            "DEPOSITA"}});
   EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TMP_TITULO @lote=4,@consecutivo=1,@num_titulo='LT0000000002',"
                   "@monto=40000", "DEPOSITA"),
@@ -340,16 +341,14 @@ TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
   };
   const std::string asignado = "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001153'";
   const std::string vendido = "select count(*) from INT_VENTA_POSICION where venta_pos = '000260001158'";
-  const std::string kMayores = "!Los montos asignados y vendidos de la venta ";
   Rehuse({{"a line before the first", asigne("-1", "28000"),
            "!La venta 000260001153 tiene montos asignados a una línea que no existe.", asignado},
           {"a line that does not exist", asigne("9", "1000"),
            "!La venta 000260001153 tiene montos asignados a una línea que no existe.", asignado},
-          {"a fraction of a cent", asigne("0", "0.004"), kMayores + "000260001153 deben ser mayores que cero.", asignado},
+          {"a fraction of a cent", asigne("0", "0.004"), kFraccion, asignado},
           {"beyond the position", asigne("0", "53000.01"), Excede("0.01", "la operación 202600000049 del cliente 000112"),
            asignado},
-          {"a position sale of a fraction of a cent", venda("0.004"),
-           kMayores + "000260001158 deben ser mayores que cero.", vendido}});
+          {"a position sale of a fraction of a cent", venda("0.004"), kFraccion, vendido}});
   EXPECT_EQ(Acepte(asigne("0", "53000")), "0|Registro incluido");
   EXPECT_EQ(Acepte(venda("1000")), "0|Registro incluido");
 }
@@ -442,16 +441,14 @@ TEST_F(FraccionesDeCentavo, NingunaReservaQuedaEnCero) {
                        "@venta_pos='000260001158',@operacion='000260001159',@facial=") + facial +
            ",@llamada='e',@sistema='VORTA',@proceso='CIPRVEPO',@empresa='ALDEB',@usuario='CORREDOR'";
   };
-  Rehuse({{"a transfer detail", detalle("0.004"), "!Los montos del traspaso 10 y de su recibo deben ser mayores que cero.",
+  Rehuse({{"a transfer detail", detalle("0.004"), kFraccion,
            "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 10"},
-          {"a sale assignment", asigne("0.004"),
-           "!Los montos asignados y vendidos de la venta 000260001150 deben ser mayores que cero.",
+          {"a sale assignment", asigne("0.004"), kFraccion,
            "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001150'"},
           {"a sale assignment off its position", asigne("1000", "-1"),
            "!La venta 000260001150 tiene montos asignados a una línea que no existe.",
            "select count(*) from INT_ASIGNACION_VENTA where venta = '000260001150'"},
-          {"a position sale", venda("0.004"),
-           "!Los montos asignados y vendidos de la venta 000260001158 deben ser mayores que cero.",
+          {"a position sale", venda("0.004"), kFraccion,
            "select count(*) from INT_VENTA_POSICION"}});
   EXPECT_EQ(Llame(detalle("0.01")), "0|Registro incluido");
   EXPECT_EQ(Llame(asigne("0.01")), "-");

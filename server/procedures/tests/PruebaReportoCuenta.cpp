@@ -738,7 +738,7 @@ TEST_F(ValoracionUnicaReporto, UnaSolaValoracionConElTipoDeCambio) {
 }
 
 // The balance and the file agree to the cent after any sequence of moves: 3,000.00 at
-// 98.12345678 valued 2,943.70, then two returns of 1,000.00 each; the entry keeps its price.
+// 98.123457 (the six decimals its price keeps) valued 2,943.70, then two returns of 1,000.00 each; the entry keeps its price.
 class CentimoReporto : public LibrosReporto {};
 
 TEST_F(CentimoReporto, ElSaldoYElArchivoCoincidenAlCentimo) {
@@ -747,7 +747,7 @@ TEST_F(CentimoReporto, ElSaldoYElArchivoCoincidenAlCentimo) {
                             "moneda_val, TipoCartera) values ('XSPRUEBA0001', 'PRUEB', 'P$', 'S1', 'EUROC', 'EXTERNO', "
                             "'02', '02', 'EXT') "
                             "insert into estandar..VEPREMER (nemo_emi, nemo_ins, serie, fec_vec, precio) values "
-                            "('PRUEB', 'P$', 'S1', '20261214', 98.12345678)")),
+                            "('PRUEB', 'P$', 'S1', '20261214', 98.123457)")),
             "");
   const auto decida = [this](const std::string& proc, const std::string& detalle, const std::string& monto) {
     const auto salida = EjecuteComo("APROBADO", "custodia",
