@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/reglas/SqlColumnas.h"
 #include "server/reglas/SqlPropiedad.h"
 
 namespace procedimientos {
@@ -30,6 +31,7 @@ Duenio DeAnotacion(const char* tabla, Columnas columnas) {
 std::vector<Duenio> DueniosMarbo() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("marbo", {
       // local custody: an operation and its titles are the holder's; a direct transfer presented
       // ('300') is carried out ('310'), returned or deleted by its receiver
@@ -39,27 +41,68 @@ std::vector<Duenio> DueniosMarbo() {
        "sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit", .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus, ind_blo, ind_gar, usu_mar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit"}},
       {.tabla = "CETRADIR", .duenio = "{fila}.nem_dep", .otro = kReceptorDelTraspasoLocal, .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, obs_dev, id_mot, nue_ope, num_isi, usuario"}},
       {.tabla = "CETRADET", .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion), .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"), .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto"}},
-      {.tabla = "CEDETTRA", .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"), .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub"}},
+      {.tabla = "CEDETTRA", .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"), .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg",
+                    .referencias = {{"cod_cta, cod_sub", "an active account of the holder or of the transfer's receiver",
+                                     kCuentaDelTraspaso,
+                                     "El título {fila} no va a una cuenta activa de quien lo recibe: no se grabó nada."}},
+                    .nombre = "f.num_ope || ' ' || f.num_tit"}},
       // an account is its depositant's; an issuer gives its empty holder number (kNumeroDelEmisor)
-      {.tabla = "CECUENTA", .duenio = "{fila}.nem_dep", .otro = kNumeroDelEmisor, .pasoDelOtro = "num_acc", .antes = true, .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, tip_per, num_ced, des_cta, des_suc, estado, cta_exe, residente, extranjero, email, num_ofi, fec_ven_ofi, fec_mod"}},
-      {.tabla = "CUENTAS_EMISORES_EXENTOS", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon"}},
+      {.tabla = "CECUENTA", .duenio = "{fila}.nem_dep", .otro = kNumeroDelEmisor, .pasoDelOtro = "num_acc", .antes = true, .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, num_ced, des_cta, des_suc, cta_exe, residente, extranjero, email, num_ofi, fec_ven_ofi, fec_mod",
+                    .estados = {{"estado",
+                                 {{"", "P", "f.nem_dep"}, {"*", "P", "f.nem_dep"}, {"", "A", "depósito"},
+                                  {"", "P", "depósito"}, {"P", "A", "depósito"}, {"P", "I", "depósito"},
+                                  {"A", "S", "depósito"}, {"A", "I", "depósito"}, {"S", "I", "depósito"},
+                                  {"*", "P", "depósito"}},
+                                 "El estado de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                 "participante solo la deja pendiente ('P'); no se grabó nada."}},
+                    .referencias = {{"tip_per", "a person type", kTipoDeLaCuenta,
+                                     "La cuenta {fila} nombra un tipo de identificación que no existe: no se grabó nada."}},
+                    .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
+      {.tabla = "CUENTAS_EMISORES_EXENTOS", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "",
+                    .referencias = {{"nem_emi", "an issuer", kEmisorExento,
+                                     "La exención de la cuenta {fila} nombra un emisor que no existe: no se grabó nada."},
+                                    {"cod_mon", "a currency", kMonedaExenta,
+                                     "La exención de la cuenta {fila} nombra una moneda que no existe: no se grabó nada."},
+                                    {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaExenta,
+                                     "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: "
+                                     "no se grabó nada."}},
+                    .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
       {.tabla = "AJUSTES_CUENTAS", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg"}},
       // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
       // waits for it ('011': the states of the operation and its titles, a title's return mark),
       // its issuer types
-      {.tabla = "CEOPENDI", .duenio = "{fila}.pue_ven", .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"), .otroMas = kEmisorDelPendiente, .pasoDelOtro = "est_ope", .columnas = {.entradas = "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, sal_pen, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi"}},
-      {.tabla = "CETITULO", .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), .otroMas = kEmisorDelTitulo, .pasoDelOtro = "est_tit", .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, est_tit, num_lot, num_ent, con_dev"}},
+      {.tabla = "CEOPENDI", .duenio = "{fila}.pue_ven", .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"), .otroMas = kEmisorDelPendiente, .pasoDelOtro = "est_ope", .columnas = {.entradas = "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi",
+                    .derivadas = {{"sal_pen", "what its titles leave of its face: within it, as the titles typed are", kSaldoDelPendiente,
+                                   "El saldo pendiente de la operación {fila} y sus títulos no salen de su facial: "
+                                   "no se grabó nada.",
+                                   {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                    .nombre = "f.num_ope"}},
+      {.tabla = "CETITULO", .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)), .otroMas = kEmisorDelTitulo, .pasoDelOtro = "est_tit", .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, ind_ext, ind_imp, num_lot, num_ent, con_dev",
+                    .referencias = {{"est_tit", "received ('002'): its distribution, the title's whole face", kTituloRecibido,
+                                     "El título {fila} queda recibido solo con su distribución completa: no se grabó "
+                                     "nada."}},
+                    .nombre = "f.num_ope || ' ' || f.num_tit"}},
       {.tabla = "CEDETITU", .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"), .otroMas = EmisorTipeando("'000'"), .pasoDelOtro = "ind_dev", .columnas = {.entradas = "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev"}},
       {.tabla = "CEOPEDEN", .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero), .columnas = {.entradas = "num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, cod_cta, cod_sub"}},
       // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
       // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
       // book of shares and the meetings, their events and beneficiaries are the issuer's
-      {.tabla = "CACCIONI", .duenio = kAccionista, .columnas = {.entradas = "tip_per, num_ced, representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento"}},
+      {.tabla = "CACCIONI", .duenio = kAccionista, .columnas = {.entradas = "representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento",
+                    .referencias = {{"tip_per, num_ced", "a person type, and a number of its form", kIdentificacionDelTenedor,
+                                     "El tenedor {fila} lleva un tipo de identificación que no existe o un número que "
+                                     "no es de ese tipo: no se grabó nada."}},
+                    .nombre = "f.tip_per || ' ' || f.num_ced"}},
       {.tabla = "CACCIEMI", .duenio = kEmisorDelTenedor, .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")), .columnas = {.entradas = "num_acc, nem_emi, pago_dividendos, cuenta, banco"}},
       // local custody: a delivery's observations and distribution (its seller and buyer), an
       // operation's totals (its holder, and the receiver of its transfer)
       {.tabla = "CEOBSEDE", .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), .columnas = {.entradas = "num_ope, nem_dev, observa"}},
-      {.tabla = "CEDISENT", .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), .columnas = {.entradas = "num_ope, num_tit, conse, cod_cta, cod_sub, monto"}},
+      {.tabla = "CEDISENT", .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero), .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero), .columnas = {.entradas = "cod_cta, cod_sub",
+                    .derivadas = {{"monto", "the received title's face, split among the buyer's accounts", kDistribucionDelTitulo,
+                                   "La distribución del título {fila} pasa de su facial o no es mayor que cero: no se "
+                                   "grabó nada."}},
+                    .referencias = {{"num_ope, num_tit, conse", "a title of a pending operation", kTituloDistribuido,
+                                     "La distribución del título {fila} no nombra un título que exista: no se grabó nada."}},
+                    .nombre = "f.num_ope || ' ' || f.num_tit"}},
       {.tabla = "CEMATOTA", .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion), .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion), .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
       {.tabla = "CEVENDIA", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "fec_pro, num_ope, num_tit, num_amo, num_cup, nem_dep, nem_suc, nem_emi, nem_ins, serie, num_isi, nem_cus, nem_sub, des_cus, cod_cta, cod_sub, fec_ven, val_fac, val_can, tip_ven, dias, cod_mon, lugar, nom_lugar, tasa, perio, fec_inc, ind_exi, ind_exe, estado, recompra"}},
       // the depository's consecutives: any login takes the next number of a key that exists
@@ -70,6 +113,7 @@ std::vector<Duenio> DueniosMarbo() {
 std::vector<Duenio> DueniosCustodia() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("custodia", {
       // repo in account and repurchase guarantees: the participant's, decided by the trust
       {.tabla = "REPORTOSCUENTA", .duenio = "{fila}.nem_dep", .fideicomiso = true, .columnas = {.entradas = "IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, dep_destino, suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, MonedaValoracion, MontoTraspasado, MontoPendiente, MontoRechazado, MontoLiquidado, MontoDevuelto, MontoVencido, FechaVencimiento, PrecioSucio, PorcMargen, PorcCumplimiento, TipoCartera, EsEfectivo"}},
@@ -85,12 +129,31 @@ std::vector<Duenio> DueniosCustodia() {
       {.tabla = "AES_SUCESO_FINANCIERO", .duenio = kDeLaAsamblea, .columnas = {.entradas = "asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota, tipo_accion"}},
       {.tabla = "AES_SUCESO_BENEFICIARIO", .duenio = kDeLaAsamblea, .columnas = {.entradas = "asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos"}},
       // international positions: the depositant's; entered and annotated by the depository
-      {.tabla = "INT_CUSTODIA", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo, facial_liquidado, facial_proceso, facial_anotado"}},
+      {.tabla = "INT_CUSTODIA", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, asiento, operacion, fecha_ingreso, facial, costo",
+                    .derivadas = {{"facial_anotado", "what the lines in force of its annotations hold", kAnotadoDeLaPosicion,
+                                   "El facial anotado de la posición {fila} se deriva de sus anotaciones: no se escribe "
+                                   "por otro camino; no se grabó nada.",
+                                   {{"custodia", "INT_ANOTACION_CUSTODIA", kPosicionDeLaAnotacion},
+                                    {"custodia", "INT_ANOTACION", kPosicionesDeLaAnotacion}}},
+                                  {"facial_liquidado", "what its sales settled, within its face", kLiquidadoDeLaPosicion,
+                                   "El facial liquidado de la posición {fila} no sale de su facial: no se grabó nada."},
+                                  {"facial_proceso", "what its sales hold in process, within its face",
+                                   kProcesoDeLaPosicion,
+                                   "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
+                    .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
+                                     "La posición {fila} no nombra una emisión que exista: no se grabó nada."}},
+                    .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
       // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
       // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
       // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
       // closes or takes it back
-      {.tabla = "INT_OPERACION_VENTA", .duenio = "{fila}.nem_dep", .otro = kCompradorDeLaVenta, .pasoDelOtro = "aceptado, asignado", .columnas = {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, asignado, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado"}},
+      {.tabla = "INT_OPERACION_VENTA", .duenio = "{fila}.nem_dep", .otro = kCompradorDeLaVenta, .pasoDelOtro = "aceptado, asignado", .columnas = {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, facial_negociado, precio, recompra, estado, origen, tipo_operacion, aceptado",
+                    .derivadas = {{"asignado", "what the buyer's distribution and the seller's assignments cover: at least its assignments, "
+                                   "never beyond its face", kAsignadoDeLaVenta,
+                                   "El monto asignado de la venta {fila} se deriva de sus asignaciones: no queda bajo "
+                                   "ellas ni pasa el facial de la venta; no se grabó nada.",
+                                   {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}}},
+                    .nombre = "f.venta"}},
       {.tabla = "INT_ASIGNACION_VENTA", .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta"), .columnas = {.entradas = "venta, operacion, cod_cta, cod_sub, con_ope, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, monto, titulos, conversion, usuario"}},
       {.tabla = "INT_VENCIMIENTO_PAGO", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "operacion, fecha_pago, moneda, num_isi, nem_emi, nem_ins, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, tasa, interes, amortizacion, cargo_servicio, texto, tipo_pago, tipo_cambio, monto_total, confirmado, recompra, proyectado"}},
       {.tabla = "INT_TRANS_EFECTIVO", .duenio = "{fila}.nem_dep", .columnas = {.entradas = "instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran"}},
@@ -121,7 +184,11 @@ std::vector<Duenio> DueniosCustodia() {
       {.tabla = "INT_ANOTACION", .duenio = "{fila}.dep_anota", .otro = "{fila}.nem_dep", .columnas = {.entradas = "anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado"}},
       DeAnotacion("INT_ANOTACION_CUSTODIA", {.entradas = "anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, cod_cta, cod_sub, monto, devuelto, agregado"}),
       DeAnotacion("INT_ANOTACION_TITULO", {.entradas = "anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto"}),
-      DeAnotacion("INT_ANOTACION_CUPON", {.entradas = "anotacion, operacion, titulo, cupon, nem_dep, nem_suc, cod_cta, cod_sub, monto"}),
+      DeAnotacion("INT_ANOTACION_CUPON", {.entradas = "anotacion, operacion, titulo, cupon, nem_dep, nem_suc, cod_cta, cod_sub",
+                    .derivadas = {{"monto", "within the face of its position", kAnotadoDelCupon,
+                                   "El monto anotado del cupón {fila} debe ser mayor que cero y no pasar el facial de "
+                                   "su posición: no se grabó nada."}},
+                    .nombre = "f.operacion || ' ' || f.cupon"}),
       {.tabla = "INT_MOVIMIENTO_ANOTACION", .duenio = kAnotadorDelMovimiento, .otro = DeCabecera("nem_dep", "custodia.INT_ANOTACION", kMovimiento), .columnas = {.entradas = "mov_anotacion, tipo_movimiento, comentario, fecha"}},
       DeAnotacion("INT_MOV_ANOTACION_CUSTODIA", {.entradas = "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins, monto"}),
       DeAnotacion("INT_MOV_ANOTACION_TITULO", {.entradas = "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, monto"}),
@@ -155,6 +222,7 @@ std::vector<Duenio> DueniosCustodia() {
 std::vector<Duenio> DueniosBursatil() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("bursatil", {
       {.tabla = "TRASAPOR", .duenio = "{fila}.nem_dep", .fideicomiso = true, .columnas = {.entradas = "num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, observacion, cod_custodio, nem_dep, cuenta, num_isi"}},
       {.tabla = "APORTES", .duenio = "{fila}.Puesto", .fideicomiso = true, .columnas = {.entradas = "NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, MontoGarantia, Puesto, Sucursal"}},
@@ -167,6 +235,7 @@ std::vector<Duenio> DueniosBursatil() {
 std::vector<Duenio> DueniosEstandar() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("estandar", {
       // loans, notes
       {.tabla = "MEPREOPE", .duenio = "{fila}.nemo_pue", .columnas = {.entradas = "num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol, pre_hoy, pre_pla, val_tran_pla, rendimiento, por_gar, dias, num_ope_pla, age_com, age_pue"}},
@@ -181,6 +250,7 @@ std::vector<Duenio> DueniosEstandar() {
 std::vector<Duenio> DueniosLiquid() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("liquid", {
       {.tabla = "LINOTAS", .duenio = "{fila}.nemo_pue", .columnas = {.entradas = "consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp"}},
       {.tabla = "LIRETREC", .duenio = "{fila}.nemo_pue", .columnas = {.entradas = "nemo_pue, nemo_suc, nemo_sis, num_ope, fec_liq, fec_ope, dias_reco, val_tran, rend_reco, imp_bru, pre_imp_bru, num_nota"}},
@@ -190,6 +260,7 @@ std::vector<Duenio> DueniosLiquid() {
 std::vector<Duenio> DueniosSeguridad() {
   using namespace duenios_cpp;
   using namespace sql_propiedad;
+  using namespace sql_columnas;
   return EnLaBase("seguridad", {
       // a user's own row and password history: the login's, and its company's when the program
       // holds that user's connection (a second user changing his expired password)
