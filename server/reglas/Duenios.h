@@ -2,7 +2,6 @@
 // counterpart steps let another company write it (ReglaPropiedad), and beside it every column of
 // the table declared once as one of
 // - entered: by the row's owner, or by the counterpart whose step the owner's declaration names;
-//   `montos` are the entered amounts (at least zero, at most two decimals, within the column);
 // - derived: how it follows from other stored rows (only the server's own flows write it, and
 //   whatever path writes it the figure must follow);
 // - a state: its steps, each from which state to which and by which party;
@@ -56,7 +55,6 @@ struct Referencia {
 
 struct Columnas {
   const char* entradas = "";  // entered by the owner (or its counterpart's step)
-  const char* montos = "";    // entered amounts
   std::vector<Derivada> derivadas = {};
   std::vector<Estado> estados = {};
   std::vector<Referencia> referencias = {};

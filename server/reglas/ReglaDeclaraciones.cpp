@@ -177,7 +177,6 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
         if (!SinBlancos(c).empty()) t.push_back({d.base, d.tabla, SinBlancos(c), clase, detalle});
     };
     agregue(k.entradas, "entrada", "");
-    agregue(k.montos, "monto", "");
     for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);
     for (const Estado& x : k.estados) agregue(x.columna, "estado", r::Pasos(x));
     for (const Referencia& x : k.referencias) agregue(x.columnas, "referencia", x.a);

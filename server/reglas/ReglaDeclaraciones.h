@@ -13,7 +13,7 @@
 
 namespace procedimientos {
 
-// One column of an owned table as declared: its kind ("entrada", "monto", "derivada", "estado",
+// One column of an owned table as declared: its kind ("entrada", "derivada", "estado",
 // "referencia") and what the README says of it.
 struct ColumnaDeclarada {
   std::string base, tabla, columna, clase, detalle;

@@ -1,8 +1,10 @@
 // Every column of every owned table is declared once beside its owner, and the declarations of
 // derived figures, states and references hold after every request on the demo data, whatever path
 // wrote the rows: a procedure, a generic maintenance procedure, a granted plain statement.
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,151 @@ TEST_F(DeclaracionesColumnas, LasFilasDeLaDemoCumplenLasDeclaraciones) {
     c.Devuelva({"mensaje"}, {{procedimientos::RevisionDeclaraciones(c)}});
   });
   EXPECT_EQ(Fila("custodia", "exec custodia..sp_prueba_revise_declaraciones"), "");
+}
+
+// The columns' declarations, as server/README.md shows them: a table a database between its marks.
+TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
+  std::ifstream archivo(README_SERVIDOR);
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  const std::string readme = texto.str();
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> bases;  // base -> table -> kind -> text
+  for (const auto& c : procedimientos::DeclaracionesColumnas()) {
+    std::string& celda = bases[c.base][c.tabla][c.clase];
+    celda += (celda.empty() ? "`" : ", `") + c.columna + "`" + (c.detalle.empty() ? "" : ": " + c.detalle);
+  }
+  for (const auto& [base, tablas] : bases) {
+    SCOPED_TRACE(base);
+    std::string tabla = "| table | entered by its owner | derived | states and their steps | references |\n"
+                        "| --- | --- | --- | --- | --- |\n";
+    for (const auto& [nombre, clases] : tablas) {
+      const auto de = [&clases](const char* clase) {
+        const auto it = clases.find(clase);
+        return it == clases.end() ? std::string() : it->second;
+      };
+      tabla += "| `" + nombre + "` | " + de("entrada") + " | " + de("derivada") + " | " + de("estado") + " | " +
+               de("referencia") + " |\n";
+    }
+    const std::string inicio = "<!-- columnas de " + base + " -->\n", fin = "<!-- fin de las columnas de " + base + " -->";
+    const auto desde = readme.find(inicio), hasta = readme.find(fin);
+    if (desde == std::string::npos || hasta == std::string::npos ||
+        readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
+      ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
+  }
+}
+
+const char* const kAdministrador = "sa";
+
+struct Caso {
+  const char* nombre;
+  const char* login;
+  const char* base;
+  std::string llamada;
+  const char* rechazo;  // in the refusal's messages
+  std::string estado;   // a select on `base` of what must not move on the refusal
+  const char* duenio;   // the rightful login, whose act `suya` moves the state
+  std::string suya;
+};
+
+const std::string kPosicion =
+    "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '112', "
+    "@cod_custodio = 1, @num_cuenta = '71235', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', "
+    "@operacion = '202600000049', ";
+const std::string kEstadoPosicion =
+    "select facial_anotado, costo from custodia..INT_CUSTODIA where operacion = '202600000049' and cod_sub = '112'";
+const std::string kVenta = "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = ";
+const std::string kEstadoVenta = "select asignado, aceptado, tasa from custodia..INT_OPERACION_VENTA where venta = ";
+std::string Cuenta(const char* cuenta, const char* estado) {
+  return std::string("update marbo..CECUENTA set estado = '") + estado + "' where nem_dep = '" +
+         std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) + "'";
+}
+std::string EstadoCuenta(const char* cuenta) {
+  return "select estado from marbo..CECUENTA where nem_dep = '" + std::string(cuenta).substr(0, 5) +
+         "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) + "'";
+}
+std::string Exencion(const char* emisor, const char* moneda) {
+  return std::string("insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) "
+                     "values ('ALDEB', 'ALDEB', '000', '344', '") + emisor + "', '" + moneda + "')";
+}
+std::string Tenedor(const char* tipo, const char* numero) {
+  return std::string("exec marbo..sp_Alta_CACCIONI @tip_per = '") + tipo + "', @num_ced = '" + numero +
+         "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
+}
+std::string Cupon(const char* monto) {
+  return std::string("update custodia..INT_ANOTACION_CUPON set monto = ") + monto +
+         " where anotacion = 3 and cupon = 'AN0000000011'";
+}
+
+// What the books derive, the states' steps and the references, written by hand through a generic
+// change procedure or a granted statement, are refused with the books as they were; beside each,
+// the rightful act goes through: the owner's change of an entered column, a party's own step.
+TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPropioPasa) {
+  const std::vector<Caso> casos = {
+      {"a position's annotated face by its holder", "CORREDOR", "custodia", kPosicion + "@facial_anotado = 63000",
+       "El facial anotado de la posición 202600000049 000112 se deriva de sus anotaciones", kEstadoPosicion, "CORREDOR",
+       kPosicion + "@costo = 12345"},
+      {"a position's annotated face by the depository's query login", "CONSULTA", "custodia",
+       kPosicion + "@facial_anotado = 20000", "El facial anotado de la posición 202600000049 000112", kEstadoPosicion,
+       "CORREDOR", kPosicion + "@costo = 12346"},
+      {"a sale's assignment cleared by its buyer", "CORRBORE", "custodia", kVenta + "'000260001151', @asignado = 0",
+       "El monto asignado de la venta 000260001151 se deriva de sus asignaciones", kEstadoVenta + "'000260001151'",
+       "CORRBORE", kVenta + "'000260001151', @aceptado = 'S'"},
+      {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @asignado = 10001",
+       "El monto asignado de la venta 000260001150", kEstadoVenta + "'000260001150'", "CORREDOR",
+       kVenta + "'000260001150', @tasa = 4.5"},
+      {"a sale assigned below zero by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @asignado = -1",
+       "El monto asignado de la venta 000260001150", kEstadoVenta + "'000260001150'", "CORREDOR",
+       kVenta + "'000260001150', @tasa = 4.6"},
+      {"a pending operation's titles beyond its face by the issuer", "EMISOR", "marbo",
+       "update marbo..CETITULO set val_fa = 5000000 where num_ope = '202601201300'",
+       "El saldo pendiente de la operación 202601201300 y sus títulos no salen de su facial",
+       "select sum(val_fa) from marbo..CETITULO where num_ope = '202601201300'", "EMISOR",
+       "update marbo..CETITULO set val_fa = 2500 where num_ope = '202601201300'"},
+      {"a pending balance below zero by the issuer", "EMISOR", "marbo",
+       "update marbo..CEOPENDI set sal_pen = -5 where num_ope = '202601201300'",
+       "El saldo pendiente de la operación 202601201300",
+       "select sal_pen from marbo..CEOPENDI where num_ope = '202601201300'", "EMISOR",
+       "update marbo..CEOPENDI set sal_pen = 500 where num_ope = '202601201300'"},
+      {"a closed account reopened by its participant", "DEPOSITA", "marbo", Cuenta("DEPAL 301", "A"),
+       "El estado de la cuenta DEPAL 000/301 no pasa de 'N' a 'A'", EstadoCuenta("DEPAL 301"), "DEPOSITA",
+       Cuenta("DEPAL 301", "P")},
+      {"a suspended account activated by its participant", "DEPOSITA", "marbo", Cuenta("DEPAL 302", "A"),
+       "El estado de la cuenta DEPAL 000/302 no pasa de 'S' a 'A'", EstadoCuenta("DEPAL 302"), "DEPOSITA",
+       Cuenta("DEPAL 302", "P")},
+      {"an account to a state of no meaning", "CORREDOR", "marbo", Cuenta("ALDEB 240", "Z"),
+       "El estado de la cuenta ALDEB 000/240 no pasa de 'A' a 'Z'", EstadoCuenta("ALDEB 240"), "CORREDOR",
+       Cuenta("ALDEB 240", "P")},
+      {"an exemption for an issuer that does not exist", "CORREDOR", "marbo", Exencion("NOEXI", "01"),
+       "nombra un emisor que no existe",
+       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '344'", "CORREDOR",
+       Exencion("MHAC", "01")},
+      {"an exemption in a currency that does not exist", "CORREDOR", "marbo", Exencion("ICEL", "99"),
+       "nombra una moneda que no existe",
+       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '344'", "CORREDOR",
+       Exencion("ICEL", "02")},
+      {"a holder of a type that does not exist", "CORRBORE", "marbo", Tenedor("ZZZ", "abc"),
+       "lleva un tipo de identificación que no existe", "select count(*) from marbo..CACCIONI", "CORRBORE",
+       Tenedor("010", "100088888")},
+      {"a holder whose number is not of its type", "CORRBORE", "marbo", Tenedor("010", "abc"),
+       "lleva un tipo de identificación que no existe", "select count(*) from marbo..CACCIONI", "CORRBORE",
+       Tenedor("010", "100077777")},
+      // not even the administrator writes what the books derive out of what they derive it from
+      {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
+       "El monto anotado del cupón 202600001201 AN0000000011",
+       "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3", kAdministrador, Cupon("600")},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const auto como = [this, &k](const std::string& login, const std::string& sql) {
+      return Errores(login == kAdministrador ? Ejecute(k.base, sql) : EjecuteComo(login, k.base, sql));
+    };
+    const std::string errores = como(k.login, k.llamada);
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(como(k.duenio, k.suya), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
 }
 
 }  // namespace prueba_declaraciones_columnas_cpp
