@@ -26,17 +26,17 @@ struct Fuente {
 
 struct Derivada {
   const char* columna;
-  const char* como;      // how it follows, as the README shows it
-  std::string regla;     // holds on the stored row f when the figure follows from its rows
-  const char* mensaje;   // the refusal; "{fila}" the row's name
+  const char* como;     // how it follows, as the README shows it
+  std::string regla;    // holds on the stored row f when the figure follows from its rows
+  const char* mensaje;  // the refusal; "{fila}" the row's name
   std::vector<Fuente> fuentes = {};
 };
 
 // Who takes a step: the depository (its logins and the administrator), the trust, or the company
 // a column of the row names (the row's seller, buyer, issuer, holder).
 struct Paso {
-  const char* de;    // a state, or "*" any
-  const char* a;     // a state
+  const char* de;     // a state, or "*" any
+  const char* a;      // a state
   const char* quien;  // "depósito", "fideicomiso" or "f.<column>"
 };
 
@@ -71,7 +71,7 @@ struct Duenio {
   const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
   bool antes = false;                 // read before the write: the stored row is the old one
   Columnas columnas = {};
-  const char* base = "";              // set by the database's group
+  const char* base = "";  // set by the database's group
 };
 
 std::vector<Duenio> DueniosMarbo();

@@ -58,8 +58,8 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
           "select '" + tabla + "', {fila}.rowid, case when '{evento}' = 'INSERT' then '+' else '=' || " +
               Estados(d.columnas, "{fila}") +
               " end where '{evento}' <> 'DELETE' and '{fila}' = case when '{evento}' = 'INSERT' then 'new' else "
-              "'old' end and not exists (select 1 from temp.tsql_tocadas x where x.regla = '" + kNombre +
-              "' and x.k1 = '" + tabla + "' and x.k2 = {fila}.rowid and x.k3 <> '')",
+              "'old' end and not exists (select 1 from temp.tsql_tocadas x where x.regla = '" +
+              kNombre + "' and x.k1 = '" + tabla + "' and x.k2 = {fila}.rowid and x.k3 <> '')",
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
 }
 
@@ -91,7 +91,8 @@ Llave Rehusada(const Llave& l, const std::string& mensaje, const std::string& fi
   return {l[0], l[1], l[2], Reemplace(mensaje, "{fila}", SinBlancos(fila))};
 }
 Llave Ilegible(const Llave& l) {
-  return {l[0], l[1], l[2], "No se pudieron leer las filas de " + l[0] + " para revisar sus declaraciones: no se grabó nada."};
+  return {l[0], l[1], l[2],
+          "No se pudieron leer las filas de " + l[0] + " para revisar sus declaraciones: no se grabó nada."};
 }
 
 // Whether the login takes the step of `e` from `de` ("" a new row) to `a` on the row.
@@ -105,7 +106,8 @@ bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::str
     if (quien == "depósito" && s.rol == Rol::Bolsa) return true;
     if (quien == "fideicomiso" && s.rol == Rol::Fideicomiso) return true;
     if (quien.rfind("f.", 0) != 0 || s.empresa.empty()) continue;
-    const Filas f = DeLaFila(c, d, "1", " and upper(rtrim(" + quien + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
+    const Filas f =
+        DeLaFila(c, d, "1", " and upper(rtrim(" + quien + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
     if (f && !f->empty()) return true;
   }
   return false;
@@ -121,7 +123,8 @@ std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l)
   if (!f) return Ilegible(l);
   if (f->empty()) return std::nullopt;
   const bool nueva = l[2] == "+";
-  const std::vector<std::string> antes = nueva ? std::vector<std::string>(k.estados.size()) : PartesTexto(l[2].substr(1), '|');
+  const std::vector<std::string> antes =
+      nueva ? std::vector<std::string>(k.estados.size()) : PartesTexto(l[2].substr(1), '|');
   for (std::size_t i = 0; i < k.estados.size(); ++i) {
     const std::string de = i < antes.size() ? antes[i] : "", a = f->at(0).at(i + 1);
     if ((!nueva && de == a) || Permitido(c, d, k.estados[i], l[1], de, a)) continue;
@@ -189,7 +192,8 @@ std::string RevisionDeclaraciones(servidor::ContextoProc& c) {
   std::string falsas;
   for (const Duenio& d : TodosLosDuenios()) {
     if (!r::SeRevisa(d.columnas)) continue;
-    const auto filas = c.ConsulteAlmacenadas("select rowid from " + r::Tabla(d) + " where ?1 is null", servidor::Valor::Nulo());
+    const auto filas =
+        c.ConsulteAlmacenadas("select rowid from " + r::Tabla(d) + " where ?1 is null", servidor::Valor::Nulo());
     if (!filas) return "No se pudo leer " + r::Tabla(d);
     for (const auto& f : *filas)
       if (const auto l = r::Falsa(c, d, {r::Tabla(d), f.at(0), ""})) falsas += l->at(3) + "\n";

@@ -1,23 +1,26 @@
 // Every column of every owned table is declared once beside its owner, and the declarations of
 // derived figures, states and references hold after every request on the demo data, whatever path
 // wrote the rows: a procedure, a generic maintenance procedure, a granted plain statement.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "CarpetaPrueba.h"
 #include "server/Servidor.h"
+#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 #include "server/reglas/ReglaDeclaraciones.h"
 #include "server/reglas/ReglaPropiedad.h"
 
 namespace prueba_declaraciones_columnas_cpp {
 
+using procedimientos::LiteralSql;
 using procedimientos::Mayusculas;
 
 class DeclaracionesColumnas : public pruebas::PruebaConCarpeta {
@@ -72,15 +75,17 @@ TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
   std::stringstream texto;
   texto << archivo.rdbuf();
   const std::string readme = texto.str();
-  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> bases;  // base -> table -> kind -> text
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>
+      bases;  // base -> table -> kind -> text
   for (const auto& c : procedimientos::DeclaracionesColumnas()) {
     std::string& celda = bases[c.base][c.tabla][c.clase];
     celda += (celda.empty() ? "`" : ", `") + c.columna + "`" + (c.detalle.empty() ? "" : ": " + c.detalle);
   }
   for (const auto& [base, tablas] : bases) {
     SCOPED_TRACE(base);
-    std::string tabla = "| table | entered by its owner | derived | states and their steps | references |\n"
-                        "| --- | --- | --- | --- | --- |\n";
+    std::string tabla =
+        "| table | entered by its owner | derived | states and their steps | references |\n"
+        "| --- | --- | --- | --- | --- |\n";
     for (const auto& [nombre, clases] : tablas) {
       const auto de = [&clases](const char* clase) {
         const auto it = clases.find(clase);
@@ -89,7 +94,8 @@ TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
       tabla += "| `" + nombre + "` | " + de("entrada") + " | " + de("derivada") + " | " + de("estado") + " | " +
                de("referencia") + " |\n";
     }
-    const std::string inicio = "<!-- columnas de " + base + " -->\n", fin = "<!-- fin de las columnas de " + base + " -->";
+    const std::string inicio = "<!-- columnas de " + base + " -->\n",
+                      fin = "<!-- fin de las columnas de " + base + " -->";
     const auto desde = readme.find(inicio), hasta = readme.find(fin);
     if (desde == std::string::npos || hasta == std::string::npos ||
         readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
@@ -117,23 +123,32 @@ const std::string kPosicion =
 const std::string kEstadoPosicion =
     "select facial_anotado, costo from custodia..INT_CUSTODIA where operacion = '202600000049' and cod_sub = '112'";
 const std::string kVenta = "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = ";
-const std::string kEstadoVenta = "select asignado, aceptado, tasa from custodia..INT_OPERACION_VENTA where venta = ";
+const std::string kEstadoVenta =
+    "select asignado, aceptado, tasa, estado from custodia..INT_OPERACION_VENTA where venta = ";
 std::string Cuenta(const char* cuenta, const char* estado) {
   return std::string("update marbo..CECUENTA set estado = '") + estado + "' where nem_dep = '" +
-         std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) + "'";
+         std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) +
+         "'";
 }
 std::string EstadoCuenta(const char* cuenta) {
   return "select estado from marbo..CECUENTA where nem_dep = '" + std::string(cuenta).substr(0, 5) +
          "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) + "'";
 }
 std::string Exencion(const char* emisor, const char* moneda) {
-  return std::string("insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) "
-                     "values ('ALDEB', 'ALDEB', '000', '344', '") + emisor + "', '" + moneda + "')";
+  return std::string(
+             "insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) "
+             "values ('ALDEB', 'ALDEB', '000', '344', '") +
+         emisor + "', '" + moneda + "')";
 }
 std::string Tenedor(const char* tipo, const char* numero) {
   return std::string("exec marbo..sp_Alta_CACCIONI @tip_per = '") + tipo + "', @num_ced = '" + numero +
          "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
 }
+// Annotation 6: BCNAL's pledge on DEPAL's position.
+const std::string kPrenda =
+    "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
+    "@num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', @cod_cta = '000', "
+    "@cod_sub = '187'";
 std::string Cupon(const char* monto) {
   return std::string("update custodia..INT_ANOTACION_CUPON set monto = ") + monto +
          " where anotacion = 3 and cupon = 'AN0000000011'";
@@ -153,12 +168,18 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a sale's assignment cleared by its buyer", "CORRBORE", "custodia", kVenta + "'000260001151', @asignado = 0",
        "El monto asignado de la venta 000260001151 se deriva de sus asignaciones", kEstadoVenta + "'000260001151'",
        "CORRBORE", kVenta + "'000260001151', @aceptado = 'S'"},
-      {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @asignado = 10001",
-       "El monto asignado de la venta 000260001150", kEstadoVenta + "'000260001150'", "CORREDOR",
-       kVenta + "'000260001150', @tasa = 4.5"},
+      {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @asignado = 10001", "El monto asignado de la venta 000260001150",
+       kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.5"},
       {"a sale assigned below zero by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @asignado = -1",
        "El monto asignado de la venta 000260001150", kEstadoVenta + "'000260001150'", "CORREDOR",
        kVenta + "'000260001150', @tasa = 4.6"},
+      {"a sale settled by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @estado = 'L'",
+       "La venta 000260001150 no pasa de 'P' a 'L'", kEstadoVenta + "'000260001150'", "CORREDOR",
+       kVenta + "'000260001150', @tasa = 4.7"},
+      {"a sale to a state of no meaning by its seller", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @estado = 'l'", "La venta 000260001150 no pasa de 'P' a 'l'",
+       kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.8"},
       {"a pending operation's titles beyond its face by the issuer", "EMISOR", "marbo",
        "update marbo..CETITULO set val_fa = 5000000 where num_ope = '202601201300'",
        "El saldo pendiente de la operación 202601201300 y sus títulos no salen de su facial",
@@ -192,6 +213,15 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a holder whose number is not of its type", "CORRBORE", "marbo", Tenedor("010", "abc"),
        "lleva un tipo de identificación que no existe", "select count(*) from marbo..CACCIONI", "CORRBORE",
        Tenedor("010", "100077777")},
+      {"another's pledge lifted by the pledged holder", "DEPOSITA", "custodia",
+       "exec custodia..sp_baja_INT_ANOTACION @anotacion = 6\n"
+       "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @cod_cta = '000', @cod_sub = "
+       "'187', @cod_custodio = 2, @num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = "
+       "'T270617', @operacion = '202600001203', @facial_anotado = 15000",
+       "La anotación 6 tiene líneas; no puede eliminarse.",
+       "select a.monto, p.facial_anotado from custodia..INT_ANOTACION_CUSTODIA a, custodia..INT_CUSTODIA p where "
+       "a.anotacion = 6 and p.operacion = a.operacion and p.cod_cta = a.cod_cta and p.cod_sub = a.cod_sub",
+       "OPERADOR", kPrenda},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
        "El monto anotado del cupón 202600001201 AN0000000011",
@@ -209,6 +239,61 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
     EXPECT_EQ(como(k.duenio, k.suya), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+}
+
+// Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.
+const char* const kLogins[] = {"OPERADOR", "FIRMANTE", "DIRECTOR", "INTERNAC", "CONSULTA", "SUPERVIS",
+                               "CORREDOR", "GERENTEP", "CORRNORT", "CORRBORE", "DEPOSITA", "EMISOR",
+                               "EMIALIM",  "SAFIHOR",  "APROBADO", "FIDUCIA",  "GERENBOR", "GERENDEP"};
+
+class BarridoDerivadas : public DeclaracionesColumnas {
+ protected:
+  // A batch on the connection to `base` of `login`, opened once a test and held, as a program holds its own.
+  servidor::SalidaLote Lote(const std::string& login, const std::string& base, const std::string& sql) {
+    auto& s = sesiones_[login + "|" + base];
+    if (!s) s = AbraComo(login, base);
+    return s ? s->EjecuteLote(sql) : servidor::SalidaLote{};
+  }
+  std::map<std::string, std::unique_ptr<servidor::Sesion>> sesiones_;
+
+  // The generic change of the table's first row, every column as stored but `columna`, set to -1.
+  std::string CambioGenerico(const std::string& base, const std::string& tabla, const std::string& columna) {
+    const auto muestra = Ejecute(base, "select * from " + base + ".." + tabla);
+    const servidor::ResultadoSql* r = muestra.Resultado();
+    if (!r || r->Filas() == 0) return "";
+    std::string args;
+    for (int k = 0; k < r->Columnas(); ++k) {
+      if (r->tipos[k].clase == servidor::Clase::Timestamp) continue;
+      const std::string v = Mayusculas(r->nombres[k]) == Mayusculas(columna) ? "-1"
+                            : r->EsNulo(0, k)                                ? "null"
+                                                                             : LiteralSql(std::string(r->Valor(0, k)));
+      args += (args.empty() ? " @" : ", @") + r->nombres[k] + " = " + v;
+    }
+    return "exec " + base + ".." + procedimientos::NombreMantenimiento("sp_cambio_", tabla) + args;
+  }
+};
+
+// Every derived column stays as it was under its table's generic change procedure and under a
+// plain statement, sent by every demo user: what a derived figure holds is never -1.
+TEST_F(BarridoDerivadas, NingunaDerivadaCambiaPorOtroCamino) {
+  int derivadas = 0;
+  for (const auto& c : procedimientos::DeclaracionesColumnas()) {
+    if (c.clase != "derivada") continue;
+    ++derivadas;
+    const std::string objeto = c.base + ".." + c.tabla, estado = "select " + c.columna + " from " + objeto;
+    std::vector<std::string> llamadas = {"update " + objeto + " set " + c.columna + " = -1"};
+    if (procedimientos::TablaDeMantenimiento(c.base, procedimientos::NombreMantenimiento("sp_cambio_", c.tabla)) ==
+        c.tabla)
+      llamadas.push_back(CambioGenerico(c.base, c.tabla, c.columna));
+    for (const std::string& llamada : llamadas)
+      for (const char* login : kLogins) {
+        SCOPED_TRACE(std::string(login) + ": " + llamada);
+        const std::string antes = Filas(estado);
+        Lote(login, c.base, llamada);
+        EXPECT_EQ(Filas(estado), antes);
+      }
+  }
+  EXPECT_GE(derivadas, 7);
 }
 
 }  // namespace prueba_declaraciones_columnas_cpp
