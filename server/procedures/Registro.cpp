@@ -46,6 +46,7 @@
 #include "server/procedures/InformesFacturacion.h"
 #include "server/procedures/CarteraEstandarizada.h"
 #include "server/reglas/ReglasInternacionales.h"
+#include "server/reglas/ReglaDeclaraciones.h"
 #include "server/reglas/ReglaPropiedad.h"
 #include "server/reglas/ReglasLibros.h"
 
@@ -78,6 +79,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReglaPropiedad();
   RegistreReglasLibros();
   RegistreReglasInternacionales();
+  // last: the rules of the rows themselves name what broke before the columns' declarations do
+  servidor::RegistreRegla(ReglaDeclaraciones());
   InstaleTotalesTitulos(srv);
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();

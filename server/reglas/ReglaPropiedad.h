@@ -1,7 +1,7 @@
 // Whose rows a login writes: every row a participant's login inserts, changes or deletes, by any
 // path (a plain statement, a generic maintenance procedure, a procedure in text or in C++), is its
 // company's before and after the write, by the table's own company column or its header's. The
-// table of owners (ReglaPropiedad.cpp, in one place) names for each watched table its owner and
+// table of owners (Duenios.cpp, one group a database) names for each watched table its owner and
 // the counterpart steps that let another company write it, with the state of the stored row that
 // allows each and the only columns the step changes. Otherwise the whole statement is undone with a message that the row is not the
 // login's company's, never naming whose it is. The depository's logins and the administrator

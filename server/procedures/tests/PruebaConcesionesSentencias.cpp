@@ -38,7 +38,7 @@ TEST_F(ConcesionesSentencias, CadaLoginEscribeSoloLoQueEscribenSusPantallas) {
        "marbo", "delete marbo..CEOPENDI where num_ope = '202601200300'", Negado("DELETE", "CEOPENDI", "marbo"),
        "OPERADOR", "select count(*) from marbo..CEOPENDI where num_ope = '202601200300'"},
       {"an account closed by an issuer's login, who has not the accounts' screen", "EMISOR", "marbo",
-       "update marbo..CECUENTA set estado = 'I' where nem_dep = 'ALDEB' and cod_sub = '112'",
+       "update marbo..CECUENTA set estado = 'P' where nem_dep = 'ALDEB' and cod_sub = '112'",
        Negado("UPDATE", "CECUENTA", "marbo"), "CORREDOR",
        "select estado from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '112'"},
       {"a code type added by the depository's signer, who has not the holders' screen", "FIRMANTE", "custodia",

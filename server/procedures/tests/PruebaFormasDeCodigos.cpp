@@ -224,7 +224,8 @@ TEST_F(VentaLiquidada, LoAsignadoNoVuelveALaPosicion) {
       "select venta, monto from INT_ASIGNACION_VENTA where operacion='202600000343' order by venta";
   EXPECT_EQ(Llame(Asigne("000260001150", "10000")), "-");
   EXPECT_EQ(Disponible("202600000343"), "8000.00");
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='L'"),
+  // the sale settled by the depository: its seller never settles it
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='L'", "OPERADOR"),
             "0|Registro modificado");
   EXPECT_EQ(Disponible("202600000343"), "8000.00");
   const std::string excede = "!El monto escogido excede lo disponible de la operación [202600000343]";
@@ -236,7 +237,7 @@ TEST_F(VentaLiquidada, LoAsignadoNoVuelveALaPosicion) {
   EXPECT_EQ(Filas(asignado), "000260001150|10000.00;000260001158|8000.00");
   EXPECT_EQ(Disponible("202600000343"), "0.00");
   // Nor does taking the sale back to pending free it twice.
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='P'"),
+  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='P'", "OPERADOR"),
             "0|Registro modificado");
   EXPECT_EQ(Disponible("202600000343"), "0.00");
   EXPECT_EQ(Valor(posicion), "18000.00|0.00");

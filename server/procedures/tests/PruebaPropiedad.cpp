@@ -58,7 +58,7 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "solo el administrador las cambia.", kAdministrador, kBitacora},
       // plain statements: a table the programs write by statement, under the row rule
       {"an account's state by statement", "marbo",
-       "update marbo..CECUENTA set estado = 'S' where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'",
+       "update marbo..CECUENTA set estado = 'P' where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'",
        "CORRBORE", kAjena, "CORREDOR",
        "select estado from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'"},
       {"a pending operation by statement", "marbo",
@@ -335,7 +335,7 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
   // depository's does it for him
   const std::vector<Caso> ajenas = {
       {"a pending operation's face by its buyer", "marbo",
-       "update marbo..CEOPENDI set val_fa = 1 where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
+       "update marbo..CEOPENDI set val_fa = 30000 where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select val_fa from marbo..CEOPENDI where num_ope = '202601207401'"},
       {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
        "CORRBORE", kAjena, "OPERADOR", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
@@ -355,7 +355,12 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
   for (const Caso& k : ajenas) Revise(k);
   // the buyer's own steps, as the rightful login of each: on a delivery waiting for it
   const std::vector<Caso> pasos = {
-      {"a title accepted", "marbo", "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601'", nullptr,
+      // received with its distribution, as the acceptance screen sends it
+      {"a title accepted", "marbo",
+       "exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+       "@empresa = 'ALDEB', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
+       "@cod_sub = '240', @num_tit = '000000760101', @conse = '1', @monto = 5000.00, @cuantos = 1, "
+       "@hilera1 = '000240000000000005000.00'", nullptr,
        nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
       {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
        nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},

@@ -1,0 +1,299 @@
+// Every column of every owned table is declared once beside its owner, and the declarations of
+// derived figures, states and references hold after every request on the demo data, whatever path
+// wrote the rows: a procedure, a generic maintenance procedure, a granted plain statement.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CarpetaPrueba.h"
+#include "server/Servidor.h"
+#include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
+#include "server/reglas/ReglaDeclaraciones.h"
+#include "server/reglas/ReglaPropiedad.h"
+
+namespace prueba_declaraciones_columnas_cpp {
+
+using procedimientos::LiteralSql;
+using procedimientos::Mayusculas;
+
+class DeclaracionesColumnas : public pruebas::PruebaConCarpeta {
+ protected:
+  // The columns of a table by the server's own catalog, in capitals; the row version aside.
+  std::set<std::string> Columnas(const std::string& base, const std::string& tabla) {
+    const auto out = Ejecute(base, "select * from " + base + ".." + tabla + " where 1 = 0");
+    std::set<std::string> r;
+    if (const servidor::ResultadoSql* res = out.Resultado())
+      for (int k = 0; k < res->Columnas(); ++k)
+        if (res->tipos[k].clase != servidor::Clase::Timestamp) r.insert(Mayusculas(res->nombres[k]));
+    return r;
+  }
+};
+
+// Every column of every owned table the demo's catalog holds is declared exactly once, and every
+// declaration names a column that exists.
+TEST_F(DeclaracionesColumnas, CadaColumnaDeCadaTablaPropiaSeDeclaraUnaVez) {
+  ASSERT_EQ(carpeta_->Fallas(), "");
+  std::map<std::string, int> declaradas;
+  for (const auto& c : procedimientos::DeclaracionesColumnas())
+    ++declaradas[Mayusculas(c.base + "." + c.tabla + "." + c.columna)];
+  std::set<std::string> existentes;
+  int tablas = 0;
+  for (const auto& t : procedimientos::DeclaracionesTablas()) {
+    if (t.clase != "dueño") continue;
+    ++tablas;
+    const auto columnas = Columnas(t.base, t.tabla);
+    EXPECT_FALSE(columnas.empty()) << t.base << ".." << t.tabla;
+    for (const std::string& c : columnas) {
+      const std::string nombre = Mayusculas(t.base + "." + t.tabla + "." + c);
+      existentes.insert(nombre);
+      EXPECT_EQ(declaradas[nombre], 1) << nombre << " must be declared once";
+    }
+  }
+  EXPECT_GT(tablas, 80);
+  for (const auto& [nombre, veces] : declaradas)
+    if (veces > 0) EXPECT_TRUE(existentes.count(nombre)) << nombre << " is declared but no table holds it";
+}
+
+// The demo's rows hold every declaration of a derived figure and of a reference.
+TEST_F(DeclaracionesColumnas, LasFilasDeLaDemoCumplenLasDeclaraciones) {
+  servidor::RegistreProcedimiento("custodia", "sp_prueba_revise_declaraciones", {}, [](servidor::ContextoProc& c) {
+    c.Devuelva({"mensaje"}, {{procedimientos::RevisionDeclaraciones(c)}});
+  });
+  EXPECT_EQ(Fila("custodia", "exec custodia..sp_prueba_revise_declaraciones"), "");
+}
+
+// The columns' declarations, as server/README.md shows them: a table a database between its marks.
+TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
+  std::ifstream archivo(README_SERVIDOR);
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  const std::string readme = texto.str();
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>
+      bases;  // base -> table -> kind -> text
+  for (const auto& c : procedimientos::DeclaracionesColumnas()) {
+    std::string& celda = bases[c.base][c.tabla][c.clase];
+    celda += (celda.empty() ? "`" : ", `") + c.columna + "`" + (c.detalle.empty() ? "" : ": " + c.detalle);
+  }
+  for (const auto& [base, tablas] : bases) {
+    SCOPED_TRACE(base);
+    std::string tabla =
+        "| table | entered by its owner | derived | states and their steps | references |\n"
+        "| --- | --- | --- | --- | --- |\n";
+    for (const auto& [nombre, clases] : tablas) {
+      const auto de = [&clases](const char* clase) {
+        const auto it = clases.find(clase);
+        return it == clases.end() ? std::string() : it->second;
+      };
+      tabla += "| `" + nombre + "` | " + de("entrada") + " | " + de("derivada") + " | " + de("estado") + " | " +
+               de("referencia") + " |\n";
+    }
+    const std::string inicio = "<!-- columnas de " + base + " -->\n",
+                      fin = "<!-- fin de las columnas de " + base + " -->";
+    const auto desde = readme.find(inicio), hasta = readme.find(fin);
+    if (desde == std::string::npos || hasta == std::string::npos ||
+        readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
+      ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
+  }
+}
+
+const char* const kAdministrador = "sa";
+
+struct Caso {
+  const char* nombre;
+  const char* login;
+  const char* base;
+  std::string llamada;
+  const char* rechazo;  // in the refusal's messages
+  std::string estado;   // a select on `base` of what must not move on the refusal
+  const char* duenio;   // the rightful login, whose act `suya` moves the state
+  std::string suya;
+};
+
+const std::string kPosicion =
+    "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '112', "
+    "@cod_custodio = 1, @num_cuenta = '71235', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', "
+    "@operacion = '202600000049', ";
+const std::string kEstadoPosicion =
+    "select facial_anotado, costo from custodia..INT_CUSTODIA where operacion = '202600000049' and cod_sub = '112'";
+const std::string kVenta = "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = ";
+const std::string kEstadoVenta =
+    "select asignado, aceptado, tasa, estado from custodia..INT_OPERACION_VENTA where venta = ";
+std::string Cuenta(const char* cuenta, const char* estado) {
+  return std::string("update marbo..CECUENTA set estado = '") + estado + "' where nem_dep = '" +
+         std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) +
+         "'";
+}
+std::string EstadoCuenta(const char* cuenta) {
+  return "select estado from marbo..CECUENTA where nem_dep = '" + std::string(cuenta).substr(0, 5) +
+         "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) + "'";
+}
+std::string Exencion(const char* emisor, const char* moneda) {
+  return std::string(
+             "insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) "
+             "values ('ALDEB', 'ALDEB', '000', '344', '") +
+         emisor + "', '" + moneda + "')";
+}
+std::string Tenedor(const char* tipo, const char* numero) {
+  return std::string("exec marbo..sp_Alta_CACCIONI @tip_per = '") + tipo + "', @num_ced = '" + numero +
+         "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
+}
+// Annotation 6: BCNAL's pledge on DEPAL's position.
+const std::string kPrenda =
+    "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
+    "@num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', @cod_cta = '000', "
+    "@cod_sub = '187'";
+std::string Cupon(const char* monto) {
+  return std::string("update custodia..INT_ANOTACION_CUPON set monto = ") + monto +
+         " where anotacion = 3 and cupon = 'AN0000000011'";
+}
+
+// What the books derive, the states' steps and the references, written by hand through a generic
+// change procedure or a granted statement, are refused with the books as they were; beside each,
+// the rightful act goes through: the owner's change of an entered column, a party's own step.
+TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPropioPasa) {
+  const std::vector<Caso> casos = {
+      {"a position's annotated face by its holder", "CORREDOR", "custodia", kPosicion + "@facial_anotado = 63000",
+       "El facial anotado de la posición 202600000049 000112 se deriva de sus anotaciones", kEstadoPosicion, "CORREDOR",
+       kPosicion + "@costo = 12345"},
+      {"a position's annotated face by the depository's query login", "CONSULTA", "custodia",
+       kPosicion + "@facial_anotado = 20000", "El facial anotado de la posición 202600000049 000112", kEstadoPosicion,
+       "CORREDOR", kPosicion + "@costo = 12346"},
+      {"a sale's assignment cleared by its buyer", "CORRBORE", "custodia", kVenta + "'000260001151', @asignado = 0",
+       "El monto asignado de la venta 000260001151 se deriva de sus asignaciones", kEstadoVenta + "'000260001151'",
+       "CORRBORE", kVenta + "'000260001151', @aceptado = 'S'"},
+      {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @asignado = 10001", "El monto asignado de la venta 000260001150",
+       kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.5"},
+      {"a sale assigned below zero by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @asignado = -1",
+       "El monto asignado de la venta 000260001150", kEstadoVenta + "'000260001150'", "CORREDOR",
+       kVenta + "'000260001150', @tasa = 4.6"},
+      {"a sale settled by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @estado = 'L'",
+       "La venta 000260001150 no pasa de 'P' a 'L'", kEstadoVenta + "'000260001150'", "CORREDOR",
+       kVenta + "'000260001150', @tasa = 4.7"},
+      {"a sale to a state of no meaning by its seller", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @estado = 'l'", "La venta 000260001150 no pasa de 'P' a 'l'",
+       kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.8"},
+      {"a pending operation's titles beyond its face by the issuer", "EMISOR", "marbo",
+       "update marbo..CETITULO set val_fa = 5000000 where num_ope = '202601201300'",
+       "El saldo pendiente de la operación 202601201300 y sus títulos no salen de su facial",
+       "select sum(val_fa) from marbo..CETITULO where num_ope = '202601201300'", "EMISOR",
+       "update marbo..CETITULO set val_fa = 2500 where num_ope = '202601201300'"},
+      {"a pending balance below zero by the issuer", "EMISOR", "marbo",
+       "update marbo..CEOPENDI set sal_pen = -5 where num_ope = '202601201300'",
+       "El saldo pendiente de la operación 202601201300",
+       "select sal_pen from marbo..CEOPENDI where num_ope = '202601201300'", "EMISOR",
+       "update marbo..CEOPENDI set sal_pen = 500 where num_ope = '202601201300'"},
+      {"a closed account reopened by its participant", "DEPOSITA", "marbo", Cuenta("DEPAL 301", "A"),
+       "El estado de la cuenta DEPAL 000/301 no pasa de 'N' a 'A'", EstadoCuenta("DEPAL 301"), "DEPOSITA",
+       Cuenta("DEPAL 301", "P")},
+      {"a suspended account activated by its participant", "DEPOSITA", "marbo", Cuenta("DEPAL 302", "A"),
+       "El estado de la cuenta DEPAL 000/302 no pasa de 'S' a 'A'", EstadoCuenta("DEPAL 302"), "DEPOSITA",
+       Cuenta("DEPAL 302", "P")},
+      {"an account to a state of no meaning", "CORREDOR", "marbo", Cuenta("ALDEB 240", "Z"),
+       "El estado de la cuenta ALDEB 000/240 no pasa de 'A' a 'Z'", EstadoCuenta("ALDEB 240"), "CORREDOR",
+       Cuenta("ALDEB 240", "P")},
+      {"an exemption for an issuer that does not exist", "CORREDOR", "marbo", Exencion("NOEXI", "01"),
+       "nombra un emisor que no existe",
+       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '344'", "CORREDOR",
+       Exencion("MHAC", "01")},
+      {"an exemption in a currency that does not exist", "CORREDOR", "marbo", Exencion("ICEL", "99"),
+       "nombra una moneda que no existe",
+       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '344'", "CORREDOR",
+       Exencion("ICEL", "02")},
+      {"a holder of a type that does not exist", "CORRBORE", "marbo", Tenedor("ZZZ", "abc"),
+       "lleva un tipo de identificación que no existe", "select count(*) from marbo..CACCIONI", "CORRBORE",
+       Tenedor("010", "100088888")},
+      {"a holder whose number is not of its type", "CORRBORE", "marbo", Tenedor("010", "abc"),
+       "lleva un tipo de identificación que no existe", "select count(*) from marbo..CACCIONI", "CORRBORE",
+       Tenedor("010", "100077777")},
+      {"another's pledge lifted by the pledged holder", "DEPOSITA", "custodia",
+       "exec custodia..sp_baja_INT_ANOTACION @anotacion = 6\n"
+       "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @cod_cta = '000', @cod_sub = "
+       "'187', @cod_custodio = 2, @num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = "
+       "'T270617', @operacion = '202600001203', @facial_anotado = 15000",
+       "La anotación 6 tiene líneas; no puede eliminarse.",
+       "select a.monto, p.facial_anotado from custodia..INT_ANOTACION_CUSTODIA a, custodia..INT_CUSTODIA p where "
+       "a.anotacion = 6 and p.operacion = a.operacion and p.cod_cta = a.cod_cta and p.cod_sub = a.cod_sub",
+       "OPERADOR", kPrenda},
+      // not even the administrator writes what the books derive out of what they derive it from
+      {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
+       "El monto anotado del cupón 202600001201 AN0000000011",
+       "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3", kAdministrador, Cupon("600")},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const auto como = [this, &k](const std::string& login, const std::string& sql) {
+      return Errores(login == kAdministrador ? Ejecute(k.base, sql) : EjecuteComo(login, k.base, sql));
+    };
+    const std::string errores = como(k.login, k.llamada);
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(como(k.duenio, k.suya), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
+// Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.
+const char* const kLogins[] = {"OPERADOR", "FIRMANTE", "DIRECTOR", "INTERNAC", "CONSULTA", "SUPERVIS",
+                               "CORREDOR", "GERENTEP", "CORRNORT", "CORRBORE", "DEPOSITA", "EMISOR",
+                               "EMIALIM",  "SAFIHOR",  "APROBADO", "FIDUCIA",  "GERENBOR", "GERENDEP"};
+
+class BarridoDerivadas : public DeclaracionesColumnas {
+ protected:
+  // A batch on the connection to `base` of `login`, opened once a test and held, as a program holds its own.
+  servidor::SalidaLote Lote(const std::string& login, const std::string& base, const std::string& sql) {
+    auto& s = sesiones_[login + "|" + base];
+    if (!s) s = AbraComo(login, base);
+    return s ? s->EjecuteLote(sql) : servidor::SalidaLote{};
+  }
+  std::map<std::string, std::unique_ptr<servidor::Sesion>> sesiones_;
+
+  // The generic change of the table's first row, every column as stored but `columna`, set to -1.
+  std::string CambioGenerico(const std::string& base, const std::string& tabla, const std::string& columna) {
+    const auto muestra = Ejecute(base, "select * from " + base + ".." + tabla);
+    const servidor::ResultadoSql* r = muestra.Resultado();
+    if (!r || r->Filas() == 0) return "";
+    std::string args;
+    for (int k = 0; k < r->Columnas(); ++k) {
+      if (r->tipos[k].clase == servidor::Clase::Timestamp) continue;
+      const std::string v = Mayusculas(r->nombres[k]) == Mayusculas(columna) ? "-1"
+                            : r->EsNulo(0, k)                                ? "null"
+                                                                             : LiteralSql(std::string(r->Valor(0, k)));
+      args += (args.empty() ? " @" : ", @") + r->nombres[k] + " = " + v;
+    }
+    return "exec " + base + ".." + procedimientos::NombreMantenimiento("sp_cambio_", tabla) + args;
+  }
+};
+
+// Every derived column stays as it was under its table's generic change procedure and under a
+// plain statement, sent by every demo user: what a derived figure holds is never -1.
+TEST_F(BarridoDerivadas, NingunaDerivadaCambiaPorOtroCamino) {
+  int derivadas = 0;
+  for (const auto& c : procedimientos::DeclaracionesColumnas()) {
+    if (c.clase != "derivada") continue;
+    ++derivadas;
+    const std::string objeto = c.base + ".." + c.tabla, estado = "select " + c.columna + " from " + objeto;
+    std::vector<std::string> llamadas = {"update " + objeto + " set " + c.columna + " = -1"};
+    if (procedimientos::TablaDeMantenimiento(c.base, procedimientos::NombreMantenimiento("sp_cambio_", c.tabla)) ==
+        c.tabla)
+      llamadas.push_back(CambioGenerico(c.base, c.tabla, c.columna));
+    for (const std::string& llamada : llamadas)
+      for (const char* login : kLogins) {
+        SCOPED_TRACE(std::string(login) + ": " + llamada);
+        const std::string antes = Filas(estado);
+        Lote(login, c.base, llamada);
+        EXPECT_EQ(Filas(estado), antes);
+      }
+  }
+  EXPECT_GE(derivadas, 7);
+}
+
+}  // namespace prueba_declaraciones_columnas_cpp

@@ -1,0 +1,668 @@
+// See Duenios.h. One group a database; in each, one declaration a table with its columns.
+#include "server/reglas/Duenios.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/reglas/SqlColumnas.h"
+#include "server/reglas/SqlPropiedad.h"
+
+namespace procedimientos {
+namespace duenios_cpp {
+
+using namespace sql_propiedad;
+
+std::vector<Duenio> EnLaBase(const char* base, std::vector<Duenio> duenios) {
+  for (Duenio& d : duenios) d.base = base;
+  return duenios;
+}
+
+// A line of an annotation: annotated by the annotation's `dep_anota` for its holder `nem_dep`.
+Duenio DeAnotacion(const char* tabla, Columnas columnas) {
+  return {.tabla = tabla,
+          .duenio = DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
+          .otro = DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion),
+          .columnas = std::move(columnas)};
+}
+// A movement's line: its movement's maker's, and only for an annotation he annotates; any other
+// line (another's annotation, a movement not made yet) is nobody's.
+Duenio DeMovimiento(const char* tabla, Columnas columnas) {
+  const std::string delMovimiento =
+      DeCabecera("dep_anota", "custodia.INT_MOVIMIENTO_ANOTACION", "h.mov_anotacion = {fila}.mov_anotacion");
+  return {.tabla = tabla,
+          .duenio = "case when upper(rtrim(" + delMovimiento + ")) = upper(rtrim(" +
+                    DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion) + ")) then " + delMovimiento +
+                    " else '' end",
+          .columnas = std::move(columnas)};
+}
+
+}  // namespace duenios_cpp
+
+std::vector<Duenio> DueniosMarbo() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "marbo",
+      {
+          // local custody: an operation and its titles are the holder's; a direct transfer presented
+          // ('300') is carried out ('310'), returned or deleted by its receiver
+          {.tabla = "CEMAENCA",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas =
+                            "num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, "
+                            "precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_ind, ind_fun, ind_fec, ind_bol, "
+                            "usu_uso, nem_ava, ind_fluc, ind_amo, por_pre, fec_int, can_amo, fec_pri, fec_emi"}},
+          // (a screen's working mark usu_mar is not the holding)
+          {.tabla = "CEMADETA",
+           .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
+           .otro = kPresentado,
+           .cambios = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, "
+                      "nem_cus, sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit",
+           .columnas =
+               {.entradas =
+                    "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, "
+                    "nem_cus, sub_cus, ind_blo, ind_gar, usu_mar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit"}},
+          {.tabla = "CETRADIR",
+           .duenio = "{fila}.nem_dep",
+           .otro = kReceptorDelTraspasoLocal,
+           .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, "
+                                    "obs_dev, id_mot, nue_ope, num_isi, usuario"}},
+          {.tabla = "CETRADET",
+           .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
+           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
+           .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto"}},
+          {.tabla = "CEDETTRA",
+           .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
+           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
+           .columnas =
+               {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg",
+                .referencias = {{"cod_cta, cod_sub", "an active account of the holder or of the transfer's receiver",
+                                 kCuentaDelTraspaso,
+                                 "El título {fila} no va a una cuenta activa de quien lo recibe: no se grabó nada."}},
+                .nombre = "f.num_ope || ' ' || f.num_tit"}},
+          // an account is its depositant's; an issuer gives its empty holder number (kNumeroDelEmisor)
+          {.tabla = "CECUENTA",
+           .duenio = "{fila}.nem_dep",
+           .otro = kNumeroDelEmisor,
+           .pasoDelOtro = "num_acc",
+           .antes = true,
+           .columnas =
+               {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, num_ced, des_cta, des_suc, cta_exe, "
+                            "residente, extranjero, email, num_ofi, fec_ven_ofi, fec_mod",
+                .estados = {{"estado",
+                             // a new account in the state its screen chose, the registry deciding; later its
+                             // participant only leaves it pending, the depository moves it on
+                             {{"", "A", "f.nem_dep"},
+                              {"", "N", "f.nem_dep"},
+                              {"", "S", "f.nem_dep"},
+                              {"", "P", "f.nem_dep"},
+                              {"*", "P", "f.nem_dep"},
+                              {"", "A", "depósito"},
+                              {"", "N", "depósito"},
+                              {"", "S", "depósito"},
+                              {"*", "P", "depósito"},
+                              {"P", "A", "depósito"},
+                              {"P", "N", "depósito"},
+                              {"P", "I", "depósito"},
+                              {"A", "S", "depósito"},
+                              {"A", "N", "depósito"},
+                              {"A", "I", "depósito"},
+                              {"S", "N", "depósito"},
+                              {"S", "I", "depósito"}},
+                             "El estado de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                             "participante solo la deja pendiente ('P'); no se grabó nada."}},
+                .referencias = {{"tip_per", "a person type", kTipoDeLaCuenta,
+                                 "La cuenta {fila} nombra un tipo de identificación que no existe: no se grabó nada."}},
+                .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
+          {.tabla = "CUENTAS_EMISORES_EXENTOS",
+           .duenio = "{fila}.nem_dep",
+           .columnas =
+               {.entradas = "",
+                .referencias = {{"nem_emi", "an issuer", kEmisorExento,
+                                 "La exención de la cuenta {fila} nombra un emisor que no existe: no se grabó nada."},
+                                {"cod_mon", "a currency", kMonedaExenta,
+                                 "La exención de la cuenta {fila} nombra una moneda que no existe: no se grabó nada."},
+                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaExenta,
+                                 "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
+                                 "se grabó nada."}},
+                .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
+          {.tabla = "AJUSTES_CUENTAS",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
+                                    "estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg"}},
+          // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
+          // waits for it ('011': the states of the operation and its titles, a title's return mark),
+          // its issuer types
+          {.tabla = "CEOPENDI",
+           .duenio = "{fila}.pue_ven",
+           .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"),
+           .otroMas = kEmisorDelPendiente,
+           .pasoDelOtro = "est_ope",
+           .columnas =
+               {.entradas =
+                    "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
+                    "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
+                    "ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi",
+                .derivadas = {{"sal_pen",
+                               "what its titles leave of its face: within it, as the titles typed are",
+                               kSaldoDelPendiente,
+                               "El saldo pendiente de la operación {fila} y sus títulos no salen de su facial: no se "
+                               "grabó nada.",
+                               {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                .nombre = "f.num_ope"}},
+          {.tabla = "CETITULO",
+           .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .otro = AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
+           .otroMas = kEmisorDelTitulo,
+           .pasoDelOtro = "est_tit",
+           .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
+                                    "ind_ext, ind_imp, num_lot, num_ent, con_dev",
+                        .referencias =
+                            {{"est_tit", "received ('002'): its distribution, the title's whole face", kTituloRecibido,
+                              "El título {fila} queda recibido solo con su distribución completa: no se grabó nada."}},
+                        .nombre = "f.num_ope || ' ' || f.num_tit"}},
+          {.tabla = "CEDETITU",
+           .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
+           .otroMas = EmisorTipeando("'000'"),
+           .pasoDelOtro = "ind_dev",
+           .columnas =
+               {.entradas =
+                    "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev"}},
+          {.tabla = "CEOPEDEN",
+           .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .otro = DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero),
+           .columnas = {.entradas = "num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, "
+                                    "cod_cta, cod_sub"}},
+          // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
+          // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
+          // book of shares and the meetings, their events and beneficiaries are the issuer's
+          {.tabla = "CACCIONI",
+           .duenio = kAccionista,
+           .columnas = {.entradas = "representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
+                                    "num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, "
+                                    "fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento",
+                        .referencias = {{"tip_per, num_ced", "a person type, and a number of its form",
+                                         kIdentificacionDelTenedor,
+                                         "El tenedor {fila} lleva un tipo de identificación que no existe o un número "
+                                         "que no es de ese tipo: no se grabó nada."}},
+                        .nombre = "f.tip_per || ' ' || f.num_ced"}},
+          {.tabla = "CACCIEMI",
+           .duenio = kEmisorDelTenedor,
+           .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")),
+           .columnas = {.entradas = "num_acc, nem_emi, pago_dividendos, cuenta, banco"}},
+          // local custody: a delivery's observations and distribution (its seller and buyer), an
+          // operation's totals (its holder, and the receiver of its transfer)
+          {.tabla = "CEOBSEDE",
+           .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero),
+           .columnas = {.entradas = "num_ope, nem_dev, observa"}},
+          {.tabla = "CEDISENT",
+           .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero),
+           .columnas =
+               {.entradas = "cod_cta, cod_sub",
+                .derivadas =
+                    {{"monto", "the received title's face, split among the buyer's accounts", kDistribucionDelTitulo,
+                      "La distribución del título {fila} pasa de su facial o no es mayor que cero: no se grabó nada."}},
+                .referencias =
+                    {{"num_ope, num_tit, conse", "a title of a pending operation", kTituloDistribuido,
+                      "La distribución del título {fila} no nombra un título que exista: no se grabó nada."}},
+                .nombre = "f.num_ope || ' ' || f.num_tit"}},
+          {.tabla = "CEMATOTA",
+           .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
+           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion),
+           .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
+          {.tabla = "CEVENDIA",
+           .duenio = "{fila}.nem_dep",
+           .columnas =
+               {.entradas =
+                    "fec_pro, num_ope, num_tit, num_amo, num_cup, nem_dep, nem_suc, nem_emi, nem_ins, serie, num_isi, "
+                    "nem_cus, nem_sub, des_cus, cod_cta, cod_sub, fec_ven, val_fac, val_can, tip_ven, dias, cod_mon, "
+                    "lugar, nom_lugar, tasa, perio, fec_inc, ind_exi, ind_exe, estado, recompra"}},
+          // the depository's consecutives: any login takes the next number of a key that exists
+          {.tabla = "CECONSEC",
+           .duenio = kDelDeposito,
+           .otro = kDeCualquiera,
+           .pasoDelOtro = "ultimo",
+           .columnas = {.entradas = "cod_sis, cod_fue, cod_tip, des_con, ultimo"}},
+      });
+}
+
+std::vector<Duenio> DueniosCustodia() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "custodia",
+      {
+          // repo in account and repurchase guarantees: the participant's, decided by the trust
+          {.tabla = "REPORTOSCUENTA",
+           .duenio = "{fila}.nem_dep",
+           .fideicomiso = true,
+           .columnas =
+               {.entradas =
+                    "IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, dep_destino, "
+                    "suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, MonedaValoracion, "
+                    "MontoTraspasado, MontoPendiente, MontoRechazado, MontoLiquidado, MontoDevuelto, MontoVencido, "
+                    "FechaVencimiento, PrecioSucio, PorcMargen, PorcCumplimiento, TipoCartera, EsEfectivo"}},
+          {.tabla = "DETREPORTOSCUENTA",
+           .duenio = DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
+           .fideicomiso = true,
+           .columnas = {.entradas =
+                            "IdDetalle, IdReporto, FechaRegistro, OperSalida, FechaOperSalida, OperEntrada, "
+                            "FechaOperEntrada, Depositaria, CuentaDepositaria, Titulo, Consecutivo, MontoTraspasado, "
+                            "MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
+                            "UsuarioIncluye, UsuarioConfirma, UsuarioDevolucion, UsuarioConfDevolucion, "
+                            "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion"}},
+          // a balance, amounts and all: valued again by its participant's own moves, the trust's
+          // decisions and a price written (by the administrator alone: no screen writes prices)
+          {.tabla = "SALDOREPORTOCUENTA",
+           .duenio = "{fila}.nem_dep",
+           .fideicomiso = true,
+           .columnas = {.entradas =
+                            "Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro, nem_suc, Moneda, "
+                            "TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, "
+                            "SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, "
+                            "SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento"}},
+          {.tabla = "CONTRATOSREPORTOCUENTA",
+           .duenio = "{fila}.nem_dep",
+           .fideicomiso = true,
+           .columnas =
+               {.entradas =
+                    "Contrato, nem_dep, nem_suc, Renovar, isin, Moneda, cuenta, Monto, FechaLiquidacion, Estado"}},
+          {.tabla = "CORREOSREPORTOCUENTA",
+           .duenio = "{fila}.Entidad",
+           .fideicomiso = true,
+           .columnas = {.entradas = "Entidad, Correo"}},
+          {.tabla = "ACC_MOVIMIENTO",
+           .duenio = "{fila}.nem_emi",
+           .columnas = {.entradas = "movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, tipo, pue_ven, "
+                                    "pue_com, documento, cantidad, anotada, recompra, bolsa, precio"}},
+          {.tabla = "ACC_EMISION",
+           .duenio = "{fila}.nem_emi",
+           .columnas = {.entradas = "nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, valor_nominal"}},
+          {.tabla = "AES_ASAMBLEA_ACCIONISTA",
+           .duenio = "{fila}.emisor",
+           .columnas = {.entradas = "asamblea, emisor, fecha_asamblea, descripcion, fecha_corte_asamblea"}},
+          {.tabla = "AES_SUCESO_FINANCIERO",
+           .duenio = kDeLaAsamblea,
+           .columnas = {.entradas = "asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, "
+                                    "fecha_corte_suceso, nota, tipo_accion"}},
+          {.tabla = "AES_SUCESO_BENEFICIARIO",
+           .duenio = kDeLaAsamblea,
+           .columnas =
+               {.entradas =
+                    "asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
+                    "instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, "
+                    "monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos"}},
+          // international positions: the depositant's; entered and annotated by the depository
+          {.tabla = "INT_CUSTODIA",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, asiento, operacion, "
+                                    "fecha_ingreso, facial, costo",
+                        .derivadas =
+                            {{"facial_anotado",
+                              "what the lines in force of its annotations hold",
+                              kAnotadoDeLaPosicion,
+                              "El facial anotado de la posición {fila} se deriva de sus anotaciones: no se escribe por "
+                              "otro camino; no se grabó nada.",
+                              {{"custodia", "INT_ANOTACION_CUSTODIA", kPosicionDeLaAnotacion},
+                               {"custodia", "INT_ANOTACION", kPosicionesDeLaAnotacion}}},
+                             {"facial_liquidado", "what its sales settled, within its face", kLiquidadoDeLaPosicion,
+                              "El facial liquidado de la posición {fila} no sale de su facial: no se grabó nada."},
+                             {"facial_proceso", "what its sales hold in process, within its face", kProcesoDeLaPosicion,
+                              "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
+                        .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
+                                         "La posición {fila} no nombra una emisión que exista: no se grabó nada."}},
+                        .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
+          // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
+          // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
+          // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
+          // closes or takes it back
+          {.tabla = "INT_OPERACION_VENTA",
+           .duenio = "{fila}.nem_dep",
+           .otro = kCompradorDeLaVenta,
+           .pasoDelOtro = "aceptado, asignado",
+           .columnas =
+               {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, "
+                            "nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, "
+                            "facial_negociado, precio, recompra, origen, tipo_operacion, aceptado",
+                .derivadas = {{"asignado",
+                               "what the buyer's distribution and the seller's assignments cover: at least its "
+                               "assignments, never beyond its face",
+                               kAsignadoDeLaVenta,
+                               "El monto asignado de la venta {fila} se deriva de sus asignaciones: no queda "
+                               "bajo ellas ni pasa el facial de la venta; no se grabó nada.",
+                               {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}}},
+                .estados = {{"estado",
+                             {{"", "P", "f.nem_dep"},
+                              {"", "P", "depósito"},
+                              {"", "L", "depósito"},
+                              {"P", "L", "depósito"},
+                              {"L", "P", "depósito"}},
+                             "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
+                             "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                .nombre = "f.venta"}},
+          {.tabla = "INT_ASIGNACION_VENTA",
+           .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta"),
+           .columnas = {.entradas = "venta, operacion, cod_cta, cod_sub, con_ope, cod_custodio, num_cuenta, nem_emi, "
+                                    "nem_ins, cod_emi, monto, titulos, conversion, usuario"}},
+          {.tabla = "INT_VENCIMIENTO_PAGO",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "operacion, fecha_pago, moneda, num_isi, nem_emi, nem_ins, nem_dep, nem_suc, "
+                                    "cod_cta, cod_sub, cod_custodio, tasa, interes, amortizacion, cargo_servicio, "
+                                    "texto, tipo_pago, tipo_cambio, monto_total, confirmado, recompra, proyectado"}},
+          {.tabla = "INT_TRANS_EFECTIVO",
+           .duenio = "{fila}.nem_dep",
+           .columnas =
+               {.entradas =
+                    "instruccion, nem_dep, nem_suc, cod_mon_com, cod_mon_ven, nem_ban, num_cuenta_local, cod_pai, "
+                    "cod_banco, localizacion, branch_code, num_cuenta_banco, cod_beneficiario, tipo_tran"}},
+          {.tabla = "INT_INTERNAS_VENTAS",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi"}},
+          {.tabla = "INT_INTERNAS_COMPRAS",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi"}},
+          {.tabla = "INT_LOTE",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, "
+                                    "cod_mon_con, ultimo_asignado, monto"}},
+          {.tabla = "INT_LOTE_VALOR",
+           .duenio = "{fila}.nem_dep",
+           .columnas =
+               {.entradas =
+                    "nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
+                    "fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, "
+                    "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal"}},
+          // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
+          {.tabla = "INT_TRASPASO_DIRECTO",
+           .duenio = kDelRemitente,
+           .otro = kReceptorDelTraspaso,
+           .pasoDelOtro = kPasoDelReceptor,
+           .antes = true,
+           .columnas =
+               {.entradas =
+                    "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, "
+                    "estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo"}},
+          {.tabla = "INT_DETALLE_TRASPASO_INT",
+           .duenio = DelTraspaso("dep_ent"),
+           .columnas = {.entradas = "traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, "
+                                    "cod_cta, cod_sub, facial"}},
+          {.tabla = "INT_DETALLE_TRASPASO_REG",
+           .duenio = DelTraspaso("dep_ent"),
+           .columnas = {.entradas = "traspaso, operacion, titulo, cod_cta, cod_sub, facial"}},
+          {.tabla = "INT_DETALLE_RECIBO_INT",
+           .duenio = DelTraspaso("dep_rec"),
+           .otro = DelTraspaso("dep_ent"),
+           .columnas =
+               {.entradas =
+                    "traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado"}},
+          {.tabla = "INT_DETALLE_RECIBO_REG",
+           .duenio = DelTraspaso("dep_rec"),
+           .otro = DelTraspaso("dep_ent"),
+           .columnas = {.entradas = "traspaso, operacion, tasa, nem_tas, periodicidad, fecha_vencim, fecha_pago, "
+                                    "nem_emi, nem_ins, cod_custodio"}},
+          {.tabla = "INT_TITULO_RECIBO_REG",
+           .duenio = DelTraspaso("dep_rec"),
+           .otro = DelTraspaso("dep_ent"),
+           .columnas = {.entradas = "traspaso, operacion, titulo, facial, asignado"}},
+          // the receiver assigns its clients; the sender taking the transfer back clears them
+          {.tabla = "INT_CLIENTE_RECIBO_INT",
+           .duenio = DelTraspaso("dep_rec"),
+           .otro = kAlRetirar,
+           .columnas = {.entradas = "traspaso, operacion, cuenta, subcuenta, facial"}},
+          {.tabla = "INT_CLIENTE_RECIBO_REG",
+           .duenio = DelTraspaso("dep_rec"),
+           .otro = kAlRetirar,
+           .columnas = {.entradas = "traspaso, operacion, titulo, cuenta, subcuenta, facial"}},
+          // international instructions, their lines and the tickets of those sent
+          {.tabla = "INT_INSTRUCCION",
+           .duenio = DeInstruccion("{fila}.instruccion"),
+           .columnas = {.entradas =
+                            "instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, "
+                            "tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, "
+                            "incluido, autorizado, procesado, anulado, estado, comentario, impresa, fecha_cierre"}},
+          {.tabla = "INT_TRANS_VALORES",
+           .duenio = DeInstruccion("{fila}.instruccion"),
+           .columnas = {.entradas = "instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, "
+                                    "prioritario, cod_cta, cod_sub"}},
+          {.tabla = "INT_DETALLE_COMPRAS",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion"}},
+          {.tabla = "INT_DETALLE_VENTAS",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "instruccion, nem_dep, nem_suc, cod_cta, cod_sub, facial, operacion"}},
+          {.tabla = "INT_INSTRUCCION_ENVIADA",
+           .duenio = DeInstruccion("(select max(i.instruccion) from custodia.INT_INSTRUCCION i where i.cod_custodio = "
+                                   "{fila}.cod_custodio and i.instr_custodio = {fila}.instr_custodio)"),
+           .columnas = {.entradas = "cod_custodio, instr_custodio, tiquete, fecha"}},
+          // a custodian's imported line: its account's depositant (the depository's when it has none)
+          {.tabla = "INT_INST_CLEARSTREAM",
+           .duenio = kDeLaCuentaDelCustodio,
+           .columnas =
+               {.entradas =
+                    "TIPO, CUENTA, CONTRAPARTE, FECHA_CIERRE, FECHA_NEGOCIACION, ISIN, NOMINAL, NEGOCIADO, ESTATUS"}},
+          // annotations and their moves
+          {.tabla = "INT_ANOTACION",
+           .duenio = "{fila}.dep_anota",
+           .otro = "{fila}.nem_dep",
+           .columnas =
+               {.entradas =
+                    "anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado"}},
+          DeAnotacion("INT_ANOTACION_CUSTODIA",
+                      {.entradas = "anotacion, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, "
+                                   "cod_cta, cod_sub, monto, devuelto, agregado"}),
+          DeAnotacion("INT_ANOTACION_TITULO",
+                      {.entradas = "anotacion, operacion, titulo, nem_dep, nem_suc, cod_cta, cod_sub, monto"}),
+          DeAnotacion("INT_ANOTACION_CUPON",
+                      {.entradas = "anotacion, operacion, titulo, cupon, nem_dep, nem_suc, cod_cta, cod_sub",
+                       .derivadas = {{"monto", "within the face of its position", kAnotadoDelCupon,
+                                      "El monto anotado del cupón {fila} debe ser mayor que cero y no pasar el facial "
+                                      "de su posición: no se grabó nada."}},
+                       .nombre = "f.operacion || ' ' || f.cupon"}),
+          // a movement is its maker's, as stored when it is made, whatever lines it takes
+          {.tabla = "INT_MOVIMIENTO_ANOTACION",
+           .duenio = "{fila}.dep_anota",
+           .columnas = {.entradas = "mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota"}},
+          DeMovimiento("INT_MOV_ANOTACION_CUSTODIA",
+                      {.entradas = "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, "
+                                   "cod_custodio, num_cuenta, cod_emi, nem_emi, nem_ins, monto"}),
+          DeMovimiento(
+              "INT_MOV_ANOTACION_TITULO",
+              {.entradas = "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, monto"}),
+          DeMovimiento(
+              "INT_MOV_ANOTACION_CUPON",
+              {.entradas =
+                   "mov_anotacion, anotacion, cod_cta, cod_sub, operacion, nem_dep, nem_suc, titulo, cupon, monto"}),
+          // entry batches' titles and coupons, by their batch
+          {.tabla = "INT_TMP_TITULO",
+           .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, fecha_vencim, monto, amortizacion"}},
+          {.tabla = "INT_TMP_CUPON",
+           .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto"}},
+          {.tabla = "INT_TITULO",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, "
+                                    "fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado"}},
+          // a sale's third parties, offers and distribution: its seller's and its buyer's (and the
+          // depositants parts of it go to, who give them back)
+          {.tabla = "INT_ASIGNACION_TERCEROS",
+           .duenio = "{fila}.nem_dep",
+           .otro = "{fila}.dep_ter",
+           .columnas =
+               {.entradas =
+                    "operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado"}},
+          {.tabla = "INT_OFERTA_COMPRA",
+           .duenio = kTenedorDeLaOferta,
+           .columnas = {.entradas = "operacion, num_ofe, cod_cta, cod_sub, custodia, subcustodia, comprometido"}},
+          {.tabla = "INT_RELACION_OFERTA",
+           .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
+           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
+           .columnas = {.entradas =
+                            "operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, custodia, subcustodia"}},
+          {.tabla = "INT_DISTRIBUCION_COMPRA",
+           .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
+           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
+           .otroMas = Lista("select {fila}.dep_rec e union select t.dep_ter from custodia.INT_ASIGNACION_TERCEROS t "
+                            "where t.operacion = {fila}.venta"),
+           .columnas = {.entradas = "venta, con_ope, titulos, denominacion, cod_cta, cod_sub, custodia, subcustodia, "
+                                    "existe, exento, dep_rec, suc_rec, vendido, cuenta_anterior, estado"}},
+          // a position sale's repurchases: the sale's seller's, and the repurchase's holder's
+          {.tabla = "INT_VENTA_POSICION",
+           .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta_pos"),
+           .otro = DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion"),
+           .columnas = {.entradas = "venta_pos, operacion, facial, usuario"}},
+          {.tabla = "INT_RECOMPRA_POSICION",
+           .duenio = "{fila}.nem_dep",
+           .columnas = {.entradas = "operacion, nem_dep, nem_suc, nem_emi, nem_ins, facial, transado_plazo"}},
+          {.tabla = "INT_CLIENTE_RECOMPRA",
+           .duenio = DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion"),
+           .columnas = {.entradas = "operacion, cod_cta, cod_sub, facial, transado"}},
+          // a meeting's values
+          {.tabla = "AES_SUCESO_VALOR",
+           .duenio = kDeLaAsamblea,
+           .columnas = {.entradas = "asamblea, suceso, factor, valor_mercado"}},
+          // repo in account: a balance's moves, an entry's ISIN, a contribution's order
+          {.tabla = "MOVSALDOREPORTOCUENTA",
+           .duenio = DeCabecera("nem_dep", "custodia.SALDOREPORTOCUENTA", "h.Id = {fila}.IdSaldo"),
+           .fideicomiso = true,
+           .columnas = {.entradas = "IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, Debito, Credito, "
+                                    "Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario"}},
+          {.tabla = "ISINSALDOREPORTOENCUENTA",
+           .duenio = DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
+           .fideicomiso = true,
+           .columnas = {.entradas = "IdSaldo, IdReporto"}},
+          {.tabla = "OCREPORTOCUENTA",
+           .duenio = "{fila}.Entidad",
+           .fideicomiso = true,
+           .columnas =
+               {.entradas =
+                    "IdOC, Entidad, Tipo, CodigoOC, Categoria, cuenta, isin, cenac, Monto, FechaRegistro, "
+                    "FechaLiquidacion, Contrato, NemoCustodio, MonedaValoracion, MonedaInstrumento, Registrado"}},
+          // the registry's accounts: the participant whose entity code the account number carries
+          {.tabla = "REGISTRO_CUENTAS",
+           .duenio = kDeLaEntidad,
+           .columnas = {.entradas = "cuenta, digito, tip_per, cedula, nombre, custodio, accion, exento, extranjero, "
+                                    "domiciliado, usuario, fec_mod"}},
+      });
+}
+
+std::vector<Duenio> DueniosBursatil() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "bursatil",
+      {
+          {.tabla = "TRASAPOR",
+           .duenio = "{fila}.nem_dep",
+           .fideicomiso = true,
+           .columnas = {.entradas = "num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, "
+                                    "observacion, cod_custodio, nem_dep, cuenta, num_isi"}},
+          {.tabla = "APORTES",
+           .duenio = "{fila}.Puesto",
+           .fideicomiso = true,
+           .columnas = {.entradas = "NumeroContratoNegociacion, Consecutivo, TipoAporte, Isin, FechaMovimiento, "
+                                    "MontoGarantia, Puesto, Sucursal"}},
+          // a contribution adds its guarantee line to the operation's
+          {.tabla = "MSGAROPE",
+           .duenio = "{fila}.nemo_pue",
+           .fideicomiso = true,
+           .columnas = {.entradas =
+                            "num_ope, cons, nemo_pue, nemo_sucur, pue_com, sucur_com, nemo_emi, nemo_ins, serie, "
+                            "num_isi, cod_mone, mone_liq, perio, for_pago, fec_ope, fec_pla, fec_ven, fec_int, "
+                            "fec_pro, tasa_facial, val_fa, nemo_aval, rend_reco, rend_ofre, ope_ant, dias_ven, "
+                            "dias_acu, dias_acu_inicial, dias_pro, dias_reco, val_tran, num_ope_pla, monto_ope, "
+                            "por_gar, garan_min, garan_mar, precio_limp, valor_garantia_actualizado, "
+                            "valor_garantia_requerido, valor_transado_actualizado, por_descubierto, monto_fal"}},
+          {.tabla = "RECONMON",
+           .duenio = "{fila}.nemo_pue",
+           .columnas = {.entradas = "num_ope, nemo_pue, monto_liq_hoy, monto_cob_hoy, monto_dia1"}},
+      });
+}
+
+std::vector<Duenio> DueniosEstandar() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "estandar",
+      {
+          // loans, notes
+          {.tabla = "MEPREOPE",
+           .duenio = "{fila}.nemo_pue",
+           .columnas = {.entradas = "num_ope, fec_ope, fec_pla, nemo_emi, nemo_ins, serie, pue_com, sucur_com, "
+                                    "nemo_pue, nemo_sucur, val_fa, val_tran, ing_bol, pre_hoy, pre_pla, val_tran_pla, "
+                                    "rendimiento, por_gar, dias, num_ope_pla, age_com, age_pue"}},
+          // loans' details, notes' returns
+          {.tabla = "MEREPOPE", .duenio = kDelPrestamo, .columnas = {.entradas = "num_ope"}},
+          {.tabla = "MEPRENOT",
+           .duenio = "{fila}.nemo_pue",
+           .columnas = {.entradas = "num_ope, fec_ope, num_not, fec_not, fec_apl, nemo_pue, monto, cod_mone, "
+                                    "ind_cred_deb, observacion"}},
+          {.tabla = "MEPRECLI",
+           .duenio = DeCabecera("nemo_pue", "estandar.MEPREOPE", kPrestamo),
+           .columnas = {.entradas = "num_ope, fec_ope, tip_par, cod_cli, monto"}},
+          {.tabla = "MEPREPAG",
+           .duenio = DeCabecera("nemo_pue", "estandar.MEPREOPE", kPrestamo),
+           .columnas = {.entradas = "num_ope, fec_ope, tip_pag, num_doc, monto, fec_pag, descripcion"}},
+      });
+}
+
+std::vector<Duenio> DueniosLiquid() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "liquid",
+      {
+          {.tabla = "LINOTAS",
+           .duenio = "{fila}.nemo_pue",
+           .columnas = {.entradas =
+                            "consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp"}},
+          {.tabla = "LIRETREC",
+           .duenio = "{fila}.nemo_pue",
+           .columnas = {.entradas = "nemo_pue, nemo_suc, nemo_sis, num_ope, fec_liq, fec_ope, dias_reco, val_tran, "
+                                    "rend_reco, imp_bru, pre_imp_bru, num_nota"}},
+      });
+}
+
+std::vector<Duenio> DueniosSeguridad() {
+  using namespace duenios_cpp;
+  using namespace sql_propiedad;
+  using namespace sql_columnas;
+  return EnLaBase(
+      "seguridad",
+      {
+          // a user's own row and password history: the login's, and its company's when the program
+          // holds that user's connection (a second user changing his expired password)
+          {.tabla = "SEUSUARI",
+           .duenio = kDelUsuario,
+           .otro = "{fila}.nemo_emp",
+           .columnas =
+               {.entradas =
+                    "cod_usu, nemo_emp, nemo_suc, nom_usu, cla_usu, fec_exp, est_usu, ind_imp, ult_ing, ind_age"}},
+          {.tabla = "SECLAHIS",
+           .duenio = kDelUsuario,
+           .otro = kEmpresaDelUsuario,
+           .columnas = {.entradas = "cod_usu, cla_usu, fec_mod"}},
+      });
+}
+
+const std::vector<Duenio>& TodosLosDuenios() {
+  static const std::vector<Duenio> todos = [] {
+    std::vector<Duenio> t;
+    for (auto grupo :
+         {DueniosMarbo, DueniosCustodia, DueniosBursatil, DueniosEstandar, DueniosLiquid, DueniosSeguridad})
+      for (Duenio& d : grupo()) t.push_back(std::move(d));
+    return t;
+  }();
+  return todos;
+}
+
+}  // namespace procedimientos

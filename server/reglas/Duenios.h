@@ -1,0 +1,86 @@
+// The owned tables, one declaration a table, grouped by database: who owns a row and which
+// counterpart steps let another company write it (ReglaPropiedad), and beside it every column of
+// the table declared once as one of
+// - entered: by the row's owner, or by the counterpart whose step the owner's declaration names;
+// - derived: how it follows from other stored rows (only the server's own flows write it, and
+//   whatever path writes it the figure must follow);
+// - a state: its steps, each from which state to which and by which party;
+// - a reference: to a row that exists and is the right party's.
+// The derived columns, states and references are checked after every request on the rows it
+// wrote (ReglaDeclaraciones); their SQL is SQLite over the stored tables, "f" the row declared.
+// The owners' SQL lives apart (SqlPropiedad.h), named here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace procedimientos {
+
+// Rows a derived figure follows from: a write of `tabla` in `base` checks the figure again on the
+// rows of the declared table that `filas` (a select of their rowid, "{fila}" the row written) names.
+struct Fuente {
+  const char* base;
+  const char* tabla;
+  std::string filas;
+};
+
+struct Derivada {
+  const char* columna;
+  const char* como;     // how it follows, as the README shows it
+  std::string regla;    // holds on the stored row f when the figure follows from its rows
+  const char* mensaje;  // the refusal; "{fila}" the row's name
+  std::vector<Fuente> fuentes = {};
+};
+
+// Who takes a step: the depository (its logins and the administrator), the trust, or the company
+// a column of the row names (the row's seller, buyer, issuer, holder).
+struct Paso {
+  const char* de;     // a state, or "*" any
+  const char* a;      // a state
+  const char* quien;  // "depósito", "fideicomiso" or "f.<column>"
+};
+
+struct Estado {
+  const char* columna;
+  std::vector<Paso> pasos;
+  const char* mensaje;  // the refusal; "{fila}" the row's name, "{de}" and "{a}" the states
+};
+
+struct Referencia {
+  const char* columnas;
+  const char* a;        // what it names, as the README shows it
+  std::string regla;    // holds on the stored row f when what it names exists and is the right party's
+  const char* mensaje;  // the refusal; "{fila}" the row's name
+};
+
+struct Columnas {
+  const char* entradas = "";  // entered by the owner (or its counterpart's step)
+  std::vector<Derivada> derivadas = {};
+  std::vector<Estado> estados = {};
+  std::vector<Referencia> referencias = {};
+  const char* nombre = "f.rowid";  // how the messages name a row
+};
+
+struct Duenio {
+  const char* tabla;
+  std::string duenio;                 // the owning company of the row
+  std::string otro = "null";          // a counterpart allowed as the row stands, or null
+  std::string otroMas = "null";       // another
+  bool fideicomiso = false;           // the trust decides on every participant's rows
+  const char* cambios = "";           // the columns whose update is watched; empty: any
+  const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
+  bool antes = false;                 // read before the write: the stored row is the old one
+  Columnas columnas = {};
+  const char* base = "";  // set by the database's group
+};
+
+std::vector<Duenio> DueniosMarbo();
+std::vector<Duenio> DueniosCustodia();
+std::vector<Duenio> DueniosBursatil();
+std::vector<Duenio> DueniosEstandar();
+std::vector<Duenio> DueniosLiquid();
+std::vector<Duenio> DueniosSeguridad();
+// Every database's, in that order; made once.
+const std::vector<Duenio>& TodosLosDuenios();
+
+}  // namespace procedimientos

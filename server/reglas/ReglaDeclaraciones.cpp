@@ -1,0 +1,209 @@
+// See ReglaDeclaraciones.h. A key is (table "base.TABLA", the row's rowid, a mark): "" checks the
+// row's figures and references; "+" a row the request inserted, whose first state is a step too;
+// "=S1|S2" a row whose states stood S1, S2 before the request's first write of it.
+#include "server/reglas/ReglaDeclaraciones.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/dialect/Lexico.h"
+#include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/Parametros.h"
+#include "server/reglas/Duenios.h"
+
+namespace procedimientos {
+namespace regla_declaraciones_cpp {
+
+using servidor::ContextoProc;
+using servidor::dialecto::Reemplace;
+using Llave = std::vector<std::string>;
+
+const char* const kNombre = "declaraciones";
+
+std::string Tabla(const Duenio& d) { return std::string(d.base) + "." + d.tabla; }
+
+bool SeRevisa(const Columnas& c) { return !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty(); }
+
+const Duenio* Declaracion(const std::string& tabla) {
+  for (const Duenio& d : TodosLosDuenios())
+    if (Tabla(d) == tabla) return &d;
+  return nullptr;
+}
+
+// The columns whose update the checks of a table read (a derived figure reads the row's others:
+// any update of its table is checked).
+std::string Vigiladas(const Columnas& c) {
+  std::string r;
+  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  for (const Derivada& d : c.derivadas) agregue(d.columna);
+  for (const Estado& e : c.estados) agregue(e.columna);
+  for (const Referencia& x : c.referencias) agregue(x.columnas);
+  return r;
+}
+
+// The states of the row written, as the mark keeps them.
+std::string Estados(const Columnas& c, const std::string& fila) {
+  std::string r = "''";
+  for (std::size_t i = 0; i < c.estados.size(); ++i)
+    r += std::string(i ? " || '|'" : "") + " || ifnull(rtrim(" + fila + "." + c.estados[i].columna + "), '')";
+  return r;
+}
+
+// The table's own watch: a row inserted or updated, recorded once a request with the states it
+// had before the request first wrote it.
+servidor::VigiaRegla VigiaPropia(const Duenio& d) {
+  const std::string tabla = Tabla(d);
+  return {d.base, d.tabla,
+          "select '" + tabla + "', {fila}.rowid, case when '{evento}' = 'INSERT' then '+' else '=' || " +
+              Estados(d.columnas, "{fila}") +
+              " end where '{evento}' <> 'DELETE' and '{fila}' = case when '{evento}' = 'INSERT' then 'new' else "
+              "'old' end and not exists (select 1 from temp.tsql_tocadas x where x.regla = '" +
+              kNombre + "' and x.k1 = '" + tabla + "' and x.k2 = {fila}.rowid and x.k3 <> '')",
+          d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
+}
+
+// A write of the rows a figure follows from checks the figure's rows again.
+servidor::VigiaRegla VigiaFuente(const Duenio& d, const Fuente& f) {
+  return {f.base, f.tabla, "select '" + Tabla(d) + "', v.rowid, '' from " + f.filas, ""};
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
+  std::vector<servidor::VigiaRegla> v;
+  for (const Duenio& d : TodosLosDuenios()) {
+    if (!SeRevisa(d.columnas)) continue;
+    v.push_back(VigiaPropia(d));
+    for (const Derivada& x : d.columnas.derivadas)
+      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
+  }
+  return v;
+}
+
+using Filas = std::optional<std::vector<std::vector<std::string>>>;
+
+Filas DeLaFila(ContextoProc& c, const Duenio& d, const std::string& columnas, const std::string& donde,
+               const std::string& rowid) {
+  return c.ConsulteAlmacenadas("select " + columnas + " from " + Tabla(d) + " f where f.rowid = ?1" + donde,
+                               servidor::Valor::DeEntero(std::stoll(rowid)));
+}
+
+Llave Rehusada(const Llave& l, const std::string& mensaje, const std::string& fila) {
+  return {l[0], l[1], l[2], Reemplace(mensaje, "{fila}", SinBlancos(fila))};
+}
+Llave Ilegible(const Llave& l) {
+  return {l[0], l[1], l[2],
+          "No se pudieron leer las filas de " + l[0] + " para revisar sus declaraciones: no se grabó nada."};
+}
+
+// Whether the login takes the step of `e` from `de` ("" a new row) to `a` on the row.
+bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::string& rowid, const std::string& de,
+               const std::string& a) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return true;
+  for (const Paso& p : e.pasos) {
+    if ((std::string(p.de) != "*" && p.de != de) || p.a != a) continue;
+    const std::string quien = p.quien;
+    if (quien == "depósito" && s.rol == Rol::Bolsa) return true;
+    if (quien == "fideicomiso" && s.rol == Rol::Fideicomiso) return true;
+    if (quien.rfind("f.", 0) != 0 || s.empresa.empty()) continue;
+    const Filas f =
+        DeLaFila(c, d, "1", " and upper(rtrim(" + quien + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
+    if (f && !f->empty()) return true;
+  }
+  return false;
+}
+
+// The first state of the row moved by a step the login may not take.
+std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const Columnas& k = d.columnas;
+  if (k.estados.empty() || l[2].empty()) return std::nullopt;
+  std::string columnas = k.nombre;
+  for (const Estado& e : k.estados) columnas += ", ifnull(rtrim(f." + std::string(e.columna) + "), '')";
+  const Filas f = DeLaFila(c, d, columnas, "", l[1]);
+  if (!f) return Ilegible(l);
+  if (f->empty()) return std::nullopt;
+  const bool nueva = l[2] == "+";
+  const std::vector<std::string> antes =
+      nueva ? std::vector<std::string>(k.estados.size()) : PartesTexto(l[2].substr(1), '|');
+  for (std::size_t i = 0; i < k.estados.size(); ++i) {
+    const std::string de = i < antes.size() ? antes[i] : "", a = f->at(0).at(i + 1);
+    if ((!nueva && de == a) || Permitido(c, d, k.estados[i], l[1], de, a)) continue;
+    return Rehusada(l, Reemplace(Reemplace(k.estados[i].mensaje, "{de}", de), "{a}", a), f->at(0).at(0));
+  }
+  return std::nullopt;
+}
+
+// The first figure or reference of the row its declaration does not hold.
+std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const auto revise = [&](const std::string& regla, const char* mensaje) -> std::optional<Llave> {
+    const Filas f = DeLaFila(c, d, d.columnas.nombre, " and not (" + regla + ")", l[1]);
+    if (!f) return Ilegible(l);
+    if (!f->empty()) return Rehusada(l, mensaje, f->at(0).at(0));
+    return std::nullopt;
+  };
+  for (const Derivada& x : d.columnas.derivadas)
+    if (auto r = revise(x.regla, x.mensaje)) return r;
+  for (const Referencia& x : d.columnas.referencias)
+    if (auto r = revise(x.regla, x.mensaje)) return r;
+  return std::nullopt;
+}
+
+std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
+  for (const Llave& l : tocadas) {
+    const Duenio* d = Declaracion(l[0]);
+    if (!d) continue;
+    if (auto r = Falsa(c, *d, l)) return r;
+    if (auto r = PasoAjeno(c, *d, l)) return r;
+  }
+  return std::nullopt;
+}
+
+void Rehuse(ContextoProc& c, const Llave& l) { c.Mensaje(50000, 16, l.size() > 3 ? l[3] : ""); }
+
+// The steps of a state as the README shows them: "de→a (quien)".
+std::string Pasos(const Estado& e) {
+  std::string r;
+  for (const Paso& p : e.pasos)
+    r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
+  return r;
+}
+
+}  // namespace regla_declaraciones_cpp
+
+std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
+  namespace r = regla_declaraciones_cpp;
+  std::vector<ColumnaDeclarada> t;
+  for (const Duenio& d : TodosLosDuenios()) {
+    const Columnas& k = d.columnas;
+    const auto agregue = [&](const std::string& columnas, const char* clase, const std::string& detalle) {
+      for (const std::string& c : PartesTexto(columnas, ','))
+        if (!SinBlancos(c).empty()) t.push_back({d.base, d.tabla, SinBlancos(c), clase, detalle});
+    };
+    agregue(k.entradas, "entrada", "");
+    for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);
+    for (const Estado& x : k.estados) agregue(x.columna, "estado", r::Pasos(x));
+    for (const Referencia& x : k.referencias) agregue(x.columnas, "referencia", x.a);
+  }
+  return t;
+}
+
+std::string RevisionDeclaraciones(servidor::ContextoProc& c) {
+  namespace r = regla_declaraciones_cpp;
+  std::string falsas;
+  for (const Duenio& d : TodosLosDuenios()) {
+    if (!r::SeRevisa(d.columnas)) continue;
+    const auto filas =
+        c.ConsulteAlmacenadas("select rowid from " + r::Tabla(d) + " where ?1 is null", servidor::Valor::Nulo());
+    if (!filas) return "No se pudo leer " + r::Tabla(d);
+    for (const auto& f : *filas)
+      if (const auto l = r::Falsa(c, d, {r::Tabla(d), f.at(0), ""})) falsas += l->at(3) + "\n";
+  }
+  return falsas;
+}
+
+servidor::ReglaDatos ReglaDeclaraciones() {
+  namespace r = regla_declaraciones_cpp;
+  return {r::kNombre, 3, r::Vigias(), r::Quebrada, r::Rehuse};
+}
+
+}  // namespace procedimientos

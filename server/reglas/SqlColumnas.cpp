@@ -1,0 +1,108 @@
+// See SqlColumnas.h. Amounts are compared as reals within half a cent: every one is kept to two
+// decimals.
+#include "server/reglas/SqlColumnas.h"
+
+#include <string>
+
+namespace procedimientos::sql_columnas {
+namespace sql_columnas_cpp {
+
+std::string Real(const std::string& columna) { return "cast(" + columna + " as real)"; }
+// `a` equals `b` to the cent.
+std::string Igual(const std::string& a, const std::string& b) { return "abs(" + a + " - (" + b + ")) < 0.005"; }
+std::string Suma(const std::string& expresion, const std::string& desde) {
+  return "(select ifnull(sum(" + expresion + "), 0) from " + desde + ")";
+}
+// An active account of `nem_dep` (in capitals, as codes of another case name the same company).
+std::string CuentaActiva(const std::string& nem_dep, const std::string& cod_cta, const std::string& cod_sub) {
+  return "exists (select 1 from marbo.CECUENTA k where upper(rtrim(k.nem_dep)) = upper(rtrim(" + nem_dep +
+         ")) and k.cod_cta = " + cod_cta + " and k.cod_sub = " + cod_sub + " and k.estado = 'A')";
+}
+// The lines in force of a position's annotations (an annulled one's hold nothing), and the rows
+// of the position (one operation of one client at one custodian account).
+const std::string kLineasDeLaPosicion =
+    "custodia.INT_ANOTACION_CUSTODIA a where a.operacion = f.operacion and a.cod_cta = f.cod_cta and a.cod_sub = "
+    "f.cod_sub and a.cod_custodio = f.cod_custodio and a.num_cuenta = f.num_cuenta and exists (select 1 from "
+    "custodia.INT_ANOTACION h where h.anotacion = a.anotacion and h.estado <> 'N')";
+const std::string kFilasDeLaPosicion =
+    "custodia.INT_CUSTODIA p where p.operacion = f.operacion and p.cod_cta = f.cod_cta and p.cod_sub = f.cod_sub and "
+    "p.cod_custodio = f.cod_custodio and p.num_cuenta = f.num_cuenta";
+const std::string kDistribucion =
+    "marbo.CEDISENT d where d.num_ope = f.num_ope and d.num_tit = f.num_tit and d.conse = f.conse";
+
+}  // namespace sql_columnas_cpp
+
+using namespace sql_columnas_cpp;
+
+const std::string kAsignadoDeLaVenta =
+    Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +
+    Real("f.asignado") +
+    " + 0.005 >= " + Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta");
+const std::string kVentaDeLaAsignacion = "custodia.INT_OPERACION_VENTA v where v.venta = {fila}.venta";
+
+const std::string kAnotadoDeLaPosicion =
+    Igual(Suma(Real("p.facial_anotado"), kFilasDeLaPosicion),
+          Suma(Real("a.monto") + " + " + Real("a.agregado") + " - " + Real("a.devuelto"), kLineasDeLaPosicion));
+const std::string kPosicionDeLaAnotacion =
+    "custodia.INT_CUSTODIA v where v.operacion = {fila}.operacion and v.cod_cta = {fila}.cod_cta and v.cod_sub = "
+    "{fila}.cod_sub and v.cod_custodio = {fila}.cod_custodio and v.num_cuenta = {fila}.num_cuenta";
+const std::string kPosicionesDeLaAnotacion =
+    "custodia.INT_CUSTODIA v where exists (select 1 from custodia.INT_ANOTACION_CUSTODIA a where a.anotacion = "
+    "{fila}.anotacion and v.operacion = a.operacion and v.cod_cta = a.cod_cta and v.cod_sub = a.cod_sub and "
+    "v.cod_custodio = a.cod_custodio and v.num_cuenta = a.num_cuenta)";
+const std::string kLiquidadoDeLaPosicion =
+    Real("f.facial_liquidado") + " between 0 and " + Real("f.facial") + " + 0.005";
+const std::string kProcesoDeLaPosicion = Real("f.facial_proceso") + " between 0 and " + Real("f.facial") + " + 0.005";
+
+const std::string kAnotadoDelCupon =
+    Real("f.monto") + " > 0 and " + Real("f.monto") + " <= " +
+    Suma(Real("p.facial"),
+         "custodia.INT_CUSTODIA p where p.operacion = f.operacion and p.cod_cta = f.cod_cta and "
+         "p.cod_sub = f.cod_sub") +
+    " + 0.005";
+
+const std::string kSaldoDelPendiente =
+    Real("f.sal_pen") + " between 0 and " + Real("f.val_fa") + " + 0.005 and " +
+    Suma(Real("t.val_fa"),
+         "marbo.CETITULO t where t.num_ope = f.num_ope and t.num_cup = '000000000000' and "
+         "t.num_amo = '000000000000'") +
+    " <= " + Real("f.val_fa") + " + 0.005";
+const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fila}.num_ope";
+
+const std::string kTituloRecibido =
+    "f.est_tit <> '002' or " + Igual(Real("f.val_fa"), Suma(Real("d.monto"), kDistribucion));
+const std::string kTituloDeLaDistribucion =
+    "marbo.CETITULO v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
+const std::string kDistribucionDelTitulo =
+    Real("f.monto") +
+    " > 0 and exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
+    "f.num_tit and t.conse = f.conse and " +
+    Suma(Real("d.monto"),
+         "marbo.CEDISENT d where d.num_ope = t.num_ope and "
+         "d.num_tit = t.num_tit and d.conse = t.conse") +
+    " <= " + Real("t.val_fa") + " + 0.005)";
+const std::string kTituloDistribuido =
+    "exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
+    "f.num_tit and t.conse = f.conse)";
+
+const std::string kEmisionDeLaPosicion =
+    "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
+    "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";
+const std::string kEmisorExento =
+    "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
+const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
+const std::string kCuentaExenta = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
+// The account a title goes to: the receiver's of a presented direct transfer, else its holder's.
+const std::string kCuentaDelTraspaso = CuentaActiva(
+    "ifnull((select r.dep_com from marbo.CETRADIR r where r.num_ope = f.num_ope and r.fec_ope = f.fec_ope and "
+    "r.cod_est = '300'), (select e.nem_dep from marbo.CEMAENCA e where e.num_ope = f.num_ope and e.fec_ope = "
+    "f.fec_ope))",
+    "f.cod_cta", "f.cod_sub");
+const std::string kTipoDeLaCuenta =
+    "ifnull(rtrim(f.tip_per), '') = '' or exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per)";
+// A number of a person type's form: within its lengths, and digits alone where the form is of digits.
+const std::string kIdentificacionDelTenedor =
+    "exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per and length(rtrim(f.num_ced)) between "
+    "t.largo_minimo and t.largo_maximo and (t.formato not like '%#%' or rtrim(f.num_ced) not glob '*[^0-9]*'))";
+
+}  // namespace procedimientos::sql_columnas

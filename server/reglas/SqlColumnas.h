@@ -1,0 +1,30 @@
+// The SQL of the columns' declarations (Duenios.h): each a SQLite condition on the stored row f
+// that holds when a derived figure follows from its rows, or a reference names a row that exists
+// and is the right party's; or the rows of a declared table that a written row derives into
+// (a select's "from", alias v, "{fila}" the row written). Kept apart from the declarations.
+#pragma once
+
+#include <string>
+
+namespace procedimientos::sql_columnas {
+
+// A sale's assigned amount: at least what its assignments convert to, never beyond its face
+// (assignments convert rounding, up to 0.06 beyond it).
+extern const std::string kAsignadoDeLaVenta, kVentaDeLaAsignacion;
+// A position's annotated face (its rows' summed) is what the lines in force of its annotations hold
+// (each monto + agregado - devuelto): rechecked when a line or an annotation's state is written;
+// what is settled or in process stays within its face.
+extern const std::string kAnotadoDeLaPosicion, kPosicionDeLaAnotacion, kPosicionesDeLaAnotacion, kLiquidadoDeLaPosicion,
+    kProcesoDeLaPosicion;
+// A coupon's annotated amount is above zero and within the face of its position.
+extern const std::string kAnotadoDelCupon;
+// A pending operation's balance, and the titles typed for it, stay within its face.
+extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
+// A received title's distribution is its face; a distribution names a title that exists and does
+// not exceed it.
+extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido;
+// An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
+extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
+    kTipoDeLaCuenta, kIdentificacionDelTenedor;
+
+}  // namespace procedimientos::sql_columnas
