@@ -8,8 +8,12 @@
 // server's own load of it, which no rule watches, in turns; both open a connection per write, as
 // the load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
 // watched write on a connection a program holds open, whose watches are made once. A read's own
-// pass over the balances of the day ("recorrido_*") is its floor. Times are the fastest of the
-// runs.
+// pass over the balances of the day ("recorrido_*") is its floor. "FilasSelladas": work rows,
+// and rows of the programs' log, written by a broker's connection (the server stamps each row with
+// its login and company) against the same writes of the administrator's (unstamped), by one
+// statement of kFilasDeUnaSentencia rows ("trabajo", "bitacora") and by kFilasPorSentencia
+// statements of a row ("*_sentencias"); "proporcion_*" is stamped over unstamped, a target of at
+// most 1.3. "ImportacionTenedores": see below. Times are the fastest of the runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,8 +21,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
+#include "server/dialect/Lexico.h"
 
 namespace reglas_bench_cpp {
 
@@ -121,6 +127,151 @@ void EscrituraVigilada(benchmark::State& estado) {
   estado.counters["vigilada_conexion_abierta_s"] = abierta.s;
 }
 BENCHMARK(EscrituraVigilada)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+constexpr int kFilasPorSentencia = 2000;  // rows written one statement a row
+constexpr int kFilasDeUnaSentencia = 20000;  // rows written by one statement
+
+// A connection a program holds open as `login` of the demo (its password set first), with a
+// temporary table #n of the numbers 0 to 199.
+std::unique_ptr<servidor::Sesion> Abra(servidor::Servidor& srv, const std::string& login) {
+  if (login != "sa" && !srv.VerifiqueClave(login, "clave")) srv.CreeLogin(login, "clave", "custodia");
+  std::vector<servidor::MensajeSql> mensajes;
+  auto s = login == "sa" ? srv.SesionAdministrador("custodia") : srv.Conecte({login, "clave", "bench", "bench"}, mensajes);
+  if (s) s->UseBaseDatos("custodia", mensajes);
+  std::string numeros = "create table #n (n int)\n";
+  for (int i = 0; i < 200; ++i) numeros += "insert into #n values (" + std::to_string(i) + ")\n";
+  if (s) s->EjecuteLote(numeros);
+  return s;
+}
+
+// The rows of a kind, as one statement a row and as one statement ("{n}" a row's number).
+struct Filas {
+  std::string fila, deUna, cuenta;
+  std::string Lote() const {
+    std::string lote;
+    for (int i = 0; i < kFilasPorSentencia; ++i) lote += servidor::dialecto::Reemplace(fila, "{n}", std::to_string(i)) + "\n";
+    return lote;
+  }
+  std::string Una() const {
+    return servidor::dialecto::Reemplace(deUna, "{n}", "a.n * 200 + b.n") + " from #n a, #n b where a.n < " +
+           std::to_string(kFilasDeUnaSentencia / 200);
+  }
+};
+
+const Filas kTrabajo{
+    "insert into custodia..INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion) values ({n}, 1, 'CORREDOR', 'A')",
+    "insert into custodia..INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion) select {n}, 1, 'CORREDOR', 'A'",
+    "select count(*) from custodia..INT_INSTRUCCION_TMP where "};
+const Filas kBitacora{
+    "insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) values ('VORTA', "
+    "'CIMAINST', getdate(), '120000', 'ALDEB', 'CORREDOR', 'fila {n}')",
+    "insert into bursatil..GEBITACO (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) select 'VORTA', "
+    "'CIMAINST', getdate(), '120000', 'ALDEB', 'CORREDOR', 'fila ' + convert(varchar(10), {n})",
+    "select count(*) from bursatil..GEBITACO where datos like 'fila %' and "};
+const char* const kLimpie = "delete custodia..INT_INSTRUCCION_TMP delete bursatil..GEBITACO where datos like 'fila %'";
+
+// Writes the batch and answers its time; a refusal, or rows not as the login leaves them (its
+// stamp, or none), ends the benchmark.
+double Escriba(benchmark::State& estado, servidor::Sesion& s, const std::string& lote, const std::string& cuenta, int n) {
+  const auto inicio = std::chrono::steady_clock::now();
+  const auto r = s.EjecuteLote(lote);
+  const double t = Segundos(inicio);
+  for (const auto& m : r.Mensajes())
+    if (m.severidad > 10) estado.SkipWithError(m.texto.c_str());
+  if (Primero(s, cuenta) != std::to_string(n)) estado.SkipWithError(("filas: " + Primero(s, cuenta)).c_str());
+  return t;
+}
+
+void FilasSelladas(benchmark::State& estado) {
+  pruebas::CarpetaServidorPrueba carpeta;
+  servidor::Servidor& srv = carpeta.servidor();
+  const auto corredor = Abra(srv, "CORREDOR"), administrador = Abra(srv, "sa");
+  struct Caso {
+    const char* nombre;
+    const Filas& filas;
+    bool una;
+    Minimo sellada, libre;
+  };
+  Caso casos[] = {{"trabajo", kTrabajo, true}, {"bitacora", kBitacora, true},
+                  {"trabajo_sentencias", kTrabajo, false}, {"bitacora_sentencias", kBitacora, false}};
+  bool primeroSellada = true;
+  for (auto _ : estado) {
+    for (Caso& c : casos) {
+      const std::string lote = c.una ? c.filas.Una() : c.filas.Lote();
+      const int n = c.una ? kFilasDeUnaSentencia : kFilasPorSentencia;
+      const bool trabajo = &c.filas == &kTrabajo;
+      const auto selle = [&] {
+        const std::string cuenta = c.filas.cuenta + (trabajo ? "usu_fila = 'CORREDOR'" : "nemo_emp = 'ALDEB'");
+        c.sellada.Mida([&] { Escriba(estado, *corredor, lote, cuenta, n); });
+        administrador->EjecuteLote(kLimpie);
+      };
+      const auto libre = [&] {
+        const std::string cuenta = c.filas.cuenta + (trabajo ? "usu_fila is null" : "nemo_emp = 'ALDEB'");
+        c.libre.Mida([&] { Escriba(estado, *administrador, lote, cuenta, n); });
+        administrador->EjecuteLote(kLimpie);
+      };
+      if (primeroSellada) selle(), libre();
+      else libre(), selle();
+    }
+    primeroSellada = !primeroSellada;
+  }
+  for (const Caso& c : casos) {
+    const std::string n = c.nombre;
+    estado.counters[n + "_sellada_s"] = c.sellada.s;
+    estado.counters[n + "_administrador_s"] = c.libre.s;
+    estado.counters["proporcion_" + n] = c.sellada.s / c.libre.s;
+  }
+}
+BENCHMARK(FilasSelladas)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+constexpr int kTenedores = 200;
+
+// Imports `n` new holders of the issuer ALIMS as its operator's import sends each line (the holder,
+// its number read back, its link to the issuer), on a fresh folder; answers the time.
+double ImporteTenedores(benchmark::State& estado, int n) {
+  pruebas::CarpetaServidorPrueba carpeta;
+  const auto emisor = Abra(carpeta.servidor(), "EMIALIM");
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int i = 0; i < n; ++i) {
+    const std::string doc = "'9" + std::to_string(10000000 + i) + "'";
+    const auto alta = emisor->EjecuteLote(
+        "execute marbo..sp_Alta_CACCIONI @tip_per='010', @num_ced=" + doc + ", @representante=NULL, @num_acc='', "
+        "@nom_acc='APELLIDO" + std::to_string(i) + " SEGUNDO NOMBRE', @dir_acc='CALLE', @apa_pos=NULL, @tel_hab=NULL, "
+        "@tel_ofi1=NULL, @tel_ofi2=NULL, @num_fax1=NULL, @num_fax2=NULL, @dir_int=NULL, @cod_pai='KT', "
+        "@apellido1='APELLIDO', @apellido2='SEGUNDO', @nombres='NOMBRE', @estado=NULL, @fecha_ingreso=NULL, "
+        "@exento=0, @oficio_exento=NULL, @fecha_ven_oficio=NULL, @fecha_nacimiento='19800101', @timestamp=NULL, "
+        "@sistema='VORTA', @cod_pro='CIMAACCI', @usuario='EMIALIM', @nem_emp='ALIMS', @datos_antes=null");
+    const std::string numero =
+        Primero(*emisor, "select num_acc from marbo..CACCIONI where tip_per='010' and num_ced=" + doc);
+    const auto enlace = emisor->EjecuteLote(
+        "execute marbo..sp_Alta_CACCIEMI @num_acc='" + numero + "', @nem_emi='ALIMS', @pago_dividendos='1', "
+        "@cuenta=null, @banco=null, @sistema='VORTA', @cod_pro='CIMAACCI', @nem_emp='ALIMS', @usuario='EMIALIM'");
+    for (const auto* r : {&alta, &enlace})
+      for (const auto& m : r->Mensajes())
+        if (m.severidad > 10) estado.SkipWithError(m.texto.c_str());
+    if (numero.empty()) estado.SkipWithError("a holder was not registered");
+  }
+  return Segundos(inicio);
+}
+
+// "ImportacionTenedores": kTenedores holders imported on a fresh folder against ten times as many
+// on another, in turns; "proporcion_importacion", 10N over N, a target of at most 12: the rules
+// find each holder's owners by index, whatever the size of the register.
+void ImportacionTenedores(benchmark::State& estado) {
+  Minimo n, diezN;
+  bool primeroPocos = true;
+  for (auto _ : estado) {
+    const auto pocos = [&] { n.s = std::min(n.s, ImporteTenedores(estado, kTenedores)); };
+    const auto muchos = [&] { diezN.s = std::min(diezN.s, ImporteTenedores(estado, 10 * kTenedores)); };
+    if (primeroPocos) pocos(), muchos();
+    else muchos(), pocos();
+    primeroPocos = !primeroPocos;
+  }
+  estado.counters["importacion_n_s"] = n.s;
+  estado.counters["importacion_10n_s"] = diezN.s;
+  estado.counters["proporcion_importacion"] = diezN.s / n.s;
+}
+BENCHMARK(ImportacionTenedores)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace reglas_bench_cpp
 

@@ -5,17 +5,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <sqlite3.h>
 
+#include "server/IdentidadLogin.h"
 #include "server/dialect/Tipos.h"
 
 namespace servidor {
 
 // What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers; 'programas' (1 when the
-// login has a row in seguridad..SEUSUARI, its name trimmed and case aside, else 0) and 'empresa'
-// (that row's nemo_emp) are read from the table on every call, so a change of it tells at once.
+// login is a user of a registered company, IdentidadLogin::DeLosProgramas, else 0) and 'empresa'
+// (its company) are asked of the connection's identity (`identidad`, kept as long as the tables it
+// was read from stand as they were: a change of them tells at once).
 struct InfoSesion {
   std::string login;
   long suid = 0;
@@ -25,6 +28,8 @@ struct InfoSesion {
   // Whether a user's rows are the session's own: its login's, or those of a user whose own
   // connection the same program holds open (unset: only the login's).
   std::function<bool(const std::string&)> ingresoDelPrograma;
+  // Who the login is; null when the tables could not be read (unset: nobody can tell).
+  std::function<std::shared_ptr<const IdentidadLogin>()> identidad;
 };
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info);

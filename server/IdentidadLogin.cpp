@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 
 #include "server/dialect/Lexico.h"
@@ -27,14 +28,17 @@ std::string Capitales(std::string t) {
   return SinBlancos(t);
 }
 
-// The user's company, its type, whether he is active, and the trust's company (null without the
-// custody database).
-std::string Consulta(const std::string& seguridad, const std::string& custodia) {
+// The user's company and branch, its type, whether he is active, and the trust's company (null
+// without the custody database); or a company's at a branch (`empresa`).
+std::string Consulta(const std::string& seguridad, const std::string& custodia, bool empresa) {
   const std::string fideicomiso =
       custodia.empty() ? "NULL"
                        : "(SELECT max(DescriptorEnum) FROM \"" + custodia +
                              "\".INTER_DESCRIPTORES WHERE Category = 34 AND DescriptorId = '1')";
-  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso + " FROM \"" +
+  if (empresa)
+    return "SELECT e.nemo_emp, coalesce(e.tip_emp, ''), 0, " + fideicomiso + ", e.nemo_suc FROM \"" + seguridad +
+           "\".SEMPRESA e WHERE upper(rtrim(e.nemo_emp)) = ?1 AND upper(rtrim(e.nemo_suc)) = ?2";
+  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso + ", u.nemo_suc FROM \"" +
          seguridad + "\".SEUSUARI u LEFT JOIN \"" + seguridad +
          "\".SEMPRESA e ON e.nemo_emp = u.nemo_emp AND e.nemo_suc = u.nemo_suc WHERE upper(rtrim(u.cod_usu)) = ?";
 }
@@ -52,67 +56,173 @@ std::string ConsultaPantallas(const std::string& seguridad) {
          "WHERE upper(rtrim(u.cod_usu)) = ? AND rtrim(u.est_usu) = 'A'";
 }
 
+// The user's row (the company's at `sucursal`, `clave` its mnemonic); false when the tables could
+// not be read.
+bool LeaFila(sqlite3* db, const EsquemaDe& esquema, const std::string& clave, const std::string* sucursal,
+             IdentidadLogin& s) {
+  const bool empresa = sucursal != nullptr;
+  const std::string seguridad = esquema("seguridad");
+  sqlite3_stmt* st = nullptr;
+  std::string custodia = esquema("custodia");
+  for (;;) {
+    const std::string sql = Consulta(seguridad, custodia, empresa);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) break;
+    const std::string error = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    st = nullptr;
+    if (error.rfind("no such table", 0) != 0) return false;
+    // a folder without the trust's descriptors has no trust; one without the programs' users, no
+    // registered company
+    if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) return true;
+    custodia.clear();
+  }
+  sqlite3_bind_text(st, 1, clave.c_str(), -1, SQLITE_TRANSIENT);
+  if (sucursal) sqlite3_bind_text(st, 2, sucursal->c_str(), -1, SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
+    s.empresa = SinBlancos(Texto(st, 0));
+    s.sucursal = SinBlancos(Texto(st, 4));
+    s.rol = RolDe(s.empresa, SinBlancos(Texto(st, 1)), SinBlancos(Texto(st, 3)));
+    s.activo = sqlite3_column_int(st, 2) != 0;
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+// The screens of the user's profiles; false when the tables could not be read.
+bool LeaPantallas(sqlite3* db, const std::string& seguridad, IdentidadLogin& s) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, ConsultaPantallas(seguridad).c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    const bool sinPerfiles = std::string(sqlite3_errmsg(db)).rfind("no such table", 0) == 0;
+    sqlite3_finalize(st);
+    return sinPerfiles;
+  }
+  sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) s.pantallas.push_back(Capitales(Texto(st, 0)));
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+// The tables an identity is read from outside the security database (all of whose are).
+bool DeIdentidadFuera(const char* tabla) { return dialecto::IgualesSinCaso(tabla, "INTER_DESCRIPTORES"); }
+
 }  // namespace identidad_login_cpp
 
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
 
-std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std::string(const std::string&)>& esquema,
-                                           const std::string& login, bool administrador) {
+bool IdentidadLogin::TienePantalla(const std::string& codigo) const {
+  return std::find(pantallas.begin(), pantallas.end(), codigo) != pantallas.end();
+}
+
+std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const EsquemaDe& esquema, const std::string& login,
+                                           bool administrador) {
   namespace il = identidad_login_cpp;
-  IdentidadLogin s{il::Capitales(login), {}, Rol::Ninguno, false};
+  IdentidadLogin s;
+  s.login = il::Capitales(login);
   if (administrador || EsLoginAdministrador(s.login)) {
     s.rol = Rol::Administrador;
     return s;
   }
   const std::string seguridad = esquema("seguridad");
   if (seguridad.empty()) return s;
-  sqlite3_stmt* st = nullptr;
-  std::string custodia = esquema("custodia");
-  for (;;) {
-    const std::string sql = il::Consulta(seguridad, custodia);
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) break;
-    const std::string error = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (error.rfind("no such table", 0) != 0) return std::nullopt;
-    // a folder without the trust's descriptors has no trust; one without the programs' users, no
-    // registered company
-    if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) return s;
-    custodia.clear();
-  }
-  sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) {
-    s.empresa = il::SinBlancos(il::Texto(st, 0));
-    s.rol = il::RolDe(s.empresa, il::SinBlancos(il::Texto(st, 1)), il::SinBlancos(il::Texto(st, 3)));
-    s.activo = sqlite3_column_int(st, 2) != 0;
-  }
-  sqlite3_finalize(st);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return std::nullopt;
+  if (!il::LeaFila(db, esquema, s.login, nullptr, s)) return std::nullopt;
+  if (s.rol != Rol::Ninguno && s.activo && !il::LeaPantallas(db, seguridad, s)) return std::nullopt;
   return s;
 }
 
-std::optional<std::vector<std::string>> LeaPantallas(sqlite3* db,
-                                                     const std::function<std::string(const std::string&)>& esquema,
-                                                     const std::string& login) {
+std::optional<IdentidadLogin> LeaIdentidadEmpresa(sqlite3* db, const EsquemaDe& esquema, const std::string& empresa,
+                                                  const std::string& sucursal) {
   namespace il = identidad_login_cpp;
-  std::vector<std::string> pantallas;
-  const std::string seguridad = esquema("seguridad");
-  if (seguridad.empty()) return pantallas;
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, il::ConsultaPantallas(seguridad).c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    const bool sinPerfiles = std::string(sqlite3_errmsg(db)).rfind("no such table", 0) == 0;
-    sqlite3_finalize(st);
-    if (sinPerfiles) return pantallas;
-    return std::nullopt;
+  IdentidadLogin s;
+  if (esquema("seguridad").empty()) return s;
+  const std::string clave = il::Capitales(empresa), rama = sucursal.empty() ? clave : il::Capitales(sucursal);
+  if (!il::LeaFila(db, esquema, clave, &rama, s)) return std::nullopt;
+  return s;
+}
+
+void IdentidadConexion::FijeLogin(const std::string& login, bool administrador) {
+  login_ = login;
+  administrador_ = administrador;
+  // the administrator's connection keeps apart from a user of the same name
+  claveLogin_ = (administrador ? "\x01" : "") + identidad_login_cpp::Capitales(login);
+}
+
+std::shared_ptr<const IdentidadLogin> IdentidadConexion::DelLogin() {
+  return Busque(claveLogin_, [this] { return LeaIdentidad(db_, esquema_, login_, administrador_); });
+}
+
+std::shared_ptr<const IdentidadLogin> IdentidadConexion::DeUsuario(const std::string& usuario) {
+  return Busque(identidad_login_cpp::Capitales(usuario), [&] { return LeaIdentidad(db_, esquema_, usuario, false); });
+}
+
+std::shared_ptr<const IdentidadLogin> IdentidadConexion::DeEmpresa(const std::string& empresa,
+                                                                   const std::string& sucursal) {
+  namespace il = identidad_login_cpp;
+  // kept apart from the users
+  return Busque("\x02" + il::Capitales(empresa) + "\x1f" + il::Capitales(sucursal),
+                [&] { return LeaIdentidadEmpresa(db_, esquema_, empresa, sucursal); });
+}
+
+std::shared_ptr<const IdentidadLogin> IdentidadConexion::Busque(
+    const std::string& clave, const std::function<std::optional<IdentidadLogin>()>& lea) {
+  if (!db_) return nullptr;
+  const auto versiones = VersionesAhora();
+  if (versiones && versiones == leidas_) {
+    const auto it = guardadas_.find(clave);
+    if (it != guardadas_.end()) return it->second;
   }
-  const std::string usuario = il::Capitales(login);
-  sqlite3_bind_text(st, 1, usuario.c_str(), -1, SQLITE_TRANSIENT);
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) pantallas.push_back(il::Capitales(il::Texto(st, 0)));
-  sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return std::nullopt;
-  return pantallas;
+  auto leida = lea();
+  if (!leida) return nullptr;
+  auto quien = std::make_shared<const IdentidadLogin>(std::move(*leida));
+  if (!versiones) return quien;
+  if (versiones != leidas_) guardadas_.clear(), leidas_ = versiones;
+  guardadas_[clave] = quien;
+  return quien;
+}
+
+void IdentidadConexion::Escrita(const char* esquema, const char* tabla) {
+  if (esquema && tabla && identidad_login_cpp::DeIdentidadFuera(tabla)) escritaFuera_ = true;
+}
+
+std::optional<IdentidadConexion::Versiones> IdentidadConexion::VersionesAhora() {
+  Versiones v;
+  for (int i = 0; i < 2; ++i) {
+    const int estado = sqlite3_txn_state(db_, kEsquemas[i]);
+    // a write of its own not yet committed: of the security database (even one the update hook
+    // does not see, as a table emptied at once), of the trust's descriptor in custodia
+    if (estado == SQLITE_TXN_WRITE && (i == 0 || escritaFuera_)) return std::nullopt;
+    if (i == 1) escritaFuera_ = false;
+    const auto version = estado < 0 ? -1 : VersionDe(i);
+    if (!version) return std::nullopt;
+    v[i] = *version;
+  }
+  return v;
+}
+
+// The file's data version, which any commit of it changes, the connection's own or another
+// program's; the latter seen once the connection took the file's lock since, which the PRAGMA
+// does when no transaction of the connection holds it.
+std::optional<long long> IdentidadConexion::VersionDe(int i) {
+  if (sqlite3_txn_state(db_, kEsquemas[i]) == SQLITE_TXN_NONE) {
+    sqlite3_stmt*& st = refrescos_[i];
+    if (!st)
+      sqlite3_prepare_v3(db_, (std::string("PRAGMA ") + kEsquemas[i] + ".data_version").c_str(), -1,
+                         SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (!st) return std::nullopt;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW) return std::nullopt;
+  }
+  unsigned version = 0;
+  if (sqlite3_file_control(db_, kEsquemas[i], SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) return std::nullopt;
+  return version;
+}
+
+void IdentidadConexion::Suelte() {
+  for (sqlite3_stmt*& st : refrescos_) sqlite3_finalize(st), st = nullptr;
+  guardadas_.clear();
+  leidas_.reset();
 }
 
 }  // namespace servidor

@@ -476,9 +476,14 @@ class Sesion {
   const std::string& BaseActual() const;
   int Spid() const { return spid_; }
   const std::string& Login() const;
-  // Who the login is (IdentidadLogin.h), read now from the security tables: a read that another
-  // program held past the wait makes the batch busy. The administrator is told without a read.
+  // Who the login is (IdentidadLogin.h), read from the security tables once and again after they
+  // changed: a read that another program held past the wait makes the batch busy. The
+  // administrator is told without a read.
   IdentidadLogin Identidad();
+  // Who another user is (a second user, a user an argument names), read the same way.
+  IdentidadLogin IdentidadDe(const std::string& usuario);
+  // What a company is at a branch (empty: its head office), read the same way.
+  IdentidadLogin IdentidadDeEmpresa(const std::string& empresa, const std::string& sucursal = "");
   bool EsAdministrador() const;
   bool EstaMuerta();  // ended by kill or by another program
   void Cierre();

@@ -424,6 +424,7 @@ struct Sesion::Estado {
     bool Tome() { return !e.lote.conTurno || e.turno->Tome(EsperaConTope(e.espera)); }
   };
   std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once
+  IdentidadConexion identidades;  // who the login and the users it names are, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
   std::unordered_map<std::string, sqlite3_stmt*> stmts;
@@ -614,6 +615,11 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
     return srv->ConexionAbierta(login);
   };
+  e_->identidades.Conecte(e_->db, [e = e_.get()](const std::string& b) {
+    return e->catalogo->ExisteBase(b) ? e->catalogo->Esquema(b) : std::string();
+  });
+  e_->vigias.alEscribir = [e = e_.get()](const char* esquema, const char* tabla) { e->identidades.Escrita(esquema, tabla); };
+  e_->info.identidad = [e = e_.get()] { return e->identidades.DelLogin(); };
 }
 
 Sesion::~Sesion() { Cierre(); }
@@ -622,6 +628,7 @@ sqlite3* Sesion::Db() { return e_->db; }
 void Sesion::e_info_login(const std::string& login, long suid) {
   e_->info.login = login;
   e_->info.suid = suid;
+  e_->identidades.FijeLogin(login, e_->administrador);
 }
 void Sesion::e_info_programa(const std::string& aplicacion, const std::string& estacion) {
   e_->info.aplicacion = aplicacion;
@@ -651,6 +658,7 @@ void Sesion::Cierre() {
   e_->turno->Suelte();
   e_->FinaliceTodo();
   e_->vigias.Suelte();
+  e_->identidades.Suelte();
   for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
   e_->stmtsControl.clear();
   sqlite3_close_v2(e_->control);
@@ -665,9 +673,19 @@ const std::string& Sesion::Login() const { return e_->info.login; }
 bool Sesion::EsAdministrador() const { return e_->administrador || EsLoginAdministrador(e_->info.login); }
 
 IdentidadLogin Sesion::Identidad() {
-  const auto quien = LeaIdentidad(e_->db, [this](const std::string& b) {
-    return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
-  }, e_->info.login, e_->administrador);
+  const auto quien = e_->identidades.DelLogin();
+  if (!quien) throw sesion_cpp::Ocupado{};
+  return *quien;
+}
+
+IdentidadLogin Sesion::IdentidadDe(const std::string& usuario) {
+  const auto quien = e_->identidades.DeUsuario(usuario);
+  if (!quien) throw sesion_cpp::Ocupado{};
+  return *quien;
+}
+
+IdentidadLogin Sesion::IdentidadDeEmpresa(const std::string& empresa, const std::string& sucursal) {
+  const auto quien = e_->identidades.DeEmpresa(empresa, sucursal);
   if (!quien) throw sesion_cpp::Ocupado{};
   return *quien;
 }
@@ -715,25 +733,18 @@ bool Privilegiada(const Sesion::Estado& e) {
 // decimal column is the number it sent or nothing.
 bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carga; }
 
-const dialecto::Escritor& Escritor(Sesion& s, Sesion::Estado& e) {
+const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
   if (e.administrador || e.ctx) return libre;
   if (!e.escritor) {
-    const auto esquema = [&e](const std::string& b) {
-      return e.catalogo->ExisteBase(b) ? e.catalogo->Esquema(b) : std::string();
-    };
-    const auto quien = LeaIdentidad(e.db, esquema, s.Login(), false);
+    const auto quien = e.identidades.DelLogin();
     if (!quien) return sinPantallas;
     dialecto::Escritor w;
-    w.clase = quien->rol == Rol::Administrador || quien->rol == Rol::Ninguno ? dialecto::Escritor::Libre
-              : quien->rol == Rol::Bolsa                                   ? dialecto::Escritor::Bolsa
-                                                                           : dialecto::Escritor::Participante;
-    if (w.clase != dialecto::Escritor::Libre) {
-      auto pantallas = LeaPantallas(e.db, esquema, s.Login());
-      if (!pantallas) return sinPantallas;
-      w.pantallas = std::move(*pantallas);
-    }
+    w.clase = !quien->DeLosProgramas() ? dialecto::Escritor::Libre
+              : quien->EsBolsa()       ? dialecto::Escritor::Bolsa
+                                       : dialecto::Escritor::Participante;
+    if (w.clase != dialecto::Escritor::Libre) w.pantallas = quien->pantallas;
     e.escritor = std::move(w);
   }
   return *e.escritor;

@@ -324,6 +324,7 @@ void VigiasReglas::Conecte(sqlite3* db) {
 }
 
 void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
+  if (alEscribir) alEscribir(esquema, tabla);
   if (vigilando <= 0 || porTabla_.empty() || !esquema || !tabla) return;
   std::string clave = dialecto::Minusculas(std::string(esquema) + "." + tabla);
   if (!porTabla_.count(clave)) return;

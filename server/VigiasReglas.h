@@ -74,6 +74,9 @@ class VigiasReglas {
   };
   // A row of `tabla` (in `esquema`) written by `accion` (SQLITE_INSERT, _DELETE or _UPDATE).
   void Escrita(int accion, const char* esquema, const char* tabla);
+  // Told of every row the connection writes, watched or not (the identities a connection keeps,
+  // IdentidadLogin.h, are read again after a write of theirs).
+  std::function<void(const char* esquema, const char* tabla)> alEscribir;
 
  private:
   sqlite3* db_ = nullptr;

@@ -2209,6 +2209,10 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
       extraValores.push_back(Defecto(c));
     }
   }
+  // A work row that names no stamp is written stamped as the rule stamps it (ReglaPropiedad.h).
+  if (const std::string sello = op_.administrador ? std::string() : SelloDeTrabajo(t.base, t.nombre); !sello.empty())
+    if (const int i = t.Busque(sello); i >= 0 && std::find(cols.begin(), cols.end(), i) == cols.end())
+      extraNombres.push_back(Q(t.columnas[i].nombre)), extraValores.push_back(ValorDeSello());
   // A guarded table takes only rows of the login's own.
   const ReglaObjeto* regla = Regla(t);
   const int duenio = regla && regla->duenio ? t.Busque(regla->duenio) : -1;

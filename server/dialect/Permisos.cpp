@@ -32,7 +32,7 @@ bool TieneAlguna(const Escritor& escritor, const ConcesionSentencia& c) {
 struct Trabajo {
   std::mutex m;
   std::vector<std::pair<std::string, std::string>> tablas;
-  std::string sello;
+  std::string sello, valor;
 };
 Trabajo& TablasDeTrabajo() {
   static Trabajo t;
@@ -41,11 +41,19 @@ Trabajo& TablasDeTrabajo() {
 
 }  // namespace permisos_cpp
 
-void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello) {
+void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello,
+                         std::string valor) {
   auto& t = permisos_cpp::TablasDeTrabajo();
   std::lock_guard<std::mutex> l(t.m);
   t.tablas = std::move(tablas);
   t.sello = std::move(sello);
+  t.valor = std::move(valor);
+}
+
+std::string ValorDeSello() {
+  auto& t = permisos_cpp::TablasDeTrabajo();
+  std::lock_guard<std::mutex> l(t.m);
+  return t.valor;
 }
 
 std::string SelloDeTrabajo(const std::string& base, const std::string& tabla) {

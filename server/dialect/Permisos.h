@@ -24,10 +24,15 @@ struct ReglaObjeto {
 
 // The tables of the logins' own work rows (the server's rule declares them: ReglaPropiedad.h) and
 // the column that names each row's writer: a login other than the administrator reads only its
-// own rows and the unstamped ones.
-void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello);
+// own rows and the unstamped ones. `valor` is the rule's stamp as SQLite SQL: what an insert that
+// names no stamp writes in it, so that the rule's trigger finds the row stamped and writes it no
+// second time.
+void FijeTablasDeTrabajo(std::vector<std::pair<std::string, std::string>> tablas, std::string sello,
+                         std::string valor);
 // The stamp's column of a work table; empty for any other table.
 std::string SelloDeTrabajo(const std::string& base, const std::string& tabla);
+// The stamp's value.
+std::string ValorDeSello();
 
 // How far on a login sets the expiry of its own password.
 constexpr int kDiasVencimiento = 30;

@@ -1,6 +1,8 @@
 // The grants of procedures (see Concesiones.h): which screens' holders run what.
 #include "server/procedures/Concesiones.h"
 
+#include <algorithm>
+
 #include "server/dialect/Errores.h"
 #include "server/dialect/Lexico.h"
 #include "server/dialect/Permisos.h"
@@ -23,17 +25,9 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
 // Whether the login, active, holds one of the screens in a profile of any system; or, for a step
 // of the depository's, is one of its users.
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
-  if (k.soloBolsa) {
-    const EmpresaLogin s = c.sesion().Identidad();
-    return s.rol == Rol::Bolsa && s.activo;
-  }
-  const std::string usuario = "u.cod_usu = " + LiteralSql(LoginSesion(c)) + " and u.est_usu = 'A'";
-  std::string pantallas;
-  for (const char* p : k.pantallas) pantallas += (pantallas.empty() ? "" : ", ") + LiteralSql(p);
-  return !pantallas.empty() &&
-         ExisteFila(c, "seguridad..SEUSUARI u, seguridad..SEUSSIPE s, seguridad..SEPERPRO p where " + usuario +
-                           " and s.cod_usu = u.cod_usu and p.nemo_sis = s.nemo_sis and p.nemo_per = s.nemo_per and "
-                           "p.nom_pro in (" + pantallas + ")");
+  const EmpresaLogin s = c.sesion().Identidad();
+  if (k.soloBolsa) return s.EsBolsa() && s.activo;
+  return s.activo && std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return s.TienePantalla(p); });
 }
 
 bool Niegue(ContextoProc& c) {

@@ -26,6 +26,18 @@ void FijeLecturaPropia(servidor::ContextoProc& c, bool enReporto) {
   c.FijeVariable("@_lee", lee.empty() ? servidor::Valor::Nulo() : servidor::Valor::DeTexto(lee));
 }
 
+bool LlamaLaBolsa(servidor::ContextoProc& c, const std::string& empresa, const std::string& sucursal) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (s.rol != Rol::Administrador) return s.EsBolsa();
+  return !empresa.empty() && c.sesion().IdentidadDeEmpresa(empresa, sucursal).EsBolsa();
+}
+
+void FijeBolsa(servidor::ContextoProc& c, const char* empresa, const char* sucursal) {
+  const auto texto = [&c](const char* nombre) { return c.Arg(nombre).EsNulo() ? std::string() : c.Arg(nombre).Texto(); };
+  const bool bolsa = LlamaLaBolsa(c, texto(empresa), texto(sucursal));
+  c.FijeVariable("@_bolsa", servidor::Valor::DeEntero(bolsa ? 1 : 0));
+}
+
 void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto) {
   FijeLecturaPropia(c, enReporto);
   c.DevuelvaConsulta(consulta);

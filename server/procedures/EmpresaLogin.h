@@ -26,6 +26,13 @@ std::string EmpresaQueLeeFueraDeReporto(servidor::ContextoProc& c);
 // key nobody has. Outside repo the trust reads its own rows, as any participant; in repo, all.
 void FijeLecturaPropia(servidor::ContextoProc& c, bool enReporto = false);
 
+// Whether the caller is the exchange: the login by its own company and branch, whatever company an
+// argument names; the administrator, who is no company's, as the company and branch it names
+// (`empresa` and `sucursal`, the arguments' values; no branch: the head office).
+bool LlamaLaBolsa(servidor::ContextoProc& c, const std::string& empresa, const std::string& sucursal);
+// Sets @_bolsa to 1 or 0 so (the arguments `empresa` and `sucursal` by name).
+void FijeBolsa(servidor::ContextoProc& c, const char* empresa, const char* sucursal);
+
 // Answers `consulta` with its @_lee so set.
 void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto = false);
 

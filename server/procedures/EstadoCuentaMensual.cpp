@@ -16,11 +16,13 @@ using servidor::ContextoProc;
 
 const char* const kLugar = "isnull(d.nem_lug, 'DOREZ')";
 
-// The exchange and the regulator never receive account or branch descriptions.
+// The exchange and the regulator never receive account or branch descriptions: the user the call
+// names (the login, or a second user of its company), by the server's identity of him.
 bool Restringido(ContextoProc& c) {
-  return ExisteFila(c,
-                    "seguridad..SEUSUARI u, seguridad..SEMPRESA s where u.cod_usu = @usuario and "
-                    "s.nemo_emp = u.nemo_emp and s.nemo_suc = u.nemo_suc and s.tip_emp in ('BOLSA', 'REGUL')");
+  const servidor::Valor& usuario = c.Arg("@usuario");
+  const servidor::IdentidadLogin quien =
+      usuario.EsNulo() ? c.sesion().Identidad() : c.sesion().IdentidadDe(usuario.Texto());
+  return quien.rol == servidor::Rol::Bolsa || quien.rol == servidor::Rol::Regulador;
 }
 
 void Corte(ContextoProc& c) {

@@ -146,11 +146,6 @@ void Pagina(ContextoProc& c, OrdenTenencias orden) {
 
 // ---- Transfer ------------------------------------------------------------------------------
 
-bool EsBolsa(ContextoProc& c, const std::optional<std::string>& empresa) {
-  c.FijeVariable("@_empresa", Valor::DeTexto(empresa.value_or("")));
-  return c.Consulte("select 1 from seguridad..SEMPRESA where nemo_emp = @_empresa and tip_emp = 'BOLSA'").Filas() > 0;
-}
-
 // The target exists and the caller may use it; else the server's message.
 bool DestinoValido(ContextoProc& c, const MovimientoTenencias& m, const Encabezado& e, bool bolsa) {
   if (m.codCta) {
@@ -198,7 +193,7 @@ void Traspase(ContextoProc& c, bool todo) {
   if (!Hay(c, elegidas)) return Rechace(c, 115);
   if (todo && Hay(c, "ind_blo = 'S'")) return Rechace(c, 128);
   if (!todo && Hay(c, "usu_mar = @_usuario and ind_blo = 'S'")) return RehuseBloqueados(c);
-  if (!DestinoValido(c, m, e, EsBolsa(c, Texto(c, "@empresa")))) return;
+  if (!DestinoValido(c, m, e, LlamaLaBolsa(c, Texto(c, "@empresa").value_or(""), ""))) return;
   const std::string deLaOperacion = "d.num_ope = @_num_ope and d.fec_ope = convert(datetime, @_fec_ope)";
   if (m.nemCus && FueraDePlazo(c, deLaOperacion + (todo ? "" : " and d.usu_mar = @_usuario"))) return Rechace(c, 213);
   if (MuevaTenencias(c, m) < 0) return;

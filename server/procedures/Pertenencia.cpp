@@ -271,17 +271,11 @@ bool Rehuse(ContextoProc& c, const Sesion& s, const std::string& texto) {
 bool UsuarioValido(ContextoProc& c, const Sesion& s, const std::string& usuario) {
   if (usuario == s.login) return true;
   if (!AutorizanteDelActo(c, usuario)) return false;
-  c.FijeVariable("@_pt_valor", Valor::DeTexto(usuario));
-  const std::string empresa =
-      SinBlancos(PrimerValor(c, "select nemo_emp from seguridad..SEUSUARI where upper(cod_usu) = @_pt_valor"));
-  return s.rol == Rol::Bolsa || empresa == s.empresa;
+  return s.EsBolsa() || c.sesion().IdentidadDe(usuario).empresa == s.empresa;
 }
 
 // The depository's own mnemonic, which the exchange's programs name as the system's company.
-bool EsBolsa(ContextoProc& c, const std::string& empresa) {
-  c.FijeVariable("@_pt_valor", Valor::DeTexto(empresa));
-  return ExisteFila(c, "seguridad..SEMPRESA where nemo_emp = @_pt_valor and tip_emp = 'BOLSA'");
-}
+bool EsBolsa(ContextoProc& c, const std::string& empresa) { return c.sesion().IdentidadDeEmpresa(empresa).EsBolsa(); }
 
 bool EsSucursalDe(ContextoProc& c, const std::string& empresa, const std::string& sucursal) {
   c.FijeVariable("@_pt_empresa", Valor::DeTexto(empresa));

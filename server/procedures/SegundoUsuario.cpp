@@ -39,11 +39,7 @@ std::string UsuarioRegistrado(servidor::ContextoProc& c, const std::string& usua
   const EmpresaLogin s = c.sesion().Identidad();
   const std::string quien = NombreDeUsuario(usuario);
   if (s.rol == Rol::Administrador || quien == s.login) return usuario;
-  c.FijeVariable("@_su_usuario", servidor::Valor::DeTexto(quien));
-  if (AutorizanteDelActo(c, quien) &&
-      (s.rol == Rol::Bolsa ||
-       SinBlancos(PrimerValor(c, "select nemo_emp from seguridad..SEUSUARI where upper(cod_usu) = @_su_usuario")) ==
-           s.empresa))
+  if (AutorizanteDelActo(c, quien) && (s.EsBolsa() || c.sesion().IdentidadDe(quien).empresa == s.empresa))
     return usuario;
   return s.login;
 }
@@ -52,7 +48,7 @@ std::string RechazoCuatroOjos(servidor::ContextoProc& c, const std::string& usua
   const std::string quien = NombreDeUsuario(usuario);
   if (!incluye.empty() && quien == NombreDeUsuario(incluye))
     return "El usuario " + quien + " incluyó el registro: otro usuario debe autorizarlo.";
-  if (PerfilAutorizante(c, quien) || c.sesion().Identidad().rol == Rol::Bolsa) return {};
+  if (PerfilAutorizante(c, quien) || c.sesion().Identidad().EsBolsa()) return {};
   return "El usuario " + quien + " no tiene un perfil que autorice.";
 }
 

@@ -74,9 +74,13 @@ std::string Ceros(int conse) {
 // the exchange every one.
 const char* const kFechas =
     "select convert(char(10), e.fec_ope, 103), e.nem_dep, e.nem_suc from CEMAENCA e "
-    "where e.num_ope = @num_ope and ((e.nem_dep = @empresa and e.nem_suc = @sucursal) or exists "
-    "(select 1 from seguridad..SEMPRESA s where s.nemo_emp = @empresa and s.tip_emp = 'BOLSA')) "
+    "where e.num_ope = @num_ope and ((e.nem_dep = @empresa and e.nem_suc = @sucursal) or @_bolsa = 1) "
     "order by e.fec_ope";
+
+void Fechas(ContextoProc& c) {
+  FijeBolsa(c, "@empresa", "@sucursal");
+  c.DevuelvaConsulta(kFechas);
+}
 
 void Rechace(ContextoProc& c, int codigo) { c.Devuelva({"codigo"}, {{std::to_string(codigo)}}); }
 
@@ -277,8 +281,8 @@ bool LimpieMarcas(tenencias_custodia_cpp::ContextoProc& c, const std::string& nu
 }
 
 void RegistreTenenciasCustodia() {
-  servidor::RegistreProcedimientoSql("marbo", "sp_CUST_maccert_fecha", Opcionales({"@num_ope", "@empresa", "@sucursal"}),
-                                     tenencias_custodia_cpp::kFechas);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_maccert_fecha", Opcionales({"@num_ope", "@empresa", "@sucursal"}),
+                                  tenencias_custodia_cpp::Fechas);
   servidor::RegistreProcedimiento("marbo", "sp_CUST_marca", tenencias_custodia_cpp::ParametrosMarca(), tenencias_custodia_cpp::Marque);
 }
 

@@ -105,14 +105,18 @@ std::string LlaveDe(const std::string& tabla, const std::string& duenio) {
   return "select '" + tabla + "', " + duenio + ", '', ''";
 }
 
+// The stamp a work row's insert writes when it names none (Permisos.h): the trigger's own.
+const std::string kValorSello = std::string("CASE WHEN tsql_vigilando() AND ") + kDeLosProgramas + " THEN " + kLogin + " END";
+
 // A work row is stamped by the server with the login of the programs that wrote it, and stays so
 // whatever its writer sets; every other such login's statements pass over it. The administrator's
 // rows, unstamped, are anybody's.
 std::vector<std::string> DisparadoresTrabajo() {
   const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and old." + kSelloTrabajo +
                             " is not null and upper(rtrim(old." + kSelloTrabajo + ")) <> " + kLogin;
-  const std::string selle = std::string(" WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND new." +
-                            kSelloTrabajo + " IS NULL BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin +
+  // a row written stamped (kValorSello) asks nobody who writes
+  const std::string selle = std::string(" WHEN new.") + kSelloTrabajo + " IS NULL AND tsql_vigilando() AND " +
+                            kDeLosProgramas + " BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin +
                             " WHERE rowid = new.rowid; END";
   return {"AFTER INSERT ON {tabla}" + selle, "AFTER UPDATE ON {tabla}" + selle,
           "BEFORE UPDATE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END",
@@ -283,7 +287,8 @@ void RegistreReglaPropiedad() {
   std::vector<std::pair<std::string, std::string>> trabajo;
   for (const regla_propiedad_cpp::Declarada& d : regla_propiedad_cpp::Declaradas())
     if (d.clase == regla_propiedad_cpp::Clase::Trabajo) trabajo.emplace_back(d.base, d.tabla);
-  servidor::dialecto::FijeTablasDeTrabajo(std::move(trabajo), regla_propiedad_cpp::kSelloTrabajo);
+  servidor::dialecto::FijeTablasDeTrabajo(std::move(trabajo), regla_propiedad_cpp::kSelloTrabajo,
+                                          regla_propiedad_cpp::kValorSello);
   servidor::RegistreRegla({"propiedad", 4, regla_propiedad_cpp::Vigias(), regla_propiedad_cpp::Ajena,
                            regla_propiedad_cpp::Rehuse});
 }

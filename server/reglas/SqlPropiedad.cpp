@@ -113,8 +113,8 @@ const std::string kNumeroDelEmisor =
     "s.nem_suc = {fila}.nem_suc and s.cod_cta = {fila}.cod_cta and s.cod_sub = {fila}.cod_sub and "
     "ifnull(rtrim(s.num_acc), '') = '') then " +
     Lista("select r.nem_emi e from marbo.CACCIEMI r join marbo.CACCIONI x on x.num_acc = r.num_acc join "
-          "marbo.CEMISORE m on m.nem_emi = r.nem_emi where rtrim(x.tip_per) = rtrim({fila}.tip_per) and "
-          "rtrim(x.num_ced) = rtrim({fila}.num_ced) and (ifnull(rtrim({fila}.num_acc), '') = '' or "
+          "marbo.CEMISORE m on m.nem_emi = r.nem_emi where x.tip_per = {fila}.tip_per and "
+          "x.num_ced = {fila}.num_ced and (ifnull(rtrim({fila}.num_acc), '') = '' or "
           "rtrim(x.num_acc) = rtrim({fila}.num_acc))") +
     " end";
 const std::string kDeLaAsamblea = DeCabecera("emisor", "custodia.AES_ASAMBLEA_ACCIONISTA", "h.asamblea = {fila}.asamblea");

@@ -1260,6 +1260,9 @@ create table ACC_MOVIMIENTO (
   bolsa char(1) not null default 'N',
   precio numeric(18,6) not null default 0,
   primary key (movimiento))
+-- An issuer's moves of a holder: whether the holder is in its book of shares (the rules of the
+-- books, on every write of the register).
+create index movimientos_del_tenedor on ACC_MOVIMIENTO (num_acc, nem_emi)
 go
 create table ACC_EMISION (
   nem_emi char(5) not null,

@@ -144,6 +144,11 @@ create table CACCIONI (
   timestamp timestamp,
   primary key (num_acc))
 
+-- The rules of the books read a holder's owners on every write of the register: the holders one
+-- represents, and those of an identification.
+create index representados on CACCIONI (representante)
+create index tenedor_documento on CACCIONI (tip_per, num_ced)
+
 -- Issuers a holder is registered with and how dividends are paid (pago_dividendos 1 to 4;
 -- 3 is a transfer to the account cuenta at the local bank banco).
 create table CACCIEMI (
@@ -179,6 +184,10 @@ create table CECUENTA (
   fec_mod datetime null,
   timestamp timestamp,
   primary key (nem_dep, nem_suc, cod_cta, cod_sub))
+
+-- A holder's accounts, whose depositants keep it (the rules of the books, on every write of the
+-- register).
+create index cuentas_del_tenedor on CECUENTA (num_acc)
 
 -- Accounts exempt from tax for an issuer and currency.
 create table CUENTAS_EMISORES_EXENTOS (
