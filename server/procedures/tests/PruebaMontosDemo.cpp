@@ -90,7 +90,7 @@ std::vector<Caso> Casos() {
        {{"00000000001000.005000", "1000.005"}, {"00000000000000.001000", "0.001"}}, "00000000001000.000000",
        "select count(*), isnull(sum(monto), 0) from marbo..CETRADET where num_ope = '202601207806'"},
       {"a movement's coupon line changed", "CORREDOR", "custodia",
-       "exec custodia..sp_cambio_INT_MOV_ANOTACION_CU @anotacion=3, @mov_anotacion=3, @cod_cta='000', @cod_sub='505', "
+       "exec custodia..sp_cambio_INT_MOV_ANOTACION_CU @anotacion=3, @mov_anotacion=2, @cod_cta='000', @cod_sub='505', "
        "@operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @titulo='AN0000000001', "
        "@cupon='AN0000000011', @monto={M}, @cod_pro='CIMAMOAN'" + std::string(kAuditoria),
        kFormas, "50.00",
@@ -113,8 +113,9 @@ std::string ConMonto(std::string sql, const std::string& monto) {
 
 TEST_F(MontosDemo, CadaMontoDeTresDecimalesSeRehusaYConDosSeToma) {
   ASSERT_EQ(carpeta_->Fallas(), "");
+  const auto gerentes = AbraGerentes();  // each presentation authorised
   // the coupon line the movement's change finds
-  ASSERT_EQ(Errores(Ejecute("custodia", "exec custodia..sp_alta_INT_MOV_ANOTACION_CUPO @anotacion=3, @mov_anotacion=3, "
+  ASSERT_EQ(Errores(Ejecute("custodia", "exec custodia..sp_alta_INT_MOV_ANOTACION_CUPO @anotacion=3, @mov_anotacion=2, "
                                         "@cod_cta='000', @cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', "
                                         "@nem_suc='ALDEB', @titulo='AN0000000001', @cupon='AN0000000011', @monto=100")),
             "");

@@ -274,6 +274,7 @@ TEST_F(ValoresDelServidor, LosCodigosEnOtraFormaNombranLaMismaFila) {
     std::string respuesta[2], filas[2];
     for (int i = 0; i < 2; ++i) {
       CarpetaNueva();
+      const auto gerentes = AbraGerentes();  // each presentation authorised
       for (const Paso& p : k.antes) ASSERT_EQ(Errores(EjecuteComo(p.login, p.base, p.sql)), "") << p.sql;
       const std::string antes = Fila("custodia", k.filas);
       respuesta[i] = FilasOMensaje("CORREDOR", k.base, i ? k.enOtraForma : k.comoSeGuardan);
@@ -290,6 +291,7 @@ TEST_F(ValoresDelServidor, LosCodigosEnOtraFormaNombranLaMismaFila) {
 // written; named once, it is presented.
 TEST_F(ValoresDelServidor, UnaEntradaRepetidaEsLaNegativaDelProcedimiento) {
   CarpetaNueva();
+  const auto gerentes = AbraGerentes();  // each presentation authorised
   const std::string antes = Fila("custodia", kInstruccion7805);
   EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", PorIsin("ALDEB", "BOREA", {kEntrada7805, kEntrada7805})), "1|300");
   EXPECT_EQ(Fila("custodia", kInstruccion7805), antes);
