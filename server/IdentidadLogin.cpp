@@ -27,14 +27,15 @@ std::string Capitales(std::string t) {
   return SinBlancos(t);
 }
 
-// The user's company, its type, whether he is active, and the trust's company (null without the
-// custody database).
+// The user's company, its type, whether he is active, the trust's company (null without the
+// custody database) and whether his company and branch are registered.
 std::string Consulta(const std::string& seguridad, const std::string& custodia) {
   const std::string fideicomiso =
       custodia.empty() ? "NULL"
                        : "(SELECT max(DescriptorEnum) FROM \"" + custodia +
                              "\".INTER_DESCRIPTORES WHERE Category = 34 AND DescriptorId = '1')";
-  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso + " FROM \"" +
+  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso +
+         ", e.nemo_emp IS NOT NULL FROM \"" +
          seguridad + "\".SEUSUARI u LEFT JOIN \"" + seguridad +
          "\".SEMPRESA e ON e.nemo_emp = u.nemo_emp AND e.nemo_suc = u.nemo_suc WHERE upper(rtrim(u.cod_usu)) = ?";
 }
@@ -55,6 +56,10 @@ std::string ConsultaPantallas(const std::string& seguridad) {
 }  // namespace identidad_login_cpp
 
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
+
+bool Ubicado(const IdentidadLogin& s) {
+  return s.rol == Rol::Administrador || (s.rol != Rol::Ninguno && !s.empresa.empty() && s.activo);
+}
 
 std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std::string(const std::string&)>& esquema,
                                            const std::string& login, bool administrador) {
@@ -82,7 +87,8 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std:
   }
   sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) {
+  // a user of no registered company stays a login the server cannot place
+  if (rc == SQLITE_ROW && sqlite3_column_int(st, 4) != 0) {
     s.empresa = il::SinBlancos(il::Texto(st, 0));
     s.rol = il::RolDe(s.empresa, il::SinBlancos(il::Texto(st, 1)), il::SinBlancos(il::Texto(st, 3)));
     s.activo = sqlite3_column_int(st, 2) != 0;

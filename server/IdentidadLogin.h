@@ -15,7 +15,7 @@ namespace servidor {
 // The exchange runs the depository; the regulator reads; the guarantee trust (the company that
 // custodia..INTER_DESCRIPTORES category 34 names) decides on repo; the others are participants
 // (and issuers). Administrador: the server's administrator; Ninguno: a login of no registered
-// company.
+// company (no user row, or its company and branch not in seguridad..SEMPRESA).
 enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Administrador, Ninguno };
 
 struct IdentidadLogin {
@@ -26,6 +26,10 @@ struct IdentidadLogin {
 
 // Whether a login's name is the administrator's.
 bool EsLoginAdministrador(const std::string& login);
+
+// Whether the server can place the login: the administrator, or an active user of a registered
+// company. Every write of a login it cannot place is refused.
+bool Ubicado(const IdentidadLogin& s);
 
 // The login's identity as the tables stand on the connection `db` (its open transaction's rows
 // too); `esquema` gives the SQLite schema of a database, empty when it is not attached. None when
