@@ -1704,9 +1704,9 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
       if (!tocadas) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "lo que se escribió en"));
       if (tocadas->empty()) continue;
       const auto quebrada = regla->Quebrada(ctx, *tocadas);
-      if (quebrada) return rehuse(regla.get(), &*quebrada);
-      // a rule whose read failed cannot tell: the write is refused
+      // a rule whose read failed cannot tell, whatever it answered: the write is refused
       if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "las filas que revisa de"));
+      if (quebrada) return rehuse(regla.get(), &*quebrada);
     }
   }
   VigiasReglas::Olvide(e_.db);

@@ -430,13 +430,14 @@ std::string LlaveDe(const std::string& tabla, const std::string& duenio) {
 }
 
 // A work row is stamped by the server with the login of the programs that wrote it, and stays so
-// whatever its writer sets (an empty stamp is stamped again); every other such login's statements pass over it. The administrator's
-// rows, unstamped, are anybody's.
+// whatever its writer sets (an empty stamp is stamped again); every other such login's statements
+// pass over it. The administrator's rows, unstamped, are anybody's.
 std::vector<std::string> DisparadoresTrabajo() {
-  const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and old." + kSelloTrabajo +
-                            " is not null and upper(rtrim(old." + kSelloTrabajo + ")) <> " + kLogin;
-  const std::string selle = std::string(" WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND (new." +
-                            kSelloTrabajo + " IS NULL OR rtrim(new." + kSelloTrabajo + ") = '') BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin +
+  const std::string sello = std::string(kSelloTrabajo);
+  const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and rtrim(old." + sello +
+                            ") <> '' and upper(rtrim(old." + sello + ")) <> " + kLogin;
+  const std::string selle = std::string(" WHEN tsql_vigilando() AND ") + kDeLosProgramas + " AND ifnull(rtrim(new." +
+                            sello + "), '') = '' BEGIN UPDATE {nombre} SET " + sello + " = " + kLogin +
                             " WHERE rowid = new.rowid; END";
   return {"AFTER INSERT ON {tabla}" + selle, "AFTER UPDATE ON {tabla}" + selle,
           "BEFORE UPDATE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END",

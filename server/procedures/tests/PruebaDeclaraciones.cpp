@@ -437,16 +437,25 @@ TEST_F(TodasLasTablas, NadieCambiaUnaTablaDeLaQueNoTieneFilas) {
                                 "insert into custodia..INT_DENOMINACIONES_TMP (llave, operacion, cantidad, facial) "
                                 "values (50, '202600000049', 1, 10)")),
             "");
-  // a broker of a company of no rows, with BOREA's screens
+  // an active broker of a company of no rows holding every screen of every system: only the
+  // declarations stand between it and another's rows
   ASSERT_EQ(Errores(Ejecute("seguridad",
                             "insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp) select "
                             "'NUEVO', 'NUEVO', 'NUEVO', 'NUEVO', tip_emp from seguridad..SEMPRESA where nemo_emp = "
                             "'BOREA' and nemo_suc = 'BOREA'\n"
-                            "insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, fec_exp, ult_ing) "
-                            "select 'CORRNUEV', 'NUEVO', 'NUEVO', 'NUEVO', fec_exp, ult_ing from seguridad..SEUSUARI "
-                            "where cod_usu = 'CORRBORE'\n"
-                            "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) select 'CORRNUEV', "
-                            "nemo_sis, nemo_per from seguridad..SEUSSIPE where cod_usu = 'CORRBORE'")),
+                            "insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, fec_exp, ult_ing, "
+                            "est_usu) select 'CORRNUEV', 'NUEVO', 'NUEVO', 'NUEVO', fec_exp, ult_ing, 'A' from "
+                            "seguridad..SEUSUARI where cod_usu = 'CORRBORE'\n"
+                            "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) select distinct nemo_sis, "
+                            "'TODAS', nom_pro from seguridad..SEPERPRO\n"
+                            "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) select distinct 'CORRNUEV', "
+                            "nemo_sis, 'TODAS' from seguridad..SEPERPRO")),
+            "");
+  // it is placed, and holds the grants: its own work row is written by statement and by procedure
+  ASSERT_EQ(Errores(EjecuteComo("CORRNUEV", "custodia",
+                                "insert into custodia..INT_DETALLE_COMPRAS_TMP (llave, cuenta, subcuenta, monto) "
+                                "values (51, '000', '112', 10)\n"
+                                "delete custodia..INT_DETALLE_COMPRAS_TMP where llave = 51")),
             "");
   const std::vector<Escritor> escritores = {{"CORRNUEV", {"NUEVO", "CORRNUEV"}}, {"SUPERVIS", {"SUREG", "SUPERVIS"}}};
   for (const std::string& base : kBases)
