@@ -369,6 +369,12 @@ class TodasLasTablas : public Declaraciones {
     return args;
   }
 
+  static bool DeclaradaPorClase(const std::string& base, const std::string& tabla) {
+    for (const auto& d : procedimientos::DeclaracionesTablas())
+      if (d.base == base && d.tabla == tabla) return d.clase == "depósito" || d.clase == "bitácora" || d.clase == "lectura";
+    return false;
+  }
+
   void Revise(const std::string& base, const std::string& tabla, const Escritor& e) {
     SCOPED_TRACE(base + ".." + tabla + " as " + e.login);
     const auto muestra = Lote("", base, "select * from " + base + ".." + tabla);
@@ -384,6 +390,16 @@ class TodasLasTablas : public Declaraciones {
       llamadas.push_back("update " + objeto + " set " + r->nombres[columna] + " = " +
                          Cambio(r->nombres[columna], r->tipos[columna]) + " where " + donde);
     llamadas.push_back("delete " + objeto + " where " + donde);
+    // a table declared by its kind alone (the depository's, a log, read-only): the same statements
+    // inside a procedure in text, past the grants of statements and of maintenance procedures,
+    // meet only its declaration
+    if (DeclaradaPorClase(base, tabla)) {
+      const std::string procedimiento = "sp_prueba_toca_" + tabla;
+      std::string cuerpo;
+      for (const std::string& l : llamadas) cuerpo += l + "\n";
+      servidor::RegistreProcedimientoSql(base, procedimiento, {}, cuerpo);
+      llamadas.push_back("exec " + base + ".." + procedimiento);
+    }
     const auto ajenas = Lote("", base, "select * from " + objeto + " where " + donde);
     const servidor::ResultadoSql* a = ajenas.Resultado();
     const bool mantenida = procedimientos::TablaDeMantenimiento(base, procedimientos::NombreMantenimiento("sp_cambio_", tabla)) == tabla;
