@@ -58,7 +58,7 @@ std::string ConsultaPantallas(const std::string& seguridad) {
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
 
 bool Ubicado(const IdentidadLogin& s) {
-  return s.rol == Rol::Administrador || (s.rol != Rol::Ninguno && !s.empresa.empty() && s.activo);
+  return s.rol == Rol::Administrador || s.sinUsuarios || (s.rol != Rol::Ninguno && !s.empresa.empty() && s.activo);
 }
 
 std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std::string(const std::string&)>& esquema,
@@ -70,6 +70,7 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std:
     return s;
   }
   const std::string seguridad = esquema("seguridad");
+  s.sinUsuarios = true;
   if (seguridad.empty()) return s;
   sqlite3_stmt* st = nullptr;
   std::string custodia = esquema("custodia");
@@ -85,6 +86,7 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const std::function<std:
     if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) return s;
     custodia.clear();
   }
+  s.sinUsuarios = false;
   sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
   // a user of no registered company stays a login the server cannot place

@@ -22,6 +22,7 @@ struct IdentidadLogin {
   std::string login, empresa;  // in capitals, without blanks
   Rol rol = Rol::Ninguno;
   bool activo = false;  // an active user of the programs (est_usu 'A')
+  bool sinUsuarios = false;  // a folder without the programs' users (no security tables): none to place
 };
 
 // Whether a login's name is the administrator's.

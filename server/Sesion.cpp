@@ -724,8 +724,8 @@ const dialecto::Escritor& Escritor(Sesion& s, Sesion::Estado& e) {
     const auto quien = LeaIdentidad(e.db, esquema, s.Login(), false);
     if (!quien) return sinPantallas;
     dialecto::Escritor w;
-    w.clase = !Ubicado(*quien)                 ? dialecto::Escritor::SinUbicar
-              : quien->rol == Rol::Administrador ? dialecto::Escritor::Libre
+    w.clase = !Ubicado(*quien)                                       ? dialecto::Escritor::SinUbicar
+              : quien->rol == Rol::Administrador || quien->sinUsuarios ? dialecto::Escritor::Libre
               : quien->rol == Rol::Bolsa         ? dialecto::Escritor::Bolsa
                                                  : dialecto::Escritor::Participante;
     w.login = quien->login;

@@ -547,7 +547,7 @@ bool DelLogin(const Llave& l, const std::string& login) {
 // login the server cannot place, none.
 std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Administrador) return std::nullopt;
+  if (s.rol == Rol::Administrador || s.sinUsuarios) return std::nullopt;
   if (!servidor::Ubicado(s) && !tocadas.empty()) return tocadas.front();
   for (const Llave& l : tocadas) {
     if (DelLogin(l, s.login)) continue;
