@@ -1211,14 +1211,16 @@ void SumaFinal(sqlite3_context* c) { SumaValor(c); }
 
 void Ts(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, NuevoTimestamp()); }
 
-// Who the login is (IdentidadLogin.h), as a stamp of the rules asks it on every write: whether it
-// is a user of the programs, and its company.
+// Who the login is (IdentidadLogin.h), read now, as a stamp of the rules asks it on every write:
+// whether its rows are stamped (every login but the administrator: one the server cannot place
+// too, whose company is then null), and its company.
 void Identidad(sqlite3_context* c, const InfoSesion& info, bool empresa) {
   if (!info.identidad) return sqlite3_result_error(c, "The login's company could not be read.", -1);
   const auto quien = info.identidad();
   if (!quien) return sqlite3_result_error(c, "The login's company could not be read.", -1);
-  if (!empresa) return sqlite3_result_int(c, quien->DeLosProgramas() ? 1 : 0);
-  if (!quien->DeLosProgramas()) return sqlite3_result_null(c);
+  const bool programas = quien->rol != Rol::Administrador;
+  if (!empresa) return sqlite3_result_int(c, programas ? 1 : 0);
+  if (!programas || quien->empresa.empty()) return sqlite3_result_null(c);
   ResultadoTexto(c, quien->empresa);
 }
 

@@ -28,17 +28,19 @@ std::string Capitales(std::string t) {
   return SinBlancos(t);
 }
 
-// The user's company and branch, its type, whether he is active, and the trust's company (null
-// without the custody database); or a company's at a branch (`empresa`).
+// The user's company and branch, its type, whether he is active, the trust's company (null
+// without the custody database) and whether his company and branch are registered; or a
+// company's at a branch (`empresa`).
 std::string Consulta(const std::string& seguridad, const std::string& custodia, bool empresa) {
   const std::string fideicomiso =
       custodia.empty() ? "NULL"
                        : "(SELECT max(DescriptorEnum) FROM \"" + custodia +
                              "\".INTER_DESCRIPTORES WHERE Category = 34 AND DescriptorId = '1')";
   if (empresa)
-    return "SELECT e.nemo_emp, coalesce(e.tip_emp, ''), 0, " + fideicomiso + ", e.nemo_suc FROM \"" + seguridad +
+    return "SELECT e.nemo_emp, coalesce(e.tip_emp, ''), 0, " + fideicomiso + ", e.nemo_suc, 1 FROM \"" + seguridad +
            "\".SEMPRESA e WHERE upper(rtrim(e.nemo_emp)) = ?1 AND upper(rtrim(e.nemo_suc)) = ?2";
-  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso + ", u.nemo_suc FROM \"" +
+  return "SELECT u.nemo_emp, coalesce(e.tip_emp, ''), rtrim(u.est_usu) = 'A', " + fideicomiso +
+         ", u.nemo_suc, e.nemo_emp IS NOT NULL FROM \"" +
          seguridad + "\".SEUSUARI u LEFT JOIN \"" + seguridad +
          "\".SEMPRESA e ON e.nemo_emp = u.nemo_emp AND e.nemo_suc = u.nemo_suc WHERE upper(rtrim(u.cod_usu)) = ?";
 }
@@ -73,13 +75,17 @@ bool LeaFila(sqlite3* db, const EsquemaDe& esquema, const std::string& clave, co
     if (error.rfind("no such table", 0) != 0) return false;
     // a folder without the trust's descriptors has no trust; one without the programs' users, no
     // registered company
-    if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) return true;
+    if (custodia.empty() || error.find("INTER_DESCRIPTORES") == std::string::npos) {
+      s.sinUsuarios = true;
+      return true;
+    }
     custodia.clear();
   }
   sqlite3_bind_text(st, 1, clave.c_str(), -1, SQLITE_TRANSIENT);
   if (sucursal) sqlite3_bind_text(st, 2, sucursal->c_str(), -1, SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) {
+  // a user of no registered company stays a login the server cannot place
+  if (rc == SQLITE_ROW && sqlite3_column_int(st, 5) != 0) {
     s.empresa = SinBlancos(Texto(st, 0));
     s.sucursal = SinBlancos(Texto(st, 4));
     s.rol = RolDe(s.empresa, SinBlancos(Texto(st, 1)), SinBlancos(Texto(st, 3)));
@@ -111,6 +117,10 @@ bool DeIdentidadFuera(const char* tabla) { return dialecto::IgualesSinCaso(tabla
 
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
 
+bool Ubicado(const IdentidadLogin& s) {
+  return s.rol == Rol::Administrador || s.sinUsuarios || (s.rol != Rol::Ninguno && !s.empresa.empty() && s.activo);
+}
+
 bool IdentidadLogin::TienePantalla(const std::string& codigo) const {
   return std::find(pantallas.begin(), pantallas.end(), codigo) != pantallas.end();
 }
@@ -125,6 +135,7 @@ std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const EsquemaDe& esquema
     return s;
   }
   const std::string seguridad = esquema("seguridad");
+  s.sinUsuarios = seguridad.empty();
   if (seguridad.empty()) return s;
   if (!il::LeaFila(db, esquema, s.login, nullptr, s)) return std::nullopt;
   if (s.rol != Rol::Ninguno && s.activo && !il::LeaPantallas(db, seguridad, s)) return std::nullopt;

@@ -20,13 +20,14 @@ namespace servidor {
 // The exchange runs the depository; the regulator reads; the guarantee trust (the company that
 // custodia..INTER_DESCRIPTORES category 34 names) decides on repo; the others are participants
 // (and issuers). Administrador: the server's administrator; Ninguno: a login of no registered
-// company.
+// company (no user row, or its company and branch not in seguridad..SEMPRESA).
 enum class Rol { Bolsa, Regulador, Fideicomiso, Participante, Administrador, Ninguno };
 
 struct IdentidadLogin {
   std::string login, empresa, sucursal;  // in capitals, without blanks
   Rol rol = Rol::Ninguno;
   bool activo = false;  // an active user of the programs (est_usu 'A')
+  bool sinUsuarios = false;  // a folder without the programs' users (no security tables): none to place
   // The menu codes (seguridad..SEPERPRO.nom_pro, in capitals, without blanks) of the profiles the
   // user holds in any system, while he is active; none in a folder without profiles.
   std::vector<std::string> pantallas;
@@ -42,6 +43,10 @@ using EsquemaDe = std::function<std::string(const std::string&)>;
 
 // Whether a login's name is the administrator's.
 bool EsLoginAdministrador(const std::string& login);
+
+// Whether the server can place the login: the administrator, or an active user of a registered
+// company. Every write of a login it cannot place is refused.
+bool Ubicado(const IdentidadLogin& s);
 
 // A login's or user's identity as the tables stand on the connection `db` (its open transaction's
 // rows too); `esquema` gives the SQLite schema of a database, empty when it is not attached. None

@@ -421,8 +421,10 @@ struct Sesion::Estado {
     ~EnTurno() {
       if (e.trancount == 0) e.turno->Suelte();
     }
-    bool Tome() { return !e.lote.conTurno || e.turno->Tome(EsperaConTope(e.espera)); }
+    bool Tome() { return !e.lote.conTurno || e.TomeTurno(EsperaConTope(e.espera)); }
   };
+  // A folder that cannot be written has no turn to take: its writes fail as such (10025).
+  bool TomeTurno(int milisegundos) { return turno->Tome(milisegundos) || (soloLectura && turno->Roto()); }
   std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once
   IdentidadConexion identidades;  // who the login and the users it names are, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
@@ -506,7 +508,7 @@ struct Sesion::Estado {
   void AsegureEscritura(const std::string& base) {
     if (base.empty() || bloqueadas.count(base) || !catalogo->ExisteBase(base)) return;
     if (lote.turnoAlEscribir && !turno->Tomado()) {
-      if (!turno->Tome(0)) {
+      if (!TomeTurno(0)) {
         sinTurno = true;
         throw sesion_cpp::Ocupado{};
       }
@@ -724,15 +726,15 @@ bool Privilegiada(const Sesion::Estado& e) {
   return e.administrador || (e.ctx && e.ctx->Base() == "master");
 }
 
-// What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
-// of the security database writes only what the screens of its profiles write by statement (read
-// once a connection), the depository's code tables only the depository's; procedures, the
-// administrator and logins of no company, freely. A read that failed is not kept and grants no
-// screen.
 // A client's own statement (not a procedure's, not the server's scripts): what it stores in a
 // decimal column is the number it sent or nothing.
 bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carga; }
 
+// What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
+// of the security database writes only what the screens of its profiles write by statement (read
+// once a connection), the depository's code tables only the depository's; procedures and the
+// administrator, freely; a login the server cannot place, nothing. A read that failed is not kept
+// and grants no screen.
 const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
@@ -741,10 +743,13 @@ const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
     const auto quien = e.identidades.DelLogin();
     if (!quien) return sinPantallas;
     dialecto::Escritor w;
-    w.clase = !quien->DeLosProgramas() ? dialecto::Escritor::Libre
-              : quien->EsBolsa()       ? dialecto::Escritor::Bolsa
-                                       : dialecto::Escritor::Participante;
-    if (w.clase != dialecto::Escritor::Libre) w.pantallas = quien->pantallas;
+    w.clase = !Ubicado(*quien)                                       ? dialecto::Escritor::SinUbicar
+              : quien->rol == Rol::Administrador || quien->sinUsuarios ? dialecto::Escritor::Libre
+              : quien->rol == Rol::Bolsa         ? dialecto::Escritor::Bolsa
+                                                 : dialecto::Escritor::Participante;
+    w.login = quien->login;
+    if (w.clase == dialecto::Escritor::Bolsa || w.clase == dialecto::Escritor::Participante)
+      w.pantallas = quien->pantallas;
     e.escritor = std::move(w);
   }
   return *e.escritor;
@@ -982,15 +987,24 @@ std::string Sesion::SqlDe(std::string_view texto) {
 }
 
 bool Sesion::AsegureVigias() {
+  if (e_->enTransaccion) return false;
+  const auto esquema = [this](const std::string& b) {
+    return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
+  };
+  // watches already made are only read: a program that starts never waits for another's writer
+  try {
+    sesion_cpp::Refresque(*e_, *servidor_);
+    if (e_->vigias.Hechas(e_->db, esquema)) return true;
+  } catch (...) {
+    return false;
+  }
   Estado::EnTurno turno{*e_};
   e_->lote.conTurno = true;
-  if (e_->enTransaccion || !turno.Tome()) return false;
+  if (!turno.Tome()) return false;
   try {
     sesion_cpp::Refresque(*e_, *servidor_);
     e_->Ejecute("BEGIN");
-    e_->vigias.Asegure(e_->db, [this](const std::string& b) {
-      return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
-    });
+    e_->vigias.Asegure(e_->db, esquema);
     e_->Ejecute("COMMIT");
     return true;
   } catch (...) {
@@ -1057,6 +1071,33 @@ class PuntoProcedimiento {
   int trancount_;
   std::string nombre_;
   bool activo_;
+};
+
+// What a runner of a procedure or of the rules changes of the connection (its procedure context,
+// current database and depth; `conFilas`, also @@rowcount and set rowcount), given back however
+// it leaves: an answer, a refusal, a busy database or a stopped batch.
+class Regreso {
+ public:
+  Regreso(Sesion::Estado& e, ContextoProc* ctx, bool conFilas = false)
+      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas), conFilas_(conFilas) {
+    e.ctx = ctx;
+    ++e.profundidad;
+  }
+  ~Regreso() {
+    e_.ctx = ctx_;
+    e_.info.base = base_;
+    --e_.profundidad;
+    if (conFilas_) e_.rowcount = rowcount_, e_.limiteFilas = limiteFilas_;
+  }
+  Regreso(const Regreso&) = delete;
+  Regreso& operator=(const Regreso&) = delete;
+
+ private:
+  Sesion::Estado& e_;
+  ContextoProc* ctx_;
+  std::string base_;
+  long rowcount_, limiteFilas_;
+  bool conFilas_;
 };
 
 // The execution of one batch or procedure body on a session.
@@ -1629,29 +1670,31 @@ void Ejecutor::AsegureVigias() {
 // procedure called (`nombre`, empty for a plain statement), as if called from it.
 constexpr int kVueltasReglas = 8;  // rounds of the rules over what they wrote themselves
 
+// The refusal of a rule that could not read what it checks, naming the tables it watches.
+std::string NoPudoLeer(const ReglaDatos& regla, const std::string& que) {
+  std::set<std::string> tablas;
+  for (const VigiaRegla& v : regla.vigias)
+    if (v.base != "*") tablas.insert(v.base + ".." + v.tabla);
+  std::string lista;
+  for (const std::string& t : tablas) lista += (lista.empty() ? "" : ", ") + t;
+  return "La regla " + regla.nombre + " no pudo leer " + que + " " + (lista.empty() ? "las tablas" : lista) +
+         ": no se grabó nada.";
+}
+
 std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const std::string& nombre,
                                                  const std::function<void()>& deshaga) {
   e_.vigias.tocado = false;
   ContextoProc ctx(s_, base, nombre);
-  struct Estado {
-    Sesion::Estado& e;
-    ContextoProc* ctx;
-    std::string base;
-    long rowcount, limiteFilas;
-    ~Estado() {
-      e.ctx = ctx, e.info.base = base, e.rowcount = rowcount, e.limiteFilas = limiteFilas;
-      --e.profundidad;
-    }
-  } previo{e_, e_.ctx, e_.info.base, e_.rowcount, e_.limiteFilas};
-  e_.ctx = &ctx;
-  ++e_.profundidad;
+  Regreso regreso(e_, &ctx, true);
   e_.limiteFilas = 0;
   auto& pendientes = e_.salida->pendientes;
-  const auto rehuse = [&](const ReglaDatos* regla, const std::vector<std::string>* quebrada) {
+  const auto rehuse = [&](const ReglaDatos* regla, const std::vector<std::string>* quebrada,
+                          const std::string& sinLeer = {}) {
     deshaga();
     const std::size_t antes = pendientes.size();
     if (quebrada) regla->Rehuse(ctx, *quebrada);
     std::optional<MensajeSql> rehuso;
+    if (!sinLeer.empty()) rehuso = Mensaje(50000, 16, sinLeer);
     for (auto it = pendientes.begin() + static_cast<long>(antes); it != pendientes.end();)
       if (it->severidad > 10 && !rehuso) {
         rehuso = std::move(*it);
@@ -1677,9 +1720,12 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
     e_.vigias.tocado = false;
     for (const auto& regla : reglas) {
       const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
-      if (tocadas.empty()) continue;
-      const auto quebrada = regla->Quebrada(ctx, tocadas);
-      if (quebrada || ctx.fallo_) return rehuse(regla.get(), quebrada ? &*quebrada : nullptr);
+      if (!tocadas) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "lo que se escribió en"));
+      if (tocadas->empty()) continue;
+      const auto quebrada = regla->Quebrada(ctx, *tocadas);
+      // a rule whose read failed cannot tell, whatever it answered: the write is refused
+      if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "las filas que revisa de"));
+      if (quebrada) return rehuse(regla.get(), &*quebrada);
     }
   }
   VigiasReglas::Olvide(e_.db);
@@ -1766,8 +1812,6 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     if (par.defecto && dialecto::Minusculas(*par.defecto) != "null") v = Valor::DeTexto(*par.defecto);
     ctx.variables_[dialecto::Minusculas(par.nombre)] = std::move(v);
   }
-  ContextoProc* previo = e_.ctx;
-  const std::string basePrevia = e_.info.base;
   const std::size_t elementos = e_.salida->out->elementos.size();
   const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
   // the client's call is watched whole; a procedure in C++ leaves nothing when it fails
@@ -1775,57 +1819,55 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   if (vigilada) AsegureVigias();
   PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
   bool corrio = false;
-  e_.ctx = &ctx;
-  ++e_.profundidad;
+  const auto deshaga = [&] {
+    if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
+  };
   Vigilancia vigilancia(e_.vigias, vigilada);
-  try {
-    // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
-    if (delCliente && !VerifiqueConcesionLlamada(ctx)) {
-      // refused: the grant's message is the answer
-    } else if (noEnlazado) {
-      throw ErrorSql(*noEnlazado);
-    } else if (const std::string redondeado = ArgumentoRedondeado(*p, ctx); !redondeado.empty()) {
-      // a typed parameter would keep another amount than the one sent
-      throw ErrorSql(Mensaje(50000, 16, redondeado));
-    } else if (!delCliente || VerifiqueLlamada(ctx)) {
-      corrio = true;
-      p->funcion(ctx);
-      // a procedure in text keeps the writes of its statements that did not fail
-      if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
-        if (const auto rehuso = ReviseReglas(p->base, p->nombre, [&] {
-              if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
-            })) {
-          ctx.sentenciaFallida_ = true;
-          ctx.respuestasFallo_.clear();
-          ctx.Mensaje(rehuso->numero, rehuso->severidad, rehuso->texto, rehuso->estado);
-        }
+  {
+    Regreso regreso(e_, &ctx);
+    bool revisada = false;  // the rules saw its writes
+    // a write nobody could check (the check or the procedure stopped by an error) is not kept
+    const auto sinRevisar = [&] {
+      if (vigilada && e_.vigias.tocado && !revisada) deshaga();
+    };
+    try {
+      // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
+      if (delCliente && !VerifiqueConcesionLlamada(ctx)) {
+        // refused: the grant's message is the answer
+      } else if (noEnlazado) {
+        throw ErrorSql(*noEnlazado);
+      } else if (const std::string redondeado = ArgumentoRedondeado(*p, ctx); !redondeado.empty()) {
+        // a typed parameter would keep another amount than the one sent
+        throw ErrorSql(Mensaje(50000, 16, redondeado));
+      } else if (!delCliente || VerifiqueLlamada(ctx)) {
+        corrio = true;
+        p->funcion(ctx);
+        // a procedure in text keeps the writes of its statements that did not fail
+        if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
+          if (const auto rehuso = ReviseReglas(p->base, p->nombre, deshaga)) {
+            ctx.sentenciaFallida_ = true;
+            ctx.respuestasFallo_.clear();
+            ctx.Mensaje(rehuso->numero, rehuso->severidad, rehuso->texto, rehuso->estado);
+          }
+        revisada = true;
+      }
+    } catch (const ErrorSql& err) {
+      sinRevisar();
+      ctx.sentenciaFallida_ = true;
+      ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
+    } catch (const Ocupado&) {
+      throw;
+    } catch (const FalloEscritura&) {
+      throw;
+    } catch (const LoteDetenido&) {
+      punto.Termine(true);
+      throw;
+    } catch (const std::exception& ex) {
+      sinRevisar();
+      ctx.sentenciaFallida_ = true;
+      ctx.Mensaje(50000, 16, ex.what());
     }
-  } catch (const ErrorSql& err) {
-    ctx.sentenciaFallida_ = true;
-    ctx.Mensaje(err.mensaje.numero, err.mensaje.severidad, err.mensaje.texto);
-  } catch (const Ocupado&) {
-    --e_.profundidad;
-    e_.ctx = previo;
-    e_.info.base = basePrevia;
-    throw;
-  } catch (const FalloEscritura&) {
-    --e_.profundidad;
-    e_.ctx = previo;
-    e_.info.base = basePrevia;
-    throw;
-  } catch (const LoteDetenido&) {
-    --e_.profundidad;
-    e_.ctx = previo;
-    e_.info.base = basePrevia;
-    punto.Termine(true);
-    throw;
-  } catch (const std::exception& ex) {
-    ctx.sentenciaFallida_ = true;
-    ctx.Mensaje(50000, 16, ex.what());
   }
-  --e_.profundidad;
-  e_.ctx = previo;
-  e_.info.base = basePrevia;
   punto.Termine(ctx.fallo_ && !p->enTexto);
   // whatever it answered after or before a failed statement (a status row "0" most of all) is
   // not the truth once its writes are undone: the caller reads the server's error instead
@@ -1865,6 +1907,18 @@ namespace sesion_cpp {
 
 // Everything that stops a batch before its end: nothing of it is kept (see DeshagaLote).
 enum class Parada { Ninguna, Ocupado, FalloEscritura };
+
+// A batch that writes while the folder's turn cannot be taken (its lock file failed): refused,
+// naming what it would write, since two writers could then hold what the other waits for.
+MensajeSql MensajeSinTurno(const Sesion::Traduccion& tr) {
+  std::set<std::string> tablas;
+  for (const auto& sc : tr.sentencias)
+    if (sc.escribe && !sc.objeto.empty()) tablas.insert(sc.base + ".." + sc.objeto);
+  std::string lista;
+  for (const std::string& t : tablas) lista += (lista.empty() ? "" : ", ") + t;
+  return Mensaje(50000, 16, "No se pudo tomar el turno de escritura de la carpeta para escribir " +
+                                (lista.empty() ? std::string("sus tablas") : lista) + ": no se grabó nada.");
+}
 
 // Runs the batch on from where it waits; at its end, commits unless a transaction stays open.
 Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
@@ -1987,7 +2041,10 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
                  }));
     l.turnoAlEscribir = !e.enTransaccion && !l.conTurno && hay([](const auto& sc) { return sc.k == KSentencia::Exec; });
     e.sinTurno = false;
-    if (!turno.Tome()) throw sesion_cpp::Ocupado{};
+    if (!turno.Tome()) {
+      if (e.turno->Roto()) return falle(sesion_cpp::MensajeSinTurno(tr));
+      throw sesion_cpp::Ocupado{};
+    }
     if (e.enTransaccion) {
       e.Ejecute("SAVEPOINT tsql_lote");
       e.puntoLote = true;

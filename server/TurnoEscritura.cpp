@@ -15,6 +15,7 @@ namespace servidor {
 TurnoEscritura::TurnoEscritura(const std::string& rutaMaster) {
   const std::string carpeta = rutaMaster.substr(0, rutaMaster.rfind('/') + 1);
   fd_ = ::open((carpeta + "turno.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  roto_ = fd_ < 0;
 }
 
 TurnoEscritura::~TurnoEscritura() {
@@ -22,12 +23,16 @@ TurnoEscritura::~TurnoEscritura() {
 }
 
 bool TurnoEscritura::Tome(int milisegundos) {
-  if (tomado_ || fd_ < 0) return tomado_ = true;
+  if (tomado_) return true;
+  if (roto_) return false;
   const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
   // short sleeps first: a writing batch usually takes a few milliseconds
   std::chrono::microseconds pausa(200);
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return tomado_ = true;  // no lock to share: as without turns
+    if (errno != EWOULDBLOCK && errno != EINTR) {  // no lock to share: no turn to take
+      roto_ = true;
+      return false;
+    }
     if (std::chrono::steady_clock::now() >= limite) return false;
     std::this_thread::sleep_for(pausa);
     pausa = std::min(pausa * 2, std::chrono::microseconds(10000));

@@ -11,21 +11,24 @@ namespace servidor {
 
 class TurnoEscritura {
  public:
-  // The turn of the folder of `rutaMaster` (master's file); none when the file cannot be opened
-  // (a folder that cannot be written), and then every batch goes on as without turns.
+  // The turn of the folder of `rutaMaster` (master's file). When its file cannot be opened or
+  // locked the turn is broken (Roto): it is never taken, and a batch that needs it writes nothing.
   explicit TurnoEscritura(const std::string& rutaMaster);
   ~TurnoEscritura();
   TurnoEscritura(const TurnoEscritura&) = delete;
   TurnoEscritura& operator=(const TurnoEscritura&) = delete;
 
-  // Takes the turn, waiting for it at most `milisegundos`; false when another kept it all that time.
+  // Takes the turn, waiting for it at most `milisegundos`; false when another kept it all that
+  // time, or when the turn is broken.
   bool Tome(int milisegundos);
   void Suelte();
   bool Tomado() const { return tomado_; }
+  bool Roto() const { return roto_; }
 
  private:
   int fd_ = -1;
   bool tomado_ = false;
+  bool roto_ = false;
 };
 
 }  // namespace servidor

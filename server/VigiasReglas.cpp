@@ -49,6 +49,27 @@ struct Plan {
   std::vector<Vigia> vigias;
 };
 
+// One database's watches.
+struct DeLaBase {
+  std::string base;
+  std::vector<const Vigia*> vigias;
+};
+
+// One trigger a database must hold: its whole text (name, a space and the rest), its table (lower
+// case) and what a write answers when it cannot be made.
+struct Querido {
+  std::string texto, tabla, sinVigia;
+};
+
+// The watches by table of a database's tables: table (lower case) -> its watches.
+using PorTablas = std::vector<std::pair<std::string, VigiasReglas::PorTabla>>;
+
+// What a database must hold: its triggers by name, and its watches by table.
+struct Esperadas {
+  std::map<std::string, Querido> disparadores;
+  PorTablas porTabla;
+};
+
 // A watch of every table names its table through this column, passed as 'base.TABLE'.
 const char* const kTabla = "tsql_tabla";
 
@@ -224,8 +245,15 @@ long long VersionEsquema(sqlite3* db, const std::string& esquema) {
   return v.empty() ? -1 : std::stoll(v[0]);
 }
 
-// The watches by table of a database's tables: table (lower case) -> its watches.
-using PorTablas = std::vector<std::pair<std::string, VigiasReglas::PorTabla>>;
+// The table of the stored trigger that hands over the watch `id`, as "base..TABLE", for a refusal.
+std::string TablaDelDisparo(sqlite3* db, const std::string& id) {
+  for (const auto& esquema : Nombres(db, "SELECT name FROM pragma_database_list"))
+    for (const auto& t : Nombres(db, "SELECT tbl_name FROM \"" + esquema +
+                                         "\".sqlite_master WHERE type = 'trigger' AND instr(sql, ?) > 0",
+                                 "'" + id + "'"))
+      return esquema + ".." + t;
+  return "vigilada";
+}
 
 // The databases whose triggers a connection of this process found standing: file -> schema
 // version, rules' generation and the watches by table of its tables. A new connection on the
@@ -306,6 +334,96 @@ std::vector<std::string> Sellos(const Vigia& g) {
   return r;
 }
 
+// The databases the watches stand in (schema -> its database and the watches of its tables); the
+// watches of every table, in `comodines`, go to every database but master and tempdb.
+std::map<std::string, DeLaBase> PorEsquema(sqlite3* db, const Plan& plan,
+                                           const std::function<std::string(const std::string&)>& esquema,
+                                           std::vector<const Vigia*>& comodines) {
+  std::map<std::string, DeLaBase> r;
+  for (const Vigia& g : plan.vigias)
+    if (g.base == "*") comodines.push_back(&g);
+    else if (const std::string s = esquema(g.base); !s.empty()) r[s].base = g.base, r[s].vigias.push_back(&g);
+  if (!comodines.empty())
+    for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) NOT IN ('master', 'tempdb')"))
+      if (const std::string s = esquema(b); !s.empty()) r[s].base = b;
+  return r;
+}
+
+// The watches of one database's tables, and those of every table for the tables their rule does
+// not name.
+std::vector<Vigia> DeSusTablas(sqlite3* db, const std::string& s, const DeLaBase& d,
+                               const std::vector<const Vigia*>& comodines) {
+  const auto tablas = Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                  "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
+  std::set<std::string> minusculas;
+  for (const auto& t : tablas) minusculas.insert(dialecto::Minusculas(t));
+  std::vector<Vigia> todas;
+  for (const Vigia* g : d.vigias)
+    if (minusculas.count(dialecto::Minusculas(g->tabla))) todas.push_back(*g);
+  for (const Vigia* g : comodines)
+    for (const auto& t : tablas)
+      if (!g->nombradas.count(dialecto::Minusculas(d.base + "." + t))) {
+        Vigia c = *g;
+        c.base = d.base, c.tabla = t;
+        todas.push_back(std::move(c));
+      }
+  return todas;
+}
+
+// The triggers those watches need, each whole, and the watches by table (no trigger).
+Esperadas LoQueDebeEstar(sqlite3* db, const std::string& s, const std::vector<Vigia>& todas) {
+  Esperadas r;
+  for (const Vigia& g : todas) {
+    const auto agregue = [&](const std::string& texto) {
+      const std::string nombre = texto.substr(0, texto.find(' '));
+      r.disparadores.emplace(nombre, Querido{texto, dialecto::Minusculas(g.tabla), g.sinVigia});
+    };
+    for (const std::string& texto : Sellos(g)) agregue(texto);
+    if (g.porTabla) {
+      r.porTabla.emplace_back(dialecto::Minusculas(g.tabla), DeLaTabla(g));
+      continue;
+    }
+    for (const Evento& e : g.eventos) agregue(Gatillo(db, s, g, e));
+  }
+  return r;
+}
+
+// The server's triggers standing in a database: name -> the whole statement SQLite keeps.
+std::map<std::string, std::string> LoQueEsta(sqlite3* db, const std::string& s) {
+  std::map<std::string, std::string> r;
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "SELECT name, sql FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const auto* n = sqlite3_column_text(st, 0);
+      const auto* t = sqlite3_column_text(st, 1);
+      r[n ? reinterpret_cast<const char*>(n) : ""] = t ? reinterpret_cast<const char*>(t) : "";
+    }
+  sqlite3_finalize(st);
+  return r;
+}
+
+// Whether a stored trigger is, whole, one the watches need (a same-named one of another body is not).
+bool Igual(const Esperadas& esperadas, const std::pair<const std::string, std::string>& estado) {
+  const auto it = esperadas.disparadores.find(estado.first);
+  return it != esperadas.disparadores.end() &&
+         estado.second == "CREATE TRIGGER \"" + it->first + "\"" + it->second.texto.substr(it->first.size());
+}
+
+// Makes a database's triggers as they must be: a missing or changed one made (again), one no watch
+// wants dropped; a table whose trigger could not be made ("schema.table" in `sinGuardia`, with why)
+// is written by no client.
+void Rehaga(sqlite3* db, const std::string& s, const Esperadas& esperadas, const std::map<std::string, std::string>& estan,
+            std::map<std::string, std::string>& sinGuardia) {
+  for (const auto& e : estan)
+    if (!Igual(esperadas, e)) Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + e.first + "\"");
+  for (const auto& [nombre, q] : esperadas.disparadores) {
+    if (const auto e = estan.find(nombre); e != estan.end() && Igual(esperadas, *e)) continue;
+    if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + q.texto.substr(nombre.size())))
+      sinGuardia[s + "." + q.tabla] = q.sinVigia;
+  }
+}
+
 }  // namespace vigias_reglas_cpp
 
 VigiasReglas::~VigiasReglas() { Suelte(); }
@@ -381,7 +499,12 @@ bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqli
   if (it == sentencias_.end()) {
     const auto plan = vigias_reglas_cpp::PlanDeReglas();
     const auto d = plan->disparos.find(id);
-    if (d == plan->disparos.end()) return true;  // a trigger of a rule gone: dropped at the next check
+    // a trigger of a rule gone, or one the server never made: nobody can tell what its write breaks
+    if (d == plan->disparos.end()) {
+      error = "La tabla " + vigias_reglas_cpp::TablaDelDisparo(db_, id) +
+              " tiene una vigía que el servidor no conoce: no se grabó nada.";
+      return false;
+    }
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, d->second.consulta.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       error = d->second.sinVigia;
@@ -404,28 +527,21 @@ bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqli
 }
 
 void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema) {
+  Revise(db, esquema, true);
+}
+
+bool VigiasReglas::Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema) {
+  return Revise(db, esquema, false);
+}
+
+bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga) {
   using namespace vigias_reglas_cpp;
   const auto plan = PlanDeReglas();
-  if (plan->vigias.empty()) return;  // no rule registered
-  // the temp table of keys goes with a rolled-back transaction or a dropped table: the temp
-  // schema's version says when
-  if (!tabla_ || versiones_["temp"] != VersionEsquema(db, "temp"))
-    tabla_ = Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', "
-                      "k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', "
-                      "PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
+  if (plan->vigias.empty()) return true;  // no rule registered
+  AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
-  generacion_ = plan->generacion;
-  // schema -> its database and the watches of its tables; a watch of every table, in every one
-  std::map<std::string, std::pair<std::string, std::vector<const Vigia*>>> porEsquema;
   std::vector<const Vigia*> comodines;
-  for (const Vigia& g : plan->vigias)
-    if (g.base == "*") comodines.push_back(&g);
-    else if (const std::string s = esquema(g.base); !s.empty()) porEsquema[s].first = g.base, porEsquema[s].second.push_back(&g);
-  if (!comodines.empty())
-    for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) NOT IN ('master', 'tempdb')"))
-      if (const std::string s = esquema(b); !s.empty()) porEsquema[s].first = b;
-  for (const auto& [s, deLaBase] : porEsquema) {
-    const auto& [base, vigias] = deLaBase;
+  for (const auto& [s, deLaBase] : PorEsquema(db, *plan, esquema, comodines)) {
     const long long version = VersionEsquema(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
     PorTablas porTabla;
@@ -436,49 +552,29 @@ void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const st
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
-    const auto tablas = Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                    "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
-    std::set<std::string> minusculas;
-    for (const auto& t : tablas) minusculas.insert(dialecto::Minusculas(t));
-    // the watches of its tables, and those of every table for the tables their rule does not name
-    std::vector<Vigia> todas;
-    for (const Vigia* g : vigias)
-      if (minusculas.count(dialecto::Minusculas(g->tabla))) todas.push_back(*g);
-    for (const Vigia* g : comodines)
-      for (const auto& t : tablas)
-        if (!g->nombradas.count(dialecto::Minusculas(base + "." + t))) {
-          Vigia c = *g;
-          c.base = base, c.tabla = t;
-          todas.push_back(std::move(c));
-        }
-    const auto existentes =
-        Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'");
-    const std::set<std::string> estan(existentes.begin(), existentes.end());
-    std::set<std::string> queridas;
-    bool hizo = false;  // what it made or dropped may yet be rolled back: not told to others
-    const auto haga = [&](const Vigia& g, const std::string& texto) {
-      const std::string nombre = texto.substr(0, texto.find(' '));
-      queridas.insert(nombre);
-      if (estan.count(nombre)) return;
-      hizo = true;
-      if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + texto.substr(nombre.size())))
-        sinGuardia_[s + "." + dialecto::Minusculas(g.tabla)] = g.sinVigia;
-    };
-    for (const Vigia& g : todas) {
-      for (const std::string& texto : Sellos(g)) haga(g, texto);
-      if (g.porTabla) {
-        porTabla.emplace_back(dialecto::Minusculas(g.tabla), DeLaTabla(g));
-        continue;
-      }
-      for (const Evento& e : g.eventos) haga(g, Gatillo(db, s, g, e));
-    }
-    PongaPorTabla(s, porTabla);
-    for (const auto& n : estan)
-      if (!queridas.count(n)) hizo = true, Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + n + "\"");
+    const Esperadas esperadas = LoQueDebeEstar(db, s, DeSusTablas(db, s, deLaBase, comodines));
+    const auto estan = LoQueEsta(db, s);
+    const bool alDia = estan.size() == esperadas.disparadores.size() &&
+                       std::all_of(estan.begin(), estan.end(), [&](const auto& e) { return Igual(esperadas, e); });
+    if (!haga && !alDia) return false;
+    if (!alDia) Rehaga(db, s, esperadas, estan, sinGuardia_);
+    PongaPorTabla(s, esperadas.porTabla);
     versiones_[s] = VersionEsquema(db, s);
-    if (!hizo && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, porTabla);
+    // what it made or dropped may yet be rolled back: not told to others
+    if (alDia && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, esperadas.porTabla);
   }
+  generacion_ = plan->generacion;
   versiones_["temp"] = VersionEsquema(db, "temp");
+  return true;
+}
+
+// The temp table of keys goes with a rolled-back transaction or a dropped table: the temp
+// schema's version says when.
+void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
+  if (tabla_ && versiones_["temp"] == vigias_reglas_cpp::VersionEsquema(db, "temp")) return;
+  tabla_ = vigias_reglas_cpp::Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL "
+                                       "DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT "
+                                       "'', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
 }
 
 void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista) {
@@ -488,15 +584,16 @@ void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<s
     porTabla_[esquema + "." + tabla].push_back(p);
 }
 
-std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {
+std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {
   std::vector<std::vector<std::string>> r;
   std::string columnas;
   for (int k = 1; k <= regla.columnas; ++k) columnas += (k > 1 ? ", k" : "k") + std::to_string(k);
   const std::string sql = "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
     sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       std::vector<std::string> llave;
       for (int k = 0; k < regla.columnas; ++k) {
         const auto* t = sqlite3_column_text(st, k);
@@ -506,12 +603,18 @@ std::vector<std::vector<std::string>> VigiasReglas::Tocadas(sqlite3* db, const R
     }
   }
   sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
   st = nullptr;
-  if (!r.empty() && sqlite3_prepare_v2(db, "DELETE FROM temp.tsql_tocadas WHERE regla = ?", -1, &st, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(st);
+  if (!r.empty()) {
+    rc = sqlite3_prepare_v2(db, "DELETE FROM temp.tsql_tocadas WHERE regla = ?", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    // keys left behind would be met again as the next statement's writes
+    if (rc != SQLITE_DONE) return std::nullopt;
   }
-  sqlite3_finalize(st);
   return r;
 }
 

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -42,8 +43,12 @@ class VigiasReglas {
   // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
   // empty when it is not attached.
   void Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
+  // Whether every trigger stands as the rules want it, read without writing (so without the
+  // folder's turn); the databases found so are taken as checked.
+  bool Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
   // The keys of a rule recorded so far, in order; they are taken: a later write records them anew.
-  static std::vector<std::vector<std::string>> Tocadas(sqlite3* db, const ReglaDatos& regla);
+  // None when they could not be read (a write nobody can tell about).
+  static std::optional<std::vector<std::vector<std::string>>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
   // Records the keys of the tables watched by table that the statements since the last call wrote;
@@ -89,6 +94,10 @@ class VigiasReglas {
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
   std::string fallo_;                                                 // why a record failed
   bool Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule, std::string& error);
+  // Asegure and Hechas: each database's triggers compared whole with what the watches want, and
+  // made again (`haga`) or the answer false.
+  bool Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga);
+  void AsegureTablaDeLlaves(sqlite3* db);
   // The watches by table of a database's tables (table in lower case), in place of those it had.
   void PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista);
 };

@@ -110,6 +110,8 @@ void Emisor::ExijaCreacion(const std::string& base, const std::string& objeto, c
 }
 
 void Emisor::ExijaEscritura(const TablaInfo& t, const char* sentencia, int linea) const {
+  if (op_.escritor && op_.escritor->clase == Escritor::SinUbicar && t.base != "tempdb")
+    throw ErrorSql(MensajeSql{50000, 16, 1, TextoSinUbicar(op_.escritor->login, t.nombre), "", "", linea});
   if (op_.escritor && !EscribePorSentencia(*op_.escritor, t.base, t.nombre, sentencia))
     throw emisor_cpp::PermisoNegado(t, sentencia, linea);
   const ReglaObjeto* r = Regla(t);

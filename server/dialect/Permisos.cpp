@@ -104,6 +104,7 @@ const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
 bool EscribePorSentencia(const Escritor& escritor, const std::string& base, const std::string& tabla,
                          const std::string& sentencia, const std::string& columna) {
   if (escritor.clase == Escritor::Libre || base == "tempdb") return true;
+  if (escritor.clase == Escritor::SinUbicar) return false;
   for (const ConcesionSentencia& c : ConcesionesSentencias()) {
     if (!IgualesSinCaso(base, c.base) || !IgualesSinCaso(tabla, c.tabla)) continue;
     if (c.soloBolsa && escritor.clase != Escritor::Bolsa) return false;
@@ -128,6 +129,11 @@ std::string TextoPermisoNegado(const std::string& sentencia, const std::string& 
 
 std::string TextoCreacionNegada(const std::string& sentencia, const std::string& base) {
   return sentencia + " permission denied in database '" + base + "'.";
+}
+
+std::string TextoSinUbicar(const std::string& login, const std::string& tabla) {
+  return "El usuario " + login + " no es un usuario activo de ninguna empresa registrada: no puede modificar filas de " +
+         tabla + "; no se grabó nada.";
 }
 
 std::string TextoKillNegado() { return "User does not have permission to use the KILL statement."; }

@@ -43,12 +43,17 @@ const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla);
 // Who writes by a statement of its own, sent by the client rather than inside a procedure: the
 // administrator and the procedures freely (Libre); a login of a company only the tables that the
 // screens of its profiles write that way (`pantallas`, the menu codes its active user holds), the
-// depository's code tables for its own logins. Reading stays open.
+// depository's code tables for its own logins; a login the server cannot place (no active user
+// of a registered company) nothing but its temporary tables. Reading stays open.
 struct Escritor {
-  enum Clase { Libre, Bolsa, Participante };
+  enum Clase { Libre, Bolsa, Participante, SinUbicar };
   Clase clase = Libre;
   std::vector<std::string> pantallas;  // in capitals, without blanks
+  std::string login;                   // who, for the refusal of a login the server cannot place
 };
+
+// The refusal of every write of a login the server cannot place (message 50000).
+std::string TextoSinUbicar(const std::string& login, const std::string& tabla);
 
 // A table written by statement: by the holders of one of `pantallas` (none: by every login of a
 // company, as the login form and every program write it), by the depository's alone

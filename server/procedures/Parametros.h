@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,10 +66,15 @@ inline std::vector<std::string> PartesTexto(const std::string& t, char separador
   return partes;
 }
 
-// Whether the tables and condition given (what follows "from") have a row.
-inline bool ExisteFila(servidor::ContextoProc& c, const std::string& desde) {
-  return PrimerValor(c, "select count(*) from " + desde) > "0";
+// Whether the tables and condition given (what follows "from") have a row; none when the read
+// failed, which a rule of the data cannot take for an answer.
+inline std::optional<bool> HayFila(servidor::ContextoProc& c, const std::string& desde) {
+  const auto r = c.Consulte("select count(*) from " + desde);
+  if (!r.ok || r.Filas() == 0) return std::nullopt;
+  return r.Valor(0, 0) > "0";
 }
+
+inline bool ExisteFila(servidor::ContextoProc& c, const std::string& desde) { return HayFila(c, desde).value_or(false); }
 
 // A text literal, its apostrophes doubled.
 inline std::string LiteralSql(const std::string& t) {

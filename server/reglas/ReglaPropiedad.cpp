@@ -109,14 +109,15 @@ std::string LlaveDe(const std::string& tabla, const std::string& duenio) {
 const std::string kValorSello = std::string("CASE WHEN tsql_vigilando() AND ") + kDeLosProgramas + " THEN " + kLogin + " END";
 
 // A work row is stamped by the server with the login of the programs that wrote it, and stays so
-// whatever its writer sets; every other such login's statements pass over it. The administrator's
-// rows, unstamped, are anybody's.
+// whatever its writer sets (an empty stamp is stamped again); every other such login's statements
+// pass over it. The administrator's rows, unstamped, are anybody's.
 std::vector<std::string> DisparadoresTrabajo() {
-  const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and old." + kSelloTrabajo +
-                            " is not null and upper(rtrim(old." + kSelloTrabajo + ")) <> " + kLogin;
+  const std::string sello = std::string(kSelloTrabajo);
+  const std::string ajena = std::string("tsql_vigilando() and ") + kDeLosProgramas + " and rtrim(old." + sello +
+                            ") <> '' and upper(rtrim(old." + sello + ")) <> " + kLogin;
   // a row written stamped (kValorSello) asks nobody who writes
-  const std::string selle = std::string(" WHEN new.") + kSelloTrabajo + " IS NULL AND tsql_vigilando() AND " +
-                            kDeLosProgramas + " BEGIN UPDATE {nombre} SET " + kSelloTrabajo + " = " + kLogin +
+  const std::string selle = std::string(" WHEN ifnull(rtrim(new.") + sello + "), '') = '' AND tsql_vigilando() AND " +
+                            kDeLosProgramas + " BEGIN UPDATE {nombre} SET " + sello + " = " + kLogin +
                             " WHERE rowid = new.rowid; END";
   return {"AFTER INSERT ON {tabla}" + selle, "AFTER UPDATE ON {tabla}" + selle,
           "BEFORE UPDATE ON {tabla} WHEN " + ajena + " BEGIN SELECT RAISE(IGNORE); END",
@@ -146,7 +147,8 @@ servidor::VigiaRegla VigiaDeclarada(const Declarada& d) {
       v.llaves = LlaveDe(tabla, "''");
       break;
     case Clase::Trabajo:
-      v.llaves = LlaveDe(tabla, "'@' || upper(ifnull(rtrim({fila}." + std::string(kSelloTrabajo) + "), " + kLogin + "))");
+      v.llaves = LlaveDe(tabla, "'@' || upper(ifnull(nullif(rtrim({fila}." + std::string(kSelloTrabajo) + "), ''), " +
+                                    kLogin + "))");
       v.disparadores = DisparadoresTrabajo();
       break;
     case Clase::Bitacora:
@@ -219,10 +221,12 @@ bool DelLogin(const Llave& l, const std::string& login) {
 }
 
 // Who wrote: the login's company and kind, read once a check. Nobody's rows ("!") only the
-// administrator writes; the depository every company's; the regulator only its login's own.
+// administrator writes; the depository every company's; the regulator only its login's own; a
+// login the server cannot place, none.
 std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return std::nullopt;
+  if (s.rol == Rol::Administrador || s.sinUsuarios) return std::nullopt;
+  if (!servidor::Ubicado(s) && !tocadas.empty()) return tocadas.front();
   for (const Llave& l : tocadas) {
     if (DelLogin(l, s.login)) continue;
     if (l[1] == kNadie) return l;
@@ -241,7 +245,8 @@ void Rehuse(ContextoProc& c, const Llave& l) {
   // a row whose step is its counterpart's alone names no owner
   const bool delOtro = l[1].empty() && !l[2].empty();
   c.Mensaje(50000, 16,
-            l[1] == kNadie ? "El usuario " + s.login + " no puede modificar filas de " + tabla +
+            !servidor::Ubicado(s) ? servidor::dialecto::TextoSinUbicar(s.login, tabla)
+            : l[1] == kNadie ? "El usuario " + s.login + " no puede modificar filas de " + tabla +
                                  ": solo el administrador las cambia."
             : s.rol == Rol::Regulador
                 ? "El usuario " + s.login + " solo consulta: no puede modificar filas de " + tabla + "."

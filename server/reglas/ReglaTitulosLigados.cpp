@@ -64,17 +64,18 @@ std::string DelTitulo(const Llave& l, const std::string& a) {
 
 const char* const kLigado = "not (d.ind_blo = 'N' and d.ind_gar = 'N')";
 
+// A read that fails cannot tell: the title counts as broken.
 bool Quebrada(ContextoProc& c, const Llave& l) {
   if (l[0] == "presentado")
-    return ExisteFila(c, "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo(l, "r") +
+    return HayFila(c, "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo(l, "r") +
                              " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.cod_est = '300' and " +
-                             DelTitulo(l, "d") + " and " + kLigado);
+                             DelTitulo(l, "d") + " and " + kLigado).value_or(true);
   // the title where it stood, with the face it had; its flags may have been released
-  return !ExisteFila(c, "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "
+  return !HayFila(c, "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "
                         "d.fec_ope where " + DelTitulo(l, "d") + " and isnull(rtrim(e.nem_dep), '') + '|' + "
                         "isnull(rtrim(e.nem_suc), '') + '|' + rtrim(d.cod_cta) + '|' + rtrim(d.cod_sub) + '|' + "
                         "isnull(rtrim(d.nem_cus), '') + '|' + isnull(rtrim(d.sub_cus), '') = " + LiteralSql(l[2]) +
-                        " and d.val_fa = convert(numeric(38, 2), " + LiteralSql(l[3]) + ")");
+                        " and d.val_fa = convert(numeric(38, 2), " + LiteralSql(l[3]) + ")").value_or(false);
 }
 
 std::optional<Llave> PrimeraQuebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {

@@ -10,13 +10,19 @@ namespace permisos_test_cpp {
 
 using namespace servidor;
 
+// ANA and LUIS are active users of a registered company: the server writes nothing of a login it
+// cannot place.
 const char* kTablas = R"(drop table SEUSUARI
 create table SEUSUARI (cod_usu char(10) not null, nom_usu varchar(40) null, cla_usu varchar(255) not null default '',
-  fec_exp datetime null, ult_ing datetime null, est_usu char(1) null, primary key (cod_usu))
+  fec_exp datetime null, ult_ing datetime null, est_usu char(1) null, nemo_emp char(5) null, nemo_suc char(5) null,
+  primary key (cod_usu))
+create table SEMPRESA (nemo_emp char(5) not null, nemo_suc char(5) not null, tip_emp char(5) null,
+  primary key (nemo_emp, nemo_suc))
 create table SECLAHIS (cod_usu char(10) not null, cla_usu varchar(255) not null, fec_mod datetime not null,
   primary key (cod_usu, fec_mod))
-insert into SEUSUARI values ('ANA', 'Ana', 'hash-ana', '20990101', '20240101', 'A')
-insert into SEUSUARI values ('LUIS', 'Luis', 'hash-luis', '20990101', '20240101', 'A')
+insert into SEMPRESA values ('ABC', 'ABC', 'PUEST')
+insert into SEUSUARI values ('ANA', 'Ana', 'hash-ana', '20990101', '20240101', 'A', 'ABC', 'ABC')
+insert into SEUSUARI values ('LUIS', 'Luis', 'hash-luis', '20990101', '20240101', 'A', 'ABC', 'ABC')
 insert into SECLAHIS values ('ANA', 'vieja-ana', '20230101')
 insert into SECLAHIS values ('LUIS', 'vieja-luis', '20230101'))";
 

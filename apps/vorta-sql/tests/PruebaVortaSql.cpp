@@ -80,7 +80,9 @@ TEST_F(VortaSql, ResultsAfterAFailedStatementAreStillPrinted) {
   ASSERT_NE(primero, std::string::npos) << r.errores;
   EXPECT_NE(r.errores.find("Msg 8134, Level 16", primero + 1), std::string::npos) << r.errores;
 
-  auto insercion = Consulte("insert into CEBANCAN (nem_ban) values (null)\nselect count(*) cuantos from CEBANCAN where 1 = 2");
+  // in a temporary table: the tool's login, of no company, writes no table of the databases
+  auto insercion = Consulte("create table #b (nem_ban char(5) not null)\ninsert into #b (nem_ban) values (null)\n"
+                            "select count(*) cuantos from CEBANCAN where 1 = 2");
   EXPECT_EQ(insercion.estado, 1);
   EXPECT_EQ(insercion.salida, "The statement has been terminated.\ncuantos\n0\n(1 fila)\n\n") << insercion.errores;
 }

@@ -93,9 +93,11 @@ TEST_F(ConcesionesSentencias, LaConcesionSigueAlPerfil) {
   ASSERT_EQ(Errores(Ejecute("seguridad", "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values "
                                          "('VORTA', 'GCONS', 'CIMACUEN')")),
             "");
-  // an inactive user holds no screen
+  // an inactive user holds no screen: the server cannot place him, and he writes nothing
   ASSERT_EQ(Errores(Ejecute("seguridad", "update seguridad..SEUSUARI set est_usu = 'I' where cod_usu = 'CONSULTA'")), "");
-  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), Negado("UPDATE", "CECUENTA", "marbo"));
+  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)),
+            "El usuario CONSULTA no es un usuario activo de ninguna empresa registrada: no puede modificar filas de "
+            "CECUENTA; no se grabó nada.\n");
   ASSERT_EQ(Errores(Ejecute("seguridad", "update seguridad..SEUSUARI set est_usu = 'A' where cod_usu = 'CONSULTA'")), "");
   EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), "");
 }

@@ -369,6 +369,12 @@ class TodasLasTablas : public Declaraciones {
     return args;
   }
 
+  static bool DeclaradaPorClase(const std::string& base, const std::string& tabla) {
+    for (const auto& d : procedimientos::DeclaracionesTablas())
+      if (d.base == base && d.tabla == tabla) return d.clase == "depósito" || d.clase == "bitácora" || d.clase == "lectura";
+    return false;
+  }
+
   void Revise(const std::string& base, const std::string& tabla, const Escritor& e) {
     SCOPED_TRACE(base + ".." + tabla + " as " + e.login);
     const auto muestra = Lote("", base, "select * from " + base + ".." + tabla);
@@ -384,6 +390,16 @@ class TodasLasTablas : public Declaraciones {
       llamadas.push_back("update " + objeto + " set " + r->nombres[columna] + " = " +
                          Cambio(r->nombres[columna], r->tipos[columna]) + " where " + donde);
     llamadas.push_back("delete " + objeto + " where " + donde);
+    // a table declared by its kind alone (the depository's, a log, read-only): the same statements
+    // inside a procedure in text, past the grants of statements and of maintenance procedures,
+    // meet only its declaration
+    if (DeclaradaPorClase(base, tabla)) {
+      const std::string procedimiento = "sp_prueba_toca_" + tabla;
+      std::string cuerpo;
+      for (const std::string& l : llamadas) cuerpo += l + "\n";
+      servidor::RegistreProcedimientoSql(base, procedimiento, {}, cuerpo);
+      llamadas.push_back("exec " + base + ".." + procedimiento);
+    }
     const auto ajenas = Lote("", base, "select * from " + objeto + " where " + donde);
     const servidor::ResultadoSql* a = ajenas.Resultado();
     const bool mantenida = procedimientos::TablaDeMantenimiento(base, procedimientos::NombreMantenimiento("sp_cambio_", tabla)) == tabla;
@@ -437,16 +453,25 @@ TEST_F(TodasLasTablas, NadieCambiaUnaTablaDeLaQueNoTieneFilas) {
                                 "insert into custodia..INT_DENOMINACIONES_TMP (llave, operacion, cantidad, facial) "
                                 "values (50, '202600000049', 1, 10)")),
             "");
-  // a broker of a company of no rows, with BOREA's screens
+  // an active broker of a company of no rows holding every screen of every system: only the
+  // declarations stand between it and another's rows
   ASSERT_EQ(Errores(Ejecute("seguridad",
                             "insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp) select "
                             "'NUEVO', 'NUEVO', 'NUEVO', 'NUEVO', tip_emp from seguridad..SEMPRESA where nemo_emp = "
                             "'BOREA' and nemo_suc = 'BOREA'\n"
-                            "insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, fec_exp, ult_ing) "
-                            "select 'CORRNUEV', 'NUEVO', 'NUEVO', 'NUEVO', fec_exp, ult_ing from seguridad..SEUSUARI "
-                            "where cod_usu = 'CORRBORE'\n"
-                            "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) select 'CORRNUEV', "
-                            "nemo_sis, nemo_per from seguridad..SEUSSIPE where cod_usu = 'CORRBORE'")),
+                            "insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, fec_exp, ult_ing, "
+                            "est_usu) select 'CORRNUEV', 'NUEVO', 'NUEVO', 'NUEVO', fec_exp, ult_ing, 'A' from "
+                            "seguridad..SEUSUARI where cod_usu = 'CORRBORE'\n"
+                            "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) select distinct nemo_sis, "
+                            "'TODAS', nom_pro from seguridad..SEPERPRO\n"
+                            "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) select distinct 'CORRNUEV', "
+                            "nemo_sis, 'TODAS' from seguridad..SEPERPRO")),
+            "");
+  // it is placed, and holds the grants: its own work row is written by statement and by procedure
+  ASSERT_EQ(Errores(EjecuteComo("CORRNUEV", "custodia",
+                                "insert into custodia..INT_DETALLE_COMPRAS_TMP (llave, cuenta, subcuenta, monto) "
+                                "values (51, '000', '112', 10)\n"
+                                "delete custodia..INT_DETALLE_COMPRAS_TMP where llave = 51")),
             "");
   const std::vector<Escritor> escritores = {{"CORRNUEV", {"NUEVO", "CORRNUEV"}}, {"SUPERVIS", {"SUREG", "SUPERVIS"}}};
   for (const std::string& base : kBases)

@@ -149,9 +149,10 @@ TEST_F(Embebida, LecturaColumnasYNombres) {
   EXPECT_EQ(c->SiguienteResultado(), 2);
 }
 
+// As the administrator: a login of this folder, which holds no company, writes nothing.
 TEST_F(Embebida, SiguienteResultadoComoDbLibrary) {
   Registro r;
-  auto c = Abra("ANA", "clave1", r);
+  auto c = Abra("sa", "clave3", r);
   ASSERT_TRUE(c->Conecte());
   c->AgregueTexto("update marbo..CEBANCAN set des_ban = des_ban where nem_ban = 'BCR'\r\n"
                   "insert into marbo..CEBANCAN values ('BCR', 'dup')\r\n"
@@ -435,6 +436,7 @@ TEST_F(Embebida, TerminarConLaConexionVivaSaleLimpio) {
 }
 
 // Streaming result sets, transactions and locks through the component.
+// The writers are the administrator: a login of this folder, which holds no company, writes nothing.
 class Flujo : public Embebida {
  protected:
   void SetUp() override {
@@ -454,7 +456,7 @@ class Flujo : public Embebida {
 
 TEST_F(Flujo, CancelarTrasLaPrimeraFilaDetieneLaConsultaYElLoteSigue) {
   Registro r;
-  auto c = Abra("ANA", "clave1", r);
+  auto c = Abra("sa", "clave3", r);
   ASSERT_TRUE(c->Conecte());
   Lote(*c, "select id from marbo..MONTOS where id > 1000 order by id\n"
            "update marbo..MONTOS set monto = 0 where id = 1001\nprint 'fin'");
@@ -491,7 +493,7 @@ TEST_F(Flujo, VariosResultadosEnOrdenConSusMensajes) {
 
 TEST_F(Flujo, UnaConsultaSeguidaDeUnUpdate) {
   Registro r;
-  auto c = Abra("ANA", "clave1", r);
+  auto c = Abra("sa", "clave3", r);
   ASSERT_TRUE(c->Conecte());
   Lote(*c, "select monto from marbo..MONTOS where id > 1000 order by id\n"
            "select @@rowcount\nupdate marbo..MONTOS set monto = monto + 1 where id > 1000\nselect @@rowcount\n"
@@ -524,7 +526,7 @@ TEST_F(Flujo, SetRowcountLimitaLasFilasQueFluyen) {
 TEST_F(Flujo, UnaConexionTerminadaOCerradaDeshaceSuTransaccion) {
   for (const bool terminada : {true, false}) {
     Registro r1, r2;
-    auto a = Abra("ANA", "clave1", r1);
+    auto a = Abra("sa", "clave3", r1);
     auto b = Abra("sa", "clave3", r2);  // kill is the administrator's
     ASSERT_TRUE(a->Conecte());
     ASSERT_TRUE(b->Conecte());
@@ -577,7 +579,7 @@ TEST_F(Flujo, UnEscritorLargoEnMarboNoDetieneAOtroProgramaQueLeeSeguridad) {
   const pid_t escritor = fork();
   if (escritor == 0) {
     Registro r;
-    auto a = Abra("ANA", "clave1", r);
+    auto a = Abra("sa", "clave3", r);
     if (!a->Conecte()) _exit(1);
     int estado = -9;
     Filas(*a, "begin tran\nupdate marbo..MONTOS set monto = monto + 1", &estado);
