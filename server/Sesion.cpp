@@ -1073,20 +1073,26 @@ class PuntoProcedimiento {
   bool activo_;
 };
 
-// What a runner of a procedure or of the rules changes of the connection (its procedure context,
-// current database and depth; `conFilas`, also @@rowcount and set rowcount), given back however
-// it leaves: an answer, a refusal, a busy database or a stopped batch.
+// What a runner of statements, of a procedure or of the rules changes of the connection (its
+// current database; a procedure's or the rules' also their context and depth; `conFilas`, also
+// @@rowcount and set rowcount), given back however it leaves: an answer, a refusal, a busy
+// database or a stopped batch.
 class Regreso {
  public:
   Regreso(Sesion::Estado& e, ContextoProc* ctx, bool conFilas = false)
-      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas), conFilas_(conFilas) {
+      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas), conFilas_(conFilas),
+        entra_(true) {
     e.ctx = ctx;
     ++e.profundidad;
   }
+  // Statements run in `base`; those of the client's own batch keep the database a `use` left.
+  Regreso(Sesion::Estado& e, const std::string& base)
+      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas) {
+    e.info.base = base;
+  }
   ~Regreso() {
-    e_.ctx = ctx_;
-    e_.info.base = base_;
-    --e_.profundidad;
+    if (entra_) e_.ctx = ctx_, --e_.profundidad;
+    if (entra_ || e_.profundidad > 0) e_.info.base = base_;
     if (conFilas_) e_.rowcount = rowcount_, e_.limiteFilas = limiteFilas_;
   }
   Regreso(const Regreso&) = delete;
@@ -1097,7 +1103,8 @@ class Regreso {
   ContextoProc* ctx_;
   std::string base_;
   long rowcount_, limiteFilas_;
-  bool conFilas_;
+  bool conFilas_ = false;
+  bool entra_ = false;  // a procedure's or the rules' run, one level deeper
 };
 
 // The execution of one batch or procedure body on a session.
@@ -1384,12 +1391,10 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
 }
 
 bool Ejecutor::Corra(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, const std::string& base, bool& fallo) {
-  const std::string baseAntes = e_.info.base;
-  e_.info.base = base;
+  Regreso regreso(e_, base);
   Marcha m;
   Avance(tr, vars, m);
   fallo = fallo || m.fallo;
-  if (e_.profundidad > 0) e_.info.base = baseAntes;
   return true;
 }
 
