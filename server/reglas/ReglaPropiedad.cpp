@@ -187,9 +187,12 @@ bool EsDelDeposito(const std::string& tabla) {
 servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
   const std::string otro =
       d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
-  // companies compared in capitals, as the server's codes of another case name the same one
+  // companies compared in capitals, as the server's codes of another case name the same one; a
+  // stored row whose owner cannot be read is nobody's (a new one may name it by the rows written
+  // after it, as an instruction by its cash rows)
   return {d.base, d.tabla,
-          std::string("select '") + d.base + "." + d.tabla + "', upper(rtrim(" + d.duenio + ")), ifnull(upper(rtrim(" +
+          std::string("select '") + d.base + "." + d.tabla + "', ifnull(upper(rtrim(" + d.duenio +
+              ")), case when '{fila}' = 'old' then '" + kNadie + "' end), ifnull(upper(rtrim(" +
               otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas + ")), '')",
           d.cambios, d.antes};
 }

@@ -197,6 +197,28 @@ TEST_F(Propiedad, ElEmisorDaElTenedorDeLaCuentaDeOtroParticipante) {
   EXPECT_EQ(numero("590"), "A000000025");
 }
 
+// A row whose owner cannot be read is nobody's: a guarantee instruction with no depositant
+// recorded is deleted by the administrator alone, even through a procedure in text; an
+// instruction with its depositant, by its owner and nobody else.
+TEST_F(Propiedad, UnaFilaSinDuenioEsDelAdministrador) {
+  servidor::RegistreProcedimientoSql(
+      "bursatil", "sp_prueba_borra_instruccion",
+      {servidor::ParametroProc::Requerido("@num_ope"), servidor::ParametroProc::Requerido("@cons")},
+      "delete bursatil..TRASAPOR where num_ope = @num_ope and cons = @cons");
+  ASSERT_EQ(Errores(Ejecute("bursatil", "update bursatil..TRASAPOR set nem_dep = null where num_ope = '0002612003'")),
+            "");
+  const std::vector<Caso> casos = {
+      {"an instruction with no depositant", "bursatil",
+       "exec bursatil..sp_prueba_borra_instruccion @num_ope = '0002612003', @cons = 1", "CORRBORE",
+       "solo el administrador las cambia.", kAdministrador,
+       "select count(*) from bursatil..TRASAPOR where num_ope = '0002612003'"},
+      {"another participant's instruction", "bursatil",
+       "exec bursatil..sp_prueba_borra_instruccion @num_ope = '0002612000', @cons = 1", "CORRBORE", kAjena, "CORREDOR",
+       "select count(*) from bursatil..TRASAPOR where num_ope = '0002612000'"},
+  };
+  for (const Caso& k : casos) Revise(k);
+}
+
 // Whatever path an issuer's login writes an account by, the rule of owners lets it set only an
 // empty holder number, only to the holder of the account's identification linked to the issuer.
 TEST_F(Propiedad, ElEmisorSoloDaElNumeroVacioDeLaCuenta) {
