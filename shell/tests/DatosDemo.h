@@ -17,6 +17,7 @@
 #include "foundation/Sistemas_Resguardo.h"
 #include "server/Funciones.h"
 #include "server/Servidor.h"
+#include "server/demo/ConstructorDemo.h"
 #include "server/demo/FechasDemo.h"
 #include "shell/ServidorDemo.h"
 #include "testing/FechasAlmacenadas.h"
@@ -40,11 +41,17 @@ inline QDate DiaServidor() {
 }
 
 // Builds the demo data at `carpeta` on the demo's day with cheap password hashes: "" when done,
-// else what went wrong.
+// else what went wrong. The builder loads the data through a server of its own, beside the
+// folder, so the cheap cost of the logins' hashes is set in its identity hook: every login of a
+// demo test verifies one of them. Prepare then finds the folder complete and does the rest.
 inline QString ConstruyaDatosDemo(const QString& carpeta) {
   FijeDiaDemo();
-  servidor::Servidor::Abra(carpeta.toStdString())->FijeCostoClaves(true);
   Sistemas::FijeIteracionesVigentes(kIteracionesPrueba);
+  const auto r = servidor::PrepareCarpetaDatos(carpeta.toStdString(), [](servidor::Servidor& srv) {
+    srv.FijeCostoClaves(true);
+    return ServidorDemo::CreeIdentidades(srv);
+  });
+  if (!r.Ok()) return QString::fromStdString(r.mensaje);
   return ServidorDemo::Prepare(carpeta);
 }
 
@@ -80,9 +87,10 @@ class ConDatosDemo : public Base {
     FijeDiaDemo();
     datos_ = new QTemporaryDir;
     ASSERT_TRUE(CopieCarpetaDatos(PlantillaDemo(), datos_->path())) << PlantillaDemo().toStdString();
-    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
     Sistemas::FijeIteracionesVigentes(kIteracionesPrueba);
     ASSERT_EQ(ServidorDemo::Instale(datos_->path()), QString());
+    // once installed the server stays open, and with it the cheap cost of the logins a test makes
+    servidor::Servidor::Abra(datos_->path().toStdString())->FijeCostoClaves(true);
   }
   void TearDown() override {
     Base::TearDown();
