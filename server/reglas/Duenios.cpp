@@ -209,7 +209,9 @@ std::vector<Duenio> DueniosMarbo() {
                       "La distribución del título {fila} pasa de su facial o no es mayor que cero: no se grabó nada."}},
                 .referencias =
                     {{"num_ope, num_tit, conse", "a title of a pending operation", kTituloDistribuido,
-                      "La distribución del título {fila} no nombra un título que exista: no se grabó nada."}},
+                      "La distribución del título {fila} no nombra un título que exista: no se grabó nada.",
+                      {{"marbo", "CETITULO", kDistribucionesDelTitulo},
+                       {"marbo", "CEOPENDI", kDistribucionesDelPendiente}}}},
                 .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEMATOTA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),

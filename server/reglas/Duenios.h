@@ -51,6 +51,7 @@ struct Referencia {
   const char* a;        // what it names, as the README shows it
   std::string regla;    // holds on the stored row f when what it names exists and is the right party's
   const char* mensaje;  // the refusal; "{fila}" the row's name
+  std::vector<Fuente> fuentes = {};  // rows whose write or deletion can leave it naming nothing
 };
 
 struct Columnas {

@@ -63,7 +63,7 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
 }
 
-// A write of the rows a figure follows from checks the figure's rows again.
+// A write of the rows a figure follows from, or of those a reference names, checks the row again.
 servidor::VigiaRegla VigiaFuente(const Duenio& d, const Fuente& f) {
   return {f.base, f.tabla, "select '" + Tabla(d) + "', v.rowid, '' from " + f.filas, ""};
 }
@@ -74,6 +74,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
     for (const Derivada& x : d.columnas.derivadas)
+      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
+    for (const Referencia& x : d.columnas.referencias)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
   }
   return v;

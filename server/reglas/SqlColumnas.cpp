@@ -81,9 +81,13 @@ const std::string kDistribucionDelTitulo =
          "marbo.CEDISENT d where d.num_ope = t.num_ope and "
          "d.num_tit = t.num_tit and d.conse = t.conse") +
     " <= " + Real("t.val_fa") + " + 0.005)";
+// A distribution names a title of an operation that exists: deleting either leaves it naming nothing.
 const std::string kTituloDistribuido =
     "exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
-    "f.num_tit and t.conse = f.conse)";
+    "f.num_tit and t.conse = f.conse) and exists (select 1 from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+const std::string kDistribucionesDelTitulo =
+    "marbo.CEDISENT v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
+const std::string kDistribucionesDelPendiente = "marbo.CEDISENT v where v.num_ope = {fila}.num_ope";
 
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "

@@ -22,7 +22,8 @@ extern const std::string kAnotadoDelCupon;
 extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // A received title's distribution is its face; a distribution names a title that exists and does
 // not exceed it.
-extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido;
+extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
+    kDistribucionesDelTitulo, kDistribucionesDelPendiente;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;

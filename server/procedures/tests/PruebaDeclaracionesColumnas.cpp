@@ -144,6 +144,19 @@ std::string Tenedor(const char* tipo, const char* numero) {
   return std::string("exec marbo..sp_Alta_CACCIONI @tip_per = '") + tipo + "', @num_ced = '" + numero +
          "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
 }
+// The buyer ALDEB accepting a title of one of FENIX's operations whole into its account 000/112.
+std::string Aceptacion(const char* operacion, const char* titulo, const char* monto) {
+  return std::string(" exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
+                     "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") +
+         operacion + "', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '112', @num_tit = '" +
+         titulo + "', @conse = '001', @monto = 00000000000000" + monto +
+         ", @cuantos = 001, @hilera1 = '00011200000000000" + monto +
+         "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+}
+std::string Destino(const char* cod_cta, const char* cod_sub) {
+  return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
+         "' where num_ope = '202601207804'";
+}
 // Annotation 6: BCNAL's pledge on DEPAL's position.
 const std::string kPrenda =
     "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
@@ -222,6 +235,15 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "select a.monto, p.facial_anotado from custodia..INT_ANOTACION_CUSTODIA a, custodia..INT_CUSTODIA p where "
        "a.anotacion = 6 and p.operacion = a.operacion and p.cod_cta = a.cod_cta and p.cod_sub = a.cod_sub",
        "OPERADOR", kPrenda},
+      {"a direct transfer carried out into an account that does not exist, by its receiver", "CORRBORE", "marbo",
+       Destino("999", "999"), "no va a una cuenta activa de quien lo recibe",
+       "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'", "CORRBORE",
+       Destino("000", "174")},
+      {"a title received by its buyer's plain statement, with no distribution", "CORREDOR", "marbo",
+       "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601' and num_tit = '000000760101'",
+       "El título 202601207601 000000760101 queda recibido solo con su distribución completa",
+       "select est_tit from marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'", "CORREDOR",
+       Aceptacion("202601207601", "000000760101", "5000.00")},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
        "El monto anotado del cupón 202600001201 AN0000000011",
@@ -239,6 +261,33 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
     EXPECT_EQ(como(k.duenio, k.suya), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+}
+
+// A received operation's titles, or the operation itself, deleted by plain statement by its seller
+// would leave the buyer's distribution naming nothing: refused, the books as they were; the
+// depository deleting the distribution first, then the titles and the operation, goes through.
+TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
+  ASSERT_EQ(Fila("marbo", Aceptacion("202601207404", "000000740401", "2000.00")), "0|");
+  const std::string libros =
+      "select (select count(*) from marbo..CEOPENDI where num_ope = '202601207404'), (select count(*) from "
+      "marbo..CETITULO where num_ope = '202601207404'), (select sum(monto) from marbo..CEDISENT where num_ope = "
+      "'202601207404')";
+  const std::string antes = Fila("marbo", libros);
+  ASSERT_EQ(antes, "1|1|2000.00");
+  for (const char* borrado : {"delete from marbo..CETITULO where num_ope = '202601207404'",
+                              "delete from marbo..CEOPENDI where num_ope = '202601207404'"}) {
+    SCOPED_TRACE(borrado);
+    const std::string errores = Errores(EjecuteComo("CORRBORE", "marbo", borrado));
+    EXPECT_NE(errores.find("La distribución del título 202601207404 000000740401"), std::string::npos)
+        << errores;
+    EXPECT_EQ(Fila("marbo", libros), antes);
+  }
+  EXPECT_EQ(Errores(Ejecute("marbo",
+                            "delete from marbo..CEDISENT where num_ope = '202601207404'\n"
+                            "delete from marbo..CETITULO where num_ope = '202601207404'\n"
+                            "delete from marbo..CEOPENDI where num_ope = '202601207404'")),
+            "");
+  EXPECT_EQ(Fila("marbo", libros), "0|0|");
 }
 
 // Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.
